@@ -1,0 +1,35 @@
+# Helpers for test and benchmark programs.
+#
+# orv_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABEL <folder>
+#              [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
+# Builds one Qt Test program and registers it with CTest. Widgets run on the
+# offscreen platform; every test has a time-out (60 s unless told).
+function(orv_add_test name)
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 60)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        ORV_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+        ORV_SHARED_DATA="${PROJECT_SOURCE_DIR}/../shared/data")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${T_LABEL}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;${T_ENVIRONMENT}")
+endfunction()
+
+# orv_add_benchmark(<name> SOURCES <files...> [LIBS <targets...>])
+# Builds one Google Benchmark program; the test command does not run it.
+function(orv_add_benchmark name)
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    find_package(benchmark QUIET)
+    if(NOT benchmark_FOUND)
+        message(STATUS "Google Benchmark not found: skipping ${name}")
+        return()
+    endif()
+    add_executable(${name} ${B_SOURCES})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
+endfunction()

@@ -1,0 +1,120 @@
+#include "orvtime.h"
+
+#include "orvlogmessage.h"
+
+#include <sys/time.h>
+
+quint32 orv_cachedCurrentTime = 0;
+
+namespace {
+
+quint32 g_startTime = 0;
+qint32 g_offset = 0;
+QDate g_demoDate;
+
+int multiplierFromEnvironment()
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("ORVFASTTIME", &ok);
+    return ok ? value : 0;
+}
+
+int g_multiplier = multiplierFromEnvironment();
+
+qint64 realSeconds()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+} // namespace
+
+void orv_initializeApplicationTime()
+{
+    g_startTime = quint32(realSeconds());
+    g_offset = 0;
+    const QByteArray debugDate = qgetenv("ORV_DEBUG_DATETIME");
+    if (debugDate.isEmpty())
+        return;
+    const QDateTime moment = QDateTime::fromString(QString::fromLatin1(debugDate), Qt::ISODate);
+    if (!moment.isValid()) {
+        // A value that does not parse leaves the clock on real time.
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
+            << "void orv_initializeApplicationTime()" << "ORV_DEBUG_DATETIME is not an ISO date and time:" << debugDate;
+        return;
+    }
+    g_offset = qint32(moment.toSecsSinceEpoch() - qint64(g_startTime));
+}
+
+QDateTime orv_currentDateTime()
+{
+    if (g_demoDate.isValid())
+        return QDateTime(g_demoDate, QTime::currentTime());
+    if (g_multiplier <= 0) {
+        const QDateTime now = QDateTime::currentDateTime();
+        return g_offset ? now.addSecs(g_offset) : now;
+    }
+    const qint64 now = realSeconds();
+    // Fast time before the clock was started runs from the first reading,
+    // not from 1970.
+    if (g_startTime == 0)
+        g_startTime = quint32(now);
+    const qint64 start = qint64(g_startTime);
+    const qint64 seconds = qint64(g_offset) + start + (now - start) * qint64(g_multiplier);
+    return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+QDate orv_currentDate()
+{
+    return orv_currentDateTime().date();
+}
+
+QTime orv_currentTime()
+{
+    return orv_currentDateTime().time();
+}
+
+void orv_setDemoTime(const QDate &date)
+{
+    g_demoDate = date;
+}
+
+void orv_setTestDateTime(const QDateTime &dateTime)
+{
+    g_startTime = quint32(realSeconds());
+    g_offset = qint32(dateTime.toSecsSinceEpoch() - qint64(g_startTime));
+}
+
+int orv_fastTimeMultiplyer()
+{
+    return g_multiplier;
+}
+
+void orv_setFastTimeMultiplyer(int multiplyer)
+{
+    g_multiplier = multiplyer;
+}
+
+int orv_applyFastTimeMultiplyer(int interval)
+{
+    if (g_multiplier <= 0)
+        return interval;
+    const int quotient = interval / g_multiplier;
+    return (quotient == 0 && interval != 0) ? 1 : quotient;
+}
+
+qint64 orv_clockGetTimeEx()
+{
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return qint64(tv.tv_sec) * 1000000 + tv.tv_usec;
+}
+
+void orv_saveCurrentTime()
+{
+    orv_cachedCurrentTime = quint32(orv_currentDateTime().toSecsSinceEpoch());
+}
+
+void orv_setCurrentDateTime(const QDateTime &)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "void orv_setCurrentDateTime(const QDateTime&)" << "DEPRECATED !!!";
+}
