@@ -1,0 +1,244 @@
+#include "orvfilecopymakerasync.h"
+
+#include "orvuptimeclock.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QThread>
+#include <QtCore/QWaitCondition>
+
+namespace {
+
+const qint64 ProgressIntervalMs = 500;
+const Orv::OrvMediaType CompanionFilter = Orv::OrvMediaType(Orv::MediaAudio | Orv::MediaSubtitles);
+
+struct FileData
+{
+    QString source;
+    QString destination;
+    qint64 size = 0;
+    Orv::OrvMediaType mediaFilter = Orv::MediaAll;
+};
+
+QDebug operator<<(QDebug debug, const FileData &data)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "FileData(" << data.source << ", " << data.destination << ", " << data.size << ", "
+                    << int(data.mediaFilter) << ')';
+    return debug;
+}
+
+// A companion goes next to the video's destination and takes the video's new
+// base name, so movie.en.srt for movie.mkv -> /dst/film.mkv becomes /dst/film.en.srt.
+QString companionDestination(const QString &videoDestination, const QFileInfo &video, const QFileInfo &companion)
+{
+    const QFileInfo target(videoDestination);
+    const QString name = target.completeBaseName() + companion.fileName().mid(video.completeBaseName().size());
+    return QDir(target.path()).filePath(name);
+}
+
+} // namespace
+
+class OrvFileCopyMakerAsyncPrivate : public QThread
+{
+public:
+    explicit OrvFileCopyMakerAsyncPrivate(OrvFileCopyMakerAsync *ownerObject)
+        : owner(ownerObject)
+    {
+    }
+
+    // Queues one entry and, for a video, its companions ahead of it. Call with
+    // the mutex held; true when this entry began a new batch.
+    void queueEntry(const FileData &entry, bool *batchStarted);
+
+    OrvFileCopyMakerAsync *owner;
+    QMutex mutex;
+    QList<FileData> queue;
+    QWaitCondition wakeCondition;
+    qint64 totalBytes = 0;
+    qint64 totalFiles = 0;
+    qint64 bytesDone = 0;
+    qint64 filesDone = 0;
+    OrvFileCopyMaker copier;
+    bool stopRequested = false;
+    // A file is taken out of the queue and being copied.
+    bool busy = false;
+
+protected:
+    void run() override;
+};
+
+void OrvFileCopyMakerAsyncPrivate::queueEntry(const FileData &entry, bool *batchStarted)
+{
+    const QFileInfo file(entry.source);
+    if (!file.exists() || !file.isFile())
+        return;
+    const Orv::OrvMediaType type = OrvTagInfo::fileType(file.absoluteFilePath());
+    if (!(type & entry.mediaFilter))
+        return;
+
+    if (type == Orv::MediaVideo) {
+        const QFileInfoList siblings = file.absoluteDir().entryInfoList(QDir::Files | QDir::NoDotAndDotDot,
+                                                                         QDir::Unsorted);
+        for (const QFileInfo &sibling : siblings) {
+            if (sibling.absoluteFilePath() == file.absoluteFilePath()
+                || !sibling.completeBaseName().startsWith(file.completeBaseName()))
+                continue;
+            qDebug() << "void OrvFileCopyMakerAsyncPrivate::addFileToCopyQueue(const FileData&)"
+                     << "Add info for video:" << sibling.absoluteFilePath();
+            FileData companion = entry;
+            companion.source = sibling.absoluteFilePath();
+            companion.destination = companionDestination(entry.destination, file, sibling);
+            companion.mediaFilter = CompanionFilter;
+            queueEntry(companion, batchStarted);
+        }
+    }
+
+    FileData item;
+    item.source = file.absoluteFilePath();
+    item.destination = entry.destination;
+    item.size = file.size();
+    item.mediaFilter = entry.mediaFilter;
+    qDebug() << "void OrvFileCopyMakerAsyncPrivate::addFileToCopyQueue(const FileData&)"
+             << "Add media file info:" << item;
+
+    // A batch runs until the worker finds nothing left, so a file queued while
+    // another is still being copied joins the running batch.
+    if (queue.isEmpty() && !busy) {
+        totalBytes = item.size;
+        totalFiles = 1;
+        bytesDone = 0;
+        filesDone = 0;
+        *batchStarted = true;
+    } else {
+        totalBytes += item.size;
+        totalFiles += 1;
+    }
+    queue.append(item);
+    wakeCondition.wakeAll();
+}
+
+void OrvFileCopyMakerAsyncPrivate::run()
+{
+    QMutexLocker locker(&mutex);
+    for (;;) {
+        if (stopRequested)
+            return;
+        if (queue.isEmpty()) {
+            busy = false;
+            emit owner->copyFinished();
+            while (queue.isEmpty() && !stopRequested)
+                wakeCondition.wait(&mutex);
+            continue;
+        }
+
+        const FileData entry = queue.takeFirst();
+        busy = true;
+        locker.unlock();
+
+        qDebug() << "virtual void OrvFileCopyMakerAsyncPrivate::run()"
+                 << "Copy file: " << entry.source << entry.destination;
+        emit owner->fileCopyStarted(entry.source);
+        const bool copied = copier.copy(entry.source, entry.destination);
+
+        locker.relock();
+        if (copied) {
+            bytesDone += entry.size;
+            filesDone += 1;
+        } else {
+            totalBytes -= entry.size;
+            totalFiles -= 1;
+        }
+    }
+}
+
+OrvFileCopyMakerAsync::OrvFileCopyMakerAsync(QObject *parent)
+    : QObject(parent)
+    , d_ptr(new OrvFileCopyMakerAsyncPrivate(this))
+    , m_lastProgressTime(OrvUptimeClock::instance()->appMsUptime())
+{
+    Q_D(OrvFileCopyMakerAsync);
+    qRegisterMetaType<OrvFileCopyMaker::FileCopied>("OrvFileCopyMaker::FileCopied");
+    // The copier lives in this thread and copies on the worker, so these
+    // connections are queued.
+    connect(&d->copier, qOverload<const QString &, qint64, qint64>(&OrvFileCopyMaker::copyProgress),
+            this, &OrvFileCopyMakerAsync::onFileProgress);
+    connect(&d->copier, qOverload<const QString &, OrvFileCopyMaker::FileCopied>(&OrvFileCopyMaker::copyFinished),
+            this, &OrvFileCopyMakerAsync::fileCopied);
+    d->start(QThread::InheritPriority);
+}
+
+OrvFileCopyMakerAsync::~OrvFileCopyMakerAsync()
+{
+    Q_D(OrvFileCopyMakerAsync);
+    {
+        QMutexLocker locker(&d->mutex);
+        d->stopRequested = true;
+        d->queue.clear();
+        d->copier.abort();
+        d->wakeCondition.wakeAll();
+    }
+    d->wait();
+}
+
+bool OrvFileCopyMakerAsync::addFileToCopyQueue(const QString &fileSrc, const QString &fileDest,
+                                               Orv::OrvMediaType type)
+{
+    Q_D(OrvFileCopyMakerAsync);
+    if (fileSrc.isEmpty())
+        return false;
+
+    bool batchStarted = false;
+    {
+        QMutexLocker locker(&d->mutex);
+        for (const FileData &waiting : std::as_const(d->queue)) {
+            if (waiting.source == fileSrc)
+                return true;
+        }
+        FileData entry;
+        entry.source = fileSrc;
+        entry.destination = fileDest;
+        entry.mediaFilter = type;
+        d->queueEntry(entry, &batchStarted);
+    }
+    // Emitted without the lock, so a receiver may queue more files at once.
+    if (batchStarted)
+        emit copyStarted();
+    return true;
+}
+
+void OrvFileCopyMakerAsync::terminateCopy(bool dropCurrent)
+{
+    Q_D(OrvFileCopyMakerAsync);
+    QMutexLocker locker(&d->mutex);
+    d->queue.clear();
+    if (dropCurrent)
+        d->copier.abort();
+}
+
+void OrvFileCopyMakerAsync::onFileProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal)
+{
+    Q_D(OrvFileCopyMakerAsync);
+    const qint64 now = OrvUptimeClock::instance()->appMsUptime();
+    if (now - m_lastProgressTime < ProgressIntervalMs)
+        return;
+    m_lastProgressTime = now;
+
+    qint64 done = 0;
+    qint64 total = 0;
+    qint64 files = 0;
+    qint64 filesTotal = 0;
+    {
+        QMutexLocker locker(&d->mutex);
+        done = d->bytesDone;
+        total = d->totalBytes;
+        files = d->filesDone;
+        filesTotal = d->totalFiles;
+    }
+    emit fileProgress(fileFullName, bytesReceived, bytesTotal);
+    emit totalProgress(done + bytesReceived, total, files, filesTotal);
+}
