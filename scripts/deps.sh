@@ -7,6 +7,7 @@ packages=(
     libpugixml-dev libsqlite3-dev libssl-dev zlib1g-dev libtag1-dev
     libblkid-dev libminiupnpc-dev libdirectfb-dev
     libbenchmark-dev
+    qt6-base-private-dev lirc lirc-compat-remotes
     ffmpeg
     sqlite3
 )

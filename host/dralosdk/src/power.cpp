@@ -1,0 +1,38 @@
+#include <dralosdk/power.h>
+
+#include <atomic>
+
+namespace DraloSdk {
+
+struct Power::Private
+{
+    std::atomic<int> profile{0};
+};
+
+Power::Power()
+    : d(new Private)
+{
+}
+
+Power::~Power()
+{
+    delete d;
+}
+
+Power *Power::instance()
+{
+    static Power power;
+    return &power;
+}
+
+int Power::currentPowerProfile() const
+{
+    return d->profile.load();
+}
+
+void Power::setPowerProfile(int profile)
+{
+    d->profile.store(profile);
+}
+
+} // namespace DraloSdk

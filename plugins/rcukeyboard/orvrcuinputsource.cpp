@@ -1,0 +1,3 @@
+#include "orvrcuinputsource.h"
+
+OrvRcuInputSource::~OrvRcuInputSource() = default;

@@ -1,0 +1,8 @@
+#include "orvrcutimer.h"
+
+OrvRcuTimer::OrvRcuTimer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+OrvRcuTimer::~OrvRcuTimer() = default;
