@@ -1,0 +1,11 @@
+# Scheduler, Mealy machine, lazy cursor models and the shared helper functions.
+add_library(orvzu_helpers STATIC
+    orvmealymachine.cpp
+    orvscheduletask.cpp
+    orvtaskscheduler.cpp
+)
+target_include_directories(orvzu_helpers PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(orvzu_helpers PUBLIC OrvFramework Qt6::Core Qt6::Gui Qt6::Widgets)
+if(TARGET orvzu_infrastructure)
+    target_link_libraries(orvzu_helpers PUBLIC orvzu_infrastructure)
+endif()
