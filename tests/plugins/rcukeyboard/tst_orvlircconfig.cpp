@@ -117,11 +117,11 @@ void tst_OrvLircConfig::handMadeFile()
 
     QCOMPARE(remotes.value("Trb-RCU").rcuType, 0x01011000);
     QCOMPARE(remotes.value("Trb-RCU").toggleBitMask, 0x800u);
-    QCOMPARE(keyOf(remotes, "Trb-RCU", OrvLircConfig::reverseBits(0x20DF0010u)), int(Qt::Key_Up));
+    QCOMPARE(keyOf(remotes, "Trb-RCU", OrvLircConfig::reverseBits(0x20CF0010u)), int(Qt::Key_Up));
 
     QCOMPARE(remotes.value("Toggle-Fifteen").rcuType, 0x01011002);
     QCOMPARE(remotes.value("Toggle-Fifteen").toggleBitMask, 0x8000u);
-    QCOMPARE(keyOf(remotes, "Toggle-Fifteen", OrvLircConfig::reverseBits(0x00010030u)), int(Qt::Key_Left));
+    QCOMPARE(keyOf(remotes, "Toggle-Fifteen", OrvLircConfig::reverseBits(0x00020030u)), int(Qt::Key_Left));
 }
 
 void tst_OrvLircConfig::debianFiles_data()
