@@ -195,12 +195,13 @@ int VmmServer::attachClientBuffer(const VmmCommand &command)
 
 void VmmServer::disconnectClient()
 {
+    // The next client must name its own segment; released before the
+    // hang-up so the client sees it gone.
+    detachClientBuffer();
     if (m_clientSocket >= 0)
         ::close(m_clientSocket);
     m_clientSocket = -1;
     m_peerUid = uid_t(-1);
-    // The next client must name its own segment.
-    detachClientBuffer();
 }
 
 void VmmServer::detachClientBuffer()
