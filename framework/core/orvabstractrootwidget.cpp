@@ -1,0 +1,8 @@
+#include "orvabstractrootwidget.h"
+
+OrvAbstractRootWidget::OrvAbstractRootWidget()
+    : QWidget(nullptr, Qt::WindowFlags())
+{
+}
+
+OrvAbstractRootWidget::~OrvAbstractRootWidget() = default;

@@ -1,0 +1,668 @@
+#include "orvapplication.h"
+
+#include "orveventhook.h"
+#include "orvfilesystemwatcher.h"
+#include "orvframeworkfactory.h"
+#include "orvgfx.h"
+#include "orvkeycodes.h"
+#include "orvlogmessage.h"
+#include "orvplayercontrol.h"
+#include "orvregistry.h"
+#include "orvsettingsresetcontroller.h"
+#include "orvstatisticsfacade.h"
+#include "orvstb.h"
+#include "orvsystemstatistic.h"
+#include "orvsystemstatisticswidget.h"
+#include "orvtime.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+#include <QtCore/QTextStream>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtCore/QTranslator>
+#include <QtGui/QCursor>
+#include <QtGui/QKeyEvent>
+
+#include <cstdlib>
+
+OrvApplication *orvApp = nullptr;
+
+namespace {
+
+const int s_timeTickMs = 15000;
+const int s_userActivityWindowMs = 2000;
+const int s_maxIgnoredLineLength = 256;
+const int s_maxIgnoredLines = 1000;
+
+bool isRcuAnnouncement(int key)
+{
+    return key >= Orv::Key_RcuAnnounceFirst && key < Orv::Key_RcuAnnounceFirst + Orv::Key_RcuAnnounceCount;
+}
+
+OrvStb::RCUType rcuTypeOfAnnouncement(int key)
+{
+    if (key == Orv::Key_RcuAnnounceFirst)
+        return OrvStb::RcuType2;
+    if (key == Orv::Key_RcuAnnounceFirst + 1)
+        return OrvStb::RcuType4;
+    return OrvStb::RcuUnknown;
+}
+
+// Keys whose auto-repeats are dropped (untranslated codes).
+bool dropsAutoRepeat(int key)
+{
+    return key == Qt::Key_Return || key == Orv::Key_Back || (key >= Qt::Key_0 && key <= Qt::Key_9);
+}
+
+} // namespace
+
+class OrvApplicationPriv
+{
+public:
+    bool debugDevice = false;
+    OrvStb *device = nullptr;
+    QObject *recorder = nullptr;
+    OrvSystemStatistic *systemStatistic = nullptr;
+    OrvStatisticsFacade *statisticsFacade = nullptr;
+    OrvRegistry *registry = nullptr;
+    OrvGfx *gfx = nullptr;
+    QElapsedTimer *lastUserActivity = nullptr;
+    QTranslator *mainTranslator = nullptr;
+    bool ownsMainTranslator = true;
+    QList<QTranslator *> additionalTranslators;
+    QSet<QString> *ignoredPrefixes = nullptr;
+    int busyCount = 0;
+    int backgroundBusyCount = 0;
+    bool rcuSuspended = false;
+    QLocale *locale = nullptr;
+    int serviceComboTimeout = 0;
+    QList<int> serviceComboKeys;
+    int serviceComboPosition = 0;
+    QElapsedTimer serviceComboClock;
+    QTimer *timeTickTimer = nullptr;
+    QMap<int, QTimer *> idleTimers;
+    int lastIdleTimerId = 0;
+    QSet<int> keysPassingSuspension;
+    Orv::EventHook *eventHook = nullptr;
+
+    OrvFrameworkFactory *factory = nullptr;
+    OrvPlayerControl *player = nullptr;
+    OrvPlayerControl *pipPlayer = nullptr;
+    bool pipPlayerTried = false;
+};
+
+OrvApplication::OrvApplication(int &argc, char **argv, QTranslator *translator, bool debugDevice, bool guiEnabled,
+                               OrvFrameworkFactory *factory)
+    : QApplication(argc, argv), d(nullptr)
+{
+    // Qt 6 has no GUI-less QApplication; the flag is kept for callers.
+    Q_UNUSED(guiEnabled)
+    qDebug() << "framework initialization started";
+    orv_initializeApplicationTime();
+    // No window-server background in Qt 6: only the pointer is hidden.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    orvApp = this;
+    OrvLogMessage(OrvLog::Debug, OrvLog::Common) << frameworkSignature();
+    setObjectName(QStringLiteral("net.velmor.corelib.OrvApplication"));
+
+    d = new OrvApplicationPriv;
+    d->debugDevice = debugDevice;
+    d->factory = factory;
+    d->locale = new QLocale();
+    d->lastUserActivity = new QElapsedTimer();
+    d->ignoredPrefixes = new QSet<QString>();
+    d->timeTickTimer = new QTimer();
+
+    readIgnoredDebugPrefixes();
+
+    if (translator && !translator->isEmpty()) {
+        // The caller keeps its translator; it is installed, not owned.
+        d->mainTranslator = translator;
+        d->ownsMainTranslator = false;
+        installTranslator(translator);
+    }
+
+    if (!factory) {
+        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "OrvApplication::OrvApplication()"
+            << "no framework factory: the device and the framework objects are not created";
+    } else {
+        d->device = factory->createStb(debugDevice, this);
+        d->gfx = factory->createGfx();
+        d->registry = factory->createRegistry();
+        d->systemStatistic = factory->createSystemStatistic(this);
+        d->statisticsFacade = factory->createStatisticsFacade();
+        d->recorder = factory->createRecorder(this);
+    }
+
+    quint32 seed = quint32(QDateTime::currentSecsSinceEpoch());
+    if (d->device)
+        seed += d->device->ipAddress(d->device->defaultNetworkInterface()).toIPv4Address();
+    std::srand(seed);
+
+    connect(d->timeTickTimer, &QTimer::timeout, this, &OrvApplication::onTimeTick);
+    d->timeTickTimer->start(s_timeTickMs);
+
+    registerUserActivityTime();
+
+    if (d->device) {
+        d->device->getSettingsResetController();
+        if (d->device->boardType() == 5)
+            d->device->setLastUsedRCU(OrvStb::RcuType3);
+    }
+    qDebug() << "framework initialization completed";
+}
+
+OrvApplication::~OrvApplication()
+{
+    if (d->pipPlayer)
+        d->pipPlayer->stop();
+    if (d->player)
+        d->player->stop();
+    if (d->busyCount != 0) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "virtual OrvApplication::~OrvApplication()"
+            << "number of enterHourGlass() calls differs from number of leaveHourGlass() calls";
+    }
+    qDeleteAll(d->idleTimers);
+    d->idleTimers.clear();
+    delete d->ignoredPrefixes;
+    d->ignoredPrefixes = nullptr;
+    delete d->locale;
+    d->locale = nullptr;
+    delete d->lastUserActivity;
+    d->lastUserActivity = nullptr;
+
+    delete d->recorder;
+    delete d->registry;
+    delete d->gfx;
+    delete d->player;
+    d->player = nullptr;
+    delete d->pipPlayer;
+    d->pipPlayer = nullptr;
+    delete d->statisticsFacade;
+    delete d->systemStatistic;
+    delete OrvFileSystemWatcher::existingInstance();
+    delete d->device;
+    d->device = nullptr;
+
+    removeAdditionalTranslations();
+    if (d->mainTranslator) {
+        removeTranslator(d->mainTranslator);
+        if (d->ownsMainTranslator)
+            delete d->mainTranslator;
+    }
+    delete d->timeTickTimer;
+    delete d->factory;
+    delete d;
+    d = nullptr;
+    QGuiApplication::restoreOverrideCursor();
+    orvApp = nullptr;
+}
+
+OrvApplication *OrvApplication::instance()
+{
+    return qobject_cast<OrvApplication *>(QCoreApplication::instance());
+}
+
+OrvStb *OrvApplication::stb() const
+{
+    return d ? d->device : nullptr;
+}
+
+OrvPlayerControl *OrvApplication::player()
+{
+    if (!d->player && d->factory)
+        d->player = d->factory->createPlayer();
+    return d->player;
+}
+
+OrvPlayerControl *OrvApplication::pipPlayer()
+{
+    if (!d->pipPlayer && !d->pipPlayerTried && d->factory) {
+        d->pipPlayerTried = true;
+        d->pipPlayer = d->factory->createPipPlayer();
+    }
+    return d->pipPlayer;
+}
+
+qint64 OrvApplication::uptime() const
+{
+    return d->device ? d->device->uptime() : 0;
+}
+
+QString OrvApplication::version()
+{
+    return QStringLiteral("2.8.105");
+}
+
+QString OrvApplication::svnRevision()
+{
+    return QStringLiteral("n/a");
+}
+
+QString OrvApplication::svnUrl()
+{
+    return QStringLiteral("n/a");
+}
+
+QString OrvApplication::frameworkSignature()
+{
+    return QStringLiteral("OrvFramework") + QStringLiteral(" unix") + QStringLiteral(" velmora_statistics")
+        + QStringLiteral(" ") + version() + QStringLiteral(" (") + svnRevision() + QStringLiteral(") ")
+        + svnUrl() + QStringLiteral(" QT build: ") + QStringLiteral("4.7.3") + QStringLiteral(" QT runtime: ")
+        + QString::fromLatin1(qVersion());
+}
+
+// ---- busy counters -----------------------------------------------------------
+
+void OrvApplication::enterHourGlassState()
+{
+    if (d->busyCount++ == 0)
+        Q_EMIT hourGlassedStateChanged(true);
+}
+
+void OrvApplication::leaveHourGlassState()
+{
+    if (--d->busyCount == 0)
+        Q_EMIT hourGlassedStateChanged(false);
+    if (d->busyCount < 0) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "void OrvApplication::leaveHourGlassState()"
+                                                     << "enterHourGlass() calls shortage";
+    }
+}
+
+void OrvApplication::enterBackgroundHourGlassState()
+{
+    if (d->backgroundBusyCount++ == 0)
+        Q_EMIT backgroundHourGlassStateChanged(true);
+}
+
+void OrvApplication::leaveBackgroundHourGlassState()
+{
+    if (--d->backgroundBusyCount == 0)
+        Q_EMIT backgroundHourGlassStateChanged(false);
+}
+
+bool OrvApplication::inHourGlassState() const
+{
+    return d->busyCount > 0;
+}
+
+bool OrvApplication::inBackgroundHourGlassState() const
+{
+    return d->backgroundBusyCount > 0;
+}
+
+// ---- translators and locale ------------------------------------------------
+
+void OrvApplication::setTranslator(const QString &fileName)
+{
+    if (d->mainTranslator) {
+        removeTranslator(d->mainTranslator);
+        if (d->ownsMainTranslator)
+            delete d->mainTranslator;
+        d->mainTranslator = nullptr;
+        removeAdditionalTranslations();
+    }
+    d->mainTranslator = new QTranslator();
+    d->ownsMainTranslator = true;
+    if (d->mainTranslator->load(fileName))
+        installTranslator(d->mainTranslator);
+    else
+        qWarning() << "void OrvApplication::setTranslator(QString)" << " failed. ";
+}
+
+void OrvApplication::addTranslator(const QString &fileName)
+{
+    QTranslator *translator = new QTranslator();
+    if (translator->load(fileName)) {
+        d->additionalTranslators.append(translator);
+        installTranslator(translator);
+    } else {
+        delete translator;
+        qWarning() << "void OrvApplication::addTranslator(QString)" << " failed. ";
+    }
+}
+
+void OrvApplication::removeAdditionalTranslations()
+{
+    while (!d->additionalTranslators.isEmpty()) {
+        QTranslator *translator = d->additionalTranslators.takeFirst();
+        removeTranslator(translator);
+        delete translator;
+    }
+}
+
+void OrvApplication::setLocale(const QLocale &locale)
+{
+    *d->locale = locale;
+}
+
+QLocale OrvApplication::locale() const
+{
+    return *d->locale;
+}
+
+// ---- network time ------------------------------------------------------------
+
+bool OrvApplication::waitForNTP(int timeoutMs)
+{
+    int rounds = timeoutMs / 1000;
+    while (rounds > 0) {
+        if (orv_currentDate().year() >= 2013) {
+            registerUserActivityTime();
+            return true;
+        }
+        --rounds;
+        qDebug() << "bool OrvApplication::waitForNTP(int)" << "timeout seconds left: " << rounds;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+        QThread::sleep(1);
+    }
+    return false;
+}
+
+// ---- ignored debug prefixes -----------------------------------------------------
+
+void OrvApplication::readIgnoredDebugPrefixes()
+{
+    QFile file(QStringLiteral("debug.ignored"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    int lines = 0;
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        if (++lines > s_maxIgnoredLines) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "debug.ignored:" << "too many lines, the rest is skipped";
+            break;
+        }
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString prefix = line.trimmed();
+        if (prefix.isEmpty())
+            continue;
+        if (prefix.size() > s_maxIgnoredLineLength) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "debug.ignored:" << "line" << lines << "too long, skipped";
+            continue;
+        }
+        d->ignoredPrefixes->insert(prefix);
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "will be ignored:" << prefix;
+    }
+}
+
+bool OrvApplication::isIgnoredDebugPrefix(const QString &name) const
+{
+    if (!d->ignoredPrefixes || d->ignoredPrefixes->isEmpty())
+        return false;
+    QString candidate = name;
+    while (true) {
+        if (d->ignoredPrefixes->contains(candidate))
+            return true;
+        const int dot = int(candidate.lastIndexOf(QLatin1Char('.')));
+        if (dot < 0)
+            return false;
+        candidate.truncate(dot);
+    }
+}
+
+// ---- input pipeline ------------------------------------------------------------
+
+QKeyEvent *OrvApplication::createKeyEvent(int type, int key, Qt::KeyboardModifiers modifiers, const QString &text,
+                                          bool autoRepeat, ushort count)
+{
+    return new QKeyEvent(QEvent::Type(type), key, modifiers, text, autoRepeat, count);
+}
+
+bool OrvApplication::deliver(QObject *receiver, QEvent *event)
+{
+    if (!receiver)
+        return false;
+    if (receiver->thread() && receiver->thread() != QThread::currentThread())
+        return false;
+    if (d->eventHook)
+        d->eventHook->eventHook(receiver, event);
+    return QApplication::notify(receiver, event);
+}
+
+bool OrvApplication::notify(QObject *receiver, QEvent *event)
+{
+    if (!d || !event)
+        return QApplication::notify(receiver, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (OrvPlayerControl *main = player())
+            main->eventHook(receiver, event);
+        return deliver(receiver, event);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return notifyKey(receiver, static_cast<QKeyEvent *>(event));
+    default:
+        return deliver(receiver, event);
+    }
+}
+
+bool OrvApplication::notifyKey(QObject *receiver, QKeyEvent *event)
+{
+    if (d->factory && d->factory->isKeyboardLocked())
+        return true;
+
+    const int key = event->key();
+    if (key == Orv::Key_ResumeMarker) {
+        d->keysPassingSuspension.clear();
+        d->rcuSuspended = false;
+        return true;
+    }
+    if (d->rcuSuspended && !d->keysPassingSuspension.contains(key))
+        return true;
+
+    OrvStb *device = d->device;
+    if (isRcuAnnouncement(key)) {
+        if (device)
+            device->setLastUsedRCU(rcuTypeOfAnnouncement(key));
+        return true;
+    }
+    if (!device)
+        return deliver(receiver, event);
+
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    const int translated = device->translateKey(key, modifiers);
+
+    if (OrvSettingsResetController *controller = device->getSettingsResetController())
+        controller->keyPressed(translated, event->isAutoRepeat());
+
+    stepServiceCombination(translated);
+
+    if (event->type() == QEvent::KeyPress && !event->isAutoRepeat()) {
+        // Key statistics carry the wall-clock time of the press, not the
+        // application time.
+        if (d->statisticsFacade)
+            d->statisticsFacade->logKeypress(translated, QDateTime::currentDateTime());
+    }
+
+    if (event->isAutoRepeat() && dropsAutoRepeat(key)) {
+        qDebug() << "virtual bool OrvApplication::notify(QObject*, QEvent*)" << "autorepeated key accepted";
+        return true;
+    }
+
+    if (translated == Qt::Key_unknown) {
+        registerUserActivityTime();
+        return true;
+    }
+
+    const QString text = device->translateText(event, translated, modifiers);
+    QKeyEvent *replacement = createKeyEvent(event->type(), translated, modifiers, text, event->isAutoRepeat(),
+                                            ushort(event->count()));
+    if (!replacement)
+        return deliver(receiver, event);
+    if (d->eventHook)
+        d->eventHook->eventHook(receiver, replacement);
+    if (OrvPlayerControl *main = player())
+        main->eventHook(receiver, replacement);
+    bool result = false;
+    if (receiver && !(receiver->thread() && receiver->thread() != QThread::currentThread()))
+        result = QApplication::notify(receiver, replacement);
+    event->setAccepted(replacement->isAccepted());
+    delete replacement;
+    registerUserActivityTime();
+    return result;
+}
+
+void OrvApplication::stepServiceCombination(int key)
+{
+    const QList<int> &keys = d->serviceComboKeys;
+    if (keys.isEmpty() || d->serviceComboPosition >= keys.size())
+        return;
+    const int expected = keys.at(d->serviceComboPosition);
+    if (d->serviceComboPosition == 0) {
+        if (key == expected)
+            ++d->serviceComboPosition;
+    } else {
+        const qint64 elapsed = d->serviceComboClock.isValid() ? d->serviceComboClock.elapsed() : 0;
+        if (elapsed >= d->serviceComboTimeout)
+            d->serviceComboPosition = 0;
+        else if (key == expected)
+            ++d->serviceComboPosition;
+        else if (key != keys.at(d->serviceComboPosition - 1))
+            d->serviceComboPosition = 0;
+    }
+    if (d->serviceComboPosition >= keys.size()) {
+        QTimer::singleShot(0, this, &OrvApplication::onServiceKeyPress);
+        d->serviceComboPosition = 0;
+    }
+    d->serviceComboClock.start();
+}
+
+void OrvApplication::installEventHook(Orv::EventHook *hook)
+{
+    d->eventHook = hook;
+}
+
+void OrvApplication::removeEventHook(Orv::EventHook *)
+{
+    d->eventHook = nullptr;
+}
+
+void OrvApplication::suspendRCU()
+{
+    suspendRCU(QList<int>());
+}
+
+void OrvApplication::suspendRCU(QList<int> skipKeys)
+{
+    d->keysPassingSuspension = QSet<int>(skipKeys.cbegin(), skipKeys.cend());
+    d->rcuSuspended = true;
+}
+
+void OrvApplication::resumeRCU()
+{
+    if (!d->rcuSuspended)
+        return;
+    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Orv::Key_ResumeMarker, Qt::NoModifier,
+                                                    QString(), false, 1));
+}
+
+bool OrvApplication::isRCUSuspended()
+{
+    return d->rcuSuspended;
+}
+
+void OrvApplication::setServiceWidgetKeyCombo(const QList<int> &keys, int timeoutMs)
+{
+    QStringList hex;
+    for (int key : keys)
+        hex << QStringLiteral("0x") + QString::number(uint(key), 16);
+    qDebug().noquote() << "void OrvApplication::setServiceWidgetKeyCombo(const QList<int>&, int)"
+                       << "keys" << (QStringLiteral("(") + hex.join(QStringLiteral(", ")) + QStringLiteral(")"))
+                       << "timeout" << timeoutMs << "ms";
+    d->serviceComboKeys = keys;
+    d->serviceComboTimeout = timeoutMs;
+    d->serviceComboPosition = 0;
+}
+
+void OrvApplication::onServiceKeyPress()
+{
+    QWidget *root = QApplication::activeWindow();
+    if (!root) {
+        qWarning() << "void OrvApplication::onServiceKeyPress()" << "no root widget";
+        return;
+    }
+    OrvSystemStatisticsWidget *widget =
+        root->findChild<OrvSystemStatisticsWidget *>(QStringLiteral("StatisticsWidget"));
+    if (widget) {
+        qDebug() << "void OrvApplication::onServiceKeyPress()" << "found existing statistics widget";
+    } else {
+        qDebug() << "void OrvApplication::onServiceKeyPress()" << "creating statistics widget";
+        widget = new OrvSystemStatisticsWidget(root);
+        widget->setGeometry(32, 32, 320, 240);
+    }
+    widget->setVisible(!widget->isVisible());
+    widget->raise();
+}
+
+void OrvApplication::onTimeTick()
+{
+    Q_EMIT timeTick(orv_currentDateTime());
+}
+
+// ---- user activity and idle timers ---------------------------------------------
+
+void OrvApplication::registerUserActivityTime()
+{
+    if (!d->device || d->device->powerState() != OrvStb::Normal)
+        return;
+    d->lastUserActivity->start();
+    for (QTimer *timer : std::as_const(d->idleTimers))
+        timer->start(timer->interval());
+}
+
+bool OrvApplication::isUserActivityDetected() const
+{
+    return d->lastUserActivity->isValid() && d->lastUserActivity->elapsed() < s_userActivityWindowMs;
+}
+
+int OrvApplication::elapsedFromLastUserActivity() const
+{
+    if (!d->lastUserActivity->isValid())
+        return 0;
+    return int(d->lastUserActivity->elapsed() / 1000);
+}
+
+int OrvApplication::addIdleTimer(int intervalMs, const QObject *receiver, const char *slot)
+{
+    QTimer *timer = new QTimer();
+    timer->setSingleShot(true);
+    timer->setInterval(intervalMs);
+    if (receiver && slot)
+        connect(timer, SIGNAL(timeout()), receiver, slot, Qt::UniqueConnection);
+    const int id = ++d->lastIdleTimerId;
+    d->idleTimers.insert(id, timer);
+    timer->start();
+    return id;
+}
+
+void OrvApplication::updateIdleTimer(int id, int intervalMs)
+{
+    QTimer *timer = d->idleTimers.value(id);
+    if (!timer)
+        return;
+    timer->setInterval(intervalMs);
+    if (!timer->isActive())
+        timer->start();
+}
+
+void OrvApplication::removeIdleTimer(int id)
+{
+    delete d->idleTimers.take(id);
+}
+
+bool OrvApplication::idleTimerExpired(int id) const
+{
+    QTimer *timer = d->idleTimers.value(id);
+    return timer && !timer->isActive();
+}

@@ -1,0 +1,9 @@
+#include "orvobject.h"
+
+OrvObject::OrvObject(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("net.velmor.corelib.OrvObject"));
+}
+
+OrvObject::~OrvObject() = default;

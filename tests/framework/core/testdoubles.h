@@ -1,0 +1,202 @@
+#ifndef TESTDOUBLES_H
+#define TESTDOUBLES_H
+
+// Test doubles of the subsystems the framework core reaches through seams.
+
+#include "orvframeworkfactory.h"
+#include "orvgfx.h"
+#include "orvplayercontrol.h"
+#include "orvregistry.h"
+#include "orvsettingsresetcontroller.h"
+#include "orvstatisticsfacade.h"
+#include "orvstb.h"
+#include "orvsystemstatistic.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QEvent>
+#include <QtCore/QHash>
+#include <QtCore/QStringList>
+#include <QtGui/QKeyEvent>
+
+// Shared journal of calls, so that tests can check their order.
+inline QStringList &callLog()
+{
+    static QStringList log;
+    return log;
+}
+
+class TestStb : public OrvStb
+{
+
+public:
+    explicit TestStb(QObject *parent = nullptr) : OrvStb(parent) {}
+    ~TestStb() override { delete m_controller; }
+
+    QString board;
+    PowerState state = Normal;
+    QHash<int, int> keyMap; // device code -> translated code
+    int resetCount = 0;
+    int delayedInitCount = 0;
+    QList<QRect> grabRequests;
+    QList<QImage::Format> grabFormats;
+    OrvSettingsResetController *m_controller = nullptr;
+
+    // Lets a test hand in a controller with short windows.
+    void setController(OrvSettingsResetController *controller)
+    {
+        delete m_controller;
+        m_controller = controller;
+    }
+
+    QString macAddress() const override { return QStringLiteral("00:11:22:33:44:55"); }
+    QString serial() const override { return QStringLiteral("SERIAL1"); }
+    QString modelName() const override { return QStringLiteral("test"); }
+    QString boardName() const override { return board; }
+    QList<QHostAddress> dns() const override { return {}; }
+    QHostAddress netMask() const override { return QHostAddress(QStringLiteral("255.255.255.0")); }
+    QHostAddress ipAddress() const override { return QHostAddress(QStringLiteral("10.0.0.2")); }
+    QHostAddress gateway() const override { return QHostAddress(); }
+    using OrvStb::gateway;
+    using OrvStb::ipAddress;
+    using OrvStb::netMask;
+    void reboot() const override {}
+    PowerState powerState() const override { return state; }
+    Error setPowerState(PowerState s) override
+    {
+        callLog() << QStringLiteral("setPowerState %1").arg(int(s));
+        state = s;
+        return NoError;
+    }
+    void reflash() override {}
+    bool setCurrentDateTime(const QDateTime &) override { return false; }
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
+    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
+    Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }
+    OutputAspectRatio outputAspectRatio() const override { return AspectUnknown; }
+    Error setGraphicResolution(GraphicResolution) override { return NotSupported; }
+    GraphicResolution graphicResolution() const override { return resolution; }
+    using OrvStb::graphicResolution;
+    GraphicResolution resolution = HD720;
+    QList<GraphicResolution> supportedGraphicResolutions() const override { return {}; }
+    int translateKey(int key, Qt::KeyboardModifiers &) const override { return keyMap.value(key, key); }
+    void resetSettings() override { ++resetCount; }
+    void delayedInitialization() override { ++delayedInitCount; }
+    QImage *internalGrabScreen(const QRect &rect, QImage::Format format) override
+    {
+        grabRequests << rect;
+        grabFormats << format;
+        return new QImage(rect.size(), format);
+    }
+    OrvSettingsResetController *getSettingsResetController() override
+    {
+        callLog() << QStringLiteral("getSettingsResetController");
+        return m_controller ? m_controller : OrvStb::getSettingsResetController();
+    }
+};
+
+class TestPlayer : public OrvPlayerControl
+{
+public:
+    explicit TestPlayer(const QString &name) : m_name(name) {}
+    ~TestPlayer() override { callLog() << QStringLiteral("delete %1").arg(m_name); }
+    void stop() override { callLog() << QStringLiteral("stop %1").arg(m_name); ++stops; }
+    bool eventHook(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            hookedKeys << static_cast<QKeyEvent *>(event)->key();
+        else
+            hookedTypes << event->type();
+        return false;
+    }
+    void setMainWidget(QWidget *widget) override { mainWidget = widget; }
+
+    QString m_name;
+    int stops = 0;
+    QList<int> hookedKeys;
+    QList<QEvent::Type> hookedTypes;
+    QWidget *mainWidget = nullptr;
+};
+
+class TestStatistics : public OrvStatisticsFacade
+{
+public:
+    ~TestStatistics() override { callLog() << QStringLiteral("delete statistics"); }
+    void logKeypress(int key, const QDateTime &time) override
+    {
+        keys << key;
+        keyTimes << time;
+    }
+    void logPowerStateChangeReason(int reason, const QDateTime &) override
+    {
+        callLog() << QStringLiteral("reason %1").arg(reason);
+        reasons << reason;
+    }
+    void logStbEnterStandby(int state, const QDateTime &) override { standbyStates << state; }
+
+    QList<int> keys;
+    QList<QDateTime> keyTimes;
+    QList<int> reasons;
+    QList<int> standbyStates;
+};
+
+class TestFactory : public OrvFrameworkFactory
+{
+public:
+    QString boardName;
+    bool locked = false;
+    bool debugDevice = false;
+    TestStb *stb = nullptr;
+    TestPlayer *player = nullptr;
+    TestPlayer *pip = nullptr;
+    TestStatistics *statistics = nullptr;
+
+    OrvStb *createStb(bool debug, QObject *parent) override
+    {
+        callLog() << QStringLiteral("stb");
+        debugDevice = debug;
+        stb = new TestStb(parent);
+        stb->board = boardName;
+        return stb;
+    }
+    OrvGfx *createGfx() override
+    {
+        callLog() << QStringLiteral("gfx");
+        return new OrvGfx;
+    }
+    OrvRegistry *createRegistry() override
+    {
+        callLog() << QStringLiteral("registry");
+        return new OrvRegistry;
+    }
+    OrvSystemStatistic *createSystemStatistic(QObject *parent) override
+    {
+        callLog() << QStringLiteral("systemStatistic");
+        return new OrvSystemStatistic(nullptr, parent);
+    }
+    OrvStatisticsFacade *createStatisticsFacade() override
+    {
+        callLog() << QStringLiteral("statisticsFacade");
+        statistics = new TestStatistics;
+        return statistics;
+    }
+    QObject *createRecorder(QObject *parent) override
+    {
+        callLog() << QStringLiteral("recorder");
+        return new QObject(parent);
+    }
+    OrvPlayerControl *createPlayer() override
+    {
+        callLog() << QStringLiteral("create player");
+        player = new TestPlayer(QStringLiteral("player"));
+        return player;
+    }
+    OrvPlayerControl *createPipPlayer() override
+    {
+        callLog() << QStringLiteral("create pip");
+        pip = new TestPlayer(QStringLiteral("pip"));
+        return pip;
+    }
+    bool isKeyboardLocked() const override { return locked; }
+};
+
+#endif // TESTDOUBLES_H
