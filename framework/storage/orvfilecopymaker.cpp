@@ -28,7 +28,7 @@ OrvFileCopyMaker::OrvFileCopyMaker(QObject *parent)
 
 bool OrvFileCopyMaker::copy(const QString &src, const QString &dst)
 {
-    m_abortRequested = false;
+    clearAbort();
     return simpleCopy(src, dst);
 }
 
@@ -113,6 +113,11 @@ bool OrvFileCopyMaker::spliceCopy(const QString &, const QString &)
 void OrvFileCopyMaker::abort()
 {
     m_abortRequested = true;
+}
+
+void OrvFileCopyMaker::clearAbort()
+{
+    m_abortRequested = false;
 }
 
 bool OrvFileCopyMaker::needAbort() const

@@ -32,6 +32,7 @@ public:
 
     void abort();
     bool needAbort() const;
+    void clearAbort();
 
     static QString fileCopiedToStr(FileCopied status);
 

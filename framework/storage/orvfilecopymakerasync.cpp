@@ -138,12 +138,15 @@ void OrvFileCopyMakerAsyncPrivate::run()
 
         const FileData entry = queue.takeFirst();
         busy = true;
+        // Cleared here rather than when the copy starts, so that terminateCopy(true)
+        // from now on reaches this file.
+        copier.clearAbort();
         locker.unlock();
 
         qDebug() << "virtual void OrvFileCopyMakerAsyncPrivate::run()"
                  << "Copy file: " << entry.source << entry.destination;
         emit owner->fileCopyStarted(entry.source);
-        const bool copied = copier.copy(entry.source, entry.destination);
+        const bool copied = copier.simpleCopy(entry.source, entry.destination);
 
         locker.relock();
         if (copied) {
@@ -163,10 +166,27 @@ OrvFileCopyMakerAsync::OrvFileCopyMakerAsync(QObject *parent)
 {
     Q_D(OrvFileCopyMakerAsync);
     qRegisterMetaType<OrvFileCopyMaker::FileCopied>("OrvFileCopyMaker::FileCopied");
-    // The copier lives in this thread and copies on the worker, so these
-    // connections are queued.
-    connect(&d->copier, qOverload<const QString &, qint64, qint64>(&OrvFileCopyMaker::copyProgress),
-            this, &OrvFileCopyMakerAsync::onFileProgress);
+    // The batch counters are read on the worker when the copier reports, while
+    // the current file is not yet counted as done; the report then travels to
+    // this thread with them.
+    OrvFileCopyMakerAsyncPrivate *priv = d;
+    connect(&d->copier, qOverload<const QString &, qint64, qint64>(&OrvFileCopyMaker::copyProgress), this,
+            [priv](const QString &name, qint64 received, qint64 total) {
+                qint64 done, bytes, files, filesTotal;
+                {
+                    QMutexLocker locker(&priv->mutex);
+                    done = priv->bytesDone;
+                    bytes = priv->totalBytes;
+                    files = priv->filesDone;
+                    filesTotal = priv->totalFiles;
+                }
+                OrvFileCopyMakerAsync *owner = priv->owner;
+                QMetaObject::invokeMethod(owner, [=] {
+                    owner->reportProgress(name, received, total, done, bytes, files, filesTotal);
+                }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    // The copier lives in this thread and copies on the worker: queued.
     connect(&d->copier, qOverload<const QString &, OrvFileCopyMaker::FileCopied>(&OrvFileCopyMaker::copyFinished),
             this, &OrvFileCopyMakerAsync::fileCopied);
     d->start(QThread::InheritPriority);
@@ -223,15 +243,7 @@ void OrvFileCopyMakerAsync::terminateCopy(bool dropCurrent)
 void OrvFileCopyMakerAsync::onFileProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal)
 {
     Q_D(OrvFileCopyMakerAsync);
-    const qint64 now = OrvUptimeClock::instance()->appMsUptime();
-    if (now - m_lastProgressTime < ProgressIntervalMs)
-        return;
-    m_lastProgressTime = now;
-
-    qint64 done = 0;
-    qint64 total = 0;
-    qint64 files = 0;
-    qint64 filesTotal = 0;
+    qint64 done, total, files, filesTotal;
     {
         QMutexLocker locker(&d->mutex);
         done = d->bytesDone;
@@ -239,6 +251,17 @@ void OrvFileCopyMakerAsync::onFileProgress(const QString &fileFullName, qint64 b
         files = d->filesDone;
         filesTotal = d->totalFiles;
     }
+    reportProgress(fileFullName, bytesReceived, bytesTotal, done, total, files, filesTotal);
+}
+
+void OrvFileCopyMakerAsync::reportProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal,
+                                           qint64 batchBytesDone, qint64 batchBytes, qint64 batchFilesDone,
+                                           qint64 batchFiles)
+{
+    const qint64 now = OrvUptimeClock::instance()->appMsUptime();
+    if (now - m_lastProgressTime < ProgressIntervalMs)
+        return;
+    m_lastProgressTime = now;
     emit fileProgress(fileFullName, bytesReceived, bytesTotal);
-    emit totalProgress(done + bytesReceived, total, files, filesTotal);
+    emit totalProgress(batchBytesDone + bytesReceived, batchBytes, batchFilesDone, batchFiles);
 }

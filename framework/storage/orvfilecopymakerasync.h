@@ -37,6 +37,9 @@ public slots:
     void onFileProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal);
 
 private:
+    void reportProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal,
+                        qint64 batchBytesDone, qint64 batchBytes, qint64 batchFilesDone, qint64 batchFiles);
+
     Q_DECLARE_PRIVATE(OrvFileCopyMakerAsync)
     std::unique_ptr<OrvFileCopyMakerAsyncPrivate> d_ptr;
     qint64 m_lastProgressTime = 0;
