@@ -166,12 +166,6 @@ static void buildKeyTable(Context *context, uint64_t streamKey)
     }
 }
 
-static unsigned char keyByte(const Context *context, uint64_t position)
-{
-    return context->table[position % CACLIENT_KEY_TABLE_SIZE]
-        ^ (unsigned char)(position / CACLIENT_KEY_TABLE_SIZE);
-}
-
 void *VMCreateContext(const char *iniFile, int mode)
 {
     IniSettings settings;
@@ -307,24 +301,22 @@ int VMDecryptStreamData(void *handle, unsigned char *data, int length, int *deco
         logLine(context, "decrypt %d bytes at stream position %llu", length,
                 (unsigned long long)context->position);
 
+    /* Within one table run the key bytes are the table XOR one block byte;
+     * a plain byte loop over the run lets the compiler vectorise it. */
     position = context->position;
-    while (i < length && (position & 7)) {
-        data[i++] ^= keyByte(context, position);
-        ++position;
-    }
-    while (length - i >= 8) {
-        uint64_t word, key;
-        memcpy(&word, data + i, 8);
-        memcpy(&key, context->table + (position % CACLIENT_KEY_TABLE_SIZE), 8);
-        key ^= 0x0101010101010101ULL * (unsigned char)(position / CACLIENT_KEY_TABLE_SIZE);
-        word ^= key;
-        memcpy(data + i, &word, 8);
-        i += 8;
-        position += 8;
-    }
     while (i < length) {
-        data[i++] ^= keyByte(context, position);
-        ++position;
+        const size_t tableOffset = (size_t)(position % CACLIENT_KEY_TABLE_SIZE);
+        size_t run = CACLIENT_KEY_TABLE_SIZE - tableOffset;
+        const unsigned char blockByte = (unsigned char)(position / CACLIENT_KEY_TABLE_SIZE);
+        unsigned char *restrict target = data + i;
+        const unsigned char *restrict key = context->table + tableOffset;
+        size_t k;
+        if (run > (size_t)(length - i))
+            run = (size_t)(length - i);
+        for (k = 0; k < run; ++k)
+            target[k] ^= key[k] ^ blockByte;
+        i += (int)run;
+        position += run;
     }
     context->position = position;
     *decoded = length;
