@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 struct Options
 {
@@ -33,6 +34,7 @@ private slots:
     void cleanup();
 
     void socketIsPrivate();
+    void strangerRefused();
     void unusableSocketPathExits();
     void decryptBuffers_data();
     void decryptBuffers();
@@ -161,6 +163,50 @@ void tst_CaDecryptd::socketIsPrivate()
     QCOMPARE(info.st_mode & 0777, mode_t(0660));
     QVERIFY(m_output.contains("debug   : int vmxInit() VM context successfull created."));
     QVERIFY(m_output.contains("debug   : COMPANY = \"Example Operator\" - OK"));
+}
+
+void tst_CaDecryptd::strangerRefused()
+{
+    if (::geteuid() != 0)
+        QSKIP("connecting as another user needs root");
+    START_DAEMON();
+    // Open the file modes so that only the daemon's own check stands in the way.
+    QCOMPARE(::chmod(QFile::encodeName(m_dir.path()).constData(), 0711), 0);
+    QCOMPARE(::chmod(m_socketPath.constData(), 0666), 0);
+    struct sockaddr_un address;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, m_socketPath.constData(), sizeof address.sun_path - 1);
+    const VmmCommand echo = {Vmm::Response, 77, {0, 0, 0}};
+
+    // The child makes system calls only: 0 refused, 1 answered.
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+            ::_exit(4);
+        if (::send(fd, &echo, sizeof echo, MSG_NOSIGNAL) != ssize_t(sizeof echo))
+            ::_exit(0);
+        struct pollfd watch = {fd, POLLIN, 0};
+        if (::poll(&watch, 1, 10000) != 1)
+            ::_exit(5);
+        VmmCommand reply;
+        const ssize_t received = ::recv(fd, &reply, sizeof reply, 0);
+        ::_exit(received == ssize_t(sizeof reply) ? 1 : 0);
+    }
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir.path()).constData(), 0700), 0);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QTRY_VERIFY(m_output.contains("warning : int VmmServer::clientWait() refused client with uid 65534 gid 65534"));
+
+    DecryptClient client;
+    QVERIFY(client.connectTo(m_socketPath));
+    QVERIFY(client.request(Vmm::Response));
 }
 
 void tst_CaDecryptd::unusableSocketPathExits()
