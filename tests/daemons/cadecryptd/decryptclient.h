@@ -5,7 +5,7 @@
 
 #include <QtCore/QByteArray>
 
-#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <optional>
 
@@ -14,6 +14,18 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+// A reply, or none; reading a missing one gives values no reply has, so a
+// test fails on its comparison instead of crashing.
+struct Reply : std::optional<VmmCommand>
+{
+    using std::optional<VmmCommand>::optional;
+    const VmmCommand *operator->() const
+    {
+        static const VmmCommand none = {UINT_MAX, 0, {INT_MIN, INT_MIN, INT_MIN}};
+        return has_value() ? &value() : &none;
+    }
+};
 
 // The daemon's client side: a sequenced-packet socket and 20-byte records.
 class DecryptClient
@@ -49,7 +61,7 @@ public:
     bool send(const VmmCommand &command) { return sendRaw(&command, sizeof command); }
 
     // One reply, or nothing when none came within the time or the daemon hung up.
-    std::optional<VmmCommand> receive(int timeoutMs = 10000)
+    Reply receive(int timeoutMs = 10000)
     {
         struct pollfd watch = {m_fd, POLLIN, 0};
         if (::poll(&watch, 1, timeoutMs) != 1)
@@ -60,12 +72,12 @@ public:
         return reply;
     }
 
-    std::optional<VmmCommand> request(quint32 code, qint32 p0 = 0, qint32 p1 = 0, qint32 p2 = 0)
+    Reply request(quint32 code, qint32 p0 = 0, qint32 p1 = 0, qint32 p2 = 0)
     {
         const VmmCommand command = {code, ++m_tag, {p0, p1, p2}};
         if (!send(command))
             return std::nullopt;
-        std::optional<VmmCommand> reply = receive();
+        Reply reply = receive();
         if (reply && reply->tag != command.tag)
             return std::nullopt;
         return reply;
