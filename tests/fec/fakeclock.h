@@ -1,0 +1,23 @@
+/* Test double of the system clock: the library under test reads time
+ * through clock_gettime() and time(); the definitions in fakeclock.c take
+ * their place in the test process and add an offset the test moves. */
+#ifndef FAKECLOCK_H
+#define FAKECLOCK_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Moves every clock of the process forward by ms milliseconds. */
+void fakeclock_advance(uint32_t ms);
+/* Moves the clocks forward so that the monotonic clock reads at least ms. */
+void fakeclock_reach(uint32_t monotonicMs);
+uint32_t fakeclock_monotonic_ms(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
