@@ -127,12 +127,8 @@ void Daemon::resetSources()
 
 void Daemon::handleEvdevData(const char *data, size_t size, int64_t nowMs)
 {
-    if (size == 0 || size % sizeof(input_event) != 0) {
-        log(Error, "ignore event because received data size (%d) is less than expected (%d)", int(size),
-            int(sizeof(input_event)));
-        return;
-    }
-    for (size_t offset = 0; offset < size; offset += sizeof(input_event)) {
+    const size_t whole = size - size % sizeof(input_event);
+    for (size_t offset = 0; offset < whole; offset += sizeof(input_event)) {
         input_event record;
         std::memcpy(&record, data + offset, sizeof(record));
         if (record.type != EV_KEY || record.code != options.evdev_reboot_key)
@@ -143,6 +139,10 @@ void Daemon::handleEvdevData(const char *data, size_t size, int64_t nowMs)
             log(Notice, "rebooting ...");
             rebootStep();
         }
+    }
+    if (whole != size) {
+        log(Error, "ignore event because received data size (%d) is less than expected (%d)", int(size - whole),
+            int(sizeof(input_event)));
     }
 }
 
