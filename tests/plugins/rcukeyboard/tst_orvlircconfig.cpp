@@ -196,12 +196,13 @@ void tst_OrvLircConfig::lines_data()
     QTest::newRow("entry without known keys") << head + "begin codes\nkey_up 0x1\nend codes\n" << "R" << 0u << 0;
     QTest::newRow("malformed numbers read as 0")
         << QByteArray("begin remote\nname R\npre_data zz\nbegin codes\nup 0xqq\ndown\nend codes\n") << "R" << 0u << 1;
-    QTest::newRow("NUL ends the line") << head + QByteArray("begin codes\nup 0x1\0garbage\nend codes\n", 42)
+    static const char withNul[] = "begin codes\nup 0x1\0garbage\nend codes\n";
+    QTest::newRow("NUL ends the line") << head + QByteArray(withNul, sizeof(withNul) - 1)
                                        << "R" << 0u << 1;
     QTest::newRow("code line without a name")
         << QByteArray("begin remote\npre_data 0x1\nbegin codes\nup 0x1\nend codes\n") << QString() << 0u << 0;
-    QTest::newRow("binary garbage") << QByteArray("\xff\xfe\x00\x01" "begin codes\n\x80\x81 \x82\n", 20) << QString() << 0u
-                                    << 0;
+    static const char garbage[] = "\xff\xfe\x00\x01" "begin codes\n\x80\x81 \x82\n";
+    QTest::newRow("binary garbage") << QByteArray(garbage, sizeof(garbage) - 1) << QString() << 0u << 0;
     QTest::newRow("empty") << QByteArray() << QString() << 0u << 0;
 }
 
