@@ -15,7 +15,7 @@ static int real_clock(clockid_t clk, struct timespec *tp)
 int clock_gettime(clockid_t clk, struct timespec *tp)
 {
     const int rc = real_clock(clk, tp);
-    if (rc != 0 || !tp)
+    if (rc != 0)
         return rc;
     int64_t ns = (int64_t)tp->tv_sec * 1000000000 + tp->tv_nsec + __atomic_load_n(&offsetNs, __ATOMIC_RELAXED);
     tp->tv_sec = (time_t)(ns / 1000000000);
