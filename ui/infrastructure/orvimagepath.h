@@ -1,0 +1,22 @@
+#ifndef ORVIMAGEPATH_H
+#define ORVIMAGEPATH_H
+
+#include <QtCore/QString>
+
+// Tells image sources apart by their prefixes (all case-sensitive).
+class OrvImagePath
+{
+public:
+    static bool isImageFromInternet(const QString &path);
+    static bool isImageFromResources(const QString &path);
+    static bool isImageFromFile(const QString &path);
+    // Removes every "file://" in place and returns a copy of the result.
+    static QString removeFilePrefix(QString &path);
+    // Always prepends "file://", also to a path that already has it.
+    static QString addFilePrefix(const QString &path);
+
+private:
+    OrvImagePath() = delete;
+};
+
+#endif // ORVIMAGEPATH_H

@@ -1,0 +1,67 @@
+#ifndef ORVWIDGETHELPERS_H
+#define ORVWIDGETHELPERS_H
+
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtGui/QImage>
+#include <QtGui/QPalette>
+
+class QBrush;
+class QColor;
+class QFont;
+class QMargins;
+class QWidget;
+
+// Placing and sizing widgets relative to their parent, palettes, fonts,
+// render rectangles and image sizes. Every function that changes a geometry
+// calls QWidget::setGeometry once, also when nothing changed.
+
+namespace Orv {
+enum WidgetAlignType {
+    AlignInContentsRect = 0, // the parent's contentsRect()
+    AlignInParentRect = 1    // the parent's whole area
+};
+}
+
+// Moves the rectangle, keeping its size, to the alignment inside outer. The
+// first horizontal flag of Right, Left, HCenter wins, and of Top, Bottom,
+// VCenter vertically; without one the position on that axis stays.
+void alignRect(const QRect &outer, QRect *rect, Qt::Alignment flags);
+QRect alignedRect(const QRect &rect, const QRect &outer, Qt::Alignment flags);
+
+void alignWidget(QWidget *widget, Qt::Alignment flags, Orv::WidgetAlignType kind);
+void alignWidget(QWidget *widget, Qt::Alignment flags);
+void alignWidget(QWidget *widget, Qt::Alignment flags, const QRect &outer);
+// Inside the parent's contents rectangle shrunk by the margins.
+void alignWidget(QWidget *widget, Qt::Alignment flags, const QMargins &margins);
+
+// Left and right are the first and last column, inclusive.
+void stretchWidgetBetween(QWidget *widget, int left, int right);
+void stretchWidgetBetween(QWidget *widget, QWidget *leftNeighbour, QWidget *rightNeighbour);
+// Moves the widget vertically so its bottom (AlignBottom) or top (AlignTop)
+// edge lies on the coordinate.
+void alignWidgetTo(QWidget *widget, Qt::Alignment flags, int coordinate);
+
+bool resizeToParent(QWidget *widget);
+void resizeToSizeHint(QWidget *widget);
+void resizeToParentContentsRect(QWidget *widget);
+
+// Keeps the flags in the property "custom_alignment" and aligns at once.
+void setCustomAlignment(QWidget *widget, Qt::Alignment flags);
+Qt::Alignment customAlignment(QWidget *widget);
+
+void setColor(QWidget *widget, QPalette::ColorRole role, const QColor &color);
+void setBrush(QWidget *widget, QPalette::ColorRole role, const QBrush &brush);
+// The template with the family of the widget's font.
+QFont fontFromTemplate(const QFont &fontTemplate, QWidget *widget);
+
+// A rectangle given relative to an item rectangle, in the view's
+// coordinates; an empty width or height extends to the item's edge.
+QRect paintRenderRect(const QRect &itemRect, const QRect &rect);
+QSize expandedRenderSize(const QSize &size, const QSize &fallback);
+float easeInQuad(float x);
+
+qint64 byteCount(const QImage *image);
+qint64 byteCount(const QSize &size, QImage::Format format);
+
+#endif // ORVWIDGETHELPERS_H
