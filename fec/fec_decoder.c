@@ -163,6 +163,9 @@ void fecDecoderContextReset(OrvRaptorDecoderContext *dec)
     }
     baseContextReset(dec->base);
     block_reset(dec);
+    /* Starting over means both streams start from block 0 again. */
+    dec->sourceBlockNumber = 0;
+    dec->repairBlockNumber = -1;
     repairTableParams[3] = -1;
     fecResetRepairStream(dec);
 }
@@ -215,7 +218,6 @@ OrvRaptorDecoderContext *fecAllocDecoderContext(uint32_t K, uint32_t T)
         dec->encodedSize = (uint32_t)encodedSize;
         dec->encodedEnd = dec->encoded + encodedSize;
         fecDecoderContextReset(dec);
-        dec->repairBlockNumber = -1;
         dec->raptorPresent = 0;
         return dec;
     }

@@ -1,0 +1,239 @@
+// Raptor encoder and decoder throughput next to a plain XOR of as many
+// symbol pairs as the solve applies, decoder pass-through next to memcpy,
+// and the stream monitor's datagram rate.
+#include "fec_internal.h"
+#include "../../tests/fec/fecstreamhelpers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const uint32_t kT = 1316;
+
+uint32_t repairCount(uint32_t K)
+{
+    return K / 10 > 0 ? K / 10 : 1;
+}
+
+std::vector<uint32_t> lostPositions(uint32_t K, int lossMode)
+{
+    uint32_t n = lossMode == 0 ? 1 : lossMode == 1 ? (K * 5 + 99) / 100 : repairCount(K);
+    std::vector<uint32_t> lost;
+    for (uint32_t i = 0; i < n; ++i)
+        lost.push_back((i * 7919u + K / 3) % K);
+    std::sort(lost.begin(), lost.end());
+    lost.erase(std::unique(lost.begin(), lost.end()), lost.end());
+    uint32_t extra = 1;
+    while (lost.size() < n) {
+        const uint32_t c = (extra++ * 104729u) % K;
+        if (!std::binary_search(lost.begin(), lost.end(), c)) {
+            lost.push_back(c);
+            std::sort(lost.begin(), lost.end());
+        }
+    }
+    return lost;
+}
+
+// One block through a decoder: table, the received source datagrams, the
+// repair datagrams and the next block's first datagram, which ends it.
+struct DecodeRun {
+    QList<ProtectedBlock> blocks;
+    std::vector<uint32_t> lost;
+    std::vector<uint8_t> out;
+    OrvRaptorDecoderContext *dec = nullptr;
+    uint32_t queuedPairs = 0;
+    bool restored = false;
+
+    DecodeRun(uint32_t K, int lossMode)
+    {
+        blocks = encodeBlocks(K, kT, repairCount(K), 2);
+        lost = lostPositions(K, lossMode);
+        out.resize(size_t(K) * kT);
+        dec = fecAllocDecoderContext(K, kT);
+    }
+    ~DecodeRun() { fecFreeDecoderContext(dec); }
+
+    void repair(const QByteArray &d)
+    {
+        fecDecoderReadRepairDatagram(dec, reinterpret_cast<const uint8_t *>(d.constData()), uint32_t(d.size()));
+    }
+    uint32_t source(const QByteArray &d, uint16_t seq)
+    {
+        int consumed = 1;
+        return fecDecoderReadDatagram(dec, reinterpret_cast<const uint8_t *>(d.constData()), out.data(),
+                                      uint32_t(d.size()), uint32_t(out.size()), seq, &consumed);
+    }
+    void once()
+    {
+        const ProtectedBlock &b = blocks[0];
+        fecDecoderContextReset(dec);
+        QByteArray other = b.table;
+        other[10] = char(other[10] | 0x18);
+        repair(other);
+        repair(b.table);
+        repair(b.table);
+        size_t next = 0;
+        for (uint32_t i = 0; i < b.K; ++i) {
+            if (next < lost.size() && lost[next] == i) {
+                ++next;
+                continue;
+            }
+            source(b.datagram(i), uint16_t(b.firstSequence + i));
+        }
+        for (const QByteArray &r : b.repair)
+            repair(r);
+        const uint32_t before = dec->restoredTotal;
+        source(blocks[1].datagram(0), blocks[1].firstSequence);
+        restored = dec->restoredTotal > before;
+        queuedPairs = dec->base->queueWrite;
+    }
+};
+
+void BM_Encode(benchmark::State &state)
+{
+    const uint32_t K = uint32_t(state.range(0));
+    OrvRaptorEncoderContext *enc = fecAllocEncoderContext(K, kT, repairCount(K), 1);
+    if (!enc) {
+        state.SkipWithError("encoder refused K");
+        return;
+    }
+    const QByteArray source = patternBlock(K, kT, 1);
+    std::vector<uint8_t> packet(kT + 4);
+    for (auto _ : state) {
+        fecStartNewBlock(enc);
+        fecEncodeSourceBlock(enc, reinterpret_cast<const uint8_t *>(source.constData()), K * kT);
+        while (fecNextEncodedPacket(enc, packet.data()))
+            benchmark::DoNotOptimize(packet.data());
+        fecFreeEncodeSourceBlock(enc);
+    }
+    state.counters["Mbit/s"] = benchmark::Counter(double(K) * kT * 8 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["xor_pairs"] = double(enc->base->queueWrite);
+    fecFreeEncoderContext(enc);
+}
+
+void BM_Decode(benchmark::State &state)
+{
+    const uint32_t K = uint32_t(state.range(0));
+    DecodeRun run(K, int(state.range(1)));
+    if (!run.dec || run.blocks.size() != 2) {
+        state.SkipWithError("setup failed");
+        return;
+    }
+    for (auto _ : state)
+        run.once();
+    state.counters["Mbit/s"] = benchmark::Counter(double(K) * kT * 8 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lost"] = double(run.lost.size());
+    state.counters["restored"] = run.restored ? 1 : 0;
+    state.counters["xor_pairs"] = double(run.queuedPairs);
+}
+
+// The floor: as many T-byte XORs as the decoder's solve queued, over a
+// buffer as large as the decoder's symbols.
+void BM_XorFloor(benchmark::State &state)
+{
+    const uint32_t K = uint32_t(state.range(0));
+    DecodeRun run(K, int(state.range(1)));
+    run.once();
+    const uint32_t pairs = run.queuedPairs;
+    const uint32_t symbols = 2 * K + 64;
+    std::vector<uint8_t> buf(size_t(symbols) * kT, 0x5A);
+    std::vector<std::pair<uint32_t, uint32_t>> work(pairs);
+    for (uint32_t i = 0; i < pairs; ++i)
+        work[i] = { (i * 31u) % symbols, (i * 17u + 1) % symbols };
+    for (auto _ : state) {
+        for (const auto &w : work) {
+            uint64_t *dst = reinterpret_cast<uint64_t *>(buf.data() + size_t(w.second) * kT);
+            const uint64_t *src = reinterpret_cast<const uint64_t *>(buf.data() + size_t(w.first) * kT);
+            if (dst == src)
+                continue;
+            for (uint32_t j = 0; j < kT / 8; ++j)
+                dst[j] ^= src[j];
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["Mbit/s"] = benchmark::Counter(double(K) * kT * 8 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["xor_pairs"] = double(pairs);
+}
+
+void BM_PassThrough(benchmark::State &state)
+{
+    OrvRaptorDecoderContext *dec = fecAllocDecoderContext(64, kT);
+    const QByteArray d = patternBlock(1, kT, 3);
+    std::vector<uint8_t> out(64 * kT);
+    uint16_t seq = 0;
+    int consumed;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fecDecoderReadDatagram(dec, reinterpret_cast<const uint8_t *>(d.constData()),
+                                                        out.data(), kT, uint32_t(out.size()), seq++, &consumed));
+    state.counters["datagrams/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    fecFreeDecoderContext(dec);
+}
+
+void BM_MemcpyFloor(benchmark::State &state)
+{
+    const QByteArray d = patternBlock(1, kT, 3);
+    std::vector<uint8_t> out(64 * kT);
+    for (auto _ : state) {
+        memcpy(out.data(), d.constData(), kT);
+        benchmark::ClobberMemory();
+    }
+    state.counters["datagrams/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+int dropFrame(const uint8_t *, uint32_t, uint32_t)
+{
+    return 0;
+}
+
+void BM_Monitor(benchmark::State &state)
+{
+    OrvSpyContext *spy = spyAllocContext(nullptr);
+    registerStatSend(spy, dropFrame, 0);
+    // Seven video packets with continuity counters running on.
+    std::vector<QByteArray> datagrams;
+    uint8_t cc = 0;
+    for (int n = 0; n < 16; ++n) {
+        QByteArray d;
+        for (int i = 0; i < 7; ++i) {
+            QByteArray p(188, char(0x11));
+            p[0] = 0x47;
+            p[1] = 0x01;
+            p[2] = 0x01;
+            p[3] = char(0x10 | (cc++ & 0x0F));
+            d.append(p);
+        }
+        datagrams.push_back(d);
+    }
+    ccMonitor[0x101] = 254;
+    size_t i = 0;
+    for (auto _ : state) {
+        const QByteArray &d = datagrams[i++ & 15];
+        spyStat(spy, 1, 0x0A0000E8, reinterpret_cast<const uint8_t *>(d.constData()), uint32_t(d.size()));
+    }
+    state.counters["datagrams/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    spyFreeContext(spy);
+}
+
+void lossArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({ "K", "loss" }); // loss 0: one datagram, 1: 5 %, 2: R datagrams
+    for (int K : { 64, 256, 1023 }) {
+        for (int loss : { 0, 1, 2 })
+            b->Args({ K, loss });
+    }
+    b->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_Encode)->ArgName("K")->Arg(64)->Arg(256)->Arg(1023)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode)->Apply(lossArgs);
+BENCHMARK(BM_XorFloor)->Apply(lossArgs);
+BENCHMARK(BM_PassThrough);
+BENCHMARK(BM_MemcpyFloor);
+BENCHMARK(BM_Monitor);
+BENCHMARK_MAIN();
