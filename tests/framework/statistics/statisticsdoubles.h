@@ -1,0 +1,258 @@
+#ifndef STATISTICSDOUBLES_H
+#define STATISTICSDOUBLES_H
+
+// Settable test doubles of the device and the player, and a loopback
+// receiver of statistics datagrams.
+
+#include "orvplayer.h"
+#include "orvsensors.h"
+#include "orvstb.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QtEndian>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QNetworkDatagram>
+#include <QtNetwork/QUdpSocket>
+
+class TestSensors : public OrvSensors
+{
+public:
+    QMap<int, unsigned> values;
+    QVariant get(HwSensorId id) override { return values.value(int(id)); }
+    QList<HwSensorId> list() override
+    {
+        QList<HwSensorId> ids;
+        for (int key : values.keys())
+            ids << HwSensorId(key);
+        return ids;
+    }
+};
+
+class TestStb : public OrvStb
+{
+public:
+    explicit TestStb(QObject *parent = nullptr) : OrvStb(parent) { registerSensorsImpl(new TestSensors); }
+
+    TestSensors *testSensors() { return static_cast<TestSensors *>(sensors()); }
+
+    QString mac = QStringLiteral("00:11:22:33:44:55");
+    QString serialText = QStringLiteral("SN42");
+    QString model = QStringLiteral("model-x");
+    QHostAddress ip = QHostAddress(QStringLiteral("10.1.2.3"));
+    PowerState power = Normal;
+    qint64 uptimeSeconds = 1000;
+    qint64 msUptime = 500000;
+    qint64 loadTime = 7000;
+    float load = 0.0f;
+    int cores = 4;
+    QString firmware = QStringLiteral("3.14.1592");
+    bool hdmi = true;
+    QString defaultIface = QStringLiteral("eth0");
+    NetworkInterfaceMedia media = MediaWired;
+    unsigned speed = 100;
+    bool fullDuplex = true;
+    bool statsOk = false;
+    NetworkInterfaceStats stats;
+    bool linkOk = false;
+    RxLinkErrors_t link;
+    qint64 wifi = 0;
+
+    QString macAddress() const override { return mac; }
+    QString serial() const override { return serialText; }
+    QString modelName() const override { return model; }
+    QList<QHostAddress> dns() const override { return {}; }
+    QHostAddress netMask() const override { return QHostAddress(); }
+    QHostAddress ipAddress() const override { return ip; }
+    QHostAddress gateway() const override { return QHostAddress(); }
+    using OrvStb::gateway;
+    using OrvStb::ipAddress;
+    using OrvStb::netMask;
+    void reboot() const override {}
+    PowerState powerState() const override { return power; }
+    Error setPowerState(PowerState s) override
+    {
+        power = s;
+        return NoError;
+    }
+    void reflash() override {}
+    bool setCurrentDateTime(const QDateTime &) override { return false; }
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
+    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
+    Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }
+    OutputAspectRatio outputAspectRatio() const override { return AspectUnknown; }
+    Error setGraphicResolution(GraphicResolution) override { return NotSupported; }
+    GraphicResolution graphicResolution() const override { return HD720; }
+    using OrvStb::graphicResolution;
+    QList<GraphicResolution> supportedGraphicResolutions() const override { return {}; }
+    int translateKey(int key, Qt::KeyboardModifiers &) const override { return key; }
+
+    qint64 uptime() const override { return uptimeSeconds; }
+    qint64 appMsUptime() const override { return msUptime; }
+    qint64 stbLoadTime() const override { return loadTime; }
+    float cpuLoad() const override { return load; }
+    int numberOfCores() const override { return cores; }
+    QString currentFirmwareVersion() const override { return firmware; }
+    bool isHdmiConnected(bool *connected) const override
+    {
+        if (connected)
+            *connected = hdmi;
+        return hdmi;
+    }
+    QString defaultNetworkInterface() const override { return defaultIface; }
+    NetworkInterfaceMedia networkInterfaceMedia(const QString &) const override { return media; }
+    unsigned int getNetworkInterfaceSpeed(const QString &) const override { return speed; }
+    bool isNetworkInterfaceInFullDuplexMode(const QString &) const override { return fullDuplex; }
+    bool getNetworkInterfaceStats(const QString &, NetworkInterfaceStats *out) const override
+    {
+        if (statsOk)
+            *out = stats;
+        return statsOk;
+    }
+    bool getLinkErrors(const QString &, RxLinkErrors_t *out) override
+    {
+        if (linkOk)
+            *out = link;
+        return linkOk;
+    }
+    qint64 wifiLevel() const override { return wifi; }
+};
+
+class TestPlayer : public OrvPlayer
+{
+public:
+    explicit TestPlayer(bool main = true, QObject *parent = nullptr) : OrvPlayer(main, parent) {}
+
+    int currentSpeed = 1;
+    float currentPosition = 0;
+    int flushes = 0;
+    int tos = -1;
+    bool statisticsAvailable = false;
+    int inputBitrate = 0;
+    quint64 counters[7] = {};
+    QDateTime request, receive, decode, display;
+    QStringList calls;
+
+    void enterState(State state) { setState(state); }
+
+    int speed() const override { return currentSpeed; }
+    float position() const override { return currentPosition; }
+    AspectRatio aspectRatio() const override { return AspectRatio_Auto; }
+    QList<AspectRatio> supportedAspectRatios() const override { return {}; }
+    void setAspectRatio(AspectRatio) override {}
+    void setPosition(float p) override { currentPosition = p; }
+    void muteAudio() override {}
+    void unmuteAudio() override {}
+    void setSpeed(int s) override
+    {
+        calls << QStringLiteral("setSpeed %1").arg(s);
+        currentSpeed = s;
+    }
+    void flushStatistics() override { ++flushes; }
+    qint32 getTOS() const override { return tos; }
+    bool acquireStreamStatistics(StreamStatistics *s) const override
+    {
+        if (!statisticsAvailable || !s)
+            return false;
+        s->inputBitrate = inputBitrate;
+        return true;
+    }
+    quint64 clockContinuity() const override { return counters[0]; }
+    quint64 continuityCount() const override { return counters[1]; }
+    quint64 syncLoss() const override { return counters[2]; }
+    quint64 syncError() const override { return counters[3]; }
+    quint64 patError() const override { return counters[4]; }
+    quint64 pmtError() const override { return counters[5]; }
+    quint64 pidError() const override { return counters[6]; }
+    QDateTime newMediaRequestTimestamp() const override { return request; }
+    QDateTime newMediaReceiveTimestamp() const override { return receive; }
+    QDateTime newMediaDecodeDelayTimestamp() const override { return decode; }
+    QDateTime newMediaDisplayTimestamp() const override { return display; }
+
+protected:
+    void internalPlay(const QString &url, float, int, qint64) override { calls << QStringLiteral("play ") + url; }
+    void internalStop() override { calls << QStringLiteral("stop"); }
+};
+
+// One framed record as the server reads it.
+struct DecodedFrame
+{
+    QByteArray bytes;
+    QByteArray tag;
+    quint16 version = 0;
+    quint16 length = 0;
+    quint16 recordSize = 0;
+    quint16 sequence = 0;
+    quint32 seconds = 0;
+    quint16 milliseconds = 0;
+    QByteArray mac;
+    QByteArray serviceAccountNumber, homeMrf, currentMrf;
+    QByteArray record;  // the fixed record
+    QByteArray text;    // everything after the record, padding removed
+    quint8 xorOfAll = 0;
+};
+
+inline DecodedFrame decodeFrame(const QByteArray &bytes)
+{
+    DecodedFrame f;
+    f.bytes = bytes;
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    f.length = qFromBigEndian<quint16>(p + 2);
+    f.tag = bytes.mid(4, 4);
+    f.version = qFromBigEndian<quint16>(p + 8);
+    f.mac = bytes.mid(10, 6);
+    f.seconds = qFromBigEndian<quint32>(p + 16);
+    f.milliseconds = qFromBigEndian<quint16>(p + 20);
+    f.recordSize = qFromBigEndian<quint16>(p + 22);
+    f.sequence = qFromBigEndian<quint16>(p + 24);
+    const int san = qFromBigEndian<quint16>(p + 28);
+    const int home = p[30];
+    const int current = p[31];
+    int at = 32;
+    f.serviceAccountNumber = bytes.mid(at, san);
+    at += san;
+    f.homeMrf = bytes.mid(at, home);
+    at += home;
+    f.currentMrf = bytes.mid(at, current);
+    at += current;
+    f.record = bytes.mid(at, f.recordSize);
+    f.text = bytes.mid(at + f.recordSize);
+    for (char c : bytes)
+        f.xorOfAll ^= quint8(c);
+    return f;
+}
+
+// Splits one UDP datagram of batched frames by their length fields.
+inline QList<DecodedFrame> splitFrames(const QByteArray &datagram)
+{
+    QList<DecodedFrame> frames;
+    int at = 0;
+    while (at + 32 <= datagram.size()) {
+        const int length = qFromBigEndian<quint16>(reinterpret_cast<const uchar *>(datagram.constData()) + at + 2);
+        if (length < 32 || at + length > datagram.size())
+            break;
+        frames << decodeFrame(datagram.mid(at, length));
+        at += length;
+    }
+    return frames;
+}
+
+// The statistics server's side: a UDP socket on 127.0.0.1.
+class UdpReceiver : public QObject
+{
+public:
+    UdpReceiver()
+    {
+        socket.bind(QHostAddress::LocalHost, 0);
+        connect(&socket, &QUdpSocket::readyRead, this, [this] {
+            while (socket.hasPendingDatagrams())
+                datagrams << socket.receiveDatagram().data();
+        });
+    }
+    quint16 port() const { return socket.localPort(); }
+
+    QUdpSocket socket;
+    QList<QByteArray> datagrams;
+};
+
+#endif // STATISTICSDOUBLES_H
