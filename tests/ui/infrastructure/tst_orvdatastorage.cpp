@@ -1,0 +1,551 @@
+#include "orvabstractdatastorageloader.h"
+#include "orvdatastorage.h"
+#include "orvdatastoragecursor.h"
+#include "orvdatastoragequery.h"
+#include "orvdatastoragetrigger.h"
+#include "orvindex.h"
+#include "orvvariantset.h"
+#include "orvwhitelistdataschema.h"
+#include "storagetestlog.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <algorithm>
+
+class RecordingTrigger : public OrvDataStorageTrigger
+{
+public:
+    void itemAdded(const OrvDataStorageItem &item) override { events << "+" + item.valueAsString("title"); }
+    void itemRemoved(const OrvDataStorageItem &item) override { events << "-" + item.valueAsString("title"); }
+    QStringList events;
+};
+
+class LoaderDouble : public OrvAbstractDataStorageLoader
+{
+public:
+    void setStorage(OrvDataStorage *s) override
+    {
+        m_storage = s;
+        if (s)
+            s->setLoader(this);
+    }
+    void setStorageWeak(OrvDataStorage *s) override { m_storage = s; }
+    OrvDataStorage *storage() const override { return m_storage; }
+    void wait(int ms) override { waits << ms; }
+    QList<int> waits;
+    OrvDataStorage *m_storage = nullptr;
+};
+
+class TstOrvDataStorage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowIds();
+    void primaryKeyReplacesAndTellsTriggers();
+    void uniqueKeys();
+    void removalWhileRawInserted();
+    void bulkRemovalTellsTriggers_data();
+    void bulkRemovalTellsTriggers();
+    void updateField();
+    void packageVersions();
+    void deferredRelease();
+    void indexNodeOrder();
+    void sortingIndexPositions();
+    void vectorIndexes();
+    void select_data();
+    void select();
+    void refusals_data();
+    void refusals();
+    void primaryKeySelection();
+    void queryRemovalAndTake();
+    void insertUnique();
+    void indexedMatchesBruteForce();
+    void cursorAndLoader();
+    void swapData();
+
+private:
+    static OrvDataStorage *programmes(QObject *parent);
+};
+
+static OrvDataSchema *programmeSchema()
+{
+    return new OrvWhiteListDataSchema(
+        QStringList{"id : int", "channelId : int", "start : int", "title", "genre"});
+}
+
+OrvDataStorage *TstOrvDataStorage::programmes(QObject *parent)
+{
+    OrvDataStorage *storage = new OrvDataStorage(programmeSchema(), parent);
+    storage->setPrimaryKey("id");
+    storage->createIndexForKey("channelId");
+    storage->createIndexForKey("genre");
+    storage->createSortingIndexForKey("start");
+    storage->createSortingIndexForKey("title");
+    QFile file(QStringLiteral(ORV_TEST_FIXTURES "/infrastructure/programmes.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return storage;
+    const char *names[] = {"id", "channelId", "start", "title", "genre"};
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> parts = line.split(';');
+        OrvDataStorageItem item(storage);
+        for (int i = 0; i < 5 && i < parts.size(); ++i)
+            item.insertUtf8StringNoSqueeze(names[i], parts.at(i).constData(), int(parts.at(i).size()));
+        storage->rawInsert(item);
+    }
+    storage->updateIndexes();
+    return storage;
+}
+
+static OrvDataStorageItem record(OrvDataStorage &storage, const QString &title, const QVariant &value = QVariant())
+{
+    OrvDataStorageItem item(&storage);
+    item.insert("title", title);
+    if (value.isValid())
+        item.insert("v", value);
+    return item;
+}
+
+void TstOrvDataStorage::rowIds()
+{
+    OrvDataStorage storage;
+    for (int i = 0; i < 3; ++i)
+        storage.insert(record(storage, "r"));
+    QList<int> ids = storage.select();
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, (QList<int>{0, 1, 2}));
+    storage.clear();
+    storage.insert(record(storage, "r"));
+    QCOMPARE(storage.select(), QList<int>{3});
+    QVERIFY(storage.data(99).isSharedWith(OrvDataStorageItem::Null));
+}
+
+void TstOrvDataStorage::primaryKeyReplacesAndTellsTriggers()
+{
+    OrvDataStorage storage;
+    storage.setPrimaryKey("id");
+    RecordingTrigger trigger;
+    storage.addTrigger(&trigger);
+    storage.addTrigger(&trigger);
+    storage.insert(record(storage, "first"));
+    storage.insert(record(storage, "second"));
+    QCOMPARE(storage.count(), 1);
+    QVERIFY(storage.contains(0));
+    QCOMPARE(trigger.events, (QStringList{"+first", "-first", "+second"}));
+}
+
+void TstOrvDataStorage::uniqueKeys()
+{
+    OrvDataStorage storage;
+    storage.createIndexForKey("title");
+    storage.insert(record(storage, "A"));
+    storage.insert(record(storage, "B"));
+    storage.insert(record(storage, "A"));
+    storage.setUniqueValuesForKey("title", true);
+    QCOMPARE(storage.count(), 2);
+    QVERIFY(storage.checkIndexes());
+    storage.insert(record(storage, "B", 1));
+    QCOMPARE(storage.count(), 2);
+    QCOMPARE(storage.findFirst("title = B", QVariant()).valueAsInt("v"), 1);
+    QVERIFY(storage.contains(3));
+    QCOMPARE(storage.uniqueKeys(), QList<QByteArray>{"title"});
+    // Many distinct texts: each keeps its own record.
+    for (int i = 0; i < 3000; ++i)
+        storage.insert(record(storage, QStringLiteral("text %1").arg(i)));
+    QCOMPARE(storage.count(), 3002);
+    QVERIFY(storage.checkIndexes());
+    storage.setUniqueValuesForKey("title", false);
+    QVERIFY(!storage.isUniqueValuesForKey("title"));
+}
+
+void TstOrvDataStorage::removalWhileRawInserted()
+{
+    StorageTestLog log;
+    OrvDataStorage storage;
+    storage.rawInsert(record(storage, "a"));
+    QVERIFY(!storage.remove(0));
+    QVERIFY(!storage.remove(QList<int>{0}));
+    QCOMPARE(log.count("Storage is in inconsistent state, remove is prohibited"), 2);
+    // Taking the first record is refused too, and the record stays stored.
+    QVERIFY(storage.takeFirst().isSharedWith(OrvDataStorageItem::Null));
+    QCOMPARE(storage.count(), 1);
+    storage.updateIndexesIfNeeded();
+    QCOMPARE(storage.takeFirst().valueAsString("title"), QString("a"));
+    QCOMPARE(storage.count(), 0);
+    QVERIFY(storage.takeFirst().isSharedWith(OrvDataStorageItem::Null));
+}
+
+void TstOrvDataStorage::bulkRemovalTellsTriggers_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::newRow("per record") << 10;
+    QTest::newRow("bulk") << 11;
+}
+
+void TstOrvDataStorage::bulkRemovalTellsTriggers()
+{
+    QFETCH(int, removed);
+    OrvDataStorage storage;
+    storage.createSortingIndexForKey("title");
+    QList<OrvDataStorageItem> records;
+    for (int i = 0; i < 100; ++i)
+        records << record(storage, QStringLiteral("t%1").arg(i));
+    storage.insert(records);
+    RecordingTrigger trigger;
+    storage.addTrigger(&trigger);
+    QList<int> ids;
+    for (int i = 0; i < removed; ++i)
+        ids << i * 3;
+    QVERIFY(storage.remove(ids));
+    QCOMPARE(trigger.events.size(), removed);
+    QCOMPARE(storage.count(), 100 - removed);
+    QVERIFY(storage.checkIndexes());
+}
+
+void TstOrvDataStorage::updateField()
+{
+    OrvDataStorage storage;
+    storage.createIndexForKey("v");
+    storage.insert(record(storage, "a", 5));
+    RecordingTrigger trigger;
+    storage.addTrigger(&trigger);
+    QVERIFY(storage.update(0, "v", 7));
+    QCOMPARE(storage.select("v = %1", 7), QList<int>{0});
+    QVERIFY(storage.update(0, "v", QVariant()));
+    QVERIFY(!storage.data(0).contains("v"));
+    QVERIFY(!storage.update(5, "v", 1));
+    QCOMPARE(trigger.events, (QStringList{"-a", "+a", "-a", "+a"}));
+    QVERIFY(storage.checkIndexes());
+}
+
+void TstOrvDataStorage::packageVersions()
+{
+    OrvDataStorage storage;
+    storage.setPackageVersion("b", "2");
+    storage.setPackageVersion("a", "1");
+    QCOMPARE(storage.packagesId(), (QStringList{"a", "b"}));
+    QVERIFY(storage.packageVersion("c").isNull());
+    storage.setLastDataVersion("9");
+    QCOMPARE(storage.lastDataVersion(), QString("9"));
+}
+
+void TstOrvDataStorage::deferredRelease()
+{
+    OrvDataStorage storage;
+    storage.createIndexForKey("v");
+    QList<OrvDataStorageItem> records;
+    for (int i = 0; i < 3000; ++i)
+        records << record(storage, "r", i < 2500 ? 1 : 2);
+    storage.insert(records);
+    RecordingTrigger trigger;
+    storage.addTrigger(&trigger);
+    QSignalSpy finished(&storage, &OrvDataStorage::removeFinished);
+    storage.removeAsync("v = %1", 1);
+    QCOMPARE(storage.count(), 500);
+    QCOMPARE(trigger.events.size(), 2500);
+    storage.removeAsync("v = %1", 2);
+    QCOMPARE(storage.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTest::qWait(0);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(storage.checkIndexes());
+}
+
+void TstOrvDataStorage::indexNodeOrder()
+{
+    OrvGenericDataSchema *schema = new OrvGenericDataSchema;
+    schema->addField("v", OrvDataSchema::Int);
+    schema->ref();
+    Orv::Index index(schema, "v", false);
+    index.insertNode(1, 5);
+    index.insertNode(2, 3);
+    index.insertNode(3, 5);
+    QList<int> ids;
+    for (const Orv::IndexNode &node : index.nodes())
+        ids << node.id;
+    QCOMPARE(ids, (QList<int>{2, 3, 1}));
+    // Bulk insertions end in the same order.
+    Orv::Index raw(schema, "v", false);
+    raw.rawInsertNode(1, 5);
+    raw.rawInsertNode(2, 3);
+    raw.rawInsertNode(3, 5);
+    ids.clear();
+    for (const Orv::IndexNode &node : raw.nodes())
+        ids << node.id;
+    QCOMPARE(ids, (QList<int>{2, 3, 1}));
+    QCOMPARE(index.findFirstNodeIndex(9), 3);
+    QCOMPARE(index.findLastNodeIndex(1), -1);
+    int first = 0;
+    int last = 0;
+    index.findNodeIndexRange(4, &first, &last);
+    QCOMPARE(first, last + 1);
+    index.findNodeIndexRange(QString("5"), &first, &last);
+    QCOMPARE(first, 1);
+    QCOMPARE(last, 2);
+    index.insertNode(4, QVariant());
+    QCOMPARE(index.nodes().first().id, 4);
+    OrvDataSchema::release(schema);
+
+    OrvGenericDataSchema *texts = new OrvGenericDataSchema;
+    texts->addField("t", OrvDataSchema::String);
+    texts->ref();
+    Orv::Index textIndex(texts, "t", false);
+    textIndex.insertNode(1, QString("9"));
+    textIndex.insertNode(2, QString("10"));
+    QCOMPARE(textIndex.nodes().first().id, 2);
+    OrvDataSchema::release(texts);
+}
+
+void TstOrvDataStorage::sortingIndexPositions()
+{
+    OrvDataStorage storage;
+    storage.setPrimaryKey("id");
+    storage.createSortingIndexForKey("v");
+    const int values[] = {30, 10, 20};
+    for (int i = 0; i < 3; ++i) {
+        OrvDataStorageItem item(&storage);
+        item.insert("id", i + 1);
+        item.insert("v", values[i]);
+        storage.insert(item);
+    }
+    const Orv::Index *index = storage.index("v");
+    QCOMPARE(index->positions(), (QHash<int, int>{{2, 0}, {3, 1}, {1, 2}}));
+    QVERIFY(storage.remove(3));
+    QCOMPARE(index->positions(), (QHash<int, int>{{2, 0}, {1, 1}}));
+    QVERIFY(storage.checkIndexes());
+}
+
+void TstOrvDataStorage::vectorIndexes()
+{
+    OrvDataStorage storage;
+    storage.setPrimaryKey("id");
+    OrvDataStorageItem a(&storage);
+    a.insert("id", 1);
+    a.insertNoSqueeze("genres", QList<int>{4, 2, 4});
+    OrvDataStorageItem sub1;
+    sub1.insert("id", 7);
+    OrvDataStorageItem sub2;
+    sub2.insert("id", 7);
+    QList<OrvDataStorageItem> subs{sub1, sub2};
+    a.insertNoSqueeze("packages", subs);
+    storage.insert(a);
+    OrvDataStorageItem b(&storage);
+    b.insert("id", 2);
+    storage.insert(b);
+    storage.createIndexForKey("genres");
+    storage.createIndexForKey("packages/id");
+    QCOMPARE(storage.index("genres")->nodeCount(), 2);
+    QCOMPARE(storage.index("packages/id")->nodeCount(), 1);
+    QCOMPARE(storage.select("genres IN %1", QVariantList{2, 4}), QList<int>{1});
+    QCOMPARE(storage.select("genres NOT_IN %1", QVariantList{9}), QList<int>{1});
+    QCOMPARE(storage.select("packages/id = %1", 7), QList<int>{1});
+    QVERIFY(storage.checkIndexes());
+}
+
+void TstOrvDataStorage::select_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<QList<int>>("ids");
+
+    QTest::newRow("equal") << "channelId = %1 ORDER BY start" << QVariantList{20} << QList<int>{4, 5, 6};
+    QTest::newRow("equal desc") << "channelId = %1 ORDER BY start DESC" << QVariantList{10} << QList<int>{3, 2, 1};
+    QTest::newRow("less") << "start < %1 ORDER BY title" << QVariantList{200} << QList<int>{7, 4, 1, 10};
+    QTest::newRow("greater or equal") << "start >= %1 AND channelId = %2 ORDER BY start" << QVariantList{250, 30}
+                                      << QList<int>{9};
+    QTest::newRow("time range") << "start >= %1 AND start < %2 ORDER BY title" << QVariantList{200, 300}
+                                << QList<int>{2, 5, 9, 8};
+    QTest::newRow("in") << "genre IN %1 ORDER BY start, title" << (QVariantList() << QVariant(QVariantList{"kids", "quiz"}))
+                        << QList<int>{7, 8, 9};
+    QTest::newRow("not equal keeps runs apart") << "channelId != %1 ORDER BY start" << QVariantList{20}
+                                                << QList<int>{1, 2, 3, 10, 7, 8, 9};
+    QTest::newRow("two sort fields") << "genre = %1 ORDER BY start, title DESC" << QVariantList{"film"}
+                                     << QList<int>{10, 5, 2, 6};
+    QTest::newRow("no conditions, sorted") << "ORDER BY start DESC, title" << QVariantList{}
+                                           << QList<int>{6, 3, 9, 2, 5, 8, 7, 4, 1, 10};
+    QTest::newRow("text argument on int index") << "channelId = %1 AND genre = %2" << QVariantList{"30", "quiz"}
+                                                << QList<int>{8};
+}
+
+void TstOrvDataStorage::select()
+{
+    QFETCH(QString, query);
+    QFETCH(QVariantList, args);
+    QFETCH(QList<int>, ids);
+    QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
+    QCOMPARE(storage->count(), 10);
+    QCOMPARE(storage->select(query, args), ids);
+    QList<int> brute = storage->selectUsingBruteForce(query, args);
+    QList<int> sortedIds = ids;
+    std::sort(brute.begin(), brute.end());
+    std::sort(sortedIds.begin(), sortedIds.end());
+    QCOMPARE(brute, sortedIds);
+    QCOMPARE(storage->selectData(query, args).size(), ids.size());
+}
+
+void TstOrvDataStorage::refusals_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no index") << "title2 = 1" << "hasn't index for field";
+    QTest::newRow("no sort index") << "channelId = 10 ORDER BY channelId2" << "hasn't index for field";
+    QTest::newRow("sort index without sorting") << "start = 100 ORDER BY genre" << "sorting support required";
+    QTest::newRow("primary key range") << "id > 5" << "Primary key supports only = and IN operations";
+    QTest::newRow("bad condition") << "channelId = 1.5" << "Unknown query condition found";
+}
+
+void TstOrvDataStorage::refusals()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, message);
+    QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
+    StorageTestLog log;
+    QVERIFY(storage->select(query, QVariantList{}).isEmpty());
+    QVERIFY(storage->findFirst(query, QVariantList{}).isSharedWith(OrvDataStorageItem::Null));
+    QVERIFY(!storage->remove(query, QVariantList{}));
+    const int lines = log.count(message);
+    QVERIFY2(lines >= 3, qPrintable(log.lines().join('\n')));
+    // One line per call at most, never one per record.
+    QVERIFY(log.lines().size() <= 4);
+    QCOMPARE(storage->count(), 10);
+    // Sorting by a plain index is fine without conditions.
+    QCOMPARE(storage->select("ORDER BY genre", QVariantList{}).size(), 10);
+}
+
+void TstOrvDataStorage::primaryKeySelection()
+{
+    QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
+    QCOMPARE(storage->select("id = %1", 5), QList<int>{5});
+    QCOMPARE(storage->select("id = %1 AND genre = news", 5), QList<int>{});
+    QCOMPARE(storage->select("id = %1", 55), QList<int>{});
+    QCOMPARE(storage->select("id IN %1 ORDER BY title DESC", (QVariantList() << QVariant(QVariantList{3, 1, 2}))),
+             (QList<int>{3, 1, 2}));
+}
+
+void TstOrvDataStorage::queryRemovalAndTake()
+{
+    QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
+    const OrvDataStorageItem taken = storage->takeFirst("channelId = %1 ORDER BY start", 10);
+    QCOMPARE(taken.valueAsInt("id"), 1);
+    QVERIFY(!storage->contains(1));
+    QVERIFY(storage->remove("genre = %1", QString("film")));
+    QCOMPARE(storage->count(), 5);
+    storage->removeUsingBruteForce("title = %1", QString("Zoo"));
+    QCOMPARE(storage->count(), 4);
+    QVERIFY(storage->checkIndexes());
+    QCOMPARE(storage->findFirstUsingBruteForce("start > %1 ORDER BY start", 100).valueAsInt("start"), 200);
+    const QList<OrvDataStorageItem> sorted = storage->selectDataUsingBruteForce("start >= 0 ORDER BY title DESC", QVariantList());
+    QCOMPARE(sorted.first().valueAsString("title"), QString::fromUtf8("Квиз"));
+}
+
+void TstOrvDataStorage::insertUnique()
+{
+    StorageTestLog log;
+    OrvDataStorage storage;
+    storage.createIndexForKey("v");
+    storage.insert(record(storage, "a", 1));
+    storage.insert(record(storage, "b", 1));
+    storage.insertUnique(record(storage, "c", 1), "v");
+    QCOMPARE(storage.count(), 1);
+    QCOMPARE(storage.findFirst().valueAsString("title"), QString("c"));
+    storage.insertUnique(record(storage, "d", 1), "title");
+    QCOMPARE(storage.count(), 2);
+    QCOMPARE(log.count("hasn't index for field"), 1);
+}
+
+// Random records and queries: the indexed path must select exactly what a
+// scan selects, in the order of the sort field.
+void TstOrvDataStorage::indexedMatchesBruteForce()
+{
+    QRandomGenerator random(42);
+    OrvDataStorage storage(programmeSchema());
+    storage.createIndexForKey("channelId");
+    storage.createIndexForKey("genre");
+    storage.createSortingIndexForKey("start");
+    const QStringList genres{"news", "film", "kids", "sport", "quiz"};
+    for (int i = 0; i < 2000; ++i) {
+        OrvDataStorageItem item(&storage);
+        item.insert("id", i);
+        item.insert("channelId", random.bounded(30));
+        if (random.bounded(10))
+            item.insert("start", random.bounded(500));
+        item.insert("genre", genres.at(random.bounded(genres.size())));
+        item.insert("title", QStringLiteral("t%1").arg(random.bounded(300)));
+        storage.rawInsert(item);
+    }
+    storage.updateIndexes();
+    QVERIFY(storage.checkIndexes());
+    const QStringList queries{"channelId = %1 AND start < %2 ORDER BY start",
+                              "start >= %2 AND channelId != %1 ORDER BY start",
+                              "genre IN %3 AND start <= %2 ORDER BY start",
+                              "channelId NOT_IN %4 AND genre = kids ORDER BY start",
+                              "start > %2 AND genre != film"};
+    for (int round = 0; round < 50; ++round) {
+        const QVariantList args{random.bounded(30), random.bounded(500),
+                                QVariantList{genres.at(random.bounded(5)), genres.at(random.bounded(5))},
+                                QVariantList{random.bounded(30), random.bounded(30), QString::number(random.bounded(30))}};
+        for (const QString &query : queries) {
+            const QList<int> indexed = storage.select(query, args);
+            QList<int> brute = storage.selectUsingBruteForce(query, args);
+            QList<int> sortedIndexed = indexed;
+            std::sort(sortedIndexed.begin(), sortedIndexed.end());
+            std::sort(brute.begin(), brute.end());
+            QCOMPARE(sortedIndexed, brute);
+            if (query.contains("ORDER BY start")) {
+                for (int i = 1; i < indexed.size(); ++i)
+                    QVERIFY(storage.data(indexed.at(i - 1)).value("start").toInt()
+                            <= storage.data(indexed.at(i)).value("start").toInt());
+            }
+        }
+        // Change the table between rounds.
+        QList<int> some = storage.select("channelId = %1", random.bounded(30));
+        storage.remove(some);
+        QVERIFY(storage.checkIndexes());
+    }
+}
+
+void TstOrvDataStorage::cursorAndLoader()
+{
+    QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
+    LoaderDouble *loader = new LoaderDouble;
+    storage->setLoader(loader);
+    QCOMPARE(storage->loader(), loader);
+    QCOMPARE(loader->storage(), storage.data());
+    QCOMPARE(loader->parent(), storage.data());
+    OrvDataStorageCursor *cursor = storage->cursor();
+    QSignalSpy loaded(cursor, &OrvDataStorageCursor::dataLoaded);
+    cursor->select("channelId = 30 ORDER BY start");
+    QCOMPARE(cursor->size(), 3);
+    QCOMPARE(cursor->at(2).valueAsString("title"), QString("Zoo"));
+    emit loader->dataLoaded();
+    QCOMPARE(loaded.count(), 1);
+    cursor->wait();
+    QCOMPARE(loader->waits, QList<int>{50000});
+    QCOMPARE(cursor->loader(), loader);
+}
+
+void TstOrvDataStorage::swapData()
+{
+    QScopedPointer<OrvDataStorage> full(programmes(nullptr));
+    OrvDataStorage empty;
+    LoaderDouble *loader = new LoaderDouble;
+    full->setLoader(loader);
+    empty.cloneStructureFrom(*full);
+    QCOMPARE(empty.primaryKey(), QByteArray("id"));
+    QVERIFY(empty.index("start"));
+    empty.swapData(full.data());
+    QCOMPARE(empty.count(), 10);
+    QCOMPARE(full->count(), 0);
+    QCOMPARE(empty.loader(), loader);
+    QCOMPARE(loader->storage(), &empty);
+    QCOMPARE(loader->parent(), &empty);
+    QCOMPARE(empty.select("channelId = %1", 40), QList<int>{10});
+}
+
+QTEST_GUILESS_MAIN(TstOrvDataStorage)
+#include "tst_orvdatastorage.moc"

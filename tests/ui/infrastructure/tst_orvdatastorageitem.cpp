@@ -1,0 +1,368 @@
+#include "orvattacheddata.h"
+#include "orvdatastorageitem.h"
+#include "orvdatastoragedebug.h"
+#include "orvgenericdataschema.h"
+#include "orvmutabledataschema.h"
+#include "orvwhitelistdataschema.h"
+#include "storagetestlog.h"
+
+#include <QtTest/QTest>
+
+class Attached : public OrvAttachedData
+{
+public:
+    explicit Attached(int *deleted) : m_deleted(deleted) {}
+    ~Attached() override { ++*m_deleted; }
+    int *m_deleted;
+};
+
+class TstOrvDataStorageItem : public QObject
+{
+    Q_OBJECT
+private slots:
+    void missingFieldReadsAsDefault();
+    void conversions_data();
+    void conversions();
+    void utf8Text_data();
+    void utf8Text();
+    void utf8TextIsReadOnlyToItsLength();
+    void insertRules();
+    void newFieldTypes_data();
+    void newFieldTypes();
+    void sharingAndDetach();
+    void attachedData();
+    void itemListsAndVectors();
+    void trimString();
+    void setSchemaConverts();
+    void migrateNested();
+    void nullRecordRefusesWrites();
+    void variantRoundTrip();
+    void debugText();
+};
+
+static OrvGenericDataSchema *typedSchema()
+{
+    OrvGenericDataSchema *s = new OrvGenericDataSchema;
+    s->addField("b", OrvDataSchema::Bool);
+    s->addField("i", OrvDataSchema::Int);
+    s->addField("u", OrvDataSchema::UInt);
+    s->addField("ll", OrvDataSchema::LongLong);
+    s->addField("f", OrvDataSchema::Float);
+    s->addField("s", OrvDataSchema::String);
+    s->addField("v", OrvDataSchema::IntVector);
+    s->addField("x", OrvDataSchema::Invalid);
+    return s;
+}
+
+void TstOrvDataStorageItem::missingFieldReadsAsDefault()
+{
+    OrvDataStorageItem item(typedSchema());
+    QVERIFY(!item.value("nope").isValid());
+    QCOMPARE(item.valueAsInt("nope", 7), 7);
+    QCOMPARE(item.valueAsInt("i", 7), 7);
+    QVERIFY(item.valueAsString("s").isNull());
+    QVERIFY(!item.contains("i"));
+    QVERIFY(item.valueAsItem("nope").isSharedWith(OrvDataStorageItem::Null));
+    QCOMPARE(item.listSize("v"), 0);
+    QVERIFY(item.isEmpty());
+}
+
+void TstOrvDataStorageItem::conversions_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("asInt");
+    QTest::addColumn<float>("asFloat");
+    QTest::addColumn<QString>("asString");
+    QTest::addColumn<bool>("asBool");
+
+    QTest::newRow("text abc") << QByteArray("s") << QVariant("abc") << 0 << 0.0f << "abc" << true;
+    QTest::newRow("text 12") << QByteArray("s") << QVariant("12") << 12 << 12.0f << "12" << true;
+    QTest::newRow("text 1.5") << QByteArray("s") << QVariant("1.5") << 0 << 1.5f << "1.5" << true;
+    QTest::newRow("text false") << QByteArray("s") << QVariant("false") << 0 << 0.0f << "false" << false;
+    QTest::newRow("float 2.9") << QByteArray("f") << QVariant(2.9) << 2 << 2.9f << "2.9" << true;
+    QTest::newRow("float -2.9") << QByteArray("f") << QVariant(-2.9f) << -2 << -2.9f << "-2.9" << true;
+    QTest::newRow("bool") << QByteArray("b") << QVariant(true) << 1 << 1.0f << "1" << true;
+    QTest::newRow("uint max") << QByteArray("u") << QVariant(4294967295u) << -1 << 4294967295.0f << "4294967295" << true;
+    QTest::newRow("longlong cut") << QByteArray("ll") << QVariant(qlonglong(0x100000005LL)) << 5
+                                  << float(0x100000005LL) << "4294967301" << true;
+    QTest::newRow("int zero") << QByteArray("i") << QVariant(0) << 0 << 0.0f << "0" << false;
+}
+
+void TstOrvDataStorageItem::conversions()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QVariant, stored);
+    QFETCH(int, asInt);
+    QFETCH(float, asFloat);
+    QFETCH(QString, asString);
+    QFETCH(bool, asBool);
+    OrvDataStorageItem item(typedSchema());
+    item.insert(field.constData(), stored);
+    QVERIFY(item.contains(field.constData()));
+    QCOMPARE(item.valueAsInt(field.constData(), 7), asInt);
+    QCOMPARE(item.valueAsFloat(field.constData(), 7), asFloat);
+    QCOMPARE(item.valueAsString(field.constData()), asString);
+    QCOMPARE(item.valueAsByteArray(field.constData()), asString.toUtf8());
+    QCOMPARE(item.valueAsBool(field.constData(), !asBool), asBool);
+    if (field == "f")
+        QCOMPARE(item.value("f").userType(), int(QMetaType::Float));
+}
+
+void TstOrvDataStorageItem::utf8Text_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVariant>("expected"); // invalid: no value
+
+    QTest::newRow("uint above int range") << QByteArray("u") << QByteArray("2147483648") << QVariant();
+    QTest::newRow("uint negative") << QByteArray("u") << QByteArray("-1") << QVariant();
+    QTest::newRow("uint int max") << QByteArray("u") << QByteArray("2147483647") << QVariant(2147483647u);
+    QTest::newRow("int trailing junk") << QByteArray("i") << QByteArray(" 42abc") << QVariant(42);
+    QTest::newRow("int no digits") << QByteArray("i") << QByteArray("abc") << QVariant();
+    QTest::newRow("bool false") << QByteArray("b") << QByteArray("false") << QVariant(false);
+    QTest::newRow("bool False") << QByteArray("b") << QByteArray("False") << QVariant(false);
+    QTest::newRow("bool f") << QByteArray("b") << QByteArray("f") << QVariant(false);
+    QTest::newRow("bool 0") << QByteArray("b") << QByteArray("0") << QVariant(false);
+    QTest::newRow("bool empty") << QByteArray("b") << QByteArray("") << QVariant(false);
+    QTest::newRow("bool yes") << QByteArray("b") << QByteArray("yes") << QVariant(true);
+    QTest::newRow("bool true") << QByteArray("b") << QByteArray("true") << QVariant(true);
+    QTest::newRow("longlong") << QByteArray("ll") << QByteArray("12345678901") << QVariant(qlonglong(12345678901LL));
+    QTest::newRow("float") << QByteArray("f") << QByteArray("0.5") << QVariant(0.5f);
+    QTest::newRow("string") << QByteArray("s") << QByteArray("Привет") << QVariant(QString::fromUtf8("Привет"));
+    QTest::newRow("intvector") << QByteArray("v") << QByteArray("1") << QVariant();
+}
+
+void TstOrvDataStorageItem::utf8Text()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, text);
+    QFETCH(QVariant, expected);
+    OrvDataStorageItem item(typedSchema());
+    item.insertUtf8StringNoSqueeze(field.constData(), text.constData(), int(text.size()));
+    QCOMPARE(item.contains(field.constData()), expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(item.value(field.constData()), expected);
+}
+
+void TstOrvDataStorageItem::utf8TextIsReadOnlyToItsLength()
+{
+    // The text is not NUL-terminated: only its first two bytes may be read.
+    const char bytes[4] = {'1', '2', '3', '4'};
+    OrvDataStorageItem item(typedSchema());
+    item.insertUtf8StringNoSqueeze("i", bytes, 2);
+    QCOMPARE(item.valueAsInt("i"), 12);
+    // Malformed UTF-8 is kept as bytes and decodes without reading further.
+    const char broken[3] = {'a', char(0xE0), char(0x80)};
+    item.insertUtf8StringNoSqueeze("s", broken, 3);
+    QCOMPARE(item.listSize("s"), 3);
+    QCOMPARE(item.valueAsString("s").at(0), QLatin1Char('a'));
+    item.trimString("s", 2);
+    QCOMPARE(item.listSize("s"), 3);
+}
+
+void TstOrvDataStorageItem::insertRules()
+{
+    OrvDataStorageItem item(typedSchema());
+    item.insert("s", QString("x"));
+    item.insert("s", QVariant());
+    QCOMPARE(item.valueAsString("s"), QString("x"));
+    item.insert("s", QString());
+    QVERIFY(!item.contains("s"));
+    QVERIFY(!item.isEmpty());
+    item.insert("i", QString("12x"));
+    QVERIFY(!item.contains("i"));
+    item.insert("x", 5);
+    QVERIFY(!item.contains("x"));
+    item.insert("unknown", 5); // a generic schema takes no new fields
+    QVERIFY(!item.contains("unknown"));
+    item.insert("i", 5);
+    item.remove("i");
+    QVERIFY(!item.contains("i"));
+}
+
+void TstOrvDataStorageItem::newFieldTypes_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("type");
+    QTest::newRow("bool") << QVariant(true) << int(OrvDataSchema::Bool);
+    QTest::newRow("int") << QVariant(1) << int(OrvDataSchema::Int);
+    QTest::newRow("uint") << QVariant(1u) << int(OrvDataSchema::UInt);
+    QTest::newRow("longlong") << QVariant(qlonglong(1)) << int(OrvDataSchema::LongLong);
+    QTest::newRow("ulonglong") << QVariant(qulonglong(1)) << int(OrvDataSchema::ULongLong);
+    QTest::newRow("double") << QVariant(1.5) << int(OrvDataSchema::Float);
+    QTest::newRow("string") << QVariant("a") << int(OrvDataSchema::String);
+    QTest::newRow("item") << QVariant::fromValue(OrvDataStorageItem()) << int(OrvDataSchema::Items);
+    QTest::newRow("bytes") << QVariant(QByteArray("a")) << int(OrvDataSchema::Invalid);
+    QTest::newRow("empty list") << QVariant(QVariantList()) << int(OrvDataSchema::Invalid);
+}
+
+void TstOrvDataStorageItem::newFieldTypes()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, type);
+    OrvDataStorageItem item;
+    item.insert("f", value);
+    QCOMPARE(int(item.schema()->fieldType(item.schema()->fieldIndex("f"))), type);
+    QCOMPARE(item.contains("f"), type != OrvDataSchema::Invalid);
+}
+
+void TstOrvDataStorageItem::sharingAndDetach()
+{
+    OrvDataStorageItem a;
+    a.insert("n", 1);
+    OrvDataStorageItem b = a;
+    b.insert("n", 2);
+    QCOMPARE(a.valueAsInt("n"), 2);
+    b.detach();
+    b.insert("n", 3);
+    QCOMPARE(a.valueAsInt("n"), 2);
+    QCOMPARE(b.valueAsInt("n"), 3);
+
+    OrvDataStorageItem c;
+    c.insert("m", QString("long text over eight bytes"));
+    a.deepSwap(c);
+    QCOMPARE(a.valueAsString("m"), QString("long text over eight bytes"));
+    QCOMPARE(c.valueAsInt("n"), 2);
+}
+
+void TstOrvDataStorageItem::attachedData()
+{
+    int deleted = 0;
+    {
+        OrvMutableDataSchema *schema = new OrvMutableDataSchema;
+        Attached *attached = new Attached(&deleted);
+        OrvDataStorageItem a(attached, schema);
+        OrvDataStorageItem b = a;
+        b.detach();
+        QVERIFY(!b.attachedData());
+        QCOMPARE(a.attachedData(), attached);
+    }
+    QCOMPARE(deleted, 1);
+}
+
+void TstOrvDataStorageItem::itemListsAndVectors()
+{
+    OrvDataStorageItem parent;
+    OrvDataStorageItem child;
+    child.insert("id", 7);
+    parent.insert("kids", QVariant::fromValue(child));
+    OrvDataSchema *nested = parent.schemaForKey("kids");
+    QCOMPARE(nested, child.schema());
+    OrvDataStorageItem second;
+    second.insert("id", 8);
+    second.insert("extra", QString("e"));
+    parent.appendItemNoSqueeze("kids", second);
+    QCOMPARE(parent.listSize("kids"), 2);
+    QVERIFY(parent.listContains("kids", "id", QVariant("8")));
+    QVERIFY(!parent.listContains("kids", "id", 9));
+    QCOMPARE(parent.valueAsItemsList("kids").at(1).schema(), nested);
+    QCOMPARE(parent.valueAsItem("kids").valueAsInt("id"), 7);
+    QCOMPARE(parent.value("kids").toList().size(), 2);
+
+    parent.insertNoSqueeze("vec", QList<int>{3, 1, 2});
+    QCOMPARE(parent.listSize("vec"), 3);
+    QVERIFY(parent.intVectorContains("vec", 1));
+    QCOMPARE(parent.valueAsIntVector("vec"), (QList<int>{3, 1, 2}));
+    QVERIFY(!parent.value("vec").isValid());
+    parent.insertNoSqueeze("vec", QList<int>());
+    QVERIFY(!parent.contains("vec"));
+    parent.insertNoSqueeze("kids", QList<int>{1}); // wrong type: unchanged
+    QCOMPARE(parent.listSize("kids"), 2);
+}
+
+void TstOrvDataStorageItem::trimString()
+{
+    OrvDataStorageItem item;
+    item.insert("t", QString::fromUtf8("ПриветA"));
+    item.trimString("t", 3);
+    QCOMPARE(item.valueAsString("t"), QString::fromUtf8("При"));
+    QCOMPARE(item.listSize("t"), 6);
+    item.trimString("t", 0);
+    QVERIFY(!item.contains("t"));
+}
+
+void TstOrvDataStorageItem::setSchemaConverts()
+{
+    OrvGenericDataSchema *from = new OrvGenericDataSchema;
+    from->addField("a", OrvDataSchema::Int);
+    from->addField("b", OrvDataSchema::String);
+    from->addField("gone", OrvDataSchema::Int);
+    OrvGenericDataSchema *to = new OrvGenericDataSchema;
+    to->addField("b", OrvDataSchema::Int);
+    to->addField("a", OrvDataSchema::String);
+    OrvDataStorageItem item(from);
+    item.insert("a", 42);
+    item.insert("b", QString("not a number"));
+    item.insert("gone", 1);
+    OrvDataStorageItem other = item;
+    item.setSchema(to);
+    QCOMPARE(item.valueAsString("a"), QString("42"));
+    QVERIFY(!item.contains("b"));
+    QVERIFY(!item.contains("gone"));
+    QCOMPARE(other.valueAsInt("a"), 42); // the other handle keeps the old data
+}
+
+void TstOrvDataStorageItem::migrateNested()
+{
+    OrvDataStorageItem a;
+    OrvDataStorageItem sub;
+    sub.insert("id", 1);
+    a.insert("list", QVariant::fromValue(sub));
+    OrvMutableDataSchema *target = new OrvMutableDataSchema;
+    target->ref();
+    a.migrate(target);
+    QCOMPARE(a.schema(), target);
+    QCOMPARE(target->fieldNames(), QList<QByteArray>{"list"});
+    QVERIFY(target->nestedItemSchema("list"));
+    QCOMPARE(a.valueAsItem("list").schema(), target->nestedItemSchema("list"));
+    QCOMPARE(a.valueAsItem("list").valueAsInt("id"), 1);
+    OrvDataSchema::release(target);
+}
+
+void TstOrvDataStorageItem::nullRecordRefusesWrites()
+{
+    StorageTestLog log;
+    OrvDataStorageItem null = OrvDataStorageItem::Null;
+    null.insert("a", 1);
+    null.insertUtf8StringNoSqueeze("a", "1", 1);
+    QVERIFY(!null.contains("a"));
+    QCOMPARE(log.count("Attempt to insert field into null item"), 2);
+}
+
+void TstOrvDataStorageItem::variantRoundTrip()
+{
+    OrvDataStorageItem item;
+    item.insert("a", 1);
+    const QVariant v = QVariant::fromValue(item);
+    QCOMPARE(QMetaType::fromName("OrvDataStorageItem").id(), qMetaTypeId<OrvDataStorageItem>());
+    QVERIFY(qvariant_cast<OrvDataStorageItem>(v).isSharedWith(item));
+    const OrvDataStorageItem fresh = qvariant_cast<OrvDataStorageItem>(QVariant(5));
+    QVERIFY(fresh.schema()->isMutable());
+}
+
+void TstOrvDataStorageItem::debugText()
+{
+    OrvDataStorageItem item;
+    item.setName("channel");
+    item.insertNoSqueeze("ids", QList<int>{3, 1});
+    item.insert("n", 5);
+    OrvDataStorageItem sub;
+    sub.setName("kid");
+    sub.insert("x", QString("y"));
+    item.insert("one", QVariant::fromValue(sub));
+    const QString text = orvDataStorageItemText(item);
+    const QString expected = QStringLiteral("OrvDataStorageItem: (name=\"channel\")\n"
+                                            "   ids --> \"3,1\" [intvector]\n"
+                                            "   n --> \"5\" [int]\n"
+                                            "   one:\n"
+                                            "OrvDataStorageItem: (name=\"kid\")\n"
+                                            "       x --> \"y\" [string]\n"
+                                            "\n\n");
+    QCOMPARE(text, expected);
+    const QString list = orvDataStorageItemListText(QList<OrvDataStorageItem>{sub});
+    QCOMPARE(list, QStringLiteral("\n\n1:\nOrvDataStorageItem: (name=\"kid\")\n   x --> \"y\" [string]\nTotal: 1 items.\n\n"));
+}
+
+QTEST_GUILESS_MAIN(TstOrvDataStorageItem)
+#include "tst_orvdatastorageitem.moc"
