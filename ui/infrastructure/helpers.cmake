@@ -1,11 +1,16 @@
 # Scheduler, Mealy machine, lazy cursor models and the shared helper functions.
 add_library(orvzu_helpers STATIC
+    orvapphelpers.cpp
     orvcontainerhelpers.cpp
+    orvdiskhelpers.cpp
+    orvfastimage.cpp
     orvhtmlhelpers.cpp
     orvimagepath.cpp
     orvmealymachine.cpp
     orvmodelhelpers.cpp
     orvobjecttreehelpers.cpp
+    orvplatformclient.cpp
+    orvrecordlisthelpers.cpp
     orvscheduletask.cpp
     orvtaskscheduler.cpp
     orvtimehelpers.cpp
