@@ -1,0 +1,202 @@
+#include "orvnetworkaccessmanager.h"
+#include "orvnetworkredaction.h"
+#include "orvnetworkrequestjournal.h"
+#include "orvtime.h"
+#include "sdpsimulator.h"
+
+#include <QtCore/QDateTime>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+namespace {
+
+class TestJournal : public OrvNetworkRequestJournal
+{
+public:
+    struct Row {
+        QString subsystem;
+        QString url;
+        QByteArray body;
+        bool hasBody = false;
+    };
+    QList<Row> rows;
+    int metadata = 0;
+
+    void logRequest(QNetworkReply *, const QString &subsystem, const QUrl &url) override
+    {
+        rows.append({subsystem, QString::fromLatin1(url.toEncoded()), QByteArray(), false});
+    }
+    void logRequestWithData(QNetworkReply *, const QString &subsystem, const QUrl &url, const QByteArray &body) override
+    {
+        rows.append({subsystem, QString::fromLatin1(url.toEncoded()), body, true});
+    }
+    void logReplyMetadata(QNetworkReply *) override { ++metadata; }
+};
+
+} // namespace
+
+class tst_OrvNetworkAccessManager : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_simulator.reset(new SdpSimulator);
+        QVERIFY(m_simulator->listen());
+        m_simulator->loadSampleData();
+        // One "second" of time-out lasts 20 ms.
+        orv_setFastTimeMultiplyer(50);
+    }
+    void cleanup()
+    {
+        orv_setFastTimeMultiplyer(0);
+        OrvNetworkRequestJournal::install(nullptr);
+        m_simulator.reset();
+    }
+
+    void stalledReplyIsAbortedAndMarked()
+    {
+        OrvNetworkAccessManager manager;
+        manager.setNetworkTimeout(1);
+        manager.setPollingInterval(500); // 10 ms under fast time
+        m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
+        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(reply->property("TimeoutExpired").toBool());
+        QVERIFY(OrvNetworkAccessManager::timeoutErrorOccuredFor(reply));
+        QCOMPARE(manager.pendingReplyCount(), 0);
+        QVERIFY(!manager.isCheckTimerActive());
+        delete reply;
+    }
+
+    void downloadThatKeepsReceivingIsNotAborted()
+    {
+        OrvNetworkAccessManager manager;
+        // Qt reports download progress at most every 100 ms or so.
+        manager.setNetworkTimeout(15);   // 300 ms
+        manager.setPollingInterval(500); // 10 ms
+        m_simulator->setTrickle(20, 40); // 800 ms in all, a byte every 20 ms
+        m_simulator->setFault(QStringLiteral("slow"), SdpSimulator::Trickle);
+        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/slow")))));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QVERIFY(!OrvNetworkAccessManager::timeoutErrorOccuredFor(reply));
+        QVERIFY(reply->readAll().contains("code=\"0\""));
+        delete reply;
+    }
+
+    void ownerAbortIsNotATimeout()
+    {
+        OrvNetworkAccessManager manager;
+        m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
+        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_simulator->requestsFor(QStringLiteral("stall")).isEmpty(), 5000);
+        reply->abort();
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(!OrvNetworkAccessManager::timeoutErrorOccuredFor(reply));
+        QVERIFY(!OrvNetworkAccessManager::timeoutErrorOccuredFor(nullptr));
+        delete reply;
+    }
+
+    void zeroTimeoutExpiresAtNextCheck()
+    {
+        OrvNetworkAccessManager manager;
+        manager.setNetworkTimeout(0);
+        QVERIFY(!manager.isCheckTimerActive());
+        m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
+        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QVERIFY(manager.isCheckTimerActive());
+        QCOMPARE(manager.pendingReplyCount(), 1);
+        manager.abortExpiredReplies();
+        QVERIFY(reply->isFinished());
+        QVERIFY(OrvNetworkAccessManager::timeoutErrorOccuredFor(reply));
+        QCOMPARE(manager.pendingReplyCount(), 0);
+        delete reply;
+    }
+
+    // The first time sync steps the wall clock; pending replies must not
+    // notice.
+    void wallClockStepDoesNotExpireReplies()
+    {
+        OrvNetworkAccessManager manager;
+        manager.setNetworkTimeout(600);
+        orv_setFastTimeMultiplyer(0);
+        m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
+        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        orv_setTestDateTime(QDateTime::currentDateTime().addDays(3));
+        manager.abortExpiredReplies();
+        orv_setTestDateTime(QDateTime::currentDateTime().addDays(-3));
+        manager.abortExpiredReplies();
+        orv_setTestDateTime(QDateTime::currentDateTime());
+        QVERIFY(!reply->isFinished());
+        QVERIFY(!reply->property("TimeoutExpired").isValid());
+        reply->abort();
+        delete reply;
+    }
+
+    void deletedReplyLeavesTheList()
+    {
+        OrvNetworkAccessManager manager;
+        m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
+        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QCOMPARE(manager.pendingReplyCount(), 1);
+        delete reply;
+        QCOMPARE(manager.pendingReplyCount(), 0);
+        QVERIFY(!manager.isCheckTimerActive());
+    }
+
+    void journalGetsOneRowPerRequestWithRedactedSecrets()
+    {
+        TestJournal journal;
+        OrvNetworkRequestJournal::install(&journal);
+        OrvNetworkAccessManager manager;
+        manager.setObjectName(QStringLiteral("SDP"));
+        QNetworkRequest request(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/ServiceAccount/bind"))));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+        QNetworkReply *logged = manager.logAndPost(request, "account=1&pin=4321&sn=S");
+        QNetworkReply *plain = manager.post(request, QByteArray("pin=4321"));
+        QNetworkReply *get = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/x?password=secret&a=1")))));
+        QCOMPARE(journal.rows.size(), 3);
+        QCOMPARE(journal.rows.at(0).subsystem, QStringLiteral("SDP"));
+        QVERIFY(journal.rows.at(0).hasBody);
+        QCOMPARE(journal.rows.at(0).body, QByteArray("account=1&pin=*****&sn=S"));
+        QVERIFY(!journal.rows.at(1).hasBody);
+        QVERIFY(!journal.rows.at(2).url.contains(QLatin1String("secret")));
+        QVERIFY(journal.rows.at(2).url.contains(QLatin1String("a=1")));
+        QSignalSpy finished(get, &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000) || get->isFinished());
+        QTRY_VERIFY(logged->isFinished() && plain->isFinished());
+        QVERIFY(journal.metadata >= 1);
+        delete logged;
+        delete plain;
+        delete get;
+    }
+
+    void redaction_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("pin") << QByteArray("a=1&pin=12") << QByteArray("a=1&pin=*****");
+        QTest::newRow("hash and password") << QByteArray("hash=ab&password=x&b") << QByteArray("hash=*****&password=*****&b");
+        QTest::newRow("activation code") << QByteArray("activationCode=9") << QByteArray("activationCode=*****");
+        QTest::newRow("plain") << QByteArray("sn=1&mac=2") << QByteArray("sn=1&mac=2");
+    }
+    void redaction()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(OrvNetworkRedaction::redactQuery(query), expected);
+    }
+
+private:
+    std::unique_ptr<SdpSimulator> m_simulator;
+};
+
+QTEST_GUILESS_MAIN(tst_OrvNetworkAccessManager)
+#include "tst_orvnetworkaccessmanager.moc"
