@@ -11,6 +11,7 @@ add_library(orvzu_helpers STATIC
     orvobjecttreehelpers.cpp
     orvplatformclient.cpp
     orvrecordlisthelpers.cpp
+    orvscheduledslots.cpp
     orvscheduletask.cpp
     orvtaskscheduler.cpp
     orvtimehelpers.cpp

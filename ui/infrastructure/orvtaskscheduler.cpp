@@ -3,6 +3,7 @@
 
 #include "orvlogmessage.h"
 #include "orvscheduledrunnable.h"
+#include "orvscheduledslots.h"
 #include "orvscheduletask.h"
 #include "orvtime.h"
 
@@ -15,6 +16,7 @@
 namespace {
 
 const uint HourSeconds = 3600;
+const uint DaySeconds = 86400;
 
 } // namespace
 
@@ -126,6 +128,30 @@ bool OrvTaskScheduler::addTask(OrvScheduledRunnable *runnable, const QDateTime &
     const uint time = seconds < 0 ? 0
         : uint(qMin<qint64>(seconds, qint64(std::numeric_limits<uint>::max())));
     return addTask(runnable, time);
+}
+
+bool OrvTaskScheduler::addTask(QObject *receiver, const QByteArray &slot, uint time, uint period, uint repeatCount)
+{
+    return addTask(new OrvScheduledSlots(receiver, slot), time, period, repeatCount);
+}
+
+bool OrvTaskScheduler::addHourly(QObject *receiver, const QByteArray &slot, uint offset)
+{
+    return addHourly(new OrvScheduledSlots(receiver, slot), offset);
+}
+
+bool OrvTaskScheduler::addDaily(QObject *receiver, const QByteArray &slot, const QTime &at)
+{
+    if (!at.isValid()) {
+        OrvLogMessage(OrvLog::Error, OrvLog::Common)
+            << "bool OrvTaskScheduler::addDaily(QObject*, const QByteArray&, const QTime&)" << "invalid time of day";
+        return false;
+    }
+    const QDateTime now = orv_currentDateTime();
+    const QDate day = at < now.time() ? now.date().addDays(1) : now.date();
+    const qint64 first = QDateTime(day, at).toSecsSinceEpoch();
+    return addTask(new OrvScheduledSlots(receiver, slot), uint(qBound<qint64>(0, first, std::numeric_limits<uint>::max())),
+                   DaySeconds, 0);
 }
 
 bool OrvTaskScheduler::addHourly(OrvScheduledRunnable *runnable, uint offset)

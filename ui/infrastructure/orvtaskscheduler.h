@@ -31,9 +31,15 @@ public:
     bool addTask(OrvScheduledRunnable *runnable, uint time, uint period, uint repeatCount);
     bool addTask(OrvScheduledRunnable *runnable, uint time);
     bool addTask(OrvScheduledRunnable *runnable, const QDateTime &when);
+    // Invokes the receiver's method by its bare name ("checkForNewFirmware").
+    bool addTask(QObject *receiver, const QByteArray &slot, uint time, uint period, uint repeatCount);
 
     // First due one hour plus the offset from now, then every hour.
     bool addHourly(OrvScheduledRunnable *runnable, uint offset);
+    bool addHourly(QObject *receiver, const QByteArray &slot, uint offset);
+    // First due at the next occurrence of the time of day (now included),
+    // then every 86400 seconds.
+    bool addDaily(QObject *receiver, const QByteArray &slot, const QTime &at);
 
     OrvScheduleTask *taskByName(const QString &name) const;
     void removeTask(OrvScheduleTask *task);

@@ -3,6 +3,7 @@
 
 #include "helperstestlog.h"
 #include "orvscheduledrunnable.h"
+#include "orvscheduledslots.h"
 #include "orvscheduletask.h"
 #include "orvtime.h"
 
@@ -75,6 +76,26 @@ OrvScheduleTask *namedTask(OrvScheduledRunnable *r, uint time, uint period, cons
     return task;
 }
 
+// A receiver of scheduled slots.
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+public Q_SLOTS:
+    void checkForNewFirmware() { calls << QStringLiteral("check"); }
+    void done() { calls << QStringLiteral("done"); }
+};
+
+// What OrvCallback offers the slot runnable.
+struct CallbackLike
+{
+    QObject *receiver() const { return object; }
+    QByteArray slotName() const { return name; }
+    QObject *object;
+    QByteArray name;
+};
+
 } // namespace
 
 class TestOrvTaskScheduler : public QObject
@@ -98,6 +119,9 @@ private Q_SLOTS:
     void clearAndAddDuringRun();
     void taskWithoutRunnable();
     void destruction();
+    void slotTasks();
+    void daily_data();
+    void daily();
 };
 
 void TestOrvTaskScheduler::init()
@@ -409,6 +433,63 @@ void TestOrvTaskScheduler::destruction()
     j.events.clear();
     fire(*s);
     QCOMPARE(j.events, QStringList({"later", "killer"}));
+}
+
+void TestOrvTaskScheduler::slotTasks()
+{
+    Receiver receiver;
+    OrvTaskScheduler s;
+    QVERIFY(s.addTask(&receiver, "checkForNewFirmware", T0 + 10, 10, 2));
+    auto *slotRunnable = new OrvScheduledSlots(CallbackLike{&receiver, "checkForNewFirmware"});
+    slotRunnable->setSlotOnPeriodicTaskComplete(CallbackLike{&receiver, "done"});
+    QVERIFY(s.addTask(slotRunnable, T0 + 15, 5, 1));
+    for (uint t : {T0 + 10, T0 + 15, T0 + 20}) {
+        setClock(t);
+        fire(s);
+    }
+    QCOMPARE(receiver.calls, QStringList({"check", "check", "done", "check"}));
+    QVERIFY(!priv(s)->timer.isActive());
+
+    // A receiver destroyed before its time is not called.
+    auto *gone = new Receiver;
+    QVERIFY(s.addHourly(gone, "checkForNewFirmware", 600));
+    delete gone;
+    setClock(T0 + 20 + 4200);
+    fire(s);
+    QVERIFY(priv(s)->timer.isActive()); // the hourly task goes on
+}
+
+void TestOrvTaskScheduler::daily_data()
+{
+    QTest::addColumn<QTime>("at");
+    QTest::addColumn<QDateTime>("first");
+
+    QTest::newRow("earlier: tomorrow") << QTime(11, 0) << QDateTime(QDate(2024, 3, 11), QTime(11, 0));
+    QTest::newRow("later: today") << QTime(13, 0) << QDateTime(QDate(2024, 3, 10), QTime(13, 0));
+    QTest::newRow("midnight: tomorrow") << QTime(0, 0) << QDateTime(QDate(2024, 3, 11), QTime(0, 0));
+}
+
+void TestOrvTaskScheduler::daily()
+{
+    QFETCH(QTime, at);
+    QFETCH(QDateTime, first);
+    Receiver receiver;
+    OrvTaskScheduler s;
+    orv_setTestDateTime(QDateTime(QDate(2024, 3, 10), QTime(12, 0, 0)));
+    QVERIFY(s.addDaily(&receiver, "checkForNewFirmware", at));
+    const uint due = uint(first.toSecsSinceEpoch());
+    setClock(due - 1);
+    fire(s);
+    QVERIFY(receiver.calls.isEmpty());
+    setClock(due);
+    fire(s);
+    QCOMPARE(receiver.calls, QStringList({"check"}));
+    setClock(due + 86400);
+    fire(s);
+    QCOMPARE(receiver.calls.size(), 2);
+
+    HelpersTestLog log;
+    QVERIFY(!s.addDaily(&receiver, "checkForNewFirmware", QTime()));
 }
 
 QTEST_GUILESS_MAIN(TestOrvTaskScheduler)
