@@ -7,6 +7,38 @@
 // number big-endian unless its type says otherwise. Their sizes are part of
 // the wire format and are checked below.
 
+// Byte-order wrappers of alignment 1, so that packed records can hold them
+// at any offset.
+template <typename T>
+struct OrvBigEndian
+{
+    uchar bytes[sizeof(T)];
+    OrvBigEndian &operator=(T value)
+    {
+        qToBigEndian<T>(value, bytes);
+        return *this;
+    }
+    operator T() const { return qFromBigEndian<T>(bytes); }
+};
+
+template <typename T>
+struct OrvLittleEndian
+{
+    uchar bytes[sizeof(T)];
+    OrvLittleEndian &operator=(T value)
+    {
+        qToLittleEndian<T>(value, bytes);
+        return *this;
+    }
+    operator T() const { return qFromLittleEndian<T>(bytes); }
+};
+
+typedef OrvBigEndian<quint16> orv_be16;
+typedef OrvBigEndian<qint16> orv_be16s;
+typedef OrvBigEndian<quint32> orv_be32;
+typedef OrvBigEndian<qint32> orv_be32s;
+typedef OrvLittleEndian<quint32> orv_le32;
+
 // A frame tag: four letters that travel in reading order ("play" is sent
 // as p, l, a, y). The value keeps the first letter in its lowest byte.
 constexpr quint32 orvStatisticsTag(const char (&letters)[5])
@@ -50,92 +82,92 @@ struct orv_frame_header_s
 {
     quint8 frameVersion;
     quint8 checksum;
-    quint16_be length;
-    quint32_le tag;
-    quint16_be version;
+    orv_be16 length;
+    orv_le32 tag;
+    orv_be16 version;
     quint8 mac[6];
-    quint32_be seconds;
-    quint16_be milliseconds;
-    quint16_be recordSize;
-    quint16_be sequence;
-    quint16_be value;
-    quint16_be serviceAccountNumberLength;
+    orv_be32 seconds;
+    orv_be16 milliseconds;
+    orv_be16 recordSize;
+    orv_be16 sequence;
+    orv_be16 value;
+    orv_be16 serviceAccountNumberLength;
     quint8 homeMrfLength;
     quint8 currentMrfLength;
 };
 
 struct orv_statistics_message_s
 {
-    quint32_be tag;
+    orv_be32 tag;
     quint8 mac[6];
-    quint32_be seconds;
-    quint16_be milliseconds;
+    orv_be32 seconds;
+    orv_be16 milliseconds;
 };
 
 struct orv_channel_v0_s
 {
-    quint32_be channelId;
-    qint32_be number;
-    qint32_be streamType;
+    orv_be32 channelId;
+    orv_be32s number;
+    orv_be32s streamType;
 };
 
 struct orv_vod_purchase_v0_s
 {
-    qint32_be titleId;
-    qint32_be price;
-    quint32_be validFrom;
-    quint32_be validTo;
+    orv_be32s titleId;
+    orv_be32s price;
+    orv_be32 validFrom;
+    orv_be32 validTo;
 };
 
 struct orv_bill_v0_s
 {
     quint8 type;
-    qint32_be sum;
+    orv_be32s sum;
     quint8 periodLength;
 };
 
 struct orv_vod_v0_s
 {
-    quint32_be sessionId;
-    qint32_be titleId;
-    quint32_be position;
+    orv_be32 sessionId;
+    orv_be32s titleId;
+    orv_be32 position;
 };
 
 struct orv_shvs_v1_s
 {
-    quint32_be textLength;
-    qint32_be movieId;
-    quint32_be duration;
-    quint32_be position;
+    orv_be32 textLength;
+    orv_be32s movieId;
+    orv_be32 duration;
+    orv_be32 position;
 };
 
 struct orv_vod_highlight_v1_s
 {
-    quint32_be textLength;
-    qint32_be itemId;
-    quint32_be position;
+    orv_be32 textLength;
+    orv_be32s itemId;
+    orv_be32 position;
 };
 
 struct orv_menu_v0_s
 {
-    quint32_be nameLength;
+    orv_be32 nameLength;
 };
 
 struct orv_time_shift_v0_s
 {
-    quint32_be channelId;
-    qint32_be shift;
-    qint32_be duration;
+    orv_be32 channelId;
+    orv_be32s shift;
+    orv_be32s duration;
 };
 
 struct orv_pause_v0_s
 {
-    quint32_be regionId;
-    quint32_be subRegionId;
-    quint32_be playSessionId;
-    quint16_be contentType;
-    quint32_be sdpMediaId;
-    quint16_be urlLength;
+    orv_be32 regionId;
+    orv_be32 subRegionId;
+    orv_be32 playSessionId;
+    orv_be16 contentType;
+    orv_be32 sdpMediaId;
+    orv_be16 urlLength;
 };
 
 typedef orv_pause_v0_s orv_resume_v0_s;
@@ -144,140 +176,140 @@ typedef orv_pause_v0_s orv_stop_v0_s;
 struct orv_wind_resume_v1_s
 {
     orv_pause_v0_s session;
-    qint32_be position;
+    orv_be32s position;
 };
 
 struct orv_power_v0_s
 {
-    qint32_be powerState;
+    orv_be32s powerState;
 };
 
 struct orv_boot_time_v0_s
 {
-    quint32_be loadTimeMs;
-    quint32_be appUptimeMs;
+    orv_be32 loadTimeMs;
+    orv_be32 appUptimeMs;
 };
 
 struct orv_mdsw_v1_s
 {
-    quint32_be regionId;
-    quint32_be subRegionId;
-    quint32_be playSessionId;
-    quint16_be contentType;
-    quint16_be outerTransport;
-    quint16_be innerTransport;
-    quint16_be urlLength;
-    quint32_be inputBitrate;
-    quint32_be sdpMediaId;
-    quint32_be zapToRequest;
-    quint32_be requestToReceive;
-    quint32_be receiveToDecode;
-    quint32_be decodeToDisplay;
-    quint32_be zapToDisplay;
+    orv_be32 regionId;
+    orv_be32 subRegionId;
+    orv_be32 playSessionId;
+    orv_be16 contentType;
+    orv_be16 outerTransport;
+    orv_be16 innerTransport;
+    orv_be16 urlLength;
+    orv_be32 inputBitrate;
+    orv_be32 sdpMediaId;
+    orv_be32 zapToRequest;
+    orv_be32 requestToReceive;
+    orv_be32 receiveToDecode;
+    orv_be32 decodeToDisplay;
+    orv_be32 zapToDisplay;
 };
 
 struct orv_play_v2_s
 {
-    quint32_be regionId;
-    quint32_be subRegionId;
-    quint32_be playSessionId;
-    quint16_be contentType;
-    quint16_be outerTransport;
-    quint16_be innerTransport;
-    quint32_be sdpMediaId;
-    quint16_be urlLength;
-    qint32_be offset;
+    orv_be32 regionId;
+    orv_be32 subRegionId;
+    orv_be32 playSessionId;
+    orv_be16 contentType;
+    orv_be16 outerTransport;
+    orv_be16 innerTransport;
+    orv_be32 sdpMediaId;
+    orv_be16 urlLength;
+    orv_be32s offset;
 };
 
 struct orv_media_stat_v14_s
 {
-    quint16_be sequence;
-    quint16_be flags;
-    quint32_be periodMs;
+    orv_be16 sequence;
+    orv_be16 flags;
+    orv_be32 periodMs;
     quint8 modelNameLength;
-    quint16_be firmware1;
-    quint16_be firmware2;
-    quint32_be firmware3;
+    orv_be16 firmware1;
+    orv_be16 firmware2;
+    orv_be32 firmware3;
     quint8 sensor0;
     quint8 averageCpuLoad;
     quint8 maxCpuLoad;
     quint8 cores;
-    quint16_be cpuFrequency;
+    orv_be16 cpuFrequency;
     quint8 serialLength;
-    quint32_be ipAddress;
+    orv_be32 ipAddress;
     quint8 zero28;
-    quint32_be regionId;
-    quint32_be subRegionId;
-    qint16_be utcOffsetMinutes;
-    quint32_be uptime;
+    orv_be32 regionId;
+    orv_be32 subRegionId;
+    orv_be16s utcOffsetMinutes;
+    orv_be32 uptime;
     quint8 powerState;
-    quint32_be sinceStandby;
+    orv_be32 sinceStandby;
     quint8 powerStateChangeReason;
-    quint32_be sinceKeypress;
-    quint32_be hdmi;
-    quint32_be sinceCreated;
-    quint32_be playSessionId;
-    quint32_be sdpMediaId;
-    quint32_be channelId;
-    quint16_be playOption16;
-    quint32_be programmeId;
-    quint32_be playOption32;
-    quint16_be urlLength;
+    orv_be32 sinceKeypress;
+    orv_be32 hdmi;
+    orv_be32 sinceCreated;
+    orv_be32 playSessionId;
+    orv_be32 sdpMediaId;
+    orv_be32 channelId;
+    orv_be16 playOption16;
+    orv_be32 programmeId;
+    orv_be32 playOption32;
+    orv_be16 urlLength;
     quint8 streamAddress[4];    // network order as the SDK gives it
     quint8 zero89;
-    quint32_be value;
+    orv_be32 value;
     quint8 zero94;
-    quint16_be contentType;
-    quint16_be outerTransport;
-    quint16_be innerTransport;
-    quint32_be counter20;
-    quint32_be counter24;
-    quint32_be counter28;
-    quint32_be counter32;
-    quint32_be counter44;
-    quint16_be av14;
-    quint16_be av13;
-    quint16_be av16;
-    quint16_be av0;
-    quint16_be av5;
-    qint32_be timeSkew;
-    qint32_be periodSkew;
-    quint16_be av11;
-    quint16_be av22;
-    quint32_be counter36;
-    quint32_be counter40;
-    quint16_be bufferingCount;
-    quint16_be bufferingSeconds;
-    quint16_be pausedSeconds;
-    quint16_be tos;
-    quint32_be entryBitrate;
-    quint32_be inputBitrate;
-    quint32_be throughput;
+    orv_be16 contentType;
+    orv_be16 outerTransport;
+    orv_be16 innerTransport;
+    orv_be32 counter20;
+    orv_be32 counter24;
+    orv_be32 counter28;
+    orv_be32 counter32;
+    orv_be32 counter44;
+    orv_be16 av14;
+    orv_be16 av13;
+    orv_be16 av16;
+    orv_be16 av0;
+    orv_be16 av5;
+    orv_be32s timeSkew;
+    orv_be32s periodSkew;
+    orv_be16 av11;
+    orv_be16 av22;
+    orv_be32 counter36;
+    orv_be32 counter40;
+    orv_be16 bufferingCount;
+    orv_be16 bufferingSeconds;
+    orv_be16 pausedSeconds;
+    orv_be16 tos;
+    orv_be32 entryBitrate;
+    orv_be32 inputBitrate;
+    orv_be32 throughput;
     quint8 wifi;
     quint8 linkCode;
-    quint32_be networkErrors;
+    orv_be32 networkErrors;
     quint8 wifiLevel;
-    quint16_be wifiFrequency;
-    quint32_be clockContinuity;
-    quint32_be continuityCount;
-    quint32_be syncLoss;
-    quint32_be syncError;
-    quint32_be patError;
-    quint32_be pmtError;
-    quint32_be pidError;
-    quint32_be physicalErrors;
-    quint32_be overflowErrors;
+    orv_be16 wifiFrequency;
+    orv_be32 clockContinuity;
+    orv_be32 continuityCount;
+    orv_be32 syncLoss;
+    orv_be32 syncError;
+    orv_be32 patError;
+    orv_be32 pmtError;
+    orv_be32 pidError;
+    orv_be32 physicalErrors;
+    orv_be32 overflowErrors;
 };
 
 struct orv_incident_s
 {
     quint8 zero;
     quint8 magic[4];
-    quint32_be length;
-    quint32_be code;
-    quint32_be count;
-    quint32_le ipAddress;
-    quint16_be dataLength;
+    orv_be32 length;
+    orv_be32 code;
+    orv_be32 count;
+    orv_le32 ipAddress;
+    orv_be16 dataLength;
 };
 
 #pragma pack(pop)

@@ -1509,19 +1509,28 @@ void OrvVelmoraStatisticsCollector::logMediaStats(void *data)
         record.firmware2 = quint16(part(1));
         record.firmware3 = part(2);
 
+        // Sensor 0 is the temperature, sensor 4 the CPU frequency.
         OrvSensors *sensors = stb->sensors();
         const QList<OrvSensors::HwSensorId> available = sensors ? sensors->list() : QList<OrvSensors::HwSensorId>();
-        const OrvSensors::HwSensorId cpuFrequency = OrvSensors::HwSensorId(4);
-        record.sensor0 = available.contains(OrvSensors::HwSensorId(0))
-                             ? quint8(sensors->get(OrvSensors::HwSensorId(0)).toUInt())
-                             : 255;
-        if (available.contains(cpuFrequency)) {
-            record.cpuFrequency = quint16(sensors->get(cpuFrequency).toUInt());
+        bool hasTemperature = false;
+        bool hasFrequency = false;
+        for (OrvSensors::HwSensorId id : available) {
+            hasTemperature = hasTemperature || int(id) == 0;
+            hasFrequency = hasFrequency || int(id) == 4;
+        }
+        record.sensor0 = hasTemperature ? quint8(sensors->get(OrvSensors::HwSensorId(0)).toUInt()) : 255;
+        if (hasFrequency) {
+            record.cpuFrequency = quint16(sensors->get(OrvSensors::HwSensorId(4)).toUInt());
         } else {
             record.cpuFrequency = 0xFFFF;
             warningLine() << Q_FUNC_INFO << "No valid data for cpu frequency";
         }
         serial = stb->serial().toLatin1();
+        if (serial.size() > 255) {
+            // Its length field is one byte: cut like the model name.
+            warningLine() << Q_FUNC_INFO << "serial number cut to 255 bytes";
+            serial.truncate(255);
+        }
     } else {
         record.sensor0 = 255;
         record.cpuFrequency = 0xFFFF;

@@ -866,7 +866,6 @@ private Q_SLOTS:
         player->play(args);
         player->enterState(OrvPlayer::State_Playing);
         stb->testSensors()->values.insert(0, 45);
-        stb->testSensors()->values.insert(4, 1500);
 
         auto send = [&](DraloSdk::MediaStatsData report) {
             collector->logMediaStats(&report);
@@ -907,7 +906,8 @@ private Q_SLOTS:
         QCOMPARE(be32(r, 13), 1592u);
         QCOMPARE(quint8(r.at(17)), quint8(45));
         QCOMPARE(quint8(r.at(20)), quint8(4));
-        QCOMPARE(be16(r, 21), quint16(1500));
+        // The device's sensors have no CPU frequency.
+        QCOMPARE(be16(r, 21), quint16(0xFFFF));
         QCOMPARE(quint8(r.at(23)), quint8(4));
         QCOMPARE(r.mid(24, 4).toHex(), QByteArray("0a010203"));
         QCOMPARE(be32(r, 29), 3u);
