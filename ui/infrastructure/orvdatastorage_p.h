@@ -46,10 +46,10 @@ public:
     void selectByPrimaryKey(const OrvDataStorageQuery &query, int key, QList<int> *result) const;
     void selectByPrimaryKeys(const OrvDataStorageQuery &query, const QList<QVariant> &keys, QList<int> *result) const;
     void filterSelectResults(const OrvDataStorageQuery &query, const Orv::Index *sortIndex, int first, int last,
-                             const Orv::Index *index, QList<int> *result) const;
+                             const Orv::Index *index, QList<int> *result, quint64 skip = 0) const;
     void filterSelectResults(const OrvDataStorageQuery &query, const Orv::Index *sortIndex, const QList<int> &ids,
-                             QList<int> *result) const;
-    void orderResults(const OrvDataStorageQuery &query, QList<int> *ids) const;
+                             QList<int> *result, quint64 skip = 0) const;
+    void orderResults(const OrvDataStorageQuery &query, QList<int> *ids, const Orv::Index *sortIndex = nullptr) const;
 
     QHash<int, OrvDataStorageItem> items;
     int nextId = 0;

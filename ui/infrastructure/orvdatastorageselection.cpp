@@ -3,6 +3,7 @@
 #include "orvdatastorage_p.h"
 
 #include "orvdataschema.h"
+#include "orvdatastorageitem_p.h"
 #include "orvdatastorageitemgreater.h"
 #include "orvdatastorageitemless.h"
 #include "orvdatastoragequery.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -110,25 +112,25 @@ void OrvDataStoragePrivate::selectByPrimaryKeys(const OrvDataStorageQuery &query
 // index does not map come first, all of them, in candidate order.
 static void orderBySortIndex(const Orv::Index *sortIndex, const QList<int> &ids, QList<int> *result)
 {
+    // (position, candidate number): unique pairs, so a plain sort is stable.
     std::vector<std::pair<int, int>> filed;
     filed.reserve(size_t(ids.size()));
-    for (int id : ids)
-        filed.emplace_back(sortIndex->positionOf(id), id);
-    std::stable_sort(filed.begin(), filed.end(),
-                     [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        filed.emplace_back(sortIndex->positionOf(ids.at(i)), int(i));
+    std::sort(filed.begin(), filed.end());
     result->reserve(result->size() + ids.size());
     for (const auto &entry : filed)
-        result->append(entry.second);
+        result->append(ids.at(entry.second));
 }
 
 void OrvDataStoragePrivate::filterSelectResults(const OrvDataStorageQuery &query, const Orv::Index *sortIndex,
-                                                const QList<int> &ids, QList<int> *result) const
+                                                const QList<int> &ids, QList<int> *result, quint64 skip) const
 {
     QList<int> passing;
-    if (query.conditions().size() == 1) {
+    const OrvQueryMatcher matcher(query, schema, 1, skip);
+    if (matcher.isEmpty()) {
         passing = ids;
     } else {
-        const OrvQueryMatcher matcher(query, schema, 1);
         passing.reserve(ids.size());
         for (int id : ids) {
             const auto it = items.constFind(id);
@@ -144,16 +146,17 @@ void OrvDataStoragePrivate::filterSelectResults(const OrvDataStorageQuery &query
 
 void OrvDataStoragePrivate::filterSelectResults(const OrvDataStorageQuery &query, const Orv::Index *sortIndex,
                                                 int first, int last, const Orv::Index *index,
-                                                QList<int> *result) const
+                                                QList<int> *result, quint64 skip) const
 {
     if (last < first)
         return;
     QList<int> ids;
     index->appendIds(first, last, &ids);
-    filterSelectResults(query, sortIndex, ids, result);
+    filterSelectResults(query, sortIndex, ids, result, skip);
 }
 
-void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList<int> *ids) const
+void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList<int> *ids,
+                                         const Orv::Index *sortIndex) const
 {
     const QList<StorageQuerySortOrder> &orders = query.sortOrders();
     if (ids->size() < 2 || orders.isEmpty())
@@ -163,14 +166,62 @@ void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList
     if (orders.size() < 2)
         return;
     const QByteArray &field = orders.first().fieldName;
+    // Values of the first sort field, read as cells where the records share
+    // the storage's schema and as variants otherwise.
+    const int position = schema->fieldIndex(field.constData());
+    const int type = position == -1 ? OrvDataSchema::Invalid : schema->fieldType(position);
+    const bool cells = type != OrvDataSchema::Invalid && type != OrvDataSchema::Items
+                       && type != OrvDataSchema::IntVector;
+    std::vector<const DataAtom *> atoms;
     QList<QVariant> firstValues;
-    firstValues.reserve(ids->size());
-    for (int id : std::as_const(*ids))
-        firstValues.append(items.value(id, OrvDataStorageItem::Null).value(field));
+    // The sort index holds the values in its nodes: runs show there without
+    // touching the records.
+    std::vector<int> positions;
+    if (sortIndex && sortIndex->canCompareValuesAt()) {
+        positions.reserve(size_t(ids->size()));
+        for (int id : std::as_const(*ids))
+            positions.push_back(sortIndex->positionOf(id));
+    }
+    bool typed = cells && positions.empty();
+    if (typed) {
+        atoms.reserve(size_t(ids->size()));
+        for (int id : std::as_const(*ids)) {
+            const auto it = items.constFind(id);
+            if (it == items.constEnd() || it.value().schema() != schema) {
+                typed = false;
+                break;
+            }
+            atoms.push_back(it.value().data_ptr()->atom(position));
+        }
+    }
+    if (!typed && positions.empty()) {
+        firstValues.reserve(ids->size());
+        for (int id : std::as_const(*ids))
+            firstValues.append(items.value(id, OrvDataStorageItem::Null).value(field));
+    }
+    const auto sameValue = [&](qsizetype a, qsizetype b) {
+        if (!positions.empty())
+            return positions[size_t(a)] >= 0 && sortIndex->sameValueAt(positions[size_t(a)], positions[size_t(b)]);
+        if (!typed)
+            return Orv::variantEquals(firstValues.at(a), firstValues.at(b));
+        const DataAtom *x = atoms[size_t(a)];
+        const DataAtom *y = atoms[size_t(b)];
+        if (!x || !y)
+            return x == y;
+        if (type == OrvDataSchema::String)
+            return x->size == y->size && memcmp(x->text(), y->text(), size_t(x->size)) == 0;
+        if (type == OrvDataSchema::Float)
+            return x->v.f == y->v.f;
+        if (type == OrvDataSchema::Bool)
+            return x->v.b == y->v.b;
+        if (type == OrvDataSchema::Int || type == OrvDataSchema::UInt)
+            return x->v.i == y->v.i;
+        return x->v.ll == y->v.ll;
+    };
     qsizetype start = 0;
     while (start < ids->size()) {
         qsizetype end = start + 1;
-        while (end < ids->size() && Orv::variantEquals(firstValues.at(end), firstValues.at(start)))
+        while (end < ids->size() && sameValue(end, start))
             ++end;
         if (end - start >= 2) {
             // Read the further sort values of the run once, then sort.
@@ -253,22 +304,44 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
     const int n = index->nodeCount();
     int first = 0;
     int last = -1;
+    // Position range of an order condition on this index.
+    const auto rangeOf = [index, n](const StorageQueryCondition &cond, int *from, int *to) {
+        switch (cond.kind) {
+        case StorageQueryCondition::Less: *from = 0; *to = index->findFirstNodeIndex(cond.value) - 1; break;
+        case StorageQueryCondition::LessOrEqual: *from = 0; *to = index->findLastNodeIndex(cond.value); break;
+        case StorageQueryCondition::Greater: *from = index->findLastNodeIndex(cond.value) + 1; *to = n - 1; break;
+        default: *from = index->findFirstNodeIndex(cond.value); *to = n - 1; break;
+        }
+    };
+    const bool orderKind = c.kind >= StorageQueryCondition::Less && c.kind <= StorageQueryCondition::GreaterOrEqual;
+    if (orderKind) {
+        rangeOf(c, &first, &last);
+        // Later bounds on the same int field narrow the range: on such an
+        // index the node order is the order the conditions test, so only
+        // records that would fail them are left out.
+        quint64 absorbed = 0;
+        if (index->hasIntegerOrder() && c.value.isValid()) {
+            for (qsizetype i = 1; i < conditions.size() && i < 64; ++i) {
+                const StorageQueryCondition &other = conditions.at(i);
+                if (other.fieldName != c.fieldName || !other.value.isValid()
+                    || other.kind < StorageQueryCondition::Less || other.kind > StorageQueryCondition::GreaterOrEqual)
+                    continue;
+                int from = 0;
+                int to = -1;
+                rangeOf(other, &from, &to);
+                first = qMax(first, from);
+                last = qMin(last, to);
+                absorbed |= quint64(1) << i; // the range now holds it exactly
+            }
+        }
+        d->filterSelectResults(query, sortIndex, first, last, index, &result, absorbed);
+        d->orderResults(query, &result, sortIndex);
+        return result;
+    }
     switch (c.kind) {
     case StorageQueryCondition::Equal:
         index->findNodeIndexRange(c.value, &first, &last);
         d->filterSelectResults(query, sortIndex, first, last, index, &result);
-        break;
-    case StorageQueryCondition::Less:
-        d->filterSelectResults(query, sortIndex, 0, index->findFirstNodeIndex(c.value) - 1, index, &result);
-        break;
-    case StorageQueryCondition::LessOrEqual:
-        d->filterSelectResults(query, sortIndex, 0, index->findLastNodeIndex(c.value), index, &result);
-        break;
-    case StorageQueryCondition::Greater:
-        d->filterSelectResults(query, sortIndex, index->findLastNodeIndex(c.value) + 1, n - 1, index, &result);
-        break;
-    case StorageQueryCondition::GreaterOrEqual:
-        d->filterSelectResults(query, sortIndex, index->findFirstNodeIndex(c.value), n - 1, index, &result);
         break;
     case StorageQueryCondition::NotEqual:
         index->findNodeIndexRange(c.value, &first, &last);
@@ -284,7 +357,7 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
     default:
         break;
     }
-    d->orderResults(query, &result);
+    d->orderResults(query, &result, sortIndex);
     return result;
 }
 

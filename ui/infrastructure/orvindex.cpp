@@ -359,6 +359,11 @@ bool Index::hasSortingSupport() const
     return d->sorting;
 }
 
+bool Index::hasIntegerOrder() const
+{
+    return d->scalar && d->type == OrvDataSchema::Int;
+}
+
 const ScalarExtractor *Index::scalarExtractor() const
 {
     return d->scalar;
@@ -636,6 +641,29 @@ int Index::positionOf(int id) const
     if (!d->sorting)
         return -1;
     return d->currentPositions().value(id);
+}
+
+bool Index::canCompareValuesAt() const
+{
+    return d->scalar
+           && (d->type == OrvDataSchema::Int || d->type == OrvDataSchema::UInt || d->type == OrvDataSchema::Bool
+               || d->type == OrvDataSchema::String);
+}
+
+bool Index::sameValueAt(int a, int b) const
+{
+    d->flush();
+    if (!canCompareValuesAt() || a < 0 || b < 0 || size_t(a) >= d->nodes.size() || size_t(b) >= d->nodes.size())
+        return false;
+    const IndexKey &x = d->nodes[size_t(a)];
+    const IndexKey &y = d->nodes[size_t(b)];
+    if (x.isValid() != y.isValid())
+        return false;
+    if (!x.isValid())
+        return true;
+    if (d->kind == KeyKind::Text)
+        return x.len == y.len && memcmp(x.bytes(), y.bytes(), size_t(x.len)) == 0;
+    return x.k.ord == y.k.ord;
 }
 
 QList<IndexNode> Index::nodes() const

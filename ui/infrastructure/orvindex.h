@@ -42,6 +42,9 @@ public:
     ~Index();
 
     bool hasSortingSupport() const;
+    // True for a scalar index of an int field, whose node order is the
+    // record-value order of its values.
+    bool hasIntegerOrder() const;
     const ScalarExtractor *scalarExtractor() const;
     const VectorExtractor *vectorExtractor() const;
 
@@ -74,6 +77,10 @@ public:
     void appendIds(int first, int last, QList<int> *ids) const;
     // The id's node position with sorting support; -1 when it has none.
     int positionOf(int id) const;
+    // True when the nodes at the two positions hold equal values; only for
+    // scalar indexes of bool, int, uint and text fields (false otherwise).
+    bool sameValueAt(int a, int b) const;
+    bool canCompareValuesAt() const;
     QList<IndexNode> nodes() const;
     QHash<int, int> positions() const;
 

@@ -204,11 +204,14 @@ int compareOrder(const Compiled &c, const DataAtom &a)
 
 } // namespace
 
-OrvQueryMatcher::OrvQueryMatcher(const OrvDataStorageQuery &query, OrvDataSchema *schema, int firstCondition)
+OrvQueryMatcher::OrvQueryMatcher(const OrvDataStorageQuery &query, OrvDataSchema *schema, int firstCondition,
+                                 quint64 skip)
     : m_schema(schema)
 {
     const QList<StorageQueryCondition> &conditions = query.conditions();
     for (qsizetype i = firstCondition; i < conditions.size(); ++i) {
+        if (i < 64 && (skip & (quint64(1) << i)))
+            continue;
         const StorageQueryCondition &condition = conditions.at(i);
         Compiled c;
         c.condition = &condition;

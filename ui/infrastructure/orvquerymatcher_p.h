@@ -18,7 +18,9 @@ class StorageQueryCondition;
 class OrvQueryMatcher
 {
 public:
-    OrvQueryMatcher(const OrvDataStorageQuery &query, OrvDataSchema *schema, int firstCondition);
+    // Conditions before firstCondition, and those whose bit is set in skip,
+    // are taken as already satisfied.
+    OrvQueryMatcher(const OrvDataStorageQuery &query, OrvDataSchema *schema, int firstCondition, quint64 skip = 0);
 
     bool matches(const OrvDataStorageItem &item) const;
     bool isEmpty() const { return m_conditions.isEmpty(); }

@@ -484,11 +484,14 @@ void TstOrvDataStorage::indexedMatchesBruteForce()
                               "start >= %2 AND channelId != %1 ORDER BY start",
                               "genre IN %3 AND start <= %2 ORDER BY start",
                               "channelId NOT_IN %4 AND genre = kids ORDER BY start",
-                              "start > %2 AND genre != film"};
+                              "start > %2 AND genre != film",
+                              "start >= %2 AND start < %5 AND genre != news ORDER BY start",
+                              "start < %5 AND start > %2 AND start <= %5 ORDER BY start DESC"};
     for (int round = 0; round < 50; ++round) {
         const QVariantList args{random.bounded(30), random.bounded(500),
                                 QVariantList{genres.at(random.bounded(5)), genres.at(random.bounded(5))},
-                                QVariantList{random.bounded(30), random.bounded(30), QString::number(random.bounded(30))}};
+                                QVariantList{random.bounded(30), random.bounded(30), QString::number(random.bounded(30))},
+                                random.bounded(500)};
         for (const QString &query : queries) {
             const QList<int> indexed = storage.select(query, args);
             QList<int> brute = storage.selectUsingBruteForce(query, args);

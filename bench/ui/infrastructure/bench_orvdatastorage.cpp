@@ -1,0 +1,393 @@
+// The storage engine against SQLite in memory on the same programme guide:
+// 100,000 records (id, channel id, start, end, title, genre), three plain
+// indexes and one sorting index on each side.
+#include "orvdatastorage.h"
+#include "orvdatastoragequery.h"
+#include "orvwhitelistdataschema.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QRandomGenerator>
+
+#include <malloc.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kRecords = 100000;
+const int kChannels = 200;
+const char *const kGenres[] = {"news", "film", "series", "sport", "kids", "music", "docs", "quiz", "show", "other"};
+
+struct Programme
+{
+    int id;
+    int channelId;
+    int start;
+    int end;
+    std::string title;
+    std::string genre;
+};
+
+const std::vector<Programme> &programmes()
+{
+    static const std::vector<Programme> data = [] {
+        std::vector<Programme> list;
+        list.reserve(kRecords);
+        QRandomGenerator random(7);
+        const int perChannel = kRecords / kChannels;
+        int id = 1000000;
+        for (int c = 0; c < kChannels; ++c) {
+            int start = 0;
+            for (int i = 0; i < perChannel; ++i) {
+                const int length = 900 * (1 + int(random.bounded(8)));
+                list.push_back({id++, c, start, start + length,
+                                "Programme title " + std::to_string(random.bounded(20000)),
+                                kGenres[random.bounded(10)]});
+                start += length;
+            }
+        }
+        // Loads arrive in no particular order.
+        for (size_t i = list.size() - 1; i > 0; --i)
+            std::swap(list[i], list[size_t(random.bounded(quint32(i + 1)))]);
+        return list;
+    }();
+    return data;
+}
+
+OrvDataSchema *schema()
+{
+    return new OrvWhiteListDataSchema(
+        QStringList{"id : int", "channelId : int", "start : int", "end : int", "title", "genre"});
+}
+
+OrvDataStorage *loadStorage()
+{
+    OrvDataStorage *storage = new OrvDataStorage(schema());
+    storage->setPrimaryKey("id");
+    storage->createIndexForKey("channelId");
+    storage->createIndexForKey("end");
+    storage->createIndexForKey("genre");
+    storage->createSortingIndexForKey("start");
+    for (const Programme &p : programmes()) {
+        OrvDataStorageItem item(storage);
+        const std::string id = std::to_string(p.id);
+        const std::string channel = std::to_string(p.channelId);
+        const std::string start = std::to_string(p.start);
+        const std::string end = std::to_string(p.end);
+        // The readers' path: text from the answer converted by field type.
+        item.insertUtf8StringNoSqueeze("id", id.c_str(), int(id.size()));
+        item.insertUtf8StringNoSqueeze("channelId", channel.c_str(), int(channel.size()));
+        item.insertUtf8StringNoSqueeze("start", start.c_str(), int(start.size()));
+        item.insertUtf8StringNoSqueeze("end", end.c_str(), int(end.size()));
+        item.insertUtf8StringNoSqueeze("title", p.title.c_str(), int(p.title.size()));
+        item.insertUtf8StringNoSqueeze("genre", p.genre.c_str(), int(p.genre.size()));
+        item.squeeze();
+        storage->rawInsert(item);
+    }
+    storage->updateIndexes();
+    return storage;
+}
+
+void check(int rc, sqlite3 *db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        abort();
+    }
+}
+
+sqlite3 *loadSqlite()
+{
+    sqlite3 *db = nullptr;
+    check(sqlite3_open(":memory:", &db), db);
+    check(sqlite3_exec(db,
+                       "CREATE TABLE p (id INTEGER PRIMARY KEY, channelId INTEGER, start INTEGER, end INTEGER,"
+                       " title TEXT, genre TEXT);"
+                       "CREATE INDEX p_channel ON p(channelId);"
+                       "CREATE INDEX p_end ON p(end);"
+                       "CREATE INDEX p_genre ON p(genre);"
+                       "CREATE INDEX p_start ON p(start);",
+                       nullptr, nullptr, nullptr),
+          db);
+    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    sqlite3_stmt *insert = nullptr;
+    check(sqlite3_prepare_v2(db, "INSERT INTO p VALUES (?,?,?,?,?,?)", -1, &insert, nullptr), db);
+    for (const Programme &p : programmes()) {
+        sqlite3_bind_int(insert, 1, p.id);
+        sqlite3_bind_int(insert, 2, p.channelId);
+        sqlite3_bind_int(insert, 3, p.start);
+        sqlite3_bind_int(insert, 4, p.end);
+        sqlite3_bind_text(insert, 5, p.title.c_str(), int(p.title.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, 6, p.genre.c_str(), int(p.genre.size()), SQLITE_STATIC);
+        check(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    check(sqlite3_exec(db, "COMMIT; ANALYZE;", nullptr, nullptr, nullptr), db);
+    return db;
+}
+
+OrvDataStorage *storage()
+{
+    static OrvDataStorage *s = loadStorage();
+    return s;
+}
+
+sqlite3 *database()
+{
+    static sqlite3 *db = loadSqlite();
+    return db;
+}
+
+std::vector<int> runSqlite(sqlite3_stmt *stmt)
+{
+    std::vector<int> ids;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        ids.push_back(sqlite3_column_int(stmt, 0));
+    sqlite3_reset(stmt);
+    return ids;
+}
+
+// ---------------------------------------------------------------- load
+
+void BM_Load_Orv(benchmark::State &state)
+{
+    programmes();
+    for (auto _ : state) {
+        OrvDataStorage *s = loadStorage();
+        benchmark::DoNotOptimize(s);
+        state.PauseTiming();
+        delete s;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Load_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Load_Sqlite(benchmark::State &state)
+{
+    programmes();
+    for (auto _ : state) {
+        sqlite3 *db = loadSqlite();
+        benchmark::DoNotOptimize(db);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Load_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Memory(benchmark::State &state)
+{
+    programmes();
+    double rawBytes = 0;
+    for (const Programme &p : programmes())
+        rawBytes += 4 * 4 + double(p.title.size() + p.genre.size());
+    rawBytes /= kRecords;
+    double perRecord = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        OrvDataStorage *s = loadStorage();
+        const size_t after = mallinfo2().uordblks;
+        perRecord = double(after - before) / kRecords;
+        delete s;
+    }
+    state.counters["bytes_per_record"] = perRecord;
+    state.counters["raw_field_bytes"] = rawBytes;
+}
+BENCHMARK(BM_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---------------------------------------------------------------- selections
+
+void BM_Equal_Orv(benchmark::State &state)
+{
+    OrvDataStorage *s = storage();
+    int channel = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const QList<int> ids = s->select(QStringLiteral("channelId = %1"), QVariant(channel));
+        rows = size_t(ids.size());
+        channel = (channel + 1) % kChannels;
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_Equal_Orv)->Unit(benchmark::kMicrosecond);
+
+void BM_Equal_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = database();
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ?", -1, &stmt, nullptr);
+    int channel = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(stmt, 1, channel);
+        const std::vector<int> ids = runSqlite(stmt);
+        rows = ids.size();
+        channel = (channel + 1) % kChannels;
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_finalize(stmt);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_Equal_Sqlite)->Unit(benchmark::kMicrosecond);
+
+// Everything on air in a two-hour window, by start time.
+void BM_TimeRange_Orv(benchmark::State &state)
+{
+    OrvDataStorage *s = storage();
+    int from = 3600 * 24;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const QList<int> ids = s->select(QStringLiteral("start >= %1 AND start < %2 ORDER BY start"),
+                                         QList<QVariant>{from, from + 7200});
+        rows = size_t(ids.size());
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_TimeRange_Orv)->Unit(benchmark::kMicrosecond);
+
+void BM_TimeRange_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = database();
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE start >= ? AND start < ? ORDER BY start", -1, &stmt, nullptr);
+    int from = 3600 * 24;
+    size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(stmt, 1, from);
+        sqlite3_bind_int(stmt, 2, from + 7200);
+        const std::vector<int> ids = runSqlite(stmt);
+        rows = ids.size();
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_finalize(stmt);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_TimeRange_Sqlite)->Unit(benchmark::kMicrosecond);
+
+std::vector<int> inValues()
+{
+    std::vector<int> values;
+    QRandomGenerator random(3);
+    for (int i = 0; i < 1000; ++i)
+        values.push_back(programmes()[size_t(random.bounded(kRecords))].end);
+    return values;
+}
+
+void BM_In1000_Orv(benchmark::State &state)
+{
+    OrvDataStorage *s = storage();
+    QVariantList values;
+    for (int v : inValues())
+        values.append(v);
+    const QList<QVariant> args{QVariant(values)};
+    size_t rows = 0;
+    for (auto _ : state) {
+        const QList<int> ids = s->select(QStringLiteral("end IN %1"), args);
+        rows = size_t(ids.size());
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_In1000_Orv)->Unit(benchmark::kMicrosecond);
+
+void BM_In1000_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = database();
+    std::string sql = "SELECT id FROM p WHERE end IN (?";
+    for (int i = 1; i < 1000; ++i)
+        sql += ",?";
+    sql += ")";
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    const std::vector<int> values = inValues();
+    size_t rows = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i)
+            sqlite3_bind_int(stmt, i + 1, values[size_t(i)]);
+        const std::vector<int> ids = runSqlite(stmt);
+        rows = ids.size();
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_finalize(stmt);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_In1000_Sqlite)->Unit(benchmark::kMicrosecond);
+
+// One channel's programmes ordered by start and then title.
+void BM_OrderBy2_Orv(benchmark::State &state)
+{
+    OrvDataStorage *s = storage();
+    int channel = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const QList<int> ids = s->select(QStringLiteral("channelId = %1 ORDER BY start, title"), QVariant(channel));
+        rows = size_t(ids.size());
+        channel = (channel + 1) % kChannels;
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_OrderBy2_Orv)->Unit(benchmark::kMicrosecond);
+
+void BM_OrderBy2_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = database();
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? ORDER BY start, title", -1, &stmt, nullptr);
+    int channel = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(stmt, 1, channel);
+        const std::vector<int> ids = runSqlite(stmt);
+        rows = ids.size();
+        channel = (channel + 1) % kChannels;
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_finalize(stmt);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_OrderBy2_Sqlite)->Unit(benchmark::kMicrosecond);
+
+// The parse of a query text already in the cache, with its arguments bound.
+void BM_CachedParse_Orv(benchmark::State &state)
+{
+    const QString text = QStringLiteral("channelId = %1 AND start < %2 ORDER BY start, title");
+    const QList<QVariant> args{12, 3600};
+    for (auto _ : state) {
+        OrvDataStorageQuery q = OrvDataStorageQuery::fromString(text, args);
+        benchmark::DoNotOptimize(q);
+    }
+}
+BENCHMARK(BM_CachedParse_Orv)->Unit(benchmark::kNanosecond);
+
+void BM_Prepare_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = database();
+    for (auto _ : state) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? AND start < ? ORDER BY start, title", -1,
+                           &stmt, nullptr);
+        sqlite3_bind_int(stmt, 1, 12);
+        sqlite3_bind_int(stmt, 2, 3600);
+        sqlite3_finalize(stmt);
+    }
+}
+BENCHMARK(BM_Prepare_Sqlite)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
