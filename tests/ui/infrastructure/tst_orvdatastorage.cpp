@@ -500,9 +500,12 @@ void TstOrvDataStorage::indexedMatchesBruteForce()
             std::sort(brute.begin(), brute.end());
             QCOMPARE(sortedIndexed, brute);
             if (query.contains("ORDER BY start")) {
-                for (int i = 1; i < indexed.size(); ++i)
-                    QVERIFY(storage.data(indexed.at(i - 1)).value("start").toInt()
-                            <= storage.data(indexed.at(i)).value("start").toInt());
+                const bool descending = query.endsWith("DESC");
+                for (int i = 1; i < indexed.size(); ++i) {
+                    const int a = storage.data(indexed.at(i - 1)).value("start").toInt();
+                    const int b = storage.data(indexed.at(i)).value("start").toInt();
+                    QVERIFY(descending ? a >= b : a <= b);
+                }
             }
         }
         // Change the table between rounds.
