@@ -15,7 +15,8 @@ public:
         CpuTemperature = 0,
         BoardTemperature = 1,
         FanSpeed = 2,
-        HddTemperature = 3
+        HddTemperature = 3,
+        CpuFrequency = 4
     };
 
     OrvSensors();
