@@ -1,0 +1,26 @@
+#include "veskdomaineventposter.h"
+
+#include "veskdomainevent.h"
+#include "veskdomaineventbus.h"
+
+namespace vesk {
+
+DomainEventPoster::DomainEventPoster(DomainEvent *event)
+    : m_event(event)
+{
+}
+
+DomainEventPoster::~DomainEventPoster()
+{
+    delete m_event;
+}
+
+void DomainEventPoster::run()
+{
+    DomainEvent *event = m_event;
+    m_event = nullptr;
+    if (event)
+        DomainEventBus::instance()->post(event);
+}
+
+} // namespace vesk
