@@ -1,0 +1,338 @@
+// The pugixml storage reader: answer codes, records, nesting, versions,
+// sinks, stepped reads and bad input.
+#include "idatastorageitemsink.h"
+#include "orvdatastorage.h"
+#include "orvdatastorageitem.h"
+#include "orvmutabledataschema.h"
+#include "orvpugixmldatastoragereader.h"
+#include "orvsdpanswer.h"
+#include "orvwhitelistdataschema.h"
+#include "orvxmlanswer.h"
+
+#include <QtCore/QBuffer>
+#include <QtTest/QtTest>
+
+namespace {
+
+// Keeps the records in the order the reader hands them over.
+class ListSink : public IDataStorageItemSink
+{
+public:
+    ListSink() { schema->ref(); }
+    ~ListSink() override
+    {
+        items.clear();
+        OrvDataSchema::release(schema);
+    }
+    OrvDataStorageItem createItem() override { return OrvDataStorageItem(schema); }
+    void insert(OrvDataStorageItem item) override { items.append(item); }
+    OrvDataSchema *schema = new OrvMutableDataSchema;
+    QList<OrvDataStorageItem> items;
+};
+
+bool readXml(OrvPugiXmlDataStorageReader &reader, const QByteArray &xml, bool stepped = false)
+{
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return reader.read(&buffer, stepped, false);
+}
+
+QStringList names(const QList<OrvDataStorageItem> &items, const char *field)
+{
+    QStringList result;
+    for (const OrvDataStorageItem &item : items)
+        result << item.valueAsString(field);
+    return result;
+}
+
+} // namespace
+
+class tst_OrvPugiXmlDataStorageReader : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { Orv::setMaxAnswerSize(64 * 1024 * 1024); }
+    void recordsAndLimit_data();
+    void recordsAndLimit();
+    void answerCode_data();
+    void answerCode();
+    void errorAnswer();
+    void rootElement();
+    void nestedRecordsAndVectors();
+    void fieldsAndText();
+    void sinkAndVersions();
+    void whiteListDropsUnknownFields();
+    void steppedRead();
+    void badInput_data();
+    void badInput();
+    void initialParseResult();
+};
+
+void tst_OrvPugiXmlDataStorageReader::recordsAndLimit_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("all") << -1 << QStringList{"a", "b", "c"};
+    QTest::newRow("limit 2") << 2 << QStringList{"a", "b"};
+}
+
+void tst_OrvPugiXmlDataStorageReader::recordsAndLimit()
+{
+    QFETCH(int, limit);
+    QFETCH(QStringList, expected);
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    QSharedPointer<ListSink> sink(new ListSink);
+    reader.setStorage(&storage);
+    reader.setDataSink(sink);
+    reader.setItemCountLimit(limit);
+    QVERIFY(readXml(reader, "<answer code=\"0\"><channel><n>a</n></channel><movie><n>b</n></movie>"
+                            "<channel><n>c</n></channel></answer>"));
+    QCOMPARE(names(sink->items, "n"), expected);
+    QCOMPARE(sink->items.first().name(), QStringLiteral("channel"));
+    QCOMPARE(sink->items.at(1).name(), QStringLiteral("movie"));
+    QCOMPARE(reader.sdpAnswer().code, 0);
+    QVERIFY(!reader.hasError());
+}
+
+void tst_OrvPugiXmlDataStorageReader::answerCode_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("answerCode");
+    QTest::addColumn<int>("records");
+    QTest::newRow("zero") << QByteArray("code=\"0\"") << true << 0 << 1;
+    QTest::newRow("hex zero") << QByteArray("code=\"0x0\"") << true << 0 << 1;
+    QTest::newRow("padded") << QByteArray("code=\" +0 \"") << true << 0 << 1;
+    QTest::newRow("missing") << QByteArray() << true << -1 << 0;
+    QTest::newRow("empty") << QByteArray("code=\"\"") << true << -1 << 0;
+    QTest::newRow("not a number") << QByteArray("code=\"abc\"") << true << -1 << 0;
+    QTest::newRow("trailing text") << QByteArray("code=\"0k\"") << true << -1 << 0;
+    QTest::newRow("error") << QByteArray("code=\"7\"") << false << 7 << 0;
+    QTest::newRow("clamped") << QByteArray("code=\"99999999999\"") << false << 2147483647 << 0;
+    QTest::newRow("clamped negative") << QByteArray("code=\"-99999999999\"") << false << int(-2147483647 - 1) << 0;
+}
+
+void tst_OrvPugiXmlDataStorageReader::answerCode()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(bool, result);
+    QFETCH(int, answerCode);
+    QFETCH(int, records);
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    reader.setStorage(&storage);
+    QCOMPARE(readXml(reader, "<answer " + code + "><item><id>1</id></item></answer>"), result);
+    QCOMPARE(reader.sdpAnswer().code, answerCode);
+    QCOMPARE(storage.count(), records);
+    QVERIFY(!reader.hasError());
+}
+
+void tst_OrvPugiXmlDataStorageReader::errorAnswer()
+{
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    OrvDataStorageItem kept(&storage);
+    kept.insert("id", 1);
+    storage.insert(kept);
+    reader.setStorage(&storage);
+    reader.setAutoClean(true);
+    QVERIFY(!readXml(reader, "<answer code=\"12\"><error><deep><message>first \xc3\xa9</message></deep></error>"
+                             "<message>second</message><params><account>42</account><empty/></params>"
+                             "<item><id>2</id></item></answer>"));
+    QCOMPARE(reader.sdpAnswer().code, 12);
+    QCOMPARE(reader.sdpAnswer().message, QString::fromUtf8("first \xc3\xa9"));
+    QCOMPARE(reader.sdpAnswer().params.value(QStringLiteral("account")).toString(), QStringLiteral("42"));
+    QVERIFY(reader.sdpAnswer().params.contains(QStringLiteral("empty")));
+    QCOMPARE(storage.count(), 1); // neither cleared nor read
+}
+
+void tst_OrvPugiXmlDataStorageReader::rootElement()
+{
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    QSharedPointer<ListSink> sink(new ListSink);
+    reader.setStorage(&storage);
+    reader.setDataSink(sink);
+    reader.setRootElement(QStringLiteral("list"));
+    QVERIFY(readXml(reader, "<answer code=\"0\"><head><list><i><n>a</n></i><i><n>b</n></i></list></head>"
+                            "<list><i><n>c</n></i></list></answer>"));
+    QCOMPARE(names(sink->items, "n"), (QStringList{"a", "b"}));
+    sink->items.clear();
+    reader.setRootElement(QStringLiteral("nowhere"));
+    QVERIFY(readXml(reader, "<answer code=\"0\"><i><n>a</n></i></answer>"));
+    QVERIFY(sink->items.isEmpty());
+}
+
+void tst_OrvPugiXmlDataStorageReader::nestedRecordsAndVectors()
+{
+    OrvPugiXmlDataStorageReader reader;
+    OrvWhiteListDataSchema *schema = new OrvWhiteListDataSchema(
+        {QStringLiteral("id : int"), QStringLiteral("items/id : int"), QStringLiteral("items/name"),
+         QStringLiteral("packages/id : intvector")});
+    OrvDataStorage storage(schema);
+    reader.setStorage(&storage);
+    QVERIFY(readXml(reader, "<answer code=\"0\"><channel><id>5</id><items><id>1</id><name>A</name><id>2</id>"
+                            "<name>B</name></items><packages><id>1</id><id>x</id><id>3</id><id/></packages>"
+                            "</channel></answer>"));
+    QCOMPARE(storage.count(), 1);
+    const OrvDataStorageItem record = storage.findFirst();
+    QCOMPARE(record.valueAsInt("id"), 5);
+    const QList<OrvDataStorageItem> nested = record.valueAsItemsList("items");
+    QCOMPARE(nested.size(), 2);
+    QCOMPARE(nested.at(0).valueAsInt("id"), 1);
+    QCOMPARE(nested.at(0).valueAsString("name"), QStringLiteral("A"));
+    QCOMPARE(nested.at(1).valueAsInt("id"), 2);
+    QCOMPARE(nested.at(1).valueAsString("name"), QStringLiteral("B"));
+    QCOMPARE(record.valueAsIntVector("packages"), (QList<int>{1, 0, 3, 0}));
+}
+
+void tst_OrvPugiXmlDataStorageReader::fieldsAndText()
+{
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    reader.setStorage(&storage);
+    reader.setEnableAttributes(true);
+    reader.setAdditionalData({{QStringLiteral("source"), QStringLiteral("added")},
+                              {QStringLiteral("title"), QStringLiteral("wins")}});
+    QVERIFY(readXml(reader, "<answer code=\"0\"><item kind=\"live\" version=\"9\"><title>doc</title><empty/>"
+                            "<blank>   </blank></item><note>plain text</note></answer>"));
+    QCOMPARE(storage.count(), 2);
+    const OrvDataStorageItem item = storage.findFirst("kind = ?", QStringLiteral("live"));
+    const QList<OrvDataStorageItem> all = storage.selectData();
+    OrvDataStorageItem record;
+    OrvDataStorageItem note;
+    for (const OrvDataStorageItem &each : all)
+        (each.name() == QLatin1String("item") ? record : note) = each;
+    QCOMPARE(record.valueAsString("kind"), QStringLiteral("live"));
+    QVERIFY(!record.contains("version"));
+    QCOMPARE(record.valueAsString("title"), QStringLiteral("wins"));
+    QCOMPARE(record.valueAsString("source"), QStringLiteral("added"));
+    QVERIFY(!record.contains("empty"));
+    QVERIFY(!record.contains("blank"));
+    QCOMPARE(note.embeddedText(), QStringLiteral("plain text"));
+    QCOMPARE(storage.lastDataVersion(), QStringLiteral("9"));
+    Q_UNUSED(item);
+}
+
+void tst_OrvPugiXmlDataStorageReader::sinkAndVersions()
+{
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    QSharedPointer<ListSink> sink(new ListSink);
+    reader.setStorage(&storage);
+    reader.setDataSink(sink);
+    QVERIFY(readXml(reader, "<answer code=\"0\" version=\"3\" packageId=\"p1\"><i packageId=\"p2\" version=\"4\"/>"
+                            "<i><id>1</id></i></answer>"));
+    QCOMPARE(storage.count(), 0);
+    QCOMPARE(sink->items.size(), 2);
+    QCOMPARE(storage.packageVersion(QStringLiteral("p1")), QStringLiteral("3"));
+    QCOMPARE(storage.packageVersion(QStringLiteral("p2")), QStringLiteral("4"));
+    QCOMPARE(storage.lastDataVersion(), QStringLiteral("4"));
+}
+
+void tst_OrvPugiXmlDataStorageReader::whiteListDropsUnknownFields()
+{
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("name")}));
+    reader.setStorage(&storage);
+    QVERIFY(readXml(reader, "<answer code=\"0\"><i><id>1</id><name>kept</name><secret>dropped</secret>"
+                            "<nested><x>1</x></nested></i></answer>"));
+    const OrvDataStorageItem record = storage.findFirst();
+    QCOMPARE(record.valueAsInt("id"), 1);
+    QCOMPARE(record.valueAsString("name"), QStringLiteral("kept"));
+    QVERIFY(!record.contains("secret"));
+    QVERIFY(!record.contains("nested"));
+}
+
+void tst_OrvPugiXmlDataStorageReader::steppedRead()
+{
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    reader.setStorage(&storage);
+    QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+
+    // Nothing to read: ready comes before read returns.
+    QVERIFY(readXml(reader, "<answer code=\"0\"/>", true));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.takeFirst().at(0).toBool(), false);
+
+    // A failed answer also ends at once, with an error.
+    QVERIFY(!readXml(reader, "<answer code=\"3\"/>", true));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.takeFirst().at(0).toBool(), true);
+
+    // Records arrive one per timer event.
+    QVERIFY(readXml(reader, "<answer code=\"0\"><i><id>1</id></i><i><id>2</id></i><i><id>3</id></i></answer>", true));
+    QCOMPARE(storage.count(), 0);
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(ready.takeFirst().at(0).toBool(), false);
+    QCOMPARE(storage.count(), 3);
+
+    // Abort stops the read without a signal and resets the answer.
+    storage.clear();
+    QVERIFY(readXml(reader, "<answer code=\"0\"><i><id>1</id></i><i><id>2</id></i></answer>", true));
+    reader.abort();
+    QCOMPARE(reader.sdpAnswer().code, -1);
+    QTest::qWait(20);
+    QCOMPARE(ready.count(), 0);
+    QCOMPARE(storage.count(), 0);
+}
+
+void tst_OrvPugiXmlDataStorageReader::badInput_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("truncated") << QByteArray("<answer code=\"0\"><i><id>1</id></i><i><id>") << QString();
+    QTest::newRow("malformed") << QByteArray("<answer code=\"0\"><i></j></answer>") << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("utf-16") << QByteArray("\xff\xfe<\0a\0/\0>\0", 10) << QString();
+    QByteArray deep = "<answer code=\"0\"><i>";
+    for (int i = 0; i < 300; ++i)
+        deep += "<d>";
+    QTest::newRow("deep") << deep + "</answer>" << QString();
+    QByteArray nested = "<answer code=\"0\"><i>";
+    for (int i = 0; i < 300; ++i)
+        nested += "<d>";
+    for (int i = 0; i < 300; ++i)
+        nested += "</d>";
+    QTest::newRow("nested too deeply") << nested + "</i></answer>" << QStringLiteral("nested deeper");
+    QTest::newRow("huge") << "<answer code=\"0\"><i><id>" + QByteArray(5000, '1') + "</id></i></answer>"
+                          << QStringLiteral("larger than the limit");
+}
+
+void tst_OrvPugiXmlDataStorageReader::badInput()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, error);
+    Orv::setMaxAnswerSize(4096);
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    OrvDataStorageItem kept(&storage);
+    kept.insert("id", 99);
+    storage.insert(kept);
+    reader.setStorage(&storage);
+    reader.setAutoClean(true);
+    QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+    QVERIFY(!readXml(reader, xml, true));
+    QVERIFY(reader.hasError());
+    QVERIFY(!reader.errorString().isEmpty());
+    if (!error.isEmpty())
+        QVERIFY2(reader.errorString().contains(error), qPrintable(reader.errorString()));
+    QCOMPARE(reader.sdpAnswer().code, -1);
+    QCOMPARE(storage.count(), 1);
+    QCOMPARE(storage.findFirst().valueAsInt("id"), 99);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toBool(), true);
+}
+
+void tst_OrvPugiXmlDataStorageReader::initialParseResult()
+{
+    OrvPugiXmlDataStorageReader reader;
+    QVERIFY(reader.hasError());
+    QCOMPARE(reader.errorString(), QStringLiteral("Internal error occurred"));
+}
+
+QTEST_GUILESS_MAIN(tst_OrvPugiXmlDataStorageReader)
+#include "tst_orvpugixmldatastoragereader.moc"
