@@ -1,0 +1,241 @@
+#include "orvdatastorageitem.h"
+#include "orvid.h"
+#include "orvsdpaccount.h"
+#include "orvsdpanswer.h"
+#include "orvsdpanswerreader.h"
+#include "orvsdpapi.h"
+#include "orvsdpconnectionsettings.h"
+#include "orvsdpmoduleevent.h"
+#include "orvsdppushcommand.h"
+#include "orvsdputils.h"
+#include "sdpchannelsubject.h"
+#include "sdpdeltaupdateinfo.h"
+#include "sdpdevicesettingsinfo.h"
+#include "tvhelper.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtTest/QTest>
+
+class tst_OrvSdpApi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void percentEncoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("blank") << QStringLiteral("a b") << QStringLiteral("a%20b");
+        QTest::newRow("unreserved") << QStringLiteral("Az09-._~") << QStringLiteral("Az09-._~");
+        QTest::newRow("cyrillic") << QStringLiteral("\u0416") << QStringLiteral("%D0%96");
+        QTest::newRow("reserved") << QStringLiteral("&=?+/#%") << QStringLiteral("%26%3D%3F%2B%2F%23%25");
+    }
+    void percentEncoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, encoded);
+        QCOMPARE(OrvSDPAPI::toPercentEncoding(text), encoded);
+    }
+
+    // A value can never add or rewrite query items, nor fill a later
+    // placeholder with its own "%2".
+    void fillRequestIsOnePassAndEncoded()
+    {
+        const QString request = OrvSDPAPI::fillRequest(QStringLiteral("X?a=%1&b=%2&c=%10"),
+                                                       {QStringLiteral("1&pin=0"), QStringLiteral("%1"), QString(),
+                                                        QString(), QString(), QString(), QString(), QString(),
+                                                        QString(), QStringLiteral("ten")});
+        QCOMPARE(request, QStringLiteral("X?a=1%26pin%3D0&b=%251&c=ten"));
+        QCOMPARE(OrvSDPAPI::fillRequest(QStringLiteral("a=%1&b=%2"), {QStringLiteral("x")}), QStringLiteral("a=x&b=%2"));
+    }
+
+    void joinParamsAndAppenders()
+    {
+        QCOMPARE(OrvSDPAPI::joinParams({{QStringLiteral("a b"), QStringLiteral("c&d")}}), QStringLiteral("a%20b=c%26d"));
+        QCOMPARE(OrvSDPAPI::joinParams({}), QString());
+        OrvSDPAPI::setSubLocationId(0);
+        OrvSDPAPI::setSan(QString());
+        QString request = QStringLiteral("r?x=1");
+        OrvSDPAPI::appendSubLocationId(request);
+        OrvSDPAPI::appendSan(request);
+        OrvSDPAPI::appendEmail(request, QString());
+        QCOMPARE(request, QStringLiteral("r?x=1"));
+        OrvSDPAPI::setSubLocationId(12);
+        OrvSDPAPI::setSan(QStringLiteral("77"));
+        OrvSDPAPI::appendSubLocationId(request);
+        OrvSDPAPI::appendSan(request);
+        OrvSDPAPI::appendVodLinkInterfaceId(request, -1);
+        OrvSDPAPI::appendVodLinkInterfaceId(request, 3);
+        QCOMPARE(request, QStringLiteral("r?x=1&subLocationId=12&serviceAccountNumber=77&interfaceId=3"));
+    }
+
+    void deviceTypeAndProof()
+    {
+        OrvSDPAPI::setDeviceType(2);
+        QCOMPARE(OrvSDPAPI::deviceTypeText(), QStringLiteral("OTTSTB"));
+        QCOMPARE(int(OrvSDPAPI::deviceType()), 2);
+        OrvSDPAPI::setDeviceType(7);
+        QCOMPARE(OrvSDPAPI::deviceTypeText(), QString());
+        QCOMPARE(int(OrvSDPAPI::deviceType()), 0);
+        OrvSDPAPI::setDeviceType(1);
+        QCOMPARE(int(OrvSDPAPI::deviceType()), 1);
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("aa:bb"));
+        OrvSDPAPI::computeProtectionHash("Secret12");
+        // md5("Secret12" + "AA:BB")
+        QCOMPARE(OrvSDPAPI::protectionHash(),
+                 QString::fromLatin1(QCryptographicHash::hash("Secret12AA:BB", QCryptographicHash::Md5).toHex()));
+        QCOMPARE(OrvSDPAPI::protectionHash().size(), 32);
+    }
+
+    void tvSources_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<int>("failBack");
+        QTest::newRow("three") << QStringLiteral("dvbtChannelName+ottURL+fb_url") << QList<int>{1, 2} << 3;
+        QTest::newRow("empty") << QString() << QList<int>{3} << 0;
+        QTest::newRow("url fb ott") << QStringLiteral("url+fb_ottURL") << QList<int>{3} << 2;
+        QTest::newRow("unknown") << QStringLiteral("tape") << QList<int>{0} << 0;
+    }
+    void tvSources()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, sources);
+        QFETCH(int, failBack);
+        QCOMPARE(TvHelper::parseSources(text), sources);
+        QCOMPARE(TvHelper::parseFailBackSource(text), failBack);
+    }
+
+    void accountStatesAndFlags()
+    {
+        QCOMPARE(int(OrvSDPAccount::accountStateForExternalId(QStringLiteral("SELFBLOCKED"))), 3);
+        QCOMPARE(int(OrvSDPAccount::accountStateForExternalId(QStringLiteral("active"))), 5);
+        QCOMPARE(OrvSDPAccount::externalIdForAccountState(1), QString());
+        QCOMPARE(OrvSDPAccount::externalIdForAccountState(4), QStringLiteral("CLOSED"));
+        OrvSDPAccount account;
+        QCOMPARE(int(account.state), 5);
+        account.accountType = QStringLiteral("legal");
+        QVERIFY(account.isLimited() && account.isB2B() && !account.isHotel());
+        account.offerUnconfirmed = true;
+        QVERIFY(!account.offerConfirmationRequired());
+        account.offerId = QStringLiteral("o");
+        QVERIFY(account.offerConfirmationRequired());
+        QVERIFY(!account.inAccountGroup());
+        QCOMPARE(account.accountGroupId(), -1);
+    }
+
+    void connectionSettingsPorts()
+    {
+        OrvSDPConnectionSettings settings;
+        settings.setAddress(QUrl(QStringLiteral("https://sdp.example/api/")));
+        QCOMPARE(settings.address.port(), 443);
+        settings.setCacheAddress(QUrl(QStringLiteral("ftp://cache.example/")));
+        QCOMPARE(settings.cacheAddress.port(), -1);
+        settings.changeAddressBaseUrl(QUrl(QStringLiteral("http://other.example")));
+        QCOMPARE(settings.address.toString(), QStringLiteral("http://other.example:80/api/"));
+        QVERIFY(!settings.hasInternetProxy());
+        settings.internetProxy = QUrl(QStringLiteral("http://proxy.example"));
+        QCOMPARE(int(settings.httpInternetProxy().port()), 80);
+    }
+
+    void pushCommand()
+    {
+        const OrvSdpPushCommand command = OrvSdpPushCommand::parse(
+            QStringLiteral("  command?commandType=Control&commandName=updateStatus&state=FOO%20BAR  \n"));
+        QVERIFY(command.isControl());
+        QCOMPARE(command.commandName(), QStringLiteral("updateStatus"));
+        QCOMPARE(command.item(QStringLiteral("state")), QStringLiteral("FOO BAR"));
+        unsigned seconds = 9;
+        QVERIFY(!command.randomDelay(&seconds));
+        QVERIFY(OrvSdpPushCommand::parse(QStringLiteral("c?randomDelay=x")).randomDelay(&seconds));
+        QCOMPARE(seconds, 0u);
+    }
+
+    void answerReader_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rows") << QByteArray("<r code=\"0\"><row><a>1</a></row><row a=\"2\"/></r>") << true << 0 << 2 << QString();
+        QTest::newRow("error") << QByteArray("<r code=\"10013\"><message>blocked</message><params><x>1</x></params><row/></r>")
+                               << false << 10013 << 0 << QStringLiteral("blocked");
+        QTest::newRow("no code") << QByteArray("<r><row><a>1</a></row></r>") << false << -1 << 0 << QString();
+        QTest::newRow("malformed") << QByteArray("<r code=\"0\"><row><a>1</row") << false << -1 << 0 << QString();
+        QTest::newRow("empty") << QByteArray() << false << -1 << 0 << QString();
+        QTest::newRow("text code") << QByteArray("<r code=\"zero\"/>") << false << -1 << 0 << QString();
+        QByteArray deep = "<r code=\"0\"><row>";
+        for (int i = 0; i < 100; ++i)
+            deep += "<n>";
+        QTest::newRow("too deep") << deep << false << -1 << 0 << QString();
+    }
+    void answerReader()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, ok);
+        QFETCH(int, code);
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        OrvSdpAnswer answer;
+        OrvSdpAnswerReader::Result result;
+        QCOMPARE(OrvSdpAnswerReader::read(xml, &answer, &result), ok);
+        QCOMPARE(answer.code, code);
+        QCOMPARE(result.rows.size(), rows);
+        QCOMPARE(answer.message, message);
+    }
+
+    void answerReaderNestedRowsAndVersions()
+    {
+        OrvSdpAnswer answer;
+        OrvSdpAnswerReader::Result result;
+        QVERIFY(OrvSdpAnswerReader::read("<r code=\"0\"><row packageId=\"5\" version=\"8\"><add>1,2</add>"
+                                         "<f><row><id>7</id></row><row><id>9</id></row></f></row></r>",
+                                         &answer, &result));
+        QCOMPARE(result.lastVersion, QStringLiteral("8"));
+        QCOMPARE(result.packageVersions.value(QStringLiteral("5")), QStringLiteral("8"));
+        const OrvDataStorageItem row = result.rows.first();
+        QCOMPARE(row.valueAsString("add"), QStringLiteral("1,2"));
+        QCOMPARE(row.valueAsItemsList("f").size(), 2);
+        QCOMPARE(row.valueAsItemsList("f").at(1).valueAsString("id"), QStringLiteral("9"));
+    }
+
+    void utilsAndRecords()
+    {
+        QVERIFY(OrvSDPUtils::idListToQVariantList({}).isEmpty());
+        QCOMPARE(OrvSDPUtils::idListToQVariantList({OrvId(QStringLiteral("4")), OrvId(QStringLiteral("17"))}),
+                 (QList<QVariant>{QStringLiteral("4"), QStringLiteral("17")}));
+        OrvDataStorageItem empty;
+        QVERIFY(!isItemFlagUnsetOrTrue(empty, "tstvAllowed"));
+        OrvDataStorageItem item;
+        item.insert("name", QStringLiteral("x"));
+        QVERIFY(isItemFlagUnsetOrTrue(item, "tstvAllowed"));
+        item.insert("tstvAllowed", QStringLiteral("false"));
+        QVERIFY(!isItemFlagUnsetOrTrue(item, "tstvAllowed"));
+        item.insert("plAllowed", QStringLiteral("1"));
+        QVERIFY(isItemFlagUnsetOrTrue(item, "plAllowed"));
+
+        OrvDataStorageItem subject;
+        subject.insert("ChannelSubject_ID", QStringLiteral("3"));
+        QVERIFY(!Sdp::ChannelSubject(subject).isErotic());
+        QCOMPARE(Sdp::ChannelSubject(subject).id(), 3);
+        subject.insert("ChannelSubject_isErotic", QStringLiteral("2"));
+        QVERIFY(Sdp::ChannelSubject(subject).isErotic());
+        QVERIFY(!Sdp::ChannelSubject().isValid());
+        QCOMPARE(Sdp::DeltaUpdateInfo().packageId, -1);
+        QCOMPARE(Sdp::DeltaUpdateInfo().version, -1);
+        QCOMPARE(Sdp::DeviceSettingsInfoPOD().channelPreviewDuration, -1);
+
+        OrvSDPModuleEvent event(7);
+        QCOMPARE(event.classId(), 1);
+        QCOMPARE(event.type(), 7);
+        QCOMPARE(OrvSDPModuleEvent().type(), -1);
+        event.addData(QStringLiteral("id"), 3);
+        event.addData(QStringLiteral("id"), 4);
+        QCOMPARE(event.dataValue(QStringLiteral("id")).toInt(), 4);
+        QVERIFY(!event.dataValue(QStringLiteral("none")).isValid());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_OrvSdpApi)
+#include "tst_orvsdpapi.moc"

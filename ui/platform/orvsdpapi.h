@@ -1,0 +1,80 @@
+#ifndef ORVSDPAPI_H
+#define ORVSDPAPI_H
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+
+namespace Sdp {
+enum DeviceType {
+    NoDeviceType = 0,
+    SetTopBox = 1,
+    OttSetTopBox = 2
+};
+}
+
+// Process-wide request parameters of the platform and the builders of
+// request strings. Values put into a request go through fillRequest(),
+// which percent-encodes each and fills all placeholders in one pass, so a
+// value can never add or change query items.
+class OrvSDPAPI
+{
+public:
+    static QString toPercentEncoding(const QString &text);
+    // Replaces %1..%99 of the template in one pass with the percent-encoded
+    // values; placeholders without a value stay as they are.
+    static QString fillRequest(const QString &requestTemplate, const QStringList &values);
+    static QString joinParams(const QHash<QString, QVariant> &params);
+
+    static void appendSan(QString &request);
+    static void appendDeviceType(QString &request);
+    static void appendSubLocationId(QString &request);
+    static void appendSerialNumber(QString &request);
+    static void appendEmail(QString &request, const QString &email);
+    static void appendPhone(QString &request, const QString &phone);
+    // Appends "&interfaceId=" when the link has an interface id (given
+    // here as the id, or -1 when the link has none).
+    static void appendVodLinkInterfaceId(QString &request, int interfaceId);
+
+    static QString myDeviceUID();
+    static void setMyDeviceUID(const QString &uid);
+    static QString san();
+    static void setSan(const QString &san);
+    static QString serialNumber();
+    static void setSerialNumber(const QString &serial);
+    static unsigned subLocationId();
+    static void setSubLocationId(unsigned id);
+    static Sdp::DeviceType deviceType();
+    static QString deviceTypeText();
+    static void setDeviceType(int type);
+    static QString analyticsPath();
+    static void setAnalyticsPath(const QString &path);
+    static QString backendVersion();
+    static void setBackendVersion(const QString &version);
+    static QString protectionHash();
+    // The device proof: MD5 (hex) of the secret followed by the upper-case UID.
+    static void computeProtectionHash(const QByteArray &sharedSecret);
+
+    // Request builders.
+    struct ServicesAccount {
+        static QString bind(const QString &serial, const QString &uid, const QString &login, const QString &pin,
+                            const QString &model, const QString &version, const QString &ip);
+        static QString updateServiceAccountState(const QString &san, const QString &externalId, const QString &date);
+    };
+    struct ServicesAccountExtended {
+        static QString authorizeByUID(const QString &serial, const QString &uid, const QString &type,
+                                      const QString &version, const QString &ip, const QString &hash);
+        static QString authorizeWithoutAccount(const QString &serial, const QString &mac, const QString &model,
+                                               const QString &version, const QString &ip, const QString &hash);
+        static QString bindWithAccount(const QString &serial, const QString &uid, const QString &login,
+                                       const QString &pin, const QString &model, const QString &version,
+                                       const QString &ip);
+    };
+
+private:
+    OrvSDPAPI() = delete;
+};
+
+#endif // ORVSDPAPI_H

@@ -1,0 +1,8 @@
+#include "orvsdpservicemodule.h"
+
+OrvSDPServiceModule::OrvSDPServiceModule(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<OrvSDPModuleEvent>("OrvSDPModuleEvent");
+}
+
+OrvSDPServiceModule::~OrvSDPServiceModule() = default;
