@@ -199,7 +199,6 @@ void tst_OrvPugiXmlDataStorageReader::fieldsAndText()
     QVERIFY(readXml(reader, "<answer code=\"0\"><item kind=\"live\" version=\"9\"><title>doc</title><empty/>"
                             "<blank>   </blank></item><note>plain text</note></answer>"));
     QCOMPARE(storage.count(), 2);
-    const OrvDataStorageItem item = storage.findFirst("kind = ?", QStringLiteral("live"));
     const QList<OrvDataStorageItem> all = storage.selectData();
     OrvDataStorageItem record;
     OrvDataStorageItem note;
@@ -213,7 +212,6 @@ void tst_OrvPugiXmlDataStorageReader::fieldsAndText()
     QVERIFY(!record.contains("blank"));
     QCOMPARE(note.embeddedText(), QStringLiteral("plain text"));
     QCOMPARE(storage.lastDataVersion(), QStringLiteral("9"));
-    Q_UNUSED(item);
 }
 
 void tst_OrvPugiXmlDataStorageReader::sinkAndVersions()
