@@ -45,7 +45,12 @@ void OrvDataStorageGroupLoaderPrivate::updateProgress()
 {
     if (addedCount == 0)
         return;
-    const int percent = int(double(addedCount - tasks.size()) * 100.0 / double(addedCount));
+    // Only loading tasks count: callbacks waiting between them would push
+    // the percentage below zero.
+    int waiting = 0;
+    for (const OrvDataStorageLoadingTask &task : std::as_const(tasks))
+        waiting += task.storage ? 1 : 0;
+    const int percent = int(double(addedCount - waiting) * 100.0 / double(addedCount));
     if (percent != lastProgress) {
         lastProgress = percent;
         Q_EMIT q_ptr->progressChanged(percent);

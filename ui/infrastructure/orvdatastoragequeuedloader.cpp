@@ -64,7 +64,12 @@ void OrvDataStorageQueuedLoaderPrivate::updateProgress()
 {
     if (addedCount == 0)
         return;
-    const int percent = int(double(addedCount - queue.size()) * 100.0 / double(addedCount));
+    // Only loads count: runnables waiting between them would push the
+    // percentage below zero.
+    int waiting = 0;
+    for (const OrvDataStorageQueueInfo &entry : std::as_const(queue))
+        waiting += entry.runnable ? 0 : 1;
+    const int percent = int(double(addedCount - waiting) * 100.0 / double(addedCount));
     if (percent != lastProgress) {
         lastProgress = percent;
         Q_EMIT q_ptr->progressChanged(percent);
