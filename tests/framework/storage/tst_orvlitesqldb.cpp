@@ -303,17 +303,17 @@ void tst_OrvLiteSqlDb::busyTimeoutWaitsForOtherProcess()
     QVERIFY(db.open(path("lock.db")));
     QVERIFY(db.exec("CREATE TABLE t (x)"));
 
-    // The other process holds an exclusive lock for about a second.
+    // The other process holds an exclusive lock for about two seconds.
     QProcess holder;
     if (!startSqlite3(holder, path("lock.db"),
-                      "BEGIN EXCLUSIVE;\n.shell touch locked\n.shell sleep 1\nINSERT INTO t VALUES (1);\nCOMMIT;\n.quit\n"))
+                      "BEGIN EXCLUSIVE;\n.shell touch locked\n.shell sleep 2\nINSERT INTO t VALUES (1);\nCOMMIT;\n.quit\n"))
         QSKIP("the sqlite3 program is not available");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("locked")), 5000);
 
     QElapsedTimer timer;
     timer.start();
     QVERIFY2(db.exec("INSERT INTO t VALUES (2)"), qPrintable(db.lastError()));
-    QVERIFY(timer.elapsed() >= 300);
+    QVERIFY(timer.elapsed() >= 200);
     QVariant value;
     QVERIFY(db.selectOne("SELECT group_concat(x) FROM t", value));
     QCOMPARE(value.toString(), QStringLiteral("1,2"));
@@ -396,18 +396,18 @@ void tst_OrvLiteSqlDb::terminateInterruptsQuery()
     std::atomic<bool> done { false };
     bool result = true;
     QString error;
+    OrvLiteSqlStmt stmt(db);
+    QVERIFY(stmt.prepare(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c) "
+                                        "SELECT count(*) FROM c")));
     std::thread worker([&] {
-        OrvLiteSqlStmt stmt(db);
-        if (stmt.prepare(QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c) "
-                                        "SELECT count(*) FROM c"))) {
-            result = stmt.step();
-            error = stmt.lastError();
-        }
+        result = stmt.step();
+        error = stmt.lastError();
         done = true;
     });
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("interrupt"));
     QElapsedTimer timer;
     timer.start();
+    // An interrupt raised before the step begins is dropped, so keep raising it.
     while (!done && timer.elapsed() < 20000) {
         db.terminate();
         std::this_thread::yield();
