@@ -1,0 +1,9 @@
+# Tests of the typed requests, platform records and small platform modules.
+if(NOT TARGET sdptyped)
+    add_subdirectory(${CMAKE_SOURCE_DIR}/tests/fixtures/sdptyped ${CMAKE_BINARY_DIR}/tests/fixtures/sdptyped)
+endif()
+
+orv_add_test(tst_sdprecords
+    SOURCES tst_sdprecords.cpp
+    LIBS orvzu_platformtypes
+    LABEL ui/platform)

@@ -1,0 +1,267 @@
+#include "sdpxmlmappings.h"
+
+#include "orvbonusoption.h"
+#include "orvgroupdevice.h"
+#include "orvsdpassetquality.h"
+#include "orvvideoserver.h"
+#include "sdpdeltaupdateinfo.h"
+#include "sdpdevicesettingsinfo.h"
+#include "sdpfranchise.h"
+#include "sdpgeoplace.h"
+#include "sdpmappedvalue.h"
+#include "sdppreauthorizationconfig.h"
+#include "sdppromocodeinfo.h"
+#include "sdppurchaserecord.h"
+#include "sdpvodassettype.h"
+#include "veskpodsbyvalueadapter.h"
+#include "veskxmlmapping.h"
+#include "veskxmlmappingfactory.h"
+
+using namespace vesk;
+
+namespace Orv {
+
+namespace {
+const QByteArray kRow("row");
+
+XmlMapping *rowMapping(const QByteArray &parentElement = kRow)
+{
+    XmlMapping *mapping = new XmlMapping;
+    mapping->setParentElement(parentElement);
+    return mapping;
+}
+
+XmlMapping *textMapping(const QByteArray &element)
+{
+    XmlMapping *m = rowMapping();
+    m->field(element, TypeString, &Sdp::MappedText::text);
+    return m;
+}
+} // namespace
+
+XmlMapping *createVideoServersMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("pkgid", TypeInt, &VideoServerPOD::pkgid);
+    m->field("port", TypeInt, &VideoServerPOD::port);
+    m->field("schema", TypeString, &VideoServerPOD::schema);
+    m->field("ip", TypeString, &VideoServerPOD::ip);
+    m->field("protocol", TypeString, &VideoServerPOD::protocol);
+    m->field("prefix", TypeString, &VideoServerPOD::prefix);
+    m->field("postfix", TypeString, &VideoServerPOD::postfix);
+    return m;
+}
+
+XmlMapping *createBonusInfoMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("balance", TypeInt, &AccountBonusInfo::balance);
+    m->field("bonusType", TypeString, &AccountBonusInfo::bonusType);
+    return m;
+}
+
+XmlMapping *createBonusEventMapping(XmlMapping *parent)
+{
+    XmlMapping *m = new XmlMapping(parent);
+    m->field("id", TypeInt, &BonusEvent::id);
+    m->field("daysAfterOn", TypeInt, &BonusEvent::daysAfterOn);
+    m->field("daysBeforeOff", TypeInt, &BonusEvent::daysBeforeOff);
+    return m;
+}
+
+XmlMapping *createBonusOptionMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("bonusId", TypeInt, &BonusOptionPOD::bonusId);
+    m->field("price", TypeInt, &BonusOptionPOD::price);
+    m->field("duration", TypeInt, &BonusOptionPOD::duration);
+    m->field("name", TypeString, &BonusOptionPOD::name);
+    m->field("bpriceGroup", TypeByteArray, &BonusOptionPOD::priceGroup);
+    m->field("forever", TypeBool, &BonusOptionPOD::forever);
+    m->field("suplId", TypeByteArray, &BonusOptionPOD::supplierId);
+    XmlMapping *events = createBonusEventMapping(m);
+    m->listOfStructs("events", "text", events, new PodsByValueAdapter<QVector<BonusEvent>>,
+                     &BonusOptionPOD::events);
+    return m;
+}
+
+XmlMapping *createAssetQualityMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("AssetQuality_ID", TypeInt, &SdpAssetQuality::AssetQuality_ID);
+    m->field("AssetQuality_name", TypeString, &SdpAssetQuality::AssetQuality_name);
+    return m;
+}
+
+XmlMapping *createGroupDeviceMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("ID", TypeInt, &GroupDevicePOD::ID);
+    m->field("UID", TypeString, &GroupDevicePOD::UID);
+    m->field("deviceType", TypeString, &GroupDevicePOD::deviceType);
+    m->field("terminalName", TypeString, &GroupDevicePOD::terminalName);
+    return m;
+}
+
+XmlMapping *createOrderIdMapping()
+{
+    return textMapping("orderId");
+}
+
+XmlMapping *createAccountGroupMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("groupId", TypeInt, &Sdp::MappedInt::value);
+    return m;
+}
+
+XmlMapping *createDeltaUpdateInfoMapping()
+{
+    XmlMapping *m = rowMapping();
+    XmlAttributesMapping *attributes = new XmlAttributesMapping;
+    attributes->field("packageId", TypeInt, &Sdp::DeltaUpdateInfo::packageId);
+    attributes->field("version", TypeInt, &Sdp::DeltaUpdateInfo::version);
+    m->setAttributesMapping(attributes);
+    m->field("type", TypeByteArray, &Sdp::DeltaUpdateInfo::type);
+    m->field("add", TypeByteArray, &Sdp::DeltaUpdateInfo::add);
+    m->field("modify", TypeByteArray, &Sdp::DeltaUpdateInfo::modify);
+    m->field("del", TypeByteArray, &Sdp::DeltaUpdateInfo::del);
+    return m;
+}
+
+XmlMapping *createEventTextMapping()
+{
+    return textMapping("text");
+}
+
+XmlMapping *createFranchiseMapping()
+{
+    XmlMapping *m = rowMapping("franchise");
+    m->field("id", TypeInt, &Sdp::FranchisePOD::id);
+    m->field("name", TypeString, &Sdp::FranchisePOD::name);
+    m->field("dsc", TypeString, &Sdp::FranchisePOD::dsc);
+    m->field("duration", TypeInt, &Sdp::FranchisePOD::duration);
+    m->field("usageRule", TypeInt, &Sdp::FranchisePOD::usageRule);
+    m->listField("movies", "id", TypeIntList, &Sdp::FranchisePOD::movies);
+    m->listField("packages", "id", TypeIntList, &Sdp::FranchisePOD::packages);
+    return m;
+}
+
+XmlMapping *createPurchaseRecordMapping()
+{
+    using Sdp::PurchaseRecordPOD;
+    XmlMapping *m = rowMapping();
+    m->field("id", TypeInt, &PurchaseRecordPOD::id);
+    m->field("cur_id", TypeInt, &PurchaseRecordPOD::cur_id);
+    m->field("packageId", TypeInt, &PurchaseRecordPOD::packageId);
+    m->field("abId", TypeInt, &PurchaseRecordPOD::abId);
+    m->field("frsId", TypeInt, &PurchaseRecordPOD::frsId);
+    m->field("assetTypeSortOrder", TypeInt, &PurchaseRecordPOD::assetTypeSortOrder);
+    m->field("giverProfile", TypeInt, &PurchaseRecordPOD::giverProfile);
+    m->field("start_date", TypeUInt, &PurchaseRecordPOD::start_date);
+    m->field("stop_date", TypeUInt, &PurchaseRecordPOD::stop_date);
+    m->field("forever", TypeBool, &PurchaseRecordPOD::forever);
+    m->field("isProlongation", TypeBool, &PurchaseRecordPOD::isProlongation);
+    m->field("firstPlay", TypeBool, &PurchaseRecordPOD::firstPlay);
+    m->field("ss_discr", TypeByteArray, &PurchaseRecordPOD::ss_discr);
+    m->field("su_discr", TypeByteArray, &PurchaseRecordPOD::su_discr);
+    return m;
+}
+
+XmlMapping *createPromoCodeInfoMapping()
+{
+    using Sdp::PromoCodeInfoPOD;
+    XmlMapping *m = rowMapping();
+    m->field("objectId", TypeInt, &PromoCodeInfoPOD::objectId);
+    m->field("objectName", TypeString, &PromoCodeInfoPOD::objectName);
+    m->field("promoPeriodDay", TypeInt, &PromoCodeInfoPOD::promoPeriodDay);
+    m->field("discriminator", TypeByteArray, &PromoCodeInfoPOD::discriminator);
+    return m;
+}
+
+XmlMapping *createPreauthorizationConfigMapping()
+{
+    using Sdp::PreauthorizationConfigPod;
+    XmlMapping *m = rowMapping("network");
+    m->field("proxy/url", TypeString, &PreauthorizationConfigPod::proxyUrl);
+    m->field("frontend/url", TypeString, &PreauthorizationConfigPod::frontendUrl);
+    m->field("homeFrontend/url", TypeString, &PreauthorizationConfigPod::homeFrontendUrl);
+    m->field("homeMrf", TypeByteArray, &PreauthorizationConfigPod::homeMrf);
+    m->field("curMrf", TypeByteArray, &PreauthorizationConfigPod::currentMrf);
+    m->field("curLocation", TypeInt, &PreauthorizationConfigPod::currentLocation);
+    m->field("curSubLocation", TypeInt, &PreauthorizationConfigPod::currentSubLocation);
+    m->field("deviceType", TypeByteArray, &PreauthorizationConfigPod::deviceType);
+    m->field("hardReset", TypeBool, &PreauthorizationConfigPod::hardReset);
+    m->field("useOttServers", TypeBool, &PreauthorizationConfigPod::useOttServers);
+    m->field("time_zone", TypeString, &PreauthorizationConfigPod::timeZone);
+    XmlMapping *headers = new XmlMapping(m);
+    headers->field("name", TypeByteArray, &Sdp::HttpHeader::name);
+    headers->field("value", TypeByteArray, &Sdp::HttpHeader::value);
+    m->listOfStructs("http-headers", "header", headers, new PodsByValueAdapter<QVector<Sdp::HttpHeader>>,
+                     &PreauthorizationConfigPod::httpHeaders);
+    return m;
+}
+
+XmlMapping *createDeviceSettingsInfoMapping()
+{
+    using Sdp::DeviceSettingsInfoPOD;
+    XmlMapping *m = rowMapping();
+    m->field("channelPreviewDuration", TypeInt, &DeviceSettingsInfoPOD::channelPreviewDuration);
+    m->field("channelPreviewResetInterval", TypeInt, &DeviceSettingsInfoPOD::channelPreviewResetInterval);
+    return m;
+}
+
+XmlMapping *createGeoPlaceMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("id", TypeByteArray, &Sdp::GeoPlace::id);
+    m->field("name", TypeString, &Sdp::GeoPlace::name);
+    return m;
+}
+
+XmlMapping *createOfferTextMapping()
+{
+    return textMapping("text");
+}
+
+XmlMapping *createAssetTypeMapping()
+{
+    using Sdp::Vod::AssetType;
+    XmlMapping *m = rowMapping();
+    m->field("AssetType_name", TypeString, &AssetType::AssetType_name);
+    m->field("AssetType_sortOrder", TypeInt, &AssetType::AssetType_sortOrder);
+    m->field("AssetType_externalId", TypeInt, &AssetType::AssetType_externalId);
+    m->field("AssetType_format", TypeByteArray, &AssetType::AssetType_format);
+    return m;
+}
+
+XmlMapping *createTerminalInfoMapping()
+{
+    return textMapping("data");
+}
+
+void registerSdpXmlMappings()
+{
+    // Registration order follows the table other parts rely on; names whose
+    // records other subsystems own are registered by them.
+    g_xmlMappings.registerMapping(QStringLiteral("videoServers"), &createVideoServersMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("assetQuality"), &createAssetQualityMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("bonusInfo"), &createBonusInfoMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("bonusOption"), &createBonusOptionMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("groupDevice"), &createGroupDeviceMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("orderId"), &createOrderIdMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("accountGroup"), &createAccountGroupMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("deltaUpdateInfo"), &createDeltaUpdateInfoMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("eventText"), &createEventTextMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("franchise"), &createFranchiseMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("purchaseRecord"), &createPurchaseRecordMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("promoCodeInfo"), &createPromoCodeInfoMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("preauthorizationConfig"), &createPreauthorizationConfigMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("deviceSettingsInfo"), &createDeviceSettingsInfoMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("geoPlace"), &createGeoPlaceMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("offerText"), &createOfferTextMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("assetType"), &createAssetTypeMapping);
+    g_xmlMappings.registerMapping(QStringLiteral("terminalInfo"), &createTerminalInfoMapping);
+}
+
+} // namespace Orv

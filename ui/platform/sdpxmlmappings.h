@@ -1,0 +1,36 @@
+#ifndef SDPXMLMAPPINGS_H
+#define SDPXMLMAPPINGS_H
+
+namespace vesk {
+class XmlMapping;
+}
+
+namespace Orv {
+
+// Registers the platform record mappings with the program's mapping
+// factory, once at start-up and before the first typed request.
+void registerSdpXmlMappings();
+
+vesk::XmlMapping *createVideoServersMapping();
+vesk::XmlMapping *createBonusInfoMapping();
+vesk::XmlMapping *createBonusOptionMapping();
+vesk::XmlMapping *createBonusEventMapping(vesk::XmlMapping *parent);
+vesk::XmlMapping *createAssetQualityMapping();
+vesk::XmlMapping *createGroupDeviceMapping();
+vesk::XmlMapping *createOrderIdMapping();
+vesk::XmlMapping *createAccountGroupMapping();
+vesk::XmlMapping *createDeltaUpdateInfoMapping();
+vesk::XmlMapping *createEventTextMapping();
+vesk::XmlMapping *createFranchiseMapping();
+vesk::XmlMapping *createPurchaseRecordMapping();
+vesk::XmlMapping *createPromoCodeInfoMapping();
+vesk::XmlMapping *createPreauthorizationConfigMapping();
+vesk::XmlMapping *createDeviceSettingsInfoMapping();
+vesk::XmlMapping *createGeoPlaceMapping();
+vesk::XmlMapping *createOfferTextMapping();
+vesk::XmlMapping *createAssetTypeMapping();
+vesk::XmlMapping *createTerminalInfoMapping();
+
+} // namespace Orv
+
+#endif // SDPXMLMAPPINGS_H

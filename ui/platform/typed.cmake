@@ -1,0 +1,40 @@
+# Typed requests, record mappings and adapters, the platform records and
+# the small platform feature modules.
+add_library(orvzu_platformtypes STATIC
+    orvbonusoption.h
+    orvgroupdevice.cpp
+    orvgroupdevice.h
+    orvsdpassetquality.h
+    orvvideoserver.cpp
+    orvvideoserver.h
+    sdpbackendgateway.cpp
+    sdpbackendgateway.h
+    sdpcontenttype.h
+    sdpfranchise.h
+    sdpgeoplace.h
+    sdpmappedvalue.h
+    sdpplatformclient.h
+    sdppreauthorizationconfig.cpp
+    sdppreauthorizationconfig.h
+    sdppricelist.cpp
+    sdppricelist.h
+    sdpproductofferservice.h
+    sdppromocodeinfo.cpp
+    sdppromocodeinfo.h
+    sdppurchaserecord.cpp
+    sdppurchaserecord.h
+    sdpsdpdevice.h
+    sdpvodassettype.h
+    sdpxmlmappings.cpp
+    sdpxmlmappings.h
+    veskbasedataadapter.h
+    veskobjlistadapter.h
+    veskownervector.h
+    veskpodlistadapter.h
+    veskpodsbyvalueadapter.h
+    vesksharedobjlistadapter.h
+    vesksinglepodadapter.h
+)
+target_include_directories(orvzu_platformtypes PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(orvzu_platformtypes PUBLIC orvzu_platform orvzu_loaders orvzu_infrastructure OrvFramework
+                      Qt6::Core Qt6::Network)
