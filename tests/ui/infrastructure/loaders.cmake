@@ -10,3 +10,4 @@ orv_add_test(tst_veskdomaineventbus SOURCES tst_veskdomaineventbus.cpp LIBS orvz
 orv_add_test(tst_orvpugixmldatastoragereader SOURCES tst_orvpugixmldatastoragereader.cpp LIBS orvzu_loaders LABEL ui/infrastructure TIMEOUT 30)
 orv_add_test(tst_orvdatastorageloader SOURCES tst_orvdatastorageloader.cpp LIBS orvtest_sdpserver LABEL ui/infrastructure TIMEOUT 60)
 orv_add_test(tst_orvdatastoragequeues SOURCES tst_orvdatastoragequeues.cpp LIBS orvtest_sdpserver LABEL ui/infrastructure TIMEOUT 60)
+orv_add_test(tst_veskxmlreader SOURCES tst_veskxmlreader.cpp veskteststructs.h LIBS orvzu_loaders LABEL ui/infrastructure TIMEOUT 30)
