@@ -1,0 +1,43 @@
+// Fuzz target for the storage reader: any bytes as a platform answer, read
+// at once into a storage with nested lists, integer vectors and attributes.
+#include "orvdatastorage.h"
+#include "orvpugixmldatastoragereader.h"
+#include "orvwhitelistdataschema.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_sdpreader";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication *app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    Q_UNUSED(app);
+
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (int pass = 0; pass < 2; ++pass) {
+        OrvDataStorage storage(new OrvWhiteListDataSchema(
+            {QStringLiteral("id : int"), QStringLiteral("name"), QStringLiteral("flag : bool"),
+             QStringLiteral("items/id : int"), QStringLiteral("items/name"), QStringLiteral("packages/id : intvector"),
+             QStringLiteral("extras/*")}));
+        storage.setPrimaryKey("id");
+        storage.createIndexForKey("name");
+        OrvPugiXmlDataStorageReader reader;
+        reader.setStorage(&storage);
+        reader.setEnableAttributes(pass == 0);
+        reader.setValidateSdpXml(pass == 0);
+        reader.setAutoClean(pass == 1);
+        if (pass == 1)
+            reader.setRootElement(QStringLiteral("list"));
+        QBuffer buffer;
+        buffer.setData(input);
+        buffer.open(QIODevice::ReadOnly);
+        reader.read(&buffer, false, false);
+        storage.updateIndexesIfNeeded();
+        (void)reader.errorString();
+    }
+    return 0;
+}
