@@ -20,7 +20,7 @@ public:
     static constexpr int BlinkIntervalMs = 250;
 
     explicit OrvBrcmKeyboard(const QString &specification, QObject *parent = nullptr);
-    // Members of setup that are set take precedence over the specification.
+    // Members of setup that are set take precedence over the option string.
     OrvBrcmKeyboard(const QString &specification, OrvBrcmParserThread::Setup setup, QObject *parent = nullptr);
     ~OrvBrcmKeyboard() override;
 
