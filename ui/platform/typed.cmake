@@ -4,6 +4,8 @@ add_library(orvzu_platformtypes STATIC
     orvbonusoption.h
     orvgroupdevice.cpp
     orvgroupdevice.h
+    orvmydevicesgroup.cpp
+    orvmydevicesgroup.h
     orvsdpassetquality.h
     orvvideoserver.cpp
     orvvideoserver.h
@@ -11,18 +13,32 @@ add_library(orvzu_platformtypes STATIC
     sdpbackendgateway.h
     sdpcontenttype.h
     sdpfranchise.h
+    sdpfranchisemodule.cpp
+    sdpfranchisemodule.h
+    sdpfranchisepurchased.h
     sdpgeoplace.h
+    sdplocations.cpp
+    sdplocations.h
     sdpmappedvalue.h
     sdpplatformclient.h
     sdppreauthorizationconfig.cpp
     sdppreauthorizationconfig.h
     sdppricelist.cpp
     sdppricelist.h
+    sdppriceliststorage.cpp
+    sdppriceliststorage.h
     sdpproductofferservice.h
     sdppromocodeinfo.cpp
     sdppromocodeinfo.h
+    sdppurchasehistory.cpp
+    sdppurchasehistory.h
+    sdppurchasemodule.cpp
+    sdppurchasemodule.h
+    sdppurchasemoduleevent.h
     sdppurchaserecord.cpp
     sdppurchaserecord.h
+    sdppurchaserecords.cpp
+    sdppurchaserecords.h
     sdpsdpdevice.h
     sdpvodassettype.h
     sdpxmlmappings.cpp

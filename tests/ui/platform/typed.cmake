@@ -7,3 +7,9 @@ orv_add_test(tst_sdprecords
     SOURCES tst_sdprecords.cpp
     LIBS orvzu_platformtypes
     LABEL ui/platform)
+
+orv_add_test(tst_sdpgateway
+    SOURCES tst_sdpgateway.cpp
+    LIBS sdptyped orvzu_platformtypes
+    LABEL ui/platform
+    TIMEOUT 120)
