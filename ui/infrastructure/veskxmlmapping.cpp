@@ -110,8 +110,11 @@ bool XmlMapping::removeField(const QByteArray &path)
 void XmlMapping::updatePathSegments()
 {
     int most = 0;
-    for (auto it = m_fields.constBegin(); it != m_fields.constEnd(); ++it)
+    m_lookup.clear();
+    for (auto it = m_fields.constBegin(); it != m_fields.constEnd(); ++it) {
         most = qMax(most, int(it.key().count('/')) + 1);
+        m_lookup.append(qMakePair(it.key(), it.value()));
+    }
     m_maxPathSegments = most;
 }
 

@@ -4,9 +4,11 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -99,6 +101,14 @@ public:
     }
 
     FieldInfo *fieldInfo(const QByteArray &name) const { return m_fields.value(name, nullptr); }
+    FieldInfo *findField(const char *name, qsizetype length) const
+    {
+        for (auto it = m_fields.constBegin(); it != m_fields.constEnd(); ++it) {
+            if (it.key().size() == length && std::memcmp(it.key().constData(), name, size_t(length)) == 0)
+                return it.value();
+        }
+        return nullptr;
+    }
     const QHash<QByteArray, FieldInfo *> &fields() const { return m_fields; }
 
 private:
@@ -173,7 +183,17 @@ public:
     }
 
     bool removeField(const QByteArray &path);
-    FieldInfo *fieldInfo(const QByteArray &path) const { return m_fields.value(path, nullptr); }
+    FieldInfo *fieldInfo(const QByteArray &path) const { return findField(path.constData(), path.size()); }
+    // The declaration of a path given as bytes; mappings are small, so a
+    // scan beats hashing every element name of an answer.
+    FieldInfo *findField(const char *path, qsizetype length) const
+    {
+        for (const auto &entry : m_lookup) {
+            if (entry.first.size() == length && std::memcmp(entry.first.constData(), path, size_t(length)) == 0)
+                return entry.second;
+        }
+        return nullptr;
+    }
     const QHash<QByteArray, FieldInfo *> &fields() const { return m_fields; }
     QList<XmlMapping *> children() const { return m_children; }
     // The most names any declared path joins; deeper paths need no lookup.
@@ -187,6 +207,7 @@ private:
     void updatePathSegments();
 
     QHash<QByteArray, FieldInfo *> m_fields;
+    QList<QPair<QByteArray, FieldInfo *>> m_lookup;
     QByteArray m_parentElement;
     XmlAttributesMapping *m_attributes = nullptr;
     XmlMapping *m_parent = nullptr;

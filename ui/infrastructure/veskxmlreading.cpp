@@ -115,8 +115,15 @@ void Reader::readValue(const pugi::xml_node &node, const FieldInfo *info, void *
 void Reader::readElementAndChildren(const pugi::xml_node &node, int segments, void *item, const XmlMapping *mapping,
                                     int level)
 {
-    QByteArray &path = pathAt(level);
-    const FieldInfo *info = mapping->fieldInfo(QByteArray::fromRawData(path.constData(), path.size()));
+    const FieldInfo *info;
+    if (segments == 1) {
+        // A direct child: its name is the path, no buffer needed.
+        const char *name = node.name();
+        info = mapping->findField(name, qsizetype(std::strlen(name)));
+    } else {
+        const QByteArray &path = pathAt(level);
+        info = mapping->findField(path.constData(), path.size());
+    }
     if (info) {
         readValue(node, info, info->accessor->address(item), level);
         return;
@@ -124,7 +131,12 @@ void Reader::readElementAndChildren(const pugi::xml_node &node, int segments, vo
     // No declared path has more names: nothing deeper can match.
     if (segments >= mapping->maxPathSegments())
         return;
-    const qsizetype length = path.size();
+    if (segments == 1) {
+        QByteArray &path = pathAt(level);
+        path.truncate(0);
+        path.append(node.name());
+    }
+    const qsizetype length = pathAt(level).size();
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
@@ -138,12 +150,8 @@ void Reader::readElementAndChildren(const pugi::xml_node &node, int segments, vo
 
 void Reader::readChildren(const pugi::xml_node &element, void *item, const XmlMapping *mapping, int level)
 {
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        QByteArray &path = pathAt(level);
-        path.truncate(0);
-        path.append(child.name());
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
         readElementAndChildren(child, 1, item, mapping, level);
-    }
 }
 
 void Reader::readList(const pugi::xml_node &first, const char *name, const XmlMapping *mapping,
@@ -157,8 +165,8 @@ void Reader::readList(const pugi::xml_node &first, const char *name, const XmlMa
         if (attributes) {
             for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
                  attribute = attribute.next_attribute()) {
-                const FieldInfo *info = attributes->fieldInfo(QByteArray::fromRawData(
-                    attribute.name(), qsizetype(std::strlen(attribute.name()))));
+                const FieldInfo *info =
+                    attributes->findField(attribute.name(), qsizetype(std::strlen(attribute.name())));
                 if (!info)
                     continue;
                 if (info->type >= TypeInt && info->type <= TypeString)

@@ -1,0 +1,265 @@
+// Loading platform answers: the storage reader against a bare pugixml parse
+// of the same buffer, stepped reading's longest step, and the mapping reader
+// against a hand-written pugixml walk.
+#include "orvdatastorage.h"
+#include "orvpugixmldatastoragereader.h"
+#include "orvwhitelistdataschema.h"
+#include "orvxmlanswer.h"
+#include "veskteststructs.h"
+#include "veskxmlreader.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QByteArray guideAnswer(int programmes)
+{
+    QByteArray xml;
+    xml.reserve(qsizetype(programmes) * 320);
+    xml += "<answer code=\"0\"><programs version=\"1\">";
+    for (int i = 0; i < programmes; ++i) {
+        xml += "<program><id>" + QByteArray::number(i) + "</id><channelId>" + QByteArray::number(i % 300)
+             + "</channelId><start>" + QByteArray::number(1700000000 + i * 60) + "</start><end>"
+             + QByteArray::number(1700000000 + i * 60 + 1800) + "</end><title>Programme title number "
+             + QByteArray::number(i) + "</title><genre>" + QByteArray::number(i % 17)
+             + "</genre><description>A description of the programme that runs for a while, with some more "
+               "words so that it looks like a real one "
+             + QByteArray::number(i) + "</description><rating>" + QByteArray::number(i % 5)
+             + "</rating></program>";
+    }
+    return xml + "</programs></answer>";
+}
+
+QByteArray channelAnswer(int channels)
+{
+    QByteArray xml = "<answer code=\"0\"><channels>";
+    for (int i = 0; i < channels; ++i) {
+        xml += "<channel><id>" + QByteArray::number(i) + "</id><number>" + QByteArray::number(i + 1)
+             + "</number><name>Channel " + QByteArray::number(i) + "</name><logo>http://logo/" + QByteArray::number(i)
+             + ".png</logo><packages><id>" + QByteArray::number(i % 7) + "</id><id>" + QByteArray::number(i % 11)
+             + "</id></packages><hd>" + QByteArray(i % 2 ? "1" : "0") + "</hd></channel>";
+    }
+    return xml + "</channels></answer>";
+}
+
+OrvDataStorage *guideStorage()
+{
+    OrvDataStorage *storage = new OrvDataStorage(new OrvWhiteListDataSchema(
+        {QStringLiteral("id : int"), QStringLiteral("channelId : int"), QStringLiteral("start : int"),
+         QStringLiteral("end : int"), QStringLiteral("title"), QStringLiteral("genre : int"),
+         QStringLiteral("description"), QStringLiteral("rating : int")}));
+    storage->setPrimaryKey("id");
+    storage->createIndexForKey("channelId");
+    storage->createIndexForKey("genre");
+    storage->createSortingIndexForKey("start");
+    return storage;
+}
+
+OrvDataStorage *channelStorage()
+{
+    OrvDataStorage *storage = new OrvDataStorage(new OrvWhiteListDataSchema(
+        {QStringLiteral("id : int"), QStringLiteral("number : int"), QStringLiteral("name"), QStringLiteral("logo"),
+         QStringLiteral("packages/id : intvector"), QStringLiteral("hd : bool")}));
+    storage->setPrimaryKey("id");
+    storage->createSortingIndexForKey("number");
+    storage->createIndexForKey("packages");
+    return storage;
+}
+
+const QByteArray &guide()
+{
+    static const QByteArray data = guideAnswer(100000);
+    return data;
+}
+
+const QByteArray &channels()
+{
+    static const QByteArray data = channelAnswer(2000);
+    return data;
+}
+
+void readIntoStorage(benchmark::State &state, const QByteArray &answer, OrvDataStorage *(*make)(), const char *root)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<OrvDataStorage> storage(make());
+        OrvPugiXmlDataStorageReader reader;
+        reader.setStorage(storage.get());
+        reader.setRootElement(QString::fromLatin1(root));
+        QBuffer buffer;
+        buffer.setData(answer);
+        buffer.open(QIODevice::ReadOnly);
+        state.ResumeTiming();
+        const bool ok = reader.read(&buffer, false, false);
+        storage->updateIndexesIfNeeded();
+        state.PauseTiming();
+        if (!ok)
+            state.SkipWithError("read failed");
+        state.counters["records"] = storage->count();
+        storage.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * answer.size());
+}
+
+// The floor: the same copy out of the device and the same in-place parse.
+void bareParse(benchmark::State &state, const QByteArray &answer)
+{
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.setData(answer);
+        buffer.open(QIODevice::ReadOnly);
+        QByteArray copy = buffer.readAll();
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = document.load_buffer_inplace(
+            copy.data(), size_t(copy.size()),
+            pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(result.status);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * answer.size());
+}
+
+void BM_Guide_StorageReader(benchmark::State &state) { readIntoStorage(state, guide(), guideStorage, "programs"); }
+void BM_Guide_BarePugixmlParse(benchmark::State &state) { bareParse(state, guide()); }
+void BM_Channels_StorageReader(benchmark::State &state) { readIntoStorage(state, channels(), channelStorage, "channels"); }
+void BM_Channels_BarePugixmlParse(benchmark::State &state) { bareParse(state, channels()); }
+
+// Stepped reading: the parse is the first step, then one record per timer
+// event; the longest turn of the event loop is what the screen feels.
+void BM_Guide_SteppedLongestStep(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<OrvDataStorage> storage(guideStorage());
+        OrvPugiXmlDataStorageReader reader;
+        reader.setStorage(storage.get());
+        reader.setRootElement(QStringLiteral("programs"));
+        bool done = false;
+        QObject::connect(&reader, &OrvAbstractDataStorageReader::ready, [&done]() { done = true; });
+        QBuffer buffer;
+        buffer.setData(guide());
+        buffer.open(QIODevice::ReadOnly);
+        QElapsedTimer clock;
+        clock.start();
+        reader.read(&buffer, true, false);
+        const double parseStep = clock.nsecsElapsed() / 1e6;
+        double longestRecordStep = 0;
+        while (!done) {
+            clock.restart();
+            QCoreApplication::processEvents();
+            longestRecordStep = qMax(longestRecordStep, clock.nsecsElapsed() / 1e6);
+        }
+        clock.restart();
+        storage->updateIndexesIfNeeded();
+        const double indexStep = clock.nsecsElapsed() / 1e6;
+        state.counters["parse_step_ms"] = parseStep;
+        state.counters["longest_record_step_ms"] = longestRecordStep;
+        state.counters["index_step_ms"] = indexStep;
+        state.counters["records"] = storage->count();
+    }
+}
+
+QByteArray mappingAnswer(int rows)
+{
+    QByteArray xml = "<answer code=\"0\"><list>";
+    for (int i = 0; i < rows; ++i) {
+        xml += "<item id=\"" + QByteArray::number(i) + "\" kind=\"k\"><id>" + QByteArray::number(i) + "</id><size>"
+             + QByteArray::number(i * 3) + "</size><enabled>y</enabled><rating>" + QByteArray::number(i % 10)
+             + ".5</rating><code>C" + QByteArray::number(i) + "</code><title>Title " + QByteArray::number(i)
+             + "</title><info><deep>d</deep></info><genres><g>1</g><g>2</g><g>3</g></genres><extra><note>n</note>"
+               "<rank>4</rank></extra><tags><tag><id>1</id><name>a</name></tag><tag><id>2</id><name>b</name></tag>"
+               "</tags></item>";
+    }
+    return xml + "</list></answer>";
+}
+
+const QByteArray &mappingRows()
+{
+    static const QByteArray data = mappingAnswer(10000);
+    return data;
+}
+
+void BM_Mapping_XmlReader(benchmark::State &state)
+{
+    std::unique_ptr<vesk::XmlMapping> mapping(makeTestItemMapping());
+    for (auto _ : state) {
+        QList<TestItem> items;
+        vesk::XmlReader reader;
+        reader.setXmlMapping(mapping.get());
+        reader.setItemCreator(new TestListCreator<TestItem>(&items));
+        QBuffer buffer;
+        buffer.setData(mappingRows());
+        buffer.open(QIODevice::ReadOnly);
+        reader.read(&buffer);
+        benchmark::DoNotOptimize(items.size());
+    }
+}
+
+// The same fields copied by a walk written for this one structure.
+void BM_Mapping_HandWrittenWalk(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QList<TestItem> items;
+        QBuffer buffer;
+        buffer.setData(mappingRows());
+        buffer.open(QIODevice::ReadOnly);
+        QByteArray copy = buffer.readAll();
+        pugi::xml_document document;
+        document.load_buffer_inplace(copy.data(), size_t(copy.size()), pugi::parse_default | pugi::parse_embed_pcdata,
+                                     pugi::encoding_utf8);
+        const pugi::xml_node first = document.find_node([](const pugi::xml_node &n) {
+            return std::strcmp(n.name(), "item") == 0;
+        });
+        for (pugi::xml_node element = first; element; element = element.next_sibling("item")) {
+            items.append(TestItem());
+            TestItem &item = items.last();
+            item.attrId = element.attribute("id").as_int();
+            item.attrKind = QString::fromUtf8(element.attribute("kind").value());
+            item.id = element.child("id").text().as_int();
+            item.size = element.child("size").text().as_uint();
+            item.enabled = element.child("enabled").text().as_bool();
+            item.rating = element.child("rating").text().as_float();
+            item.code = QByteArray(element.child("code").text().get());
+            item.title = QString::fromUtf8(element.child("title").text().get());
+            item.deep = QString::fromUtf8(element.child("info").child("deep").text().get());
+            for (pugi::xml_node g = element.child("genres").child("g"); g; g = g.next_sibling("g"))
+                item.genres.append(g.text().as_int());
+            item.genres.squeeze();
+            const pugi::xml_node extra = element.child("extra");
+            item.extra.note = QString::fromUtf8(extra.child("note").text().get());
+            item.extra.rank = extra.child("rank").text().as_int();
+            for (pugi::xml_node t = element.child("tags").child("tag"); t; t = t.next_sibling("tag")) {
+                item.tags.append(TestTag());
+                item.tags.last().id = t.child("id").text().as_int();
+                item.tags.last().name = QString::fromUtf8(t.child("name").text().get());
+            }
+        }
+        benchmark::DoNotOptimize(items.size());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Guide_StorageReader)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Guide_BarePugixmlParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Guide_SteppedLongestStep)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Channels_StorageReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Channels_BarePugixmlParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mapping_XmlReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mapping_HandWrittenWalk)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
