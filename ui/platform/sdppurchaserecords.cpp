@@ -34,6 +34,7 @@ public:
         QPointer<PurchaseRecords> owner;
         int generation;
         bool last = false;
+        int id = -1;
         vesk::OwnerVector<PurchaseRecord *> records;
     };
 
@@ -49,7 +50,7 @@ public:
     }
     QVector<PurchaseRecordPtr> forContent(int contentId) const { return byContent.value(contentId); }
     Orv::AsyncTaskResult *startLoad(int id);
-    void onLoaded(Orv::AsyncTaskResult *result);
+    void onLoaded(int id);
 
     PurchaseRecords *q = nullptr;
     BackendGateway *gateway = nullptr;
@@ -61,7 +62,7 @@ public:
     int generation = 0;
 };
 
-void PurchaseRecordsPrivate::Stage::onReady(Orv::AsyncTaskResult *result)
+void PurchaseRecordsPrivate::Stage::onReady(Orv::AsyncTaskResult *)
 {
     if (owner && generation == owner->d->generation) {
         PurchaseRecordsPrivate *d = owner->d.get();
@@ -70,7 +71,7 @@ void PurchaseRecordsPrivate::Stage::onReady(Orv::AsyncTaskResult *result)
         // Ownership went to the handles.
         records.QVector<PurchaseRecord *>::clear();
         if (last)
-            d->onLoaded(result);
+            d->onLoaded(id);
     }
     delete this;
 }
@@ -81,19 +82,23 @@ Orv::AsyncTaskResult *PurchaseRecordsPrivate::startLoad(int id)
     auto *movies = new Stage(q, generation);
     auto *seasons = new Stage(q, generation);
     seasons->last = true;
+    seasons->id = id;
     gateway->loadPurchaseRecords(&purchased->records)->setListener(purchased);
     gateway->loadPurchaseRecordsByBonus(ContentMovie, &movies->records)->setListener(movies);
-    Orv::AsyncTaskResult *result = gateway->loadPurchaseRecordsByBonus(ContentSeason, &seasons->records);
-    result->setListener(seasons)->setId(id);
-    return result;
+    // The caller gets the link after our handler, so a listener it sets
+    // cannot displace the one that takes the records in.
+    Orv::AsyncTaskResult::SlotListener *chain =
+        gateway->loadPurchaseRecordsByBonus(ContentSeason, &seasons->records)->setId(id)->then();
+    chain->onReadyHandler(seasons);
+    return chain->afterHandlingResult()->setId(id);
 }
 
-void PurchaseRecordsPrivate::onLoaded(Orv::AsyncTaskResult *result)
+void PurchaseRecordsPrivate::onLoaded(int id)
 {
     OrvLogMessage(OrvLog::Info, OrvLog::Core)
         << "SDP_PURCHASE_RECORDS:" << all.size() << "purchase records loaded";
     q->updateRecords();
-    if (result->id() == 1)
+    if (id == 1)
         Q_EMIT q->reloaded();
 }
 

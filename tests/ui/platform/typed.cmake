@@ -13,3 +13,9 @@ orv_add_test(tst_sdpgateway
     LIBS sdptyped orvzu_platformtypes
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdppurchases
+    SOURCES tst_sdppurchases.cpp
+    LIBS sdptyped orvzu_platformtypes
+    LABEL ui/platform
+    TIMEOUT 120)
