@@ -7,6 +7,10 @@ add_library(orvzu_platformtypes STATIC
     orvmydevicesgroup.cpp
     orvmydevicesgroup.h
     orvsdpassetquality.h
+    orvsdpbonuses.cpp
+    orvsdpbonuses.h
+    orvsdpvideoservers.cpp
+    orvsdpvideoservers.h
     orvvideoserver.cpp
     orvvideoserver.h
     sdpbackendgateway.cpp
@@ -17,6 +21,7 @@ add_library(orvzu_platformtypes STATIC
     sdpfranchisemodule.h
     sdpfranchisepurchased.h
     sdpgeoplace.h
+    sdpguardedtask.h
     sdplocations.cpp
     sdplocations.h
     sdpmappedvalue.h

@@ -19,3 +19,9 @@ orv_add_test(tst_sdppurchases
     LIBS sdptyped orvzu_platformtypes
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdpbonusesandservers
+    SOURCES tst_sdpbonusesandservers.cpp
+    LIBS sdptyped orvzu_platformtypes
+    LABEL ui/platform
+    TIMEOUT 120)
