@@ -9,8 +9,15 @@ add_library(orvzu_platformtypes STATIC
     orvsdpassetquality.h
     orvsdpbonuses.cpp
     orvsdpbonuses.h
+    orvsdpcitydictionary.cpp
+    orvsdpcitydictionary.h
+    orvsdpcurrencymodule.cpp
+    orvsdpcurrencymodule.h
+    orvsdpcurrencymodule_p.h
     orvsdpvideoservers.cpp
     orvsdpvideoservers.h
+    orvsdpweathermodule.cpp
+    orvsdpweathermodule.h
     orvvideoserver.cpp
     orvvideoserver.h
     sdpbackendgateway.cpp

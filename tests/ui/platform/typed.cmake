@@ -25,3 +25,9 @@ orv_add_test(tst_sdpbonusesandservers
     LIBS sdptyped orvzu_platformtypes
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdpdatamodules
+    SOURCES tst_sdpdatamodules.cpp
+    LIBS sdptyped orvzu_platformtypes
+    LABEL ui/platform
+    TIMEOUT 120)
