@@ -2,6 +2,8 @@
 # the small platform feature modules.
 add_library(orvzu_platformtypes STATIC
     orvbonusoption.h
+    orvcontentdescription.cpp
+    orvcontentdescription.h
     orvgroupdevice.cpp
     orvgroupdevice.h
     orvmydevicesgroup.cpp
@@ -14,6 +16,8 @@ add_library(orvzu_platformtypes STATIC
     orvsdpcurrencymodule.cpp
     orvsdpcurrencymodule.h
     orvsdpcurrencymodule_p.h
+    orvsdpmoviesearch.cpp
+    orvsdpmoviesearch.h
     orvsdpvideoservers.cpp
     orvsdpvideoservers.h
     orvsdpweathermodule.cpp

@@ -31,3 +31,9 @@ orv_add_test(tst_sdpdatamodules
     LIBS sdptyped orvzu_platformtypes
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdpdescriptionsandsearch
+    SOURCES tst_sdpdescriptionsandsearch.cpp
+    LIBS sdptyped orvzu_platformtypes Qt6::Test
+    LABEL ui/platform
+    TIMEOUT 120)
