@@ -12,6 +12,8 @@
 
 #include <QtCore/QTimerEvent>
 
+#include <utility>
+
 namespace {
 const int kReleaseIntervalMs = 500;
 const int kReleaseChunk = 1000;
@@ -257,23 +259,21 @@ void OrvDataStorage::swapData(OrvDataStorage *other)
     const bool theirsRunning = other->d_ptr->releaseTimer.isActive();
     d_ptr->releaseTimer.stop();
     other->d_ptr->releaseTimer.stop();
+    // The records travel with what is built over them (indexes, unique
+    // tables, versions, pending release, the structure they were read
+    // into); the triggers and the loader belong to the storage object and
+    // stay where they are.
     d_ptr.swap(other->d_ptr);
     d_ptr->q_ptr = this;
     other->d_ptr->q_ptr = other;
+    std::swap(d_ptr->loader, other->d_ptr->loader);
+    std::swap(d_ptr->triggers, other->d_ptr->triggers);
     // Timers deliver to the object that started them: restart them on
     // their new owners.
     if (theirsRunning)
         d_ptr->releaseTimer.start(kReleaseIntervalMs, this);
     if (mineRunning)
         other->d_ptr->releaseTimer.start(kReleaseIntervalMs, other);
-    if (OrvAbstractDataStorageLoader *loader = d_ptr->loader) {
-        loader->setParent(this);
-        loader->setStorageWeak(this);
-    }
-    if (OrvAbstractDataStorageLoader *loader = other->d_ptr->loader) {
-        loader->setParent(other);
-        loader->setStorageWeak(other);
-    }
 }
 
 void OrvDataStorage::setLoader(OrvAbstractDataStorageLoader *loader)
@@ -281,8 +281,8 @@ void OrvDataStorage::setLoader(OrvAbstractDataStorageLoader *loader)
     Q_D(OrvDataStorage);
     if (loader == d->loader)
         return;
-    if (d->loader)
-        d->loader->deleteLater();
+    // The loader replaced is only forgotten: it may live on its owner's
+    // stack, and a heap loader parented here still goes with the storage.
     d->loader = loader;
     if (loader) {
         loader->setParent(this);

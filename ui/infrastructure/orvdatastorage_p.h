@@ -7,6 +7,7 @@
 #include <QtCore/QBasicTimer>
 #include <QtCore/QHash>
 #include <QtCore/QMap>
+#include <QtCore/QPointer>
 
 class OrvDataStorageQuery;
 
@@ -53,7 +54,8 @@ public:
 
     QHash<int, OrvDataStorageItem> items;
     int nextId = 0;
-    OrvAbstractDataStorageLoader *loader = nullptr;
+    // Not owned by this pointer: a destroyed loader reads as none.
+    QPointer<OrvAbstractDataStorageLoader> loader;
     QMap<QString, QString> packageVersions;
     QString lastDataVersion;
     QMap<QByteArray, Orv::Index *> indexes;

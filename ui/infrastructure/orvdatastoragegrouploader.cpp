@@ -112,11 +112,6 @@ void OrvDataStorageGroupLoaderPrivate::commit(OrvDataStorage *storage)
     if (!copy || !storage)
         return;
     storage->swapData(copy);
-    // The storage keeps its own loader: one that moved with the data is
-    // given back before the intermediate copy goes.
-    OrvAbstractDataStorageLoader *moved = copy->loader();
-    if (moved && moved != loader.get() && !storage->loader())
-        storage->setLoader(moved);
 }
 
 void OrvDataStorageGroupLoaderPrivate::onLoaded()

@@ -8,7 +8,6 @@
 #include "orvsdptransport.h"
 #include "orvxmlanswer.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -50,17 +49,9 @@ public:
 
 void OrvDataStorageLoaderPrivate::attachTo(OrvDataStorage *target)
 {
-    if (!target || target->loader() == q_ptr) {
-        attachedStorage = target;
-        return;
-    }
-    OrvAbstractDataStorageLoader *previous = target->loader();
     attachedStorage = target;
-    target->setLoader(q_ptr);
-    // The storage schedules the loader it replaces for deletion; that loader
-    // may live on a caller's stack, so it is left to its owner instead.
-    if (previous && previous != q_ptr)
-        QCoreApplication::removePostedEvents(previous, QEvent::DeferredDelete);
+    if (target && target->loader() != q_ptr)
+        target->setLoader(q_ptr);
 }
 
 void OrvDataStorageLoaderPrivate::detach()

@@ -9,6 +9,7 @@
 #include "storagetestlog.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -65,6 +66,7 @@ private slots:
     void indexedMatchesBruteForce();
     void cursorAndLoader();
     void swapData();
+    void replacedLoaderIsForgotten();
 
 private:
     static OrvDataStorage *programmes(QObject *parent);
@@ -538,19 +540,67 @@ void TstOrvDataStorage::cursorAndLoader()
 void TstOrvDataStorage::swapData()
 {
     QScopedPointer<OrvDataStorage> full(programmes(nullptr));
+    full->setPackageVersion("p1", "7");
+    full->setLastDataVersion("7");
     OrvDataStorage empty;
-    LoaderDouble *loader = new LoaderDouble;
-    full->setLoader(loader);
+    LoaderDouble *fullLoader = new LoaderDouble;
+    full->setLoader(fullLoader);
+    LoaderDouble *emptyLoader = new LoaderDouble;
+    empty.setLoader(emptyLoader);
+    RecordingTrigger fullTrigger;
+    full->addTrigger(&fullTrigger);
+    RecordingTrigger emptyTrigger;
+    empty.addTrigger(&emptyTrigger);
     empty.cloneStructureFrom(*full);
     QCOMPARE(empty.primaryKey(), QByteArray("id"));
     QVERIFY(empty.index("start"));
     empty.swapData(full.data());
+    // The data moved ...
     QCOMPARE(empty.count(), 10);
     QCOMPARE(full->count(), 0);
-    QCOMPARE(empty.loader(), loader);
-    QCOMPARE(loader->storage(), &empty);
-    QCOMPARE(loader->parent(), &empty);
     QCOMPARE(empty.select("channelId = %1", 40), QList<int>{10});
+    QCOMPARE(empty.packageVersion("p1"), QString("7"));
+    QCOMPARE(empty.lastDataVersion(), QString("7"));
+    QVERIFY(full->packagesId().isEmpty());
+    QVERIFY(empty.checkIndexes());
+    QVERIFY(full->checkIndexes());
+    // ... each storage kept its loader and its triggers.
+    QCOMPARE(empty.loader(), emptyLoader);
+    QCOMPARE(emptyLoader->storage(), &empty);
+    QCOMPARE(emptyLoader->parent(), &empty);
+    QCOMPARE(full->loader(), fullLoader);
+    QCOMPARE(fullLoader->storage(), full.data());
+    QCOMPARE(fullLoader->parent(), full.data());
+    QVERIFY(emptyTrigger.events.isEmpty());
+    QVERIFY(fullTrigger.events.isEmpty());
+    QVERIFY(empty.remove(10));
+    QCOMPARE(emptyTrigger.events.size(), 1);
+    QVERIFY(fullTrigger.events.isEmpty());
+    full->insert(record(*full, "new"));
+    QCOMPARE(fullTrigger.events, QStringList{"+new"});
+    QCOMPARE(emptyTrigger.events.size(), 1);
+}
+
+void TstOrvDataStorage::replacedLoaderIsForgotten()
+{
+    OrvDataStorage storage;
+    QPointer<LoaderDouble> heap = new LoaderDouble;
+    storage.setLoader(heap);
+    {
+        LoaderDouble onStack;
+        storage.setLoader(&onStack);
+        QCOMPARE(storage.loader(), &onStack);
+        // The replaced loader is neither deleted now nor later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!heap.isNull());
+        QCOMPARE(heap->parent(), &storage);
+        storage.setLoader(heap);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(storage.loader(), heap.data());
+    // A loader destroyed while attached is not left dangling.
+    delete heap.data();
+    QCOMPARE(storage.loader(), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TstOrvDataStorage)

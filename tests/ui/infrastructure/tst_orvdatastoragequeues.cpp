@@ -5,6 +5,7 @@
 #include "orvdatastorageitem.h"
 #include "orvdatastoragegrouploader.h"
 #include "orvdatastorageloadingtask.h"
+#include "orvdatastoragetrigger.h"
 #include "orvdatastoragequeuedloader.h"
 #include "orvtesthttpserver.h"
 #include "orvtestsdptransport.h"
@@ -50,6 +51,15 @@ public:
 public Q_SLOTS:
     void callback() { log << QStringLiteral("callback"); }
     void endpoint() { log << QStringLiteral("endpoint"); }
+};
+
+class CountingTrigger : public OrvDataStorageTrigger
+{
+public:
+    void itemAdded(const OrvDataStorageItem &) override { ++added; }
+    void itemRemoved(const OrvDataStorageItem &) override { ++removed; }
+    int added = 0;
+    int removed = 0;
 };
 
 class tst_OrvDataStorageQueues : public QObject
@@ -352,6 +362,8 @@ void tst_OrvDataStorageQueues::groupCommitKeepsStorageLoader()
 {
     QObject owner;
     OrvDataStorage *storage = newStorage(&owner);
+    CountingTrigger trigger;
+    storage->addTrigger(&trigger);
     QPointer<OrvDataStorageLoader> own = new OrvDataStorageLoader(storage);
     OrvDataStorageGroupLoader group;
     QSignalSpy finished(&group, &OrvDataStorageGroupLoader::finished);
@@ -367,6 +379,28 @@ void tst_OrvDataStorageQueues::groupCommitKeepsStorageLoader()
     QCOMPARE(own->storage(), storage);
     QCOMPARE(own->parent(), storage);
     QCOMPARE(ids(*storage), (QList<int>{0, 1}));
+    // The records were read into the intermediate copy: the storage's
+    // trigger saw none of them, and it is still registered afterwards.
+    QCOMPARE(trigger.added, 0);
+    OrvDataStorageItem item(storage);
+    item.insert("id", 5);
+    storage->insert(item);
+    QCOMPARE(trigger.added, 1);
+    QVERIFY(storage->remove(0));
+    QCOMPARE(trigger.removed, 1);
+
+    // A second transactional load into the same storage: its own loader still
+    // loads into it, and the trigger still fires.
+    task.urls = QStringList{"a1"};
+    group.add(task);
+    QTRY_COMPARE(finished.count(), 2);
+    QCOMPARE(ids(*storage), (QList<int>{10, 11})); // exactly the new answer
+    own->setUrl(QStringLiteral("a2"));
+    own->load();
+    own->wait(10000);
+    QVERIFY(!own->errorOccured());
+    QCOMPARE(ids(*storage), (QList<int>{10, 11, 20, 21}));
+    QCOMPARE(trigger.added, 3);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvDataStorageQueues)
