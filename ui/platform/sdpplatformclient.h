@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 #include <QtCore/QVector>
 
 class OrvSdpTransport;
@@ -65,6 +66,10 @@ public:
     virtual int currentProfileId() const = 0;
     virtual QString receiptEmail() const = 0;
     virtual QString receiptPhone() const = 0;
+    // Ids of the access levels open to the current profile, as text values.
+    virtual QList<QVariant> availableAccessLevels() const = 0;
+    // The current profile bans operator messages.
+    virtual bool currentProfileBansMessages() const = 0;
 
 Q_SIGNALS:
     void sdpNotification(QString notification);

@@ -6,6 +6,7 @@ add_library(orvzu_platformtypes STATIC
     orvcontentdescription.h
     orvgroupdevice.cpp
     orvgroupdevice.h
+    orvkaraokecatalogue.h
     orvmydevicesgroup.cpp
     orvmydevicesgroup.h
     orvsdpassetquality.h
@@ -16,6 +17,10 @@ add_library(orvzu_platformtypes STATIC
     orvsdpcurrencymodule.cpp
     orvsdpcurrencymodule.h
     orvsdpcurrencymodule_p.h
+    orvsdpkaraokemodule.cpp
+    orvsdpkaraokemodule.h
+    orvsdpmessagesmodule.cpp
+    orvsdpmessagesmodule.h
     orvsdpmoviesearch.cpp
     orvsdpmoviesearch.h
     orvsdpvideoservers.cpp
@@ -36,6 +41,7 @@ add_library(orvzu_platformtypes STATIC
     sdplocations.cpp
     sdplocations.h
     sdpmappedvalue.h
+    sdpmessagefilter.h
     sdpplatformclient.h
     sdppreauthorizationconfig.cpp
     sdppreauthorizationconfig.h

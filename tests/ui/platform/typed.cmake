@@ -37,3 +37,9 @@ orv_add_test(tst_sdpdescriptionsandsearch
     LIBS sdptyped orvzu_platformtypes Qt6::Test
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdpmessages
+    SOURCES tst_sdpmessages.cpp
+    LIBS sdptyped orvzu_platformtypes
+    LABEL ui/platform
+    TIMEOUT 120)
