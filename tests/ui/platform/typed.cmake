@@ -43,3 +43,9 @@ orv_add_test(tst_sdpmessages
     LIBS sdptyped orvzu_platformtypes
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdpkaraoke
+    SOURCES tst_sdpkaraoke.cpp
+    LIBS sdptyped orvzu_platformtypes
+    LABEL ui/platform
+    TIMEOUT 120)

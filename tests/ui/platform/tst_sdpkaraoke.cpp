@@ -1,0 +1,120 @@
+#include "orvdatastorageitem.h"
+#include "orvkaraokecatalogue.h"
+#include "orvsdpapi.h"
+#include "orvsdpkaraokemodule.h"
+#include "orvsdpvideoservers.h"
+#include "sdpsimulator.h"
+#include "sdptypedroutes.h"
+#include "sdpxmlmappings.h"
+#include "typedtestclient.h"
+#include "veskdataloader.h"
+
+#include <QtTest/QtTest>
+
+namespace {
+
+class GenresDouble : public Orv::KaraokeGenreList
+{
+public:
+    void reload(const QVector<int> &packageIds, vesk::DataLoader *loader) override
+    {
+        reloads << packageIds;
+        lastLoader = loader;
+    }
+    bool containsGenre(int genreId) const override { return genres.contains(genreId); }
+    QList<QVector<int>> reloads;
+    vesk::DataLoader *lastLoader = nullptr;
+    QList<int> genres{4};
+};
+
+class SongsDouble : public Orv::KaraokeSongList
+{
+public:
+    void setLoader(vesk::DataLoader *l) override { loader = l; }
+    void setVideoServers(Orv::SdpVideoServers *s) override { servers = s; }
+    void reloadSongs(const QVector<int> &packageIds) override { reloads << packageIds; }
+    vesk::DataLoader *loader = nullptr;
+    Orv::SdpVideoServers *servers = nullptr;
+    QList<QVector<int>> reloads;
+};
+
+} // namespace
+
+class TestSdpKaraoke : public QObject
+{
+    Q_OBJECT
+private:
+    SdpSimulator *sim = nullptr;
+    SdpTypedRoutes *routes = nullptr;
+    TypedTestClient *client = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() { Orv::registerSdpXmlMappings(); }
+
+    void init()
+    {
+        OrvSDPAPI::setSan(QStringLiteral("100200300"));
+        sim = new SdpSimulator;
+        QVERIFY(sim->listen());
+        routes = new SdpTypedRoutes;
+        routes->install(sim);
+        client = new TypedTestClient(sim);
+    }
+
+    void cleanup()
+    {
+        delete client;
+        delete routes;
+        delete sim;
+    }
+
+    void reloadFollowsThePackages()
+    {
+        auto *genres = new GenresDouble;
+        auto *songs = new SongsDouble;
+        Orv::SdpKaraokeModule module(client, genres, songs);
+        QCOMPARE(songs->loader, module.loader());
+        QCOMPARE(songs->servers, module.videoServers());
+
+        module.reload();
+        QVERIFY(genres->reloads.isEmpty());
+        QVERIFY(songs->reloads.isEmpty());
+        QVERIFY(!module.isGenreAvailable(4));
+
+        client->matrix.insert(30, {Sdp::ServiceInfo{3, QStringLiteral("KARAOKEPACKAGE")},
+                                   Sdp::ServiceInfo{7, QStringLiteral("KARAOKEPACKAGE")}});
+        QVERIFY(module.isGenreAvailable(4));
+        QVERIFY(!module.isGenreAvailable(5));
+        QSignalSpy finished(module.loader(), &vesk::DataLoader::finished);
+        module.reload();
+        QCOMPARE(genres->reloads.last(), QVector<int>({3, 7}));
+        QCOMPARE(genres->lastLoader, module.loader());
+        QCOMPARE(songs->reloads.last(), QVector<int>({3, 7}));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QCOMPARE(module.videoServers()->count(), 3);
+
+        client->ott = true;
+        const int serverLoads = sim->requestsFor(QStringLiteral("ResourceFunctional/getVsByPckgForAllProtocols")).size();
+        module.reload();
+        QCOMPARE(songs->reloads.size(), 2);
+        QCOMPARE(sim->requestsFor(QStringLiteral("ResourceFunctional/getVsByPckgForAllProtocols")).size(), serverLoads);
+    }
+
+    void playReportIsEncoded()
+    {
+        Orv::SdpKaraokeModule module(client, new GenresDouble, new SongsDouble);
+        module.setProtocolsToVideoServers({QStringLiteral("rtsp")});
+        QCOMPARE(module.videoServers()->protocols(), QStringList({QStringLiteral("rtsp")}));
+        OrvDataStorageItem abonement;
+        abonement.insert("id", 12);
+        abonement.insert("packageId", 3);
+        module.logPlayingForStatistics(55, QStringLiteral("Песня & co"), abonement);
+        QTRY_COMPARE_WITH_TIMEOUT(sim->requestsFor(QStringLiteral("Karaoke/purchase_by_abonement")).size(), 1, 10000);
+        QCOMPARE(QString::fromUtf8(sim->requestsFor(QStringLiteral("Karaoke/purchase_by_abonement")).first().rawQuery),
+                 QStringLiteral("abonementId=12&contentId=55&contentPackageId=3&dsc=%D0%9F%D0%B5%D1%81%D0%BD%D1%8F%20%26%20co"
+                                "&serviceAccountNumber=100200300"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSdpKaraoke)
+#include "tst_sdpkaraoke.moc"
