@@ -9,6 +9,9 @@ add_library(orvzu_platformtypes STATIC
     orvkaraokecatalogue.h
     orvmydevicesgroup.cpp
     orvmydevicesgroup.h
+    orvquestioningengine.cpp
+    orvquestioningengine.h
+    orvquestionnaireform.h
     orvsdpassetquality.h
     orvsdpbonuses.cpp
     orvsdpbonuses.h

@@ -49,3 +49,9 @@ orv_add_test(tst_sdpkaraoke
     LIBS sdptyped orvzu_platformtypes
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdpquestioning
+    SOURCES tst_sdpquestioning.cpp
+    LIBS sdptyped orvzu_platformtypes
+    LABEL ui/platform
+    TIMEOUT 120)
