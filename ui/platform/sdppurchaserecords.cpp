@@ -5,7 +5,10 @@
 #include "orvtime.h"
 #include "sdpbackendgateway.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 
@@ -14,9 +17,23 @@
 namespace Sdp {
 
 namespace {
+// Reading the application clock costs microseconds, and screens ask about
+// thousands of records at a time: one reading serves every query of the
+// same pass of the GUI event loop, so a pass also sees one consistent now.
+bool s_nowValid = false;
+unsigned int s_now = 0;
+
 unsigned int nowSecs()
 {
-    return static_cast<unsigned int>(orv_currentDateTime().toSecsSinceEpoch());
+    if (s_nowValid)
+        return s_now;
+    s_now = static_cast<unsigned int>(orv_currentDateTime().toSecsSinceEpoch());
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        s_nowValid = true;
+        QTimer::singleShot(0, app, [] { s_nowValid = false; });
+    }
+    return s_now;
 }
 } // namespace
 
@@ -48,7 +65,12 @@ public:
         all.clear();
         byContent.clear();
     }
-    QVector<PurchaseRecordPtr> forContent(int contentId) const { return byContent.value(contentId); }
+    const QVector<PurchaseRecordPtr> &forContent(int contentId) const
+    {
+        static const QVector<PurchaseRecordPtr> none;
+        const auto it = byContent.constFind(contentId);
+        return it == byContent.cend() ? none : *it;
+    }
     Orv::AsyncTaskResult *startLoad(int id);
     void onLoaded(int id);
 
@@ -216,7 +238,12 @@ int PurchaseRecords::contentPurchaseAssetSortOrder(int contentId) const
 
 bool PurchaseRecords::isContentPurchased(int contentId) const
 {
-    return contentPurchaseLevel(contentId) != 0;
+    const unsigned int now = nowSecs();
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (!r->isExpiredAt(now))
+            return true;
+    }
+    return false;
 }
 
 bool PurchaseRecords::isContentPreordered(int contentId) const
@@ -283,7 +310,7 @@ bool PurchaseRecords::contentHasBeenPurchasedByFranchise(int contentId, int fran
 
 QList<PurchaseRecordPtr> PurchaseRecords::recordsForContent(int contentId) const
 {
-    const QVector<PurchaseRecordPtr> records = d->forContent(contentId);
+    const QVector<PurchaseRecordPtr> &records = d->forContent(contentId);
     return QList<PurchaseRecordPtr>(records.cbegin(), records.cend());
 }
 
