@@ -4,6 +4,7 @@
 #include "orvabstractdatastorageloader.h"
 #include "orvdataschema.h"
 #include "orvdatastoragecursor.h"
+#include "orvdatastorageitem_p.h"
 #include "orvdatastoragetrigger.h"
 #include "orvindex.h"
 #include "orvindexextractors.h"
@@ -82,9 +83,25 @@ void OrvDataStoragePrivate::forgetUniqueValues(int id)
 
 int OrvDataStoragePrivate::rowIdFor(const OrvDataStorageItem &item)
 {
-    if (!primaryKey.isEmpty())
+    if (primaryKey.isEmpty())
+        return nextId++;
+    const OrvDataStorageItemData *data = item.data_ptr();
+    if (data->schema != schema)
         return item.valueAsInt(primaryKey.constData(), 0);
-    return nextId++;
+    if (primaryKeySchema != schema) {
+        // A mutable schema may gain the field later: only a hit is kept.
+        primaryKeyIndex = schema->fieldIndex(primaryKey.constData());
+        primaryKeySchema = primaryKeyIndex == -1 ? nullptr : schema;
+        if (primaryKeyIndex == -1)
+            return 0;
+    }
+    const DataAtom *atom = data->atom(primaryKeyIndex);
+    if (!atom)
+        return 0;
+    const int type = schema->fieldType(primaryKeyIndex);
+    if (type == OrvDataSchema::Items || type == OrvDataSchema::IntVector || type == OrvDataSchema::Invalid)
+        return 0;
+    return OrvAtom::toInt(*atom, type);
 }
 
 void OrvDataStoragePrivate::logInconsistent() const
@@ -127,12 +144,14 @@ void OrvDataStorage::setSchema(OrvDataSchema *schema)
         it.value().migrate(schema);
     OrvDataSchema::release(d->schema);
     d->schema = schema;
+    d->primaryKeySchema = nullptr;
 }
 
 void OrvDataStorage::setPrimaryKey(const QByteArray &key)
 {
     Q_D(OrvDataStorage);
     d->primaryKey = key;
+    d->primaryKeySchema = nullptr;
 }
 
 QByteArray OrvDataStorage::primaryKey() const
@@ -422,6 +441,16 @@ void OrvDataStorage::rawInsert(const OrvDataStorageItem &item)
     }
     d->indexesNeedUpdate = true;
     d->rawInsertedIds.append(id);
+}
+
+void OrvDataStorage::reserve(int count)
+{
+    Q_D(OrvDataStorage);
+    if (count <= 0)
+        return;
+    d->items.reserve(d->items.size() + count);
+    for (Orv::Index *index : std::as_const(d->indexes))
+        index->reserve(count);
 }
 
 void OrvDataStorage::updateIndexes()

@@ -74,6 +74,9 @@ public:
     void insert(const OrvDataStorageItem &item);
     void insert(const QList<OrvDataStorageItem> &items);
     void rawInsert(const OrvDataStorageItem &item);
+    // Makes room for count more records in the table and the indexes, so
+    // that a bulk load does not grow them step by step.
+    void reserve(int count);
     void updateIndexes();
     void updateIndexesIfNeeded();
     bool update(int id, const char *field, const QVariant &value);

@@ -69,6 +69,10 @@ public:
     QList<OrvDataStorageTrigger *> triggers;
     bool indexesNeedUpdate = false;
     QByteArray primaryKey;
+    // The primary key's field index in `schema`, looked up once; valid
+    // while primaryKeySchema is the schema.
+    OrvDataSchema *primaryKeySchema = nullptr;
+    int primaryKeyIndex = -1;
 };
 
 #endif // ORVDATASTORAGE_P_H

@@ -47,8 +47,13 @@ void OrvDataStorageItemData::store(int index, const DataAtom &atom, bool squeeze
         old = atom;
         return;
     }
-    values.resize(index + 1);
-    values[index] = atom;
+    // Fields mostly arrive in schema order: one append, no default cells.
+    if (index == values.size())
+        values.append(atom);
+    else {
+        values.resize(index + 1);
+        values[index] = atom;
+    }
     if (squeezeValues)
         values.squeeze();
 }
@@ -111,32 +116,72 @@ OrvDataStorageItem castItem(const QVariant &value)
     return OrvDataStorageItem();
 }
 
-// Reads a base-10 integer the way strtol does, from at most `length`
-// bytes; false when there are no digits or the value leaves the range.
+// Reads a base-10 integer the way strtol does (leading white space, an
+// optional sign, digits up to the first other byte), from at most `length`
+// bytes; false when there are no digits or the value leaves the 32-bit range.
 bool parseLong(const char *text, int length, long *result)
 {
-    char buffer[64];
-    QByteArray heap;
-    const char *z;
-    if (length < int(sizeof buffer)) {
-        std::memcpy(buffer, text, size_t(qMax(length, 0)));
-        buffer[qMax(length, 0)] = '\0';
-        z = buffer;
-    } else {
-        heap = QByteArray(text, length);
-        z = heap.constData();
+    const char *p = text;
+    const char *const end = text + qMax(length, 0);
+    while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    // Saturates just past the range, so long digit runs stay cheap.
+    const quint64 cap = quint64(std::numeric_limits<qint32>::max()) + 2;
+    quint64 value = 0;
+    const char *digits = p;
+    while (p < end && *p >= '0' && *p <= '9') {
+        value = qMin(cap, value * 10 + quint64(*p - '0'));
+        ++p;
     }
-    char *end = nullptr;
-    errno = 0;
-    const long value = std::strtol(z, &end, 10);
-    if (end == z || errno == ERANGE || value < std::numeric_limits<qint32>::min()
-        || value > std::numeric_limits<qint32>::max())
+    if (p == digits)
         return false;
-    *result = value;
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint32>::max()) + 1
+                                   : quint64(std::numeric_limits<qint32>::max());
+    if (value > limit)
+        return false;
+    *result = negative ? -long(value) : long(value);
     return true;
 }
 
 } // namespace
+
+void OrvDataStorageItemData::storeUtf8(int index, int type, const char *text, int length)
+{
+    if (!text)
+        length = 0;
+    length = qMax(length, 0);
+    DataAtom atom;
+    switch (type) {
+    case OrvDataSchema::Bool:
+        atom.v.b = !(length == 0 || text[0] == '0' || text[0] == 'f' || text[0] == 'F');
+        atom.size = 1;
+        break;
+    case OrvDataSchema::Int:
+    case OrvDataSchema::UInt: {
+        long value = 0;
+        if (parseLong(text, length, &value) && (type == OrvDataSchema::Int || value >= 0)) {
+            atom.v.i = qint32(value);
+            atom.size = 1;
+        }
+        break;
+    }
+    case OrvDataSchema::String:
+        atom = OrvAtom::fromText(text, length);
+        break;
+    case OrvDataSchema::LongLong:
+    case OrvDataSchema::ULongLong:
+    case OrvDataSchema::Float:
+    case OrvDataSchema::Items:
+        OrvAtom::fromVariant(QVariant(QByteArray(text, length)), type, &atom);
+        break;
+    default:
+        break;
+    }
+    store(index, atom, false);
+}
 
 // ---------------------------------------------------------------- handle
 
@@ -545,38 +590,7 @@ void OrvDataStorageItem::insertUtf8StringNoSqueeze(const char *name, const char 
         index = d->schema->addNewField(name, OrvDataSchema::String);
     if (index == -1)
         return;
-    if (!text)
-        length = 0;
-    length = qMax(length, 0);
-    const int type = d->schema->fieldType(index);
-    DataAtom atom;
-    switch (type) {
-    case OrvDataSchema::Bool:
-        atom.v.b = !(length == 0 || text[0] == '0' || text[0] == 'f' || text[0] == 'F');
-        atom.size = 1;
-        break;
-    case OrvDataSchema::Int:
-    case OrvDataSchema::UInt: {
-        long value = 0;
-        if (parseLong(text, length, &value) && (type == OrvDataSchema::Int || value >= 0)) {
-            atom.v.i = qint32(value);
-            atom.size = 1;
-        }
-        break;
-    }
-    case OrvDataSchema::String:
-        atom = OrvAtom::fromText(text, length);
-        break;
-    case OrvDataSchema::LongLong:
-    case OrvDataSchema::ULongLong:
-    case OrvDataSchema::Float:
-    case OrvDataSchema::Items:
-        OrvAtom::fromVariant(QVariant(QByteArray(text, length)), type, &atom);
-        break;
-    default:
-        break;
-    }
-    d->store(index, atom, false);
+    d->storeUtf8(index, d->schema->fieldType(index), text, length);
 }
 
 void OrvDataStorageItem::insertNoSqueeze(const char *name, const QList<int> &values)

@@ -56,6 +56,9 @@ public:
     // Puts the cell at index (growing the vector), releasing the old one.
     void store(int index, const DataAtom &atom, bool squeeze);
     void releaseAll();
+    // Stores a field of the given schema type from UTF-8 text of `length`
+    // bytes, converted by the type (never reads past `length`).
+    void storeUtf8(int index, int type, const char *text, int length);
 
     QAtomicInt ref;
     QList<DataAtom> values;

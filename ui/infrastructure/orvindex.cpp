@@ -161,16 +161,48 @@ public:
     {
         if (pending.empty())
             return;
-        std::reverse(pending.begin(), pending.end());
-        const KeyKind k = kind;
-        const auto less = [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; };
-        std::stable_sort(pending.begin(), pending.end(), less);
+        // The comparison is inlined for the common kinds: a load sorts
+        // every index once, and that sort is most of updateIndexes.
+        switch (kind) {
+        case KeyKind::Ord:
+            flushWith([](const IndexKey &a, const IndexKey &b) {
+                if (a.len < 0 || b.len < 0)
+                    return a.len < 0 && b.len >= 0;
+                return a.k.ord < b.k.ord;
+            });
+            break;
+        default: {
+            const KeyKind k = kind;
+            flushWith([k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; });
+            break;
+        }
+        }
+        pending.clear();
+        positionsStale = true;
+    }
+
+    template <typename Less>
+    void flushWith(Less less) const
+    {
+        // Keys collected in strictly ascending order need no sort; otherwise
+        // newer keys go before older ones of an equal value.
+        bool ascending = true;
+        for (size_t i = 1; i < pending.size() && ascending; ++i)
+            ascending = less(pending[i - 1], pending[i]);
+        if (!ascending) {
+            std::reverse(pending.begin(), pending.end());
+            std::stable_sort(pending.begin(), pending.end(), less);
+        }
+        if (nodes.empty()) {
+            nodes.swap(pending);
+            if (nodes.capacity() - nodes.size() > nodes.size() / 8)
+                nodes.shrink_to_fit();
+            return;
+        }
         std::vector<IndexKey> merged;
         merged.reserve(nodes.size() + pending.size());
         std::merge(pending.begin(), pending.end(), nodes.begin(), nodes.end(), std::back_inserter(merged), less);
         nodes.swap(merged);
-        pending.clear();
-        positionsStale = true;
     }
 
     const PositionMap &currentPositions() const
@@ -299,6 +331,7 @@ public:
     KeyKind kind = KeyKind::None;
     mutable std::vector<IndexKey> nodes;   // sorted in node order
     mutable std::vector<IndexKey> pending; // bulk insertions, in arrival order
+    QList<IndexKey> scratchKeys;
     mutable PositionMap positions;
     mutable bool positionsStale = true;
 };
@@ -391,17 +424,25 @@ void Index::rawInsert(int id, const OrvDataStorageItem &item)
         d->pending.push_back(key);
         return;
     }
-    QList<IndexKey> keys;
+    // One list reused for every record of a bulk load.
+    QList<IndexKey> &keys = d->scratchKeys;
     d->keysOf(item, &keys);
     for (IndexKey key : std::as_const(keys)) {
         key.id = id;
         d->pending.push_back(key);
     }
+    keys.clear();
 }
 
 void Index::insertNode(int id, const QVariant &value)
 {
     d->insertKey(id, keyFromVariant(value, d->type));
+}
+
+void Index::reserve(int count)
+{
+    if (count > 0)
+        d->pending.reserve(d->pending.size() + size_t(count));
 }
 
 void Index::rawInsertNode(int id, const QVariant &value)

@@ -56,6 +56,8 @@ public:
     void rawRemoveNode(int id, const QVariant &value);
     void rawUpdate(int id, const OrvDataStorageItem &oldItem, const OrvDataStorageItem &newItem);
 
+    // Room for count more bulk insertions.
+    void reserve(int count);
     void clear();
     void fill(const OrvDataStorage &storage);
     void rebuild();

@@ -2,6 +2,7 @@
 
 #include "orvabstractdatastoragereader_p.h"
 #include "orvdataschema.h"
+#include "orvdatastorageitem_p.h"
 #include "orvxmlanswer_p.h"
 
 #include <QtCore/QIODevice>
@@ -30,6 +31,60 @@ pugi::xml_node nextSiblingElement(const pugi::xml_node &node)
     return pugi::xml_node();
 }
 
+// Field indexes of the leaf elements of a record, by their position among
+// its children: the records of one answer repeat the same elements in the
+// same order, so a name compare replaces the schema's hash lookup.
+class FieldSlots
+{
+public:
+    ~FieldSlots() { reset(nullptr); }
+
+    void reset(OrvDataSchema *schema)
+    {
+        m_slots.clear();
+        if (schema)
+            schema->ref();
+        // Holding a reference keeps the address from being reused by
+        // another schema while the slots are in use.
+        if (m_schema)
+            OrvDataSchema::release(m_schema);
+        m_schema = schema;
+    }
+
+    // The field index for the element name at a child position, adding
+    // the field as a text field where the schema allows it; -1 when the
+    // schema refuses it.
+    int indexFor(OrvDataSchema *schema, int position, const char *name)
+    {
+        if (schema != m_schema)
+            reset(schema);
+        if (position < m_slots.size()) {
+            const Slot &slot = m_slots.at(position);
+            if (std::strcmp(slot.name.constData(), name) == 0)
+                return slot.index;
+        }
+        int index = schema->fieldIndex(name);
+        if (index == -1)
+            index = schema->addNewField(name, OrvDataSchema::String);
+        if (position < m_slots.size()) {
+            m_slots[position] = Slot{QByteArray(name), index};
+        } else if (position == m_slots.size() && position < kMaxSlots) {
+            m_slots.append(Slot{QByteArray(name), index});
+        }
+        return index;
+    }
+
+private:
+    enum { kMaxSlots = 256 };
+    struct Slot
+    {
+        QByteArray name;
+        int index;
+    };
+    QList<Slot> m_slots;
+    OrvDataSchema *m_schema = nullptr;
+};
+
 } // namespace
 
 class OrvPugiXmlDataStorageReaderPrivate : public OrvAbstractDataStorageReaderPrivate
@@ -42,7 +97,7 @@ public:
     void readDocumentRecords();
     void recordVersions(const pugi::xml_node &element);
     void readRecord(const pugi::xml_node &element);
-    void readField(OrvDataStorageItem &record, const pugi::xml_node &element);
+    void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
     bool canStoreRecords() const { return dataSink || storage; }
     void finishStepped();
 
@@ -57,6 +112,10 @@ public:
     QString readError;
     // The additional data's keys as field names, made once per read.
     QList<QPair<QByteArray, QVariant>> additionalFields;
+    // Per-read caches of the record layer's lookups.
+    FieldSlots recordSlots;
+    QByteArray lastRecordTag;
+    QString lastRecordName;
 };
 
 void OrvPugiXmlDataStorageReaderPrivate::dropDocument()
@@ -64,6 +123,7 @@ void OrvPugiXmlDataStorageReaderPrivate::dropDocument()
     document.reset();
     buffer = QByteArray();
     nextElement = pugi::xml_node();
+    recordSlots.reset(nullptr);
 }
 
 void OrvPugiXmlDataStorageReaderPrivate::recordVersions(const pugi::xml_node &element)
@@ -80,7 +140,8 @@ void OrvPugiXmlDataStorageReaderPrivate::recordVersions(const pugi::xml_node &el
         storage->setPackageVersion(QString::fromLatin1(package.value()), text);
 }
 
-void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, const pugi::xml_node &element)
+void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, const pugi::xml_node &element,
+                                                   int position)
 {
     const char *name = element.name();
     pugi::xml_node child = firstChildElement(element);
@@ -99,7 +160,7 @@ void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, c
                     list.last().squeeze();
                     list.append(OrvDataStorageItem(nested));
                 }
-                readField(list.last(), child);
+                readField(list.last(), child, -1);
             }
             list.last().squeeze();
             record.insertNoSqueeze(name, list);
@@ -112,15 +173,28 @@ void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, c
         return;
     }
     const char *text = Orv::elementText(element);
-    if (*text)
+    if (!*text)
+        return;
+    if (position < 0) {
         record.insertUtf8StringNoSqueeze(name, text, int(std::strlen(text)));
+        return;
+    }
+    OrvDataStorageItemData *data = record.data_ptr();
+    const int index = recordSlots.indexFor(data->schema, position, name);
+    if (index != -1)
+        data->storeUtf8(index, data->schema->fieldType(index), text, int(std::strlen(text)));
 }
 
 void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &element)
 {
     recordVersions(element);
     OrvDataStorageItem record = dataSink ? dataSink->createItem() : OrvDataStorageItem(storage.data());
-    record.setName(QString::fromUtf8(element.name()));
+    const char *tag = element.name();
+    if (std::strcmp(tag, lastRecordTag.constData()) != 0) {
+        lastRecordTag = QByteArray(tag);
+        lastRecordName = QString::fromUtf8(tag);
+    }
+    record.setName(lastRecordName);
     if (enableAttributes) {
         for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
@@ -131,8 +205,9 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
             record.insertUtf8StringNoSqueeze(name, value, int(std::strlen(value)));
         }
     }
+    int position = 0;
     for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
-        readField(record, child);
+        readField(record, child, position++);
     const char *text = Orv::elementText(element);
     if (*text)
         record.insertUtf8StringNoSqueeze(OrvDataStorageItem::EmbeddedTextName, text, int(std::strlen(text)));
@@ -168,6 +243,14 @@ void OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
         additionalFields.append(qMakePair(it.key().toUtf8(), it.value()));
     pugi::xml_node element = firstChildElement(root);
     if (!stepped) {
+        if (!dataSink) {
+            int records = 0;
+            for (pugi::xml_node e = element; e; e = nextSiblingElement(e))
+                ++records;
+            if (itemCountLimit >= 0)
+                records = qMin(records, itemCountLimit);
+            storage->reserve(records);
+        }
         for (; element; element = nextSiblingElement(element)) {
             readRecord(element);
             if (q->isItemLimitReached(count))

@@ -72,27 +72,37 @@ bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
     return true;
 }
 
+namespace {
+
+// pugixml's own walk follows its node links directly, with one call per
+// node instead of several.
+class DepthWalker : public pugi::xml_tree_walker
+{
+public:
+    explicit DepthWalker(int limit) : m_limit(limit) {}
+    bool for_each(pugi::xml_node &) override
+    {
+        // depth() counts from 0 for the children of the walked node.
+        if (depth() + 1 > m_limit) {
+            exceeded = true;
+            return false;
+        }
+        return true;
+    }
+    bool exceeded = false;
+
+private:
+    int m_limit;
+};
+
+} // namespace
+
 bool xmlDepthExceeds(const pugi::xml_node &root, int limit)
 {
-    pugi::xml_node node = root.first_child();
-    int depth = 1;
-    while (node) {
-        if (depth > limit)
-            return true;
-        if (pugi::xml_node child = node.first_child()) {
-            node = child;
-            ++depth;
-            continue;
-        }
-        while (!node.next_sibling()) {
-            node = node.parent();
-            --depth;
-            if (!node || node == root)
-                return false;
-        }
-        node = node.next_sibling();
-    }
-    return false;
+    DepthWalker walker(limit);
+    pugi::xml_node node = root;
+    node.traverse(walker);
+    return walker.exceeded;
 }
 
 bool parseAnswerCode(const char *text, int *code)

@@ -120,6 +120,14 @@ void TstOrvDataStorageItem::utf8Text_data()
     QTest::newRow("uint int max") << QByteArray("u") << QByteArray("2147483647") << QVariant(2147483647u);
     QTest::newRow("int trailing junk") << QByteArray("i") << QByteArray(" 42abc") << QVariant(42);
     QTest::newRow("int no digits") << QByteArray("i") << QByteArray("abc") << QVariant();
+    QTest::newRow("int sign only") << QByteArray("i") << QByteArray(" -") << QVariant();
+    QTest::newRow("int plus and white space") << QByteArray("i") << QByteArray("\t\n\v\f\r +7 8") << QVariant(7);
+    QTest::newRow("int min") << QByteArray("i") << QByteArray("-2147483648") << QVariant(int(-2147483647 - 1));
+    QTest::newRow("int below min") << QByteArray("i") << QByteArray("-2147483649") << QVariant();
+    QTest::newRow("int above max") << QByteArray("i") << QByteArray("2147483648") << QVariant();
+    QTest::newRow("int beyond 64 bits") << QByteArray("i") << QByteArray("123456789012345678901234567890") << QVariant();
+    QTest::newRow("int leading zeros") << QByteArray("i") << QByteArray("-000000000000000000000012") << QVariant(-12);
+    QTest::newRow("uint minus zero") << QByteArray("u") << QByteArray("-0") << QVariant(0u);
     QTest::newRow("bool false") << QByteArray("b") << QByteArray("false") << QVariant(false);
     QTest::newRow("bool False") << QByteArray("b") << QByteArray("False") << QVariant(false);
     QTest::newRow("bool f") << QByteArray("b") << QByteArray("f") << QVariant(false);

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void fieldsAndText();
     void sinkAndVersions();
     void whiteListDropsUnknownFields();
+    void fieldsInVaryingOrder();
     void steppedRead();
     void badInput_data();
     void badInput();
@@ -242,6 +243,65 @@ void tst_OrvPugiXmlDataStorageReader::whiteListDropsUnknownFields()
     QCOMPARE(record.valueAsString("name"), QStringLiteral("kept"));
     QVERIFY(!record.contains("secret"));
     QVERIFY(!record.contains("nested"));
+}
+
+// Records need not repeat their fields in one order, and a sink may hand out
+// records over different schemas.
+class AlternatingSink : public IDataStorageItemSink
+{
+public:
+    AlternatingSink()
+    {
+        first->ref();
+        second->ref();
+    }
+    ~AlternatingSink() override
+    {
+        items.clear();
+        OrvDataSchema::release(first);
+        OrvDataSchema::release(second);
+    }
+    OrvDataStorageItem createItem() override { return OrvDataStorageItem(items.size() % 2 ? second : first); }
+    void insert(OrvDataStorageItem item) override { items.append(item); }
+    OrvDataSchema *first = new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("name")});
+    OrvDataSchema *second = new OrvWhiteListDataSchema({QStringLiteral("name"), QStringLiteral("id : int")});
+    QList<OrvDataStorageItem> items;
+};
+
+void tst_OrvPugiXmlDataStorageReader::fieldsInVaryingOrder()
+{
+    const QByteArray xml = "<answer code=\"0\"><i><id>1</id><name>A</name></i><i><name>B</name><id>2</id></i>"
+                           "<i><x>9</x><id>3</id></i><i><id>4</id><x>8</x><name>D</name></i></answer>";
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    storage.setPrimaryKey("id");
+    reader.setStorage(&storage);
+    QVERIFY(readXml(reader, xml));
+    storage.updateIndexes();
+    QCOMPARE(storage.count(), 4);
+    QCOMPARE(storage.data(2).valueAsString("name"), QStringLiteral("B"));
+    QCOMPARE(storage.data(3).valueAsString("x"), QStringLiteral("9"));
+    QVERIFY(!storage.data(3).contains("name"));
+    QCOMPARE(storage.data(4).valueAsString("x"), QStringLiteral("8"));
+    QCOMPARE(storage.data(4).valueAsString("name"), QStringLiteral("D"));
+
+    OrvDataStorage typed(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("name")}));
+    typed.setPrimaryKey("id");
+    reader.setStorage(&typed);
+    QVERIFY(readXml(reader, xml));
+    QCOMPARE(typed.count(), 4);
+    QCOMPARE(typed.data(2).value("id"), QVariant(2));
+    QCOMPARE(typed.data(2).valueAsString("name"), QStringLiteral("B"));
+    QVERIFY(!typed.data(3).contains("x"));
+    QCOMPARE(typed.data(4).valueAsString("name"), QStringLiteral("D"));
+
+    QSharedPointer<AlternatingSink> sink(new AlternatingSink);
+    reader.setDataSink(sink);
+    QVERIFY(readXml(reader, xml));
+    QCOMPARE(sink->items.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(sink->items.at(i).value("id"), QVariant(i + 1));
+    QCOMPARE(names(sink->items, "name"), (QStringList{"A", "B", "", "D"}));
 }
 
 void tst_OrvPugiXmlDataStorageReader::steppedRead()
