@@ -30,3 +30,6 @@ add_library(orvzu_loaders STATIC
 )
 target_include_directories(orvzu_loaders PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(orvzu_loaders PUBLIC orvzu_infrastructure OrvFramework Qt6::Core Qt6::Network pugixml::pugixml)
+
+# The helpers' synchronous platform request runs on the storage loader.
+target_link_libraries(orvzu_helpers PUBLIC orvzu_loaders)

@@ -2,7 +2,9 @@
 
 #include "orvdatastorage.h"
 #include "orvdatastorageitem.h"
+#include "orvdatastorageloader.h"
 #include "orvlogmessage.h"
+#include "orvplatformclient.h"
 #include "orvvariantcompare.h"
 
 #include <QtCore/QRegularExpression>
@@ -117,6 +119,33 @@ void crop(QList<OrvDataStorageItem> *items, int count)
     }
     while (items->size() > count)
         items->removeLast();
+}
+
+namespace {
+const int kSyncLoadTimeoutMs = 50000;
+}
+
+bool syncLoadDataItems(const QString &request, const QString &rootElement, QList<OrvDataStorageItem> *items)
+{
+    OrvPlatformClient *client = OrvPlatformClient::instance();
+    if (!client) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "syncLoadDataItems:" << "no platform client";
+        return false;
+    }
+    QNetworkReply *reply = client->execService(request);
+    if (!reply)
+        return false;
+    OrvDataStorage storage;
+    // Declared after the storage, so it goes first and leaves it cleanly.
+    OrvDataStorageLoader loader(&storage);
+    loader.setRootElement(rootElement);
+    loader.loadFromReply(reply);
+    loader.wait(kSyncLoadTimeoutMs);
+    if (loader.isLoading() || loader.sdpAnswerCode() != 0)
+        return false;
+    if (items)
+        *items = storage.selectData();
+    return true;
 }
 
 void printPackagesInfo(const QString &kind, const QList<OrvDataStorageItem> &packages)

@@ -37,6 +37,13 @@ QList<OrvDataStorageItem> selectRandomItems(const QList<OrvDataStorageItem> &ite
 // Removes records from the end until at most count remain.
 void crop(QList<OrvDataStorageItem> *items, int count);
 
+// Sends a platform request through the platform client and waits for its
+// answer (at most 50 s, delivering other events meanwhile). True when the
+// platform answered with code 0: the records below the root element then
+// replace *items. False, with *items untouched, on a time-out, a network
+// failure, an unreadable answer or a platform error.
+bool syncLoadDataItems(const QString &request, const QString &rootElement, QList<OrvDataStorageItem> *items);
+
 // Logs at Info in module CORE: "Found <kind> packages: name (id), ...".
 void printPackagesInfo(const QString &kind, const QList<OrvDataStorageItem> &packages);
 

@@ -12,3 +12,4 @@ orv_add_test(tst_orvdatastorageloader SOURCES tst_orvdatastorageloader.cpp LIBS 
 orv_add_test(tst_orvdatastoragequeues SOURCES tst_orvdatastoragequeues.cpp LIBS orvtest_sdpserver LABEL ui/infrastructure TIMEOUT 60)
 orv_add_test(tst_veskxmlreader SOURCES tst_veskxmlreader.cpp veskteststructs.h LIBS orvzu_loaders LABEL ui/infrastructure TIMEOUT 30)
 orv_add_test(tst_veskdataloader SOURCES tst_veskdataloader.cpp veskteststructs.h LIBS orvtest_sdpserver LABEL ui/infrastructure TIMEOUT 60)
+orv_add_test(tst_helpers_syncload SOURCES tst_helpers_syncload.cpp fakeplatformclient.h LIBS orvtest_sdpserver orvzu_helpers LABEL ui/infrastructure TIMEOUT 60)
