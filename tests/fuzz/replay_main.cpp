@@ -1,34 +1,37 @@
-// Replays fuzz inputs (files, or every file of the folders given) without
-// libFuzzer, so the normal test run keeps the corpus passing.
+// Replays fuzz inputs without libFuzzer: every file given, and every file
+// under each folder given (missing folders are skipped), in name order, so the
+// normal test run keeps the corpus passing.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
+#include <system_error>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 int main(int argc, char **argv)
 {
-    std::vector<std::filesystem::path> inputs;
+    namespace fs = std::filesystem;
+    std::vector<fs::path> inputs;
     for (int i = 1; i < argc; ++i) {
-        const std::filesystem::path path(argv[i]);
-        if (std::filesystem::is_directory(path)) {
-            for (const auto &entry : std::filesystem::directory_iterator(path))
-                if (entry.is_regular_file())
+        const fs::path path(argv[i]);
+        std::error_code ec;
+        if (fs::is_directory(path, ec)) {
+            for (const auto &entry : fs::recursive_directory_iterator(path, ec)) {
+                if (entry.is_regular_file(ec))
                     inputs.push_back(entry.path());
-        } else {
+            }
+        } else if (fs::is_regular_file(path, ec)) {
             inputs.push_back(path);
+        } else {
+            std::printf("skipping %s: not found\n", argv[i]);
         }
     }
     std::sort(inputs.begin(), inputs.end());
-    if (inputs.empty()) {
-        std::fprintf(stderr, "no inputs\n");
-        return 1;
-    }
     for (const auto &path : inputs) {
         std::ifstream file(path, std::ios::binary);
         if (!file) {
@@ -39,5 +42,5 @@ int main(int argc, char **argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
     }
     std::printf("replayed %zu inputs\n", inputs.size());
-    return 0;
+    return inputs.empty() ? 1 : 0;
 }
