@@ -7,16 +7,21 @@
 #include "orvgroupdevice.h"
 #include "orvsdpapi.h"
 #include "orvsdpassetquality.h"
+#include "sdpcontrolmessage.h"
 #include "sdpdeltaupdateinfo.h"
 #include "sdpfranchise.h"
 #include "sdpgeoplace.h"
 #include "sdpmappedvalue.h"
 #include "sdpplatformclient.h"
+#include "sdpplimcode.h"
 #include "sdppreauthorizationconfig.h"
 #include "sdppromocodeinfo.h"
 #include "sdppurchaserecord.h"
+#include "sdptextevent.h"
 #include "sdpvodassettype.h"
+#include "sdpvodmood.h"
 #include "veskdataloader.h"
+#include "veskdataloadingtask.h"
 #include "veskobjlistadapter.h"
 #include "veskpodlistadapter.h"
 #include "veskpodsbyvalueadapter.h"
@@ -65,6 +70,17 @@ const char kLinkByEmail[] = "ott/link_to_group_by_email?uid=%1&login=%2&password
 const char kTerminalTypeRules[] =
     "simplecache:ServiceSpec/list_terminal_type_rules?terminalType=%1&packageId=%2&poId=%3&locationId=%4";
 const char kUsageRules[] = "simplecache:ServiceSpec/list_rules_new?packageId=%1&poId=%2&locationId=%3";
+
+const char kMoods[] = "simplecache:VodMoods/list_stb";
+const char kTextEvents[] = "ServiceAccount/list_text_events?serviceAccountNumber=%1";
+const char kControlMessages[] = "Message/control_list_by_mac";
+const char kPlimCode[] = "PlimPromoCodeGroup/get_code?serviceAccountNumber=%1&mac-address=%2";
+const char kPlimMigration[] = "VersionUpdateGroup/check_newui_migration_possibility?serviceAccountNumber=%1";
+const char kMovieAssets[] = "cache:VideoMovie/list_assets?ID=%1&locationId=%2";
+const char kSeasonAssets[] = "cache:ContentBundle/list_assets?ID=%1&locationId=%2";
+const char kStbSchedule[] = "StbSchedule/get_schedule?groupId=%1";
+const char kBillsInfo[] = "bill/bills_info?serviceAccountNumber=%1";
+const char kBillDetails[] = "bill/bill_details?bill=%1";
 
 const char kPriceListRoot[] = "rows";
 
@@ -144,6 +160,7 @@ public:
     {
         return q->addTask(new vesk::SdpDataLoadingTask(url(requestString)));
     }
+    Orv::AsyncTaskResult *readerLoad(const QUrl &url, vesk::AbstractDataParser *reader);
     QString paymentSuffix() const
     {
         QString suffix;
@@ -321,6 +338,37 @@ Orv::AsyncTaskResult *BackendGateway::loadLocations(const QByteArray &mrfId, QVe
                          {request(kLocations, {QString::fromUtf8(mrfId)})});
 }
 
+Orv::AsyncTaskResult *BackendGateway::loadVodMoods(vesk::OwnerVector<Vod::Mood *> *moods)
+{
+    return d->mappedLoad(this, "mood", new vesk::ObjListAdapter<vesk::OwnerVector<Vod::Mood *>, Vod::Mood>(moods),
+                         {QString::fromLatin1(kMoods)});
+}
+
+Orv::AsyncTaskResult *BackendGateway::loadTextEvents(vesk::OwnerVector<TextEvent *> *events)
+{
+    return d->mappedLoad(this, "textEvent", new vesk::ObjListAdapter<vesk::OwnerVector<TextEvent *>, TextEvent>(events),
+                         {request(kTextEvents, {OrvSDPAPI::san()})});
+}
+
+Orv::AsyncTaskResult *BackendGateway::loadControlMessages(QVector<Messages::ControlMessage> *messages)
+{
+    return d->mappedLoad(this, "controlMessages",
+                         new vesk::PodsByValueAdapter<QVector<Messages::ControlMessage>>(messages),
+                         {QString::fromLatin1(kControlMessages)});
+}
+
+Orv::AsyncTaskResult *BackendGateway::getPlimCode(PlimCode *code)
+{
+    return d->mappedLoad(this, "plimCode", new vesk::SinglePodAdapter(code),
+                         {request(kPlimCode, {OrvSDPAPI::san(), OrvSDPAPI::myDeviceUID()})});
+}
+
+Orv::AsyncTaskResult *BackendGateway::checkPlimMigrationPossibility(PlimPossibility *possibility)
+{
+    return d->mappedLoad(this, "migrationPossibility", new vesk::SinglePodAdapter(possibility),
+                         {request(kPlimMigration, {OrvSDPAPI::san()})});
+}
+
 Orv::AsyncTaskResult *BackendGateway::getDeltaInfo(const QStringList &requests,
                                                    vesk::OwnerVector<DeltaUpdateInfo *> *infos)
 {
@@ -406,6 +454,50 @@ Orv::AsyncTaskResult *BackendGateway::bindMurla(const QString &login, const QStr
     auto *task = new vesk::SdpDataLoadingTask(d->url(request(kLinkByEmail, {OrvSDPAPI::myDeviceUID(), login, password})));
     task->setOperation(vesk::DataLoadingTask::Post);
     return addTask(task);
+}
+
+Orv::AsyncTaskResult *BackendGatewayPrivate::readerLoad(const QUrl &url, vesk::AbstractDataParser *reader)
+{
+    auto *task = new vesk::DataLoadingTask;
+    task->ownParser(reader);
+    task->addUrl(url);
+    Orv::AsyncTaskResult *result = task->asyncTaskResult();
+    loader.add(task);
+    return result;
+}
+
+Orv::AsyncTaskResult *BackendGateway::loadMovieAssets(int movieId, vesk::AbstractDataParser *assetReader)
+{
+    QString r = request(kMovieAssets, {QString::number(movieId), d->client->locationId()});
+    OrvSDPAPI::appendDeviceType(r);
+    return d->readerLoad(d->url(r), assetReader);
+}
+
+Orv::AsyncTaskResult *BackendGateway::loadSeasonAssets(int seasonId, vesk::AbstractDataParser *assetReader)
+{
+    QString r = request(kSeasonAssets, {QString::number(seasonId), d->client->locationId()});
+    OrvSDPAPI::appendDeviceType(r);
+    return d->readerLoad(d->url(r), assetReader);
+}
+
+Orv::AsyncTaskResult *BackendGateway::loadStbStateSchedule(int accountGroupId, vesk::AbstractDataParser *scheduleReader)
+{
+    return d->readerLoad(d->url(request(kStbSchedule, {QString::number(accountGroupId)})), scheduleReader);
+}
+
+Orv::AsyncTaskResult *BackendGateway::billsInfo(vesk::AbstractDataParser *infoReader)
+{
+    // The bill service lives beside the request path: no language or
+    // other parameters are added.
+    return d->readerLoad(QUrl(d->client->connectionAddress() + QLatin1Char('/') + request(kBillsInfo, {OrvSDPAPI::san()})),
+                         infoReader);
+}
+
+Orv::AsyncTaskResult *BackendGateway::billsDetails(vesk::AbstractDataParser *detailsReader, long long billId)
+{
+    return d->readerLoad(
+        QUrl(d->client->connectionAddress() + QLatin1Char('/') + request(kBillDetails, {QString::number(billId)})),
+        detailsReader);
 }
 
 void BackendGateway::loadPriceLists(int packageId, const ServiceInfo &service, OrvDataStorage *storage)

@@ -26,6 +26,7 @@ struct SdpAssetQuality;
 }
 
 namespace vesk {
+class AbstractDataParser;
 class DataLoader;
 class SdpDataLoadingTask;
 }
@@ -42,8 +43,17 @@ struct DeltaUpdateInfo;
 struct GeoPlace;
 struct ServiceInfo;
 
+class TextEvent;
+struct PlimCode;
+struct PlimPossibility;
+
+namespace Messages {
+struct ControlMessage;
+}
+
 namespace Vod {
 class AssetType;
+class Mood;
 }
 
 // The typed request layer of the platform client: each operation sends one
@@ -89,6 +99,11 @@ public:
     Orv::AsyncTaskResult *loadTerminalInfo(const QString &key, QString *value);
     Orv::AsyncTaskResult *loadMrfs(QVector<GeoPlace> *places);
     Orv::AsyncTaskResult *loadLocations(const QByteArray &mrfId, QVector<GeoPlace> *places);
+    Orv::AsyncTaskResult *loadVodMoods(vesk::OwnerVector<Vod::Mood *> *moods);
+    Orv::AsyncTaskResult *loadTextEvents(vesk::OwnerVector<TextEvent *> *events);
+    Orv::AsyncTaskResult *loadControlMessages(QVector<Messages::ControlMessage> *messages);
+    Orv::AsyncTaskResult *getPlimCode(PlimCode *code);
+    Orv::AsyncTaskResult *checkPlimMigrationPossibility(PlimPossibility *possibility);
     // requests must not be empty.
     Orv::AsyncTaskResult *getDeltaInfo(const QStringList &requests, vesk::OwnerVector<DeltaUpdateInfo *> *infos);
     // franchisePackageIds must not be empty.
@@ -109,6 +124,15 @@ public:
     Orv::AsyncTaskResult *setPlimGroup();
     // The one POST: the credentials travel in the body, not the address.
     Orv::AsyncTaskResult *bindMurla(const QString &login, const QString &password);
+
+    // Answers read by readers of other subsystems: the gateway builds the
+    // address and takes the reader (it is deleted with its task). Only
+    // network failures and unreadable answers count as errors.
+    Orv::AsyncTaskResult *loadMovieAssets(int movieId, vesk::AbstractDataParser *assetReader);
+    Orv::AsyncTaskResult *loadSeasonAssets(int seasonId, vesk::AbstractDataParser *assetReader);
+    Orv::AsyncTaskResult *loadStbStateSchedule(int accountGroupId, vesk::AbstractDataParser *scheduleReader);
+    Orv::AsyncTaskResult *billsInfo(vesk::AbstractDataParser *infoReader);
+    Orv::AsyncTaskResult *billsDetails(vesk::AbstractDataParser *detailsReader, long long billId);
 
     // Queues the usage rules of a package on the VOD loader; the caller
     // follows that loader. Nothing happens before setVodLoader().

@@ -1,18 +1,24 @@
 #include "sdpxmlmappings.h"
 
+#include "orvbarkerprogram.h"
 #include "orvbonusoption.h"
 #include "orvgroupdevice.h"
+#include "orvkaraokerecords.h"
 #include "orvsdpassetquality.h"
 #include "orvvideoserver.h"
+#include "sdpcontrolmessage.h"
 #include "sdpdeltaupdateinfo.h"
 #include "sdpdevicesettingsinfo.h"
 #include "sdpfranchise.h"
 #include "sdpgeoplace.h"
 #include "sdpmappedvalue.h"
+#include "sdpplimcode.h"
 #include "sdppreauthorizationconfig.h"
 #include "sdppromocodeinfo.h"
 #include "sdppurchaserecord.h"
+#include "sdptextevent.h"
 #include "sdpvodassettype.h"
+#include "sdpvodmood.h"
 #include "veskpodsbyvalueadapter.h"
 #include "veskxmlmapping.h"
 #include "veskxmlmappingfactory.h"
@@ -38,6 +44,47 @@ XmlMapping *textMapping(const QByteArray &element)
     return m;
 }
 } // namespace
+
+XmlMapping *createKaraokeGenreMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("KaraokeGenreDictionary_ID", TypeInt, &KaraokeGenrePOD::id);
+    m->field("KaraokeGenreDictionary_sortOrder", TypeInt, &KaraokeGenrePOD::sortOrder);
+    m->field("KaraokeGenreDictionary_name", TypeString, &KaraokeGenrePOD::name);
+    return m;
+}
+
+XmlMapping *createKaraokeGenreCountersMapping()
+{
+    XmlMapping *m = rowMapping("g");
+    m->field("id", TypeInt, &KaraokeGenreCounterPOD::genreId);
+    m->field("cnt", TypeInt, &KaraokeGenreCounterPOD::count);
+    return m;
+}
+
+namespace {
+XmlMapping *baseKaraokeSongMapping(const QByteArray &fileNamePath)
+{
+    XmlMapping *m = rowMapping("k");
+    m->field("id", TypeInt, &KaraokeSongPOD::id);
+    m->field("name", TypeString, &KaraokeSongPOD::name);
+    m->field("performer", TypeString, &KaraokeSongPOD::performer);
+    m->listField("packages", "id", TypeIntList, &KaraokeSongPOD::packageIds);
+    m->listField("genres", "id", TypeIntList, &KaraokeSongPOD::genreIds);
+    m->field(fileNamePath, TypeString, &KaraokeSongPOD::fileName);
+    return m;
+}
+} // namespace
+
+XmlMapping *createKaraokeSongMapping()
+{
+    return baseKaraokeSongMapping("assets/content_asset/ifn");
+}
+
+XmlMapping *createOttKaraokeSongMapping()
+{
+    return baseKaraokeSongMapping("assets/ott_content_asset/ifn");
+}
 
 XmlMapping *createVideoServersMapping()
 {
@@ -240,28 +287,116 @@ XmlMapping *createTerminalInfoMapping()
     return textMapping("data");
 }
 
+XmlMapping *createBarkerEpgMapping()
+{
+    XmlMapping *m = rowMapping("p");
+    m->field("id", TypeInt, &BarkerProgramPOD::id);
+    m->field("name", TypeString, &BarkerProgramPOD::name);
+    m->field("sdate", TypeUInt, &BarkerProgramPOD::sdate);
+    m->field("fdate", TypeUInt, &BarkerProgramPOD::fdate);
+    m->field("linkedId", TypeInt, &BarkerProgramPOD::linkedId);
+    m->field("linkedDiscr", TypeByteArray, &BarkerProgramPOD::linkedDiscr);
+    return m;
+}
+
+XmlMapping *createTextEventMapping()
+{
+    using Sdp::TextEventPOD;
+    XmlMapping *m = rowMapping();
+    m->field("id", TypeInt, &TextEventPOD::id);
+    m->field("eventTextId", TypeInt, &TextEventPOD::eventTextId);
+    m->field("objectId", TypeInt, &TextEventPOD::objectId);
+    m->field("messageDate", TypeUInt, &TextEventPOD::messageDate);
+    m->field("notifType", TypeByteArray, &TextEventPOD::notifType);
+    m->field("objectDiscr", TypeByteArray, &TextEventPOD::objectDiscr);
+    return m;
+}
+
+XmlMapping *createMoodMapping()
+{
+    using Sdp::Vod::MoodPod;
+    XmlMapping *m = rowMapping("mood");
+    m->field("id", TypeInt, &MoodPod::id);
+    m->field("name", TypeString, &MoodPod::name);
+    m->listField("genres", "id", TypeIntList, &MoodPod::genres);
+    return m;
+}
+
+XmlMapping *createControlMessagesMapping()
+{
+    using Sdp::Messages::ControlMessage;
+    XmlMapping *m = rowMapping();
+    m->field("id", TypeInt, &ControlMessage::id);
+    m->field("param_string", TypeString, &ControlMessage::param_string);
+    return m;
+}
+
+XmlMapping *createPlimCodeMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("id", TypeInt, &Sdp::PlimCode::id);
+    m->field("promocode", TypeString, &Sdp::PlimCode::promocode);
+    m->field("is_activated", TypeBool, &Sdp::PlimCode::is_activated);
+    return m;
+}
+
+XmlMapping *createMigrationPossibilityMapping()
+{
+    using Sdp::PlimPossibility;
+    XmlMapping *m = rowMapping();
+    m->field("is_newui_migration_possible", TypeString, &PlimPossibility::is_newui_migration_possible);
+    m->field("is_newui_migration_after_rollback_possible", TypeString,
+             &PlimPossibility::is_newui_migration_after_rollback_possible);
+    XmlMapping *devices = new XmlMapping(m);
+    devices->field("mac-address", TypeString, &Sdp::SdpDevice::macAddress);
+    devices->field("account", TypeString, &Sdp::SdpDevice::account);
+    devices->field("pin", TypeString, &Sdp::SdpDevice::pin);
+    m->listOfStructs("devices", "device", devices, new PodsByValueAdapter<QVector<Sdp::SdpDevice>>,
+                     &PlimPossibility::devices);
+    return m;
+}
+
 void registerSdpXmlMappings()
 {
-    // Registration order follows the table other parts rely on; names whose
-    // records other subsystems own are registered by them.
-    g_xmlMappings.registerMapping(QStringLiteral("videoServers"), &createVideoServersMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("assetQuality"), &createAssetQualityMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("bonusInfo"), &createBonusInfoMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("bonusOption"), &createBonusOptionMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("groupDevice"), &createGroupDeviceMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("orderId"), &createOrderIdMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("accountGroup"), &createAccountGroupMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("deltaUpdateInfo"), &createDeltaUpdateInfoMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("eventText"), &createEventTextMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("franchise"), &createFranchiseMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("purchaseRecord"), &createPurchaseRecordMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("promoCodeInfo"), &createPromoCodeInfoMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("preauthorizationConfig"), &createPreauthorizationConfigMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("deviceSettingsInfo"), &createDeviceSettingsInfoMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("geoPlace"), &createGeoPlaceMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("offerText"), &createOfferTextMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("assetType"), &createAssetTypeMapping);
-    g_xmlMappings.registerMapping(QStringLiteral("terminalInfo"), &createTerminalInfoMapping);
+    // The order of the table other parts rely on. "moviePurchasePeriod",
+    // "movieGroup" and "movieFolder" are registered by the VOD catalogue,
+    // which builds their records.
+    struct Entry {
+        const char *name;
+        vesk::XmlMappingFactory::Maker maker;
+    };
+    static const Entry entries[] = {
+        {"karaokeGenre", &createKaraokeGenreMapping},
+        {"karaokeGenreCounters", &createKaraokeGenreCountersMapping},
+        {"karaokeSong", &createKaraokeSongMapping},
+        {"ottKaraokeSong", &createOttKaraokeSongMapping},
+        {"videoServers", &createVideoServersMapping},
+        {"assetQuality", &createAssetQualityMapping},
+        {"barkerEpg", &createBarkerEpgMapping},
+        {"bonusInfo", &createBonusInfoMapping},
+        {"bonusOption", &createBonusOptionMapping},
+        {"groupDevice", &createGroupDeviceMapping},
+        {"orderId", &createOrderIdMapping},
+        {"accountGroup", &createAccountGroupMapping},
+        {"deltaUpdateInfo", &createDeltaUpdateInfoMapping},
+        {"eventText", &createEventTextMapping},
+        {"franchise", &createFranchiseMapping},
+        {"purchaseRecord", &createPurchaseRecordMapping},
+        {"promoCodeInfo", &createPromoCodeInfoMapping},
+        {"textEvent", &createTextEventMapping},
+        {"preauthorizationConfig", &createPreauthorizationConfigMapping},
+        {"mood", &createMoodMapping},
+        {"deviceSettingsInfo", &createDeviceSettingsInfoMapping},
+        {"geoPlace", &createGeoPlaceMapping},
+        {"offerText", &createOfferTextMapping},
+        {"controlMessages", &createControlMessagesMapping},
+        {"assetType", &createAssetTypeMapping},
+        {"terminalInfo", &createTerminalInfoMapping},
+        {"plimCode", &createPlimCodeMapping},
+        {"migrationPossibility", &createMigrationPossibilityMapping},
+    };
+    for (const Entry &entry : entries)
+        g_xmlMappings.registerMapping(QString::fromLatin1(entry.name), entry.maker);
 }
 
 } // namespace Orv

@@ -11,6 +11,10 @@ namespace Orv {
 // factory, once at start-up and before the first typed request.
 void registerSdpXmlMappings();
 
+vesk::XmlMapping *createKaraokeGenreMapping();
+vesk::XmlMapping *createKaraokeGenreCountersMapping();
+vesk::XmlMapping *createKaraokeSongMapping();
+vesk::XmlMapping *createOttKaraokeSongMapping();
 vesk::XmlMapping *createVideoServersMapping();
 vesk::XmlMapping *createBonusInfoMapping();
 vesk::XmlMapping *createBonusOptionMapping();
@@ -30,6 +34,12 @@ vesk::XmlMapping *createGeoPlaceMapping();
 vesk::XmlMapping *createOfferTextMapping();
 vesk::XmlMapping *createAssetTypeMapping();
 vesk::XmlMapping *createTerminalInfoMapping();
+vesk::XmlMapping *createBarkerEpgMapping();
+vesk::XmlMapping *createTextEventMapping();
+vesk::XmlMapping *createMoodMapping();
+vesk::XmlMapping *createControlMessagesMapping();
+vesk::XmlMapping *createPlimCodeMapping();
+vesk::XmlMapping *createMigrationPossibilityMapping();
 
 } // namespace Orv
 

@@ -1,12 +1,14 @@
 # Typed requests, record mappings and adapters, the platform records and
 # the small platform feature modules.
 add_library(orvzu_platformtypes STATIC
+    orvbarkerprogram.h
     orvbonusoption.h
     orvcontentdescription.cpp
     orvcontentdescription.h
     orvgroupdevice.cpp
     orvgroupdevice.h
     orvkaraokecatalogue.h
+    orvkaraokerecords.h
     orvmydevicesgroup.cpp
     orvmydevicesgroup.h
     orvquestioningengine.cpp
@@ -35,6 +37,7 @@ add_library(orvzu_platformtypes STATIC
     sdpbackendgateway.cpp
     sdpbackendgateway.h
     sdpcontenttype.h
+    sdpcontrolmessage.h
     sdpfranchise.h
     sdpfranchisemodule.cpp
     sdpfranchisemodule.h
@@ -46,6 +49,7 @@ add_library(orvzu_platformtypes STATIC
     sdpmappedvalue.h
     sdpmessagefilter.h
     sdpplatformclient.h
+    sdpplimcode.h
     sdppreauthorizationconfig.cpp
     sdppreauthorizationconfig.h
     sdppricelist.cpp
@@ -65,7 +69,9 @@ add_library(orvzu_platformtypes STATIC
     sdppurchaserecords.cpp
     sdppurchaserecords.h
     sdpsdpdevice.h
+    sdptextevent.h
     sdpvodassettype.h
+    sdpvodmood.h
     sdpxmlmappings.cpp
     sdpxmlmappings.h
     veskbasedataadapter.h

@@ -3,11 +3,15 @@
 #include "orvsdpapi.h"
 #include "orvsdpassetquality.h"
 #include "sdpbackendgateway.h"
+#include "sdpcontrolmessage.h"
 #include "sdpdeltaupdateinfo.h"
 #include "sdpfranchise.h"
 #include "sdpgeoplace.h"
 #include "sdplocations.h"
+#include "sdpplimcode.h"
 #include "sdppreauthorizationconfig.h"
+#include "sdpvodmood.h"
+#include "veskabstractdataparser.h"
 #include "sdppromocodeinfo.h"
 #include "sdppurchaserecord.h"
 #include "sdpsimulator.h"
@@ -18,6 +22,24 @@
 #include "veskdataloader.h"
 
 #include <QtTest/QtTest>
+
+namespace {
+// A reader of another subsystem: keeps the answer, or refuses it.
+class RawReader : public vesk::AbstractDataParser
+{
+public:
+    RawReader(QByteArray *target, bool accept) : m_target(target), m_accept(accept) {}
+    bool read(QIODevice *device) override
+    {
+        *m_target = device->readAll();
+        return m_accept;
+    }
+
+private:
+    QByteArray *m_target;
+    bool m_accept;
+};
+} // namespace
 
 class TestSdpGateway : public QObject
 {
@@ -268,6 +290,55 @@ private Q_SLOTS:
         QCOMPARE(spy.errorType, 0);
         QCOMPARE(config.deviceType(), Sdp::OttSetTopBox);
         QVERIFY(config.isStbInRoaming());
+    }
+
+    void smallerMappedLoads()
+    {
+        sim->setAnswer(QStringLiteral("VodMoods/list_stb"),
+                       SdpSimulator::rowsAnswer("<mood><id>2</id><genres><id>5</id><id>6</id></genres></mood>"));
+        sim->setAnswer(QStringLiteral("Message/control_list_by_mac"),
+                       SdpSimulator::rowsAnswer("<row><id>8</id><param_string>reboot</param_string></row><row/>"));
+        sim->setAnswer(QStringLiteral("PlimPromoCodeGroup/get_code"),
+                       SdpSimulator::rowsAnswer("<row><promocode>P-1</promocode><is_activated>true</is_activated></row>"));
+        vesk::OwnerVector<Sdp::Vod::Mood *> moods;
+        QVector<Sdp::Messages::ControlMessage> messages;
+        Sdp::PlimCode code;
+        TypedResultSpy spy;
+        gateway->loadVodMoods(&moods);
+        gateway->loadControlMessages(&messages);
+        spy.watch(gateway->getPlimCode(&code));
+        QTRY_VERIFY_WITH_TIMEOUT(spy.ready(), 10000);
+        QCOMPARE(moods.first()->genres, QVector<int>({5, 6}));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.first().param_string, QStringLiteral("reboot"));
+        QCOMPARE(messages.last().id, -1);
+        QCOMPARE(code.promocode, QStringLiteral("P-1"));
+        QVERIFY(code.is_activated);
+        QCOMPARE(QString::fromUtf8(sim->requestsFor(QStringLiteral("PlimPromoCodeGroup/get_code")).last().rawQuery),
+                 QStringLiteral("serviceAccountNumber=100200300&mac-address=00%3A1a%3A2b%3A3c%3A4d%3A5e"));
+    }
+
+    void readersOfOtherSubsystems()
+    {
+        OrvSDPAPI::setDeviceType(Sdp::OttSetTopBox);
+        sim->setAnswer(QStringLiteral("VideoMovie/list_assets"), SdpSimulator::errorAnswer(3, QStringLiteral("x")));
+        QByteArray assets;
+        TypedResultSpy spy;
+        spy.watch(gateway->loadMovieAssets(42, new RawReader(&assets, true)));
+        QTRY_VERIFY_WITH_TIMEOUT(spy.ready(), 10000);
+        // Platform codes are the reader's business.
+        QCOMPARE(spy.errorType, 0);
+        QVERIFY(assets.contains("code=\"3\""));
+        const QString query = QString::fromUtf8(sim->requestsFor(QStringLiteral("VideoMovie/list_assets")).last().rawQuery);
+        QVERIFY2(query.startsWith(QStringLiteral("ID=42&locationId=77&deviceType=")), qPrintable(query));
+
+        sim->setStaticFile(QStringLiteral("/sdp/bill/bills_info"), QByteArray("<bills/>"));
+        QByteArray bills;
+        TypedResultSpy refused;
+        refused.watch(gateway->billsInfo(new RawReader(&bills, false)));
+        QTRY_VERIFY_WITH_TIMEOUT(refused.ready(), 10000);
+        QCOMPARE(refused.errorType, 2);
+        OrvSDPAPI::setDeviceType(Sdp::NoDeviceType);
     }
 
     void locationsLoadAndFail()

@@ -1,11 +1,14 @@
 #include "orvbonusoption.h"
+#include "orvbarkerprogram.h"
 #include "orvgroupdevice.h"
+#include "orvkaraokerecords.h"
 #include "orvsdpapi.h"
 #include "orvtime.h"
 #include "orvvideoserver.h"
 #include "sdpdeltaupdateinfo.h"
 #include "sdpfranchise.h"
 #include "sdpmappedvalue.h"
+#include "sdpplimcode.h"
 #include "sdppreauthorizationconfig.h"
 #include "sdppricelist.h"
 #include "sdppromocodeinfo.h"
@@ -382,6 +385,71 @@ private Q_SLOTS:
             Sdp::PromoCodeInfo::Builder().objectDiscriminator(QByteArray("VideoMovie\0tail", 15)).build();
         QCOMPARE(zero.objectType(), 1);
         Sdp::setObjectTypeFromDiscriminatorFunction(nullptr);
+    }
+
+    void karaokeSongVariants_data()
+    {
+        QTest::addColumn<QString>("mapping");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("iptv") << "karaokeSong" << "iptv.ts";
+        QTest::newRow("ott") << "ottKaraokeSong" << "ott.m3u8";
+    }
+
+    void karaokeSongVariants()
+    {
+        QFETCH(QString, mapping);
+        QFETCH(QString, file);
+        vesk::OwnerVector<Orv::KaraokeSongPOD *> songs;
+        QVERIFY(readAnswer(mapping.toLatin1().constData(),
+                           "<k><id>3</id><name>Song</name><performer>Band</performer>"
+                           "<packages><id>1</id><id>2</id></packages><genres><id>9</id></genres>"
+                           "<assets><content_asset><ifn>iptv.ts</ifn></content_asset>"
+                           "<ott_content_asset><ifn>ott.m3u8</ifn></ott_content_asset></assets></k>",
+                           new vesk::ObjListAdapter<vesk::OwnerVector<Orv::KaraokeSongPOD *>, Orv::KaraokeSongPOD>(&songs)));
+        QCOMPARE(songs.size(), 1);
+        QCOMPARE(songs.first()->fileName, file);
+        QCOMPARE(songs.first()->packageIds, QVector<int>({1, 2}));
+        QCOMPARE(songs.first()->genreIds, QVector<int>({9}));
+        QCOMPARE(songs.first()->performer, QStringLiteral("Band"));
+    }
+
+    void karaokeGenresAndCounters()
+    {
+        vesk::OwnerVector<Orv::KaraokeGenreCounterPOD *> counters;
+        QVERIFY(readAnswer("karaokeGenreCounters", "<g><id>-1</id><cnt>40</cnt></g><g><id>4</id><cnt>7</cnt></g>",
+                           new vesk::ObjListAdapter<vesk::OwnerVector<Orv::KaraokeGenreCounterPOD *>,
+                                                    Orv::KaraokeGenreCounterPOD>(&counters)));
+        QCOMPARE(counters.size(), 2);
+        QCOMPARE(counters.at(0)->count, 40);
+        QCOMPARE(counters.at(1)->genreId, 4);
+        vesk::OwnerVector<Orv::KaraokeGenrePOD *> genres;
+        QVERIFY(readAnswer("karaokeGenre",
+                           "<row><KaraokeGenreDictionary_ID>4</KaraokeGenreDictionary_ID>"
+                           "<KaraokeGenreDictionary_name>Rock</KaraokeGenreDictionary_name></row>",
+                           new vesk::ObjListAdapter<vesk::OwnerVector<Orv::KaraokeGenrePOD *>, Orv::KaraokeGenrePOD>(&genres)));
+        QCOMPARE(genres.first()->name, QStringLiteral("Rock"));
+        QCOMPARE(genres.first()->sortOrder, 0);
+    }
+
+    void migrationDevicesAndBarker()
+    {
+        Sdp::PlimPossibility possibility;
+        QVERIFY(readAnswer("migrationPossibility",
+                           "<row><is_newui_migration_possible>Y</is_newui_migration_possible>"
+                           "<devices><device><mac-address>m1</mac-address><pin>1</pin></device>"
+                           "<device><mac-address>m2</mac-address><account>a2</account></device></devices></row>",
+                           new vesk::SinglePodAdapter(&possibility)));
+        QCOMPARE(possibility.is_newui_migration_possible, QStringLiteral("Y"));
+        QCOMPARE(possibility.devices.size(), 2);
+        QCOMPARE(possibility.devices.at(1).account, QStringLiteral("a2"));
+        QCOMPARE(possibility.devices.at(0).pin, QStringLiteral("1"));
+
+        vesk::OwnerVector<Orv::BarkerProgramPOD *> programmes;
+        QVERIFY(readAnswer("barkerEpg", "<p><id>1</id><sdate>100</sdate><fdate>200</fdate><linkedDiscr>VM</linkedDiscr></p>",
+                           new vesk::ObjListAdapter<vesk::OwnerVector<Orv::BarkerProgramPOD *>, Orv::BarkerProgramPOD>(
+                               &programmes)));
+        QCOMPARE(programmes.first()->fdate, 200u);
+        QCOMPARE(programmes.first()->linkedId, -1);
     }
 
     void videoServerUrl()
