@@ -48,6 +48,8 @@ add_library(orvzu_platformtypes STATIC
     sdplocations.h
     sdpmappedvalue.h
     sdpmessagefilter.h
+    sdporvsdpplatformclient.cpp
+    sdporvsdpplatformclient.h
     sdpplatformclient.h
     sdpplimcode.h
     sdppreauthorizationconfig.cpp

@@ -55,3 +55,9 @@ orv_add_test(tst_sdpquestioning
     LIBS sdptyped orvzu_platformtypes
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdporvsdpplatformclient
+    SOURCES tst_sdporvsdpplatformclient.cpp
+    LIBS sdptyped orvzu_platformtypes orvzu_platform
+    LABEL ui/platform
+    TIMEOUT 120)

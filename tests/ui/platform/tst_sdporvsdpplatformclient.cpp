@@ -1,0 +1,105 @@
+#include "orvgroupdevice.h"
+#include "orvmydevicesgroup.h"
+#include "orvsdp.h"
+#include "orvsdpapi.h"
+#include "orvsdpconnectionsettings.h"
+#include "platformdoubles.h"
+#include "sdpbackendgateway.h"
+#include "sdporvsdpplatformclient.h"
+#include "sdppurchasemodule.h"
+#include "sdppurchaserecords.h"
+#include "sdppricelist.h"
+#include "sdpsimulator.h"
+#include "sdptypedroutes.h"
+#include "sdpxmlmappings.h"
+#include "veskdataloader.h"
+#include "veskdomaineventbus.h"
+
+#include <QtTest/QtTest>
+
+namespace {
+class ProfilesDouble : public Sdp::OrvSdpPlatformClient::Profiles
+{
+public:
+    int currentProfileId() const override { return 9; }
+    QString receiptEmail() const override { return QString(); }
+    QString receiptPhone() const override { return QString(); }
+    QList<QVariant> availableAccessLevels() const override { return {}; }
+    bool currentProfileBansMessages() const override { return false; }
+};
+} // namespace
+
+// The typed layer over the program's own platform client.
+class TestSdpOrvSdpPlatformClient : public QObject
+{
+    Q_OBJECT
+private:
+    SdpSimulator *sim = nullptr;
+    SdpTypedRoutes *routes = nullptr;
+    PlatformTestStb *stb = nullptr;
+    TestSubsystemFactory *factory = nullptr;
+    OrvSDP *sdp = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() { Orv::registerSdpXmlMappings(); }
+
+    void init()
+    {
+        OrvSDPAPI::setSan(QStringLiteral("100200300"));
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1a:2b:3c:4d:5e"));
+        stb = new PlatformTestStb;
+        factory = new TestSubsystemFactory;
+        sim = new SdpSimulator;
+        QVERIFY(sim->listen());
+        routes = new SdpTypedRoutes;
+        routes->install(sim);
+        sdp = new OrvSDP(factory);
+        OrvSDPConnectionSettings settings;
+        settings.setAddress(sim->address());
+        settings.setCacheAddress(sim->cacheAddress());
+        sdp->setupConnection(settings);
+        sdp->setInsecureApiConnectionEnabled(false);
+    }
+
+    void cleanup()
+    {
+        delete sdp;
+        delete routes;
+        delete sim;
+        delete factory;
+        delete stb;
+    }
+
+    void requestsCommandsAndPushes()
+    {
+        Sdp::OrvSdpPlatformClient client(sdp);
+        QVERIFY(client.connectionAddress().endsWith(QLatin1String("/sdp")));
+        QCOMPARE(client.currentProfileId(), -1);
+        ProfilesDouble profiles;
+        client.setProfiles(&profiles);
+
+        Sdp::BackendGateway gateway(&client);
+        Orv::MyDevicesGroup group(&gateway);
+        QSignalSpy listChanged(&group, &Orv::MyDevicesGroup::deviceListChanged);
+        QSignalSpy groupChanged(&group, &Orv::MyDevicesGroup::groupOfMyStbChanged);
+        group.load();
+        QTRY_COMPARE_WITH_TIMEOUT(listChanged.count(), 1, 10000);
+        QCOMPARE(group.devicesCount(), 3);
+
+        vesk::DomainEventBus bus;
+        Sdp::PurchaseModule purchases(&gateway, &bus);
+        QVERIFY(purchases.preorderContent(5, QStringLiteral("Film"), Sdp::PriceList()));
+        QCOMPARE(sim->requestsFor(QStringLiteral("Content/preorder")).last().item(QStringLiteral("profileId")),
+                 QStringLiteral("9"));
+        routes->commandCodes.insert(QStringLiteral("Content/preorder"), 30);
+        QVERIFY(!purchases.cancelContentPreorder(5, Sdp::ContentMovie));
+        QCOMPARE(client.lastErrorCode(), 30);
+
+        sdp->onNotification(QStringLiteral("command?commandType=Control&commandName=deletedFromGroup"));
+        QCOMPARE(groupChanged.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!gateway.loader()->isLoading(), 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSdpOrvSdpPlatformClient)
+#include "tst_sdporvsdpplatformclient.moc"
