@@ -181,6 +181,8 @@ void OrvSDP::setupConnection(const OrvSDPConnectionSettings &settings)
     if (!settings.caCertificates.isEmpty())
         d->tls.setCaCertificates(settings.caCertificates);
     d->tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // Connections kept from the old identity and trust must not be reused.
+    d->platformManager->clearConnectionCache();
     d->notifications->setupConnection(settings);
     if (settings.hasInternetProxy())
         d->internetManager->setProxy(settings.httpInternetProxy());
