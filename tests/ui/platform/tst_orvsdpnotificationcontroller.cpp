@@ -1,0 +1,136 @@
+#include "orvnetworkaccessmanager.h"
+#include "orvsdpapi.h"
+#include "orvsdpconnectionsettings.h"
+#include "orvsdpnotificationcontroller.h"
+#include "orvtime.h"
+#include "sdpsimulator.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+class tst_OrvSdpNotificationController : public QObject
+{
+    Q_OBJECT
+
+    SdpSimulator *sim = nullptr;
+    OrvSDPNotificationController *channel = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("ab:cd"));
+        sim = new SdpSimulator;
+        QVERIFY(sim->listen());
+        channel = new OrvSDPNotificationController;
+        channel->setMinimumReconnectInterval(0);
+        OrvSDPConnectionSettings settings;
+        settings.setAddress(sim->address());
+        channel->setupConnection(settings);
+    }
+    void cleanup()
+    {
+        delete channel;
+        delete sim;
+        orv_setFastTimeMultiplyer(0);
+    }
+
+    void linesRunAfterTheAnswerAndTheNextPoll()
+    {
+        QSignalSpy lines(channel, &OrvSDPNotificationController::notificationRecieved);
+        channel->start();
+        QTRY_COMPARE_WITH_TIMEOUT(sim->openPollCount(), 1, 5000);
+        QCOMPARE(sim->requests().first().path, QStringLiteral("/subscribe/AB:CD"));
+        int pollsAtEmit = -1;
+        connect(channel, &OrvSDPNotificationController::notificationRecieved, this, [&] {
+            if (pollsAtEmit < 0)
+                pollsAtEmit = channel->networkManager()->pendingReplyCount();
+        });
+        // The last command has no line break and is still read; a blank
+        // line is ignored.
+        sim->pushRaw("c?commandType=Control&commandName=Reboot\n\n c?commandType=Message&message=hi");
+        QTRY_COMPARE_WITH_TIMEOUT(lines.size(), 2, 5000);
+        QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("c?commandType=Control&commandName=Reboot\n"));
+        QCOMPARE(lines.at(1).at(0).toString(), QStringLiteral(" c?commandType=Message&message=hi"));
+        QCOMPARE(pollsAtEmit, 1); // the next subscription went first
+    }
+
+    // A server that answers every poll at once must not make a busy loop.
+    void immediateAnswersAreSpacedOut()
+    {
+        orv_setFastTimeMultiplyer(10);
+        channel->setMinimumReconnectInterval(2000); // 200 ms here
+        sim->setPushAnswersEmpty(true);
+        channel->start();
+        QTest::qWait(500);
+        QVERIFY2(sim->pollCount() <= 4, qPrintable(QString::number(sim->pollCount())));
+        QVERIFY(sim->pollCount() >= 2);
+    }
+
+    void errorsReconnectLater()
+    {
+        orv_setFastTimeMultiplyer(100); // 10 s -> 100 ms
+        channel->start();
+        QTRY_COMPARE_WITH_TIMEOUT(sim->openPollCount(), 1, 5000);
+        channel->restart(); // an abort counts as an ordinary error
+        QVERIFY(!channel->isConnected());
+        QTRY_COMPARE_WITH_TIMEOUT(sim->pollCount(), 2, 5000);
+        QVERIFY(channel->isConnected());
+    }
+
+    void idleTimeoutReconnectsAtOnce()
+    {
+        orv_setFastTimeMultiplyer(100);
+        channel->setLongPollingTimeout(1); // 10 ms
+        channel->start();
+        QTRY_VERIFY_WITH_TIMEOUT(sim->pollCount() >= 3, 5000);
+        QVERIFY(channel->isConnected());
+    }
+
+    void heldLinesRunOneByOne()
+    {
+        orv_setFastTimeMultiplyer(30); // 3000 ms -> 100 ms
+        QSignalSpy lines(channel, &OrvSDPNotificationController::notificationRecieved);
+        channel->disableNotifications();
+        channel->start();
+        QTRY_COMPARE_WITH_TIMEOUT(sim->openPollCount(), 1, 5000);
+        sim->pushRaw("a?x=1\nb?x=2\n");
+        QTRY_COMPARE_WITH_TIMEOUT(channel->pendingNotificationCount(), 2, 5000);
+        QCOMPARE(lines.size(), 0);
+        channel->enableNotificationsAndExecutePending();
+        QTRY_COMPARE_WITH_TIMEOUT(lines.size(), 1, 5000);
+        QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("a?x=1\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(lines.size(), 2, 5000);
+    }
+
+    void randomDelayRunsOnTicks()
+    {
+        QSignalSpy lines(channel, &OrvSDPNotificationController::notificationRecieved);
+        channel->addRandomDelayedCommand(QStringLiteral("c?randomDelay=0&n=1"), 0);
+        channel->addRandomDelayedCommand(QStringLiteral("c?randomDelay=0&n=1"), 0);
+        channel->addRandomDelayedCommand(QStringLiteral("c?randomDelay=600&n=2"), 600);
+        const QDateTime now = orv_currentDateTime();
+        channel->onTimerTick(now);
+        QCOMPARE(lines.size(), 1); // equal lines due the same second run once
+        QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("c?randomDelay=0&n=1"));
+        channel->onTimerTick(now.addSecs(615));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(channel->delayedCommandCount(), 0);
+    }
+
+    void subscriptionAddress()
+    {
+        channel->setCometServerUrl(QStringLiteral("http://push.example:9000"));
+        channel->addAdditionalChannel(QStringLiteral("12"));
+        channel->addAdditionalChannel(QStringLiteral("34"));
+        channel->addAdditionalChannel(QStringLiteral("all"));
+        QCOMPARE(channel->subscriptionUrl().port(), 9000);
+        QCOMPARE(channel->subscriptionUrl().path(QUrl::FullyDecoded), QStringLiteral("/subscribe/AB:CD/12/34/all"));
+        channel->setCometServerPort(8080);
+        QCOMPARE(channel->subscriptionUrl().port(), 8080);
+        channel->removeAdditionalChannel(QStringLiteral("34"));
+        QVERIFY(!channel->subscriptionUrl().path().contains(QLatin1String("34")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_OrvSdpNotificationController)
+#include "tst_orvsdpnotificationcontroller.moc"
