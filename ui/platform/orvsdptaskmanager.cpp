@@ -19,6 +19,7 @@
 #include <QtCore/QTimerEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -182,13 +183,13 @@ void OrvSDPTaskManagerPrivate::restartTimer(TimerItem item, int previousTimer)
         }
     }
     item.delay = delay;
-    int applied = orv_applyFastTimeMultiplyer(delay);
-    if (applied < 0) {
+    // Fast time works on milliseconds so that short test periods stay short.
+    int appliedMs = orv_applyFastTimeMultiplyer(int(qMin<qint64>(qint64(delay) * 1000, std::numeric_limits<int>::max())));
+    if (appliedMs < 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "negative timer value";
-        applied = 1;
+        appliedMs = 1000;
     }
-    const int id = q->startTimer(qint64(applied) * 1000 > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                                                           : applied * 1000);
+    const int id = q->startTimer(appliedMs);
     tasks.insert(id, item);
 }
 
