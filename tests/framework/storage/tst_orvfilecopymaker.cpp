@@ -306,11 +306,15 @@ void tst_OrvFileCopyMaker::queueCopiesTreeWithCompanions()
     for (const QByteArray &data : std::as_const(expected))
         allBytes += data.size();
     QVERIFY(!record.total.isEmpty());
+    // Files queued while the batch runs join it, so the totals may grow
+    // between reports; the last report covers everything.
     for (const QList<qint64> &total : std::as_const(record.total)) {
         QVERIFY(total.at(0) <= total.at(1));
-        QCOMPARE(total.at(1), allBytes);
-        QCOMPARE(total.at(3), 6LL);
+        QVERIFY(total.at(1) <= allBytes);
+        QVERIFY(total.at(3) <= 6LL);
     }
+    QCOMPARE(record.total.last().at(1), allBytes);
+    QCOMPARE(record.total.last().at(3), 6LL);
 }
 
 void tst_OrvFileCopyMaker::queueFilterSkipsOtherKinds()
