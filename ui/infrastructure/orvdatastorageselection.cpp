@@ -343,11 +343,16 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
         index->findNodeIndexRange(c.value, &first, &last);
         d->filterSelectResults(query, sortIndex, first, last, index, &result);
         break;
-    case StorageQueryCondition::NotEqual:
+    case StorageQueryCondition::NotEqual: {
+        // The nodes before and after the equal range are ordered as one
+        // candidate list: ordered apart, a sort field would give two runs.
         index->findNodeIndexRange(c.value, &first, &last);
-        d->filterSelectResults(query, sortIndex, 0, first - 1, index, &result);
-        d->filterSelectResults(query, sortIndex, last + 1, n - 1, index, &result);
+        QList<int> ids;
+        index->appendIds(0, first - 1, &ids);
+        index->appendIds(last + 1, n - 1, &ids);
+        d->filterSelectResults(query, sortIndex, ids, &result);
         break;
+    }
     case StorageQueryCondition::In:
         d->filterSelectResults(query, sortIndex, index->calcItemsForConditionIn(c.valueSet), &result);
         break;

@@ -16,8 +16,6 @@
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QNetworkReply>
 
-#include <algorithm>
-
 const char OrvSDPMessagesModule::s_textField[] = "text";
 
 namespace {
@@ -321,10 +319,6 @@ void OrvSDPMessagesModule::checkForNewMessages()
 {
     QList<OrvDataStorageItem> unread =
         d->messages.selectData(QStringLiteral("status != %1 ORDER BY creationDate DESC"), QVariant(int(StatusRead)));
-    // The storage does not order the rows of a "!=" selection; order them here.
-    std::stable_sort(unread.begin(), unread.end(), [](const OrvDataStorageItem &a, const OrvDataStorageItem &b) {
-        return a.valueAsUInt("creationDate", 0) > b.valueAsUInt("creationDate", 0);
-    });
     filterUnwantedMessages(&unread);
     if (!unread.isEmpty())
         Q_EMIT newMessagesAvaliabe(unread);

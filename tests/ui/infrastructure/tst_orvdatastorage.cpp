@@ -4,6 +4,7 @@
 #include "orvdatastoragequery.h"
 #include "orvdatastoragetrigger.h"
 #include "orvindex.h"
+#include "orvvariantcompare.h"
 #include "orvvariantset.h"
 #include "orvwhitelistdataschema.h"
 #include "storagetestlog.h"
@@ -364,8 +365,20 @@ void TstOrvDataStorage::select_data()
                                 << QList<int>{2, 5, 9, 8};
     QTest::newRow("in") << "genre IN %1 ORDER BY start, title" << (QVariantList() << QVariant(QVariantList{"kids", "quiz"}))
                         << QList<int>{7, 8, 9};
-    QTest::newRow("not equal keeps runs apart") << "channelId != %1 ORDER BY start" << QVariantList{20}
-                                                << QList<int>{1, 2, 3, 10, 7, 8, 9};
+    // Both sides of the equal range are ordered together by the sort field.
+    QTest::newRow("not equal") << "channelId != %1 ORDER BY title" << QVariantList{20}
+                               << QList<int>{7, 2, 1, 3, 9, 10, 8};
+    QTest::newRow("not equal desc") << "channelId != %1 ORDER BY title DESC" << QVariantList{20}
+                                    << QList<int>{8, 10, 9, 3, 1, 2, 7};
+    QTest::newRow("not equal and range desc") << "channelId != %1 AND start >= %2 ORDER BY title DESC"
+                                              << QVariantList{20, 200} << QList<int>{8, 9, 3, 2};
+    QTest::newRow("not equal, same sort field") << "start != %1 ORDER BY start DESC, title" << QVariantList{200}
+                                                << QList<int>{6, 3, 9, 7, 4, 1, 10};
+    QTest::newRow("not in desc") << "channelId NOT_IN %1 ORDER BY title DESC"
+                                 << (QVariantList() << QVariant(QVariantList{10, 30})) << QList<int>{10, 4, 6, 5};
+    QTest::newRow("not in and not equal") << "genre NOT_IN %1 AND channelId != %2 ORDER BY title"
+                                          << (QVariantList() << QVariant(QVariantList{"film"}) << 30)
+                                          << QList<int>{4, 1, 3};
     QTest::newRow("two sort fields") << "genre = %1 ORDER BY start, title DESC" << QVariantList{"film"}
                                      << QList<int>{10, 5, 2, 6};
     QTest::newRow("no conditions, sorted") << "ORDER BY start DESC, title" << QVariantList{}
@@ -465,10 +478,12 @@ void TstOrvDataStorage::insertUnique()
 void TstOrvDataStorage::indexedMatchesBruteForce()
 {
     QRandomGenerator random(42);
-    OrvDataStorage storage(programmeSchema());
+    OrvDataStorage storage(new OrvWhiteListDataSchema(
+        QStringList{"id : int", "channelId : int", "start : int", "title", "genre", "created : uint"}));
     storage.createIndexForKey("channelId");
     storage.createIndexForKey("genre");
     storage.createSortingIndexForKey("start");
+    storage.createSortingIndexForKey("created");
     const QStringList genres{"news", "film", "kids", "sport", "quiz"};
     for (int i = 0; i < 2000; ++i) {
         OrvDataStorageItem item(&storage);
@@ -478,6 +493,9 @@ void TstOrvDataStorage::indexedMatchesBruteForce()
             item.insert("start", random.bounded(500));
         item.insert("genre", genres.at(random.bounded(genres.size())));
         item.insert("title", QStringLiteral("t%1").arg(random.bounded(300)));
+        // Few distinct values, some above the signed range.
+        if (random.bounded(10))
+            item.insert("created", uint(random.bounded(40)) * 100000000u);
         storage.rawInsert(item);
     }
     storage.updateIndexes();
@@ -488,12 +506,23 @@ void TstOrvDataStorage::indexedMatchesBruteForce()
                               "channelId NOT_IN %4 AND genre = kids ORDER BY start",
                               "start > %2 AND genre != film",
                               "start >= %2 AND start < %5 AND genre != news ORDER BY start",
-                              "start < %5 AND start > %2 AND start <= %5 ORDER BY start DESC"};
+                              "start < %5 AND start > %2 AND start <= %5 ORDER BY start DESC",
+                              "channelId != %1 ORDER BY created DESC",
+                              "channelId != %1 ORDER BY created",
+                              "genre != %6 ORDER BY start DESC",
+                              "channelId != %1 AND start < %2 ORDER BY created DESC",
+                              "channelId != %1 AND genre NOT_IN %3 ORDER BY start",
+                              "channelId NOT_IN %4 ORDER BY created DESC",
+                              "genre NOT_IN %3 ORDER BY start",
+                              "genre NOT_IN %3 AND channelId != %1 AND start >= %2 ORDER BY created DESC",
+                              "start != %2 ORDER BY created, start DESC",
+                              "created != %7 ORDER BY start DESC"};
     for (int round = 0; round < 50; ++round) {
         const QVariantList args{random.bounded(30), random.bounded(500),
                                 QVariantList{genres.at(random.bounded(5)), genres.at(random.bounded(5))},
                                 QVariantList{random.bounded(30), random.bounded(30), QString::number(random.bounded(30))},
-                                random.bounded(500)};
+                                random.bounded(500), genres.at(random.bounded(5)),
+                                uint(random.bounded(40)) * 100000000u};
         for (const QString &query : queries) {
             const QList<int> indexed = storage.select(query, args);
             QList<int> brute = storage.selectUsingBruteForce(query, args);
@@ -501,12 +530,27 @@ void TstOrvDataStorage::indexedMatchesBruteForce()
             std::sort(sortedIndexed.begin(), sortedIndexed.end());
             std::sort(brute.begin(), brute.end());
             QCOMPARE(sortedIndexed, brute);
-            if (query.contains("ORDER BY start")) {
-                const bool descending = query.endsWith("DESC");
-                for (int i = 1; i < indexed.size(); ++i) {
-                    const int a = storage.data(indexed.at(i - 1)).value("start").toInt();
-                    const int b = storage.data(indexed.at(i)).value("start").toInt();
-                    QVERIFY(descending ? a >= b : a <= b);
+            const int orderBy = query.indexOf("ORDER BY ");
+            if (orderBy == -1)
+                continue;
+            // Every sort order: non-decreasing in the first, and within
+            // equal values of the earlier ones in the next.
+            const QStringList orders = query.mid(orderBy + 9).split(", ");
+            for (int i = 1; i < indexed.size(); ++i) {
+                const OrvDataStorageItem a = storage.data(indexed.at(i - 1));
+                const OrvDataStorageItem b = storage.data(indexed.at(i));
+                for (const QString &order : orders) {
+                    const QByteArray field = order.section(' ', 0, 0).toUtf8();
+                    const bool descending = order.endsWith("DESC");
+                    const QVariant va = a.value(field);
+                    const QVariant vb = b.value(field);
+                    QVERIFY2(!(descending ? qVariantLessThan(va, vb) : qVariantLessThan(vb, va)),
+                             qPrintable(QStringLiteral("ids %1, %2 out of order: ")
+                                                .arg(indexed.at(i - 1))
+                                                .arg(indexed.at(i))
+                                            + query));
+                    if (qVariantLessThan(va, vb) || qVariantLessThan(vb, va))
+                        break;
                 }
             }
         }
