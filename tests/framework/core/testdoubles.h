@@ -10,6 +10,7 @@
 #include "orvsettingsresetcontroller.h"
 #include "orvstatisticsfacade.h"
 #include "orvstb.h"
+#include "teststbbase.h"
 #include "orvsystemstatistic.h"
 
 #include <QtCore/QDateTime>
@@ -25,16 +26,13 @@ inline QStringList &callLog()
     return log;
 }
 
-class TestStb : public OrvStb
+class TestStb : public TestStbBase
 {
-
 public:
-    explicit TestStb(QObject *parent = nullptr) : OrvStb(parent) {}
+    explicit TestStb(QObject *parent = nullptr) : TestStbBase(parent) {}
     ~TestStb() override { delete m_controller; }
 
     QString board;
-    PowerState state = Normal;
-    QHash<int, int> keyMap; // device code -> translated code
     int resetCount = 0;
     int delayedInitCount = 0;
     QList<QRect> grabRequests;
@@ -48,37 +46,12 @@ public:
         m_controller = controller;
     }
 
-    QString macAddress() const override { return QStringLiteral("00:11:22:33:44:55"); }
-    QString serial() const override { return QStringLiteral("SERIAL1"); }
-    QString modelName() const override { return QStringLiteral("test"); }
     QString boardName() const override { return board; }
-    QList<QHostAddress> dns() const override { return {}; }
-    QHostAddress netMask() const override { return QHostAddress(QStringLiteral("255.255.255.0")); }
-    QHostAddress ipAddress() const override { return QHostAddress(QStringLiteral("10.0.0.2")); }
-    QHostAddress gateway() const override { return QHostAddress(); }
-    using OrvStb::gateway;
-    using OrvStb::ipAddress;
-    using OrvStb::netMask;
-    void reboot() const override {}
-    PowerState powerState() const override { return state; }
     Error setPowerState(PowerState s) override
     {
         callLog() << QStringLiteral("setPowerState %1").arg(int(s));
-        state = s;
-        return NoError;
+        return TestStbBase::setPowerState(s);
     }
-    void reflash() override {}
-    bool setCurrentDateTime(const QDateTime &) override { return false; }
-    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
-    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
-    Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }
-    OutputAspectRatio outputAspectRatio() const override { return AspectUnknown; }
-    Error setGraphicResolution(GraphicResolution) override { return NotSupported; }
-    GraphicResolution graphicResolution() const override { return resolution; }
-    using OrvStb::graphicResolution;
-    GraphicResolution resolution = HD720;
-    QList<GraphicResolution> supportedGraphicResolutions() const override { return {}; }
-    int translateKey(int key, Qt::KeyboardModifiers &) const override { return keyMap.value(key, key); }
     void resetSettings() override { ++resetCount; }
     void delayedInitialization() override { ++delayedInitCount; }
     QImage *internalGrabScreen(const QRect &rect, QImage::Format format) override

@@ -96,7 +96,7 @@ private Q_SLOTS:
     void init()
     {
         g_factory->locked = false;
-        stb()->state = OrvStb::Normal;
+        stb()->power = OrvStb::Normal;
         stb()->keyMap.clear();
         if (g_factory->statistics)
             g_factory->statistics->keys.clear();
@@ -398,10 +398,10 @@ private Q_SLOTS:
         QTRY_COMPARE(receiver.fired, 2);
 
         // In standby key presses restart nothing.
-        stb()->state = OrvStb::Standby;
+        stb()->power = OrvStb::Standby;
         QTest::keyClick(m_widget, Qt::Key_Left);
         QVERIFY(app()->idleTimerExpired(first));
-        stb()->state = OrvStb::Normal;
+        stb()->power = OrvStb::Normal;
 
         app()->updateIdleTimer(first, 100000);
         QVERIFY(!app()->idleTimerExpired(first));

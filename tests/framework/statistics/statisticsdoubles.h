@@ -7,6 +7,7 @@
 #include "orvplayer.h"
 #include "orvsensors.h"
 #include "orvstb.h"
+#include "teststbbase.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -29,18 +30,20 @@ public:
     }
 };
 
-class TestStb : public OrvStb
+class TestStb : public TestStbBase
 {
 public:
-    explicit TestStb(QObject *parent = nullptr) : OrvStb(parent) { registerSensorsImpl(new TestSensors); }
+    explicit TestStb(QObject *parent = nullptr) : TestStbBase(parent)
+    {
+        serialText = QStringLiteral("SN42");
+        model = QStringLiteral("model-x");
+        ip = QHostAddress(QStringLiteral("10.1.2.3"));
+        mask = QHostAddress();
+        registerSensorsImpl(new TestSensors);
+    }
 
     TestSensors *testSensors() { return static_cast<TestSensors *>(sensors()); }
 
-    QString mac = QStringLiteral("00:11:22:33:44:55");
-    QString serialText = QStringLiteral("SN42");
-    QString model = QStringLiteral("model-x");
-    QHostAddress ip = QHostAddress(QStringLiteral("10.1.2.3"));
-    PowerState power = Normal;
     qint64 uptimeSeconds = 1000;
     qint64 msUptime = 500000;
     qint64 loadTime = 7000;
@@ -57,35 +60,6 @@ public:
     bool linkOk = false;
     RxLinkErrors_t link;
     qint64 wifi = 0;
-
-    QString macAddress() const override { return mac; }
-    QString serial() const override { return serialText; }
-    QString modelName() const override { return model; }
-    QList<QHostAddress> dns() const override { return {}; }
-    QHostAddress netMask() const override { return QHostAddress(); }
-    QHostAddress ipAddress() const override { return ip; }
-    QHostAddress gateway() const override { return QHostAddress(); }
-    using OrvStb::gateway;
-    using OrvStb::ipAddress;
-    using OrvStb::netMask;
-    void reboot() const override {}
-    PowerState powerState() const override { return power; }
-    Error setPowerState(PowerState s) override
-    {
-        power = s;
-        return NoError;
-    }
-    void reflash() override {}
-    bool setCurrentDateTime(const QDateTime &) override { return false; }
-    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
-    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
-    Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }
-    OutputAspectRatio outputAspectRatio() const override { return AspectUnknown; }
-    Error setGraphicResolution(GraphicResolution) override { return NotSupported; }
-    GraphicResolution graphicResolution() const override { return HD720; }
-    using OrvStb::graphicResolution;
-    QList<GraphicResolution> supportedGraphicResolutions() const override { return {}; }
-    int translateKey(int key, Qt::KeyboardModifiers &) const override { return key; }
 
     qint64 uptime() const override { return uptimeSeconds; }
     qint64 appMsUptime() const override { return msUptime; }

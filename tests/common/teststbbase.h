@@ -1,0 +1,60 @@
+#ifndef TESTSTBBASE_H
+#define TESTSTBBASE_H
+
+// A device whose identity and state are plain fields: the base of the
+// device test doubles. It answers every operation the device interface
+// leaves to implementations.
+
+#include "orvstb.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QHash>
+#include <QtNetwork/QHostAddress>
+
+class TestStbBase : public OrvStb
+{
+public:
+    explicit TestStbBase(QObject *parent = nullptr) : OrvStb(parent) {}
+
+    QString mac = QStringLiteral("00:11:22:33:44:55");
+    QString serialText = QStringLiteral("SERIAL1");
+    QString model = QStringLiteral("test");
+    QHostAddress ip = QHostAddress(QStringLiteral("10.0.0.2"));
+    QHostAddress mask = QHostAddress(QStringLiteral("255.255.255.0"));
+    QHostAddress gatewayAddress;
+    QList<QHostAddress> dnsServers;
+    PowerState power = Normal;
+    GraphicResolution resolution = HD720;
+    QHash<int, int> keyMap; // device code -> translated code
+
+    QString macAddress() const override { return mac; }
+    QString serial() const override { return serialText; }
+    QString modelName() const override { return model; }
+    QList<QHostAddress> dns() const override { return dnsServers; }
+    QHostAddress netMask() const override { return mask; }
+    QHostAddress ipAddress() const override { return ip; }
+    QHostAddress gateway() const override { return gatewayAddress; }
+    using OrvStb::gateway;
+    using OrvStb::ipAddress;
+    using OrvStb::netMask;
+    void reboot() const override {}
+    PowerState powerState() const override { return power; }
+    Error setPowerState(PowerState state) override
+    {
+        power = state;
+        return NoError;
+    }
+    void reflash() override {}
+    bool setCurrentDateTime(const QDateTime &) override { return false; }
+    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
+    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
+    Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }
+    OutputAspectRatio outputAspectRatio() const override { return AspectUnknown; }
+    Error setGraphicResolution(GraphicResolution) override { return NotSupported; }
+    GraphicResolution graphicResolution() const override { return resolution; }
+    using OrvStb::graphicResolution;
+    QList<GraphicResolution> supportedGraphicResolutions() const override { return {}; }
+    int translateKey(int key, Qt::KeyboardModifiers &) const override { return keyMap.value(key, key); }
+};
+
+#endif // TESTSTBBASE_H
