@@ -141,7 +141,8 @@ void OrvDataStorageQueuedLoaderPrivate::onLoaded()
     const int clears = clearCount;
     auto interrupted = [&]() { return !guard || clearCount != clears; };
 
-    if (loader->errorOccured()) {
+    const bool failed = loader->errorOccured();
+    if (failed) {
         Q_EMIT q->error(loader->sdpAnswerCode(), loader->errorString());
         if (interrupted())
             return;
@@ -149,6 +150,11 @@ void OrvDataStorageQueuedLoaderPrivate::onLoaded()
     updateProgress();
     if (interrupted())
         return;
+    if (hasCurrent) {
+        Q_EMIT q->loadFinished(currentStorage, !failed);
+        if (interrupted())
+            return;
+    }
     if (hasCurrent) {
         hasCurrent = false;
         // One load ends one entry: the same address added twice for a

@@ -49,6 +49,9 @@ Q_SIGNALS:
     void storageQueueFinished(OrvDataStorage *storage);
     void progressChanged(int percent);
     void error(int code, const QString &message);
+    // Every load's end, before storageQueueFinished; ok when its answer was
+    // fetched and read with code 0.
+    void loadFinished(OrvDataStorage *storage, bool ok);
 
 private:
     Q_DISABLE_COPY(OrvDataStorageQueuedLoader)

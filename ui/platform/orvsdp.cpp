@@ -3,13 +3,14 @@
 
 #include "orvapplication.h"
 #include "orvconfig.h"
+#include "orvdatastorage.h"
 #include "orvdatastorageitem.h"
+#include "orvdatastorageloader.h"
 #include "orvlogmessage.h"
 #include "orvnetworkaccessmanager.h"
 #include "orvnetworkredaction.h"
 #include "orvsdpaccountgroupsource.h"
 #include "orvsdpaccountwatcher.h"
-#include "orvsdpanswerreader.h"
 #include "orvsdpnotificationcontroller.h"
 #include "orvsdpprofilesource.h"
 #include "orvsdppushcommand.h"
@@ -18,9 +19,11 @@
 #include "orvsdpstatisticssink.h"
 #include "orvsdpsubsystemfactory.h"
 #include "orvsdptaskmanager.h"
+#include "orvsdptypedlayer.h"
 #include "orvstb.h"
 #include "orvtime.h"
 #include "tvhelper.h"
+#include "vesksdpxmlreader.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -53,6 +56,7 @@ const int ClockToleranceSecs = 86400;
 const int FirmwareVersionTail = 25;
 
 OrvSdpSubsystemFactory *g_factory = nullptr;
+OrvSdpTypedLayer::Factory g_typedLayerFactory = nullptr;
 QPointer<OrvSDP> g_instance;
 
 QString tr(const char *id)
@@ -89,6 +93,11 @@ void OrvSDP::setSubsystemFactory(OrvSdpSubsystemFactory *factory)
     g_factory = factory;
 }
 
+void OrvSDP::setTypedLayerFactory(OrvSdpTypedLayer *(*factory)(OrvSDP *client))
+{
+    g_typedLayerFactory = factory;
+}
+
 OrvSDP::OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent) : QObject(parent), d_ptr(new OrvSDPPrivate(this))
 {
     Q_D(OrvSDP);
@@ -103,9 +112,13 @@ OrvSDP::OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent) : QObject(paren
         d->profiles.reset(factory->createProfiles(this));
     }
     d->taskManager.reset(new OrvSDPTaskManager(this));
+    d->xmlReader.reset(new vesk::SdpXmlReader);
     if (factory)
         d->accountMonitor.reset(factory->createAccountMonitor(&d->account, this));
     d->notifications.reset(new OrvSDPNotificationController);
+    // The gateway and the city list sit in the library built on this one.
+    if (g_typedLayerFactory)
+        d->typedLayer.reset(g_typedLayerFactory(this));
     if (factory) {
         d->remoteDevices.reset(factory->createRemoteDevices(this));
         d->accountGroupSource.reset(factory->createAccountGroupSource(this));
@@ -117,6 +130,16 @@ OrvSDP::OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent) : QObject(paren
         OrvSDPAPI::setSerialNumber(stb->serial());
     }
     setAPISharedSecret(configuredApiSharedSecret());
+
+    d->authorizationStorage.reset(new OrvDataStorage);
+    d->authorizationLoader.reset(new OrvDataStorageLoader(d->authorizationStorage.get()));
+    connect(d->authorizationLoader.get(), &OrvAbstractDataStorageLoader::dataLoaded, this, [this, d] {
+        // The end of a load that a newer one replaced.
+        if (d->authorizationLoader->isLoading())
+            return;
+        d->takeAuthorizationAnswer();
+        onAuthorizationDataLoaded();
+    });
 
     d->platformManager->setObjectName(QStringLiteral("SDP"));
     d->internetManager->setObjectName(QStringLiteral("Internet"));
@@ -138,28 +161,26 @@ OrvSDP::OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent) : QObject(paren
         connect(d->accountMonitor.get(), &OrvSdpAccountWatcher::productOfferChanged, this, &OrvSDP::onPOChanged);
     }
     connect(d->notifications.get(), &OrvSDPNotificationController::notificationRecieved, this, &OrvSDP::onNotification);
-#ifdef ORV_HAVE_SDP_TRANSPORT
     if (g_instance == this)
         OrvSdpTransport::setDefaultTransport(this);
-#endif
 }
 
 OrvSDP::~OrvSDP()
 {
     Q_D(OrvSDP);
-#ifdef ORV_HAVE_SDP_TRANSPORT
     if (OrvSdpTransport::defaultTransport() == this)
         OrvSdpTransport::setDefaultTransport(nullptr);
-#endif
-    if (d->authorizationReply)
-        d->authorizationReply->abort();
+    d->authorizationLoader.reset();
+    d->authorizationStorage.reset();
     d->deleteTestSockets();
     // Members go in reverse order of construction.
     d->statistics.reset();
     d->accountGroupSource.reset();
     d->remoteDevices.reset();
+    d->typedLayer.reset();
     d->notifications.reset();
     d->accountMonitor.reset();
+    d->xmlReader.reset();
     d->taskManager.reset();
     d->profiles.reset();
     d->serviceController.reset();
@@ -407,31 +428,13 @@ bool OrvSDPPrivate::exec(const QString &request, QList<OrvDataStorageItem> *rows
 {
     Q_Q(OrvSDP);
     const QString url = urlForRequest(request, allowNoPath);
-    QPointer<QNetworkReply> reply = q->get(QUrl::fromEncoded(url.toUtf8()));
-    OrvSdpAnswer answer;
-    OrvSdpAnswerReader::Result result;
-    if (reply) {
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        limit.start(qMax(1, orv_applyFastTimeMultiplyer(syncTimeoutMs)));
-        if (!reply->isFinished())
-            loop.exec();
-        if (reply && !reply->isFinished())
-            reply->abort(); // past the limit: a network failure
-        if (reply && reply->error() == QNetworkReply::NoError) {
-            OrvSdpAnswerReader::read(reply->readAll(), &answer, &result);
-            for (const QByteArray &name : reply->rawHeaderList())
-                if (name.startsWith("X-Trb-"))
-                    answer.headers.append(qMakePair(name, reply->rawHeader(name)));
-        } else if (reply) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "Network error:" << reply->errorString();
-        }
-        if (reply)
-            reply->deleteLater();
-    }
+    // A temporary storage with its own loader; both go when the exchange ends.
+    OrvDataStorage storage;
+    OrvDataStorageLoader loader(&storage);
+    loader.loadFromReply(q->get(QUrl::fromEncoded(url.toUtf8())));
+    // Past the limit the loader aborts the reply: a network failure.
+    loader.wait(qMax(1, orv_applyFastTimeMultiplyer(syncTimeoutMs)));
+    const OrvSdpAnswer &answer = loader.sdpAnswer();
     lastError.code = answer.code;
     if (answer.code != 0) {
         lastError.message = answer.message;
@@ -442,7 +445,7 @@ bool OrvSDPPrivate::exec(const QString &request, QList<OrvDataStorageItem> *rows
         lastError.params.clear();
     }
     if (rows)
-        *rows = result.rows;
+        *rows = storage.selectData();
     if (!answer.message.isEmpty())
         OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "Error message:" << answer.message;
     return answer.code == 0;
@@ -478,6 +481,25 @@ void OrvSDP::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 
 OrvSDPAccount &OrvSDP::account() { return d_func()->account; }
 OrvSdpServiceControl *OrvSDP::serviceController() const { return d_func()->serviceController.get(); }
+vesk::SdpXmlReader *OrvSDP::sdpXmlReader() const { return d_func()->xmlReader.get(); }
+
+OrvSDPCityDictionary *OrvSDP::cityDictionary() const
+{
+    Q_D(const OrvSDP);
+    return d->typedLayer ? d->typedLayer->cityDictionary() : nullptr;
+}
+
+Sdp::BackendGateway *OrvSDP::gateway() const
+{
+    Q_D(const OrvSDP);
+    return d->typedLayer ? d->typedLayer->gateway() : nullptr;
+}
+
+vesk::DataLoader *OrvSDP::loader() const
+{
+    Q_D(const OrvSDP);
+    return d->typedLayer ? d->typedLayer->loader() : nullptr;
+}
 OrvSdpProfileSource *OrvSDP::profiles() const { return d_func()->profiles.get(); }
 OrvSDPTaskManager *OrvSDP::taskManager() const { return d_func()->taskManager.get(); }
 OrvSdpRemoteActions *OrvSDP::remoteDevicesController() const { return d_func()->remoteDevices.get(); }
@@ -726,32 +748,19 @@ bool OrvSDPPrivate::checkConnectForAuthorize()
 void OrvSDPPrivate::sendAuthorizationRequest(const QString &request, bool asPost)
 {
     Q_Q(OrvSDP);
-    // A new load replaces one under way, as the authorization loader did.
-    if (authorizationReply) {
-        QNetworkReply *old = authorizationReply;
-        authorizationReply = nullptr;
-        old->disconnect(q);
-        old->abort();
-        old->deleteLater();
-    }
+    // A new load replaces one under way; the loader aborts the old reply.
+    authorizationStorage->clear();
     const QUrl url = QUrl::fromEncoded(urlForRequest(request, false).toUtf8());
-    QNetworkReply *reply = asPost ? q->post(url) : q->execService(request);
-    authorizationReply = reply;
-    QObject::connect(reply, &QNetworkReply::finished, q, [this, reply] {
-        if (reply != authorizationReply)
-            return;
-        authorizationReply = nullptr;
-        OrvSdpAnswerReader::Result result;
-        authorizationAnswer.reset();
-        authorizationReaderError = false;
-        if (reply->error() == QNetworkReply::NoError)
-            OrvSdpAnswerReader::read(reply->readAll(), &authorizationAnswer, &result);
-        // A network failure or an answer without a readable code.
-        authorizationReaderError = authorizationAnswer.code == -1;
-        authorizationRows = result.rows;
-        reply->deleteLater();
-        q_ptr->onAuthorizationDataLoaded();
-    });
+    authorizationLoader->loadFromReply(asPost ? q->post(url) : q->execService(request));
+}
+
+void OrvSDPPrivate::takeAuthorizationAnswer()
+{
+    authorizationAnswer = authorizationLoader->sdpAnswer();
+    // A network failure or an answer without a readable code.
+    authorizationReaderError = authorizationAnswer.code == -1;
+    authorizationRows = authorizationStorage->selectData();
+    authorizationStorage->clear();
 }
 
 void OrvSDP::authorize()

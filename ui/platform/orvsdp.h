@@ -3,14 +3,7 @@
 
 #include "orvauthorizationdata.h"
 #include "orvsdpapi.h"
-#ifdef ORV_HAVE_SDP_TRANSPORT
 #include "orvsdptransport.h"
-#define ORV_SDP_TRANSPORT_BASE , public OrvSdpTransport
-#define ORV_SDP_TRANSPORT_OVERRIDE override
-#else
-#define ORV_SDP_TRANSPORT_BASE
-#define ORV_SDP_TRANSPORT_OVERRIDE
-#endif
 #include "sdphttpheader.h"
 
 #include <QtCore/QList>
@@ -23,6 +16,8 @@
 #include <memory>
 
 class OrvDataStorageItem;
+class OrvSDPCityDictionary;
+class OrvSdpTypedLayer;
 class OrvNetworkAccessManager;
 class OrvSDPAccount;
 class OrvSDPConnectionSettings;
@@ -40,11 +35,20 @@ class QNetworkReply;
 class QNetworkRequest;
 class QUrl;
 
+namespace Sdp {
+class BackendGateway;
+}
+
+namespace vesk {
+class DataLoader;
+class SdpXmlReader;
+}
+
 // The client of the operator's service delivery platform: URL rules,
 // transport with the device headers, synchronous exchanges, authorization
 // and the account, account services and the first handling of pushed
 // commands. One per program (instance()), living on the GUI thread.
-class OrvSDP : public QObject ORV_SDP_TRANSPORT_BASE
+class OrvSDP : public QObject, public OrvSdpTransport
 {
     Q_OBJECT
 public:
@@ -66,6 +70,9 @@ public:
     // The factory used by instance() for the parts of other subsystems;
     // set before the first instance() call. Not owned.
     static void setSubsystemFactory(OrvSdpSubsystemFactory *factory);
+    // Makes the typed layer (gateway, its loader, the city list) that each
+    // new client owns; set at start-up. Without it those accessors are null.
+    static void setTypedLayerFactory(OrvSdpTypedLayer *(*factory)(OrvSDP *client));
 
     explicit OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent = nullptr);
     ~OrvSDP() override;
@@ -92,13 +99,13 @@ public:
     void sendCommand(const QString &request);
     bool execCommand(const QString &request, QList<OrvDataStorageItem> *rows = nullptr);
     bool execCommandBlockInput(const QString &request, QList<OrvDataStorageItem> *rows = nullptr);
-    QNetworkReply *get(const QUrl &url) ORV_SDP_TRANSPORT_OVERRIDE;
+    QNetworkReply *get(const QUrl &url) override;
     QNetworkReply *get(const QString &url);
     QNetworkReply *get(const QNetworkRequest &request);
-    QNetworkReply *post(const QUrl &url) ORV_SDP_TRANSPORT_OVERRIDE;
+    QNetworkReply *post(const QUrl &url) override;
     QNetworkReply *putToSDP(const QUrl &url, QIODevice *data);
     QNetworkReply *getFromSDP(const QString &path, bool secure);
-    QNetworkReply *getFromInternet(const QUrl &url) ORV_SDP_TRANSPORT_OVERRIDE;
+    QNetworkReply *getFromInternet(const QUrl &url) override;
 
     // Accessors.
     OrvSDPAccount &account();
@@ -108,6 +115,11 @@ public:
     OrvSdpRemoteActions *remoteDevicesController() const;
     OrvSdpAccountWatcher *accountMonitor() const;
     OrvNetworkAccessManager *internetManager() const;
+    OrvSDPCityDictionary *cityDictionary() const;
+    Sdp::BackendGateway *gateway() const;
+    // The gateway's data loader.
+    vesk::DataLoader *loader() const;
+    vesk::SdpXmlReader *sdpXmlReader() const;
     OrvNetworkAccessManager *platformManager() const;
     OrvSDPNotificationController *notificationController() const;
     int connectionStatus() const;

@@ -10,9 +10,16 @@
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QTcpSocket>
 
+class OrvDataStorage;
+class OrvDataStorageLoader;
 class OrvNetworkAccessManager;
 class OrvSdpAccountGroupSource;
 class OrvSdpStatisticsSink;
+class OrvSdpTypedLayer;
+
+namespace vesk {
+class SdpXmlReader;
+}
 
 class OrvSDPPrivate
 {
@@ -45,6 +52,8 @@ public:
     std::unique_ptr<OrvSdpRemoteActions> remoteDevices;
     std::unique_ptr<OrvSdpAccountGroupSource> accountGroupSource;
     std::unique_ptr<OrvSdpStatisticsSink> statistics;
+    std::unique_ptr<vesk::SdpXmlReader> xmlReader;
+    std::unique_ptr<OrvSdpTypedLayer> typedLayer;
     QPointer<QTcpSocket> sdpTestSocket;
     QPointer<QTcpSocket> sdpCacheTestSocket;
     int maxGetLength = 4096;
@@ -54,7 +63,8 @@ public:
     OrvSdpAnswer authorizationAnswer;
     QList<OrvDataStorageItem> authorizationRows;
     bool authorizationReaderError = false;
-    QPointer<QNetworkReply> authorizationReply;
+    std::unique_ptr<OrvDataStorage> authorizationStorage;
+    std::unique_ptr<OrvDataStorageLoader> authorizationLoader;
     int syncTimeoutMs = 50000;
     int connectTestTimeoutMs = 30000;
 
@@ -71,6 +81,7 @@ public:
     void failConnection(const QString &what, QTcpSocket *socket, const QUrl &server);
     bool checkConnectForAuthorize();
     void sendAuthorizationRequest(const QString &request, bool asPost);
+    void takeAuthorizationAnswer();
     void processAuthorizationData();
     void checkClock(const OrvDataStorageItem &row);
     void applyAccount(const OrvDataStorageItem &row);

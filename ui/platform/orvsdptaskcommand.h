@@ -4,7 +4,7 @@
 #include <QtCore/QString>
 
 class OrvDataStorage;
-class OrvSdpQueuedLoader;
+class OrvDataStorageQueuedLoader;
 
 // A command the task manager runs on schedule; owned by the manager once
 // registered.
@@ -28,7 +28,7 @@ public:
 
     TaskType taskType;
     OrvDataStorage *targetStorage = nullptr;
-    OrvSdpQueuedLoader *taskLoader = nullptr;
+    OrvDataStorageQueuedLoader *taskLoader = nullptr;
 };
 
 #endif // ORVSDPTASKCOMMAND_H

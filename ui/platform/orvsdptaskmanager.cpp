@@ -3,11 +3,11 @@
 #include "orvconfig.h"
 #include "orvdatastorage.h"
 #include "orvdatastorageitem.h"
+#include "orvdatastoragequeuedloader.h"
 #include "orvlogmessage.h"
 #include "orvsdp.h"
 #include "orvsdpaccount.h"
 #include "orvsdpdeltacommand.h"
-#include "orvsdpqueuedloader.h"
 #include "orvsdptaskcommand.h"
 #include "orvtime.h"
 #include "orvversionedstorage.h"
@@ -47,7 +47,7 @@ QList<int> splitIds(const QString &text)
 
 struct TimerItem {
     OrvDataStorage *deltaStorage = nullptr;
-    OrvSdpQueuedLoader *loader = nullptr;
+    OrvDataStorageQueuedLoader *loader = nullptr;
     bool ownLoader = false;
     OrvSDPTaskCommand *command = nullptr;
     QTime begin;
@@ -62,7 +62,7 @@ class OrvSDPTaskManagerPrivate
 public:
     OrvSDPTaskManager *q = nullptr;
     QMap<int, TimerItem> tasks;
-    OrvSdpQueuedLoader *loader = nullptr;
+    OrvDataStorageQueuedLoader *loader = nullptr;
     // Delta storages whose answer was read without error in this pass.
     QSet<OrvDataStorage *> freshDeltas;
 
@@ -75,9 +75,9 @@ OrvSDPTaskManager::OrvSDPTaskManager(QObject *parent) : QObject(parent), d_ptr(n
 {
     Q_D(OrvSDPTaskManager);
     d->q = this;
-    d->loader = new OrvSdpQueuedLoader(this);
-    connect(d->loader, &OrvSdpQueuedLoader::finished, this, &OrvSDPTaskManager::dataLoaded);
-    connect(d->loader, &OrvSdpQueuedLoader::loaded, this, [d](OrvDataStorage *storage, bool ok) {
+    d->loader = new OrvDataStorageQueuedLoader;
+    connect(d->loader, &OrvDataStorageQueuedLoader::finished, this, &OrvSDPTaskManager::dataLoaded);
+    connect(d->loader, &OrvDataStorageQueuedLoader::loadFinished, this, [d](OrvDataStorage *storage, bool ok) {
         if (ok)
             d->freshDeltas.insert(storage);
     });
@@ -144,10 +144,10 @@ void OrvSDPTaskManager::addTask(OrvSDPTaskCommand *command, const QTime &begin, 
     if (command->taskLoader) {
         item.loader = command->taskLoader;
     } else {
-        item.loader = new OrvSdpQueuedLoader;
+        item.loader = new OrvDataStorageQueuedLoader;
         item.ownLoader = true;
     }
-    connect(item.loader, &OrvSdpQueuedLoader::finished, this, &OrvSDPTaskManager::storageReloaded, Qt::UniqueConnection);
+    connect(item.loader, &OrvDataStorageQueuedLoader::finished, this, &OrvSDPTaskManager::storageReloaded, Qt::UniqueConnection);
     d->restartTimer(item, -1);
 }
 
@@ -240,10 +240,16 @@ void OrvSDPTaskManagerPrivate::sendDeltaRequests(const TimerItem &item)
     if (!command || !command->targetStorage || !client)
         return;
     const QString locationId = client->account().locationId;
+    // The delta storage keeps only what this pass reads: versions of an
+    // earlier pass must not be taken for answers of this one.
+    item.deltaStorage->setLastDataVersion(QString());
+    const QMap<QString, QString> earlier = item.deltaStorage->allPackagesVersions();
+    for (auto it = earlier.constBegin(); it != earlier.constEnd(); ++it)
+        item.deltaStorage->setPackageVersion(it.key(), QString());
     if (command->singleVersion) {
         const QString request = command->deltaQuery(client->account().productOfferId, locationId,
                                                     command->targetStorage->lastDataVersion());
-        loader->add(item.deltaStorage, client->getUrl(request), QString(), OrvSdpQueuedLoader::AppendToStorage);
+        loader->add(item.deltaStorage, client->getUrl(request), QString(), OrvDataStorageLoader::AppendToStorage);
         return;
     }
     const QMap<QString, QString> versions = command->targetStorage->allPackagesVersions();
@@ -252,7 +258,7 @@ void OrvSDPTaskManagerPrivate::sendDeltaRequests(const TimerItem &item)
         if (command->addPackageId)
             extra.insert(QStringLiteral("packageId"), it.key());
         loader->add(item.deltaStorage, client->getUrl(command->deltaQuery(it.key(), locationId, it.value())), QString(),
-                    OrvSdpQueuedLoader::AppendToStorage, extra);
+                    OrvDataStorageLoader::AppendToStorage, extra);
     }
 }
 
@@ -332,7 +338,7 @@ void OrvSDPTaskManagerPrivate::applyDelta(const TimerItem &item)
                 if (command->addPackageId)
                     extra.insert(QStringLiteral("packageId"), pair.first);
                 item.loader->add(target, client->getUrl(command->newItemsQuery(locationId, chunk.join(QLatin1Char(',')))),
-                                 command->rootElement, OrvSdpQueuedLoader::AppendToStorage, extra);
+                                 command->rootElement, OrvDataStorageLoader::AppendToStorage, extra);
             }
             OrvLogMessage(OrvLog::Info, OrvLog::Core) << "Add:" << pair.first << pair.second;
         }
@@ -381,7 +387,7 @@ void OrvSDPTaskManager::notifyDeltaFinished(OrvSDPDeltaCommand *command)
 void OrvSDPTaskManager::storageReloaded()
 {
     Q_D(OrvSDPTaskManager);
-    auto *loader = qobject_cast<OrvSdpQueuedLoader *>(sender());
+    auto *loader = qobject_cast<OrvDataStorageQueuedLoader *>(sender());
     if (!loader)
         return;
     const QList<TimerItem> items = d->tasks.values();
@@ -408,7 +414,7 @@ void OrvSDPTaskManager::removeTask(OrvSDPTaskCommand *command)
         TimerItem item = *it;
         d->tasks.erase(it);
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << "Remove task with timer: " << id << "kind" << int(command->taskType);
-        disconnect(item.loader, &OrvSdpQueuedLoader::finished, this, &OrvSDPTaskManager::storageReloaded);
+        disconnect(item.loader, &OrvDataStorageQueuedLoader::finished, this, &OrvSDPTaskManager::storageReloaded);
         killTimer(id);
         item.loader->clear();
         d->freshDeltas.remove(item.deltaStorage);

@@ -1,7 +1,10 @@
 // Fuzz target for the storage reader: any bytes as a platform answer, read
-// at once into a storage with nested lists, integer vectors and attributes.
+// at once into a storage with nested lists, integer vectors and attributes,
+// and into a schema-less storage as the platform client reads its answers.
 #include "orvdatastorage.h"
+#include "orvdatastorageitem.h"
 #include "orvpugixmldatastoragereader.h"
+#include "orvsdpanswer.h"
 #include "orvwhitelistdataschema.h"
 
 #include <QtCore/QBuffer>
@@ -39,5 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         storage.updateIndexesIfNeeded();
         (void)reader.errorString();
     }
+
+    OrvDataStorage open;
+    OrvPugiXmlDataStorageReader reader;
+    reader.setStorage(&open);
+    reader.setEnableAttributes(true);
+    QBuffer buffer;
+    buffer.setData(input);
+    buffer.open(QIODevice::ReadOnly);
+    const bool ok = reader.read(&buffer, false, false);
+    const int code = reader.sdpAnswer().code;
+    // Success means code 0 or an answer without a code; an error answer
+    // reads no rows.
+    if ((ok && code != 0 && code != -1) || (code != 0 && !open.isEmpty()))
+        __builtin_trap();
+    for (const OrvDataStorageItem &row : open.selectData())
+        (void)row.valueAsString("id");
     return 0;
 }

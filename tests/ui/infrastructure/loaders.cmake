@@ -1,8 +1,5 @@
 # Tests of the storage readers and loaders, load queues, task results, the
 # event bus and the mapping readers; the loopback server lives in fixtures.
-if(NOT TARGET orvzu_loaders)
-    return()
-endif()
 include(${PROJECT_SOURCE_DIR}/tests/fixtures/sdpserver/sdpserver.cmake)
 
 orv_add_test(tst_orvasynctaskresult SOURCES tst_orvasynctaskresult.cpp LIBS orvzu_loaders Qt6::Network LABEL ui/infrastructure TIMEOUT 30)

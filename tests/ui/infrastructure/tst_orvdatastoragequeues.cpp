@@ -199,9 +199,15 @@ void tst_OrvDataStorageQueues::queuedErrorGoesOn()
     OrvDataStorageQueuedLoader queue;
     QSignalSpy errors(&queue, &OrvDataStorageQueuedLoader::error);
     QSignalSpy finished(&queue, &OrvDataStorageQueuedLoader::finished);
+    QList<bool> loads;
+    connect(&queue, &OrvDataStorageQueuedLoader::loadFinished, this, [&](OrvDataStorage *loaded, bool ok) {
+        QCOMPARE(loaded, storage);
+        loads << ok;
+    });
     queue.add(storage, QStringLiteral("fail"));
     queue.add(storage, QStringLiteral("a1"));
     QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(loads, (QList<bool>{false, true}));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toInt(), -1);
     QVERIFY(errors.at(0).at(1).toString().startsWith(QLatin1String("Network error: ")));

@@ -229,6 +229,11 @@ void tst_OrvPugiXmlDataStorageReader::sinkAndVersions()
     QCOMPARE(storage.packageVersion(QStringLiteral("p1")), QStringLiteral("3"));
     QCOMPARE(storage.packageVersion(QStringLiteral("p2")), QStringLiteral("4"));
     QCOMPARE(storage.lastDataVersion(), QStringLiteral("4"));
+
+    // An empty version is never stored.
+    QVERIFY(readXml(reader, "<answer code=\"0\" version=\"\"><i packageId=\"p2\" version=\"\"/></answer>"));
+    QCOMPARE(storage.lastDataVersion(), QStringLiteral("4"));
+    QCOMPARE(storage.packageVersion(QStringLiteral("p2")), QStringLiteral("4"));
 }
 
 void tst_OrvPugiXmlDataStorageReader::whiteListDropsUnknownFields()

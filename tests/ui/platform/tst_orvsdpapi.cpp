@@ -2,7 +2,6 @@
 #include "orvid.h"
 #include "orvsdpaccount.h"
 #include "orvsdpanswer.h"
-#include "orvsdpanswerreader.h"
 #include "orvsdpapi.h"
 #include "orvsdpconnectionsettings.h"
 #include "orvsdpmoduleevent.h"
@@ -149,55 +148,6 @@ private Q_SLOTS:
         QVERIFY(!command.randomDelay(&seconds));
         QVERIFY(OrvSdpPushCommand::parse(QStringLiteral("c?randomDelay=x")).randomDelay(&seconds));
         QCOMPARE(seconds, 0u);
-    }
-
-    void answerReader_data()
-    {
-        QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("rows") << QByteArray("<r code=\"0\"><row><a>1</a></row><row a=\"2\"/></r>") << true << 0 << 2 << QString();
-        QTest::newRow("error") << QByteArray("<r code=\"10013\"><message>blocked</message><params><x>1</x></params><row/></r>")
-                               << false << 10013 << 0 << QStringLiteral("blocked");
-        QTest::newRow("no code") << QByteArray("<r><row><a>1</a></row></r>") << false << -1 << 0 << QString();
-        QTest::newRow("malformed") << QByteArray("<r code=\"0\"><row><a>1</row") << false << -1 << 0 << QString();
-        QTest::newRow("empty") << QByteArray() << false << -1 << 0 << QString();
-        QTest::newRow("text code") << QByteArray("<r code=\"zero\"/>") << false << -1 << 0 << QString();
-        QByteArray deep = "<r code=\"0\"><row>";
-        for (int i = 0; i < 100; ++i)
-            deep += "<n>";
-        QTest::newRow("too deep") << deep << false << -1 << 0 << QString();
-    }
-    void answerReader()
-    {
-        QFETCH(QByteArray, xml);
-        QFETCH(bool, ok);
-        QFETCH(int, code);
-        QFETCH(int, rows);
-        QFETCH(QString, message);
-        OrvSdpAnswer answer;
-        OrvSdpAnswerReader::Result result;
-        QCOMPARE(OrvSdpAnswerReader::read(xml, &answer, &result), ok);
-        QCOMPARE(answer.code, code);
-        QCOMPARE(result.rows.size(), rows);
-        QCOMPARE(answer.message, message);
-    }
-
-    void answerReaderNestedRowsAndVersions()
-    {
-        OrvSdpAnswer answer;
-        OrvSdpAnswerReader::Result result;
-        QVERIFY(OrvSdpAnswerReader::read("<r code=\"0\"><row packageId=\"5\" version=\"8\"><add>1,2</add>"
-                                         "<f><row><id>7</id></row><row><id>9</id></row></f></row></r>",
-                                         &answer, &result));
-        QCOMPARE(result.lastVersion, QStringLiteral("8"));
-        QCOMPARE(result.packageVersions.value(QStringLiteral("5")), QStringLiteral("8"));
-        const OrvDataStorageItem row = result.rows.first();
-        QCOMPARE(row.valueAsString("add"), QStringLiteral("1,2"));
-        QCOMPARE(row.valueAsItemsList("f").size(), 2);
-        QCOMPARE(row.valueAsItemsList("f").at(1).valueAsString("id"), QStringLiteral("9"));
     }
 
     void utilsAndRecords()
