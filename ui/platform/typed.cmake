@@ -36,6 +36,8 @@ add_library(orvzu_platformtypes STATIC
     orvvideoserver.h
     sdpbackendgateway.cpp
     sdpbackendgateway.h
+    sdpclienttypedlayer.cpp
+    sdpclienttypedlayer.h
     sdpcontenttype.h
     sdpcontrolmessage.h
     sdpfranchise.h

@@ -61,3 +61,9 @@ orv_add_test(tst_sdporvsdpplatformclient
     LIBS sdptyped orvzu_platformtypes orvzu_platform
     LABEL ui/platform
     TIMEOUT 120)
+
+orv_add_test(tst_sdpclienttypedlayer
+    SOURCES tst_sdpclienttypedlayer.cpp
+    LIBS sdptyped orvzu_platformtypes
+    LABEL ui/platform
+    TIMEOUT 120)
