@@ -223,7 +223,9 @@ private Q_SLOTS:
 
     void reloadRowsAndChunks()
     {
-        orv_setFastTimeMultiplyer(6000);
+        // A period of 100 ms: the three chunk loads end before the next pass
+        // queues more behind them, also in slow builds.
+        orv_setFastTimeMultiplyer(600);
         QStringList ids;
         for (int id = 1; id <= 950; ++id)
             ids << QString::number(id);
