@@ -10,7 +10,6 @@
 #include <QtNetwork/QNetworkReply>
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -88,8 +87,6 @@ private:
 
 } // namespace
 
-enum { kMaxRecordArena = 64 * 1024 };
-
 class OrvPugiXmlDataStorageReaderPrivate : public OrvAbstractDataStorageReaderPrivate
 {
     Q_DECLARE_PUBLIC(OrvPugiXmlDataStorageReader)
@@ -100,7 +97,6 @@ public:
     void readDocumentRecords();
     void recordVersions(const pugi::xml_node &element);
     void readRecord(const pugi::xml_node &element);
-    OrvDataStorageItem newRecord(const pugi::xml_node &element, pugi::xml_node *next, int *position);
     void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
     bool canStoreRecords() const { return dataSink || storage; }
     void finishStepped();
@@ -120,14 +116,6 @@ public:
     FieldSlots recordSlots;
     QByteArray lastRecordTag;
     QString lastRecordName;
-    // Fields of the record being read, resolved before it is made.
-    struct PendingField
-    {
-        int index;
-        const char *text;
-        int length;
-    };
-    std::vector<PendingField> pendingFields;
 };
 
 void OrvPugiXmlDataStorageReaderPrivate::dropDocument()
@@ -200,83 +188,28 @@ void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, c
         data->storeUtf8(index, data->schema->fieldType(index), text, int(std::strlen(text)));
 }
 
-// Resolves the attributes and the leading leaf fields of a record in the
-// order the record would take them, and makes the record with room for
-// their long texts in its own block, so that reading it costs one
-// allocation. *next and *position are the first child left to read.
-OrvDataStorageItem OrvPugiXmlDataStorageReaderPrivate::newRecord(const pugi::xml_node &element,
-                                                                 pugi::xml_node *next, int *position)
-{
-    OrvDataSchema *schema = storage->schema();
-    pendingFields.clear();
-    qint64 textBytes = 0;
-    const auto add = [&](int index, const char *text) {
-        if (index == -1)
-            return;
-        const int length = int(std::strlen(text));
-        pendingFields.push_back(PendingField{index, text, length});
-        if (length > DataAtom::InlineText && schema->fieldType(index) == OrvDataSchema::String)
-            textBytes += length;
-    };
-    if (enableAttributes) {
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-             attribute = attribute.next_attribute()) {
-            const char *name = attribute.name();
-            if (std::strcmp(name, "version") == 0 || std::strcmp(name, "packageId") == 0)
-                continue;
-            int index = schema->fieldIndex(name);
-            if (index == -1)
-                index = schema->addNewField(name, OrvDataSchema::String);
-            add(index, attribute.value());
-        }
-    }
-    // A nested field may add fields to the schema: leaves after it are
-    // read as they come, so fields are added in document order.
-    pugi::xml_node child = firstChildElement(element);
-    int pos = 0;
-    for (; child && !firstChildElement(child); child = nextSiblingElement(child), ++pos) {
-        const char *text = Orv::elementText(child);
-        if (*text)
-            add(recordSlots.indexFor(schema, pos, child.name()), text);
-    }
-    *next = child;
-    *position = pos;
-    // Very long texts go to the heap as they come.
-    if (textBytes > kMaxRecordArena)
-        textBytes = 0;
-    return OrvDataStorageItemData::createItem(schema, int(textBytes));
-}
-
 void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &element)
 {
     recordVersions(element);
-    pugi::xml_node child;
-    int position = 0;
-    OrvDataStorageItem record = dataSink ? dataSink->createItem() : newRecord(element, &child, &position);
+    OrvDataStorageItem record = dataSink ? dataSink->createItem() : OrvDataStorageItem(storage.data());
     const char *tag = element.name();
     if (std::strcmp(tag, lastRecordTag.constData()) != 0) {
         lastRecordTag = QByteArray(tag);
         lastRecordName = QString::fromUtf8(tag);
     }
     record.setName(lastRecordName);
-    if (dataSink) {
-        if (enableAttributes) {
-            for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-                 attribute = attribute.next_attribute()) {
-                const char *name = attribute.name();
-                if (std::strcmp(name, "version") == 0 || std::strcmp(name, "packageId") == 0)
-                    continue;
-                const char *value = attribute.value();
-                record.insertUtf8StringNoSqueeze(name, value, int(std::strlen(value)));
-            }
+    if (enableAttributes) {
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            const char *name = attribute.name();
+            if (std::strcmp(name, "version") == 0 || std::strcmp(name, "packageId") == 0)
+                continue;
+            const char *value = attribute.value();
+            record.insertUtf8StringNoSqueeze(name, value, int(std::strlen(value)));
         }
-        child = firstChildElement(element);
-    } else {
-        OrvDataStorageItemData *data = record.data_ptr();
-        for (const PendingField &field : pendingFields)
-            data->storeUtf8(field.index, data->schema->fieldType(field.index), field.text, field.length);
     }
-    for (; child; child = nextSiblingElement(child))
+    int position = 0;
+    for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
         readField(record, child, position++);
     const char *text = Orv::elementText(element);
     if (*text)
