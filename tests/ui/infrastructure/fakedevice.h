@@ -5,44 +5,29 @@
 
 #include "orvmassstorage.h"
 #include "orvstb.h"
+#include "teststbbase.h"
 
 #include <QtCore/QMap>
 #include <QtNetwork/QHostAddress>
 
-class FakeStb : public OrvStb
+class FakeStb : public TestStbBase
 {
 public:
-    GraphicResolution resolution = SD576;
+    FakeStb()
+    {
+        resolution = SD576;
+        mac.clear();
+        serialText.clear();
+        model.clear();
+        ip = QHostAddress();
+        mask = QHostAddress();
+    }
+
     QImage::Format preferred = QImage::Format_RGB16;
     bool canAccelerate = true;
     int extraBytesPerLine = 0; // graphics memory with padded lines
     int errors = 0;
     QList<QSize> requests;
-
-    QString macAddress() const override { return QString(); }
-    QString serial() const override { return QString(); }
-    QString modelName() const override { return QString(); }
-    QList<QHostAddress> dns() const override { return {}; }
-    QHostAddress netMask() const override { return QHostAddress(); }
-    QHostAddress ipAddress() const override { return QHostAddress(); }
-    QHostAddress gateway() const override { return QHostAddress(); }
-    using OrvStb::gateway;
-    using OrvStb::ipAddress;
-    using OrvStb::netMask;
-    void reboot() const override {}
-    PowerState powerState() const override { return Normal; }
-    Error setPowerState(PowerState) override { return NotSupported; }
-    void reflash() override {}
-    bool setCurrentDateTime(const QDateTime &) override { return false; }
-    QDateTime currentDateTime() const override { return QDateTime(); }
-    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
-    Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }
-    OutputAspectRatio outputAspectRatio() const override { return AspectUnknown; }
-    Error setGraphicResolution(GraphicResolution) override { return NotSupported; }
-    GraphicResolution graphicResolution() const override { return resolution; }
-    using OrvStb::graphicResolution;
-    QList<GraphicResolution> supportedGraphicResolutions() const override { return {}; }
-    int translateKey(int key, Qt::KeyboardModifiers &) const override { return key; }
 
     QImage::Format preferredAcceleratedImageFormat() const override { return preferred; }
     using OrvStb::createAcceleratedImage;

@@ -13,6 +13,8 @@
 #include "orvsdpsubsystemfactory.h"
 #include "orvstb.h"
 
+#include "teststbbase.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QMetaObject>
@@ -20,24 +22,24 @@
 #include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
 
-class PlatformTestStb : public OrvStb
+class PlatformTestStb : public TestStbBase
 {
 public:
+    PlatformTestStb()
+    {
+        mac = QStringLiteral("00:1a:2b:3c:4d:5e");
+        serialText = QStringLiteral("SN 1&2");
+        model = QStringLiteral("box-1");
+        mask = QHostAddress();
+    }
+
     int status = 0;
     int casResets = 0;
     QList<QDateTime> clockSets;
     QString firmware = QStringLiteral("firmware-version-0123456789-abcdefghij");
 
-    QString macAddress() const override { return QStringLiteral("00:1a:2b:3c:4d:5e"); }
-    QString serial() const override { return QStringLiteral("SN 1&2"); }
-    QString modelName() const override { return QStringLiteral("box-1"); }
-    QList<QHostAddress> dns() const override { return {}; }
-    QHostAddress netMask() const override { return QHostAddress(); }
-    QHostAddress ipAddress() const override { return QHostAddress(QStringLiteral("10.0.0.2")); }
-    QHostAddress ipAddress(const QString &) const override { return QHostAddress(QStringLiteral("10.0.0.2")); }
-    QHostAddress gateway() const override { return QHostAddress(); }
-    using OrvStb::gateway;
-    using OrvStb::netMask;
+    QHostAddress ipAddress(const QString &) const override { return ip; }
+    using TestStbBase::ipAddress;
     QString defaultNetworkInterface() const override { return QStringLiteral("eth0"); }
     int networkStatus() const override { return status; }
     bool isHdmiConnected(bool *connected) const override
@@ -49,24 +51,11 @@ public:
     QByteArray monitorName() const override { return QByteArray("TV-1\0junk", 9); }
     QString currentFirmwareVersion() const override { return firmware; }
     void clearCasPersistentStorage() override { ++casResets; }
-    void reboot() const override {}
-    PowerState powerState() const override { return Normal; }
-    Error setPowerState(PowerState) override { return NoError; }
-    void reflash() override {}
     bool setCurrentDateTime(const QDateTime &time) override
     {
         clockSets << time;
         return true;
     }
-    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
-    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
-    Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }
-    OutputAspectRatio outputAspectRatio() const override { return AspectUnknown; }
-    Error setGraphicResolution(GraphicResolution) override { return NotSupported; }
-    GraphicResolution graphicResolution() const override { return HD720; }
-    using OrvStb::graphicResolution;
-    QList<GraphicResolution> supportedGraphicResolutions() const override { return {}; }
-    int translateKey(int key, Qt::KeyboardModifiers &) const override { return key; }
 };
 
 class TestServiceControl : public OrvSdpServiceControl
