@@ -1,8 +1,8 @@
-#include "orvconfig.h"
-#include "orvlog.h"
-#include "orvlogmessage.h"
-#include "orvmsghandler.h"
-#include "orvtime.h"
+#include "core/orvconfig.h"
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
+#include "core/orvmsghandler.h"
+#include "core/orvtime.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

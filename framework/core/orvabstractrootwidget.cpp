@@ -1,4 +1,4 @@
-#include "orvabstractrootwidget.h"
+#include "core/orvabstractrootwidget.h"
 
 OrvAbstractRootWidget::OrvAbstractRootWidget()
     : QWidget(nullptr, Qt::WindowFlags())

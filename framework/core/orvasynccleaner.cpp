@@ -1,6 +1,6 @@
-#include "orvasynccleaner.h"
+#include "core/orvasynccleaner.h"
 
-#include "orvlogmessage.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -1,6 +1,6 @@
-#include "orvconfig.h"
+#include "core/orvconfig.h"
 
-#include "orvlogmessage.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>

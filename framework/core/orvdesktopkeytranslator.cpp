@@ -1,6 +1,6 @@
-#include "orvdesktopkeytranslator.h"
+#include "core/orvdesktopkeytranslator.h"
 
-#include "orvkeycodes.h"
+#include "core/orvkeycodes.h"
 
 #include <QtGui/QKeyEvent>
 

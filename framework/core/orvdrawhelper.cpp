@@ -1,4 +1,4 @@
-#include "orvdrawhelper.h"
+#include "core/orvdrawhelper.h"
 
 QImage OrvDrawHelper::rotateImage(const QImage &input, int angle)
 {

@@ -1,4 +1,4 @@
-#include "orvdvbmanager.h"
+#include "core/orvdvbmanager.h"
 
 #include <QtCore/QDebug>
 

@@ -1,8 +1,8 @@
-#include "orvembeddedrootwidget.h"
+#include "core/orvembeddedrootwidget.h"
 
-#include "orvapplication.h"
-#include "orvplayercontrol.h"
-#include "orvstb.h"
+#include "core/orvapplication.h"
+#include "core/orvplayercontrol.h"
+#include "core/orvstb.h"
 
 #include <QtGui/QPalette>
 

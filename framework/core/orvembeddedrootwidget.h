@@ -1,7 +1,7 @@
 #ifndef ORVEMBEDDEDROOTWIDGET_H
 #define ORVEMBEDDEDROOTWIDGET_H
 
-#include "orvabstractrootwidget.h"
+#include "core/orvabstractrootwidget.h"
 
 // A transparent full-screen root widget over the video; the main player
 // draws below it.

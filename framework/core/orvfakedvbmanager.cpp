@@ -1,4 +1,4 @@
-#include "orvfakedvbmanager.h"
+#include "core/orvfakedvbmanager.h"
 
 #include <QtCore/QUrl>
 

@@ -1,7 +1,7 @@
 #ifndef ORVFAKEDVBMANAGER_H
 #define ORVFAKEDVBMANAGER_H
 
-#include "orvdvbmanager.h"
+#include "core/orvdvbmanager.h"
 
 class OrvFakeDvbManagerPrivate;
 

@@ -1,6 +1,6 @@
-#include "orvfakestbpriv.h"
+#include "core/orvfakestbpriv.h"
 
-#include "orvlogmessage.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QUrl>

@@ -1,8 +1,8 @@
 #ifndef ORVFAKESTBPRIV_H
 #define ORVFAKESTBPRIV_H
 
-#include "orvstb.h"
-#include "orvvideooutput.h"
+#include "core/orvstb.h"
+#include "core/orvvideooutput.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QSet>

@@ -1,4 +1,4 @@
-#include "orvfilesystemwatcher.h"
+#include "core/orvfilesystemwatcher.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QFileSystemWatcher>

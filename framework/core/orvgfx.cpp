@@ -1,4 +1,4 @@
-#include "orvgfx.h"
+#include "core/orvgfx.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QRect>

@@ -1,4 +1,4 @@
-#include "orvhostport.h"
+#include "core/orvhostport.h"
 
 #include <QtCore/QStringList>
 

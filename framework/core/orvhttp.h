@@ -4,7 +4,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
-#include "orvhttprequestheader.h"
+#include "core/orvhttprequestheader.h"
 
 class QIODevice;
 class OrvHttpPrivate;

@@ -1,4 +1,4 @@
-#include "orvid.h"
+#include "core/orvid.h"
 
 #include <QtCore/QVariant>
 

@@ -1,7 +1,7 @@
 #ifndef ORVKEYBOARDLAYOUT_H
 #define ORVKEYBOARDLAYOUT_H
 
-#include "orvkeymap.h"
+#include "core/orvkeymap.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QString>

@@ -1,4 +1,4 @@
-#include "orvkeyboardlayouts.h"
+#include "core/orvkeyboardlayouts.h"
 
 OrvKeyboardLayouts::OrvKeyboardLayouts()
     : m_current(0)

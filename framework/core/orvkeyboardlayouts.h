@@ -1,7 +1,7 @@
 #ifndef ORVKEYBOARDLAYOUTS_H
 #define ORVKEYBOARDLAYOUTS_H
 
-#include "orvkeyboardlayout.h"
+#include "core/orvkeyboardlayout.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QVector>

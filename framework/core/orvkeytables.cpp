@@ -1,4 +1,4 @@
-#include "orvkeymap.h"
+#include "core/orvkeymap.h"
 
 #include <QtCore/Qt>
 

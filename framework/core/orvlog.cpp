@@ -1,4 +1,4 @@
-#include "orvlog.h"
+#include "core/orvlog.h"
 
 #include <QtCore/QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "orvlogmessage.h"
+#include "core/orvlogmessage.h"
 
-#include "orvid.h"
+#include "core/orvid.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>

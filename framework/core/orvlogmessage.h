@@ -1,7 +1,7 @@
 #ifndef ORVLOGMESSAGE_H
 #define ORVLOGMESSAGE_H
 
-#include "orvlog.h"
+#include "core/orvlog.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

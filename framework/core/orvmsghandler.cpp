@@ -1,4 +1,4 @@
-#include "orvmsghandler_p.h"
+#include "core/orvmsghandler_p.h"
 
 #include <QtCore/QAtomicPointer>
 #include <QtCore/QTime>

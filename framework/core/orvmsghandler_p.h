@@ -1,7 +1,7 @@
 #ifndef ORVMSGHANDLER_P_H
 #define ORVMSGHANDLER_P_H
 
-#include "orvmsghandler.h"
+#include "core/orvmsghandler.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QMutex>

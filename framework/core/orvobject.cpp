@@ -1,4 +1,4 @@
-#include "orvobject.h"
+#include "core/orvobject.h"
 
 OrvObject::OrvObject(QObject *parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "orvoomnotifier.h"
+#include "core/orvoomnotifier.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QEvent>

@@ -1,6 +1,6 @@
-#include "orvregistry.h"
+#include "core/orvregistry.h"
 
-#include "orvlogmessage.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>

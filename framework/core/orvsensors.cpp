@@ -1,4 +1,4 @@
-#include "orvsensors.h"
+#include "core/orvsensors.h"
 
 OrvSensors::OrvSensors() = default;
 OrvSensors::~OrvSensors() = default;

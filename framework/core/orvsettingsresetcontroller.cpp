@@ -1,8 +1,8 @@
-#include "orvsettingsresetcontroller.h"
+#include "core/orvsettingsresetcontroller.h"
 
-#include "orvapplication.h"
-#include "orvkeycodes.h"
-#include "orvstb.h"
+#include "core/orvapplication.h"
+#include "core/orvkeycodes.h"
+#include "core/orvstb.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QHash>

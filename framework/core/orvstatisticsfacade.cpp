@@ -1,4 +1,4 @@
-#include "orvstatisticsfacade.h"
+#include "core/orvstatisticsfacade.h"
 
 OrvStatisticsFacade *OrvStatisticsFacade::s_instance = nullptr;
 

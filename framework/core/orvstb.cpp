@@ -1,15 +1,15 @@
-#include "orvstb.h"
+#include "core/orvstb.h"
 
-#include "orvapplication.h"
-#include "orvkeyboardlayouts.h"
-#include "orvkeymap.h"
-#include "orvlogmessage.h"
-#include "orvplayercontrol.h"
-#include "orvregistry.h"
-#include "orvsensors.h"
-#include "orvsettingsresetcontroller.h"
-#include "orvstatisticsfacade.h"
-#include "orvtime.h"
+#include "core/orvapplication.h"
+#include "core/orvkeyboardlayouts.h"
+#include "core/orvkeymap.h"
+#include "core/orvlogmessage.h"
+#include "core/orvplayercontrol.h"
+#include "core/orvregistry.h"
+#include "core/orvsensors.h"
+#include "core/orvsettingsresetcontroller.h"
+#include "core/orvstatisticsfacade.h"
+#include "core/orvtime.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QElapsedTimer>

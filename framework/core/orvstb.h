@@ -1,8 +1,8 @@
 #ifndef ORVSTB_H
 #define ORVSTB_H
 
-#include "orvobject.h"
-#include "orvvideooutput.h"
+#include "core/orvobject.h"
+#include "core/orvvideooutput.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFlags>

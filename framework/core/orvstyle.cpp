@@ -1,4 +1,4 @@
-#include "orvstyle.h"
+#include "core/orvstyle.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QHash>

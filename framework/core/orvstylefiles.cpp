@@ -1,8 +1,8 @@
-#include "orvstylemap.h"
-#include "orvstylereader.h"
-#include "orvstylewriter.h"
+#include "core/orvstylemap.h"
+#include "core/orvstylereader.h"
+#include "core/orvstylewriter.h"
 
-#include "orvlogmessage.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QStack>

@@ -1,7 +1,7 @@
 #ifndef ORVSTYLEMAP_H
 #define ORVSTYLEMAP_H
 
-#include "orvstyle.h"
+#include "core/orvstyle.h"
 
 #include <QtCore/QMap>
 

@@ -1,7 +1,7 @@
 #ifndef ORVSTYLEREADER_H
 #define ORVSTYLEREADER_H
 
-#include "orvstyle.h"
+#include "core/orvstyle.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QSet>

@@ -1,7 +1,7 @@
 #ifndef ORVSTYLEWRITER_H
 #define ORVSTYLEWRITER_H
 
-#include "orvstyle.h"
+#include "core/orvstyle.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QSet>

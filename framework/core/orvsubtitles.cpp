@@ -1,4 +1,4 @@
-#include "orvsubtitles.h"
+#include "core/orvsubtitles.h"
 
 OrvSubtitles::OrvSubtitles()
     : m_kind(None), m_text(nullptr), m_number(0)

@@ -1,8 +1,8 @@
-#include "orvsystemstatistic.h"
-#include "orvsystemstatistic_p.h"
+#include "core/orvsystemstatistic.h"
+#include "core/orvsystemstatistic_p.h"
 
-#include "orvlogmessage.h"
-#include "orvstb.h"
+#include "core/orvlogmessage.h"
+#include "core/orvstb.h"
 
 #include <QtCore/QTimer>
 

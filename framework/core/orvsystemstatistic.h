@@ -1,7 +1,7 @@
 #ifndef ORVSYSTEMSTATISTIC_H
 #define ORVSYSTEMSTATISTIC_H
 
-#include "orvobject.h"
+#include "core/orvobject.h"
 
 #include <QtCore/QList>
 

@@ -1,6 +1,6 @@
-#include "orvsystemstatisticswidget.h"
+#include "core/orvsystemstatisticswidget.h"
 
-#include "orvsystemstatistic.h"
+#include "core/orvsystemstatistic.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QTimer>

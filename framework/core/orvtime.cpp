@@ -1,6 +1,6 @@
-#include "orvtime.h"
+#include "core/orvtime.h"
 
-#include "orvlogmessage.h"
+#include "core/orvlogmessage.h"
 
 #include <sys/time.h>
 

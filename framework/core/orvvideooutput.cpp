@@ -1,4 +1,4 @@
-#include "orvvideooutput.h"
+#include "core/orvvideooutput.h"
 
 #include <QtCore/QStringList>
 

@@ -1,6 +1,6 @@
-#include "bitstream.h"
-#include "bitstreamreader.h"
-#include "bitstreamwriter.h"
+#include "player/bitstream.h"
+#include "player/bitstreamreader.h"
+#include "player/bitstreamwriter.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #ifndef BITSTREAMREADER_H
 #define BITSTREAMREADER_H
 
-#include "bitstream.h"
+#include "player/bitstream.h"
 
 // Reads big-endian bit fields; never reads outside its buffer.
 class BitStreamReader : public BitStream

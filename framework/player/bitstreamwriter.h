@@ -1,7 +1,7 @@
 #ifndef BITSTREAMWRITER_H
 #define BITSTREAMWRITER_H
 
-#include "bitstream.h"
+#include "player/bitstream.h"
 
 // Writes big-endian bit fields, storing 32-bit words as they fill.
 class BitStreamWriter : public BitStream

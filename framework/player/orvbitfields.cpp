@@ -1,7 +1,7 @@
-#include "orvbitfields.h"
+#include "player/orvbitfields.h"
 
-#include "bitstreamreader.h"
-#include "bitstreamwriter.h"
+#include "player/bitstreamreader.h"
+#include "player/bitstreamwriter.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,12 +1,12 @@
-#include "orvplayer.h"
+#include "player/orvplayer.h"
 
-#include "orvapplication.h"
-#include "orvlogmessage.h"
-#include "orvplaymediadata.h"
-#include "orvplayerstatistics.h"
-#include "orvstopmediadata.h"
-#include "orvsubtitles.h"
-#include "orvtime.h"
+#include "core/orvapplication.h"
+#include "core/orvlogmessage.h"
+#include "player/orvplaymediadata.h"
+#include "player/orvplayerstatistics.h"
+#include "player/orvstopmediadata.h"
+#include "core/orvsubtitles.h"
+#include "core/orvtime.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRandomGenerator>

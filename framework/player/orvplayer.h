@@ -1,8 +1,8 @@
 #ifndef ORVPLAYER_H
 #define ORVPLAYER_H
 
-#include "orvobject.h"
-#include "orvplayercontrol.h"
+#include "core/orvobject.h"
+#include "core/orvplayercontrol.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>

@@ -1,4 +1,4 @@
-#include "orvplayerstatistics.h"
+#include "player/orvplayerstatistics.h"
 
 OrvPlayerStatistics *OrvPlayerStatistics::s_instance = nullptr;
 

@@ -1,7 +1,7 @@
 #ifndef ORVPLAYERSTATISTICS_H
 #define ORVPLAYERSTATISTICS_H
 
-#include "orvplayer.h"
+#include "player/orvplayer.h"
 
 #include <QtCore/QDateTime>
 

@@ -1,6 +1,6 @@
-#include "messagekit.h"
+#include "statistics/messagekit.h"
 
-#include "orvlogmessage.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QDateTime>
 

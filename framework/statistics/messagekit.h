@@ -1,7 +1,7 @@
 #ifndef MESSAGEKIT_H
 #define MESSAGEKIT_H
 
-#include "orvstatisticsrecords.h"
+#include "statistics/orvstatisticsrecords.h"
 
 #include <QtCore/QByteArray>
 

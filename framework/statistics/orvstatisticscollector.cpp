@@ -1,9 +1,9 @@
-#include "orvstatisticscollector.h"
+#include "statistics/orvstatisticscollector.h"
 
-#include "orvlogmessage.h"
-#include "orvstatisticscollectorimpl.h"
-#include "orvsystemstatistic.h"
-#include "orvtime.h"
+#include "core/orvlogmessage.h"
+#include "statistics/orvstatisticscollectorimpl.h"
+#include "core/orvsystemstatistic.h"
+#include "core/orvtime.h"
 
 #include <dralosdk/avstatistics.h>
 #include <dralosdk/mediastatsdata.h>

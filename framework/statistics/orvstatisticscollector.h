@@ -1,12 +1,12 @@
 #ifndef ORVSTATISTICSCOLLECTOR_H
 #define ORVSTATISTICSCOLLECTOR_H
 
-#include "orvplayer.h"
-#include "orvplayerstatistics.h"
-#include "orvplaymediadata.h"
-#include "orvstatisticsfacade.h"
-#include "orvstb.h"
-#include "orvstopmediadata.h"
+#include "player/orvplayer.h"
+#include "player/orvplayerstatistics.h"
+#include "player/orvplaymediadata.h"
+#include "core/orvstatisticsfacade.h"
+#include "core/orvstb.h"
+#include "player/orvstopmediadata.h"
 
 #include <dralosdk/statisticsdelegate.h>
 

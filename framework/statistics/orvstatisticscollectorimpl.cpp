@@ -1,7 +1,7 @@
-#include "orvstatisticscollectorimpl.h"
+#include "statistics/orvstatisticscollectorimpl.h"
 
-#include "orvlogmessage.h"
-#include "orvstatisticsutil_p.h"
+#include "core/orvlogmessage.h"
+#include "statistics/orvstatisticsutil_p.h"
 
 #include <QtCore/QDebug>
 

@@ -1,7 +1,7 @@
 #ifndef ORVSTATISTICSCOLLECTORIMPL_H
 #define ORVSTATISTICSCOLLECTORIMPL_H
 
-#include "orvstatisticscollector.h"
+#include "statistics/orvstatisticscollector.h"
 
 #include <QtCore/QObject>
 

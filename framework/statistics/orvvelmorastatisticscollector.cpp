@@ -1,12 +1,12 @@
-#include "orvvelmorastatisticscollector.h"
-#include "orvvelmorastatisticscollector_p.h"
+#include "statistics/orvvelmorastatisticscollector.h"
+#include "statistics/orvvelmorastatisticscollector_p.h"
 
-#include "messagekit.h"
-#include "orvlogmessage.h"
-#include "orvsensors.h"
-#include "orvstatisticsrecords.h"
-#include "orvstatisticsutil_p.h"
-#include "orvtime.h"
+#include "statistics/messagekit.h"
+#include "core/orvlogmessage.h"
+#include "core/orvsensors.h"
+#include "statistics/orvstatisticsrecords.h"
+#include "statistics/orvstatisticsutil_p.h"
+#include "core/orvtime.h"
 
 #include <dralosdk/mediastatsdata.h>
 

@@ -1,7 +1,7 @@
 #ifndef ORVVELMORASTATISTICSCOLLECTOR_H
 #define ORVVELMORASTATISTICSCOLLECTOR_H
 
-#include "orvstatisticscollectorimpl.h"
+#include "statistics/orvstatisticscollectorimpl.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

@@ -3,10 +3,10 @@
 
 // Private part of the UDP statistics back-end; included by its tests.
 
-#include "orvvelmorastatisticscollector.h"
+#include "statistics/orvvelmorastatisticscollector.h"
 
-#include "orvplayer.h"
-#include "orvstb.h"
+#include "player/orvplayer.h"
+#include "core/orvstb.h"
 
 #include <dralosdk/avstatistics.h>
 

@@ -1,6 +1,6 @@
-#include "orvfilecopymaker.h"
+#include "storage/orvfilecopymaker.h"
 
-#include "orvuptimeclock.h"
+#include "storage/orvuptimeclock.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>

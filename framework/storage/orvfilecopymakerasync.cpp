@@ -1,6 +1,6 @@
-#include "orvfilecopymakerasync.h"
+#include "storage/orvfilecopymakerasync.h"
 
-#include "orvuptimeclock.h"
+#include "storage/orvuptimeclock.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>

@@ -1,8 +1,8 @@
 #ifndef ORVFILECOPYMAKERASYNC_H
 #define ORVFILECOPYMAKERASYNC_H
 
-#include "orvfilecopymaker.h"
-#include "orvtaginfo.h"
+#include "storage/orvfilecopymaker.h"
+#include "storage/orvtaginfo.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

@@ -1,8 +1,8 @@
-#include "orvlitesqldb.h"
+#include "storage/orvlitesqldb.h"
 
-#include "orvlitesqlstmt.h"
-#include "orvlog.h"
-#include "orvlogmessage.h"
+#include "storage/orvlitesqlstmt.h"
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QDebug>
 

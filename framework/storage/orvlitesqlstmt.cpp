@@ -1,6 +1,6 @@
-#include "orvlitesqlstmt.h"
+#include "storage/orvlitesqlstmt.h"
 
-#include "orvlitesqldb.h"
+#include "storage/orvlitesqldb.h"
 
 #include <sqlite3.h>
 

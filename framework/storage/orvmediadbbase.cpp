@@ -1,7 +1,7 @@
-#include "orvmediadbbase.h"
-#include "orvmediadbbase_p.h"
+#include "storage/orvmediadbbase.h"
+#include "storage/orvmediadbbase_p.h"
 
-#include "orvtime.h"
+#include "core/orvtime.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>

@@ -1,7 +1,7 @@
 #ifndef ORVMEDIADBBASE_H
 #define ORVMEDIADBBASE_H
 
-#include "orvtaginfo.h"
+#include "storage/orvtaginfo.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

@@ -1,9 +1,9 @@
 #ifndef ORVMEDIADBBASE_P_H
 #define ORVMEDIADBBASE_P_H
 
-#include "orvlitesqldb.h"
-#include "orvlitesqlstmt.h"
-#include "orvtaginfo.h"
+#include "storage/orvlitesqldb.h"
+#include "storage/orvlitesqlstmt.h"
+#include "storage/orvtaginfo.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -1,4 +1,4 @@
-#include "orvuptimeclock.h"
+#include "storage/orvuptimeclock.h"
 
 #include <QtCore/QElapsedTimer>
 

@@ -5,7 +5,7 @@
 // device test doubles. It answers every operation the device interface
 // leaves to implementations.
 
-#include "orvstb.h"
+#include "core/orvstb.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>

@@ -1,9 +1,9 @@
-#include "orvnetworkaccessmanager.h"
+#include "network/orvnetworkaccessmanager.h"
 
-#include "orvlogmessage.h"
-#include "orvnetworkredaction.h"
-#include "orvnetworkrequestjournal.h"
-#include "orvtime.h"
+#include "core/orvlogmessage.h"
+#include "network/orvnetworkredaction.h"
+#include "network/orvnetworkrequestjournal.h"
+#include "core/orvtime.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QList>

@@ -1,4 +1,4 @@
-#include "orvnetworkredaction.h"
+#include "network/orvnetworkredaction.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUrl>

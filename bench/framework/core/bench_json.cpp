@@ -1,5 +1,5 @@
 // QtJson::Json against QJsonDocument on the same 1 MB document.
-#include "json.h"
+#include "core/json.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QVariant>

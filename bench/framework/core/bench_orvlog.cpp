@@ -1,7 +1,7 @@
 // Cost of a log line that the filter drops, and of a printed one into a
 // message handler that throws it away.
-#include "orvlog.h"
-#include "orvlogmessage.h"
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QString>
 

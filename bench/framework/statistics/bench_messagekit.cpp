@@ -1,8 +1,8 @@
 // Cost of framing one play record (header, strings, record, text, padding,
 // checksum) against the floor: copying the same bytes into a QByteArray.
 
-#include "messagekit.h"
-#include "orvstatisticsrecords.h"
+#include "statistics/messagekit.h"
+#include "statistics/orvstatisticsrecords.h"
 
 #include <QtCore/QDateTime>
 

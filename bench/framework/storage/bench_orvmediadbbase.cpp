@@ -3,7 +3,7 @@
 // prepared once: the floor for this work. The import is a fresh one (no
 // lookup of existing paths, which scans the unindexed Files table).
 
-#include "orvmediadbbase.h"
+#include "storage/orvmediadbbase.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QString>

@@ -1,9 +1,9 @@
 // The storage engine against SQLite in memory on the same programme guide:
 // 100,000 records (id, channel id, start, end, title, genre), three plain
 // indexes and one sorting index on each side.
-#include "orvdatastorage.h"
-#include "orvdatastoragequery.h"
-#include "orvwhitelistdataschema.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvdatastoragequery.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

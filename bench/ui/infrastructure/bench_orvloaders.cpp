@@ -1,12 +1,12 @@
 // Loading platform answers: the storage reader against a bare pugixml parse
 // of the same buffer, stepped reading's longest step, and the mapping reader
 // against a hand-written pugixml walk.
-#include "orvdatastorage.h"
-#include "orvpugixmldatastoragereader.h"
-#include "orvwhitelistdataschema.h"
-#include "orvxmlanswer.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/loaders/orvpugixmldatastoragereader.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
+#include "infrastructure/loaders/orvxmlanswer.h"
 #include "veskteststructs.h"
-#include "veskxmlreader.h"
+#include "infrastructure/loaders/veskxmlreader.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>

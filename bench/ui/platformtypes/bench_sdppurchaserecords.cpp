@@ -2,14 +2,14 @@
 // hash index, and mapped reading of 10,000 rows against a hand-written
 // pugixml walk. Both sides of each pair run in one program.
 
-#include "orvtime.h"
-#include "sdppurchaserecord.h"
-#include "sdppurchaserecords.h"
-#include "sdpxmlmappings.h"
-#include "veskobjlistadapter.h"
-#include "veskownervector.h"
-#include "vesksdpxmlreader.h"
-#include "veskxmlmappingfactory.h"
+#include "core/orvtime.h"
+#include "platform/typed/sdppurchaserecord.h"
+#include "platform/typed/sdppurchaserecords.h"
+#include "platform/typed/sdpxmlmappings.h"
+#include "platform/typed/veskobjlistadapter.h"
+#include "platform/typed/veskownervector.h"
+#include "infrastructure/loaders/vesksdpxmlreader.h"
+#include "infrastructure/loaders/veskxmlmappingfactory.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>

@@ -1,6 +1,6 @@
 #include "fileregistry.h"
 
-#include "json.h"
+#include "core/json.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>

@@ -1,7 +1,7 @@
 #ifndef FILEREGISTRY_H
 #define FILEREGISTRY_H
 
-#include "orvregistry.h"
+#include "core/orvregistry.h"
 
 #include <QtCore/QMap>
 

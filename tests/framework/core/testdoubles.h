@@ -3,15 +3,15 @@
 
 // Test doubles of the subsystems the framework core reaches through seams.
 
-#include "orvframeworkfactory.h"
-#include "orvgfx.h"
-#include "orvplayercontrol.h"
-#include "orvregistry.h"
-#include "orvsettingsresetcontroller.h"
-#include "orvstatisticsfacade.h"
-#include "orvstb.h"
+#include "core/orvframeworkfactory.h"
+#include "core/orvgfx.h"
+#include "core/orvplayercontrol.h"
+#include "core/orvregistry.h"
+#include "core/orvsettingsresetcontroller.h"
+#include "core/orvstatisticsfacade.h"
+#include "core/orvstb.h"
 #include "teststbbase.h"
-#include "orvsystemstatistic.h"
+#include "core/orvsystemstatistic.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QEvent>

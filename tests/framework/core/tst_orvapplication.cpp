@@ -1,8 +1,8 @@
-#include "orvapplication.h"
-#include "orveventhook.h"
-#include "orvkeycodes.h"
-#include "orvsystemstatisticswidget.h"
-#include "orvtime.h"
+#include "core/orvapplication.h"
+#include "core/orveventhook.h"
+#include "core/orvkeycodes.h"
+#include "core/orvsystemstatisticswidget.h"
+#include "core/orvtime.h"
 #include "testdoubles.h"
 
 #include <QtCore/QDir>

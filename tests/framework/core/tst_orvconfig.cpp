@@ -1,6 +1,6 @@
 #include "logcapture.h"
-#include "orvconfig.h"
-#include "orvlog.h"
+#include "core/orvconfig.h"
+#include "core/orvlog.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>

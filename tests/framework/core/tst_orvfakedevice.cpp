@@ -1,5 +1,5 @@
-#include "orvfakedvbmanager.h"
-#include "orvfakestbpriv.h"
+#include "core/orvfakedvbmanager.h"
+#include "core/orvfakestbpriv.h"
 
 #include <QtCore/QUrl>
 #include <QtTest/QSignalSpy>

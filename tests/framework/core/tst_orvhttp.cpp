@@ -1,4 +1,4 @@
-#include "orvhttp.h"
+#include "core/orvhttp.h"
 
 #include <QtCore/QBuffer>
 #include <QtNetwork/QTcpServer>

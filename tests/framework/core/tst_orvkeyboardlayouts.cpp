@@ -1,7 +1,7 @@
-#include "orvdesktopkeytranslator.h"
-#include "orvdrawhelper.h"
-#include "orvgfx.h"
-#include "orvkeyboardlayouts.h"
+#include "core/orvdesktopkeytranslator.h"
+#include "core/orvdrawhelper.h"
+#include "core/orvgfx.h"
+#include "core/orvkeyboardlayouts.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QKeyEvent>

@@ -1,7 +1,7 @@
 #include "logcapture.h"
-#include "orvid.h"
-#include "orvlog.h"
-#include "orvlogmessage.h"
+#include "core/orvid.h"
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QSize>

@@ -1,4 +1,4 @@
-#include "orvmsghandler_p.h"
+#include "core/orvmsghandler_p.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>

@@ -1,6 +1,6 @@
 #include "fileregistry.h"
 #include "logcapture.h"
-#include "orvlog.h"
+#include "core/orvlog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "orvsettingsresetcontroller.h"
+#include "core/orvsettingsresetcontroller.h"
 #include "testdoubles.h"
 
 #include <QtCore/QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "orvkeyboardlayouts.h"
-#include "orvsensors.h"
+#include "core/orvkeyboardlayouts.h"
+#include "core/orvsensors.h"
 #include "testdoubles.h"
 
 #include <QtCore/QBuffer>

@@ -1,6 +1,6 @@
-#include "orvstylemap.h"
-#include "orvstylereader.h"
-#include "orvstylewriter.h"
+#include "core/orvstylemap.h"
+#include "core/orvstylereader.h"
+#include "core/orvstylewriter.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "orvsystemstatistic.h"
-#include "orvsystemstatistic_p.h"
-#include "orvsystemstatisticswidget.h"
+#include "core/orvsystemstatistic.h"
+#include "core/orvsystemstatistic_p.h"
+#include "core/orvsystemstatisticswidget.h"
 #include "testdoubles.h"
 
 #include <QtCore/QTimer>

@@ -1,6 +1,6 @@
 #include "logcapture.h"
-#include "orvlog.h"
-#include "orvtime.h"
+#include "core/orvlog.h"
+#include "core/orvtime.h"
 
 #include <QtTest/QTest>
 

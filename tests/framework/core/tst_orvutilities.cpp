@@ -1,7 +1,7 @@
-#include "orvasynccleaner.h"
-#include "orvfilesystemwatcher.h"
-#include "orvhostport.h"
-#include "orvoomnotifier.h"
+#include "core/orvasynccleaner.h"
+#include "core/orvfilesystemwatcher.h"
+#include "core/orvhostport.h"
+#include "core/orvoomnotifier.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -1,5 +1,5 @@
-#include "orvsubtitles.h"
-#include "orvvideooutput.h"
+#include "core/orvsubtitles.h"
+#include "core/orvvideooutput.h"
 
 #include <QtTest/QTest>
 

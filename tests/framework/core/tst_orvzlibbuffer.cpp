@@ -1,4 +1,4 @@
-#include "orvzlibbuffer.h"
+#include "core/orvzlibbuffer.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QTest>

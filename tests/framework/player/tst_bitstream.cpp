@@ -1,6 +1,6 @@
-#include "bitstreamreader.h"
-#include "bitstreamwriter.h"
-#include "orvbitfields.h"
+#include "player/bitstreamreader.h"
+#include "player/bitstreamwriter.h"
+#include "player/orvbitfields.h"
 
 #include <QtCore/QByteArray>
 #include <QtTest/QTest>

@@ -4,9 +4,9 @@
 // Settable test doubles of the device and the player, and a loopback
 // receiver of statistics datagrams.
 
-#include "orvplayer.h"
-#include "orvsensors.h"
-#include "orvstb.h"
+#include "player/orvplayer.h"
+#include "core/orvsensors.h"
+#include "core/orvstb.h"
 #include "teststbbase.h"
 
 #include <QtCore/QList>

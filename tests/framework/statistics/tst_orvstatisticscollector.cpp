@@ -1,8 +1,8 @@
-#include "orvplayerstatistics.h"
-#include "orvstatisticscollector.h"
-#include "orvstatisticscollectorimpl.h"
-#include "orvsystemstatistic.h"
-#include "orvvelmorastatisticscollector.h"
+#include "player/orvplayerstatistics.h"
+#include "statistics/orvstatisticscollector.h"
+#include "statistics/orvstatisticscollectorimpl.h"
+#include "core/orvsystemstatistic.h"
+#include "statistics/orvvelmorastatisticscollector.h"
 #include "statisticsdoubles.h"
 
 #include <dralosdk/avstatistics.h>

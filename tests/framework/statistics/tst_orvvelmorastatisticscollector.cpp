@@ -1,8 +1,8 @@
-#include "messagekit.h"
-#include "orvlog.h"
-#include "orvstatisticscollector.h"
-#include "orvvelmorastatisticscollector.h"
-#include "orvvelmorastatisticscollector_p.h"
+#include "statistics/messagekit.h"
+#include "core/orvlog.h"
+#include "statistics/orvstatisticscollector.h"
+#include "statistics/orvvelmorastatisticscollector.h"
+#include "statistics/orvvelmorastatisticscollector_p.h"
 #include "statisticsdoubles.h"
 
 #include <dralosdk/avstatistics.h>

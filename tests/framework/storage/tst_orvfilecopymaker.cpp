@@ -1,6 +1,6 @@
-#include "orvfilecopymaker.h"
-#include "orvfilecopymakerasync.h"
-#include "orvuptimeclock.h"
+#include "storage/orvfilecopymaker.h"
+#include "storage/orvfilecopymakerasync.h"
+#include "storage/orvuptimeclock.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>

@@ -1,5 +1,5 @@
-#include "orvlitesqldb.h"
-#include "orvlitesqlstmt.h"
+#include "storage/orvlitesqldb.h"
+#include "storage/orvlitesqlstmt.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "orvmediadbbase.h"
-#include "orvmediadbbase_p.h"
+#include "storage/orvmediadbbase.h"
+#include "storage/orvmediadbbase_p.h"
 
-#include "orvlitesqldb.h"
-#include "orvlitesqlstmt.h"
-#include "orvtime.h"
+#include "storage/orvlitesqldb.h"
+#include "storage/orvlitesqlstmt.h"
+#include "core/orvtime.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

@@ -1,4 +1,4 @@
-#include "orvtaginfo.h"
+#include "storage/orvtaginfo.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>

@@ -1,6 +1,6 @@
 // Fuzz target for pushed command lines: parsing, and a whole answer body
 // through the push channel's line handling.
-#include "orvsdppushcommand.h"
+#include "platform/client/orvsdppushcommand.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

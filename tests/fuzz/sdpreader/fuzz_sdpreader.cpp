@@ -1,11 +1,11 @@
 // Fuzz target for the storage reader: any bytes as a platform answer, read
 // at once into a storage with nested lists, integer vectors and attributes,
 // and into a schema-less storage as the platform client reads its answers.
-#include "orvdatastorage.h"
-#include "orvdatastorageitem.h"
-#include "orvpugixmldatastoragereader.h"
-#include "orvsdpanswer.h"
-#include "orvwhitelistdataschema.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/loaders/orvpugixmldatastoragereader.h"
+#include "infrastructure/loaders/orvsdpanswer.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>

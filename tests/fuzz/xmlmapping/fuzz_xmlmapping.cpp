@@ -1,8 +1,8 @@
 // Fuzz target for the mapping readers: any bytes as a platform answer and as
 // a plain document, read with a mapping of every field type.
 #include "veskteststructs.h"
-#include "vesksdpxmlreader.h"
-#include "veskxmlreader.h"
+#include "infrastructure/loaders/vesksdpxmlreader.h"
+#include "infrastructure/loaders/veskxmlreader.h"
 
 #include <QtCore/QBuffer>
 

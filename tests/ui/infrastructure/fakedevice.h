@@ -3,8 +3,8 @@
 
 // Doubles of the device and of the mass-storage side that the helpers use.
 
-#include "orvmassstorage.h"
-#include "orvstb.h"
+#include "infrastructure/helpers/orvmassstorage.h"
+#include "core/orvstb.h"
 #include "teststbbase.h"
 
 #include <QtCore/QMap>

@@ -1,7 +1,7 @@
 #ifndef FAKEPLATFORMCLIENT_H
 #define FAKEPLATFORMCLIENT_H
 
-#include "orvplatformclient.h"
+#include "infrastructure/helpers/orvplatformclient.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

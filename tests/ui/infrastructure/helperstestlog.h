@@ -1,7 +1,7 @@
 #ifndef HELPERSTESTLOG_H
 #define HELPERSTESTLOG_H
 
-#include "orvlog.h"
+#include "core/orvlog.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>

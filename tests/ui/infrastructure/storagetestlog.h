@@ -1,7 +1,7 @@
 #ifndef STORAGETESTLOG_H
 #define STORAGETESTLOG_H
 
-#include "orvlog.h"
+#include "core/orvlog.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>

@@ -1,12 +1,12 @@
-#include "orvapphelpers.h"
-#include "orvdiskhelpers.h"
-#include "orvdiskhelpers_p.h"
-#include "orvfastimage.h"
+#include "infrastructure/helpers/orvapphelpers.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvdiskhelpers_p.h"
+#include "infrastructure/helpers/orvfastimage.h"
 
 #include "fakedevice.h"
 #include "helperstestlog.h"
-#include "orvapplication.h"
-#include "orvtaginfo.h"
+#include "core/orvapplication.h"
+#include "storage/orvtaginfo.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>

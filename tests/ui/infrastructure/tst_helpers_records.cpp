@@ -1,11 +1,11 @@
-#include "orvapphelpers.h"
-#include "orvrecordlisthelpers.h"
+#include "infrastructure/helpers/orvapphelpers.h"
+#include "infrastructure/helpers/orvrecordlisthelpers.h"
 
 #include "fakeplatformclient.h"
 #include "helperstestlog.h"
-#include "orvdatastorage.h"
-#include "orvdatastorageitem.h"
-#include "orvgenericdataschema.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/storage/orvgenericdataschema.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>

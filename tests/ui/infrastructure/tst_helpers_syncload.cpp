@@ -1,8 +1,8 @@
 // The synchronous platform request of the helpers, through the platform
 // client double and a loopback platform server.
 #include "fakeplatformclient.h"
-#include "orvdatastorageitem.h"
-#include "orvrecordlisthelpers.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/helpers/orvrecordlisthelpers.h"
 #include "orvtesthttpserver.h"
 #include "orvtestsdptransport.h"
 

@@ -1,8 +1,8 @@
-#include "orvcontainerhelpers.h"
-#include "orvhtmlhelpers.h"
-#include "orvimagepath.h"
-#include "orvunithelpers.h"
-#include "orvversionhelpers.h"
+#include "infrastructure/helpers/orvcontainerhelpers.h"
+#include "infrastructure/helpers/orvhtmlhelpers.h"
+#include "infrastructure/helpers/orvimagepath.h"
+#include "infrastructure/helpers/orvunithelpers.h"
+#include "infrastructure/helpers/orvversionhelpers.h"
 
 #include <QtTest/QTest>
 

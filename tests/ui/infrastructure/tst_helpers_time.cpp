@@ -1,7 +1,7 @@
-#include "orvtimehelpers.h"
+#include "infrastructure/helpers/orvtimehelpers.h"
 
 #include "helperstestlog.h"
-#include "orvtime.h"
+#include "core/orvtime.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>

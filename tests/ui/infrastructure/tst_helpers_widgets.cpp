@@ -1,6 +1,6 @@
-#include "orvmodelhelpers.h"
-#include "orvobjecttreehelpers.h"
-#include "orvwidgethelpers.h"
+#include "infrastructure/helpers/orvmodelhelpers.h"
+#include "infrastructure/helpers/orvobjecttreehelpers.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 
 #include <QtCore/QMargins>
 #include <QtGui/QStandardItemModel>

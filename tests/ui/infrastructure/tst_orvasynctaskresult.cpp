@@ -1,9 +1,9 @@
 // Task results, slot listeners, slot invokers, callbacks and endpoints.
-#include "orvasynctaskresult.h"
-#include "orvcallback.h"
-#include "orvcallbackrunnable.h"
-#include "orvtaskendpointcallback.h"
-#include "veskslotinvoker.h"
+#include "infrastructure/loaders/orvasynctaskresult.h"
+#include "infrastructure/loaders/orvcallback.h"
+#include "infrastructure/loaders/orvcallbackrunnable.h"
+#include "infrastructure/loaders/orvtaskendpointcallback.h"
+#include "infrastructure/loaders/veskslotinvoker.h"
 
 #include <QtCore/QBuffer>
 #include <QtNetwork/QNetworkReply>

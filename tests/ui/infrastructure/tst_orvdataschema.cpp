@@ -1,9 +1,9 @@
-#include "orvdataschema.h"
-#include "orvmutabledataschema.h"
-#include "orvnulldataschema.h"
-#include "orvwhitelistdataschema.h"
+#include "infrastructure/storage/orvdataschema.h"
+#include "infrastructure/storage/orvmutabledataschema.h"
+#include "infrastructure/storage/orvnulldataschema.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "storagetestlog.h"
-#include "whitelistlexer.h"
+#include "infrastructure/storage/whitelistlexer.h"
 
 #include <QtTest/QTest>
 

@@ -1,9 +1,9 @@
-#include "orvattacheddata.h"
-#include "orvdatastorageitem.h"
-#include "orvdatastoragedebug.h"
-#include "orvgenericdataschema.h"
-#include "orvmutabledataschema.h"
-#include "orvwhitelistdataschema.h"
+#include "infrastructure/storage/orvattacheddata.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/storage/orvdatastoragedebug.h"
+#include "infrastructure/storage/orvgenericdataschema.h"
+#include "infrastructure/storage/orvmutabledataschema.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "storagetestlog.h"
 
 #include <QtTest/QTest>

@@ -1,14 +1,14 @@
 // The storage loader against a loopback platform server.
-#include "orvabstractdatastoragereader.h"
-#include "orvdatastorage.h"
-#include "orvdatastorageitem.h"
-#include "orvdatastorageloader.h"
-#include "orvreplyjournal.h"
-#include "orvsdpanswer.h"
+#include "infrastructure/loaders/orvabstractdatastoragereader.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/loaders/orvdatastorageloader.h"
+#include "infrastructure/loaders/orvreplyjournal.h"
+#include "infrastructure/loaders/orvsdpanswer.h"
 #include "orvtesthttpserver.h"
 #include "orvtestsdptransport.h"
-#include "orvwhitelistdataschema.h"
-#include "orvxmlanswer.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
+#include "infrastructure/loaders/orvxmlanswer.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "orvdatastorageitem.h"
-#include "orvdatastoragequery.h"
-#include "orvgenericdataschema.h"
-#include "orvvariantcompare.h"
-#include "orvvariantset.h"
-#include "storagequerylexicalparser.h"
-#include "storagequeryparser.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/storage/orvdatastoragequery.h"
+#include "infrastructure/storage/orvgenericdataschema.h"
+#include "infrastructure/storage/orvvariantcompare.h"
+#include "infrastructure/storage/orvvariantset.h"
+#include "infrastructure/storage/storagequerylexicalparser.h"
+#include "infrastructure/storage/storagequeryparser.h"
 #include "storagetestlog.h"
 
 #include <QtTest/QTest>

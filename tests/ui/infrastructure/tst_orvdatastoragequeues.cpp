@@ -1,15 +1,15 @@
 // The queued loader and the group loader against a loopback platform server.
-#include "orvasynctaskresult.h"
-#include "orvcallback.h"
-#include "orvdatastorage.h"
-#include "orvdatastorageitem.h"
-#include "orvdatastoragegrouploader.h"
-#include "orvdatastorageloadingtask.h"
-#include "orvdatastoragetrigger.h"
-#include "orvdatastoragequeuedloader.h"
+#include "infrastructure/loaders/orvasynctaskresult.h"
+#include "infrastructure/loaders/orvcallback.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/loaders/orvdatastoragegrouploader.h"
+#include "infrastructure/loaders/orvdatastorageloadingtask.h"
+#include "infrastructure/storage/orvdatastoragetrigger.h"
+#include "infrastructure/loaders/orvdatastoragequeuedloader.h"
 #include "orvtesthttpserver.h"
 #include "orvtestsdptransport.h"
-#include "orvwhitelistdataschema.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
 
 #include <QtTest/QtTest>
 

@@ -1,6 +1,6 @@
-#include "veskdatacursorlist.h"
-#include "vesklazycursormodel.h"
-#include "veskpersistentindexescalculator.h"
+#include "infrastructure/helpers/veskdatacursorlist.h"
+#include "infrastructure/helpers/vesklazycursormodel.h"
+#include "infrastructure/helpers/veskpersistentindexescalculator.h"
 
 #include "helperstestlog.h"
 

@@ -1,4 +1,4 @@
-#include "orvmealymachine.h"
+#include "infrastructure/helpers/orvmealymachine.h"
 
 #include <QtTest/QTest>
 

@@ -1,13 +1,13 @@
 // The pugixml storage reader: answer codes, records, nesting, versions,
 // sinks, stepped reads and bad input.
-#include "idatastorageitemsink.h"
-#include "orvdatastorage.h"
-#include "orvdatastorageitem.h"
-#include "orvmutabledataschema.h"
-#include "orvpugixmldatastoragereader.h"
-#include "orvsdpanswer.h"
-#include "orvwhitelistdataschema.h"
-#include "orvxmlanswer.h"
+#include "infrastructure/loaders/idatastorageitemsink.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/storage/orvmutabledataschema.h"
+#include "infrastructure/loaders/orvpugixmldatastoragereader.h"
+#include "infrastructure/loaders/orvsdpanswer.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
+#include "infrastructure/loaders/orvxmlanswer.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QtTest>

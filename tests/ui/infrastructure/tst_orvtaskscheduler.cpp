@@ -1,11 +1,11 @@
-#include "orvtaskscheduler.h"
-#include "orvtaskscheduler_p.h"
+#include "infrastructure/helpers/orvtaskscheduler.h"
+#include "infrastructure/helpers/orvtaskscheduler_p.h"
 
 #include "helperstestlog.h"
-#include "orvscheduledrunnable.h"
-#include "orvscheduledslots.h"
-#include "orvscheduletask.h"
-#include "orvtime.h"
+#include "infrastructure/helpers/orvscheduledrunnable.h"
+#include "infrastructure/helpers/orvscheduledslots.h"
+#include "infrastructure/helpers/orvscheduletask.h"
+#include "core/orvtime.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>

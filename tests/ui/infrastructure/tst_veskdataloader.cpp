@@ -1,13 +1,13 @@
 // The mapped data loader against a loopback platform server.
-#include "orvcallback.h"
-#include "orvsdpanswer.h"
+#include "infrastructure/loaders/orvcallback.h"
+#include "infrastructure/loaders/orvsdpanswer.h"
 #include "orvtesthttpserver.h"
 #include "orvtestsdptransport.h"
-#include "veskdataloader.h"
-#include "veskdataloadingtask.h"
-#include "veskloadingtaskwithcreator.h"
-#include "vesksdpdataloadingtask.h"
-#include "vesksdpxmlreader.h"
+#include "infrastructure/loaders/veskdataloader.h"
+#include "infrastructure/loaders/veskdataloadingtask.h"
+#include "infrastructure/loaders/veskloadingtaskwithcreator.h"
+#include "infrastructure/loaders/vesksdpdataloadingtask.h"
+#include "infrastructure/loaders/vesksdpxmlreader.h"
 #include "veskteststructs.h"
 
 #include <QtTest/QtTest>

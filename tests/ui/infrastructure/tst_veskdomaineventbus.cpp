@@ -1,7 +1,7 @@
 // The domain event bus: order, re-entrant posts, unsubscribing in delivery.
-#include "veskdomainevent.h"
-#include "veskdomaineventbus.h"
-#include "veskdomaineventposter.h"
+#include "infrastructure/loaders/veskdomainevent.h"
+#include "infrastructure/loaders/veskdomaineventbus.h"
+#include "infrastructure/loaders/veskdomaineventposter.h"
 
 #include <QtTest/QtTest>
 

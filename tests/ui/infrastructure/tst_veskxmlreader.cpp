@@ -1,10 +1,10 @@
 // The mapping-driven readers and the mapping factory.
-#include "orvsdpanswer.h"
-#include "orvxmlanswer.h"
+#include "infrastructure/loaders/orvsdpanswer.h"
+#include "infrastructure/loaders/orvxmlanswer.h"
 #include "veskteststructs.h"
-#include "veskxmlmappingfactory.h"
-#include "veskxmlreader.h"
-#include "vesksdpxmlreader.h"
+#include "infrastructure/loaders/veskxmlmappingfactory.h"
+#include "infrastructure/loaders/veskxmlreader.h"
+#include "infrastructure/loaders/vesksdpxmlreader.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QtTest>

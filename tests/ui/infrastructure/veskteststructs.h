@@ -3,8 +3,8 @@
 
 // Item types, creators and a mapping with every field type, shared by the
 // mapping-reader tests, fuzz target and benchmark.
-#include "veskabstractcreator.h"
-#include "veskxmlmapping.h"
+#include "infrastructure/loaders/veskabstractcreator.h"
+#include "infrastructure/loaders/veskxmlmapping.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

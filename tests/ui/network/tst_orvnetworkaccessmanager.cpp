@@ -1,7 +1,7 @@
-#include "orvnetworkaccessmanager.h"
-#include "orvnetworkredaction.h"
-#include "orvnetworkrequestjournal.h"
-#include "orvtime.h"
+#include "network/orvnetworkaccessmanager.h"
+#include "network/orvnetworkredaction.h"
+#include "network/orvnetworkrequestjournal.h"
+#include "core/orvtime.h"
 #include "sdpsimulator.h"
 
 #include <QtCore/QDateTime>

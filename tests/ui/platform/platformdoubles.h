@@ -4,14 +4,14 @@
 // Test doubles of the device and of the subsystems the platform client
 // reaches through seams.
 
-#include "orvsdpaccountgroupsource.h"
-#include "orvsdpaccountwatcher.h"
-#include "orvsdpprofilesource.h"
-#include "orvsdpremoteactions.h"
-#include "orvsdpservicecontrol.h"
-#include "orvsdpstatisticssink.h"
-#include "orvsdpsubsystemfactory.h"
-#include "orvstb.h"
+#include "platform/client/orvsdpaccountgroupsource.h"
+#include "platform/client/orvsdpaccountwatcher.h"
+#include "platform/client/orvsdpprofilesource.h"
+#include "platform/client/orvsdpremoteactions.h"
+#include "platform/client/orvsdpservicecontrol.h"
+#include "platform/client/orvsdpstatisticssink.h"
+#include "platform/client/orvsdpsubsystemfactory.h"
+#include "core/orvstb.h"
 
 #include "teststbbase.h"
 

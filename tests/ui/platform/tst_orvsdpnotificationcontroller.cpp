@@ -1,8 +1,8 @@
-#include "orvnetworkaccessmanager.h"
-#include "orvsdpapi.h"
-#include "orvsdpconnectionsettings.h"
-#include "orvsdpnotificationcontroller.h"
-#include "orvtime.h"
+#include "network/orvnetworkaccessmanager.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/client/orvsdpconnectionsettings.h"
+#include "platform/client/orvsdpnotificationcontroller.h"
+#include "core/orvtime.h"
 #include "sdpsimulator.h"
 
 #include <QtTest/QSignalSpy>

@@ -1,15 +1,15 @@
-#include "orvbonusoption.h"
-#include "orvsdpapi.h"
-#include "orvsdpbonuses.h"
-#include "orvsdpvideoservers.h"
-#include "orvvideoserver.h"
-#include "sdpbackendgateway.h"
+#include "platform/typed/orvbonusoption.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/typed/orvsdpbonuses.h"
+#include "platform/typed/orvsdpvideoservers.h"
+#include "platform/typed/orvvideoserver.h"
+#include "platform/typed/sdpbackendgateway.h"
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
-#include "sdpxmlmappings.h"
+#include "platform/typed/sdpxmlmappings.h"
 #include "typedresultspy.h"
 #include "typedtestclient.h"
-#include "veskdataloader.h"
+#include "infrastructure/loaders/veskdataloader.h"
 
 #include <QtTest/QtTest>
 

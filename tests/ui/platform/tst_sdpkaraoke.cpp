@@ -1,13 +1,13 @@
-#include "orvdatastorageitem.h"
-#include "orvkaraokecatalogue.h"
-#include "orvsdpapi.h"
-#include "orvsdpkaraokemodule.h"
-#include "orvsdpvideoservers.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "platform/typed/orvkaraokecatalogue.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
+#include "platform/typed/orvsdpvideoservers.h"
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
-#include "sdpxmlmappings.h"
+#include "platform/typed/sdpxmlmappings.h"
 #include "typedtestclient.h"
-#include "veskdataloader.h"
+#include "infrastructure/loaders/veskdataloader.h"
 
 #include <QtTest/QtTest>
 

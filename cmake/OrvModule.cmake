@@ -1,0 +1,114 @@
+# Modules: one folder, one library, declared in one call.
+#
+# orv_add_module(<target> LAYER <n>
+#                [SOURCES <files...>]
+#                [DEPENDS <targets...>]          # public: part of the interface
+#                [PRIVATE_DEPENDS <targets...>]) # used inside only
+#
+# A folder under framework/ becomes an OBJECT library linked into
+# libOrvFramework; a folder under ui/ becomes a STATIC library linked into
+# OrvZuUI. The deliverable collects its modules itself, so no list is kept by
+# hand. Each module gets an alias Orv::<name> (the target without its
+# "orvfw_"/"orvzu_" prefix).
+#
+# Headers are included by their path from the deliverable's folder:
+# "core/orvstb.h", "infrastructure/storage/orvdatastorage.h".
+#
+# Layers: a module may depend only on modules of its own or a lower layer, and
+# only on modules declared before it; configuring fails otherwise. The layers
+# follow the real dependencies, foundations first:
+#
+#   framework/ (libOrvFramework)
+#     10  core
+#     20  player, linux, storage
+#     30  statistics
+#     40  sdk
+#     50  extras
+#   ui/ (OrvZuUI), above every framework layer
+#    100  infrastructure/storage      records, schemas, storages, queries
+#    110  infrastructure/loaders      answers, loaders, task results, event bus
+#    110  network                     network access with idle time-outs
+#    120  infrastructure/helpers      scheduler, state machine, shared helpers
+#    130  platform/client             the service platform client
+#    140  platform/typed              typed requests and small feature modules
+#    150  toolkit, account            GUI toolkit; profiles and account
+#    160  livetv, app                 live TV data; module framework and shell
+#    170  models, widgets             list models; dialogs and input widgets
+#    180  playback, catalogue, vod    playback control; screen catalogue; VOD data
+#    190  screens and services        tvscreens, vodscreens, commerce, operations,
+#                                     settings, social, services
+#    200  the composition root        wires everything for the program
+#
+# Host layers (host/) and the separate deliverables are plain targets with no
+# layer; anything may use them.
+
+set_property(GLOBAL PROPERTY ORV_FRAMEWORK_MODULES "")
+set_property(GLOBAL PROPERTY ORV_UI_MODULES "")
+
+function(_orv_module_deliverable out_kind out_list)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(rel MATCHES "^framework/")
+        set(${out_kind} OBJECT PARENT_SCOPE)
+        set(${out_list} ORV_FRAMEWORK_MODULES PARENT_SCOPE)
+    elseif(rel MATCHES "^ui/")
+        set(${out_kind} STATIC PARENT_SCOPE)
+        set(${out_list} ORV_UI_MODULES PARENT_SCOPE)
+    else()
+        message(FATAL_ERROR "orv_add_module: ${rel} is neither under framework/ nor under ui/")
+    endif()
+endfunction()
+
+function(_orv_check_dependency target layer dep)
+    if(NOT dep MATCHES "^orv(fw|zu)_")
+        return()
+    endif()
+    if(NOT TARGET ${dep})
+        message(FATAL_ERROR "${target} depends on ${dep}, which is not declared before it: "
+                            "a module may depend only on modules below it")
+    endif()
+    get_target_property(dep_layer ${dep} ORV_LAYER)
+    if(dep_layer AND dep_layer GREATER layer)
+        message(FATAL_ERROR "${target} (layer ${layer}) depends on ${dep} (layer ${dep_layer}): "
+                            "dependencies must point downwards")
+    endif()
+endfunction()
+
+function(orv_add_module target)
+    cmake_parse_arguments(M "" "LAYER" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+    if(NOT M_LAYER)
+        message(FATAL_ERROR "orv_add_module(${target}): LAYER is required")
+    endif()
+    _orv_module_deliverable(kind list)
+
+    add_library(${target} ${kind} ${M_SOURCES})
+    string(REGEX REPLACE "^orv(fw|zu)_" "" short "${target}")
+    add_library(Orv::${short} ALIAS ${target})
+    set_target_properties(${target} PROPERTIES ORV_LAYER ${M_LAYER})
+
+    foreach(dep IN LISTS M_DEPENDS M_PRIVATE_DEPENDS)
+        _orv_check_dependency(${target} ${M_LAYER} ${dep})
+    endforeach()
+    target_link_libraries(${target} PUBLIC ${M_DEPENDS} PRIVATE ${M_PRIVATE_DEPENDS})
+
+    if(kind STREQUAL "OBJECT")
+        target_include_directories(${target} PUBLIC
+            $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/framework>
+            $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/framework>)
+        target_compile_definitions(${target} PRIVATE OrvFramework_EXPORTS)
+    else()
+        target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/ui>)
+        # UI modules reach the framework through its shared library only.
+        target_link_libraries(${target} PUBLIC OrvFramework)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ${list} ${target})
+endfunction()
+
+# orv_framework_modules(<var>) / orv_ui_modules(<var>): the modules declared so far.
+function(orv_framework_modules out)
+    get_property(mods GLOBAL PROPERTY ORV_FRAMEWORK_MODULES)
+    set(${out} ${mods} PARENT_SCOPE)
+endfunction()
+function(orv_ui_modules out)
+    get_property(mods GLOBAL PROPERTY ORV_UI_MODULES)
+    set(${out} ${mods} PARENT_SCOPE)
+endfunction()

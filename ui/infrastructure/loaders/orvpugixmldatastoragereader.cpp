@@ -1,0 +1,405 @@
+#include "infrastructure/loaders/orvpugixmldatastoragereader.h"
+
+#include "infrastructure/loaders/orvabstractdatastoragereader_p.h"
+#include "infrastructure/storage/orvdataschema.h"
+#include "infrastructure/storage/orvdatastorageitem_p.h"
+#include "infrastructure/loaders/orvxmlanswer_p.h"
+
+#include <QtCore/QIODevice>
+#include <QtCore/QTimerEvent>
+#include <QtNetwork/QNetworkReply>
+
+#include <cstring>
+
+namespace {
+
+pugi::xml_node firstChildElement(const pugi::xml_node &node)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element)
+            return child;
+    }
+    return pugi::xml_node();
+}
+
+pugi::xml_node nextSiblingElement(const pugi::xml_node &node)
+{
+    for (pugi::xml_node next = node.next_sibling(); next; next = next.next_sibling()) {
+        if (next.type() == pugi::node_element)
+            return next;
+    }
+    return pugi::xml_node();
+}
+
+// Field indexes of the leaf elements of a record, by their position among
+// its children: the records of one answer repeat the same elements in the
+// same order, so a name compare replaces the schema's hash lookup.
+class FieldSlots
+{
+public:
+    ~FieldSlots() { reset(nullptr); }
+
+    void reset(OrvDataSchema *schema)
+    {
+        m_slots.clear();
+        if (schema)
+            schema->ref();
+        // Holding a reference keeps the address from being reused by
+        // another schema while the slots are in use.
+        if (m_schema)
+            OrvDataSchema::release(m_schema);
+        m_schema = schema;
+    }
+
+    // The field index for the element name at a child position, adding
+    // the field as a text field where the schema allows it; -1 when the
+    // schema refuses it.
+    int indexFor(OrvDataSchema *schema, int position, const char *name)
+    {
+        if (schema != m_schema)
+            reset(schema);
+        if (position < m_slots.size()) {
+            const Slot &slot = m_slots.at(position);
+            if (std::strcmp(slot.name.constData(), name) == 0)
+                return slot.index;
+        }
+        int index = schema->fieldIndex(name);
+        if (index == -1)
+            index = schema->addNewField(name, OrvDataSchema::String);
+        if (position < m_slots.size()) {
+            m_slots[position] = Slot{QByteArray(name), index};
+        } else if (position == m_slots.size() && position < kMaxSlots) {
+            m_slots.append(Slot{QByteArray(name), index});
+        }
+        return index;
+    }
+
+private:
+    enum { kMaxSlots = 256 };
+    struct Slot
+    {
+        QByteArray name;
+        int index;
+    };
+    QList<Slot> m_slots;
+    OrvDataSchema *m_schema = nullptr;
+};
+
+} // namespace
+
+class OrvPugiXmlDataStorageReaderPrivate : public OrvAbstractDataStorageReaderPrivate
+{
+    Q_DECLARE_PUBLIC(OrvPugiXmlDataStorageReader)
+
+public:
+    void dropDocument();
+    bool checkAnswerAndRead(QIODevice *device, const QList<QPair<QByteArray, QByteArray>> &headers);
+    void readDocumentRecords();
+    void recordVersions(const pugi::xml_node &element);
+    void readRecord(const pugi::xml_node &element);
+    void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
+    bool canStoreRecords() const { return dataSink || storage; }
+    void finishStepped();
+
+    QByteArray buffer;
+    pugi::xml_document document;
+    pugi::xml_parse_result parseResult;
+    bool stepped = false;
+    pugi::xml_node nextElement;
+    int count = 0;
+    int timerId = -1;
+    // Why the last answer was refused before or after parsing (size, depth).
+    QString readError;
+    // The additional data's keys as field names, made once per read.
+    QList<QPair<QByteArray, QVariant>> additionalFields;
+    // Per-read caches of the record layer's lookups.
+    FieldSlots recordSlots;
+    QByteArray lastRecordTag;
+    QString lastRecordName;
+};
+
+void OrvPugiXmlDataStorageReaderPrivate::dropDocument()
+{
+    document.reset();
+    buffer = QByteArray();
+    nextElement = pugi::xml_node();
+    recordSlots.reset(nullptr);
+}
+
+void OrvPugiXmlDataStorageReaderPrivate::recordVersions(const pugi::xml_node &element)
+{
+    if (!storage)
+        return;
+    const pugi::xml_attribute version = element.attribute("version");
+    if (!version)
+        return;
+    // An empty version would make the next delta request ask for everything.
+    if (!*version.value())
+        return;
+    const QString text = QString::fromLatin1(version.value());
+    storage->setLastDataVersion(text);
+    const pugi::xml_attribute package = element.attribute("packageId");
+    if (package)
+        storage->setPackageVersion(QString::fromLatin1(package.value()), text);
+}
+
+void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, const pugi::xml_node &element,
+                                                   int position)
+{
+    const char *name = element.name();
+    pugi::xml_node child = firstChildElement(element);
+    if (child) {
+        OrvDataSchema *schema = record.schema();
+        if (!schema)
+            return;
+        bool isVector = false;
+        OrvDataSchema *nested = schema->getOrCreateNestedItemSchema(name, &isVector);
+        if (nested) {
+            QList<OrvDataStorageItem> list;
+            list.append(OrvDataStorageItem(nested));
+            for (; child; child = nextSiblingElement(child)) {
+                // A repeated name starts the next nested record.
+                if (list.last().contains(child.name())) {
+                    list.last().squeeze();
+                    list.append(OrvDataStorageItem(nested));
+                }
+                readField(list.last(), child, -1);
+            }
+            list.last().squeeze();
+            record.insertNoSqueeze(name, list);
+        } else if (isVector) {
+            QList<int> values;
+            for (; child; child = nextSiblingElement(child))
+                values.append(child.text().as_int());
+            record.insertNoSqueeze(name, values);
+        }
+        return;
+    }
+    const char *text = Orv::elementText(element);
+    if (!*text)
+        return;
+    if (position < 0) {
+        record.insertUtf8StringNoSqueeze(name, text, int(std::strlen(text)));
+        return;
+    }
+    OrvDataStorageItemData *data = record.data_ptr();
+    const int index = recordSlots.indexFor(data->schema, position, name);
+    if (index != -1)
+        data->storeUtf8(index, data->schema->fieldType(index), text, int(std::strlen(text)));
+}
+
+void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &element)
+{
+    recordVersions(element);
+    OrvDataStorageItem record = dataSink ? dataSink->createItem() : OrvDataStorageItem(storage.data());
+    const char *tag = element.name();
+    if (std::strcmp(tag, lastRecordTag.constData()) != 0) {
+        lastRecordTag = QByteArray(tag);
+        lastRecordName = QString::fromUtf8(tag);
+    }
+    record.setName(lastRecordName);
+    if (enableAttributes) {
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            const char *name = attribute.name();
+            if (std::strcmp(name, "version") == 0 || std::strcmp(name, "packageId") == 0)
+                continue;
+            const char *value = attribute.value();
+            record.insertUtf8StringNoSqueeze(name, value, int(std::strlen(value)));
+        }
+    }
+    int position = 0;
+    for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
+        readField(record, child, position++);
+    const char *text = Orv::elementText(element);
+    if (*text)
+        record.insertUtf8StringNoSqueeze(OrvDataStorageItem::EmbeddedTextName, text, int(std::strlen(text)));
+    for (const auto &field : std::as_const(additionalFields))
+        record.insertNoSqueeze(field.first.constData(), field.second);
+    ++count;
+    record.squeeze();
+    if (dataSink)
+        dataSink->insert(record);
+    else
+        storage->rawInsert(record);
+}
+
+void OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
+{
+    Q_Q(OrvPugiXmlDataStorageReader);
+    if (!canStoreRecords())
+        return;
+    if (autoClean && storage)
+        storage->clear();
+    pugi::xml_node root;
+    if (rootElement.isEmpty()) {
+        root = document.document_element();
+    } else {
+        const QByteArray name = rootElement.toUtf8();
+        root = document.find_node(Orv::NameEqualTo{name.constData()});
+    }
+    if (!root)
+        return;
+    recordVersions(root);
+    additionalFields.clear();
+    for (auto it = additionalData.constBegin(); it != additionalData.constEnd(); ++it)
+        additionalFields.append(qMakePair(it.key().toUtf8(), it.value()));
+    pugi::xml_node element = firstChildElement(root);
+    if (!stepped) {
+        if (!dataSink) {
+            int records = 0;
+            for (pugi::xml_node e = element; e; e = nextSiblingElement(e))
+                ++records;
+            if (itemCountLimit >= 0)
+                records = qMin(records, itemCountLimit);
+            storage->reserve(records);
+        }
+        for (; element; element = nextSiblingElement(element)) {
+            readRecord(element);
+            if (q->isItemLimitReached(count))
+                break;
+        }
+        return;
+    }
+    if (!element)
+        return;
+    nextElement = element;
+    timerId = q->startTimer(idleTimeouts);
+}
+
+bool OrvPugiXmlDataStorageReaderPrivate::checkAnswerAndRead(QIODevice *device,
+                                                           const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    Q_UNUSED(device);
+    if (!parseResult || !readError.isEmpty())
+        return false;
+    if (!validateAnswer) {
+        answer.code = 0;
+        readDocumentRecords();
+        return true;
+    }
+    const pugi::xml_node top = document.document_element();
+    const pugi::xml_attribute codeAttribute = top.attribute("code");
+    int code = -1;
+    // A missing or non-numeric code leaves the answer unknown: nothing is read.
+    if (!codeAttribute || !Orv::parseAnswerCode(codeAttribute.value(), &code))
+        return true;
+    answer.code = code;
+    answer.headers = headers;
+    if (code == 0) {
+        readDocumentRecords();
+        return true;
+    }
+    const pugi::xml_node message = document.find_node(Orv::NameEqualTo{"message"});
+    answer.message = message ? QString::fromUtf8(Orv::elementText(message)) : QString::fromLatin1("");
+    const pugi::xml_node params = document.find_node(Orv::NameEqualTo{"params"});
+    for (pugi::xml_node child = firstChildElement(params); child; child = nextSiblingElement(child))
+        answer.params.insert(QString::fromUtf8(child.name()), QString::fromUtf8(Orv::elementText(child)));
+    return false;
+}
+
+void OrvPugiXmlDataStorageReaderPrivate::finishStepped()
+{
+    Q_Q(OrvPugiXmlDataStorageReader);
+    if (timerId != -1) {
+        q->killTimer(timerId);
+        timerId = -1;
+    }
+    dropDocument();
+}
+
+OrvPugiXmlDataStorageReader::OrvPugiXmlDataStorageReader()
+    : OrvAbstractDataStorageReader(*new OrvPugiXmlDataStorageReaderPrivate)
+{
+}
+
+OrvPugiXmlDataStorageReader::~OrvPugiXmlDataStorageReader() = default;
+
+void OrvPugiXmlDataStorageReader::abort()
+{
+    Q_D(OrvPugiXmlDataStorageReader);
+    d->finishStepped();
+    d->answer.reset();
+}
+
+bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool deleteDevice)
+{
+    Q_D(OrvPugiXmlDataStorageReader);
+    d->finishStepped();
+    d->stepped = stepped;
+    d->answer.reset();
+    d->count = 0;
+    d->readError.clear();
+
+    QList<QPair<QByteArray, QByteArray>> headers;
+    if (OrvAbstractDataStorageReaderPrivate::s_parseTrbHeaders) {
+        if (QNetworkReply *reply = qobject_cast<QNetworkReply *>(device)) {
+            const QList<QNetworkReply::RawHeaderPair> pairs = reply->rawHeaderPairs();
+            for (const QNetworkReply::RawHeaderPair &pair : pairs) {
+                if (pair.first.startsWith("X-Trb-"))
+                    headers.append(pair);
+            }
+        }
+    }
+
+    if (!Orv::readAnswer(device, &d->buffer, &d->readError)) {
+        d->parseResult = pugi::xml_parse_result();
+    } else {
+        d->buffer.squeeze();
+        // An empty buffer still needs a writable terminator-free pointer.
+        d->parseResult = d->document.load_buffer_inplace(
+            d->buffer.data(), size_t(d->buffer.size()),
+            pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+        if (d->parseResult && Orv::xmlDepthExceeds(d->document, Orv::maxXmlDepth()))
+            d->readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
+        if (!d->readError.isEmpty() || !d->parseResult)
+            d->dropDocument();
+    }
+
+    const bool result = d->checkAnswerAndRead(device, headers);
+    if (!stepped || d->timerId == -1) {
+        // An at-once read keeps nothing that anyone reads again.
+        d->dropDocument();
+    }
+    if (stepped && d->timerId == -1)
+        Q_EMIT ready(!result);
+    if (deleteDevice && device)
+        device->deleteLater();
+    return result;
+}
+
+bool OrvPugiXmlDataStorageReader::hasError() const
+{
+    Q_D(const OrvPugiXmlDataStorageReader);
+    return !d->readError.isEmpty() || !d->parseResult;
+}
+
+QString OrvPugiXmlDataStorageReader::errorString() const
+{
+    Q_D(const OrvPugiXmlDataStorageReader);
+    if (!d->readError.isEmpty())
+        return d->readError;
+    return QString::fromLatin1(d->parseResult.description());
+}
+
+void OrvPugiXmlDataStorageReader::timerEvent(QTimerEvent *event)
+{
+    Q_D(OrvPugiXmlDataStorageReader);
+    if (event->timerId() != d->timerId) {
+        OrvAbstractDataStorageReader::timerEvent(event);
+        return;
+    }
+    // A storage destroyed under the read ends it as failed.
+    if (!d->canStoreRecords()) {
+        d->finishStepped();
+        Q_EMIT ready(true);
+        return;
+    }
+    const pugi::xml_node element = d->nextElement;
+    d->readRecord(element);
+    d->nextElement = nextSiblingElement(element);
+    if (!d->nextElement || isItemLimitReached(d->count)) {
+        d->finishStepped();
+        Q_EMIT ready(false);
+    }
+}

@@ -1,0 +1,29 @@
+#ifndef ORVPUGIXMLDATASTORAGEREADER_H
+#define ORVPUGIXMLDATASTORAGEREADER_H
+
+#include "infrastructure/loaders/orvabstractdatastoragereader.h"
+
+class OrvPugiXmlDataStorageReaderPrivate;
+
+// The DOM reader over pugixml: parses the whole answer in place, checks its
+// "code", then reads the records at once or one per timer event.
+class OrvPugiXmlDataStorageReader : public OrvAbstractDataStorageReader
+{
+    Q_OBJECT
+public:
+    OrvPugiXmlDataStorageReader();
+    ~OrvPugiXmlDataStorageReader() override;
+
+    void abort() override;
+    bool read(QIODevice *device, bool stepped, bool deleteDevice) override;
+    bool hasError() const override;
+    QString errorString() const override;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    Q_DECLARE_PRIVATE(OrvPugiXmlDataStorageReader)
+};
+
+#endif // ORVPUGIXMLDATASTORAGEREADER_H

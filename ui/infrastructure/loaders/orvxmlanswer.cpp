@@ -1,0 +1,147 @@
+#include "infrastructure/loaders/orvxmlanswer_p.h"
+
+#include <QtCore/QIODevice>
+
+#include <cctype>
+#include <cstring>
+#include <limits>
+
+namespace {
+qint64 s_maxAnswerSize = qint64(64) * 1024 * 1024;
+int s_maxXmlDepth = 256;
+const qint64 kChunk = 256 * 1024;
+}
+
+namespace Orv {
+
+qint64 maxAnswerSize()
+{
+    return s_maxAnswerSize;
+}
+
+void setMaxAnswerSize(qint64 bytes)
+{
+    s_maxAnswerSize = bytes > 0 ? bytes : 0;
+}
+
+int maxXmlDepth()
+{
+    return s_maxXmlDepth;
+}
+
+void setMaxXmlDepth(int depth)
+{
+    s_maxXmlDepth = depth > 0 ? depth : 1;
+}
+
+bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
+{
+    buffer->clear();
+    if (!device)
+        return true;
+    const qint64 limit = s_maxAnswerSize;
+    auto tooLarge = [&]() {
+        buffer->clear();
+        *error = QStringLiteral("Answer larger than the limit of %1 bytes").arg(limit);
+        device->close();
+        return false;
+    };
+    // A device that knows its size is refused before anything is read.
+    if (!device->isSequential() && device->size() > limit)
+        return tooLarge();
+    if (device->bytesAvailable() > limit)
+        return tooLarge();
+    const qint64 known = device->isSequential() ? device->bytesAvailable() : device->size();
+    if (known > 0)
+        buffer->reserve(qsizetype(known));
+    for (;;) {
+        const qint64 room = limit + 1 - buffer->size();
+        const qint64 want = qMin(kChunk, room);
+        if (want <= 0)
+            return tooLarge();
+        const qsizetype before = buffer->size();
+        buffer->resize(before + qsizetype(want));
+        const qint64 got = device->read(buffer->data() + before, want);
+        buffer->resize(before + qsizetype(got > 0 ? got : 0));
+        if (got <= 0)
+            break;
+        if (buffer->size() > limit)
+            return tooLarge();
+    }
+    device->close();
+    return true;
+}
+
+namespace {
+
+// pugixml's own walk follows its node links directly, with one call per
+// node instead of several.
+class DepthWalker : public pugi::xml_tree_walker
+{
+public:
+    explicit DepthWalker(int limit) : m_limit(limit) {}
+    bool for_each(pugi::xml_node &) override
+    {
+        // depth() counts from 0 for the children of the walked node.
+        if (depth() + 1 > m_limit) {
+            exceeded = true;
+            return false;
+        }
+        return true;
+    }
+    bool exceeded = false;
+
+private:
+    int m_limit;
+};
+
+} // namespace
+
+bool xmlDepthExceeds(const pugi::xml_node &root, int limit)
+{
+    DepthWalker walker(limit);
+    pugi::xml_node node = root;
+    node.traverse(walker);
+    return walker.exceeded;
+}
+
+bool parseAnswerCode(const char *text, int *code)
+{
+    if (!text)
+        return false;
+    const char *p = text;
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    // Saturate early: anything beyond 2^31 clamps the same way.
+    const unsigned long long cap = 0x80000000ULL;
+    unsigned long long value = 0;
+    bool digits = false;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        p += 2;
+        while (std::isxdigit(static_cast<unsigned char>(*p))) {
+            const char c = *p++;
+            const unsigned digit = c <= '9' ? unsigned(c - '0') : unsigned((c | 0x20) - 'a' + 10);
+            value = qMin(cap + 1, value * 16 + digit);
+            digits = true;
+        }
+    } else {
+        while (*p >= '0' && *p <= '9') {
+            value = qMin(cap + 1, value * 10 + unsigned(*p++ - '0'));
+            digits = true;
+        }
+    }
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+        ++p;
+    if (!digits || *p)
+        return false;
+    if (negative)
+        *code = value >= cap ? std::numeric_limits<int>::min() : -int(value);
+    else
+        *code = value >= cap ? std::numeric_limits<int>::max() : int(value);
+    return true;
+}
+
+} // namespace Orv

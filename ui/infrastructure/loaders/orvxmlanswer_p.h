@@ -1,0 +1,50 @@
+#ifndef ORVXMLANSWER_P_H
+#define ORVXMLANSWER_P_H
+
+#include "infrastructure/loaders/orvxmlanswer.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+class QIODevice;
+
+namespace Orv {
+
+// Reads all of the device into buffer, at most maxAnswerSize() bytes, and
+// closes it. False with a readable error when the answer is larger.
+bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error);
+
+// True when an element below root lies deeper than limit levels.
+bool xmlDepthExceeds(const pugi::xml_node &root, int limit);
+
+// Reads an answer "code" as pugixml reads an integer attribute (sign,
+// decimal or "0x" hexadecimal, clamped to 32 bits), but only when the text
+// is a number: false for empty or non-numeric text.
+bool parseAnswerCode(const char *text, int *code);
+
+// The element's own text: embedded or its first text child; "" when none.
+inline const char *elementText(const pugi::xml_node &node)
+{
+    const char *value = node.value();
+    if (*value)
+        return value;
+    return node.text().get();
+}
+
+// Finds an element by name below a node, in document order.
+struct NameEqualTo
+{
+    const char *name;
+    bool operator()(const pugi::xml_node &node) const
+    {
+        return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+    }
+};
+
+} // namespace Orv
+
+#endif // ORVXMLANSWER_P_H

@@ -1,0 +1,188 @@
+#include "platform/client/orvsdpapi.h"
+
+#include <QtCore/QCryptographicHash>
+
+namespace {
+
+struct ApiState {
+    QString uid;
+    QString serialNumber;
+    QString san;
+    unsigned subLocationId = 0;
+    QString deviceType = QStringLiteral("STB");
+    QString analyticsPath = QStringLiteral("spyStat");
+    QString backendVersion;
+    QString protectionHash;
+};
+
+ApiState &state()
+{
+    static ApiState s;
+    return s;
+}
+
+void appendPair(QString &request, const char *name, const QString &value)
+{
+    if (value.isEmpty())
+        return;
+    request += QLatin1Char('&') + QLatin1String(name) + QLatin1Char('=') + value;
+}
+
+} // namespace
+
+QString OrvSDPAPI::toPercentEncoding(const QString &text)
+{
+    // QByteArray::toPercentEncoding keeps exactly the unreserved set.
+    return QString::fromLatin1(text.toUtf8().toPercentEncoding());
+}
+
+QString OrvSDPAPI::fillRequest(const QString &requestTemplate, const QStringList &values)
+{
+    QString result;
+    result.reserve(requestTemplate.size() + 16 * values.size());
+    const int size = requestTemplate.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = requestTemplate.at(i);
+        if (c == QLatin1Char('%') && i + 1 < size && requestTemplate.at(i + 1).isDigit()) {
+            int number = requestTemplate.at(i + 1).digitValue();
+            int length = 2;
+            if (i + 2 < size && requestTemplate.at(i + 2).isDigit() && number * 10 + requestTemplate.at(i + 2).digitValue() <= values.size()) {
+                number = number * 10 + requestTemplate.at(i + 2).digitValue();
+                length = 3;
+            }
+            if (number >= 1 && number <= values.size()) {
+                result += toPercentEncoding(values.at(number - 1));
+                i += length - 1;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+QString OrvSDPAPI::joinParams(const QHash<QString, QVariant> &params)
+{
+    QStringList parts;
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        parts << toPercentEncoding(it.key()) + QLatin1Char('=') + toPercentEncoding(it.value().toString());
+    return parts.join(QLatin1Char('&'));
+}
+
+void OrvSDPAPI::appendSan(QString &request)
+{
+    appendPair(request, "serviceAccountNumber", state().san);
+}
+
+void OrvSDPAPI::appendDeviceType(QString &request)
+{
+    appendPair(request, "deviceType", state().deviceType);
+}
+
+void OrvSDPAPI::appendSubLocationId(QString &request)
+{
+    if (state().subLocationId)
+        appendPair(request, "subLocationId", QString::number(state().subLocationId));
+}
+
+void OrvSDPAPI::appendSerialNumber(QString &request)
+{
+    appendPair(request, "serialNumber", state().serialNumber);
+}
+
+void OrvSDPAPI::appendEmail(QString &request, const QString &email)
+{
+    appendPair(request, "clientEmail", email);
+}
+
+void OrvSDPAPI::appendPhone(QString &request, const QString &phone)
+{
+    appendPair(request, "clientPhone", phone);
+}
+
+void OrvSDPAPI::appendVodLinkInterfaceId(QString &request, int interfaceId)
+{
+    if (interfaceId >= 0)
+        appendPair(request, "interfaceId", QString::number(interfaceId));
+}
+
+QString OrvSDPAPI::myDeviceUID() { return state().uid; }
+void OrvSDPAPI::setMyDeviceUID(const QString &uid) { state().uid = uid; }
+QString OrvSDPAPI::san() { return state().san; }
+void OrvSDPAPI::setSan(const QString &san) { state().san = san; }
+QString OrvSDPAPI::serialNumber() { return state().serialNumber; }
+void OrvSDPAPI::setSerialNumber(const QString &serial) { state().serialNumber = serial; }
+unsigned OrvSDPAPI::subLocationId() { return state().subLocationId; }
+void OrvSDPAPI::setSubLocationId(unsigned id) { state().subLocationId = id; }
+QString OrvSDPAPI::deviceTypeText() { return state().deviceType; }
+QString OrvSDPAPI::analyticsPath() { return state().analyticsPath; }
+void OrvSDPAPI::setAnalyticsPath(const QString &path) { state().analyticsPath = path; }
+QString OrvSDPAPI::backendVersion() { return state().backendVersion; }
+void OrvSDPAPI::setBackendVersion(const QString &version) { state().backendVersion = version; }
+QString OrvSDPAPI::protectionHash() { return state().protectionHash; }
+
+Sdp::DeviceType OrvSDPAPI::deviceType()
+{
+    if (state().deviceType == QLatin1String("STB"))
+        return Sdp::SetTopBox;
+    if (state().deviceType == QLatin1String("OTTSTB"))
+        return Sdp::OttSetTopBox;
+    return Sdp::NoDeviceType;
+}
+
+void OrvSDPAPI::setDeviceType(int type)
+{
+    switch (type) {
+    case Sdp::SetTopBox: state().deviceType = QStringLiteral("STB"); break;
+    case Sdp::OttSetTopBox: state().deviceType = QStringLiteral("OTTSTB"); break;
+    default: state().deviceType.clear(); break;
+    }
+}
+
+void OrvSDPAPI::computeProtectionHash(const QByteArray &sharedSecret)
+{
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(sharedSecret);
+    md5.addData(state().uid.toUpper().toLatin1());
+    state().protectionHash = QString::fromLatin1(md5.result().toHex());
+}
+
+QString OrvSDPAPI::ServicesAccount::bind(const QString &serial, const QString &uid, const QString &login,
+                                         const QString &pin, const QString &model, const QString &version,
+                                         const QString &ip)
+{
+    return fillRequest(QStringLiteral("ServiceAccount/bind?sn=%1&mac=%2&account=%3&pin=%4&stbType=%5&appVersion=%6&ipAddress=%7&isZuBox=1"),
+                       {serial, uid, login, pin, model, version, ip});
+}
+
+QString OrvSDPAPI::ServicesAccount::updateServiceAccountState(const QString &san, const QString &externalId,
+                                                              const QString &date)
+{
+    return fillRequest(QStringLiteral("ServiceAccount/service_account_state_upd_request?serviceAccountNumber=%1&serviceAccountStateExternalId=%2&updateDate=%3"),
+                       {san, externalId, date});
+}
+
+QString OrvSDPAPI::ServicesAccountExtended::authorizeByUID(const QString &serial, const QString &uid,
+                                                           const QString &type, const QString &version,
+                                                           const QString &ip, const QString &hash)
+{
+    return fillRequest(QStringLiteral("ServiceAccountExtended/authorize_uid?sn=%1&uid=%2&deviceType=STB&stbType=%3&appVersion=%4&ipAddress=%5&isZuBox=1&hash=%6"),
+                       {serial, uid, type, version, ip, hash});
+}
+
+QString OrvSDPAPI::ServicesAccountExtended::authorizeWithoutAccount(const QString &serial, const QString &mac,
+                                                                    const QString &model, const QString &version,
+                                                                    const QString &ip, const QString &hash)
+{
+    return fillRequest(QStringLiteral("ServiceAccountExtended/authorize_stb?sn=%1&mac=%2&stbType=%3&appVersion=%4&ipAddress=%5&isZuBox=1&hash=%6"),
+                       {serial, mac, model, version, ip, hash});
+}
+
+QString OrvSDPAPI::ServicesAccountExtended::bindWithAccount(const QString &serial, const QString &uid,
+                                                            const QString &login, const QString &pin,
+                                                            const QString &model, const QString &version,
+                                                            const QString &ip)
+{
+    return fillRequest(QStringLiteral("ServiceAccountExtended/bind_stb?sn=%1&mac=%2&account=%3&pin=%4&stbType=%5&appVersion=%6&ipAddress=%7&isZuBox=1"),
+                       {serial, uid, login, pin, model, version, ip});
+}

@@ -1,0 +1,8 @@
+#include "platform/client/orvsdpservicemodule.h"
+
+OrvSDPServiceModule::OrvSDPServiceModule(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<OrvSDPModuleEvent>("OrvSDPModuleEvent");
+}
+
+OrvSDPServiceModule::~OrvSDPServiceModule() = default;

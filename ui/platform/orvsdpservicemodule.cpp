@@ -1,8 +1,0 @@
-#include "orvsdpservicemodule.h"
-
-OrvSDPServiceModule::OrvSDPServiceModule(QObject *parent) : QObject(parent)
-{
-    qRegisterMetaType<OrvSDPModuleEvent>("OrvSDPModuleEvent");
-}
-
-OrvSDPServiceModule::~OrvSDPServiceModule() = default;

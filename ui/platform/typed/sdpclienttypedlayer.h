@@ -1,0 +1,37 @@
+#ifndef SDPCLIENTTYPEDLAYER_H
+#define SDPCLIENTTYPEDLAYER_H
+
+#include "platform/client/orvsdptypedlayer.h"
+
+#include <memory>
+
+namespace Sdp {
+
+class ClientTypedLayerPrivate;
+class OrvSdpPlatformClient;
+
+// The typed layer of the program's platform client: the gateway and the
+// city list over the client's typed view.
+class ClientTypedLayer : public OrvSdpTypedLayer
+{
+public:
+    explicit ClientTypedLayer(OrvSDP *client);
+    ~ClientTypedLayer() override;
+
+    BackendGateway *gateway() const override;
+    vesk::DataLoader *loader() const override;
+    OrvSDPCityDictionary *cityDictionary() const override;
+    OrvSdpPlatformClient *platformClient() const;
+
+    // Makes the platform client build its typed layer with this class;
+    // called once at start-up, before the client is created.
+    static void install();
+    static OrvSdpTypedLayer *create(OrvSDP *client);
+
+private:
+    std::unique_ptr<ClientTypedLayerPrivate> d;
+};
+
+} // namespace Sdp
+
+#endif // SDPCLIENTTYPEDLAYER_H

@@ -1,0 +1,378 @@
+#include "platform/typed/sdppurchaserecords.h"
+
+#include "infrastructure/loaders/orvasynctaskresult.h"
+#include "core/orvlogmessage.h"
+#include "core/orvtime.h"
+#include "platform/typed/sdpbackendgateway.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+
+#include <algorithm>
+
+namespace Sdp {
+
+namespace {
+// Reading the application clock costs microseconds, and screens ask about
+// thousands of records at a time: one reading serves every query of the
+// same pass of the GUI event loop, so a pass also sees one consistent now.
+bool s_nowValid = false;
+unsigned int s_now = 0;
+
+unsigned int nowSecs()
+{
+    if (s_nowValid)
+        return s_now;
+    s_now = static_cast<unsigned int>(orv_currentDateTime().toSecsSinceEpoch());
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        s_nowValid = true;
+        QTimer::singleShot(0, app, [] { s_nowValid = false; });
+    }
+    return s_now;
+}
+} // namespace
+
+class PurchaseRecordsPrivate
+{
+public:
+    // The target of one request. It lives until its result is ready, even
+    // when the records object is gone by then, and hands its records over.
+    class Stage : public Orv::AsyncTaskResult::Listener
+    {
+    public:
+        Stage(PurchaseRecords *owner, int generation) : owner(owner), generation(generation) {}
+        void onReady(Orv::AsyncTaskResult *result) override;
+
+        QPointer<PurchaseRecords> owner;
+        int generation;
+        bool last = false;
+        int id = -1;
+        vesk::OwnerVector<PurchaseRecord *> records;
+    };
+
+    void append(const PurchaseRecordPtr &record)
+    {
+        all.append(record);
+        byContent[record->id].append(record);
+    }
+    void clear()
+    {
+        all.clear();
+        byContent.clear();
+    }
+    const QVector<PurchaseRecordPtr> &forContent(int contentId) const
+    {
+        static const QVector<PurchaseRecordPtr> none;
+        const auto it = byContent.constFind(contentId);
+        return it == byContent.cend() ? none : *it;
+    }
+    Orv::AsyncTaskResult *startLoad(int id);
+    void onLoaded(int id);
+
+    PurchaseRecords *q = nullptr;
+    BackendGateway *gateway = nullptr;
+    std::unique_ptr<PurchaseRecordUpdater> updater;
+    QVector<PurchaseRecordPtr> all;
+    // Records of each content in load order, so look-ups need no walk.
+    QHash<int, QVector<PurchaseRecordPtr>> byContent;
+    // Bumped by reload(): answers of loads started before it are dropped.
+    int generation = 0;
+};
+
+void PurchaseRecordsPrivate::Stage::onReady(Orv::AsyncTaskResult *)
+{
+    if (owner && generation == owner->d->generation) {
+        PurchaseRecordsPrivate *d = owner->d.get();
+        for (PurchaseRecord *record : std::as_const(records))
+            d->append(PurchaseRecordPtr(record));
+        // Ownership went to the handles.
+        records.QVector<PurchaseRecord *>::clear();
+        if (last)
+            d->onLoaded(id);
+    }
+    delete this;
+}
+
+Orv::AsyncTaskResult *PurchaseRecordsPrivate::startLoad(int id)
+{
+    auto *purchased = new Stage(q, generation);
+    auto *movies = new Stage(q, generation);
+    auto *seasons = new Stage(q, generation);
+    seasons->last = true;
+    seasons->id = id;
+    gateway->loadPurchaseRecords(&purchased->records)->setListener(purchased);
+    gateway->loadPurchaseRecordsByBonus(ContentMovie, &movies->records)->setListener(movies);
+    // The caller gets the link after our handler, so a listener it sets
+    // cannot displace the one that takes the records in.
+    Orv::AsyncTaskResult::SlotListener *chain =
+        gateway->loadPurchaseRecordsByBonus(ContentSeason, &seasons->records)->setId(id)->then();
+    chain->onReadyHandler(seasons);
+    return chain->afterHandlingResult()->setId(id);
+}
+
+void PurchaseRecordsPrivate::onLoaded(int id)
+{
+    OrvLogMessage(OrvLog::Info, OrvLog::Core)
+        << "SDP_PURCHASE_RECORDS:" << all.size() << "purchase records loaded";
+    q->updateRecords();
+    if (id == 1)
+        Q_EMIT q->reloaded();
+}
+
+PurchaseRecords::PurchaseRecords(BackendGateway *gateway, QObject *parent)
+    : QObject(parent)
+    , d(new PurchaseRecordsPrivate)
+{
+    d->q = this;
+    d->gateway = gateway;
+}
+
+PurchaseRecords::~PurchaseRecords() = default;
+
+void PurchaseRecords::setRecordUpdater(PurchaseRecordUpdater *updater)
+{
+    d->updater.reset(updater);
+}
+
+void PurchaseRecords::updateRecords()
+{
+    if (!d->updater)
+        return;
+    for (const PurchaseRecordPtr &record : std::as_const(d->all))
+        d->updater->update(record.data());
+}
+
+Orv::AsyncTaskResult *PurchaseRecords::load()
+{
+    return d->startLoad(0);
+}
+
+Orv::AsyncTaskResult *PurchaseRecords::reload()
+{
+    d->clear();
+    ++d->generation;
+    return d->startLoad(1);
+}
+
+void PurchaseRecords::addRecord(PurchaseRecord *record)
+{
+    if (record)
+        d->append(PurchaseRecordPtr(record));
+}
+
+void PurchaseRecords::removePreorderRecords(int contentId)
+{
+    auto isPreorder = [contentId](const PurchaseRecordPtr &r) {
+        return r->id == contentId && r->purchaseType() == PurchasePreorder;
+    };
+    d->all.erase(std::remove_if(d->all.begin(), d->all.end(), isPreorder), d->all.end());
+    auto it = d->byContent.find(contentId);
+    if (it == d->byContent.end())
+        return;
+    it->erase(std::remove_if(it->begin(), it->end(), isPreorder), it->end());
+    if (it->isEmpty())
+        d->byContent.erase(it);
+}
+
+int PurchaseRecords::count() const
+{
+    return d->all.size();
+}
+
+QList<PurchaseRecordPtr> PurchaseRecords::records() const
+{
+    return QList<PurchaseRecordPtr>(d->all.cbegin(), d->all.cend());
+}
+
+bool PurchaseRecords::hasUnexpiredRecords() const
+{
+    const unsigned int now = nowSecs();
+    return std::any_of(d->all.cbegin(), d->all.cend(), [now](const PurchaseRecordPtr &r) { return !r->isExpiredAt(now); });
+}
+
+PurchaseRecordPtr PurchaseRecords::recordAboutRent(int contentId) const
+{
+    const unsigned int now = nowSecs();
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (r->isRented() && !r->isExpiredAt(now))
+            return r;
+    }
+    return PurchaseRecordPtr();
+}
+
+PurchaseRecordPtr PurchaseRecords::strongestPurchaseRecord(int contentId) const
+{
+    const unsigned int now = nowSecs();
+    PurchaseRecordPtr strongest;
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (r->isExpiredAt(now))
+            continue;
+        if (r->forever)
+            return r;
+        if (!strongest || r->stop_date > strongest->stop_date)
+            strongest = r;
+    }
+    return strongest;
+}
+
+int PurchaseRecords::maxAssetTypeSortOrderForContent(int contentId) const
+{
+    const unsigned int now = nowSecs();
+    int order = -1;
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (!r->isExpiredAt(now))
+            order = std::max(order, r->assetTypeSortOrder);
+    }
+    return order;
+}
+
+int PurchaseRecords::contentPurchaseAssetSortOrder(int contentId) const
+{
+    return maxAssetTypeSortOrderForContent(contentId);
+}
+
+bool PurchaseRecords::isContentPurchased(int contentId) const
+{
+    const unsigned int now = nowSecs();
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (!r->isExpiredAt(now))
+            return true;
+    }
+    return false;
+}
+
+bool PurchaseRecords::isContentPreordered(int contentId) const
+{
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (r->purchaseType() == PurchasePreorder)
+            return true;
+    }
+    return false;
+}
+
+bool PurchaseRecords::isContentPurchasedByBonuses(int contentId) const
+{
+    const unsigned int now = nowSecs();
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (!r->isExpiredAt(now) && r->isPaidByBonuses())
+            return true;
+    }
+    return false;
+}
+
+bool PurchaseRecords::isContentPurchasedByAbonement(int contentId) const
+{
+    const unsigned int now = nowSecs();
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (!r->isExpiredAt(now) && r->isPurchasedByAbonement())
+            return true;
+    }
+    return false;
+}
+
+int PurchaseRecords::contentPurchaseLevel(int contentId) const
+{
+    const unsigned int now = nowSecs();
+    int level = 0;
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (r->isExpiredAt(now))
+            continue;
+        if (r->forever)
+            return 2;
+        level = 1;
+    }
+    return level;
+}
+
+bool PurchaseRecords::isContentPurchasedByEst(int contentId) const
+{
+    return contentPurchaseLevel(contentId) == 2;
+}
+
+PurchaseRecordPtr PurchaseRecords::recordFor(int contentId, int franchiseId) const
+{
+    for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
+        if (r->frsId == franchiseId)
+            return r;
+    }
+    return PurchaseRecordPtr();
+}
+
+bool PurchaseRecords::contentHasBeenPurchasedByFranchise(int contentId, int franchiseId) const
+{
+    return !recordFor(contentId, franchiseId).isNull();
+}
+
+QList<PurchaseRecordPtr> PurchaseRecords::recordsForContent(int contentId) const
+{
+    const QVector<PurchaseRecordPtr> &records = d->forContent(contentId);
+    return QList<PurchaseRecordPtr>(records.cbegin(), records.cend());
+}
+
+QList<PurchaseRecordPtr> PurchaseRecords::unexpiredRecords(ContentType type) const
+{
+    const unsigned int now = nowSecs();
+    QList<PurchaseRecordPtr> found;
+    for (const PurchaseRecordPtr &r : std::as_const(d->all)) {
+        if (!r->isExpiredAt(now) && r->contentType() == type)
+            found.append(r);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const PurchaseRecordPtr &a, const PurchaseRecordPtr &b) {
+        return a->start_date > b->start_date;
+    });
+    return found;
+}
+
+namespace {
+QVector<int> uniqueIds(const QList<PurchaseRecordPtr> &records)
+{
+    QVector<int> ids;
+    QSet<int> seen;
+    for (const PurchaseRecordPtr &r : records) {
+        if (!seen.contains(r->id)) {
+            seen.insert(r->id);
+            ids.append(r->id);
+        }
+    }
+    return ids;
+}
+} // namespace
+
+QVector<int> PurchaseRecords::purchasedMovieIds() const
+{
+    return uniqueIds(unexpiredRecords(ContentMovie));
+}
+
+QVector<int> PurchaseRecords::purchasedSeasonIds() const
+{
+    return uniqueIds(unexpiredRecords(ContentSeason));
+}
+
+namespace {
+QVector<int> preorderedIds(const QVector<PurchaseRecordPtr> &all, ContentType type)
+{
+    QVector<int> ids;
+    for (const PurchaseRecordPtr &r : all) {
+        if (r->purchaseType() == PurchasePreorder && r->contentType() == type)
+            ids.append(r->id);
+    }
+    return ids;
+}
+} // namespace
+
+QVector<int> PurchaseRecords::preorderedMovieIds() const
+{
+    return preorderedIds(d->all, ContentMovie);
+}
+
+QVector<int> PurchaseRecords::preorderedSeasonIds() const
+{
+    return preorderedIds(d->all, ContentSeason);
+}
+
+} // namespace Sdp
