@@ -1,6 +1,7 @@
 #include "statistics/orvstatisticscollector.h"
 
 #include "core/orvlogmessage.h"
+#include "statistics/orvsdkstatisticsdelegate_p.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "core/orvsystemstatistic.h"
 #include "core/orvtime.h"
@@ -25,12 +26,13 @@ OrvStatisticsCollector::OrvStatisticsCollector()
     connect(this, &OrvStatisticsCollector::queueAVStats, this, &OrvStatisticsCollector::logAVStats,
             Qt::QueuedConnection);
     connect(m_hardwareTimer, &QTimer::timeout, this, &OrvStatisticsCollector::onHardwareStatisticsTimerTimeout);
-    DraloSdk::StatisticsDelegate::registerStatisticsDelegate(this);
+    m_sdkDelegate.reset(new OrvSdkStatisticsDelegate(this));
+    DraloSdk::StatisticsDelegate::registerStatisticsDelegate(m_sdkDelegate.get());
 }
 
 OrvStatisticsCollector::~OrvStatisticsCollector()
 {
-    if (DraloSdk::StatisticsDelegate::registeredDelegate() == this)
+    if (DraloSdk::StatisticsDelegate::registeredDelegate() == m_sdkDelegate.get())
         DraloSdk::StatisticsDelegate::registerStatisticsDelegate(nullptr);
     const QList<OrvStatisticsCollectorImpl *> impls = m_impls;
     m_impls.clear();

@@ -8,8 +8,6 @@
 #include "core/orvstb.h"
 #include "player/orvstopmediadata.h"
 
-#include <dralosdk/statisticsdelegate.h>
-
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -17,15 +15,22 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+#include <memory>
+
 class QTimer;
 class OrvStatisticsCollectorImpl;
+class OrvSdkStatisticsDelegate;
+
+namespace DraloSdk {
+struct AVStatistics;
+struct MediaStatsData;
+}
 
 // The one statistics facade of the process. It hands every event to its
-// back-ends in registration order and owns them. It is also the device
-// SDK's statistics delegate: SDK records posted on SDK threads reach the
-// back-ends on the facade's thread and are freed after the last one.
+// back-ends in registration order and owns them. It also registers the
+// device SDK's statistics delegate: SDK records posted on SDK threads reach
+// the back-ends on the facade's thread and are freed after the last one.
 class OrvStatisticsCollector : public QObject,
-                               public DraloSdk::StatisticsDelegate,
                                public OrvStatisticsFacade,
                                public OrvPlayerStatistics
 {
@@ -145,8 +150,9 @@ public:
                                      QDateTime time);
     virtual void logMediaZapTime(const QDateTime &zapStart, QDateTime time);
     virtual void logBootTime(QDateTime time);
-    void postMediaStats(DraloSdk::MediaStatsData *data) override;
-    void postAVStats(DraloSdk::AVStatistics *data) override;
+    // The SDK delegate's entry points; any thread.
+    void postMediaStats(DraloSdk::MediaStatsData *data);
+    void postAVStats(DraloSdk::AVStatistics *data);
 
     // The core's form of the standby report: an int power state.
     void logStbEnterStandby(int state, const QDateTime &time) override;
@@ -178,6 +184,7 @@ private:
     Q_DISABLE_COPY(OrvStatisticsCollector)
     QList<OrvStatisticsCollectorImpl *> m_impls;
     QTimer *m_hardwareTimer;
+    std::unique_ptr<OrvSdkStatisticsDelegate> m_sdkDelegate;
     static OrvStatisticsCollector *m_instance;
 };
 

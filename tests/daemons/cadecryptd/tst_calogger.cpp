@@ -1,5 +1,5 @@
 #include "calogger.h"
-#include "messagecapture.h"
+#include "logcapture.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -83,15 +83,15 @@ void tst_CaLogger::rolloverSize()
 {
     QFETCH(int, requested);
     QFETCH(int, stored);
-    MessageCapture messages;
+    LogCapture messages;
     SetLogRolloverSize(requested);
     QVERIFY2(messages.contains(QStringLiteral("Verimatrix log rollover size is %1 bytes").arg(stored)),
-             qPrintable(messages.lines().join('\n')));
+             qPrintable(messages.levelLines().join('\n')));
 }
 
 void tst_CaLogger::rolloverEmptiesTheFile()
 {
-    MessageCapture messages;
+    LogCapture messages;
     QCOMPARE(OpenLog(QFile::encodeName(m_logPath).constData()), 0);
     QCOMPARE(IsOpen(), 1);
     QVERIFY(messages.contains(QStringLiteral("Verimatrix log path is \"%1\"").arg(m_logPath)));
@@ -106,7 +106,7 @@ void tst_CaLogger::rolloverEmptiesTheFile()
     const QByteArray second(149, 'b');
     LogMessage(second.constData(), nullptr);
     QCOMPARE(readLog(), QByteArray());
-    const QStringList rotations = messages.lines().filter(QStringLiteral("rotations:"));
+    const QStringList rotations = messages.levelLines().filter(QStringLiteral("rotations:"));
     QCOMPARE(rotations.size(), 1);
     const QRegularExpression counters(QStringLiteral("rotations: (\\d+) bytes: (\\d+)$"));
     const QRegularExpressionMatch match = counters.match(rotations.first());
@@ -136,7 +136,7 @@ void tst_CaLogger::openTruncatesAndFails()
     QCOMPARE(OpenLog(QFile::encodeName(m_logPath).constData()), 0);
     QCOMPARE(readLog(), QByteArray());
 
-    MessageCapture messages;
+    LogCapture messages;
     const QString missing = m_dir.filePath(QStringLiteral("no/such/dir/ca.log"));
     QCOMPARE(OpenLog(QFile::encodeName(missing).constData()), -1);
     QVERIFY(messages.contains(QStringLiteral("warning: bool DraloSdk::VerimatrixLogger::open(const QString&) failed to open Verimatrix log file:")));
@@ -152,7 +152,7 @@ void tst_CaLogger::concurrentWritersKeepLinesWhole()
     QCOMPARE(OpenLog(QFile::encodeName(m_logPath).constData()), 0);
     SetLogRolloverSize(1000000);
 
-    MessageCapture messages;
+    LogCapture messages;
     constexpr int Threads = 8;
     constexpr int Lines = 1000;
     std::vector<QThread *> threads;

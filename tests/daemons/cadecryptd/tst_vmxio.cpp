@@ -1,5 +1,5 @@
 #include "fakecaclient.h"
-#include "messagecapture.h"
+#include "logcapture.h"
 #include "vmxio.h"
 
 #include <QtCore/QFile>
@@ -113,37 +113,37 @@ void tst_VmxIo::initAppliesConfiguration()
 
     writeConfig(config);
     FakeCaClient::state().textResult = textResult;
-    MessageCapture capture;
+    LogCapture capture;
     QCOMPARE(vmxInit(), 0);
     QVERIFY(verimatrixContext);
 
     calls.prepend(QStringLiteral("VMCreateContext(%1,1)").arg(m_configPath));
     QCOMPARE(FakeCaClient::state().calls, calls);
     messages.prepend(QStringLiteral("debug: int vmxInit() file \"%1\" successfull loaded").arg(m_configPath));
-    QCOMPARE(capture.lines(), messages);
+    QCOMPARE(capture.levelLines(), messages);
 }
 
 void tst_VmxIo::fallsBackToTheDefaultContext()
 {
     writeConfig("[VERIMATRIX]\nCOMPANY=Example\nSTOREPATH=@DIR@\n");
     FakeCaClient::state().createFailures = 1;
-    MessageCapture capture;
+    LogCapture capture;
     QCOMPARE(vmxInit(), 0);
     const QStringList calls = FakeCaClient::state().calls;
     QCOMPARE(calls.at(0), QStringLiteral("VMCreateContext(%1,1)").arg(m_configPath));
     QCOMPARE(calls.at(1), QStringLiteral("VMCreateContext(<null>,1)"));
     // The keys still come from the configured file.
     QVERIFY(calls.contains(QStringLiteral("VMSetCompany(Example)")));
-    QCOMPARE(capture.lines().first(), QStringLiteral("debug: ./VERIMATRIX.INI (default) successfull loaded"));
+    QCOMPARE(capture.levelLines().first(), QStringLiteral("debug: ./VERIMATRIX.INI (default) successfull loaded"));
 }
 
 void tst_VmxIo::withoutContext()
 {
     FakeCaClient::state().createFailures = 2;
-    MessageCapture capture;
+    LogCapture capture;
     QCOMPARE(vmxInit(), 1);
     QVERIFY(!verimatrixContext);
-    QCOMPARE(capture.lines(), QStringList{"warning: int vmxInit() failed to create VM context"});
+    QCOMPARE(capture.levelLines(), QStringList{"warning: int vmxInit() failed to create VM context"});
     QCOMPARE(FakeCaClient::state().calls.size(), 2);
 
     capture.clear();
@@ -151,9 +151,9 @@ void tst_VmxIo::withoutContext()
     QCOMPARE(vmxDecrypt(data, sizeof data), -1);
     QCOMPARE(vmxIsControlPacket(data), -1);
     QCOMPARE(vmxIsStreamKeyReady(), -1);
-    QVERIFY(capture.lines().isEmpty());
+    QVERIFY(capture.levelLines().isEmpty());
     QCOMPARE(vmxNewSession(), -1);
-    QCOMPARE(capture.lines(), QStringList{"warning: int vmxNewSession() verimatrix not initialized"});
+    QCOMPARE(capture.levelLines(), QStringList{"warning: int vmxNewSession() verimatrix not initialized"});
     QCOMPARE(FakeCaClient::state().calls.size(), 2);
 }
 
@@ -190,9 +190,9 @@ void tst_VmxIo::decrypt()
     FakeCaClient::state().calls.clear();
 
     QByteArray data(length, '\x0f');
-    MessageCapture capture;
+    LogCapture capture;
     QCOMPARE(vmxDecrypt(reinterpret_cast<quint8 *>(data.data()), length), result);
-    QCOMPARE(capture.lines(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(capture.levelLines(), message.isEmpty() ? QStringList() : QStringList{message});
     // The decoded count starts at 0 and the data are changed in place.
     QCOMPARE(FakeCaClient::state().calls, QStringList{QStringLiteral("VMDecryptStreamData(0,%1)").arg(length)});
     QCOMPARE(data, QByteArray(length, '\xf0'));
@@ -204,12 +204,12 @@ void tst_VmxIo::decrypt()
 void tst_VmxIo::newSession()
 {
     QCOMPARE(vmxInit(), 0);
-    MessageCapture capture;
+    LogCapture capture;
     QCOMPARE(vmxNewSession(), 0);
-    QVERIFY(capture.lines().isEmpty());
+    QVERIFY(capture.levelLines().isEmpty());
     FakeCaClient::state().resetResult = 5;
     QCOMPARE(vmxNewSession(), 5);
-    QCOMPARE(capture.lines(), QStringList{"warning: int vmxNewSession() VMResetStream() failed with code 5"});
+    QCOMPARE(capture.levelLines(), QStringList{"warning: int vmxNewSession() VMResetStream() failed with code 5"});
 }
 
 void tst_VmxIo::answersArePassedOn()

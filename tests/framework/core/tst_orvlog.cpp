@@ -23,9 +23,9 @@ private slots:
         OrvLogMessage(OrvLog::Error, OrvLog::Tv) << "boom";
         OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << "quiet";
         OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "quiet";
-        QCOMPARE(capture.messages.size(), 1);
-        QCOMPARE(capture.messages.at(0).first, QtCriticalMsg);
-        QCOMPARE(capture.messages.at(0).second, QStringLiteral("[TV] >> Error: boom "));
+        QCOMPARE(capture.messages().size(), 1);
+        QCOMPARE(capture.messages().at(0).first, QtCriticalMsg);
+        QCOMPARE(capture.messages().at(0).second, QStringLiteral("[TV] >> Error: boom "));
     }
 
     void filterByLevelAndModule_data()
@@ -51,10 +51,10 @@ private slots:
         OrvLog::instance()->setLogModules(OrvLog::Gui);
         LogCapture capture;
         OrvLogMessage(level, module) << "text";
-        QCOMPARE(capture.messages.size(), printed ? 1 : 0);
+        QCOMPARE(capture.messages().size(), printed ? 1 : 0);
         if (printed) {
-            QCOMPARE(int(capture.messages.at(0).first), type);
-            QVERIFY(capture.messages.at(0).second.startsWith(QLatin1Char('[') + QLatin1String(OrvLog::moduleName(module)) + QLatin1String("] >> ")));
+            QCOMPARE(int(capture.messages().at(0).first), type);
+            QVERIFY(capture.messages().at(0).second.startsWith(QLatin1Char('[') + QLatin1String(OrvLog::moduleName(module)) + QLatin1String("] >> ")));
         }
     }
 
@@ -65,8 +65,8 @@ private slots:
         LogCapture capture;
         OrvLog::instance()->append(0, 3, QStringLiteral("two bits"));
         OrvLog::instance()->append(5, 1, QStringLiteral("unknown level"));
-        QCOMPARE(capture.messages.size(), 1);
-        QCOMPARE(capture.messages.at(0).second, QStringLiteral("[] >> Error: two bits"));
+        QCOMPARE(capture.messages().size(), 1);
+        QCOMPARE(capture.messages().at(0).second, QStringLiteral("[] >> Error: two bits"));
     }
 
     void moduleWords_data()
@@ -93,23 +93,23 @@ private slots:
     {
         LogCapture capture;
         OrvLogMessage(OrvLog::Error) << "word" << 5 << QStringLiteral("x");
-        QCOMPARE(capture.messages.at(0).second, QStringLiteral("[COMMON] >> Error: word 5 \"x\" "));
+        QCOMPARE(capture.messages().at(0).second, QStringLiteral("[COMMON] >> Error: word 5 \"x\" "));
 
-        capture.messages.clear();
+        capture.clear();
         QList<int> list{1, 2, 3};
         OrvLogMessage(OrvLog::Error) << true << QSize(3, 4) << OrvId(42) << QByteArray("b");
         OrvLogMessage(OrvLog::Error) << "list" << list << "end";
-        QCOMPARE(capture.messages.at(0).second, QStringLiteral("[COMMON] >> Error: true QSize(3, 4) 42 \"b\" "));
-        QCOMPARE(capture.messages.at(1).second, QStringLiteral("[COMMON] >> Error: list (1, 2, 3) end "));
+        QCOMPARE(capture.messages().at(0).second, QStringLiteral("[COMMON] >> Error: true QSize(3, 4) 42 \"b\" "));
+        QCOMPARE(capture.messages().at(1).second, QStringLiteral("[COMMON] >> Error: list (1, 2, 3) end "));
 
-        capture.messages.clear();
+        capture.clear();
         QObject named;
         named.setObjectName(QStringLiteral("n"));
         OrvLogMessage(OrvLog::Error) << static_cast<QObject *>(nullptr);
         OrvLogMessage(OrvLog::Error) << &named;
-        QCOMPARE(capture.messages.at(0).second, QStringLiteral("[COMMON] >> Error: QObject(0x0) "));
-        QVERIFY(capture.messages.at(1).second.contains(QStringLiteral("QObject(0x")));
-        QVERIFY(capture.messages.at(1).second.endsWith(QStringLiteral(", name = \"n\") ")));
+        QCOMPARE(capture.messages().at(0).second, QStringLiteral("[COMMON] >> Error: QObject(0x0) "));
+        QVERIFY(capture.messages().at(1).second.contains(QStringLiteral("QObject(0x")));
+        QVERIFY(capture.messages().at(1).second.endsWith(QStringLiteral(", name = \"n\") ")));
     }
 
     void copyDelaysTheLine()
@@ -121,11 +121,11 @@ private slots:
                 OrvLogMessage copy(kept);
                 copy << "shared";
             }
-            QCOMPARE(capture.messages.size(), 0);
+            QCOMPARE(capture.messages().size(), 0);
             kept << "text";
         }
-        QCOMPARE(capture.messages.size(), 1);
-        QCOMPARE(capture.messages.at(0).second, QStringLiteral("[CORE] >> Error: shared text "));
+        QCOMPARE(capture.messages().size(), 1);
+        QCOMPARE(capture.messages().at(0).second, QStringLiteral("[CORE] >> Error: shared text "));
     }
 
     void droppedMessageBuildsNothing()

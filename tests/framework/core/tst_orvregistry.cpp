@@ -91,11 +91,11 @@ private slots:
         registry.setValue(QStringLiteral("ro"), 2, OrvRegistry::Domain(domain));
         registry.remove(QStringLiteral("ro"), OrvRegistry::Domain(domain));
         QCOMPARE(registry.value(QStringLiteral("ro")).toInt(), 1);
-        QCOMPARE(capture.messages.size(), 2);
-        QVERIFY(capture.messages.at(0).second.contains(setMessage));
-        QCOMPARE(capture.messages.at(0).first, QtCriticalMsg);
-        QVERIFY(capture.messages.at(1).second.contains(removeMessage));
-        QCOMPARE(capture.messages.at(1).first, QtWarningMsg);
+        QCOMPARE(capture.messages().size(), 2);
+        QVERIFY(capture.messages().at(0).second.contains(setMessage));
+        QCOMPARE(capture.messages().at(0).first, QtCriticalMsg);
+        QVERIFY(capture.messages().at(1).second.contains(removeMessage));
+        QCOMPARE(capture.messages().at(1).first, QtWarningMsg);
     }
 
     void securityKeysAreRefused()
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(registry.value(QStringLiteral("security.certificates.ca"), 1), QVariant(1));
         QVERIFY(capture.contains(QStringLiteral("is not permitted")));
         QVERIFY(capture.contains(QStringLiteral("platform does not support key")));
-        for (const auto &m : capture.messages)
+        for (const auto &m : capture.messages())
             QVERIFY(!m.second.contains(QStringLiteral("s3cr3t")));
     }
 
@@ -120,7 +120,7 @@ private slots:
             QCOMPARE(OrvRegistry::instance(), &second);
             QVERIFY(capture.contains(QStringLiteral("Only one instance of OrvRegistry is allowed")));
         }
-        capture.messages.clear();
+        capture.clear();
         QCOMPARE(OrvRegistry::instance(), nullptr);
         QVERIFY(capture.contains(QStringLiteral("no registry created")));
     }

@@ -13,27 +13,21 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include "orvlogcapture.h"
+
 #include <cstdlib>
+#include <memory>
 #include <cstring>
 
 using Priv = OrvVelmoraStatisticsCollector::OrvVelmoraStatisticsCollectorPriv;
 
 namespace {
 
-QStringList g_log;
-
-void captureMessages(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    g_log << text;
-}
+std::unique_ptr<OrvLogCapture> g_log;
 
 bool logContains(const QString &text)
 {
-    for (const QString &line : qAsConst(g_log)) {
-        if (line.contains(text))
-            return true;
-    }
-    return false;
+    return g_log->contains(text);
 }
 
 quint32 be32(const QByteArray &bytes, int offset)
@@ -118,14 +112,12 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qInstallMessageHandler(captureMessages);
-        OrvLog::instance()->setLogLevel(OrvLog::Debug);
-        OrvLog::instance()->setLogModules(OrvLog::Modules(0xFF));
+        g_log.reset(new OrvLogCapture(OrvLog::Debug));
     }
 
     void init()
     {
-        g_log.clear();
+        g_log->clear();
         stb.reset(new TestStb);
         player.reset(new TestPlayer(true));
         server.reset(new UdpReceiver);
@@ -671,7 +663,7 @@ private Q_SLOTS:
         collector->setServerAddress(QStringLiteral("127.0.0.1"));
         collector->setServerPort(server->port());
         for (int priority = 0; priority <= 6; ++priority) {
-            g_log.clear();
+            g_log->clear();
             QVERIFY(!d->sendRawDatagram(block.constData(), 10, OrvVelmoraStatisticsCollector::Priority(priority)));
             QVERIFY(logContains(QStringLiteral("!!!! mac-address is empty, abort !!!")));
         }
@@ -836,7 +828,7 @@ private Q_SLOTS:
         back.words[0] = 50;
         collector->logAVStats(&back);
         DraloSdk::AVStatistics dropped{};
-        g_log.clear();
+        g_log->clear();
         collector->logAVStatsInternal(9, &dropped);
         QVERIFY(logContains(QStringLiteral("mis-counted stats dropped")));
         QCOMPARE(dropped.words[0], 0u);
@@ -875,7 +867,7 @@ private Q_SLOTS:
             player->counters[1] = value;
             send(makeReport("NWCH", 21));
         }
-        g_log.clear();
+        g_log->clear();
         send(makeReport("XXXX", 21));
         QVERIFY(logContains(QStringLiteral("Unknown stat message id")));
         QVERIFY(logContains(QStringLiteral("XXXX")));

@@ -5,7 +5,7 @@
 #include "infrastructure/storage/orvvariantset.h"
 #include "infrastructure/storage/storagequerylexicalparser.h"
 #include "infrastructure/storage/storagequeryparser.h"
-#include "storagetestlog.h"
+#include "orvlogcapture.h"
 
 #include <QtTest/QTest>
 
@@ -71,7 +71,7 @@ void TstOrvDataStorageQuery::parse()
     QFETCH(QString, text);
     QFETCH(QStringList, fields);
     QFETCH(QList<int>, kinds);
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     OrvDataStorageQuery query;
     query.prepare(text);
     QCOMPARE(query.conditions().size(), fields.size());
@@ -109,7 +109,7 @@ void TstOrvDataStorageQuery::sortOrders()
 
 void TstOrvDataStorageQuery::badConditionLogsOncePerParse()
 {
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     const QString text = QStringLiteral("price = 1.5 AND x = 1");
     OrvDataStorageQuery::fromString(text, {});
     OrvDataStorageQuery q = OrvDataStorageQuery::fromString(text, {});
@@ -205,7 +205,7 @@ void TstOrvDataStorageQuery::nestedAndVectorFields()
     QVERIFY(!OrvDataStorageQuery::fromString("missing/id IN %1", both).matchItem(record));
     QVERIFY(OrvDataStorageQuery::fromString("genres = %1", {2}).matchItem(record));
     QVERIFY(OrvDataStorageQuery::fromString("genres IN %1", QVariantList() << QVariant(QVariantList{9, 4})).matchItem(record));
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     QVERIFY(!OrvDataStorageQuery::fromString("genres > %1", {1}).matchItem(record));
     QCOMPARE(log.count("Unsupported query condition"), 1);
 }

@@ -4,7 +4,7 @@
 #include "infrastructure/storage/orvgenericdataschema.h"
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
-#include "storagetestlog.h"
+#include "orvlogcapture.h"
 
 #include <QtTest/QTest>
 
@@ -330,7 +330,7 @@ void TstOrvDataStorageItem::migrateNested()
 
 void TstOrvDataStorageItem::nullRecordRefusesWrites()
 {
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     OrvDataStorageItem null = OrvDataStorageItem::Null;
     null.insert("a", 1);
     null.insertUtf8StringNoSqueeze("a", "1", 1);

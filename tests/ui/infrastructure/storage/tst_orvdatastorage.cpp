@@ -7,7 +7,7 @@
 #include "infrastructure/storage/orvvariantcompare.h"
 #include "infrastructure/storage/orvvariantset.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
-#include "storagetestlog.h"
+#include "orvlogcapture.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -168,7 +168,7 @@ void TstOrvDataStorage::uniqueKeys()
 
 void TstOrvDataStorage::removalWhileRawInserted()
 {
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     OrvDataStorage storage;
     storage.rawInsert(record(storage, "a"));
     QVERIFY(!storage.remove(0));
@@ -419,7 +419,7 @@ void TstOrvDataStorage::refusals()
     QFETCH(QString, query);
     QFETCH(QString, message);
     QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     QVERIFY(storage->select(query, QVariantList{}).isEmpty());
     QVERIFY(storage->findFirst(query, QVariantList{}).isSharedWith(OrvDataStorageItem::Null));
     QVERIFY(!storage->remove(query, QVariantList{}));
@@ -460,7 +460,7 @@ void TstOrvDataStorage::queryRemovalAndTake()
 
 void TstOrvDataStorage::insertUnique()
 {
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     OrvDataStorage storage;
     storage.createIndexForKey("v");
     storage.insert(record(storage, "a", 1));

@@ -1,7 +1,7 @@
 #include "infrastructure/helpers/orvtaskscheduler.h"
 #include "infrastructure/helpers/orvtaskscheduler_p.h"
 
-#include "helperstestlog.h"
+#include "orvlogcapture.h"
 #include "infrastructure/helpers/orvscheduledrunnable.h"
 #include "infrastructure/helpers/orvscheduledslots.h"
 #include "infrastructure/helpers/orvscheduletask.h"
@@ -174,7 +174,7 @@ void TestOrvTaskScheduler::armsOnlyForEarlierTasks()
 
 void TestOrvTaskScheduler::refusals()
 {
-    HelpersTestLog log;
+    OrvLogCapture log;
     Journal j;
     OrvTaskScheduler s;
     QVERIFY(s.addTask(namedTask(new TestRunnable(&j, "first"), T0 + 10, 0, "job")));
@@ -372,7 +372,7 @@ void TestOrvTaskScheduler::removeRunningTask()
     QVERIFY(!s.taskByName("self"));
 
     // A pointer that is not queued is left alone.
-    HelpersTestLog log;
+    OrvLogCapture log;
     OrvScheduleTask stray(nullptr, T0 + 50);
     s.removeTask(&stray);
     QVERIFY(log.contains("task is not scheduled"));
@@ -488,7 +488,7 @@ void TestOrvTaskScheduler::daily()
     fire(s);
     QCOMPARE(receiver.calls.size(), 2);
 
-    HelpersTestLog log;
+    OrvLogCapture log;
     QVERIFY(!s.addDaily(&receiver, "checkForNewFirmware", QTime()));
 }
 

@@ -2,7 +2,7 @@
 #include "infrastructure/helpers/vesklazycursormodel.h"
 #include "infrastructure/helpers/veskpersistentindexescalculator.h"
 
-#include "helperstestlog.h"
+#include "orvlogcapture.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
@@ -314,7 +314,7 @@ void TestLazyCursorModel::destroyedModelLeavesNoListener()
 
 void TestLazyCursorModel::reloadLogLine()
 {
-    HelpersTestLog log;
+    OrvLogCapture log;
     Catalogue owner;
     SongModel model(&owner, "c");
     model.setObjectName("karaoke");

@@ -2,7 +2,7 @@
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "infrastructure/storage/orvnulldataschema.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
-#include "storagetestlog.h"
+#include "orvlogcapture.h"
 #include "infrastructure/storage/whitelistlexer.h"
 
 #include <QtTest/QTest>
@@ -83,7 +83,7 @@ void TstOrvDataSchema::mergeSchemas()
 
 void TstOrvDataSchema::nullSchemaRefusesWrites()
 {
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     OrvNullDataSchema schema;
     QCOMPARE(schema.addNewField("a", OrvDataSchema::Int), -1);
     QCOMPARE(log.count("Attempt to insert field into null item"), 1);
@@ -157,7 +157,7 @@ void TstOrvDataSchema::whiteListErrors()
     QFETCH(QString, description);
     QFETCH(QString, token);
     QFETCH(int, offset);
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     OrvWhiteListDataSchema schema(QStringList{description, "kept : int"});
     QCOMPARE(schema.fieldNames(), QList<QByteArray>{"kept"});
     QCOMPARE(log.lines().size(), 1);
@@ -168,7 +168,7 @@ void TstOrvDataSchema::whiteListErrors()
 
 void TstOrvDataSchema::whiteListPrefixOverPlainFieldIsRefused()
 {
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     OrvWhiteListDataSchema schema(QStringList{"a", "a/b : int", "list/*", "list/x : int"});
     QCOMPARE(schema.fieldNames(), (QList<QByteArray>{"a", "list"}));
     QCOMPARE(log.count("Parsing error"), 1);

@@ -1,6 +1,6 @@
 #include "infrastructure/helpers/orvtimehelpers.h"
 
-#include "helperstestlog.h"
+#include "orvlogcapture.h"
 #include "core/orvtime.h"
 
 #include <QtCore/QTimer>
@@ -154,7 +154,7 @@ void TestHelpersTime::startToTime()
     QCOMPARE(timer.interval(), 0);
 
     // One beyond the longest timer interval is refused, not wrapped.
-    HelpersTestLog log;
+    OrvLogCapture log;
     QTimer far;
     orv_startToTime(&far, uint(orv_currentDateTime().toSecsSinceEpoch()) + 30 * 86400);
     QVERIFY(!far.isActive());

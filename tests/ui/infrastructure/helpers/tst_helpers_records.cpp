@@ -2,7 +2,7 @@
 #include "infrastructure/helpers/orvrecordlisthelpers.h"
 
 #include "fakeplatformclient.h"
-#include "helperstestlog.h"
+#include "orvlogcapture.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "infrastructure/storage/orvgenericdataschema.h"
@@ -178,7 +178,7 @@ void TestHelpersRecords::randomAndCrop()
 
 void TestHelpersRecords::packagesLogLine()
 {
-    HelpersTestLog log;
+    OrvLogCapture log;
     printPackagesInfo(QStringLiteral("тариф"), {record(5, "Base"), record(9, "Kino")});
     QVERIFY(log.contains(QStringLiteral("[CORE] >> Info: Found тариф packages: Base (5), Kino (9), ")));
 }

@@ -4,7 +4,7 @@
 #include "infrastructure/helpers/orvfastimage.h"
 
 #include "fakedevice.h"
-#include "helperstestlog.h"
+#include "orvlogcapture.h"
 #include "core/orvapplication.h"
 #include "storage/orvtaginfo.h"
 
@@ -67,7 +67,7 @@ void TestHelpersDevice::internalDiskFoundOnce()
     m_storage->devices.insert("ext1", {OrvMassStorage::External, {"/mnt/e1"}, {1}});
     m_storage->devices.insert("int", {OrvMassStorage::Internal, {"/mnt/i", "/mnt/i2"}, {2, 3}});
     m_storage->devices.insert("zext", {OrvMassStorage::External, {"/mnt/z"}, {1}});
-    HelpersTestLog log;
+    OrvLogCapture log;
     int partition = 99;
     QCOMPARE(Helpers::internalDisk(&partition), QString("int"));
     QCOMPARE(partition, 2);
@@ -169,7 +169,7 @@ void TestHelpersDevice::fastImageFromSize()
     QCOMPARE(stb.requests, QList<QSize>({QSize(40, 30)}));
     QCOMPARE(fast->size(), QSize(40, 30));
 
-    HelpersTestLog log;
+    OrvLogCapture log;
     stb.canAccelerate = false;
     QScopedPointer<QImage> fallback(createFastImage(QSize(40, 30)));
     QVERIFY(fallback);
@@ -200,7 +200,7 @@ void TestHelpersDevice::fastImageFromImage()
                 QCOMPARE(fast->pixelColor(x, y), source.pixelColor(x, y));
     }
 
-    HelpersTestLog log;
+    OrvLogCapture log;
     stb.canAccelerate = false;
     QScopedPointer<QImage> fallback(createFastImage(source));
     QCOMPARE(fallback->format(), QImage::Format_ARGB32);
@@ -235,7 +235,7 @@ void TestHelpersDevice::fastImageFromReader()
     QScopedPointer<QImage> fromFile(createFastImage(file));
     QVERIFY(fromFile);
 
-    HelpersTestLog log;
+    OrvLogCapture log;
     QByteArray broken = png.left(20);
     QBuffer bad(&broken);
     QVERIFY(!createFastImage(&bad));
