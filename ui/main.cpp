@@ -3,6 +3,7 @@
 #include "core/orvlogmessage.h"
 #include "core/orvmsghandler.h"
 #include "core/orvtime.h"
+#include "orvzuwiring.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     orv_initializeApplicationTime();
+    Zu::installServices();
 
     OrvLogMessage(OrvLog::Error, OrvLog::Core)
         << "APP:" << "framework started at" << orv_currentDateTime()

@@ -139,6 +139,9 @@ public:
     OrvSdpRemoteActions *createRemoteDevices(OrvSDP *) override { return remote = new TestRemoteActions; }
     OrvSdpAccountGroupSource *createAccountGroupSource(OrvSDP *) override { return groups = new TestGroupSource; }
     OrvSdpStatisticsSink *createStatisticsSink(OrvSDP *) override { return statistics = new TestStatisticsSink; }
+    // Set to a typed layer's create function to give the client one.
+    OrvSdpTypedLayer *(*typedLayer)(OrvSDP *client) = nullptr;
+    OrvSdpTypedLayer *createTypedLayer(OrvSDP *client) override { return typedLayer ? typedLayer(client) : nullptr; }
 };
 
 #endif // PLATFORMDOUBLES_H

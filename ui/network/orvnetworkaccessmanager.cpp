@@ -40,7 +40,7 @@ OrvNetworkRequestJournal *OrvNetworkRequestJournal::instance()
     return g_journal;
 }
 
-void OrvNetworkRequestJournal::install(OrvNetworkRequestJournal *journal)
+void OrvNetworkRequestJournal::setInstance(OrvNetworkRequestJournal *journal)
 {
     g_journal = journal;
 }

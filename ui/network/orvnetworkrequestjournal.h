@@ -23,7 +23,7 @@ public:
 
     // The installed journal, or null. Not owned.
     static OrvNetworkRequestJournal *instance();
-    static void install(OrvNetworkRequestJournal *journal);
+    static void setInstance(OrvNetworkRequestJournal *journal);
 };
 
 #endif // ORVNETWORKREQUESTJOURNAL_H

@@ -53,7 +53,7 @@ private Q_SLOTS:
     void cleanup()
     {
         orv_setFastTimeMultiplyer(0);
-        OrvNetworkRequestJournal::install(nullptr);
+        OrvNetworkRequestJournal::setInstance(nullptr);
         m_simulator.reset();
     }
 
@@ -154,7 +154,7 @@ private Q_SLOTS:
     void journalGetsOneRowPerRequestWithRedactedSecrets()
     {
         TestJournal journal;
-        OrvNetworkRequestJournal::install(&journal);
+        OrvNetworkRequestJournal::setInstance(&journal);
         OrvNetworkAccessManager manager;
         manager.setObjectName(QStringLiteral("SDP"));
         QNetworkRequest request(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/ServiceAccount/bind"))));

@@ -311,7 +311,7 @@ void OrvDataStorageLoader::load()
     Q_D(OrvDataStorageLoader);
     if (d->loading)
         d->abortLoad();
-    OrvSdpTransport *transport = OrvSdpTransport::defaultTransport();
+    OrvSdpTransport *transport = OrvSdpTransport::instance();
     d->startWithReply(transport ? transport->get(d->url) : nullptr);
 }
 

@@ -10,12 +10,12 @@ OrvSdpTransport::~OrvSdpTransport()
         s_defaultTransport = nullptr;
 }
 
-OrvSdpTransport *OrvSdpTransport::defaultTransport()
+OrvSdpTransport *OrvSdpTransport::instance()
 {
     return s_defaultTransport;
 }
 
-void OrvSdpTransport::setDefaultTransport(OrvSdpTransport *transport)
+void OrvSdpTransport::setInstance(OrvSdpTransport *transport)
 {
     s_defaultTransport = transport;
 }

@@ -6,7 +6,7 @@ class QUrl;
 
 // What the loaders need of the service-platform client: one request per
 // call, answered through a QNetworkReply. The platform client implements it
-// and makes itself the default transport when it starts.
+// and the program installs it as the default transport at start-up.
 //
 // Every operation returns a new reply that the caller owns and deletes
 // (deleteLater) once it has finished; failures show in the reply's error()
@@ -26,8 +26,8 @@ public:
 
     // The transport loaders use when they are given none; null until the
     // platform client (or a test) sets one. Not owned.
-    static OrvSdpTransport *defaultTransport();
-    static void setDefaultTransport(OrvSdpTransport *transport);
+    static OrvSdpTransport *instance();
+    static void setInstance(OrvSdpTransport *transport);
 };
 
 #endif // ORVSDPTRANSPORT_H

@@ -56,7 +56,6 @@ const int ClockToleranceSecs = 86400;
 const int FirmwareVersionTail = 25;
 
 OrvSdpSubsystemFactory *g_factory = nullptr;
-OrvSdpTypedLayer::Factory g_typedLayerFactory = nullptr;
 QPointer<OrvSDP> g_instance;
 
 QString tr(const char *id)
@@ -88,14 +87,19 @@ OrvSDP *OrvSDP::instance()
     return g_instance;
 }
 
-void OrvSDP::setSubsystemFactory(OrvSdpSubsystemFactory *factory)
+OrvSdpTypedLayer *OrvSdpSubsystemFactory::createTypedLayer(OrvSDP *)
 {
-    g_factory = factory;
+    return nullptr;
 }
 
-void OrvSDP::setTypedLayerFactory(OrvSdpTypedLayer *(*factory)(OrvSDP *client))
+OrvSdpSubsystemFactory *OrvSdpSubsystemFactory::instance()
 {
-    g_typedLayerFactory = factory;
+    return g_factory;
+}
+
+void OrvSdpSubsystemFactory::setInstance(OrvSdpSubsystemFactory *factory)
+{
+    g_factory = factory;
 }
 
 OrvSDP::OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent) : QObject(parent), d_ptr(new OrvSDPPrivate(this))
@@ -117,8 +121,8 @@ OrvSDP::OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent) : QObject(paren
         d->accountMonitor.reset(factory->createAccountMonitor(&d->account, this));
     d->notifications.reset(new OrvSDPNotificationController);
     // The gateway and the city list sit in the library built on this one.
-    if (g_typedLayerFactory)
-        d->typedLayer.reset(g_typedLayerFactory(this));
+    if (factory)
+        d->typedLayer.reset(factory->createTypedLayer(this));
     if (factory) {
         d->remoteDevices.reset(factory->createRemoteDevices(this));
         d->accountGroupSource.reset(factory->createAccountGroupSource(this));
@@ -161,15 +165,15 @@ OrvSDP::OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent) : QObject(paren
         connect(d->accountMonitor.get(), &OrvSdpAccountWatcher::productOfferChanged, this, &OrvSDP::onPOChanged);
     }
     connect(d->notifications.get(), &OrvSDPNotificationController::notificationRecieved, this, &OrvSDP::onNotification);
-    if (g_instance == this)
-        OrvSdpTransport::setDefaultTransport(this);
 }
 
 OrvSDP::~OrvSDP()
 {
     Q_D(OrvSDP);
-    if (OrvSdpTransport::defaultTransport() == this)
-        OrvSdpTransport::setDefaultTransport(nullptr);
+    if (OrvSdpTransport::instance() == this)
+        OrvSdpTransport::setInstance(nullptr);
+    if (OrvPlatformClient::instance() == this)
+        OrvPlatformClient::setInstance(nullptr);
     d->authorizationLoader.reset();
     d->authorizationStorage.reset();
     d->deleteTestSockets();
@@ -480,6 +484,17 @@ void OrvSDP::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 // Accessors and settings
 
 OrvSDPAccount &OrvSDP::account() { return d_func()->account; }
+
+QString OrvSDP::accountNumber() const
+{
+    return d_func()->account.serviceAccountNumber;
+}
+
+// The account's states and the helpers' states share their numbers.
+int OrvSDP::accountState() const
+{
+    return int(d_func()->account.state);
+}
 OrvSdpServiceControl *OrvSDP::serviceController() const { return d_func()->serviceController.get(); }
 vesk::SdpXmlReader *OrvSDP::sdpXmlReader() const { return d_func()->xmlReader.get(); }
 

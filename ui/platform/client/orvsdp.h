@@ -3,6 +3,7 @@
 
 #include "platform/client/orvauthorizationdata.h"
 #include "platform/client/orvsdpapi.h"
+#include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "platform/client/sdphttpheader.h"
 
@@ -48,7 +49,7 @@ class SdpXmlReader;
 // transport with the device headers, synchronous exchanges, authorization
 // and the account, account services and the first handling of pushed
 // commands. One per program (instance()), living on the GUI thread.
-class OrvSDP : public QObject, public OrvSdpTransport
+class OrvSDP : public QObject, public OrvSdpTransport, public OrvPlatformClient
 {
     Q_OBJECT
 public:
@@ -67,12 +68,8 @@ public:
 
     // Created on first use with the application object as parent.
     static OrvSDP *instance();
-    // The factory used by instance() for the parts of other subsystems;
-    // set before the first instance() call. Not owned.
-    static void setSubsystemFactory(OrvSdpSubsystemFactory *factory);
-    // Makes the typed layer (gateway, its loader, the city list) that each
-    // new client owns; set at start-up. Without it those accessors are null.
-    static void setTypedLayerFactory(OrvSdpTypedLayer *(*factory)(OrvSDP *client));
+    // Built with OrvSdpSubsystemFactory::instance() for the parts of other
+    // subsystems.
 
     explicit OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent = nullptr);
     ~OrvSDP() override;
@@ -95,7 +92,7 @@ public:
     bool isOtt() const;
 
     // Request senders.
-    QNetworkReply *execService(const QString &request);
+    QNetworkReply *execService(const QString &request) override;
     void sendCommand(const QString &request);
     bool execCommand(const QString &request, QList<OrvDataStorageItem> *rows = nullptr);
     bool execCommandBlockInput(const QString &request, QList<OrvDataStorageItem> *rows = nullptr);
@@ -106,6 +103,10 @@ public:
     QNetworkReply *putToSDP(const QUrl &url, QIODevice *data);
     QNetworkReply *getFromSDP(const QString &path, bool secure);
     QNetworkReply *getFromInternet(const QUrl &url) override;
+
+    // What the shared helpers ask of the client.
+    QString accountNumber() const override;
+    int accountState() const override;
 
     // Accessors.
     OrvSDPAccount &account();

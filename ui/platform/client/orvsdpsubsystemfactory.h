@@ -9,6 +9,7 @@ class OrvSdpProfileSource;
 class OrvSdpRemoteActions;
 class OrvSdpServiceControl;
 class OrvSdpStatisticsSink;
+class OrvSdpTypedLayer;
 
 // Makes the parts the client owns that live in other subsystems. Each may
 // return null while its subsystem is absent; the client then logs and
@@ -23,6 +24,14 @@ public:
     virtual OrvSdpRemoteActions *createRemoteDevices(OrvSDP *client) = 0;
     virtual OrvSdpAccountGroupSource *createAccountGroupSource(OrvSDP *client) = 0;
     virtual OrvSdpStatisticsSink *createStatisticsSink(OrvSDP *client) = 0;
+    // The gateway, its loader and the city list, from the typed layer built
+    // on the client; without it those accessors of the client are null.
+    virtual OrvSdpTypedLayer *createTypedLayer(OrvSDP *client);
+
+    // The factory OrvSDP::instance() builds the program's client with; set
+    // at start-up, before the first instance() call. Not owned.
+    static OrvSdpSubsystemFactory *instance();
+    static void setInstance(OrvSdpSubsystemFactory *factory);
 };
 
 #endif // ORVSDPSUBSYSTEMFACTORY_H

@@ -15,12 +15,10 @@ class DataLoader;
 // The parts of the typed request layer that the platform client owns and
 // hands out: the back-end gateway with its loader and the city list. They
 // live in the library built on top of the client, so the client gets them
-// from a factory set at start-up instead of depending on that library.
+// from its subsystem factory instead of depending on that library.
 class OrvSdpTypedLayer
 {
 public:
-    typedef OrvSdpTypedLayer *(*Factory)(OrvSDP *client);
-
     virtual ~OrvSdpTypedLayer() = default;
     virtual Sdp::BackendGateway *gateway() const = 0;
     // The gateway's data loader.

@@ -49,11 +49,6 @@ OrvSdpPlatformClient *ClientTypedLayer::platformClient() const
     return d->platformClient.get();
 }
 
-void ClientTypedLayer::install()
-{
-    OrvSDP::setTypedLayerFactory(&ClientTypedLayer::create);
-}
-
 OrvSdpTypedLayer *ClientTypedLayer::create(OrvSDP *client)
 {
     return new ClientTypedLayer(client);

@@ -23,9 +23,7 @@ public:
     OrvSDPCityDictionary *cityDictionary() const override;
     OrvSdpPlatformClient *platformClient() const;
 
-    // Makes the platform client build its typed layer with this class;
-    // called once at start-up, before the client is created.
-    static void install();
+    // The typed layer of a new client, for its subsystem factory.
     static OrvSdpTypedLayer *create(OrvSDP *client);
 
 private:

@@ -75,12 +75,12 @@ void tst_OrvDataStorageLoader::init()
     m_server = new OrvTestHttpServer;
     QVERIFY(m_server->listen());
     m_transport = new OrvTestSdpTransport(m_server->url(QStringLiteral("/")));
-    OrvSdpTransport::setDefaultTransport(m_transport);
+    OrvSdpTransport::setInstance(m_transport);
 }
 
 void tst_OrvDataStorageLoader::cleanup()
 {
-    OrvSdpTransport::setDefaultTransport(nullptr);
+    OrvSdpTransport::setInstance(nullptr);
     delete m_transport;
     delete m_server;
     Orv::setMaxAnswerSize(64 * 1024 * 1024);
@@ -199,7 +199,7 @@ void tst_OrvDataStorageLoader::firstNetworkFailureText()
 
 void tst_OrvDataStorageLoader::noTransportEndsFromEventLoop()
 {
-    OrvSdpTransport::setDefaultTransport(nullptr);
+    OrvSdpTransport::setInstance(nullptr);
     OrvDataStorage storage;
     OrvDataStorageLoader loader(&storage);
     QSignalSpy loaded(&loader, &OrvAbstractDataStorageLoader::dataLoaded);

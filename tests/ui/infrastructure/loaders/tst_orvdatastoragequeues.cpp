@@ -91,7 +91,7 @@ void tst_OrvDataStorageQueues::init()
     m_server = new OrvTestHttpServer;
     QVERIFY(m_server->listen());
     m_transport = new OrvTestSdpTransport(m_server->url(QStringLiteral("/")));
-    OrvSdpTransport::setDefaultTransport(m_transport);
+    OrvSdpTransport::setInstance(m_transport);
     for (int i = 0; i < 5; ++i)
         m_server->setReply(QStringLiteral("/a%1").arg(i), answer(i * 10, 2));
     OrvTestHttpServer::Reply failed = OrvTestHttpServer::xml("<x/>", 500);
@@ -100,7 +100,7 @@ void tst_OrvDataStorageQueues::init()
 
 void tst_OrvDataStorageQueues::cleanup()
 {
-    OrvSdpTransport::setDefaultTransport(nullptr);
+    OrvSdpTransport::setInstance(nullptr);
     delete m_transport;
     delete m_server;
 }

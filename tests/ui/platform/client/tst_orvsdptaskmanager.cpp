@@ -58,6 +58,8 @@ private Q_SLOTS:
         QVERIFY(sim->listen());
         sim->loadSampleData();
         client = new OrvSDP(nullptr);
+        // The delta passes load through the default transport, as in the program.
+        OrvSdpTransport::setInstance(client);
         OrvSDPConnectionSettings settings;
         settings.setAddress(sim->address());
         settings.setCacheAddress(sim->cacheAddress());

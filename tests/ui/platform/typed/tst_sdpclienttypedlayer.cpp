@@ -8,6 +8,7 @@
 #include "platform/typed/sdpclienttypedlayer.h"
 #include "platform/typed/sdpgeoplace.h"
 #include "platform/typed/sdporvsdpplatformclient.h"
+#include "platformdoubles.h"
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
 #include "typedresultspy.h"
@@ -15,18 +16,19 @@
 
 #include <QtTest/QtTest>
 
-// The platform client's typed layer, built by the factory set at start-up,
-// against the local platform simulator.
+// The platform client's typed layer, built through the client's subsystem
+// factory, against the local platform simulator.
 class TestSdpClientTypedLayer : public QObject
 {
     Q_OBJECT
 private:
     SdpSimulator *sim = nullptr;
     OrvSDP *client = nullptr;
+    TestSubsystemFactory factory;
 
     void makeClient()
     {
-        client = new OrvSDP(nullptr);
+        client = new OrvSDP(&factory);
         OrvSDPConnectionSettings settings;
         settings.setAddress(sim->address());
         settings.setCacheAddress(sim->cacheAddress());
@@ -41,7 +43,7 @@ private Q_SLOTS:
         sim = new SdpSimulator;
         QVERIFY(sim->listen());
         OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1a:2b:3c:4d:5e"));
-        Sdp::ClientTypedLayer::install();
+        factory.typedLayer = &Sdp::ClientTypedLayer::create;
         makeClient();
     }
 
@@ -50,7 +52,6 @@ private Q_SLOTS:
         delete client;
         client = nullptr;
         delete sim;
-        OrvSDP::setTypedLayerFactory(nullptr);
     }
 
     void accessors()
@@ -66,7 +67,7 @@ private Q_SLOTS:
 
         // Without a factory the client has no typed layer, and says so.
         delete client;
-        OrvSDP::setTypedLayerFactory(nullptr);
+        factory.typedLayer = nullptr;
         makeClient();
         QVERIFY(!client->gateway());
         QVERIFY(!client->loader());

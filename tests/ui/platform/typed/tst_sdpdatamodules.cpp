@@ -46,7 +46,7 @@ private Q_SLOTS:
         sim = new SdpSimulator;
         QVERIFY(sim->listen());
         client = new TypedTestClient(sim);
-        OrvSdpTransport::setDefaultTransport(client);
+        OrvSdpTransport::setInstance(client);
         answer(QStringLiteral("CurrencyDictionary/list"),
                {{{"CurrencyDictionary_currencyCode", "EUR"}, {"CurrencyDictionary_ID", "2"},
                  {"CurrencyDictionary_sortOrder", "20"}, {"CurrencyDictionary_name", "Euro"}},
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        OrvSdpTransport::setDefaultTransport(nullptr);
+        OrvSdpTransport::setInstance(nullptr);
         orv_setTestDateTime(QDateTime());
         delete client;
         delete sim;

@@ -64,7 +64,7 @@ private Q_SLOTS:
         sim = new SdpSimulator;
         QVERIFY(sim->listen());
         client = new TypedTestClient(sim);
-        OrvSdpTransport::setDefaultTransport(client);
+        OrvSdpTransport::setInstance(client);
         OrvSDPAPI::setSubLocationId(0);
         sim->setHandler(QStringLiteral("EPG/get_dsc"), [](const SdpSimulator::Request &r) {
             SdpSimulator::Response response;
@@ -82,7 +82,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        OrvSdpTransport::setDefaultTransport(nullptr);
+        OrvSdpTransport::setInstance(nullptr);
         delete client;
         delete sim;
     }

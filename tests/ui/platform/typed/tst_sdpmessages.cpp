@@ -57,7 +57,7 @@ private Q_SLOTS:
         sim = new SdpSimulator;
         QVERIFY(sim->listen());
         client = new TypedTestClient(sim);
-        OrvSdpTransport::setDefaultTransport(client);
+        OrvSdpTransport::setInstance(client);
         statusCode = 0;
         list = {message(1, 0, 10), message(2, 3, 30), message(3, 1, 20, QStringLiteral("emergency=1;accessLevel_ID=9")),
                 message(4, 2, 40, QStringLiteral("accessLevel_ID=7")), message(5, 0, 50, QStringLiteral("endDate=1600000000")),
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        OrvSdpTransport::setDefaultTransport(nullptr);
+        OrvSdpTransport::setInstance(nullptr);
         orv_setTestDateTime(QDateTime());
         delete client;
         delete sim;

@@ -90,7 +90,7 @@ private Q_SLOTS:
         routes->install(sim);
         client = new TypedTestClient(sim);
         gateway = new Sdp::BackendGateway(client);
-        OrvSdpTransport::setDefaultTransport(client);
+        OrvSdpTransport::setInstance(client);
         bus = new vesk::DomainEventBus;
         events = new EventLog;
         bus->subscribe(Sdp::PurchaseModuleEvent::ClassId, events);
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void cleanup()
     {
         settle();
-        OrvSdpTransport::setDefaultTransport(nullptr);
+        OrvSdpTransport::setInstance(nullptr);
         delete gateway;
         delete client;
         delete routes;

@@ -1,0 +1,52 @@
+#include "orvzuwiring.h"
+
+#include "infrastructure/helpers/orvapphelpers.h"
+#include "infrastructure/helpers/orvplatformclient.h"
+#include "infrastructure/loaders/orvsdptransport.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdpsubsystemfactory.h"
+#include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+
+#include <QTest>
+
+// After start-up's wiring every seam the program relies on holds the
+// program's real object, and the layers below reach it through them.
+class TestOrvZuWiring : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everySeamHoldsTheRealObject()
+    {
+        QVERIFY(!OrvPlatformClient::instance());
+        QVERIFY(!OrvSdpTransport::instance());
+
+        Zu::installServices();
+        OrvSDP *sdp = OrvSDP::instance();
+        QVERIFY(sdp);
+        QVERIFY(OrvSdpSubsystemFactory::instance());
+        QCOMPARE(OrvSdpTransport::instance(), static_cast<OrvSdpTransport *>(sdp));
+        QCOMPARE(OrvPlatformClient::instance(), static_cast<OrvPlatformClient *>(sdp));
+        // The typed layer comes from the program's subsystem factory.
+        QVERIFY(sdp->gateway());
+        QVERIFY(sdp->loader());
+        QVERIFY(sdp->cityDictionary());
+
+        // The shared helpers now see the client's account.
+        sdp->account().serviceAccountNumber = QStringLiteral("100200300");
+        sdp->account().state = OrvSDPAccount::Active;
+        QCOMPARE(serviceAccountNumber(), QStringLiteral("100200300"));
+        QVERIFY(isAccountActive());
+        sdp->account().state = OrvSDPAccount::Blocked;
+        QVERIFY(!isAccountActive());
+
+        Zu::uninstallServices();
+        QVERIFY(!OrvPlatformClient::instance());
+        QVERIFY(!OrvSdpTransport::instance());
+        QVERIFY(!OrvSdpSubsystemFactory::instance());
+    }
+};
+
+QTEST_MAIN(TestOrvZuWiring)
+#include "tst_orvzuwiring.moc"
