@@ -428,14 +428,15 @@ QNetworkReply *OrvSDP::getFromInternet(const QUrl &url)
     return d_func()->internetManager->get(QNetworkRequest(url));
 }
 
-bool OrvSDPPrivate::exec(const QString &request, QList<OrvDataStorageItem> *rows, bool allowNoPath)
+bool OrvSDPPrivate::exec(const QString &request, QList<OrvDataStorageItem> *rows, bool allowNoPath, bool asPost)
 {
     Q_Q(OrvSDP);
     const QString url = urlForRequest(request, allowNoPath);
     // A temporary storage with its own loader; both go when the exchange ends.
     OrvDataStorage storage;
     OrvDataStorageLoader loader(&storage);
-    loader.loadFromReply(q->get(QUrl::fromEncoded(url.toUtf8())));
+    const QUrl target = QUrl::fromEncoded(url.toUtf8());
+    loader.loadFromReply(asPost ? q->post(target) : q->get(target));
     // Past the limit the loader aborts the reply: a network failure.
     loader.wait(qMax(1, orv_applyFastTimeMultiplyer(syncTimeoutMs)));
     const OrvSdpAnswer &answer = loader.sdpAnswer();
@@ -466,6 +467,17 @@ bool OrvSDP::execCommandBlockInput(const QString &request, QList<OrvDataStorageI
     if (app)
         app->enterHourGlassState();
     const bool ok = execCommand(request, rows);
+    if (app)
+        app->leaveHourGlassState();
+    return ok;
+}
+
+bool OrvSDP::execPostCommand(const QString &request, QList<OrvDataStorageItem> *rows, bool blockInput)
+{
+    OrvApplication *app = blockInput ? OrvApplication::instance() : nullptr;
+    if (app)
+        app->enterHourGlassState();
+    const bool ok = d_func()->exec(request, rows, false, true);
     if (app)
         app->leaveHourGlassState();
     return ok;

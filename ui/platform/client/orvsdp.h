@@ -96,6 +96,9 @@ public:
     void sendCommand(const QString &request);
     bool execCommand(const QString &request, QList<OrvDataStorageItem> *rows = nullptr);
     bool execCommandBlockInput(const QString &request, QList<OrvDataStorageItem> *rows = nullptr);
+    // The same exchange sent as a POST form, so no value of the request
+    // (a PIN, say) appears in a URL; with blockInput the busy state is shown.
+    bool execPostCommand(const QString &request, QList<OrvDataStorageItem> *rows = nullptr, bool blockInput = false);
     QNetworkReply *get(const QUrl &url) override;
     QNetworkReply *get(const QString &url);
     QNetworkReply *get(const QNetworkRequest &request);

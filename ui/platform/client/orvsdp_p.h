@@ -74,7 +74,7 @@ public:
     QString urlForRequest(const QString &request, bool allowNoPath) const;
     QString baseForKind(int kind) const;
     void initRequest(QNetworkRequest &request) const;
-    bool exec(const QString &request, QList<OrvDataStorageItem> *rows, bool allowNoPath);
+    bool exec(const QString &request, QList<OrvDataStorageItem> *rows, bool allowNoPath, bool asPost = false);
     void setConnectionStatus(int status);
     void deleteTestSockets();
     bool waitForConnected(QTcpSocket *socket);

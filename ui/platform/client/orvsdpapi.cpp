@@ -186,3 +186,22 @@ QString OrvSDPAPI::ServicesAccountExtended::bindWithAccount(const QString &seria
     return fillRequest(QStringLiteral("ServiceAccountExtended/bind_stb?sn=%1&mac=%2&account=%3&pin=%4&stbType=%5&appVersion=%6&ipAddress=%7&isZuBox=1"),
                        {serial, uid, login, pin, model, version, ip});
 }
+
+QString OrvSDPAPI::Profiles::insertProfile(const QString &accountNumber, const QString &params)
+{
+    return fillRequest(QStringLiteral("Profile/insert_new?serviceAccountNumber=%1"), {accountNumber})
+        + QLatin1Char('&') + params;
+}
+
+QString OrvSDPAPI::Profiles::updateProfile(const QString &profileId, const QString &params)
+{
+    return fillRequest(QStringLiteral("Profile/update_new?ID=%1"), {profileId}) + QLatin1Char('&') + params;
+}
+
+QString OrvSDPAPI::Profiles::changePurchaseLimit(const QString &profileId, const QString &isPurchaseLimited,
+                                                 const QString &period, const QString &quota)
+{
+    return fillRequest(QStringLiteral("Profile/changePurchaseLimit?ID=%1&isPurchaseLimited=%2"
+                                      "&purchaseLimitedPeriod=%3&purchaseLimitedQuota=%4"),
+                       {profileId, isPurchaseLimited, period, quota});
+}

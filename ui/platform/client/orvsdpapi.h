@@ -72,6 +72,13 @@ public:
                                        const QString &pin, const QString &model, const QString &version,
                                        const QString &ip);
     };
+    // Profile changes; params is the text of joinParams(), already encoded.
+    struct Profiles {
+        static QString insertProfile(const QString &accountNumber, const QString &params);
+        static QString updateProfile(const QString &profileId, const QString &params);
+        static QString changePurchaseLimit(const QString &profileId, const QString &isPurchaseLimited,
+                                           const QString &period, const QString &quota);
+    };
 
 private:
     OrvSDPAPI() = delete;
