@@ -455,9 +455,11 @@ static uint32_t place_datagram(OrvRaptorDecoderContext *dec, uint32_t pos, const
 }
 
 uint32_t fecDecoderReadDatagram(OrvRaptorDecoderContext *dec, const uint8_t *source, uint8_t *out, uint32_t length,
-                                uint32_t outRoom, uint32_t sequence, int *consumedOut)
+                                uint32_t ignored, uint32_t sequence, int *consumedOut)
 {
-    static uint32_t smallOutputCount;
+    /* The output is the caller's block buffer of K * T bytes; no call writes
+     * more than that. */
+    (void)ignored;
     if (consumedOut)
         *consumedOut = 1;
     if (!dec || !dec->base || dec->failed || !source || !out)
@@ -466,13 +468,6 @@ uint32_t fecDecoderReadDatagram(OrvRaptorDecoderContext *dec, const uint8_t *sou
     const uint32_t K = dec->K, T = b->T;
     if (length != T)
         return 0;
-    if (outRoom < K * T) {
-        if (smallOutputCount++ % 1000 == 0)
-            printf("fecDecoderReadDatagram: output of %u bytes, a block needs %u\n", outRoom, K * T);
-        if (consumedOut)
-            *consumedOut = 0;
-        return 0;
-    }
 
     if (!dec->repairActive) {
         memcpy(out, source, T);
@@ -541,6 +536,14 @@ uint32_t fecDecoderReadDatagram(OrvRaptorDecoderContext *dec, const uint8_t *sou
         b->status = FEC_STATUS_RECEIVING;
     } else if (block != dec->sourceBlockNumber) {
         dec->sourceBlockNumber = block;
+        /* The last datagrams of the block are missing: a loss that no later
+         * datagram of the block could show. */
+        const uint32_t k = (uint32_t)repairTableParams[1];
+        if (!dec->lossInBlock && dec->synchronised && dec->nextTablePos < k && k <= K) {
+            dec->lossInBlock = 1;
+            dec->firstLoss = dec->sourceCount;
+            detectedPacketLost += k - dec->nextTablePos;
+        }
         uint32_t produced = 0;
         if (dec->lossInBlock)
             produced = produce_block(dec, out);

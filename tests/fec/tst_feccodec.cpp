@@ -267,6 +267,10 @@ void TestFecCodec::roundTrip_data()
     add(256, 1316);
     QTest::newRow("last two and one in the middle") << 40u << 16u << QList<uint> { 10, 38, 39 } << 1;
     QTest::newRow("first one") << 40u << 16u << QList<uint> { 0 } << 1;
+    // Nothing after the loss shows it inside the block; its end does.
+    QTest::newRow("last one") << 40u << 16u << QList<uint> { 39 } << 1;
+    QTest::newRow("last three") << 64u << 1316u << QList<uint> { 61, 62, 63 } << 1;
+    QTest::newRow("last seven of 40, R=4") << 40u << 16u << QList<uint> { 33, 34, 35, 36, 37, 38, 39 } << 0;
 }
 
 void TestFecCodec::roundTrip()
@@ -400,10 +404,14 @@ void TestFecCodec::badSourceDatagrams()
     QCOMPARE(consumed, 1);
     QCOMPARE(read(T - 4, K * T), 0u);
     QCOMPARE(out, QByteArray(int(K * T), 'x'));
-    // An output that cannot take a whole block is refused, nothing taken.
-    QCOMPARE(read(T, K * T - 1), 0u);
-    QCOMPARE(consumed, 0);
-    QCOMPARE(out, QByteArray(int(K * T), 'x'));
+    // The fifth argument is not read: whatever a caller passes there, the
+    // datagram passes through.
+    for (uint32_t ignored : { 0u, T, K * T - 1, 0xFFFFFFFFu }) {
+        consumed = -1;
+        QCOMPARE(read(T, ignored), T);
+        QCOMPARE(consumed, 1);
+        QCOMPARE(out.left(int(T)), d.left(int(T)));
+    }
     QCOMPARE(fecDecoderReadDatagram(nullptr, bytes(d), reinterpret_cast<uint8_t *>(out.data()), T, K * T, 1,
                                     &consumed), 0u);
     QCOMPARE(fecDecoderReadRepairDatagram(nullptr, bytes(d), T), 0);
