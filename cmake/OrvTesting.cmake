@@ -13,8 +13,7 @@ function(orv_add_test name)
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
     target_compile_definitions(${name} PRIVATE
-        ORV_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-        ORV_SHARED_DATA="${PROJECT_SOURCE_DIR}/../shared/data")
+        ORV_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABEL}"

@@ -1,7 +1,8 @@
 /* Raptor decoder. Source datagrams pass straight through until the repair
  * table of the block shows a gap; from then on the rest of the block is held
  * back and, at the block's end, returned with the missing datagrams made from
- * the repair symbols. */
+ * the repair symbols. What the repair stream sends of the next block waits
+ * beside the current one and takes its place at the block's end. */
 #include "fec_internal.h"
 
 #include <stdio.h>
@@ -133,21 +134,38 @@ static void block_reset(OrvRaptorDecoderContext *dec)
     dec->sourceTripFill = 0;
     dec->firstLoss = 0;
     dec->lossInBlock = 0;
+    dec->passedInBlock = 0;
+    dec->blockUnprotected = 0;
     dec->base->status = FEC_STATUS_IDLE;
 }
 
-void fecResetRepairStream(OrvRaptorDecoderContext *dec)
+static void clear_next_block(OrvRaptorDecoderContext *dec)
 {
-    if (!dec || !dec->base || !dec->encoded)
-        return;
+    dec->nextBlockNumber = -1;
+    dec->nextTableHeld = 0;
+    dec->nextTableK = 0;
+    dec->nextRepairCount = 0;
+}
+
+/* Empties the repair area of the current block. */
+static void clear_current_repair(OrvRaptorDecoderContext *dec)
+{
     initRepairTable();
     dec->sourceTripLimit = 3 * dec->K;
     dec->repairTripFill = 3 * dec->K;
     dec->repairArea = dec->encoded + (size_t)dec->K * dec->base->T;
     dec->repairStorePos = dec->repairArea;
     dec->tableReceived = 0;
-    dec->repairActive = 0;
     dec->repairCount = 0;
+}
+
+void fecResetRepairStream(OrvRaptorDecoderContext *dec)
+{
+    if (!dec || !dec->base || !dec->encoded)
+        return;
+    clear_current_repair(dec);
+    clear_next_block(dec);
+    dec->repairActive = 0;
     dec->synchronised = 0;
     dec->resetTime = time(NULL);
     detectedPacketLost = 0;
@@ -214,6 +232,10 @@ OrvRaptorDecoderContext *fecAllocDecoderContext(uint32_t K, uint32_t T)
                                                 "FATAL can't allocate ctx->encodedESI size=%d\n"))) {
     } else if (!(dec->lost_indexes = alloc_buffer((uint64_t)K * 4,
                                                   "FATAL can't allocate ctx->lost_indexes size=%d\n"))) {
+    } else if (!(dec->nextTable = alloc_buffer((uint64_t)FEC_REPAIR_TABLE_ENTRIES * 2,
+                                               "FATAL can't allocate ctx->nextTable size=%d\n"))) {
+    } else if (!(dec->nextRepair = alloc_buffer((uint64_t)K * T, "FATAL can't allocate ctx->nextRepair size=%d\n"))) {
+    } else if (!(dec->nextTrip = alloc_buffer((uint64_t)3 * K * 4, "FATAL can't allocate ctx->nextTrip size=%d\n"))) {
     } else {
         dec->encodedSize = (uint32_t)encodedSize;
         dec->encodedEnd = dec->encoded + encodedSize;
@@ -240,24 +262,130 @@ void fecFreeDecoderContext(OrvRaptorDecoderContext *dec)
     raptorfree(dec->tripNumbers);
     raptorfree(dec->encodedESI);
     raptorfree(dec->lost_indexes);
+    raptorfree(dec->nextTable);
+    raptorfree(dec->nextRepair);
+    raptorfree(dec->nextTrip);
     fecFreeBaseContext(dec->base);
     raptorfree(dec);
 }
 
 /* ---- repair stream ------------------------------------------------------------ */
 
-/* A repair-stream datagram of another block: with a table held the decoder
- * starts working against it; without one the repair stream starts over. */
-static int repair_block_change(OrvRaptorDecoderContext *dec, int32_t block)
+/* The current source block has begun: the repair stream's next block must
+ * wait beside it. */
+static int block_in_progress(const OrvRaptorDecoderContext *dec)
 {
-    dec->repairBlockNumber = block;
-    if (dec->tableReceived) {
-        dec->repairActive = 1;
-        return 1;
+    return dec->nextTablePos > 0 || dec->lossInBlock || dec->passedInBlock > 0;
+}
+
+/* The repair stream's next block becomes the current one: its table goes
+ * into the process-wide table, its repair symbols into the repair area. */
+static void promote_next_block(OrvRaptorDecoderContext *dec, int32_t block)
+{
+    const uint32_t T = dec->base->T;
+    clear_current_repair(dec);
+    repairTableParams[3] = -1;
+    if (dec->nextBlockNumber == block) {
+        if (dec->nextTableHeld) {
+            memcpy(repair_table, dec->nextTable, 2 * (size_t)dec->nextTableK);
+            repairTableParams[1] = (int32_t)dec->nextTableK;
+            repairTableParams[3] = block;
+            dec->tableReceived = 1;
+        }
+        memcpy(dec->repairArea, dec->nextRepair, (size_t)dec->nextRepairCount * T);
+        memcpy(dec->tripNumbers + dec->repairTripFill, dec->nextTrip, (size_t)dec->nextRepairCount * 3 * 4);
+        dec->repairCount = dec->nextRepairCount;
+        dec->repairTripFill += 3 * dec->nextRepairCount;
+        dec->repairStorePos = dec->repairArea + (size_t)dec->nextRepairCount * T;
     }
-    puts("~~~ REPAIR table not found");
+    clear_next_block(dec);
+    dec->repairBlockNumber = block;
+}
+
+/* Length of a table's list: K rounded down to whole packets; 0 when it does
+ * not fit the context or the datagram. */
+static uint32_t table_length(const OrvRaptorDecoderContext *dec, uint32_t header, uint32_t length)
+{
+    const uint32_t kField = (header >> 16) & 0x3FFu;
+    const uint32_t p = ((header >> 13) & 7u) + 1;
+    const uint32_t k = kField - kField % p;
+    if (k > dec->K || 16 + 2 * k > length) {
+        printf("repair table of %u entries does not fit K=%u and %u bytes\n", k, dec->K, length);
+        return 0;
+    }
+    if (k == 0)
+        printf("*****params.K=%d params.SBN=%d\n", (int)k, (int)((header >> 11) & 3u));
+    return k;
+}
+
+/* A datagram of the current repair block. */
+static int take_current(OrvRaptorDecoderContext *dec, const uint8_t *datagram, uint32_t length, uint32_t header,
+                        int isTable)
+{
+    const uint32_t K = dec->K, T = dec->base->T;
+    const int32_t block = (int32_t)((header >> 11) & 3u);
+    if (isTable) {
+        if (dec->tableReceived && block == repairTableParams[3])
+            return 2;
+        const uint32_t k = table_length(dec, header, length);
+        if (k == 0) {
+            fecResetRepairStream(dec);
+            return 3;
+        }
+        repairTableParams[3] = block;
+        memcpy(repair_table, datagram + 16, 2 * (size_t)k);
+        repairTableParams[1] = (int32_t)k;
+        initRepairTable();
+        dec->tableReceived = 1;
+        dec->raptorPresent = 1;
+        /* The block began before its table: its datagrams passed unrecorded. */
+        if (dec->passedInBlock)
+            dec->blockUnprotected = 1;
+        return 2;
+    }
+    if (dec->repairCount < K && dec->repairTripFill + 3 <= dec->tripLimit &&
+        dec->repairStorePos + T <= dec->encodedEnd) {
+        fec_triple(dec->base, header & 0x7FFu, dec->tripNumbers + dec->repairTripFill);
+        dec->repairTripFill += 3;
+        ++dec->repairCount;
+        memcpy(dec->repairStorePos, datagram + 4, T);
+        dec->repairStorePos += T;
+        return 2;
+    }
     fecResetRepairStream(dec);
     return 3;
+}
+
+/* A datagram of the block after the current one, which the source stream
+ * has not reached yet. */
+static int take_next(OrvRaptorDecoderContext *dec, const uint8_t *datagram, uint32_t length, uint32_t header,
+                     int isTable)
+{
+    const uint32_t K = dec->K, T = dec->base->T;
+    const int32_t block = (int32_t)((header >> 11) & 3u);
+    const int first = dec->nextBlockNumber != block;
+    if (first) {
+        clear_next_block(dec);
+        dec->nextBlockNumber = block;
+    }
+    if (isTable) {
+        if (dec->nextTableHeld)
+            return first ? 1 : 2;
+        const uint32_t k = table_length(dec, header, length);
+        if (k == 0)
+            return 3;
+        memcpy(dec->nextTable, datagram + 16, 2 * (size_t)k);
+        dec->nextTableK = k;
+        dec->nextTableHeld = 1;
+        dec->raptorPresent = 1;
+    } else if (dec->nextRepairCount < K) {
+        fec_triple(dec->base, header & 0x7FFu, dec->nextTrip + 3 * dec->nextRepairCount);
+        memcpy(dec->nextRepair + (size_t)dec->nextRepairCount * T, datagram + 4, T);
+        ++dec->nextRepairCount;
+    } else {
+        return 3;
+    }
+    return first ? 1 : 2;
 }
 
 int fecDecoderReadRepairDatagram(OrvRaptorDecoderContext *dec, const uint8_t *datagram, uint32_t length)
@@ -268,67 +396,55 @@ int fecDecoderReadRepairDatagram(OrvRaptorDecoderContext *dec, const uint8_t *da
         return 3;
     OrvRaptorBaseContext *b = dec->base;
     const uint32_t K = dec->K, T = b->T;
-    const uint32_t header = read_be32(datagram + (fecIsRepairTable(datagram) ? 8 : 0));
+    const int isTable = fecIsRepairTable(datagram);
+    const uint32_t header = read_be32(datagram + (isTable ? 8 : 0));
     const int32_t block = (int32_t)((header >> 11) & 3u);
 
-    if (fecIsRepairTable(datagram)) {
+    if (isTable) {
         ++isItRepairTable;
         if (length < 2 * (K + 8))
             return 3;
-        if (b->status == FEC_STATUS_IDLE) {
-            dec->repairBlockNumber = block;
-            b->status = FEC_STATUS_RECEIVING;
-        } else if (block != dec->repairBlockNumber) {
-            return repair_block_change(dec, block);
-        }
-        if (block == repairTableParams[3]) {
-            dec->tableReceived = 1;
-            return 2;
-        }
-        const uint32_t kField = (header >> 16) & 0x3FFu;
-        const uint32_t p = ((header >> 13) & 7u) + 1;
-        const uint32_t k = kField - kField % p;
-        if (k > K || 16 + 2 * k > length) {
-            printf("repair table of %u entries does not fit K=%u and %u bytes\n", k, K, length);
-            fecResetRepairStream(dec);
+    } else {
+        /* A repair symbol: one symbol of exactly the context's size. */
+        if (length != T + 4)
             return 3;
-        }
-        repairTableParams[3] = block;
-        if (k == 0) {
-            printf("*****params.K=%d params.SBN=%d\n", (int)k, (int)block);
-            fecResetRepairStream(dec);
+        const uint32_t esi = header & 0x7FFu;
+        if (esi < K || esi >= 2 * K)
             return 3;
-        }
-        memcpy(repair_table, datagram + 16, 2 * (size_t)k);
-        repairTableParams[1] = (int32_t)k;
-        initRepairTable();
-        dec->tableReceived = 1;
-        dec->raptorPresent = 1;
-        return 2;
     }
 
-    /* A repair symbol: one symbol of exactly the context's size. */
-    if (length != T + 4)
-        return 3;
-    const uint32_t esi = header & 0x7FFu;
-    if (esi < K || esi >= 2 * K)
-        return 3;
-    if (b->status == FEC_STATUS_IDLE) {
+    if (dec->repairBlockNumber < 0) {
         dec->repairBlockNumber = block;
         b->status = FEC_STATUS_RECEIVING;
-    } else if (block != dec->repairBlockNumber) {
-        return repair_block_change(dec, block);
     }
-    if (dec->repairCount < K && dec->repairTripFill + 3 <= dec->tripLimit &&
-        dec->repairStorePos + T <= dec->encodedEnd) {
-        fec_triple(b, esi, dec->tripNumbers + dec->repairTripFill);
-        dec->repairTripFill += 3;
-        ++dec->repairCount;
-        memcpy(dec->repairStorePos, datagram + 4, T);
-        dec->repairStorePos += T;
-        return 2;
+    if (block == dec->repairBlockNumber)
+        return take_current(dec, datagram, length, header, isTable);
+
+    if (block == ((dec->repairBlockNumber + 1) & 3)) {
+        if (!dec->repairActive && !dec->tableReceived) {
+            /* Nothing to work against yet: the repair stream starts over here. */
+            puts("~~~ REPAIR table not found");
+            fecResetRepairStream(dec);
+            dec->repairBlockNumber = block;
+            return 3;
+        }
+        /* With a table in hand the decoder works from the block change on. */
+        const int wasActive = dec->repairActive;
+        dec->repairActive = 1;
+        if (block_in_progress(dec))
+            return take_next(dec, datagram, length, header, isTable);
+        /* The source stream has not begun the current block: it is left out. */
+        promote_next_block(dec, block);
+        const int taken = take_current(dec, datagram, length, header, isTable);
+        return wasActive ? taken : (taken == 3 ? 3 : 1);
     }
+    if (block == ((dec->repairBlockNumber + 3) & 3))
+        return 3; /* late: its block has ended */
+
+    /* Two blocks ahead: the streams are apart; start over from this block. */
+    puts("~~~ REPAIR table not found");
     fecResetRepairStream(dec);
+    dec->repairBlockNumber = block;
     return 3;
 }
 
@@ -454,32 +570,51 @@ static uint32_t place_datagram(OrvRaptorDecoderContext *dec, uint32_t pos, const
     return 0;
 }
 
-uint32_t fecDecoderReadDatagram(OrvRaptorDecoderContext *dec, const uint8_t *source, uint8_t *out, uint32_t length,
-                                uint32_t outRoom, uint32_t sequence, int *consumedOut)
+/* The source stream has left the current block: produce what it held back,
+ * then work on the next block with what the repair stream has of it. The
+ * datagram that showed the end is not taken (consumed 0). */
+static uint32_t end_block(OrvRaptorDecoderContext *dec, uint8_t *out, int *consumedOut)
 {
-    static uint32_t smallOutputCount;
+    /* The last datagrams of the block are missing: a loss that no later
+     * datagram of the block could show. */
+    const uint32_t k = dec->tableReceived ? (uint32_t)repairTableParams[1] : 0;
+    if (!dec->lossInBlock && !dec->blockUnprotected && dec->nextTablePos > 0 && dec->nextTablePos < k && k <= dec->K) {
+        dec->lossInBlock = 1;
+        dec->firstLoss = dec->sourceCount;
+        detectedPacketLost += k - dec->nextTablePos;
+    }
+    uint32_t produced = 0;
+    if (dec->lossInBlock && !dec->blockUnprotected)
+        produced = produce_block(dec, out);
+    const int32_t next = dec->repairBlockNumber >= 0 ? ((dec->repairBlockNumber + 1) & 3)
+                                                     : ((dec->sourceBlockNumber + 1) & 3);
+    block_reset(dec);
+    promote_next_block(dec, next);
+    dec->sourceBlockNumber = next;
+    if (consumedOut)
+        *consumedOut = 0;
+    return produced;
+}
+
+uint32_t fecDecoderReadDatagram(OrvRaptorDecoderContext *dec, const uint8_t *source, uint8_t *out, uint32_t length,
+                                uint32_t ignored, uint32_t sequence, int *consumedOut)
+{
+    /* The output is the caller's block buffer of K * T bytes; no call writes
+     * more than that. */
+    (void)ignored;
     if (consumedOut)
         *consumedOut = 1;
     if (!dec || !dec->base || dec->failed || !source || !out)
         return 0;
     OrvRaptorBaseContext *b = dec->base;
-    const uint32_t K = dec->K, T = b->T;
+    const uint32_t T = b->T;
     if (length != T)
         return 0;
-    if (outRoom < K * T) {
-        if (smallOutputCount++ % 1000 == 0)
-            printf("fecDecoderReadDatagram: output of %u bytes, a block needs %u\n", outRoom, K * T);
-        if (consumedOut)
-            *consumedOut = 0;
-        return 0;
-    }
 
+    /* Until the repair stream changes block with a table in hand, the source
+     * stream only passes; what the repair stream holds is kept. */
     if (!dec->repairActive) {
         memcpy(out, source, T);
-        if (b->status != FEC_STATUS_IDLE) {
-            block_reset(dec);
-            fecResetRepairStream(dec);
-        }
         return T;
     }
 
@@ -494,27 +629,30 @@ uint32_t fecDecoderReadDatagram(OrvRaptorDecoderContext *dec, const uint8_t *sou
         }
     }
 
-    int32_t block = 0;
-    uint32_t pos = 0;
-    int matched = 0;
-    for (uint16_t *entry = getNextField(); entry; entry = getNextField()) {
-        const uint32_t value = read_be16(entry);
-        const int c = valcmp16(value, sequence);
-        if (c == 1) {
-            /* An old or repeated datagram: it goes out as it came, and the
-             * block keeps what it holds. */
-            cursor_step_back();
-            return pass_through(dec, source, out, 0);
+    /* Where the datagram sits: in the current block's table, after it, or
+     * (without that table) possibly at the start of the next block. */
+    int afterCurrent = 0;
+    if (dec->tableReceived) {
+        for (uint16_t *entry = getNextField(); entry; entry = getNextField()) {
+            const uint32_t value = read_be16(entry);
+            const int c = valcmp16(value, sequence);
+            if (c == 1) {
+                /* An old or repeated datagram: it goes out as it came, and the
+                 * block keeps what it holds. */
+                cursor_step_back();
+                return pass_through(dec, source, out, 0);
+            }
+            if (c == 0) {
+                dec->synchronised = 1;
+                if (b->status == FEC_STATUS_IDLE) {
+                    dec->sourceBlockNumber = repairTableParams[3];
+                    b->status = FEC_STATUS_RECEIVING;
+                }
+                if (dec->blockUnprotected)
+                    return pass_through(dec, source, out, 0);
+                return place_datagram(dec, (uint32_t)repair_table_index, source, out);
+            }
         }
-        if (c == 0) {
-            dec->synchronised = 1;
-            block = repairTableParams[3];
-            pos = (uint32_t)repair_table_index;
-            matched = 1;
-            break;
-        }
-    }
-    if (!matched) {
         const int32_t k = repairTableParams[1];
         if (k <= 0 || k > (int32_t)FEC_REPAIR_TABLE_ENTRIES)
             return pass_through(dec, source, out, 1);
@@ -529,28 +667,25 @@ uint32_t fecDecoderReadDatagram(OrvRaptorDecoderContext *dec, const uint8_t *sou
             cursor_to_last();
             return pass_through(dec, source, out, 0);
         }
-        b->status = FEC_STATUS_RECEIVING;
-        block = (int32_t)(((uint32_t)dec->sourceBlockNumber + 1u) & 3u);
-        if (!dec->synchronised)
-            dec->unsyncEnd = 1;
-        pos = 0;
+        afterCurrent = 1;
     }
 
-    if (b->status == FEC_STATUS_IDLE) {
-        dec->sourceBlockNumber = block;
-        b->status = FEC_STATUS_RECEIVING;
-    } else if (block != dec->sourceBlockNumber) {
-        dec->sourceBlockNumber = block;
-        uint32_t produced = 0;
-        if (dec->lossInBlock)
-            produced = produce_block(dec, out);
-        block_reset(dec);
-        fecResetRepairStream(dec);
-        if (consumedOut)
-            *consumedOut = 0;
-        return produced;
+    /* The first datagram of the next block ends the current one, whether the
+     * next table names it or the current table has run out. */
+    int inNext = 0;
+    if (dec->nextTableHeld) {
+        for (uint32_t i = 0; i < dec->nextTableK && !inNext; ++i)
+            inNext = valcmp16(read_be16(&dec->nextTable[i]), sequence) == 0;
     }
-    return place_datagram(dec, pos, source, out);
+    if (!afterCurrent && !inNext) {
+        /* No table places it: it passes, and this block goes unprotected. */
+        ++dec->passedInBlock;
+        memcpy(out, source, T);
+        return T;
+    }
+    if (afterCurrent && !dec->synchronised)
+        dec->unsyncEnd = 1;
+    return end_block(dec, out, consumedOut);
 }
 
 /* ---- queries ------------------------------------------------------------------ */

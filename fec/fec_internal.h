@@ -117,6 +117,19 @@ struct OrvRaptorDecoderContext {
     uint32_t lostTotal;
     uint32_t restoredTotal;
     int32_t unsyncEnd;
+    /* The repair stream's next block (the current one + 1), kept apart until
+     * the source stream gets there: its table and repair symbols. */
+    int32_t nextBlockNumber; /* -1: nothing of it received */
+    uint8_t nextTableHeld;
+    uint32_t nextTableK;
+    uint16_t *nextTable;
+    uint8_t *nextRepair;
+    uint32_t *nextTrip;
+    uint32_t nextRepairCount;
+    /* Source datagrams of the current block passed on before its table came;
+     * such a block cannot be restored. */
+    uint32_t passedInBlock;
+    uint8_t blockUnprotected;
 };
 
 struct OrvSpyContext {

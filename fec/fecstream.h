@@ -137,9 +137,10 @@ FEC_API uint32_t addHeader(OrvRaptorEncoderContext *enc, uint8_t *out);
 FEC_API OrvRaptorDecoderContext *fecAllocDecoderContext(uint32_t K, uint32_t T);
 FEC_API void fecFreeDecoderContext(OrvRaptorDecoderContext *dec);
 FEC_API void fecDecoderContextReset(OrvRaptorDecoderContext *dec);
-/* outRoom: bytes the output can take; it must hold K * T bytes. */
+/* out must hold K * T bytes (fecDecodedBlockSize); the fifth argument is not
+ * read, callers of old pass anything there. */
 FEC_API uint32_t fecDecoderReadDatagram(OrvRaptorDecoderContext *dec, const uint8_t *source, uint8_t *out,
-                                        uint32_t length, uint32_t outRoom, uint32_t sequence,
+                                        uint32_t length, uint32_t ignored, uint32_t sequence,
                                         int *consumedOut);
 FEC_API int fecDecoderReadRepairDatagram(OrvRaptorDecoderContext *dec, const uint8_t *datagram,
                                          uint32_t length);

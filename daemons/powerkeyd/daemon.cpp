@@ -16,6 +16,9 @@
 #include <syslog.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 extern char **environ;
 
 namespace powerkeyd {
@@ -24,22 +27,63 @@ namespace {
 
 constexpr short ProblemEvents = POLLPRI | POLLOUT | POLLERR | POLLHUP | POLLNVAL; // 0x3e
 
-// The irw client with its standard output on a pipe, started without a shell.
+// The words of a command line: split at blanks, a quoted part ('...' or
+// "...") kept as one piece. Nothing else is interpreted, no shell runs it.
+std::vector<std::string> splitCommand(const std::string &command)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (const char c : command) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            else
+                word += c;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\n') {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+// The irw client with its standard output on a pipe, started without a shell;
+// a program name without a slash is looked up in PATH.
 struct Client
 {
     pid_t pid = -1;
     int fd = -1;
 
-    bool start(const std::string &program)
+    bool start(const std::string &command)
     {
+        std::vector<std::string> words = splitCommand(command);
+        if (words.empty()) {
+            errno = EINVAL;
+            return false;
+        }
+        std::vector<char *> argv;
+        for (std::string &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0)
             return false;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
-        const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+        const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         if (error != 0) {

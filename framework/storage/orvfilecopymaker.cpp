@@ -63,7 +63,9 @@ bool OrvFileCopyMaker::simpleCopy(const QString &src, const QString &dst)
     QString failedName;
     FileCopied status = CopyOk;
     for (;;) {
-        const qint64 read = source.read(buffer.data(), ChunkSize);
+        // A file still being written (a recording) is copied as long as it was
+        // when the copy began.
+        const qint64 read = source.read(buffer.data(), qMin(ChunkSize, sourceSize - copied));
         if (read == 0 && copied == sourceSize) {
             if (!destination.flush()) {
                 qDebug() << "Can't write file" << dst;

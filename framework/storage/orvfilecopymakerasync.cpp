@@ -5,9 +5,11 @@
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QPair>
 #include <QtCore/QThread>
 #include <QtCore/QWaitCondition>
 
@@ -53,7 +55,9 @@ public:
 
     // Queues one entry and, for a video, its companions ahead of it. Call with
     // the mutex held; true when this entry began a new batch.
-    void queueEntry(const FileData &entry, bool *batchStarted);
+    void queueEntry(const FileData &entry, bool companion, bool *batchStarted);
+    // Call with the mutex held.
+    void startWorker();
 
     OrvFileCopyMakerAsync *owner;
     QMutex mutex;
@@ -67,12 +71,17 @@ public:
     bool stopRequested = false;
     // A file is taken out of the queue and being copied.
     bool busy = false;
+    bool started = false;
+    // Copies of the current batch (source and destination), true for those a
+    // video brought along: a companion is copied once per batch, also when
+    // its folder is queued file by file.
+    QHash<QPair<QString, QString>, bool> batchCopies;
 
 protected:
     void run() override;
 };
 
-void OrvFileCopyMakerAsyncPrivate::queueEntry(const FileData &entry, bool *batchStarted)
+void OrvFileCopyMakerAsyncPrivate::queueEntry(const FileData &entry, bool companion, bool *batchStarted)
 {
     const QFileInfo file(entry.source);
     if (!file.exists() || !file.isFile())
@@ -80,6 +89,12 @@ void OrvFileCopyMakerAsyncPrivate::queueEntry(const FileData &entry, bool *batch
     const Orv::OrvMediaType type = OrvTagInfo::fileType(file.absoluteFilePath());
     if (!(type & entry.mediaFilter))
         return;
+    const QPair<QString, QString> copy(file.absoluteFilePath(), entry.destination);
+    if (!queue.isEmpty() || busy) {
+        const auto known = batchCopies.constFind(copy);
+        if (known != batchCopies.cend() && (companion || known.value()))
+            return;
+    }
 
     if (type == Orv::MediaVideo) {
         const QFileInfoList siblings = file.absoluteDir().entryInfoList(QDir::Files | QDir::NoDotAndDotDot,
@@ -94,7 +109,7 @@ void OrvFileCopyMakerAsyncPrivate::queueEntry(const FileData &entry, bool *batch
             companion.source = sibling.absoluteFilePath();
             companion.destination = companionDestination(entry.destination, file, sibling);
             companion.mediaFilter = CompanionFilter;
-            queueEntry(companion, batchStarted);
+            queueEntry(companion, true, batchStarted);
         }
     }
 
@@ -113,11 +128,13 @@ void OrvFileCopyMakerAsyncPrivate::queueEntry(const FileData &entry, bool *batch
         totalFiles = 1;
         bytesDone = 0;
         filesDone = 0;
+        batchCopies.clear();
         *batchStarted = true;
     } else {
         totalBytes += item.size;
         totalFiles += 1;
     }
+    batchCopies[copy] |= companion;
     queue.append(item);
     wakeCondition.wakeAll();
 }
@@ -189,7 +206,21 @@ OrvFileCopyMakerAsync::OrvFileCopyMakerAsync(QObject *parent)
     // The copier lives in this thread and copies on the worker: queued.
     connect(&d->copier, qOverload<const QString &, OrvFileCopyMaker::FileCopied>(&OrvFileCopyMaker::copyFinished),
             this, &OrvFileCopyMakerAsync::fileCopied);
-    d->start(QThread::InheritPriority);
+    // The worker's first report (an empty queue) must find the caller's
+    // connections in place, so it starts once control is back in the event
+    // loop, or with the first queued file if that comes sooner.
+    QMetaObject::invokeMethod(this, [priv] {
+        QMutexLocker locker(&priv->mutex);
+        priv->startWorker();
+    }, Qt::QueuedConnection);
+}
+
+void OrvFileCopyMakerAsyncPrivate::startWorker()
+{
+    if (started)
+        return;
+    started = true;
+    start(QThread::InheritPriority);
 }
 
 OrvFileCopyMakerAsync::~OrvFileCopyMakerAsync()
@@ -223,7 +254,8 @@ bool OrvFileCopyMakerAsync::addFileToCopyQueue(const QString &fileSrc, const QSt
         entry.source = fileSrc;
         entry.destination = fileDest;
         entry.mediaFilter = type;
-        d->queueEntry(entry, &batchStarted);
+        d->queueEntry(entry, false, &batchStarted);
+        d->startWorker();
     }
     // Emitted without the lock, so a receiver may queue more files at once.
     if (batchStarted)

@@ -9,6 +9,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 
+#include <sqlite3.h>
+
 namespace {
 
 const char CurrentVersion[] = "1";
@@ -31,6 +33,12 @@ const char *const SchemaStatements[] = {
     // Bounds the history and the stored positions.
     "DELETE FROM PlayedTracks WHERE id NOT IN (SELECT id FROM PlayedTracks ORDER BY TimeStamp DESC LIMIT 50)",
     "CREATE TABLE IF NOT EXISTS CustomSettings (Id INTEGER PRIMARY KEY ASC, Key TEXT UNIQUE, Value TEXT)",
+    // The look-ups of addItem and deleteItem: without them a checked import
+    // scans the whole table for every item.
+    "CREATE INDEX IF NOT EXISTS FilesPathIndex ON Files (Path)",
+    "CREATE INDEX IF NOT EXISTS GenreNameIndex ON Genre (Name)",
+    "CREATE INDEX IF NOT EXISTS ArtistNameIndex ON Artist (Name)",
+    "CREATE INDEX IF NOT EXISTS AlbumNameIndex ON Album (Name)",
 };
 
 struct NameTable
@@ -199,6 +207,18 @@ QString OrvMediaDbBasePrivate::fullPath(const QString &stored) const
     return databaseDirectory + stored;
 }
 
+QString OrvMediaDbBasePrivate::storedVersion()
+{
+    QVariant hasSettings;
+    if (!selectValue(sql("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='CustomSettings'"), {},
+                     hasSettings)
+        || hasSettings.toInt() == 0)
+        return QString();
+    QVariant version;
+    selectValue(sql("SELECT Value FROM CustomSettings WHERE Key='Version'"), {}, version);
+    return version.toString();
+}
+
 bool OrvMediaDbBasePrivate::checkAndCreate()
 {
     for (const char *statementText : SchemaStatements) {
@@ -310,8 +330,18 @@ bool OrvMediaDbBase::open(const QString &path)
     d->databaseDirectory = QFileInfo(path).absolutePath() + QLatin1Char('/');
     if (!d->database.open(path))
         return false;
+    // A library written by another version of this code is only read: even
+    // the schema step writes (it prunes the history).
+    const QString version = d->storedVersion();
+    if (!version.isEmpty() && version != QLatin1String(CurrentVersion)) {
+        qWarning() << "bool OrvMediaDbBase::open(const QString&)" << "Unknown library version" << version
+                   << "in" << path << "- opened read-only";
+        d->database.exec(sql("PRAGMA query_only = ON"));
+        return false;
+    }
     const bool created = d->checkAndCreate();
-    if (customSetting(QStringLiteral("Version")).isEmpty())
+    // A library from before the version key is the current layout.
+    if (version.isEmpty())
         setCustomSetting(QStringLiteral("Version"), QLatin1String(CurrentVersion));
     return created;
 }
@@ -320,6 +350,8 @@ int OrvMediaDbBase::close()
 {
     Q_D(OrvMediaDbBase);
     d->clearStatements();
+    if (d->inTransaction)
+        qWarning() << "int OrvMediaDbBase::close()" << "Closing with an open transaction; its changes are dropped";
     d->inTransaction = false;
     return d->database.close();
 }
@@ -345,12 +377,23 @@ void OrvMediaDbBase::beginTransaction()
     d->inTransaction = d->database.exec(sql("BEGIN TRANSACTION"));
 }
 
-void OrvMediaDbBase::commitTransaction()
+bool OrvMediaDbBase::commitTransaction()
 {
     Q_D(OrvMediaDbBase);
-    if (d->inTransaction)
-        d->database.exec(sql("END TRANSACTION"));
+    if (!d->inTransaction)
+        return true;
     d->inTransaction = false;
+    if (d->database.exec(sql("END TRANSACTION")))
+        return true;
+    // SQLite keeps the transaction open after a failed commit (a reader still
+    // holds the file, for instance); later statements would then run inside it
+    // and be lost at close. End it here, so that the caller's false stands for
+    // every change since beginTransaction and nothing after it.
+    qWarning() << "bool OrvMediaDbBase::commitTransaction()" << "Commit failed, changes rolled back:"
+               << d->database.lastError();
+    if (d->database.handle() && !sqlite3_get_autocommit(d->database.handle()))
+        d->database.exec(sql("ROLLBACK TRANSACTION"));
+    return false;
 }
 
 void OrvMediaDbBase::terminateLastOperation()

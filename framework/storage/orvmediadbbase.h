@@ -34,13 +34,17 @@ public:
     // kept for the life of the process (also when it could not be opened).
     static OrvMediaDbBase *instance(const QString &path);
 
+    // False when the file cannot be opened or its schema made; also for a
+    // library of an unknown "Version", which stays open read-only.
     bool open(const QString &path);
     int close();
     bool isOpen() const;
 
     bool deleteAllItems();
     void beginTransaction();
-    void commitTransaction();
+    // False when the commit failed; the transaction's changes are then rolled
+    // back and later changes are stored outside it.
+    bool commitTransaction();
     void terminateLastOperation();
 
     void setCustomSetting(const QString &key, const QString &value);

@@ -24,6 +24,8 @@ public:
     static QString escapeString(QString text);
     static QString unEscapeString(QString text);
 
+    // "Version" as stored, empty when the file has none yet.
+    QString storedVersion();
     bool checkAndCreate();
     int idFromTable(const QString &name, const QString &table);
     int idFromGenre(const QString &name) { return idFromTable(name, QStringLiteral("Genre")); }

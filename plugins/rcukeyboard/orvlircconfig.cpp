@@ -3,6 +3,8 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QPair>
 
 namespace {
 
@@ -50,6 +52,10 @@ RCUMap OrvLircConfig::parse(QIODevice *device)
 {
     RCUMap remotes;
     ReadingState state;
+    // Per remote and hardware code, the code and pre_data as written: only
+    // the low 16 bits of each reach the hardware code, so different buttons
+    // can meet on one code.
+    QHash<QString, QHash<quint32, QPair<quint64, quint64>>> written;
 
     while (device && !device->atEnd()) {
         QByteArray raw = device->readLine().simplified();
@@ -114,12 +120,26 @@ RCUMap OrvLircConfig::parse(QIODevice *device)
         entry.rcuType = state.rcuType;
         entry.toggleBitMask = state.toggleBitMask;
 
-        const quint32 code = hardwareCode(parseHex(field1), state.preData, state.rcuType);
+        const quint64 writtenCode = parseHex(field1);
+        const quint32 code = hardwareCode(writtenCode, state.preData, state.rcuType);
         const int key = OrvRcuKeyTables::parseKey(field0);
-        if (key != Qt::Key_unknown)
-            entry.keys.insert(code, KeyMapEntry{field0, key});
-        else
+        if (key == Qt::Key_unknown) {
             qWarning() << "unknown key" << field0;
+            continue;
+        }
+        // The same code written again is a correction: the later line wins.
+        // Another code that only meets this one after truncation must not
+        // silently take the button's place (HOME over POWER).
+        const QPair<quint64, quint64> source(writtenCode, state.preData);
+        QHash<quint32, QPair<quint64, quint64>> &sources = written[state.name];
+        const auto earlier = sources.constFind(code);
+        if (earlier != sources.cend() && earlier.value() != source) {
+            qWarning() << loadSignature << "Key" << field0 << "of RCU" << state.name << "has the same code"
+                       << QString::number(code, 16) << "as" << entry.keys.value(code).keyName << "- ignored";
+            continue;
+        }
+        sources.insert(code, source);
+        entry.keys.insert(code, KeyMapEntry{field0, key});
     }
     return remotes;
 }

@@ -3,6 +3,8 @@
 #include "fecstreamhelpers.h"
 
 #include <QtCore/QSet>
+
+#include <algorithm>
 #include <QtTest/QTest>
 
 namespace {
@@ -82,6 +84,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void repairBeyondPrecomputedTriples();
+    void protectionAcrossBlocks_data();
+    void protectionAcrossBlocks();
     void noRepairStreamPassesThrough();
     void repeatedDatagramKeepsTheBlock();
     void badSourceDatagrams();
@@ -267,6 +271,10 @@ void TestFecCodec::roundTrip_data()
     add(256, 1316);
     QTest::newRow("last two and one in the middle") << 40u << 16u << QList<uint> { 10, 38, 39 } << 1;
     QTest::newRow("first one") << 40u << 16u << QList<uint> { 0 } << 1;
+    // Nothing after the loss shows it inside the block; its end does.
+    QTest::newRow("last one") << 40u << 16u << QList<uint> { 39 } << 1;
+    QTest::newRow("last three") << 64u << 1316u << QList<uint> { 61, 62, 63 } << 1;
+    QTest::newRow("last seven of 40, R=4") << 40u << 16u << QList<uint> { 33, 34, 35, 36, 37, 38, 39 } << 0;
 }
 
 void TestFecCodec::roundTrip()
@@ -323,6 +331,89 @@ void TestFecCodec::roundTrip()
     }
     QCOMPARE(rx.dec->lostTotal, uint32_t(lost.size()));
     Q_UNUSED(before);
+}
+
+void TestFecCodec::protectionAcrossBlocks_data()
+{
+    // Where the repair stream of a block (its table, then its repair symbols
+    // spread over a block's time) stands against the block's source
+    // datagrams, in datagram times; negative: ahead of the source stream.
+    QTest::addColumn<int>("repairOffset");
+    QTest::addColumn<bool>("repairAtBlockEnd");
+    QTest::newRow("spread over its block") << 0 << false;
+    QTest::newRow("after the block's last datagram but one") << 0 << true;
+    QTest::newRow("a quarter block ahead") << -10 << false;
+    QTest::newRow("half a block ahead") << -20 << false;
+    QTest::newRow("almost a block ahead") << -39 << false;
+    QTest::newRow("table ahead, repair at the block's end") << -30 << true;
+}
+
+void TestFecCodec::protectionAcrossBlocks()
+{
+    QFETCH(int, repairOffset);
+    QFETCH(bool, repairAtBlockEnd);
+    const uint32_t K = 40, T = 16, R = 6;
+    const int count = 8;
+    const QList<ProtectedBlock> blocks = encodeBlocks(K, T, R, count);
+    QCOMPARE(blocks.size(), count);
+
+    // Two losses a block, one of them the block's last datagram every other block.
+    auto lostIn = [K](int b) {
+        QSet<uint32_t> lost { uint32_t(5 * b) % 37 + 1 };
+        lost.insert(b % 2 ? K - 1 : K / 2 + uint32_t(b));
+        return lost;
+    };
+    struct Event {
+        int time;
+        bool repairStream;
+        QByteArray data;
+        uint16_t sequence;
+    };
+    QList<Event> events;
+    for (int b = 0; b < count; ++b) {
+        const ProtectedBlock &block = blocks[b];
+        const int start = b * int(K) * 10;
+        for (uint32_t i = 0; i < K; ++i) {
+            if (!lostIn(b).contains(i))
+                events.append({ start + int(i) * 10, false, block.datagram(i), uint16_t(block.firstSequence + i) });
+        }
+        const int repairStart = start + repairOffset * 10 - 5;
+        events.append({ repairStart, true, block.table, 0 });
+        for (int j = 0; j < block.repair.size(); ++j) {
+            const int at = repairAtBlockEnd ? int(K) - 2 : (j + 1) * int(K) / (int(R) + 1);
+            events.append({ repairStart + at * 10 + 1 + j, true, block.repair[j], 0 });
+        }
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) { return a.time < b.time; });
+
+    Receiver rx(K, T);
+    for (const Event &e : std::as_const(events)) {
+        if (e.repairStream)
+            QVERIFY(rx.repair(e.data) != 0);
+        else
+            rx.source(e.data, e.sequence);
+    }
+
+    // The first block goes out as it came (the repair stream had not changed
+    // block yet); every later block that has ended comes out whole.
+    QByteArray expected;
+    for (uint32_t i = 0; i < K; ++i) {
+        if (!lostIn(0).contains(i))
+            expected.append(blocks[0].datagram(i));
+    }
+    uint32_t restorable = 0;
+    for (int b = 1; b < count - 1; ++b) {
+        expected.append(blocks[b].source);
+        restorable += uint32_t(lostIn(b).size());
+    }
+    QCOMPARE(rx.delivered.left(expected.size()).size(), expected.size());
+    for (int b = 1; b < count - 1; ++b) {
+        const int at = expected.size() - (count - 1 - b) * int(K * T);
+        QVERIFY2(rx.delivered.mid(at, int(K * T)) == blocks[b].source, qPrintable(QString::number(b)));
+    }
+    QVERIFY(rx.delivered.startsWith(expected));
+    QCOMPARE(rx.dec->restoredTotal, restorable);
+    QCOMPARE(rx.dec->lostTotal, restorable);
 }
 
 void TestFecCodec::repairBeyondPrecomputedTriples()
@@ -400,10 +491,14 @@ void TestFecCodec::badSourceDatagrams()
     QCOMPARE(consumed, 1);
     QCOMPARE(read(T - 4, K * T), 0u);
     QCOMPARE(out, QByteArray(int(K * T), 'x'));
-    // An output that cannot take a whole block is refused, nothing taken.
-    QCOMPARE(read(T, K * T - 1), 0u);
-    QCOMPARE(consumed, 0);
-    QCOMPARE(out, QByteArray(int(K * T), 'x'));
+    // The fifth argument is not read: whatever a caller passes there, the
+    // datagram passes through.
+    for (uint32_t ignored : { 0u, T, K * T - 1, 0xFFFFFFFFu }) {
+        consumed = -1;
+        QCOMPARE(read(T, ignored), T);
+        QCOMPARE(consumed, 1);
+        QCOMPARE(out.left(int(T)), d.left(int(T)));
+    }
     QCOMPARE(fecDecoderReadDatagram(nullptr, bytes(d), reinterpret_cast<uint8_t *>(out.data()), T, K * T, 1,
                                     &consumed), 0u);
     QCOMPARE(fecDecoderReadRepairDatagram(nullptr, bytes(d), T), 0);

@@ -194,9 +194,8 @@ void TestFecParameters::primesAndBinomials()
 
 void TestFecParameters::tablesMatchThePublishedLists()
 {
-    QFile file(QStringLiteral(ORV_SHARED_DATA "/rfc5053-tables.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        QSKIP("the published table file is not available");
+    QFile file(QStringLiteral(ORV_TEST_FIXTURES "/fec/rfc5053-tables.txt"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QString text = QString::fromLatin1(file.readAll());
     const std::vector<uint32_t> j = readSection(text, QStringLiteral("J"));
     const std::vector<uint32_t> v0 = readSection(text, QStringLiteral("V0"));

@@ -1,7 +1,7 @@
 // Media library import and search through OrvMediaDbBase against the same
 // schema and statements driven through the sqlite3 C API with statements
-// prepared once: the floor for this work. The import is a fresh one (no
-// lookup of existing paths, which scans the unindexed Files table).
+// prepared once: the floor for this work. The import runs fresh and checked
+// (each path looked up first, as a rescan of a disk does).
 
 #include "storage/orvmediadbbase.h"
 
@@ -137,8 +137,9 @@ qint64 referenceNameId(sqlite3 *db, const NameStatements &s, const QString &name
     return id;
 }
 
-void referenceImport(Reference &ref, const QString &directory)
+void referenceImport(Reference &ref, const QString &directory, bool checked)
 {
+    sqlite3_stmt *existing = ref.prepare("SELECT Id FROM Files WHERE Path=?1");
     NameStatements genre = { ref.prepare("SELECT Id, RefCount FROM Genre WHERE Name=?1"),
                              ref.prepare("INSERT INTO Genre (Name,Media) VALUES(?1,?2)"),
                              ref.prepare("UPDATE Genre SET RefCount=?1, Media=?2 WHERE Id=?3") };
@@ -155,6 +156,11 @@ void referenceImport(Reference &ref, const QString &directory)
     ref.exec("BEGIN TRANSACTION");
     for (const Item &item : items(directory)) {
         const QString path = item.path.mid(directory.size());
+        if (checked) {
+            sqlite3_reset(existing);
+            bindText(existing, 1, path);
+            sqlite3_step(existing);
+        }
         const qint64 genreId = referenceNameId(ref.db(), genre, item.genre);
         const qint64 albumId = referenceNameId(ref.db(), album, item.album);
         const qint64 artistId = referenceNameId(ref.db(), artist, item.artist);
@@ -202,8 +208,10 @@ int referenceFind(Reference &ref, const QString &directory)
 
 // ---- benchmarks -------------------------------------------------------------
 
+// Argument: 1 looks up each path before adding it.
 void BM_ImportOrvMediaDb(benchmark::State &state)
 {
+    const bool checked = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -217,7 +225,7 @@ void BM_ImportOrvMediaDb(benchmark::State &state)
 
         library.beginTransaction();
         for (const OrvTagInfo &info : infos)
-            library.addItem(info, false);
+            library.addItem(info, checked);
         library.commitTransaction();
     }
     state.SetItemsProcessed(state.iterations() * ItemCount);
@@ -225,6 +233,7 @@ void BM_ImportOrvMediaDb(benchmark::State &state)
 
 void BM_ImportSqliteDirect(benchmark::State &state)
 {
+    const bool checked = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -233,7 +242,7 @@ void BM_ImportSqliteDirect(benchmark::State &state)
         Reference ref(directory + QStringLiteral("media.db"));
         state.ResumeTiming();
 
-        referenceImport(ref, directory);
+        referenceImport(ref, directory, checked);
     }
     state.SetItemsProcessed(state.iterations() * ItemCount);
 }
@@ -281,8 +290,8 @@ void BM_FindSqliteDirect(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ImportOrvMediaDb)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ImportSqliteDirect)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ImportOrvMediaDb)->ArgName("checked")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ImportSqliteDirect)->ArgName("checked")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FindOrvMediaDb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindSqliteDirect)->Unit(benchmark::kMillisecond);
 

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void usage();
     void inputDevice();
     void irwClient();
+    void execThroughPathWithArguments();
     void lircdSimulatedRemote();
 
 private:
@@ -163,6 +164,29 @@ void tst_PowerKeyDRun::irwClient()
     QTRY_VERIFY(daemon.errors().contains(QStringLiteral("poll failed: ")));
     irw.open();
     QTRY_COMPARE_WITH_TIMEOUT(daemon.errors().count(QStringLiteral("fake irw started")), 2, 10000);
+}
+
+void tst_PowerKeyDRun::execThroughPathWithArguments()
+{
+    Fifo evdev(dir->filePath(QStringLiteral("event0")));
+    Fifo irw(dir->filePath(QStringLiteral("irw fifo")));
+    const QString marker = dir->filePath(QStringLiteral("marker"));
+    // The client by name through PATH, its FIFO as an argument; no shell
+    // sees the line, so the rest is only more arguments.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("IRW_FIFO"));
+    env.insert(QStringLiteral("PATH"), fixtures + ":" + env.value(QStringLiteral("PATH")));
+    Daemon daemon;
+    daemon.start({"--dry-run", "--timeout=1", "--evdev=" + evdev.path,
+                  "--exec=fake-irw.sh '" + irw.path + "' ;touch " + marker + " $(touch " + marker + ")"},
+                 env);
+    QTRY_VERIFY(daemon.errors().contains(QStringLiteral("fake irw started")));
+    QVERIFY(irw.write("000000000000fd80 00 power r\n"));
+    QTimer repeats;
+    connect(&repeats, &QTimer::timeout, this, [&] { irw.write("000000000000fd80 01 power r\n"); });
+    repeats.start(100);
+    QTRY_VERIFY_WITH_TIMEOUT(daemon.errors().contains(QStringLiteral("rebooting after")), 10000);
+    QVERIFY(!QFile::exists(marker));
 }
 
 void tst_PowerKeyDRun::lircdSimulatedRemote()

@@ -72,9 +72,13 @@ private slots:
     void copyEdgeCases();
     void copyOntoItselfKeepsSource();
     void shrunkSourceFails();
+    void grownSourceCopiesLengthAtStart();
     void abortRemovesDestination();
     void queueCopiesTreeWithCompanions();
+    void queueFolderCopiesCompanionsOnce_data();
+    void queueFolderCopiesCompanionsOnce();
     void queueFilterSkipsOtherKinds();
+    void firstReportReachesReceiversConnectedAfterConstruction();
     void queueWhileBusy();
     void cancelledCopy();
     void destructionStopsWorker();
@@ -229,6 +233,26 @@ void tst_OrvFileCopyMaker::shrunkSourceFails()
     QVERIFY(!QFile::exists(dst("shrinks.bin")));
 }
 
+void tst_OrvFileCopyMaker::grownSourceCopiesLengthAtStart()
+{
+    m_clock.step = 1000;
+    const QByteArray data = makeFile(src("recording.ts"), 3 * Chunk + 7);
+    OrvFileCopyMaker maker;
+    // The source is still being written while it is copied.
+    connect(&maker, qOverload<qint64, qint64>(&OrvFileCopyMaker::copyProgress), this, [this] {
+        QFile file(src("recording.ts"));
+        if (!file.open(QIODevice::Append) || file.write(QByteArray(Chunk, 'x')) != Chunk)
+            qFatal("cannot append");
+    });
+    QSignalSpy finished(&maker, qOverload<const QString &, Status>(&OrvFileCopyMaker::copyFinished));
+    QSignalSpy progress(&maker, qOverload<qint64, qint64>(&OrvFileCopyMaker::copyProgress));
+    QVERIFY(maker.copy(src("recording.ts"), dst("recording.ts")));
+    QCOMPARE(finished.at(0).at(1).value<Status>(), OrvFileCopyMaker::CopyOk);
+    QCOMPARE(contents(dst("recording.ts")), data);
+    QCOMPARE(progress.last().at(0).toLongLong(), data.size());
+    QCOMPARE(progress.last().at(1).toLongLong(), data.size());
+}
+
 void tst_OrvFileCopyMaker::abortRemovesDestination()
 {
     m_clock.step = 1000;
@@ -315,6 +339,70 @@ void tst_OrvFileCopyMaker::queueCopiesTreeWithCompanions()
     }
     QCOMPARE(record.total.last().at(1), allBytes);
     QCOMPARE(record.total.last().at(3), 6LL);
+}
+
+void tst_OrvFileCopyMaker::queueFolderCopiesCompanionsOnce_data()
+{
+    QTest::addColumn<bool>("videoFirst");
+    QTest::newRow("video first") << true;
+    QTest::newRow("companions first") << false;
+}
+
+void tst_OrvFileCopyMaker::queueFolderCopiesCompanionsOnce()
+{
+    QFETCH(bool, videoFirst);
+    m_clock.step = 1000;
+    qint64 allBytes = 0;
+    QStringList names = { "movie.ac3", "movie.en.srt", "movie.mkv", "movie.srt", "song.mp3" };
+    for (int i = 0; i < names.size(); ++i)
+        allBytes += makeFile(src(names.at(i)), 1000 * (i + 1)).size();
+    if (videoFirst)
+        names.move(names.indexOf("movie.mkv"), 0);
+
+    OrvFileCopyMakerAsync queue;
+    Recorder record(&queue);
+    QTRY_COMPARE(record.finished, 1);
+    // The worker is held in its first copy while the rest of the folder comes.
+    QSemaphore atStart;
+    QSemaphore go;
+    std::atomic<bool> holdFirst { true };
+    connect(&queue, &OrvFileCopyMakerAsync::fileCopyStarted, &queue, [&] {
+        if (holdFirst.exchange(false)) {
+            atStart.release();
+            go.acquire();
+        }
+    }, Qt::DirectConnection);
+
+    // The whole folder with the default filter, as a file browser queues it.
+    QVERIFY(queue.addFileToCopyQueue(src(names.first()), dst(names.first())));
+    QVERIFY(atStart.tryAcquire(1, 10000));
+    for (const QString &name : names.mid(1))
+        QVERIFY(queue.addFileToCopyQueue(src(name), dst(name)));
+    go.release();
+    QTRY_COMPARE(record.finished, 2);
+
+    QStringList copied;
+    for (const auto &file : std::as_const(record.copied)) {
+        QCOMPARE(file.second, OrvFileCopyMaker::CopyOk);
+        copied.append(QFileInfo(file.first).fileName());
+    }
+    copied.sort();
+    names.sort();
+    QCOMPARE(copied, names);
+    QCOMPARE(record.total.last().at(1), allBytes);
+    QCOMPARE(record.total.last().at(3), qint64(names.size()));
+}
+
+void tst_OrvFileCopyMaker::firstReportReachesReceiversConnectedAfterConstruction()
+{
+    // Callers can only connect once the constructor has returned; the
+    // worker's first report must still reach them, however the threads run.
+    for (int i = 0; i < 20; ++i) {
+        OrvFileCopyMakerAsync queue;
+        QThread::yieldCurrentThread();
+        Recorder record(&queue);
+        QTRY_COMPARE(record.finished, 1);
+    }
 }
 
 void tst_OrvFileCopyMaker::queueFilterSkipsOtherKinds()

@@ -54,9 +54,14 @@ private slots:
     void cleanup();
     void schemaCreation();
     void upgradeFromUnversionedFile();
+    void unknownVersionIsOnlyRead_data();
+    void unknownVersionIsOnlyRead();
+    void lookupsUseIndexes_data();
+    void lookupsUseIndexes();
     void historyPrunedAtOpen();
     void instanceRegistry();
     void transactionsFlatten();
+    void failedCommitLosesNothingLater();
     void customSettings();
     void deleteAllItemsKeepsHistory();
     void idLookups();
@@ -118,14 +123,86 @@ void tst_OrvMediaDbBase::schemaCreation()
     QCOMPARE(inspect("SELECT count(*) FROM sqlite_master WHERE type='index' AND name='PlayedTracksIndex'").toInt(), 1);
     QCOMPARE(m_db->customSetting("Version"), QStringLiteral("1"));
 
-    // Reopening keeps rows and a stored version.
+    // Reopening keeps rows and the stored version.
     QVERIFY(m_db->addItem(item(file("a.mp3"), "A", "", "", ""), false));
-    m_db->setCustomSetting("Version", "7");
     QCOMPARE(m_db->close(), 0);
     QVERIFY(!m_db->isOpen());
     QVERIFY(m_db->open(dbPath()));
-    QCOMPARE(m_db->customSetting("Version"), QStringLiteral("7"));
+    QCOMPARE(m_db->customSetting("Version"), QStringLiteral("1"));
     QCOMPARE(m_db->tracks("", "", "", Orv::MediaAudio).size(), 1);
+}
+
+void tst_OrvMediaDbBase::unknownVersionIsOnlyRead_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("newer") << "2";
+    QTest::newRow("much newer") << "7";
+    QTest::newRow("not a number") << "1b";
+}
+
+void tst_OrvMediaDbBase::unknownVersionIsOnlyRead()
+{
+    QFETCH(QString, version);
+    QVERIFY(m_db->addItem(item(file("a.mp3"), "A", "Artist", "", ""), true));
+    for (int i = 0; i < 60; ++i) {
+        setClock(i);
+        m_db->setTrackPosition(QStringLiteral("/m/%1.mp3").arg(i), i);
+    }
+    m_db->setCustomSetting("Version", version);
+    m_db->close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown library version"));
+    QVERIFY(!m_db->open(dbPath()));
+    QVERIFY(m_db->isOpen());
+    // Read as it is: the history is not pruned, items are listed.
+    QCOMPARE(inspect("SELECT count(*) FROM PlayedTracks").toInt(), 60);
+    QCOMPARE(paths(m_db->tracks("Artist", "", "", Orv::MediaAudio)), QStringList{ file("a.mp3") });
+    QCOMPARE(m_db->trackPosition("/m/0.mp3"), 0);
+    QCOMPARE(m_db->customSetting("Version"), version);
+
+    // Nothing is written and nothing claims to be.
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("readonly|read-only|attempt to write"));
+    QVERIFY(!m_db->addItem(item(file("b.mp3"), "B", "", "", ""), true));
+    QVERIFY(!m_db->deleteAllItems());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("readonly|read-only|attempt to write"));
+    m_db->setCustomSetting("Version", "1");
+    m_db->close();
+    QCOMPARE(inspect("SELECT count(*) FROM Files").toInt(), 1);
+    QCOMPARE(inspect("SELECT Value FROM CustomSettings WHERE Key='Version'").toString(), version);
+    QCOMPARE(inspect("SELECT count(*) FROM sqlite_master WHERE name='FilesPathIndex'").toInt(), 1);
+}
+
+void tst_OrvMediaDbBase::lookupsUseIndexes_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::newRow("checked add") << "SELECT Id FROM Files WHERE Path=?1";
+    QTest::newRow("delete") << "DELETE FROM Files WHERE Path=?1";
+    QTest::newRow("genre") << "SELECT Id, RefCount FROM Genre WHERE Name=?1";
+    QTest::newRow("artist") << "SELECT Id, RefCount FROM Artist WHERE Name=?1";
+    QTest::newRow("album") << "SELECT Id, RefCount FROM Album WHERE Name=?1";
+}
+
+void tst_OrvMediaDbBase::lookupsUseIndexes()
+{
+    QFETCH(QString, query);
+    // A library made before the indexes gets them at its next opening.
+    m_db->close();
+    {
+        OrvLiteSqlDb raw;
+        QVERIFY(raw.open(dbPath()));
+        for (const char *index : { "FilesPathIndex", "GenreNameIndex", "ArtistNameIndex", "AlbumNameIndex" })
+            QVERIFY(raw.exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index))));
+    }
+    QVERIFY(m_db->open(dbPath()));
+    OrvLiteSqlDb db;
+    QVERIFY(db.open(dbPath()));
+    OrvLiteSqlStmt explain(db);
+    QVERIFY(explain.prepare("EXPLAIN QUERY PLAN " + query));
+    QStringList details;
+    QList<QVariant> row;
+    while (explain.step(row))
+        details.append(row.value(3).toString());
+    QVERIFY2(details.join(' ').contains("USING") && details.join(' ').contains("INDEX"), qPrintable(details.join(' ')));
 }
 
 void tst_OrvMediaDbBase::upgradeFromUnversionedFile()
@@ -188,13 +265,40 @@ void tst_OrvMediaDbBase::transactionsFlatten()
     m_db->beginTransaction();
     m_db->beginTransaction();
     QVERIFY(m_db->addItem(item(file("a.mp3"), "A", "", "", ""), false));
-    m_db->commitTransaction();
+    QVERIFY(m_db->commitTransaction());
     // Another connection can write at once: no transaction is left open.
     OrvLiteSqlDb other;
     QVERIFY(other.open(dbPath()));
     QVERIFY(other.exec("INSERT INTO CustomSettings (Key, Value) VALUES ('k', 'v')"));
     QCOMPARE(m_db->customSetting("k"), QStringLiteral("v"));
     m_db->commitTransaction();
+}
+
+void tst_OrvMediaDbBase::failedCommitLosesNothingLater()
+{
+    // A second reader holds the file, so the commit cannot take it over.
+    OrvLiteSqlDb reader;
+    QVERIFY(reader.open(dbPath()));
+    QVERIFY(reader.exec("BEGIN TRANSACTION"));
+    QVariant count;
+    QVERIFY(reader.selectOne("SELECT count(*) FROM Files", count));
+
+    m_db->beginTransaction();
+    for (int i = 0; i < 150; ++i)
+        QVERIFY(m_db->addItem(item(file(QStringLiteral("batch/%1.mp3").arg(i)), "T", "A", "B", "G"), true));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Commit failed"));
+    QVERIFY(!m_db->commitTransaction());
+    QVERIFY(reader.exec("END TRANSACTION"));
+
+    // The failed batch is gone as reported; what is reported as stored now is.
+    QVERIFY(m_db->addItem(item(file("later.mp3"), "L", "", "", ""), true));
+    m_db->beginTransaction();
+    QVERIFY(m_db->addItem(item(file("next.mp3"), "N", "", "", ""), true));
+    QVERIFY(m_db->commitTransaction());
+    QVERIFY(m_db->commitTransaction());
+    QCOMPARE(m_db->close(), 0);
+    QVERIFY(m_db->open(dbPath()));
+    QCOMPARE(paths(m_db->tracks("", "", "", Orv::MediaAudio)), (QStringList{ file("later.mp3"), file("next.mp3") }));
 }
 
 void tst_OrvMediaDbBase::customSettings()
@@ -301,7 +405,7 @@ void tst_OrvMediaDbBase::pathsRelativeToDatabase()
 {
     QVERIFY(m_db->addItem(item(file("music/in.mp3"), "In", "", "", ""), false));
     QVERIFY(m_db->addItem(item("/elsewhere/out.mp3", "Out", "", "", ""), false));
-    QCOMPARE(inspect("SELECT group_concat(Path, '|') FROM Files").toString(),
+    QCOMPARE(inspect("SELECT group_concat(Path, '|') FROM (SELECT Path FROM Files ORDER BY Id)").toString(),
              QStringLiteral("music/in.mp3|/elsewhere/out.mp3"));
     QCOMPARE(paths(m_db->tracks("", "", "", Orv::MediaAudio)),
              (QStringList{ file("music/in.mp3"), "/elsewhere/out.mp3" }));

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void lines_data();
     void lines();
     void missingFile();
+    void truncatedCodesKeepTheFirstButton_data();
+    void truncatedCodesKeepTheFirstButton();
 };
 
 void tst_OrvLircConfig::hardwareCode_data()
@@ -228,6 +230,35 @@ void tst_OrvLircConfig::missingFile()
     QTest::ignoreMessage(QtWarningMsg, "void OrvBrcmParserThread::loadConfiguration() "
                                        "Error: failed to open lircd.conf. No RCU supported !!!");
     QVERIFY(OrvLircConfig::load(fixtures + QStringLiteral("no-such.lircd.conf")).isEmpty());
+}
+
+void tst_OrvLircConfig::truncatedCodesKeepTheFirstButton_data()
+{
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<QString>("warning"); // empty: none
+    QTest::addColumn<int>("key");         // key of the shared hardware code
+    // Codes differing only above bit 15 meet on one hardware code.
+    QTest::newRow("wide codes") << QByteArray("power 0x1000C\nhome 0x2000C\n")
+                                << "Key \"home\" of RCU \"Zu_0x00FD\" has the same code" << int(Qt::Key_Standby);
+    QTest::newRow("64-bit codes") << QByteArray("power 0x00000000000A000C\nhome 0x00000000000B000C\n")
+                                  << "Key \"home\" of RCU \"Zu_0x00FD\" has the same code" << int(Qt::Key_Standby);
+    // The same code written twice: the later line corrects the earlier one.
+    QTest::newRow("same code again") << QByteArray("power 0x000C\nhome 0x000C\n") << QString() << int(Qt::Key_Home);
+}
+
+void tst_OrvLircConfig::truncatedCodesKeepTheFirstButton()
+{
+    QFETCH(QByteArray, codes);
+    QFETCH(QString, warning);
+    QFETCH(int, key);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+    const RCUMap remotes = parseText("begin remote\nname Zu_0x00FD\npre_data 0x00FD\nbegin codes\n" + codes
+                                     + "ok 0x0005\nend codes\nend remote\n");
+    const quint32 shared = OrvLircConfig::reverseBits(0x00FD000Cu);
+    QCOMPARE(keyOf(remotes, "Zu_0x00FD", shared), key);
+    QCOMPARE(keyOf(remotes, "Zu_0x00FD", OrvLircConfig::reverseBits(0x00FD0005u)), int(Qt::Key_Return));
+    QCOMPARE(remotes.value("Zu_0x00FD").keys.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvLircConfig)
