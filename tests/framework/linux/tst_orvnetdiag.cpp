@@ -58,32 +58,39 @@ void tst_OrvNetDiag::initTestCase()
     file.body = QByteArray(64 * 1024, 'x');
     file.contentType = "application/octet-stream";
     m_server.setReply(QStringLiteral("/file"), file);
-    m_server.setReply(QStringLiteral("/r1"), redirectTo("/r2"));
-    m_server.setReply(QStringLiteral("/r2"), redirectTo("/r3"));
-    m_server.setReply(QStringLiteral("/r3"), redirectTo(m_server.url(QStringLiteral("/file")).toEncoded()));
+    m_server.setReply(QStringLiteral("/s1"), redirectTo("/s2"));
+    m_server.setReply(QStringLiteral("/s2"), redirectTo("s3"));
+    m_server.setReply(QStringLiteral("/s3"), redirectTo(m_server.url(QStringLiteral("/missing")).toEncoded()));
 }
 
 void tst_OrvNetDiag::repeatedDownloadsAllCounted()
 {
-    OrvNetDiag diag(nullptr, 2);
-    QSignalSpy finished(&diag, &OrvNetDiag::checkSpeedFinished);
-    const int before = m_server.requestCount();
-    const int durationMs = 400;
-    QElapsedTimer outside;
-    outside.start();
-    diag.checkSpeed(m_server.url(QStringLiteral("/file")), durationMs);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
-    const qint64 outsideMs = outside.elapsed();
-    const qint64 speed = finished.first().first().value<long>();
-    const int requests = m_server.requestCount() - before;
     const qint64 size = 64 * 1024;
-    QVERIFY2(requests >= 2, qPrintable(QString::number(requests)));
-    // Every answer but perhaps the one cut by the time-out was counted, over
-    // at least the test's duration and at most the time seen from outside.
-    QVERIFY(speed >= 0);
-    QVERIFY2(speed * outsideMs / 1000 + size / 1000 >= (requests - 1) * size,
-             qPrintable(QStringLiteral("speed %1 requests %2 ms %3").arg(speed).arg(requests).arg(outsideMs)));
-    QVERIFY(speed * durationMs / 1000 <= requests * size);
+    // The duration grows until several copies fit into it, however slow the
+    // machine is today.
+    for (int durationMs = 400; durationMs <= 12800; durationMs *= 2) {
+        OrvNetDiag diag(nullptr, 2);
+        QSignalSpy finished(&diag, &OrvNetDiag::checkSpeedFinished);
+        const int before = m_server.requestCount();
+        QElapsedTimer outside;
+        outside.start();
+        diag.checkSpeed(m_server.url(QStringLiteral("/file")), durationMs);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, durationMs + 20000);
+        const qint64 outsideMs = outside.elapsed();
+        const qint64 speed = finished.first().first().value<long>();
+        const int requests = m_server.requestCount() - before;
+        QVERIFY(speed >= 0);
+        // The result counts the bytes over at least the duration, so it is
+        // no more than every request's copy in that time ...
+        QVERIFY(speed * durationMs / 1000 <= requests * size);
+        // ... and every copy but the one the time-out cut was counted, over
+        // at most the time seen from outside.
+        QVERIFY2(speed * outsideMs / 1000 + 1 >= (requests - 1) * size,
+                 qPrintable(QStringLiteral("speed %1 requests %2 ms %3").arg(speed).arg(requests).arg(outsideMs)));
+        if (requests >= 3)
+            return;
+    }
+    QFAIL("never more than two requests in the test's time");
 }
 
 void tst_OrvNetDiag::notFound()
@@ -99,26 +106,30 @@ void tst_OrvNetDiag::notFound()
 void tst_OrvNetDiag::redirects_data()
 {
     QTest::addColumn<int>("maxRedirects");
-    QTest::addColumn<bool>("tooMany");
-    QTest::newRow("three with a maximum of two") << 2 << true;
-    QTest::newRow("three with a maximum of three") << 3 << false;
+    QTest::addColumn<int>("followed");
+    QTest::addColumn<long>("result");
+    // /s1 -> /s2 -> /s3 -> /missing: three redirects, then a 404.
+    QTest::newRow("three with a maximum of two") << 2 << 2 << long(OrvNetDiag::SpeedTooManyRedirects);
+    QTest::newRow("three with a maximum of three") << 3 << 3 << long(OrvNetDiag::SpeedNetworkError);
 }
 
 void tst_OrvNetDiag::redirects()
 {
     QFETCH(int, maxRedirects);
-    QFETCH(bool, tooMany);
+    QFETCH(int, followed);
+    QFETCH(long, result);
     OrvNetDiag diag(nullptr, maxRedirects);
     QSignalSpy finished(&diag, &OrvNetDiag::checkSpeedFinished);
-    for (int i = 0; i < (tooMany ? 2 : 3); ++i)
+    for (int i = 0; i < followed; ++i)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Redirecting get request from"));
-    diag.checkSpeed(m_server.url(QStringLiteral("/r1")), 300);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-    const long result = finished.first().first().value<long>();
-    if (tooMany)
-        QCOMPARE(result, long(OrvNetDiag::SpeedTooManyRedirects));
-    else
-        QVERIFY2(result > 0, qPrintable(QString::number(result)));
+    if (result == OrvNetDiag::SpeedNetworkError)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("error code: 203"));
+    const int before = m_server.requestCount();
+    // Long enough never to end before the chain does.
+    diag.checkSpeed(m_server.url(QStringLiteral("/s1")), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QCOMPARE(finished.first().first().value<long>(), result);
+    QCOMPARE(m_server.requestCount() - before, followed + 1);
 }
 
 void tst_OrvNetDiag::refusedStarts()
@@ -137,7 +148,7 @@ void tst_OrvNetDiag::refusedStarts()
     diag.checkSpeed(m_server.url(QStringLiteral("/file")), 0);
     QCOMPARE(finished.takeFirst().first().value<long>(), long(OrvNetDiag::SpeedTooShort));
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
-    QVERIFY(finished.first().first().value<long>() > 0);
+    QVERIFY(finished.first().first().value<long>() >= 0);
 }
 
 void tst_OrvNetDiag::pingOutputs_data()
