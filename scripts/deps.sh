@@ -10,6 +10,7 @@ packages=(
     qt6-base-private-dev lirc lirc-compat-remotes
     ffmpeg
     sqlite3
+    iputils-ping
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -216,6 +216,7 @@ public:
         quint32 rxPackets = 0;
         quint32 rxErrors = 0;
         quint32 rxDropped = 0;
+        quint32 rxMulticast = 0;
         quint32 txBytes = 0;
         quint32 txPackets = 0;
         quint32 txErrors = 0;

@@ -1,0 +1,57 @@
+#include "linux/orvlinuxplayer.h"
+
+#include "core/orvlogmessage.h"
+
+struct OrvLinuxPlayer::Private
+{
+    AspectRatio aspectRatio = AspectRatio(0);
+};
+
+OrvLinuxPlayer::OrvLinuxPlayer(bool main, QObject *parent)
+    : OrvPlayer(main, parent), d(std::make_unique<Private>())
+{
+}
+
+OrvLinuxPlayer::~OrvLinuxPlayer() = default;
+
+int OrvLinuxPlayer::speed() const
+{
+    return 1;
+}
+
+float OrvLinuxPlayer::position() const
+{
+    return 0.0f;
+}
+
+OrvPlayer::AspectRatio OrvLinuxPlayer::aspectRatio() const
+{
+    return d->aspectRatio;
+}
+
+QList<OrvPlayer::AspectRatio> OrvLinuxPlayer::supportedAspectRatios() const
+{
+    return { AspectRatio_Source, AspectRatio_4x3_Letterbox, AspectRatio_4x3_PanAndScan,
+             AspectRatio_16x9_Pillar, AspectRatio_16x9_Stretch, AspectRatio_16x9_Zoom };
+}
+
+void OrvLinuxPlayer::setAspectRatio(AspectRatio ratio)
+{
+    if (!supportedAspectRatios().contains(ratio)) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << "virtual void OrvLinuxPlayer::setAspectRatio(OrvPlayer::AspectRatio)"
+            << "unsupported aspect ratio" << int(ratio);
+        return;
+    }
+    d->aspectRatio = ratio;
+}
+
+// Nothing plays, so there is nothing to control.
+void OrvLinuxPlayer::pause() {}
+void OrvLinuxPlayer::resume() {}
+void OrvLinuxPlayer::setSpeed(int) {}
+void OrvLinuxPlayer::setPosition(float) {}
+void OrvLinuxPlayer::muteAudio() {}
+void OrvLinuxPlayer::unmuteAudio() {}
+void OrvLinuxPlayer::internalPlay(const QString &, float, int, qint64) {}
+void OrvLinuxPlayer::internalStop() {}
