@@ -94,7 +94,12 @@ function(orv_add_module target)
         target_include_directories(${target} PUBLIC
             $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/framework>
             $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/framework>)
+        # Only what ORVFRAMEWORK_EXPORT marks leaves the shared library.
         target_compile_definitions(${target} PRIVATE OrvFramework_EXPORTS)
+        set_target_properties(${target} PROPERTIES
+            CXX_VISIBILITY_PRESET hidden
+            C_VISIBILITY_PRESET hidden
+            VISIBILITY_INLINES_HIDDEN ON)
     else()
         target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/ui>)
         # UI modules reach the framework through its shared library only.

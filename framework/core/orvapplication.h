@@ -1,6 +1,8 @@
 #ifndef ORVAPPLICATION_H
 #define ORVAPPLICATION_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -24,7 +26,7 @@ class EventHook;
 // constructor starts the framework's long-lived objects (through the
 // factory it is handed, which it owns) and every event passes its notify(),
 // where remote-control keys are filtered and translated.
-class OrvApplication : public QApplication
+class ORVFRAMEWORK_EXPORT OrvApplication : public QApplication
 {
     Q_OBJECT
     Q_PROPERTY(QFont font READ applicationFont WRITE setApplicationFont)

@@ -1,6 +1,8 @@
 #ifndef ORVCONFIG_H
 #define ORVCONFIG_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -9,7 +11,7 @@ class QIODevice;
 
 // Read-only configuration: sections of "key = value" lines merged from one
 // or more files; a later file overrides an earlier one key by key.
-class OrvConfig
+class ORVFRAMEWORK_EXPORT OrvConfig
 {
 public:
     static OrvConfig *instance();

@@ -1,6 +1,8 @@
 #ifndef ORVID_H
 #define ORVID_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QHashFunctions>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -9,7 +11,7 @@ class QVariant;
 
 // An integer identifier of the platform, made from its decimal text. The null
 // id is 0.
-class OrvId
+class ORVFRAMEWORK_EXPORT OrvId
 {
 public:
     constexpr OrvId() = default;

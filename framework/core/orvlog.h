@@ -1,6 +1,8 @@
 #ifndef ORVLOG_H
 #define ORVLOG_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QFlags>
 #include <QtCore/QString>
 
@@ -8,7 +10,7 @@ class OrvLogPrivate;
 
 // Process-wide log sink: filters lines by level and module and hands the
 // accepted ones to Qt's message functions.
-class OrvLog
+class ORVFRAMEWORK_EXPORT OrvLog
 {
 public:
     enum Level {

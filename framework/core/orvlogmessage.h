@@ -1,6 +1,8 @@
 #ifndef ORVLOGMESSAGE_H
 #define ORVLOGMESSAGE_H
 
+#include "orvframework_export.h"
+
 #include "core/orvlog.h"
 
 #include <QtCore/QList>
@@ -18,7 +20,7 @@ class OrvId;
 //     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "TAG:" << value;
 // The line goes to OrvLog when the last copy of the message ends. A message
 // that the current level and modules would drop builds no text at all.
-class OrvLogMessage
+class ORVFRAMEWORK_EXPORT OrvLogMessage
 {
 public:
     struct Stream;
@@ -80,6 +82,6 @@ OrvLogMessage operator<<(OrvLogMessage message, const QList<T> &list)
     return message;
 }
 
-OrvLogMessage operator<<(OrvLogMessage message, const QObject *object);
+ORVFRAMEWORK_EXPORT OrvLogMessage operator<<(OrvLogMessage message, const QObject *object);
 
 #endif // ORVLOGMESSAGE_H

@@ -1,6 +1,8 @@
 #ifndef ORVMSGHANDLER_H
 #define ORVMSGHANDLER_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QFlags>
 #include <QtCore/QtGlobal>
 #include <QtCore/QString>
@@ -10,7 +12,7 @@ class OrvMsgHandlerPrivate;
 // The framework's Qt message handler: prints to the console (plain or
 // coloured) and/or syslog, folding runs of identical messages. Safe to call
 // from any thread.
-class OrvMsgHandler
+class ORVFRAMEWORK_EXPORT OrvMsgHandler
 {
 public:
     enum Output {
@@ -42,7 +44,7 @@ private:
 Q_DECLARE_OPERATORS_FOR_FLAGS(OrvMsgHandler::Outputs)
 
 // Marks entry to and exit from a scope in the debug log.
-class OrvFunctionEnterLeaveLogger
+class ORVFRAMEWORK_EXPORT OrvFunctionEnterLeaveLogger
 {
 public:
     static const char *const EnterFunction;

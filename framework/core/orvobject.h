@@ -1,11 +1,13 @@
 #ifndef ORVOBJECT_H
 #define ORVOBJECT_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QObject>
 
 // Common QObject base of the device, player and statistics classes; it only
 // names the object. Derived classes set their own name after construction.
-class OrvObject : public QObject
+class ORVFRAMEWORK_EXPORT OrvObject : public QObject
 {
     Q_OBJECT
 public:

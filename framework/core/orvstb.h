@@ -1,6 +1,8 @@
 #ifndef ORVSTB_H
 #define ORVSTB_H
 
+#include "orvframework_export.h"
+
 #include "core/orvobject.h"
 #include "core/orvvideooutput.h"
 
@@ -24,7 +26,7 @@ class OrvStbPrivate;
 // The abstract set-top box: identity, network, power, outputs, audio,
 // graphics plane, keys and a few hooks. One device object exists per
 // process; everyone reaches it through OrvStb::instance().
-class OrvStb : public OrvObject
+class ORVFRAMEWORK_EXPORT OrvStb : public OrvObject
 {
     Q_OBJECT
 public:

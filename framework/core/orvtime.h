@@ -1,6 +1,8 @@
 #ifndef ORVTIME_H
 #define ORVTIME_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QDateTime>
 
 // Application time: every component asks for "now" here, so that the clock
@@ -9,17 +11,17 @@
 
 extern quint32 orv_cachedCurrentTime;
 
-void orv_initializeApplicationTime();
-QDateTime orv_currentDateTime();
-QDate orv_currentDate();
-QTime orv_currentTime();
-void orv_setDemoTime(const QDate &date);
-void orv_setTestDateTime(const QDateTime &dateTime);
-int orv_fastTimeMultiplyer();
-void orv_setFastTimeMultiplyer(int multiplyer);
-int orv_applyFastTimeMultiplyer(int interval);
-qint64 orv_clockGetTimeEx();
-void orv_saveCurrentTime();
-void orv_setCurrentDateTime(const QDateTime &dateTime);
+ORVFRAMEWORK_EXPORT void orv_initializeApplicationTime();
+ORVFRAMEWORK_EXPORT QDateTime orv_currentDateTime();
+ORVFRAMEWORK_EXPORT QDate orv_currentDate();
+ORVFRAMEWORK_EXPORT QTime orv_currentTime();
+ORVFRAMEWORK_EXPORT void orv_setDemoTime(const QDate &date);
+ORVFRAMEWORK_EXPORT void orv_setTestDateTime(const QDateTime &dateTime);
+ORVFRAMEWORK_EXPORT int orv_fastTimeMultiplyer();
+ORVFRAMEWORK_EXPORT void orv_setFastTimeMultiplyer(int multiplyer);
+ORVFRAMEWORK_EXPORT int orv_applyFastTimeMultiplyer(int interval);
+ORVFRAMEWORK_EXPORT qint64 orv_clockGetTimeEx();
+ORVFRAMEWORK_EXPORT void orv_saveCurrentTime();
+ORVFRAMEWORK_EXPORT void orv_setCurrentDateTime(const QDateTime &dateTime);
 
 #endif // ORVTIME_H

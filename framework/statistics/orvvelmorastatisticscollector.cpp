@@ -1257,6 +1257,309 @@ void OrvVelmoraStatisticsCollector::validateMsgAttributes(orv_media_stat_v14_s *
     }
 }
 
+namespace {
+
+// Link speed and duplex as one code: 2/4/6 for 10/100/1000 Mbit/s full
+// duplex, one less for half duplex, 0 unknown.
+quint8 linkCode(OrvStb *stb)
+{
+    const unsigned speed = stb->getNetworkInterfaceSpeed(QString());
+    quint8 code = 0;
+    if (speed == 10)
+        code = 2;
+    else if (speed == 100)
+        code = 4;
+    else if (speed == 1000)
+        code = 6;
+    if (code && !stb->isNetworkInterfaceInFullDuplexMode(QString()))
+        code -= 1;
+    return code;
+}
+
+quint8 powerStateCode(OrvStb *stb)
+{
+    if (!stb)
+        return 255;
+    switch (int(stb->powerState())) {
+    case 1:
+    case 2:
+        return 0;
+    case 3:
+        return 1;
+    case 4:
+    case 5:
+        return 2;
+    default:
+        return 255;
+    }
+}
+
+// Region, address, link, power state, uptime and the SDK's own counters.
+void fillDeviceFields(const Priv *d, OrvStb *stb, qint64 uptime, const DraloSdk::MediaStatsData &report,
+                      orv_media_stat_v14_s *record)
+{
+    record->regionId = d->regionId;
+    record->subRegionId = d->subRegionId;
+    QHostAddress ip = stb ? stb->ipAddress() : QHostAddress();
+    if (ip.protocol() != QAbstractSocket::IPv4Protocol)
+        ip = d->stbIpAddress;
+    record->ipAddress = ip.protocol() == QAbstractSocket::IPv4Protocol ? ip.toIPv4Address() : 0;
+    if (stb)
+        record->linkCode = linkCode(stb);
+    record->powerState = powerStateCode(stb);
+    record->uptime = quint32(quint64(uptime));
+    record->playSessionId = report.playSessionId;
+    record->periodMs = report.periodMs;
+    std::memcpy(record->streamAddress, &report.streamAddress, sizeof record->streamAddress);
+    record->counter20 = report.counters[0];
+    record->counter24 = report.counters[1];
+    record->counter28 = report.counters[2];
+    record->counter32 = report.counters[3];
+    record->counter36 = report.counters[4];
+    record->counter40 = report.counters[5];
+    record->counter44 = report.counters[6];
+}
+
+// Type of service; a lost value is repeated once.
+void fillTypeOfService(Priv *d, OrvPlayer *player, orv_media_stat_v14_s *record)
+{
+    const qint32 tos = player ? player->getTOS() : -1;
+    if (tos != -1) {
+        record->tos = quint16(tos);
+        d->lastTos = quint16(tos);
+    } else {
+        record->tos = d->lastTos;
+        d->lastTos = 0xFFFF;
+    }
+}
+
+// What the play session cache knows of the session; its buffering and pause
+// time restart with this report.
+void fillSessionFields(SessionCacheEntry *entry, OrvPlayer *player, quint32 sessionId, qint64 uptime,
+                       quint16 *flags, orv_media_stat_v14_s *record)
+{
+    if (!entry) {
+        record->sdpMediaId = 0xFFFFFFFFu;
+        record->channelId = 0xFFFFFFFFu;
+        record->programmeId = 0xFFFFFFFFu;
+        return;
+    }
+    record->contentType = entry->contentType;
+    record->outerTransport = entry->outerTransport;
+    record->innerTransport = entry->innerTransport;
+    record->channelId = quint32(entry->channelId);
+    record->sdpMediaId = quint32(entry->sdpMediaId);
+    record->regionId = entry->regionId;
+    record->urlLength = quint16(entry->url.size());
+    record->entryBitrate = quint32(entry->bitrate / 1024);
+    if (entry->signalFlag == 1 && entry->signalTime.isValid() && entry->signalTime.msecsTo(orv_currentDateTime()) <= 2100)
+        *flags |= 0x0010;
+    record->sinceCreated = quint32(quint64(uptime - entry->created));
+    if (entry->bufferingSince >= 0) {
+        const qint64 elapsed = qMax<qint64>(0, uptime - entry->bufferingSince);
+        entry->bufferingSeconds = quint32(qMin<qint64>(65535, entry->bufferingSeconds + elapsed));
+        entry->bufferingSince = uptime;
+    }
+    record->bufferingCount = quint16(entry->bufferingCount);
+    record->bufferingSeconds = quint16(entry->bufferingSeconds);
+    entry->bufferingCount = 0;
+    entry->bufferingSeconds = 0;
+    if (entry->pausedSince >= 0) {
+        const qint64 elapsed = qMax<qint64>(0, uptime - entry->pausedSince);
+        entry->pausedSeconds = quint32(qMin<qint64>(65535, entry->pausedSeconds + elapsed));
+        entry->pausedSince = uptime;
+    }
+    record->pausedSeconds = quint16(entry->pausedSeconds);
+    entry->pausedSeconds = 0;
+    record->programmeId = entry->programmeId;
+    record->playOption16 = entry->playOption16;
+    record->playOption32 = entry->playOption32;
+    OrvPlayer::StreamStatistics statistics;
+    if (player && player->playSessionId() == sessionId && player->acquireStreamStatistics(&statistics)
+        && statistics.inputBitrate > 0) {
+        record->inputBitrate = quint32(statistics.inputBitrate) >> 10;
+    } else if (entry->statisticsSnapshot) {
+        record->inputBitrate = quint32(entry->statisticsSnapshot->inputBitrate / 1024);
+        entry->statisticsSnapshot.reset();
+    }
+    entry->touch();
+}
+
+// Interface throughput and errors since the previous sample, and Wi-Fi.
+void fillNetworkFields(Priv *d, OrvStb *stb, qint64 appMs, const QString &defaultInterface,
+                       orv_media_stat_v14_s *record)
+{
+    OrvStb::NetworkInterfaceStats stats;
+    if (stb->getNetworkInterfaceStats(QString(), &stats)) {
+        const OrvStb::NetworkInterfaceStats &previous = d->previousInterfaceStats;
+        if (previous.timestamp != 0 && previous.iface == stats.iface) {
+            const qint64 elapsed = appMs - previous.timestamp;
+            const quint64 rxBytes = counterIncrease32(stats.rxBytes, previous.rxBytes);
+            if (elapsed > 0)
+                record->throughput = quint32(qint64((rxBytes * 8000) >> 10) / elapsed);
+            quint64 errors = counterIncrease32(stats.rxErrors, previous.rxErrors)
+                             + counterIncrease32(stats.rxDropped, previous.rxDropped);
+            if (stb->boardType() != 4)
+                errors += counterIncrease32(stats.txErrors, previous.txErrors)
+                          + counterIncrease32(stats.txDropped, previous.txDropped);
+            record->networkErrors = errors > 0xFFFFFFFFu ? 0xFFFFFFFFu : quint32(errors);
+        }
+        d->previousInterfaceStats = stats;
+        d->previousInterfaceStats.timestamp = appMs;
+    }
+    if (stb->networkInterfaceMedia(defaultInterface) & OrvStb::MediaWireless) {
+        record->wifi = 1;
+        record->wifiLevel = quint8(stb->wifiLevel());
+        record->wifiFrequency = d->wifiFrequency;
+    }
+}
+
+// Transport stream errors of the playing player since the previous sample.
+void fillStreamErrors(Priv *d, OrvPlayer *player, orv_media_stat_v14_s *record)
+{
+    if (!player || !player->isPlaying())
+        return;
+    record->clockContinuity = counterIncrease(player->clockContinuity(), d->prevClockContinuity);
+    record->continuityCount = counterIncrease(player->continuityCount(), d->prevContinuityCount);
+    record->syncLoss = counterIncrease(player->syncLoss(), d->prevTsSyncLoss);
+    record->syncError = counterIncrease(player->syncError(), d->prevSyncError);
+    record->patError = counterIncrease(player->patError(), d->prevPatError);
+    record->pmtError = counterIncrease(player->pmtError(), d->prevPmtError);
+    record->pidError = counterIncrease(player->pidError(), d->prevPidError);
+}
+
+// Physical link errors and HDMI; HDMI never seen connected reads as all ones.
+void fillLinkAndHdmi(Priv *d, OrvStb *stb, const QString &defaultInterface, orv_media_stat_v14_s *record)
+{
+    if (stb) {
+        OrvStb::RxLinkErrors_t linkErrors;
+        if (stb->getLinkErrors(defaultInterface, &linkErrors)) {
+            record->physicalErrors = counterIncrease(linkErrors.crcErrors + linkErrors.frameErrors,
+                                                     d->prevPhysicalErrors);
+            record->overflowErrors = counterIncrease(linkErrors.overrunErrors + linkErrors.fifoErrors
+                                                         + linkErrors.missedPackets,
+                                                     d->prevOverflowErrors);
+        }
+        if (stb->isHdmiConnected(nullptr)) {
+            record->hdmi = 1;
+            d->hdmiConnected = true;
+            return;
+        }
+    }
+    record->hdmi = d->hdmiConnected ? 0 : 0xFFFFFFFFu;
+}
+
+// Seconds since the last power state change and key press; the clock may
+// not go back.
+void fillActivityFields(Priv *d, qint64 uptime, orv_media_stat_v14_s *record)
+{
+    if (d->lastPowerStateUptime > uptime)
+        d->lastPowerStateUptime = uptime;
+    record->sinceStandby = quint32(quint64(uptime - d->lastPowerStateUptime));
+    if (d->lastKeypressUptime > uptime)
+        d->lastKeypressUptime = uptime;
+    record->sinceKeypress = quint32(quint64(uptime - d->lastKeypressUptime));
+    record->powerStateChangeReason = quint8(d->powerStateChangeReason);
+}
+
+// Firmware version and the sensors: 0 the temperature, 4 the CPU frequency.
+// False when the CPU frequency is not available.
+bool fillFirmwareAndSensors(OrvStb *stb, orv_media_stat_v14_s *record)
+{
+    if (!stb) {
+        record->sensor0 = 255;
+        record->cpuFrequency = 0xFFFF;
+        return true;
+    }
+    const QStringList parts = stb->currentFirmwareVersion().split(QLatin1Char('.'));
+    auto part = [&parts](int i) -> quint32 {
+        bool ok = false;
+        const quint32 value = i < parts.size() ? parts.at(i).toUInt(&ok) : 0;
+        return ok ? value : 0;
+    };
+    record->firmware1 = quint16(part(0));
+    record->firmware2 = quint16(part(1));
+    record->firmware3 = part(2);
+
+    OrvSensors *sensors = stb->sensors();
+    const QList<OrvSensors::HwSensorId> available = sensors ? sensors->list() : QList<OrvSensors::HwSensorId>();
+    bool hasTemperature = false;
+    bool hasFrequency = false;
+    for (OrvSensors::HwSensorId id : available) {
+        hasTemperature = hasTemperature || int(id) == 0;
+        hasFrequency = hasFrequency || int(id) == 4;
+    }
+    record->sensor0 = hasTemperature ? quint8(sensors->get(OrvSensors::HwSensorId(0)).toUInt()) : 255;
+    record->cpuFrequency = hasFrequency ? quint16(sensors->get(OrvSensors::HwSensorId(4)).toUInt()) : 0xFFFF;
+    return hasFrequency;
+}
+
+// The new channel's announcement after a leave: the leave record with the
+// next session's stream, value and cached facts, and its period counters
+// cleared.
+orv_media_stat_v14_s nextChannelRecord(const orv_media_stat_v14_s &record, const DraloSdk::MediaStatsData &report,
+                                       const SessionCacheEntry &next, quint16 flags)
+{
+    orv_media_stat_v14_s announce = record;
+    std::memcpy(announce.streamAddress, &report.nextStreamAddress, sizeof announce.streamAddress);
+    announce.playSessionId = report.nextPlaySessionId;
+    announce.periodMs = 0;
+    announce.counter20 = announce.counter24 = announce.counter28 = announce.counter32 = 0;
+    announce.counter36 = announce.counter40 = announce.counter44 = 0;
+    announce.av14 = announce.av13 = announce.av16 = announce.av0 = announce.av5 = announce.av11 = announce.av22 = 0;
+    announce.timeSkew = 0;
+    announce.periodSkew = 0;
+    announce.entryBitrate = 0;
+    announce.sinceCreated = 0;
+    announce.bufferingCount = 0;
+    announce.bufferingSeconds = 0;
+    announce.pausedSeconds = 0;
+    announce.inputBitrate = 0;
+    announce.throughput = 0;
+    announce.networkErrors = 0;
+    announce.flags = quint16(flags & 0x0020);
+    announce.contentType = next.contentType;
+    announce.outerTransport = next.outerTransport;
+    announce.innerTransport = next.innerTransport;
+    announce.sdpMediaId = quint32(next.sdpMediaId);
+    announce.channelId = quint32(next.channelId);
+    announce.programmeId = next.programmeId;
+    announce.playOption16 = next.playOption16;
+    announce.playOption32 = next.playOption32;
+    announce.urlLength = quint16(next.url.size());
+    announce.value = report.nextValue;
+    return announce;
+}
+
+} // namespace
+
+// AV statistics of the report period, when their clock agrees with the report's.
+void OrvVelmoraStatisticsCollector::fillAvFields(quint32 sessionId, qint64 reportMs, orv_media_stat_v14_s *record)
+{
+    QSharedPointer<AvStatisticsCacheEntry> av = d->avStatisticsCache.value(sessionId);
+    if (!av)
+        return;
+    DraloSdk::AVStatistics deltas{};
+    logAVStatsInternal(sessionId, &deltas);
+    const qint64 avMs = qint64(av->current.words[19]) * 1000 + av->current.words[20];
+    const qint64 timeSkew = avMs - reportMs;
+    const qint64 periodSkew = qint64(deltas.words[19]) * 1000 + deltas.words[20] - qint64(record->periodMs);
+    if (qAbs(timeSkew) > 7999 || qAbs(periodSkew) > 3276699) {
+        warningLine() << Q_FUNC_INFO << "ignoring AV stats with ovewskew:"
+                      << "time skew" << timeSkew << "period skew" << periodSkew;
+        return;
+    }
+    record->av14 = quint16(deltas.words[14]);
+    record->av13 = quint16(deltas.words[13]);
+    record->av16 = quint16(deltas.words[16]);
+    record->av0 = quint16(deltas.words[0]);
+    record->av5 = quint16(deltas.words[5]);
+    record->av11 = quint16(deltas.words[11]);
+    record->av22 = quint16(deltas.words[22]);
+    record->timeSkew = qint32(timeSkew);
+    record->periodSkew = qint32(periodSkew);
+}
+
 void OrvVelmoraStatisticsCollector::logMediaStats(void *data)
 {
     if (!data)
@@ -1282,326 +1585,65 @@ void OrvVelmoraStatisticsCollector::logMediaStats(void *data)
     OrvPlayer *player = OrvPlayer::player();
 
     orv_media_stat_v14_s record{};
-    record.regionId = d->regionId;
-    record.subRegionId = d->subRegionId;
-    {
-        QHostAddress ip = stb ? stb->ipAddress() : QHostAddress();
-        if (ip.protocol() != QAbstractSocket::IPv4Protocol)
-            ip = d->stbIpAddress;
-        record.ipAddress = ip.protocol() == QAbstractSocket::IPv4Protocol ? ip.toIPv4Address() : 0;
-    }
-    if (stb) {
-        const unsigned speed = stb->getNetworkInterfaceSpeed(QString());
-        const bool fullDuplex = stb->isNetworkInterfaceInFullDuplexMode(QString());
-        quint8 code = 0;
-        if (speed == 10)
-            code = 2;
-        else if (speed == 100)
-            code = 4;
-        else if (speed == 1000)
-            code = 6;
-        if (code && !fullDuplex)
-            code -= 1;
-        record.linkCode = code;
-        switch (int(stb->powerState())) {
-        case 1:
-        case 2:
-            record.powerState = 0;
-            break;
-        case 3:
-            record.powerState = 1;
-            break;
-        case 4:
-        case 5:
-            record.powerState = 2;
-            break;
-        default:
-            record.powerState = 255;
-            break;
-        }
-    } else {
-        record.powerState = 255;
-    }
-    record.uptime = quint32(quint64(uptime));
-    record.playSessionId = sessionId;
-    record.periodMs = report->periodMs;
-    std::memcpy(record.streamAddress, &report->streamAddress, sizeof record.streamAddress);
-    record.counter20 = report->counters[0];
-    record.counter24 = report->counters[1];
-    record.counter28 = report->counters[2];
-    record.counter32 = report->counters[3];
-    record.counter36 = report->counters[4];
-    record.counter40 = report->counters[5];
-    record.counter44 = report->counters[6];
     quint16 flags = report->flags;
-
-    // AV statistics of the report period.
-    if (QSharedPointer<AvStatisticsCacheEntry> av = d->avStatisticsCache.value(sessionId)) {
-        DraloSdk::AVStatistics deltas{};
-        logAVStatsInternal(sessionId, &deltas);
-        const qint64 avMs = qint64(av->current.words[19]) * 1000 + av->current.words[20];
-        const qint64 timeSkew = avMs - reportMs;
-        const qint64 periodSkew = qint64(deltas.words[19]) * 1000 + deltas.words[20] - qint64(report->periodMs);
-        if (qAbs(timeSkew) > 7999 || qAbs(periodSkew) > 3276699) {
-            warningLine() << Q_FUNC_INFO << "ignoring AV stats with ovewskew:"
-                          << "time skew" << timeSkew << "period skew" << periodSkew;
-        } else {
-            record.av14 = quint16(deltas.words[14]);
-            record.av13 = quint16(deltas.words[13]);
-            record.av16 = quint16(deltas.words[16]);
-            record.av0 = quint16(deltas.words[0]);
-            record.av5 = quint16(deltas.words[5]);
-            record.av11 = quint16(deltas.words[11]);
-            record.av22 = quint16(deltas.words[22]);
-            record.timeSkew = qint32(timeSkew);
-            record.periodSkew = qint32(periodSkew);
-        }
-    }
-
-    // Type of service; a lost value is repeated once.
-    const qint32 tos = player ? player->getTOS() : -1;
-    if (tos != -1) {
-        record.tos = quint16(tos);
-        d->lastTos = quint16(tos);
-    } else {
-        record.tos = d->lastTos;
-        d->lastTos = 0xFFFF;
-    }
-
+    fillDeviceFields(d, stb, uptime, *report, &record);
+    fillAvFields(sessionId, reportMs, &record);
+    fillTypeOfService(d, player, &record);
     QSharedPointer<SessionCacheEntry> entry = d->sessionCache.value(sessionId);
-    if (entry) {
-        record.contentType = entry->contentType;
-        record.outerTransport = entry->outerTransport;
-        record.innerTransport = entry->innerTransport;
-        record.channelId = quint32(entry->channelId);
-        record.sdpMediaId = quint32(entry->sdpMediaId);
-        record.regionId = entry->regionId;
-        record.urlLength = quint16(entry->url.size());
-        record.entryBitrate = quint32(entry->bitrate / 1024);
-        if (entry->signalFlag == 1 && entry->signalTime.isValid()
-            && entry->signalTime.msecsTo(orv_currentDateTime()) <= 2100)
-            flags |= 0x0010;
-        record.sinceCreated = quint32(quint64(uptime - entry->created));
-        if (entry->bufferingSince >= 0) {
-            const qint64 elapsed = qMax<qint64>(0, uptime - entry->bufferingSince);
-            entry->bufferingSeconds = quint32(qMin<qint64>(65535, entry->bufferingSeconds + elapsed));
-            entry->bufferingSince = uptime;
-        }
-        record.bufferingCount = quint16(entry->bufferingCount);
-        record.bufferingSeconds = quint16(entry->bufferingSeconds);
-        entry->bufferingCount = 0;
-        entry->bufferingSeconds = 0;
-        if (entry->pausedSince >= 0) {
-            const qint64 elapsed = qMax<qint64>(0, uptime - entry->pausedSince);
-            entry->pausedSeconds = quint32(qMin<qint64>(65535, entry->pausedSeconds + elapsed));
-            entry->pausedSince = uptime;
-        }
-        record.pausedSeconds = quint16(entry->pausedSeconds);
-        entry->pausedSeconds = 0;
-        record.programmeId = entry->programmeId;
-        record.playOption16 = entry->playOption16;
-        record.playOption32 = entry->playOption32;
-        OrvPlayer::StreamStatistics statistics;
-        if (player && player->playSessionId() == sessionId && player->acquireStreamStatistics(&statistics)
-            && statistics.inputBitrate > 0) {
-            record.inputBitrate = quint32(statistics.inputBitrate) >> 10;
-        } else if (entry->statisticsSnapshot) {
-            record.inputBitrate = quint32(entry->statisticsSnapshot->inputBitrate / 1024);
-            entry->statisticsSnapshot.reset();
-        }
-        entry->touch();
-    } else {
-        record.sdpMediaId = 0xFFFFFFFFu;
-        record.channelId = 0xFFFFFFFFu;
-        record.programmeId = 0xFFFFFFFFu;
-    }
+    fillSessionFields(entry.data(), player, sessionId, uptime, &flags, &record);
 
     const QString defaultInterface = stb ? stb->defaultNetworkInterface() : QString();
-    if (stb) {
-        // Network interface throughput and errors since the previous sample.
-        OrvStb::NetworkInterfaceStats stats;
-        if (stb->getNetworkInterfaceStats(QString(), &stats)) {
-            const OrvStb::NetworkInterfaceStats &previous = d->previousInterfaceStats;
-            if (previous.timestamp != 0 && previous.iface == stats.iface) {
-                const qint64 elapsed = appMs - previous.timestamp;
-                const quint64 rxBytes = counterIncrease32(stats.rxBytes, previous.rxBytes);
-                if (elapsed > 0)
-                    record.throughput = quint32(qint64((rxBytes * 8000) >> 10) / elapsed);
-                quint64 errors = counterIncrease32(stats.rxErrors, previous.rxErrors)
-                                 + counterIncrease32(stats.rxDropped, previous.rxDropped);
-                if (stb->boardType() != 4)
-                    errors += counterIncrease32(stats.txErrors, previous.txErrors)
-                              + counterIncrease32(stats.txDropped, previous.txDropped);
-                record.networkErrors = errors > 0xFFFFFFFFu ? 0xFFFFFFFFu : quint32(errors);
-            }
-            d->previousInterfaceStats = stats;
-            d->previousInterfaceStats.timestamp = appMs;
-        }
-
-        if (stb->networkInterfaceMedia(defaultInterface) & OrvStb::MediaWireless) {
-            record.wifi = 1;
-            record.wifiLevel = quint8(stb->wifiLevel());
-            record.wifiFrequency = d->wifiFrequency;
-        }
-    }
-
+    if (stb)
+        fillNetworkFields(d, stb, appMs, defaultInterface, &record);
     record.averageCpuLoad = d->averageCpuLoad;
     record.maxCpuLoad = d->maxCpuLoad;
     if (d->nproc == 255 && stb)
         d->nproc = quint8(stb->numberOfCores());
     record.cores = d->nproc;
-
-    if (player && player->isPlaying()) {
-        record.clockContinuity = counterIncrease(player->clockContinuity(), d->prevClockContinuity);
-        record.continuityCount = counterIncrease(player->continuityCount(), d->prevContinuityCount);
-        record.syncLoss = counterIncrease(player->syncLoss(), d->prevTsSyncLoss);
-        record.syncError = counterIncrease(player->syncError(), d->prevSyncError);
-        record.patError = counterIncrease(player->patError(), d->prevPatError);
-        record.pmtError = counterIncrease(player->pmtError(), d->prevPmtError);
-        record.pidError = counterIncrease(player->pidError(), d->prevPidError);
-    }
-
-    if (stb) {
-        OrvStb::RxLinkErrors_t linkErrors;
-        if (stb->getLinkErrors(defaultInterface, &linkErrors)) {
-            record.physicalErrors = counterIncrease(linkErrors.crcErrors + linkErrors.frameErrors,
-                                                    d->prevPhysicalErrors);
-            record.overflowErrors = counterIncrease(linkErrors.overrunErrors + linkErrors.fifoErrors
-                                                        + linkErrors.missedPackets,
-                                                    d->prevOverflowErrors);
-        }
-        if (stb->isHdmiConnected(nullptr)) {
-            record.hdmi = 1;
-            d->hdmiConnected = true;
-        } else {
-            record.hdmi = d->hdmiConnected ? 0 : 0xFFFFFFFFu;
-        }
-    } else {
-        record.hdmi = d->hdmiConnected ? 0 : 0xFFFFFFFFu;
-    }
-
-    if (d->lastPowerStateUptime > uptime)
-        d->lastPowerStateUptime = uptime;
-    record.sinceStandby = quint32(quint64(uptime - d->lastPowerStateUptime));
-    if (d->lastKeypressUptime > uptime)
-        d->lastKeypressUptime = uptime;
-    record.sinceKeypress = quint32(quint64(uptime - d->lastKeypressUptime));
-    record.powerStateChangeReason = quint8(d->powerStateChangeReason);
+    fillStreamErrors(d, player, &record);
+    fillLinkAndHdmi(d, stb, defaultInterface, &record);
+    fillActivityFields(d, uptime, &record);
 
     if (stb && stb->isScreensaverActive())
         flags |= 0x0020;
     record.flags = flags;
     record.value = report->value;
-    {
-        const QDateTime now = orv_currentDateTime();
-        record.utcOffsetMinutes = qint16(now.toLocalTime().offsetFromUtc() / 60);
-    }
+    record.utcOffsetMinutes = qint16(orv_currentDateTime().toLocalTime().offsetFromUtc() / 60);
 
-    QByteArray serial;
-    if (stb) {
-        const QStringList parts = stb->currentFirmwareVersion().split(QLatin1Char('.'));
-        auto part = [&parts](int i) -> quint32 {
-            bool ok = false;
-            const quint32 value = i < parts.size() ? parts.at(i).toUInt(&ok) : 0;
-            return ok ? value : 0;
-        };
-        record.firmware1 = quint16(part(0));
-        record.firmware2 = quint16(part(1));
-        record.firmware3 = part(2);
-
-        // Sensor 0 is the temperature, sensor 4 the CPU frequency.
-        OrvSensors *sensors = stb->sensors();
-        const QList<OrvSensors::HwSensorId> available = sensors ? sensors->list() : QList<OrvSensors::HwSensorId>();
-        bool hasTemperature = false;
-        bool hasFrequency = false;
-        for (OrvSensors::HwSensorId id : available) {
-            hasTemperature = hasTemperature || int(id) == 0;
-            hasFrequency = hasFrequency || int(id) == 4;
-        }
-        record.sensor0 = hasTemperature ? quint8(sensors->get(OrvSensors::HwSensorId(0)).toUInt()) : 255;
-        if (hasFrequency) {
-            record.cpuFrequency = quint16(sensors->get(OrvSensors::HwSensorId(4)).toUInt());
-        } else {
-            record.cpuFrequency = 0xFFFF;
-            warningLine() << Q_FUNC_INFO << "No valid data for cpu frequency";
-        }
-        serial = stb->serial().toLatin1();
-        if (serial.size() > 255) {
-            // Its length field is one byte: cut like the model name.
-            warningLine() << Q_FUNC_INFO << "serial number cut to 255 bytes";
-            serial.truncate(255);
-        }
-    } else {
-        record.sensor0 = 255;
-        record.cpuFrequency = 0xFFFF;
+    if (!fillFirmwareAndSensors(stb, &record))
+        warningLine() << Q_FUNC_INFO << "No valid data for cpu frequency";
+    QByteArray serial = stb ? stb->serial().toLatin1() : QByteArray();
+    if (serial.size() > 255) {
+        // Its length field is one byte: cut like the model name.
+        warningLine() << Q_FUNC_INFO << "serial number cut to 255 bytes";
+        serial.truncate(255);
     }
     record.modelNameLength = quint8(d->modelName.size());
 
-    if (entry || tag != OrvStatisticsTags::LeaveChannel) {
-        record.sequence = d->mediaStatsSequence++;
-        record.serialLength = quint8(serial.size());
-        validateMsgAttributes(&record, sessionId);
-        MessageKit kit = startFrame(d, frameTime, tag, 14);
-        kit.add(&record, sizeof record);
-        kit.add(d->modelName.constData(), unsigned(d->modelName.size()));
-        kit.add(serial.constData(), unsigned(serial.size()));
-        if (entry)
-            kit.add(entry->url.constData(), unsigned(entry->url.size()));
-        d->sendDatagram(kit.packed(record), Priority_Low);
-    }
+    if (entry || tag != OrvStatisticsTags::LeaveChannel)
+        sendMediaRecord(tag, frameTime, &record, sessionId, serial, entry ? entry->url : QByteArray());
 
     if (tag != OrvStatisticsTags::LeaveChannel)
         return;
     QSharedPointer<SessionCacheEntry> next = d->sessionCache.value(report->nextPlaySessionId);
     if (!next)
         return;
-    orv_media_stat_v14_s announce = record;
-    std::memcpy(announce.streamAddress, &report->nextStreamAddress, sizeof announce.streamAddress);
-    announce.playSessionId = report->nextPlaySessionId;
-    announce.periodMs = 0;
-    announce.counter20 = 0;
-    announce.counter24 = 0;
-    announce.counter28 = 0;
-    announce.counter32 = 0;
-    announce.counter36 = 0;
-    announce.counter40 = 0;
-    announce.counter44 = 0;
-    announce.av14 = 0;
-    announce.av13 = 0;
-    announce.av16 = 0;
-    announce.av0 = 0;
-    announce.av5 = 0;
-    announce.av11 = 0;
-    announce.av22 = 0;
-    announce.timeSkew = 0;
-    announce.periodSkew = 0;
-    announce.entryBitrate = 0;
-    announce.sinceCreated = 0;
-    announce.bufferingCount = 0;
-    announce.bufferingSeconds = 0;
-    announce.pausedSeconds = 0;
-    announce.inputBitrate = 0;
-    announce.throughput = 0;
-    announce.networkErrors = 0;
-    announce.flags = quint16(flags & 0x0020);
-    announce.contentType = next->contentType;
-    announce.outerTransport = next->outerTransport;
-    announce.innerTransport = next->innerTransport;
-    announce.sdpMediaId = quint32(next->sdpMediaId);
-    announce.channelId = quint32(next->channelId);
-    announce.programmeId = next->programmeId;
-    announce.playOption16 = next->playOption16;
-    announce.playOption32 = next->playOption32;
-    announce.urlLength = quint16(next->url.size());
+    orv_media_stat_v14_s announce = nextChannelRecord(record, *report, *next, flags);
     next->touch();
-    announce.value = report->nextValue;
-    announce.sequence = d->mediaStatsSequence++;
-    announce.serialLength = quint8(serial.size());
-    validateMsgAttributes(&announce, report->nextPlaySessionId);
-    MessageKit kit = startFrame(d, frameTime, OrvStatisticsTags::NewChannel, 14);
-    kit.add(&announce, sizeof announce);
+    sendMediaRecord(OrvStatisticsTags::NewChannel, frameTime, &announce, report->nextPlaySessionId, serial, next->url);
+}
+
+void OrvVelmoraStatisticsCollector::sendMediaRecord(quint32 tag, const QDateTime &frameTime, orv_media_stat_v14_s *record,
+                                                    quint32 sessionId, const QByteArray &serial, const QByteArray &url)
+{
+    record->sequence = d->mediaStatsSequence++;
+    record->serialLength = quint8(serial.size());
+    validateMsgAttributes(record, sessionId);
+    MessageKit kit = startFrame(d, frameTime, tag, 14);
+    kit.add(record, sizeof *record);
     kit.add(d->modelName.constData(), unsigned(d->modelName.size()));
     kit.add(serial.constData(), unsigned(serial.size()));
-    kit.add(next->url.constData(), unsigned(next->url.size()));
-    d->sendDatagram(kit.packed(announce), Priority_Low);
+    if (!url.isEmpty())
+        kit.add(url.constData(), unsigned(url.size()));
+    d->sendDatagram(kit.packed(*record), Priority_Low);
 }

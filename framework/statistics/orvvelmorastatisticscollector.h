@@ -128,6 +128,9 @@ public:
     // Corrects the content type and transports of a media statistics record
     // from the session's address.
     void validateMsgAttributes(orv_media_stat_v14_s *record, quint32 sessionId);
+    void fillAvFields(quint32 sessionId, qint64 reportMs, orv_media_stat_v14_s *record);
+    void sendMediaRecord(quint32 tag, const QDateTime &frameTime, orv_media_stat_v14_s *record, quint32 sessionId,
+                         const QByteArray &serial, const QByteArray &url);
     // Evaluates the AV statistics of a session; fills output with the deltas
     // of one report period when they are plausible.
     void logAVStatsInternal(quint32 sessionId, DraloSdk::AVStatistics *output);

@@ -1,6 +1,8 @@
 #ifndef ORVTAGINFO_H
 #define ORVTAGINFO_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QString>
 
 class QDebug;
@@ -22,7 +24,7 @@ enum OrvMediaType {
 } // namespace Orv
 
 // The description of one media file: path, name, tags and media type.
-class OrvTagInfo
+class ORVFRAMEWORK_EXPORT OrvTagInfo
 {
 public:
     OrvTagInfo(const QString &filePath = QString());
@@ -70,6 +72,6 @@ private:
     Orv::OrvMediaType m_type = Orv::MediaNone;
 };
 
-QDebug operator<<(QDebug debug, const OrvTagInfo &info);
+ORVFRAMEWORK_EXPORT QDebug operator<<(QDebug debug, const OrvTagInfo &info);
 
 #endif // ORVTAGINFO_H
