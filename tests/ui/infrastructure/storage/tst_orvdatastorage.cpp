@@ -733,7 +733,7 @@ void TstOrvDataStorage::singleRemovalsKeepIndexesWhole()
 void TstOrvDataStorage::unparsedConditionLogsOneLine()
 {
     QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
-    StorageTestLog log;
+    OrvLogCapture log(OrvLog::Warning);
     // A text no other case parses: the first call parses it.
     const QString query = QStringLiteral("start = 2.5 AND channelId = 10");
     QVERIFY(storage->select(query, QVariantList{}).isEmpty());
