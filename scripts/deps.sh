@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
     libpugixml-dev libsqlite3-dev libssl-dev zlib1g-dev libtag1-dev
     libblkid-dev libminiupnpc-dev libdirectfb-dev
     libbenchmark-dev

@@ -3,6 +3,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QStringList>
+#include <QtCore/QtNumeric>
 
 namespace QtJson {
 
@@ -144,7 +145,13 @@ bool serializeInto(QByteArray &out, const QVariant &data)
         return true;
     case QMetaType::Double:
     case QMetaType::Float: {
-        QByteArray number = QByteArray::number(data.toDouble(), 'g', 20);
+        const double value = data.toDouble();
+        // JSON has no NaN or infinity; null is what a reader can take back.
+        if (!qIsFinite(value)) {
+            out.append("null", 4);
+            return true;
+        }
+        QByteArray number = QByteArray::number(value, 'g', 20);
         if (!number.contains('.') && !number.contains('e'))
             number.append(".0", 2);
         out.append(number);
@@ -217,8 +224,20 @@ QVariant Json::parseValue(const QString &json, int &index, bool &success)
     switch (lookAhead(json, index)) {
     case JsonTokenString:
         return parseString(json, index, success);
-    case JsonTokenNumber:
+    case JsonTokenNumber: {
+        // A sign without a digit ("-inf") is no number at all.
+        int probe = index;
+        eatWhitespace(json, probe);
+        const int last = lastIndexOfNumber(json, probe);
+        bool digit = false;
+        for (int i = probe; i <= last && !digit; ++i)
+            digit = json.at(i).isDigit();
+        if (!digit) {
+            success = false;
+            return QVariant();
+        }
         return parseNumber(json, index);
+    }
     case JsonTokenCurlyOpen:
         return parseObject(json, index, success);
     case JsonTokenSquaredOpen:

@@ -20,7 +20,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
-#include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtCore/QTextStream>
 #include <QtCore/QThread>
@@ -30,6 +29,8 @@
 #include <QtGui/QKeyEvent>
 
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 OrvApplication *orvApp = nullptr;
 
@@ -62,45 +63,66 @@ bool dropsAutoRepeat(int key)
 
 } // namespace
 
-class OrvApplicationPriv
+// Deletes the file-system watcher singleton, which the application owns
+// without having created it.
+struct OrvFileSystemWatcherReaper
+{
+    OrvFileSystemWatcherReaper() = default;
+    OrvFileSystemWatcherReaper(const OrvFileSystemWatcherReaper &) = delete;
+    OrvFileSystemWatcherReaper &operator=(const OrvFileSystemWatcherReaper &) = delete;
+    ~OrvFileSystemWatcherReaper() { delete OrvFileSystemWatcher::existingInstance(); }
+};
+
+class OrvApplicationPrivate
 {
 public:
-    bool debugDevice = false;
-    OrvStb *device = nullptr;
-    QObject *recorder = nullptr;
-    OrvSystemStatistic *systemStatistic = nullptr;
-    OrvStatisticsFacade *statisticsFacade = nullptr;
-    OrvRegistry *registry = nullptr;
-    OrvGfx *gfx = nullptr;
-    QElapsedTimer *lastUserActivity = nullptr;
+    // The framework's objects end in reverse order of declaration: the
+    // recorder first, then the registry, the graphics object, the players,
+    // the statistics, the file-system watcher and the device last; the
+    // factory that made them outlives them all.
+    std::unique_ptr<OrvFrameworkFactory> factory;
+    std::unique_ptr<OrvStb> device;
+    OrvFileSystemWatcherReaper fileSystemWatcher;
+    std::unique_ptr<OrvSystemStatistic> systemStatistic;
+    std::unique_ptr<OrvStatisticsFacade> statisticsFacade;
+    std::unique_ptr<OrvPlayerControl> pipPlayer;
+    std::unique_ptr<OrvPlayerControl> player;
+    std::unique_ptr<OrvGfx> gfx;
+    std::unique_ptr<OrvRegistry> registry;
+    std::unique_ptr<QObject> recorder;
+
+    // The caller's translator is installed, not owned; one made here is.
     QTranslator *mainTranslator = nullptr;
-    bool ownsMainTranslator = true;
-    QList<QTranslator *> additionalTranslators;
-    QSet<QString> *ignoredPrefixes = nullptr;
+    std::unique_ptr<QTranslator> ownedMainTranslator;
+    std::vector<std::unique_ptr<QTranslator>> additionalTranslators;
+
+    bool debugDevice = false;
+    bool pipPlayerTried = false;
+    QElapsedTimer lastUserActivity;
+    QSet<QString> ignoredPrefixes;
     int busyCount = 0;
     int backgroundBusyCount = 0;
     bool rcuSuspended = false;
-    QLocale *locale = nullptr;
+    QLocale locale;
     int serviceComboTimeout = 0;
     QList<int> serviceComboKeys;
     int serviceComboPosition = 0;
     QElapsedTimer serviceComboClock;
-    QTimer *timeTickTimer = nullptr;
-    QMap<int, QTimer *> idleTimers;
+    QTimer timeTickTimer;
+    std::map<int, std::unique_ptr<QTimer>> idleTimers;
     int lastIdleTimerId = 0;
     QSet<int> keysPassingSuspension;
     Orv::EventHook *eventHook = nullptr;
-
-    OrvFrameworkFactory *factory = nullptr;
-    OrvPlayerControl *player = nullptr;
-    OrvPlayerControl *pipPlayer = nullptr;
-    bool pipPlayerTried = false;
+    // Replacement key events on their way: a window hands them on to its
+    // focus widget, and they must not be filtered a second time.
+    QList<const QEvent *> keysInDelivery;
 };
 
 OrvApplication::OrvApplication(int &argc, char **argv, QTranslator *translator, bool debugDevice, bool guiEnabled,
                                OrvFrameworkFactory *factory)
-    : QApplication(argc, argv), d(nullptr)
+    : QApplication(argc, argv), d_ptr(new OrvApplicationPrivate)
 {
+    Q_D(OrvApplication);
     // Qt 6 has no GUI-less QApplication; the flag is kept for callers.
     Q_UNUSED(guiEnabled)
     qDebug() << "framework initialization started";
@@ -110,22 +132,18 @@ OrvApplication::OrvApplication(int &argc, char **argv, QTranslator *translator, 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     orvApp = this;
     OrvLogMessage(OrvLog::Debug, OrvLog::Common) << frameworkSignature();
+    // The framework's translations; the program installs them if it wants.
+    Q_INIT_RESOURCE(corelib);
     setObjectName(QStringLiteral("net.velmor.corelib.OrvApplication"));
 
-    d = new OrvApplicationPriv;
     d->debugDevice = debugDevice;
-    d->factory = factory;
-    d->locale = new QLocale();
-    d->lastUserActivity = new QElapsedTimer();
-    d->ignoredPrefixes = new QSet<QString>();
-    d->timeTickTimer = new QTimer();
+    d->factory.reset(factory);
 
     readIgnoredDebugPrefixes();
 
     if (translator && !translator->isEmpty()) {
         // The caller keeps its translator; it is installed, not owned.
         d->mainTranslator = translator;
-        d->ownsMainTranslator = false;
         installTranslator(translator);
     }
 
@@ -133,12 +151,12 @@ OrvApplication::OrvApplication(int &argc, char **argv, QTranslator *translator, 
         OrvLogMessage(OrvLog::Error, OrvLog::Core) << "OrvApplication::OrvApplication()"
             << "no framework factory: the device and the framework objects are not created";
     } else {
-        d->device = factory->createStb(debugDevice, this);
-        d->gfx = factory->createGfx();
-        d->registry = factory->createRegistry();
-        d->systemStatistic = factory->createSystemStatistic(this);
-        d->statisticsFacade = factory->createStatisticsFacade();
-        d->recorder = factory->createRecorder(this);
+        d->device.reset(factory->createStb(debugDevice, this));
+        d->gfx.reset(factory->createGfx());
+        d->registry.reset(factory->createRegistry());
+        d->systemStatistic.reset(factory->createSystemStatistic(this));
+        d->statisticsFacade.reset(factory->createStatisticsFacade());
+        d->recorder.reset(factory->createRecorder(this));
     }
 
     quint32 seed = quint32(QDateTime::currentSecsSinceEpoch());
@@ -146,8 +164,8 @@ OrvApplication::OrvApplication(int &argc, char **argv, QTranslator *translator, 
         seed += d->device->ipAddress(d->device->defaultNetworkInterface()).toIPv4Address();
     std::srand(seed);
 
-    connect(d->timeTickTimer, &QTimer::timeout, this, &OrvApplication::onTimeTick);
-    d->timeTickTimer->start(s_timeTickMs);
+    connect(&d->timeTickTimer, &QTimer::timeout, this, &OrvApplication::onTimeTick);
+    d->timeTickTimer.start(s_timeTickMs);
 
     registerUserActivityTime();
 
@@ -161,6 +179,7 @@ OrvApplication::OrvApplication(int &argc, char **argv, QTranslator *translator, 
 
 OrvApplication::~OrvApplication()
 {
+    Q_D(OrvApplication);
     if (d->pipPlayer)
         d->pipPlayer->stop();
     if (d->player)
@@ -169,38 +188,12 @@ OrvApplication::~OrvApplication()
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "virtual OrvApplication::~OrvApplication()"
             << "number of enterHourGlass() calls differs from number of leaveHourGlass() calls";
     }
-    qDeleteAll(d->idleTimers);
     d->idleTimers.clear();
-    delete d->ignoredPrefixes;
-    d->ignoredPrefixes = nullptr;
-    delete d->locale;
-    d->locale = nullptr;
-    delete d->lastUserActivity;
-    d->lastUserActivity = nullptr;
-
-    delete d->recorder;
-    delete d->registry;
-    delete d->gfx;
-    delete d->player;
-    d->player = nullptr;
-    delete d->pipPlayer;
-    d->pipPlayer = nullptr;
-    delete d->statisticsFacade;
-    delete d->systemStatistic;
-    delete OrvFileSystemWatcher::existingInstance();
-    delete d->device;
-    d->device = nullptr;
-
-    removeAdditionalTranslations();
-    if (d->mainTranslator) {
+    if (d->mainTranslator && !d->ownedMainTranslator)
         removeTranslator(d->mainTranslator);
-        if (d->ownsMainTranslator)
-            delete d->mainTranslator;
-    }
-    delete d->timeTickTimer;
-    delete d->factory;
-    delete d;
-    d = nullptr;
+    // Everything the framework started ends here, while orvApp still points
+    // to this object.
+    d_ptr.reset();
     QGuiApplication::restoreOverrideCursor();
     orvApp = nullptr;
 }
@@ -212,27 +205,36 @@ OrvApplication *OrvApplication::instance()
 
 OrvStb *OrvApplication::stb() const
 {
-    return d ? d->device : nullptr;
+    Q_D(const OrvApplication);
+    return d ? d->device.get() : nullptr;
 }
 
 OrvPlayerControl *OrvApplication::player()
 {
+    Q_D(OrvApplication);
+    // Null once the framework's objects are ending.
+    if (!d)
+        return nullptr;
     if (!d->player && d->factory)
-        d->player = d->factory->createPlayer();
-    return d->player;
+        d->player.reset(d->factory->createPlayer());
+    return d->player.get();
 }
 
 OrvPlayerControl *OrvApplication::pipPlayer()
 {
+    Q_D(OrvApplication);
+    if (!d)
+        return nullptr;
     if (!d->pipPlayer && !d->pipPlayerTried && d->factory) {
         d->pipPlayerTried = true;
-        d->pipPlayer = d->factory->createPipPlayer();
+        d->pipPlayer.reset(d->factory->createPipPlayer());
     }
-    return d->pipPlayer;
+    return d->pipPlayer.get();
 }
 
 qint64 OrvApplication::uptime() const
 {
+    Q_D(const OrvApplication);
     return d->device ? d->device->uptime() : 0;
 }
 
@@ -263,12 +265,14 @@ QString OrvApplication::frameworkSignature()
 
 void OrvApplication::enterHourGlassState()
 {
+    Q_D(OrvApplication);
     if (d->busyCount++ == 0)
         Q_EMIT hourGlassedStateChanged(true);
 }
 
 void OrvApplication::leaveHourGlassState()
 {
+    Q_D(OrvApplication);
     if (--d->busyCount == 0)
         Q_EMIT hourGlassedStateChanged(false);
     if (d->busyCount < 0) {
@@ -279,23 +283,27 @@ void OrvApplication::leaveHourGlassState()
 
 void OrvApplication::enterBackgroundHourGlassState()
 {
+    Q_D(OrvApplication);
     if (d->backgroundBusyCount++ == 0)
         Q_EMIT backgroundHourGlassStateChanged(true);
 }
 
 void OrvApplication::leaveBackgroundHourGlassState()
 {
+    Q_D(OrvApplication);
     if (--d->backgroundBusyCount == 0)
         Q_EMIT backgroundHourGlassStateChanged(false);
 }
 
 bool OrvApplication::inHourGlassState() const
 {
+    Q_D(const OrvApplication);
     return d->busyCount > 0;
 }
 
 bool OrvApplication::inBackgroundHourGlassState() const
 {
+    Q_D(const OrvApplication);
     return d->backgroundBusyCount > 0;
 }
 
@@ -303,15 +311,16 @@ bool OrvApplication::inBackgroundHourGlassState() const
 
 void OrvApplication::setTranslator(const QString &fileName)
 {
+    Q_D(OrvApplication);
     if (d->mainTranslator) {
         removeTranslator(d->mainTranslator);
-        if (d->ownsMainTranslator)
-            delete d->mainTranslator;
         d->mainTranslator = nullptr;
+        d->ownedMainTranslator.reset();
         removeAdditionalTranslations();
     }
-    d->mainTranslator = new QTranslator();
-    d->ownsMainTranslator = true;
+    // Kept even when it does not load, as before.
+    d->ownedMainTranslator = std::make_unique<QTranslator>();
+    d->mainTranslator = d->ownedMainTranslator.get();
     if (d->mainTranslator->load(fileName))
         installTranslator(d->mainTranslator);
     else
@@ -320,33 +329,37 @@ void OrvApplication::setTranslator(const QString &fileName)
 
 void OrvApplication::addTranslator(const QString &fileName)
 {
-    QTranslator *translator = new QTranslator();
+    Q_D(OrvApplication);
+    auto translator = std::make_unique<QTranslator>();
     if (translator->load(fileName)) {
-        d->additionalTranslators.append(translator);
-        installTranslator(translator);
+        installTranslator(translator.get());
+        d->additionalTranslators.push_back(std::move(translator));
     } else {
-        delete translator;
         qWarning() << "void OrvApplication::addTranslator(QString)" << " failed. ";
     }
 }
 
 void OrvApplication::removeAdditionalTranslations()
 {
-    while (!d->additionalTranslators.isEmpty()) {
-        QTranslator *translator = d->additionalTranslators.takeFirst();
-        removeTranslator(translator);
-        delete translator;
+    Q_D(OrvApplication);
+    // From the first: a translator leaves the application as it is deleted.
+    for (auto &translator : d->additionalTranslators) {
+        removeTranslator(translator.get());
+        translator.reset();
     }
+    d->additionalTranslators.clear();
 }
 
 void OrvApplication::setLocale(const QLocale &locale)
 {
-    *d->locale = locale;
+    Q_D(OrvApplication);
+    d->locale = locale;
 }
 
 QLocale OrvApplication::locale() const
 {
-    return *d->locale;
+    Q_D(const OrvApplication);
+    return d->locale;
 }
 
 // ---- network time ------------------------------------------------------------
@@ -371,6 +384,7 @@ bool OrvApplication::waitForNTP(int timeoutMs)
 
 void OrvApplication::readIgnoredDebugPrefixes()
 {
+    Q_D(OrvApplication);
     QFile file(QStringLiteral("debug.ignored"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
@@ -391,18 +405,19 @@ void OrvApplication::readIgnoredDebugPrefixes()
             OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "debug.ignored:" << "line" << lines << "too long, skipped";
             continue;
         }
-        d->ignoredPrefixes->insert(prefix);
+        d->ignoredPrefixes.insert(prefix);
         OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "will be ignored:" << prefix;
     }
 }
 
 bool OrvApplication::isIgnoredDebugPrefix(const QString &name) const
 {
-    if (!d->ignoredPrefixes || d->ignoredPrefixes->isEmpty())
+    Q_D(const OrvApplication);
+    if (d->ignoredPrefixes.isEmpty())
         return false;
     QString candidate = name;
     while (true) {
-        if (d->ignoredPrefixes->contains(candidate))
+        if (d->ignoredPrefixes.contains(candidate))
             return true;
         const int dot = int(candidate.lastIndexOf(QLatin1Char('.')));
         if (dot < 0)
@@ -421,6 +436,7 @@ QKeyEvent *OrvApplication::createKeyEvent(int type, int key, Qt::KeyboardModifie
 
 bool OrvApplication::deliver(QObject *receiver, QEvent *event)
 {
+    Q_D(OrvApplication);
     if (!receiver)
         return false;
     if (receiver->thread() && receiver->thread() != QThread::currentThread())
@@ -432,6 +448,7 @@ bool OrvApplication::deliver(QObject *receiver, QEvent *event)
 
 bool OrvApplication::notify(QObject *receiver, QEvent *event)
 {
+    Q_D(OrvApplication);
     if (!d || !event)
         return QApplication::notify(receiver, event);
     switch (event->type()) {
@@ -439,16 +456,40 @@ bool OrvApplication::notify(QObject *receiver, QEvent *event)
         if (OrvPlayerControl *main = player())
             main->eventHook(receiver, event);
         return deliver(receiver, event);
+    case QEvent::ShortcutOverride:
+        // Qt matches shortcuts before the key itself is delivered: a key
+        // that the pipeline would drop overrides every shortcut, and then
+        // comes here as a key press and is dropped.
+        if (isKeyHeldBack(static_cast<QKeyEvent *>(event)->key())) {
+            event->accept();
+            return true;
+        }
+        return deliver(receiver, event);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        // A platform key reaches the window first, which hands the same
+        // event on to its focus widget: it has been filtered already.
+        if (d->keysInDelivery.contains(event))
+            return QApplication::notify(receiver, event);
         return notifyKey(receiver, static_cast<QKeyEvent *>(event));
     default:
         return deliver(receiver, event);
     }
 }
 
+bool OrvApplication::isKeyHeldBack(int key) const
+{
+    Q_D(const OrvApplication);
+    if (d->factory && d->factory->isKeyboardLocked())
+        return true;
+    if (key == Orv::Key_ResumeMarker || isRcuAnnouncement(key))
+        return true;
+    return d->rcuSuspended && !d->keysPassingSuspension.contains(key);
+}
+
 bool OrvApplication::notifyKey(QObject *receiver, QKeyEvent *event)
 {
+    Q_D(OrvApplication);
     if (d->factory && d->factory->isKeyboardLocked())
         return true;
 
@@ -461,7 +502,7 @@ bool OrvApplication::notifyKey(QObject *receiver, QKeyEvent *event)
     if (d->rcuSuspended && !d->keysPassingSuspension.contains(key))
         return true;
 
-    OrvStb *device = d->device;
+    OrvStb *device = d->device.get();
     if (isRcuAnnouncement(key)) {
         if (device)
             device->setLastUsedRCU(rcuTypeOfAnnouncement(key));
@@ -496,25 +537,31 @@ bool OrvApplication::notifyKey(QObject *receiver, QKeyEvent *event)
     }
 
     const QString text = device->translateText(event, translated, modifiers);
-    QKeyEvent *replacement = createKeyEvent(event->type(), translated, modifiers, text, event->isAutoRepeat(),
-                                            ushort(event->count()));
+    std::unique_ptr<QKeyEvent> replacement(createKeyEvent(event->type(), translated, modifiers, text,
+                                                          event->isAutoRepeat(), ushort(event->count())));
     if (!replacement)
         return deliver(receiver, event);
     if (d->eventHook)
-        d->eventHook->eventHook(receiver, replacement);
+        d->eventHook->eventHook(receiver, replacement.get());
     if (OrvPlayerControl *main = player())
-        main->eventHook(receiver, replacement);
+        main->eventHook(receiver, replacement.get());
     bool result = false;
-    if (receiver && !(receiver->thread() && receiver->thread() != QThread::currentThread()))
-        result = QApplication::notify(receiver, replacement);
+    if (receiver && !(receiver->thread() && receiver->thread() != QThread::currentThread())) {
+        d->keysInDelivery.append(replacement.get());
+        result = QApplication::notify(receiver, replacement.get());
+        // The application may be ending inside the delivery.
+        if (OrvApplicationPrivate *alive = d_func())
+            alive->keysInDelivery.removeOne(replacement.get());
+    }
     event->setAccepted(replacement->isAccepted());
-    delete replacement;
+    replacement.reset();
     registerUserActivityTime();
     return result;
 }
 
 void OrvApplication::stepServiceCombination(int key)
 {
+    Q_D(OrvApplication);
     const QList<int> &keys = d->serviceComboKeys;
     if (keys.isEmpty() || d->serviceComboPosition >= keys.size())
         return;
@@ -540,11 +587,13 @@ void OrvApplication::stepServiceCombination(int key)
 
 void OrvApplication::installEventHook(Orv::EventHook *hook)
 {
+    Q_D(OrvApplication);
     d->eventHook = hook;
 }
 
 void OrvApplication::removeEventHook(Orv::EventHook *)
 {
+    Q_D(OrvApplication);
     d->eventHook = nullptr;
 }
 
@@ -555,12 +604,14 @@ void OrvApplication::suspendRCU()
 
 void OrvApplication::suspendRCU(QList<int> skipKeys)
 {
+    Q_D(OrvApplication);
     d->keysPassingSuspension = QSet<int>(skipKeys.cbegin(), skipKeys.cend());
     d->rcuSuspended = true;
 }
 
 void OrvApplication::resumeRCU()
 {
+    Q_D(OrvApplication);
     if (!d->rcuSuspended)
         return;
     QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Orv::Key_ResumeMarker, Qt::NoModifier,
@@ -569,11 +620,13 @@ void OrvApplication::resumeRCU()
 
 bool OrvApplication::isRCUSuspended()
 {
+    Q_D(OrvApplication);
     return d->rcuSuspended;
 }
 
 void OrvApplication::setServiceWidgetKeyCombo(const QList<int> &keys, int timeoutMs)
 {
+    Q_D(OrvApplication);
     QStringList hex;
     for (int key : keys)
         hex << QStringLiteral("0x") + QString::number(uint(key), 16);
@@ -614,43 +667,49 @@ void OrvApplication::onTimeTick()
 
 void OrvApplication::registerUserActivityTime()
 {
-    if (!d->device || d->device->powerState() != OrvStb::Normal)
+    Q_D(OrvApplication);
+    if (!d || !d->device || d->device->powerState() != OrvStb::Normal)
         return;
-    d->lastUserActivity->start();
-    for (QTimer *timer : std::as_const(d->idleTimers))
-        timer->start(timer->interval());
+    d->lastUserActivity.start();
+    for (const auto &entry : d->idleTimers)
+        entry.second->start(entry.second->interval());
 }
 
 bool OrvApplication::isUserActivityDetected() const
 {
-    return d->lastUserActivity->isValid() && d->lastUserActivity->elapsed() < s_userActivityWindowMs;
+    Q_D(const OrvApplication);
+    return d->lastUserActivity.isValid() && d->lastUserActivity.elapsed() < s_userActivityWindowMs;
 }
 
 int OrvApplication::elapsedFromLastUserActivity() const
 {
-    if (!d->lastUserActivity->isValid())
+    Q_D(const OrvApplication);
+    if (!d->lastUserActivity.isValid())
         return 0;
-    return int(d->lastUserActivity->elapsed() / 1000);
+    return int(d->lastUserActivity.elapsed() / 1000);
 }
 
 int OrvApplication::addIdleTimer(int intervalMs, const QObject *receiver, const char *slot)
 {
-    QTimer *timer = new QTimer();
+    Q_D(OrvApplication);
+    auto timer = std::make_unique<QTimer>();
     timer->setSingleShot(true);
     timer->setInterval(intervalMs);
     if (receiver && slot)
-        connect(timer, SIGNAL(timeout()), receiver, slot, Qt::UniqueConnection);
-    const int id = ++d->lastIdleTimerId;
-    d->idleTimers.insert(id, timer);
+        connect(timer.get(), SIGNAL(timeout()), receiver, slot, Qt::UniqueConnection);
     timer->start();
+    const int id = ++d->lastIdleTimerId;
+    d->idleTimers.emplace(id, std::move(timer));
     return id;
 }
 
 void OrvApplication::updateIdleTimer(int id, int intervalMs)
 {
-    QTimer *timer = d->idleTimers.value(id);
-    if (!timer)
+    Q_D(OrvApplication);
+    const auto it = d->idleTimers.find(id);
+    if (it == d->idleTimers.end())
         return;
+    QTimer *timer = it->second.get();
     timer->setInterval(intervalMs);
     if (!timer->isActive())
         timer->start();
@@ -658,11 +717,13 @@ void OrvApplication::updateIdleTimer(int id, int intervalMs)
 
 void OrvApplication::removeIdleTimer(int id)
 {
-    delete d->idleTimers.take(id);
+    Q_D(OrvApplication);
+    d->idleTimers.erase(id);
 }
 
 bool OrvApplication::idleTimerExpired(int id) const
 {
-    QTimer *timer = d->idleTimers.value(id);
-    return timer && !timer->isActive();
+    Q_D(const OrvApplication);
+    const auto it = d->idleTimers.find(id);
+    return it != d->idleTimers.end() && !it->second->isActive();
 }

@@ -10,10 +10,12 @@
 #include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
 
+#include <memory>
+
 class QKeyEvent;
 class QLocale;
 class QTranslator;
-class OrvApplicationPriv;
+class OrvApplicationPrivate;
 class OrvFrameworkFactory;
 class OrvPlayerControl;
 class OrvStb;
@@ -25,7 +27,8 @@ class EventHook;
 // The application object of every program built on the framework. Its
 // constructor starts the framework's long-lived objects (through the
 // factory it is handed, which it owns) and every event passes its notify(),
-// where remote-control keys are filtered and translated.
+// where remote-control keys are filtered and translated, once per key
+// whichever path (window, widget, shortcut map) the key takes.
 class ORVFRAMEWORK_EXPORT OrvApplication : public QApplication
 {
     Q_OBJECT
@@ -105,11 +108,13 @@ Q_SIGNALS:
 
 private:
     bool notifyKey(QObject *receiver, QKeyEvent *event);
+    bool isKeyHeldBack(int key) const;
     bool deliver(QObject *receiver, QEvent *event);
     void stepServiceCombination(int key);
 
     Q_DISABLE_COPY(OrvApplication)
-    OrvApplicationPriv *d;
+    Q_DECLARE_PRIVATE(OrvApplication)
+    std::unique_ptr<OrvApplicationPrivate> d_ptr;
 };
 
 // The application object, from the moment its constructor has set the

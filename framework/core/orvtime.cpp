@@ -9,7 +9,8 @@ quint32 orv_cachedCurrentTime = 0;
 namespace {
 
 quint32 g_startTime = 0;
-qint32 g_offset = 0;
+// Seconds; 64 bits, so that a date decades away does not wrap.
+qint64 g_offset = 0;
 QDate g_demoDate;
 
 int multiplierFromEnvironment()
@@ -42,7 +43,7 @@ void orv_initializeApplicationTime()
             << "void orv_initializeApplicationTime()" << "ORV_DEBUG_DATETIME is not an ISO date and time:" << debugDate;
         return;
     }
-    g_offset = qint32(moment.toSecsSinceEpoch() - qint64(g_startTime));
+    g_offset = moment.toSecsSinceEpoch() - qint64(g_startTime);
 }
 
 QDateTime orv_currentDateTime()
@@ -59,7 +60,7 @@ QDateTime orv_currentDateTime()
     if (g_startTime == 0)
         g_startTime = quint32(now);
     const qint64 start = qint64(g_startTime);
-    const qint64 seconds = qint64(g_offset) + start + (now - start) * qint64(g_multiplier);
+    const qint64 seconds = g_offset + start + (now - start) * qint64(g_multiplier);
     return QDateTime::fromSecsSinceEpoch(seconds);
 }
 
@@ -81,7 +82,7 @@ void orv_setDemoTime(const QDate &date)
 void orv_setTestDateTime(const QDateTime &dateTime)
 {
     g_startTime = quint32(realSeconds());
-    g_offset = qint32(dateTime.toSecsSinceEpoch() - qint64(g_startTime));
+    g_offset = dateTime.toSecsSinceEpoch() - qint64(g_startTime);
 }
 
 int orv_fastTimeMultiplyer()

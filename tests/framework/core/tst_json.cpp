@@ -1,5 +1,7 @@
 #include "core/json.h"
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonParseError>
 #include <QtTest/QTest>
 
 using QtJson::Json;
@@ -45,6 +47,9 @@ private slots:
         QTest::newRow("short unicode escape") << QStringLiteral("\"\\u12") << QVariant() << false;
         QTest::newRow("unterminated string") << QStringLiteral("\"abc") << QVariant() << false;
         QTest::newRow("escapes") << QStringLiteral("\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"") << QVariant(QStringLiteral("\"\\/\b\f\n\r\t")) << true;
+        QTest::newRow("minus alone") << QStringLiteral("-") << QVariant() << false;
+        QTest::newRow("minus infinity") << QStringLiteral("-inf.0") << QVariant() << false;
+        QTest::newRow("minus in a list") << QStringLiteral("[1, -]") << QVariant(QVariantList()) << false;
         QTest::newRow("close token") << QStringLiteral("]") << QVariant() << false;
     }
 
@@ -109,6 +114,10 @@ private slots:
         QTest::newRow("control characters") << QVariant(QString(QChar(1)) + QChar(0x1f)) << QByteArray("\"\\u0001\\u001f\"");
         QTest::newRow("utf8") << QVariant(QString::fromUtf8("\xd0\xb6")) << QByteArray("\"\xd0\xb6\"");
         QTest::newRow("string list") << QVariant(QStringList{"a", "b"}) << QByteArray("[ \"a\", \"b\" ]");
+        QTest::newRow("nan") << QVariant(qQNaN()) << QByteArray("null");
+        QTest::newRow("infinity") << QVariant(qInf()) << QByteArray("null");
+        QTest::newRow("minus infinity") << QVariant(-qInf()) << QByteArray("null");
+        QTest::newRow("float nan") << QVariant(float(qQNaN())) << QByteArray("null");
         QTest::newRow("date") << QVariant(QDate(2020, 1, 2)) << QByteArray("\"2020-01-02\"");
         QVariantMap map{{"name", "x"}, {"n", 5}, {"list", QVariantList{true, QVariant()}}, {"d", 2.0}};
         QTest::newRow("layout") << QVariant(map) << QByteArray("{ \"d\" : 2.0, \"list\" : [ true, null ], \"n\" : 5, \"name\" : \"x\" }");
@@ -135,11 +144,19 @@ private slots:
     void roundTripIsValidJson()
     {
         QVariantMap inner{{"text", QString::fromUtf8("line\nbreak \x01 \xe2\x82\xac")}, {"n", qulonglong(12)}};
-        const QVariant value(QVariantMap{{"inner", inner}, {"list", QVariantList{1.5, qlonglong(-2), QString()}}});
+        const QVariant value(QVariantMap{{"inner", inner},
+                                         {"list", QVariantList{1.5, qlonglong(-2), QString(), qQNaN(), -qInf()}}});
         const QByteArray text = Json::serialize(value);
+        QJsonParseError error;
+        QJsonDocument::fromJson(text, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
         bool ok = false;
         const QVariant back = Json::parse(QString::fromUtf8(text), ok);
         QVERIFY(ok);
+        // Values JSON cannot hold come back as null.
+        QCOMPARE(back.toMap().value("list").toList().size(), 5);
+        QVERIFY(!back.toMap().value("list").toList().at(3).isValid());
+        QVERIFY(!back.toMap().value("list").toList().at(4).isValid());
         QCOMPARE(back.toMap().value("inner").toMap().value("text").toString(), inner.value("text").toString());
         QCOMPARE(back.toMap().value("list").toList().at(0).toDouble(), 1.5);
     }

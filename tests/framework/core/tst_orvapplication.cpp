@@ -10,9 +10,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 #include <QtCore/QTranslator>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
+
+#include <qpa/qwindowsysteminterface.h>
 
 // Records the key events that reach it.
 class KeyWidget : public QWidget
@@ -82,6 +86,18 @@ private:
         sendKey(QEvent::KeyPress, key);
         sendKey(QEvent::KeyRelease, key);
     }
+    // The platform's path: the key goes to the window (shortcuts first),
+    // which hands it on to its focus widget.
+    void platformKey(QEvent::Type type, int key)
+    {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(m_widget->windowHandle(),
+                                                                                            type, key, Qt::NoModifier);
+    }
+    void platformClick(int key)
+    {
+        platformKey(QEvent::KeyPress, key);
+        platformKey(QEvent::KeyRelease, key);
+    }
     QList<int> deliveredPresses() const
     {
         QList<int> out;
@@ -140,6 +156,20 @@ private Q_SLOTS:
         QVERIFY(!g_factory->player);
         QVERIFY(app()->frameworkSignature().startsWith(
             QStringLiteral("OrvFramework unix velmora_statistics 2.8.105 (n/a) n/a QT build: 4.7.3 QT runtime: ")));
+    }
+
+    // The application registers the framework's translations; a program
+    // installs them with its own.
+    void corelibTranslationsAreCompiledIn()
+    {
+        QTranslator corelib;
+        QVERIFY(corelib.load(QStringLiteral(":/translations/corelib.qm")));
+        QCOMPARE(corelib.translate("OrvPlayer", "Auto"), QStringLiteral("Авто"));
+        QCOMPARE(corelib.translate("OrvHttp", "Request aborted"), QStringLiteral("Запрос прерван"));
+        app()->addTranslator(QStringLiteral(":/translations/corelib.qm"));
+        QCOMPARE(QCoreApplication::translate("OrvStb", "Unknown"), QStringLiteral("Неизвестно"));
+        app()->removeAdditionalTranslations();
+        QCOMPARE(QCoreApplication::translate("OrvStb", "Unknown"), QStringLiteral("Unknown"));
     }
 
     void timeTickCarriesApplicationTime()
@@ -244,6 +274,88 @@ private Q_SLOTS:
         QVERIFY(g_factory->player->hookedKeys.contains(Qt::Key_Menu));
         // Every non-repeated press is counted once, releases are not.
         QCOMPARE(g_factory->statistics->keys, (QList<int>{ Qt::Key_Menu, Qt::Key_Q, Qt::Key_Q }));
+    }
+
+    // Each key is translated, counted and shown to the hooks once, though
+    // the window and then its focus widget receive it.
+    void platformKeysPassThePipelineOnce()
+    {
+        stb()->keyMap.insert(Qt::Key_F2, Qt::Key_Menu);
+        stb()->keyMap.insert(Qt::Key_Menu, Orv::Key_Back); // a second pass would make Menu Back
+        RecordingHook hook;
+        app()->installEventHook(&hook);
+        if (g_factory->player)
+            g_factory->player->hookedKeys.clear();
+        platformClick(Qt::Key_F2);
+        app()->removeEventHook(&hook);
+        QCOMPARE(deliveredPresses(), QList<int>{ Qt::Key_Menu });
+        QCOMPARE(m_widget->keys.size(), 2);
+        QCOMPARE(m_widget->keys.at(1).type, QEvent::KeyRelease);
+        QCOMPARE(m_widget->keys.at(1).key, int(Qt::Key_Menu));
+        QCOMPARE(hook.keys, QList<int>{ Qt::Key_Menu });
+        QCOMPARE(g_factory->statistics->keys, QList<int>{ Qt::Key_Menu });
+        QCOMPARE(g_factory->player->hookedKeys, (QList<int>{ Qt::Key_Menu, Qt::Key_Menu }));
+    }
+
+    void platformKeysStepTheServiceCombinationOnce()
+    {
+        // Presses alone: one press of Up is one step, not two.
+        app()->setServiceWidgetKeyCombo({ Qt::Key_Up, Qt::Key_Up, Qt::Key_Down }, 2000);
+        platformKey(QEvent::KeyPress, Qt::Key_Up);
+        platformKey(QEvent::KeyPress, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_widget->findChild<OrvSystemStatisticsWidget *>());
+        platformKey(QEvent::KeyPress, Qt::Key_Up);
+        platformKey(QEvent::KeyPress, Qt::Key_Up);
+        platformKey(QEvent::KeyPress, Qt::Key_Down);
+        QTRY_VERIFY(m_widget->findChild<OrvSystemStatisticsWidget *>());
+    }
+
+    void platformKeyPassingSuspensionIsDelivered()
+    {
+        stb()->keyMap.insert(Qt::Key_F2, Qt::Key_Menu);
+        app()->suspendRCU(QList<int>{ Qt::Key_F2 });
+        platformClick(Qt::Key_C);
+        platformClick(Qt::Key_F2);
+        app()->resumeRCU();
+        QTRY_VERIFY(!app()->isRCUSuspended());
+        QCOMPARE(deliveredPresses(), QList<int>{ Qt::Key_Menu });
+    }
+
+    // Shortcuts are matched before the key is delivered; the lock and the
+    // suspension hold for them too.
+    void shortcutsHonourLockAndSuspension_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("suspended");
+        QTest::addColumn<QList<int>>("passing");
+        QTest::addColumn<int>("activations");
+        QTest::newRow("free") << false << false << QList<int>() << 1;
+        QTest::newRow("locked") << true << false << QList<int>() << 0;
+        QTest::newRow("suspended") << false << true << QList<int>() << 0;
+        QTest::newRow("suspended, other key passes") << false << true << QList<int>{ Qt::Key_C } << 0;
+        QTest::newRow("suspended, key passes") << false << true << QList<int>{ Qt::Key_B } << 1;
+    }
+    void shortcutsHonourLockAndSuspension()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, suspended);
+        QFETCH(QList<int>, passing);
+        QFETCH(int, activations);
+        QShortcut shortcut(QKeySequence(Qt::Key_B), m_widget);
+        QSignalSpy activated(&shortcut, &QShortcut::activated);
+        g_factory->locked = locked;
+        if (suspended)
+            app()->suspendRCU(passing);
+        platformClick(Qt::Key_B);
+        QTest::keyClick(m_widget, Qt::Key_B);
+        g_factory->locked = false;
+        app()->resumeRCU();
+        QTRY_VERIFY(!app()->isRCUSuspended());
+        QCOMPARE(activated.count(), 2 * activations);
+        // A held-back key reaches no widget either.
+        if (!activations)
+            QVERIFY(deliveredPresses().isEmpty());
     }
 
     void unknownTranslationIsNotDeliveredButIsActivity()

@@ -1,3 +1,4 @@
+#include "core/orvdebugstb.h"
 #include "core/orvkeyboardlayouts.h"
 #include "core/orvsensors.h"
 #include "testdoubles.h"
@@ -84,6 +85,43 @@ private Q_SLOTS:
         QVERIFY(!OrvStb::instance());
         OrvObject object(this);
         QCOMPARE(object.objectName(), QStringLiteral("net.velmor.corelib.OrvObject"));
+    }
+
+    // The debug device takes its identity from the environment, read at
+    // every call; a variable set to an empty text wins too.
+    void debugDeviceIdentity_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("middleware") << QByteArray("ORV_DEBUG_MIDDLEWARE_URL") << 0;
+        QTest::newRow("serial") << QByteArray("ORV_DEBUG_SERIAL") << 1;
+        QTest::newRow("mac") << QByteArray("ORV_DEBUG_MAC") << 2;
+    }
+    void debugDeviceIdentity()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(int, operation);
+        OrvDebugStb<TestStb> stb;
+        stb.setMiddlewareServer(QStringLiteral("http://base.example/"));
+        stb.serialText = QStringLiteral("BASE-SERIAL");
+        stb.mac = QStringLiteral("00:11:22:33:44:55");
+        const auto read = [&stb, operation] {
+            const OrvStb &device = stb;
+            return operation == 0 ? device.middlewareServer() : operation == 1 ? device.serial() : device.macAddress();
+        };
+        const QString base = operation == 0 ? QStringLiteral("http://base.example/")
+                             : operation == 1 ? QStringLiteral("BASE-SERIAL") : QStringLiteral("00:11:22:33:44:55");
+        qunsetenv(variable.constData());
+        QCOMPARE(read(), base);
+        qputenv(variable.constData(), QByteArray("caf\xe9-1"));
+        QCOMPARE(read(), QString::fromLatin1("caf\xe9-1"));
+        qputenv(variable.constData(), QByteArray(""));
+        QCOMPARE(read(), QString());
+        qunsetenv(variable.constData());
+        QCOMPARE(read(), base);
+        // The other identities stay the device's own.
+        if (operation != 1)
+            QCOMPARE(stb.serial(), QStringLiteral("BASE-SERIAL"));
     }
 
     void boardTypeOfEmptyNameIsOneAndCached()

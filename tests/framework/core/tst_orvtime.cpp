@@ -89,6 +89,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(start.secsTo(orv_currentDateTime()) >= 60, 5000);
     }
 
+    // Moments more than 68 years away from now: the offset must not wrap.
+    void farMomentsDoNotWrap_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<bool>("fromEnvironment");
+        QTest::addColumn<int>("multiplier");
+        const QDateTime future(QDate(2100, 1, 1), QTime(12, 0));
+        const QDateTime past(QDate(1901, 6, 1), QTime(12, 0));
+        QTest::newRow("debug variable, future") << future << true << 0;
+        QTest::newRow("test date, future") << future << false << 0;
+        QTest::newRow("test date, past") << past << false << 0;
+        QTest::newRow("fast time, future") << future << false << 60;
+    }
+    void farMomentsDoNotWrap()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(bool, fromEnvironment);
+        QFETCH(int, multiplier);
+        orv_setFastTimeMultiplyer(multiplier);
+        if (fromEnvironment) {
+            qputenv("ORV_DEBUG_DATETIME", moment.toString(Qt::ISODate).toLatin1());
+            orv_initializeApplicationTime();
+        } else {
+            orv_setTestDateTime(moment);
+        }
+        QCOMPARE(orv_currentDate(), moment.date());
+        QVERIFY(qAbs(orv_currentDateTime().secsTo(moment)) <= 60);
+    }
+
     void cachedTimeAndRealClock()
     {
         orv_saveCurrentTime();

@@ -157,6 +157,7 @@ QString OrvDataStorageQuery::toString() const
 void OrvDataStorageQuery::prepare(const QString &text)
 {
     StorageQueryParser::instance()->parse(this, text);
+    d->parseFailureReported = false;
 }
 
 void OrvDataStorageQuery::prepare(const char *text)
@@ -196,7 +197,11 @@ void OrvDataStorageQuery::bindValue(int n, const QSet<int> &values)
 
 OrvDataStorageQuery OrvDataStorageQuery::fromString(const QString &text, const QList<QVariant> &args)
 {
-    OrvDataStorageQuery query(*StorageQueryParser::instance()->parse(text));
+    StorageQueryParser *parser = StorageQueryParser::instance();
+    const bool fresh = !parser->isCached(text);
+    OrvDataStorageQuery query(*parser->parse(text));
+    if (!fresh && query.d->parseFailureReported)
+        query.d->parseFailureReported = false;
     if (args.isEmpty())
         return query;
     const auto arg = [&args](int n) -> QVariant {
@@ -252,6 +257,11 @@ const QList<StorageQuerySortOrder> &OrvDataStorageQuery::sortOrders() const
 QByteArray OrvDataStorageQuery::sortField() const
 {
     return d->sortOrders.isEmpty() ? QByteArray() : d->sortOrders.first().fieldName;
+}
+
+bool OrvDataStorageQuery::isParseFailureReported() const
+{
+    return d->parseFailureReported;
 }
 
 bool OrvDataStorageQuery::hasUnknownCondition() const

@@ -55,6 +55,9 @@ public:
     QByteArray sortField() const;
     // True when some condition could not be parsed (kind 0).
     bool hasUnknownCondition() const;
+    // True for the query whose parse has just logged its conditions that
+    // could not be parsed, so that its first use need not log them again.
+    bool isParseFailureReported() const;
 
 private:
     friend class StorageQueryParser;

@@ -14,6 +14,9 @@ public:
     QHash<int, QList<int>> placeholders; // N to the conditions whose value is %N
     OrvDataSchema *schema = nullptr;
     QString text;
+    // Set where the parse logged a condition it could not parse; kept only
+    // by the first copy of a fresh parse.
+    bool parseFailureReported = false;
 };
 
 #endif // ORVDATASTORAGEQUERY_P_H

@@ -63,8 +63,10 @@ bool OrvDataStoragePrivate::checkSelectable(const OrvDataStorageQuery &query) co
 {
     if (!query.hasUnknownCondition())
         return true;
-    // One line for the whole selection instead of one per record tested.
-    OrvLogMessage(OrvLog::Error, OrvLog::Core) << "Unknown query condition found; query =" << query.toString();
+    // One line for the whole selection instead of one per record tested,
+    // none when parsing the query has just said it.
+    if (!query.isParseFailureReported())
+        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "Unknown query condition found; query =" << query.toString();
     return false;
 }
 
@@ -106,6 +108,25 @@ void OrvDataStoragePrivate::selectByPrimaryKeys(const OrvDataStorageQuery &query
             result->append(node.second);
         }
     }
+}
+
+// A vector index holds a record once per value: a range of its nodes can
+// list a record several times. Keeps the first of each.
+static void dropRepeatedIds(const Orv::Index *index, QList<int> *ids)
+{
+    if (!index->vectorExtractor() || ids->size() < 2)
+        return;
+    QSet<int> seen;
+    seen.reserve(ids->size());
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < ids->size(); ++i) {
+        const int id = ids->at(i);
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        (*ids)[kept++] = id;
+    }
+    ids->resize(kept);
 }
 
 // Orders passing ids by their node position in the sort index; ids the
@@ -152,6 +173,7 @@ void OrvDataStoragePrivate::filterSelectResults(const OrvDataStorageQuery &query
         return;
     QList<int> ids;
     index->appendIds(first, last, &ids);
+    dropRepeatedIds(index, &ids);
     filterSelectResults(query, sortIndex, ids, result, skip);
 }
 
@@ -350,6 +372,7 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
         QList<int> ids;
         index->appendIds(0, first - 1, &ids);
         index->appendIds(last + 1, n - 1, &ids);
+        dropRepeatedIds(index, &ids);
         d->filterSelectResults(query, sortIndex, ids, &result);
         break;
     }

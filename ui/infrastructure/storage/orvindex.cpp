@@ -46,11 +46,14 @@ public:
         m_count = 0;
     }
 
-    void build(const std::vector<IndexKey> &nodes)
+    // Maps the ids of the nodes not marked in dead (which is empty or as
+    // long as nodes).
+    void build(const std::vector<IndexKey> &nodes, const std::vector<char> &dead)
     {
         clear();
         if (nodes.empty())
             return;
+        const auto live = [&dead](size_t i) { return dead.empty() || !dead[i]; };
         int lo = nodes.front().id;
         int hi = lo;
         for (const IndexKey &n : nodes) {
@@ -62,6 +65,8 @@ public:
             m_base = lo;
             m_flat.assign(size_t(span), -1);
             for (size_t i = 0; i < nodes.size(); ++i) {
+                if (!live(i))
+                    continue;
                 int &slot = m_flat[size_t(nodes[i].id - lo)];
                 if (slot == -1)
                     ++m_count;
@@ -69,10 +74,26 @@ public:
             }
         } else {
             m_hash.reserve(qsizetype(nodes.size()));
-            for (size_t i = 0; i < nodes.size(); ++i)
-                m_hash.insert(nodes[i].id, int(i));
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                if (live(i))
+                    m_hash.insert(nodes[i].id, int(i));
+            }
             m_count = int(m_hash.size());
         }
+    }
+
+    void remove(int id)
+    {
+        if (!m_flat.empty()) {
+            const qint64 offset = qint64(id) - m_base;
+            if (offset >= 0 && offset < qint64(m_flat.size()) && m_flat[size_t(offset)] != -1) {
+                m_flat[size_t(offset)] = -1;
+                --m_count;
+            }
+            return;
+        }
+        if (m_hash.remove(id))
+            m_count = int(m_hash.size());
     }
 
     int value(int id) const
@@ -135,6 +156,40 @@ public:
             freeKey(n, kind);
         nodes.clear();
         pending.clear();
+        dead.clear();
+        deadCount = 0;
+    }
+
+    // Removal marks a node dead instead of closing the gap, so that removing
+    // k records costs k lookups; the gaps close in one pass at the next read
+    // or change. Dead nodes keep their keys, so the order stays searchable.
+    void markDead(size_t position)
+    {
+        if (dead.empty())
+            dead.assign(nodes.size(), 0);
+        dead[position] = 1;
+        ++deadCount;
+    }
+    bool isDead(size_t position) const { return deadCount && dead[position]; }
+
+    void compact() const
+    {
+        if (!deadCount)
+            return;
+        size_t kept = 0;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (dead[i]) {
+                freeKey(nodes[i], kind);
+                continue;
+            }
+            if (kept != i)
+                nodes[kept] = nodes[i];
+            ++kept;
+        }
+        nodes.resize(kept);
+        dead.clear();
+        deadCount = 0;
+        positionsStale = true;
     }
 
     // The record's keys in `keys` (owned by the caller).
@@ -155,12 +210,21 @@ public:
             freeKey(k, kind);
     }
 
+    // Brings the nodes up to date for reading: closes the gaps of removals
+    // and merges the bulk insertions.
+    void flush() const
+    {
+        compact();
+        mergePending();
+    }
+
     // Merges the collected bulk insertions into the sorted nodes: newer
     // nodes go before older ones of an equal value, as single insertions do.
-    void flush() const
+    void mergePending() const
     {
         if (pending.empty())
             return;
+        compact();
         // The comparison is inlined for the common kinds: a load sorts
         // every index once, and that sort is most of updateIndexes.
         switch (kind) {
@@ -208,9 +272,16 @@ public:
     const PositionMap &currentPositions() const
     {
         flush();
+        return livePositions();
+    }
+
+    // Positions of the live nodes, without closing the gaps of removals.
+    const PositionMap &livePositions() const
+    {
+        mergePending();
         if (positionsStale) {
             if (sorting)
-                positions.build(nodes);
+                positions.build(nodes, dead);
             else
                 positions.clear();
             positionsStale = false;
@@ -309,16 +380,17 @@ public:
 
     void rawRemoveKey(int id, const IndexKey &key)
     {
-        flush();
+        mergePending();
         const KeyKind k = kind;
         auto range = std::equal_range(nodes.begin(), nodes.end(), key, [k](const IndexKey &a, const IndexKey &b) {
             return compareKeys(a, b, k) < 0;
         });
         for (auto it = range.first; it != range.second; ++it) {
-            if (it->id == id) {
-                freeKey(*it, kind);
-                nodes.erase(it);
-                positionsStale = true;
+            const size_t position = size_t(it - nodes.begin());
+            if (it->id == id && !isDead(position)) {
+                markDead(position);
+                if (sorting)
+                    positions.remove(id);
                 return;
             }
         }
@@ -331,6 +403,8 @@ public:
     KeyKind kind = KeyKind::None;
     mutable std::vector<IndexKey> nodes;   // sorted in node order
     mutable std::vector<IndexKey> pending; // bulk insertions, in arrival order
+    mutable std::vector<char> dead;        // per node: removed; empty when none is
+    mutable size_t deadCount = 0;
     QList<IndexKey> scratchKeys;
     mutable PositionMap positions;
     mutable bool positionsStale = true;
@@ -455,12 +529,11 @@ void Index::rawInsertNode(int id, const QVariant &value)
 void Index::remove(int id, const OrvDataStorageItem &item)
 {
     if (d->sorting) {
-        const int p = d->currentPositions().value(id);
+        const int p = d->livePositions().value(id);
         if (p < 0)
             return;
-        freeKey(d->nodes[size_t(p)], d->kind);
-        d->nodes.erase(d->nodes.begin() + p);
-        d->positionsStale = true;
+        d->markDead(size_t(p));
+        d->positions.remove(id);
         return;
     }
     QList<IndexKey> keys;
@@ -547,7 +620,7 @@ void Index::updateMapToNodeList()
 
 int Index::nodeCount() const
 {
-    return int(d->nodes.size() + d->pending.size());
+    return int(d->nodes.size() - d->deadCount + d->pending.size());
 }
 
 int Index::findFirstNodeIndex(const QVariant &value) const

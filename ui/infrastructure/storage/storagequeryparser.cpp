@@ -13,7 +13,7 @@ class StorageQueryParserPrivate
 {
 public:
     static void parse(OrvDataStorageQuery *query, const QString &text);
-    static StorageQueryCondition parseCondition(const QString &piece);
+    static StorageQueryCondition parseCondition(const QString &piece, bool *logged);
     static StorageQuerySortOrder parseSortOrder(const QString &item);
 
     QCache<QString, OrvDataStorageQuery> cache{100};
@@ -32,7 +32,7 @@ static int valuePlaceholder(const QVariant &value)
     return ok && n > 0 && n < 0x7fffffffu ? int(n) : 0;
 }
 
-StorageQueryCondition StorageQueryParserPrivate::parseCondition(const QString &piece)
+StorageQueryCondition StorageQueryParserPrivate::parseCondition(const QString &piece, bool *logged)
 {
     StorageQueryCondition condition;
     const QStringList tokens = StorageQuery::LexicalParser(piece).tokensList();
@@ -65,6 +65,7 @@ StorageQueryCondition StorageQueryParserPrivate::parseCondition(const QString &p
             condition.kind = StorageQueryCondition::NotEqual;
     } else {
         OrvLogMessage(OrvLog::Error, OrvLog::Core) << "Cannot parse condition" << piece;
+        *logged = true;
     }
     return condition;
 }
@@ -100,7 +101,7 @@ void StorageQueryParserPrivate::parse(OrvDataStorageQuery *query, const QString 
 
     const QStringList pieces = conditionPart.split(andWord, Qt::SkipEmptyParts);
     for (const QString &piece : pieces) {
-        StorageQueryCondition condition = parseCondition(piece);
+        StorageQueryCondition condition = parseCondition(piece, &parsed.d->parseFailureReported);
         const int n = valuePlaceholder(condition.value);
         if (n)
             parsed.d->placeholders[n].append(int(parsed.d->conditions.size()));

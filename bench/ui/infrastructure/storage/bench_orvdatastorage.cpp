@@ -12,6 +12,8 @@
 #include <QtCore/QRandomGenerator>
 
 #include <malloc.h>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -380,6 +382,49 @@ void BM_Prepare_Sqlite(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Prepare_Sqlite)->Unit(benchmark::kNanosecond);
+
+// Removal of ids one by one (up to a tenth of the table) against the bulk
+// path that rebuilds every index once (just above a tenth). Both remove
+// every other id from the start, and the next query reads the indexes, so
+// that deferred work is counted.
+void removeIds(benchmark::State &state, int count)
+{
+    std::vector<int> ids;
+    for (const Programme &p : programmes())
+        ids.push_back(p.id);
+    std::sort(ids.begin(), ids.end());
+    QList<int> removed;
+    for (int i = 0; i < count; ++i)
+        removed.append(ids[size_t(i) * 2]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<OrvDataStorage> storage(loadStorage());
+        state.ResumeTiming();
+        storage->remove(removed);
+        benchmark::DoNotOptimize(storage->select(QStringLiteral("start < %1 ORDER BY start"), QVariant(3600)));
+        state.PauseTiming();
+        storage.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Remove10000Single_Orv(benchmark::State &state)
+{
+    removeIds(state, kRecords / 10);
+}
+BENCHMARK(BM_Remove10000Single_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Remove10001Bulk_Orv(benchmark::State &state)
+{
+    removeIds(state, kRecords / 10 + 1);
+}
+BENCHMARK(BM_Remove10001Bulk_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Remove100Single_Orv(benchmark::State &state)
+{
+    removeIds(state, 100);
+}
+BENCHMARK(BM_Remove100Single_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

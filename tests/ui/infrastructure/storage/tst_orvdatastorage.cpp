@@ -65,6 +65,11 @@ private slots:
     void queryRemovalAndTake();
     void insertUnique();
     void indexedMatchesBruteForce();
+    void vectorRangesListEachRecordOnce_data();
+    void vectorRangesListEachRecordOnce();
+    void vectorIndexesMatchBruteForce();
+    void unparsedConditionLogsOneLine();
+    void singleRemovalsKeepIndexesWhole();
     void cursorAndLoader();
     void swapData();
     void replacedLoaderIsForgotten();
@@ -344,7 +349,9 @@ void TstOrvDataStorage::vectorIndexes()
     storage.createIndexForKey("packages/id");
     QCOMPARE(storage.index("genres")->nodeCount(), 2);
     QCOMPARE(storage.index("packages/id")->nodeCount(), 1);
-    QCOMPARE(storage.select("genres IN %1", QVariantList{2, 4}), QList<int>{1});
+    // One argument holding both values: the record has both, it comes once.
+    QCOMPARE(storage.select("genres IN %1", QVariantList{QVariantList{2, 4}}), QList<int>{1});
+    QCOMPARE(storage.select("genres IN %1", QVariant(QVariantList{2, 4})), QList<int>{1});
     QCOMPARE(storage.select("genres NOT_IN %1", QVariantList{9}), QList<int>{1});
     QCOMPARE(storage.select("packages/id = %1", 7), QList<int>{1});
     QVERIFY(storage.checkIndexes());
@@ -411,7 +418,8 @@ void TstOrvDataStorage::refusals_data()
     QTest::newRow("no sort index") << "channelId = 10 ORDER BY channelId2" << "hasn't index for field";
     QTest::newRow("sort index without sorting") << "start = 100 ORDER BY genre" << "sorting support required";
     QTest::newRow("primary key range") << "id > 5" << "Primary key supports only = and IN operations";
-    QTest::newRow("bad condition") << "channelId = 1.5" << "Unknown query condition found";
+    // Parsed on the first call, tested on the others: each says it once.
+    QTest::newRow("bad condition") << "channelId = 1.5" << "channelId = 1.5";
 }
 
 void TstOrvDataStorage::refusals()
@@ -425,8 +433,8 @@ void TstOrvDataStorage::refusals()
     QVERIFY(!storage->remove(query, QVariantList{}));
     const int lines = log.count(message);
     QVERIFY2(lines >= 3, qPrintable(log.lines().join('\n')));
-    // One line per call at most, never one per record.
-    QVERIFY(log.lines().size() <= 4);
+    // One line per call, never one per record.
+    QCOMPARE(log.lines().size(), 3);
     QCOMPARE(storage->count(), 10);
     // Sorting by a plain index is fine without conditions.
     QCOMPARE(storage->select("ORDER BY genre", QVariantList{}).size(), 10);
@@ -559,6 +567,181 @@ void TstOrvDataStorage::indexedMatchesBruteForce()
         storage.remove(some);
         QVERIFY(storage.checkIndexes());
     }
+}
+
+static OrvDataStorageItem numbered(OrvDataStorage &storage, int id, int number, const QList<int> &packages)
+{
+    OrvDataStorageItem item(&storage);
+    item.insert("id", id);
+    item.insert("number", number);
+    if (!packages.isEmpty())
+        item.insertNoSqueeze("packages", packages);
+    return item;
+}
+
+void TstOrvDataStorage::vectorRangesListEachRecordOnce_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("greater, ordered") << "packages > 3 ORDER BY number" << QList<int>{3, 1};
+    QTest::newRow("greater or equal, descending") << "packages >= 4 ORDER BY number DESC" << QList<int>{1, 3};
+    QTest::newRow("less, ordered") << "packages < 6 ORDER BY number" << QList<int>{3, 1, 2};
+    QTest::newRow("not equal, ordered") << "packages != 5 ORDER BY number" << QList<int>{3, 1, 2};
+    QTest::newRow("greater") << "packages > 3" << QList<int>{1, 3};
+    QTest::newRow("not equal") << "packages != 1" << QList<int>{1, 3};
+    QTest::newRow("greater, further condition") << "packages > 0 AND number < 35 ORDER BY number" << QList<int>{3, 1, 2};
+}
+
+void TstOrvDataStorage::vectorRangesListEachRecordOnce()
+{
+    QFETCH(QString, query);
+    QFETCH(QList<int>, expected);
+    OrvDataStorage storage;
+    storage.setPrimaryKey("id");
+    storage.insert(numbered(storage, 1, 20, {4, 5}));
+    storage.insert(numbered(storage, 2, 30, {1}));
+    storage.insert(numbered(storage, 3, 10, {6, 4, 5}));
+    storage.insert(numbered(storage, 4, 40, {}));
+    storage.createIndexForKey("packages");
+    storage.createSortingIndexForKey("number");
+    QList<int> ids = storage.select(query, QVariantList{});
+    if (!query.contains("ORDER BY"))
+        std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, expected);
+}
+
+// Nested-record keys hold one node per distinct value, like int vectors,
+// and the scanning path reads them the same way: a record matches when one
+// of its values does. (NOT_IN differs by design: the index leaves out a
+// record with any value in the set, the scan keeps one with any value out.)
+void TstOrvDataStorage::vectorIndexesMatchBruteForce()
+{
+    QRandomGenerator random(7);
+    OrvDataStorage storage;
+    storage.setPrimaryKey("id");
+    for (int i = 1; i <= 600; ++i) {
+        OrvDataStorageItem item(&storage);
+        item.insert("id", i);
+        item.insert("number", random.bounded(60));
+        QList<OrvDataStorageItem> packages;
+        const int count = random.bounded(5);
+        for (int p = 0; p < count; ++p) {
+            OrvDataStorageItem package;
+            package.insert("id", random.bounded(10));
+            packages.append(package);
+        }
+        if (count || random.bounded(2))
+            item.insertNoSqueeze("packages", packages);
+        QList<int> genres;
+        for (int g = random.bounded(4); g > 0; --g)
+            genres.append(random.bounded(8));
+        if (!genres.isEmpty())
+            item.insertNoSqueeze("genres", genres);
+        storage.insert(item);
+    }
+    storage.createIndexForKey("packages/id");
+    storage.createIndexForKey("genres");
+    storage.createSortingIndexForKey("number");
+    const QStringList queries{"packages/id > %1",
+                              "packages/id > %1 ORDER BY number",
+                              "packages/id >= %1 ORDER BY number DESC",
+                              "packages/id < %1 ORDER BY number",
+                              "packages/id <= %1",
+                              "packages/id != %1",
+                              "packages/id != %1 ORDER BY number",
+                              "packages/id != %1 ORDER BY number DESC",
+                              "packages/id >= %1 AND number < %2 ORDER BY number",
+                              "packages/id IN %3 ORDER BY number",
+                              "genres = %1 ORDER BY number",
+                              "genres IN %3",
+                              "genres IN %3 ORDER BY number DESC"};
+    for (int round = 0; round < 30; ++round) {
+        const QVariantList args{random.bounded(10), random.bounded(60),
+                                QVariantList{random.bounded(10), random.bounded(10)}};
+        for (const QString &query : queries) {
+            const QList<int> indexed = storage.select(query, args);
+            QList<int> sortedIndexed = indexed;
+            std::sort(sortedIndexed.begin(), sortedIndexed.end());
+            QList<int> brute = storage.selectUsingBruteForce(query, args);
+            std::sort(brute.begin(), brute.end());
+            QVERIFY2(sortedIndexed == brute, qPrintable(query));
+            if (!query.contains("ORDER BY"))
+                continue;
+            const bool descending = query.endsWith("DESC");
+            for (int i = 1; i < indexed.size(); ++i) {
+                const int a = storage.data(indexed.at(i - 1)).valueAsInt("number");
+                const int b = storage.data(indexed.at(i)).valueAsInt("number");
+                QVERIFY2(descending ? a >= b : a <= b, qPrintable(query));
+            }
+        }
+        // Single removals between rounds keep the indexes whole.
+        const QList<int> some = storage.select("packages/id = %1", random.bounded(10));
+        storage.remove(some.mid(0, 5));
+        QVERIFY(storage.checkIndexes());
+    }
+}
+
+// Single removals leave gaps in the indexes that later reads and changes
+// close; every step must leave them whole.
+void TstOrvDataStorage::singleRemovalsKeepIndexesWhole()
+{
+    QRandomGenerator random(11);
+    OrvDataStorage storage(
+        new OrvWhiteListDataSchema(QStringList{"id : int", "number : int", "packages : intvector", "title"}));
+    storage.setPrimaryKey("id");
+    storage.createIndexForKey("packages");
+    storage.createIndexForKey("title");
+    storage.createSortingIndexForKey("number");
+    const auto make = [&](int id) {
+        QList<int> packages;
+        for (int n = random.bounded(3); n > 0; --n)
+            packages.append(random.bounded(6));
+        OrvDataStorageItem item = numbered(storage, id, random.bounded(50), packages);
+        item.insert("title", QStringLiteral("title %1").arg(random.bounded(20)));
+        return item;
+    };
+    for (int id = 1; id <= 300; ++id)
+        storage.insert(make(id));
+    const auto same = [&storage](const QString &query, const QVariant &arg) {
+        QList<int> indexed = storage.select(query, arg);
+        QList<int> brute = storage.selectUsingBruteForce(query, arg);
+        std::sort(indexed.begin(), indexed.end());
+        std::sort(brute.begin(), brute.end());
+        return indexed == brute;
+    };
+    for (int id = 2; id <= 40; id += 2)
+        QVERIFY(storage.remove(id));
+    QVERIFY(storage.checkIndexes());
+    QCOMPARE(storage.index("number")->nodeCount(), 280);
+    QVERIFY(same("number < %1 ORDER BY number", 25));
+    QVERIFY(same("packages = %1", 3));
+    // Insertions after removals.
+    for (int id = 2; id <= 10; id += 2)
+        storage.insert(make(id));
+    QVERIFY(storage.checkIndexes());
+    QVERIFY(storage.remove(QList<int>{1, 3, 5, 7, 99, 1000}));
+    QCOMPARE(storage.index("number")->nodeCount(), 280);
+    QCOMPARE(storage.index("number")->positions().size(), 280);
+    for (int id = 1; id <= 7; id += 2)
+        storage.rawInsert(make(id));
+    storage.updateIndexes();
+    QVERIFY(storage.checkIndexes());
+    QVERIFY(same("title != %1 ORDER BY number", QStringLiteral("title 3")));
+    QVERIFY(same("number >= %1", 10));
+}
+
+void TstOrvDataStorage::unparsedConditionLogsOneLine()
+{
+    QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
+    OrvLogCapture log(OrvLog::Warning);
+    // A text no other case parses: the first call parses it.
+    const QString query = QStringLiteral("start = 2.5 AND channelId = 10");
+    QVERIFY(storage->select(query, QVariantList{}).isEmpty());
+    QCOMPARE(log.lines().size(), 1);
+    QCOMPARE(log.count("Cannot parse condition"), 1);
+    QVERIFY(storage->select(query, QVariantList{}).isEmpty());
+    QCOMPARE(log.lines().size(), 2);
+    QCOMPARE(log.count("Unknown query condition found"), 1);
 }
 
 void TstOrvDataStorage::cursorAndLoader()
