@@ -1,6 +1,8 @@
 #ifndef ORV_JSON_H
 #define ORV_JSON_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -11,7 +13,7 @@ namespace QtJson {
 // QVariantMap, arrays QVariantList; numbers with a fraction or an exponent
 // become double, other negative numbers qlonglong and the rest qulonglong.
 // Stateless: every call may run on any thread.
-class Json
+class ORVFRAMEWORK_EXPORT Json
 {
 public:
     enum Token {
