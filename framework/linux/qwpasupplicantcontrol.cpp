@@ -340,9 +340,8 @@ ActiveConnectionInfo QWpaSupplicantControl::activeConnectionInfo()
     QByteArray unknownState;
     const ActiveConnectionInfo info = WpaReplyParser::parseStatus(reply, &unknownState);
     if (!unknownState.isNull()) {
-        wifiLog(OrvLog::Warning) << "unknown status received:"
-                                 << QString(QLatin1Char('"') + QString::fromLatin1(unknownState)
-                                            + QLatin1Char('"'));
+        // The log puts the text in double quotes.
+        wifiLog(OrvLog::Warning) << "unknown status received:" << QString::fromLatin1(unknownState);
     }
     return info;
 }
