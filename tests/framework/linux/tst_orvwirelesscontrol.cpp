@@ -234,6 +234,21 @@ private Q_SLOTS:
         QVERIFY(!m_control->isSupported());
     }
 
+    void reopensAfterRestart()
+    {
+        makeControl();
+        QVERIFY(m_control->isSupported());
+        const QString socket = ctrlDir() + QStringLiteral("/wlan0");
+        m_peer.reset();
+        QVERIFY(QFile::remove(socket));
+        QVERIFY(!m_control->checkControl());
+        m_peer = std::make_unique<WpaScriptedPeer>(QFile::encodeName(socket),
+                                                   [this](const QByteArray &command) { return reply(command); });
+        QVERIFY(m_control->checkControl());
+        QCOMPARE(m_peer->attachedCount(), 1);
+        QVERIFY(m_peer->commands().contains("PING"));
+    }
+
     void frequency()
     {
         makeControl();
