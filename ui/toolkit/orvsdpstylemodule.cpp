@@ -57,22 +57,23 @@ void OrvSDPStyleModule::loadStylesForVersion(const QString &version)
     d->loader->loadFromReply(d->client->execService(request));
 }
 
+// The list is a handful of records: scans, no indexes.
 QList<OrvDataStorageItem> OrvSDPStyleModule::stylesForResolution(const QString &resolution) const
 {
-    return d->storage.selectData(QStringLiteral("resolutionName IN %1"), d->resolutions(resolution));
+    return d->storage.selectDataUsingBruteForce(QStringLiteral("resolutionName IN %1"), d->resolutions(resolution));
 }
 
 OrvDataStorageItem OrvSDPStyleModule::style(const QString &name, const QString &resolution) const
 {
-    return d->storage.findFirst(QStringLiteral("name == %1 AND resolutionName IN %2"),
+    return d->storage.findFirstUsingBruteForce(QStringLiteral("name == %1 AND resolutionName IN %2"),
                                 QList<QVariant>{name, d->resolutions(resolution)});
 }
 
 OrvDataStorageItem OrvSDPStyleModule::defaultStyleForResolution(const QString &resolution) const
 {
     const OrvDataStorageItem byDefault =
-        d->storage.findFirst(QStringLiteral("default == 1 AND resolutionName IN %1"), d->resolutions(resolution));
+        d->storage.findFirstUsingBruteForce(QStringLiteral("default == 1 AND resolutionName IN %1"), d->resolutions(resolution));
     if (!byDefault.isEmpty())
         return byDefault;
-    return d->storage.findFirst(QStringLiteral("resolutionName IN %1"), d->resolutions(resolution));
+    return d->storage.findFirstUsingBruteForce(QStringLiteral("resolutionName IN %1"), d->resolutions(resolution));
 }

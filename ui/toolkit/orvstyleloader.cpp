@@ -53,9 +53,9 @@ OrvStyleLoader::OrvStyleLoader(OrvSDPStyleModule *module, OrvSDP *client, QObjec
 
 OrvStyleLoader::~OrvStyleLoader()
 {
-    // The registration refers to our bytes; it must not outlive them.
-    if (d->registered && !d->local)
-        QResource::unregisterResource(reinterpret_cast<const uchar *>(d->bundleData.constData()));
+    // A registration from memory refers to our bytes; it must not outlive them.
+    if (d->registered)
+        unregisterResource();
 }
 
 void OrvStyleLoader::setAppVersion(const QString &version)
