@@ -8,6 +8,8 @@
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
 
+#include <algorithm>
+
 class OrvSDPStyleModulePrivate
 {
 public:
@@ -18,6 +20,18 @@ public:
     static QVariant resolutions(const QString &resolution)
     {
         return QVariant(QList<QVariant>{resolution.toUpper(), resolution.toLower()});
+    }
+    // Ids grow in load order, so sorted ids give the list's order.
+    QList<int> matching(const QString &query, const QList<QVariant> &args) const
+    {
+        QList<int> ids = storage.selectUsingBruteForce(query, args);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    OrvDataStorageItem first(const QString &query, const QList<QVariant> &args) const
+    {
+        const QList<int> ids = matching(query, args);
+        return ids.isEmpty() ? OrvDataStorageItem() : storage.data(ids.first());
     }
 };
 
@@ -60,20 +74,19 @@ void OrvSDPStyleModule::loadStylesForVersion(const QString &version)
 // The list is a handful of records: scans, no indexes.
 QList<OrvDataStorageItem> OrvSDPStyleModule::stylesForResolution(const QString &resolution) const
 {
-    return d->storage.selectDataUsingBruteForce(QStringLiteral("resolutionName IN %1"), d->resolutions(resolution));
+    return d->storage.selectData(d->matching(QStringLiteral("resolutionName IN %1"), {d->resolutions(resolution)}));
 }
 
 OrvDataStorageItem OrvSDPStyleModule::style(const QString &name, const QString &resolution) const
 {
-    return d->storage.findFirstUsingBruteForce(QStringLiteral("name == %1 AND resolutionName IN %2"),
-                                QList<QVariant>{name, d->resolutions(resolution)});
+    return d->first(QStringLiteral("name == %1 AND resolutionName IN %2"), {name, d->resolutions(resolution)});
 }
 
 OrvDataStorageItem OrvSDPStyleModule::defaultStyleForResolution(const QString &resolution) const
 {
     const OrvDataStorageItem byDefault =
-        d->storage.findFirstUsingBruteForce(QStringLiteral("default == 1 AND resolutionName IN %1"), d->resolutions(resolution));
+        d->first(QStringLiteral("default == 1 AND resolutionName IN %1"), {d->resolutions(resolution)});
     if (!byDefault.isEmpty())
         return byDefault;
-    return d->storage.findFirstUsingBruteForce(QStringLiteral("resolutionName IN %1"), d->resolutions(resolution));
+    return d->first(QStringLiteral("resolutionName IN %1"), {d->resolutions(resolution)});
 }
