@@ -30,6 +30,8 @@ public:
     }
     void applyStyle(const QList<QObject *> &objects, const QByteArray &version);
     void applyProperties(QObject *object, const QByteArray &version);
+    static void applyMap(QObject *object, const PropertyMap &properties);
+    static void applyProperty(QObject *object, const QByteArray &name, const QVariant &value);
     static void collect(QObject *root, QList<QObject *> *objects);
 };
 
@@ -57,49 +59,74 @@ void OrvStyleManagerPrivate::applyStyle(const QList<QObject *> &objects, const Q
 
 void OrvStyleManagerPrivate::applyProperties(QObject *object, const QByteArray &version)
 {
-    const QByteArray className = QByteArray::fromRawData(object->metaObject()->className(),
-                                                         qstrlen(object->metaObject()->className()));
+    const char *rawClassName = object->metaObject()->className();
+    const QByteArray className = QByteArray::fromRawData(rawClassName, qstrlen(rawClassName));
     const QByteArray objectName = object->objectName().toLatin1();
 
-    PropertyMap properties;
-    bool found = false;
+    const PropertyMap *named = nullptr;
     if (!objectName.isEmpty()) {
-        const auto named = objectStyles.constFind(StyleKey(objectName, version));
-        if (named != objectStyles.constEnd()) {
-            properties = named.value();
-            found = true;
-            const auto byClass = classStyles.constFind(StyleKey(className, version));
-            if (byClass != classStyles.constEnd() && !byClass.value().isEmpty())
-                properties = StyleUtils::mergeProperties(byClass.value(), named.value());
+        const auto it = objectStyles.constFind(StyleKey(objectName, version));
+        if (it != objectStyles.constEnd())
+            named = &it.value();
+    }
+    const PropertyMap *byClass = nullptr;
+    if (!className.isEmpty()) {
+        const auto it = classStyles.constFind(StyleKey(className, version));
+        if (it != classStyles.constEnd() && !(named && it.value().isEmpty()))
+            byClass = &it.value();
+    }
+    if (!named) {
+        if (byClass)
+            applyMap(object, *byClass);
+        return;
+    }
+    if (!byClass) {
+        applyMap(object, *named);
+        return;
+    }
+    // The class entry with the name entry laid over it, walked in name
+    // order without building the merged map.
+    auto c = byClass->cbegin();
+    auto n = named->cbegin();
+    while (c != byClass->cend() || n != named->cend()) {
+        if (n == named->cend() || (c != byClass->cend() && c.key() < n.key())) {
+            applyProperty(object, c.key(), c.value());
+            ++c;
+        } else if (c == byClass->cend() || n.key() < c.key()) {
+            applyProperty(object, n.key(), n.value());
+            ++n;
+        } else {
+            applyProperty(object, n.key(), StyleUtils::mergeValues(c.value(), n.value()));
+            ++c;
+            ++n;
         }
     }
-    if (!found && !className.isEmpty()) {
-        const auto byClass = classStyles.constFind(StyleKey(className, version));
-        if (byClass == classStyles.constEnd())
-            return;
-        properties = byClass.value();
-    }
+}
 
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        const QVariant &value = it.value();
-        if (value.metaType() == QMetaType::fromType<QFont>()) {
-            object->setProperty(it.key().constData(), StyleUtils::mergeFonts(QFont(), value.value<QFont>()));
-            continue;
-        }
-        if (it.key() == "contentsMargins") {
-            const OrvMargins m =
-                value.metaType() == OrvMargins::metaType() ? value.value<OrvMargins>() : OrvMargins();
-            if (auto *widget = qobject_cast<QWidget *>(object)) {
-                widget->setContentsMargins(m.left, m.top, m.right, m.bottom);
-                continue;
-            }
-            if (auto *layout = qobject_cast<QLayout *>(object)) {
-                layout->setContentsMargins(m.left, m.top, m.right, m.bottom);
-                continue;
-            }
-        }
-        object->setProperty(it.key().constData(), value);
+void OrvStyleManagerPrivate::applyMap(QObject *object, const PropertyMap &properties)
+{
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        applyProperty(object, it.key(), it.value());
+}
+
+void OrvStyleManagerPrivate::applyProperty(QObject *object, const QByteArray &name, const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QFont>()) {
+        object->setProperty(name.constData(), StyleUtils::mergeFonts(QFont(), value.value<QFont>()));
+        return;
     }
+    if (name == "contentsMargins") {
+        const OrvMargins m = value.metaType() == OrvMargins::metaType() ? value.value<OrvMargins>() : OrvMargins();
+        if (auto *widget = qobject_cast<QWidget *>(object)) {
+            widget->setContentsMargins(m.left, m.top, m.right, m.bottom);
+            return;
+        }
+        if (auto *layout = qobject_cast<QLayout *>(object)) {
+            layout->setContentsMargins(m.left, m.top, m.right, m.bottom);
+            return;
+        }
+    }
+    object->setProperty(name.constData(), value);
 }
 
 OrvStyleManager::OrvStyleManager() : d(new OrvStyleManagerPrivate)
