@@ -2,6 +2,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpconnectionsettings.h"
+#include "network/orvnetworkaccessmanager.h"
 #include "sdpsimulator.h"
 #include "toolkit/providerlogodownloader.h"
 
@@ -73,16 +74,13 @@ class tst_ProviderLogoDownloader : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Runs one revalidation and waits until both replies were handled.
+    // Runs one revalidation and waits until both replies were handled: the
+    // downloader's slot runs on the reply's finished(), before the manager's.
     void runOnce()
     {
-        const int before = sim->requests().size();
+        QSignalSpy finished(client->platformManager(), &QNetworkAccessManager::finished);
         downloader->validateAndUpdateImagesOnDisk();
-        QTRY_COMPARE_WITH_TIMEOUT(sim->requests().size(), before + 2, 10000);
-        // Handled replies are released; wait for both to be done.
-        QTRY_VERIFY_WITH_TIMEOUT(downloader->findChildren<QObject *>().isEmpty()
-                                     && client->findChildren<QNetworkReply *>().isEmpty(),
-                                 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
     }
 
 private Q_SLOTS:
