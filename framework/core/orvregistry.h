@@ -1,6 +1,8 @@
 #ifndef ORVREGISTRY_H
 #define ORVREGISTRY_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 
@@ -10,7 +12,7 @@ class OrvRegistryPrivate;
 // line, in the environment and in memory; a device back-end derives from
 // this class and adds the persistent domain by overriding the virtual
 // operations.
-class OrvRegistry : public QObject
+class ORVFRAMEWORK_EXPORT OrvRegistry : public QObject
 {
     Q_OBJECT
 public:
