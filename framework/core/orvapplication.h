@@ -119,6 +119,6 @@ private:
 
 // The application object, from the moment its constructor has set the
 // working directory until its destructor ends.
-extern OrvApplication *orvApp;
+extern ORVFRAMEWORK_EXPORT OrvApplication *orvApp;
 
 #endif // ORVAPPLICATION_H
