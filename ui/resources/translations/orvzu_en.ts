@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>OrvQuestioningEngine</name>
+    <message>
+        <location filename="../../platform/typed/orvquestioningengine.cpp" line="188"/>
+        <source>NOTIFICATION_HEADER</source>
+        <translation>Notification</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSDPPrivate</name>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="744"/>
+        <source>No connection to backend! Unable to authorize.</source>
+        <translation>No connection to the server. Unable to authorize.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="864"/>
+        <source>BIND_SERVICE_ACCOUNT_WRONG_LOGIN</source>
+        <translation>Wrong login.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="865"/>
+        <source>BIND_SERVICE_ACCOUNT_WRONG_PASSWORD</source>
+        <translation>Wrong password.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="866"/>
+        <source>BIND_SERVICE_ACCOUNT_CLOSE</source>
+        <translation>The account is closed.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="867"/>
+        <source>BIND_SERVICE_ACCOUNT_BLOCKED</source>
+        <translation>The account is blocked.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="868"/>
+        <source>BIND_SERVICE_ACCOUNT_CODE_USED</source>
+        <translation>This code has already been used.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="869"/>
+        <source>BIND_SERVICE_ACCOUNT_ALREADY_ACTIVE</source>
+        <translation>The account is already active.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="907"/>
+        <source>Server error. Authorization unavailable.</source>
+        <translation>Server error. Authorization is unavailable.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="913"/>
+        <source>Authorization ansnwer format error.</source>
+        <translation>The authorization answer could not be read.</translation>
+    </message>
+    <message>
+        <location filename="../../platform/client/orvsdp.cpp" line="922"/>
+        <source>Authorization failed, stb not found.</source>
+        <translation>Authorization failed: the device is not registered.</translation>
+    </message>
+</context>
+</TS>

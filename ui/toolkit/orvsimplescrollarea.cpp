@@ -1,0 +1,368 @@
+#include "toolkit/orvsimplescrollarea.h"
+
+#include "toolkit/orvscrollbar.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+
+namespace OrvGui {
+
+class OrvSimpleScrollAreaPrivate
+{
+public:
+    OrvScrollBar *vbar = nullptr;
+    OrvScrollBar *hbar = nullptr;
+    Qt::ScrollBarPolicy vbarPolicy = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy hbarPolicy = Qt::ScrollBarAsNeeded;
+    QWidget *viewport = nullptr;
+    int lastHValue = 0;
+    int lastVValue = 0;
+    QPointer<QWidget> widget;
+    OrvSimpleScrollArea *q = nullptr;
+
+    static bool needed(Qt::ScrollBarPolicy policy, const OrvScrollBar *bar)
+    {
+        return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->minimum() < bar->maximum());
+    }
+    void layoutChildren();
+    void updateScrollBars();
+    void updateWidgetPosition();
+};
+
+void OrvSimpleScrollAreaPrivate::layoutChildren()
+{
+    const int w = q->width();
+    const int h = q->height();
+    const bool showV = needed(vbarPolicy, vbar);
+    const bool showH = needed(hbarPolicy, hbar);
+    const int vWidth = showV ? vbar->sizeHint().width() : 0;
+    const int hHeight = showH ? hbar->sizeHint().height() : 0;
+    if (showV)
+        vbar->setGeometry(w - vWidth, 0, vWidth, h);
+    if (showH)
+        hbar->setGeometry(0, h - hHeight, w - vWidth, hHeight);
+    vbar->setVisible(showV);
+    hbar->setVisible(showH);
+    viewport->setGeometry(0, 0, w - vWidth, h - hHeight);
+}
+
+void OrvSimpleScrollAreaPrivate::updateScrollBars()
+{
+    if (!widget)
+        return;
+    const QSize content = widget->size();
+    const QSize port = viewport->size();
+    hbar->setRange(0, content.width() - port.width());
+    hbar->setPageStep(port.width());
+    vbar->setRange(0, content.height() - port.height());
+    vbar->setPageStep(port.height());
+    updateWidgetPosition();
+}
+
+void OrvSimpleScrollAreaPrivate::updateWidgetPosition()
+{
+    if (!widget)
+        return;
+    const QSize port = viewport->size();
+    const int x = widget->width() < port.width() ? 0 : -hbar->value();
+    const int y = widget->height() < port.height() ? 0 : -vbar->value();
+    widget->move(x, y);
+}
+
+OrvSimpleScrollArea::OrvSimpleScrollArea(QWidget *parent) : QFrame(parent), d(new OrvSimpleScrollAreaPrivate)
+{
+    d->q = this;
+    d->viewport = new QWidget(this);
+    d->viewport->setObjectName(QStringLiteral("qt_scrollarea_viewport"));
+    d->viewport->setBackgroundRole(QPalette::Base);
+    d->viewport->setAutoFillBackground(true);
+    d->viewport->show();
+    d->vbar = new OrvScrollBar(Qt::Vertical, this);
+    d->hbar = new OrvScrollBar(Qt::Horizontal, this);
+    for (OrvScrollBar *bar : {d->vbar, d->hbar}) {
+        bar->setRange(0, 0);
+        bar->setSingleStep(20);
+        bar->hide();
+    }
+    connect(d->vbar, &OrvAbstractSlider::valueChanged, this, &OrvSimpleScrollArea::_q_vslide);
+    connect(d->hbar, &OrvAbstractSlider::valueChanged, this, &OrvSimpleScrollArea::_q_hslide);
+    connect(d->vbar, &OrvAbstractSlider::rangeChanged, this, &OrvSimpleScrollArea::_q_showOrHideScrollBars,
+            Qt::QueuedConnection);
+    connect(d->hbar, &OrvAbstractSlider::rangeChanged, this, &OrvSimpleScrollArea::_q_showOrHideScrollBars,
+            Qt::QueuedConnection);
+    d->viewport->installEventFilter(this);
+    setFocusProxy(d->viewport);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFrameStyle(QFrame::NoFrame);
+    d->layoutChildren();
+}
+
+// The viewport (and with it the content) and the bars are children of the
+// frame and go with it.
+OrvSimpleScrollArea::~OrvSimpleScrollArea() = default;
+
+QWidget *OrvSimpleScrollArea::widget() const
+{
+    return d->widget;
+}
+
+void OrvSimpleScrollArea::setWidget(QWidget *widget)
+{
+    if (!widget || widget == d->widget)
+        return;
+    delete d->widget.data();
+    d->hbar->setValue(0);
+    d->vbar->setValue(0);
+    if (widget->parentWidget() != d->viewport)
+        widget->setParent(d->viewport);
+    d->widget = widget;
+    widget->setAutoFillBackground(true);
+    widget->installEventFilter(this);
+    d->updateScrollBars();
+    widget->show();
+}
+
+QWidget *OrvSimpleScrollArea::takeWidget()
+{
+    QWidget *widget = d->widget;
+    d->widget = nullptr;
+    if (widget) {
+        widget->removeEventFilter(this);
+        widget->setParent(nullptr);
+    }
+    return widget;
+}
+
+QWidget *OrvSimpleScrollArea::viewport() const
+{
+    return d->viewport;
+}
+
+OrvScrollBar *OrvSimpleScrollArea::verticalScrollBar() const
+{
+    return d->vbar;
+}
+
+OrvScrollBar *OrvSimpleScrollArea::horizontalScrollBar() const
+{
+    return d->hbar;
+}
+
+Qt::ScrollBarPolicy OrvSimpleScrollArea::verticalScrollBarPolicy() const
+{
+    return d->vbarPolicy;
+}
+
+void OrvSimpleScrollArea::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy)
+{
+    if (policy == d->vbarPolicy)
+        return;
+    d->vbarPolicy = policy;
+    if (isVisible())
+        d->layoutChildren();
+}
+
+Qt::ScrollBarPolicy OrvSimpleScrollArea::horizontalScrollBarPolicy() const
+{
+    return d->hbarPolicy;
+}
+
+void OrvSimpleScrollArea::setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy)
+{
+    if (policy == d->hbarPolicy)
+        return;
+    d->hbarPolicy = policy;
+    if (isVisible())
+        d->layoutChildren();
+}
+
+QSize OrvSimpleScrollArea::maximumViewportSize() const
+{
+    QSize size = this->size();
+    if (d->vbarPolicy == Qt::ScrollBarAlwaysOn)
+        size.rwidth() -= d->vbar->sizeHint().width();
+    if (d->hbarPolicy == Qt::ScrollBarAlwaysOn)
+        size.rheight() -= d->hbar->sizeHint().height();
+    return size;
+}
+
+void OrvSimpleScrollArea::ensureVisible(int x, int y, int xMargin, int yMargin)
+{
+    const int portWidth = d->viewport->width();
+    const int portHeight = d->viewport->height();
+    int h = d->hbar->value();
+    if (x - xMargin < h)
+        d->hbar->setValue(qMax(0, x - xMargin));
+    else if (x > h + portWidth - xMargin)
+        d->hbar->setValue(qMin(x - portWidth + xMargin, d->hbar->maximum()));
+    int v = d->vbar->value();
+    if (y - yMargin < v)
+        d->vbar->setValue(qMax(0, y - yMargin));
+    else if (y > v + portHeight - yMargin)
+        d->vbar->setValue(qMin(y - portHeight + yMargin, d->vbar->maximum()));
+}
+
+bool OrvSimpleScrollArea::widgetResizable() const
+{
+    qWarning("OrvSimpleScrollArea::widgetResizable: not implemented");
+    return false;
+}
+
+void OrvSimpleScrollArea::setWidgetResizable(bool)
+{
+    qWarning("OrvSimpleScrollArea::setWidgetResizable: not implemented");
+}
+
+Qt::Alignment OrvSimpleScrollArea::alignment() const
+{
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void OrvSimpleScrollArea::setAlignment(Qt::Alignment)
+{
+    qWarning("OrvSimpleScrollArea::setAlignment: not implemented");
+}
+
+void OrvSimpleScrollArea::setVerticalScrollBar(OrvScrollBar *)
+{
+    qWarning("OrvSimpleScrollArea::setVerticalScrollBar: not supported");
+}
+
+void OrvSimpleScrollArea::setHorizontalScrollBar(OrvScrollBar *)
+{
+    qWarning("OrvSimpleScrollArea::setHorizontalScrollBar: not supported");
+}
+
+bool OrvSimpleScrollArea::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        event->ignore();
+        return false;
+    case QEvent::Paint:
+        return QFrame::event(event);
+    case QEvent::Resize:
+        d->layoutChildren();
+        resizeEvent(static_cast<QResizeEvent *>(event));
+        return true;
+    case QEvent::ApplicationLayoutDirectionChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::StyleChange:
+        d->layoutChildren();
+        break;
+    case QEvent::MouseTrackingChange:
+        d->viewport->setMouseTracking(hasMouseTracking());
+        break;
+    default:
+        break;
+    }
+    return QFrame::event(event);
+}
+
+bool OrvSimpleScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->viewport)
+        return viewportEvent(event);
+    if (watched == d->widget && event->type() == QEvent::Resize)
+        d->updateScrollBars();
+    return false;
+}
+
+bool OrvSimpleScrollArea::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        d->updateScrollBars();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+        event->ignore();
+        return false;
+    case QEvent::LayoutRequest:
+        return OrvSimpleScrollArea::event(event);
+    default:
+        return false;
+    }
+}
+
+void OrvSimpleScrollArea::mousePressEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void OrvSimpleScrollArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void OrvSimpleScrollArea::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void OrvSimpleScrollArea::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void OrvSimpleScrollArea::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        d->vbar->triggerAction(OrvAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+        d->vbar->triggerAction(OrvAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+        d->hbar->triggerAction(OrvAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+        d->hbar->triggerAction(OrvAbstractSlider::SliderSingleStepAdd);
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void OrvSimpleScrollArea::paintEvent(QPaintEvent *) {}
+
+void OrvSimpleScrollArea::resizeEvent(QResizeEvent *)
+{
+    d->updateScrollBars();
+}
+
+void OrvSimpleScrollArea::scrollContentsBy(int, int)
+{
+    d->updateWidgetPosition();
+}
+
+void OrvSimpleScrollArea::_q_hslide(int value)
+{
+    const int dx = d->lastHValue - value;
+    d->lastHValue = value;
+    scrollContentsBy(dx, 0);
+}
+
+void OrvSimpleScrollArea::_q_vslide(int value)
+{
+    const int dy = d->lastVValue - value;
+    d->lastVValue = value;
+    scrollContentsBy(0, dy);
+}
+
+void OrvSimpleScrollArea::_q_showOrHideScrollBars()
+{
+    d->layoutChildren();
+}
+
+} // namespace OrvGui

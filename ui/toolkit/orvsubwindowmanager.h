@@ -1,0 +1,52 @@
+#ifndef ORVSUBWINDOWMANAGER_H
+#define ORVSUBWINDOWMANAGER_H
+
+#include <QtCore/QObject>
+
+#include <memory>
+
+class QWidget;
+class OrvSubwindowManagerPrivate;
+
+// Keeps, per sub-window (a widget whose window flags share a bit with
+// Qt::SubWindow, dialogs included), the widget that should hold the focus
+// in it, and gives the real focus only inside the topmost visible
+// sub-window of the root window. A wish for a covered window is granted
+// when notifySubwindowOrderChanged() finds it on top. GUI thread only.
+class OrvSubwindowManager : public QObject
+{
+    Q_OBJECT
+public:
+    static OrvSubwindowManager *instance();
+    ~OrvSubwindowManager() override;
+
+    void setRootWindow(QWidget *root);
+    QWidget *rootWindow() const;
+    // The last visible sub-window-like child of the root window (or of the
+    // active window when no root is set); null when none.
+    QWidget *activeSubwindow() const;
+
+    void setFocus(QWidget *widget);
+    static bool hasFocus(QWidget *widget);
+    void notifySubwindowOrderChanged();
+    // The next show of the widget triggers one notifySubwindowOrderChanged().
+    void watchForShow(QWidget *widget);
+
+    // The sub-window a widget lives in (itself included), or null.
+    static QWidget *subwindowOf(QWidget *widget);
+    // The saved focus widget of a sub-window; null when none or destroyed.
+    static QWidget *savedFocusWidget(QWidget *subwindow);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    OrvSubwindowManager();
+    std::unique_ptr<OrvSubwindowManagerPrivate> d;
+};
+
+void setFocusInSubWindow(QWidget *widget);
+bool hasFocusInSubWindow(QWidget *widget);
+void notifySubwindowOrderChanged();
+
+#endif // ORVSUBWINDOWMANAGER_H
