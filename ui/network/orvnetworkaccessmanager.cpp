@@ -233,5 +233,5 @@ void OrvNetworkAccessManager::metaDataChanged()
         return;
     }
     if (OrvNetworkRequestJournal *journal = OrvNetworkRequestJournal::instance())
-        journal->logReplyMetadata(reply);
+        journal->logReplyMetadata(reply, OrvNetworkRedaction::redactUrl(reply->url()));
 }
