@@ -126,22 +126,32 @@ private Q_SLOTS:
     }
 
     // The first time sync steps the wall clock; pending replies must not
-    // notice.
+    // notice. Idle time runs on the manager's monotonic clock only.
     void wallClockStepDoesNotExpireReplies()
     {
+        qint64 monotonic = 1000;
         OrvNetworkAccessManager manager;
+        manager.setMonotonicClock([&monotonic] { return monotonic; });
         manager.setNetworkTimeout(600);
         orv_setFastTimeMultiplyer(0);
+        orv_freezeTime(QDateTime::currentDateTime());
         m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
         QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
-        orv_setTestDateTime(QDateTime::currentDateTime().addDays(3));
+        orv_stepFrozenTime(qint64(3) * 86400 * 1000);
         manager.abortExpiredReplies();
-        orv_setTestDateTime(QDateTime::currentDateTime().addDays(-3));
+        orv_stepFrozenTime(qint64(-6) * 86400 * 1000);
         manager.abortExpiredReplies();
-        orv_setTestDateTime(QDateTime::currentDateTime());
+        orv_unfreezeTime();
         QVERIFY(!reply->isFinished());
         QVERIFY(!reply->property("TimeoutExpired").isValid());
-        reply->abort();
+        // Only the monotonic clock expires it.
+        monotonic += 599 * 1000;
+        manager.abortExpiredReplies();
+        QVERIFY(!reply->property("TimeoutExpired").isValid());
+        monotonic += 1000;
+        manager.abortExpiredReplies();
+        QVERIFY(reply->property("TimeoutExpired").toBool());
+        QVERIFY(OrvNetworkAccessManager::timeoutErrorOccuredFor(reply));
         delete reply;
     }
 
