@@ -516,6 +516,11 @@ OrvSDPCityDictionary *OrvSDP::cityDictionary() const
     return d->typedLayer ? d->typedLayer->cityDictionary() : nullptr;
 }
 
+OrvSdpTypedLayer *OrvSDP::typedLayer() const
+{
+    return d_func()->typedLayer.get();
+}
+
 Sdp::BackendGateway *OrvSDP::gateway() const
 {
     Q_D(const OrvSDP);
