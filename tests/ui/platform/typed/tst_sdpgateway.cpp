@@ -25,6 +25,7 @@
 #include "sdptypedroutes.h"
 #include "platform/typed/sdpxmlmappings.h"
 #include "typedresultspy.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 
@@ -63,6 +64,7 @@ class TestSdpGateway : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     SdpTypedRoutes *routes = nullptr;
     TypedTestClient *client = nullptr;
@@ -79,24 +81,20 @@ private Q_SLOTS:
 
     void init()
     {
-        OrvSDPAPI::setSan(QStringLiteral("100200300"));
         OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1a:2b:3c:4d:5e"));
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        routes = new SdpTypedRoutes;
-        routes->install(sim);
-        client = new TypedTestClient(sim);
-        gateway = new Sdp::BackendGateway(client);
+        rig.reset(new TypedPlatformFixture);
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        routes = rig->routes.get();
+        client = rig->client.get();
+        gateway = rig->gateway.get();
     }
 
     void cleanup()
     {
         // Let queued tasks end before their targets go.
-        QTRY_VERIFY_WITH_TIMEOUT(!gateway->loader()->isLoading(), 10000);
-        delete gateway;
-        delete client;
-        delete routes;
-        delete sim;
+        QVERIFY(rig->settle());
+        rig.reset();
     }
 
     void deviceGroupAndSan()

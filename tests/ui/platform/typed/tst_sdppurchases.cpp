@@ -16,6 +16,7 @@
 #include "sdptypedroutes.h"
 #include "platform/typed/sdpxmlmappings.h"
 #include "typedresultspy.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "infrastructure/loaders/veskdomainevent.h"
@@ -68,6 +69,7 @@ class TestSdpPurchases : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     SdpTypedRoutes *routes = nullptr;
     TypedTestClient *client = nullptr;
@@ -83,15 +85,15 @@ private Q_SLOTS:
     void init()
     {
         orv_freezeTime(QDateTime::fromSecsSinceEpoch(1700000000));
-        OrvSDPAPI::setSan(QStringLiteral("100200300"));
         OrvSDPAPI::setSerialNumber(QStringLiteral("SN1"));
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        routes = new SdpTypedRoutes;
-        routes->install(sim);
-        client = new TypedTestClient(sim);
-        gateway = new Sdp::BackendGateway(client);
-        OrvSdpTransport::setInstance(client);
+        TypedPlatformFixture::Options options;
+        options.defaultTransport = true;
+        rig.reset(new TypedPlatformFixture(options));
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        routes = rig->routes.get();
+        client = rig->client.get();
+        gateway = rig->gateway.get();
         bus = new vesk::DomainEventBus;
         events = new EventLog;
         bus->subscribe(Sdp::PurchaseModuleEvent::ClassId, events);
@@ -101,11 +103,7 @@ private Q_SLOTS:
     void cleanup()
     {
         settle();
-        OrvSdpTransport::setInstance(nullptr);
-        delete gateway;
-        delete client;
-        delete routes;
-        delete sim;
+        rig.reset();
         delete bus;
         delete events;
         orv_unfreezeTime();
