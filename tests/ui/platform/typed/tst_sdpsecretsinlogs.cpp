@@ -2,8 +2,6 @@
 // for every module and a request journal installed, answered well, with
 // platform errors, HTTP errors and broken answers, and checks that no
 // credential reaches a log line or a journal entry.
-#include "../../framework/core/logcapture.h"
-#include "core/orvlog.h"
 #include "network/orvnetworkrequestjournal.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpapi.h"
@@ -11,6 +9,7 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdpclienttypedlayer.h"
 #include "platform/typed/sdppromocodeinfo.h"
+#include "orvlogcapture.h"
 #include "platformdoubles.h"
 #include "sdpsimulator.h"
 #include "typedresultspy.h"
@@ -61,7 +60,7 @@ class tst_SdpSecretsInLogs : public QObject
     TestSubsystemFactory *factory = nullptr;
     OrvSDP *client = nullptr;
     CapturingJournal journal;
-    std::unique_ptr<LogCapture> capture;
+    std::unique_ptr<OrvLogCapture> capture;
 
     // Every form a secret could take in a line.
     static QStringList forms(const QString &secret)
@@ -92,8 +91,6 @@ class tst_SdpSecretsInLogs : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        OrvLog::instance()->setLogLevel(OrvLog::Debug);
-        OrvLog::instance()->setLogModules(OrvLog::Modules(0xff));
         OrvNetworkRequestJournal::install(&journal);
         Sdp::ClientTypedLayer::install();
     }
@@ -120,7 +117,7 @@ private Q_SLOTS:
         client->setInsecureApiConnectionEnabled(false);
         QVERIFY(client->gateway());
         journal.entries.clear();
-        capture.reset(new LogCapture);
+        capture.reset(new OrvLogCapture(OrvLog::Debug));
     }
 
     void cleanup()
@@ -159,14 +156,12 @@ private Q_SLOTS:
         QCOMPARE(sim->requestsFor(QStringLiteral("ott/link_to_group")).size(), 1);
         QCOMPARE(sim->requestsFor(QStringLiteral("ott/link_to_group")).first().item(QStringLiteral("pin")), GroupPin);
         QVERIFY(!OrvSDPAPI::protectionHash().isEmpty());
-        QVERIFY(!capture->messages.isEmpty());
+        QVERIFY(!capture->lines().isEmpty());
         QVERIFY(!journal.entries.isEmpty());
 
         QStringList secrets = {Pin, GroupPin, ActivationNumber, PromoCode, Password,
                                QString::fromLatin1(SharedSecret), OrvSDPAPI::protectionHash()};
-        QStringList lines = journal.entries;
-        for (const auto &message : std::as_const(capture->messages))
-            lines << message.second;
+        const QStringList lines = journal.entries + capture->lines();
         for (const QString &secret : std::as_const(secrets))
             for (const QString &form : forms(secret))
                 for (const QString &line : std::as_const(lines))
