@@ -91,13 +91,12 @@ class tst_SdpSecretsInLogs : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        OrvNetworkRequestJournal::install(&journal);
-        Sdp::ClientTypedLayer::install();
+        OrvNetworkRequestJournal::setInstance(&journal);
     }
 
     void cleanupTestCase()
     {
-        OrvNetworkRequestJournal::install(nullptr);
+        OrvNetworkRequestJournal::setInstance(nullptr);
     }
 
     void init()
@@ -105,6 +104,7 @@ private Q_SLOTS:
         OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1a:2b:3c:4d:5e"));
         stb = new PlatformTestStb;
         factory = new TestSubsystemFactory;
+        factory->typedLayer = &Sdp::ClientTypedLayer::create;
         sim = new SdpSimulator;
         QVERIFY(sim->listen());
         sim->loadSampleData();
