@@ -12,6 +12,7 @@ quint32 g_startTime = 0;
 // Seconds; 64 bits, so that a date decades away does not wrap.
 qint64 g_offset = 0;
 QDate g_demoDate;
+QDateTime g_frozenTime;
 
 int multiplierFromEnvironment()
 {
@@ -48,6 +49,8 @@ void orv_initializeApplicationTime()
 
 QDateTime orv_currentDateTime()
 {
+    if (g_frozenTime.isValid())
+        return g_frozenTime;
     if (g_demoDate.isValid())
         return QDateTime(g_demoDate, QTime::currentTime());
     if (g_multiplier <= 0) {
@@ -113,6 +116,27 @@ qint64 orv_clockGetTimeEx()
 void orv_saveCurrentTime()
 {
     orv_cachedCurrentTime = quint32(orv_currentDateTime().toSecsSinceEpoch());
+}
+
+void orv_freezeTime(const QDateTime &dateTime)
+{
+    g_frozenTime = dateTime;
+}
+
+void orv_stepFrozenTime(qint64 msecs)
+{
+    if (g_frozenTime.isValid())
+        g_frozenTime = g_frozenTime.addMSecs(msecs);
+}
+
+void orv_unfreezeTime()
+{
+    g_frozenTime = QDateTime();
+}
+
+bool orv_isTimeFrozen()
+{
+    return g_frozenTime.isValid();
 }
 
 void orv_setCurrentDateTime(const QDateTime &)

@@ -24,4 +24,11 @@ ORVFRAMEWORK_EXPORT qint64 orv_clockGetTimeEx();
 ORVFRAMEWORK_EXPORT void orv_saveCurrentTime();
 ORVFRAMEWORK_EXPORT void orv_setCurrentDateTime(const QDateTime &dateTime);
 
+// For tests: application time stops at dateTime and moves only when
+// stepped, so a stamped time can be compared with an expected one.
+ORVFRAMEWORK_EXPORT void orv_freezeTime(const QDateTime &dateTime);
+ORVFRAMEWORK_EXPORT void orv_stepFrozenTime(qint64 msecs);
+ORVFRAMEWORK_EXPORT void orv_unfreezeTime();
+ORVFRAMEWORK_EXPORT bool orv_isTimeFrozen();
+
 #endif // ORVTIME_H

@@ -53,6 +53,9 @@ public:
     int pollingInterval = DefaultPollingIntervalMs;
     int networkTimeout = DefaultNetworkTimeoutSecs;
     bool journalOn = true;
+    OrvNetworkAccessManager::MonotonicClock clock;
+
+    qint64 now() const { return clock ? clock() : monotonicMsecs(); }
 
     int effectivePollingInterval() const { return qMax(1, orv_applyFastTimeMultiplyer(pollingInterval)); }
     qint64 effectiveTimeoutMsecs() const
@@ -104,6 +107,11 @@ void OrvNetworkAccessManager::setPollingInterval(int msecs)
         d->checkTimer.start(d->effectivePollingInterval());
 }
 
+void OrvNetworkAccessManager::setMonotonicClock(const MonotonicClock &clock)
+{
+    d_func()->clock = clock;
+}
+
 int OrvNetworkAccessManager::pendingReplyCount() const
 {
     return d_func()->pendingReplies.size();
@@ -153,7 +161,7 @@ QNetworkReply *OrvNetworkAccessManager::createRequest(Operation op, const QNetwo
             &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
     connect(reply, &QNetworkReply::uploadProgress, this,
             &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
-    reply->setProperty(ActivityTimeProperty, monotonicMsecs());
+    reply->setProperty(ActivityTimeProperty, d->now());
     d->pendingReplies.append(reply);
     if (!d->checkTimer.isActive())
         d->checkTimer.start(d->effectivePollingInterval());
@@ -166,7 +174,7 @@ QNetworkReply *OrvNetworkAccessManager::createRequest(Operation op, const QNetwo
 void OrvNetworkAccessManager::abortExpiredReplies()
 {
     Q_D(OrvNetworkAccessManager);
-    const qint64 now = monotonicMsecs();
+    const qint64 now = d->now();
     const qint64 timeout = d->effectiveTimeoutMsecs();
     QList<QPointer<QNetworkReply>> expired;
     for (QNetworkReply *reply : std::as_const(d->pendingReplies))
@@ -221,7 +229,7 @@ void OrvNetworkAccessManager::updateActivityTimeOfSendingReply()
             << "void OrvNetworkAccessManager::updateActivityTimeOfSendingReply()" << "null sender-reply!";
         return;
     }
-    reply->setProperty(ActivityTimeProperty, monotonicMsecs());
+    reply->setProperty(ActivityTimeProperty, d_func()->now());
 }
 
 void OrvNetworkAccessManager::metaDataChanged()
@@ -233,5 +241,5 @@ void OrvNetworkAccessManager::metaDataChanged()
         return;
     }
     if (OrvNetworkRequestJournal *journal = OrvNetworkRequestJournal::instance())
-        journal->logReplyMetadata(reply);
+        journal->logReplyMetadata(reply, OrvNetworkRedaction::redactUrl(reply->url()));
 }

@@ -3,6 +3,7 @@
 
 #include <QtNetwork/QNetworkAccessManager>
 
+#include <functional>
 #include <memory>
 
 class OrvNetworkAccessManagerPrivate;
@@ -24,6 +25,11 @@ public:
     void setNetworkTimeout(int seconds);
     int pollingInterval() const;
     void setPollingInterval(int msecs);
+
+    // The monotonic clock idle time is read from, in milliseconds; null
+    // means the process's steady clock. Tests hand in one they step.
+    using MonotonicClock = std::function<qint64()>;
+    void setMonotonicClock(const MonotonicClock &clock);
 
     // POST whose body goes to the journal with the request (redacted).
     QNetworkReply *logAndPost(const QNetworkRequest &request, const QByteArray &data);

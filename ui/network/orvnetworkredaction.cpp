@@ -1,13 +1,17 @@
 #include "network/orvnetworkredaction.h"
 
 #include <QtCore/QList>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
+#include <QtNetwork/QNetworkReply>
 
 namespace {
 
 const QByteArray Mask = QByteArrayLiteral("*****");
-const char *const SecretNames[] = {"pin", "password", "passwd", "pass", "hash", "activationcode", "secret",
-                                   "code_pin", "newpin", "oldpin"};
+// Request and answer names of credentials; compared in lower case.
+const char *const SecretNames[] = {"pin", "password", "passwd", "pass", "hash", "activationcode",
+                                   "activationnumber", "promocode", "secret", "code_pin", "newpin", "oldpin",
+                                   "proof", "protectionhash"};
 
 } // namespace
 
@@ -47,6 +51,32 @@ QUrl redactUrl(const QUrl &url)
 QString redactedText(const QUrl &url)
 {
     return QString::fromLatin1(redactUrl(url).toEncoded());
+}
+
+QString redactText(const QString &text)
+{
+    // A name starts the text or follows a separator; its value runs to the
+    // next separator of a query or of a sentence.
+    static const QRegularExpression pair(QStringLiteral("(^|[?&;,\\s\"'(])([A-Za-z0-9_.%-]+)=([^&#\\s\"')]*)"));
+    QString result;
+    result.reserve(text.size());
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator it = pair.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (!isSecretName(match.captured(2)) || match.capturedLength(3) == 0)
+            continue;
+        result += QStringView(text).mid(last, match.capturedStart(3) - last);
+        result += QLatin1String(Mask);
+        last = match.capturedEnd(3);
+    }
+    result += QStringView(text).mid(last);
+    return result;
+}
+
+QString redactedErrorString(const QNetworkReply *reply)
+{
+    return reply ? redactText(reply->errorString()) : QString();
 }
 
 } // namespace OrvNetworkRedaction

@@ -4,10 +4,13 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+class QNetworkReply;
 class QUrl;
 
-// Hides secret query values (PINs, passwords, hashes, activation codes)
-// before an address or form body is logged or journalled.
+// Hides secret query values (PINs, passwords, device proofs, activation
+// numbers, promo codes) before an address, a form body or a text that may
+// quote one is logged or journalled. Every line that shows a platform
+// address goes through here.
 namespace OrvNetworkRedaction {
 
 // True for a query item name whose value must never be shown.
@@ -17,6 +20,11 @@ QByteArray redactQuery(const QByteArray &query);
 QUrl redactUrl(const QUrl &url);
 // The encoded URL text with secret values replaced.
 QString redactedText(const QUrl &url);
+// Any text (an error string, a log line) with the value of every
+// "name=value" pair of a secret name replaced.
+QString redactText(const QString &text);
+// The reply's error string, which quotes the whole address, redacted.
+QString redactedErrorString(const QNetworkReply *reply);
 
 } // namespace OrvNetworkRedaction
 

@@ -19,7 +19,9 @@ public:
     virtual void logRequest(QNetworkReply *reply, const QString &subsystem, const QUrl &redactedUrl) = 0;
     virtual void logRequestWithData(QNetworkReply *reply, const QString &subsystem, const QUrl &redactedUrl,
                                     const QByteArray &redactedBody) = 0;
-    virtual void logReplyMetadata(QNetworkReply *reply) = 0;
+    // The reply's headers arrived; its address, as far as the journal shows
+    // it, is redactedUrl (never the reply's own url()).
+    virtual void logReplyMetadata(QNetworkReply *reply, const QUrl &redactedUrl) = 0;
 
     // The installed journal, or null. Not owned.
     static OrvNetworkRequestJournal *instance();

@@ -10,6 +10,7 @@ class TestOrvTime : public QObject
 private slots:
     void cleanup()
     {
+        orv_unfreezeTime();
         qunsetenv("ORV_DEBUG_DATETIME");
         orv_setDemoTime(QDate());
         orv_setFastTimeMultiplyer(0);
@@ -124,6 +125,25 @@ private slots:
         QVERIFY(qAbs(qint64(orv_cachedCurrentTime) - orv_currentDateTime().toSecsSinceEpoch()) <= 1);
         const qint64 micro = orv_clockGetTimeEx();
         QVERIFY(qAbs(micro / 1000000 - QDateTime::currentSecsSinceEpoch()) <= 1);
+    }
+
+    // A frozen clock stands still until stepped, whatever else is set.
+    void frozenTimeMovesOnlyWhenStepped()
+    {
+        const QDateTime moment(QDate(2020, 2, 29), QTime(23, 59, 59, 500));
+        orv_setFastTimeMultiplyer(1000);
+        orv_freezeTime(moment);
+        QVERIFY(orv_isTimeFrozen());
+        QCOMPARE(orv_currentDateTime(), moment);
+        QTest::qWait(20);
+        QCOMPARE(orv_currentDateTime(), moment);
+        orv_stepFrozenTime(600);
+        QCOMPARE(orv_currentDateTime(), moment.addMSecs(600));
+        QCOMPARE(orv_currentDate(), QDate(2020, 3, 1));
+        orv_unfreezeTime();
+        QVERIFY(!orv_isTimeFrozen());
+        orv_setFastTimeMultiplyer(0);
+        QVERIFY(qAbs(orv_currentDateTime().secsTo(QDateTime::currentDateTime())) <= 1);
     }
 
     void deprecatedSetterChangesNothing()

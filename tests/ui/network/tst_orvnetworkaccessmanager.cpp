@@ -32,7 +32,12 @@ public:
     {
         rows.append({subsystem, QString::fromLatin1(url.toEncoded()), body, true});
     }
-    void logReplyMetadata(QNetworkReply *) override { ++metadata; }
+    QStringList metadataUrls;
+    void logReplyMetadata(QNetworkReply *, const QUrl &url) override
+    {
+        ++metadata;
+        metadataUrls << QString::fromLatin1(url.toEncoded());
+    }
 };
 
 } // namespace
@@ -121,22 +126,32 @@ private Q_SLOTS:
     }
 
     // The first time sync steps the wall clock; pending replies must not
-    // notice.
+    // notice. Idle time runs on the manager's monotonic clock only.
     void wallClockStepDoesNotExpireReplies()
     {
+        qint64 monotonic = 1000;
         OrvNetworkAccessManager manager;
+        manager.setMonotonicClock([&monotonic] { return monotonic; });
         manager.setNetworkTimeout(600);
         orv_setFastTimeMultiplyer(0);
+        orv_freezeTime(QDateTime::currentDateTime());
         m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
         QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
-        orv_setTestDateTime(QDateTime::currentDateTime().addDays(3));
+        orv_stepFrozenTime(qint64(3) * 86400 * 1000);
         manager.abortExpiredReplies();
-        orv_setTestDateTime(QDateTime::currentDateTime().addDays(-3));
+        orv_stepFrozenTime(qint64(-6) * 86400 * 1000);
         manager.abortExpiredReplies();
-        orv_setTestDateTime(QDateTime::currentDateTime());
+        orv_unfreezeTime();
         QVERIFY(!reply->isFinished());
         QVERIFY(!reply->property("TimeoutExpired").isValid());
-        reply->abort();
+        // Only the monotonic clock expires it.
+        monotonic += 599 * 1000;
+        manager.abortExpiredReplies();
+        QVERIFY(!reply->property("TimeoutExpired").isValid());
+        monotonic += 1000;
+        manager.abortExpiredReplies();
+        QVERIFY(reply->property("TimeoutExpired").toBool());
+        QVERIFY(OrvNetworkAccessManager::timeoutErrorOccuredFor(reply));
         delete reply;
     }
 
@@ -173,6 +188,8 @@ private Q_SLOTS:
         QVERIFY(finished.wait(5000) || get->isFinished());
         QTRY_VERIFY(logged->isFinished() && plain->isFinished());
         QVERIFY(journal.metadata >= 1);
+        for (const QString &url : std::as_const(journal.metadataUrls))
+            QVERIFY2(!url.contains(QLatin1String("secret")), qPrintable(url));
         delete logged;
         delete plain;
         delete get;
@@ -186,6 +203,30 @@ private Q_SLOTS:
         QTest::newRow("hash and password") << QByteArray("hash=ab&password=x&b") << QByteArray("hash=*****&password=*****&b");
         QTest::newRow("activation code") << QByteArray("activationCode=9") << QByteArray("activationCode=*****");
         QTest::newRow("plain") << QByteArray("sn=1&mac=2") << QByteArray("sn=1&mac=2");
+        QTest::newRow("activation number and pin") << QByteArray("uid=u&activationNumber=55&pin=1")
+                                                   << QByteArray("uid=u&activationNumber=*****&pin=*****");
+        QTest::newRow("promo code") << QByteArray("promocode=AB12&profileId=3")
+                                    << QByteArray("promocode=*****&profileId=3");
+    }
+
+    // Texts that quote an address (Qt's error strings, log lines) lose the
+    // secret values and keep the rest.
+    void redactText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("error string")
+            << QStringLiteral("Error transferring http://h/x?sn=1&pin=1234 - server replied: Not Found")
+            << QStringLiteral("Error transferring http://h/x?sn=1&pin=***** - server replied: Not Found");
+        QTest::newRow("quoted") << QStringLiteral("URL: \"a?hash=ff00&x=1\"") << QStringLiteral("URL: \"a?hash=*****&x=1\"");
+        QTest::newRow("encoded name") << QStringLiteral("a?promo%63ode=Z9") << QStringLiteral("a?promo%63ode=*****");
+        QTest::newRow("nothing secret") << QStringLiteral("a?pinned=0 x=1") << QStringLiteral("a?pinned=0 x=1");
+    }
+    void redactText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(OrvNetworkRedaction::redactText(text), expected);
     }
     void redaction()
     {

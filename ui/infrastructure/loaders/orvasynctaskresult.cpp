@@ -1,4 +1,5 @@
 #include "infrastructure/loaders/orvasynctaskresult.h"
+#include "network/orvnetworkredaction.h"
 
 #include <QtNetwork/QNetworkReply>
 
@@ -172,7 +173,7 @@ void setNetworkErrorFromReply(AsyncTaskResult *result, QNetworkReply *reply)
         return;
     result->setErrorType(AsyncTaskResult::NetworkError);
     result->setErrorCode(int(reply->error()));
-    result->setErrorString(reply->errorString());
+    result->setErrorString(OrvNetworkRedaction::redactedErrorString(reply));
 }
 
 } // namespace Orv

@@ -2,6 +2,7 @@
 
 #include "infrastructure/storage/orvdatastorage.h"
 #include "core/orvlogmessage.h"
+#include "network/orvnetworkredaction.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
@@ -137,7 +138,7 @@ void OrvDataStorageGroupLoaderPrivate::onLoaded()
     if (loader->errorOccured()) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Network)
             << "GROUP_LOADER:" << QStringLiteral("\"%1\"").arg(loader->errorString()) << "occured during loading URL"
-            << QStringLiteral("\"%1\"").arg(loader->url().toString());
+            << QStringLiteral("\"%1\"").arg(OrvNetworkRedaction::redactedText(loader->url()));
         Q_EMIT q->error(task, loader->sdpAnswerCode(), loader->errorString());
         if (interrupted())
             return;

@@ -2,6 +2,7 @@
 
 #include "infrastructure/storage/orvdatastorage.h"
 #include "core/orvlogmessage.h"
+#include "network/orvnetworkredaction.h"
 #include "infrastructure/loaders/orvpugixmldatastoragereader.h"
 #include "infrastructure/loaders/orvreplyjournal.h"
 #include "infrastructure/loaders/orvsdpanswer.h"
@@ -121,7 +122,7 @@ void OrvDataStorageLoaderPrivate::_q_networkReplyFinished()
     if (!finished)
         return;
     if (finished->error() != QNetworkReply::NoError) {
-        failReply(finished, finished->error(), finished->errorString());
+        failReply(finished, finished->error(), OrvNetworkRedaction::redactedErrorString(finished));
         return;
     }
     if (!storage) {
@@ -143,7 +144,7 @@ void OrvDataStorageLoaderPrivate::_q_networkReplyFinished()
         return;
     if (reader->hasError()) {
         OrvLogMessage(OrvLog::Error, OrvLog::Network)
-            << kFinishedSignature << "parsing error in" << address.toString() << ":" << reader->errorString();
+            << kFinishedSignature << "parsing error in" << OrvNetworkRedaction::redactedText(address) << ":" << reader->errorString();
     } else {
         OrvLogMessage(OrvLog::Debug, OrvLog::Network) << kFinishedSignature << "parsed";
     }
@@ -164,7 +165,7 @@ bool OrvDataStorageLoaderPrivate::abortLoad()
         reply = nullptr;
         QObject::disconnect(waiting, nullptr, q_ptr, nullptr);
         waiting->abort();
-        failReply(waiting, QNetworkReply::OperationCanceledError, waiting->errorString());
+        failReply(waiting, QNetworkReply::OperationCanceledError, OrvNetworkRedaction::redactedErrorString(waiting));
         return true;
     }
     // A stepped read stops without a signal.

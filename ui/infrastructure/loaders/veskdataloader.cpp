@@ -1,6 +1,7 @@
 #include "infrastructure/loaders/veskdataloader.h"
 
 #include "core/orvlogmessage.h"
+#include "network/orvnetworkredaction.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "infrastructure/loaders/orvxmlanswer.h"
 #include "infrastructure/loaders/veskdataloadingtask.h"
@@ -82,7 +83,7 @@ void DataLoaderPrivate::checkAnswerSize(QNetworkReply *oversized, qint64 receive
     result->setErrorCode(-1);
     result->setErrorString(QStringLiteral("Answer larger than the limit of %1 bytes").arg(limit));
     OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-        << "VESK_LOADER:" << result->errorString() << "URL:" << oversized->url();
+        << "VESK_LOADER:" << result->errorString() << "URL:" << OrvNetworkRedaction::redactedText(oversized->url());
     reply = nullptr;
     QObject::disconnect(oversized, nullptr, q, nullptr);
     oversized->abort();
@@ -172,6 +173,14 @@ void DataLoader::add(const DataLoadingTask &task)
     if (!copy) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
             << "VESK_LOADER:" << "A task that owns its parser or creators is added by pointer; task refused";
+        // A copy cannot take the parser over; the caller's task ends here with
+        // an error so that nobody waits on it.
+        DataLoadingTask &refused = const_cast<DataLoadingTask &>(task);
+        Orv::AsyncTaskResult *result = refused.asyncTaskResult();
+        result->setErrorType(Orv::AsyncTaskResult::NetworkError);
+        result->setErrorCode(int(QNetworkReply::UnknownNetworkError));
+        result->setErrorString(QStringLiteral("Task refused: it owns its parser"));
+        refused.notifyFinished();
         return;
     }
     add(copy);
@@ -239,8 +248,9 @@ void DataLoader::onNetworkReplyFinished()
     if (finishedReply->error() != QNetworkReply::NoError) {
         Orv::setNetworkErrorFromReply(result, finishedReply);
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << "VESK_LOADER:" << "Network error:" << QStringLiteral("\"%1\"").arg(finishedReply->errorString())
-            << "code =" << int(finishedReply->error()) << "URL:" << finishedReply->url();
+            << "VESK_LOADER:" << "Network error:"
+            << QStringLiteral("\"%1\"").arg(OrvNetworkRedaction::redactedErrorString(finishedReply))
+            << "code =" << int(finishedReply->error()) << "URL:" << OrvNetworkRedaction::redactedText(finishedReply->url());
     } else {
         QPointer<DataLoader> guard(this);
         const int clears = d->clearCount;
@@ -252,7 +262,8 @@ void DataLoader::onNetworkReplyFinished()
             return;
         }
         if (read) {
-            OrvLogMessage(OrvLog::Info, OrvLog::Core) << "VESK_LOADER:" << finishedReply->url() << "- OK.";
+            OrvLogMessage(OrvLog::Info, OrvLog::Core)
+                << "VESK_LOADER:" << OrvNetworkRedaction::redactedText(finishedReply->url()) << "- OK.";
         } else {
             result->setErrorType(Orv::AsyncTaskResult::ParsingError);
             result->setErrorCode(-1);

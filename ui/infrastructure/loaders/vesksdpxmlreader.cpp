@@ -86,6 +86,11 @@ bool SdpXmlReader::read(QIODevice *device)
         }
         return true;
     }
+    if (!d->reader.xmlMapping() && d->reader.itemCreator()) {
+        // Items were asked for, but the mapping was never found.
+        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "SDP_XML_READER:" << "No mapping to read the items with";
+        return false;
+    }
     d->reader.readItems(document);
     return true;
 }

@@ -1,10 +1,7 @@
 #include "infrastructure/loaders/veskxmlmappingfactory.h"
 
+#include "core/orvlogmessage.h"
 #include "infrastructure/loaders/veskxmlmapping.h"
-
-#include <QtCore/QDebug>
-
-#include <cstdlib>
 
 vesk::XmlMappingFactory g_xmlMappings;
 
@@ -36,8 +33,9 @@ XmlMapping *XmlMappingFactory::createMapping(const QString &name)
 {
     const Maker maker = m_makers.value(name, nullptr);
     if (!maker) {
-        qCritical() << "No mapping with name" << name;
-        std::exit(-1);
+        // A request that needs it fails; the program goes on.
+        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "VESK_XML_MAPPING:" << "No mapping with name" << name;
+        return nullptr;
     }
     XmlMapping *built = maker();
     delete m_mappings.value(name, nullptr);

@@ -20,8 +20,8 @@ public:
 
     void registerMapping(const QString &name, Maker maker);
     XmlMapping *mapping(const QString &name);
-    // Ends the program when nobody registered the name: a mapping name is a
-    // program constant, so this is a programming error.
+    // Null, with an error in the log, when nobody registered the name; the
+    // request that asked for it then fails.
     XmlMapping *createMapping(const QString &name);
 
 private:

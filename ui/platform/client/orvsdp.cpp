@@ -516,6 +516,11 @@ OrvSDPCityDictionary *OrvSDP::cityDictionary() const
     return d->typedLayer ? d->typedLayer->cityDictionary() : nullptr;
 }
 
+OrvSdpTypedLayer *OrvSDP::typedLayer() const
+{
+    return d_func()->typedLayer.get();
+}
+
 Sdp::BackendGateway *OrvSDP::gateway() const
 {
     Q_D(const OrvSDP);
@@ -586,18 +591,18 @@ void OrvSDP::onServicesLoaded()
 
 void OrvSDP::onProfilesLoaded()
 {
-    emit profileLoaded();
+    Q_EMIT profileLoaded();
 }
 
 void OrvSDP::onAccountStateChanged(int state)
 {
     d_func()->account.state = OrvSDPAccount::State(state);
-    emit accountStateChanged(state);
+    Q_EMIT accountStateChanged(state);
 }
 
 void OrvSDP::onPOChanged()
 {
-    emit productOfferChanged();
+    Q_EMIT productOfferChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -609,7 +614,7 @@ void OrvSDPPrivate::setConnectionStatus(int status)
     if (connectionStatus == status)
         return;
     connectionStatus = status;
-    emit q->connectionStateChanged(status);
+    Q_EMIT q->connectionStateChanged(status);
 }
 
 void OrvSDPPrivate::deleteTestSockets()
@@ -646,7 +651,7 @@ void OrvSDPPrivate::failConnection(const QString &what, QTcpSocket *socket, cons
     Q_Q(OrvSDP);
     OrvLogMessage(OrvLog::Warning, OrvLog::Network)
         << what << socket->errorString() << " Host: " << server.host() << " Port: " << server.port();
-    emit q->connectError(1);
+    Q_EMIT q->connectError(1);
     setConnectionStatus(OrvSDP::Unreachable);
     deleteTestSockets();
     lastError.code = -1;
@@ -676,7 +681,7 @@ bool OrvSDP::connectToSDP(bool wait)
     OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "network status" << status;
     if (status != 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "network connection failed";
-        emit connectError(0);
+        Q_EMIT connectError(0);
         d->setConnectionStatus(Unreachable);
         d->lastError.code = -1;
         if (status == 4)
@@ -768,7 +773,7 @@ bool OrvSDPPrivate::checkConnectForAuthorize()
     if (connectionStatus == OrvSDP::Reachable)
         return true;
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "No connection to backend! Unable to authorize.";
-    emit q->authorizationFailed(OrvSDP::GenericFailure, tr("No connection to backend! Unable to authorize."));
+    Q_EMIT q->authorizationFailed(OrvSDP::GenericFailure, tr("No connection to backend! Unable to authorize."));
     return false;
 }
 
@@ -933,26 +938,26 @@ void OrvSDPPrivate::processAuthorizationData()
         if (text.isEmpty())
             text = tr("Server error. Authorization unavailable.");
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "Authorization failed, code:" << code << "message:" << text;
-        emit q->authorizationFailed(isCredentialCode(code) ? OrvSDP::CredentialsRejected : OrvSDP::GenericFailure, text);
+        Q_EMIT q->authorizationFailed(isCredentialCode(code) ? OrvSDP::CredentialsRejected : OrvSDP::GenericFailure, text);
         return;
     }
     if (authorizationRows.size() != 1) {
         const QString text = tr("Authorization ansnwer format error.");
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << text;
         authorizationRows.clear();
-        emit q->authorizationFailed(OrvSDP::GenericFailure, text);
+        Q_EMIT q->authorizationFailed(OrvSDP::GenericFailure, text);
         return;
     }
     const OrvDataStorageItem row = authorizationRows.first();
     if (row.valueAsString("state") == QLatin1String("NOTFOUND")) {
         authorizationRows.clear();
-        emit q->authorizationFailed(OrvSDP::DeviceNotFound, tr("Authorization failed, stb not found."));
+        Q_EMIT q->authorizationFailed(OrvSDP::DeviceNotFound, tr("Authorization failed, stb not found."));
         return;
     }
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << "authorization info:\n" << redactedRowText(row);
     checkClock(row);
     if (row.valueAsString("rebootDevice").trimmed() == QLatin1String("1"))
-        emit q->rebootRequest();
+        Q_EMIT q->rebootRequest();
     applyAccount(row);
     OrvSDPAPI::setSan(account.serviceAccountNumber);
     OrvSDPAPI::setSubLocationId(account.subLocationId);
@@ -962,7 +967,7 @@ void OrvSDPPrivate::processAuthorizationData()
     notifications->addAdditionalChannel(account.productOfferId);
     notifications->addAdditionalChannel(QStringLiteral("all"));
     applyStatisticsCollectorData(row);
-    emit q->authorizationDataLoaded(Orv::AuthorizationData{row.valueAsString("bonusType")});
+    Q_EMIT q->authorizationDataLoaded(Orv::AuthorizationData{row.valueAsString("bonusType")});
     OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "should use raptor: " << row.valueAsBool("shouldUseRaptor");
     const int interval = OrvConfig::instance()
                              ? OrvConfig::instance()->value(QStringLiteral("Server"), QStringLiteral("serviceAccountStateMonitorInterval"), 300).toInt()
@@ -970,12 +975,12 @@ void OrvSDPPrivate::processAuthorizationData()
     if (interval != 0 && accountMonitor)
         accountMonitor->start(interval);
     if (account.state == OrvSDPAccount::Closed) {
-        emit q->authorizationForbidden();
+        Q_EMIT q->authorizationForbidden();
     } else {
         authorizeSuccessful = true;
         q->reloadQuota();
         loadSDPAccountSettings();
-        emit q->authorizationCompleted();
+        Q_EMIT q->authorizationCompleted();
     }
     authorizationRows.clear();
 }
@@ -1090,7 +1095,7 @@ void OrvSDP::refreshBillingInfo()
     } else {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "billing info:" << "no data";
     }
-    emit accountBillingInfoUpdated();
+    Q_EMIT accountBillingInfoUpdated();
 }
 
 void OrvSDP::reloadQuota()
@@ -1129,7 +1134,7 @@ void OrvSDPPrivate::loadSDPAccountSettings()
         }
     }
     OrvLogMessage(OrvLog::Debug, OrvLog::Core) << account.settings.size() << " was read. " << "Error: " << !ok;
-    emit q->accountConfigChanged();
+    Q_EMIT q->accountConfigChanged();
 }
 
 bool OrvSDP::confirmOffer()
@@ -1187,7 +1192,7 @@ void OrvSDP::onAccountGroupsLoaded()
         for (int group : std::as_const(d->account.accountGroups))
             d->remoteDevices->setupRemoteActionsKey(QString::number(group));
     }
-    emit accountGroupsReloaded();
+    Q_EMIT accountGroupsReloaded();
 }
 
 void OrvSDP::sendInAccountNotification(const QString &text)
@@ -1211,13 +1216,13 @@ void OrvSDP::onNotification(const QString &notification)
     if (command.isControl()) {
         const QString name = command.commandName();
         if (name == QLatin1String("Reboot")) {
-            emit rebootRequest();
+            Q_EMIT rebootRequest();
         } else if (name == QLatin1String("changeProductOffer")) {
-            emit productOfferChanged();
+            Q_EMIT productOfferChanged();
         } else if (name == QLatin1String("CASResetRequest")) {
             if (OrvStb *stb = OrvStb::instance())
                 stb->clearCasPersistentStorage();
-            emit rebootRequest();
+            Q_EMIT rebootRequest();
         } else if (name == QLatin1String("updateStatus")) {
             const QString text = command.item(QStringLiteral("state"));
             const OrvSDPAccount::State state = OrvSDPAccount::accountStateForExternalId(text);
@@ -1235,7 +1240,7 @@ void OrvSDP::onNotification(const QString &notification)
                 d->profiles->reloadProfilesAndNotify();
         }
     }
-    emit sdpNotification(notification);
+    Q_EMIT sdpNotification(notification);
 }
 
 // ---------------------------------------------------------------------------

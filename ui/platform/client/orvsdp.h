@@ -121,6 +121,8 @@ public:
     OrvNetworkAccessManager *internetManager() const;
     OrvSDPCityDictionary *cityDictionary() const;
     Sdp::BackendGateway *gateway() const;
+    // The typed layer built by the factory set at start-up; null without one.
+    OrvSdpTypedLayer *typedLayer() const;
     // The gateway's data loader.
     vesk::DataLoader *loader() const;
     vesk::SdpXmlReader *sdpXmlReader() const;

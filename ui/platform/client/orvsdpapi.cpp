@@ -21,11 +21,13 @@ ApiState &state()
     return s;
 }
 
+// Values come from the account, the device and the user: encoded, so none of
+// them can add or end a query item.
 void appendPair(QString &request, const char *name, const QString &value)
 {
     if (value.isEmpty())
         return;
-    request += QLatin1Char('&') + QLatin1String(name) + QLatin1Char('=') + value;
+    request += QLatin1Char('&') + QLatin1String(name) + QLatin1Char('=') + OrvSDPAPI::toPercentEncoding(value);
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "platform/client/orvsdpconnectionsettings.h"
 
+#include "core/orvconfig.h"
+#include "core/orvlogmessage.h"
+
+#include <QtCore/QFile>
+
 namespace {
 
 QUrl withExplicitPort(QUrl url)
@@ -62,4 +67,51 @@ bool OrvSDPConnectionSettings::hasInternetProxy() const
 QNetworkProxy OrvSDPConnectionSettings::httpInternetProxy() const
 {
     return QNetworkProxy(QNetworkProxy::HttpProxy, internetProxy.host(), quint16(effectivePort(internetProxy)));
+}
+
+const char *const OrvSDPConnectionSettings::DefaultClientCertificateFile = ":/core/appConfig/ssl/client.crt";
+const char *const OrvSDPConnectionSettings::DefaultCaCertificatesFile = ":/core/appConfig/ssl/ca.crt";
+const char *const OrvSDPConnectionSettings::DefaultClientKeyFile = ":/core/appConfig/ssl/client.key";
+
+namespace {
+
+QString configuredFile(const OrvConfig *config, const char *key, const char *fallback)
+{
+    const QString fallbackFile = QString::fromLatin1(fallback);
+    return config ? config->value(QStringLiteral("Connection"), QString::fromLatin1(key), fallbackFile).toString()
+                  : fallbackFile;
+}
+
+} // namespace
+
+bool OrvSDPConnectionSettings::loadTlsMaterial(const OrvConfig *config)
+{
+    const char *const Tag = "OrvSDPConnectionSettings::loadTlsMaterial:";
+    const QList<QSslCertificate> clients = QSslCertificate::fromPath(
+        configuredFile(config, "tlsClientCertificate", DefaultClientCertificateFile), QSsl::Pem,
+        QSslCertificate::PatternSyntax::FixedString);
+    certificate = clients.isEmpty() ? QSslCertificate() : clients.first();
+    if (clients.isEmpty())
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "empty client certificate";
+
+    caCertificates = QSslCertificate::fromPath(configuredFile(config, "tlsCaCertificates", DefaultCaCertificatesFile),
+                                               QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    if (caCertificates.isEmpty())
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "empty CA certificate";
+
+    key = QSslKey();
+    QFile keyFile(configuredFile(config, "tlsClientKey", DefaultClientKeyFile));
+    if (!keyFile.open(QIODevice::ReadOnly)) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "failed to read embedded secret key:"
+                                                        << keyFile.errorString();
+    } else {
+        const QByteArray pem = keyFile.readAll();
+        key = QSslKey(pem, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
+        if (key.isNull())
+            key = QSslKey(pem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+        if (key.isNull())
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "failed to read embedded secret key:"
+                                                            << "not a PEM private key";
+    }
+    return !certificate.isNull() && !caCertificates.isEmpty() && !key.isNull();
 }

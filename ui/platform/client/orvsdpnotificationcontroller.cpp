@@ -269,7 +269,7 @@ void OrvSDPNotificationControllerPrivate::executeCommand(const QByteArray &line)
         q->addRandomDelayedCommand(text, seconds);
         return;
     }
-    emit q->notificationRecieved(QString::fromUtf8(line));
+    Q_EMIT q->notificationRecieved(QString::fromUtf8(line));
 }
 
 void OrvSDPNotificationControllerPrivate::reconnectAfter(int delayMs)
@@ -297,6 +297,7 @@ void OrvSDPNotificationController::onReadyRead()
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply || reply != d->currentReply)
         return;
+
     d->readCommands(reply, false);
 }
 
@@ -322,8 +323,11 @@ void OrvSDPNotificationController::onRequestFinished(QNetworkReply *reply)
             d->executeCommand(line);
         return;
     }
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "error occured" << reply->errorString();
-    d->receivedCommands.clear();
+    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "error occured" << OrvNetworkRedaction::redactedErrorString(reply);
+    // Whole lines that came before the failure are kept; they run after the
+    // next good answer, oldest first; a cut-off last piece is dropped.
+
+    d->readCommands(reply, false);
     d->currentReply = nullptr;
     if (OrvNetworkAccessManager::timeoutErrorOccuredFor(reply)) {
         d->reconnectAfter(guard);
@@ -387,6 +391,6 @@ void OrvSDPNotificationController::onTimerTick(const QDateTime &time)
         const uint due = d->delayedCommands.firstKey();
         const QString command = d->delayedCommands.first();
         d->delayedCommands.remove(due, command);
-        emit notificationRecieved(command);
+        Q_EMIT notificationRecieved(command);
     }
 }

@@ -225,7 +225,7 @@ void OrvSDPTaskManager::timerEvent(QTimerEvent *event)
     case OrvSDPTaskCommand::DailyTask:
     case OrvSDPTaskCommand::PeriodicTask:
         if (item.command->reload())
-            emit storageChanged(item.command->targetStorage, OrvDeltaInfo());
+            Q_EMIT storageChanged(item.command->targetStorage, OrvDeltaInfo());
         break;
     }
     // The command may have removed itself while running.
@@ -371,7 +371,7 @@ void OrvSDPTaskManagerPrivate::applyDelta(const TimerItem &item)
     }
     OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "delta versions:" << target->lastDataVersion();
     if (reportNow) {
-        emit q->storageChanged(target, command->deltaInfo);
+        Q_EMIT q->storageChanged(target, command->deltaInfo);
         command->deltaInfo.clear();
     }
 }
@@ -380,7 +380,7 @@ void OrvSDPTaskManager::notifyDeltaFinished(OrvSDPDeltaCommand *command)
 {
     if (!command)
         return;
-    emit storageChanged(command->targetStorage, command->deltaInfo);
+    Q_EMIT storageChanged(command->targetStorage, command->deltaInfo);
     command->deltaInfo.clear();
 }
 
@@ -399,7 +399,7 @@ void OrvSDPTaskManager::storageReloaded()
             if (!(item.command->taskLoader && item.command->taskLoader == item.loader))
                 notifyDeltaFinished(static_cast<OrvSDPDeltaCommand *>(item.command));
         } else {
-            emit storageChanged(item.command->targetStorage, OrvDeltaInfo());
+            Q_EMIT storageChanged(item.command->targetStorage, OrvDeltaInfo());
         }
     }
 }

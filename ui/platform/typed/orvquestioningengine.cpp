@@ -8,6 +8,9 @@
 #include "core/orvtime.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/typed/sdpplatformclient.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdpmoduleinstance.h"
+#include "platform/typed/sdpbackendgateway.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QUrl>
@@ -18,7 +21,8 @@ namespace {
 const char kFormList[] = "Form/list_by_mac?mac-address=%1";
 const char kSetStatus[] = "Form/set_status?id=%1&mac-address=%2&status=%3";
 const int kLoadTimeoutMs = 50000;
-OrvQuestioningEngine *s_instance = nullptr;
+QPointer<OrvQuestioningEngine> s_instance;
+OrvQuestioningEngine::FormFactory s_defaultFormFactory;
 } // namespace
 
 class OrvQuestioningEnginePrivate
@@ -55,7 +59,15 @@ OrvQuestioningEngine::~OrvQuestioningEngine()
 
 OrvQuestioningEngine *OrvQuestioningEngine::instance()
 {
-    return s_instance;
+    return Sdp::moduleInstance(s_instance.data(), [] {
+        return new OrvQuestioningEngine(Sdp::ClientTypedLayer::programLayer()->gateway()->client(),
+                                        s_defaultFormFactory);
+    });
+}
+
+void OrvQuestioningEngine::setDefaultFormFactory(const FormFactory &factory)
+{
+    s_defaultFormFactory = factory;
 }
 
 QString OrvQuestioningEngine::setStatusRequest(const QString &formId, FormStatus status)

@@ -37,8 +37,12 @@ public:
     ~OrvQuestioningEngine() override;
 
     // The engine of the program: the last one constructed and not yet
-    // destroyed; null before.
+    // destroyed, else one made now over the program's platform client with
+    // the default form factory.
     static OrvQuestioningEngine *instance();
+    // The forms of the engine made by instance(); set at start-up by the
+    // owner of the form class.
+    static void setDefaultFormFactory(const FormFactory &factory);
     static QString setStatusRequest(const QString &formId, FormStatus status);
 
     void setNotificationSink(const NotificationSink &sink);

@@ -6,6 +6,9 @@
 #include "platform/client/orvsdpinvokecommand.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/typed/sdpplatformclient.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdpmoduleinstance.h"
+#include "platform/typed/sdpbackendgateway.h"
 
 #include <QtNetwork/QNetworkReply>
 
@@ -14,7 +17,7 @@ const char kTickers[] = "simplecache:CurrencyDictionary/list";
 const char kRates[] = "simplecache:ExchangeRate/get_rates";
 const char kRefreshSetting[] = "currencyRefreshInterval";
 const int kLoadTimeoutMs = 50000;
-OrvSDPCurrencyModule *s_instance = nullptr;
+QPointer<OrvSDPCurrencyModule> s_instance;
 } // namespace
 
 OrvSDPCurrencyModulePrivate::OrvSDPCurrencyModulePrivate(OrvSDPCurrencyModule *q) : q(q)
@@ -99,7 +102,9 @@ OrvSDPCurrencyModule::~OrvSDPCurrencyModule()
 
 OrvSDPCurrencyModule *OrvSDPCurrencyModule::instance()
 {
-    return s_instance;
+    return Sdp::moduleInstance(s_instance.data(), [] {
+        return new OrvSDPCurrencyModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client());
+    });
 }
 
 void OrvSDPCurrencyModule::setEnabled(bool enabled) { d->enabled = enabled; }

@@ -9,6 +9,9 @@
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/typed/sdpmessagefilter.h"
 #include "platform/typed/sdpplatformclient.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdpmoduleinstance.h"
+#include "platform/typed/sdpbackendgateway.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QTimer>
@@ -25,7 +28,7 @@ const char kMessage[] = "simplecache:Message/get?id=%1";
 const char kSetStatus[] = "Message/set_status?id=%1&mac-address=%2&status=%3";
 const char kAliasMarker[] = "{!%1!}";
 const int kLoadTimeoutMs = 50000;
-OrvSDPMessagesModule *s_instance = nullptr;
+QPointer<OrvSDPMessagesModule> s_instance;
 
 // Loads one answer into the storage and waits for it; the answer code.
 int loadAndWait(Sdp::PlatformClient *client, OrvDataStorage *storage, const QString &request,
@@ -99,7 +102,9 @@ OrvSDPMessagesModule::~OrvSDPMessagesModule()
 
 OrvSDPMessagesModule *OrvSDPMessagesModule::instance()
 {
-    return s_instance;
+    return Sdp::moduleInstance(s_instance.data(), [] {
+        return new OrvSDPMessagesModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client());
+    });
 }
 
 void OrvSDPMessagesModule::load(bool)

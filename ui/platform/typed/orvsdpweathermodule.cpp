@@ -10,6 +10,9 @@
 #include "core/orvtime.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/typed/sdpplatformclient.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdpmoduleinstance.h"
+#include "platform/typed/sdpbackendgateway.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
@@ -22,7 +25,7 @@ const char kForecast[] = "cache:ForecaWeather/get_foreca_forecast?cityId=%1";
 const char kRoot[] = "weatherlist";
 const char kRefreshSetting[] = "weatherRefreshInterval";
 const char kTime[] = "forecastDateUnix";
-OrvSDPWeatherModule *s_instance = nullptr;
+QPointer<OrvSDPWeatherModule> s_instance;
 } // namespace
 
 bool weatherDayLessThan(const OrvDataStorageItem &a, const OrvDataStorageItem &b)
@@ -119,7 +122,10 @@ OrvSDPWeatherModule::~OrvSDPWeatherModule()
 
 OrvSDPWeatherModule *OrvSDPWeatherModule::instance()
 {
-    return s_instance;
+    return Sdp::moduleInstance(s_instance.data(), [] {
+        OrvSdpTypedLayer *layer = Sdp::ClientTypedLayer::programLayer();
+        return new OrvSDPWeatherModule(layer->gateway()->client(), layer->cityDictionary());
+    });
 }
 
 void OrvSDPWeatherModule::setEnabled(bool enabled) { d->enabled = enabled; }

@@ -20,6 +20,7 @@
 #include "platform/typed/sdptextevent.h"
 #include "platform/typed/sdpvodassettype.h"
 #include "platform/typed/sdpvodmood.h"
+#include "platform/typed/sdpmoviefolder.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "infrastructure/loaders/veskdataloadingtask.h"
 #include "platform/typed/veskobjlistadapter.h"
@@ -72,6 +73,7 @@ const char kTerminalTypeRules[] =
 const char kUsageRules[] = "simplecache:ServiceSpec/list_rules_new?packageId=%1&poId=%2&locationId=%3";
 
 const char kMoods[] = "simplecache:VodMoods/list_stb";
+const char kMovieFolders[] = "simplecache:MovieFolder/list_movie_folders";
 const char kTextEvents[] = "ServiceAccount/list_text_events?serviceAccountNumber=%1";
 const char kControlMessages[] = "Message/control_list_by_mac";
 const char kPlimCode[] = "PlimPromoCodeGroup/get_code?serviceAccountNumber=%1&mac-address=%2";
@@ -164,8 +166,8 @@ public:
     QString paymentSuffix() const
     {
         QString suffix;
-        OrvSDPAPI::appendEmail(suffix, OrvSDPAPI::toPercentEncoding(client->receiptEmail()));
-        OrvSDPAPI::appendPhone(suffix, OrvSDPAPI::toPercentEncoding(client->receiptPhone()));
+        OrvSDPAPI::appendEmail(suffix, client->receiptEmail());
+        OrvSDPAPI::appendPhone(suffix, client->receiptPhone());
         return suffix;
     }
 
@@ -342,6 +344,13 @@ Orv::AsyncTaskResult *BackendGateway::loadVodMoods(vesk::OwnerVector<Vod::Mood *
 {
     return d->mappedLoad(this, "mood", new vesk::ObjListAdapter<vesk::OwnerVector<Vod::Mood *>, Vod::Mood>(moods),
                          {QString::fromLatin1(kMoods)});
+}
+
+Orv::AsyncTaskResult *BackendGateway::loadMovieFolders(vesk::OwnerVector<MovieFolder *> *folders)
+{
+    return d->mappedLoad(this, "movieFolder",
+                         new vesk::ObjListAdapter<vesk::OwnerVector<MovieFolder *>, MovieFolder>(folders),
+                         {QString::fromLatin1(kMovieFolders)});
 }
 
 Orv::AsyncTaskResult *BackendGateway::loadTextEvents(vesk::OwnerVector<TextEvent *> *events)

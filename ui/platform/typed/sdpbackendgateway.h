@@ -43,6 +43,7 @@ struct DeltaUpdateInfo;
 struct GeoPlace;
 struct ServiceInfo;
 
+class MovieFolder;
 class TextEvent;
 struct PlimCode;
 struct PlimPossibility;
@@ -100,6 +101,7 @@ public:
     Orv::AsyncTaskResult *loadMrfs(QVector<GeoPlace> *places);
     Orv::AsyncTaskResult *loadLocations(const QByteArray &mrfId, QVector<GeoPlace> *places);
     Orv::AsyncTaskResult *loadVodMoods(vesk::OwnerVector<Vod::Mood *> *moods);
+    Orv::AsyncTaskResult *loadMovieFolders(vesk::OwnerVector<MovieFolder *> *folders);
     Orv::AsyncTaskResult *loadTextEvents(vesk::OwnerVector<TextEvent *> *events);
     Orv::AsyncTaskResult *loadControlMessages(QVector<Messages::ControlMessage> *messages);
     Orv::AsyncTaskResult *getPlimCode(PlimCode *code);

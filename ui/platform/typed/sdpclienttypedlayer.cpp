@@ -6,6 +6,8 @@
 #include "platform/typed/sdporvsdpplatformclient.h"
 #include "platform/typed/sdpxmlmappings.h"
 
+#include <QtCore/QPointer>
+
 namespace Sdp {
 
 class ClientTypedLayerPrivate
@@ -52,6 +54,20 @@ OrvSdpPlatformClient *ClientTypedLayer::platformClient() const
 OrvSdpTypedLayer *ClientTypedLayer::create(OrvSDP *client)
 {
     return new ClientTypedLayer(client);
+}
+
+OrvSdpTypedLayer *ClientTypedLayer::programLayer()
+{
+    static QPointer<OrvSDP> madeFor;
+    static std::unique_ptr<ClientTypedLayer> made;
+    OrvSDP *client = OrvSDP::instance();
+    if (OrvSdpTypedLayer *own = client->typedLayer())
+        return own;
+    if (!made || madeFor != client) {
+        made.reset(new ClientTypedLayer(client));
+        madeFor = client;
+    }
+    return made.get();
 }
 
 } // namespace Sdp

@@ -25,6 +25,10 @@ public:
 
     // The typed layer of a new client, for its subsystem factory.
     static OrvSdpTypedLayer *create(OrvSDP *client);
+    // The typed layer of OrvSDP::instance(): the one the client built, or,
+    // when it was created without the factory, one made here over it for
+    // the rest of the run. Never null.
+    static OrvSdpTypedLayer *programLayer();
 
 private:
     std::unique_ptr<ClientTypedLayerPrivate> d;

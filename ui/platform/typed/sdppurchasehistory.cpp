@@ -36,11 +36,17 @@ PurchaseHistory::PurchaseHistory(PlatformClient *client, QObject *parent)
                                                      QStringLiteral("price : uint"), QStringLiteral("su_discr"),
                                                      QStringLiteral("paymentId")}));
     d->storage.createSortingIndexForKey("unixDate");
+    // A child, so that it is found and never outlives us.
     d->loader = new OrvDataStorageLoader(&d->storage);
+    d->loader->setParent(this);
     connect(d->loader, &OrvDataStorageLoader::dataLoaded, this, &PurchaseHistory::onLoaded);
 }
 
-PurchaseHistory::~PurchaseHistory() = default;
+PurchaseHistory::~PurchaseHistory()
+{
+    // The loader goes before the storage it writes into.
+    delete d->loader;
+}
 
 void PurchaseHistory::fetchMore()
 {

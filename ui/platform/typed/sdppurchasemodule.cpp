@@ -11,6 +11,9 @@
 #include "platform/typed/sdppurchaserecords.h"
 #include "platform/typed/sdpvodassettype.h"
 #include "infrastructure/loaders/veskdomaineventbus.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdpmoduleinstance.h"
+#include "platform/typed/sdpbackendgateway.h"
 
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
@@ -27,7 +30,7 @@ const char kTwiceWrapped[] = "command?commandType=Control&commandName=command?";
 // The platform's answer to a pre-order it already holds.
 const int kAlreadyPreordered = 12;
 
-PurchaseModule *s_instance = nullptr;
+QPointer<PurchaseModule> s_instance;
 } // namespace
 
 class PurchaseModulePrivate
@@ -62,7 +65,7 @@ PurchaseModule::~PurchaseModule()
 
 PurchaseModule *PurchaseModule::instance()
 {
-    return s_instance;
+    return moduleInstance(s_instance.data(), [] { return new PurchaseModule(ClientTypedLayer::programLayer()->gateway()); });
 }
 
 PurchaseRecords *PurchaseModule::records() const

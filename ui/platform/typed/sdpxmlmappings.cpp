@@ -12,9 +12,12 @@
 #include "platform/typed/sdpfranchise.h"
 #include "platform/typed/sdpgeoplace.h"
 #include "platform/typed/sdpmappedvalue.h"
+#include "platform/typed/sdpmoviefolder.h"
+#include "platform/typed/sdpmoviegroup.h"
 #include "platform/typed/sdpplimcode.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
 #include "platform/typed/sdppromocodeinfo.h"
+#include "platform/typed/sdppurchaseperiod.h"
 #include "platform/typed/sdppurchaserecord.h"
 #include "platform/typed/sdptextevent.h"
 #include "platform/typed/sdpvodassettype.h"
@@ -96,6 +99,54 @@ XmlMapping *createVideoServersMapping()
     m->field("protocol", TypeString, &VideoServerPOD::protocol);
     m->field("prefix", TypeString, &VideoServerPOD::prefix);
     m->field("postfix", TypeString, &VideoServerPOD::postfix);
+    return m;
+}
+
+XmlMapping *createTimeRangesMapping(XmlMapping *parent)
+{
+    XmlMapping *m = new XmlMapping(parent);
+    m->field("sDate", TypeUInt, &TimeRangePOD::startTime);
+    m->field("eDate", TypeUInt, &TimeRangePOD::endTime);
+    return m;
+}
+
+XmlMapping *createMoviePurchasePeriodMapping()
+{
+    XmlMapping *m = rowMapping("content");
+    m->field("id", TypeInt, &PurchasePeriodPOD::contentId);
+    XmlMapping *ranges = createTimeRangesMapping(m);
+    m->listOfStructs("periods", "row", ranges, new PodsByValueAdapter<QVector<TimeRangePOD>>,
+                     &PurchasePeriodPOD::timeRanges);
+    return m;
+}
+
+XmlMapping *createMovieGroupMapping()
+{
+    XmlMapping *m = rowMapping();
+    m->field("Showcase_ID", TypeInt, &SdpMovieGroupPOD::id);
+    m->field("Showcase_externalId", TypeInt, &SdpMovieGroupPOD::externalId);
+    m->field("Showcase_name", TypeString, &SdpMovieGroupPOD::name);
+    m->field("Showcase_logo", TypeString, &SdpMovieGroupPOD::logo);
+    m->field("Showcase_logo2", TypeString, &SdpMovieGroupPOD::logo2);
+    m->field("Showcase_logo3", TypeString, &SdpMovieGroupPOD::logo3);
+    m->field("Showcase_isExclusive", TypeBool, &SdpMovieGroupPOD::isExclusive);
+    return m;
+}
+
+XmlMapping *createMovieFolderMapping()
+{
+    using Sdp::MovieFolderPod;
+    XmlMapping *m = rowMapping("folder");
+    m->field("id", TypeInt, &MovieFolderPod::id);
+    m->field("name", TypeString, &MovieFolderPod::name);
+    m->field("logo", TypeByteArray, &MovieFolderPod::logo);
+    m->field("year", TypeInt, &MovieFolderPod::year);
+    m->field("ageLevel", TypeInt, &MovieFolderPod::ageLevel);
+    m->field("rating", TypeFloat, &MovieFolderPod::rating);
+    m->field("al", TypeInt, &MovieFolderPod::al);
+    m->field("country", TypeString, &MovieFolderPod::country);
+    m->listField("genres", "id", TypeIntList, &MovieFolderPod::genres);
+    m->listField("childMovies", "id", TypeIntList, &MovieFolderPod::childIds);
     return m;
 }
 
@@ -358,9 +409,7 @@ XmlMapping *createMigrationPossibilityMapping()
 
 void registerSdpXmlMappings()
 {
-    // The order of the table other parts rely on. "moviePurchasePeriod",
-    // "movieGroup" and "movieFolder" are registered by the VOD catalogue,
-    // which builds their records.
+    // The order of the table other parts rely on.
     struct Entry {
         const char *name;
         vesk::XmlMappingFactory::Maker maker;
@@ -371,6 +420,9 @@ void registerSdpXmlMappings()
         {"karaokeSong", &createKaraokeSongMapping},
         {"ottKaraokeSong", &createOttKaraokeSongMapping},
         {"videoServers", &createVideoServersMapping},
+        {"moviePurchasePeriod", &createMoviePurchasePeriodMapping},
+        {"movieGroup", &createMovieGroupMapping},
+        {"movieFolder", &createMovieFolderMapping},
         {"assetQuality", &createAssetQualityMapping},
         {"barkerEpg", &createBarkerEpgMapping},
         {"bonusInfo", &createBonusInfoMapping},

@@ -214,9 +214,14 @@ void tst_VeskDataLoader::addByValue()
         loader.add(task);
     }
     {
-        // A task owning its parser cannot be copied.
+        // A task owning its parser cannot be copied: it is refused, and its
+        // own result ends with an error so that nobody waits on it.
         vesk::SdpDataLoadingTask owning(QUrl(QStringLiteral("p0")));
+        owning.asyncTaskResult()->then()->onError(&log, SLOT(error(int, QString)));
         loader.add(owning);
+        QCOMPARE(log.entries.size(), 1);
+        QVERIFY(log.entries.first().startsWith(QLatin1String("error ")));
+        log.entries.clear();
     }
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(idsOf(list), (QList<int>{30, 31}));

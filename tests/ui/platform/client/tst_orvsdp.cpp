@@ -14,6 +14,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkReply>
+#include <QtCore/QBuffer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -418,6 +419,46 @@ private Q_SLOTS:
         client->setupConnection(settings);
         QVERIFY(!client->execCommand(QStringLiteral("ServiceAccount/get_quotas"), &rows));
         QCOMPARE(client->lastErrorCode(), -1);
+    }
+
+    // The identity and trust come from the files the configuration names.
+    void tlsMaterialFromConfiguredFiles()
+    {
+        SdpTestCa ca;
+        if (!ca.generate())
+            QSKIP(qPrintable(ca.errorString()));
+        SdpSimulator secure;
+        QVERIFY(secure.listenTls(ca.serverConfiguration(true)));
+        secure.loadSampleData();
+        QTemporaryDir dir;
+        QBuffer empty;
+        empty.open(QIODevice::ReadOnly);
+        OrvConfig::init(&empty);
+        OrvConfig *config = OrvConfig::instance();
+        QVERIFY(config);
+
+        OrvSDPConnectionSettings missing;
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientCertificate"), dir.filePath(QStringLiteral("none.crt")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsCaCertificates"), dir.filePath(QStringLiteral("none.crt")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientKey"), dir.filePath(QStringLiteral("none.key")));
+        QVERIFY(!missing.loadTlsMaterial(config));
+        QVERIFY(missing.certificate.isNull() && missing.caCertificates.isEmpty() && missing.key.isNull());
+
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientCertificate"), ca.path(QStringLiteral("client.pem")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsCaCertificates"), ca.path(QStringLiteral("ca.pem")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientKey"), ca.path(QStringLiteral("client.key")));
+        OrvSDPConnectionSettings settings;
+        QVERIFY(settings.loadTlsMaterial(config));
+        QCOMPARE(settings.certificate, ca.clientCertificate());
+        QCOMPARE(settings.caCertificates, QList<QSslCertificate>{ca.caCertificate()});
+        QCOMPARE(settings.key, ca.clientKey());
+        delete client;
+        client = new OrvSDP(factory);
+        settings.setAddress(secure.address());
+        settings.setCacheAddress(secure.cacheAddress());
+        client->setupConnection(settings);
+        QList<OrvDataStorageItem> rows;
+        QVERIFY2(client->execCommand(QStringLiteral("ServiceAccount/get_quotas"), &rows), qPrintable(client->lastErrorMessage()));
     }
 
     void killsOnlyTheNamedProcessOfThisUser()

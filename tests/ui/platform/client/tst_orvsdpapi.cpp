@@ -13,6 +13,10 @@
 #include "platform/client/tvhelper.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
+
+#include <functional>
 #include <QtTest/QTest>
 
 class tst_OrvSdpApi : public QObject
@@ -66,6 +70,48 @@ private Q_SLOTS:
         OrvSDPAPI::appendVodLinkInterfaceId(request, -1);
         OrvSDPAPI::appendVodLinkInterfaceId(request, 3);
         QCOMPARE(request, QStringLiteral("r?x=1&subLocationId=12&serviceAccountNumber=77&interfaceId=3"));
+    }
+
+    // Whatever an appended value holds, it comes back as exactly one query
+    // item with that value.
+    void appendersEncodeValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("ampersand") << QStringLiteral("100&contentId=666");
+        QTest::newRow("equals") << QStringLiteral("a=b");
+        QTest::newRow("hash") << QStringLiteral("1#frag");
+        QTest::newRow("percent") << QStringLiteral("50%25");
+        QTest::newRow("plus") << QStringLiteral("+7 900");
+        QTest::newRow("space") << QStringLiteral("two words");
+        QTest::newRow("crlf") << QStringLiteral("a\r\nX-Injected: 1");
+        QTest::newRow("non-ascii") << QStringLiteral("\u0416\u00e9@mail");
+    }
+    void appendersEncodeValues()
+    {
+        QFETCH(QString, value);
+        struct Appender {
+            const char *name;
+            std::function<void(QString &)> append;
+        };
+        const QList<Appender> appenders = {
+            {"serviceAccountNumber", [&](QString &r) { OrvSDPAPI::setSan(value); OrvSDPAPI::appendSan(r); }},
+            {"serialNumber", [&](QString &r) { OrvSDPAPI::setSerialNumber(value); OrvSDPAPI::appendSerialNumber(r); }},
+            {"clientEmail", [&](QString &r) { OrvSDPAPI::appendEmail(r, value); }},
+            {"clientPhone", [&](QString &r) { OrvSDPAPI::appendPhone(r, value); }},
+        };
+        for (const Appender &appender : appenders) {
+            QString request = QStringLiteral("Service/op?x=1");
+            appender.append(request);
+            const QUrl url(QStringLiteral("http://127.0.0.1/") + request, QUrl::StrictMode);
+            QVERIFY2(url.isValid(), appender.name);
+            QVERIFY2(!url.hasFragment(), appender.name);
+            const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+            QCOMPARE(items.size(), 2);
+            QCOMPARE(items.at(1).first, QLatin1String(appender.name));
+            QCOMPARE(items.at(1).second, value);
+        }
+        OrvSDPAPI::setSan(QString());
+        OrvSDPAPI::setSerialNumber(QString());
     }
 
     void deviceTypeAndProof()

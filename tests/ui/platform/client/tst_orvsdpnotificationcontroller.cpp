@@ -77,6 +77,27 @@ private Q_SLOTS:
         QVERIFY(channel->isConnected());
     }
 
+    // Whole lines of a reply that then fails are kept and run after the next
+    // good answer, before that answer's own lines.
+    void linesOfAFailedReplyRunAfterTheNextGoodAnswer()
+    {
+        orv_setFastTimeMultiplyer(100); // 10 s -> 100 ms
+        QSignalSpy lines(channel, &OrvSDPNotificationController::notificationRecieved);
+        sim->setFault(QStringLiteral("subscribe"), SdpSimulator::LinesThenReset);
+        connect(sim, &SdpSimulator::pollOpened, this, [this] { sim->clearFault(QStringLiteral("subscribe")); });
+        sim->pushLine("c?commandType=Control&commandName=purchasedVodSync");
+        sim->pushRaw("c?commandType=Control&commandName=cut");
+        channel->start();
+        // The failed poll is followed by a second one, held open.
+        QTRY_COMPARE_WITH_TIMEOUT(sim->openPollCount(), 1, 5000);
+        QCOMPARE(sim->pollCount(), 2);
+        QCOMPARE(lines.size(), 0);
+        sim->pushLine("c?commandType=Message&message=next");
+        QTRY_COMPARE_WITH_TIMEOUT(lines.size(), 2, 5000);
+        QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("c?commandType=Control&commandName=purchasedVodSync\n"));
+        QCOMPARE(lines.at(1).at(0).toString(), QStringLiteral("c?commandType=Message&message=next\n"));
+    }
+
     void idleTimeoutReconnectsAtOnce()
     {
         orv_setFastTimeMultiplyer(100);

@@ -72,6 +72,7 @@ private Q_SLOTS:
         delete client;
         delete sim;
         delete stb;
+        orv_unfreezeTime();
         orv_setFastTimeMultiplyer(0);
         orv_setTestDateTime(QDateTime::currentDateTime());
     }
@@ -107,7 +108,7 @@ private Q_SLOTS:
         QFETCH(QTime, now);
         QFETCH(int, minimum);
         QFETCH(int, maximum);
-        orv_setTestDateTime(QDateTime(QDate::currentDate(), now));
+        orv_freezeTime(QDateTime(QDate::currentDate(), now));
         OrvSDPTaskManager manager;
         Receiver receiver;
         auto *command = new OrvSDPInvokeCommand(&receiver, "reload", OrvSDPTaskCommand::DailyTask);

@@ -8,6 +8,7 @@
 #include "sdptypedroutes.h"
 #include "platform/typed/sdpxmlmappings.h"
 #include "typedresultspy.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 
@@ -17,6 +18,7 @@ class TestSdpBonusesAndServers : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     SdpTypedRoutes *routes = nullptr;
     TypedTestClient *client = nullptr;
@@ -30,22 +32,18 @@ private Q_SLOTS:
 
     void init()
     {
-        OrvSDPAPI::setSan(QStringLiteral("100200300"));
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        routes = new SdpTypedRoutes;
-        routes->install(sim);
-        client = new TypedTestClient(sim);
-        gateway = new Sdp::BackendGateway(client);
+        rig.reset(new TypedPlatformFixture);
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        routes = rig->routes.get();
+        client = rig->client.get();
+        gateway = rig->gateway.get();
     }
 
     void cleanup()
     {
         settle();
-        delete gateway;
-        delete client;
-        delete routes;
-        delete sim;
+        rig.reset();
     }
 
     void authorizationTypeThenBalanceAndOptions()

@@ -7,6 +7,7 @@
 #include "core/orvtime.h"
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 
 #include <QtTest/QtTest>
@@ -30,6 +31,7 @@ class TestSdpDataModules : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     TypedTestClient *client = nullptr;
     QHash<QString, QList<SdpTypedRoutes::Row>> forecasts;
@@ -43,10 +45,14 @@ private:
 private Q_SLOTS:
     void init()
     {
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        client = new TypedTestClient(sim);
-        OrvSdpTransport::setInstance(client);
+        TypedPlatformFixture::Options options;
+        options.routes = false;
+        options.defaultTransport = true;
+        options.san = QString();
+        rig.reset(new TypedPlatformFixture(options));
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        client = rig->client.get();
         answer(QStringLiteral("CurrencyDictionary/list"),
                {{{"CurrencyDictionary_currencyCode", "EUR"}, {"CurrencyDictionary_ID", "2"},
                  {"CurrencyDictionary_sortOrder", "20"}, {"CurrencyDictionary_name", "Euro"}},
@@ -70,10 +76,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        OrvSdpTransport::setInstance(nullptr);
         orv_setTestDateTime(QDateTime());
-        delete client;
-        delete sim;
+        rig.reset();
     }
 
     void currencyDisabledLoadsNothing()

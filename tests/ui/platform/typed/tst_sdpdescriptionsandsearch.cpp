@@ -5,6 +5,7 @@
 #include "platform/typed/orvsdpmoviesearch.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "sdpsimulator.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 
 #include <QtCore/QAbstractListModel>
@@ -55,16 +56,21 @@ class TestSdpDescriptionsAndSearch : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     TypedTestClient *client = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        client = new TypedTestClient(sim);
-        OrvSdpTransport::setInstance(client);
+        TypedPlatformFixture::Options options;
+        options.routes = false;
+        options.defaultTransport = true;
+        options.san = QString();
+        rig.reset(new TypedPlatformFixture(options));
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        client = rig->client.get();
         OrvSDPAPI::setSubLocationId(0);
         sim->setHandler(QStringLiteral("EPG/get_dsc"), [](const SdpSimulator::Request &r) {
             SdpSimulator::Response response;
@@ -82,9 +88,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        OrvSdpTransport::setInstance(nullptr);
-        delete client;
-        delete sim;
+        rig.reset();
     }
 
     void descriptionsLoadOnceAndFillRows()

@@ -11,6 +11,13 @@
 #include "platform/typed/sdpplimcode.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
 #include "platform/typed/sdpvodmood.h"
+#include "platform/typed/sdpmoviefolder.h"
+#include "platform/typed/sdpmoviegroup.h"
+#include "platform/typed/sdppurchaseperiod.h"
+#include "platform/typed/veskpodsbyvalueadapter.h"
+#include "infrastructure/loaders/vesksdpdataloadingtask.h"
+#include "infrastructure/loaders/vesksdpxmlreader.h"
+#include "infrastructure/loaders/veskxmlmappingfactory.h"
 #include "infrastructure/loaders/veskabstractdataparser.h"
 #include "platform/typed/sdppromocodeinfo.h"
 #include "platform/typed/sdppurchaserecord.h"
@@ -18,12 +25,24 @@
 #include "sdptypedroutes.h"
 #include "platform/typed/sdpxmlmappings.h"
 #include "typedresultspy.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 
 #include <QtTest/QtTest>
 
 namespace {
+// Reads a rows answer with the named mapping into the adapter's list.
+bool readWith(const QString &mapping, vesk::AbstractCreator *adapter, const QByteArray &rows)
+{
+    vesk::SdpXmlReader reader(g_xmlMappings.mapping(mapping));
+    reader.setItemCreator(adapter);
+    QByteArray answer = SdpSimulator::rowsAnswer(rows);
+    QBuffer buffer(&answer);
+    buffer.open(QIODevice::ReadOnly);
+    return reader.read(&buffer); // the reader owns the adapter
+}
+
 // A reader of another subsystem: keeps the answer, or refuses it.
 class RawReader : public vesk::AbstractDataParser
 {
@@ -45,6 +64,7 @@ class TestSdpGateway : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     SdpTypedRoutes *routes = nullptr;
     TypedTestClient *client = nullptr;
@@ -61,24 +81,20 @@ private Q_SLOTS:
 
     void init()
     {
-        OrvSDPAPI::setSan(QStringLiteral("100200300"));
         OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1a:2b:3c:4d:5e"));
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        routes = new SdpTypedRoutes;
-        routes->install(sim);
-        client = new TypedTestClient(sim);
-        gateway = new Sdp::BackendGateway(client);
+        rig.reset(new TypedPlatformFixture);
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        routes = rig->routes.get();
+        client = rig->client.get();
+        gateway = rig->gateway.get();
     }
 
     void cleanup()
     {
         // Let queued tasks end before their targets go.
-        QTRY_VERIFY_WITH_TIMEOUT(!gateway->loader()->isLoading(), 10000);
-        delete gateway;
-        delete client;
-        delete routes;
-        delete sim;
+        QVERIFY(rig->settle());
+        rig.reset();
     }
 
     void deviceGroupAndSan()
@@ -316,6 +332,68 @@ private Q_SLOTS:
         QVERIFY(code.is_activated);
         QCOMPARE(QString::fromUtf8(sim->requestsFor(QStringLiteral("PlimPromoCodeGroup/get_code")).last().rawQuery),
                  QStringLiteral("serviceAccountNumber=100200300&mac-address=00%3A1a%3A2b%3A3c%3A4d%3A5e"));
+    }
+
+    // The VOD records read by the three mappings registered for them.
+    void vodMappings()
+    {
+        sim->setAnswer(QStringLiteral("MovieFolder/list_movie_folders"),
+                       SdpSimulator::rowsAnswer("<folder><id>3</id><name>Saga</name><logo>f.png</logo><year>2001</year>"
+                                                "<rating>7.5</rating><genres><id>1</id></genres>"
+                                                "<childMovies><id>10</id><id>11</id></childMovies></folder>"));
+        vesk::OwnerVector<Sdp::MovieFolder *> folders;
+        TypedResultSpy spy;
+        spy.watch(gateway->loadMovieFolders(&folders));
+        QTRY_VERIFY_WITH_TIMEOUT(spy.ready(), 10000);
+        QCOMPARE(spy.errorType, 0);
+        QCOMPARE(folders.size(), 1);
+        QCOMPARE(folders.first()->id, 3);
+        QCOMPARE(folders.first()->name, QStringLiteral("Saga"));
+        QCOMPARE(folders.first()->logo, QByteArray("f.png"));
+        QCOMPARE(folders.first()->rating, 7.5f);
+        QCOMPARE(folders.first()->ageLevel, -1);
+        QCOMPARE(folders.first()->childIds, QVector<int>({10, 11}));
+        QCOMPARE(sim->requestsFor(QStringLiteral("MovieFolder/list_movie_folders")).last().path,
+                 QStringLiteral("/cache/simple/ncdxml/MovieFolder/list_movie_folders"));
+
+        QVector<Orv::SdpMovieGroup> groups;
+        QVERIFY(readWith(QStringLiteral("movieGroup"), new vesk::PodsByValueAdapter<QVector<Orv::SdpMovieGroup>>(&groups),
+                         "<row><Showcase_ID>4</Showcase_ID><Showcase_name>Top</Showcase_name>"
+                         "<Showcase_isExclusive>1</Showcase_isExclusive></row>"));
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups.first().id, 4);
+        QCOMPARE(groups.first().name, QStringLiteral("Top"));
+        QVERIFY(groups.first().isExclusive);
+
+        QVector<Orv::PurchasePeriodPOD> periods;
+        QVERIFY(readWith(QStringLiteral("moviePurchasePeriod"),
+                         new vesk::PodsByValueAdapter<QVector<Orv::PurchasePeriodPOD>>(&periods),
+                         "<content><id>9</id><periods><row><sDate>100</sDate><eDate>200</eDate></row>"
+                         "<row><sDate>300</sDate><eDate>400</eDate></row></periods></content>"));
+        QCOMPARE(periods.size(), 1);
+        QCOMPARE(periods.first().contentId, 9);
+        QCOMPARE(periods.first().timeRanges.size(), 2);
+        QCOMPARE(periods.first().timeRanges.last().startTime, 300u);
+        QCOMPARE(periods.first().timeRanges.last().endTime, 400u);
+    }
+
+    // An unknown mapping name fails the request that needs it; the program
+    // goes on.
+    void unknownMappingFailsTheRequest()
+    {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("No mapping with name.*noSuchMapping")));
+        QVERIFY(!g_xmlMappings.mapping(QStringLiteral("noSuchMapping")));
+        sim->setAnswer(QStringLiteral("Any/list"), SdpSimulator::rowsAnswer("<row><id>1</id></row>"));
+        QVector<Orv::SdpMovieGroup> groups;
+        auto *task = new vesk::SdpDataLoadingTask(nullptr);
+        task->setDataAdaptor(new vesk::PodsByValueAdapter<QVector<Orv::SdpMovieGroup>>(&groups));
+        task->addUrl(QUrl(client->getUrl(QStringLiteral("Any/list"))));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("No mapping to read the items with")));
+        TypedResultSpy spy;
+        spy.watch(gateway->addTask(task));
+        QTRY_VERIFY_WITH_TIMEOUT(spy.ready(), 10000);
+        QVERIFY(spy.errorType != 0);
+        QVERIFY(groups.isEmpty());
     }
 
     void readersOfOtherSubsystems()

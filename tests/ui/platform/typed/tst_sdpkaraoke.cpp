@@ -6,6 +6,7 @@
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
 #include "platform/typed/sdpxmlmappings.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 
@@ -44,6 +45,7 @@ class TestSdpKaraoke : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     SdpTypedRoutes *routes = nullptr;
     TypedTestClient *client = nullptr;
@@ -53,19 +55,16 @@ private Q_SLOTS:
 
     void init()
     {
-        OrvSDPAPI::setSan(QStringLiteral("100200300"));
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        routes = new SdpTypedRoutes;
-        routes->install(sim);
-        client = new TypedTestClient(sim);
+        rig.reset(new TypedPlatformFixture);
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        routes = rig->routes.get();
+        client = rig->client.get();
     }
 
     void cleanup()
     {
-        delete client;
-        delete routes;
-        delete sim;
+        rig.reset();
     }
 
     void reloadFollowsThePackages()

@@ -6,6 +6,7 @@
 #include "platform/typed/sdpmessagefilter.h"
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 
 #include <QtTest/QtTest>
@@ -42,6 +43,7 @@ class TestSdpMessages : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     TypedTestClient *client = nullptr;
     QList<SdpTypedRoutes::Row> list;
@@ -54,10 +56,14 @@ private Q_SLOTS:
         orv_setTestDateTime(QDateTime::fromSecsSinceEpoch(1700000000));
         OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1a"));
         OrvSDPAPI::setSan(QStringLiteral("100200300"));
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        client = new TypedTestClient(sim);
-        OrvSdpTransport::setInstance(client);
+        TypedPlatformFixture::Options options;
+        options.routes = false;
+        options.defaultTransport = true;
+        options.san = QStringLiteral("100200300");
+        rig.reset(new TypedPlatformFixture(options));
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        client = rig->client.get();
         statusCode = 0;
         list = {message(1, 0, 10), message(2, 3, 30), message(3, 1, 20, QStringLiteral("emergency=1;accessLevel_ID=9")),
                 message(4, 2, 40, QStringLiteral("accessLevel_ID=7")), message(5, 0, 50, QStringLiteral("endDate=1600000000")),
@@ -87,10 +93,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        OrvSdpTransport::setInstance(nullptr);
         orv_setTestDateTime(QDateTime());
-        delete client;
-        delete sim;
+        rig.reset();
     }
 
     void listingAndVisibility()

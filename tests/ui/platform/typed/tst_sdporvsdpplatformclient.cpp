@@ -5,6 +5,11 @@
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platformdoubles.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/orvsdpcurrencymodule.h"
+#include "platform/typed/orvsdpmessagesmodule.h"
+#include "platform/typed/orvsdpweathermodule.h"
+#include "platform/typed/sdpclienttypedlayer.h"
 #include "platform/typed/sdporvsdpplatformclient.h"
 #include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdppurchaserecords.h"
@@ -98,6 +103,32 @@ private Q_SLOTS:
         sdp->onNotification(QStringLiteral("command?commandType=Control&commandName=deletedFromGroup"));
         QCOMPARE(groupChanged.count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!gateway.loader()->isLoading(), 10000);
+    }
+
+    // The process-wide feature modules come into being on first use, over
+    // the program's platform client, once each.
+    void featureModulesAreMadeOnFirstUse()
+    {
+        QCOMPARE(OrvSDP::instance(), sdp);
+        OrvSdpTypedLayer *layer = Sdp::ClientTypedLayer::programLayer();
+        QVERIFY(layer);
+        QCOMPARE(Sdp::ClientTypedLayer::programLayer(), layer);
+        QVERIFY(layer->gateway() && layer->cityDictionary());
+        auto *client = qobject_cast<Sdp::OrvSdpPlatformClient *>(layer->gateway()->client());
+        QVERIFY(client);
+        QCOMPARE(client->client(), sdp);
+
+        std::unique_ptr<OrvSDPCurrencyModule> currency(OrvSDPCurrencyModule::instance());
+        std::unique_ptr<OrvSDPMessagesModule> messages(OrvSDPMessagesModule::instance());
+        std::unique_ptr<OrvSDPWeatherModule> weather(OrvSDPWeatherModule::instance());
+        std::unique_ptr<OrvQuestioningEngine> questions(OrvQuestioningEngine::instance());
+        std::unique_ptr<Sdp::PurchaseModule> purchases(Sdp::PurchaseModule::instance());
+        QVERIFY(currency && messages && weather && questions && purchases);
+        QCOMPARE(OrvSDPCurrencyModule::instance(), currency.get());
+        QCOMPARE(OrvSDPMessagesModule::instance(), messages.get());
+        QCOMPARE(OrvSDPWeatherModule::instance(), weather.get());
+        QCOMPARE(OrvQuestioningEngine::instance(), questions.get());
+        QCOMPARE(Sdp::PurchaseModule::instance(), purchases.get());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/loaders/orvdatastorageloader.h"
 #include "infrastructure/loaders/orvdatastoragequeuedloader.h"
 #include "platform/client/orvsdpapi.h"
 #include "infrastructure/loaders/orvsdptransport.h"
@@ -15,6 +16,7 @@
 #include "sdptypedroutes.h"
 #include "platform/typed/sdpxmlmappings.h"
 #include "typedresultspy.h"
+#include "typedplatformfixture.h"
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "infrastructure/loaders/veskdomainevent.h"
@@ -67,6 +69,7 @@ class TestSdpPurchases : public QObject
 {
     Q_OBJECT
 private:
+    std::unique_ptr<TypedPlatformFixture> rig;
     SdpSimulator *sim = nullptr;
     SdpTypedRoutes *routes = nullptr;
     TypedTestClient *client = nullptr;
@@ -81,16 +84,16 @@ private Q_SLOTS:
 
     void init()
     {
-        orv_setTestDateTime(QDateTime::fromSecsSinceEpoch(1700000000));
-        OrvSDPAPI::setSan(QStringLiteral("100200300"));
+        orv_freezeTime(QDateTime::fromSecsSinceEpoch(1700000000));
         OrvSDPAPI::setSerialNumber(QStringLiteral("SN1"));
-        sim = new SdpSimulator;
-        QVERIFY(sim->listen());
-        routes = new SdpTypedRoutes;
-        routes->install(sim);
-        client = new TypedTestClient(sim);
-        gateway = new Sdp::BackendGateway(client);
-        OrvSdpTransport::setInstance(client);
+        TypedPlatformFixture::Options options;
+        options.defaultTransport = true;
+        rig.reset(new TypedPlatformFixture(options));
+        QVERIFY(rig->listening());
+        sim = &rig->sim;
+        routes = rig->routes.get();
+        client = rig->client.get();
+        gateway = rig->gateway.get();
         bus = new vesk::DomainEventBus;
         events = new EventLog;
         bus->subscribe(Sdp::PurchaseModuleEvent::ClassId, events);
@@ -100,14 +103,10 @@ private Q_SLOTS:
     void cleanup()
     {
         settle();
-        OrvSdpTransport::setInstance(nullptr);
-        delete gateway;
-        delete client;
-        delete routes;
-        delete sim;
+        rig.reset();
         delete bus;
         delete events;
-        orv_setTestDateTime(QDateTime());
+        orv_unfreezeTime();
     }
 
     void loadAppendsAndReloadReplaces()
@@ -346,9 +345,13 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(more.count(), 1, 10000);
         QCOMPARE(history.all().size(), 25);
         QCOMPARE(history.all().first().valueAsInt("su_id"), 24);
+        // The third page is empty: once it is loaded, nothing more came.
+        auto *loader = history.findChild<OrvDataStorageLoader *>();
+        QVERIFY(loader);
+        QSignalSpy loaded(loader, &OrvDataStorageLoader::dataLoaded);
         history.fetchMore();
-        QTRY_COMPARE_WITH_TIMEOUT(sim->requestsFor(QStringLiteral("ServiceUsage/list_purchase")).size(), 3, 10000);
-        QTest::qWait(0);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 10000);
+        QCOMPARE(sim->requestsFor(QStringLiteral("ServiceUsage/list_purchase")).size(), 3);
         QCOMPARE(more.count(), 1);
         QCOMPARE(sim->requestsFor(QStringLiteral("ServiceUsage/list_purchase")).last().item(QStringLiteral("page_num")),
                  QStringLiteral("2"));
@@ -362,9 +365,12 @@ private Q_SLOTS:
         Sdp::PurchaseHistory history(client);
         QSignalSpy reloaded(&history, &Sdp::PurchaseHistory::reloaded);
         QSignalSpy more(&history, &Sdp::PurchaseHistory::moreFetched);
+        auto *loader = history.findChild<OrvDataStorageLoader *>();
+        QVERIFY(loader);
+        QSignalSpy loaded(loader, &OrvDataStorageLoader::dataLoaded);
         history.reload();
-        QTRY_COMPARE_WITH_TIMEOUT(sim->requestsFor(QStringLiteral("ServiceUsage/list_purchase")).size(), 1, 10000);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 10000);
+        QCOMPARE(sim->requestsFor(QStringLiteral("ServiceUsage/list_purchase")).size(), 1);
         QCOMPARE(reloaded.count() + more.count(), 0);
     }
 
@@ -449,7 +455,10 @@ private Q_SLOTS:
         QCOMPARE(events->franchises, QList<int>({1}));
         QVERIFY(purchases.records()->isContentPurchased(1));
         QCOMPARE(purchases.records()->recordsForContent(1).first()->contentType(), Sdp::ContentFranchise);
-        QCOMPARE(purchases.records()->recordsForContent(1).first()->stop_date, 1700000000u + 604800u);
+        // A week from the record's own start, stamped by the frozen clock.
+        const Sdp::PurchaseRecordPtr bought = purchases.records()->recordsForContent(1).first();
+        QCOMPARE(bought->stop_date - bought->start_date, 604800u);
+        QCOMPARE(bought->start_date, 1700000000u);
         QVERIFY(purchases.history()->isDirty());
 
         // A reload (a push may cause one) keeps handed-out franchises alive.

@@ -108,12 +108,12 @@ private Q_SLOTS:
         client->push(QStringLiteral("command?commandName=formDisplay&formId=15&Orv-formId=0"));
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 10000);
         QCOMPARE(loads, 2);
-        client->push(QStringLiteral("command?commandName=formDisplay&formId=404"));
+        // The other command goes first, so once the failing load has been
+        // tried both were handled.
         client->push(QStringLiteral("command?commandName=other&formId=5"));
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        client->push(QStringLiteral("command?commandName=formDisplay&formId=404"));
+        QTRY_COMPARE_WITH_TIMEOUT(loads, 3, 10000);
         QCOMPARE(received.count(), 3);
-        QCOMPARE(loads, 3);
 
         // The failed load left no form current.
         QVERIFY(questions->options(OrvId(15)).isEmpty());

@@ -290,7 +290,7 @@ private Q_SLOTS:
     void purchaseRecordExpiry()
     {
         const QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000);
-        orv_setTestDateTime(now);
+        orv_freezeTime(now);
         Sdp::PurchaseRecord movie;
         movie.ss_discr = "VODPACKAGE";
         movie.stop_date = 1700000001;
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(!season.isExpired());
         movie.isProlongation = true;
         QVERIFY(movie.isExpired());
-        orv_setTestDateTime(QDateTime());
+        orv_unfreezeTime();
     }
 
     void purchaseRecordBuilder()

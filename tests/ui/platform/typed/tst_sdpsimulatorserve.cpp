@@ -1,0 +1,126 @@
+// The standalone simulator as the program meets it: separate secure and
+// cache servers, the platform's device checks, and the control commands
+// given on its standard input while it serves.
+#include "sdpsimulator.h"
+
+#include <QtCore/QProcess>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+const QByteArray Secret = QByteArrayLiteral("ServeSecret1");
+const QString Uid = QStringLiteral("00:1a:2b:3c:4d:5e");
+} // namespace
+
+class tst_SdpSimulatorServe : public QObject
+{
+    Q_OBJECT
+
+    QProcess serve;
+    QNetworkAccessManager manager;
+    QHash<QString, QUrl> addresses;
+    QByteArray output;
+
+    // Status and body of a GET, with the MAC header when mac is set.
+    QPair<int, QByteArray> get(const QUrl &url, bool mac = true)
+    {
+        QNetworkRequest request(url);
+        if (mac)
+            request.setRawHeader(SdpSimulator::MacHeader, Uid.toLatin1());
+        std::unique_ptr<QNetworkReply> reply(manager.get(request));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (!reply->isFinished() && !finished.wait(10000))
+            return {-1, QByteArray()};
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    }
+
+    // The next reply line of the program to a command.
+    QString command(const QByteArray &line)
+    {
+        const int before = int(output.count('\n'));
+        serve.write(line + '\n');
+        if (!QTest::qWaitFor([&] { return output.count('\n') > before && output.contains(replyMarker(line)); }, 10000))
+            return QString();
+        return QString::fromUtf8(output);
+    }
+    static QByteArray replyMarker(const QByteArray &line)
+    {
+        return line.startsWith("fault") ? QByteArray("fault set") : QByteArray("queued");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        connect(&serve, &QProcess::readyReadStandardOutput, this, [this] { output += serve.readAllStandardOutput(); });
+        serve.start(QStringLiteral(SDPSIMULATOR_SERVE), {QStringLiteral("--secret"), QString::fromLatin1(Secret)});
+        QVERIFY(serve.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("pre-authorization: "), 10000);
+        for (const QByteArray &line : output.split('\n')) {
+            const int colon = line.indexOf(": ");
+            if (colon > 0)
+                addresses.insert(QString::fromUtf8(line.left(colon)), QUrl(QString::fromUtf8(line.mid(colon + 2))));
+        }
+        QVERIFY(addresses.value(QStringLiteral("platform address")).isValid());
+        QVERIFY(addresses.value(QStringLiteral("cache address")).port()
+                != addresses.value(QStringLiteral("platform address")).port());
+    }
+
+    void cleanupTestCase()
+    {
+        serve.kill();
+        serve.waitForFinished(5000);
+    }
+
+    void basesAreServedApart()
+    {
+        const QUrl secure = addresses.value(QStringLiteral("platform address"));
+        const QUrl cache = addresses.value(QStringLiteral("cache address"));
+        QCOMPARE(get(secure.resolved(QUrl(QStringLiteral("ncdxml/ServiceAccount/get_quotas")))).first, 200);
+        QCOMPARE(get(cache.resolved(QUrl(QStringLiteral("simple/ncdxml/ChannelSubject/list")))).first, 200);
+        // The cache base asked of the secure server, and the other way round.
+        QUrl wrong = cache;
+        wrong.setPort(secure.port());
+        QCOMPARE(get(wrong.resolved(QUrl(QStringLiteral("simple/ncdxml/ChannelSubject/list")))).first, 404);
+        wrong = secure;
+        wrong.setPort(cache.port());
+        QCOMPARE(get(wrong.resolved(QUrl(QStringLiteral("ncdxml/ServiceAccount/get_quotas")))).first, 404);
+    }
+
+    void deviceChecks()
+    {
+        const QUrl secure = addresses.value(QStringLiteral("platform address"));
+        QCOMPARE(get(secure.resolved(QUrl(QStringLiteral("ncdxml/ServiceAccount/get_quotas"))), false).first, 403);
+        const QString proof = SdpSimulator::deviceProof(Secret, Uid);
+        QUrl authorize = secure.resolved(QUrl(QStringLiteral("ncdxml/ServiceAccountExtended/authorize_uid")));
+        authorize.setQuery(QStringLiteral("sn=1&uid=%1&hash=%2").arg(QString::fromLatin1(QUrl::toPercentEncoding(Uid)), proof));
+        QCOMPARE(get(authorize).first, 200);
+        authorize.setQuery(QStringLiteral("sn=1&uid=%1&hash=%2").arg(QString::fromLatin1(QUrl::toPercentEncoding(Uid)),
+                                                                      QString(proof).replace(0, 1, QLatin1Char('x'))));
+        QCOMPARE(get(authorize).first, 403);
+    }
+
+    void controlCommandsWhileServing()
+    {
+        const QUrl secure = addresses.value(QStringLiteral("platform address"));
+        const QUrl quotas = secure.resolved(QUrl(QStringLiteral("ncdxml/ServiceAccount/get_quotas")));
+        QVERIFY(!command("fault ServiceAccount/get_quotas http-error").isEmpty());
+        QCOMPARE(get(quotas).first, 500);
+        output.clear();
+        QVERIFY(!command("fault ServiceAccount/get_quotas none").isEmpty());
+        QCOMPARE(get(quotas).first, 200);
+
+        output.clear();
+        QVERIFY(!command("push c?commandType=Control&commandName=Reboot").isEmpty());
+        const QUrl poll = addresses.value(QStringLiteral("push server")).resolved(QUrl(QStringLiteral("subscribe/AB")));
+        const QPair<int, QByteArray> answer = get(poll);
+        QCOMPARE(answer.first, 200);
+        QCOMPARE(answer.second, QByteArray("c?commandType=Control&commandName=Reboot\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SdpSimulatorServe)
+#include "tst_sdpsimulatorserve.moc"
