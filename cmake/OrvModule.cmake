@@ -28,6 +28,7 @@
 #    100  infrastructure/storage      records, schemas, storages, queries
 #    110  infrastructure/loaders      answers, loaders, task results, event bus
 #    110  network                     network access with idle time-outs
+#    110  network/firmware            firmware images, sources and downloaders
 #    120  infrastructure/helpers      scheduler, state machine, shared helpers
 #    130  platform/client             the service platform client
 #    140  platform/typed              typed requests and small feature modules
