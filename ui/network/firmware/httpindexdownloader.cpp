@@ -129,8 +129,9 @@ void HttpIndexDownloader::download()
     query.addQueryItem(QStringLiteral("mac"),
                        QString::fromLatin1(QUrl::toPercentEncoding(StbConfiguration::macAddress().toUpper())));
     query.addQueryItem(QStringLiteral("serial"), StbConfiguration::serial());
-    query.addQueryItem(QStringLiteral("current_firmware_version"),
-                       StbConfiguration::firmwareVersion().toString());
+    // The null version travels as an empty value, "=" included.
+    const QString version = StbConfiguration::firmwareVersion().toString();
+    query.addQueryItem(QStringLiteral("current_firmware_version"), version.isNull() ? QStringLiteral("") : version);
     url.setQuery(query);
     d->sendRequest(url);
     d->state = State_Downloading;
