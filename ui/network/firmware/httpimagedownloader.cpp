@@ -114,7 +114,8 @@ void HttpImageDownloaderPrivate::sendRequest(const QUrl &target)
     resumeOffset = 0;
     if (output) {
         resumeOffset = output->size();
-        output->seek(resumeOffset);
+        if (!output->isSequential())
+            output->seek(resumeOffset);
     }
     if (resumeOffset > 0 || !output) {
         QByteArray range = "bytes=" + QByteArray::number(resumeOffset) + '-';
@@ -160,7 +161,7 @@ void HttpImageDownloaderPrivate::append(const QByteArray &bytes)
 
 void HttpImageDownloaderPrivate::truncateOutput()
 {
-    if (!output)
+    if (!output || output->isSequential())
         return;
     output->resize(0);
     output->seek(0);
@@ -172,7 +173,7 @@ bool HttpImageDownloaderPrivate::checkHeader(const QByteArray &newBytes)
     QByteArray header;
     if (output) {
         const qint64 held = output->size();
-        if (held > 0) {
+        if (held > 0 && !output->isSequential()) {
             output->seek(0);
             header = output->read(qMin<qint64>(held, Image::HeaderLength));
             output->seek(held);
@@ -434,6 +435,23 @@ void HttpImageDownloader::onReplyFinished()
         d->state = State_Finished;
         Q_EMIT finished();
         return;
+    }
+
+    if (networkError == QNetworkReply::RemoteHostClosedError && d->output && d->pendingError == DownloadError_NoError) {
+        // The server hung up before the announced end: resume like a short body.
+        QPointer<HttpImageDownloader> guard(this);
+        d->takeData(-1);
+        if (!guard)
+            return;
+        bool ok = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        const qint64 actual = d->output->size();
+        if (ok && d->pendingError == DownloadError_NoError && actual < d->resumeOffset + length) {
+            warningLine(QString::asprintf("HttpImageDownloader: file truncated: expected %lld actual %lld",
+                                          d->resumeOffset + length, actual));
+            d->restart();
+            return;
+        }
     }
 
     if (networkError != QNetworkReply::NoError) {
