@@ -30,6 +30,18 @@ QString &brandingPath()
     return path;
 }
 
+struct DefaultServer
+{
+    QString host = QStringLiteral(ORV_FIRMWARE_DEFAULT_HOST);
+    int port = -1;
+};
+
+DefaultServer &defaultServer()
+{
+    static DefaultServer server;
+    return server;
+}
+
 OrvStb *device()
 {
     OrvStb *stb = OrvStb::instance();
@@ -171,7 +183,8 @@ SourcesList StbConfiguration::firmwareSources()
     SourcesList sources;
     QUrl defaultSource;
     defaultSource.setScheme(QStringLiteral("http"));
-    defaultSource.setHost(defaultFirmwareHost());
+    defaultSource.setHost(defaultServer().host);
+    defaultSource.setPort(defaultServer().port);
     defaultSource.setPath(QStringLiteral("/firmware/http/%1/")
                               .arg(QString::fromStdString(DraloSdk::SysInfo::boardName())));
     sources.append(SourceInfo{defaultSource, SourceInfo::Origin_Default});
@@ -205,7 +218,13 @@ void StbConfiguration::setBrandingFilePath(const QString &path)
 
 QString StbConfiguration::defaultFirmwareHost()
 {
-    return QStringLiteral(ORV_FIRMWARE_DEFAULT_HOST);
+    return defaultServer().host;
+}
+
+void StbConfiguration::setDefaultFirmwareHost(const QString &host, int port)
+{
+    defaultServer().host = host;
+    defaultServer().port = port;
 }
 
 } // namespace Firmware

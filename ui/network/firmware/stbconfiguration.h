@@ -34,8 +34,10 @@ public:
     static QString brandingFilePath();
     static void setBrandingFilePath(const QString &path);
 
-    // Host of the operator's default firmware server (ORV_FIRMWARE_DEFAULT_HOST).
+    // Host of the operator's default firmware server (ORV_FIRMWARE_DEFAULT_HOST);
+    // tests point it at a local server.
     static QString defaultFirmwareHost();
+    static void setDefaultFirmwareHost(const QString &host, int port = -1);
 };
 
 } // namespace Firmware
