@@ -4,6 +4,10 @@
 // of the host. Without the right to do so (not root) every test skips.
 
 #include "network/firmware/normdownloader.h"
+#include "network/firmware/simplechecker.h"
+
+#include "firmwareimagebuilder.h"
+#include "firmwaretestserver.h"
 
 #include "firmwareteststb.h"
 #include "normpacketbuilder.h"
@@ -79,6 +83,7 @@ private Q_SLOTS:
     void announcements_data();
     void announcements();
     void unicastHostRefused();
+    void httpBeatsNormAtEqualVersion();
 
 private:
     void send(const QHostAddress &group, quint16 port, const QByteArray &datagram);
@@ -179,6 +184,29 @@ void tst_NormDownloaderNetns::unicastHostRefused()
     downloader.download();
     QCOMPARE(errors.count(), 1);
     QCOMPARE(downloader.lastError(), AbstractDownloader::DownloadError_InvalidUrl);
+}
+
+void tst_NormDownloaderNetns::httpBeatsNormAtEqualVersion()
+{
+    FirmwareTestServer server;
+    QVERIFY(server.start());
+    FirmwareImageSpec spec = firmwareSpecWithBlocks(1, 100);
+    spec.major = 2;
+    spec.minor = 0;
+    spec.build = 1;
+    server.setBody(QStringLiteral("/firmware.bin"), buildFirmwareImage(spec));
+    const QUrl http = server.url(QStringLiteral("/firmware.bin"));
+    const QUrl norm(QStringLiteral("norm://239.1.3.1:6000"));
+
+    SimpleChecker checker(Version(1, 0, 0));
+    QSignalSpy checked(&checker, &SimpleChecker::checked);
+    checker.checkForNewFirmware({{norm, 2}, {http, 2}});
+    send(QHostAddress(norm.host()), 6000, normAnnouncement("Velmora", "orv-b200", 2, 0, 1));
+    QTRY_COMPARE(checked.count(), 1);
+    QCOMPARE(checked.first().first().toBool(), true);
+    QCOMPARE(checker.state(), SimpleChecker::CheckState_ImageFound);
+    QCOMPARE(checker.latestFirmwareInfo().url, http);
+    QCOMPARE(checker.latestFirmwareInfo().version, Version(2, 0, 1));
 }
 
 int main(int argc, char **argv)
