@@ -22,9 +22,9 @@ const int MaxPasses = 30;
 class OrvLiveTSIndexPrivate
 {
 public:
-    // Scans at most limit bytes (unbounded when negative); a scan that has
-    // met a PAT may read one more limit to find the PCR after it.
-    qint64 scan(OrvLiveTSIndex::ScanMethod method, qint64 limit);
+    qint64 scan(OrvLiveTSIndex::ScanMethod method);
+    // The last PCR of the next length bytes (at most one block).
+    qint64 lastPcr(qint64 length);
     qint64 unwrapped(qint64 pcr) const { return pcr < startPcr ? pcr + PcrWrap : pcr; }
 
     QMap<qint64, qint64> index; // PCR -> byte offset
@@ -37,31 +37,18 @@ public:
     qint64 patOffset = -1;
 };
 
-qint64 OrvLiveTSIndexPrivate::scan(OrvLiveTSIndex::ScanMethod method, qint64 limit)
+qint64 OrvLiveTSIndexPrivate::scan(OrvLiveTSIndex::ScanMethod method)
 {
     patOffset = -1;
     qint64 pending = -1;
-    qint64 walked = 0;   // offset of buffer[0] from where the scan started
-    qint64 readTotal = 0;
+    qint64 walked = 0; // offset of buffer[0] from where the scan started
     int carry = 0;
     bool firstBlock = true;
-    bool extended = false;
     uint8_t *buf = buffer.data();
     for (;;) {
-        qint64 want = BlockSize;
-        if (limit >= 0) {
-            if (readTotal >= limit) {
-                if (patOffset < 0 || extended)
-                    return -1;
-                limit += limit;
-                extended = true;
-            }
-            want = qMin(want, limit - readTotal);
-        }
-        const qint64 got = file.read(reinterpret_cast<char *>(buf) + carry, want);
+        const qint64 got = file.read(reinterpret_cast<char *>(buf) + carry, BlockSize);
         if (got <= 0)
             return -1;
-        readTotal += got;
         const int available = carry + int(got);
         int offset = 0;
         for (; offset + packetSize <= available; offset += packetSize) {
@@ -89,6 +76,19 @@ qint64 OrvLiveTSIndexPrivate::scan(OrvLiveTSIndex::ScanMethod method, qint64 lim
     }
 }
 
+qint64 OrvLiveTSIndexPrivate::lastPcr(qint64 length)
+{
+    uint8_t *buf = buffer.data();
+    const qint64 got = file.read(reinterpret_cast<char *>(buf), length);
+    qint64 last = -1;
+    for (qint64 offset = 0; offset + packetSize <= got; offset += packetSize) {
+        const TSPacket packet(buf + offset + prefixSize);
+        if (packet.hasSync() && packet.hasPCR())
+            last = packet.adaptiveField().getPCR33();
+    }
+    return last;
+}
+
 OrvLiveTSIndex::OrvLiveTSIndex(const QString &fileName)
     : d(new OrvLiveTSIndexPrivate)
 {
@@ -101,13 +101,16 @@ OrvLiveTSIndex::OrvLiveTSIndex(const QString &fileName)
     if (d->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         d->startPcr = scanForPCR(ScanMethod_FirstPcr);
 
-        // Step back from the end one window at a time; each scan stays
-        // inside its window, so a file without PCR costs one read of it.
+        // The end PCR is the last one of the last window that holds one,
+        // which the index maps to the end of the file. Windows step back
+        // from the end and each scan stays inside its own, so a file
+        // without PCR costs one read of it.
         const qint64 window = BlockSize - BlockSize % d->packetSize;
         const qint64 fileSize = d->file.size();
-        qint64 position = qMax<qint64>(0, fileSize - fileSize % d->packetSize - window);
+        const qint64 wholePackets = fileSize - fileSize % d->packetSize;
+        qint64 position = qMax<qint64>(0, wholePackets - window);
         while (d->endPcr < 0 && d->file.seek(position)) {
-            d->endPcr = d->scan(ScanMethod_NearPat, window);
+            d->endPcr = d->lastPcr(qMin(window, wholePackets - position));
             if (position == 0)
                 break;
             position = qMax<qint64>(0, position - window);
@@ -174,7 +177,7 @@ qint64 OrvLiveTSIndex::getByteOffset(float seconds)
 
 qint64 OrvLiveTSIndex::scanForPCR(ScanMethod method)
 {
-    return d->scan(method, -1);
+    return d->scan(method);
 }
 
 qint64 OrvLiveTSIndex::startPCR() const

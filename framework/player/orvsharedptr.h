@@ -69,9 +69,13 @@ public:
 private:
     void release()
     {
-        if (refCount && --*refCount == 0) {
-            delete refCount;
-            delete object;
+        int *count = refCount;
+        T *owned = object;
+        refCount = nullptr;
+        object = nullptr;
+        if (count && --*count == 0) {
+            delete count;
+            delete owned;
         }
     }
 

@@ -54,6 +54,7 @@ public:
 
     using OrvPlayer::emitError;
     using OrvPlayer::emitVideoEvent;
+    using OrvPlayer::playerTypeName;
     using OrvPlayer::setState;
 
     int speed() const override { return currentSpeed; }
