@@ -721,6 +721,13 @@ private Q_SLOTS:
         QCOMPARE(player.playExArgs().outerTransport, 1);
         player.play(QStringLiteral("rtsp://vod/film"));
         QCOMPARE(player.plays.last().url, QStringLiteral("rtsp://vod/film"));
+        // A broken override is refused like any invalid address.
+        qputenv("ORV_MEDIA_URL", "http://[::1");
+        QSignalSpy extended(&player, &OrvPlayer::gotExtendedVideoEvent);
+        player.play(QStringLiteral("rtsp://vod/film"));
+        qunsetenv("ORV_MEDIA_URL");
+        QCOMPARE(player.plays.size(), 2);
+        QCOMPARE(lastInfo(extended).errorCode, OrvPlayer::ErrorCode_InvalidUrl);
     }
 
     void fecPortOnShortPlay()
