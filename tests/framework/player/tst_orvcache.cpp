@@ -1,7 +1,6 @@
 #include "player/orvcache.h"
 #include "player/orvsharedptr.h"
-#include "core/orvlog.h"
-#include "logcapture.h"
+#include "orvlogcapture.h"
 
 #include <QtCore/QStringList>
 #include <QtTest/QTest>
@@ -49,12 +48,6 @@ class tst_OrvCache : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        OrvLog::instance()->setLogLevel(OrvLog::Warning);
-        OrvLog::instance()->setLogModules(OrvLog::Modules(0xFF));
-    }
-
     void init()
     {
         Tracked::alive = 0;
@@ -125,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(cache.totalCost(), 3);
         QCOMPARE(Tracked::alive, 2);
 
-        LogCapture log;
+        OrvLogCapture log(OrvLog::Warning);
         cache.put(QStringLiteral("a"), Ptr(new Tracked(4)), 51);
         QVERIFY(log.contains(QStringLiteral("object is too big to be placed into cache")));
         QCOMPARE(cache.get(QStringLiteral("a"))->value, 3);

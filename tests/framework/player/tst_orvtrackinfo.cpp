@@ -1,8 +1,7 @@
 #include "core/orvid.h"
 #include "player/orvlanguages.h"
 #include "player/orvtrackinfo.h"
-#include "core/orvlog.h"
-#include "logcapture.h"
+#include "orvlogcapture.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QTextStream>
@@ -13,12 +12,6 @@ class tst_OrvTrackInfo : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        OrvLog::instance()->setLogLevel(OrvLog::Warning);
-        OrvLog::instance()->setLogModules(OrvLog::Modules(0xFF));
-    }
-
     void defaults()
     {
         const OrvTrackInfo none;
@@ -138,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QString, result);
         QFETCH(bool, ok);
         QFETCH(QString, warning);
-        LogCapture log;
+        OrvLogCapture log(OrvLog::Warning);
         bool found = !ok;
         QString actual;
         if (function == QLatin1String("name"))
