@@ -24,6 +24,11 @@ float OrvLinuxPlayer::position() const
     return 0.0f;
 }
 
+float OrvLinuxPlayer::duration() const
+{
+    return 0.0f;
+}
+
 OrvPlayer::AspectRatio OrvLinuxPlayer::aspectRatio() const
 {
     return d->aspectRatio;
@@ -46,11 +51,53 @@ void OrvLinuxPlayer::setAspectRatio(AspectRatio ratio)
     d->aspectRatio = ratio;
 }
 
+bool OrvLinuxPlayer::needRebootForAspectRatio(AspectRatio) const
+{
+    return false;
+}
+
+QList<OrvTrackInfo> OrvLinuxPlayer::audioTracks(bool *ok) const
+{
+    if (ok)
+        *ok = false;
+    return {};
+}
+
+OrvTrackInfo OrvLinuxPlayer::currentAudioTrack(bool *ok) const
+{
+    if (ok)
+        *ok = false;
+    return OrvTrackInfo();
+}
+
+bool OrvLinuxPlayer::waitForCommand(int) const
+{
+    return true;
+}
+
+bool OrvLinuxPlayer::isMuted() const
+{
+    return false;
+}
+
+OrvPlayer::AudioChannels OrvLinuxPlayer::currentAudioChannels(bool *ok) const
+{
+    if (ok)
+        *ok = false;
+    return AudioChannels();
+}
+
 // Nothing plays, so there is nothing to control.
 void OrvLinuxPlayer::pause() {}
 void OrvLinuxPlayer::resume() {}
+void OrvLinuxPlayer::forward() {}
+void OrvLinuxPlayer::backward() {}
 void OrvLinuxPlayer::setSpeed(int) {}
 void OrvLinuxPlayer::setPosition(float) {}
+void OrvLinuxPlayer::setRect(const QRect &) {}
+void OrvLinuxPlayer::setFullScreen() {}
+void OrvLinuxPlayer::setAudioChannels(AudioChannels) {}
+void OrvLinuxPlayer::setAudioTrack(int) {}
 void OrvLinuxPlayer::muteAudio() {}
 void OrvLinuxPlayer::unmuteAudio() {}
 void OrvLinuxPlayer::internalPlay(const QString &, float, int, qint64) {}

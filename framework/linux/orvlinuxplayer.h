@@ -16,17 +16,36 @@ public:
 
     int speed() const override;
     float position() const override;
+    using OrvPlayer::duration;
+    float duration() const override;
     AspectRatio aspectRatio() const override;
     QList<AspectRatio> supportedAspectRatios() const override;
     void setAspectRatio(AspectRatio ratio) override;
+    bool needRebootForAspectRatio(AspectRatio ratio) const override;
+    QList<OrvTrackInfo> audioTracks(bool *ok = nullptr) const override;
+    OrvTrackInfo currentAudioTrack(bool *ok = nullptr) const override;
+    bool waitForCommand(int msecs) const override;
+    bool isMuted() const override;
+    AudioChannels currentAudioChannels(bool *ok = nullptr) const override;
 
 public Q_SLOTS:
     void pause() override;
     void resume() override;
+    void forward() override;
+    void backward() override;
     void setSpeed(int speed) override;
     void setPosition(float position) override;
+    void setRect(const QRect &rect) override;
+    void setFullScreen() override;
+    void setAudioChannels(OrvPlayer::AudioChannels flags) override;
+    void setAudioTrack(int PID) override;
     void muteAudio() override;
     void unmuteAudio() override;
+
+public:
+    using OrvPlayer::backward;
+    using OrvPlayer::forward;
+    using OrvPlayer::setRect;
 
 protected:
     void internalPlay(const QString &url, float offset, int audioPid, qint64 sourceSize) override;

@@ -1,6 +1,7 @@
 #ifndef ORVPLAYERSTATISTICS_H
 #define ORVPLAYERSTATISTICS_H
 
+#include "orvframework_export.h"
 #include "player/orvplayer.h"
 
 #include <QtCore/QDateTime>
@@ -12,7 +13,7 @@ struct OrvStopMediaData;
 // What the player reports to statistics. The statistics facade implements
 // it; the object registers itself as the instance for its lifetime, and the
 // player reports nothing while there is none.
-class OrvPlayerStatistics
+class ORVFRAMEWORK_EXPORT OrvPlayerStatistics
 {
 public:
     OrvPlayerStatistics();

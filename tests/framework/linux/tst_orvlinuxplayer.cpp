@@ -58,6 +58,23 @@ void tst_OrvLinuxPlayer::idle()
     player.muteAudio();
     QCOMPARE(player.speed(), 1);
     QCOMPARE(player.position(), 0.0f);
+    QCOMPARE(player.duration(), 0.0f);
+    bool ok = true;
+    QVERIFY(player.audioTracks(&ok).isEmpty());
+    QVERIFY(!ok);
+    QVERIFY(player.audioTracks().isEmpty());
+    ok = true;
+    QCOMPARE(player.currentAudioTrack(&ok).pid, -1);
+    QVERIFY(!ok);
+    ok = true;
+    QCOMPARE(player.currentAudioChannels(&ok), OrvPlayer::AudioChannels());
+    QVERIFY(!ok);
+    QVERIFY(player.waitForCommand(1000));
+    QVERIFY(!player.isMuted());
+    QVERIFY(!player.needRebootForAspectRatio(OrvPlayer::AspectRatio_Source));
+    player.forward();
+    player.setRect(QRect(0, 0, 10, 10));
+    QCOMPARE(player.speed(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvLinuxPlayer)

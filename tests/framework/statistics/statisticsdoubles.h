@@ -1,12 +1,13 @@
 #ifndef STATISTICSDOUBLES_H
 #define STATISTICSDOUBLES_H
 
-// Settable test doubles of the device and the player, and a loopback
-// receiver of statistics datagrams.
+// Settable test doubles of the device and its sensors, and a loopback
+// receiver of statistics datagrams. The player double is TestPlayerBase.
 
 #include "player/orvplayer.h"
 #include "core/orvsensors.h"
 #include "core/orvstb.h"
+#include "testplayerbase.h"
 #include "teststbbase.h"
 
 #include <QtCore/QList>
@@ -90,62 +91,6 @@ public:
         return linkOk;
     }
     qint64 wifiLevel() const override { return wifi; }
-};
-
-class TestPlayer : public OrvPlayer
-{
-public:
-    explicit TestPlayer(bool main = true, QObject *parent = nullptr) : OrvPlayer(main, parent) {}
-
-    int currentSpeed = 1;
-    float currentPosition = 0;
-    int flushes = 0;
-    int tos = -1;
-    bool statisticsAvailable = false;
-    int inputBitrate = 0;
-    quint64 counters[7] = {};
-    QDateTime request, receive, decode, display;
-    QStringList calls;
-
-    void enterState(State state) { setState(state); }
-
-    int speed() const override { return currentSpeed; }
-    float position() const override { return currentPosition; }
-    AspectRatio aspectRatio() const override { return AspectRatio_Auto; }
-    QList<AspectRatio> supportedAspectRatios() const override { return {}; }
-    void setAspectRatio(AspectRatio) override {}
-    void setPosition(float p) override { currentPosition = p; }
-    void muteAudio() override {}
-    void unmuteAudio() override {}
-    void setSpeed(int s) override
-    {
-        calls << QStringLiteral("setSpeed %1").arg(s);
-        currentSpeed = s;
-    }
-    void flushStatistics() override { ++flushes; }
-    qint32 getTOS() const override { return tos; }
-    bool acquireStreamStatistics(StreamStatistics *s) const override
-    {
-        if (!statisticsAvailable || !s)
-            return false;
-        s->inputBitrate = inputBitrate;
-        return true;
-    }
-    quint64 clockContinuity() const override { return counters[0]; }
-    quint64 continuityCount() const override { return counters[1]; }
-    quint64 syncLoss() const override { return counters[2]; }
-    quint64 syncError() const override { return counters[3]; }
-    quint64 patError() const override { return counters[4]; }
-    quint64 pmtError() const override { return counters[5]; }
-    quint64 pidError() const override { return counters[6]; }
-    QDateTime newMediaRequestTimestamp() const override { return request; }
-    QDateTime newMediaReceiveTimestamp() const override { return receive; }
-    QDateTime newMediaDecodeDelayTimestamp() const override { return decode; }
-    QDateTime newMediaDisplayTimestamp() const override { return display; }
-
-protected:
-    void internalPlay(const QString &url, float, int, qint64) override { calls << QStringLiteral("play ") + url; }
-    void internalStop() override { calls << QStringLiteral("stop"); }
 };
 
 // One framed record as the server reads it.

@@ -197,7 +197,7 @@ private Q_SLOTS:
     {
         OrvStatisticsCollector facade;
         facade.addStatisticCollectorImpl(new RecordingImpl(QStringLiteral("r"), &journal));
-        TestPlayer player(true);
+        TestPlayerBase player(true);
         QCOMPARE(OrvPlayer::player(), &player);
         QCOMPARE(player.playSessionId(), 0u);
 
@@ -234,14 +234,14 @@ private Q_SLOTS:
 
     void playerBase()
     {
-        TestPlayer player(true);
+        TestPlayerBase player(true);
         QCOMPARE(OrvPlayer::aspectRatioToString(OrvPlayer::AspectRatio(4100)), QStringLiteral("Test 5"));
         QCOMPARE(OrvPlayer::aspectRatioToString(OrvPlayer::AspectRatio_Combined), QStringLiteral("Combined"));
         QCOMPARE(OrvPlayer::aspectRatioToString(OrvPlayer::AspectRatio(3)), QStringLiteral("Unknown"));
         QCOMPARE(OrvPlayer::videoStateToString(OrvPlayer::State(6)), QStringLiteral("State_Unknown"));
-        player.enterState(OrvPlayer::State_Paused);
+        player.setState(OrvPlayer::State_Paused);
         QVERIFY(player.isPlaying());
-        player.enterState(OrvPlayer::State_EOF);
+        player.setState(OrvPlayer::State_EOF);
         QVERIFY(!player.isPlaying());
 
         OrvPlayer::StreamStatistics statistics;
@@ -281,7 +281,7 @@ private Q_SLOTS:
         facade.setProperty("incidentsMaxMsDelay", 40);
         facade.setProperty("serviceAccountNumber", QStringLiteral("ACC-1"));
 
-        TestPlayer player(true);
+        TestPlayerBase player(true);
         OrvPlayer::PlayExArguments args;
         args.url = QUrl(QStringLiteral("igmp://239.1.1.1:1234"));
         args.contentType = 2;

@@ -69,7 +69,7 @@ class tst_OrvVelmoraStatisticsCollector : public QObject
 
 private:
     QScopedPointer<TestStb> stb;
-    QScopedPointer<TestPlayer> player;
+    QScopedPointer<TestPlayerBase> player;
     QScopedPointer<UdpReceiver> server;
     QScopedPointer<OrvVelmoraStatisticsCollector> collector;
     Priv *d = nullptr;
@@ -119,7 +119,7 @@ private Q_SLOTS:
     {
         g_log->clear();
         stb.reset(new TestStb);
-        player.reset(new TestPlayer(true));
+        player.reset(new TestPlayerBase(true));
         server.reset(new UdpReceiver);
         collector.reset(new OrvVelmoraStatisticsCollector);
         d = Priv::get(collector.data());
@@ -588,7 +588,7 @@ private Q_SLOTS:
         data.playSessionId = player->playSessionId();
         collector->logPlayMedia(data);
         player->statisticsAvailable = true;
-        player->inputBitrate = 8 * 1024 * 1024;
+        player->streamStatistics.inputBitrate = 8 * 1024 * 1024;
         const QDateTime zap = QDateTime::fromMSecsSinceEpoch(1000000, Qt::UTC);
         player->request = zap.addMSecs(10);
         player->receive = zap.addMSecs(30);
@@ -856,7 +856,7 @@ private Q_SLOTS:
         OrvPlayer::PlayExArguments args;
         args.url = QUrl(QStringLiteral("igmp://239.0.0.1:5000"));
         player->play(args);
-        player->enterState(OrvPlayer::State_Playing);
+        player->setState(OrvPlayer::State_Playing);
         stb->testSensors()->values.insert(0, 45);
 
         auto send = [&](DraloSdk::MediaStatsData report) {
