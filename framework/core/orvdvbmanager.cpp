@@ -22,7 +22,6 @@ OrvDvbManager::OrvDvbManager(QObject *parent)
 OrvDvbManager::~OrvDvbManager()
 {
     qDebug() << "Destroy instance";
-    delete d;
     if (s_instance == this)
         s_instance = nullptr;
 }

@@ -1,6 +1,7 @@
 #ifndef ORVDVBMANAGER_H
 #define ORVDVBMANAGER_H
 
+#include <memory>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QObject>
@@ -79,7 +80,7 @@ Q_SIGNALS:
 private:
     Q_DISABLE_COPY(OrvDvbManager)
     static OrvDvbManager *s_instance;
-    OrvDvbManagerPrivate *d;
+    std::unique_ptr<OrvDvbManagerPrivate> d;
 };
 
 #endif // ORVDVBMANAGER_H

@@ -17,7 +17,6 @@ OrvFakeDvbManager::OrvFakeDvbManager(QObject *parent)
 
 OrvFakeDvbManager::~OrvFakeDvbManager()
 {
-    delete d;
 }
 
 bool OrvFakeDvbManager::tunerPresent(TunerIndex) { return false; }

@@ -1,6 +1,8 @@
 #ifndef ORVFAKEDVBMANAGER_H
 #define ORVFAKEDVBMANAGER_H
 
+#include <memory>
+
 #include "core/orvdvbmanager.h"
 
 class OrvFakeDvbManagerPrivate;
@@ -28,7 +30,7 @@ public:
     bool ciSelectMenuItem(int item) override;
 
 private:
-    OrvFakeDvbManagerPrivate *d;
+    std::unique_ptr<OrvFakeDvbManagerPrivate> d;
 };
 
 #endif // ORVFAKEDVBMANAGER_H

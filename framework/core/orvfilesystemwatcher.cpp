@@ -29,7 +29,6 @@ OrvFileSystemWatcher::~OrvFileSystemWatcher()
 {
     delete d->watcher;
     d->callbacks.clear();
-    delete d;
     if (s_instance == this)
         s_instance = nullptr;
 }

@@ -1,6 +1,7 @@
 #ifndef ORVFILESYSTEMWATCHER_H
 #define ORVFILESYSTEMWATCHER_H
 
+#include <memory>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -34,7 +35,7 @@ public Q_SLOTS:
 private:
     Q_DISABLE_COPY(OrvFileSystemWatcher)
     static OrvFileSystemWatcher *s_instance;
-    OrvFileSystemWatcherPrivate *d;
+    std::unique_ptr<OrvFileSystemWatcherPrivate> d;
 };
 
 #endif // ORVFILESYSTEMWATCHER_H

@@ -17,7 +17,6 @@ OrvLog::OrvLog()
 
 OrvLog::~OrvLog()
 {
-    delete d;
     if (s_instance == this) {
         s_instance = nullptr;
         s_level = 0;

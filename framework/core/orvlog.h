@@ -3,6 +3,7 @@
 
 #include "orvframework_export.h"
 
+#include <memory>
 #include <QtCore/QFlags>
 #include <QtCore/QString>
 
@@ -61,7 +62,7 @@ private:
     static int s_level;
     static int s_modules;
     static OrvLog *s_instance;
-    OrvLogPrivate *d;
+    std::unique_ptr<OrvLogPrivate> d;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OrvLog::Modules)

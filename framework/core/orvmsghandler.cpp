@@ -157,7 +157,6 @@ OrvMsgHandler::~OrvMsgHandler()
         if (d->outputs & Syslog)
             OrvMsgHandlerPrivate::sinks().syslogClose();
     }
-    delete d;
     g_instance.testAndSetOrdered(this, nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include "orvframework_export.h"
 
+#include <memory>
 #include <QtCore/QFlags>
 #include <QtCore/QtGlobal>
 #include <QtCore/QString>
@@ -38,7 +39,7 @@ private:
     Q_DISABLE_COPY(OrvMsgHandler)
     void handle(QtMsgType type, const char *text);
 
-    OrvMsgHandlerPrivate *d;
+    std::unique_ptr<OrvMsgHandlerPrivate> d;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OrvMsgHandler::Outputs)

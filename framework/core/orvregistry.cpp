@@ -31,7 +31,6 @@ OrvRegistry::OrvRegistry()
 
 OrvRegistry::~OrvRegistry()
 {
-    delete d;
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -124,5 +123,5 @@ void OrvRegistry::disableSignalForKey(const QString &key)
 void OrvRegistry::notifyChanged(const QString &key)
 {
     if (d->signalledKeys.contains(key))
-        emit valueChanged(key);
+        Q_EMIT valueChanged(key);
 }

@@ -3,6 +3,7 @@
 
 #include "orvframework_export.h"
 
+#include <memory>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 
@@ -40,7 +41,7 @@ public:
     void enableSignalForKey(const QString &key);
     void disableSignalForKey(const QString &key);
 
-signals:
+Q_SIGNALS:
     void valueChanged(const QString &key);
 
 protected:
@@ -51,7 +52,7 @@ protected:
 private:
     Q_DISABLE_COPY(OrvRegistry)
     static OrvRegistry *s_instance;
-    OrvRegistryPrivate *d;
+    std::unique_ptr<OrvRegistryPrivate> d;
 };
 
 #endif // ORVREGISTRY_H

@@ -178,7 +178,6 @@ OrvStb::~OrvStb()
     delete d->keyboardLayouts;
     delete d->sensors;
     delete d->resetController;
-    delete d;
     if (m_instance == this)
         m_instance = nullptr;
 }

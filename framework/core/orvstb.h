@@ -6,6 +6,7 @@
 #include "core/orvobject.h"
 #include "core/orvvideooutput.h"
 
+#include <memory>
 #include <QtCore/QDateTime>
 #include <QtCore/QFlags>
 #include <QtCore/QList>
@@ -501,7 +502,7 @@ private Q_SLOTS:
 private:
     Q_DISABLE_COPY(OrvStb)
     static OrvStb *m_instance;
-    OrvStbPrivate *d;
+    std::unique_ptr<OrvStbPrivate> d;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OrvStb::ScartModes)

@@ -39,7 +39,6 @@ OrvZlibBuffer::~OrvZlibBuffer()
 {
     if (d->state == Inflating)
         inflateEnd(&d->stream);
-    delete d;
 }
 
 int OrvZlibBuffer::readPersent() const

@@ -1,6 +1,7 @@
 #ifndef ORVZLIBBUFFER_H
 #define ORVZLIBBUFFER_H
 
+#include <memory>
 #include <QtCore/QByteArray>
 #include <QtCore/QIODevice>
 
@@ -29,7 +30,7 @@ protected:
 private:
     void internalReset();
     Q_DISABLE_COPY(OrvZlibBuffer)
-    OrvZlibBufferPrivate *d;
+    std::unique_ptr<OrvZlibBufferPrivate> d;
 };
 
 #endif // ORVZLIBBUFFER_H

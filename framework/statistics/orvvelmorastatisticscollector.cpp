@@ -309,7 +309,6 @@ OrvVelmoraStatisticsCollector::~OrvVelmoraStatisticsCollector()
         // Waits for a locked operation still running elsewhere.
         Locker locker(d->mutex.data());
     }
-    delete d;
 }
 
 QString OrvVelmoraStatisticsCollector::type() const
@@ -778,7 +777,7 @@ void OrvVelmoraStatisticsCollector::logChannelChange(quint32 channelId, int numb
                                                      OrvStatisticsCollector::StreamType streamType, QDateTime time)
 {
     Locker locker(d->mutex.data());
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::Channel, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::Channel, 0);
     orv_channel_v0_s record{};
     record.channelId = channelId;
     record.number = number;
@@ -791,7 +790,7 @@ void OrvVelmoraStatisticsCollector::logVodTitlePurchased(int titleId, int price,
                                                          const QDateTime &validTo, QDateTime time)
 {
     Locker locker(d->mutex.data());
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::VodPurchase, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::VodPurchase, 0);
     orv_vod_purchase_v0_s record{};
     record.titleId = titleId;
     record.price = price;
@@ -811,7 +810,7 @@ void OrvVelmoraStatisticsCollector::logBillEvent(OrvStatisticsCollector::BillEve
         warningLine() << Q_FUNC_INFO << "billing period too long to send:" << int(text.size()) << "bytes";
         return;
     }
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::Bill, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::Bill, 0);
     orv_bill_v0_s record{};
     record.type = quint8(type);
     record.sum = sum;
@@ -825,7 +824,7 @@ void OrvVelmoraStatisticsCollector::logVodTitleSelected(quint32 sessionId, int t
                                                         OrvStatisticsCollector::StreamType, QDateTime time)
 {
     Locker locker(d->mutex.data());
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::Vod, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::Vod, 0);
     orv_vod_v0_s record{};
     record.sessionId = sessionId;
     record.titleId = titleId;
@@ -839,7 +838,7 @@ void OrvVelmoraStatisticsCollector::logShelfVodSelected(int movieId, quint32 pos
 {
     Locker locker(d->mutex.data());
     const QByteArray text = shelf.toUtf8();
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::ShelfVod, 1);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::ShelfVod, 1);
     orv_shvs_v1_s record{};
     record.textLength = quint32(shelf.size());
     record.movieId = movieId;
@@ -855,7 +854,7 @@ void OrvVelmoraStatisticsCollector::logHighlightVodItem(int itemId, quint32 posi
 {
     Locker locker(d->mutex.data());
     const QByteArray bytes = text.toUtf8();
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::VodHighlight, 1);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::VodHighlight, 1);
     orv_vod_highlight_v1_s record{};
     record.textLength = quint32(text.size());
     record.itemId = itemId;
@@ -869,7 +868,7 @@ void OrvVelmoraStatisticsCollector::logMenuOpened(const QString &name, QDateTime
 {
     Locker locker(d->mutex.data());
     const QByteArray bytes = name.toUtf8();
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::Menu, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::Menu, 0);
     orv_menu_v0_s record{};
     record.nameLength = quint32(name.size());
     kit.add(&record, sizeof record);
@@ -880,7 +879,7 @@ void OrvVelmoraStatisticsCollector::logMenuOpened(const QString &name, QDateTime
 void OrvVelmoraStatisticsCollector::logTimeShiftSelected(quint32 channelId, int shift, int duration, QDateTime time)
 {
     Locker locker(d->mutex.data());
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::TimeShift, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::TimeShift, 0);
     orv_time_shift_v0_s record{};
     record.channelId = channelId;
     record.shift = shift;
@@ -892,9 +891,9 @@ void OrvVelmoraStatisticsCollector::logTimeShiftSelected(quint32 channelId, int 
 void OrvVelmoraStatisticsCollector::logPauseMedia(quint32 sessionId, QDateTime time)
 {
     Locker locker(d->mutex.data());
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::Pause, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::Pause, 0);
     orv_pause_v0_s record{};
-    const QByteArray url = fillSessionPart(d, &record, sessionId);
+    const QByteArray url = fillSessionPart(d.get(), &record, sessionId);
     kit.add(&record, sizeof record);
     kit.add(url.constData(), unsigned(url.size()));
     d->sendDatagram(kit.packed(record), Priority_Low);
@@ -903,9 +902,9 @@ void OrvVelmoraStatisticsCollector::logPauseMedia(quint32 sessionId, QDateTime t
 void OrvVelmoraStatisticsCollector::logResumePausedMedia(quint32 sessionId, QDateTime time)
 {
     Locker locker(d->mutex.data());
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::Resume, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::Resume, 0);
     orv_resume_v0_s record{};
-    const QByteArray url = fillSessionPart(d, &record, sessionId);
+    const QByteArray url = fillSessionPart(d.get(), &record, sessionId);
     kit.add(&record, sizeof record);
     kit.add(url.constData(), unsigned(url.size()));
     d->sendDatagram(kit.packed(record), Priority_Low);
@@ -914,9 +913,9 @@ void OrvVelmoraStatisticsCollector::logResumePausedMedia(quint32 sessionId, QDat
 void OrvVelmoraStatisticsCollector::logResumeWoundMedia(quint32 sessionId, double position, QDateTime time)
 {
     Locker locker(d->mutex.data());
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::WindResume, 1);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::WindResume, 1);
     orv_wind_resume_v1_s record{};
-    const QByteArray url = fillSessionPart(d, &record.session, sessionId);
+    const QByteArray url = fillSessionPart(d.get(), &record.session, sessionId);
     record.position = roundHalfUp(position);
     kit.add(&record, sizeof record);
     kit.add(url.constData(), unsigned(url.size()));
@@ -936,7 +935,7 @@ void OrvVelmoraStatisticsCollector::logStbEnterStandby(OrvStatisticsCollector::P
     if (state == OrvStatisticsCollector::PowerState_NoChange)
         return;
     locker.relock();
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::Power, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::Power, 0);
     orv_power_v0_s record{};
     record.powerState = qint32(state);
     kit.add(&record, sizeof record);
@@ -951,7 +950,7 @@ void OrvVelmoraStatisticsCollector::logBootTime(QDateTime time)
         d->bootLoadTimeMs = quint32(quint64(stb->stbLoadTime()));
     if (d->bootAppUptimeMs == 0 && stb)
         d->bootAppUptimeMs = quint32(quint64(stb->appMsUptime()));
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::BootTime, 0);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::BootTime, 0);
     orv_boot_time_v0_s record{};
     record.loadTimeMs = d->bootLoadTimeMs;
     record.appUptimeMs = d->bootAppUptimeMs;
@@ -1018,7 +1017,7 @@ void OrvVelmoraStatisticsCollector::logMediaZapTime(const QDateTime &zapStart, Q
         record.zapToDisplay = 0xFFFFFFFFu;
     }
 
-    MessageKit kit = startFrame(d, time, OrvStatisticsTags::MediaZap, 1);
+    MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::MediaZap, 1);
     kit.add(&record, sizeof record);
     kit.add(url.constData(), unsigned(url.size()));
     d->sendDatagram(kit.packed(record), Priority_Low);
@@ -1056,7 +1055,7 @@ void OrvVelmoraStatisticsCollector::logPlayMedia(const OrvStatisticsCollector::P
                                                       + QLatin1Char('"'));
     const QByteArray url = data.url.toLatin1();
 
-    MessageKit kit = startFrame(d, data.time, OrvStatisticsTags::Play, 2);
+    MessageKit kit = startFrame(d.get(), data.time, OrvStatisticsTags::Play, 2);
     orv_play_v2_s record{};
     record.regionId = d->regionId;
     record.subRegionId = d->subRegionId;
@@ -1109,9 +1108,9 @@ void OrvVelmoraStatisticsCollector::logStopMedia(const OrvStatisticsCollector::S
         if (player->acquireStreamStatistics(&statistics))
             entry->statisticsSnapshot = QSharedPointer<OrvPlayer::StreamStatistics>::create(statistics);
     }
-    MessageKit kit = startFrame(d, data.time, OrvStatisticsTags::Stop, 0);
+    MessageKit kit = startFrame(d.get(), data.time, OrvStatisticsTags::Stop, 0);
     orv_stop_v0_s record{};
-    const QByteArray url = fillSessionPart(d, &record, data.playSessionId);
+    const QByteArray url = fillSessionPart(d.get(), &record, data.playSessionId);
     kit.add(&record, sizeof record);
     kit.add(url.constData(), unsigned(url.size()));
     d->sendDatagram(kit.packed(record), Priority_Low);
@@ -1586,23 +1585,23 @@ void OrvVelmoraStatisticsCollector::logMediaStats(void *data)
 
     orv_media_stat_v14_s record{};
     quint16 flags = report->flags;
-    fillDeviceFields(d, stb, uptime, *report, &record);
+    fillDeviceFields(d.get(), stb, uptime, *report, &record);
     fillAvFields(sessionId, reportMs, &record);
-    fillTypeOfService(d, player, &record);
+    fillTypeOfService(d.get(), player, &record);
     QSharedPointer<SessionCacheEntry> entry = d->sessionCache.value(sessionId);
     fillSessionFields(entry.data(), player, sessionId, uptime, &flags, &record);
 
     const QString defaultInterface = stb ? stb->defaultNetworkInterface() : QString();
     if (stb)
-        fillNetworkFields(d, stb, appMs, defaultInterface, &record);
+        fillNetworkFields(d.get(), stb, appMs, defaultInterface, &record);
     record.averageCpuLoad = d->averageCpuLoad;
     record.maxCpuLoad = d->maxCpuLoad;
     if (d->nproc == 255 && stb)
         d->nproc = quint8(stb->numberOfCores());
     record.cores = d->nproc;
-    fillStreamErrors(d, player, &record);
-    fillLinkAndHdmi(d, stb, defaultInterface, &record);
-    fillActivityFields(d, uptime, &record);
+    fillStreamErrors(d.get(), player, &record);
+    fillLinkAndHdmi(d.get(), stb, defaultInterface, &record);
+    fillActivityFields(d.get(), uptime, &record);
 
     if (stb && stb->isScreensaverActive())
         flags |= 0x0020;
@@ -1639,7 +1638,7 @@ void OrvVelmoraStatisticsCollector::sendMediaRecord(quint32 tag, const QDateTime
     record->sequence = d->mediaStatsSequence++;
     record->serialLength = quint8(serial.size());
     validateMsgAttributes(record, sessionId);
-    MessageKit kit = startFrame(d, frameTime, tag, 14);
+    MessageKit kit = startFrame(d.get(), frameTime, tag, 14);
     kit.add(record, sizeof *record);
     kit.add(d->modelName.constData(), unsigned(d->modelName.size()));
     kit.add(serial.constData(), unsigned(serial.size()));

@@ -3,6 +3,7 @@
 
 #include "statistics/orvstatisticscollectorimpl.h"
 
+#include <memory>
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -148,7 +149,7 @@ private:
     QVariant serverPortValue() const;
     void setServerPortValue(const QVariant &value);
 
-    OrvVelmoraStatisticsCollectorPriv *d;
+    std::unique_ptr<OrvVelmoraStatisticsCollectorPriv> d;
     friend class OrvVelmoraStatisticsCollectorPriv;
 };
 

@@ -65,7 +65,7 @@ class OrvVelmoraStatisticsCollector::OrvVelmoraStatisticsCollectorPriv
 public:
     explicit OrvVelmoraStatisticsCollectorPriv(OrvVelmoraStatisticsCollector *q);
 
-    static OrvVelmoraStatisticsCollectorPriv *get(OrvVelmoraStatisticsCollector *q) { return q->d; }
+    static OrvVelmoraStatisticsCollectorPriv *get(OrvVelmoraStatisticsCollector *q) { return q->d.get(); }
 
     // Transport.
     bool sendDatagram(const QByteArray &datagram, Priority priority);

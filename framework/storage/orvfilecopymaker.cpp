@@ -147,12 +147,12 @@ void OrvFileCopyMaker::emitCopyProgress(const QString &fullFileName, qint64 byte
     if (now - m_lastProgressTime < ProgressIntervalMs)
         return;
     m_lastProgressTime = now;
-    emit copyProgress(bytesReceived, bytesTotal);
-    emit copyProgress(fullFileName, bytesReceived, bytesTotal);
+    Q_EMIT copyProgress(bytesReceived, bytesTotal);
+    Q_EMIT copyProgress(fullFileName, bytesReceived, bytesTotal);
 }
 
 void OrvFileCopyMaker::emitCopyFinished(const QString &fullFileName, FileCopied status)
 {
-    emit copyFinished(status);
-    emit copyFinished(fullFileName, status);
+    Q_EMIT copyFinished(status);
+    Q_EMIT copyFinished(fullFileName, status);
 }

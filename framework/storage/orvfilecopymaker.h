@@ -39,7 +39,7 @@ public:
     void emitCopyProgress(const QString &fullFileName, qint64 bytesReceived, qint64 bytesTotal);
     void emitCopyFinished(const QString &fullFileName, FileCopied status);
 
-signals:
+Q_SIGNALS:
     void copyProgress(qint64 bytesReceived, qint64 bytesTotal);
     void copyProgress(const QString &fullFileName, qint64 bytesReceived, qint64 bytesTotal);
     void copyFinished(OrvFileCopyMaker::FileCopied status);

@@ -147,7 +147,7 @@ void OrvFileCopyMakerAsyncPrivate::run()
             return;
         if (queue.isEmpty()) {
             busy = false;
-            emit owner->copyFinished();
+            Q_EMIT owner->copyFinished();
             while (queue.isEmpty() && !stopRequested)
                 wakeCondition.wait(&mutex);
             continue;
@@ -162,7 +162,7 @@ void OrvFileCopyMakerAsyncPrivate::run()
 
         qDebug() << "virtual void OrvFileCopyMakerAsyncPrivate::run()"
                  << "Copy file: " << entry.source << entry.destination;
-        emit owner->fileCopyStarted(entry.source);
+        Q_EMIT owner->fileCopyStarted(entry.source);
         const bool copied = copier.simpleCopy(entry.source, entry.destination);
 
         locker.relock();
@@ -259,7 +259,7 @@ bool OrvFileCopyMakerAsync::addFileToCopyQueue(const QString &fileSrc, const QSt
     }
     // Emitted without the lock, so a receiver may queue more files at once.
     if (batchStarted)
-        emit copyStarted();
+        Q_EMIT copyStarted();
     return true;
 }
 
@@ -294,6 +294,6 @@ void OrvFileCopyMakerAsync::reportProgress(const QString &fileFullName, qint64 b
     if (now - m_lastProgressTime < ProgressIntervalMs)
         return;
     m_lastProgressTime = now;
-    emit fileProgress(fileFullName, bytesReceived, bytesTotal);
-    emit totalProgress(batchBytesDone + bytesReceived, batchBytes, batchFilesDone, batchFiles);
+    Q_EMIT fileProgress(fileFullName, bytesReceived, bytesTotal);
+    Q_EMIT totalProgress(batchBytesDone + bytesReceived, batchBytes, batchFilesDone, batchFiles);
 }

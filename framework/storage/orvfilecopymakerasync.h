@@ -25,7 +25,7 @@ public:
                             Orv::OrvMediaType type = Orv::MediaAll);
     void terminateCopy(bool dropCurrent = false);
 
-signals:
+Q_SIGNALS:
     void fileCopyStarted(const QString &fileFullName);
     void fileProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal);
     void fileCopied(const QString &fileFullName, OrvFileCopyMaker::FileCopied result);
@@ -33,7 +33,7 @@ signals:
     void totalProgress(qint64 bytesReceived, qint64 bytesTotal, qint64 filesReceived, qint64 filesTotal);
     void copyFinished();
 
-public slots:
+public Q_SLOTS:
     void onFileProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal);
 
 private:

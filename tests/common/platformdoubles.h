@@ -87,7 +87,7 @@ public:
     void setState(int state) override
     {
         states << state;
-        emit stateChanged(state);
+        Q_EMIT stateChanged(state);
     }
 };
 

@@ -5,10 +5,10 @@
 #include <QtCore/QStandardPaths>
 #include <QtTest/QTest>
 
-class TestFecAbi : public QObject
+class tst_FecAbi : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void sonameAndExportedNames();
     void loadAndUnloadLines();
 
@@ -23,7 +23,7 @@ private:
     }
 };
 
-void TestFecAbi::sonameAndExportedNames()
+void tst_FecAbi::sonameAndExportedNames()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("nm")).isEmpty())
         QSKIP("binutils are not installed");
@@ -48,7 +48,7 @@ void TestFecAbi::sonameAndExportedNames()
     QCOMPARE(exported, expected);
 }
 
-void TestFecAbi::loadAndUnloadLines()
+void tst_FecAbi::loadAndUnloadLines()
 {
     QProcess p;
     p.start(QStringLiteral(FECSTREAM_PROBE), { QStringLiteral(FECSTREAM_PATH) });
@@ -57,5 +57,5 @@ void TestFecAbi::loadAndUnloadLines()
     QCOMPARE(p.readAllStandardOutput(), QByteArray("LIBFECSTREAM: attached\nLIBFECSTREAM: detached\n"));
 }
 
-QTEST_GUILESS_MAIN(TestFecAbi)
+QTEST_GUILESS_MAIN(tst_FecAbi)
 #include "tst_fecabi.moc"

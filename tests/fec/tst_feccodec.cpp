@@ -70,10 +70,10 @@ QSet<uint32_t> lossSet(uint32_t K, uint32_t count, uint32_t seed)
 
 } // namespace
 
-class TestFecCodec : public QObject
+class tst_FecCodec : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void encoderPackets_data();
     void encoderPackets();
     void encoderRoundsKDown();
@@ -95,7 +95,7 @@ private slots:
     void decoderQueries();
 };
 
-void TestFecCodec::encoderPackets_data()
+void tst_FecCodec::encoderPackets_data()
 {
     QTest::addColumn<uint>("perPacket");
     QTest::addColumn<QList<uint>>("firstIds");
@@ -105,7 +105,7 @@ void TestFecCodec::encoderPackets_data()
     QTest::newRow("four symbols per packet") << 4u << QList<uint> { 0, 4, 8 } << QList<uint> { 4, 4, 3 };
 }
 
-void TestFecCodec::encoderPackets()
+void tst_FecCodec::encoderPackets()
 {
     QFETCH(uint, perPacket);
     QFETCH(QList<uint>, firstIds);
@@ -141,7 +141,7 @@ void TestFecCodec::encoderPackets()
     fecFreeEncoderContext(enc);
 }
 
-void TestFecCodec::encoderRoundsKDown()
+void tst_FecCodec::encoderRoundsKDown()
 {
     OrvRaptorEncoderContext *a = fecAllocEncoderContext(1001, 4, 10, 7);
     OrvRaptorEncoderContext *b = fecAllocEncoderContext(1000, 4, 10, 7);
@@ -152,7 +152,7 @@ void TestFecCodec::encoderRoundsKDown()
     fecFreeEncoderContext(b);
 }
 
-void TestFecCodec::encoderRefusesBadParameters_data()
+void tst_FecCodec::encoderRefusesBadParameters_data()
 {
     QTest::addColumn<uint>("K");
     QTest::addColumn<uint>("T");
@@ -167,7 +167,7 @@ void TestFecCodec::encoderRefusesBadParameters_data()
     QTest::newRow("symbol size not a multiple of 4") << 100u << 10u << 10u << 1u;
 }
 
-void TestFecCodec::encoderRefusesBadParameters()
+void tst_FecCodec::encoderRefusesBadParameters()
 {
     QFETCH(uint, K);
     QFETCH(uint, T);
@@ -176,7 +176,7 @@ void TestFecCodec::encoderRefusesBadParameters()
     QVERIFY(!fecAllocEncoderContext(K, T, R, perPacket));
 }
 
-void TestFecCodec::encoderBlockState()
+void tst_FecCodec::encoderBlockState()
 {
     const uint32_t T = 8;
     OrvRaptorEncoderContext *enc = fecAllocEncoderContext(8, T, 2, 2);
@@ -211,7 +211,7 @@ void TestFecCodec::encoderBlockState()
     fecFreeEncoderContext(enc);
 }
 
-void TestFecCodec::encoderSolvesEveryK()
+void tst_FecCodec::encoderSolvesEveryK()
 {
     // With the fixed-point parameter rule these K give a singular code: the
     // encoder refuses them instead of sending repair data that restores
@@ -242,7 +242,7 @@ void TestFecCodec::encoderSolvesEveryK()
     }
 }
 
-void TestFecCodec::roundTrip_data()
+void tst_FecCodec::roundTrip_data()
 {
     QTest::addColumn<uint>("K");
     QTest::addColumn<uint>("T");
@@ -277,7 +277,7 @@ void TestFecCodec::roundTrip_data()
     QTest::newRow("last seven of 40, R=4") << 40u << 16u << QList<uint> { 33, 34, 35, 36, 37, 38, 39 } << 0;
 }
 
-void TestFecCodec::roundTrip()
+void tst_FecCodec::roundTrip()
 {
     QFETCH(uint, K);
     QFETCH(uint, T);
@@ -333,7 +333,7 @@ void TestFecCodec::roundTrip()
     Q_UNUSED(before);
 }
 
-void TestFecCodec::protectionAcrossBlocks_data()
+void tst_FecCodec::protectionAcrossBlocks_data()
 {
     // Where the repair stream of a block (its table, then its repair symbols
     // spread over a block's time) stands against the block's source
@@ -348,7 +348,7 @@ void TestFecCodec::protectionAcrossBlocks_data()
     QTest::newRow("table ahead, repair at the block's end") << -30 << true;
 }
 
-void TestFecCodec::protectionAcrossBlocks()
+void tst_FecCodec::protectionAcrossBlocks()
 {
     QFETCH(int, repairOffset);
     QFETCH(bool, repairAtBlockEnd);
@@ -416,7 +416,7 @@ void TestFecCodec::protectionAcrossBlocks()
     QCOMPARE(rx.dec->lostTotal, restorable);
 }
 
-void TestFecCodec::repairBeyondPrecomputedTriples()
+void tst_FecCodec::repairBeyondPrecomputedTriples()
 {
     // Repair ids from K + K/2 on have no precomputed triple; they still
     // restore the block.
@@ -437,7 +437,7 @@ void TestFecCodec::repairBeyondPrecomputedTriples()
     QVERIFY(rx.delivered == b.source);
 }
 
-void TestFecCodec::noRepairStreamPassesThrough()
+void tst_FecCodec::noRepairStreamPassesThrough()
 {
     const uint32_t K = 16, T = 188;
     Receiver rx(K, T);
@@ -450,7 +450,7 @@ void TestFecCodec::noRepairStreamPassesThrough()
     QVERIFY(rx.delivered == data);
 }
 
-void TestFecCodec::repeatedDatagramKeepsTheBlock()
+void tst_FecCodec::repeatedDatagramKeepsTheBlock()
 {
     const uint32_t K = 20, T = 16;
     const QList<ProtectedBlock> blocks = encodeBlocks(K, T, 4, 2);
@@ -476,7 +476,7 @@ void TestFecCodec::repeatedDatagramKeepsTheBlock()
     QVERIFY(rx.delivered == b.source);
 }
 
-void TestFecCodec::badSourceDatagrams()
+void tst_FecCodec::badSourceDatagrams()
 {
     const uint32_t K = 16, T = 188;
     Receiver rx(K, T);
@@ -504,7 +504,7 @@ void TestFecCodec::badSourceDatagrams()
     QCOMPARE(fecDecoderReadRepairDatagram(nullptr, bytes(d), T), 0);
 }
 
-void TestFecCodec::badRepairDatagrams_data()
+void tst_FecCodec::badRepairDatagrams_data()
 {
     const uint32_t K = 16, T = 8;
     QTest::addColumn<QByteArray>("datagram");
@@ -528,7 +528,7 @@ void TestFecCodec::badRepairDatagrams_data()
     QTest::newRow("id at 2K") << symbol(2 * K, int(T + 4));
 }
 
-void TestFecCodec::badRepairDatagrams()
+void tst_FecCodec::badRepairDatagrams()
 {
     QFETCH(QByteArray, datagram);
     Receiver rx(16, 8);
@@ -537,7 +537,7 @@ void TestFecCodec::badRepairDatagrams()
     QVERIFY(!rx.dec->tableReceived);
 }
 
-void TestFecCodec::secondTableCopyOnlyMarksReceived()
+void tst_FecCodec::secondTableCopyOnlyMarksReceived()
 {
     Receiver rx(16, 8);
     const QByteArray table = repairTable(16, 1, 500);
@@ -553,7 +553,7 @@ void TestFecCodec::secondTableCopyOnlyMarksReceived()
     QCOMPARE(fecIsRaptorStreamExist(rx.dec), 0);
 }
 
-void TestFecCodec::decoderQueries()
+void tst_FecCodec::decoderQueries()
 {
     Receiver rx(16, 188);
     QCOMPARE(fecDecoderK(rx.dec), 16u);
@@ -570,5 +570,5 @@ void TestFecCodec::decoderQueries()
     QVERIFY(!fecAllocDecoderContext(16, 190));
 }
 
-QTEST_GUILESS_MAIN(TestFecCodec)
+QTEST_GUILESS_MAIN(tst_FecCodec)
 #include "tst_feccodec.moc"

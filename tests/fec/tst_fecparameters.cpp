@@ -96,10 +96,10 @@ std::vector<uint32_t> readSection(const QString &text, const QString &name)
 
 } // namespace
 
-class TestFecParameters : public QObject
+class tst_FecParameters : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void parametersFollowTheRfcRule();
     void knownParameters_data();
     void knownParameters();
@@ -114,7 +114,7 @@ private slots:
     void sequenceComparison();
 };
 
-void TestFecParameters::parametersFollowTheRfcRule()
+void tst_FecParameters::parametersFollowTheRfcRule()
 {
     for (uint32_t K = 4; K <= 1023; ++K) {
         const Params rfc = rfcParams(K);
@@ -142,7 +142,7 @@ void TestFecParameters::parametersFollowTheRfcRule()
     }
 }
 
-void TestFecParameters::knownParameters_data()
+void tst_FecParameters::knownParameters_data()
 {
     QTest::addColumn<uint>("K");
     QTest::addColumn<uint>("S");
@@ -154,7 +154,7 @@ void TestFecParameters::knownParameters_data()
     QTest::newRow("K=741 (Q12 root of 5929 above 77)") << 741u << 53u << 12u << 806u << 809u;
 }
 
-void TestFecParameters::knownParameters()
+void tst_FecParameters::knownParameters()
 {
     QFETCH(uint, K);
     const Params p = libraryParams(K);
@@ -164,7 +164,7 @@ void TestFecParameters::knownParameters()
     QTEST(p.Lp, "Lp");
 }
 
-void TestFecParameters::fixedPoint()
+void tst_FecParameters::fixedPoint()
 {
     QCOMPARE(fixed_div(int_to_fixed(3), int_to_fixed(2)), 6144);
     QCOMPARE(fixed_div(int_to_fixed(1), int_to_fixed(3)), 1365);
@@ -181,7 +181,7 @@ void TestFecParameters::fixedPoint()
     QCOMPARE(int_to_fixed(0x100000), 0);
 }
 
-void TestFecParameters::primesAndBinomials()
+void tst_FecParameters::primesAndBinomials()
 {
     for (uint32_t n : { 0u, 1u, 2u, 3u, 5u, 7u, 53u, 1087u })
         QVERIFY2(isPrime(n), qPrintable(QString::number(n)));
@@ -192,7 +192,7 @@ void TestFecParameters::primesAndBinomials()
     QCOMPARE(choose(3, 5), 0u);
 }
 
-void TestFecParameters::tablesMatchThePublishedLists()
+void tst_FecParameters::tablesMatchThePublishedLists()
 {
     QFile file(QStringLiteral(ORV_TEST_FIXTURES "/fec/rfc5053-tables.txt"));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -218,7 +218,7 @@ void TestFecParameters::tablesMatchThePublishedLists()
     QCOMPARE(deg(1048575), 40u);
 }
 
-void TestFecParameters::baseContextRefusesUnsupportedSizes_data()
+void tst_FecParameters::baseContextRefusesUnsupportedSizes_data()
 {
     QTest::addColumn<uint>("K");
     QTest::addColumn<uint>("T");
@@ -229,14 +229,14 @@ void TestFecParameters::baseContextRefusesUnsupportedSizes_data()
     QTest::newRow("T not a multiple of 4") << 8u << 6u;
 }
 
-void TestFecParameters::baseContextRefusesUnsupportedSizes()
+void tst_FecParameters::baseContextRefusesUnsupportedSizes()
 {
     QFETCH(uint, K);
     QFETCH(uint, T);
     QVERIFY(!fecAllocBaseContext(K, T));
 }
 
-void TestFecParameters::headerLayout()
+void tst_FecParameters::headerLayout()
 {
     OrvRaptorEncoderContext *enc = fecAllocEncoderContext(1000, 4, 500, 1);
     QVERIFY(enc);
@@ -251,7 +251,7 @@ void TestFecParameters::headerLayout()
     fecFreeEncoderContext(enc);
 }
 
-void TestFecParameters::readerTakesTenBitsOfK()
+void tst_FecParameters::readerTakesTenBitsOfK()
 {
     // K field 1024 + 8, two symbols per packet, 2 x 188-byte symbols.
     const uint8_t header[4] = { 0x04, 0x08, 0x20, 0x00 };
@@ -262,7 +262,7 @@ void TestFecParameters::readerTakesTenBitsOfK()
     QCOMPARE(fecIsRaptorStream(nullptr, header, 3, &blockBytes), 0);
 }
 
-void TestFecParameters::sequenceComparison_data()
+void tst_FecParameters::sequenceComparison_data()
 {
     QTest::addColumn<uint>("a");
     QTest::addColumn<uint>("b");
@@ -275,12 +275,12 @@ void TestFecParameters::sequenceComparison_data()
     QTest::newRow("only low 16 bits count") << 0x10005u << 5u << 0;
 }
 
-void TestFecParameters::sequenceComparison()
+void tst_FecParameters::sequenceComparison()
 {
     QFETCH(uint, a);
     QFETCH(uint, b);
     QTEST(valcmp16(a, b), "result");
 }
 
-QTEST_GUILESS_MAIN(TestFecParameters)
+QTEST_GUILESS_MAIN(tst_FecParameters)
 #include "tst_fecparameters.moc"

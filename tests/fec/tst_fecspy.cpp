@@ -188,10 +188,10 @@ void feedPaced(SpyFixture &f, const QList<QByteArray> &packets, const QList<int6
 
 } // namespace
 
-class TestFecSpy : public QObject
+class tst_FecSpy : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void firstDatagramLeavesChannelZero();
     void datagramValidity_data();
@@ -215,12 +215,12 @@ private:
     QString m_ts;
 };
 
-void TestFecSpy::initTestCase()
+void tst_FecSpy::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-void TestFecSpy::firstDatagramLeavesChannelZero()
+void tst_FecSpy::firstDatagramLeavesChannelZero()
 {
     SpyFixture f;
     f.feed(packet(0x200, 0));
@@ -236,7 +236,7 @@ void TestFecSpy::firstDatagramLeavesChannelZero()
     QCOMPARE(f.spy->counters[SPY_DATAGRAMS], 1u);
 }
 
-void TestFecSpy::datagramValidity_data()
+void tst_FecSpy::datagramValidity_data()
 {
     QTest::addColumn<QByteArray>("datagram");
     QTest::addColumn<uint>("counted");
@@ -250,7 +250,7 @@ void TestFecSpy::datagramValidity_data()
     QTest::newRow("a packet without sync byte") << badSync << 0u;
 }
 
-void TestFecSpy::datagramValidity()
+void tst_FecSpy::datagramValidity()
 {
     QFETCH(QByteArray, datagram);
     SpyFixture f;
@@ -259,7 +259,7 @@ void TestFecSpy::datagramValidity()
     QTEST(f.spy->counters[SPY_DATAGRAMS] - 1, "counted");
 }
 
-void TestFecSpy::channelChangeByGroupAndForce()
+void tst_FecSpy::channelChangeByGroupAndForce()
 {
     SpyFixture f;
     f.feed(packet(0x200, 0));
@@ -277,7 +277,7 @@ void TestFecSpy::channelChangeByGroupAndForce()
     QCOMPARE(g_frames[3].u32(48), 0x0100000Au);
 }
 
-void TestFecSpy::signalLossAndReturn()
+void tst_FecSpy::signalLossAndReturn()
 {
     SpyFixture f;
     f.feed(packet(0x200, 0));
@@ -298,7 +298,7 @@ void TestFecSpy::signalLossAndReturn()
     QCOMPARE(g_ticks, 3);
 }
 
-void TestFecSpy::keepAlives()
+void tst_FecSpy::keepAlives()
 {
     SpyFixture f;
     f.feed(packet(0x200, 0));
@@ -333,7 +333,7 @@ void TestFecSpy::keepAlives()
     QCOMPARE(g_frames[1].code(), QByteArray("KALV"));
 }
 
-void TestFecSpy::zeroCountersWithoutData()
+void tst_FecSpy::zeroCountersWithoutData()
 {
     SpyFixture f;
     f.feed(packet(0x200, 0));
@@ -345,7 +345,7 @@ void TestFecSpy::zeroCountersWithoutData()
     QCOMPARE(second.datagrams(), 0u);
 }
 
-void TestFecSpy::continuityErrors()
+void tst_FecSpy::continuityErrors()
 {
     SpyFixture f;
     f.tune();
@@ -360,7 +360,7 @@ void TestFecSpy::continuityErrors()
     QCOMPARE(f.keepAlive().ccErrors(), 1u);
 }
 
-void TestFecSpy::adaptationOnlyKeepsCounter()
+void tst_FecSpy::adaptationOnlyKeepsCounter()
 {
     SpyFixture f;
     f.tune();
@@ -374,7 +374,7 @@ void TestFecSpy::adaptationOnlyKeepsCounter()
     QCOMPARE(f.spy->counters[SPY_CC_ERRORS], 0u);
 }
 
-void TestFecSpy::pcrWrapIsNoJump()
+void tst_FecSpy::pcrWrapIsNoJump()
 {
     SpyFixture f;
     f.tune();
@@ -394,7 +394,7 @@ void TestFecSpy::pcrWrapIsNoJump()
     QCOMPARE(f.spy->counters[SPY_PCR_JUMPS], 1u);
 }
 
-void TestFecSpy::decoderTotalsAndFlags()
+void tst_FecSpy::decoderTotalsAndFlags()
 {
     OrvRaptorDecoderContext *dec = fecAllocDecoderContext(16, 188);
     QVERIFY(dec);
@@ -425,7 +425,7 @@ void TestFecSpy::decoderTotalsAndFlags()
     fecFreeDecoderContext(dec);
 }
 
-void TestFecSpy::malformedPacketsStayInside()
+void tst_FecSpy::malformedPacketsStayInside()
 {
     SpyFixture f;
     f.tune();
@@ -457,7 +457,7 @@ void TestFecSpy::malformedPacketsStayInside()
     QCOMPARE(pmt_deserialize(&pmt, reinterpret_cast<const uint8_t *>(pmtBytes.constData()), 15), -1);
 }
 
-void TestFecSpy::ext3Messages()
+void tst_FecSpy::ext3Messages()
 {
     SpyFixture f;
     f.feed(packet(0x200, 0));
@@ -487,7 +487,7 @@ void TestFecSpy::ext3Messages()
     QCOMPARE(my_ntohs(0x0102), uint16_t(0x0201));
 }
 
-void TestFecSpy::nullContexts()
+void tst_FecSpy::nullContexts()
 {
     spyStat(nullptr, 0, 0, nullptr, 0);
     QCOMPARE(spyStatTimer(nullptr), 0);
@@ -496,7 +496,7 @@ void TestFecSpy::nullContexts()
     spyPlcReset(nullptr);
 }
 
-void TestFecSpy::ffmpegStreams_data()
+void tst_FecSpy::ffmpegStreams_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("clean") << QString();
@@ -505,7 +505,7 @@ void TestFecSpy::ffmpegStreams_data()
     QTest::newRow("scrambled") << QStringLiteral("scramble");
 }
 
-void TestFecSpy::ffmpegStreams()
+void tst_FecSpy::ffmpegStreams()
 {
     QFETCH(QString, fault);
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
@@ -577,5 +577,5 @@ void TestFecSpy::ffmpegStreams()
     QCOMPARE(bool(frame.flags() & 4), fault == QLatin1String("scramble"));
 }
 
-QTEST_GUILESS_MAIN(TestFecSpy)
+QTEST_GUILESS_MAIN(tst_FecSpy)
 #include "tst_fecspy.moc"

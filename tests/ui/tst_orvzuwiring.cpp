@@ -13,7 +13,7 @@
 
 // After start-up's wiring every seam the program relies on holds the
 // program's real object, and the layers below reach it through them.
-class TestOrvZuWiring : public QObject
+class tst_OrvZuWiring : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -48,5 +48,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestOrvZuWiring)
+QTEST_MAIN(tst_OrvZuWiring)
 #include "tst_orvzuwiring.moc"

@@ -28,7 +28,7 @@ class tst_CaDecryptd : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();

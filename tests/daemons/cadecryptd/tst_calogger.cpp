@@ -15,7 +15,7 @@ class tst_CaLogger : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void logFilePath_data();

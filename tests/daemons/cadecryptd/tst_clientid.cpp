@@ -24,7 +24,7 @@ class tst_ClientId : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void macAddress_data();
     void macAddress();

@@ -10,7 +10,7 @@ class tst_VmxIo : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void initAppliesConfiguration_data();

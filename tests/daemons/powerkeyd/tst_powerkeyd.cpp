@@ -2,7 +2,7 @@
 #include "irwline.h"
 #include "options.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <linux/input.h>

@@ -6,7 +6,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
-#include <QtTest/QtTest>
+#include <QTest>
 
 #include <fcntl.h>
 #include <linux/input.h>

@@ -6,10 +6,10 @@
 
 using QtJson::Json;
 
-class TestJson : public QObject
+class tst_Json : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void parse_data()
     {
         QTest::addColumn<QString>("text");
@@ -162,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJson)
+QTEST_GUILESS_MAIN(tst_Json)
 #include "tst_json.moc"

@@ -6,7 +6,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
-class TestOrvConfig : public QObject
+class tst_OrvConfig : public QObject
 {
     Q_OBJECT
 private:
@@ -21,7 +21,7 @@ private:
         return section;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         OrvLog::instance()->setLogLevel(OrvLog::Warning);
@@ -114,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrvConfig)
+QTEST_GUILESS_MAIN(tst_OrvConfig)
 #include "tst_orvconfig.moc"

@@ -7,10 +7,10 @@
 #include <QtCore/QSize>
 #include <QtTest/QTest>
 
-class TestOrvLog : public QObject
+class tst_OrvLog : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init()
     {
         OrvLog::instance()->setLogLevel(0);
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrvLog)
+QTEST_GUILESS_MAIN(tst_OrvLog)
 #include "tst_orvlog.moc"

@@ -40,10 +40,10 @@ QByteArray body(const QByteArray &line)
 
 } // namespace
 
-class TestOrvMsgHandler : public QObject
+class tst_OrvMsgHandler : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         OrvMsgHandlerSinks &s = OrvMsgHandlerPrivate::sinks();
@@ -162,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrvMsgHandler)
+QTEST_GUILESS_MAIN(tst_OrvMsgHandler)
 #include "tst_orvmsghandler.moc"

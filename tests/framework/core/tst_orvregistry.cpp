@@ -10,7 +10,7 @@
 class TestOrvRegistry : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         OrvLog::instance()->setLogLevel(OrvLog::Warning);

@@ -4,10 +4,10 @@
 
 #include <QtTest/QTest>
 
-class TestOrvTime : public QObject
+class tst_OrvTime : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void cleanup()
     {
         orv_unfreezeTime();
@@ -157,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrvTime)
+QTEST_GUILESS_MAIN(tst_OrvTime)
 #include "tst_orvtime.moc"

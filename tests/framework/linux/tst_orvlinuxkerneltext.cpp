@@ -2,7 +2,7 @@
 #include "linux/netdiag.h"
 #include "linux/orvlinuxkerneltext.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
 
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>

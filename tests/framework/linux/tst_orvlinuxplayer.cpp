@@ -2,7 +2,7 @@
 #include "core/orvlog.h"
 #include "linux/orvlinuxplayer.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
 
 class tst_OrvLinuxPlayer : public QObject
 {

@@ -3,7 +3,7 @@
 #include "linux/orvlinuxsystemstatistic_p.h"
 
 #include <QtCore/QTemporaryDir>
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
-#include <QtTest/QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <thread>
@@ -17,7 +17,7 @@ class tst_OrvLiteSqlDb : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void openAndClose();
     void collation_data();

@@ -6,7 +6,7 @@
 #include <dralosdk/power.h>
 
 #include <QtWidgets/QApplication>
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "rcutestdoubles.h"
 
 #include <QtCore/QTemporaryDir>
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "orvrcuparserthread.h"
 
 #include <QtCore/QBuffer>
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGenericPluginFactory>
 #include <QtWidgets/QApplication>
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <fcntl.h>
 #include <linux/input.h>

@@ -517,7 +517,7 @@ private Q_SLOTS:
     {
         QSignalSpy loaded(client, &OrvSDP::profileLoaded);
         client->loadServices();
-        emit factory->services->servicesLoaded();
+        Q_EMIT factory->services->servicesLoaded();
         QCOMPARE(loaded.size(), 1);
         auto *real = qobject_cast<OrvUserProfileEngine *>(client->profiles());
         QVERIFY(real);

@@ -5,7 +5,9 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
+#include <QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 

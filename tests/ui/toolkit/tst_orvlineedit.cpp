@@ -1,7 +1,7 @@
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvvalidator.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 using OrvGui::OrvAbstractSlider;
 

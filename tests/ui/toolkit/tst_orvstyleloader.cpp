@@ -10,7 +10,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QResource>
 #include <QtCore/QTemporaryDir>
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QtCore/QResource>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
-#include <QtTest/QtTest>
+#include <QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QWidget>

@@ -2,7 +2,8 @@
 #include "toolkit/orvpauseabletimer.h"
 #include "toolkit/orvstatemachine.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 #include <QtWidgets/QWidget>
 
 namespace {

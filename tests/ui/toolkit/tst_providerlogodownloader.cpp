@@ -9,7 +9,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace {
 

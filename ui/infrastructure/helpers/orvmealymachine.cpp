@@ -38,11 +38,11 @@ void OrvMealyMachine::setCurrentState(int state)
     d->previousState = old;
     // A handler may destroy the machine (a screen closing itself).
     QPointer<OrvMealyMachine> alive(this);
-    emit stateExited(old);
+    Q_EMIT stateExited(old);
     if (!alive)
         return;
     d->currentState = state;
-    emit stateEntered(state);
+    Q_EMIT stateEntered(state);
 }
 
 void OrvMealyMachine::addTransition(int state, int input, int nextState, int out)
@@ -82,7 +82,7 @@ bool OrvMealyMachine::processKey(int input)
     }
     if (out != NoOutput) {
         QPointer<OrvMealyMachine> alive(this);
-        emit output(out);
+        Q_EMIT output(out);
         if (!alive)
             return true;
     }

@@ -677,6 +677,6 @@ void OrvDataStorage::timerEvent(QTimerEvent *event)
     if (d->pendingRelease.isEmpty()) {
         d->pendingReleaseIds.clear();
         d->releaseTimer.stop();
-        emit removeFinished();
+        Q_EMIT removeFinished();
     }
 }

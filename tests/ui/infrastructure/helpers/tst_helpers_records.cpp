@@ -53,7 +53,7 @@ QList<OrvDataStorageItem> sample()
 
 } // namespace
 
-class TestHelpersRecords : public QObject
+class tst_HelpersRecords : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void fullPath();
 };
 
-void TestHelpersRecords::findByValue()
+void tst_HelpersRecords::findByValue()
 {
     const QList<OrvDataStorageItem> list = sample();
     QCOMPARE(indexOf({}, "name", "Alpha"), -1);
@@ -84,7 +84,7 @@ void TestHelpersRecords::findByValue()
     QVERIFY(Helpers::selectByField(list, "name", QVariant()).isEmpty());
 }
 
-void TestHelpersRecords::selectByRegExp()
+void tst_HelpersRecords::selectByRegExp()
 {
     const QList<OrvDataStorageItem> list = sample();
     QCOMPARE(ids(::selectByRegExp(list, "name", QRegularExpression("a$"))), QList<int>({1, 2, 3, 4}));
@@ -96,7 +96,7 @@ void TestHelpersRecords::selectByRegExp()
     QVERIFY(::selectByRegExp(list, "name", QRegularExpression("(")).isEmpty());
 }
 
-void TestHelpersRecords::selectFieldValues()
+void tst_HelpersRecords::selectFieldValues()
 {
     QList<OrvDataStorageItem> list = sample();
     list.insert(1, OrvDataStorageItem(schema())); // an empty record
@@ -119,7 +119,7 @@ void TestHelpersRecords::selectFieldValues()
     QCOMPARE(fromStorage, QList<QVariant>({7, 12}));
 }
 
-void TestHelpersRecords::sortByField()
+void tst_HelpersRecords::sortByField()
 {
     const QList<OrvDataStorageItem> list = sample();
     QCOMPARE(ids(Helpers::sortAscByField(list, "id")), QList<int>({1, 2, 3, 4}));
@@ -132,7 +132,7 @@ void TestHelpersRecords::sortByField()
     QVERIFY(!Helpers::StorageItemSort("id")(record(2, "a"), record(1, "b")));
 }
 
-void TestHelpersRecords::sortMixedAndMissing()
+void tst_HelpersRecords::sortMixedAndMissing()
 {
     // Many records lacking the field and texts mixed with numbers: the order
     // is not a strict weak one, the sort must still stay within the list.
@@ -152,7 +152,7 @@ void TestHelpersRecords::sortMixedAndMissing()
         QVERIFY(!sorted.at(i).value("num").isValid());
 }
 
-void TestHelpersRecords::randomAndCrop()
+void tst_HelpersRecords::randomAndCrop()
 {
     std::srand(7);
     const QList<OrvDataStorageItem> list = sample();
@@ -176,14 +176,14 @@ void TestHelpersRecords::randomAndCrop()
     crop(nullptr, 1);
 }
 
-void TestHelpersRecords::packagesLogLine()
+void tst_HelpersRecords::packagesLogLine()
 {
     OrvLogCapture log;
     printPackagesInfo(QStringLiteral("тариф"), {record(5, "Base"), record(9, "Kino")});
     QVERIFY(log.contains(QStringLiteral("[CORE] >> Info: Found тариф packages: Base (5), Kino (9), ")));
 }
 
-void TestHelpersRecords::accountAndChannel()
+void tst_HelpersRecords::accountAndChannel()
 {
     QCOMPARE(serviceAccountNumber(), QString());
     QVERIFY(!isAccountActive());
@@ -214,12 +214,12 @@ void TestHelpersRecords::accountAndChannel()
     QVERIFY(!uniqueConnect(nullptr, SIGNAL(timeout()), &sender, SLOT(stop())));
 }
 
-void TestHelpersRecords::fullPath()
+void tst_HelpersRecords::fullPath()
 {
     QVERIFY(!Helpers::fullPathForUrl("http://host/", "").isValid());
     QCOMPARE(Helpers::fullPathForUrl("http://host/", "a.png"), QVariant(QString("http://host/a.png")));
     QCOMPARE(Helpers::fullPathForUrl("", "a.png"), QVariant(QString("a.png")));
 }
 
-QTEST_GUILESS_MAIN(TestHelpersRecords)
+QTEST_GUILESS_MAIN(tst_HelpersRecords)
 #include "tst_helpers_records.moc"

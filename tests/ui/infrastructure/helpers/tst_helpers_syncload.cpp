@@ -6,7 +6,8 @@
 #include "orvtesthttpserver.h"
 #include "orvtestsdptransport.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QtCore/QTimer>
 
 namespace {
 

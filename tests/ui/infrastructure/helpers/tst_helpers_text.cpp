@@ -6,7 +6,7 @@
 
 #include <QtTest/QTest>
 
-class TestHelpersText : public QObject
+class tst_HelpersText : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -30,7 +30,7 @@ private Q_SLOTS:
     void imagePaths();
 };
 
-void TestHelpersText::sizes_data()
+void tst_HelpersText::sizes_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("unit");
@@ -48,7 +48,7 @@ void TestHelpersText::sizes_data()
     QTest::newRow("4 GB") << qint64(4294967296) << "GB" << "4.0";
 }
 
-void TestHelpersText::sizes()
+void tst_HelpersText::sizes()
 {
     QFETCH(qint64, bytes);
     QFETCH(QString, unit);
@@ -58,7 +58,7 @@ void TestHelpersText::sizes()
     QCOMPARE(convertIntSizeToText(bytes, true), text + ' ' + unit);
 }
 
-void TestHelpersText::money()
+void tst_HelpersText::money()
 {
     QCOMPARE(rublesFromCopeck(199), 1);
     QCOMPARE(rublesFromCopeck(-150), -1);
@@ -67,7 +67,7 @@ void TestHelpersText::money()
     QCOMPARE(copeckFromRubles(-3), -300);
 }
 
-void TestHelpersText::durations_data()
+void tst_HelpersText::durations_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("text");
@@ -80,14 +80,14 @@ void TestHelpersText::durations_data()
     QTest::newRow("negative") << -61 << "-1_MINUTES -1_SEC";
 }
 
-void TestHelpersText::durations()
+void tst_HelpersText::durations()
 {
     QFETCH(int, seconds);
     QFETCH(QString, text);
     QCOMPARE(formatDuration(seconds), text);
 }
 
-void TestHelpersText::htmlTags_data()
+void tst_HelpersText::htmlTags_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
@@ -100,14 +100,14 @@ void TestHelpersText::htmlTags_data()
     QTest::newRow("attributes") << "<a href=\"x\">link</a>" << "link";
 }
 
-void TestHelpersText::htmlTags()
+void tst_HelpersText::htmlTags()
 {
     QFETCH(QString, input);
     QFETCH(QString, output);
     QCOMPARE(decodeHtmlTags(input), output);
 }
 
-void TestHelpersText::htmlEntities_data()
+void tst_HelpersText::htmlEntities_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
@@ -120,14 +120,14 @@ void TestHelpersText::htmlEntities_data()
     QTest::newRow("truncated") << "&lt" << "&lt";
 }
 
-void TestHelpersText::htmlEntities()
+void tst_HelpersText::htmlEntities()
 {
     QFETCH(QString, input);
     QFETCH(QString, output);
     QCOMPARE(decodeSpecialHtmlEntities(input), output);
 }
 
-void TestHelpersText::versions_data()
+void tst_HelpersText::versions_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -152,7 +152,7 @@ void TestHelpersText::versions_data()
     QTest::newRow("negative part") << "1.-1" << "1.0" << -1;
 }
 
-void TestHelpersText::versions()
+void tst_HelpersText::versions()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -162,7 +162,7 @@ void TestHelpersText::versions()
     QCOMPARE(versionLessThan(a, b), result == -1);
 }
 
-void TestHelpersText::integerConversions()
+void tst_HelpersText::integerConversions()
 {
     QCOMPARE(toInt(QVariant(), 7), 7);
     QCOMPARE(toInt(QVariant("abc"), 7), 7);
@@ -182,7 +182,7 @@ void TestHelpersText::integerConversions()
     insertIntoSet(QVector<int>({4}), nullptr);
 }
 
-void TestHelpersText::variantConversions()
+void tst_HelpersText::variantConversions()
 {
     const QList<QVariant> strings = toVariantList(QVector<int>({1, 22}), QMetaType::QString);
     QCOMPARE(strings, QList<QVariant>({QString("1"), QString("22")}));
@@ -196,7 +196,7 @@ void TestHelpersText::variantConversions()
     QCOMPARE(intoVariant(QSet<int>({9}), QMetaType::Int).toList(), QList<QVariant>({9}));
 }
 
-void TestHelpersText::serializeRoundTrip()
+void tst_HelpersText::serializeRoundTrip()
 {
     QCOMPARE(serialize(QSet<int>(), ','), QString());
     QCOMPARE(serialize(QSet<int>({5}), ';'), QString("5;"));
@@ -208,7 +208,7 @@ void TestHelpersText::serializeRoundTrip()
     QCOMPARE(restored, original);
 }
 
-void TestHelpersText::deserializeMalformed_data()
+void tst_HelpersText::deserializeMalformed_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("added");
@@ -220,7 +220,7 @@ void TestHelpersText::deserializeMalformed_data()
     QTest::newRow("spaces and signs") << " 8 ,+9,-1" << QList<int>({8, 9, -1});
 }
 
-void TestHelpersText::deserializeMalformed()
+void tst_HelpersText::deserializeMalformed()
 {
     QFETCH(QString, text);
     QFETCH(QList<int>, added);
@@ -233,7 +233,7 @@ void TestHelpersText::deserializeMalformed()
     deserialize(nullptr, text, ',');
 }
 
-void TestHelpersText::intMap()
+void tst_HelpersText::intMap()
 {
     QMap<QString, QString> source;
     source.insert("1", "10");
@@ -245,7 +245,7 @@ void TestHelpersText::intMap()
     QCOMPARE(toIntMap(source), expected);
 }
 
-void TestHelpersText::imagePaths()
+void tst_HelpersText::imagePaths()
 {
     QVERIFY(OrvImagePath::isImageFromInternet("http://a/b.png"));
     QVERIFY(OrvImagePath::isImageFromInternet("https://a/b.png"));
@@ -262,5 +262,5 @@ void TestHelpersText::imagePaths()
     QCOMPARE(OrvImagePath::addFilePrefix("/x"), QString("file:///x"));
 }
 
-QTEST_GUILESS_MAIN(TestHelpersText)
+QTEST_GUILESS_MAIN(tst_HelpersText)
 #include "tst_helpers_text.moc"

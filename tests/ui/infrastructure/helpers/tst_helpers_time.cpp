@@ -7,7 +7,7 @@
 #include <QtTest/QTest>
 
 // Runs with TZ set to four hours east of Greenwich (see the CMake file).
-class TestHelpersTime : public QObject
+class tst_HelpersTime : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -25,13 +25,13 @@ private Q_SLOTS:
     void startToTime();
 };
 
-void TestHelpersTime::cleanup()
+void tst_HelpersTime::cleanup()
 {
     orv_setFastTimeMultiplyer(0);
     orv_initializeApplicationTime();
 }
 
-void TestHelpersTime::secsToForward_data()
+void tst_HelpersTime::secsToForward_data()
 {
     QTest::addColumn<QTime>("from");
     QTest::addColumn<QTime>("to");
@@ -43,7 +43,7 @@ void TestHelpersTime::secsToForward_data()
     QTest::newRow("forward") << QTime(1, 0) << QTime(1, 1, 5) << 65;
 }
 
-void TestHelpersTime::secsToForward()
+void tst_HelpersTime::secsToForward()
 {
     QFETCH(QTime, from);
     QFETCH(QTime, to);
@@ -51,7 +51,7 @@ void TestHelpersTime::secsToForward()
     QCOMPARE(secsTo(from, to), seconds);
 }
 
-void TestHelpersTime::unitConversions()
+void tst_HelpersTime::unitConversions()
 {
     const QDateTime a(QDate(2020, 1, 1), QTime(0, 0));
     QCOMPARE(msecsTo(a, a.addMSecs(-1500)), qint64(-1500));
@@ -62,7 +62,7 @@ void TestHelpersTime::unitConversions()
     QCOMPARE(secsToHours(7199), 1);
 }
 
-void TestHelpersTime::isoTime_data()
+void tst_HelpersTime::isoTime_data()
 {
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<QString>("text");
@@ -74,21 +74,21 @@ void TestHelpersTime::isoTime_data()
     QTest::newRow("invalid") << QDateTime() << QString();
 }
 
-void TestHelpersTime::isoTime()
+void tst_HelpersTime::isoTime()
 {
     QFETCH(QDateTime, moment);
     QFETCH(QString, text);
     QCOMPARE(toISOTime(moment), text);
 }
 
-void TestHelpersTime::unixDates()
+void tst_HelpersTime::unixDates()
 {
     QVERIFY(dateFromUnixTime(0).isNull());
     // 1970-01-01T22:00:00Z is already the 2nd at +04:00.
     QCOMPARE(dateFromUnixTime(22 * 3600), QDate(1970, 1, 2));
 }
 
-void TestHelpersTime::nextDay_data()
+void tst_HelpersTime::nextDay_data()
 {
     QTest::addColumn<QTime>("now");
     QTest::addColumn<QDate>("day");
@@ -97,7 +97,7 @@ void TestHelpersTime::nextDay_data()
     QTest::newRow("afternoon is tomorrow") << QTime(12, 30) << QDate(2024, 3, 11);
 }
 
-void TestHelpersTime::nextDay()
+void tst_HelpersTime::nextDay()
 {
     QFETCH(QTime, now);
     QFETCH(QDate, day);
@@ -107,7 +107,7 @@ void TestHelpersTime::nextDay()
     QVERIFY(qAbs(orv_nextDaytime().toSecsSinceEpoch() - moment.toSecsSinceEpoch() - 43200) <= 1);
 }
 
-void TestHelpersTime::ranges_data()
+void tst_HelpersTime::ranges_data()
 {
     QTest::addColumn<QDateTime>("begin");
     QTest::addColumn<QDateTime>("time");
@@ -125,7 +125,7 @@ void TestHelpersTime::ranges_data()
     QTest::newRow("invalid end") << b << b << QDateTime() << false;
 }
 
-void TestHelpersTime::ranges()
+void tst_HelpersTime::ranges()
 {
     QFETCH(QDateTime, begin);
     QFETCH(QDateTime, time);
@@ -134,7 +134,7 @@ void TestHelpersTime::ranges()
     QCOMPARE(timeInRange(begin, time, end), inside);
 }
 
-void TestHelpersTime::startToTime()
+void tst_HelpersTime::startToTime()
 {
     const uint t0 = 1700000000;
     QTimer timer;
@@ -162,5 +162,5 @@ void TestHelpersTime::startToTime()
     orv_startToTime(nullptr, t0);
 }
 
-QTEST_GUILESS_MAIN(TestHelpersTime)
+QTEST_GUILESS_MAIN(tst_HelpersTime)
 #include "tst_helpers_time.moc"

@@ -58,7 +58,7 @@ QStandardItemModel *makeModel(QObject *parent)
 
 } // namespace
 
-class TestHelpersWidgets : public QObject
+class tst_HelpersWidgets : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void softwareInputPanel();
 };
 
-void TestHelpersWidgets::alignRects_data()
+void tst_HelpersWidgets::alignRects_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QRect>("result");
@@ -96,7 +96,7 @@ void TestHelpersWidgets::alignRects_data()
     QTest::newRow("justify ignored") << int(Qt::AlignJustify | Qt::AlignAbsolute) << QRect(5, 6, 20, 10);
 }
 
-void TestHelpersWidgets::alignRects()
+void tst_HelpersWidgets::alignRects()
 {
     QFETCH(int, flags);
     QFETCH(QRect, result);
@@ -111,7 +111,7 @@ void TestHelpersWidgets::alignRects()
     QCOMPARE(alignedRect(QRect(0, 0, 30, 5), QRect(0, 0, 10, 5), Qt::AlignHCenter), QRect(-10, 0, 30, 5));
 }
 
-void TestHelpersWidgets::alignWidgets()
+void tst_HelpersWidgets::alignWidgets()
 {
     QFrame parent;
     parent.setGeometry(0, 0, 200, 100);
@@ -144,7 +144,7 @@ void TestHelpersWidgets::alignWidgets()
     QCOMPARE(label.size(), label.sizeHint());
 }
 
-void TestHelpersWidgets::stretchAndMove()
+void tst_HelpersWidgets::stretchAndMove()
 {
     QFrame parent;
     parent.setGeometry(0, 0, 200, 100);
@@ -174,7 +174,7 @@ void TestHelpersWidgets::stretchAndMove()
     QCOMPARE(middle.geometry(), before);
 }
 
-void TestHelpersWidgets::parentless()
+void tst_HelpersWidgets::parentless()
 {
     QWidget lonely;
     lonely.setGeometry(1, 2, 3, 4);
@@ -194,7 +194,7 @@ void TestHelpersWidgets::parentless()
     setColor(nullptr, QPalette::Window, Qt::red);
 }
 
-void TestHelpersWidgets::palettesAndFonts()
+void tst_HelpersWidgets::palettesAndFonts()
 {
     QWidget w;
     setColor(&w, QPalette::WindowText, Qt::red);
@@ -215,7 +215,7 @@ void TestHelpersWidgets::palettesAndFonts()
     QCOMPARE(fontFromTemplate(templ, nullptr).family(), templ.family());
 }
 
-void TestHelpersWidgets::renderRects()
+void tst_HelpersWidgets::renderRects()
 {
     const QRect item(100, 50, 40, 20);
     QCOMPARE(paintRenderRect(item, QRect(2, 3, 10, 5)), QRect(102, 53, 10, 5));
@@ -228,7 +228,7 @@ void TestHelpersWidgets::renderRects()
     QCOMPARE(easeInQuad(0.5f), 0.25f);
 }
 
-void TestHelpersWidgets::imageBytes_data()
+void tst_HelpersWidgets::imageBytes_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("format");
@@ -247,7 +247,7 @@ void TestHelpersWidgets::imageBytes_data()
                                             << qint64(40000000000);
 }
 
-void TestHelpersWidgets::imageBytes()
+void tst_HelpersWidgets::imageBytes()
 {
     QFETCH(QSize, size);
     QFETCH(int, format);
@@ -259,7 +259,7 @@ void TestHelpersWidgets::imageBytes()
     QCOMPARE(byteCount(static_cast<const QImage *>(nullptr)), qint64(0));
 }
 
-void TestHelpersWidgets::modelSearches()
+void tst_HelpersWidgets::modelSearches()
 {
     QStandardItemModel *model = makeModel(this);
     QAbstractItemModelTester tester(model);
@@ -285,7 +285,7 @@ void TestHelpersWidgets::modelSearches()
     QVERIFY(!findFirst(nullptr, QModelIndex(), 0, 1).isValid());
 }
 
-void TestHelpersWidgets::swapIndexes()
+void tst_HelpersWidgets::swapIndexes()
 {
     QStandardItemModel *model = makeModel(this);
     const QModelIndex parent = model->index(2, 0);
@@ -301,7 +301,7 @@ void TestHelpersWidgets::swapIndexes()
     swapIndexesInList(nullptr, 0, 1, model);
 }
 
-void TestHelpersWidgets::propertiesOnTree()
+void tst_HelpersWidgets::propertiesOnTree()
 {
     QWidget root;
     auto *frame = new QFrame(&root);
@@ -338,7 +338,7 @@ void TestHelpersWidgets::propertiesOnTree()
     setPropertyByClassPath(&root, nullptr, "x", 1);
 }
 
-void TestHelpersWidgets::eventsOnTree()
+void tst_HelpersWidgets::eventsOnTree()
 {
     Probe root;
     auto *a = new Probe(&root);
@@ -354,7 +354,7 @@ void TestHelpersWidgets::eventsOnTree()
     sendEventRecursively(&root, static_cast<QEvent *>(nullptr));
 }
 
-void TestHelpersWidgets::hideChildren()
+void tst_HelpersWidgets::hideChildren()
 {
     QWidget root;
     auto *child = new QWidget(&root);
@@ -370,7 +370,7 @@ void TestHelpersWidgets::hideChildren()
     hideAllChildren(nullptr);
 }
 
-void TestHelpersWidgets::softwareInputPanel()
+void tst_HelpersWidgets::softwareInputPanel()
 {
     QVERIFY(!QApplication::focusWidget());
     openSoftwareInputPanel(); // no focus widget: nothing
@@ -383,5 +383,5 @@ void TestHelpersWidgets::softwareInputPanel()
     openSoftwareInputPanel();
 }
 
-QTEST_MAIN(TestHelpersWidgets)
+QTEST_MAIN(tst_HelpersWidgets)
 #include "tst_helpers_widgets.moc"

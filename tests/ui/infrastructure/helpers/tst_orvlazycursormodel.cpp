@@ -95,7 +95,7 @@ DataCursor filled(DataCursorList &list, const QByteArray &tag, QList<int> rows)
 
 } // namespace
 
-class TestLazyCursorModel : public QObject
+class tst_LazyCursorModel : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void persistentIndexes();
 };
 
-void TestLazyCursorModel::cursorHandles()
+void tst_LazyCursorModel::cursorHandles()
 {
     DataCursor fresh;
     QVERIFY(fresh.isDirty());
@@ -146,7 +146,7 @@ void TestLazyCursorModel::cursorHandles()
     QVERIFY(!copy.rows().contains(1));
 }
 
-void TestLazyCursorModel::invalidateByTag()
+void tst_LazyCursorModel::invalidateByTag()
 {
     DataCursorList list;
     DataCursor a1 = filled(list, "a", {1, 2});
@@ -172,7 +172,7 @@ void TestLazyCursorModel::invalidateByTag()
     QVERIFY(journal.isEmpty());
 }
 
-void TestLazyCursorModel::invalidateAllTellsEachListenerOnce()
+void tst_LazyCursorModel::invalidateAllTellsEachListenerOnce()
 {
     DataCursorList list;
     DataCursor c1 = filled(list, "x", {1});
@@ -191,7 +191,7 @@ void TestLazyCursorModel::invalidateAllTellsEachListenerOnce()
     list.invalidate({nullptr});
 }
 
-void TestLazyCursorModel::freeCursorsLeaveOnOpen()
+void tst_LazyCursorModel::freeCursorsLeaveOnOpen()
 {
     Catalogue owner;
     SongModel model(&owner);
@@ -209,7 +209,7 @@ void TestLazyCursorModel::freeCursorsLeaveOnOpen()
     QCOMPARE(model.rowCount(), 4);
 }
 
-void TestLazyCursorModel::activeModelReloadsAtOnce()
+void tst_LazyCursorModel::activeModelReloadsAtOnce()
 {
     Catalogue owner;
     SongModel model(&owner, "");
@@ -229,7 +229,7 @@ void TestLazyCursorModel::activeModelReloadsAtOnce()
     QCOMPARE(model.rowCount(), 5);
 }
 
-void TestLazyCursorModel::inactiveModelResetsAndReloadsOnActivate()
+void tst_LazyCursorModel::inactiveModelResetsAndReloadsOnActivate()
 {
     Catalogue owner;
     SongModel model(&owner);
@@ -260,7 +260,7 @@ void TestLazyCursorModel::inactiveModelResetsAndReloadsOnActivate()
     QVERIFY(model.cursor().isDirty());
 }
 
-void TestLazyCursorModel::cleanCursorDoesNotReload()
+void tst_LazyCursorModel::cleanCursorDoesNotReload()
 {
     Catalogue owner;
     SongModel model(&owner);
@@ -280,7 +280,7 @@ void TestLazyCursorModel::cleanCursorDoesNotReload()
     QCOMPARE(owner.queries, 2);
 }
 
-void TestLazyCursorModel::rowsAndIndexes()
+void tst_LazyCursorModel::rowsAndIndexes()
 {
     Catalogue owner;
     SongModel model(&owner, "");
@@ -297,7 +297,7 @@ void TestLazyCursorModel::rowsAndIndexes()
     QCOMPARE(other.storageIndex(model.index(2)), -1); // outside its rows
 }
 
-void TestLazyCursorModel::destroyedModelLeavesNoListener()
+void tst_LazyCursorModel::destroyedModelLeavesNoListener()
 {
     Catalogue owner;
     {
@@ -312,7 +312,7 @@ void TestLazyCursorModel::destroyedModelLeavesNoListener()
     QCOMPARE(owner.cursors.count(), 0);
 }
 
-void TestLazyCursorModel::reloadLogLine()
+void tst_LazyCursorModel::reloadLogLine()
 {
     OrvLogCapture log;
     Catalogue owner;
@@ -323,7 +323,7 @@ void TestLazyCursorModel::reloadLogLine()
     QVERIFY(log.contains("karaoke"));
 }
 
-void TestLazyCursorModel::persistentIndexes()
+void tst_LazyCursorModel::persistentIndexes()
 {
     QStandardItemModel model;
     for (int i = 0; i < 7; ++i) {
@@ -348,5 +348,5 @@ void TestLazyCursorModel::persistentIndexes()
     QVERIFY(!corrected.at(3).isValid());
 }
 
-QTEST_MAIN(TestLazyCursorModel)
+QTEST_MAIN(tst_LazyCursorModel)
 #include "tst_orvlazycursormodel.moc"

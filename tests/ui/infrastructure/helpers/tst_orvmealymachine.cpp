@@ -27,7 +27,7 @@ public:
 
 } // namespace
 
-class TestOrvMealyMachine : public QObject
+class tst_OrvMealyMachine : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -43,7 +43,7 @@ private Q_SLOTS:
     void deletedInsideHandler();
 };
 
-void TestOrvMealyMachine::newMachine()
+void tst_OrvMealyMachine::newMachine()
 {
     OrvMealyMachine m;
     Recorder r(&m);
@@ -53,7 +53,7 @@ void TestOrvMealyMachine::newMachine()
     QVERIFY(r.events.isEmpty());
 }
 
-void TestOrvMealyMachine::setCurrentState()
+void tst_OrvMealyMachine::setCurrentState()
 {
     OrvMealyMachine m;
     Recorder r(&m);
@@ -69,7 +69,7 @@ void TestOrvMealyMachine::setCurrentState()
     QCOMPARE(m.currentState(), 1);
 }
 
-void TestOrvMealyMachine::transitions_data()
+void tst_OrvMealyMachine::transitions_data()
 {
     QTest::addColumn<int>("next");
     QTest::addColumn<int>("out");
@@ -83,7 +83,7 @@ void TestOrvMealyMachine::transitions_data()
     QTest::newRow("nothing") << 1 << -1 << 1 << QStringList();
 }
 
-void TestOrvMealyMachine::transitions()
+void tst_OrvMealyMachine::transitions()
 {
     QFETCH(int, next);
     QFETCH(int, out);
@@ -110,7 +110,7 @@ void TestOrvMealyMachine::transitions()
     }
 }
 
-void TestOrvMealyMachine::laterTransitionReplaces()
+void tst_OrvMealyMachine::laterTransitionReplaces()
 {
     OrvMealyMachine m;
     m.setCurrentState(1);
@@ -122,7 +122,7 @@ void TestOrvMealyMachine::laterTransitionReplaces()
     QCOMPARE(r.events.first(), QStringLiteral("out:11@1"));
 }
 
-void TestOrvMealyMachine::backToPreviousState()
+void tst_OrvMealyMachine::backToPreviousState()
 {
     // One step of memory, not a stack: A -> B -> A, then back goes to B.
     OrvMealyMachine m;
@@ -140,7 +140,7 @@ void TestOrvMealyMachine::backToPreviousState()
     QCOMPARE(r.events, QStringList({"out:42@1", "exit:1@1", "enter:2@2"}));
 }
 
-void TestOrvMealyMachine::backWithoutPreviousState()
+void tst_OrvMealyMachine::backWithoutPreviousState()
 {
     OrvMealyMachine m;
     m.addTransitionToPreviousState(-1, 3, -1);
@@ -160,7 +160,7 @@ void TestOrvMealyMachine::backWithoutPreviousState()
     QCOMPARE(r.events, QStringList({"exit:5@5", "enter:-1@-1"}));
 }
 
-void TestOrvMealyMachine::enqueueFromHandler()
+void tst_OrvMealyMachine::enqueueFromHandler()
 {
     OrvMealyMachine m;
     m.setCurrentState(1);
@@ -189,7 +189,7 @@ void TestOrvMealyMachine::enqueueFromHandler()
     QCOMPARE(m.currentState(), 5);
 }
 
-void TestOrvMealyMachine::keysAndListForm()
+void tst_OrvMealyMachine::keysAndListForm()
 {
     QCOMPARE(keys(1, 2, 3), QList<int>({1, 2, 3}));
     QCOMPARE(keys(4, 5), QList<int>({4, 5}));
@@ -205,7 +205,7 @@ void TestOrvMealyMachine::keysAndListForm()
     QVERIFY(!m.processKey(3));
 }
 
-void TestOrvMealyMachine::deletedInsideHandler()
+void tst_OrvMealyMachine::deletedInsideHandler()
 {
     // A screen that closes itself on an output destroys its machine while
     // the machine is still in its drain.
@@ -221,5 +221,5 @@ void TestOrvMealyMachine::deletedInsideHandler()
     QVERIFY(n->processKey(1));
 }
 
-QTEST_GUILESS_MAIN(TestOrvMealyMachine)
+QTEST_GUILESS_MAIN(tst_OrvMealyMachine)
 #include "tst_orvmealymachine.moc"

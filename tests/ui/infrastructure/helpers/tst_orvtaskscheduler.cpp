@@ -98,7 +98,7 @@ struct CallbackLike
 
 } // namespace
 
-class TestOrvTaskScheduler : public QObject
+class tst_OrvTaskScheduler : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -124,19 +124,19 @@ private Q_SLOTS:
     void daily();
 };
 
-void TestOrvTaskScheduler::init()
+void tst_OrvTaskScheduler::init()
 {
     orv_setFastTimeMultiplyer(0);
     setClock(T0);
 }
 
-void TestOrvTaskScheduler::cleanup()
+void tst_OrvTaskScheduler::cleanup()
 {
     orv_setFastTimeMultiplyer(0);
     orv_initializeApplicationTime();
 }
 
-void TestOrvTaskScheduler::dueNowRunsAtNextTimerEvent()
+void tst_OrvTaskScheduler::dueNowRunsAtNextTimerEvent()
 {
     Journal j;
     OrvTaskScheduler s;
@@ -148,7 +148,7 @@ void TestOrvTaskScheduler::dueNowRunsAtNextTimerEvent()
     QVERIFY(!priv(s)->timer.isActive());
 }
 
-void TestOrvTaskScheduler::armsOnlyForEarlierTasks()
+void tst_OrvTaskScheduler::armsOnlyForEarlierTasks()
 {
     Journal j;
     OrvTaskScheduler s;
@@ -172,7 +172,7 @@ void TestOrvTaskScheduler::armsOnlyForEarlierTasks()
     QVERIFY(!priv(s)->timer.isActive());
 }
 
-void TestOrvTaskScheduler::refusals()
+void tst_OrvTaskScheduler::refusals()
 {
     OrvLogCapture log;
     Journal j;
@@ -209,7 +209,7 @@ void TestOrvTaskScheduler::refusals()
     s.removeTask("nothing");
 }
 
-void TestOrvTaskScheduler::repeatLimits_data()
+void tst_OrvTaskScheduler::repeatLimits_data()
 {
     QTest::addColumn<uint>("period");
     QTest::addColumn<uint>("repeat");
@@ -220,7 +220,7 @@ void TestOrvTaskScheduler::repeatLimits_data()
     QTest::newRow("one-shot ignores the limit") << 0u << 5u << QStringList({"p"});
 }
 
-void TestOrvTaskScheduler::repeatLimits()
+void tst_OrvTaskScheduler::repeatLimits()
 {
     QFETCH(uint, period);
     QFETCH(uint, repeat);
@@ -243,7 +243,7 @@ void TestOrvTaskScheduler::repeatLimits()
     }
 }
 
-void TestOrvTaskScheduler::clockJumpRunsOnce_data()
+void tst_OrvTaskScheduler::clockJumpRunsOnce_data()
 {
     QTest::addColumn<uint>("start");
     QTest::addColumn<uint>("period");
@@ -254,7 +254,7 @@ void TestOrvTaskScheduler::clockJumpRunsOnce_data()
     QTest::newRow("late by exactly one period") << T0 << 60u << T0 + 60 + 60;
 }
 
-void TestOrvTaskScheduler::clockJumpRunsOnce()
+void tst_OrvTaskScheduler::clockJumpRunsOnce()
 {
     QFETCH(uint, start);
     QFETCH(uint, period);
@@ -277,7 +277,7 @@ void TestOrvTaskScheduler::clockJumpRunsOnce()
     QVERIFY(priv(s)->armedMsecs > 0);
 }
 
-void TestOrvTaskScheduler::farTaskDoesNotOverflow()
+void tst_OrvTaskScheduler::farTaskDoesNotOverflow()
 {
     Journal j;
     OrvTaskScheduler s;
@@ -300,7 +300,7 @@ void TestOrvTaskScheduler::farTaskDoesNotOverflow()
     QCOMPARE(j.events, QStringList({"far"}));
 }
 
-void TestOrvTaskScheduler::fastTimeShortensTimer()
+void tst_OrvTaskScheduler::fastTimeShortensTimer()
 {
     Journal j;
     OrvTaskScheduler s;
@@ -315,7 +315,7 @@ void TestOrvTaskScheduler::fastTimeShortensTimer()
     QCOMPARE(priv(s)->armedMsecs, 10000);
 }
 
-void TestOrvTaskScheduler::hourly()
+void tst_OrvTaskScheduler::hourly()
 {
     Journal j;
     OrvTaskScheduler s;
@@ -335,7 +335,7 @@ void TestOrvTaskScheduler::hourly()
     QCOMPARE(j.events, QStringList({"h", "h"}));
 }
 
-void TestOrvTaskScheduler::removeDuringRun()
+void tst_OrvTaskScheduler::removeDuringRun()
 {
     Journal j;
     OrvTaskScheduler s;
@@ -356,7 +356,7 @@ void TestOrvTaskScheduler::removeDuringRun()
     QCOMPARE(j.events, QStringList({"remover", "remover"}));
 }
 
-void TestOrvTaskScheduler::removeRunningTask()
+void tst_OrvTaskScheduler::removeRunningTask()
 {
     // A periodic task that removes itself through its pointer is deleted
     // once, after its run, and not queued again.
@@ -378,7 +378,7 @@ void TestOrvTaskScheduler::removeRunningTask()
     QVERIFY(log.contains("task is not scheduled"));
 }
 
-void TestOrvTaskScheduler::clearAndAddDuringRun()
+void tst_OrvTaskScheduler::clearAndAddDuringRun()
 {
     Journal j;
     OrvTaskScheduler s;
@@ -396,7 +396,7 @@ void TestOrvTaskScheduler::clearAndAddDuringRun()
     QVERIFY(s.taskByName("clearer"));
 }
 
-void TestOrvTaskScheduler::taskWithoutRunnable()
+void tst_OrvTaskScheduler::taskWithoutRunnable()
 {
     OrvTaskScheduler s;
     auto *task = new OrvScheduleTask(nullptr, T0 + 10, 10);
@@ -410,7 +410,7 @@ void TestOrvTaskScheduler::taskWithoutRunnable()
     QVERIFY(!priv(s)->timer.isActive());
 }
 
-void TestOrvTaskScheduler::destruction()
+void tst_OrvTaskScheduler::destruction()
 {
     Journal j;
     auto *kept = new TestRunnable(&j, "kept");
@@ -435,7 +435,7 @@ void TestOrvTaskScheduler::destruction()
     QCOMPARE(j.events, QStringList({"later", "killer"}));
 }
 
-void TestOrvTaskScheduler::slotTasks()
+void tst_OrvTaskScheduler::slotTasks()
 {
     Receiver receiver;
     OrvTaskScheduler s;
@@ -459,7 +459,7 @@ void TestOrvTaskScheduler::slotTasks()
     QVERIFY(priv(s)->timer.isActive()); // the hourly task goes on
 }
 
-void TestOrvTaskScheduler::daily_data()
+void tst_OrvTaskScheduler::daily_data()
 {
     QTest::addColumn<QTime>("at");
     QTest::addColumn<QDateTime>("first");
@@ -469,7 +469,7 @@ void TestOrvTaskScheduler::daily_data()
     QTest::newRow("midnight: tomorrow") << QTime(0, 0) << QDateTime(QDate(2024, 3, 11), QTime(0, 0));
 }
 
-void TestOrvTaskScheduler::daily()
+void tst_OrvTaskScheduler::daily()
 {
     QFETCH(QTime, at);
     QFETCH(QDateTime, first);
@@ -492,5 +492,5 @@ void TestOrvTaskScheduler::daily()
     QVERIFY(!s.addDaily(&receiver, "checkForNewFirmware", QTime()));
 }
 
-QTEST_GUILESS_MAIN(TestOrvTaskScheduler)
+QTEST_GUILESS_MAIN(tst_OrvTaskScheduler)
 #include "tst_orvtaskscheduler.moc"

@@ -7,7 +7,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtNetwork/QNetworkReply>
-#include <QtTest/QtTest>
+#include <QTest>
 
 class Receiver : public QObject
 {

@@ -11,7 +11,8 @@
 #include "orvtestsdptransport.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include "infrastructure/loaders/orvxmlanswer.h"
 
 #include <QtCore/QBuffer>
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

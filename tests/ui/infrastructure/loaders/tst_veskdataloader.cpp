@@ -10,7 +10,9 @@
 #include "infrastructure/loaders/vesksdpxmlreader.h"
 #include "veskteststructs.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QtCore/QTemporaryFile>
+#include <QSignalSpy>
 
 #include <memory>
 

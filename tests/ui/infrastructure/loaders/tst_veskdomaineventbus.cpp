@@ -3,7 +3,7 @@
 #include "infrastructure/loaders/veskdomaineventbus.h"
 #include "infrastructure/loaders/veskdomaineventposter.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "infrastructure/loaders/vesksdpxmlreader.h"
 
 #include <QtCore/QBuffer>
-#include <QtTest/QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -7,10 +7,10 @@
 
 #include <QtTest/QTest>
 
-class TstOrvDataSchema : public QObject
+class tst_OrvDataSchema : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void genericLookup();
     void nestedSchemas();
     void mergeSchemas();
@@ -23,7 +23,7 @@ private slots:
     void whiteListPrefixOverPlainFieldIsRefused();
 };
 
-void TstOrvDataSchema::genericLookup()
+void tst_OrvDataSchema::genericLookup()
 {
     OrvGenericDataSchema schema;
     QCOMPARE(schema.fieldIndex(""), -1);
@@ -41,7 +41,7 @@ void TstOrvDataSchema::genericLookup()
     QCOMPARE(schema.fieldNumber(), 2);
 }
 
-void TstOrvDataSchema::nestedSchemas()
+void tst_OrvDataSchema::nestedSchemas()
 {
     OrvWhiteListDataSchema white(QStringList{"vec : intvector", "plain"});
     bool flag = false;
@@ -65,7 +65,7 @@ void TstOrvDataSchema::nestedSchemas()
     OrvDataSchema::release(schema);
 }
 
-void TstOrvDataSchema::mergeSchemas()
+void tst_OrvDataSchema::mergeSchemas()
 {
     OrvGenericDataSchema from;
     from.addField("a", OrvDataSchema::Int);
@@ -81,7 +81,7 @@ void TstOrvDataSchema::mergeSchemas()
     QCOMPARE(fixed.fieldNumber(), 0);
 }
 
-void TstOrvDataSchema::nullSchemaRefusesWrites()
+void tst_OrvDataSchema::nullSchemaRefusesWrites()
 {
     OrvLogCapture log(OrvLog::Warning);
     OrvNullDataSchema schema;
@@ -89,7 +89,7 @@ void TstOrvDataSchema::nullSchemaRefusesWrites()
     QCOMPARE(log.count("Attempt to insert field into null item"), 1);
 }
 
-void TstOrvDataSchema::whiteListExample()
+void tst_OrvDataSchema::whiteListExample()
 {
     OrvWhiteListDataSchema schema(QStringList{"id : int", "name", "links/link/linkedId : int",
                                               "links/link/linkedDiscriminator", "packages/id : intvector",
@@ -109,7 +109,7 @@ void TstOrvDataSchema::whiteListExample()
     QVERIFY(!schema.isMutable());
 }
 
-void TstOrvDataSchema::whiteListDescriptions_data()
+void tst_OrvDataSchema::whiteListDescriptions_data()
 {
     QTest::addColumn<QByteArray>("description");
     QTest::addColumn<QByteArray>("field");
@@ -124,7 +124,7 @@ void TstOrvDataSchema::whiteListDescriptions_data()
     QTest::newRow("single int vector") << QByteArray("ids : intvector") << QByteArray("ids") << int(OrvDataSchema::IntVector);
 }
 
-void TstOrvDataSchema::whiteListDescriptions()
+void tst_OrvDataSchema::whiteListDescriptions()
 {
     QFETCH(QByteArray, description);
     QFETCH(QByteArray, field);
@@ -134,7 +134,7 @@ void TstOrvDataSchema::whiteListDescriptions()
     QCOMPARE(int(schema.fieldType(0)), type);
 }
 
-void TstOrvDataSchema::whiteListErrors_data()
+void tst_OrvDataSchema::whiteListErrors_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("token");
@@ -152,7 +152,7 @@ void TstOrvDataSchema::whiteListErrors_data()
     QTest::newRow("star after path") << "a/b*" << "InvalidToken" << 3;
 }
 
-void TstOrvDataSchema::whiteListErrors()
+void tst_OrvDataSchema::whiteListErrors()
 {
     QFETCH(QString, description);
     QFETCH(QString, token);
@@ -166,7 +166,7 @@ void TstOrvDataSchema::whiteListErrors()
     QVERIFY2(line.endsWith("\n" + QString(offset, QLatin1Char(' ')) + "^ near here"), qPrintable(line));
 }
 
-void TstOrvDataSchema::whiteListPrefixOverPlainFieldIsRefused()
+void tst_OrvDataSchema::whiteListPrefixOverPlainFieldIsRefused()
 {
     OrvLogCapture log(OrvLog::Warning);
     OrvWhiteListDataSchema schema(QStringList{"a", "a/b : int", "list/*", "list/x : int"});
@@ -177,5 +177,5 @@ void TstOrvDataSchema::whiteListPrefixOverPlainFieldIsRefused()
     QCOMPARE(list->fieldIndex("x"), 0);
 }
 
-QTEST_GUILESS_MAIN(TstOrvDataSchema)
+QTEST_GUILESS_MAIN(tst_OrvDataSchema)
 #include "tst_orvdataschema.moc"

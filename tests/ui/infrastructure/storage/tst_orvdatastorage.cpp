@@ -41,10 +41,10 @@ public:
     OrvDataStorage *m_storage = nullptr;
 };
 
-class TstOrvDataStorage : public QObject
+class tst_OrvDataStorage : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void rowIds();
     void primaryKeyReplacesAndTellsTriggers();
     void uniqueKeys();
@@ -84,7 +84,7 @@ static OrvDataSchema *programmeSchema()
         QStringList{"id : int", "channelId : int", "start : int", "title", "genre"});
 }
 
-OrvDataStorage *TstOrvDataStorage::programmes(QObject *parent)
+OrvDataStorage *tst_OrvDataStorage::programmes(QObject *parent)
 {
     OrvDataStorage *storage = new OrvDataStorage(programmeSchema(), parent);
     storage->setPrimaryKey("id");
@@ -119,7 +119,7 @@ static OrvDataStorageItem record(OrvDataStorage &storage, const QString &title, 
     return item;
 }
 
-void TstOrvDataStorage::rowIds()
+void tst_OrvDataStorage::rowIds()
 {
     OrvDataStorage storage;
     for (int i = 0; i < 3; ++i)
@@ -133,7 +133,7 @@ void TstOrvDataStorage::rowIds()
     QVERIFY(storage.data(99).isSharedWith(OrvDataStorageItem::Null));
 }
 
-void TstOrvDataStorage::primaryKeyReplacesAndTellsTriggers()
+void tst_OrvDataStorage::primaryKeyReplacesAndTellsTriggers()
 {
     OrvDataStorage storage;
     storage.setPrimaryKey("id");
@@ -147,7 +147,7 @@ void TstOrvDataStorage::primaryKeyReplacesAndTellsTriggers()
     QCOMPARE(trigger.events, (QStringList{"+first", "-first", "+second"}));
 }
 
-void TstOrvDataStorage::uniqueKeys()
+void tst_OrvDataStorage::uniqueKeys()
 {
     OrvDataStorage storage;
     storage.createIndexForKey("title");
@@ -171,7 +171,7 @@ void TstOrvDataStorage::uniqueKeys()
     QVERIFY(!storage.isUniqueValuesForKey("title"));
 }
 
-void TstOrvDataStorage::removalWhileRawInserted()
+void tst_OrvDataStorage::removalWhileRawInserted()
 {
     OrvLogCapture log(OrvLog::Warning);
     OrvDataStorage storage;
@@ -188,14 +188,14 @@ void TstOrvDataStorage::removalWhileRawInserted()
     QVERIFY(storage.takeFirst().isSharedWith(OrvDataStorageItem::Null));
 }
 
-void TstOrvDataStorage::bulkRemovalTellsTriggers_data()
+void tst_OrvDataStorage::bulkRemovalTellsTriggers_data()
 {
     QTest::addColumn<int>("removed");
     QTest::newRow("per record") << 10;
     QTest::newRow("bulk") << 11;
 }
 
-void TstOrvDataStorage::bulkRemovalTellsTriggers()
+void tst_OrvDataStorage::bulkRemovalTellsTriggers()
 {
     QFETCH(int, removed);
     OrvDataStorage storage;
@@ -215,7 +215,7 @@ void TstOrvDataStorage::bulkRemovalTellsTriggers()
     QVERIFY(storage.checkIndexes());
 }
 
-void TstOrvDataStorage::updateField()
+void tst_OrvDataStorage::updateField()
 {
     OrvDataStorage storage;
     storage.createIndexForKey("v");
@@ -231,7 +231,7 @@ void TstOrvDataStorage::updateField()
     QVERIFY(storage.checkIndexes());
 }
 
-void TstOrvDataStorage::packageVersions()
+void tst_OrvDataStorage::packageVersions()
 {
     OrvDataStorage storage;
     storage.setPackageVersion("b", "2");
@@ -242,7 +242,7 @@ void TstOrvDataStorage::packageVersions()
     QCOMPARE(storage.lastDataVersion(), QString("9"));
 }
 
-void TstOrvDataStorage::deferredRelease()
+void tst_OrvDataStorage::deferredRelease()
 {
     OrvDataStorage storage;
     storage.createIndexForKey("v");
@@ -264,7 +264,7 @@ void TstOrvDataStorage::deferredRelease()
     QVERIFY(storage.checkIndexes());
 }
 
-void TstOrvDataStorage::indexNodeOrder()
+void tst_OrvDataStorage::indexNodeOrder()
 {
     OrvGenericDataSchema *schema = new OrvGenericDataSchema;
     schema->addField("v", OrvDataSchema::Int);
@@ -309,7 +309,7 @@ void TstOrvDataStorage::indexNodeOrder()
     OrvDataSchema::release(texts);
 }
 
-void TstOrvDataStorage::sortingIndexPositions()
+void tst_OrvDataStorage::sortingIndexPositions()
 {
     OrvDataStorage storage;
     storage.setPrimaryKey("id");
@@ -328,7 +328,7 @@ void TstOrvDataStorage::sortingIndexPositions()
     QVERIFY(storage.checkIndexes());
 }
 
-void TstOrvDataStorage::vectorIndexes()
+void tst_OrvDataStorage::vectorIndexes()
 {
     OrvDataStorage storage;
     storage.setPrimaryKey("id");
@@ -357,7 +357,7 @@ void TstOrvDataStorage::vectorIndexes()
     QVERIFY(storage.checkIndexes());
 }
 
-void TstOrvDataStorage::select_data()
+void tst_OrvDataStorage::select_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QVariantList>("args");
@@ -394,7 +394,7 @@ void TstOrvDataStorage::select_data()
                                                 << QList<int>{8};
 }
 
-void TstOrvDataStorage::select()
+void tst_OrvDataStorage::select()
 {
     QFETCH(QString, query);
     QFETCH(QVariantList, args);
@@ -410,7 +410,7 @@ void TstOrvDataStorage::select()
     QCOMPARE(storage->selectData(query, args).size(), ids.size());
 }
 
-void TstOrvDataStorage::refusals_data()
+void tst_OrvDataStorage::refusals_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("message");
@@ -422,7 +422,7 @@ void TstOrvDataStorage::refusals_data()
     QTest::newRow("bad condition") << "channelId = 1.5" << "channelId = 1.5";
 }
 
-void TstOrvDataStorage::refusals()
+void tst_OrvDataStorage::refusals()
 {
     QFETCH(QString, query);
     QFETCH(QString, message);
@@ -440,7 +440,7 @@ void TstOrvDataStorage::refusals()
     QCOMPARE(storage->select("ORDER BY genre", QVariantList{}).size(), 10);
 }
 
-void TstOrvDataStorage::primaryKeySelection()
+void tst_OrvDataStorage::primaryKeySelection()
 {
     QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
     QCOMPARE(storage->select("id = %1", 5), QList<int>{5});
@@ -450,7 +450,7 @@ void TstOrvDataStorage::primaryKeySelection()
              (QList<int>{3, 1, 2}));
 }
 
-void TstOrvDataStorage::queryRemovalAndTake()
+void tst_OrvDataStorage::queryRemovalAndTake()
 {
     QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
     const OrvDataStorageItem taken = storage->takeFirst("channelId = %1 ORDER BY start", 10);
@@ -466,7 +466,7 @@ void TstOrvDataStorage::queryRemovalAndTake()
     QCOMPARE(sorted.first().valueAsString("title"), QString::fromUtf8("Квиз"));
 }
 
-void TstOrvDataStorage::insertUnique()
+void tst_OrvDataStorage::insertUnique()
 {
     OrvLogCapture log(OrvLog::Warning);
     OrvDataStorage storage;
@@ -483,7 +483,7 @@ void TstOrvDataStorage::insertUnique()
 
 // Random records and queries: the indexed path must select exactly what a
 // scan selects, in the order of the sort field.
-void TstOrvDataStorage::indexedMatchesBruteForce()
+void tst_OrvDataStorage::indexedMatchesBruteForce()
 {
     QRandomGenerator random(42);
     OrvDataStorage storage(new OrvWhiteListDataSchema(
@@ -579,7 +579,7 @@ static OrvDataStorageItem numbered(OrvDataStorage &storage, int id, int number, 
     return item;
 }
 
-void TstOrvDataStorage::vectorRangesListEachRecordOnce_data()
+void tst_OrvDataStorage::vectorRangesListEachRecordOnce_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QList<int>>("expected");
@@ -592,7 +592,7 @@ void TstOrvDataStorage::vectorRangesListEachRecordOnce_data()
     QTest::newRow("greater, further condition") << "packages > 0 AND number < 35 ORDER BY number" << QList<int>{3, 1, 2};
 }
 
-void TstOrvDataStorage::vectorRangesListEachRecordOnce()
+void tst_OrvDataStorage::vectorRangesListEachRecordOnce()
 {
     QFETCH(QString, query);
     QFETCH(QList<int>, expected);
@@ -614,7 +614,7 @@ void TstOrvDataStorage::vectorRangesListEachRecordOnce()
 // and the scanning path reads them the same way: a record matches when one
 // of its values does. (NOT_IN differs by design: the index leaves out a
 // record with any value in the set, the scan keeps one with any value out.)
-void TstOrvDataStorage::vectorIndexesMatchBruteForce()
+void tst_OrvDataStorage::vectorIndexesMatchBruteForce()
 {
     QRandomGenerator random(7);
     OrvDataStorage storage;
@@ -683,7 +683,7 @@ void TstOrvDataStorage::vectorIndexesMatchBruteForce()
 
 // Single removals leave gaps in the indexes that later reads and changes
 // close; every step must leave them whole.
-void TstOrvDataStorage::singleRemovalsKeepIndexesWhole()
+void tst_OrvDataStorage::singleRemovalsKeepIndexesWhole()
 {
     QRandomGenerator random(11);
     OrvDataStorage storage(
@@ -730,7 +730,7 @@ void TstOrvDataStorage::singleRemovalsKeepIndexesWhole()
     QVERIFY(same("number >= %1", 10));
 }
 
-void TstOrvDataStorage::unparsedConditionLogsOneLine()
+void tst_OrvDataStorage::unparsedConditionLogsOneLine()
 {
     QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
     OrvLogCapture log(OrvLog::Warning);
@@ -744,7 +744,7 @@ void TstOrvDataStorage::unparsedConditionLogsOneLine()
     QCOMPARE(log.count("Unknown query condition found"), 1);
 }
 
-void TstOrvDataStorage::cursorAndLoader()
+void tst_OrvDataStorage::cursorAndLoader()
 {
     QScopedPointer<OrvDataStorage> storage(programmes(nullptr));
     LoaderDouble *loader = new LoaderDouble;
@@ -757,14 +757,14 @@ void TstOrvDataStorage::cursorAndLoader()
     cursor->select("channelId = 30 ORDER BY start");
     QCOMPARE(cursor->size(), 3);
     QCOMPARE(cursor->at(2).valueAsString("title"), QString("Zoo"));
-    emit loader->dataLoaded();
+    Q_EMIT loader->dataLoaded();
     QCOMPARE(loaded.count(), 1);
     cursor->wait();
     QCOMPARE(loader->waits, QList<int>{50000});
     QCOMPARE(cursor->loader(), loader);
 }
 
-void TstOrvDataStorage::swapData()
+void tst_OrvDataStorage::swapData()
 {
     QScopedPointer<OrvDataStorage> full(programmes(nullptr));
     full->setPackageVersion("p1", "7");
@@ -808,7 +808,7 @@ void TstOrvDataStorage::swapData()
     QCOMPARE(emptyTrigger.events.size(), 1);
 }
 
-void TstOrvDataStorage::replacedLoaderIsForgotten()
+void tst_OrvDataStorage::replacedLoaderIsForgotten()
 {
     OrvDataStorage storage;
     QPointer<LoaderDouble> heap = new LoaderDouble;
@@ -830,5 +830,5 @@ void TstOrvDataStorage::replacedLoaderIsForgotten()
     QCOMPARE(storage.loader(), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TstOrvDataStorage)
+QTEST_GUILESS_MAIN(tst_OrvDataStorage)
 #include "tst_orvdatastorage.moc"

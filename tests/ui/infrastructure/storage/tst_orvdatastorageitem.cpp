@@ -16,10 +16,10 @@ public:
     int *m_deleted;
 };
 
-class TstOrvDataStorageItem : public QObject
+class tst_OrvDataStorageItem : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void missingFieldReadsAsDefault();
     void conversions_data();
     void conversions();
@@ -54,7 +54,7 @@ static OrvGenericDataSchema *typedSchema()
     return s;
 }
 
-void TstOrvDataStorageItem::missingFieldReadsAsDefault()
+void tst_OrvDataStorageItem::missingFieldReadsAsDefault()
 {
     OrvDataStorageItem item(typedSchema());
     QVERIFY(!item.value("nope").isValid());
@@ -67,7 +67,7 @@ void TstOrvDataStorageItem::missingFieldReadsAsDefault()
     QVERIFY(item.isEmpty());
 }
 
-void TstOrvDataStorageItem::conversions_data()
+void tst_OrvDataStorageItem::conversions_data()
 {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QVariant>("stored");
@@ -89,7 +89,7 @@ void TstOrvDataStorageItem::conversions_data()
     QTest::newRow("int zero") << QByteArray("i") << QVariant(0) << 0 << 0.0f << "0" << false;
 }
 
-void TstOrvDataStorageItem::conversions()
+void tst_OrvDataStorageItem::conversions()
 {
     QFETCH(QByteArray, field);
     QFETCH(QVariant, stored);
@@ -109,7 +109,7 @@ void TstOrvDataStorageItem::conversions()
         QCOMPARE(item.value("f").userType(), int(QMetaType::Float));
 }
 
-void TstOrvDataStorageItem::utf8Text_data()
+void tst_OrvDataStorageItem::utf8Text_data()
 {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QByteArray>("text");
@@ -141,7 +141,7 @@ void TstOrvDataStorageItem::utf8Text_data()
     QTest::newRow("intvector") << QByteArray("v") << QByteArray("1") << QVariant();
 }
 
-void TstOrvDataStorageItem::utf8Text()
+void tst_OrvDataStorageItem::utf8Text()
 {
     QFETCH(QByteArray, field);
     QFETCH(QByteArray, text);
@@ -153,7 +153,7 @@ void TstOrvDataStorageItem::utf8Text()
         QCOMPARE(item.value(field.constData()), expected);
 }
 
-void TstOrvDataStorageItem::utf8TextIsReadOnlyToItsLength()
+void tst_OrvDataStorageItem::utf8TextIsReadOnlyToItsLength()
 {
     // The text is not NUL-terminated: only its first two bytes may be read.
     const char bytes[4] = {'1', '2', '3', '4'};
@@ -169,7 +169,7 @@ void TstOrvDataStorageItem::utf8TextIsReadOnlyToItsLength()
     QCOMPARE(item.listSize("s"), 3);
 }
 
-void TstOrvDataStorageItem::insertRules()
+void tst_OrvDataStorageItem::insertRules()
 {
     OrvDataStorageItem item(typedSchema());
     item.insert("s", QString("x"));
@@ -189,7 +189,7 @@ void TstOrvDataStorageItem::insertRules()
     QVERIFY(!item.contains("i"));
 }
 
-void TstOrvDataStorageItem::newFieldTypes_data()
+void tst_OrvDataStorageItem::newFieldTypes_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("type");
@@ -205,7 +205,7 @@ void TstOrvDataStorageItem::newFieldTypes_data()
     QTest::newRow("empty list") << QVariant(QVariantList()) << int(OrvDataSchema::Invalid);
 }
 
-void TstOrvDataStorageItem::newFieldTypes()
+void tst_OrvDataStorageItem::newFieldTypes()
 {
     QFETCH(QVariant, value);
     QFETCH(int, type);
@@ -215,7 +215,7 @@ void TstOrvDataStorageItem::newFieldTypes()
     QCOMPARE(item.contains("f"), type != OrvDataSchema::Invalid);
 }
 
-void TstOrvDataStorageItem::sharingAndDetach()
+void tst_OrvDataStorageItem::sharingAndDetach()
 {
     OrvDataStorageItem a;
     a.insert("n", 1);
@@ -234,7 +234,7 @@ void TstOrvDataStorageItem::sharingAndDetach()
     QCOMPARE(c.valueAsInt("n"), 2);
 }
 
-void TstOrvDataStorageItem::attachedData()
+void tst_OrvDataStorageItem::attachedData()
 {
     int deleted = 0;
     {
@@ -249,7 +249,7 @@ void TstOrvDataStorageItem::attachedData()
     QCOMPARE(deleted, 1);
 }
 
-void TstOrvDataStorageItem::itemListsAndVectors()
+void tst_OrvDataStorageItem::itemListsAndVectors()
 {
     OrvDataStorageItem parent;
     OrvDataStorageItem child;
@@ -279,7 +279,7 @@ void TstOrvDataStorageItem::itemListsAndVectors()
     QCOMPARE(parent.listSize("kids"), 2);
 }
 
-void TstOrvDataStorageItem::trimString()
+void tst_OrvDataStorageItem::trimString()
 {
     OrvDataStorageItem item;
     item.insert("t", QString::fromUtf8("ПриветA"));
@@ -290,7 +290,7 @@ void TstOrvDataStorageItem::trimString()
     QVERIFY(!item.contains("t"));
 }
 
-void TstOrvDataStorageItem::setSchemaConverts()
+void tst_OrvDataStorageItem::setSchemaConverts()
 {
     OrvGenericDataSchema *from = new OrvGenericDataSchema;
     from->addField("a", OrvDataSchema::Int);
@@ -311,7 +311,7 @@ void TstOrvDataStorageItem::setSchemaConverts()
     QCOMPARE(other.valueAsInt("a"), 42); // the other handle keeps the old data
 }
 
-void TstOrvDataStorageItem::migrateNested()
+void tst_OrvDataStorageItem::migrateNested()
 {
     OrvDataStorageItem a;
     OrvDataStorageItem sub;
@@ -328,7 +328,7 @@ void TstOrvDataStorageItem::migrateNested()
     OrvDataSchema::release(target);
 }
 
-void TstOrvDataStorageItem::nullRecordRefusesWrites()
+void tst_OrvDataStorageItem::nullRecordRefusesWrites()
 {
     OrvLogCapture log(OrvLog::Warning);
     OrvDataStorageItem null = OrvDataStorageItem::Null;
@@ -338,7 +338,7 @@ void TstOrvDataStorageItem::nullRecordRefusesWrites()
     QCOMPARE(log.count("Attempt to insert field into null item"), 2);
 }
 
-void TstOrvDataStorageItem::variantRoundTrip()
+void tst_OrvDataStorageItem::variantRoundTrip()
 {
     OrvDataStorageItem item;
     item.insert("a", 1);
@@ -349,7 +349,7 @@ void TstOrvDataStorageItem::variantRoundTrip()
     QVERIFY(fresh.schema()->isMutable());
 }
 
-void TstOrvDataStorageItem::debugText()
+void tst_OrvDataStorageItem::debugText()
 {
     OrvDataStorageItem item;
     item.setName("channel");
@@ -372,5 +372,5 @@ void TstOrvDataStorageItem::debugText()
     QCOMPARE(list, QStringLiteral("\n\n1:\nOrvDataStorageItem: (name=\"kid\")\n   x --> \"y\" [string]\nTotal: 1 items.\n\n"));
 }
 
-QTEST_GUILESS_MAIN(TstOrvDataStorageItem)
+QTEST_GUILESS_MAIN(tst_OrvDataStorageItem)
 #include "tst_orvdatastorageitem.moc"

@@ -9,10 +9,10 @@
 
 #include <QtTest/QTest>
 
-class TstOrvDataStorageQuery : public QObject
+class tst_OrvDataStorageQuery : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void tokens_data();
     void tokens();
     void parse_data();
@@ -30,7 +30,7 @@ private slots:
     void valueSetHashesTexts();
 };
 
-void TstOrvDataStorageQuery::tokens_data()
+void tst_OrvDataStorageQuery::tokens_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("tokens");
@@ -42,14 +42,14 @@ void TstOrvDataStorageQuery::tokens_data()
     QTest::newRow("minus and bars") << "x = -3|4" << QStringList{"x", "=", "-3|4"};
 }
 
-void TstOrvDataStorageQuery::tokens()
+void tst_OrvDataStorageQuery::tokens()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, tokens);
     QCOMPARE(StorageQuery::LexicalParser(text).tokensList(), tokens);
 }
 
-void TstOrvDataStorageQuery::parse_data()
+void tst_OrvDataStorageQuery::parse_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("fields");
@@ -66,7 +66,7 @@ void TstOrvDataStorageQuery::parse_data()
     QTest::newRow("quoted and") << "t = \"x and y\"" << QStringList{"t", ""} << QList<int>{0, 0};
 }
 
-void TstOrvDataStorageQuery::parse()
+void tst_OrvDataStorageQuery::parse()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, fields);
@@ -82,7 +82,7 @@ void TstOrvDataStorageQuery::parse()
     QCOMPARE(query.toString(), text);
 }
 
-void TstOrvDataStorageQuery::sortOrders_data()
+void tst_OrvDataStorageQuery::sortOrders_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("fields");
@@ -93,7 +93,7 @@ void TstOrvDataStorageQuery::sortOrders_data()
     QTest::newRow("two blanks") << "a = 1 ORDER  BY x asc" << QStringList{"x"} << QList<int>{0};
 }
 
-void TstOrvDataStorageQuery::sortOrders()
+void tst_OrvDataStorageQuery::sortOrders()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, fields);
@@ -107,7 +107,7 @@ void TstOrvDataStorageQuery::sortOrders()
     }
 }
 
-void TstOrvDataStorageQuery::badConditionLogsOncePerParse()
+void tst_OrvDataStorageQuery::badConditionLogsOncePerParse()
 {
     OrvLogCapture log(OrvLog::Warning);
     const QString text = QStringLiteral("price = 1.5 AND x = 1");
@@ -138,7 +138,7 @@ static OrvDataStorageItem sampleRecord()
     return item;
 }
 
-void TstOrvDataStorageQuery::matching_data()
+void tst_OrvDataStorageQuery::matching_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariantList>("args");
@@ -170,7 +170,7 @@ void TstOrvDataStorageQuery::matching_data()
     QTest::newRow("stops at first failing") << "i = 6 AND s = abc" << QVariantList{} << false;
 }
 
-void TstOrvDataStorageQuery::matching()
+void tst_OrvDataStorageQuery::matching()
 {
     QFETCH(QString, text);
     QFETCH(QVariantList, args);
@@ -179,7 +179,7 @@ void TstOrvDataStorageQuery::matching()
     QCOMPARE(query.matchItem(sampleRecord()), matches);
 }
 
-void TstOrvDataStorageQuery::emptyTextArgumentBindsInvalid()
+void tst_OrvDataStorageQuery::emptyTextArgumentBindsInvalid()
 {
     const OrvDataStorageQuery query = OrvDataStorageQuery::fromString("none = %1", {QString("")});
     QVERIFY(!query.conditions().first().value.isValid());
@@ -188,7 +188,7 @@ void TstOrvDataStorageQuery::emptyTextArgumentBindsInvalid()
     QVERIFY(!other.matchItem(sampleRecord()));
 }
 
-void TstOrvDataStorageQuery::nestedAndVectorFields()
+void tst_OrvDataStorageQuery::nestedAndVectorFields()
 {
     OrvDataStorageItem record;
     OrvDataStorageItem p1;
@@ -210,7 +210,7 @@ void TstOrvDataStorageQuery::nestedAndVectorFields()
     QCOMPARE(log.count("Unsupported query condition"), 1);
 }
 
-void TstOrvDataStorageQuery::prepareAndBind()
+void tst_OrvDataStorageQuery::prepareAndBind()
 {
     OrvDataStorageQuery query;
     query.prepare("i = %1 AND s IN %2 AND f > %1");
@@ -225,7 +225,7 @@ void TstOrvDataStorageQuery::prepareAndBind()
     QCOMPARE(query.conditions().at(0).value, QVariant(5));
 }
 
-void TstOrvDataStorageQuery::cacheEvictsLeastRecentlyUsed()
+void tst_OrvDataStorageQuery::cacheEvictsLeastRecentlyUsed()
 {
     StorageQueryParser *parser = StorageQueryParser::instance();
     const QString first = QStringLiteral("evict = 0");
@@ -240,7 +240,7 @@ void TstOrvDataStorageQuery::cacheEvictsLeastRecentlyUsed()
     QCOMPARE(parser->cachedCount(), 100);
 }
 
-void TstOrvDataStorageQuery::valueOrders()
+void tst_OrvDataStorageQuery::valueOrders()
 {
     // Record-value order.
     QVERIFY(QVariant() < QVariant());
@@ -263,7 +263,7 @@ void TstOrvDataStorageQuery::valueOrders()
     QVERIFY(!Orv::variantEquals(QVariant(0), QVariant()));
 }
 
-void TstOrvDataStorageQuery::valueSetHashesTexts()
+void tst_OrvDataStorageQuery::valueSetHashesTexts()
 {
     QList<QVariant> values;
     for (int i = 0; i < 2000; ++i)
@@ -286,5 +286,5 @@ void TstOrvDataStorageQuery::valueSetHashesTexts()
     QVERIFY(!mixed.contains(QVariant(false)));
 }
 
-QTEST_GUILESS_MAIN(TstOrvDataStorageQuery)
+QTEST_GUILESS_MAIN(tst_OrvDataStorageQuery)
 #include "tst_orvdatastoragequery.moc"

@@ -382,11 +382,11 @@ private Q_SLOTS:
         QSignalSpy profiles(client, &OrvSDP::profileLoaded);
         client->loadServices();
         QCOMPARE(factory->services->loads, 1);
-        emit factory->services->servicesLoaded();
+        Q_EMIT factory->services->servicesLoaded();
         QCOMPARE(factory->profiles->loads, 1);
         QCOMPARE(factory->remote->listening, 1);
         QVERIFY(client->notificationController()->isConnected());
-        emit factory->profiles->profilesLoaded();
+        Q_EMIT factory->profiles->profilesLoaded();
         QCOMPARE(profiles.size(), 1);
         client->setLongPollingTimeout(1860);
         QCOMPARE(factory->remote->timeout, 1860);

@@ -12,9 +12,10 @@
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
-class TestSdpBonusesAndServers : public QObject
+class tst_SdpBonusesAndServers : public QObject
 {
     Q_OBJECT
 private:
@@ -211,5 +212,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpBonusesAndServers)
+QTEST_GUILESS_MAIN(tst_SdpBonusesAndServers)
 #include "tst_sdpbonusesandservers.moc"

@@ -14,11 +14,12 @@
 #include "typedresultspy.h"
 #include "infrastructure/loaders/vesksdpxmlreader.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 // The platform client's typed layer, built through the client's subsystem
 // factory, against the local platform simulator.
-class TestSdpClientTypedLayer : public QObject
+class tst_SdpClientTypedLayer : public QObject
 {
     Q_OBJECT
 private:
@@ -122,5 +123,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpClientTypedLayer)
+QTEST_GUILESS_MAIN(tst_SdpClientTypedLayer)
 #include "tst_sdpclienttypedlayer.moc"

@@ -10,7 +10,8 @@
 #include "typedplatformfixture.h"
 #include "typedtestclient.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 
@@ -27,7 +28,7 @@ SdpTypedRoutes::Row forecast(int city, uint time, int temperature)
 
 } // namespace
 
-class TestSdpDataModules : public QObject
+class tst_SdpDataModules : public QObject
 {
     Q_OBJECT
 private:
@@ -202,5 +203,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpDataModules)
+QTEST_GUILESS_MAIN(tst_SdpDataModules)
 #include "tst_sdpdatamodules.moc"

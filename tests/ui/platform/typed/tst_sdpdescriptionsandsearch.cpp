@@ -10,7 +10,9 @@
 
 #include <QtCore/QAbstractListModel>
 #include <QtTest/QAbstractItemModelTester>
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
+#include <QAbstractItemModelTester>
 
 namespace {
 
@@ -52,7 +54,7 @@ OrvDataStorageItem recordWithId(int id)
 
 } // namespace
 
-class TestSdpDescriptionsAndSearch : public QObject
+class tst_SdpDescriptionsAndSearch : public QObject
 {
     Q_OBJECT
 private:
@@ -191,5 +193,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpDescriptionsAndSearch)
+QTEST_GUILESS_MAIN(tst_SdpDescriptionsAndSearch)
 #include "tst_sdpdescriptionsandsearch.moc"

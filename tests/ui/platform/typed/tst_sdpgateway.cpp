@@ -29,7 +29,9 @@
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QtCore/QBuffer>
+#include <QSignalSpy>
 
 namespace {
 // Reads a rows answer with the named mapping into the adapter's list.
@@ -60,7 +62,7 @@ private:
 };
 } // namespace
 
-class TestSdpGateway : public QObject
+class tst_SdpGateway : public QObject
 {
     Q_OBJECT
 private:
@@ -496,5 +498,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpGateway)
+QTEST_GUILESS_MAIN(tst_SdpGateway)
 #include "tst_sdpgateway.moc"

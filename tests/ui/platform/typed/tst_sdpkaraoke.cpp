@@ -10,7 +10,8 @@
 #include "typedtestclient.h"
 #include "infrastructure/loaders/veskdataloader.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 
@@ -41,7 +42,7 @@ public:
 
 } // namespace
 
-class TestSdpKaraoke : public QObject
+class tst_SdpKaraoke : public QObject
 {
     Q_OBJECT
 private:
@@ -115,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpKaraoke)
+QTEST_GUILESS_MAIN(tst_SdpKaraoke)
 #include "tst_sdpkaraoke.moc"

@@ -9,7 +9,8 @@
 #include "typedplatformfixture.h"
 #include "typedtestclient.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 
@@ -39,7 +40,7 @@ QList<int> ids(const QList<OrvDataStorageItem> &records)
 
 } // namespace
 
-class TestSdpMessages : public QObject
+class tst_SdpMessages : public QObject
 {
     Q_OBJECT
 private:
@@ -210,5 +211,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpMessages)
+QTEST_GUILESS_MAIN(tst_SdpMessages)
 #include "tst_sdpmessages.moc"

@@ -20,7 +20,8 @@
 #include "infrastructure/loaders/veskdataloader.h"
 #include "infrastructure/loaders/veskdomaineventbus.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 class ProfilesDouble : public Sdp::OrvSdpPlatformClient::Profiles
@@ -35,7 +36,7 @@ public:
 } // namespace
 
 // The typed layer over the program's own platform client.
-class TestSdpOrvSdpPlatformClient : public QObject
+class tst_SdpOrvSdpPlatformClient : public QObject
 {
     Q_OBJECT
 private:
@@ -132,5 +133,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpOrvSdpPlatformClient)
+QTEST_GUILESS_MAIN(tst_SdpOrvSdpPlatformClient)
 #include "tst_sdporvsdpplatformclient.moc"

@@ -22,7 +22,8 @@
 #include "infrastructure/loaders/veskdomainevent.h"
 #include "infrastructure/loaders/veskdomaineventbus.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 
@@ -65,7 +66,7 @@ Sdp::PurchaseRecord *record(int id, const QByteArray &discr, unsigned start, uns
 
 } // namespace
 
-class TestSdpPurchases : public QObject
+class tst_SdpPurchases : public QObject
 {
     Q_OBJECT
 private:
@@ -470,5 +471,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpPurchases)
+QTEST_GUILESS_MAIN(tst_SdpPurchases)
 #include "tst_sdppurchases.moc"

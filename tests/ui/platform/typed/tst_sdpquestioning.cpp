@@ -7,7 +7,8 @@
 #include "sdptypedroutes.h"
 #include "typedtestclient.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 
@@ -49,7 +50,7 @@ private:
 
 } // namespace
 
-class TestSdpQuestioning : public QObject
+class tst_SdpQuestioning : public QObject
 {
     Q_OBJECT
 private:
@@ -155,5 +156,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpQuestioning)
+QTEST_GUILESS_MAIN(tst_SdpQuestioning)
 #include "tst_sdpquestioning.moc"

@@ -24,7 +24,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QUrl>
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace {
 
@@ -47,7 +47,7 @@ struct Counted {
 
 } // namespace
 
-class TestSdpRecords : public QObject
+class tst_SdpRecords : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -465,5 +465,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSdpRecords)
+QTEST_GUILESS_MAIN(tst_SdpRecords)
 #include "tst_sdprecords.moc"
