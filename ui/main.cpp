@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
     Zu::installServices();
 
     OrvLogMessage(OrvLog::Error, OrvLog::Core)
-        << "APP:" << "framework started at" << orv_currentDateTime()
-        << "profile locale" << OrvConfig::instance()->value(QStringLiteral("Profile"), QStringLiteral("locale"), QStringLiteral("ru")).toString();
+        << "APP:"
+        << "framework started at" << orv_currentDateTime() << "profile locale"
+        << OrvConfig::instance()->value(QStringLiteral("Profile"), QStringLiteral("locale"), QStringLiteral("ru")).toString();
     return 0;
 }

@@ -40,7 +40,8 @@ std::vector<uint32_t> lostPositions(uint32_t K, int lossMode)
 
 // One block through a decoder: table, the received source datagrams, the
 // repair datagrams and the next block's first datagram, which ends it.
-struct DecodeRun {
+struct DecodeRun
+{
     QList<ProtectedBlock> blocks;
     std::vector<uint32_t> lost;
     std::vector<uint8_t> out;
@@ -64,8 +65,8 @@ struct DecodeRun {
     uint32_t source(const QByteArray &d, uint16_t seq)
     {
         int consumed = 1;
-        return fecDecoderReadDatagram(dec, reinterpret_cast<const uint8_t *>(d.constData()), out.data(),
-                                      uint32_t(d.size()), uint32_t(out.size()), seq, &consumed);
+        return fecDecoderReadDatagram(dec, reinterpret_cast<const uint8_t *>(d.constData()), out.data(), uint32_t(d.size()),
+                                      uint32_t(out.size()), seq, &consumed);
     }
     void once()
     {
@@ -143,7 +144,7 @@ void BM_XorFloor(benchmark::State &state)
     std::vector<uint8_t> buf(size_t(symbols) * kT, 0x5A);
     std::vector<std::pair<uint32_t, uint32_t>> work(pairs);
     for (uint32_t i = 0; i < pairs; ++i)
-        work[i] = { (i * 31u) % symbols, (i * 17u + 1) % symbols };
+        work[i] = {(i * 31u) % symbols, (i * 17u + 1) % symbols};
     for (auto _ : state) {
         for (const auto &w : work) {
             uint64_t *dst = reinterpret_cast<uint64_t *>(buf.data() + size_t(w.second) * kT);
@@ -167,8 +168,8 @@ void BM_PassThrough(benchmark::State &state)
     uint16_t seq = 0;
     int consumed;
     for (auto _ : state)
-        benchmark::DoNotOptimize(fecDecoderReadDatagram(dec, reinterpret_cast<const uint8_t *>(d.constData()),
-                                                        out.data(), kT, uint32_t(out.size()), seq++, &consumed));
+        benchmark::DoNotOptimize(fecDecoderReadDatagram(dec, reinterpret_cast<const uint8_t *>(d.constData()), out.data(), kT,
+                                                        uint32_t(out.size()), seq++, &consumed));
     state.counters["datagrams/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
     fecFreeDecoderContext(dec);
 }
@@ -220,10 +221,10 @@ void BM_Monitor(benchmark::State &state)
 
 void lossArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({ "K", "loss" }); // loss 0: one datagram, 1: 5 %, 2: R datagrams
-    for (int K : { 64, 256, 1023 }) {
-        for (int loss : { 0, 1, 2 })
-            b->Args({ K, loss });
+    b->ArgNames({"K", "loss"}); // loss 0: one datagram, 1: 5 %, 2: R datagrams
+    for (int K : {64, 256, 1023}) {
+        for (int loss : {0, 1, 2})
+            b->Args({K, loss});
     }
     b->Unit(benchmark::kMillisecond);
 }

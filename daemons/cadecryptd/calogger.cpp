@@ -7,8 +7,7 @@
 namespace {
 
 constexpr int MaximumRolloverSize = 65536;
-constexpr QIODevice::OpenMode LogOpenMode =
-    QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
+constexpr QIODevice::OpenMode LogOpenMode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
 
 } // namespace
 
@@ -137,5 +136,4 @@ void LogMessage(const char *first, const char *second)
 }
 
 void ExtraInitLog()
-{
-}
+{ }

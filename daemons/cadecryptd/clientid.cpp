@@ -44,8 +44,7 @@ QString macAddress(const QString &interfaceName)
 
     const auto *bytes = reinterpret_cast<const unsigned char *>(request.ifr_hwaddr.sa_data);
     char text[MacTextLength + 1];
-    std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x",
-                  bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]);
+    std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x", bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]);
     return QString::fromLatin1(text, MacTextLength);
 }
 

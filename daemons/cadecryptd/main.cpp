@@ -15,15 +15,11 @@ namespace {
 const char *levelLabel(QtMsgType type)
 {
     switch (type) {
-    case QtWarningMsg:
-        return "warning ";
-    case QtCriticalMsg:
-        return "critical";
-    case QtFatalMsg:
-        return "fatal   ";
+    case QtWarningMsg: return "warning ";
+    case QtCriticalMsg: return "critical";
+    case QtFatalMsg: return "fatal   ";
     case QtDebugMsg:
-    case QtInfoMsg:
-        break;
+    case QtInfoMsg: break;
     }
     return "debug   ";
 }
@@ -41,11 +37,9 @@ void traceCommand(const VmmCommand &command)
 {
     if (command.code & 7)
         return;
-    const QString name = command.code < Vmm::CodeCount
-        ? QString::fromLatin1(Vmm::commandNames[command.code])
-        : QString::number(command.code);
-    qDebug() << "got cmd" << name << command.tag << command.params[0] << command.params[1]
-             << command.params[2];
+    const QString name =
+        command.code < Vmm::CodeCount ? QString::fromLatin1(Vmm::commandNames[command.code]) : QString::number(command.code);
+    qDebug() << "got cmd" << name << command.tag << command.params[0] << command.params[1] << command.params[2];
 }
 
 } // namespace

@@ -40,13 +40,7 @@ constexpr int ShmHeaderSize = 8;
 constexpr int PacketSize = 188;
 
 constexpr const char *commandNames[CodeCount] = {
-    "Response",
-    "InitConnection",
-    "DestroyConnection",
-    "ResetVmContext",
-    "DecryptData",
-    "IsControlPacket",
-    "IsStreamKeyReady",
+    "Response", "InitConnection", "DestroyConnection", "ResetVmContext", "DecryptData", "IsControlPacket", "IsStreamKeyReady",
 };
 
 } // namespace Vmm

@@ -26,12 +26,12 @@ const char *errorText()
 
 } // namespace
 
-VmmServer::VmmServer(const QByteArray &socketPath)
-    : m_socketPath(socketPath)
+VmmServer::VmmServer(const QByteArray &socketPath) : m_socketPath(socketPath)
 {
     const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        qCritical() << "VmmServer::VmmServer()" << "socket():" << errorText();
+        qCritical() << "VmmServer::VmmServer()"
+                    << "socket():" << errorText();
         return;
     }
 
@@ -40,8 +40,8 @@ VmmServer::VmmServer(const QByteArray &socketPath)
     address.sun_family = AF_UNIX;
     if (size_t(socketPath.size()) >= sizeof address.sun_path) {
         errno = ENAMETOOLONG;
-        qCritical() << "VmmServer::VmmServer()" << "bind(" << socketPath.constData() << "):"
-                    << errorText();
+        qCritical() << "VmmServer::VmmServer()"
+                    << "bind(" << socketPath.constData() << "):" << errorText();
         ::close(fd);
         return;
     }
@@ -51,13 +51,14 @@ VmmServer::VmmServer(const QByteArray &socketPath)
     // Nobody can connect before listen(), so the mode is set in between.
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
         || ::chmod(socketPath.constData(), SocketMode) != 0) {
-        qCritical() << "VmmServer::VmmServer()" << "bind(" << socketPath.constData() << "):"
-                    << errorText();
+        qCritical() << "VmmServer::VmmServer()"
+                    << "bind(" << socketPath.constData() << "):" << errorText();
         ::close(fd);
         return;
     }
     if (::listen(fd, 0) != 0) {
-        qCritical() << "VmmServer::VmmServer()" << "listen():" << errorText();
+        qCritical() << "VmmServer::VmmServer()"
+                    << "listen():" << errorText();
         ::close(fd);
         return;
     }
@@ -84,19 +85,21 @@ int VmmServer::clientWait()
     for (;;) {
         const int fd = ::accept4(m_serverSocket, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) {
-            qWarning() << "int VmmServer::clientWait()" << "accept():" << errorText();
+            qWarning() << "int VmmServer::clientWait()"
+                       << "accept():" << errorText();
             return -1;
         }
         struct ucred credentials;
         socklen_t size = sizeof credentials;
         if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) {
-            qWarning() << "int VmmServer::clientWait()" << "SO_PEERCRED:" << errorText();
+            qWarning() << "int VmmServer::clientWait()"
+                       << "SO_PEERCRED:" << errorText();
             ::close(fd);
             continue;
         }
         if (!peerAllowed(credentials.uid, credentials.gid)) {
-            qWarning() << "int VmmServer::clientWait()" << "refused client with uid"
-                       << credentials.uid << "gid" << credentials.gid;
+            qWarning() << "int VmmServer::clientWait()"
+                       << "refused client with uid" << credentials.uid << "gid" << credentials.gid;
             ::close(fd);
             continue;
         }
@@ -112,12 +115,13 @@ int VmmServer::commandWait(VmmCommand *command)
         return -1;
     const ssize_t received = ::recv(m_clientSocket, command, sizeof *command, 0);
     if (received < 0) {
-        qWarning() << "int VmmServer::commandWait(VmmCommand*)" << "recv():" << errorText();
+        qWarning() << "int VmmServer::commandWait(VmmCommand*)"
+                   << "recv():" << errorText();
         return -1;
     }
     if (received != Vmm::CommandSize) {
-        qWarning() << "int VmmServer::commandWait(VmmCommand*)" << "recv():" << received
-                   << "expected" << Vmm::CommandSize;
+        qWarning() << "int VmmServer::commandWait(VmmCommand*)"
+                   << "recv():" << received << "expected" << Vmm::CommandSize;
         return -1;
     }
     return 0;
@@ -130,12 +134,13 @@ int VmmServer::respond(const VmmCommand &command)
     // A client gone before its reply must not take the daemon with it.
     const ssize_t sent = ::send(m_clientSocket, &command, sizeof command, MSG_NOSIGNAL);
     if (sent < 0) {
-        qWarning() << "int VmmServer::respond(const VmmCommand&)" << "send():" << errorText();
+        qWarning() << "int VmmServer::respond(const VmmCommand&)"
+                   << "send():" << errorText();
         return -1;
     }
     if (sent != Vmm::CommandSize) {
-        qWarning() << "int VmmServer::respond(const VmmCommand&)" << "send():" << sent
-                   << "expected" << Vmm::CommandSize;
+        qWarning() << "int VmmServer::respond(const VmmCommand&)"
+                   << "send():" << sent << "expected" << Vmm::CommandSize;
         return -1;
     }
     return 0;
@@ -144,8 +149,8 @@ int VmmServer::respond(const VmmCommand &command)
 int VmmServer::attachClientBuffer(const VmmCommand &command)
 {
     const int id = command.params[0];
-    qDebug() << "int VmmServer::attachClientBuffer(const VmmCommand&)" << "got shm id" << id
-             << "current" << m_shmId;
+    qDebug() << "int VmmServer::attachClientBuffer(const VmmCommand&)"
+             << "got shm id" << id << "current" << m_shmId;
 
     if (m_shmAddress) {
         if (m_shmId == id) {
@@ -159,22 +164,22 @@ int VmmServer::attachClientBuffer(const VmmCommand &command)
     m_shmId = id;
     void *address = ::shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void *>(-1)) {
-        qWarning() << "int VmmServer::attachClientBuffer(const VmmCommand&)" << "";
+        qWarning() << "int VmmServer::attachClientBuffer(const VmmCommand&)"
+                   << "";
         return Vmm::StatusFailed;
     }
 
     // Checked once attached: the segment cannot go away or change its id now.
     struct shmid_ds description;
     if (::shmctl(id, IPC_STAT, &description) != 0) {
-        qWarning() << "int VmmServer::attachClientBuffer(const VmmCommand&)" << "shmctl():"
-                   << errorText();
+        qWarning() << "int VmmServer::attachClientBuffer(const VmmCommand&)"
+                   << "shmctl():" << errorText();
         ::shmdt(address);
         return Vmm::StatusFailed;
     }
     if (description.shm_perm.uid != m_peerUid) {
         qWarning() << "int VmmServer::attachClientBuffer(const VmmCommand&)"
-                   << "shm owned by uid" << description.shm_perm.uid << "not by the client uid"
-                   << m_peerUid;
+                   << "shm owned by uid" << description.shm_perm.uid << "not by the client uid" << m_peerUid;
         ::shmdt(address);
         return Vmm::StatusFailed;
     }
@@ -186,8 +191,8 @@ int VmmServer::attachClientBuffer(const VmmCommand &command)
     }
 
     m_shmAddress = address;
-    qDebug() << "int VmmServer::attachClientBuffer(const VmmCommand&)" << "attached to"
-             << m_shmAddress;
+    qDebug() << "int VmmServer::attachClientBuffer(const VmmCommand&)"
+             << "attached to" << m_shmAddress;
     m_clientBuffer = static_cast<quint8 *>(address) + Vmm::ShmHeaderSize;
     m_clientBufferSize = qint64(description.shm_segsz) - Vmm::ShmHeaderSize;
     return Vmm::StatusSuccess;
@@ -219,8 +224,8 @@ quint8 *VmmServer::dataRange(qint32 offset, qint32 length) const
     if (!m_clientBuffer)
         return nullptr;
     if (offset < 0 || length < 0 || qint64(offset) + length > m_clientBufferSize) {
-        qWarning() << "quint8* VmmServer::dataRange(qint32, qint32) const" << "request outside the shared memory: offset" << offset
-                   << "length" << length << "size" << m_clientBufferSize;
+        qWarning() << "quint8* VmmServer::dataRange(qint32, qint32) const"
+                   << "request outside the shared memory: offset" << offset << "length" << length << "size" << m_clientBufferSize;
         return nullptr;
     }
     return m_clientBuffer + offset;
@@ -233,22 +238,15 @@ bool VmmServer::handleCommand(const VmmCommand &request, VmmCommand *reply)
     reply->params[0] = reply->params[1] = reply->params[2] = 0;
 
     switch (request.code) {
-    case Vmm::Response:
-        *reply = request;
-        return true;
+    case Vmm::Response: *reply = request; return true;
     case Vmm::InitConnection:
         reply->params[0] = attachClientBuffer(request);
         vmxNewSession();
         return true;
-    case Vmm::DestroyConnection:
-        disconnectClient();
-        return false;
-    case Vmm::ResetVmContext:
-        vmxNewSession();
-        return true;
+    case Vmm::DestroyConnection: disconnectClient(); return false;
+    case Vmm::ResetVmContext: vmxNewSession(); return true;
     case Vmm::DecryptData: {
-        const int result = vmxDecrypt(dataRange(request.params[0], request.params[1]),
-                                      request.params[1]);
+        const int result = vmxDecrypt(dataRange(request.params[0], request.params[1]), request.params[1]);
         if (result != 0) {
             reply->params[0] = Vmm::StatusDecryptFailed;
             reply->params[1] = result;
@@ -258,16 +256,14 @@ bool VmmServer::handleCommand(const VmmCommand &request, VmmCommand *reply)
     case Vmm::IsControlPacket:
     case Vmm::IsStreamKeyReady: {
         const int result = request.code == Vmm::IsControlPacket
-            ? vmxIsControlPacket(dataRange(request.params[0], Vmm::PacketSize))
-            : vmxIsStreamKeyReady();
+                               ? vmxIsControlPacket(dataRange(request.params[0], Vmm::PacketSize))
+                               : vmxIsStreamKeyReady();
         if (result == -1)
             reply->params[0] = Vmm::StatusFailed;
         else
             reply->params[1] = result;
         return true;
     }
-    default:
-        reply->params[0] = Vmm::StatusFailed;
-        return true;
+    default: reply->params[0] = Vmm::StatusFailed; return true;
     }
 }

@@ -31,8 +31,7 @@ QString textValue(const QSettings &settings, const QString &key)
     return value.toString();
 }
 
-void applyText(const QSettings &settings, const char *key, const char *label,
-               int (*apply)(void *, const char *))
+void applyText(const QSettings &settings, const char *key, const char *label, int (*apply)(void *, const char *))
 {
     const QString value = textValue(settings, QLatin1String("VERIMATRIX/") + QLatin1String(key));
     if (value.isEmpty())
@@ -41,8 +40,8 @@ void applyText(const QSettings &settings, const char *key, const char *label,
     qDebug() << label << value << "-" << resultText(result);
 }
 
-void applyInteger(const QSettings &settings, const char *key, const char *label,
-                  int (*apply)(void *, int), const char *unit = nullptr)
+void applyInteger(const QSettings &settings, const char *key, const char *label, int (*apply)(void *, int),
+                  const char *unit = nullptr)
 {
     bool ok = false;
     const int value = textValue(settings, QLatin1String("VERIMATRIX/") + QLatin1String(key)).toInt(&ok);
@@ -71,18 +70,21 @@ void applyStorePath(const QSettings &settings)
 int vmxInit()
 {
     while (QDate::currentDate().year() < FirstValidYear) {
-        qWarning() << "int vmxInit()" << "Waiting for valid time ...";
+        qWarning() << "int vmxInit()"
+                   << "Waiting for valid time ...";
         QThread::sleep(1);
     }
 
     const QString path = CaDecryptd::configFilePath();
     verimatrixContext = VMCreateContext(QFile::encodeName(path).constData(), 1);
     if (verimatrixContext) {
-        qDebug() << "int vmxInit()" << "file" << path << "successfull loaded";
+        qDebug() << "int vmxInit()"
+                 << "file" << path << "successfull loaded";
     } else {
         verimatrixContext = VMCreateContext(nullptr, 1);
         if (!verimatrixContext) {
-            qWarning() << "int vmxInit()" << "failed to create VM context";
+            qWarning() << "int vmxInit()"
+                       << "failed to create VM context";
             return 1;
         }
         qDebug() << "./VERIMATRIX.INI (default) successfull loaded";
@@ -98,11 +100,11 @@ int vmxInit()
     applyInteger(settings, "ERRORLEVEL", "ERRORLEVEL =", VMSetErrorLevel);
     applyInteger(settings, "CONNECTION_RETRIES", "CONNECTION_RETRIES =", VMSetConnectionRetries);
     applyStorePath(settings);
-    applyInteger(settings, "MIN_KEY_RETRY_INTERVAL", "MIN_KEY_RETRY_INTERVAL =",
-                 VMSetMinKeyRetryInterval, "seconds");
+    applyInteger(settings, "MIN_KEY_RETRY_INTERVAL", "MIN_KEY_RETRY_INTERVAL =", VMSetMinKeyRetryInterval, "seconds");
 
     VMLogVersion(verimatrixContext);
-    qDebug() << "int vmxInit()" << "VM context successfull created.";
+    qDebug() << "int vmxInit()"
+             << "VM context successfull created.";
     return 0;
 }
 
@@ -113,13 +115,14 @@ int vmxDecrypt(quint8 *data, int length)
     int decoded = 0;
     const int result = VMDecryptStreamData(verimatrixContext, data, length, &decoded);
     if (result != 0) {
-        qWarning() << "int vmxDecrypt(quint8*, int)" << "Verimatrix decode block error " << result;
+        qWarning() << "int vmxDecrypt(quint8*, int)"
+                   << "Verimatrix decode block error " << result;
         return result;
     }
     if (decoded != length) {
         qWarning() << "int vmxDecrypt(quint8*, int)"
-                   << "Verimatrix decode error: no full block decoded. expected " << length
-                   << "bytes" << "decoded" << decoded;
+                   << "Verimatrix decode error: no full block decoded. expected " << length << "bytes"
+                   << "decoded" << decoded;
         return -1;
     }
     return 0;
@@ -128,12 +131,14 @@ int vmxDecrypt(quint8 *data, int length)
 int vmxNewSession()
 {
     if (!verimatrixContext) {
-        qWarning() << "int vmxNewSession()" << "verimatrix not initialized";
+        qWarning() << "int vmxNewSession()"
+                   << "verimatrix not initialized";
         return -1;
     }
     const int result = VMResetStream(verimatrixContext);
     if (result != 0) {
-        qWarning() << "int vmxNewSession()" << "VMResetStream() failed with code" << result;
+        qWarning() << "int vmxNewSession()"
+                   << "VMResetStream() failed with code" << result;
         return result;
     }
     return 0;

@@ -253,8 +253,8 @@ bool Daemon::serveOnce(int evdevFd, int pipeFd)
         }
     }
     if ((fds[0].revents | fds[1].revents) & ProblemEvents) {
-        log(Error, "poll failed: %s", (fds[0].revents & ProblemEvents) ? "hang-up or error on the input device"
-                                                                        : "hang-up or error on the irw client");
+        log(Error, "poll failed: %s",
+            (fds[0].revents & ProblemEvents) ? "hang-up or error on the input device" : "hang-up or error on the irw client");
         return false;
     }
     return true;

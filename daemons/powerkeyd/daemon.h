@@ -17,7 +17,10 @@ namespace powerkeyd {
 class Daemon
 {
 public:
-    enum Priority { Error, Notice };
+    enum Priority {
+        Error,
+        Notice
+    };
     // Receives every log line (without line feed).
     using LogSink = std::function<void(Priority, const std::string &)>;
     // Restarts the device; returns 0 or -1 with errno set, like reboot(2).
@@ -25,8 +28,7 @@ public:
 
     // Null sink: standard error, or syslog with --syslog. Null rebooter: the
     // kernel's immediate restart.
-    Daemon(const Options &options, const char *applicationName, LogSink sink = nullptr,
-           Rebooter rebooter = nullptr);
+    Daemon(const Options &options, const char *applicationName, LogSink sink = nullptr, Rebooter rebooter = nullptr);
     ~Daemon();
 
     // Runs for ever: opens both sources, serves them, reopens after failures.

@@ -10,10 +10,7 @@ namespace powerkeyd {
 class HoldDetector
 {
 public:
-    explicit HoldDetector(int timeoutSeconds)
-        : timeoutMs(int64_t(timeoutSeconds) * 1000)
-    {
-    }
+    explicit HoldDetector(int timeoutSeconds) : timeoutMs(int64_t(timeoutSeconds) * 1000) { }
 
     void press(int64_t nowMs)
     {

@@ -9,7 +9,11 @@ namespace powerkeyd {
 // One line of the irw client: code, repeat count in hexadecimal, button, remote.
 struct IrwLine
 {
-    enum Status { Ok, TooFewFields, BadRepeatCount };
+    enum Status {
+        Ok,
+        TooFewFields,
+        BadRepeatCount
+    };
 
     Status status = TooFewFields;
     unsigned long repeat = 0;

@@ -7,7 +7,10 @@ namespace powerkeyd {
 
 namespace {
 
-enum LongOnly { EvdevOption = 1000, EvdevKeyOption };
+enum LongOnly {
+    EvdevOption = 1000,
+    EvdevKeyOption
+};
 
 } // namespace
 
@@ -72,16 +75,10 @@ Options parseOptions(int argc, char **argv, std::FILE *err)
                 options.show_help = true;
             }
             break;
-        case 's':
-            options.use_syslog = true;
-            break;
-        case 'd':
-            options.dry_run = true;
-            break;
+        case 's': options.use_syslog = true; break;
+        case 'd': options.dry_run = true; break;
         case 'h':
-        default:
-            options.show_help = true;
-            break;
+        default: options.show_help = true; break;
         }
     }
     return options;

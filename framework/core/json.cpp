@@ -140,9 +140,7 @@ bool serializeInto(QByteArray &out, const QVariant &data)
         return true;
     }
     case QMetaType::QString:
-    case QMetaType::QByteArray:
-        appendQuoted(out, data.toString());
-        return true;
+    case QMetaType::QByteArray: appendQuoted(out, data.toString()); return true;
     case QMetaType::Double:
     case QMetaType::Float: {
         const double value = data.toDouble();
@@ -164,9 +162,7 @@ bool serializeInto(QByteArray &out, const QVariant &data)
             out.append("false", 5);
         return true;
     case QMetaType::ULongLong:
-    case QMetaType::ULong:
-        out.append(QByteArray::number(data.toULongLong()));
-        return true;
+    case QMetaType::ULong: out.append(QByteArray::number(data.toULongLong())); return true;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -174,11 +170,8 @@ bool serializeInto(QByteArray &out, const QVariant &data)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        out.append(QByteArray::number(data.toLongLong()));
-        return true;
-    default:
-        break;
+    case QMetaType::UChar: out.append(QByteArray::number(data.toLongLong())); return true;
+    default: break;
     }
     if (data.canConvert<QString>()) {
         appendQuoted(out, data.toString());
@@ -222,8 +215,7 @@ QByteArray Json::serialize(const QVariant &data, bool &success)
 QVariant Json::parseValue(const QString &json, int &index, bool &success)
 {
     switch (lookAhead(json, index)) {
-    case JsonTokenString:
-        return parseString(json, index, success);
+    case JsonTokenString: return parseString(json, index, success);
     case JsonTokenNumber: {
         // A sign without a digit ("-inf") is no number at all.
         int probe = index;
@@ -238,22 +230,12 @@ QVariant Json::parseValue(const QString &json, int &index, bool &success)
         }
         return parseNumber(json, index);
     }
-    case JsonTokenCurlyOpen:
-        return parseObject(json, index, success);
-    case JsonTokenSquaredOpen:
-        return parseArray(json, index, success);
-    case JsonTokenTrue:
-        nextToken(json, index);
-        return QVariant(true);
-    case JsonTokenFalse:
-        nextToken(json, index);
-        return QVariant(false);
-    case JsonTokenNull:
-        nextToken(json, index);
-        return QVariant();
-    default:
-        success = false;
-        return QVariant();
+    case JsonTokenCurlyOpen: return parseObject(json, index, success);
+    case JsonTokenSquaredOpen: return parseArray(json, index, success);
+    case JsonTokenTrue: nextToken(json, index); return QVariant(true);
+    case JsonTokenFalse: nextToken(json, index); return QVariant(false);
+    case JsonTokenNull: nextToken(json, index); return QVariant();
+    default: success = false; return QVariant();
     }
 }
 
@@ -378,8 +360,7 @@ QVariant Json::parseString(const QString &json, int &index, bool &success)
             s.append(QChar(ushort(hexValue(data + index))));
             index += 4;
             break;
-        default:
-            break; // an unknown escape is dropped with its backslash
+        default: break; // an unknown escape is dropped with its backslash
         }
     }
     success = false;
@@ -464,11 +445,17 @@ int Json::nextToken(const QString &json, int &index)
     case ',': return JsonTokenComma;
     case '"': return JsonTokenString;
     case '-':
-    case '0': case '1': case '2': case '3': case '4':
-    case '5': case '6': case '7': case '8': case '9':
-        return JsonTokenNumber;
-    default:
-        break;
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9': return JsonTokenNumber;
+    default: break;
     }
     --index;
     if (matchesWord(data, size, index, "true", 4)) {

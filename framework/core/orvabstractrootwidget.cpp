@@ -1,8 +1,6 @@
 #include "core/orvabstractrootwidget.h"
 
-OrvAbstractRootWidget::OrvAbstractRootWidget()
-    : QWidget(nullptr, Qt::WindowFlags())
-{
-}
+OrvAbstractRootWidget::OrvAbstractRootWidget() : QWidget(nullptr, Qt::WindowFlags())
+{ }
 
 OrvAbstractRootWidget::~OrvAbstractRootWidget() = default;

@@ -120,7 +120,8 @@ public:
 
 OrvApplication::OrvApplication(int &argc, char **argv, QTranslator *translator, bool debugDevice, bool guiEnabled,
                                OrvFrameworkFactory *factory)
-    : QApplication(argc, argv), d_ptr(new OrvApplicationPrivate)
+    : QApplication(argc, argv)
+    , d_ptr(new OrvApplicationPrivate)
 {
     Q_D(OrvApplication);
     // Qt 6 has no GUI-less QApplication; the flag is kept for callers.
@@ -148,7 +149,8 @@ OrvApplication::OrvApplication(int &argc, char **argv, QTranslator *translator, 
     }
 
     if (!factory) {
-        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "OrvApplication::OrvApplication()"
+        OrvLogMessage(OrvLog::Error, OrvLog::Core)
+            << "OrvApplication::OrvApplication()"
             << "no framework factory: the device and the framework objects are not created";
     } else {
         d->device.reset(factory->createStb(debugDevice, this));
@@ -185,7 +187,8 @@ OrvApplication::~OrvApplication()
     if (d->player)
         d->player->stop();
     if (d->busyCount != 0) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "virtual OrvApplication::~OrvApplication()"
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << "virtual OrvApplication::~OrvApplication()"
             << "number of enterHourGlass() calls differs from number of leaveHourGlass() calls";
     }
     d->idleTimers.clear();
@@ -255,10 +258,9 @@ QString OrvApplication::svnUrl()
 
 QString OrvApplication::frameworkSignature()
 {
-    return QStringLiteral("OrvFramework") + QStringLiteral(" unix") + QStringLiteral(" velmora_statistics")
-        + QStringLiteral(" ") + version() + QStringLiteral(" (") + svnRevision() + QStringLiteral(") ")
-        + svnUrl() + QStringLiteral(" QT build: ") + QStringLiteral("4.7.3") + QStringLiteral(" QT runtime: ")
-        + QString::fromLatin1(qVersion());
+    return QStringLiteral("OrvFramework") + QStringLiteral(" unix") + QStringLiteral(" velmora_statistics") + QStringLiteral(" ")
+           + version() + QStringLiteral(" (") + svnRevision() + QStringLiteral(") ") + svnUrl() + QStringLiteral(" QT build: ")
+           + QStringLiteral("4.7.3") + QStringLiteral(" QT runtime: ") + QString::fromLatin1(qVersion());
 }
 
 // ---- busy counters -----------------------------------------------------------
@@ -324,7 +326,8 @@ void OrvApplication::setTranslator(const QString &fileName)
     if (d->mainTranslator->load(fileName))
         installTranslator(d->mainTranslator);
     else
-        qWarning() << "void OrvApplication::setTranslator(QString)" << " failed. ";
+        qWarning() << "void OrvApplication::setTranslator(QString)"
+                   << " failed. ";
 }
 
 void OrvApplication::addTranslator(const QString &fileName)
@@ -335,7 +338,8 @@ void OrvApplication::addTranslator(const QString &fileName)
         installTranslator(translator.get());
         d->additionalTranslators.push_back(std::move(translator));
     } else {
-        qWarning() << "void OrvApplication::addTranslator(QString)" << " failed. ";
+        qWarning() << "void OrvApplication::addTranslator(QString)"
+                   << " failed. ";
     }
 }
 
@@ -373,7 +377,8 @@ bool OrvApplication::waitForNTP(int timeoutMs)
             return true;
         }
         --rounds;
-        qDebug() << "bool OrvApplication::waitForNTP(int)" << "timeout seconds left: " << rounds;
+        qDebug() << "bool OrvApplication::waitForNTP(int)"
+                 << "timeout seconds left: " << rounds;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
         QThread::sleep(1);
     }
@@ -393,7 +398,8 @@ void OrvApplication::readIgnoredDebugPrefixes()
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
         if (++lines > s_maxIgnoredLines) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "debug.ignored:" << "too many lines, the rest is skipped";
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "debug.ignored:"
+                                                         << "too many lines, the rest is skipped";
             break;
         }
         if (line.startsWith(QLatin1Char('#')))
@@ -402,7 +408,8 @@ void OrvApplication::readIgnoredDebugPrefixes()
         if (prefix.isEmpty())
             continue;
         if (prefix.size() > s_maxIgnoredLineLength) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "debug.ignored:" << "line" << lines << "too long, skipped";
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "debug.ignored:"
+                                                         << "line" << lines << "too long, skipped";
             continue;
         }
         d->ignoredPrefixes.insert(prefix);
@@ -472,8 +479,7 @@ bool OrvApplication::notify(QObject *receiver, QEvent *event)
         if (d->keysInDelivery.contains(event))
             return QApplication::notify(receiver, event);
         return notifyKey(receiver, static_cast<QKeyEvent *>(event));
-    default:
-        return deliver(receiver, event);
+    default: return deliver(receiver, event);
     }
 }
 
@@ -527,7 +533,8 @@ bool OrvApplication::notifyKey(QObject *receiver, QKeyEvent *event)
     }
 
     if (event->isAutoRepeat() && dropsAutoRepeat(key)) {
-        qDebug() << "virtual bool OrvApplication::notify(QObject*, QEvent*)" << "autorepeated key accepted";
+        qDebug() << "virtual bool OrvApplication::notify(QObject*, QEvent*)"
+                 << "autorepeated key accepted";
         return true;
     }
 
@@ -537,8 +544,8 @@ bool OrvApplication::notifyKey(QObject *receiver, QKeyEvent *event)
     }
 
     const QString text = device->translateText(event, translated, modifiers);
-    std::unique_ptr<QKeyEvent> replacement(createKeyEvent(event->type(), translated, modifiers, text,
-                                                          event->isAutoRepeat(), ushort(event->count())));
+    std::unique_ptr<QKeyEvent> replacement(
+        createKeyEvent(event->type(), translated, modifiers, text, event->isAutoRepeat(), ushort(event->count())));
     if (!replacement)
         return deliver(receiver, event);
     if (d->eventHook)
@@ -614,8 +621,8 @@ void OrvApplication::resumeRCU()
     Q_D(OrvApplication);
     if (!d->rcuSuspended)
         return;
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Orv::Key_ResumeMarker, Qt::NoModifier,
-                                                    QString(), false, 1));
+    QCoreApplication::postEvent(this,
+                                new QKeyEvent(QEvent::KeyPress, Orv::Key_ResumeMarker, Qt::NoModifier, QString(), false, 1));
 }
 
 bool OrvApplication::isRCUSuspended()
@@ -631,8 +638,8 @@ void OrvApplication::setServiceWidgetKeyCombo(const QList<int> &keys, int timeou
     for (int key : keys)
         hex << QStringLiteral("0x") + QString::number(uint(key), 16);
     qDebug().noquote() << "void OrvApplication::setServiceWidgetKeyCombo(const QList<int>&, int)"
-                       << "keys" << (QStringLiteral("(") + hex.join(QStringLiteral(", ")) + QStringLiteral(")"))
-                       << "timeout" << timeoutMs << "ms";
+                       << "keys" << (QStringLiteral("(") + hex.join(QStringLiteral(", ")) + QStringLiteral(")")) << "timeout"
+                       << timeoutMs << "ms";
     d->serviceComboKeys = keys;
     d->serviceComboTimeout = timeoutMs;
     d->serviceComboPosition = 0;
@@ -642,15 +649,17 @@ void OrvApplication::onServiceKeyPress()
 {
     QWidget *root = QApplication::activeWindow();
     if (!root) {
-        qWarning() << "void OrvApplication::onServiceKeyPress()" << "no root widget";
+        qWarning() << "void OrvApplication::onServiceKeyPress()"
+                   << "no root widget";
         return;
     }
-    OrvSystemStatisticsWidget *widget =
-        root->findChild<OrvSystemStatisticsWidget *>(QStringLiteral("StatisticsWidget"));
+    OrvSystemStatisticsWidget *widget = root->findChild<OrvSystemStatisticsWidget *>(QStringLiteral("StatisticsWidget"));
     if (widget) {
-        qDebug() << "void OrvApplication::onServiceKeyPress()" << "found existing statistics widget";
+        qDebug() << "void OrvApplication::onServiceKeyPress()"
+                 << "found existing statistics widget";
     } else {
-        qDebug() << "void OrvApplication::onServiceKeyPress()" << "creating statistics widget";
+        qDebug() << "void OrvApplication::onServiceKeyPress()"
+                 << "creating statistics widget";
         widget = new OrvSystemStatisticsWidget(root);
         widget->setGeometry(32, 32, 320, 240);
     }

@@ -67,8 +67,8 @@ public:
     bool isIgnoredDebugPrefix(const QString &name) const;
 
     bool notify(QObject *receiver, QEvent *event) override;
-    virtual QKeyEvent *createKeyEvent(int type, int key, Qt::KeyboardModifiers modifiers, const QString &text,
-                                      bool autoRepeat, ushort count);
+    virtual QKeyEvent *createKeyEvent(int type, int key, Qt::KeyboardModifiers modifiers, const QString &text, bool autoRepeat,
+                                      ushort count);
 
     void installEventHook(Orv::EventHook *hook);
     void removeEventHook(Orv::EventHook *hook);

@@ -22,15 +22,14 @@ bool hasDotDot(const QString &path)
 
 bool refuse(const QString &directory, const char *why)
 {
-    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "OrvAsyncCleaner::removeByWildcard" << directory
-                                                 << "refused:" << why;
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "OrvAsyncCleaner::removeByWildcard" << directory << "refused:" << why;
     return false;
 }
 
 } // namespace
 
-bool OrvAsyncCleaner::removeByWildcard(const QString &directory, const QStringList &nameFilters,
-                                       QDir::Filters filters, const QString &root)
+bool OrvAsyncCleaner::removeByWildcard(const QString &directory, const QStringList &nameFilters, QDir::Filters filters,
+                                       const QString &root)
 {
     if (directory.isEmpty() || !QDir::isAbsolutePath(directory))
         return refuse(directory, "not an absolute path");
@@ -47,8 +46,7 @@ bool OrvAsyncCleaner::removeByWildcard(const QString &directory, const QStringLi
         const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
         if (canonicalRoot.isEmpty())
             return refuse(directory, "no such root");
-        const QString prefix = canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot
-                                                                        : canonicalRoot + QLatin1Char('/');
+        const QString prefix = canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot : canonicalRoot + QLatin1Char('/');
         if (canonical != canonicalRoot && !canonical.startsWith(prefix))
             return refuse(directory, "outside its root");
     } else if (QDir::cleanPath(directory) != canonical) {

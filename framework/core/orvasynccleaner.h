@@ -14,8 +14,8 @@ public:
     // be an absolute path without ".." parts; when a root is given it must
     // lie inside it (after resolving links). Returns false, deleting
     // nothing, when the directory is refused.
-    static bool removeByWildcard(const QString &directory, const QStringList &nameFilters,
-                                 QDir::Filters filters, const QString &root = QString());
+    static bool removeByWildcard(const QString &directory, const QStringList &nameFilters, QDir::Filters filters,
+                                 const QString &root = QString());
 
     // Waits until every queued removal has run; for tests and shutdown.
     static void waitForDone();

@@ -20,8 +20,7 @@ static QString unquoted(const QString &raw)
     if (raw.size() >= 2) {
         const QChar first = raw.front();
         const QChar last = raw.back();
-        if ((first == QLatin1Char('"') && last == QLatin1Char('"'))
-            || (first == QLatin1Char('\'') && last == QLatin1Char('\'')))
+        if ((first == QLatin1Char('"') && last == QLatin1Char('"')) || (first == QLatin1Char('\'') && last == QLatin1Char('\'')))
             return raw.mid(1, raw.size() - 2);
     }
     return raw;

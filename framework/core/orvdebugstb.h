@@ -10,8 +10,7 @@
 // overridden from the environment ("ORV_DEBUG_MIDDLEWARE_URL",
 // "ORV_DEBUG_SERIAL", "ORV_DEBUG_MAC"). A variable that is set, even to an
 // empty text, wins; the variables are read at every call.
-template <class Device>
-class OrvDebugStb : public Device
+template<class Device> class OrvDebugStb : public Device
 {
 public:
     using Device::Device;

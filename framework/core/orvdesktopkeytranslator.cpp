@@ -7,14 +7,14 @@
 namespace {
 
 const int desktopKeyTable[][2] = {
-    { Qt::Key_F2, Qt::Key_Menu },
-    { Qt::Key_F3, Qt::Key_Standby },
-    { Qt::Key_Enter, Qt::Key_Return },
-    { Qt::Key_Return, Qt::Key_Return },
-    { Qt::Key_Backspace, Orv::Key_Back },
-    { Qt::Key_PageUp, Orv::Key_ChannelNext },
-    { Qt::Key_PageDown, Orv::Key_ChannelPrev },
-    { -1, -1 },
+    {Qt::Key_F2, Qt::Key_Menu},
+    {Qt::Key_F3, Qt::Key_Standby},
+    {Qt::Key_Enter, Qt::Key_Return},
+    {Qt::Key_Return, Qt::Key_Return},
+    {Qt::Key_Backspace, Orv::Key_Back},
+    {Qt::Key_PageUp, Orv::Key_ChannelNext},
+    {Qt::Key_PageDown, Orv::Key_ChannelPrev},
+    {-1, -1},
 };
 
 } // namespace
@@ -38,9 +38,7 @@ QString OrvDesktopKeyTranslator::translateText(const QKeyEvent *event, int, cons
     case Qt::Key_Backtab:
     case Qt::Key_Return:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return QString();
-    default:
-        return event->text();
+    case Qt::Key_Down: return QString();
+    default: return event->text();
     }
 }

@@ -10,8 +10,7 @@ public:
 
 OrvDvbManager *OrvDvbManager::s_instance = nullptr;
 
-OrvDvbManager::OrvDvbManager(QObject *parent)
-    : QObject(parent), d(new OrvDvbManagerPrivate)
+OrvDvbManager::OrvDvbManager(QObject *parent) : QObject(parent), d(new OrvDvbManagerPrivate)
 {
     setObjectName(QStringLiteral("net.velmor.corelib.OrvDvbManager"));
     qDebug() << "Create instance";

@@ -26,27 +26,36 @@ class OrvDvbManager : public QObject
     Q_OBJECT
 public:
     typedef int TunerIndex;
-    enum TunerType { TunerNone = 0, TunerDvbC = 1, TunerDvbT = 2, TunerDvbS = 4 };
+    enum TunerType {
+        TunerNone = 0,
+        TunerDvbC = 1,
+        TunerDvbT = 2,
+        TunerDvbS = 4
+    };
 
-    struct ScanParams {
+    struct ScanParams
+    {
         TunerType type = TunerNone;
         int frequencyFrom = 0;
         int frequencyTo = 0;
         int symbolRate = 0;
     };
-    struct TunerParams {
+    struct TunerParams
+    {
         TunerType type = TunerNone;
         int frequency = 0;
         int symbolRate = 0;
         int modulation = 0;
     };
-    struct TunerStatus {
+    struct TunerStatus
+    {
         bool locked = false;
         int signalLevel = 0;
         int signalQuality = 0;
         int ber = 0;
     };
-    struct CiMenuPage {
+    struct CiMenuPage
+    {
         QString title;
         QStringList items;
     };

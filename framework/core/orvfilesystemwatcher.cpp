@@ -13,8 +13,7 @@ public:
 
 OrvFileSystemWatcher *OrvFileSystemWatcher::s_instance = nullptr;
 
-OrvFileSystemWatcher::OrvFileSystemWatcher()
-    : d(new OrvFileSystemWatcherPrivate)
+OrvFileSystemWatcher::OrvFileSystemWatcher() : d(new OrvFileSystemWatcherPrivate)
 {
     d->watcher = new QFileSystemWatcher(this);
     connect(d->watcher, &QFileSystemWatcher::directoryChanged, this, &OrvFileSystemWatcher::dirChanged);

@@ -7,8 +7,7 @@
 
 OrvGfx *OrvGfx::s_instance = nullptr;
 
-OrvGfx::OrvGfx()
-    : QObject(nullptr)
+OrvGfx::OrvGfx() : QObject(nullptr)
 {
     s_instance = this;
 }
@@ -29,12 +28,10 @@ int OrvGfx::supportedFeatures() const
 }
 
 void OrvGfx::begin()
-{
-}
+{ }
 
 void OrvGfx::end()
-{
-}
+{ }
 
 void OrvGfx::drawImage(const QRect &, const QImage &, const QRect &)
 {

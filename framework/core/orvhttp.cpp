@@ -56,11 +56,11 @@ public:
     int lastId = 0;
     int currentId = 0;
     OrvHttp::State state = OrvHttp::Unconnected;
-    QList<PendingRequest> queue;        // waiting, in order
-    PendingRequest current;             // running while reply is set
+    QList<PendingRequest> queue; // waiting, in order
+    PendingRequest current;      // running while reply is set
     QPointer<QNetworkReply> reply;
     bool startScheduled = false;
-    QByteArray body;                    // unread body of the current response
+    QByteArray body; // unread body of the current response
     OrvHttpResponseHeader lastResponse;
     OrvHttp::Error error = OrvHttp::NoError;
     QString errorString;
@@ -79,13 +79,10 @@ public:
     }
 };
 
-OrvHttp::OrvHttp(QObject *parent)
-    : OrvHttp(QString(), 80, parent)
-{
-}
+OrvHttp::OrvHttp(QObject *parent) : OrvHttp(QString(), 80, parent)
+{ }
 
-OrvHttp::OrvHttp(const QString &hostName, quint16 port, QObject *parent)
-    : QObject(parent), d_ptr(new OrvHttpPrivate)
+OrvHttp::OrvHttp(const QString &hostName, quint16 port, QObject *parent) : QObject(parent), d_ptr(new OrvHttpPrivate)
 {
     Q_D(OrvHttp);
     d->host = hostName;
@@ -265,8 +262,7 @@ void OrvHttp::startNext()
     if (d->current.id != d->currentId || d->state != Connecting)
         return;
 
-    QNetworkReply *reply = d->manager->sendCustomRequest(request, d->current.header.method().toLatin1(),
-                                                         d->current.body);
+    QNetworkReply *reply = d->manager->sendCustomRequest(request, d->current.header.method().toLatin1(), d->current.body);
     d->reply = reply;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         Q_D(OrvHttp);
@@ -275,8 +271,7 @@ void OrvHttp::startNext()
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
             return;
-        OrvHttpResponseHeader header(status.toInt(),
-                                     reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+        OrvHttpResponseHeader header(status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
         for (const auto &pair : reply->rawHeaderPairs())
             header.setValue(pair.first, pair.second);
         d->lastResponse = header;

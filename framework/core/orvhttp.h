@@ -27,8 +27,19 @@ class OrvHttp : public QObject
 {
     Q_OBJECT
 public:
-    enum ConnectionMode { ConnectionModeHttp = 0, ConnectionModeHttps = 1 };
-    enum State { Unconnected = 0, HostLookup = 1, Connecting = 2, Sending = 3, Reading = 4, Connected = 5, Closing = 6 };
+    enum ConnectionMode {
+        ConnectionModeHttp = 0,
+        ConnectionModeHttps = 1
+    };
+    enum State {
+        Unconnected = 0,
+        HostLookup = 1,
+        Connecting = 2,
+        Sending = 3,
+        Reading = 4,
+        Connected = 5,
+        Closing = 6
+    };
     enum Error {
         NoError = 0,
         UnknownError = 1,

@@ -11,11 +11,11 @@ class OrvHttpRequestHeader
 {
 public:
     OrvHttpRequestHeader() = default;
-    OrvHttpRequestHeader(const QString &method, const QString &path) : m_method(method), m_path(path) {}
+    OrvHttpRequestHeader(const QString &method, const QString &path) : m_method(method), m_path(path) { }
 
     QString method() const { return m_method; }
     QString path() const { return m_path; }
-    void setValue(const QByteArray &key, const QByteArray &value) { m_values.append({ key, value }); }
+    void setValue(const QByteArray &key, const QByteArray &value) { m_values.append({key, value}); }
     const QList<QPair<QByteArray, QByteArray>> &values() const { return m_values; }
 
 private:

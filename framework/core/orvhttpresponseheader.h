@@ -12,13 +12,15 @@ class OrvHttpResponseHeader
 {
 public:
     OrvHttpResponseHeader() = default;
-    OrvHttpResponseHeader(int statusCode, const QString &reasonPhrase) : m_statusCode(statusCode), m_reasonPhrase(reasonPhrase) {}
+    OrvHttpResponseHeader(int statusCode, const QString &reasonPhrase)
+        : m_statusCode(statusCode)
+        , m_reasonPhrase(reasonPhrase) { }
 
     bool isValid() const { return m_statusCode > 0; }
     int statusCode() const { return m_statusCode; }
     QString reasonPhrase() const { return m_reasonPhrase; }
 
-    void setValue(const QByteArray &key, const QByteArray &value) { m_values.append({ key, value }); }
+    void setValue(const QByteArray &key, const QByteArray &value) { m_values.append({key, value}); }
     const QList<QPair<QByteArray, QByteArray>> &values() const { return m_values; }
     // Field names compare without regard to case; the first field wins.
     bool hasKey(const QByteArray &key) const { return indexOf(key) >= 0; }

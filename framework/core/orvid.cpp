@@ -2,10 +2,8 @@
 
 #include <QtCore/QVariant>
 
-OrvId::OrvId(const QString &text)
-    : m_value(text.trimmed().toLongLong())
-{
-}
+OrvId::OrvId(const QString &text) : m_value(text.trimmed().toLongLong())
+{ }
 
 OrvId::OrvId(const QVariant &value)
 {

@@ -15,7 +15,7 @@ class ORVFRAMEWORK_EXPORT OrvId
 {
 public:
     constexpr OrvId() = default;
-    constexpr explicit OrvId(qint64 value) : m_value(value) {}
+    constexpr explicit OrvId(qint64 value) : m_value(value) { }
     explicit OrvId(const QString &text);
     explicit OrvId(const QVariant &value);
 

@@ -11,7 +11,7 @@ class OrvKeyboardLayout
 {
 public:
     OrvKeyboardLayout() = default;
-    explicit OrvKeyboardLayout(const QString &name) : m_name(name) {}
+    explicit OrvKeyboardLayout(const QString &name) : m_name(name) { }
 
     QString name() const { return m_name; }
     const QMap<int, OrvKeyMap> &keys() const { return m_keys; }

@@ -1,9 +1,7 @@
 #include "core/orvkeyboardlayouts.h"
 
-OrvKeyboardLayouts::OrvKeyboardLayouts()
-    : m_current(0)
-{
-}
+OrvKeyboardLayouts::OrvKeyboardLayouts() : m_current(0)
+{ }
 
 OrvKeyboardLayouts::~OrvKeyboardLayouts() = default;
 

@@ -7,13 +7,10 @@ int OrvLog::s_modules = 0;
 OrvLog *OrvLog::s_instance = nullptr;
 
 class OrvLogPrivate
-{
-};
+{ };
 
-OrvLog::OrvLog()
-    : d(new OrvLogPrivate)
-{
-}
+OrvLog::OrvLog() : d(new OrvLogPrivate)
+{ }
 
 OrvLog::~OrvLog()
 {
@@ -67,15 +64,9 @@ void OrvLog::append(int level, int module, const QString &text)
     const QByteArray moduleText = QByteArray(moduleName(module));
     const QByteArray body = text.toLocal8Bit();
     switch (level) {
-    case Error:
-        qCritical("[%s] >> %s: %s", moduleText.constData(), levelWord, body.constData());
-        break;
-    case Warning:
-        qWarning("[%s] >> %s: %s", moduleText.constData(), levelWord, body.constData());
-        break;
-    default:
-        qDebug("[%s] >> %s: %s", moduleText.constData(), levelWord, body.constData());
-        break;
+    case Error: qCritical("[%s] >> %s: %s", moduleText.constData(), levelWord, body.constData()); break;
+    case Warning: qWarning("[%s] >> %s: %s", moduleText.constData(), levelWord, body.constData()); break;
+    default: qDebug("[%s] >> %s: %s", moduleText.constData(), levelWord, body.constData()); break;
     }
 }
 
@@ -106,9 +97,13 @@ void OrvLog::setLogModules(const QString &words)
         s_modules = 255;
         return;
     }
-    static const struct { const char *word; int bit; } table[] = {
+    static const struct
+    {
+        const char *word;
+        int bit;
+    } table[] = {
         {"common", Common}, {"core", Core}, {"network", Network}, {"gui", Gui},
-        {"html", Html}, {"tv", Tv}, {"vod", Vod}, {"testing", Testing},
+        {"html", Html},     {"tv", Tv},     {"vod", Vod},         {"testing", Testing},
     };
     int mask = 0;
     for (const auto &entry : table) {

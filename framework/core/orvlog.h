@@ -38,10 +38,7 @@ public:
 
     // True when a line of this level and module would be printed. Level 0
     // always passes.
-    static bool accepts(int level, int module)
-    {
-        return level == Error || (level <= s_level && (module & s_modules) != 0);
-    }
+    static bool accepts(int level, int module) { return level == Error || (level <= s_level && (module & s_modules) != 0); }
 
     void append(int level, int module, const QString &text);
 

@@ -12,7 +12,7 @@
 
 struct OrvLogMessage::Stream
 {
-    Stream(int l, int m) : level(l), module(m) {}
+    Stream(int l, int m) : level(l), module(m) { }
     int level;
     int module;
     int ref = 1;
@@ -22,16 +22,12 @@ struct OrvLogMessage::Stream
 
 OrvLogMessage::OrvLogMessage(int level, int module)
     : m_stream(OrvLog::accepts(level, module) ? new Stream(level, module) : nullptr)
-{
-}
+{ }
 
-OrvLogMessage::OrvLogMessage(int level)
-    : OrvLogMessage(level, OrvLog::Common)
-{
-}
+OrvLogMessage::OrvLogMessage(int level) : OrvLogMessage(level, OrvLog::Common)
+{ }
 
-OrvLogMessage::OrvLogMessage(const OrvLogMessage &other)
-    : m_stream(other.m_stream)
+OrvLogMessage::OrvLogMessage(const OrvLogMessage &other) : m_stream(other.m_stream)
 {
     if (m_stream)
         ++m_stream->ref;
@@ -137,13 +133,13 @@ OrvLogMessage &OrvLogMessage::operator<<(char value)
     return maybeSpace();
 }
 
-#define ORV_LOG_NUMBER(Type)                                   \
-    OrvLogMessage &OrvLogMessage::operator<<(Type value)       \
-    {                                                          \
-        if (!m_stream)                                         \
-            return *this;                                      \
-        m_stream->buffer += QString::number(value);            \
-        return maybeSpace();                                   \
+#define ORV_LOG_NUMBER(Type)                                                                                                     \
+    OrvLogMessage &OrvLogMessage::operator<<(Type value)                                                                         \
+    {                                                                                                                            \
+        if (!m_stream)                                                                                                           \
+            return *this;                                                                                                        \
+        m_stream->buffer += QString::number(value);                                                                              \
+        return maybeSpace();                                                                                                     \
     }
 
 ORV_LOG_NUMBER(int)

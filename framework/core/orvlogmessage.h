@@ -65,8 +65,7 @@ private:
     Stream *m_stream;
 };
 
-template <typename T>
-OrvLogMessage operator<<(OrvLogMessage message, const QList<T> &list)
+template<typename T> OrvLogMessage operator<<(OrvLogMessage message, const QList<T> &list)
 {
     if (!message.isActive())
         return message;

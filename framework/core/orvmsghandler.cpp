@@ -46,17 +46,16 @@ QBasicMutex g_creationMutex;
 
 OrvMsgHandlerSinks &OrvMsgHandlerPrivate::sinks()
 {
-    static OrvMsgHandlerSinks s{defaultConsole, defaultSyslogOpen, defaultSyslogClose,
-                                defaultSyslogWrite, defaultAbort};
+    static OrvMsgHandlerSinks s{defaultConsole, defaultSyslogOpen, defaultSyslogClose, defaultSyslogWrite, defaultAbort};
     return s;
 }
 
 OrvMsgHandlerPrivate::OrvMsgHandlerPrivate()
-    : debugFormat("%s (%+ 5d) [0x%08lx] DEBUG: %s\n"),
-      warningFormat("%s (%+ 5d) [0x%08lx] WARN : %s\n"),
-      criticalFormat("%s (%+ 5d) [0x%08lx] ERROR: %s\n"),
-      fatalFormat("%s (%+ 5d) [0x%08lx] FATAL: %s\n"),
-      enterLeaveFormat("%s (%+ 5d) [0x%08lx] DEBUG: %s\n")
+    : debugFormat("%s (%+ 5d) [0x%08lx] DEBUG: %s\n")
+    , warningFormat("%s (%+ 5d) [0x%08lx] WARN : %s\n")
+    , criticalFormat("%s (%+ 5d) [0x%08lx] ERROR: %s\n")
+    , fatalFormat("%s (%+ 5d) [0x%08lx] FATAL: %s\n")
+    , enterLeaveFormat("%s (%+ 5d) [0x%08lx] DEBUG: %s\n")
 {
     interval.start();
     const QByteArray env = qgetenv("ORV_LOG");
@@ -140,18 +139,16 @@ void OrvMsgHandlerPrivate::print(QtMsgType type, const char *text)
         printSyslog(type, text);
 }
 
-OrvMsgHandler::OrvMsgHandler()
-    : d(new OrvMsgHandlerPrivate)
-{
-}
+OrvMsgHandler::OrvMsgHandler() : d(new OrvMsgHandlerPrivate)
+{ }
 
 OrvMsgHandler::~OrvMsgHandler()
 {
     {
         QMutexLocker lock(&d->mutex);
         if (d->hasLast && d->repeatCount > 0) {
-            const QByteArray line = QByteArray("--- last message repeated ") + QByteArray::number(d->repeatCount)
-                + " time" + (d->repeatCount > 1 ? "s" : "");
+            const QByteArray line = QByteArray("--- last message repeated ") + QByteArray::number(d->repeatCount) + " time"
+                                    + (d->repeatCount > 1 ? "s" : "");
             d->print(d->lastType, line.constData());
         }
         if (d->outputs & Syslog)
@@ -184,8 +181,8 @@ void OrvMsgHandler::handle(QtMsgType type, const char *text)
         return;
     }
     if (d->hasLast && d->repeatCount > 0) {
-        const QByteArray line = QByteArray("--- last message repeated ") + QByteArray::number(d->repeatCount)
-            + " time" + (d->repeatCount > 1 ? "s" : "");
+        const QByteArray line = QByteArray("--- last message repeated ") + QByteArray::number(d->repeatCount) + " time"
+                                + (d->repeatCount > 1 ? "s" : "");
         d->print(d->lastType, line.constData());
     }
     d->print(type, text);
@@ -251,8 +248,7 @@ const char *const OrvFunctionEnterLeaveLogger::LeaveFunction = "LEAVE FUNCTION";
 const int OrvFunctionEnterLeaveLogger::EnterFunctionSize = 14;
 const int OrvFunctionEnterLeaveLogger::LeaveFunctionSize = 14;
 
-OrvFunctionEnterLeaveLogger::OrvFunctionEnterLeaveLogger(const char *functionName)
-    : m_functionName(functionName)
+OrvFunctionEnterLeaveLogger::OrvFunctionEnterLeaveLogger(const char *functionName) : m_functionName(functionName)
 {
     qDebug("%s %s", EnterFunction, m_functionName);
 }

@@ -1,7 +1,6 @@
 #include "core/orvobject.h"
 
-OrvObject::OrvObject(QObject *parent)
-    : QObject(parent)
+OrvObject::OrvObject(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("net.velmor.corelib.OrvObject"));
 }

@@ -3,10 +3,8 @@
 #include <QtCore/QDebug>
 #include <QtCore/QEvent>
 
-OrvOomNotifier::OrvOomNotifier()
-    : QObject(nullptr), m_running(false)
-{
-}
+OrvOomNotifier::OrvOomNotifier() : QObject(nullptr), m_running(false)
+{ }
 
 OrvOomNotifier::~OrvOomNotifier() = default;
 

@@ -16,7 +16,10 @@ public:
     Q_ENUM(Level)
 
     // Event types that carry a level change.
-    enum { MemoryLevelEvent = 1008, PressureLevelEvent = 1009 };
+    enum {
+        MemoryLevelEvent = 1008,
+        PressureLevelEvent = 1009
+    };
 
     OrvOomNotifier();
     ~OrvOomNotifier() override;

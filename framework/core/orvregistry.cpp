@@ -20,12 +20,12 @@ public:
     QSet<QString> signalledKeys;
 };
 
-OrvRegistry::OrvRegistry()
-    : d(new OrvRegistryPrivate)
+OrvRegistry::OrvRegistry() : d(new OrvRegistryPrivate)
 {
     d->arguments = QCoreApplication::arguments();
     if (s_instance)
-        qCritical() << "OrvRegistry::OrvRegistry()" << "Only one instance of OrvRegistry is allowed";
+        qCritical() << "OrvRegistry::OrvRegistry()"
+                    << "Only one instance of OrvRegistry is allowed";
     s_instance = this;
 }
 
@@ -38,14 +38,14 @@ OrvRegistry::~OrvRegistry()
 OrvRegistry *OrvRegistry::instance()
 {
     if (!s_instance)
-        qCritical() << "static OrvRegistry* OrvRegistry::instance()" << "no registry created";
+        qCritical() << "static OrvRegistry* OrvRegistry::instance()"
+                    << "no registry created";
     return s_instance;
 }
 
 bool OrvRegistry::isRefusedKey(const QString &key)
 {
-    return key.startsWith(QLatin1String(SECURITY_CERT_PREFIX))
-        || key.startsWith(QLatin1String(SECURITY_SECRET_KEY_PREFIX));
+    return key.startsWith(QLatin1String(SECURITY_CERT_PREFIX)) || key.startsWith(QLatin1String(SECURITY_SECRET_KEY_PREFIX));
 }
 
 QVariant OrvRegistry::value(const QString &key, const QVariant &defaultValue) const
@@ -92,8 +92,7 @@ void OrvRegistry::setValue(const QString &key, const QVariant &value, Domain dom
 }
 
 void OrvRegistry::flush()
-{
-}
+{ }
 
 void OrvRegistry::remove(const QString &key, Domain domain)
 {

@@ -12,8 +12,8 @@ class OrvSettingsResetController : public QObject
 {
     Q_OBJECT
 public:
-    OrvSettingsResetController(const QVector<QString> &keyNames, int windowStartMs, int windowEndMs,
-                               int holdDurationMs, QObject *parent = nullptr);
+    OrvSettingsResetController(const QVector<QString> &keyNames, int windowStartMs, int windowEndMs, int holdDurationMs,
+                               QObject *parent = nullptr);
     ~OrvSettingsResetController() override;
 
     // Every key press and release, with the translated key.

@@ -29,7 +29,8 @@
 
 namespace {
 
-struct OutputModeRow {
+struct OutputModeRow
+{
     OrvStb::OutputMode mode;
     const char *shortText;
     const char *secondShortText;
@@ -37,79 +38,79 @@ struct OutputModeRow {
 
 // Short texts of the output modes; pal, ntsc, secam first, then ascending.
 const OutputModeRow g_outputModesMap[] = {
-    { OrvStb::Pal, "pal", nullptr },
-    { OrvStb::Ntsc, "ntsc", nullptr },
-    { OrvStb::Secam, "secam", nullptr },
-    { OrvStb::Mode480i60, "480i60", nullptr },
-    { OrvStb::Mode576i50, "576i50", nullptr },
-    { OrvStb::Mode480p5994, "480p59.94", nullptr },
-    { OrvStb::Mode480p60, "480p60", nullptr },
-    { OrvStb::Mode576p50, "576p50", nullptr },
-    { OrvStb::Mode720p50, "720p50", nullptr },
-    { OrvStb::Mode720p5994, "720p59.94", nullptr },
-    { OrvStb::Mode720p60, "720p60", nullptr },
-    { OrvStb::Mode1080i24, "1080i/24", nullptr },
-    { OrvStb::Mode1080i50, "1080i50", "1080i/25" },
-    { OrvStb::Mode1080i2997, "1080i/29.97", nullptr },
-    { OrvStb::Mode1080i60, "1080i60", "1080i/30" },
-    { OrvStb::Mode1080p24, "1080p24", nullptr },
-    { OrvStb::Mode1080p25, "1080p25", nullptr },
-    { OrvStb::Mode1080p30, "1080p30", nullptr },
-    { OrvStb::Mode1080p50, "1080p50", nullptr },
-    { OrvStb::Mode1080p5994, "1080p59.94", nullptr },
-    { OrvStb::Mode1080p60, "1080p60", nullptr },
-    { OrvStb::Mode2160p24, "2160p24", nullptr },
-    { OrvStb::Mode2160p25, "2160p25", nullptr },
-    { OrvStb::Mode2160p30, "2160p30", nullptr },
-    { OrvStb::Mode4K2Kp24, "4K2Kp24", nullptr },
-    { OrvStb::OutputModeNull, nullptr, nullptr },
+    {OrvStb::Pal, "pal", nullptr},
+    {OrvStb::Ntsc, "ntsc", nullptr},
+    {OrvStb::Secam, "secam", nullptr},
+    {OrvStb::Mode480i60, "480i60", nullptr},
+    {OrvStb::Mode576i50, "576i50", nullptr},
+    {OrvStb::Mode480p5994, "480p59.94", nullptr},
+    {OrvStb::Mode480p60, "480p60", nullptr},
+    {OrvStb::Mode576p50, "576p50", nullptr},
+    {OrvStb::Mode720p50, "720p50", nullptr},
+    {OrvStb::Mode720p5994, "720p59.94", nullptr},
+    {OrvStb::Mode720p60, "720p60", nullptr},
+    {OrvStb::Mode1080i24, "1080i/24", nullptr},
+    {OrvStb::Mode1080i50, "1080i50", "1080i/25"},
+    {OrvStb::Mode1080i2997, "1080i/29.97", nullptr},
+    {OrvStb::Mode1080i60, "1080i60", "1080i/30"},
+    {OrvStb::Mode1080p24, "1080p24", nullptr},
+    {OrvStb::Mode1080p25, "1080p25", nullptr},
+    {OrvStb::Mode1080p30, "1080p30", nullptr},
+    {OrvStb::Mode1080p50, "1080p50", nullptr},
+    {OrvStb::Mode1080p5994, "1080p59.94", nullptr},
+    {OrvStb::Mode1080p60, "1080p60", nullptr},
+    {OrvStb::Mode2160p24, "2160p24", nullptr},
+    {OrvStb::Mode2160p25, "2160p25", nullptr},
+    {OrvStb::Mode2160p30, "2160p30", nullptr},
+    {OrvStb::Mode4K2Kp24, "4K2Kp24", nullptr},
+    {OrvStb::OutputModeNull, nullptr, nullptr},
 };
 
-struct DetailRow {
+struct DetailRow
+{
     int mode;
     const char *text;
 };
 
 const DetailRow s_outputModeDetails[] = {
-    { 0, QT_TRANSLATE_NOOP("OrvStb", "NULL") },
-    { 1, QT_TRANSLATE_NOOP("OrvStb", "PAL") },
-    { 2, QT_TRANSLATE_NOOP("OrvStb", "SECAM") },
-    { 3, QT_TRANSLATE_NOOP("OrvStb", "NTSC") },
-    { 4, QT_TRANSLATE_NOOP("OrvStb", "640x480i @60Hz") },
-    { 5, QT_TRANSLATE_NOOP("OrvStb", "720x576i @50Hz") },
-    { 6, QT_TRANSLATE_NOOP("OrvStb", "640x480p @59.94Hz") },
-    { 7, QT_TRANSLATE_NOOP("OrvStb", "640x480p @60Hz") },
-    { 8, QT_TRANSLATE_NOOP("OrvStb", "720x576p @50Hz") },
-    { 16, QT_TRANSLATE_NOOP("OrvStb", "1280x720p @50Hz") },
-    { 17, QT_TRANSLATE_NOOP("OrvStb", "1280x720p @59.94Hz") },
-    { 18, QT_TRANSLATE_NOOP("OrvStb", "1280x720p @60Hz") },
-    { 19, QT_TRANSLATE_NOOP("OrvStb", "1920x1080i @48Hz") },
-    { 20, QT_TRANSLATE_NOOP("OrvStb", "1920x1080i @50Hz") },
-    { 21, QT_TRANSLATE_NOOP("OrvStb", "1920x1080i @59.94Hz") },
-    { 22, QT_TRANSLATE_NOOP("OrvStb", "1920x1080i @60Hz") },
-    { 24, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @24Hz") },
-    { 25, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @25Hz") },
-    { 27, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @30Hz") },
-    { 28, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @50Hz") },
-    { 29, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @59.94Hz") },
-    { 30, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @60Hz") },
-    { 31, QT_TRANSLATE_NOOP("OrvStb", "3840x2160p @24Hz") },
-    { 32, QT_TRANSLATE_NOOP("OrvStb", "3840x2160p @25Hz") },
-    { 33, QT_TRANSLATE_NOOP("OrvStb", "3840x2160p @30Hz") },
-    { 34, QT_TRANSLATE_NOOP("OrvStb", "4096x2160p @24Hz") },
+    {0, QT_TRANSLATE_NOOP("OrvStb", "NULL")},
+    {1, QT_TRANSLATE_NOOP("OrvStb", "PAL")},
+    {2, QT_TRANSLATE_NOOP("OrvStb", "SECAM")},
+    {3, QT_TRANSLATE_NOOP("OrvStb", "NTSC")},
+    {4, QT_TRANSLATE_NOOP("OrvStb", "640x480i @60Hz")},
+    {5, QT_TRANSLATE_NOOP("OrvStb", "720x576i @50Hz")},
+    {6, QT_TRANSLATE_NOOP("OrvStb", "640x480p @59.94Hz")},
+    {7, QT_TRANSLATE_NOOP("OrvStb", "640x480p @60Hz")},
+    {8, QT_TRANSLATE_NOOP("OrvStb", "720x576p @50Hz")},
+    {16, QT_TRANSLATE_NOOP("OrvStb", "1280x720p @50Hz")},
+    {17, QT_TRANSLATE_NOOP("OrvStb", "1280x720p @59.94Hz")},
+    {18, QT_TRANSLATE_NOOP("OrvStb", "1280x720p @60Hz")},
+    {19, QT_TRANSLATE_NOOP("OrvStb", "1920x1080i @48Hz")},
+    {20, QT_TRANSLATE_NOOP("OrvStb", "1920x1080i @50Hz")},
+    {21, QT_TRANSLATE_NOOP("OrvStb", "1920x1080i @59.94Hz")},
+    {22, QT_TRANSLATE_NOOP("OrvStb", "1920x1080i @60Hz")},
+    {24, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @24Hz")},
+    {25, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @25Hz")},
+    {27, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @30Hz")},
+    {28, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @50Hz")},
+    {29, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @59.94Hz")},
+    {30, QT_TRANSLATE_NOOP("OrvStb", "1920x1080p @60Hz")},
+    {31, QT_TRANSLATE_NOOP("OrvStb", "3840x2160p @24Hz")},
+    {32, QT_TRANSLATE_NOOP("OrvStb", "3840x2160p @25Hz")},
+    {33, QT_TRANSLATE_NOOP("OrvStb", "3840x2160p @30Hz")},
+    {34, QT_TRANSLATE_NOOP("OrvStb", "4096x2160p @24Hz")},
 };
 
 // Model names as the device's board-name source reports them; row k gives
 // board type k + 1, any other name type 1.
 const char *const s_boardNames[20] = {
-    "orv-a100",   // first chip family
-    "orv-a100t",  // first chip family with DVB tuner
-    "orv-b200",   // second chip family, box
-    "orv-b200s",  // second chip family, stick
-    "ext-m05", "ext-m06", "ext-m07", "ext-m08", "ext-m09", "ext-m10",
-    "ext-m11", "ext-m12", "ext-m13", "ext-m14", "ext-m15", "ext-m16",
-    "ext-m17", "ext-m18", "ext-m19",
-    "orv-c300",   // third chip family
+    "orv-a100",  // first chip family
+    "orv-a100t", // first chip family with DVB tuner
+    "orv-b200",  // second chip family, box
+    "orv-b200s", // second chip family, stick
+    "ext-m05",   "ext-m06", "ext-m07", "ext-m08", "ext-m09", "ext-m10", "ext-m11", "ext-m12",
+    "ext-m13",   "ext-m14", "ext-m15", "ext-m16", "ext-m17", "ext-m18", "ext-m19",
+    "orv-c300", // third chip family
 };
 
 unsigned s_boardType = 0;
@@ -157,8 +158,7 @@ public:
 
 OrvStb *OrvStb::m_instance = nullptr;
 
-OrvStb::OrvStb(QObject *parent)
-    : OrvObject(parent), d(new OrvStbPrivate)
+OrvStb::OrvStb(QObject *parent) : OrvObject(parent), d(new OrvStbPrivate)
 {
     setObjectName(QStringLiteral("net.velmor.corelib.OrvStb"));
     d->keyboardLayouts = new OrvKeyboardLayouts;
@@ -193,8 +193,7 @@ OrvStb::OutputMode OrvStb::outputModeFromString(const QString &text)
 {
     for (int i = 0; g_outputModesMap[i].mode != OutputModeNull; ++i) {
         const OutputModeRow &row = g_outputModesMap[i];
-        if (text == QLatin1String(row.shortText)
-            || (row.secondShortText && text == QLatin1String(row.secondShortText)))
+        if (text == QLatin1String(row.shortText) || (row.secondShortText && text == QLatin1String(row.secondShortText)))
             return row.mode;
     }
     return OutputModeNull;
@@ -302,8 +301,8 @@ unsigned OrvStb::boardType() const
 
 // ---- running programs ---------------------------------------------------
 
-int OrvStb::executeProcess(const QString &program, const QStringList &arguments,
-                           QByteArray *standardOutput, QByteArray *standardError)
+int OrvStb::executeProcess(const QString &program, const QStringList &arguments, QByteArray *standardOutput,
+                           QByteArray *standardError)
 {
     static const char sig[] = "int OrvStb::executeProcess(const QString&, const QStringList&, QByteArray*, QByteArray*)";
     // Arguments and output are never logged: they can carry Wi-Fi and PPP
@@ -332,15 +331,15 @@ int OrvStb::executeProcess(const QString &program, const QStringList &arguments,
     if (standardOutput)
         *standardOutput = out;
     const int code = process.exitCode();
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << sig << program << "exit code" << code
-        << (process.exitStatus() == QProcess::CrashExit ? "(crashed)" : "")
-        << "output" << int(out.size()) << "bytes";
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core)
+        << sig << program << "exit code" << code << (process.exitStatus() == QProcess::CrashExit ? "(crashed)" : "") << "output"
+        << int(out.size()) << "bytes";
     const QByteArray err = process.readAllStandardError();
     if (standardError) {
         *standardError = err;
     } else if (code != 0) {
-        OrvLogMessage(OrvLog::Error, OrvLog::Core) << sig << program << "exit code" << code
-            << "standard error" << int(err.size()) << "bytes";
+        OrvLogMessage(OrvLog::Error, OrvLog::Core)
+            << sig << program << "exit code" << code << "standard error" << int(err.size()) << "bytes";
     }
     return code;
 }
@@ -371,12 +370,30 @@ QImage *OrvStb::grabScreen(const QRect &rect, QImage::Format format)
 
 // ---- stored values ------------------------------------------------------
 
-bool OrvStb::isScreensaverActive() const { return d->screensaverActive; }
-void OrvStb::setRebootNeeded() const { d->rebootNeeded = true; }
-bool OrvStb::isRebootNeeded() const { return d->rebootNeeded; }
-OrvStb::RCUType OrvStb::lastUsedRCU() const { return d->lastUsedRcu; }
-void OrvStb::setLastUsedRCU(RCUType type) { d->lastUsedRcu = type; }
-OrvSensors *OrvStb::sensors() { return d->sensors; }
+bool OrvStb::isScreensaverActive() const
+{
+    return d->screensaverActive;
+}
+void OrvStb::setRebootNeeded() const
+{
+    d->rebootNeeded = true;
+}
+bool OrvStb::isRebootNeeded() const
+{
+    return d->rebootNeeded;
+}
+OrvStb::RCUType OrvStb::lastUsedRCU() const
+{
+    return d->lastUsedRcu;
+}
+void OrvStb::setLastUsedRCU(RCUType type)
+{
+    d->lastUsedRcu = type;
+}
+OrvSensors *OrvStb::sensors()
+{
+    return d->sensors;
+}
 
 void OrvStb::registerSensorsImpl(OrvSensors *sensors)
 {
@@ -465,9 +482,18 @@ OrvStb::Error OrvStb::setVideoOutput(const OrvVideoOutput &output, OutputResolut
 
 // ---- 1. identity and network --------------------------------------------
 
-QString OrvStb::macAddressByInterface(const QString &) const { return macAddress(); }
-QString OrvStb::vendorName() const { return QString(); }
-QString OrvStb::boardName() const { return QString(); }
+QString OrvStb::macAddressByInterface(const QString &) const
+{
+    return macAddress();
+}
+QString OrvStb::vendorName() const
+{
+    return QString();
+}
+QString OrvStb::boardName() const
+{
+    return QString();
+}
 
 OrvStb::NetworkInterfaceMedia OrvStb::networkInterfaceMedia(const QString &) const
 {
@@ -481,7 +507,10 @@ QList<QString> OrvStb::networkInterfaces(NetworkInterfaceMedia) const
     return {};
 }
 
-QString OrvStb::networkInterfaceHumanReadableString(const QString &iface) const { return iface; }
+QString OrvStb::networkInterfaceHumanReadableString(const QString &iface) const
+{
+    return iface;
+}
 
 QHostAddress OrvStb::ipAddress(const QString &) const
 {
@@ -539,7 +568,8 @@ OrvStb::NetworkInterfaceMode OrvStb::networkInterfaceMode(const QString &) const
 
 bool OrvStb::setNetworkInterfaceAddress(const QString &, const QHostAddress &, const QHostAddress &, const QHostAddress &)
 {
-    notImplemented("virtual bool OrvStb::setNetworkInterfaceAddress(const QString&, const QHostAddress&, const QHostAddress&, const QHostAddress&)");
+    notImplemented("virtual bool OrvStb::setNetworkInterfaceAddress(const QString&, const QHostAddress&, const QHostAddress&, "
+                   "const QHostAddress&)");
     return false;
 }
 
@@ -555,16 +585,35 @@ bool OrvStb::setNetworkInterfaceState(const QString &, NetworkInterfaceState)
     return false;
 }
 
-bool OrvStb::getNetworkInterfaceStats(const QString &, NetworkInterfaceStats *) const { return false; }
-bool OrvStb::isNetworkInterfaceInFullDuplexMode(const QString &) const { return false; }
-unsigned int OrvStb::getNetworkInterfaceSpeed(const QString &) const { return 0; }
-float OrvStb::cpuLoad() const { return 0.0f; }
-int OrvStb::numberOfCores() const { return 0; }
-bool OrvStb::isNetworkInterfaceCarrierDetected(const QString &) const { return true; }
+bool OrvStb::getNetworkInterfaceStats(const QString &, NetworkInterfaceStats *) const
+{
+    return false;
+}
+bool OrvStb::isNetworkInterfaceInFullDuplexMode(const QString &) const
+{
+    return false;
+}
+unsigned int OrvStb::getNetworkInterfaceSpeed(const QString &) const
+{
+    return 0;
+}
+float OrvStb::cpuLoad() const
+{
+    return 0.0f;
+}
+int OrvStb::numberOfCores() const
+{
+    return 0;
+}
+bool OrvStb::isNetworkInterfaceCarrierDetected(const QString &) const
+{
+    return true;
+}
 
 bool OrvStb::setNetworkInterfacePppCredentials(const QString &, const QString &, const QString &, const QString &)
 {
-    notImplemented("virtual bool OrvStb::setNetworkInterfacePppCredentials(const QString&, const QString&, const QString&, const QString&)");
+    notImplemented(
+        "virtual bool OrvStb::setNetworkInterfacePppCredentials(const QString&, const QString&, const QString&, const QString&)");
     return false;
 }
 
@@ -574,14 +623,27 @@ bool OrvStb::getNetworkInterfacePppCredentials(const QString &, QString *, QStri
     return false;
 }
 
-bool OrvStb::getLinkErrors(const QString &, RxLinkErrors_t *) { return false; }
-qint64 OrvStb::wifiLevel() const { return std::numeric_limits<qint64>::min(); }
-int OrvStb::networkStatus() const { return 0; }
+bool OrvStb::getLinkErrors(const QString &, RxLinkErrors_t *)
+{
+    return false;
+}
+qint64 OrvStb::wifiLevel() const
+{
+    return std::numeric_limits<qint64>::min();
+}
+int OrvStb::networkStatus() const
+{
+    return 0;
+}
 
 // ---- 2. power and time ---------------------------------------------------
 
-bool OrvStb::isCECSupported() const { return false; }
-void OrvStb::addNtpServer(const QHostAddress &, int) {}
+bool OrvStb::isCECSupported() const
+{
+    return false;
+}
+void OrvStb::addNtpServer(const QHostAddress &, int)
+{ }
 
 OrvStb::Error OrvStb::setNtpServers(const QList<QString> &)
 {
@@ -597,16 +659,46 @@ QList<QString> OrvStb::ntpServers() const
 
 // ---- 3. video outputs ----------------------------------------------------
 
-OrvVideoOutputList OrvStb::availableJointOutputInterfaces() const { return {}; }
-OrvVideoOutput OrvStb::selectedJointOutputInterface() const { return OrvVideoOutput(); }
-bool OrvStb::needRebootToSelectJointOutputInterface(const OrvVideoOutput &) const { return false; }
-OrvStb::Error OrvStb::selectJointOutputInterface(const OrvVideoOutput &) { return NotSupported; }
-OrvVideoOutputList OrvStb::availableOutputInterfacesWithAdjustableModes() const { return {}; }
-QList<OrvStb::OutputMode> OrvStb::supportedOutputModes(const OrvVideoOutput &) const { return {}; }
-OrvStb::OutputMode OrvStb::currentOutputMode(const OrvVideoOutput &) const { return OutputModeNull; }
-bool OrvStb::needRebootToSetOutputMode(const OrvVideoOutput &) const { return false; }
-OrvStb::Error OrvStb::setOutputMode(const OrvVideoOutput &, OutputMode, bool) { return NotSupported; }
-QList<OrvStb::ScartModes> OrvStb::supportedScartModes() const { return {}; }
+OrvVideoOutputList OrvStb::availableJointOutputInterfaces() const
+{
+    return {};
+}
+OrvVideoOutput OrvStb::selectedJointOutputInterface() const
+{
+    return OrvVideoOutput();
+}
+bool OrvStb::needRebootToSelectJointOutputInterface(const OrvVideoOutput &) const
+{
+    return false;
+}
+OrvStb::Error OrvStb::selectJointOutputInterface(const OrvVideoOutput &)
+{
+    return NotSupported;
+}
+OrvVideoOutputList OrvStb::availableOutputInterfacesWithAdjustableModes() const
+{
+    return {};
+}
+QList<OrvStb::OutputMode> OrvStb::supportedOutputModes(const OrvVideoOutput &) const
+{
+    return {};
+}
+OrvStb::OutputMode OrvStb::currentOutputMode(const OrvVideoOutput &) const
+{
+    return OutputModeNull;
+}
+bool OrvStb::needRebootToSetOutputMode(const OrvVideoOutput &) const
+{
+    return false;
+}
+OrvStb::Error OrvStb::setOutputMode(const OrvVideoOutput &, OutputMode, bool)
+{
+    return NotSupported;
+}
+QList<OrvStb::ScartModes> OrvStb::supportedScartModes() const
+{
+    return {};
+}
 
 OrvStb::ScartModes OrvStb::currentScartModes() const
 {
@@ -652,14 +744,20 @@ QByteArray OrvStb::monitorName() const
     return QByteArray();
 }
 
-QList<OrvStb::StereoMode> OrvStb::supportedStereoModes() const { return { Stereo2D }; }
+QList<OrvStb::StereoMode> OrvStb::supportedStereoModes() const
+{
+    return {Stereo2D};
+}
 
 void OrvStb::setStereoMode(StereoMode)
 {
     notImplemented("virtual void OrvStb::setStereoMode(OrvStb::StereoMode)");
 }
 
-OrvStb::StereoMode OrvStb::stereoMode() const { return Stereo2D; }
+OrvStb::StereoMode OrvStb::stereoMode() const
+{
+    return Stereo2D;
+}
 
 void OrvStb::setStereoDepth(int, bool)
 {
@@ -674,15 +772,42 @@ int OrvStb::stereoDepth(bool *) const
 
 // ---- 4. audio ------------------------------------------------------------
 
-QSet<OrvStb::AudioCodec> OrvStb::audioCodecsSupportingDownmix() const { return {}; }
-OrvStb::AudioDownmix OrvStb::isAudioCodecDownmixed(AudioCodec) const { return DownmixUnsupported; }
-OrvStb::Error OrvStb::setAudioCodecDownmix(AudioCodec, AudioDownmix) { return NotSupported; }
-OrvStb::AudioDownmix OrvStb::audioDownmix() const { return DownmixUnsupported; }
-OrvStb::Error OrvStb::setAudioDownmix(AudioDownmix) { return NotSupported; }
-OrvStb::CodecSet OrvStb::supportedAudioCodecs() const { return {}; }
-OrvStb::CodecSet OrvStb::supportedVideoCodecs() const { return {}; }
-OrvStb::Error OrvStb::setTranscodeDDPtoDDMode(TranscodeDDPtoDDMode) { return NotSupported; }
-OrvStb::TranscodeDDPtoDDMode OrvStb::transcodeDDPtoDDMode() const { return TranscodeAuto; }
+QSet<OrvStb::AudioCodec> OrvStb::audioCodecsSupportingDownmix() const
+{
+    return {};
+}
+OrvStb::AudioDownmix OrvStb::isAudioCodecDownmixed(AudioCodec) const
+{
+    return DownmixUnsupported;
+}
+OrvStb::Error OrvStb::setAudioCodecDownmix(AudioCodec, AudioDownmix)
+{
+    return NotSupported;
+}
+OrvStb::AudioDownmix OrvStb::audioDownmix() const
+{
+    return DownmixUnsupported;
+}
+OrvStb::Error OrvStb::setAudioDownmix(AudioDownmix)
+{
+    return NotSupported;
+}
+OrvStb::CodecSet OrvStb::supportedAudioCodecs() const
+{
+    return {};
+}
+OrvStb::CodecSet OrvStb::supportedVideoCodecs() const
+{
+    return {};
+}
+OrvStb::Error OrvStb::setTranscodeDDPtoDDMode(TranscodeDDPtoDDMode)
+{
+    return NotSupported;
+}
+OrvStb::TranscodeDDPtoDDMode OrvStb::transcodeDDPtoDDMode() const
+{
+    return TranscodeAuto;
+}
 
 // ---- 5. graphics plane and keys -------------------------------------------
 
@@ -692,10 +817,22 @@ OrvStb::GraphicResolution OrvStb::graphicResolution(unsigned int *width, unsigne
     unsigned int w = 0;
     unsigned int h = 0;
     switch (resolution) {
-    case SD576: w = 720; h = 576; break;
-    case SD480: w = 640; h = 480; break;
-    case HD720: w = 1280; h = 720; break;
-    case HD1080: w = 1920; h = 1080; break;
+    case SD576:
+        w = 720;
+        h = 576;
+        break;
+    case SD480:
+        w = 640;
+        h = 480;
+        break;
+    case HD720:
+        w = 1280;
+        h = 720;
+        break;
+    case HD1080:
+        w = 1920;
+        h = 1080;
+        break;
     default:
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
             << "virtual OrvStb::GraphicResolution OrvStb::graphicResolution(unsigned int*, unsigned int*) const"
@@ -709,8 +846,14 @@ OrvStb::GraphicResolution OrvStb::graphicResolution(unsigned int *width, unsigne
     return resolution;
 }
 
-bool OrvStb::needRebootToSetGraphicResolution(GraphicResolution) const { return false; }
-OrvStb::Error OrvStb::setAntiFlickerMode(AntiFlickerMode) { return NotSupported; }
+bool OrvStb::needRebootToSetGraphicResolution(GraphicResolution) const
+{
+    return false;
+}
+OrvStb::Error OrvStb::setAntiFlickerMode(AntiFlickerMode)
+{
+    return NotSupported;
+}
 
 QString OrvStb::translateText(const QKeyEvent *event, int key, const Qt::KeyboardModifiers &modifiers) const
 {
@@ -726,8 +869,14 @@ void OrvStb::setKeyboardLayout(const QString &name)
     Q_EMIT keyboardLayoutChanged();
 }
 
-QString OrvStb::currentKeyboardLayout() const { return d->keyboardLayouts->currentKeyboardLayout(); }
-QStringList OrvStb::enumKeyboardLayouts() const { return d->keyboardLayouts->enumKeyboardLayouts(); }
+QString OrvStb::currentKeyboardLayout() const
+{
+    return d->keyboardLayouts->currentKeyboardLayout();
+}
+QStringList OrvStb::enumKeyboardLayouts() const
+{
+    return d->keyboardLayouts->enumKeyboardLayouts();
+}
 
 // ---- 6. middleware and DHCP -----------------------------------------------
 
@@ -736,7 +885,10 @@ int OrvStb::middlewareUrlSource() const
     return d->middlewareServer.isEmpty() ? MiddlewareNone : MiddlewareExplicit;
 }
 
-QString OrvStb::middlewareServer() const { return d->middlewareServer; }
+QString OrvStb::middlewareServer() const
+{
+    return d->middlewareServer;
+}
 
 OrvStb::Error OrvStb::setMiddlewareServer(const QString &server)
 {
@@ -744,7 +896,10 @@ OrvStb::Error OrvStb::setMiddlewareServer(const QString &server)
     return NoError;
 }
 
-QString OrvStb::proxy() const { return d->proxy; }
+QString OrvStb::proxy() const
+{
+    return d->proxy;
+}
 
 OrvStb::Error OrvStb::setProxy(const QString &proxy)
 {
@@ -752,8 +907,14 @@ OrvStb::Error OrvStb::setProxy(const QString &proxy)
     return NoError;
 }
 
-QVariant OrvStb::dhcpCustomOption(const QString &) const { return QVariant(); }
-QVariantMap OrvStb::dhcpAllCustomOptions() const { return QVariantMap(); }
+QVariant OrvStb::dhcpCustomOption(const QString &) const
+{
+    return QVariant();
+}
+QVariantMap OrvStb::dhcpAllCustomOptions() const
+{
+    return QVariantMap();
+}
 
 QStringList OrvStb::environment() const
 {
@@ -767,8 +928,12 @@ QStringList OrvStb::environment() const
 
 // ---- 7. accelerated images -------------------------------------------------
 
-void OrvStb::preallocateAcceleratedImages(int, int, QImage::Format, int, int) {}
-QImage::Format OrvStb::preferredAcceleratedImageFormat() const { return QImage::Format_ARGB32; }
+void OrvStb::preallocateAcceleratedImages(int, int, QImage::Format, int, int)
+{ }
+QImage::Format OrvStb::preferredAcceleratedImageFormat() const
+{
+    return QImage::Format_ARGB32;
+}
 
 QImage *OrvStb::createAcceleratedImage(int width, int height)
 {
@@ -819,50 +984,63 @@ QImage *OrvStb::createAcceleratedImage(const QByteArray &data, QImage::Format fo
     return copyInFormat(image, format);
 }
 
-int OrvStb::createAcceleratedImageNumErrors() const { return 0; }
-void OrvStb::scroll(const QRegion &, int, int) {}
-void OrvStb::blit(const QImage &, const QPoint &, const QRegion &) {}
-void OrvStb::gfxEnd() {}
+int OrvStb::createAcceleratedImageNumErrors() const
+{
+    return 0;
+}
+void OrvStb::scroll(const QRegion &, int, int)
+{ }
+void OrvStb::blit(const QImage &, const QPoint &, const QRegion &)
+{ }
+void OrvStb::gfxEnd()
+{ }
 
 // ---- 8. RF modulator and mounting ------------------------------------------
 
 QList<OrvStb::TvSystem> OrvStb::rf_supportedTvSystems() const
 {
-    qWarning() << "virtual QList<OrvStb::TvSystem> OrvStb::rf_supportedTvSystems() const" << "unsupported";
+    qWarning() << "virtual QList<OrvStb::TvSystem> OrvStb::rf_supportedTvSystems() const"
+               << "unsupported";
     return {};
 }
 
 void OrvStb::rf_setTvSystem(TvSystem)
 {
-    qWarning() << "virtual void OrvStb::rf_setTvSystem(OrvStb::TvSystem)" << "unsupported";
+    qWarning() << "virtual void OrvStb::rf_setTvSystem(OrvStb::TvSystem)"
+               << "unsupported";
 }
 
 QList<OrvStb::RfChannel> OrvStb::rf_frequencyTable() const
 {
-    qWarning() << "virtual QList<OrvStb::RfChannel> OrvStb::rf_frequencyTable() const" << "unsupported";
+    qWarning() << "virtual QList<OrvStb::RfChannel> OrvStb::rf_frequencyTable() const"
+               << "unsupported";
     return {};
 }
 
 void OrvStb::rf_setChannel(int)
 {
-    qWarning() << "virtual void OrvStb::rf_setChannel(int)" << "unsupported";
+    qWarning() << "virtual void OrvStb::rf_setChannel(int)"
+               << "unsupported";
 }
 
 int OrvStb::rf_channel() const
 {
-    qWarning() << "virtual int OrvStb::rf_channel() const" << "unsupported";
+    qWarning() << "virtual int OrvStb::rf_channel() const"
+               << "unsupported";
     return -1;
 }
 
 bool OrvStb::rf_isEnabled() const
 {
-    qWarning() << "virtual bool OrvStb::rf_isEnabled() const" << "unsupported";
+    qWarning() << "virtual bool OrvStb::rf_isEnabled() const"
+               << "unsupported";
     return false;
 }
 
 void OrvStb::rf_setEnabled(bool)
 {
-    qWarning() << "virtual void OrvStb::rf_setEnabled(bool)" << "unsupported";
+    qWarning() << "virtual void OrvStb::rf_setEnabled(bool)"
+               << "unsupported";
 }
 
 bool OrvStb::mount(const QString &, const QString &, const QString &, const QString &)
@@ -872,14 +1050,27 @@ bool OrvStb::mount(const QString &, const QString &, const QString &, const QStr
     return false;
 }
 
-int OrvStb::screenDepth() const { return 32; }
+int OrvStb::screenDepth() const
+{
+    return 32;
+}
 
 // ---- 9. conditional access and firmware ------------------------------------
 
-bool OrvStb::casOttInit(CasOttType, const QVariantMap &) { return false; }
-QString OrvStb::casID() const { return serial(); }
-void OrvStb::clearCasPersistentStorage() {}
-QList<QUrl> OrvStb::firmwareDownloadUrls() const { return {}; }
+bool OrvStb::casOttInit(CasOttType, const QVariantMap &)
+{
+    return false;
+}
+QString OrvStb::casID() const
+{
+    return serial();
+}
+void OrvStb::clearCasPersistentStorage()
+{ }
+QList<QUrl> OrvStb::firmwareDownloadUrls() const
+{
+    return {};
+}
 
 QString OrvStb::currentFirmwareVersion() const
 {
@@ -913,7 +1104,10 @@ qint64 OrvStb::uptime() const
     return d->sinceStart.elapsed() / 1000;
 }
 
-qint64 OrvStb::stbLoadTime() const { return -1; }
+qint64 OrvStb::stbLoadTime() const
+{
+    return -1;
+}
 
 qint64 OrvStb::appMsUptime() const
 {
@@ -946,32 +1140,55 @@ void OrvStb::resetSettings()
     notImplemented("virtual void OrvStb::resetSettings()");
 }
 
-OrvStb::ExternalInfraredState OrvStb::externalInfraredState() const { return ExternalInfraredUnknown; }
-void OrvStb::setExternalInfraredState(ExternalInfraredState) {}
-OrvStb::StbFeatures OrvStb::stbFeatures() const { return StbFeatures(); }
+OrvStb::ExternalInfraredState OrvStb::externalInfraredState() const
+{
+    return ExternalInfraredUnknown;
+}
+void OrvStb::setExternalInfraredState(ExternalInfraredState)
+{ }
+OrvStb::StbFeatures OrvStb::stbFeatures() const
+{
+    return StbFeatures();
+}
 
 OrvSettingsResetController *OrvStb::getSettingsResetController()
 {
     if (!d->resetController) {
         d->resetController = new OrvSettingsResetController(
-            QVector<QString>{ QStringLiteral("settings"), QStringLiteral("favorites") },
-            5000, 15000, 2000, nullptr);
+            QVector<QString>{QStringLiteral("settings"), QStringLiteral("favorites")}, 5000, 15000, 2000, nullptr);
     }
     return d->resetController;
 }
 
 // ---- 11. content protection and remote control -----------------------------
 
-void OrvStb::setContentProtectionState(ContentProtectionState) {}
-OrvStb::ContentProtectionState OrvStb::contentProtectionState() const { return ContentProtectionOff; }
-bool OrvStb::canPlaybackPremiumContent() const { return false; }
-bool OrvStb::isRcuManagementSupported() const { return false; }
-void OrvStb::setRcuExclusive(unsigned short) {}
-unsigned short OrvStb::rcuExclusive() const { return 0; }
+void OrvStb::setContentProtectionState(ContentProtectionState)
+{ }
+OrvStb::ContentProtectionState OrvStb::contentProtectionState() const
+{
+    return ContentProtectionOff;
+}
+bool OrvStb::canPlaybackPremiumContent() const
+{
+    return false;
+}
+bool OrvStb::isRcuManagementSupported() const
+{
+    return false;
+}
+void OrvStb::setRcuExclusive(unsigned short)
+{ }
+unsigned short OrvStb::rcuExclusive() const
+{
+    return 0;
+}
 
 // ---- 12. hooks ---------------------------------------------------------------
 
-bool OrvStb::setWakeTime(const QDateTime &) { return false; }
+bool OrvStb::setWakeTime(const QDateTime &)
+{
+    return false;
+}
 
 QHostAddress OrvStb::netifaceForConnectionTo(const QUrl &url, bool useCache)
 {
@@ -987,7 +1204,8 @@ QHostAddress OrvStb::netifaceForConnectionTo(const QUrl &url, bool useCache)
     return d->cachedLocalAddress;
 }
 
-void OrvStb::delayedInitialization() {}
+void OrvStb::delayedInitialization()
+{ }
 
 QImage *OrvStb::internalGrabScreen(const QRect &, QImage::Format)
 {
@@ -995,7 +1213,8 @@ QImage *OrvStb::internalGrabScreen(const QRect &, QImage::Format)
     return nullptr;
 }
 
-void OrvStb::internalTurnTvOff(bool) {}
+void OrvStb::internalTurnTvOff(bool)
+{ }
 
 // ---- slots -------------------------------------------------------------------
 
@@ -1013,8 +1232,14 @@ void OrvStb::sleep(PowerStateChangeReason reason, const QDateTime &wakeTime)
     setPowerState(Sleep);
 }
 
-void OrvStb::sleep(const QDateTime &wakeTime) { sleep(ReasonUnspecified, wakeTime); }
-void OrvStb::sleep() { sleep(ReasonUnspecified, QDateTime()); }
+void OrvStb::sleep(const QDateTime &wakeTime)
+{
+    sleep(ReasonUnspecified, wakeTime);
+}
+void OrvStb::sleep()
+{
+    sleep(ReasonUnspecified, QDateTime());
+}
 
 void OrvStb::standby(PowerStateChangeReason reason)
 {
@@ -1029,7 +1254,10 @@ void OrvStb::standby(PowerStateChangeReason reason)
     setPowerState(Standby);
 }
 
-void OrvStb::standby() { standby(ReasonUnspecified); }
+void OrvStb::standby()
+{
+    standby(ReasonUnspecified);
+}
 
 void OrvStb::wakeup(PowerStateChangeReason reason)
 {
@@ -1037,7 +1265,10 @@ void OrvStb::wakeup(PowerStateChangeReason reason)
     setPowerState(Normal);
 }
 
-void OrvStb::wakeup() { wakeup(ReasonUnspecified); }
+void OrvStb::wakeup()
+{
+    wakeup(ReasonUnspecified);
+}
 
 void OrvStb::poweroff(PowerStateChangeReason reason)
 {
@@ -1045,7 +1276,10 @@ void OrvStb::poweroff(PowerStateChangeReason reason)
     setPowerState(PowerOff);
 }
 
-void OrvStb::poweroff() { poweroff(ReasonUnspecified); }
+void OrvStb::poweroff()
+{
+    poweroff(ReasonUnspecified);
+}
 
 void OrvStb::notifyOnCustomScreensaver(PowerStateChangeReason reason, bool isActive)
 {

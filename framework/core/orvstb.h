@@ -206,7 +206,8 @@ public:
         MiddlewareExplicit = 9
     };
 
-    struct HdmiStatus {
+    struct HdmiStatus
+    {
         int state = 0;
         QByteArray monitorName;
         int secondState = 0;
@@ -214,7 +215,8 @@ public:
         int reserved2 = -2;
     };
 
-    struct NetworkInterfaceStats {
+    struct NetworkInterfaceStats
+    {
         quint32 rxBytes = 0;
         quint32 rxPackets = 0;
         quint32 rxErrors = 0;
@@ -228,7 +230,8 @@ public:
         qint64 timestamp = 0;
     };
 
-    struct RxLinkErrors_t {
+    struct RxLinkErrors_t
+    {
         quint64 crcErrors = 0;
         quint64 frameErrors = 0;
         quint64 overrunErrors = 0;
@@ -236,7 +239,8 @@ public:
         quint64 missedPackets = 0;
     };
 
-    struct RfChannel {
+    struct RfChannel
+    {
         int channel;
         float frequency; // vision carrier, MHz
     };
@@ -262,8 +266,8 @@ public:
 
     unsigned boardType() const;
 
-    int executeProcess(const QString &program, const QStringList &arguments,
-                       QByteArray *standardOutput, QByteArray *standardError);
+    int executeProcess(const QString &program, const QStringList &arguments, QByteArray *standardOutput,
+                       QByteArray *standardError);
 
     QImage *grabScreen(int x, int y, int width, int height, QImage::Format format);
     QImage *grabScreen(const QRect &rect, QImage::Format format);
@@ -310,8 +314,8 @@ public:
     virtual QString defaultNetworkInterface() const;
     virtual bool setNetworkInterfaceMode(const QString &iface, NetworkInterfaceMode mode);
     virtual NetworkInterfaceMode networkInterfaceMode(const QString &iface) const;
-    virtual bool setNetworkInterfaceAddress(const QString &iface, const QHostAddress &address,
-                                            const QHostAddress &netmask, const QHostAddress &gateway);
+    virtual bool setNetworkInterfaceAddress(const QString &iface, const QHostAddress &address, const QHostAddress &netmask,
+                                            const QHostAddress &gateway);
     virtual NetworkInterfaceState networkInterfaceState(const QString &iface) const;
     virtual bool setNetworkInterfaceState(const QString &iface, NetworkInterfaceState state);
     virtual bool getNetworkInterfaceStats(const QString &iface, NetworkInterfaceStats *stats) const;
@@ -320,10 +324,9 @@ public:
     virtual float cpuLoad() const;
     virtual int numberOfCores() const;
     virtual bool isNetworkInterfaceCarrierDetected(const QString &iface) const;
-    virtual bool setNetworkInterfacePppCredentials(const QString &iface, const QString &user,
-                                                   const QString &password, const QString &service);
-    virtual bool getNetworkInterfacePppCredentials(const QString &iface, QString *user,
-                                                   QString *password, QString *service);
+    virtual bool setNetworkInterfacePppCredentials(const QString &iface, const QString &user, const QString &password,
+                                                   const QString &service);
+    virtual bool getNetworkInterfacePppCredentials(const QString &iface, QString *user, QString *password, QString *service);
     virtual bool getLinkErrors(const QString &iface, RxLinkErrors_t *errors);
     virtual qint64 wifiLevel() const;
     virtual QHostAddress netMask() const = 0;

@@ -23,10 +23,8 @@ QHash<QString, QString> tokenize(const QString &text)
 
 } // namespace
 
-OrvStyle::OrvStyle(const QString &name, QString type, OrvStyle *parent)
-    : m_name(name), m_type(type), m_parent(parent)
-{
-}
+OrvStyle::OrvStyle(const QString &name, QString type, OrvStyle *parent) : m_name(name), m_type(type), m_parent(parent)
+{ }
 
 OrvStyle::~OrvStyle() = default;
 

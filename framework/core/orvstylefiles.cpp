@@ -11,10 +11,8 @@
 
 // ---- OrvStyleMap -----------------------------------------------------------
 
-OrvStyleMap::OrvStyleMap()
-    : m_styles(new QMap<QString, OrvStyle>)
-{
-}
+OrvStyleMap::OrvStyleMap() : m_styles(new QMap<QString, OrvStyle>)
+{ }
 
 OrvStyleMap::~OrvStyleMap()
 {
@@ -94,8 +92,8 @@ bool OrvStyleReader::readStyleMap(QIODevice *device, QMap<QString, OrvStyle> &ma
                     auto found = map.constFind(parent);
                     if (found == map.cend()) {
                         OrvLogMessage(OrvLog::Error, OrvLog::Common)
-                            << sig << (QStringLiteral("Parent styles ") + parent
-                                       + QStringLiteral(" MUST precede child style ") + name);
+                            << sig
+                            << (QStringLiteral("Parent styles ") + parent + QStringLiteral(" MUST precede child style ") + name);
                         return false;
                     }
                     const OrvStyle inherited = found.value();

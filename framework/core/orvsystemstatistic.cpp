@@ -67,7 +67,8 @@ int integerMean(const QList<int> &list)
 } // namespace
 
 OrvSystemStatistic::OrvSystemStatistic(OrvSystemStatisticPrivate *d, QObject *parent)
-    : OrvObject(parent), d_ptr(d ? d : new OrvSystemStatisticPrivate)
+    : OrvObject(parent)
+    , d_ptr(d ? d : new OrvSystemStatisticPrivate)
 {
     setObjectName(QStringLiteral("net.velmor.corelib.OrvSystemStatistic"));
     d_ptr->timer = new QTimer(this);
@@ -100,7 +101,8 @@ void OrvSystemStatistic::start()
 void OrvSystemStatistic::stop()
 {
     if (d_ptr->startCount == 0) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "void OrvSystemStatistic::stop()"
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << "void OrvSystemStatistic::stop()"
             << "OrvSystemStatistic::stop() called more times than OrvSystemStatistic::start()";
         return;
     }
@@ -129,12 +131,30 @@ static int periodOf(const QTimer *timer)
     return timer->interval() / 1000;
 }
 
-int OrvSystemStatistic::cpuUsage(int seconds) const { return meanOf(d_ptr->cpu, seconds, periodOf(d_ptr->timer)); }
-int OrvSystemStatistic::memUsage(int seconds) const { return meanOf(d_ptr->memory, seconds, periodOf(d_ptr->timer)); }
-int OrvSystemStatistic::avMemUsage(int seconds) const { return meanOf(d_ptr->avMemory, seconds, periodOf(d_ptr->timer)); }
-int OrvSystemStatistic::maxCpuUsage(int seconds) const { return maxOf(d_ptr->cpu, seconds, periodOf(d_ptr->timer)); }
-int OrvSystemStatistic::maxMemUsage(int seconds) const { return maxOf(d_ptr->memory, seconds, periodOf(d_ptr->timer)); }
-int OrvSystemStatistic::maxAVMemUsage(int seconds) const { return maxOf(d_ptr->avMemory, seconds, periodOf(d_ptr->timer)); }
+int OrvSystemStatistic::cpuUsage(int seconds) const
+{
+    return meanOf(d_ptr->cpu, seconds, periodOf(d_ptr->timer));
+}
+int OrvSystemStatistic::memUsage(int seconds) const
+{
+    return meanOf(d_ptr->memory, seconds, periodOf(d_ptr->timer));
+}
+int OrvSystemStatistic::avMemUsage(int seconds) const
+{
+    return meanOf(d_ptr->avMemory, seconds, periodOf(d_ptr->timer));
+}
+int OrvSystemStatistic::maxCpuUsage(int seconds) const
+{
+    return maxOf(d_ptr->cpu, seconds, periodOf(d_ptr->timer));
+}
+int OrvSystemStatistic::maxMemUsage(int seconds) const
+{
+    return maxOf(d_ptr->memory, seconds, periodOf(d_ptr->timer));
+}
+int OrvSystemStatistic::maxAVMemUsage(int seconds) const
+{
+    return maxOf(d_ptr->avMemory, seconds, periodOf(d_ptr->timer));
+}
 
 int OrvSystemStatistic::avMemAllocError(int seconds) const
 {
@@ -222,14 +242,13 @@ void OrvSystemStatistic::onGetStat()
             Q_EMIT watchdog(AVMemory);
         break;
     case 3:
-        if (d->limits[AllocErrors] >= 0 && d->allocErrors.size() > half
-            && d->limits[AllocErrors] < integerMean(d->allocErrors))
+        if (d->limits[AllocErrors] >= 0 && d->allocErrors.size() > half && d->limits[AllocErrors] < integerMean(d->allocErrors))
             Q_EMIT watchdog(AllocErrors);
         break;
     }
     d->phase = (d->phase + 1) % 4;
 
-    for (QList<int> *list : { &d->memory, &d->cpu, &d->avMemory, &d->allocErrors }) {
+    for (QList<int> *list : {&d->memory, &d->cpu, &d->avMemory, &d->allocErrors}) {
         if (qint64(period) * list->size() > d->lifeTime)
             list->removeLast();
     }

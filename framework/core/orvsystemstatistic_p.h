@@ -24,7 +24,7 @@ public:
     int cpuCount = 0;
     int avMemoryCount = 0;
     int allocErrorsCount = 0;
-    int limits[4] = { -1, -1, -1, -1 };
+    int limits[4] = {-1, -1, -1, -1};
     QList<int> cpuLevels;
     QList<int> memoryLevels;
 };

@@ -33,9 +33,9 @@ void drawGraph(QPainter &painter, const QQueue<int> &queue, const QColor &color,
 } // namespace
 
 OrvSystemStatisticsWidget::OrvSystemStatisticsWidget(QWidget *parent)
-    : QWidget(parent, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                          | Qt::CustomizeWindowHint),
-      m_timer(new QTimer(this))
+    : QWidget(parent,
+              Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint)
+    , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("StatisticsWidget"));
     m_font = QFont(QStringLiteral("Franklin Gothic Medium Cond"), 16, QFont::Normal, false);
@@ -107,13 +107,14 @@ void OrvSystemStatisticsWidget::paintEvent(QPaintEvent *)
     const int memory = statistic ? statistic->memUsage(10) : -1;
     const int avMemory = statistic ? statistic->avMemUsage(10) : -1;
     painter.setFont(m_font);
-    const struct {
+    const struct
+    {
         QColor color;
         QString text;
     } lines[] = {
-        { Qt::red, QStringLiteral("-- CPU") + QStringLiteral(" ( %1 %)").arg(cpu) },
-        { Qt::yellow, QStringLiteral("-- Memory") + QStringLiteral(" ( %1 %)").arg(memory) },
-        { Qt::green, QStringLiteral("-- A/V Memory") + QStringLiteral(" ( %1 %)").arg(avMemory) },
+        {Qt::red, QStringLiteral("-- CPU") + QStringLiteral(" ( %1 %)").arg(cpu)},
+        {Qt::yellow, QStringLiteral("-- Memory") + QStringLiteral(" ( %1 %)").arg(memory)},
+        {Qt::green, QStringLiteral("-- A/V Memory") + QStringLiteral(" ( %1 %)").arg(avMemory)},
     };
     int top = 0;
     for (const auto &line : lines) {

@@ -40,8 +40,8 @@ void orv_initializeApplicationTime()
     const QDateTime moment = QDateTime::fromString(QString::fromLatin1(debugDate), Qt::ISODate);
     if (!moment.isValid()) {
         // A value that does not parse leaves the clock on real time.
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "void orv_initializeApplicationTime()" << "ORV_DEBUG_DATETIME is not an ISO date and time:" << debugDate;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "void orv_initializeApplicationTime()"
+                                                       << "ORV_DEBUG_DATETIME is not an ISO date and time:" << debugDate;
         return;
     }
     g_offset = moment.toSecsSinceEpoch() - qint64(g_startTime);
@@ -141,5 +141,6 @@ bool orv_isTimeFrozen()
 
 void orv_setCurrentDateTime(const QDateTime &)
 {
-    OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "void orv_setCurrentDateTime(const QDateTime&)" << "DEPRECATED !!!";
+    OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "void orv_setCurrentDateTime(const QDateTime&)"
+                                                   << "DEPRECATED !!!";
 }

@@ -4,7 +4,8 @@
 
 namespace {
 
-struct OutputName {
+struct OutputName
+{
     int bit;
     const char *keyName;
     const char *displayName;
@@ -13,31 +14,27 @@ struct OutputName {
 // Order of the connectors in every text form. The RF key name is "ft":
 // stored registry keys of the device back-end contain it.
 const OutputName s_outputNames[] = {
-    { OrvVideoOutput::CVBS, "cvbs", "CVBS" },
-    { OrvVideoOutput::YPbPr, "ypbpr", "YPbPr" },
-    { OrvVideoOutput::YPbPrHD, "ypbprHD", "YPbPr(HD)" },
-    { OrvVideoOutput::RGB, "rgb", "RGB" },
-    { OrvVideoOutput::Scart, "scart", "SCART" },
-    { OrvVideoOutput::SVideo, "svideo", "S-Video" },
-    { OrvVideoOutput::HDMI, "hdmi", "HDMI" },
-    { OrvVideoOutput::VGA, "vga", "VGA" },
-    { OrvVideoOutput::DVI, "dvi", "DVI" },
-    { OrvVideoOutput::DisplayPort, "displayport", "Display-Port" },
-    { OrvVideoOutput::RF, "ft", "RF" },
-    { OrvVideoOutput::Monitor, "monitor", "Monitor" },
+    {OrvVideoOutput::CVBS, "cvbs", "CVBS"},
+    {OrvVideoOutput::YPbPr, "ypbpr", "YPbPr"},
+    {OrvVideoOutput::YPbPrHD, "ypbprHD", "YPbPr(HD)"},
+    {OrvVideoOutput::RGB, "rgb", "RGB"},
+    {OrvVideoOutput::Scart, "scart", "SCART"},
+    {OrvVideoOutput::SVideo, "svideo", "S-Video"},
+    {OrvVideoOutput::HDMI, "hdmi", "HDMI"},
+    {OrvVideoOutput::VGA, "vga", "VGA"},
+    {OrvVideoOutput::DVI, "dvi", "DVI"},
+    {OrvVideoOutput::DisplayPort, "displayport", "Display-Port"},
+    {OrvVideoOutput::RF, "ft", "RF"},
+    {OrvVideoOutput::Monitor, "monitor", "Monitor"},
 };
 
 } // namespace
 
-OrvVideoOutput::OrvVideoOutput()
-    : m_type(0)
-{
-}
+OrvVideoOutput::OrvVideoOutput() : m_type(0)
+{ }
 
-OrvVideoOutput::OrvVideoOutput(int type, int, Flags)
-    : m_type(type)
-{
-}
+OrvVideoOutput::OrvVideoOutput(int type, int, Flags) : m_type(type)
+{ }
 
 QString OrvVideoOutput::outputId() const
 {

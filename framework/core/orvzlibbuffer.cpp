@@ -5,8 +5,13 @@
 #include <zlib.h>
 
 namespace {
-enum State { Failed = 0, Inflating = 1, Finished = 2, NotStarted = 3 };
-}
+enum State {
+    Failed = 0,
+    Inflating = 1,
+    Finished = 2,
+    NotStarted = 3
+};
+} // namespace
 
 class OrvZlibBufferPrivate
 {
@@ -19,12 +24,14 @@ public:
 };
 
 OrvZlibBuffer::OrvZlibBuffer(const QByteArray &data, quint64 offset, QObject *parent)
-    : QIODevice(parent), d(new OrvZlibBufferPrivate)
+    : QIODevice(parent)
+    , d(new OrvZlibBufferPrivate)
 {
     d->data = data;
     d->offset = offset;
     if (data.isNull()) {
-        qWarning() << "OrvZlibBuffer::OrvZlibBuffer(const QByteArray&, quint64, QObject*)" << "Data is null";
+        qWarning() << "OrvZlibBuffer::OrvZlibBuffer(const QByteArray&, quint64, QObject*)"
+                   << "Data is null";
         d->state = Failed;
     } else if (offset > quint64(data.size())) {
         qWarning() << "OrvZlibBuffer::OrvZlibBuffer(const QByteArray&, quint64, QObject*)"
@@ -63,7 +70,8 @@ void OrvZlibBuffer::internalReset()
     d->stream = z_stream{};
     // An offset beyond the data would give a negative input length.
     if (d->offset > quint64(d->data.size())) {
-        qWarning() << "void OrvZlibBuffer::internalReset()" << "offset beyond the data";
+        qWarning() << "void OrvZlibBuffer::internalReset()"
+                   << "offset beyond the data";
         d->state = Failed;
         return;
     }
@@ -72,7 +80,8 @@ void OrvZlibBuffer::internalReset()
     if (inflateInit2(&d->stream, 47) == Z_OK) {
         d->state = Inflating;
     } else {
-        qWarning() << "void OrvZlibBuffer::internalReset()" << "Failed to init zlib inflate";
+        qWarning() << "void OrvZlibBuffer::internalReset()"
+                   << "Failed to init zlib inflate";
         d->state = Failed;
     }
 }
@@ -119,7 +128,8 @@ qint64 OrvZlibBuffer::readData(char *data, qint64 maxLength)
             return delivered;
         if (delivered > 0)
             return delivered; // the rest may still come from zlib's window
-        qWarning() << "virtual qint64 OrvZlibBuffer::readData(char*, qint64)" << "buffer contains partial archive";
+        qWarning() << "virtual qint64 OrvZlibBuffer::readData(char*, qint64)"
+                   << "buffer contains partial archive";
         inflateEnd(&d->stream);
         d->state = Failed;
         return -1;

@@ -28,7 +28,7 @@ namespace {
 class Socket
 {
 public:
-    Socket(int domain, int type, int protocol = 0) : m_fd(::socket(domain, type | SOCK_CLOEXEC, protocol)) {}
+    Socket(int domain, int type, int protocol = 0) : m_fd(::socket(domain, type | SOCK_CLOEXEC, protocol)) { }
     ~Socket()
     {
         if (m_fd >= 0)
@@ -274,11 +274,12 @@ QHostAddress NetDiag::gateway()
         std::perror("Socket Creation: ");
 
     // A kernel that never ends the dump must not hold the caller for ever.
-    timeval timeout { 2, 0 };
+    timeval timeout{2, 0};
     if (sock.isValid())
         ::setsockopt(sock.fd(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
 
-    struct {
+    struct
+    {
         nlmsghdr header;
         rtmsg route;
     } request;

@@ -28,8 +28,8 @@ void defaultReload()
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << LogTag << "no process runner for the reload";
         return;
     }
-    stb->executeProcess(QStringLiteral("/usr/bin/killall"),
-                        {QStringLiteral("-HUP"), QStringLiteral("hostapd")}, nullptr, nullptr);
+    stb->executeProcess(QStringLiteral("/usr/bin/killall"), {QStringLiteral("-HUP"), QStringLiteral("hostapd")}, nullptr,
+                        nullptr);
 }
 
 OrvHostAPControl::ReloadStep &reloadStep()

@@ -73,8 +73,7 @@ QStringList interfaceList(const QByteArray &procNetDev, bool *ok)
     return names;
 }
 
-bool interfaceCounters(const QByteArray &procNetDev, const QString &iface,
-                       OrvStb::NetworkInterfaceStats *stats)
+bool interfaceCounters(const QByteArray &procNetDev, const QString &iface, OrvStb::NetworkInterfaceStats *stats)
 {
     if (!stats || iface.isEmpty())
         return false;
@@ -105,8 +104,7 @@ bool interfaceCounters(const QByteArray &procNetDev, const QString &iface,
     return false;
 }
 
-QHostAddress defaultGateway(const QByteArray &procNetRoute, const QString &iface,
-                            QString *missingColumn)
+QHostAddress defaultGateway(const QByteArray &procNetRoute, const QString &iface, QString *missingColumn)
 {
     const QList<QByteArray> lines = linesOf(procNetRoute);
     if (lines.isEmpty() || iface.isEmpty()) {
@@ -118,9 +116,11 @@ QHostAddress defaultGateway(const QByteArray &procNetRoute, const QString &iface
     const int ifaceColumn = int(header.indexOf(QStringLiteral("Iface")));
     const int gatewayColumn = int(header.indexOf(QStringLiteral("Gateway")));
     const int maskColumn = int(header.indexOf(QStringLiteral("Mask")));
-    const struct { int column; const char *name; } required[] = {
-        { ifaceColumn, "Iface" }, { gatewayColumn, "Gateway" }, { maskColumn, "Mask" }
-    };
+    const struct
+    {
+        int column;
+        const char *name;
+    } required[] = {{ifaceColumn, "Iface"}, {gatewayColumn, "Gateway"}, {maskColumn, "Mask"}};
     for (const auto &r : required) {
         if (r.column < 0) {
             if (missingColumn)
@@ -130,7 +130,7 @@ QHostAddress defaultGateway(const QByteArray &procNetRoute, const QString &iface
     }
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList columns = columnsKeepingEmpty(QString::fromLatin1(lines.at(i)));
-        if (columns.size() <= std::max({ ifaceColumn, gatewayColumn, maskColumn }))
+        if (columns.size() <= std::max({ifaceColumn, gatewayColumn, maskColumn}))
             continue;
         if (columns.at(ifaceColumn) != iface)
             continue;
@@ -155,8 +155,7 @@ QList<QHostAddress> nameServers(const QByteArray &resolvConf)
         if (!line.startsWith("nameserver"))
             continue;
         const QList<QByteArray> words = wordsOf(line);
-        servers.append(words.size() > 1 ? QHostAddress(QString::fromLatin1(words.at(1)))
-                                        : QHostAddress());
+        servers.append(words.size() > 1 ? QHostAddress(QString::fromLatin1(words.at(1))) : QHostAddress());
     }
     return servers;
 }
@@ -234,7 +233,7 @@ qint64 wirelessLevel(const QByteArray &procNetWireless, WirelessLevelResult *res
 
 std::array<quint64, 10> cpuCounters(const QByteArray &procStat)
 {
-    std::array<quint64, 10> counters {};
+    std::array<quint64, 10> counters{};
     const int end = procStat.indexOf('\n');
     const QByteArray line = end < 0 ? procStat : procStat.left(end);
     size_t found = 0;
@@ -255,7 +254,7 @@ std::array<quint64, 10> cpuCounters(const QByteArray &procStat)
 
 std::array<quint64, 4> cpuTotals(const QByteArray &procStat)
 {
-    std::array<quint64, 4> totals {};
+    std::array<quint64, 4> totals{};
     for (const QByteArray &line : linesOf(procStat)) {
         const QList<QByteArray> parts = wordsOf(line);
         if (parts.size() < 5 || parts.first() != "cpu")

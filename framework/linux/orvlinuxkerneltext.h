@@ -27,14 +27,12 @@ QStringList interfaceList(const QByteArray &procNetDev, bool *ok);
 // The counters of one interface from /proc/net/dev: the line whose first
 // word is exactly the name followed by ":", with 16 counters. Counters above
 // 32 bits wrap, as the kernel's own 32-bit counters do.
-bool interfaceCounters(const QByteArray &procNetDev, const QString &iface,
-                       OrvStb::NetworkInterfaceStats *stats);
+bool interfaceCounters(const QByteArray &procNetDev, const QString &iface, OrvStb::NetworkInterfaceStats *stats);
 
 // The gateway of the interface's default route (mask 0) in /proc/net/route.
 // A null address when there is none; when a header column is missing, its
 // name goes to missingColumn.
-QHostAddress defaultGateway(const QByteArray &procNetRoute, const QString &iface,
-                            QString *missingColumn);
+QHostAddress defaultGateway(const QByteArray &procNetRoute, const QString &iface, QString *missingColumn);
 
 // The "nameserver" entries of resolv.conf in file order; an entry that is no
 // address gives a null address.
@@ -49,8 +47,8 @@ int wirelessQuality(const QByteArray &procNetWireless, const QString &iface);
 
 enum WirelessLevelResult {
     LevelRead = 0,
-    LevelNoInterface = 1,   // nothing after the two header lines
-    LevelShortLine = 2      // fewer than six columns
+    LevelNoInterface = 1, // nothing after the two header lines
+    LevelShortLine = 2    // fewer than six columns
 };
 // The signal level of the first wireless interface, truncated to an integer.
 qint64 wirelessLevel(const QByteArray &procNetWireless, WirelessLevelResult *result);

@@ -7,10 +7,8 @@ struct OrvLinuxPlayer::Private
     AspectRatio aspectRatio = AspectRatio(0);
 };
 
-OrvLinuxPlayer::OrvLinuxPlayer(bool main, QObject *parent)
-    : OrvPlayer(main, parent), d(std::make_unique<Private>())
-{
-}
+OrvLinuxPlayer::OrvLinuxPlayer(bool main, QObject *parent) : OrvPlayer(main, parent), d(std::make_unique<Private>())
+{ }
 
 OrvLinuxPlayer::~OrvLinuxPlayer() = default;
 
@@ -36,16 +34,15 @@ OrvPlayer::AspectRatio OrvLinuxPlayer::aspectRatio() const
 
 QList<OrvPlayer::AspectRatio> OrvLinuxPlayer::supportedAspectRatios() const
 {
-    return { AspectRatio_Source, AspectRatio_4x3_Letterbox, AspectRatio_4x3_PanAndScan,
-             AspectRatio_16x9_Pillar, AspectRatio_16x9_Stretch, AspectRatio_16x9_Zoom };
+    return {AspectRatio_Source,      AspectRatio_4x3_Letterbox, AspectRatio_4x3_PanAndScan,
+            AspectRatio_16x9_Pillar, AspectRatio_16x9_Stretch,  AspectRatio_16x9_Zoom};
 }
 
 void OrvLinuxPlayer::setAspectRatio(AspectRatio ratio)
 {
     if (!supportedAspectRatios().contains(ratio)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << "virtual void OrvLinuxPlayer::setAspectRatio(OrvPlayer::AspectRatio)"
-            << "unsupported aspect ratio" << int(ratio);
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "virtual void OrvLinuxPlayer::setAspectRatio(OrvPlayer::AspectRatio)"
+                                                     << "unsupported aspect ratio" << int(ratio);
         return;
     }
     d->aspectRatio = ratio;
@@ -88,17 +85,31 @@ OrvPlayer::AudioChannels OrvLinuxPlayer::currentAudioChannels(bool *ok) const
 }
 
 // Nothing plays, so there is nothing to control.
-void OrvLinuxPlayer::pause() {}
-void OrvLinuxPlayer::resume() {}
-void OrvLinuxPlayer::forward() {}
-void OrvLinuxPlayer::backward() {}
-void OrvLinuxPlayer::setSpeed(int) {}
-void OrvLinuxPlayer::setPosition(float) {}
-void OrvLinuxPlayer::setRect(const QRect &) {}
-void OrvLinuxPlayer::setFullScreen() {}
-void OrvLinuxPlayer::setAudioChannels(AudioChannels) {}
-void OrvLinuxPlayer::setAudioTrack(int) {}
-void OrvLinuxPlayer::muteAudio() {}
-void OrvLinuxPlayer::unmuteAudio() {}
-void OrvLinuxPlayer::internalPlay(const QString &, float, int, qint64) {}
-void OrvLinuxPlayer::internalStop() {}
+void OrvLinuxPlayer::pause()
+{ }
+void OrvLinuxPlayer::resume()
+{ }
+void OrvLinuxPlayer::forward()
+{ }
+void OrvLinuxPlayer::backward()
+{ }
+void OrvLinuxPlayer::setSpeed(int)
+{ }
+void OrvLinuxPlayer::setPosition(float)
+{ }
+void OrvLinuxPlayer::setRect(const QRect &)
+{ }
+void OrvLinuxPlayer::setFullScreen()
+{ }
+void OrvLinuxPlayer::setAudioChannels(AudioChannels)
+{ }
+void OrvLinuxPlayer::setAudioTrack(int)
+{ }
+void OrvLinuxPlayer::muteAudio()
+{ }
+void OrvLinuxPlayer::unmuteAudio()
+{ }
+void OrvLinuxPlayer::internalPlay(const QString &, float, int, qint64)
+{ }
+void OrvLinuxPlayer::internalStop()
+{ }

@@ -25,8 +25,9 @@ const int s_pollIntervalMs = 2000;
 
 void warnUnreadable(const char *signature, const QString &path, int errorNumber)
 {
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << signature << "Failed to open file:" << path << ":"
-        << QString::fromLocal8Bit(std::strerror(errorNumber)) << "(" << errorNumber << ")";
+    OrvLogMessage(OrvLog::Warning, OrvLog::Network)
+        << signature << "Failed to open file:" << path << ":" << QString::fromLocal8Bit(std::strerror(errorNumber)) << "("
+        << errorNumber << ")";
 }
 
 } // namespace
@@ -70,10 +71,8 @@ QString OrvLinuxStb::OrvLinuxStbPriv::interfacePath(const QString &iface, const 
     return path(QStringLiteral("sys/class/net/%1/%2").arg(iface, attribute));
 }
 
-OrvLinuxStb::OrvLinuxStb(QObject *parent)
-    : OrvLinuxStb(Environment(), parent)
-{
-}
+OrvLinuxStb::OrvLinuxStb(QObject *parent) : OrvLinuxStb(Environment(), parent)
+{ }
 
 OrvLinuxStb::~OrvLinuxStb() = default;
 
@@ -168,8 +167,8 @@ QHostAddress OrvLinuxStb::gateway(const QString &iface) const
     QString missing;
     const QHostAddress address = OrvLinuxKernelText::defaultGateway(text, iface, &missing);
     if (!missing.isEmpty()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << sig
-            << QStringLiteral("failed to find column \"%1\" in file").arg(missing) << file;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
+            << sig << QStringLiteral("failed to find column \"%1\" in file").arg(missing) << file;
     }
     return address;
 }
@@ -207,18 +206,14 @@ OrvStb::NetworkInterfaceState OrvLinuxStb::networkInterfaceState(const QString &
         if (value == QLatin1String("down"))
             return StateDown;
         if (value != QLatin1String("unknown")) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << sig << "unsupported value" << value
-                                                            << "in file" << file;
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << sig << "unsupported value" << value << "in file" << file;
         }
     }
     switch (NetDiag::plugStatus(iface)) {
-    case NetDiag::LinkPresent:
-        return StateUp;
-    case NetDiag::LinkAbsent:
-        return StateDown;
+    case NetDiag::LinkPresent: return StateUp;
+    case NetDiag::LinkAbsent: return StateDown;
     default:
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << sig
-            << "failed to detect iface status with interface_detect_beat_*()";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << sig << "failed to detect iface status with interface_detect_beat_*()";
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << sig << "failed to get interface state";
         return StateUnknown;
     }
@@ -227,12 +222,9 @@ OrvStb::NetworkInterfaceState OrvLinuxStb::networkInterfaceState(const QString &
 bool OrvLinuxStb::setNetworkInterfaceState(const QString &iface, NetworkInterfaceState state)
 {
     switch (state) {
-    case StateUp:
-        return NetDiag::startIface(iface);
-    case StateDown:
-        return NetDiag::stopIface(iface);
-    default:
-        return false;
+    case StateUp: return NetDiag::startIface(iface);
+    case StateDown: return NetDiag::stopIface(iface);
+    default: return false;
     }
 }
 
@@ -296,7 +288,8 @@ bool OrvLinuxStb::isNetworkInterfaceCarrierDetected(const QString &iface) const
         if (error == EINVAL)
             return false;
         OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "virtual bool OrvLinuxStb::isNetworkInterfaceCarrierDetected(const QString&) const" << "missing" << file;
+            << "virtual bool OrvLinuxStb::isNetworkInterfaceCarrierDetected(const QString&) const"
+            << "missing" << file;
         return false;
     }
     return OrvLinuxKernelText::attributeValue(text) == QLatin1String("1");
@@ -318,8 +311,8 @@ bool OrvLinuxStb::getLinkErrors(const QString &iface, RxLinkErrors_t *errors)
     const QByteArray name = iface.toLocal8Bit();
     bool found = false;
     for (const ifaddrs *entry = list; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_name || name != entry->ifa_name || !entry->ifa_addr
-            || entry->ifa_addr->sa_family != AF_PACKET || !entry->ifa_data) {
+        if (!entry->ifa_name || name != entry->ifa_name || !entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET
+            || !entry->ifa_data) {
             continue;
         }
         const auto *stats = static_cast<const rtnl_link_stats *>(entry->ifa_data);
@@ -381,8 +374,7 @@ int OrvLinuxStb::networkStatus(const QString &iface) const
     if (networkInterfaceState(iface) != StateUp)
         return NetworkStatus_InterfaceNotUp;
     const QHostAddress address = NetDiag::ipv4Address(iface);
-    if (address.isNull() || address == QHostAddress(QHostAddress::LocalHost)
-        || address == QHostAddress(QHostAddress::AnyIPv4)) {
+    if (address.isNull() || address == QHostAddress(QHostAddress::LocalHost) || address == QHostAddress(QHostAddress::AnyIPv4)) {
         return NetworkStatus_NoAddress;
     }
     return NetworkStatus_Ok;
@@ -395,7 +387,7 @@ void OrvLinuxStb::pollNetworkInterfaces()
     // Events go out once the map is consistent again, so that a receiver
     // that asks the device (or polls again) sees no half-updated state.
     QList<std::pair<QString, int>> events;
-    auto emitLater = [&events](const QString &name, NetworkEventCode code) { events.append({ name, int(code) }); };
+    auto emitLater = [&events](const QString &name, NetworkEventCode code) { events.append({name, int(code)}); };
 
     const QList<QString> listed = networkInterfaces(NetworkInterfaceMedia(15));
     for (const QString &name : listed) {

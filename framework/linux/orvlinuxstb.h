@@ -96,8 +96,7 @@ public:
     QDateTime currentDateTime() const override;
     float cpuLoad() const override;
     int numberOfCores() const override;
-    bool mount(const QString &device, const QString &mountPoint, const QString &fsType,
-               const QString &options) override;
+    bool mount(const QString &device, const QString &mountPoint, const QString &fsType, const QString &options) override;
     int translateKey(int key, Qt::KeyboardModifiers &modifiers) const override;
     QString currentTZ() const override;
     Error setTZ(const QString &zone, bool save) override;

@@ -27,8 +27,8 @@ bool readSystemUptime(qint64 *seconds)
 {
     struct sysinfo info;
     if (::sysinfo(&info) != 0) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "OrvLinuxStb" << "sysinfo() failed:"
-                                                     << QString::fromLocal8Bit(std::strerror(errno));
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "OrvLinuxStb"
+                                                     << "sysinfo() failed:" << QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     *seconds = qint64(info.uptime);
@@ -39,8 +39,8 @@ bool readMonotonicClock(qint64 *milliseconds)
 {
     timespec now;
     if (::clock_gettime(CLOCK_MONOTONIC, &now) != 0) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "OrvLinuxStb" << "clock_gettime():"
-                                                     << QString::fromLocal8Bit(std::strerror(errno));
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "OrvLinuxStb"
+                                                     << "clock_gettime():" << QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     *milliseconds = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
@@ -60,7 +60,7 @@ qint64 monotonicOrZero(const OrvLinuxStb::Environment &env)
 }
 
 // The processor counters of the previous cpuLoad call, for the process.
-std::array<quint64, 10> s_cpuCounters {};
+std::array<quint64, 10> s_cpuCounters{};
 
 // ---- crash handling: everything below runs in signal context ----
 
@@ -107,8 +107,7 @@ const char *formatInt(long value, char *buffer, size_t size)
 
 } // namespace
 
-OrvLinuxStb::OrvLinuxStbPriv::OrvLinuxStbPriv(const OrvLinuxStb::Environment &env)
-    : environment(env)
+OrvLinuxStb::OrvLinuxStbPriv::OrvLinuxStbPriv(const OrvLinuxStb::Environment &env) : environment(env)
 {
     if (environment.fileRoot.isEmpty())
         environment.fileRoot = QStringLiteral("/");
@@ -119,13 +118,14 @@ OrvLinuxStb::OrvLinuxStbPriv::OrvLinuxStbPriv(const OrvLinuxStb::Environment &en
 }
 
 OrvLinuxStb::OrvLinuxStb(const Environment &environment, QObject *parent)
-    : OrvStb(parent), d(std::make_unique<OrvLinuxStbPriv>(environment))
+    : OrvStb(parent)
+    , d(std::make_unique<OrvLinuxStbPriv>(environment))
 {
     d->loadUptime = systemUptimeOrZero(d->environment);
     d->startClock = monotonicOrZero(d->environment);
     if (d->startClock == 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "OrvLinuxStb::OrvLinuxStb(QObject*)"
-            << "Invalid POSIX monotonic clock, fall to seconds range monotonic timer !";
+                                                     << "Invalid POSIX monotonic clock, fall to seconds range monotonic timer !";
     }
     d->pollTimer = new QTimer(this);
     d->pollTimer->setObjectName(QStringLiteral("networkPollTimer"));
@@ -193,7 +193,7 @@ float OrvLinuxStb::cpuLoad() const
         return 0.0f;
     }
     const std::array<quint64, 10> now = OrvLinuxKernelText::cpuCounters(text);
-    std::array<quint64, 10> delta {};
+    std::array<quint64, 10> delta{};
     for (size_t i = 0; i < now.size(); ++i) {
         // Counters that went back (another file, a reset) count as no time.
         delta[i] = now[i] >= s_cpuCounters[i] ? now[i] - s_cpuCounters[i] : 0;
@@ -216,8 +216,7 @@ int OrvLinuxStb::numberOfCores() const
 
 // ---- mounting -----------------------------------------------------------------
 
-bool OrvLinuxStb::mount(const QString &device, const QString &mountPoint, const QString &fsType,
-                        const QString &options)
+bool OrvLinuxStb::mount(const QString &device, const QString &mountPoint, const QString &fsType, const QString &options)
 {
     static const char sig[] = "virtual bool OrvLinuxStb::mount(const QString&, const QString&, const QString&, const QString&)";
     // The mount program gets its arguments one by one: no value can become

@@ -17,8 +17,7 @@ OrvLinuxSystemStatistic::OrvLinuxSystemStatistic(QObject *parent, const QString 
 
 OrvLinuxSystemStatistic::OrvLinuxSystemStatistic(OrvLinuxSystemStatisticPrivate &d, QObject *parent)
     : OrvSystemStatistic(&d, parent)
-{
-}
+{ }
 
 OrvLinuxSystemStatistic::~OrvLinuxSystemStatistic() = default;
 

@@ -15,8 +15,7 @@ class ORVFRAMEWORK_EXPORT OrvLinuxSystemStatistic : public OrvSystemStatistic
     Q_OBJECT
 public:
     // fileRoot prefixes /proc/meminfo and /proc/stat.
-    explicit OrvLinuxSystemStatistic(QObject *parent = nullptr,
-                                     const QString &fileRoot = QStringLiteral("/"));
+    explicit OrvLinuxSystemStatistic(QObject *parent = nullptr, const QString &fileRoot = QStringLiteral("/"));
     // For subclasses that bring their own private part (ownership passes).
     OrvLinuxSystemStatistic(OrvLinuxSystemStatisticPrivate &d, QObject *parent);
     ~OrvLinuxSystemStatistic() override;

@@ -29,8 +29,7 @@ struct OrvNetDiag::Private
     bool pingRunning = false;
 };
 
-OrvNetDiag::OrvNetDiag(QObject *parent, int maxRedirects)
-    : QObject(parent), d(std::make_unique<Private>())
+OrvNetDiag::OrvNetDiag(QObject *parent, int maxRedirects) : QObject(parent), d(std::make_unique<Private>())
 {
     qRegisterMetaType<OrvNetDiag::PingParams>("OrvNetDiag::PingParams");
     d->maxRedirects = maxRedirects;
@@ -48,8 +47,8 @@ OrvNetDiag::OrvNetDiag(QObject *parent, int maxRedirects)
     connect(d->ping, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || !d->pingRunning)
             return;
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "void OrvNetDiag::pingTest(const QHostAddress&, int, int)"
-                                                        << d->pingProgram << "failed to start";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
+            << "void OrvNetDiag::pingTest(const QHostAddress&, int, int)" << d->pingProgram << "failed to start";
         d->pingRunning = false;
         Q_EMIT pingTestFinished(PingParams());
     });
@@ -193,10 +192,10 @@ void OrvNetDiag::pingTest(const QHostAddress &address, int count, int size)
         Q_EMIT pingTestFinished(PingParams());
         return;
     }
-    const QStringList arguments = { QStringLiteral("-q"), QStringLiteral("-c"), QString::number(count),
-                                    QStringLiteral("-s"), QString::number(size), address.toString() };
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "void OrvNetDiag::pingTest(const QHostAddress&, int, int)"
-                                                  << d->pingProgram << arguments.join(QLatin1Char(' '));
+    const QStringList arguments = {QStringLiteral("-q"), QStringLiteral("-c"),  QString::number(count),
+                                   QStringLiteral("-s"), QString::number(size), address.toString()};
+    OrvLogMessage(OrvLog::Debug, OrvLog::Network)
+        << "void OrvNetDiag::pingTest(const QHostAddress&, int, int)" << d->pingProgram << arguments.join(QLatin1Char(' '));
     d->pingRunning = true;
     d->ping->start(d->pingProgram, arguments, QIODevice::ReadWrite);
 }
@@ -252,7 +251,7 @@ bool OrvNetDiag::parsePingOutput(const QByteArray &output, PingParams *params)
         const QStringList parts = times.split(timeSeparators, Qt::SkipEmptyParts);
         const int equals = int(parts.indexOf(QStringLiteral("=")));
         if (equals >= 0 && parts.size() >= equals + 4) {
-            int *fields[3] = { &result.min, &result.avg, &result.max };
+            int *fields[3] = {&result.min, &result.avg, &result.max};
             for (int i = 0; i < 3; ++i) {
                 bool ok = false;
                 const double ms = parts.at(equals + 1 + i).toDouble(&ok);

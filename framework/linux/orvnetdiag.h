@@ -22,9 +22,9 @@ class ORVFRAMEWORK_EXPORT OrvNetDiag : public QObject
 public:
     // Results of checkSpeedFinished() below 0.
     enum SpeedError {
-        SpeedTooShort = -1,         // a duration below 1 ms
+        SpeedTooShort = -1, // a duration below 1 ms
         SpeedNetworkError = -2,
-        SpeedNoReply = -3,          // a finish with no request in flight
+        SpeedNoReply = -3, // a finish with no request in flight
         SpeedNoTimeElapsed = -4,
         SpeedTooManyRedirects = -5,
         SpeedAlreadyRunning = -6

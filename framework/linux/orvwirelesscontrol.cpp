@@ -50,7 +50,7 @@ class OrvWirelessControlPrivate
 public:
     OrvWirelessControl::Environment environment;
     QWpaSupplicantControl *control = nullptr; // child of the public object
-    QTimer *scanTimer = nullptr;               // child of the public object
+    QTimer *scanTimer = nullptr;              // child of the public object
     int scanTimeoutMs = DefaultScanTimeoutMs;
     bool multiConfig = false;
     bool scanning = false;
@@ -60,8 +60,7 @@ public:
     {
         if (!isInterfaceName(iface))
             return -1;
-        QFile f(environment.sysfsNetRoot + QLatin1Char('/') + iface + QLatin1String("/device/")
-                + QLatin1String(file));
+        QFile f(environment.sysfsNetRoot + QLatin1Char('/') + iface + QLatin1String("/device/") + QLatin1String(file));
         if (!f.open(QIODevice::ReadOnly))
             return -1;
         bool ok = false;
@@ -73,10 +72,8 @@ public:
     int networkDeviceBusnum(const QString &iface) const { return deviceNumber(iface, "busnum", 10); }
 };
 
-OrvWirelessControl::OrvWirelessControl(QObject *parent)
-    : OrvWirelessControl(Environment(), parent)
-{
-}
+OrvWirelessControl::OrvWirelessControl(QObject *parent) : OrvWirelessControl(Environment(), parent)
+{ }
 
 OrvWirelessControl::OrvWirelessControl(const Environment &environment, QObject *parent)
     : QObject(parent)
@@ -109,8 +106,7 @@ OrvWirelessControl::OrvWirelessControl(const Environment &environment, QObject *
     connect(d->control, &QWpaSupplicantControl::scanDone, this, &OrvWirelessControl::ctrlScanDone);
     connect(d->control, &QWpaSupplicantControl::connected, this, &OrvWirelessControl::ctrlConnected);
     connect(d->control, &QWpaSupplicantControl::disconnected, this, &OrvWirelessControl::ctrlDisconnect);
-    connect(d->control, &QWpaSupplicantControl::connectUpdated, this,
-            &OrvWirelessControl::ctrlConnectUpdated);
+    connect(d->control, &QWpaSupplicantControl::connectUpdated, this, &OrvWirelessControl::ctrlConnectUpdated);
     checkControl();
 }
 
@@ -249,8 +245,7 @@ bool OrvWirelessControl::joinNetwork(const BssConfigData &config, int)
 
     // The new network is set up before anything stored is removed, so a
     // failed join leaves the working configuration as it was.
-    const QList<ConfiguredNetwork> earlier = d->multiConfig ? QList<ConfiguredNetwork>()
-                                                            : d->control->configuredNetworks();
+    const QList<ConfiguredNetwork> earlier = d->multiConfig ? QList<ConfiguredNetwork>() : d->control->configuredNetworks();
     wifiLog(OrvLog::Debug) << "adding new network configuration";
     const int id = d->control->addNetwork();
     if (id == -1) {
@@ -285,8 +280,8 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
         printable = printable && ch >= 32 && ch <= 126 && ch != '"';
     // A quote would end the quoted form: such names go as hex too.
     const bool ssidSet = printable
-        ? c->setNetworkParameter(id, QStringLiteral("ssid"), data.ssid, true)
-        : c->setNetworkParameter(id, QStringLiteral("ssid"), QString::fromLatin1(hexLower(ssid)), false);
+                             ? c->setNetworkParameter(id, QStringLiteral("ssid"), data.ssid, true)
+                             : c->setNetworkParameter(id, QStringLiteral("ssid"), QString::fromLatin1(hexLower(ssid)), false);
     if (!ssidSet) {
         wifiLog(OrvLog::Warning) << "failed to set SSID" << data.ssid;
         return false;
@@ -300,9 +295,7 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
             result = c->setNetworkParameter(id, QLatin1String(name), value, quote);
     };
     switch (int(data.authType)) {
-    case AUTH_OPEN:
-        set("key_mgmt", QStringLiteral("NONE"), false);
-        break;
+    case AUTH_OPEN: set("key_mgmt", QStringLiteral("NONE"), false); break;
     case AUTH_WEP:
     case 2: {
         set("key_mgmt", QStringLiteral("NONE"), false);
@@ -311,8 +304,7 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
             keys.append(data.password);
         for (int i = 0; i < keys.size() && result; ++i) {
             const QString &key = keys.at(i);
-            set(QByteArray("wep_key" + QByteArray::number(i)).constData(), key,
-                key.size() == 5 || key.size() == 13);
+            set(QByteArray("wep_key" + QByteArray::number(i)).constData(), key, key.size() == 5 || key.size() == 13);
         }
         break;
     }
@@ -340,8 +332,7 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
         wifiLog(OrvLog::Warning) << "Can't join wireless network: AUTH_WPA2_EAP not supported !!!";
         result = false;
         break;
-    default:
-        result = false;
+    default: result = false;
     }
     if (!result)
         wifiLog(OrvLog::Warning) << "failed to setup network";
@@ -437,11 +428,9 @@ void OrvWirelessControl::setTxPower(const QByteArray &iface, int power)
     const int vendor = d->networkDeviceVendorId(name);
     const int product = d->networkDeviceProductId(name);
     if (vendor == RalinkVendor && product == Rt5572Product && isInterfaceName(name)) {
-        const QStringList arguments{name, QStringLiteral("set"),
-                                    QStringLiteral("TxPower=%1").arg(qBound(0, power, 100))};
+        const QStringList arguments{name, QStringLiteral("set"), QStringLiteral("TxPower=%1").arg(qBound(0, power, 100))};
         wifiLog(OrvLog::Debug) << "shell cmd:"
-                               << QString(d->environment.iwprivPath + QLatin1Char(' ')
-                                          + arguments.join(QLatin1Char(' ')));
+                               << QString(d->environment.iwprivPath + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
         d->environment.runProgram(d->environment.iwprivPath, arguments);
         return;
     }

@@ -14,17 +14,20 @@ extern "C" {
 
 typedef long os_time_t;
 
-struct os_time {
+struct os_time
+{
     os_time_t sec;
     os_time_t usec;
 };
 
-struct os_reltime {
+struct os_reltime
+{
     os_time_t sec;
     os_time_t usec;
 };
 
-struct os_tm {
+struct os_tm
+{
     int sec;
     int min;
     int hour;
@@ -38,8 +41,7 @@ ORVFRAMEWORK_EXPORT int os_get_reltime(struct os_reltime *t);
 ORVFRAMEWORK_EXPORT void *os_zalloc(size_t size);
 ORVFRAMEWORK_EXPORT size_t os_strlcpy(char *dest, const char *src, size_t siz);
 ORVFRAMEWORK_EXPORT int os_get_time(struct os_time *t);
-ORVFRAMEWORK_EXPORT int os_mktime(int year, int month, int day, int hour, int min, int sec,
-                                  os_time_t *t);
+ORVFRAMEWORK_EXPORT int os_mktime(int year, int month, int day, int hour, int min, int sec, os_time_t *t);
 ORVFRAMEWORK_EXPORT int os_gmtime(os_time_t t, struct os_tm *tm);
 ORVFRAMEWORK_EXPORT int os_daemonize(const char *pid_file);
 ORVFRAMEWORK_EXPORT void os_daemonize_terminate(const char *pid_file);

@@ -67,8 +67,8 @@ int os_get_time(struct os_time *t)
 
 int os_mktime(int year, int month, int day, int hour, int min, int sec, os_time_t *t)
 {
-    if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23
-        || min < 0 || min > 59 || sec < 0 || sec > 60)
+    if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0
+        || sec > 60)
         return -1;
     struct tm tm;
     memset(&tm, 0, sizeof(tm));
@@ -172,8 +172,7 @@ int os_program_init(void)
 }
 
 void os_program_deinit(void)
-{
-}
+{ }
 
 int os_setenv(const char *name, const char *value, int overwrite)
 {
@@ -236,8 +235,7 @@ int os_exec(const char *program, const char *arg, int wait_completion)
     int argc = 0;
     argv[argc++] = const_cast<char *>(program);
     char *save = nullptr;
-    for (char *word = strtok_r(copy, " ", &save); word && argc < 30;
-         word = strtok_r(nullptr, " ", &save))
+    for (char *word = strtok_r(copy, " ", &save); word && argc < 30; word = strtok_r(nullptr, " ", &save))
         argv[argc++] = word;
     argv[argc] = nullptr;
 

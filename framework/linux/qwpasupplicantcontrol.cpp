@@ -21,11 +21,28 @@ const int NetworkListReplySize = 2048;
 const int DisconnectWaitMs = 5000;
 
 // Command words whose requests and replies are logged.
-const char *const verbose_cmd[] = {
-    "PING", "SCAN", "AP_SCAN", "ADD_NETWORK", "REMOVE_NETWORK", "SET_NETWORK", "SELECT_NETWORK",
-    "ENABLE_NETWORK", "DISABLE_NETWORK", "LIST_NETWORKS", "RECONNECT", "DISCONNECT", "SET",
-    "SAVE_CONFIG", "INTERFACES", "STATUS", "SET", "GET_CAPABILITY", "REASSOCIATE", "RECONFIGURE",
-    "PREAUTH", nullptr};
+const char *const verbose_cmd[] = {"PING",
+                                   "SCAN",
+                                   "AP_SCAN",
+                                   "ADD_NETWORK",
+                                   "REMOVE_NETWORK",
+                                   "SET_NETWORK",
+                                   "SELECT_NETWORK",
+                                   "ENABLE_NETWORK",
+                                   "DISABLE_NETWORK",
+                                   "LIST_NETWORKS",
+                                   "RECONNECT",
+                                   "DISCONNECT",
+                                   "SET",
+                                   "SAVE_CONFIG",
+                                   "INTERFACES",
+                                   "STATUS",
+                                   "SET",
+                                   "GET_CAPABILITY",
+                                   "REASSOCIATE",
+                                   "RECONFIGURE",
+                                   "PREAUTH",
+                                   nullptr};
 const char *const *const verbose_cmd_reply = verbose_cmd;
 
 bool isListed(const char *const *list, const QByteArray &word)
@@ -54,13 +71,11 @@ WpaCommand command(const char *name, const QByteArray &arg = QByteArray())
 
 } // namespace
 
-QWpaSupplicantControlPrivate::QWpaSupplicantControlPrivate(const QString &dir,
-                                                           const QString &globalPath)
+QWpaSupplicantControlPrivate::QWpaSupplicantControlPrivate(const QString &dir, const QString &globalPath)
     : ctrlDir(dir)
     , globalCtrlPath(globalPath)
 {
-    connect(&watcher, &QFileSystemWatcher::fileChanged, this,
-            &QWpaSupplicantControlPrivate::ctrlIfaceChanged);
+    connect(&watcher, &QFileSystemWatcher::fileChanged, this, &QWpaSupplicantControlPrivate::ctrlIfaceChanged);
 }
 
 QWpaSupplicantControlPrivate::~QWpaSupplicantControlPrivate()
@@ -70,18 +85,15 @@ QWpaSupplicantControlPrivate::~QWpaSupplicantControlPrivate()
 
 bool QWpaSupplicantControlPrivate::attachCtrlIface(const QByteArray &path, bool attach)
 {
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network)
-        << "[QWpaSupplicantControl] Trying to connect to" << path;
+    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "[QWpaSupplicantControl] Trying to connect to" << path;
     ctrlConn = wpa_ctrl_open(path.constData());
     if (!ctrlConn) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "[QWpaSupplicantControl] wpa_ctrl_open returned NULL, line" << 467;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "[QWpaSupplicantControl] wpa_ctrl_open returned NULL, line" << 467;
         return false;
     }
     monitorConn = wpa_ctrl_open(path.constData());
     if (!monitorConn) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "[QWpaSupplicantControl] wpa_ctrl_open returned NULL, line" << 473;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "[QWpaSupplicantControl] wpa_ctrl_open returned NULL, line" << 473;
         wpa_ctrl_close(ctrlConn);
         ctrlConn = nullptr;
         return false;
@@ -89,8 +101,7 @@ bool QWpaSupplicantControlPrivate::attachCtrlIface(const QByteArray &path, bool 
     if (attach) {
         OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "[QWpaSupplicantControl] Trying to attach to";
         if (wpa_ctrl_attach(monitorConn) != 0) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-                << "[QWpaSupplicantControl] Failed to attach to wpa_supplicant";
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "[QWpaSupplicantControl] Failed to attach to wpa_supplicant";
             wpa_ctrl_close(monitorConn);
             wpa_ctrl_close(ctrlConn);
             monitorConn = nullptr;
@@ -98,8 +109,7 @@ bool QWpaSupplicantControlPrivate::attachCtrlIface(const QByteArray &path, bool 
             return false;
         }
     }
-    msgNotifier = new QSocketNotifier(qintptr(wpa_ctrl_get_fd(monitorConn)), QSocketNotifier::Read,
-                                      this);
+    msgNotifier = new QSocketNotifier(qintptr(wpa_ctrl_get_fd(monitorConn)), QSocketNotifier::Read, this);
     const QString watched = QString::fromLocal8Bit(path);
     if (!watcher.files().contains(watched) && QFileInfo::exists(watched))
         watcher.addPath(watched);
@@ -133,16 +143,13 @@ void QWpaSupplicantControlPrivate::ctrlIfaceChanged(const QString &path)
 
 QWpaSupplicantControl::QWpaSupplicantControl(QObject *parent)
     : QWpaSupplicantControl(QString::fromLatin1(WpaSupplicantCtrlIfPath), parent)
-{
-}
+{ }
 
 QWpaSupplicantControl::QWpaSupplicantControl(const QString &ctrlDir, QObject *parent)
     : QWpaSupplicantControl(ctrlDir, QString::fromLatin1(WpaSupplicantCtrlIfGlobal), parent)
-{
-}
+{ }
 
-QWpaSupplicantControl::QWpaSupplicantControl(const QString &ctrlDir, const QString &globalCtrlPath,
-                                             QObject *parent)
+QWpaSupplicantControl::QWpaSupplicantControl(const QString &ctrlDir, const QString &globalCtrlPath, QObject *parent)
     : QObject(parent)
     , d(new QWpaSupplicantControlPrivate(ctrlDir, globalCtrlPath))
 {
@@ -194,8 +201,7 @@ bool QWpaSupplicantControl::openCtrlConnection(const QString &name)
     }
     d->ifname = takenName;
     d->ctrlPath = path;
-    connect(d->msgNotifier, &QSocketNotifier::activated, this,
-            &QWpaSupplicantControl::receiveMessages);
+    connect(d->msgNotifier, &QSocketNotifier::activated, this, &QWpaSupplicantControl::receiveMessages);
 
     QByteArray reply(ReplySize, '\0');
     ctrlRequest(command("INTERFACES"), reply);
@@ -234,9 +240,7 @@ int QWpaSupplicantControl::ctrlRequest(const WpaCommand &cmd, QByteArray &reply)
         wifiLog(OrvLog::Debug) << "cmd   : " << cmd.logForm();
     const QByteArray text = cmd.join();
     size_t length = size_t(reply.size());
-    const int result =
-        wpa_ctrl_request(d->ctrlConn, text.constData(), size_t(text.size()), reply.data(), &length,
-                         nullptr);
+    const int result = wpa_ctrl_request(d->ctrlConn, text.constData(), size_t(text.size()), reply.data(), &length, nullptr);
     if (result == -2) {
         wifiLog(OrvLog::Warning) << "command" << cmd.logForm() << "timeout";
         return -2;
@@ -282,8 +286,7 @@ QList<BssInfo> QWpaSupplicantControl::scanResults()
     QList<BssInfo> list;
     for (int index = 0;; ++index) {
         QByteArray reply(ReplySize, '\0');
-        if (ctrlRequest(command("BSS", QByteArray::number(index)), reply) != 0
-            || reply.startsWith("FAIL")) {
+        if (ctrlRequest(command("BSS", QByteArray::number(index)), reply) != 0 || reply.startsWith("FAIL")) {
             wifiLog(OrvLog::Warning) << "Request failed for BSS#" << index;
             break;
         }
@@ -395,8 +398,7 @@ bool QWpaSupplicantControl::removeAllNetworks()
     return ctrlRequest(command("REMOVE_NETWORK", "all"));
 }
 
-bool QWpaSupplicantControl::setNetworkParameter(int id, const QString &name, const QString &value,
-                                                bool quote)
+bool QWpaSupplicantControl::setNetworkParameter(int id, const QString &name, const QString &value, bool quote)
 {
     WpaCommand cmd = command("SET_NETWORK", QByteArray::number(id));
     cmd.args.append(name.toUtf8());
@@ -458,19 +460,15 @@ void QWpaSupplicantControl::receiveMessages()
         if (wpa_ctrl_recv(d->monitorConn, buffer, &length) != 0)
             continue;
         buffer[length] = '\0';
-        const WpaReplyParser::Event event =
-            WpaReplyParser::parseEvent(QByteArray(buffer, qsizetype(length)));
+        const WpaReplyParser::Event event = WpaReplyParser::parseEvent(QByteArray(buffer, qsizetype(length)));
         switch (event.kind) {
         case WpaReplyParser::Event::Malformed:
             wifiLog(OrvLog::Warning) << "invalid event message format: malformed priority level";
             break;
         case WpaReplyParser::Event::Request:
-            Q_EMIT requestReceived(WpaReplyParser::requestTypeFromField(event.field),
-                                   event.networkId, event.message);
+            Q_EMIT requestReceived(WpaReplyParser::requestTypeFromField(event.field), event.networkId, event.message);
             break;
-        case WpaReplyParser::Event::ScanResults:
-            Q_EMIT scanDone();
-            break;
+        case WpaReplyParser::Event::ScanResults: Q_EMIT scanDone(); break;
         case WpaReplyParser::Event::Connected:
             wifiLog(OrvLog::Debug) << "connected";
             Q_EMIT connected(activeConnectionInfo());
@@ -479,11 +477,9 @@ void QWpaSupplicantControl::receiveMessages()
         case WpaReplyParser::Event::Disconnected: {
             const QString reason = WpaReplyParser::reasonDescription(event.reason);
             wifiLog(OrvLog::Debug) << "disconnected from" << event.bssid << "reason"
-                                   << (reason.isEmpty() ? QStringLiteral("reason_code=%1").arg(event.reason)
-                                                        : reason);
+                                   << (reason.isEmpty() ? QStringLiteral("reason_code=%1").arg(event.reason) : reason);
             d->lastBssid = event.bssid;
-            QTimer::singleShot(orv_applyFastTimeMultiplyer(DisconnectWaitMs), this,
-                               &QWpaSupplicantControl::sendDisconnectSignal);
+            QTimer::singleShot(orv_applyFastTimeMultiplyer(DisconnectWaitMs), this, &QWpaSupplicantControl::sendDisconnectSignal);
             break;
         }
         case WpaReplyParser::Event::HandshakeFailed:
@@ -500,8 +496,7 @@ void QWpaSupplicantControl::receiveMessages()
                 Q_EMIT connectUpdated(ConnectStatus_Timeout, bssInfo(event.bssid));
             break;
         }
-        case WpaReplyParser::Event::Ignored:
-            break;
+        case WpaReplyParser::Event::Ignored: break;
         }
     }
 }

@@ -56,7 +56,8 @@ bool waitReadable(int fd, int timeoutMs, int *result)
 
 } // namespace
 
-struct wpa_ctrl {
+struct wpa_ctrl
+{
     int s;
     struct sockaddr_un local;
     struct sockaddr_un dest;
@@ -103,11 +104,9 @@ struct wpa_ctrl *wpa_ctrl_open(const char *ctrl_path)
 
     ++g_openCounter;
     ctrl->local.sun_family = AF_UNIX;
-    const int written = snprintf(ctrl->local.sun_path, sizeof(ctrl->local.sun_path),
-                                 "%s/wpa_ctrl_%d-%d", g_socketFolder.c_str(), int(getpid()),
-                                 g_openCounter);
-    if (written < 0 || size_t(written) >= sizeof(ctrl->local.sun_path)
-        || !ensurePrivateFolder(g_socketFolder.c_str())) {
+    const int written = snprintf(ctrl->local.sun_path, sizeof(ctrl->local.sun_path), "%s/wpa_ctrl_%d-%d", g_socketFolder.c_str(),
+                                 int(getpid()), g_openCounter);
+    if (written < 0 || size_t(written) >= sizeof(ctrl->local.sun_path) || !ensurePrivateFolder(g_socketFolder.c_str())) {
         close(ctrl->s);
         free(ctrl);
         return nullptr;
@@ -116,8 +115,7 @@ struct wpa_ctrl *wpa_ctrl_open(const char *ctrl_path)
         // A stale file of an earlier process with the same id: only in our
         // own folder, so removing it is safe.
         if (errno != EADDRINUSE || unlink(ctrl->local.sun_path) != 0
-            || bind(ctrl->s, reinterpret_cast<struct sockaddr *>(&ctrl->local), sizeof(ctrl->local))
-                   < 0) {
+            || bind(ctrl->s, reinterpret_cast<struct sockaddr *>(&ctrl->local), sizeof(ctrl->local)) < 0) {
             close(ctrl->s);
             free(ctrl);
             return nullptr;
@@ -127,10 +125,8 @@ struct wpa_ctrl *wpa_ctrl_open(const char *ctrl_path)
     ctrl->dest.sun_family = AF_UNIX;
     if (strncmp(ctrl_path, AbstractPrefix, AbstractPrefixLength) == 0) {
         ctrl->dest.sun_path[0] = '\0';
-        strncpy(ctrl->dest.sun_path + 1, ctrl_path + AbstractPrefixLength,
-                sizeof(ctrl->dest.sun_path) - 2);
-    } else if (os_strlcpy(ctrl->dest.sun_path, ctrl_path, sizeof(ctrl->dest.sun_path))
-               >= sizeof(ctrl->dest.sun_path)) {
+        strncpy(ctrl->dest.sun_path + 1, ctrl_path + AbstractPrefixLength, sizeof(ctrl->dest.sun_path) - 2);
+    } else if (os_strlcpy(ctrl->dest.sun_path, ctrl_path, sizeof(ctrl->dest.sun_path)) >= sizeof(ctrl->dest.sun_path)) {
         close(ctrl->s);
         unlink(ctrl->local.sun_path);
         free(ctrl);
@@ -160,8 +156,8 @@ void wpa_ctrl_close(struct wpa_ctrl *ctrl)
     free(ctrl);
 }
 
-int wpa_ctrl_request(struct wpa_ctrl *ctrl, const char *cmd, size_t cmd_len, char *reply,
-                     size_t *reply_len, void (*msg_cb)(char *msg, size_t len))
+int wpa_ctrl_request(struct wpa_ctrl *ctrl, const char *cmd, size_t cmd_len, char *reply, size_t *reply_len,
+                     void (*msg_cb)(char *msg, size_t len))
 {
     struct os_reltime started = {0, 0};
     bool retrying = false;

@@ -18,8 +18,7 @@ struct wpa_ctrl;
 ORVFRAMEWORK_EXPORT struct wpa_ctrl *wpa_ctrl_open(const char *ctrl_path);
 ORVFRAMEWORK_EXPORT void wpa_ctrl_close(struct wpa_ctrl *ctrl);
 // 0 on a reply (*reply_len set), -1 on an error, -2 when no reply came in time.
-ORVFRAMEWORK_EXPORT int wpa_ctrl_request(struct wpa_ctrl *ctrl, const char *cmd, size_t cmd_len,
-                                         char *reply, size_t *reply_len,
+ORVFRAMEWORK_EXPORT int wpa_ctrl_request(struct wpa_ctrl *ctrl, const char *cmd, size_t cmd_len, char *reply, size_t *reply_len,
                                          void (*msg_cb)(char *msg, size_t len));
 ORVFRAMEWORK_EXPORT int wpa_ctrl_attach(struct wpa_ctrl *ctrl);
 ORVFRAMEWORK_EXPORT int wpa_ctrl_detach(struct wpa_ctrl *ctrl);

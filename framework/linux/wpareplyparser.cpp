@@ -59,9 +59,8 @@ const ReasonText g_wlanReasonToDescription[] = {
 };
 
 // wpa_state texts by value.
-const char *const g_states[] = {"DISCONNECTED", "INACTIVE", "SCANNING", "AUTHENTICATING",
-                                "ASSOCIATING", "ASSOCIATED", "4WAY_HANDSHAKE",
-                                "GROUP_HANDSHAKE", "COMPLETED"};
+const char *const g_states[] = {"DISCONNECTED", "INACTIVE",       "SCANNING",        "AUTHENTICATING", "ASSOCIATING",
+                                "ASSOCIATED",   "4WAY_HANDSHAKE", "GROUP_HANDSHAKE", "COMPLETED"};
 
 int hexValue(QChar c)
 {
@@ -81,8 +80,7 @@ bool isOctal(QChar c)
 }
 
 // Calls f(key, value) for each line holding "=".
-template <typename F>
-void forEachPair(const QByteArray &reply, bool trimLines, F f)
+template<typename F> void forEachPair(const QByteArray &reply, bool trimLines, F f)
 {
     const QList<QByteArray> lines = reply.split('\n');
     for (QByteArray line : lines) {
@@ -158,10 +156,8 @@ bool BssInfo::lessThan(const BssInfo &first, const BssInfo &second)
     return first.ssid < second.ssid;
 }
 
-WpaCommand::WpaCommand(const QString &commandName)
-    : name(commandName.toLatin1())
-{
-}
+WpaCommand::WpaCommand(const QString &commandName) : name(commandName.toLatin1())
+{ }
 
 QByteArray WpaCommand::join() const
 {
@@ -182,7 +178,7 @@ QString WpaCommand::logForm() const
         out = QString::fromLatin1(idEnd < 0 ? name : name.left(idEnd + 1) + "*****");
     }
     const bool secret = name == "SET_NETWORK" && args.size() >= 3
-        && (args.at(1).toLower() == "psk" || args.at(1).toLower().startsWith("wep_key"));
+                        && (args.at(1).toLower() == "psk" || args.at(1).toLower().startsWith("wep_key"));
     for (int i = 0; i < args.size(); ++i) {
         out += QLatin1Char(' ');
         out += (secret && i == 2) ? QStringLiteral("*****") : QString::fromLatin1(args.at(i));
@@ -351,8 +347,7 @@ QString reasonDescription(int code)
 
 Event parseEvent(const QByteArray &datagram)
 {
-    static const QRegularExpression authTimeout(
-        QStringLiteral("Authentication with\\s*([0-9:a-zA-Z]*)\\s*timed out."));
+    static const QRegularExpression authTimeout(QStringLiteral("Authentication with\\s*([0-9:a-zA-Z]*)\\s*timed out."));
     Event event;
     if (datagram.size() < 3 || datagram.at(0) != '<' || datagram.at(2) != '>') {
         event.kind = Event::Malformed;

@@ -21,8 +21,7 @@ ORVFRAMEWORK_EXPORT QString getBssid(const QString &text);
 namespace WpaReplyParser {
 
 // "STATUS". An unknown "wpa_state" gives 1 and its text in *unknownState.
-ORVFRAMEWORK_EXPORT ActiveConnectionInfo parseStatus(const QByteArray &reply,
-                                                     QByteArray *unknownState = nullptr);
+ORVFRAMEWORK_EXPORT ActiveConnectionInfo parseStatus(const QByteArray &reply, QByteArray *unknownState = nullptr);
 // One "BSS" entry.
 ORVFRAMEWORK_EXPORT BssInfo parseBss(const QByteArray &reply);
 // "LIST_NETWORKS", header line first.
@@ -42,11 +41,11 @@ ORVFRAMEWORK_EXPORT QString reasonDescription(int code);
 struct Event
 {
     enum Kind {
-        Malformed,  // bad priority tag
+        Malformed, // bad priority tag
         Ignored,
-        Request,    // field, networkId, message
+        Request, // field, networkId, message
         ScanResults,
-        Connected,  // bssid
+        Connected,    // bssid
         Disconnected, // bssid (may be empty), reason
         HandshakeFailed,
         AuthTimeout // bssid

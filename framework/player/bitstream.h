@@ -6,8 +6,7 @@
 // Thrown by the bit-stream reader and writer when an access would pass the
 // end of the buffer.
 class BitStreamException
-{
-};
+{ };
 
 // Base of the big-endian bit-stream reader and writer.
 class BitStream

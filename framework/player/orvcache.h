@@ -13,8 +13,7 @@
 // one queue in order of use; the keys used within one second form one run,
 // so a use stamped with an earlier second (never with the monotonic clock,
 // but the cache does not rely on it) still lands behind its peers.
-template <typename Key, typename T>
-class OrvCacheLruPolicy
+template<typename Key, typename T> class OrvCacheLruPolicy
 {
 public:
     using Queue = std::list<Key>;
@@ -62,8 +61,7 @@ private:
     QMap<unsigned long, QueueIndexEntry> queueIndex;
 };
 
-template <typename T, typename Position>
-struct OrvCacheEntry
+template<typename T, typename Position> struct OrvCacheEntry
 {
     T value;
     unsigned long time;
@@ -74,16 +72,12 @@ struct OrvCacheEntry
 // A cost-bounded cache. put() evicts in the policy's order until the total
 // cost fits; get() of a missing key returns a default-constructed T. Use
 // times are whole seconds of a monotonic clock. Not thread-safe.
-template <typename Key, typename T, typename Policy = OrvCacheLruPolicy<Key, T>>
-class OrvCache
+template<typename Key, typename T, typename Policy = OrvCacheLruPolicy<Key, T>> class OrvCache
 {
 public:
     using Clock = unsigned long (*)();
 
-    explicit OrvCache(int maxCost = 100)
-        : m_maxCost(maxCost)
-    {
-    }
+    explicit OrvCache(int maxCost = 100) : m_maxCost(maxCost) { }
 
     T get(const Key &key)
     {

@@ -2,10 +2,8 @@
 
 #include "core/orvlogmessage.h"
 
-OrvDummyPipPlayer::OrvDummyPipPlayer(QObject *parent)
-    : OrvPlayer(false, parent)
-{
-}
+OrvDummyPipPlayer::OrvDummyPipPlayer(QObject *parent) : OrvPlayer(false, parent)
+{ }
 
 OrvDummyPipPlayer::~OrvDummyPipPlayer() = default;
 
@@ -30,8 +28,7 @@ QList<OrvPlayer::AspectRatio> OrvDummyPipPlayer::supportedAspectRatios() const
 }
 
 void OrvDummyPipPlayer::setAspectRatio(AspectRatio)
-{
-}
+{ }
 
 bool OrvDummyPipPlayer::needRebootForAspectRatio(AspectRatio) const
 {
@@ -64,32 +61,25 @@ OrvPlayer::AudioChannels OrvDummyPipPlayer::currentAudioChannels(bool *) const
 }
 
 void OrvDummyPipPlayer::setPosition(float)
-{
-}
+{ }
 
 void OrvDummyPipPlayer::setRect(const QRect &)
-{
-}
+{ }
 
 void OrvDummyPipPlayer::setFullScreen()
-{
-}
+{ }
 
 void OrvDummyPipPlayer::setAudioChannels(AudioChannels)
-{
-}
+{ }
 
 void OrvDummyPipPlayer::setAudioTrack(int)
-{
-}
+{ }
 
 void OrvDummyPipPlayer::muteAudio()
-{
-}
+{ }
 
 void OrvDummyPipPlayer::unmuteAudio()
-{
-}
+{ }
 
 const char *OrvDummyPipPlayer::playerTypeName() const
 {
@@ -99,7 +89,8 @@ const char *OrvDummyPipPlayer::playerTypeName() const
 void OrvDummyPipPlayer::internalPlay(const QString &url, float, int, qint64)
 {
     OrvLogMessage(OrvLog::Error, OrvLog::Common)
-        << "virtual void OrvDummyPipPlayer::internalPlay(const QString&, float, int, qint64)" << "failed to start play";
+        << "virtual void OrvDummyPipPlayer::internalPlay(const QString&, float, int, qint64)"
+        << "failed to start play";
     emitVideoEvent(VideoError, url);
 }
 

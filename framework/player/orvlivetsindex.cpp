@@ -89,8 +89,7 @@ qint64 OrvLiveTSIndexPrivate::lastPcr(qint64 length)
     return last;
 }
 
-OrvLiveTSIndex::OrvLiveTSIndex(const QString &fileName)
-    : d(new OrvLiveTSIndexPrivate)
+OrvLiveTSIndex::OrvLiveTSIndex(const QString &fileName) : d(new OrvLiveTSIndexPrivate)
 {
     if (fileName.endsWith(QLatin1String(".m2ts"))) {
         d->packetSize = 192;
@@ -121,8 +120,8 @@ OrvLiveTSIndex::OrvLiveTSIndex(const QString &fileName)
             d->index.insert(d->endPcr, fileSize);
         }
     } else {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "OrvLiveTSIndex::OrvLiveTSIndex(const QString&)" << "cannot open" << fileName;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "OrvLiveTSIndex::OrvLiveTSIndex(const QString&)"
+                                                       << "cannot open" << fileName;
     }
     if (d->startPcr < 0)
         OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "Can't determine start PCR for media file " << fileName;

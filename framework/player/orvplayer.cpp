@@ -51,17 +51,10 @@ QString orv_loggableUrl(const QString &text)
     return url.userInfo().isEmpty() ? text : orv_loggableUrl(url);
 }
 
-OrvPlayer::OrvPlayerPriv::OrvPlayerPriv(bool main)
-    : tsIndexCache(50)
-    , sessionId(firstSessionId())
-    , main(main)
-{
-}
+OrvPlayer::OrvPlayerPriv::OrvPlayerPriv(bool main) : tsIndexCache(50), sessionId(firstSessionId()), main(main)
+{ }
 
-OrvPlayer::OrvPlayer(bool main, QObject *parent)
-    : OrvObject(parent)
-    , d(new OrvPlayerPriv(main))
-    , wakeUpTimer(new QTimer(this))
+OrvPlayer::OrvPlayer(bool main, QObject *parent) : OrvObject(parent), d(new OrvPlayerPriv(main)), wakeUpTimer(new QTimer(this))
 {
     static const int registered = [] {
         qRegisterMetaType<OrvVideoInfo>("OrvVideoInfo");
@@ -104,12 +97,10 @@ OrvPlayer::OrvPlayer(bool main, QObject *parent)
             pip->setFakeMulticastStreams(fakePip);
     }
     for (int i = 0;; ++i) {
-        const QString file = OrvConfig::instance()
-                                 ->value(QStringLiteral("Network"), QStringLiteral("multicast[%1].fromFile").arg(i))
-                                 .toString();
-        const QString url = OrvConfig::instance()
-                                ->value(QStringLiteral("Network"), QStringLiteral("multicast[%1].toUrl").arg(i))
-                                .toString();
+        const QString file =
+            OrvConfig::instance()->value(QStringLiteral("Network"), QStringLiteral("multicast[%1].fromFile").arg(i)).toString();
+        const QString url =
+            OrvConfig::instance()->value(QStringLiteral("Network"), QStringLiteral("multicast[%1].toUrl").arg(i)).toString();
         if (file.isEmpty() || url.isEmpty())
             break;
         if (OrvPlayer *mainPlayer = player())
@@ -217,8 +208,8 @@ void OrvPlayer::setState(State newState, const QString &text)
     if ((newState == State_Playing || newState == State_Paused) && !d->pendingUrl.isEmpty()) {
         d->playingUrl = d->pendingUrl;
         d->pendingUrl.clear();
-        OrvLogMessage(OrvLog::Debug, OrvLog::Common) << Q_FUNC_INFO << "Started playing"
-                                                     << orv_loggableUrl(d->playingUrl) << "with" << playerTypeName();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Common)
+            << Q_FUNC_INFO << "Started playing" << orv_loggableUrl(d->playingUrl) << "with" << playerTypeName();
     }
     const State oldState = d->state;
     d->prevState = oldState;
@@ -227,8 +218,8 @@ void OrvPlayer::setState(State newState, const QString &text)
                                                  << videoStateToString(newState) << "thread:" << QThread::currentThread();
     emitVideoEvent(VideoStateChanged, text);
     if (newState == State_Stopped && !d->playingUrl.isEmpty()) {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Common) << Q_FUNC_INFO << "Stopped playing"
-                                                     << orv_loggableUrl(d->playingUrl) << "with" << playerTypeName();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Common)
+            << Q_FUNC_INFO << "Stopped playing" << orv_loggableUrl(d->playingUrl) << "with" << playerTypeName();
         d->playingUrl.clear();
     }
     if (newState == State_Paused) {

@@ -259,7 +259,7 @@ public:
         int audioPid = -1;
         int subtitlesPid = -1;
         int videoPid = -1;
-        QUrl plcStream;            // repair (FEC) stream
+        QUrl plcStream; // repair (FEC) stream
         bool pauseLive = false;
         bool freezeVideo = false;
         double durationHint = -1.0;
@@ -268,9 +268,9 @@ public:
         bool passThroughFlag = false;
         QMap<QString, QString> httpHeaders;
         QString passThroughText;
-        int contentType = 0;       // 2 live TV, 11 DLNA over HTTP, 12 local file
+        int contentType = 0; // 2 live TV, 11 DLNA over HTTP, 12 local file
         qint32 channelId = -1;
-        int outerTransport = 0;    // StreamSource, 0 unset
+        int outerTransport = 0; // StreamSource, 0 unset
         int innerTransport = 0;
         QByteArray extraData;
         qint32 sdpMediaId = -1;
@@ -284,7 +284,8 @@ public:
     struct StreamStatistics
     {
         int streamType = 0;
-        struct Hls {
+        struct Hls
+        {
             int playingBitrate = 0;
             int downloadingBitrate = 0;
             QList<int> bitrates;
@@ -301,7 +302,8 @@ public:
         int packetsLost = 0;
         int packetsTooEarly = 0;
         int packetsTooLate = 0;
-        struct Video {
+        struct Video
+        {
             int frameRate = 0;
             int streamFrameRate = 0;
             int bufferUsage = 0;
@@ -313,14 +315,17 @@ public:
             int width = 0;
             int height = 0;
         } video;
-        struct Audio {
+        struct Audio
+        {
             int bufferUsage = 0;
             int bitrate = 0;
         } audio;
-        struct Subtitles {
+        struct Subtitles
+        {
             int bufferUsage = 0;
         } subtitles;
-        struct Injector {
+        struct Injector
+        {
             int bufferUsage = 0;
         } injector;
 
@@ -331,7 +336,7 @@ public:
     // A stream request that failed, as the device back-end lists them.
     struct RequestError
     {
-        quint64 timestamp = 0;     // milliseconds since the epoch
+        quint64 timestamp = 0; // milliseconds since the epoch
         QUrl url;
         QString description;
     };
@@ -418,27 +423,27 @@ public:
     virtual QList<AspectRatio> supportedAspectRatios() const = 0;
     virtual void setAspectRatio(AspectRatio ratio) = 0;
     virtual bool needRebootForAspectRatio(AspectRatio ratio) const = 0;
-    virtual void setCombinedAspectFactor(float factor);              // reports
-    virtual float combinedAspectFactor() const;                     // reports, 0.5
-    virtual void setStreamAspectRatio(StreamAspectRatio ratio);      // reports
-    virtual StreamAspectRatio streamAspectRatio() const;            // reports, 0
+    virtual void setCombinedAspectFactor(float factor);                                    // reports
+    virtual float combinedAspectFactor() const;                                            // reports, 0.5
+    virtual void setStreamAspectRatio(StreamAspectRatio ratio);                            // reports
+    virtual StreamAspectRatio streamAspectRatio() const;                                   // reports, 0
     virtual void setStreamStereoMode(StreamStereoMode mode, StreamStereoFrameOrder order); // reports
-    virtual StreamStereoMode streamStereoMode() const;              // reports, 256
-    virtual StreamStereoFrameOrder streamStereoFrameOrder() const;  // reports, 0
+    virtual StreamStereoMode streamStereoMode() const;                                     // reports, 256
+    virtual StreamStereoFrameOrder streamStereoFrameOrder() const;                         // reports, 0
     virtual QList<StreamStereoMode> supportedStreamStereoModes() const;
     virtual QList<OrvTrackInfo> audioTracks(bool *ok = nullptr) const = 0;
     virtual OrvTrackInfo currentAudioTrack(bool *ok = nullptr) const = 0;
-    virtual QList<OrvTrackInfo> subtitlesTracks(bool *ok = nullptr) const;      // reports
-    virtual OrvSubtitlesTrackInfo currentSubtitlesTrack(bool *ok = nullptr) const; // reports
-    virtual OrvSubtitles getSubtitles();                            // reports
-    virtual void subtitlesShow();                                   // reports
-    virtual void subtitlesHide();                                   // reports
-    virtual bool areSubtitlesEnabled() const;                       // reports
-    virtual void setSubtitlesTextCodec(QTextCodec *codec);          // reports
-    virtual bool setSubtitlesTextCodec(const QByteArray &codecName); // reports
-    virtual void setSubtitlesFont(const QFont &font);               // reports
+    virtual QList<OrvTrackInfo> subtitlesTracks(bool *ok = nullptr) const;                        // reports
+    virtual OrvSubtitlesTrackInfo currentSubtitlesTrack(bool *ok = nullptr) const;                // reports
+    virtual OrvSubtitles getSubtitles();                                                          // reports
+    virtual void subtitlesShow();                                                                 // reports
+    virtual void subtitlesHide();                                                                 // reports
+    virtual bool areSubtitlesEnabled() const;                                                     // reports
+    virtual void setSubtitlesTextCodec(QTextCodec *codec);                                        // reports
+    virtual bool setSubtitlesTextCodec(const QByteArray &codecName);                              // reports
+    virtual void setSubtitlesFont(const QFont &font);                                             // reports
     virtual void setSubtitlesFont(const QString &family, int pointSize, int weight, bool italic); // reports
-    virtual void setSubtitlesOffset(float seconds);                 // reports
+    virtual void setSubtitlesOffset(float seconds);                                               // reports
     virtual bool waitForCommand(int msecs) const = 0;
     virtual bool isMuted() const = 0;
     virtual AudioChannels currentAudioChannels(bool *ok = nullptr) const;
@@ -455,22 +460,22 @@ public:
     virtual QStringList listOfSupportedPreferedAudioLanguages() const;
     virtual bool isFileExtensionSupported(const QString &extension) const;
     virtual bool isMimeTypeSupported(const QString &mimeType) const; // reports, true
-    virtual OrvPlayerZOrder getZOrder();                            // reports, 0
-    virtual void setZOrder(OrvPlayerZOrder order);                  // reports
-    virtual QRegion getTransparentRegion();                         // reports
-    virtual void setTransparentRegion(const QRegion &region);       // reports
-    virtual void moveRect(const QSize &offset);                     // reports
-    virtual void moveRectDelayed(const QSize &offset);              // reports
-    virtual void applyRectMove();                                   // reports
-    virtual QStringList supportedMimeTypes() const;                 // reports
-    virtual bool codecSupported(const QString &codec) const;        // reports, true
-    virtual bool canSetPosition() const;                            // reports, false
-    virtual double bufferPositionInSec() const;                     // reports, 0
-    virtual quint64 bufferPositionInBytes() const;                  // reports, 0
+    virtual OrvPlayerZOrder getZOrder();                             // reports, 0
+    virtual void setZOrder(OrvPlayerZOrder order);                   // reports
+    virtual QRegion getTransparentRegion();                          // reports
+    virtual void setTransparentRegion(const QRegion &region);        // reports
+    virtual void moveRect(const QSize &offset);                      // reports
+    virtual void moveRectDelayed(const QSize &offset);               // reports
+    virtual void applyRectMove();                                    // reports
+    virtual QStringList supportedMimeTypes() const;                  // reports
+    virtual bool codecSupported(const QString &codec) const;         // reports, true
+    virtual bool canSetPosition() const;                             // reports, false
+    virtual double bufferPositionInSec() const;                      // reports, 0
+    virtual quint64 bufferPositionInBytes() const;                   // reports, 0
     // Owned by the caller; null when no frame can be captured.
-    virtual QImage *captureFrame();                                 // reports
+    virtual QImage *captureFrame(); // reports
     // Leaves the track untouched and answers false.
-    virtual bool videoTrackInfo(OrvTrackInfo &track) const;         // reports
+    virtual bool videoTrackInfo(OrvTrackInfo &track) const; // reports
     virtual QString streamContainer() const;
     // Limits the offset of pause-live HTTP requests (-1 until set).
     virtual void setPauseLiveOffset(double offset);
@@ -529,7 +534,7 @@ public Q_SLOTS:
     virtual void setRect(const QRect &rect) = 0;
     virtual void setRect(const QRect &rect, double scaleFactor);
     virtual void setFullScreen() = 0;
-    virtual void setSubtitlesTrack(int PID);                        // reports
+    virtual void setSubtitlesTrack(int PID); // reports
     // Emits externalSubtitlesLoaded and answers false.
     virtual bool loadExternalSubtitles(const QUrl &url);
     virtual bool loadExternalAudio(const QUrl &url);

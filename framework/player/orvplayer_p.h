@@ -14,8 +14,7 @@
 
 #include <memory>
 
-using OrvTsIndexCache = OrvCache<QString, OrvSharedPtr<OrvLiveTSIndex>,
-                                 OrvCacheLruPolicy<QString, OrvSharedPtr<OrvLiveTSIndex>>>;
+using OrvTsIndexCache = OrvCache<QString, OrvSharedPtr<OrvLiveTSIndex>, OrvCacheLruPolicy<QString, OrvSharedPtr<OrvLiveTSIndex>>>;
 
 class OrvPlayer::OrvPlayerPriv
 {

@@ -184,8 +184,7 @@ int OrvPlayer::getRTSPServerTimeout()
 }
 
 void OrvPlayer::setSan(const QString &)
-{
-}
+{ }
 
 bool OrvPlayer::eventHook(QObject *, QEvent *)
 {
@@ -333,8 +332,7 @@ QList<OrvPlayer::StreamSource> OrvPlayer::supportedStreamSources() const
 }
 
 void OrvPlayer::setTeletextPage(uchar, uchar)
-{
-}
+{ }
 
 bool OrvPlayer::getCurrentTeletextPage(uchar *magazine, uchar *page) const
 {
@@ -346,8 +344,7 @@ bool OrvPlayer::getCurrentTeletextPage(uchar *magazine, uchar *page) const
 }
 
 void OrvPlayer::setTeletextRenderStyle(const QFont &)
-{
-}
+{ }
 
 QImage *OrvPlayer::renderTeletextPage(uchar, uchar, TeletextRenderFlags, QRect *) const
 {
@@ -366,16 +363,13 @@ OrvTrackInfo OrvPlayer::currentTeletextTrack(bool *ok) const
 }
 
 void OrvPlayer::setTeletextDefaultLanguage(const QString &)
-{
-}
+{ }
 
 void OrvPlayer::setDetectSubtitlesInTeletext(DetectSubtitlesInTeletext)
-{
-}
+{ }
 
 void OrvPlayer::setDeblockingMode(DeblockingMode)
-{
-}
+{ }
 
 OrvPlayer::DeblockingMode OrvPlayer::deblockingMode() const
 {
@@ -383,8 +377,7 @@ OrvPlayer::DeblockingMode OrvPlayer::deblockingMode() const
 }
 
 void OrvPlayer::setIQIFilterPreset(IQIFilter, IQIFilterPreset)
-{
-}
+{ }
 
 OrvPlayer::IQIFilterPreset OrvPlayer::currentIQIFilterPreset(IQIFilter) const
 {
@@ -392,8 +385,7 @@ OrvPlayer::IQIFilterPreset OrvPlayer::currentIQIFilterPreset(IQIFilter) const
 }
 
 void OrvPlayer::enableIQIDemoMode(bool)
-{
-}
+{ }
 
 bool OrvPlayer::isNowOutOfSignal(double *, double *) const
 {
@@ -431,12 +423,10 @@ QDateTime OrvPlayer::newMediaDisplayTimestamp() const
 }
 
 void OrvPlayer::setOffsetInFile(double, const QString &, qint64)
-{
-}
+{ }
 
 void OrvPlayer::setRect(const QRect &, double)
-{
-}
+{ }
 
 void OrvPlayer::setSubtitlesTrack(int)
 {
@@ -460,8 +450,7 @@ bool OrvPlayer::adjustAudioTimeOffset(int)
 }
 
 void OrvPlayer::setAudioChannels(AudioChannels)
-{
-}
+{ }
 
 void OrvPlayer::volumeUp()
 {
@@ -499,12 +488,10 @@ void OrvPlayer::showStatistic()
 }
 
 void OrvPlayer::setBackgroundImage(const QString &)
-{
-}
+{ }
 
 void OrvPlayer::setMainWidget(QWidget *)
-{
-}
+{ }
 
 QWidget *OrvPlayer::addUpdateRect(const QRect &)
 {
@@ -512,12 +499,10 @@ QWidget *OrvPlayer::addUpdateRect(const QRect &)
 }
 
 void OrvPlayer::deleteUpdateRect(QWidget *)
-{
-}
+{ }
 
 void OrvPlayer::mainWidgetChanged(const QRect &)
-{
-}
+{ }
 
 QString OrvPlayer::lastErrorText() const
 {
@@ -535,8 +520,7 @@ QList<OrvPlayer::RequestError> OrvPlayer::requestErrors() const
 }
 
 void OrvPlayer::resetStreamErrors()
-{
-}
+{ }
 
 bool OrvPlayer::acquireStreamStatistics(StreamStatistics *streamStatistics) const
 {
@@ -549,18 +533,38 @@ bool OrvPlayer::limitAdaptiveStreamingBitrates(int, int)
 }
 
 void OrvPlayer::flushStatistics()
-{
-}
+{ }
 
 qint32 OrvPlayer::getTOS() const
 {
     return -1;
 }
 
-quint64 OrvPlayer::syncLoss() const { return 0; }
-quint64 OrvPlayer::syncError() const { return 0; }
-quint64 OrvPlayer::pidError() const { return 0; }
-quint64 OrvPlayer::pmtError() const { return 0; }
-quint64 OrvPlayer::patError() const { return 0; }
-quint64 OrvPlayer::clockContinuity() const { return 0; }
-quint64 OrvPlayer::continuityCount() const { return 0; }
+quint64 OrvPlayer::syncLoss() const
+{
+    return 0;
+}
+quint64 OrvPlayer::syncError() const
+{
+    return 0;
+}
+quint64 OrvPlayer::pidError() const
+{
+    return 0;
+}
+quint64 OrvPlayer::pmtError() const
+{
+    return 0;
+}
+quint64 OrvPlayer::patError() const
+{
+    return 0;
+}
+quint64 OrvPlayer::clockContinuity() const
+{
+    return 0;
+}
+quint64 OrvPlayer::continuityCount() const
+{
+    return 0;
+}

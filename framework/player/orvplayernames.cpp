@@ -66,13 +66,27 @@ QString OrvPlayer::errorCodeToString(ErrorCode code)
 
 QString OrvPlayer::artworkTypeToString(ArtworkType type)
 {
-    static const char *const names[] = {
-        "ArtworkType_Other", "ArtworkType_FileIco", "ArtworkType_OtherFileIco", "ArtworkType_CoverFront",
-        "ArtworkType_CoverBack", "ArtworkType_Leaflet", "ArtworkType_Media", "ArtworkType_Lead",
-        "ArtworkType_Artist", "ArtworkType_Conductor", "ArtworkType_Band", "ArtworkType_Composer",
-        "ArtworkType_Lyricist", "ArtworkType_Recording", "ArtworkType_DuringRecording",
-        "ArtworkType_DuringPerformance", "ArtworkType_Video", "ArtworkType_ColouredFish",
-        "ArtworkType_Illustration", "ArtworkType_Logo", "ArtworkType_Publisher"};
+    static const char *const names[] = {"ArtworkType_Other",
+                                        "ArtworkType_FileIco",
+                                        "ArtworkType_OtherFileIco",
+                                        "ArtworkType_CoverFront",
+                                        "ArtworkType_CoverBack",
+                                        "ArtworkType_Leaflet",
+                                        "ArtworkType_Media",
+                                        "ArtworkType_Lead",
+                                        "ArtworkType_Artist",
+                                        "ArtworkType_Conductor",
+                                        "ArtworkType_Band",
+                                        "ArtworkType_Composer",
+                                        "ArtworkType_Lyricist",
+                                        "ArtworkType_Recording",
+                                        "ArtworkType_DuringRecording",
+                                        "ArtworkType_DuringPerformance",
+                                        "ArtworkType_Video",
+                                        "ArtworkType_ColouredFish",
+                                        "ArtworkType_Illustration",
+                                        "ArtworkType_Logo",
+                                        "ArtworkType_Publisher"};
     const int value = type;
     if (value >= 0 && value <= ArtworkType_Publisher)
         return QString::fromLatin1(names[value]);
@@ -192,8 +206,7 @@ QDebug operator<<(QDebug debug, const OrvVideoInfo &info)
 {
     QDebugStateSaver saver(debug);
     debug.noquote() << "video event" << OrvPlayer::videoEventToString(info.videoEvent) << "prev state"
-                    << OrvPlayer::videoStateToString(info.prevState) << "state"
-                    << OrvPlayer::videoStateToString(info.state);
+                    << OrvPlayer::videoStateToString(info.prevState) << "state" << OrvPlayer::videoStateToString(info.state);
     if (info.videoEvent == OrvPlayer::VideoError)
         debug << "video error" << OrvPlayer::errorCodeToString(info.errorCode) << ":" << info.errorText;
     return debug;

@@ -61,8 +61,8 @@ void OrvPlayer::play(const QString &urlStr, PlayOptions options, float offset)
 void OrvPlayer::playDlna(const UpnpItemRes *videoObj, float offset, int audioPid)
 {
     if (!videoObj) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "void OrvPlayer::playDlna(const UpnpItemRes*, float, int)" << "null UPNP item";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "void OrvPlayer::playDlna(const UpnpItemRes*, float, int)"
+                                                       << "null UPNP item";
         return;
     }
     PlayExArguments args;
@@ -232,8 +232,7 @@ bool OrvPlayer::leaveFECStream()
     OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "Leave FEC stream " << orv_loggableUrl(d->fecJoinedUrl);
     const QHostAddress group(d->fecJoinedUrl.host());
     if (!d->fecSocket->leaveMulticastGroup(group)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "ip drop membership error. Url=" << orv_loggableUrl(d->fecJoinedUrl);
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "ip drop membership error. Url=" << orv_loggableUrl(d->fecJoinedUrl);
         return false;
     }
     d->fecJoined = false;
@@ -279,8 +278,7 @@ bool OrvPlayer::OrvPlayerPriv::checkUrl(const QUrl &url)
     }
     const QString scheme = url.scheme().toLower();
     if (url.host().isEmpty() && scheme != QLatin1String("file") && scheme != QLatin1String("dvd")) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << signature << "url" << orv_loggableUrl(url) << "shall have host defined";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << signature << "url" << orv_loggableUrl(url) << "shall have host defined";
         return false;
     }
     return true;

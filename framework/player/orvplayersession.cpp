@@ -147,8 +147,8 @@ void OrvPlayer::forward(int sec)
 {
     const float from = position();
     const float target = from + float(sec);
-    OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "virtual void OrvPlayer::forward(int)" << sec << "seconds from"
-                                                 << double(from) << "to" << double(target);
+    OrvLogMessage(OrvLog::Debug, OrvLog::Common)
+        << "virtual void OrvPlayer::forward(int)" << sec << "seconds from" << double(from) << "to" << double(target);
     if (OrvPlayerStatistics *statistics = OrvPlayerStatistics::instance())
         statistics->logMediaSkip(playSessionId(), sec, target, orv_currentDateTime());
     setPosition(target);
@@ -158,8 +158,8 @@ void OrvPlayer::backward(int sec)
 {
     const float from = position();
     const float target = from - float(sec);
-    OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "virtual void OrvPlayer::backward(int)" << sec << "seconds from"
-                                                 << double(from) << "to" << double(target);
+    OrvLogMessage(OrvLog::Debug, OrvLog::Common)
+        << "virtual void OrvPlayer::backward(int)" << sec << "seconds from" << double(from) << "to" << double(target);
     if (OrvPlayerStatistics *statistics = OrvPlayerStatistics::instance())
         statistics->logMediaSkip(playSessionId(), -sec, target, orv_currentDateTime());
     setPosition(target);
@@ -177,27 +177,18 @@ void OrvPlayer::setSpeed(int speed)
     const qint64 wholeDuration = qint64(d->duration);
     if (wholeDuration != 0)
         offset = index->getByteOffset(float(qint64(position()) % wholeDuration));
-    OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "Calc index parameters. mediaName=" << added.value()
-                                                 << "offset=" << offset << "scale=" << speed;
+    OrvLogMessage(OrvLog::Debug, OrvLog::Common)
+        << "Calc index parameters. mediaName=" << added.value() << "offset=" << offset << "scale=" << speed;
 }
 
 bool OrvPlayer::updatePlayArg(PlayArgument argument, const QVariant &value)
 {
     switch (argument) {
-    case PlayArgument_ContentType:
-        d->playExArgs.contentType = int(value.toUInt());
-        break;
-    case PlayArgument_OuterTransport:
-        d->playExArgs.outerTransport = int(value.toUInt());
-        break;
-    case PlayArgument_InnerTransport:
-        d->playExArgs.innerTransport = int(value.toUInt());
-        break;
-    case PlayArgument_ProgrammeId:
-        d->playExArgs.statisticsValue1 = int(value.toUInt());
-        break;
-    default:
-        return false;
+    case PlayArgument_ContentType: d->playExArgs.contentType = int(value.toUInt()); break;
+    case PlayArgument_OuterTransport: d->playExArgs.outerTransport = int(value.toUInt()); break;
+    case PlayArgument_InnerTransport: d->playExArgs.innerTransport = int(value.toUInt()); break;
+    case PlayArgument_ProgrammeId: d->playExArgs.statisticsValue1 = int(value.toUInt()); break;
+    default: return false;
     }
     if (OrvPlayerStatistics *statistics = OrvPlayerStatistics::instance())
         statistics->logUpdatePlayArg(playSessionId(), argument, value, orv_currentDateTime());

@@ -31,8 +31,7 @@ public:
     virtual void logMediaSkip(quint32 sessionId, double seconds, double position, QDateTime time) = 0;
     virtual void logVodStopRequest(quint32 sessionId, QDateTime time) = 0;
     virtual void logNewProgramme(quint32 sessionId, quint32 programmeId, QDateTime time) = 0;
-    virtual void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument,
-                                  const QVariant &value, QDateTime time) = 0;
+    virtual void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value, QDateTime time) = 0;
 
 private:
     OrvPlayerStatistics(const OrvPlayerStatistics &) = delete;

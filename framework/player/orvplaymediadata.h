@@ -13,14 +13,14 @@ struct OrvPlayMediaData
     int outerTransport = 0;
     int innerTransport = 0;
     int channelId = -1;
-    QString url;            // stream address, encoded form
+    QString url; // stream address, encoded form
     QByteArray extraData;
     double offset = 0;
     double duration = 0;
     quint32 playSessionId = 0;
     int sdpMediaId = -1;
     QDateTime time;
-    quint32 programmeId = 0xFFFFFFFFu;  // all one-bits: none
+    quint32 programmeId = 0xFFFFFFFFu; // all one-bits: none
     quint16 playOption16 = 0;
     quint32 playOption32 = 0;
 };

@@ -21,9 +21,7 @@ OrvRecorder *OrvRecorder::instance()
     return s_instance.load();
 }
 
-OrvRecorder::OrvRecorder(OrvRecorderPrivate &d, QObject *parent)
-    : QObject(parent)
-    , d_ptr(&d)
+OrvRecorder::OrvRecorder(OrvRecorderPrivate &d, QObject *parent) : QObject(parent), d_ptr(&d)
 {
     d_ptr->q_ptr = this;
     qRegisterMetaType<OrvRecorder::StopReason>("OrvRecorder::StopReason");

@@ -32,10 +32,10 @@ public:
     {
         QUrl url;
         QString outputFile;
-        int flags = 0;          // the bits 1, 2 and 4 reach the device
-        int param1 = 0;         // handed to the device unchanged
+        int flags = 0;  // the bits 1, 2 and 4 reach the device
+        int param1 = 0; // handed to the device unchanged
         int param2 = 0;
-        qint64 duration = 0;    // planned length in seconds
+        qint64 duration = 0; // planned length in seconds
     };
 
     // The recorder registered last, or null when there is none.

@@ -9,22 +9,12 @@
 // and the last owner deletes the object (which may be null). Two owners made
 // from one raw pointer are a programming error, caught when one is assigned
 // to the other.
-template <typename T>
-class OrvSharedPtr
+template<typename T> class OrvSharedPtr
 {
 public:
-    explicit OrvSharedPtr(T *object = nullptr)
-        : refCount(new int(1))
-        , object(object)
-    {
-    }
+    explicit OrvSharedPtr(T *object = nullptr) : refCount(new int(1)), object(object) { }
 
-    OrvSharedPtr(const OrvSharedPtr &other)
-        : refCount(other.refCount)
-        , object(other.object)
-    {
-        ++*refCount;
-    }
+    OrvSharedPtr(const OrvSharedPtr &other) : refCount(other.refCount), object(other.object) { ++*refCount; }
 
     OrvSharedPtr &operator=(const OrvSharedPtr &other)
     {
@@ -41,9 +31,7 @@ public:
 
     // A moved-from owner holds nothing and may only be destroyed or
     // assigned to.
-    OrvSharedPtr(OrvSharedPtr &&other) noexcept
-        : refCount(other.refCount)
-        , object(other.object)
+    OrvSharedPtr(OrvSharedPtr &&other) noexcept : refCount(other.refCount), object(other.object)
     {
         other.refCount = nullptr;
         other.object = nullptr;

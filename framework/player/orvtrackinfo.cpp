@@ -129,10 +129,8 @@ const OrvLanguageCodes *findIso3(const char *signature, const QString &code, boo
 
 } // namespace
 
-OrvTrackInfo::OrvTrackInfo()
-    : OrvTrackInfo(-1, QString(), QString(), QString())
-{
-}
+OrvTrackInfo::OrvTrackInfo() : OrvTrackInfo(-1, QString(), QString(), QString())
+{ }
 
 OrvTrackInfo::OrvTrackInfo(int pid, const QString &language, const QString &name, const QString &description)
     : pid(pid)
@@ -148,8 +146,7 @@ OrvTrackInfo::OrvTrackInfo(int pid, const QString &language, const QString &name
     , videoValue2(0)
     , extraValue1(1)
     , extraValue2(-1)
-{
-}
+{ }
 
 QString OrvTrackInfo::codecName() const
 {

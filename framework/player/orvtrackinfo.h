@@ -116,13 +116,13 @@ public:
     static QString convertISO2toISO3languageName(const QString &code, bool *ok = nullptr);
 
     int pid;
-    QString language;       // ISO 639-2 code as the stream gives it
+    QString language; // ISO 639-2 code as the stream gives it
     QString name;
     QString description;
     CodecType codec;
     int channels;
-    int bitrate;            // bits per second
-    int sampleRate;         // Hz
+    int bitrate;    // bits per second
+    int sampleRate; // Hz
     AudioChannelsLayout channelsLayout;
     int videoValue1;
     int videoValue2;

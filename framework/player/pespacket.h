@@ -24,8 +24,8 @@ struct ORVFRAMEWORK_EXPORT PESPacket
     uint8_t packet_start_code_prefix[3];
     uint8_t stream_id;
     uint8_t PES_packet_length[2];
-    uint8_t flags;              // '10' marker and the scrambling/priority flags
-    uint8_t PTS_DTS_flags;      // with the other flags of its byte
+    uint8_t flags;         // '10' marker and the scrambling/priority flags
+    uint8_t PTS_DTS_flags; // with the other flags of its byte
     uint8_t PES_header_data_length;
     uint8_t timeStamps[10];
 

@@ -42,8 +42,8 @@ uint32_t CalculateCRC(const uint8_t *data, int length)
     const uint8_t *end = data + length;
     while (end - p >= 8) {
         const uint32_t high = crc ^ (uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
-        crc = tab.t[7][high >> 24] ^ tab.t[6][(high >> 16) & 0xFF] ^ tab.t[5][(high >> 8) & 0xFF]
-              ^ tab.t[4][high & 0xFF] ^ tab.t[3][p[4]] ^ tab.t[2][p[5]] ^ tab.t[1][p[6]] ^ tab.t[0][p[7]];
+        crc = tab.t[7][high >> 24] ^ tab.t[6][(high >> 16) & 0xFF] ^ tab.t[5][(high >> 8) & 0xFF] ^ tab.t[4][high & 0xFF]
+              ^ tab.t[3][p[4]] ^ tab.t[2][p[5]] ^ tab.t[1][p[6]] ^ tab.t[0][p[7]];
         p += 8;
     }
     while (p < end)

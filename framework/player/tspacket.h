@@ -13,7 +13,7 @@ class ORVFRAMEWORK_EXPORT AdaptiveField
 {
 public:
     // Starts at adaptation_field_length.
-    explicit AdaptiveField(const uint8_t *field) : m_field(field) {}
+    explicit AdaptiveField(const uint8_t *field) : m_field(field) { }
 
     int length() const { return m_field[0]; }
     // A PCR needs the flags byte and six PCR bytes.
@@ -35,7 +35,7 @@ public:
         NullPid = 0x1FFF
     };
 
-    explicit TSPacket(const uint8_t *packet) : m_packet(packet) {}
+    explicit TSPacket(const uint8_t *packet) : m_packet(packet) { }
 
     bool hasSync() const { return m_packet[0] == SyncByte; }
     int pid() const { return ((m_packet[1] & 0x1F) << 8) | m_packet[2]; }

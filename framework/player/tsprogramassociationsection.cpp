@@ -4,11 +4,8 @@
 #include "player/bitstreamwriter.h"
 #include "player/tscrc.h"
 
-TS_program_association_section::TS_program_association_section()
-    : transport_stream_id(1)
-    , network_PID(-1)
-{
-}
+TS_program_association_section::TS_program_association_section() : transport_stream_id(1), network_PID(-1)
+{ }
 
 bool TS_program_association_section::deserialize(const uint8_t *buffer, int length)
 {
@@ -29,7 +26,7 @@ bool TS_program_association_section::deserialize(const uint8_t *buffer, int leng
         // Entries run from here to the CRC, counted from the section start.
         const int crcPos = 3 + sectionLength - 4;
         transport_stream_id = int(reader.getBits(16));
-        reader.skipBits(8); // reserved, version_number, current_next_indicator
+        reader.skipBits(8);  // reserved, version_number, current_next_indicator
         reader.skipBits(16); // section_number, last_section_number
         programs.clear();
         while (int(reader.getBitsCount() / 8) < crcPos) {

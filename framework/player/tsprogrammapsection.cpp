@@ -38,10 +38,8 @@ int esInfoLength(const PMTStreamInfo &info)
 
 } // namespace
 
-PMTStreamInfo::PMTStreamInfo()
-    : PMTStreamInfo(0, 0)
-{
-}
+PMTStreamInfo::PMTStreamInfo() : PMTStreamInfo(0, 0)
+{ }
 
 PMTStreamInfo::PMTStreamInfo(int streamType, int pid)
     : stream_type(streamType)
@@ -65,8 +63,7 @@ TS_program_map_section::TS_program_map_section()
     , casPID(0)
     , casID(0)
     , program_number(0)
-{
-}
+{ }
 
 bool TS_program_map_section::isFullBuff(const uint8_t *buffer, int length)
 {

@@ -18,7 +18,9 @@ struct PMTIndexData
 // One elementary stream of a program map section.
 struct ORVFRAMEWORK_EXPORT PMTStreamInfo
 {
-    enum { DescriptorAreaSize = 128 };
+    enum {
+        DescriptorAreaSize = 128
+    };
 
     PMTStreamInfo();
     PMTStreamInfo(int streamType, int pid);
@@ -29,9 +31,9 @@ struct ORVFRAMEWORK_EXPORT PMTStreamInfo
     int elementary_PID;
     // Bytes of m_descriptorBuffer written verbatim into ES_info.
     int m_esInfoLen;
-    int m_pmtPid;                       // -1 when read from a section
+    int m_pmtPid; // -1 when read from a section
     uint8_t m_descriptorBuffer[DescriptorAreaSize];
-    char lang[4];                       // ISO 639 code, zero-terminated
+    char lang[4]; // ISO 639 code, zero-terminated
     bool isSecondary;
     QVector<QMap<qint64, PMTIndexData>> m_index;
     int m_codecIndex;

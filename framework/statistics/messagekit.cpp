@@ -14,9 +14,8 @@ std::atomic<quint16> s_number{65535};
 
 } // namespace
 
-MessageKit::MessageKit(const QDateTime &time, const char *mac, unsigned int tag,
-                       const QByteArray &serviceAccountNumber, const QByteArray &homeMrf,
-                       const QByteArray &currentMrf, unsigned short version, short value)
+MessageKit::MessageKit(const QDateTime &time, const char *mac, unsigned int tag, const QByteArray &serviceAccountNumber,
+                       const QByteArray &homeMrf, const QByteArray &currentMrf, unsigned short version, short value)
     : m_header{}
 {
     m_header.frameVersion = 1;
@@ -67,8 +66,7 @@ const QByteArray MessageKit::finish(quint16 recordSize)
     m_header.serviceAccountNumberLength = quint16(m_serviceAccountNumber.size());
     m_header.recordSize = recordSize;
 
-    const qint64 stringsLength = qint64(sizeof m_header) + m_serviceAccountNumber.size() + m_homeMrf.size()
-                                 + m_currentMrf.size();
+    const qint64 stringsLength = qint64(sizeof m_header) + m_serviceAccountNumber.size() + m_homeMrf.size() + m_currentMrf.size();
     const qint64 padding = 4 - ((stringsLength + m_body.size()) % 4);
     m_body.append(QByteArray(padding, '\0'));
     const qint64 total = stringsLength + m_body.size();
@@ -81,8 +79,7 @@ const QByteArray MessageKit::finish(quint16 recordSize)
     m_header.checksum = 0;
     m_checksum = 0;
     makeChecksum(reinterpret_cast<const uchar *>(&m_header), sizeof m_header);
-    makeChecksum(reinterpret_cast<const uchar *>(m_serviceAccountNumber.constData()),
-                 unsigned(m_serviceAccountNumber.size()));
+    makeChecksum(reinterpret_cast<const uchar *>(m_serviceAccountNumber.constData()), unsigned(m_serviceAccountNumber.size()));
     makeChecksum(reinterpret_cast<const uchar *>(m_homeMrf.constData()), unsigned(m_homeMrf.size()));
     makeChecksum(reinterpret_cast<const uchar *>(m_currentMrf.constData()), unsigned(m_currentMrf.size()));
     makeChecksum(reinterpret_cast<const uchar *>(m_body.constData()), unsigned(m_body.size()));

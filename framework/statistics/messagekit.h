@@ -21,11 +21,7 @@ public:
 
     // Finishes the frame for the record type T (only its size is used).
     // Empty when the frame cannot be sent (too long or unframable strings).
-    template <typename T>
-    const QByteArray packed(T)
-    {
-        return finish(quint16(sizeof(T)));
-    }
+    template<typename T> const QByteArray packed(T) { return finish(quint16(sizeof(T))); }
 
     const QByteArray finish(quint16 recordSize);
 

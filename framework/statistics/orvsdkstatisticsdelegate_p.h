@@ -10,7 +10,7 @@
 class OrvSdkStatisticsDelegate : public DraloSdk::StatisticsDelegate
 {
 public:
-    explicit OrvSdkStatisticsDelegate(OrvStatisticsCollector *facade) : m_facade(facade) {}
+    explicit OrvSdkStatisticsDelegate(OrvStatisticsCollector *facade) : m_facade(facade) { }
 
     void postMediaStats(DraloSdk::MediaStatsData *data) override { m_facade->postMediaStats(data); }
     void postAVStats(DraloSdk::AVStatistics *data) override { m_facade->postAVStats(data); }

@@ -15,16 +15,12 @@
 
 OrvStatisticsCollector *OrvStatisticsCollector::m_instance = nullptr;
 
-OrvStatisticsCollector::OrvStatisticsCollector()
-    : QObject(nullptr)
-    , m_hardwareTimer(new QTimer(this))
+OrvStatisticsCollector::OrvStatisticsCollector() : QObject(nullptr), m_hardwareTimer(new QTimer(this))
 {
     OrvLogMessage(OrvLog::Debug, OrvLog::Common) << Q_FUNC_INFO << "generic";
     m_instance = this;
-    connect(this, &OrvStatisticsCollector::queueMediaStats, this, &OrvStatisticsCollector::logMediaStats,
-            Qt::QueuedConnection);
-    connect(this, &OrvStatisticsCollector::queueAVStats, this, &OrvStatisticsCollector::logAVStats,
-            Qt::QueuedConnection);
+    connect(this, &OrvStatisticsCollector::queueMediaStats, this, &OrvStatisticsCollector::logMediaStats, Qt::QueuedConnection);
+    connect(this, &OrvStatisticsCollector::queueAVStats, this, &OrvStatisticsCollector::logAVStats, Qt::QueuedConnection);
     connect(m_hardwareTimer, &QTimer::timeout, this, &OrvStatisticsCollector::onHardwareStatisticsTimerTimeout);
     m_sdkDelegate.reset(new OrvSdkStatisticsDelegate(this));
     DraloSdk::StatisticsDelegate::registerStatisticsDelegate(m_sdkDelegate.get());
@@ -109,11 +105,11 @@ QStringList OrvStatisticsCollector::type() const
 
 // Every event goes to a snapshot of the list, so that a back-end added
 // during the call does not see it.
-#define ORV_FAN_OUT(call)                                                    \
-    do {                                                                     \
-        const QList<OrvStatisticsCollectorImpl *> impls = m_impls;           \
-        for (OrvStatisticsCollectorImpl *impl : impls)                       \
-            impl->call;                                                      \
+#define ORV_FAN_OUT(call)                                                                                                        \
+    do {                                                                                                                         \
+        const QList<OrvStatisticsCollectorImpl *> impls = m_impls;                                                               \
+        for (OrvStatisticsCollectorImpl * impl : impls)                                                                          \
+            impl->call;                                                                                                          \
     } while (false)
 
 void OrvStatisticsCollector::logChannelChange(quint32 channelId, int number, StreamType streamType, QDateTime time)
@@ -121,8 +117,8 @@ void OrvStatisticsCollector::logChannelChange(quint32 channelId, int number, Str
     ORV_FAN_OUT(logChannelChange(channelId, number, streamType, time));
 }
 
-void OrvStatisticsCollector::logVodTitlePurchased(int titleId, int price, const QDateTime &validFrom,
-                                                  const QDateTime &validTo, QDateTime time)
+void OrvStatisticsCollector::logVodTitlePurchased(int titleId, int price, const QDateTime &validFrom, const QDateTime &validTo,
+                                                  QDateTime time)
 {
     ORV_FAN_OUT(logVodTitlePurchased(titleId, price, validFrom, validTo, time));
 }
@@ -260,8 +256,8 @@ void OrvStatisticsCollector::logNewProgramme(quint32 sessionId, quint32 programm
     ORV_FAN_OUT(logNewProgramme(sessionId, programmeId, time));
 }
 
-void OrvStatisticsCollector::logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument,
-                                              const QVariant &value, QDateTime time)
+void OrvStatisticsCollector::logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value,
+                                              QDateTime time)
 {
     ORV_FAN_OUT(logUpdatePlayArg(sessionId, argument, value, time));
 }
@@ -271,8 +267,8 @@ void OrvStatisticsCollector::logPowerStateChangeReason(int reason, const QDateTi
     ORV_FAN_OUT(logPowerStateChangeReason(OrvStb::PowerStateChangeReason(reason), time));
 }
 
-void OrvStatisticsCollector::logShelfVodSelected(int movieId, quint32 position, const QString &shelf,
-                                                 quint32 duration, QDateTime time)
+void OrvStatisticsCollector::logShelfVodSelected(int movieId, quint32 position, const QString &shelf, quint32 duration,
+                                                 QDateTime time)
 {
     ORV_FAN_OUT(logShelfVodSelected(movieId, position, shelf, duration, time));
 }
@@ -292,8 +288,7 @@ void OrvStatisticsCollector::logPlayBitrateChange(quint32 sessionId, int bitrate
     ORV_FAN_OUT(logPlayBitrateChange(sessionId, bitrate, time));
 }
 
-void OrvStatisticsCollector::logSignalQuality(quint32 sessionId, SignalGoodFlag flag, int value1, int value2,
-                                              QDateTime time)
+void OrvStatisticsCollector::logSignalQuality(quint32 sessionId, SignalGoodFlag flag, int value1, int value2, QDateTime time)
 {
     ORV_FAN_OUT(logSignalQuality(sessionId, flag, value1, value2, time));
 }

@@ -24,15 +24,13 @@ class OrvSdkStatisticsDelegate;
 namespace DraloSdk {
 struct AVStatistics;
 struct MediaStatsData;
-}
+} // namespace DraloSdk
 
 // The one statistics facade of the process. It hands every event to its
 // back-ends in registration order and owns them. It also registers the
 // device SDK's statistics delegate: SDK records posted on SDK threads reach
 // the back-ends on the facade's thread and are freed after the last one.
-class OrvStatisticsCollector : public QObject,
-                               public OrvStatisticsFacade,
-                               public OrvPlayerStatistics
+class OrvStatisticsCollector : public QObject, public OrvStatisticsFacade, public OrvPlayerStatistics
 {
     Q_OBJECT
 public:
@@ -114,10 +112,10 @@ public:
     virtual QStringList type() const;
 
     virtual void logChannelChange(quint32 channelId, int number, StreamType streamType, QDateTime time);
-    virtual void logVodTitlePurchased(int titleId, int price, const QDateTime &validFrom,
-                                      const QDateTime &validTo, QDateTime time);
-    virtual void logVodTitleSelected(quint32 sessionId, int titleId, quint32 position, quint32 duration,
-                                     StreamType streamType, QDateTime time);
+    virtual void logVodTitlePurchased(int titleId, int price, const QDateTime &validFrom, const QDateTime &validTo,
+                                      QDateTime time);
+    virtual void logVodTitleSelected(quint32 sessionId, int titleId, quint32 position, quint32 duration, StreamType streamType,
+                                     QDateTime time);
     virtual void logHighlightVodItem(int itemId, quint32 position, const QString &text, QDateTime time);
     virtual void logMenuOpened(const QString &name, QDateTime time);
     virtual void logTimeShiftSelected(quint32 channelId, int shift, int duration, QDateTime time);
@@ -143,11 +141,9 @@ public:
     void logVodStopRequest(quint32 sessionId, QDateTime time) override;
     virtual void logStbIncident(const StbIncidentData &data);
     void logNewProgramme(quint32 sessionId, quint32 programmeId, QDateTime time) override;
-    void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value,
-                          QDateTime time) override;
+    void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value, QDateTime time) override;
     void logPowerStateChangeReason(int reason, const QDateTime &time) override;
-    virtual void logShelfVodSelected(int movieId, quint32 position, const QString &shelf, quint32 duration,
-                                     QDateTime time);
+    virtual void logShelfVodSelected(int movieId, quint32 position, const QString &shelf, quint32 duration, QDateTime time);
     virtual void logMediaZapTime(const QDateTime &zapStart, QDateTime time);
     virtual void logBootTime(QDateTime time);
     // The SDK delegate's entry points; any thread.

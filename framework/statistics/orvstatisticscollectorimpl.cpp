@@ -19,8 +19,7 @@ QString shortest(double value)
 
 } // namespace
 
-OrvStatisticsCollectorImpl::OrvStatisticsCollectorImpl(QObject *parent)
-    : QObject(parent)
+OrvStatisticsCollectorImpl::OrvStatisticsCollectorImpl(QObject *parent) : QObject(parent)
 {
     debugLine() << Q_FUNC_INFO << "generic";
 }
@@ -32,8 +31,7 @@ QString OrvStatisticsCollectorImpl::type() const
     return QStringLiteral("base");
 }
 
-void OrvStatisticsCollectorImpl::logChannelChange(quint32, int number, OrvStatisticsCollector::StreamType streamType,
-                                                  QDateTime)
+void OrvStatisticsCollectorImpl::logChannelChange(quint32, int number, OrvStatisticsCollector::StreamType streamType, QDateTime)
 {
     debugLine() << Q_FUNC_INFO << number << int(streamType);
 }
@@ -51,12 +49,10 @@ void OrvStatisticsCollectorImpl::logVodTitleSelected(quint32, int titleId, quint
 }
 
 void OrvStatisticsCollectorImpl::logHighlightVodItem(int, quint32, const QString &, QDateTime)
-{
-}
+{ }
 
 void OrvStatisticsCollectorImpl::logMenuOpened(const QString &, QDateTime)
-{
-}
+{ }
 
 void OrvStatisticsCollectorImpl::logTimeShiftSelected(quint32, int shift, int duration, QDateTime)
 {
@@ -98,8 +94,7 @@ void OrvStatisticsCollectorImpl::logCheckPoint(unsigned int id, unsigned int val
     debugLine() << Q_FUNC_INFO << id << value << extra;
 }
 
-void OrvStatisticsCollectorImpl::logMediaEvent(quint32, OrvStatisticsCollector::MediaEvent event, QString,
-                                               QDateTime)
+void OrvStatisticsCollectorImpl::logMediaEvent(quint32, OrvStatisticsCollector::MediaEvent event, QString, QDateTime)
 {
     debugLine() << Q_FUNC_INFO << OrvStatisticsCollector::mediaEventToString(event);
 }
@@ -107,9 +102,9 @@ void OrvStatisticsCollectorImpl::logMediaEvent(quint32, OrvStatisticsCollector::
 void OrvStatisticsCollectorImpl::logPlayMedia(const OrvStatisticsCollector::PlayMediaData &data)
 {
     const QString shown = orvLoggableUrl(data.url);
-    debugLine() << Q_FUNC_INFO << data.playSessionId << data.contentType << data.outerTransport
-                << data.innerTransport << unsigned(data.channelId) << shown << shortest(data.offset)
-                << shortest(data.duration) << int(data.extraData.size());
+    debugLine() << Q_FUNC_INFO << data.playSessionId << data.contentType << data.outerTransport << data.innerTransport
+                << unsigned(data.channelId) << shown << shortest(data.offset) << shortest(data.duration)
+                << int(data.extraData.size());
 }
 
 void OrvStatisticsCollectorImpl::logStopMedia(const OrvStatisticsCollector::StopMediaData &data)
@@ -122,11 +117,9 @@ void OrvStatisticsCollectorImpl::logKeypress(int key, QDateTime)
     debugLine() << Q_FUNC_INFO << key;
 }
 
-void OrvStatisticsCollectorImpl::logBillEvent(OrvStatisticsCollector::BillEventType type, QString period, int sum,
-                                              QDateTime)
+void OrvStatisticsCollectorImpl::logBillEvent(OrvStatisticsCollector::BillEventType type, QString period, int sum, QDateTime)
 {
-    debugLine() << Q_FUNC_INFO << "Billing event type:" << int(type) << ", billing period:" << period
-                << ", billing sum:" << sum;
+    debugLine() << Q_FUNC_INFO << "Billing event type:" << int(type) << ", billing period:" << period << ", billing sum:" << sum;
 }
 
 void OrvStatisticsCollectorImpl::logStbPowerOff(QDateTime)
@@ -175,18 +168,15 @@ void OrvStatisticsCollectorImpl::logMediaStats(void *)
 }
 
 void OrvStatisticsCollectorImpl::logAVStats(void *)
-{
-}
+{ }
 
 void OrvStatisticsCollectorImpl::logPlayBitrateChange(quint32 sessionId, int bitrate, QDateTime)
 {
     qDebug() << Q_FUNC_INFO << sessionId << bitrate;
 }
 
-void OrvStatisticsCollectorImpl::logSignalQuality(quint32, OrvStatisticsCollector::SignalGoodFlag, int, int,
-                                                  QDateTime)
-{
-}
+void OrvStatisticsCollectorImpl::logSignalQuality(quint32, OrvStatisticsCollector::SignalGoodFlag, int, int, QDateTime)
+{ }
 
 void OrvStatisticsCollectorImpl::logBufferingState(quint32 sessionId, bool started, QDateTime)
 {
@@ -194,12 +184,10 @@ void OrvStatisticsCollectorImpl::logBufferingState(quint32 sessionId, bool start
 }
 
 void OrvStatisticsCollectorImpl::logNewProgramme(quint32, quint32, QDateTime)
-{
-}
+{ }
 
 void OrvStatisticsCollectorImpl::logUpdatePlayArg(quint32, OrvPlayer::PlayArgument, const QVariant &, QDateTime)
-{
-}
+{ }
 
 void OrvStatisticsCollectorImpl::logPowerStateChangeReason(OrvStb::PowerStateChangeReason reason, QDateTime)
 {
@@ -207,13 +195,10 @@ void OrvStatisticsCollectorImpl::logPowerStateChangeReason(OrvStb::PowerStateCha
 }
 
 void OrvStatisticsCollectorImpl::logShelfVodSelected(int, quint32, const QString &, quint32, QDateTime)
-{
-}
+{ }
 
 void OrvStatisticsCollectorImpl::logMediaZapTime(const QDateTime &, QDateTime)
-{
-}
+{ }
 
 void OrvStatisticsCollectorImpl::logBootTime(QDateTime)
-{
-}
+{ }

@@ -16,8 +16,7 @@ public:
     ~OrvStatisticsCollectorImpl() override;
 
     virtual QString type() const;
-    virtual void logChannelChange(quint32 channelId, int number, OrvStatisticsCollector::StreamType streamType,
-                                  QDateTime time);
+    virtual void logChannelChange(quint32 channelId, int number, OrvStatisticsCollector::StreamType streamType, QDateTime time);
     virtual void logVodTitlePurchased(int titleId, int price, const QDateTime &validFrom, const QDateTime &validTo,
                                       QDateTime time);
     virtual void logVodTitleSelected(quint32 sessionId, int titleId, quint32 position, quint32 duration,
@@ -32,8 +31,7 @@ public:
     virtual void logStbEnterStandby(OrvStatisticsCollector::PowerState state, QDateTime time);
     virtual void logStbExitStandby(QDateTime time);
     virtual void logCheckPoint(unsigned int id, unsigned int value, unsigned int extra, QDateTime time);
-    virtual void logMediaEvent(quint32 sessionId, OrvStatisticsCollector::MediaEvent event, QString text,
-                               QDateTime time);
+    virtual void logMediaEvent(quint32 sessionId, OrvStatisticsCollector::MediaEvent event, QString text, QDateTime time);
     virtual void logPlayMedia(const OrvStatisticsCollector::PlayMediaData &data);
     virtual void logStopMedia(const OrvStatisticsCollector::StopMediaData &data);
     virtual void logKeypress(int key, QDateTime time);
@@ -51,15 +49,13 @@ public:
     // data points to a DraloSdk::AVStatistics the facade owns.
     virtual void logAVStats(void *data);
     virtual void logPlayBitrateChange(quint32 sessionId, int bitrate, QDateTime time);
-    virtual void logSignalQuality(quint32 sessionId, OrvStatisticsCollector::SignalGoodFlag flag, int value1,
-                                  int value2, QDateTime time);
+    virtual void logSignalQuality(quint32 sessionId, OrvStatisticsCollector::SignalGoodFlag flag, int value1, int value2,
+                                  QDateTime time);
     virtual void logBufferingState(quint32 sessionId, bool started, QDateTime time);
     virtual void logNewProgramme(quint32 sessionId, quint32 programmeId, QDateTime time);
-    virtual void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value,
-                                  QDateTime time);
+    virtual void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value, QDateTime time);
     virtual void logPowerStateChangeReason(OrvStb::PowerStateChangeReason reason, QDateTime time);
-    virtual void logShelfVodSelected(int movieId, quint32 position, const QString &shelf, quint32 duration,
-                                     QDateTime time);
+    virtual void logShelfVodSelected(int movieId, quint32 position, const QString &shelf, quint32 duration, QDateTime time);
     virtual void logMediaZapTime(const QDateTime &zapStart, QDateTime time);
     virtual void logBootTime(QDateTime time);
 

@@ -9,8 +9,7 @@
 
 // Byte-order wrappers of alignment 1, so that packed records can hold them
 // at any offset.
-template <typename T>
-struct OrvBigEndian
+template<typename T> struct OrvBigEndian
 {
     uchar bytes[sizeof(T)];
     OrvBigEndian &operator=(T value)
@@ -21,8 +20,7 @@ struct OrvBigEndian
     operator T() const { return qFromBigEndian<T>(bytes); }
 };
 
-template <typename T>
-struct OrvLittleEndian
+template<typename T> struct OrvLittleEndian
 {
     uchar bytes[sizeof(T)];
     OrvLittleEndian &operator=(T value)
@@ -43,8 +41,8 @@ typedef OrvLittleEndian<quint32> orv_le32;
 // as p, l, a, y). The value keeps the first letter in its lowest byte.
 constexpr quint32 orvStatisticsTag(const char (&letters)[5])
 {
-    return quint32(quint8(letters[0])) | quint32(quint8(letters[1])) << 8
-           | quint32(quint8(letters[2])) << 16 | quint32(quint8(letters[3])) << 24;
+    return quint32(quint8(letters[0])) | quint32(quint8(letters[1])) << 8 | quint32(quint8(letters[2])) << 16
+           | quint32(quint8(letters[3])) << 24;
 }
 
 namespace OrvStatisticsTags {
@@ -255,7 +253,7 @@ struct orv_media_stat_v14_s
     orv_be32 programmeId;
     orv_be32 playOption32;
     orv_be16 urlLength;
-    quint8 streamAddress[4];    // network order as the SDK gives it
+    quint8 streamAddress[4]; // network order as the SDK gives it
     quint8 zero89;
     orv_be32 value;
     quint8 zero94;

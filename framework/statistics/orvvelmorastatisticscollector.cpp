@@ -90,8 +90,7 @@ quint64 counterIncrease32(quint32 current, quint32 previous)
 
 QString tagText(quint32 id)
 {
-    const char letters[4] = {char(id & 0xFF), char((id >> 8) & 0xFF), char((id >> 16) & 0xFF),
-                             char((id >> 24) & 0xFF)};
+    const char letters[4] = {char(id & 0xFF), char((id >> 8) & 0xFF), char((id >> 16) & 0xFF), char((id >> 24) & 0xFF)};
     return QString::fromLatin1(letters, 4);
 }
 
@@ -104,11 +103,8 @@ void SessionCacheEntry::touch()
 
 // ---- private part and transport --------------------------------------------
 
-Priv::OrvVelmoraStatisticsCollectorPriv(OrvVelmoraStatisticsCollector *q)
-    : q(q)
-    , mutex(QSharedPointer<QRecursiveMutex>::create())
-{
-}
+Priv::OrvVelmoraStatisticsCollectorPriv(OrvVelmoraStatisticsCollector *q) : q(q), mutex(QSharedPointer<QRecursiveMutex>::create())
+{ }
 
 QByteArray Priv::createDatagram(unsigned int tag, unsigned int payloadSize) const
 {
@@ -139,8 +135,7 @@ bool Priv::sendDatagram(const QByteArray &datagram, Priority priority)
 void Priv::writeNow(const char *data, qsizetype size)
 {
     if (quint64(size) > maxDatagramSize)
-        warningLine() << Q_FUNC_INFO << "Sending oversized datagram (" << qint64(size) << "with max"
-                      << maxDatagramSize << ")";
+        warningLine() << Q_FUNC_INFO << "Sending oversized datagram (" << qint64(size) << "with max" << maxDatagramSize << ")";
     socket->writeDatagram(data, size, serverAddress, serverPort);
 }
 
@@ -376,8 +371,7 @@ void OrvVelmoraStatisticsCollector::setServerPort(quint16 port)
 {
     Locker locker(d->mutex.data());
     if (d->forcedConfig) {
-        warningLine() << Q_FUNC_INFO << "Ignoring Spy server port" << unsigned(port) << "forced"
-                      << unsigned(d->serverPort);
+        warningLine() << Q_FUNC_INFO << "Ignoring Spy server port" << unsigned(port) << "forced" << unsigned(d->serverPort);
         return;
     }
     d->serverPort = port;
@@ -393,8 +387,7 @@ void OrvVelmoraStatisticsCollector::setServerPortValue(const QVariant &value)
     bool ok = false;
     const qlonglong port = value.toLongLong(&ok);
     if (!ok || port < 0 || port > 65535) {
-        warningLine() << Q_FUNC_INFO << "invalid server port" << value.toString() << "kept"
-                      << unsigned(serverPort());
+        warningLine() << Q_FUNC_INFO << "invalid server port" << value.toString() << "kept" << unsigned(serverPort());
         return;
     }
     setServerPort(quint16(port));
@@ -635,8 +628,7 @@ void OrvVelmoraStatisticsCollector::logStbExitStandby(QDateTime time)
 }
 
 void OrvVelmoraStatisticsCollector::logBrowserInvoked(QDateTime)
-{
-}
+{ }
 
 void OrvVelmoraStatisticsCollector::logPlayBitrateChange(quint32 sessionId, int bitrate, QDateTime)
 {
@@ -700,8 +692,8 @@ void OrvVelmoraStatisticsCollector::logNewProgramme(quint32 sessionId, quint32 p
     flushMainPlayerStatistics();
 }
 
-void OrvVelmoraStatisticsCollector::logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument,
-                                                     const QVariant &value, QDateTime)
+void OrvVelmoraStatisticsCollector::logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value,
+                                                     QDateTime)
 {
     Locker locker(d->mutex.data());
     QSharedPointer<SessionCacheEntry> entry = d->sessionCache.value(sessionId);
@@ -731,8 +723,7 @@ void OrvVelmoraStatisticsCollector::logUpdatePlayArg(quint32 sessionId, OrvPlaye
         flush = entry->programmeId != 0xFFFFFFFFu;
         entry->programmeId = newValue;
         break;
-    default:
-        return;
+    default: return;
     }
     locker.unlock();
     if (flush)
@@ -773,8 +764,8 @@ QByteArray fillSessionPart(Priv *d, orv_pause_v0_s *record, quint32 sessionId)
 
 } // namespace
 
-void OrvVelmoraStatisticsCollector::logChannelChange(quint32 channelId, int number,
-                                                     OrvStatisticsCollector::StreamType streamType, QDateTime time)
+void OrvVelmoraStatisticsCollector::logChannelChange(quint32 channelId, int number, OrvStatisticsCollector::StreamType streamType,
+                                                     QDateTime time)
 {
     Locker locker(d->mutex.data());
     MessageKit kit = startFrame(d.get(), time, OrvStatisticsTags::Channel, 0);
@@ -833,8 +824,8 @@ void OrvVelmoraStatisticsCollector::logVodTitleSelected(quint32 sessionId, int t
     d->sendDatagram(kit.packed(record), Priority_Low);
 }
 
-void OrvVelmoraStatisticsCollector::logShelfVodSelected(int movieId, quint32 position, const QString &shelf,
-                                                        quint32 duration, QDateTime time)
+void OrvVelmoraStatisticsCollector::logShelfVodSelected(int movieId, quint32 position, const QString &shelf, quint32 duration,
+                                                        QDateTime time)
 {
     Locker locker(d->mutex.data());
     const QByteArray text = shelf.toUtf8();
@@ -849,8 +840,7 @@ void OrvVelmoraStatisticsCollector::logShelfVodSelected(int movieId, quint32 pos
     d->sendDatagram(kit.packed(record), Priority_Low);
 }
 
-void OrvVelmoraStatisticsCollector::logHighlightVodItem(int itemId, quint32 position, const QString &text,
-                                                        QDateTime time)
+void OrvVelmoraStatisticsCollector::logHighlightVodItem(int itemId, quint32 position, const QString &text, QDateTime time)
 {
     Locker locker(d->mutex.data());
     const QByteArray bytes = text.toUtf8();
@@ -1034,8 +1024,7 @@ void OrvVelmoraStatisticsCollector::logCheckPoint(unsigned int id, unsigned int 
     d->sendDatagram(message, Priority_Low);
 }
 
-void OrvVelmoraStatisticsCollector::logMediaEvent(quint32, OrvStatisticsCollector::MediaEvent event, QString,
-                                                  QDateTime)
+void OrvVelmoraStatisticsCollector::logMediaEvent(quint32, OrvStatisticsCollector::MediaEvent event, QString, QDateTime)
 {
     Locker locker(d->mutex.data());
     QByteArray message = d->createDatagram(OrvStatisticsTags::MediaEventMessage, 4);
@@ -1049,10 +1038,9 @@ void OrvVelmoraStatisticsCollector::logMediaEvent(quint32, OrvStatisticsCollecto
 void OrvVelmoraStatisticsCollector::logPlayMedia(const OrvStatisticsCollector::PlayMediaData &data)
 {
     Locker locker(d->mutex.data());
-    debugLine() << Q_FUNC_INFO << data.playSessionId << data.contentType << data.outerTransport
-                << data.innerTransport << data.channelId << orvLoggableUrl(data.url) << shortest(data.offset)
-                << shortest(data.duration) << QString(QLatin1Char('"') + QString::fromLatin1(data.extraData.toHex())
-                                                      + QLatin1Char('"'));
+    debugLine() << Q_FUNC_INFO << data.playSessionId << data.contentType << data.outerTransport << data.innerTransport
+                << data.channelId << orvLoggableUrl(data.url) << shortest(data.offset) << shortest(data.duration)
+                << QString(QLatin1Char('"') + QString::fromLatin1(data.extraData.toHex()) + QLatin1Char('"'));
     const QByteArray url = data.url.toLatin1();
 
     MessageKit kit = startFrame(d.get(), data.time, OrvStatisticsTags::Play, 2);
@@ -1183,8 +1171,8 @@ void OrvVelmoraStatisticsCollector::logAVStatsInternal(quint32 sessionId, DraloS
     }
 }
 
-void OrvVelmoraStatisticsCollector::logSignalQuality(quint32 sessionId, OrvStatisticsCollector::SignalGoodFlag flag,
-                                                     int value1, int value2, QDateTime time)
+void OrvVelmoraStatisticsCollector::logSignalQuality(quint32 sessionId, OrvStatisticsCollector::SignalGoodFlag flag, int value1,
+                                                     int value2, QDateTime time)
 {
     Locker locker(d->mutex.data());
     debugLine() << Q_FUNC_INFO << int(flag) << value1;
@@ -1281,15 +1269,11 @@ quint8 powerStateCode(OrvStb *stb)
         return 255;
     switch (int(stb->powerState())) {
     case 1:
-    case 2:
-        return 0;
-    case 3:
-        return 1;
+    case 2: return 0;
+    case 3: return 1;
     case 4:
-    case 5:
-        return 2;
-    default:
-        return 255;
+    case 5: return 2;
+    default: return 255;
     }
 }
 
@@ -1334,8 +1318,8 @@ void fillTypeOfService(Priv *d, OrvPlayer *player, orv_media_stat_v14_s *record)
 
 // What the play session cache knows of the session; its buffering and pause
 // time restart with this report.
-void fillSessionFields(SessionCacheEntry *entry, OrvPlayer *player, quint32 sessionId, qint64 uptime,
-                       quint16 *flags, orv_media_stat_v14_s *record)
+void fillSessionFields(SessionCacheEntry *entry, OrvPlayer *player, quint32 sessionId, qint64 uptime, quint16 *flags,
+                       orv_media_stat_v14_s *record)
 {
     if (!entry) {
         record->sdpMediaId = 0xFFFFFFFFu;
@@ -1385,8 +1369,7 @@ void fillSessionFields(SessionCacheEntry *entry, OrvPlayer *player, quint32 sess
 }
 
 // Interface throughput and errors since the previous sample, and Wi-Fi.
-void fillNetworkFields(Priv *d, OrvStb *stb, qint64 appMs, const QString &defaultInterface,
-                       orv_media_stat_v14_s *record)
+void fillNetworkFields(Priv *d, OrvStb *stb, qint64 appMs, const QString &defaultInterface, orv_media_stat_v14_s *record)
 {
     OrvStb::NetworkInterfaceStats stats;
     if (stb->getNetworkInterfaceStats(QString(), &stats)) {
@@ -1396,11 +1379,11 @@ void fillNetworkFields(Priv *d, OrvStb *stb, qint64 appMs, const QString &defaul
             const quint64 rxBytes = counterIncrease32(stats.rxBytes, previous.rxBytes);
             if (elapsed > 0)
                 record->throughput = quint32(qint64((rxBytes * 8000) >> 10) / elapsed);
-            quint64 errors = counterIncrease32(stats.rxErrors, previous.rxErrors)
-                             + counterIncrease32(stats.rxDropped, previous.rxDropped);
+            quint64 errors =
+                counterIncrease32(stats.rxErrors, previous.rxErrors) + counterIncrease32(stats.rxDropped, previous.rxDropped);
             if (stb->boardType() != 4)
-                errors += counterIncrease32(stats.txErrors, previous.txErrors)
-                          + counterIncrease32(stats.txDropped, previous.txDropped);
+                errors +=
+                    counterIncrease32(stats.txErrors, previous.txErrors) + counterIncrease32(stats.txDropped, previous.txDropped);
             record->networkErrors = errors > 0xFFFFFFFFu ? 0xFFFFFFFFu : quint32(errors);
         }
         d->previousInterfaceStats = stats;
@@ -1433,10 +1416,8 @@ void fillLinkAndHdmi(Priv *d, OrvStb *stb, const QString &defaultInterface, orv_
     if (stb) {
         OrvStb::RxLinkErrors_t linkErrors;
         if (stb->getLinkErrors(defaultInterface, &linkErrors)) {
-            record->physicalErrors = counterIncrease(linkErrors.crcErrors + linkErrors.frameErrors,
-                                                     d->prevPhysicalErrors);
-            record->overflowErrors = counterIncrease(linkErrors.overrunErrors + linkErrors.fifoErrors
-                                                         + linkErrors.missedPackets,
+            record->physicalErrors = counterIncrease(linkErrors.crcErrors + linkErrors.frameErrors, d->prevPhysicalErrors);
+            record->overflowErrors = counterIncrease(linkErrors.overrunErrors + linkErrors.fifoErrors + linkErrors.missedPackets,
                                                      d->prevOverflowErrors);
         }
         if (stb->isHdmiConnected(nullptr)) {

@@ -87,8 +87,7 @@ public:
     quint64 wifiFrequency() const;
     void setWifiFrequency(quint64 frequency);
 
-    void logChannelChange(quint32 channelId, int number, OrvStatisticsCollector::StreamType streamType,
-                          QDateTime time) override;
+    void logChannelChange(quint32 channelId, int number, OrvStatisticsCollector::StreamType streamType, QDateTime time) override;
     void logVodTitlePurchased(int titleId, int price, const QDateTime &validFrom, const QDateTime &validTo,
                               QDateTime time) override;
     void logVodTitleSelected(quint32 sessionId, int titleId, quint32 position, quint32 duration,
@@ -102,8 +101,7 @@ public:
     void logStbEnterStandby(OrvStatisticsCollector::PowerState state, QDateTime time) override;
     void logStbExitStandby(QDateTime time) override;
     void logCheckPoint(unsigned int id, unsigned int value, unsigned int extra, QDateTime time) override;
-    void logMediaEvent(quint32 sessionId, OrvStatisticsCollector::MediaEvent event, QString text,
-                       QDateTime time) override;
+    void logMediaEvent(quint32 sessionId, OrvStatisticsCollector::MediaEvent event, QString text, QDateTime time) override;
     void logPlayMedia(const OrvStatisticsCollector::PlayMediaData &data) override;
     void logStopMedia(const OrvStatisticsCollector::StopMediaData &data) override;
     void logKeypress(int key, QDateTime time) override;
@@ -118,11 +116,9 @@ public:
                           QDateTime time) override;
     void logBufferingState(quint32 sessionId, bool started, QDateTime time) override;
     void logNewProgramme(quint32 sessionId, quint32 programmeId, QDateTime time) override;
-    void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value,
-                          QDateTime time) override;
+    void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value, QDateTime time) override;
     void logPowerStateChangeReason(OrvStb::PowerStateChangeReason reason, QDateTime time) override;
-    void logShelfVodSelected(int movieId, quint32 position, const QString &shelf, quint32 duration,
-                             QDateTime time) override;
+    void logShelfVodSelected(int movieId, quint32 position, const QString &shelf, quint32 duration, QDateTime time) override;
     void logMediaZapTime(const QDateTime &zapStart, QDateTime time) override;
     void logBootTime(QDateTime time) override;
 

@@ -25,25 +25,25 @@ class QUdpSocket;
 struct SessionCacheEntry
 {
     quint32 sessionId = 0;
-    QByteArray url;                 // Latin-1
+    QByteArray url; // Latin-1
     quint32 regionId = 0;
     qint32 channelId = -1;
     qint32 sdpMediaId = -1;
     quint16 contentType = 0;
     quint16 outerTransport = 0;
     quint16 innerTransport = 0;
-    qint64 lastTouch = 0;           // device uptime, seconds
-    qint64 created = 0;             // device uptime, seconds
+    qint64 lastTouch = 0; // device uptime, seconds
+    qint64 created = 0;   // device uptime, seconds
     qint32 bitrate = 0;
     qint32 signalFlag = 0;
     qint32 signalValue1 = 0;
     qint32 signalValue2 = 0;
     QDateTime signalTime;
     quint32 bufferingCount = 0;
-    quint32 bufferingSeconds = 0;   // at most 65535
-    qint64 bufferingSince = -1;     // -1: not buffering
-    quint32 pausedSeconds = 0;      // at most 65535
-    qint64 pausedSince = -1;        // -1: not paused
+    quint32 bufferingSeconds = 0; // at most 65535
+    qint64 bufferingSince = -1;   // -1: not buffering
+    quint32 pausedSeconds = 0;    // at most 65535
+    qint64 pausedSince = -1;      // -1: not paused
     quint32 programmeId = 0xFFFFFFFFu;
     quint16 playOption16 = 0;
     quint32 playOption32 = 0;

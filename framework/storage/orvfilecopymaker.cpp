@@ -23,8 +23,7 @@ bool isSameFile(const QString &src, const QString &dst)
 OrvFileCopyMaker::OrvFileCopyMaker(QObject *parent)
     : QObject(parent)
     , m_lastProgressTime(OrvUptimeClock::instance()->appMsUptime())
-{
-}
+{ }
 
 bool OrvFileCopyMaker::copy(const QString &src, const QString &dst)
 {

@@ -47,7 +47,7 @@ Q_SIGNALS:
 
 private:
     // Written by the owner's thread, read by the copying thread between chunks.
-    std::atomic<bool> m_abortRequested { false };
+    std::atomic<bool> m_abortRequested{false};
     qint64 m_lastProgressTime = 0;
 };
 

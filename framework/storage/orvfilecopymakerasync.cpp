@@ -48,10 +48,7 @@ QString companionDestination(const QString &videoDestination, const QFileInfo &v
 class OrvFileCopyMakerAsyncPrivate : public QThread
 {
 public:
-    explicit OrvFileCopyMakerAsyncPrivate(OrvFileCopyMakerAsync *ownerObject)
-        : owner(ownerObject)
-    {
-    }
+    explicit OrvFileCopyMakerAsyncPrivate(OrvFileCopyMakerAsync *ownerObject) : owner(ownerObject) { }
 
     // Queues one entry and, for a video, its companions ahead of it. Call with
     // the mutex held; true when this entry began a new batch.
@@ -97,8 +94,7 @@ void OrvFileCopyMakerAsyncPrivate::queueEntry(const FileData &entry, bool compan
     }
 
     if (type == Orv::MediaVideo) {
-        const QFileInfoList siblings = file.absoluteDir().entryInfoList(QDir::Files | QDir::NoDotAndDotDot,
-                                                                         QDir::Unsorted);
+        const QFileInfoList siblings = file.absoluteDir().entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QFileInfo &sibling : siblings) {
             if (sibling.absoluteFilePath() == file.absoluteFilePath()
                 || !sibling.completeBaseName().startsWith(file.completeBaseName()))
@@ -187,32 +183,36 @@ OrvFileCopyMakerAsync::OrvFileCopyMakerAsync(QObject *parent)
     // the current file is not yet counted as done; the report then travels to
     // this thread with them.
     OrvFileCopyMakerAsyncPrivate *priv = d;
-    connect(&d->copier, qOverload<const QString &, qint64, qint64>(&OrvFileCopyMaker::copyProgress), this,
-            [priv](const QString &name, qint64 received, qint64 total) {
-                qint64 done, bytes, files, filesTotal;
-                {
-                    QMutexLocker locker(&priv->mutex);
-                    done = priv->bytesDone;
-                    bytes = priv->totalBytes;
-                    files = priv->filesDone;
-                    filesTotal = priv->totalFiles;
-                }
-                OrvFileCopyMakerAsync *owner = priv->owner;
-                QMetaObject::invokeMethod(owner, [=] {
-                    owner->reportProgress(name, received, total, done, bytes, files, filesTotal);
-                }, Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
+    connect(
+        &d->copier, qOverload<const QString &, qint64, qint64>(&OrvFileCopyMaker::copyProgress), this,
+        [priv](const QString &name, qint64 received, qint64 total) {
+            qint64 done, bytes, files, filesTotal;
+            {
+                QMutexLocker locker(&priv->mutex);
+                done = priv->bytesDone;
+                bytes = priv->totalBytes;
+                files = priv->filesDone;
+                filesTotal = priv->totalFiles;
+            }
+            OrvFileCopyMakerAsync *owner = priv->owner;
+            QMetaObject::invokeMethod(
+                owner, [=] { owner->reportProgress(name, received, total, done, bytes, files, filesTotal); },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     // The copier lives in this thread and copies on the worker: queued.
-    connect(&d->copier, qOverload<const QString &, OrvFileCopyMaker::FileCopied>(&OrvFileCopyMaker::copyFinished),
-            this, &OrvFileCopyMakerAsync::fileCopied);
+    connect(&d->copier, qOverload<const QString &, OrvFileCopyMaker::FileCopied>(&OrvFileCopyMaker::copyFinished), this,
+            &OrvFileCopyMakerAsync::fileCopied);
     // The worker's first report (an empty queue) must find the caller's
     // connections in place, so it starts once control is back in the event
     // loop, or with the first queued file if that comes sooner.
-    QMetaObject::invokeMethod(this, [priv] {
-        QMutexLocker locker(&priv->mutex);
-        priv->startWorker();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [priv] {
+            QMutexLocker locker(&priv->mutex);
+            priv->startWorker();
+        },
+        Qt::QueuedConnection);
 }
 
 void OrvFileCopyMakerAsyncPrivate::startWorker()
@@ -236,8 +236,7 @@ OrvFileCopyMakerAsync::~OrvFileCopyMakerAsync()
     d->wait();
 }
 
-bool OrvFileCopyMakerAsync::addFileToCopyQueue(const QString &fileSrc, const QString &fileDest,
-                                               Orv::OrvMediaType type)
+bool OrvFileCopyMakerAsync::addFileToCopyQueue(const QString &fileSrc, const QString &fileDest, Orv::OrvMediaType type)
 {
     Q_D(OrvFileCopyMakerAsync);
     if (fileSrc.isEmpty())
@@ -287,8 +286,7 @@ void OrvFileCopyMakerAsync::onFileProgress(const QString &fileFullName, qint64 b
 }
 
 void OrvFileCopyMakerAsync::reportProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal,
-                                           qint64 batchBytesDone, qint64 batchBytes, qint64 batchFilesDone,
-                                           qint64 batchFiles)
+                                           qint64 batchBytesDone, qint64 batchBytes, qint64 batchFilesDone, qint64 batchFiles)
 {
     const qint64 now = OrvUptimeClock::instance()->appMsUptime();
     if (now - m_lastProgressTime < ProgressIntervalMs)

@@ -21,8 +21,7 @@ public:
     // Drops the queue, aborts the running copy and waits for the worker.
     ~OrvFileCopyMakerAsync() override;
 
-    bool addFileToCopyQueue(const QString &fileSrc, const QString &fileDest,
-                            Orv::OrvMediaType type = Orv::MediaAll);
+    bool addFileToCopyQueue(const QString &fileSrc, const QString &fileDest, Orv::OrvMediaType type = Orv::MediaAll);
     void terminateCopy(bool dropCurrent = false);
 
 Q_SIGNALS:
@@ -37,8 +36,8 @@ public Q_SLOTS:
     void onFileProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal);
 
 private:
-    void reportProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal,
-                        qint64 batchBytesDone, qint64 batchBytes, qint64 batchFilesDone, qint64 batchFiles);
+    void reportProgress(const QString &fileFullName, qint64 bytesReceived, qint64 bytesTotal, qint64 batchBytesDone,
+                        qint64 batchBytes, qint64 batchFilesDone, qint64 batchFiles);
 
     Q_DECLARE_PRIVATE(OrvFileCopyMakerAsync)
     std::unique_ptr<OrvFileCopyMakerAsyncPrivate> d_ptr;

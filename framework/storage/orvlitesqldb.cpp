@@ -17,8 +17,7 @@ const char NotOpenError[] = "database is not open";
 // anywhere in the left text, case ignored. SQLite hands the left operand of a
 // comparison first, so "Title=?1 COLLATE caseInsensitiveComparator" is a
 // case-insensitive substring search of ?1 in Title.
-int sqliteCaseInsensitiveComparator(void *, int leftBytes, const void *left,
-                                    int rightBytes, const void *right)
+int sqliteCaseInsensitiveComparator(void *, int leftBytes, const void *left, int rightBytes, const void *right)
 {
     const QString haystack = QString::fromUtf16(static_cast<const char16_t *>(left), leftBytes / 2);
     const QString needle = QString::fromUtf16(static_cast<const char16_t *>(right), rightBytes / 2);
@@ -66,8 +65,7 @@ bool OrvLiteSqlDb::open(const QString &path)
     sqlite3_enable_shared_cache(0);
 
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         // SQLite may hand out a handle even when opening failed; the wrapper stays closed.
         sqlite3_close_v2(db);
@@ -77,8 +75,8 @@ bool OrvLiteSqlDb::open(const QString &path)
 
     sqlite3_busy_timeout(m_db, BusyTimeoutMs);
 
-    const int collationRc = sqlite3_create_collation(m_db, "caseInsensitiveComparator", SQLITE_UTF16,
-                                                     nullptr, sqliteCaseInsensitiveComparator);
+    const int collationRc =
+        sqlite3_create_collation(m_db, "caseInsensitiveComparator", SQLITE_UTF16, nullptr, sqliteCaseInsensitiveComparator);
     if (collationRc != SQLITE_OK)
         qDebug() << "Could not add string collation function: " << collationRc;
     return true;

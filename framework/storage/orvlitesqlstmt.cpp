@@ -4,10 +4,8 @@
 
 #include <sqlite3.h>
 
-OrvLiteSqlStmt::OrvLiteSqlStmt(OrvLiteSqlDb &db)
-    : m_db(db)
-{
-}
+OrvLiteSqlStmt::OrvLiteSqlStmt(OrvLiteSqlDb &db) : m_db(db)
+{ }
 
 OrvLiteSqlStmt::~OrvLiteSqlStmt()
 {
@@ -86,24 +84,21 @@ bool OrvLiteSqlStmt::bindText(int index, const QByteArray &utf8)
 {
     if (!m_stmt)
         return false;
-    return bindResult(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()),
-                                        SQLITE_TRANSIENT));
+    return bindResult(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
 }
 
 bool OrvLiteSqlStmt::bindText(int index, const QString &value)
 {
     if (!m_stmt)
         return false;
-    return bindResult(sqlite3_bind_text16(m_stmt, index, value.utf16(), int(value.size() * 2),
-                                          SQLITE_TRANSIENT));
+    return bindResult(sqlite3_bind_text16(m_stmt, index, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT));
 }
 
 bool OrvLiteSqlStmt::bindBlob(int index, const QByteArray &value)
 {
     if (!m_stmt)
         return false;
-    return bindResult(sqlite3_bind_blob(m_stmt, index, value.constData(), int(value.size()),
-                                        SQLITE_TRANSIENT));
+    return bindResult(sqlite3_bind_blob(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT));
 }
 
 bool OrvLiteSqlStmt::bindNull(int index)
@@ -128,15 +123,11 @@ bool OrvLiteSqlStmt::bind(int index, const QVariant &value)
     case QMetaType::ULongLong:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return bindInt64(index, value.toLongLong());
+    case QMetaType::UChar: return bindInt64(index, value.toLongLong());
     case QMetaType::Double:
-    case QMetaType::Float:
-        return bindDouble(index, value.toDouble());
-    case QMetaType::QByteArray:
-        return bindBlob(index, value.toByteArray());
-    default:
-        return bindText(index, value.toString());
+    case QMetaType::Float: return bindDouble(index, value.toDouble());
+    case QMetaType::QByteArray: return bindBlob(index, value.toByteArray());
+    default: return bindText(index, value.toString());
     }
 }
 
@@ -170,21 +161,11 @@ bool OrvLiteSqlStmt::step(QList<QVariant> &row, bool *ok)
     row.reserve(count);
     for (int i = 0; i < count; ++i) {
         switch (sqlite3_column_type(m_stmt, i)) {
-        case SQLITE_INTEGER:
-            row.append(QVariant(qlonglong(sqlite3_column_int64(m_stmt, i))));
-            break;
-        case SQLITE_FLOAT:
-            row.append(QVariant(sqlite3_column_double(m_stmt, i)));
-            break;
-        case SQLITE_BLOB:
-            row.append(QVariant(toByteArray(i)));
-            break;
-        case SQLITE_NULL:
-            row.append(QVariant());
-            break;
-        default:
-            row.append(QVariant(toString(i)));
-            break;
+        case SQLITE_INTEGER: row.append(QVariant(qlonglong(sqlite3_column_int64(m_stmt, i)))); break;
+        case SQLITE_FLOAT: row.append(QVariant(sqlite3_column_double(m_stmt, i))); break;
+        case SQLITE_BLOB: row.append(QVariant(toByteArray(i))); break;
+        case SQLITE_NULL: row.append(QVariant()); break;
+        default: row.append(QVariant(toString(i))); break;
         }
     }
     return true;

@@ -47,14 +47,14 @@ struct NameTable
     const char *idColumn; // column of Files holding the row id
 };
 
-const NameTable GenreTable = { "Genre", "GenreId" };
-const NameTable AlbumTable = { "Album", "AlbumId" };
-const NameTable ArtistTable = { "Artist", "ArtistId" };
+const NameTable GenreTable = {"Genre", "GenreId"};
+const NameTable AlbumTable = {"Album", "AlbumId"};
+const NameTable ArtistTable = {"Artist", "ArtistId"};
 
 bool isNameTable(const QString &table)
 {
     return table == QLatin1String(GenreTable.name) || table == QLatin1String(AlbumTable.name)
-        || table == QLatin1String(ArtistTable.name);
+           || table == QLatin1String(ArtistTable.name);
 }
 
 QHash<QString, OrvMediaDbBase *> &libraries()
@@ -77,10 +77,8 @@ QString sql(const char *text)
 
 // ---- private part ---------------------------------------------------------
 
-OrvMediaDbBasePrivate::OrvMediaDbBasePrivate(OrvMediaDbBase *ownerObject)
-    : owner(ownerObject)
-{
-}
+OrvMediaDbBasePrivate::OrvMediaDbBasePrivate(OrvMediaDbBase *ownerObject) : owner(ownerObject)
+{ }
 
 OrvMediaDbBasePrivate::~OrvMediaDbBasePrivate()
 {
@@ -147,8 +145,7 @@ bool OrvMediaDbBasePrivate::selectRow(const QString &text, const QVariantList &v
     return ok;
 }
 
-bool OrvMediaDbBasePrivate::selectValue(const QString &text, const QVariantList &values, QVariant &value,
-                                        bool *hasRow)
+bool OrvMediaDbBasePrivate::selectValue(const QString &text, const QVariantList &values, QVariant &value, bool *hasRow)
 {
     value = QVariant();
     QList<QVariant> row;
@@ -210,8 +207,7 @@ QString OrvMediaDbBasePrivate::fullPath(const QString &stored) const
 QString OrvMediaDbBasePrivate::storedVersion()
 {
     QVariant hasSettings;
-    if (!selectValue(sql("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='CustomSettings'"), {},
-                     hasSettings)
+    if (!selectValue(sql("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='CustomSettings'"), {}, hasSettings)
         || hasSettings.toInt() == 0)
         return QString();
     QVariant version;
@@ -237,8 +233,7 @@ int OrvMediaDbBasePrivate::idFromTable(const QString &name, const QString &table
         return -2;
     QVariant id;
     bool hasRow = false;
-    if (!selectValue(QStringLiteral("SELECT Id FROM %1 WHERE Name=?1").arg(table), { name }, id, &hasRow)
-        || !hasRow)
+    if (!selectValue(QStringLiteral("SELECT Id FROM %1 WHERE Name=?1").arg(table), {name}, id, &hasRow) || !hasRow)
         return -2;
     return id.toInt();
 }
@@ -246,7 +241,7 @@ int OrvMediaDbBasePrivate::idFromTable(const QString &name, const QString &table
 QString OrvMediaDbBasePrivate::genreFromId(int id)
 {
     QVariant name;
-    if (!selectValue(sql("SELECT Name FROM Genre WHERE Id=?1"), { id }, name))
+    if (!selectValue(sql("SELECT Name FROM Genre WHERE Id=?1"), {id}, name))
         return QString();
     return name.toString();
 }
@@ -257,7 +252,7 @@ OrvTagInfo OrvMediaDbBasePrivate::createTagInfoFromId(int id)
     QList<QVariant> row;
     if (!selectRow(sql("SELECT Id, AlbumId, ArtistId, GenreId, Path, Title, Artist, Album, Media, Genre, "
                        "Comment, Year, Track FROM Files WHERE Id=?1"),
-                   { id }, row)
+                   {id}, row)
         || row.size() < 13)
         return info;
     info.setFilePath(fullPath(row.at(4).toString()));
@@ -280,26 +275,23 @@ bool OrvMediaDbBasePrivate::nameId(const QString &table, const QString &escapedN
     if (escapedName.isEmpty())
         return true;
     QList<QVariant> row;
-    if (!selectRow(QStringLiteral("SELECT Id, RefCount FROM %1 WHERE Name=?1").arg(table), { escapedName }, row))
+    if (!selectRow(QStringLiteral("SELECT Id, RefCount FROM %1 WHERE Name=?1").arg(table), {escapedName}, row))
         return false;
     if (row.isEmpty()) {
-        if (!run(QStringLiteral("INSERT INTO %1 (Name,Media) VALUES(?1,?2)").arg(table), { escapedName, media }))
+        if (!run(QStringLiteral("INSERT INTO %1 (Name,Media) VALUES(?1,?2)").arg(table), {escapedName, media}))
             return false;
         *id = qint32(database.lastInsertId());
         return true;
     }
     *id = row.at(0).toLongLong();
     // A failed count update does not stop the item from being added.
-    run(QStringLiteral("UPDATE %1 SET RefCount=?1, Media=?2 WHERE Id=?3").arg(table),
-        { row.at(1).toLongLong() + 1, media, *id });
+    run(QStringLiteral("UPDATE %1 SET RefCount=?1, Media=?2 WHERE Id=?3").arg(table), {row.at(1).toLongLong() + 1, media, *id});
     return true;
 }
 
 // ---- library --------------------------------------------------------------
 
-OrvMediaDbBase::OrvMediaDbBase(QObject *parent)
-    : QObject(parent)
-    , d_ptr(new OrvMediaDbBasePrivate(this))
+OrvMediaDbBase::OrvMediaDbBase(QObject *parent) : QObject(parent), d_ptr(new OrvMediaDbBasePrivate(this))
 {
     Q_D(OrvMediaDbBase);
     d->otherLabel = QCoreApplication::translate("OrvMediaDbBase", "Other");
@@ -317,7 +309,8 @@ OrvMediaDbBase *OrvMediaDbBase::instance(const QString &path)
         return library;
     auto *library = new OrvMediaDbBase(nullptr);
     if (!library->open(path))
-        qWarning() << "static OrvMediaDbBase* OrvMediaDbBase::instance(const QString&)" << "Cant' open db:" << path;
+        qWarning() << "static OrvMediaDbBase* OrvMediaDbBase::instance(const QString&)"
+                   << "Cant' open db:" << path;
     map.insert(path, library);
     return library;
 }
@@ -334,8 +327,8 @@ bool OrvMediaDbBase::open(const QString &path)
     // the schema step writes (it prunes the history).
     const QString version = d->storedVersion();
     if (!version.isEmpty() && version != QLatin1String(CurrentVersion)) {
-        qWarning() << "bool OrvMediaDbBase::open(const QString&)" << "Unknown library version" << version
-                   << "in" << path << "- opened read-only";
+        qWarning() << "bool OrvMediaDbBase::open(const QString&)"
+                   << "Unknown library version" << version << "in" << path << "- opened read-only";
         d->database.exec(sql("PRAGMA query_only = ON"));
         return false;
     }
@@ -351,7 +344,8 @@ int OrvMediaDbBase::close()
     Q_D(OrvMediaDbBase);
     d->clearStatements();
     if (d->inTransaction)
-        qWarning() << "int OrvMediaDbBase::close()" << "Closing with an open transaction; its changes are dropped";
+        qWarning() << "int OrvMediaDbBase::close()"
+                   << "Closing with an open transaction; its changes are dropped";
     d->inTransaction = false;
     return d->database.close();
 }
@@ -366,7 +360,7 @@ bool OrvMediaDbBase::deleteAllItems()
 {
     Q_D(OrvMediaDbBase);
     return d->database.exec(sql("DELETE FROM Files")) && d->database.exec(sql("DELETE FROM Genre"))
-        && d->database.exec(sql("DELETE FROM Artist")) && d->database.exec(sql("DELETE FROM Album"));
+           && d->database.exec(sql("DELETE FROM Artist")) && d->database.exec(sql("DELETE FROM Album"));
 }
 
 void OrvMediaDbBase::beginTransaction()
@@ -389,8 +383,8 @@ bool OrvMediaDbBase::commitTransaction()
     // holds the file, for instance); later statements would then run inside it
     // and be lost at close. End it here, so that the caller's false stands for
     // every change since beginTransaction and nothing after it.
-    qWarning() << "bool OrvMediaDbBase::commitTransaction()" << "Commit failed, changes rolled back:"
-               << d->database.lastError();
+    qWarning() << "bool OrvMediaDbBase::commitTransaction()"
+               << "Commit failed, changes rolled back:" << d->database.lastError();
     if (d->database.handle() && !sqlite3_get_autocommit(d->database.handle()))
         d->database.exec(sql("ROLLBACK TRANSACTION"));
     return false;
@@ -409,21 +403,19 @@ void OrvMediaDbBase::setCustomSetting(const QString &key, const QString &value)
         return;
     const QString escapedKey = OrvMediaDbBasePrivate::escapeString(key);
     if (value.isEmpty()) {
-        d->run(sql("DELETE FROM CustomSettings WHERE Key=?1"), { escapedKey });
+        d->run(sql("DELETE FROM CustomSettings WHERE Key=?1"), {escapedKey});
         return;
     }
     const QString escapedValue = OrvMediaDbBasePrivate::escapeString(value);
-    if (d->run(sql("UPDATE CustomSettings SET Value=?1 WHERE Key=?2"), { escapedValue, escapedKey })
-        && d->database.changes() == 0)
-        d->run(sql("INSERT INTO CustomSettings (Key, Value) VALUES (?1, ?2)"), { escapedKey, escapedValue });
+    if (d->run(sql("UPDATE CustomSettings SET Value=?1 WHERE Key=?2"), {escapedValue, escapedKey}) && d->database.changes() == 0)
+        d->run(sql("INSERT INTO CustomSettings (Key, Value) VALUES (?1, ?2)"), {escapedKey, escapedValue});
 }
 
 QString OrvMediaDbBase::customSetting(const QString &key)
 {
     Q_D(OrvMediaDbBase);
     QVariant value;
-    if (!d->selectValue(sql("SELECT Value FROM CustomSettings WHERE Key=?1"),
-                        { OrvMediaDbBasePrivate::escapeString(key) }, value))
+    if (!d->selectValue(sql("SELECT Value FROM CustomSettings WHERE Key=?1"), {OrvMediaDbBasePrivate::escapeString(key)}, value))
         return QString();
     return value.toString();
 }
@@ -439,7 +431,7 @@ bool OrvMediaDbBase::addItem(const OrvTagInfo &info, bool checkExisting)
     if (checkExisting) {
         QVariant id;
         bool hasRow = false;
-        if (!d->selectValue(sql("SELECT Id FROM Files WHERE Path=?1"), { path }, id, &hasRow))
+        if (!d->selectValue(sql("SELECT Id FROM Files WHERE Path=?1"), {path}, id, &hasRow))
             return false;
         if (hasRow)
             existingId = id.toLongLong();
@@ -456,7 +448,10 @@ bool OrvMediaDbBase::addItem(const OrvTagInfo &info, bool checkExisting)
 
     const QString title = info.title().isEmpty() ? info.fileName() : info.title();
     QVariantList values = {
-        albumId, artistId, genreId, path,
+        albumId,
+        artistId,
+        genreId,
+        path,
         OrvMediaDbBasePrivate::escapeString(title),
         OrvMediaDbBasePrivate::escapeString(info.artist()),
         OrvMediaDbBasePrivate::escapeString(info.album()),
@@ -478,21 +473,21 @@ bool OrvMediaDbBase::addItem(const OrvTagInfo &info, bool checkExisting)
 void OrvMediaDbBase::deleteItem(const OrvTagInfo &info)
 {
     Q_D(OrvMediaDbBase);
-    QStringList paths = { info.filePath() };
+    QStringList paths = {info.filePath()};
     if (!d->databaseDirectory.isEmpty() && info.filePath().startsWith(d->databaseDirectory))
         paths.append(info.filePath().mid(d->databaseDirectory.size()));
     for (const QString &path : std::as_const(paths)) {
         const QString escaped = OrvMediaDbBasePrivate::escapeString(path);
-        d->run(sql("DELETE FROM PlayedTracks WHERE Path=?1"), { escaped });
-        d->run(sql("DELETE FROM DownloadFiles WHERE Path=?1"), { escaped });
-        d->run(sql("DELETE FROM Files WHERE Path=?1"), { escaped });
+        d->run(sql("DELETE FROM PlayedTracks WHERE Path=?1"), {escaped});
+        d->run(sql("DELETE FROM DownloadFiles WHERE Path=?1"), {escaped});
+        d->run(sql("DELETE FROM Files WHERE Path=?1"), {escaped});
     }
 }
 
 QStringList OrvMediaDbBase::genre(const QString &, Orv::OrvMediaType type)
 {
     Q_D(OrvMediaDbBase);
-    return d->selectNames(sql("SELECT Name FROM Genre WHERE Media=?1"), { int(type) });
+    return d->selectNames(sql("SELECT Name FROM Genre WHERE Media=?1"), {int(type)});
 }
 
 QStringList OrvMediaDbBase::artists(const QString &genre, const QString &, Orv::OrvMediaType type)
@@ -506,15 +501,15 @@ QStringList OrvMediaDbBase::artists(const QString &genre, const QString &, Orv::
     if (!escapedGenre.isEmpty()) {
         QVariant genreId;
         bool hasRow = false;
-        if (!d->selectValue(sql("SELECT Id FROM Genre WHERE Name=?1"), { escapedGenre }, genreId, &hasRow) || !hasRow)
+        if (!d->selectValue(sql("SELECT Id FROM Genre WHERE Name=?1"), {escapedGenre}, genreId, &hasRow) || !hasRow)
             return names;
         names = d->selectNames(sql("SELECT DISTINCT Artist.Name FROM Artist INNER JOIN Files ON "
                                    "Artist.Id=Files.ArtistId WHERE Files.GenreId=?1 AND Artist.Media=?2"),
-                               { genreId, int(type) }, &ok);
+                               {genreId, int(type)}, &ok);
         probe = sql("SELECT ArtistId FROM Files WHERE Files.GenreId=?1 AND ArtistId='-1'");
-        probeValues = { genreId };
+        probeValues = {genreId};
     } else {
-        names = d->selectNames(sql("SELECT Name FROM Artist WHERE Media=?1"), { int(type) }, &ok);
+        names = d->selectNames(sql("SELECT Name FROM Artist WHERE Media=?1"), {int(type)}, &ok);
         probe = sql("SELECT ArtistId FROM Files WHERE ArtistId='-1'");
     }
     if (!ok)
@@ -526,8 +521,7 @@ QStringList OrvMediaDbBase::artists(const QString &genre, const QString &, Orv::
     return names;
 }
 
-QStringList OrvMediaDbBase::albums(const QString &artist, const QString &genre, const QString &filter,
-                                   Orv::OrvMediaType)
+QStringList OrvMediaDbBase::albums(const QString &artist, const QString &genre, const QString &filter, Orv::OrvMediaType)
 {
     Q_D(OrvMediaDbBase);
     const QString escapedArtist = OrvMediaDbBasePrivate::escapeString(artist);
@@ -542,24 +536,25 @@ QStringList OrvMediaDbBase::albums(const QString &artist, const QString &genre, 
     if (escapedArtist.isEmpty() && escapedGenre.isEmpty()) {
         if (!filter.isEmpty()) {
             query = sql("SELECT Name FROM Album WHERE Name LIKE ?1");
-            values = { pattern };
+            values = {pattern};
         } else {
             query = sql("SELECT Name FROM Album");
         }
         probe = sql("SELECT AlbumId FROM Files WHERE AlbumId='-1'");
     } else {
         QStringList conditions;
-        const struct {
+        const struct
+        {
             const QString &name;
             NameTable table;
-        } lookups[] = { { escapedArtist, ArtistTable }, { escapedGenre, GenreTable } };
+        } lookups[] = {{escapedArtist, ArtistTable}, {escapedGenre, GenreTable}};
         for (const auto &lookup : lookups) {
             if (lookup.name.isEmpty())
                 continue;
             QVariant id;
             bool hasRow = false;
             if (!d->selectValue(QStringLiteral("SELECT Id FROM %1 WHERE Name=?1").arg(QLatin1String(lookup.table.name)),
-                                { lookup.name }, id, &hasRow)
+                                {lookup.name}, id, &hasRow)
                 || !hasRow)
                 return QStringList();
             QString condition = QStringLiteral("Files.%1=?").arg(QLatin1String(lookup.table.idColumn));
@@ -572,11 +567,13 @@ QStringList OrvMediaDbBase::albums(const QString &artist, const QString &genre, 
         probeValues = values;
         if (!filter.isEmpty()) {
             query = QStringLiteral("SELECT DISTINCT Album.Name FROM Album INNER JOIN Files ON Album.Id=Files.AlbumId "
-                                   "WHERE (%1) AND Album.Name LIKE ?").arg(where);
+                                   "WHERE (%1) AND Album.Name LIKE ?")
+                        .arg(where);
             values.append(pattern);
         } else {
             query = QStringLiteral("SELECT DISTINCT Album.Name FROM Album INNER JOIN Files ON Album.Id=Files.AlbumId "
-                                   "WHERE (%1)").arg(where);
+                                   "WHERE (%1)")
+                        .arg(where);
         }
         probe = QStringLiteral("SELECT AlbumId FROM Files WHERE (%1) AND AlbumId='-1'").arg(where);
     }
@@ -596,14 +593,13 @@ QList<OrvTagInfo> OrvMediaDbBase::tracks(const QString &artist, const QString &a
                                          Orv::OrvMediaType type)
 {
     Q_D(OrvMediaDbBase);
-    const QString escaped[] = { OrvMediaDbBasePrivate::escapeString(artist),
-                                OrvMediaDbBasePrivate::escapeString(album),
-                                OrvMediaDbBasePrivate::escapeString(genre) };
-    const NameTable tables[] = { ArtistTable, AlbumTable, GenreTable };
+    const QString escaped[] = {OrvMediaDbBasePrivate::escapeString(artist), OrvMediaDbBasePrivate::escapeString(album),
+                               OrvMediaDbBasePrivate::escapeString(genre)};
+    const NameTable tables[] = {ArtistTable, AlbumTable, GenreTable};
 
     if (escaped[0].isEmpty() && escaped[1].isEmpty() && escaped[2].isEmpty()) {
         return d->selectTracks(sql("SELECT Id, Path, Title, Artist, Album FROM Files WHERE Media=?1 ORDER BY Title ASC"),
-                               { int(type) });
+                               {int(type)});
     }
 
     QStringList groups;
@@ -628,7 +624,8 @@ QList<OrvTagInfo> OrvMediaDbBase::tracks(const QString &artist, const QString &a
     }
     values.append(int(type));
     const QString query = QStringLiteral("SELECT Id, Path, Title, Artist, Album FROM Files WHERE (%1) AND Media=? "
-                                         "ORDER BY Title ASC").arg(groups.join(QLatin1String(") AND (")));
+                                         "ORDER BY Title ASC")
+                              .arg(groups.join(QLatin1String(") AND (")));
     return d->selectTracks(query, values);
 }
 
@@ -640,7 +637,7 @@ QList<OrvTagInfo> OrvMediaDbBase::find(const QString &text, Orv::OrvMediaType ty
                                "(Title=?1 COLLATE caseInsensitiveComparator OR Artist=?1 COLLATE caseInsensitiveComparator "
                                "OR Album=?1 COLLATE caseInsensitiveComparator OR Comment=?1 COLLATE caseInsensitiveComparator) "
                                "AND Media=?2"),
-                           { needle, int(type) });
+                           {needle, int(type)});
 }
 
 OrvLiteSqlStmt *OrvMediaDbBase::createFilter()
@@ -689,8 +686,8 @@ void OrvMediaDbBase::updateLastPlayedTrack(const TrackInfo &track)
     Q_D(OrvMediaDbBase);
     if (track.path.isEmpty())
         return;
-    const QVariantList values = { OrvMediaDbBasePrivate::escapeString(track.trackName), int(track.contentType),
-                                  OrvMediaDbBasePrivate::escapeString(track.path), nowSeconds() };
+    const QVariantList values = {OrvMediaDbBasePrivate::escapeString(track.trackName), int(track.contentType),
+                                 OrvMediaDbBasePrivate::escapeString(track.path), nowSeconds()};
     if (!d->run(sql("UPDATE PlayedTracks SET TrackName=?1, ContentType=?2, Timestamp=?4 WHERE Path=?3"), values)
         || d->database.changes() != 0)
         return;
@@ -702,8 +699,8 @@ void OrvMediaDbBase::addToDownloadList(const TrackInfo &track)
     Q_D(OrvMediaDbBase);
     if (track.path.isEmpty())
         return;
-    const QVariantList values = { OrvMediaDbBasePrivate::escapeString(track.trackName), int(track.contentType),
-                                  OrvMediaDbBasePrivate::escapeString(track.path), nowSeconds() };
+    const QVariantList values = {OrvMediaDbBasePrivate::escapeString(track.trackName), int(track.contentType),
+                                 OrvMediaDbBasePrivate::escapeString(track.path), nowSeconds()};
     if (!d->run(sql("UPDATE DownloadFiles SET TrackName=?1, ContentType=?2, Timestamp=?4 WHERE Path=?3"), values)
         || d->database.changes() != 0)
         return;
@@ -715,9 +712,8 @@ void OrvMediaDbBase::setTrackPosition(const QString &path, int position)
     Q_D(OrvMediaDbBase);
     if (path.isEmpty())
         return;
-    const QVariantList values = { OrvMediaDbBasePrivate::escapeString(path), position, nowSeconds() };
-    if (!d->run(sql("UPDATE PlayedTracks SET Position=?2, Timestamp=?3 WHERE Path=?1"), values)
-        || d->database.changes() != 0)
+    const QVariantList values = {OrvMediaDbBasePrivate::escapeString(path), position, nowSeconds()};
+    if (!d->run(sql("UPDATE PlayedTracks SET Position=?2, Timestamp=?3 WHERE Path=?1"), values) || d->database.changes() != 0)
         return;
     d->run(sql("INSERT INTO PlayedTracks (Path, Position, Timestamp) VALUES (?1, ?2, ?3)"), values);
 }
@@ -726,15 +722,15 @@ void OrvMediaDbBase::removeTrackPosition(const QString &path)
 {
     Q_D(OrvMediaDbBase);
     d->run(sql("UPDATE PlayedTracks SET Position='0', Timestamp=?2 WHERE Path=?1"),
-           { OrvMediaDbBasePrivate::escapeString(path), nowSeconds() });
+           {OrvMediaDbBasePrivate::escapeString(path), nowSeconds()});
 }
 
 int OrvMediaDbBase::trackPosition(const QString &path)
 {
     Q_D(OrvMediaDbBase);
     QVariant position;
-    if (!d->selectValue(sql("SELECT Position FROM PlayedTracks WHERE Path=?1"),
-                        { OrvMediaDbBasePrivate::escapeString(path) }, position)
+    if (!d->selectValue(sql("SELECT Position FROM PlayedTracks WHERE Path=?1"), {OrvMediaDbBasePrivate::escapeString(path)},
+                        position)
         || !position.isValid())
         return -1;
     return position.toInt();
@@ -742,8 +738,7 @@ int OrvMediaDbBase::trackPosition(const QString &path)
 
 namespace {
 
-QList<OrvMediaDbBase::TrackInfo> trackList(OrvMediaDbBasePrivate *d, const QString &query,
-                                           Orv::OrvMediaType type, int count)
+QList<OrvMediaDbBase::TrackInfo> trackList(OrvMediaDbBasePrivate *d, const QString &query, Orv::OrvMediaType type, int count)
 {
     QList<OrvMediaDbBase::TrackInfo> result;
     QList<QVariant> row;
@@ -765,15 +760,17 @@ QList<OrvMediaDbBase::TrackInfo> trackList(OrvMediaDbBasePrivate *d, const QStri
 QList<OrvMediaDbBase::TrackInfo> OrvMediaDbBase::lastPlayedTracks(Orv::OrvMediaType type, int count)
 {
     Q_D(OrvMediaDbBase);
-    return trackList(d, sql("SELECT TrackName, Path FROM PlayedTracks WHERE ContentType=?1 "
-                            "ORDER BY Timestamp DESC, Id DESC LIMIT ?2"),
+    return trackList(d,
+                     sql("SELECT TrackName, Path FROM PlayedTracks WHERE ContentType=?1 "
+                         "ORDER BY Timestamp DESC, Id DESC LIMIT ?2"),
                      type, count);
 }
 
 QList<OrvMediaDbBase::TrackInfo> OrvMediaDbBase::downloadList(Orv::OrvMediaType type, int count)
 {
     Q_D(OrvMediaDbBase);
-    return trackList(d, sql("SELECT TrackName, Path FROM DownloadFiles WHERE ContentType=?1 "
-                            "ORDER BY Timestamp DESC, Id DESC LIMIT ?2"),
+    return trackList(d,
+                     sql("SELECT TrackName, Path FROM DownloadFiles WHERE ContentType=?1 "
+                         "ORDER BY Timestamp DESC, Id DESC LIMIT ?2"),
                      type, count);
 }

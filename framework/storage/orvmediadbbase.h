@@ -55,10 +55,8 @@ public:
     void deleteItem(const OrvTagInfo &info);
     QStringList genre(const QString &unused, Orv::OrvMediaType type);
     QStringList artists(const QString &genre, const QString &unused, Orv::OrvMediaType type);
-    QStringList albums(const QString &artist, const QString &genre, const QString &filter,
-                       Orv::OrvMediaType type);
-    QList<OrvTagInfo> tracks(const QString &artist, const QString &album, const QString &genre,
-                             Orv::OrvMediaType type);
+    QStringList albums(const QString &artist, const QString &genre, const QString &filter, Orv::OrvMediaType type);
+    QList<OrvTagInfo> tracks(const QString &artist, const QString &album, const QString &genre, Orv::OrvMediaType type);
     QList<OrvTagInfo> find(const QString &text, Orv::OrvMediaType type);
 
     // Paged walk over all items of a kind: createFilter, applyFilter, then

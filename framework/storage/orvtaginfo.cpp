@@ -26,8 +26,8 @@ const QSet<QString> &audioExt()
 
 const QSet<QString> &videoExt()
 {
-    static const QSet<QString> set = extensionSet(
-        "ts,mkv,avi,mp4,wmv,vob,mov,asf,tp,trp,m1v,m2v,m2t,m2ts,m4v,m2p,mts,mpg,dat,flv,iso,ifo,mpeg,mfx");
+    static const QSet<QString> set =
+        extensionSet("ts,mkv,avi,mp4,wmv,vob,mov,asf,tp,trp,m1v,m2v,m2t,m2ts,m4v,m2p,mts,mpg,dat,flv,iso,ifo,mpeg,mfx");
     return set;
 }
 
@@ -61,10 +61,8 @@ QString numberOrEmpty(unsigned int value)
 
 } // namespace
 
-OrvTagInfo::OrvTagInfo(const QString &filePath)
-    : m_filePath(filePath)
-{
-}
+OrvTagInfo::OrvTagInfo(const QString &filePath) : m_filePath(filePath)
+{ }
 
 Orv::OrvMediaType OrvTagInfo::fileType(const QString &path)
 {
@@ -126,7 +124,6 @@ QDebug operator<<(QDebug debug, const OrvTagInfo &info)
                     << "Genre: " << info.genre() << ", "
                     << "Year: " << info.year() << ", "
                     << "Track: " << info.track() << ", "
-                    << "Length: " << info.lenght()
-                    << " }";
+                    << "Length: " << info.lenght() << " }";
     return debug;
 }

@@ -16,7 +16,7 @@ private:
     QElapsedTimer m_timer;
 };
 
-std::atomic<OrvUptimeClock *> g_clock { nullptr };
+std::atomic<OrvUptimeClock *> g_clock{nullptr};
 
 OrvUptimeClock *builtInClock()
 {

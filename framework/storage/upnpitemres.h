@@ -8,11 +8,11 @@
 // needs to play it over HTTP.
 struct UpnpItemRes
 {
-    qint64 size = 0;                    // bytes, 0 when unknown
-    QSize resolution = QSize(-1, -1);   // (-1, -1) when unknown
-    float duration = 0;                 // seconds, 0 when unknown
-    QString protocol;                   // first protocolInfo field
-    QString mimeType;                   // third protocolInfo field
+    qint64 size = 0;                  // bytes, 0 when unknown
+    QSize resolution = QSize(-1, -1); // (-1, -1) when unknown
+    float duration = 0;               // seconds, 0 when unknown
+    QString protocol;                 // first protocolInfo field
+    QString mimeType;                 // third protocolInfo field
     QString url;
 
     void clear()

@@ -31,8 +31,7 @@ struct OrvBrcmKeyboard::Private
 
 OrvBrcmKeyboard::OrvBrcmKeyboard(const QString &specification, QObject *parent)
     : OrvBrcmKeyboard(specification, OrvBrcmParserThread::Setup(), parent)
-{
-}
+{ }
 
 OrvBrcmKeyboard::OrvBrcmKeyboard(const QString &specification, OrvBrcmParserThread::Setup setup, QObject *parent)
     : OrvRCUKeyboard(parent)
@@ -52,10 +51,8 @@ OrvBrcmKeyboard::OrvBrcmKeyboard(const QString &specification, OrvBrcmParserThre
     }
 
     d->parserThread = new OrvBrcmParserThread(repeatDelay, repeatRate, debug, this, std::move(setup));
-    connect(d->parserThread, &OrvRCUParserThread::rcuKeyPressed, this, &OrvRCUKeyboard::rcuKeyPressed,
-            Qt::QueuedConnection);
-    connect(d->parserThread, &OrvBrcmParserThread::keyEvent, this, &OrvBrcmKeyboard::onKeyEvent,
-            Qt::QueuedConnection);
+    connect(d->parserThread, &OrvRCUParserThread::rcuKeyPressed, this, &OrvRCUKeyboard::rcuKeyPressed, Qt::QueuedConnection);
+    connect(d->parserThread, &OrvBrcmParserThread::keyEvent, this, &OrvBrcmKeyboard::onKeyEvent, Qt::QueuedConnection);
     d->parserThread->start(QThread::InheritPriority);
 }
 

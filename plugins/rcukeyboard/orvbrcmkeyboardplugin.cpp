@@ -5,10 +5,8 @@
 #include <QtCore/QDebug>
 #include <QtCore/QVariant>
 
-OrvBrcmKeyboardPlugin::OrvBrcmKeyboardPlugin(QObject *parent)
-    : QGenericPlugin(parent)
-{
-}
+OrvBrcmKeyboardPlugin::OrvBrcmKeyboardPlugin(QObject *parent) : QGenericPlugin(parent)
+{ }
 
 QStringList OrvBrcmKeyboardPlugin::keys() const
 {

@@ -18,10 +18,7 @@ const char runSignature[] = "virtual void OrvBrcmParserThread::run()";
 
 struct OrvBrcmParserThread::Private
 {
-    Private(OrvRcuRebooter *rebooter, OrvRcuClock *clock)
-        : rebootChecker(rebooter, clock)
-    {
-    }
+    Private(OrvRcuRebooter *rebooter, OrvRcuClock *clock) : rebootChecker(rebooter, clock) { }
 
     QString configPath;
     std::unique_ptr<OrvRcuInputSource> source;
@@ -40,14 +37,12 @@ struct OrvBrcmParserThread::Private
     bool repeatArmed = false; // the timer belongs to currentKey's press
 };
 
-OrvBrcmParserThread::OrvBrcmParserThread(int repeatDelay, int repeatRate, bool debug, QObject *parent,
-                                         Setup setup)
+OrvBrcmParserThread::OrvBrcmParserThread(int repeatDelay, int repeatRate, bool debug, QObject *parent, Setup setup)
     : OrvRCUParserThread(repeatDelay, repeatRate, debug, parent)
     , d(new Private(setup.rebooter, setup.clock))
 {
     OrvRcuClock *clock = setup.clock ? setup.clock : OrvRcuClock::system();
-    d->configPath = setup.configPath.isEmpty() ? QString::fromLatin1(OrvLircConfig::DefaultPath)
-                                               : setup.configPath;
+    d->configPath = setup.configPath.isEmpty() ? QString::fromLatin1(OrvLircConfig::DefaultPath) : setup.configPath;
     d->source = std::move(setup.source);
     if (!d->source)
         d->source.reset(new OrvDirectFbInputSource);
@@ -58,10 +53,8 @@ OrvBrcmParserThread::OrvBrcmParserThread(int repeatDelay, int repeatRate, bool d
     connect(d->repeatTimer, &OrvRcuTimer::timeout, this, &OrvBrcmParserThread::onTimer);
     // Queued, not blocking: the timer's thread may be waiting for this thread to
     // end, and posted events keep their order anyway.
-    connect(this, &OrvBrcmParserThread::startRepeatTimer, this, &OrvBrcmParserThread::onStartRepeatTimer,
-            Qt::QueuedConnection);
-    connect(this, &OrvBrcmParserThread::stopRepeatTimer, this, &OrvBrcmParserThread::onStopRepeatTimer,
-            Qt::QueuedConnection);
+    connect(this, &OrvBrcmParserThread::startRepeatTimer, this, &OrvBrcmParserThread::onStartRepeatTimer, Qt::QueuedConnection);
+    connect(this, &OrvBrcmParserThread::stopRepeatTimer, this, &OrvBrcmParserThread::onStopRepeatTimer, Qt::QueuedConnection);
 }
 
 OrvBrcmParserThread::~OrvBrcmParserThread()

@@ -13,10 +13,10 @@ class OrvRcuRebooter;
 // What the input thread works with; empty members take the device defaults.
 struct OrvBrcmParserSetup
 {
-    QString configPath; // default "/etc/lircd.conf"
+    QString configPath;                        // default "/etc/lircd.conf"
     std::unique_ptr<OrvRcuInputSource> source; // default DirectFB
-    OrvRcuClock *clock = nullptr; // not owned; default the system clock
-    OrvRcuRebooter *rebooter = nullptr; // not owned; default the forced reboot
+    OrvRcuClock *clock = nullptr;              // not owned; default the system clock
+    OrvRcuRebooter *rebooter = nullptr;        // not owned; default the forced reboot
 };
 
 // The input thread: reads raw remote-control codes, maps them through the LIRC
@@ -30,8 +30,7 @@ public:
     using Setup = OrvBrcmParserSetup;
 
     // Reads the LIRC configuration at once; start() starts reading keys.
-    OrvBrcmParserThread(int repeatDelay, int repeatRate, bool debug, QObject *parent = nullptr,
-                        Setup setup = Setup());
+    OrvBrcmParserThread(int repeatDelay, int repeatRate, bool debug, QObject *parent = nullptr, Setup setup = Setup());
     // Stops and joins the input loop.
     ~OrvBrcmParserThread() override;
 

@@ -12,10 +12,8 @@ struct OrvDirectFbInputSource::Private
     QMutex mutex; // guards buffer against wakeUp from another thread
 };
 
-OrvDirectFbInputSource::OrvDirectFbInputSource()
-    : d(new Private)
-{
-}
+OrvDirectFbInputSource::OrvDirectFbInputSource() : d(new Private)
+{ }
 
 OrvDirectFbInputSource::~OrvDirectFbInputSource()
 {
@@ -61,9 +59,9 @@ OrvRcuInputSource::WaitResult OrvDirectFbInputSource::waitForEvent(OrvRcuInputEv
     if (buffer->GetEvent(buffer, &dfbEvent) != DFB_OK || dfbEvent.clazz != DFEC_INPUT)
         return Interrupted;
     const DFBInputEvent &input = dfbEvent.input;
-    event->type = input.type == DIET_KEYPRESS ? OrvRcuInputEvent::KeyPress
-                : input.type == DIET_KEYRELEASE ? OrvRcuInputEvent::KeyRelease
-                : 0;
+    event->type = input.type == DIET_KEYPRESS     ? OrvRcuInputEvent::KeyPress
+                  : input.type == DIET_KEYRELEASE ? OrvRcuInputEvent::KeyRelease
+                                                  : 0;
     event->flags = quint32(input.flags);
     event->keyCode = quint32(input.key_code);
     return GotEvent;

@@ -43,9 +43,7 @@ struct OrvEvdevInputSource::Private
     void take(const input_event &record)
     {
         switch (record.type) {
-        case EV_SYN:
-            haveScanCode = false;
-            break;
+        case EV_SYN: haveScanCode = false; break;
         case EV_MSC:
             if (record.code == MSC_SCAN) {
                 scanCode = quint32(record.value);
@@ -65,14 +63,12 @@ struct OrvEvdevInputSource::Private
             pending.enqueue(event);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 };
 
-OrvEvdevInputSource::OrvEvdevInputSource(const QString &path)
-    : d(new Private)
+OrvEvdevInputSource::OrvEvdevInputSource(const QString &path) : d(new Private)
 {
     d->path = path;
     d->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

@@ -68,8 +68,7 @@ RCUMap OrvLircConfig::parse(QIODevice *device)
 
         if (line.startsWith(QLatin1Char('#')))
             continue;
-        if (line.startsWith(QLatin1String("begin remote"), Qt::CaseInsensitive)
-            || line.startsWith(QLatin1String("end remote"))) {
+        if (line.startsWith(QLatin1String("begin remote"), Qt::CaseInsensitive) || line.startsWith(QLatin1String("end remote"))) {
             state = ReadingState();
             continue;
         }
@@ -105,13 +104,11 @@ RCUMap OrvLircConfig::parse(QIODevice *device)
         }
 
         if (!state.preDataSet) {
-            qWarning() << loadSignature << "Cannot assign code to key" << field0
-                       << "because RCU pre_data is not defined";
+            qWarning() << loadSignature << "Cannot assign code to key" << field0 << "because RCU pre_data is not defined";
             continue;
         }
         if (state.name.isEmpty()) {
-            qWarning() << loadSignature << "Cannot assign code to key" << field0
-                       << "because RCU name is not defined";
+            qWarning() << loadSignature << "Cannot assign code to key" << field0 << "because RCU name is not defined";
             continue;
         }
 

@@ -17,7 +17,7 @@ struct RCUEntry
 {
     QString name;
     int rcuType = 0;
-    quint32 toggleBitMask = 0; // bits that flip on every new press; 0 for none
+    quint32 toggleBitMask = 0;        // bits that flip on every new press; 0 for none
     QHash<quint32, KeyMapEntry> keys; // hardware code -> key
 };
 

@@ -9,8 +9,7 @@ namespace {
 class SystemTimer : public OrvRcuTimer
 {
 public:
-    explicit SystemTimer(QObject *parent)
-        : OrvRcuTimer(parent)
+    explicit SystemTimer(QObject *parent) : OrvRcuTimer(parent)
     {
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);

@@ -6,8 +6,13 @@
 // One raw key event of the remote control.
 struct OrvRcuInputEvent
 {
-    enum Type { KeyPress = 1, KeyRelease = 2 };
-    enum Flag : quint32 { Repeat = 0x400 }; // the source's own key repeat
+    enum Type {
+        KeyPress = 1,
+        KeyRelease = 2
+    };
+    enum Flag : quint32 {
+        Repeat = 0x400
+    }; // the source's own key repeat
 
     int type = 0;
     quint32 flags = 0;
@@ -19,7 +24,11 @@ struct OrvRcuInputEvent
 class OrvRcuInputSource
 {
 public:
-    enum WaitResult { GotEvent, Interrupted, Failed };
+    enum WaitResult {
+        GotEvent,
+        Interrupted,
+        Failed
+    };
 
     virtual ~OrvRcuInputSource();
 

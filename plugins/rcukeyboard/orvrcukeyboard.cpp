@@ -17,10 +17,8 @@ int parseMilliseconds(const QString &specification, const QString &pattern, int 
 
 } // namespace
 
-OrvRCUKeyboard::OrvRCUKeyboard(QObject *parent)
-    : QObject(parent)
-{
-}
+OrvRCUKeyboard::OrvRCUKeyboard(QObject *parent) : QObject(parent)
+{ }
 
 OrvRCUKeyboard::~OrvRCUKeyboard()
 {
@@ -59,14 +57,13 @@ void OrvRCUKeyboard::onKeyEvent(uint keycode, bool isPress, bool autoRepeat)
     processKeyEvent(0xffff, int(keycode), Qt::NoModifier, isPress, autoRepeat);
 }
 
-void OrvRCUKeyboard::processKeyEvent(uint unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress,
-                                     bool autoRepeat)
+void OrvRCUKeyboard::processKeyEvent(uint unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress, bool autoRepeat)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     const QString text = unicode == 0xffff ? QString() : QString(QChar(char16_t(unicode)));
     // No window given: the window system hands the key to the focused window,
     // through the application's notify like any other key.
-    QWindowSystemInterface::handleExtendedKeyEvent(nullptr, isPress ? QEvent::KeyPress : QEvent::KeyRelease,
-                                                   keycode, modifiers, 0, 0, 0, text, autoRepeat);
+    QWindowSystemInterface::handleExtendedKeyEvent(nullptr, isPress ? QEvent::KeyPress : QEvent::KeyRelease, keycode, modifiers,
+                                                   0, 0, 0, text, autoRepeat);
 }

@@ -40,8 +40,7 @@ public Q_SLOTS:
 
 protected:
     // unicode 0xffff stands for no character.
-    void processKeyEvent(uint unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress,
-                         bool autoRepeat);
+    void processKeyEvent(uint unicode, int keycode, Qt::KeyboardModifiers modifiers, bool isPress, bool autoRepeat);
 };
 
 #endif // ORVRCUKEYBOARD_H

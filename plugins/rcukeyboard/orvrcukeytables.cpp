@@ -12,18 +12,9 @@ struct KnownRemote
 };
 
 const KnownRemote knownRemotes[] = {
-    {"Trb-RCU", 0x01011000},
-    {"Corvane-M5", 0x01011000},
-    {"Zu_0x00FD", 0x01011001},
-    {"Zu_0x20FD", 0x01011001},
-    {"Zu_0x5A49", 0x01011001},
-    {"Zu_0x69F1", 0x01011001},
-    {"Zu_0x8845", 0x01011001},
-    {"Pelmor-RCU", 0x01011003},
-    {"Quillex", 0x01011004},
-    {"Dorvik-RCU", 0x01011005},
-    {"lumacore", 0x01011008},
-    {"Velmora RF RCU (QN738)", 0x01011006},
+    {"Trb-RCU", 0x01011000},   {"Corvane-M5", 0x01011000}, {"Zu_0x00FD", 0x01011001}, {"Zu_0x20FD", 0x01011001},
+    {"Zu_0x5A49", 0x01011001}, {"Zu_0x69F1", 0x01011001},  {"Zu_0x8845", 0x01011001}, {"Pelmor-RCU", 0x01011003},
+    {"Quillex", 0x01011004},   {"Dorvik-RCU", 0x01011005}, {"lumacore", 0x01011008},  {"Velmora RF RCU (QN738)", 0x01011006},
 };
 
 struct KeyName

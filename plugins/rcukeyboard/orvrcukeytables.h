@@ -10,7 +10,7 @@ class OrvRcuKeyTables
 public:
     enum RemoteType {
         FirstRemoteType = 0x01011000,
-        DefaultRemoteType = 0x01011002, // a remote not in the known-remote table
+        DefaultRemoteType = 0x01011002,    // a remote not in the known-remote table
         PlainOrderRemoteType = 0x01011008, // codes of this type keep their bit order
         LastRemoteType = 0x01011008
     };

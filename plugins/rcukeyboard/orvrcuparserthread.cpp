@@ -7,12 +7,7 @@
 
 struct OrvRCUParserThread::Private
 {
-    Private(int repeatDelay, int repeatRate, bool debug)
-        : repeatDelay(repeatDelay)
-        , repeatRate(repeatRate)
-        , debug(debug)
-    {
-    }
+    Private(int repeatDelay, int repeatRate, bool debug) : repeatDelay(repeatDelay), repeatRate(repeatRate), debug(debug) { }
 
     int repeatDelay;
     int repeatRate;

@@ -8,11 +8,7 @@
 
 struct OrvRCURebootChecker::Private
 {
-    Private(OrvRcuRebooter *rebooter, const OrvRcuClock *clock)
-        : rebooter(rebooter)
-        , clock(clock)
-    {
-    }
+    Private(OrvRcuRebooter *rebooter, const OrvRcuClock *clock) : rebooter(rebooter), clock(clock) { }
 
     OrvRcuRebooter *rebooter;
     const OrvRcuClock *clock;
@@ -23,8 +19,7 @@ struct OrvRCURebootChecker::Private
 
 OrvRCURebootChecker::OrvRCURebootChecker(OrvRcuRebooter *rebooter, const OrvRcuClock *clock)
     : d(new Private(rebooter ? rebooter : OrvRcuRebooter::system(), clock ? clock : OrvRcuClock::system()))
-{
-}
+{ }
 
 OrvRCURebootChecker::~OrvRCURebootChecker() = default;
 
@@ -43,6 +38,7 @@ void OrvRCURebootChecker::keyPressed(int key, bool autoRepeat)
             return;
     }
     // The hold state stays, so a further repeat tries again if the device is still up.
-    qWarning() << "void OrvRCURebootChecker::keyPressed(int, bool)" << "rebooting STB ...";
+    qWarning() << "void OrvRCURebootChecker::keyPressed(int, bool)"
+               << "rebooting STB ...";
     d->rebooter->reboot();
 }

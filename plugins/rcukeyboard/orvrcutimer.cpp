@@ -1,8 +1,6 @@
 #include "orvrcutimer.h"
 
-OrvRcuTimer::OrvRcuTimer(QObject *parent)
-    : QObject(parent)
-{
-}
+OrvRcuTimer::OrvRcuTimer(QObject *parent) : QObject(parent)
+{ }
 
 OrvRcuTimer::~OrvRcuTimer() = default;

@@ -12,11 +12,8 @@
 class TestLinuxStb : public OrvLinuxStb
 {
 public:
-    explicit TestLinuxStb(QObject *parent = nullptr) : OrvLinuxStb(parent) {}
-    TestLinuxStb(const Environment &environment, QObject *parent = nullptr)
-        : OrvLinuxStb(environment, parent)
-    {
-    }
+    explicit TestLinuxStb(QObject *parent = nullptr) : OrvLinuxStb(parent) { }
+    TestLinuxStb(const Environment &environment, QObject *parent = nullptr) : OrvLinuxStb(environment, parent) { }
 
     // Tests poll by hand; the device's own timer would add polls of its own.
     void stopPolling()
@@ -28,14 +25,14 @@ public:
     PowerState power = Normal;
     GraphicResolution resolution = HD720;
 
-    void reboot() const override {}
+    void reboot() const override { }
     PowerState powerState() const override { return power; }
     Error setPowerState(PowerState state) override
     {
         power = state;
         return NoError;
     }
-    void reflash() override {}
+    void reflash() override { }
     bool setCurrentDateTime(const QDateTime &) override { return false; }
     QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
     Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }

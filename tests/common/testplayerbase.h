@@ -26,12 +26,12 @@ public:
         bool httpPlaying = false; // isHttpPlaying() during the call
     };
 
-    explicit TestPlayerBase(bool main = true, QObject *parent = nullptr) : OrvPlayer(main, parent) {}
+    explicit TestPlayerBase(bool main = true, QObject *parent = nullptr) : OrvPlayer(main, parent) { }
 
     // Answers.
     int currentSpeed = 1;
     float currentPosition = 0;
-    std::optional<QList<int>> speeds;   // unset: the base's list
+    std::optional<QList<int>> speeds; // unset: the base's list
     float volume = 1.0f;
     bool muted = false;
     AspectRatio ratio = AspectRatio_Auto;
@@ -47,7 +47,7 @@ public:
     QDateTime request, receive, decode, display;
 
     // Records.
-    QStringList calls;                  // "play <url>", "stop", "setSpeed <n>", "setPosition <p>"
+    QStringList calls; // "play <url>", "stop", "setSpeed <n>", "setPosition <p>"
     QList<PlayCall> plays;
     int stops = 0;
     int flushes = 0;
@@ -89,10 +89,10 @@ public:
         calls << QStringLiteral("setPosition %1").arg(double(p));
         currentPosition = p;
     }
-    void setRect(const QRect &) override {}
+    void setRect(const QRect &) override { }
     using OrvPlayer::setRect;
-    void setFullScreen() override {}
-    void setAudioTrack(int) override {}
+    void setFullScreen() override { }
+    void setAudioTrack(int) override { }
     void muteAudio() override { muted = true; }
     void unmuteAudio() override { muted = false; }
     bool setVolumeLevel(float value) override

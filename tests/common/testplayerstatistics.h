@@ -45,10 +45,7 @@ public:
     {
         events << QStringLiteral("state %1 %2").arg(sessionId).arg(int(state));
     }
-    void logPauseMedia(quint32 sessionId, QDateTime) override
-    {
-        events << QStringLiteral("pause %1").arg(sessionId);
-    }
+    void logPauseMedia(quint32 sessionId, QDateTime) override { events << QStringLiteral("pause %1").arg(sessionId); }
     void logResumePausedMedia(quint32 sessionId, QDateTime) override
     {
         events << QStringLiteral("resumePaused %1").arg(sessionId);
@@ -65,16 +62,12 @@ public:
     {
         events << QStringLiteral("skip %1 %2 %3").arg(sessionId).arg(seconds).arg(position);
     }
-    void logVodStopRequest(quint32 sessionId, QDateTime) override
-    {
-        events << QStringLiteral("vodStop %1").arg(sessionId);
-    }
+    void logVodStopRequest(quint32 sessionId, QDateTime) override { events << QStringLiteral("vodStop %1").arg(sessionId); }
     void logNewProgramme(quint32 sessionId, quint32 programmeId, QDateTime) override
     {
         events << QStringLiteral("programme %1 %2").arg(sessionId).arg(programmeId);
     }
-    void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value,
-                          QDateTime) override
+    void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value, QDateTime) override
     {
         events << QStringLiteral("arg %1 %2 %3").arg(sessionId).arg(int(argument)).arg(value.toString());
     }

@@ -14,7 +14,7 @@
 class TestStbBase : public OrvStb
 {
 public:
-    explicit TestStbBase(QObject *parent = nullptr) : OrvStb(parent) {}
+    explicit TestStbBase(QObject *parent = nullptr) : OrvStb(parent) { }
 
     QString mac = QStringLiteral("00:11:22:33:44:55");
     QString serialText = QStringLiteral("SERIAL1");
@@ -37,14 +37,14 @@ public:
     using OrvStb::gateway;
     using OrvStb::ipAddress;
     using OrvStb::netMask;
-    void reboot() const override {}
+    void reboot() const override { }
     PowerState powerState() const override { return power; }
     Error setPowerState(PowerState state) override
     {
         power = state;
         return NoError;
     }
-    void reflash() override {}
+    void reflash() override { }
     bool setCurrentDateTime(const QDateTime &) override { return false; }
     QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
     QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }

@@ -40,11 +40,10 @@ struct TestItem
 };
 
 // Appends a default element to the bound list and hands it out.
-template <typename T>
-class TestListCreator : public vesk::AbstractCreator
+template<typename T> class TestListCreator : public vesk::AbstractCreator
 {
 public:
-    explicit TestListCreator(QList<T> *list = nullptr) : m_list(list) {}
+    explicit TestListCreator(QList<T> *list = nullptr) : m_list(list) { }
     void *create() override
     {
         if (!m_list)

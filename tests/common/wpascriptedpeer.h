@@ -28,8 +28,7 @@ public:
 
     // path: a file path, or "@abstract:<name>" for the abstract namespace
     // (bound zero-padded to the full address size, as the client connects).
-    explicit WpaScriptedPeer(const QByteArray &path, Script script = Script())
-        : m_script(std::move(script))
+    explicit WpaScriptedPeer(const QByteArray &path, Script script = Script()) : m_script(std::move(script))
     {
         m_socket = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         struct sockaddr_un address;
@@ -38,11 +37,9 @@ public:
         const QByteArray abstractPrefix("@abstract:");
         if (path.startsWith(abstractPrefix)) {
             const QByteArray name = path.mid(abstractPrefix.size());
-            memcpy(address.sun_path + 1, name.constData(),
-                   qMin(size_t(name.size()), sizeof(address.sun_path) - 2));
+            memcpy(address.sun_path + 1, name.constData(), qMin(size_t(name.size()), sizeof(address.sun_path) - 2));
         } else {
-            memcpy(address.sun_path, path.constData(),
-                   qMin(size_t(path.size()), sizeof(address.sun_path) - 1));
+            memcpy(address.sun_path, path.constData(), qMin(size_t(path.size()), sizeof(address.sun_path) - 1));
         }
         m_bound = ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
         if (pipe(m_wake) != 0)
@@ -91,8 +88,8 @@ public:
     {
         QMutexLocker locker(&m_mutex);
         for (const Address &a : m_attached)
-            ::sendto(m_socket, datagram.constData(), size_t(datagram.size()), 0,
-                     reinterpret_cast<const sockaddr *>(&a.address), a.length);
+            ::sendto(m_socket, datagram.constData(), size_t(datagram.size()), 0, reinterpret_cast<const sockaddr *>(&a.address),
+                     a.length);
     }
 
 private:
@@ -114,8 +111,8 @@ private:
             Address from;
             memset(&from, 0, sizeof(from));
             from.length = sizeof(from.address);
-            const ssize_t n = ::recvfrom(m_socket, buffer, sizeof(buffer), 0,
-                                         reinterpret_cast<sockaddr *>(&from.address), &from.length);
+            const ssize_t n =
+                ::recvfrom(m_socket, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr *>(&from.address), &from.length);
             if (n < 0)
                 continue;
             const QByteArray command(buffer, n);
@@ -139,8 +136,8 @@ private:
                 }
             }
             for (const QByteArray &reply : replies)
-                ::sendto(m_socket, reply.constData(), size_t(reply.size()), 0,
-                         reinterpret_cast<const sockaddr *>(&from.address), from.length);
+                ::sendto(m_socket, reply.constData(), size_t(reply.size()), 0, reinterpret_cast<const sockaddr *>(&from.address),
+                         from.length);
         }
     }
 

@@ -9,7 +9,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 
-struct ProtectedBlock {
+struct ProtectedBlock
+{
     QByteArray source;        // K * T bytes
     QList<QByteArray> repair; // R datagrams of T + 4 bytes
     QByteArray table;         // repair table of the block

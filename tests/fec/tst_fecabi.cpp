@@ -28,11 +28,11 @@ void tst_FecAbi::sonameAndExportedNames()
     if (QStandardPaths::findExecutable(QStringLiteral("nm")).isEmpty())
         QSKIP("binutils are not installed");
     const QString lib = QStringLiteral(FECSTREAM_PATH);
-    const QByteArray dynamic = run(QStringLiteral("readelf"), { QStringLiteral("-d"), lib });
+    const QByteArray dynamic = run(QStringLiteral("readelf"), {QStringLiteral("-d"), lib});
     QVERIFY(dynamic.contains("Library soname: [libfecstream.so.1]"));
     QVERIFY(!dynamic.contains("libQt"));
 
-    const QByteArray symbols = run(QStringLiteral("nm"), { QStringLiteral("-D"), QStringLiteral("--defined-only"), lib });
+    const QByteArray symbols = run(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), lib});
     QVERIFY(!symbols.isEmpty());
     QStringList exported;
     for (const QByteArray &line : symbols.split('\n')) {
@@ -51,7 +51,7 @@ void tst_FecAbi::sonameAndExportedNames()
 void tst_FecAbi::loadAndUnloadLines()
 {
     QProcess p;
-    p.start(QStringLiteral(FECSTREAM_PROBE), { QStringLiteral(FECSTREAM_PATH) });
+    p.start(QStringLiteral(FECSTREAM_PROBE), {QStringLiteral(FECSTREAM_PATH)});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(p.readAllStandardOutput(), QByteArray("LIBFECSTREAM: attached\nLIBFECSTREAM: detached\n"));

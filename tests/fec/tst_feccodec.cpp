@@ -14,7 +14,8 @@ const uint8_t *bytes(const QByteArray &a)
     return reinterpret_cast<const uint8_t *>(a.constData());
 }
 
-struct Receiver {
+struct Receiver
+{
     OrvRaptorDecoderContext *dec = nullptr;
     QByteArray out;
     QByteArray delivered;
@@ -35,8 +36,8 @@ struct Receiver {
         int consumed = 1;
         uint32_t total = 0;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const uint32_t n = fecDecoderReadDatagram(dec, bytes(d), reinterpret_cast<uint8_t *>(out.data()),
-                                                      uint32_t(d.size()), uint32_t(out.size()), seq, &consumed);
+            const uint32_t n = fecDecoderReadDatagram(dec, bytes(d), reinterpret_cast<uint8_t *>(out.data()), uint32_t(d.size()),
+                                                      uint32_t(out.size()), seq, &consumed);
             if (attempt == 0 && consumedFirst)
                 *consumedFirst = consumed;
             delivered.append(out.constData(), int(n));
@@ -100,9 +101,8 @@ void tst_FecCodec::encoderPackets_data()
     QTest::addColumn<uint>("perPacket");
     QTest::addColumn<QList<uint>>("firstIds");
     QTest::addColumn<QList<uint>>("counts");
-    QTest::newRow("one symbol per packet") << 1u << QList<uint> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }
-                                           << QList<uint>(11, 1);
-    QTest::newRow("four symbols per packet") << 4u << QList<uint> { 0, 4, 8 } << QList<uint> { 4, 4, 3 };
+    QTest::newRow("one symbol per packet") << 1u << QList<uint>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QList<uint>(11, 1);
+    QTest::newRow("four symbols per packet") << 4u << QList<uint>{0, 4, 8} << QList<uint>{4, 4, 3};
 }
 
 void tst_FecCodec::encoderPackets()
@@ -217,8 +217,8 @@ void tst_FecCodec::encoderSolvesEveryK()
     // encoder refuses them instead of sending repair data that restores
     // nothing. Every other K encodes, and the intermediate symbols
     // reproduce the source.
-    const QSet<uint32_t> singular { 201, 202, 204, 303, 304, 305, 306, 307, 741, 905, 906,
-                                    907, 908, 910, 911, 912, 913, 914, 916, 917, 919 };
+    const QSet<uint32_t> singular{201, 202, 204, 303, 304, 305, 306, 307, 741, 905, 906,
+                                  907, 908, 910, 911, 912, 913, 914, 916, 917, 919};
     QByteArray out(4, '\0');
     for (uint32_t K = 4; K <= 1023; ++K) {
         OrvRaptorEncoderContext *enc = fecAllocEncoderContext(K, 4, 1, 1);
@@ -254,27 +254,25 @@ void tst_FecCodec::roundTrip_data()
     auto add = [](uint32_t K, uint32_t T) {
         const uint32_t R = K / 10 > 0 ? K / 10 : 1;
         const QString name = QStringLiteral("K=%1 T=%2 ").arg(K).arg(T);
-        QTest::newRow(qPrintable(name + QStringLiteral("one lost"))) << K << T << QList<uint> { K / 2 } << 1;
+        QTest::newRow(qPrintable(name + QStringLiteral("one lost"))) << K << T << QList<uint>{K / 2} << 1;
         const QSet<uint32_t> five = lossSet(K, (K * 5 + 99) / 100, K);
-        QTest::newRow(qPrintable(name + QStringLiteral("5% lost"))) << K << T << QList<uint>(five.begin(), five.end())
-                                                                    << (five.size() < int(R) ? 1 : -1);
+        QTest::newRow(qPrintable(name + QStringLiteral("5% lost")))
+            << K << T << QList<uint>(five.begin(), five.end()) << (five.size() < int(R) ? 1 : -1);
         const QSet<uint32_t> r = lossSet(K, R, K + 1);
-        QTest::newRow(qPrintable(name + QStringLiteral("R lost"))) << K << T << QList<uint>(r.begin(), r.end())
-                                                                   << -1;
+        QTest::newRow(qPrintable(name + QStringLiteral("R lost"))) << K << T << QList<uint>(r.begin(), r.end()) << -1;
         const QSet<uint32_t> more = lossSet(K, R + 1, K + 2);
-        QTest::newRow(qPrintable(name + QStringLiteral("R+1 lost"))) << K << T << QList<uint>(more.begin(), more.end())
-                                                                     << 0;
+        QTest::newRow(qPrintable(name + QStringLiteral("R+1 lost"))) << K << T << QList<uint>(more.begin(), more.end()) << 0;
     };
     add(40, 16);
     add(64, 1316);
     add(100, 188);
     add(256, 1316);
-    QTest::newRow("last two and one in the middle") << 40u << 16u << QList<uint> { 10, 38, 39 } << 1;
-    QTest::newRow("first one") << 40u << 16u << QList<uint> { 0 } << 1;
+    QTest::newRow("last two and one in the middle") << 40u << 16u << QList<uint>{10, 38, 39} << 1;
+    QTest::newRow("first one") << 40u << 16u << QList<uint>{0} << 1;
     // Nothing after the loss shows it inside the block; its end does.
-    QTest::newRow("last one") << 40u << 16u << QList<uint> { 39 } << 1;
-    QTest::newRow("last three") << 64u << 1316u << QList<uint> { 61, 62, 63 } << 1;
-    QTest::newRow("last seven of 40, R=4") << 40u << 16u << QList<uint> { 33, 34, 35, 36, 37, 38, 39 } << 0;
+    QTest::newRow("last one") << 40u << 16u << QList<uint>{39} << 1;
+    QTest::newRow("last three") << 64u << 1316u << QList<uint>{61, 62, 63} << 1;
+    QTest::newRow("last seven of 40, R=4") << 40u << 16u << QList<uint>{33, 34, 35, 36, 37, 38, 39} << 0;
 }
 
 void tst_FecCodec::roundTrip()
@@ -359,11 +357,12 @@ void tst_FecCodec::protectionAcrossBlocks()
 
     // Two losses a block, one of them the block's last datagram every other block.
     auto lostIn = [K](int b) {
-        QSet<uint32_t> lost { uint32_t(5 * b) % 37 + 1 };
+        QSet<uint32_t> lost{uint32_t(5 * b) % 37 + 1};
         lost.insert(b % 2 ? K - 1 : K / 2 + uint32_t(b));
         return lost;
     };
-    struct Event {
+    struct Event
+    {
         int time;
         bool repairStream;
         QByteArray data;
@@ -375,13 +374,13 @@ void tst_FecCodec::protectionAcrossBlocks()
         const int start = b * int(K) * 10;
         for (uint32_t i = 0; i < K; ++i) {
             if (!lostIn(b).contains(i))
-                events.append({ start + int(i) * 10, false, block.datagram(i), uint16_t(block.firstSequence + i) });
+                events.append({start + int(i) * 10, false, block.datagram(i), uint16_t(block.firstSequence + i)});
         }
         const int repairStart = start + repairOffset * 10 - 5;
-        events.append({ repairStart, true, block.table, 0 });
+        events.append({repairStart, true, block.table, 0});
         for (int j = 0; j < block.repair.size(); ++j) {
             const int at = repairAtBlockEnd ? int(K) - 2 : (j + 1) * int(K) / (int(R) + 1);
-            events.append({ repairStart + at * 10 + 1 + j, true, block.repair[j], 0 });
+            events.append({repairStart + at * 10 + 1 + j, true, block.repair[j], 0});
         }
     }
     std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) { return a.time < b.time; });
@@ -484,8 +483,7 @@ void tst_FecCodec::badSourceDatagrams()
     const QByteArray d(int(T) + 1, 'a');
     int consumed = -1;
     auto read = [&](uint32_t length, uint32_t room) {
-        return fecDecoderReadDatagram(rx.dec, bytes(d), reinterpret_cast<uint8_t *>(out.data()), length, room, 1,
-                                      &consumed);
+        return fecDecoderReadDatagram(rx.dec, bytes(d), reinterpret_cast<uint8_t *>(out.data()), length, room, 1, &consumed);
     };
     QCOMPARE(read(T + 1, K * T), 0u);
     QCOMPARE(consumed, 1);
@@ -493,14 +491,13 @@ void tst_FecCodec::badSourceDatagrams()
     QCOMPARE(out, QByteArray(int(K * T), 'x'));
     // The fifth argument is not read: whatever a caller passes there, the
     // datagram passes through.
-    for (uint32_t ignored : { 0u, T, K * T - 1, 0xFFFFFFFFu }) {
+    for (uint32_t ignored : {0u, T, K * T - 1, 0xFFFFFFFFu}) {
         consumed = -1;
         QCOMPARE(read(T, ignored), T);
         QCOMPARE(consumed, 1);
         QCOMPARE(out.left(int(T)), d.left(int(T)));
     }
-    QCOMPARE(fecDecoderReadDatagram(nullptr, bytes(d), reinterpret_cast<uint8_t *>(out.data()), T, K * T, 1,
-                                    &consumed), 0u);
+    QCOMPARE(fecDecoderReadDatagram(nullptr, bytes(d), reinterpret_cast<uint8_t *>(out.data()), T, K * T, 1, &consumed), 0u);
     QCOMPARE(fecDecoderReadRepairDatagram(nullptr, bytes(d), T), 0);
 }
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-struct Params {
+struct Params
+{
     uint32_t S, H, L, Lp;
 };
 
@@ -50,15 +51,15 @@ Params rfcParams(uint32_t K)
     uint32_t Lp = L;
     while (!plainPrime(Lp))
         ++Lp;
-    return { S, H, L, Lp };
+    return {S, H, L, Lp};
 }
 
 Params libraryParams(uint32_t K)
 {
     OrvRaptorBaseContext *b = fecAllocBaseContext(K, 4);
     if (!b)
-        return { 0, 0, 0, 0 };
-    const Params p { b->S, b->H, b->L, b->Lp };
+        return {0, 0, 0, 0};
+    const Params p{b->S, b->H, b->L, b->Lp};
     fecFreeBaseContext(b);
     return p;
 }
@@ -87,8 +88,8 @@ std::vector<uint32_t> readSection(const QString &text, const QString &name)
     int end = text.indexOf(QLatin1Char('['), bodyStart);
     if (end < 0)
         end = text.size();
-    const QStringList words = text.mid(bodyStart, end - bodyStart).split(QRegularExpression(QStringLiteral("\\s+")),
-                                                                          Qt::SkipEmptyParts);
+    const QStringList words =
+        text.mid(bodyStart, end - bodyStart).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString &w : words)
         values.push_back(w.toUInt());
     return values;
@@ -183,9 +184,9 @@ void tst_FecParameters::fixedPoint()
 
 void tst_FecParameters::primesAndBinomials()
 {
-    for (uint32_t n : { 0u, 1u, 2u, 3u, 5u, 7u, 53u, 1087u })
+    for (uint32_t n : {0u, 1u, 2u, 3u, 5u, 7u, 53u, 1087u})
         QVERIFY2(isPrime(n), qPrintable(QString::number(n)));
-    for (uint32_t n : { 4u, 9u, 25u, 49u, 1001u })
+    for (uint32_t n : {4u, 9u, 25u, 49u, 1001u})
         QVERIFY2(!isPrime(n), qPrintable(QString::number(n)));
     QCOMPARE(choose(16, 8), 12870u);
     QCOMPARE(choose(5, 3), 10u);
@@ -254,7 +255,7 @@ void tst_FecParameters::headerLayout()
 void tst_FecParameters::readerTakesTenBitsOfK()
 {
     // K field 1024 + 8, two symbols per packet, 2 x 188-byte symbols.
-    const uint8_t header[4] = { 0x04, 0x08, 0x20, 0x00 };
+    const uint8_t header[4] = {0x04, 0x08, 0x20, 0x00};
     uint32_t blockBytes = 0;
     QCOMPARE(fecIsRaptorStream(nullptr, header, 4 + 2 * 188, &blockBytes), 1);
     QCOMPARE(blockBytes, 8u * 188u);

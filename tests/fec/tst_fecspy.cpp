@@ -14,7 +14,8 @@
 
 namespace {
 
-struct Frame {
+struct Frame
+{
     QByteArray raw;
     QByteArray code() const { return raw.mid(10, 4); }
     uint32_t u32(int offset) const
@@ -42,7 +43,7 @@ int g_ticks = 0;
 int collectFrame(const uint8_t *frame, uint32_t length, uint32_t user)
 {
     Q_UNUSED(user);
-    g_frames.append(Frame { QByteArray(reinterpret_cast<const char *>(frame), int(length)) });
+    g_frames.append(Frame{QByteArray(reinterpret_cast<const char *>(frame), int(length))});
     return 7;
 }
 
@@ -57,8 +58,8 @@ const uint16_t kPmtPid = 0x100;
 const uint16_t kVideoPid = 0x101;
 
 // One 188-byte packet; payload bytes follow the header or the adaptation field.
-QByteArray packet(uint16_t pid, uint8_t cc, const QByteArray &payload = QByteArray(), bool unitStart = false,
-                  int64_t pcr = -1, bool payloadPresent = true)
+QByteArray packet(uint16_t pid, uint8_t cc, const QByteArray &payload = QByteArray(), bool unitStart = false, int64_t pcr = -1,
+                  bool payloadPresent = true)
 {
     QByteArray p(188, char(0xFF));
     p[0] = 0x47;
@@ -92,15 +93,22 @@ QByteArray packet(uint16_t pid, uint8_t cc, const QByteArray &payload = QByteArr
 QByteArray patSection()
 {
     // pointer, table 0, length 13, ts id 1, version, sections, program 1 -> PMT PID, CRC
-    return QByteArray::fromHex("00" "00b00d" "0001" "c10000" "0001") + QByteArray(1, char(0xE0 | (kPmtPid >> 8))) +
-           QByteArray(1, char(kPmtPid & 0xFF)) + QByteArray::fromHex("00000000");
+    return QByteArray::fromHex("00"
+                               "00b00d"
+                               "0001"
+                               "c10000"
+                               "0001")
+           + QByteArray(1, char(0xE0 | (kPmtPid >> 8))) + QByteArray(1, char(kPmtPid & 0xFF)) + QByteArray::fromHex("00000000");
 }
 
 QByteArray pmtSection()
 {
     // pointer, table 2, length 18, program 1, version, sections, PCR PID, no
     // program info, one H.264 stream, CRC
-    QByteArray s = QByteArray::fromHex("00" "02b012" "0001" "c10000");
+    QByteArray s = QByteArray::fromHex("00"
+                                       "02b012"
+                                       "0001"
+                                       "c10000");
     s.append(char(0xE0 | (kVideoPid >> 8))).append(char(kVideoPid & 0xFF)).append(QByteArray::fromHex("f000"));
     s.append(char(0x1B)).append(char(0xE0 | (kVideoPid >> 8))).append(char(kVideoPid & 0xFF));
     s.append(QByteArray::fromHex("f000")).append(QByteArray::fromHex("00000000"));
@@ -140,7 +148,8 @@ public:
 
 // ---- ffmpeg-made streams ----------------------------------------------------
 
-struct TsStream {
+struct TsStream
+{
     QList<QByteArray> packets;
 };
 
@@ -449,8 +458,7 @@ void tst_FecSpy::malformedPacketsStayInside()
     SpyPmt pmt;
     pmt_init(&pmt);
     const QByteArray pmtBytes = pmtSection();
-    QCOMPARE(pmt_deserialize(&pmt, reinterpret_cast<const uint8_t *>(pmtBytes.constData()), uint32_t(pmtBytes.size())),
-             0);
+    QCOMPARE(pmt_deserialize(&pmt, reinterpret_cast<const uint8_t *>(pmtBytes.constData()), uint32_t(pmtBytes.size())), 0);
     QCOMPARE(pmt.videoPid, int32_t(kVideoPid));
     QCOMPARE(pmt.videoType, 0x1B);
     QCOMPARE(pmt.streamCount, 1);
@@ -465,7 +473,7 @@ void tst_FecSpy::ext3Messages()
     const uint8_t *fr = reinterpret_cast<const uint8_t *>(frame.constData());
     QByteArray msg(EXT3_MESSAGE_SIZE, char(0xAA));
     uint8_t *m = reinterpret_cast<uint8_t *>(msg.data());
-    const uint8_t id[6] = { 1, 2, 3, 4, 5, 6 };
+    const uint8_t id[6] = {1, 2, 3, 4, 5, 6};
     init_msg(m, 0x01020304, id, 0x0A0B0C0D);
     QCOMPARE(process_msg(fr, m, 0, 0x1234), 76u);
     QCOMPARE(msg.left(4), QByteArray("3TXE"));
@@ -475,7 +483,7 @@ void tst_FecSpy::ext3Messages()
     QCOMPARE(msg.mid(21, 4), QByteArray::fromHex("00000033"));
     QCOMPARE(msg.mid(27, 4), QByteArray::fromHex("01020304"));
     QCOMPARE(msg.mid(35, 2), QByteArray::fromHex("1234"));
-    QCOMPARE(msg.mid(41, 4), frame.mid(14, 4)); // host order, unchanged
+    QCOMPARE(msg.mid(41, 4), frame.mid(14, 4));                // host order, unchanged
     QCOMPARE(msg.mid(45, 4), QByteArray::fromHex("00000000")); // the old channel had none
     QCOMPARE(msg.mid(69, 4), QByteArray::fromHex("ffffffff")); // no jitter
     QCOMPARE(uint8_t(msg[75]), uint8_t(0xAA));
@@ -514,9 +522,28 @@ void tst_FecSpy::ffmpegStreams()
     if (m_ts.isEmpty()) {
         const QString path = m_dir.filePath(QStringLiteral("test.ts"));
         QProcess p;
-        p.start(ffmpeg, { "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                          "testsrc=size=160x120:rate=25", "-f", "lavfi", "-i", "sine=frequency=1000:sample_rate=48000",
-                          "-t", "3", "-c:v", "mpeg2video", "-b:v", "400k", "-c:a", "mp2", "-f", "mpegts", path });
+        p.start(ffmpeg, {"-hide_banner",
+                         "-loglevel",
+                         "error",
+                         "-f",
+                         "lavfi",
+                         "-i",
+                         "testsrc=size=160x120:rate=25",
+                         "-f",
+                         "lavfi",
+                         "-i",
+                         "sine=frequency=1000:sample_rate=48000",
+                         "-t",
+                         "3",
+                         "-c:v",
+                         "mpeg2video",
+                         "-b:v",
+                         "400k",
+                         "-c:a",
+                         "mp2",
+                         "-f",
+                         "mpegts",
+                         path});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         m_ts = path;

@@ -6,13 +6,11 @@
 
 OrvAdultDurationLimit::OrvAdultDurationLimit(OrvProfileDataChangeListener *listener)
     : OrvPlaybackDurationLimit(DefaultLimit, 0, QDateTime(), listener)
-{
-}
+{ }
 
 OrvAdultDurationLimit::OrvAdultDurationLimit(int limit, OrvProfileDataChangeListener *listener)
     : OrvPlaybackDurationLimit(limit, 0, QDateTime(), listener)
-{
-}
+{ }
 
 void OrvAdultDurationLimit::updateConsumedDuration(int msecs)
 {
@@ -22,8 +20,7 @@ void OrvAdultDurationLimit::updateConsumedDuration(int msecs)
     if (engine && engine->currentProfile() && player) {
         const int highest = engine->maxAccessLevelId().toInt();
         const int own = engine->currentProfile()->lastAccessLevelId().toInt();
-        counts = engine->effectiveAccessLevel() == highest && own != highest
-            && (player->isBTV() || player->isVodOrTrailer());
+        counts = engine->effectiveAccessLevel() == highest && own != highest && (player->isBTV() || player->isVodOrTrailer());
     }
     if (counts) {
         if (playerIsPlaying())

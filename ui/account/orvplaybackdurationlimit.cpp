@@ -4,10 +4,8 @@
 #include "account/orvprofileplayerstate.h"
 #include "core/orvtime.h"
 
-OrvPlaybackDurationLimit::OrvPlaybackDurationLimit(OrvProfileDataChangeListener *listener)
-    : m_listener(listener)
-{
-}
+OrvPlaybackDurationLimit::OrvPlaybackDurationLimit(OrvProfileDataChangeListener *listener) : m_listener(listener)
+{ }
 
 OrvPlaybackDurationLimit::OrvPlaybackDurationLimit(int limit, int consumed, const QDateTime &timestamp,
                                                    OrvProfileDataChangeListener *listener)
@@ -15,8 +13,7 @@ OrvPlaybackDurationLimit::OrvPlaybackDurationLimit(int limit, int consumed, cons
     , m_consumed(consumed)
     , m_timestamp(timestamp)
     , m_listener(listener)
-{
-}
+{ }
 
 OrvPlaybackDurationLimit::~OrvPlaybackDurationLimit() = default;
 
@@ -29,14 +26,38 @@ OrvPlaybackDurationLimit &OrvPlaybackDurationLimit::operator=(const OrvPlaybackD
     return *this;
 }
 
-bool OrvPlaybackDurationLimit::isEnabled() const { return m_limit > 0; }
-int OrvPlaybackDurationLimit::limit() const { return m_limit; }
-int OrvPlaybackDurationLimit::consumedDuration() const { return m_consumed; }
-QDateTime OrvPlaybackDurationLimit::consumedTimestamp() const { return m_timestamp; }
-int OrvPlaybackDurationLimit::remainingDuration() const { return qMax(0, m_limit - m_consumed); }
-bool OrvPlaybackDurationLimit::isReached() const { return m_consumed >= m_limit; }
-bool OrvPlaybackDurationLimit::consumedDurationUpdated() const { return m_consumedUpdated; }
-void OrvPlaybackDurationLimit::clearConsumedDurationUpdated() { m_consumedUpdated = false; }
+bool OrvPlaybackDurationLimit::isEnabled() const
+{
+    return m_limit > 0;
+}
+int OrvPlaybackDurationLimit::limit() const
+{
+    return m_limit;
+}
+int OrvPlaybackDurationLimit::consumedDuration() const
+{
+    return m_consumed;
+}
+QDateTime OrvPlaybackDurationLimit::consumedTimestamp() const
+{
+    return m_timestamp;
+}
+int OrvPlaybackDurationLimit::remainingDuration() const
+{
+    return qMax(0, m_limit - m_consumed);
+}
+bool OrvPlaybackDurationLimit::isReached() const
+{
+    return m_consumed >= m_limit;
+}
+bool OrvPlaybackDurationLimit::consumedDurationUpdated() const
+{
+    return m_consumedUpdated;
+}
+void OrvPlaybackDurationLimit::clearConsumedDurationUpdated()
+{
+    m_consumedUpdated = false;
+}
 
 void OrvPlaybackDurationLimit::setLimit(int seconds)
 {
@@ -58,8 +79,14 @@ void OrvPlaybackDurationLimit::setConsumed(int seconds)
     m_consumedUpdated = true;
 }
 
-void OrvPlaybackDurationLimit::resetConsumedDuration() { setConsumed(0); }
-void OrvPlaybackDurationLimit::addToConsumed(int seconds) { setConsumed(m_consumed + seconds); }
+void OrvPlaybackDurationLimit::resetConsumedDuration()
+{
+    setConsumed(0);
+}
+void OrvPlaybackDurationLimit::addToConsumed(int seconds)
+{
+    setConsumed(m_consumed + seconds);
+}
 
 void OrvPlaybackDurationLimit::resetConsumedIfDateChanged()
 {

@@ -14,8 +14,7 @@ class OrvPlaybackDurationLimit
 {
 public:
     explicit OrvPlaybackDurationLimit(OrvProfileDataChangeListener *listener);
-    OrvPlaybackDurationLimit(int limit, int consumed, const QDateTime &timestamp,
-                             OrvProfileDataChangeListener *listener);
+    OrvPlaybackDurationLimit(int limit, int consumed, const QDateTime &timestamp, OrvProfileDataChangeListener *listener);
     virtual ~OrvPlaybackDurationLimit();
 
     // Copies the values; the listener stays the one of this budget.

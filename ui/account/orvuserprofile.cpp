@@ -33,7 +33,7 @@ const qulonglong NoTimestamp = 4294967295ULL;
 class CustomDataChangeListener : public OrvProfileDataChangeListener
 {
 public:
-    explicit CustomDataChangeListener(QSet<OrvUserProfile::UpdatedValues> *dirty) : m_dirty(dirty) {}
+    explicit CustomDataChangeListener(QSet<OrvUserProfile::UpdatedValues> *dirty) : m_dirty(dirty) { }
     void notifyDataChanged() override { m_dirty->insert(OrvUserProfile::CustomData); }
 
 private:
@@ -43,10 +43,7 @@ private:
 class OrvUserProfilePrivate
 {
 public:
-    OrvUserProfilePrivate()
-        : listener(&dirty)
-        , playbackLimit(&listener)
-        , adultLimit(&listener)
+    OrvUserProfilePrivate() : listener(&dirty), playbackLimit(&listener), adultLimit(&listener)
     {
         propertyNames.insert(OrvUserProfile::ProtectedChannels, QStringLiteral("protectedChannels"));
         propertyNames.insert(OrvUserProfile::FavouritePrograms, QStringLiteral("favouritePrograms"));
@@ -211,10 +208,9 @@ void OrvUserProfilePrivate::deserializePlaybackDurationLimit(const QVariant &val
 {
     const QVariantMap map = value.toMap();
     const qulonglong stamp = map.value(QStringLiteral("consumedTimestamp")).toULongLong();
-    playbackLimit = OrvPlaybackDurationLimit(map.value(QStringLiteral("limit")).toInt(),
-                                             map.value(QStringLiteral("consumed")).toInt(),
-                                             stamp == 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(qint64(stamp)),
-                                             nullptr);
+    playbackLimit =
+        OrvPlaybackDurationLimit(map.value(QStringLiteral("limit")).toInt(), map.value(QStringLiteral("consumed")).toInt(),
+                                 stamp == 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(qint64(stamp)), nullptr);
 }
 
 QVariantMap OrvUserProfilePrivate::serializeAdultDurationLimit() const
@@ -231,13 +227,10 @@ void OrvUserProfilePrivate::deserializeAdultDurationLimit(const QVariant &value)
 
 // ---------------------------------------------------------------------------
 
-OrvUserProfile::OrvUserProfile()
-    : d(new OrvUserProfilePrivate)
-{
-}
+OrvUserProfile::OrvUserProfile() : d(new OrvUserProfilePrivate)
+{ }
 
-OrvUserProfile::OrvUserProfile(const OrvUserProfile &other)
-    : d(new OrvUserProfilePrivate)
+OrvUserProfile::OrvUserProfile(const OrvUserProfile &other) : d(new OrvUserProfilePrivate)
 {
     d->assign(*other.d);
 }
@@ -251,74 +244,176 @@ OrvUserProfile &OrvUserProfile::operator=(const OrvUserProfile &other)
 
 OrvUserProfile::~OrvUserProfile() = default;
 
-#define ORV_SET_IF_CHANGED(field, value, mark)                                                                         \
-    do {                                                                                                               \
-        if (d->field == (value))                                                                                       \
-            return;                                                                                                    \
-        d->field = (value);                                                                                            \
-        d->dirty.insert(mark);                                                                                         \
+#define ORV_SET_IF_CHANGED(field, value, mark)                                                                                   \
+    do {                                                                                                                         \
+        if (d->field == (value))                                                                                                 \
+            return;                                                                                                              \
+        d->field = (value);                                                                                                      \
+        d->dirty.insert(mark);                                                                                                   \
     } while (false)
 
-OrvId OrvUserProfile::id() const { return d->id; }
-void OrvUserProfile::setId(OrvId id) { d->id = id; }
-QString OrvUserProfile::name() const { return d->name; }
+OrvId OrvUserProfile::id() const
+{
+    return d->id;
+}
+void OrvUserProfile::setId(OrvId id)
+{
+    d->id = id;
+}
+QString OrvUserProfile::name() const
+{
+    return d->name;
+}
 void OrvUserProfile::setName(const QString &name)
 {
     d->name = name;
     d->dirty.insert(Name);
 }
-QString OrvUserProfile::style() const { return d->style; }
-void OrvUserProfile::setStyle(const QString &style) { ORV_SET_IF_CHANGED(style, style, Style); }
-QString OrvUserProfile::pin() const { return d->pin; }
-void OrvUserProfile::setPin(const QString &pin) { ORV_SET_IF_CHANGED(pin, pin, Pin); }
-QString OrvUserProfile::localeName() const { return d->localeName; }
-void OrvUserProfile::setLocaleName(const QString &name) { ORV_SET_IF_CHANGED(localeName, name, LocaleName); }
-QString OrvUserProfile::nickname() const { return d->nickname; }
-void OrvUserProfile::setNickname(const QString &nickname) { ORV_SET_IF_CHANGED(nickname, nickname, Nickname); }
+QString OrvUserProfile::style() const
+{
+    return d->style;
+}
+void OrvUserProfile::setStyle(const QString &style)
+{
+    ORV_SET_IF_CHANGED(style, style, Style);
+}
+QString OrvUserProfile::pin() const
+{
+    return d->pin;
+}
+void OrvUserProfile::setPin(const QString &pin)
+{
+    ORV_SET_IF_CHANGED(pin, pin, Pin);
+}
+QString OrvUserProfile::localeName() const
+{
+    return d->localeName;
+}
+void OrvUserProfile::setLocaleName(const QString &name)
+{
+    ORV_SET_IF_CHANGED(localeName, name, LocaleName);
+}
+QString OrvUserProfile::nickname() const
+{
+    return d->nickname;
+}
+void OrvUserProfile::setNickname(const QString &nickname)
+{
+    ORV_SET_IF_CHANGED(nickname, nickname, Nickname);
+}
 
-bool OrvUserProfile::isMaster() const { return d->isMaster; }
-void OrvUserProfile::setMaster(bool on) { ORV_SET_IF_CHANGED(isMaster, on, IsMaster); }
-bool OrvUserProfile::isCurrent() const { return d->isCurrent; }
-void OrvUserProfile::setCurrent(bool on) { ORV_SET_IF_CHANGED(isCurrent, on, IsCurrent); }
-bool OrvUserProfile::isAccessLevelIsPersistent() const { return d->accessLevelIsPersistent; }
+bool OrvUserProfile::isMaster() const
+{
+    return d->isMaster;
+}
+void OrvUserProfile::setMaster(bool on)
+{
+    ORV_SET_IF_CHANGED(isMaster, on, IsMaster);
+}
+bool OrvUserProfile::isCurrent() const
+{
+    return d->isCurrent;
+}
+void OrvUserProfile::setCurrent(bool on)
+{
+    ORV_SET_IF_CHANGED(isCurrent, on, IsCurrent);
+}
+bool OrvUserProfile::isAccessLevelIsPersistent() const
+{
+    return d->accessLevelIsPersistent;
+}
 void OrvUserProfile::setAccessLevelIsPersistent(bool on)
 {
     ORV_SET_IF_CHANGED(accessLevelIsPersistent, on, AccessLevelIsPersistent);
 }
-bool OrvUserProfile::pinEnabled() const { return d->pinEnabled; }
-void OrvUserProfile::setPinEnabled(bool on) { ORV_SET_IF_CHANGED(pinEnabled, on, PinEnabled); }
-bool OrvUserProfile::autoopen() const { return d->autoopen; }
-void OrvUserProfile::setAutoopen(bool on) { ORV_SET_IF_CHANGED(autoopen, on, Autoopen); }
-bool OrvUserProfile::notificationOn() const { return d->notificationOn; }
-void OrvUserProfile::setNotificationOn(bool on) { ORV_SET_IF_CHANGED(notificationOn, on, NotificationOn); }
-bool OrvUserProfile::messagesBanned() const { return d->messagesBanned; }
-void OrvUserProfile::setMessagesBanned(bool on) { ORV_SET_IF_CHANGED(messagesBanned, on, MessagesBanned); }
-bool OrvUserProfile::isChannelPreviewEnabled() const { return d->channelPreviewEnabled; }
-void OrvUserProfile::setChannelPreviewEnabled(bool on) { ORV_SET_IF_CHANGED(channelPreviewEnabled, on, CustomData); }
+bool OrvUserProfile::pinEnabled() const
+{
+    return d->pinEnabled;
+}
+void OrvUserProfile::setPinEnabled(bool on)
+{
+    ORV_SET_IF_CHANGED(pinEnabled, on, PinEnabled);
+}
+bool OrvUserProfile::autoopen() const
+{
+    return d->autoopen;
+}
+void OrvUserProfile::setAutoopen(bool on)
+{
+    ORV_SET_IF_CHANGED(autoopen, on, Autoopen);
+}
+bool OrvUserProfile::notificationOn() const
+{
+    return d->notificationOn;
+}
+void OrvUserProfile::setNotificationOn(bool on)
+{
+    ORV_SET_IF_CHANGED(notificationOn, on, NotificationOn);
+}
+bool OrvUserProfile::messagesBanned() const
+{
+    return d->messagesBanned;
+}
+void OrvUserProfile::setMessagesBanned(bool on)
+{
+    ORV_SET_IF_CHANGED(messagesBanned, on, MessagesBanned);
+}
+bool OrvUserProfile::isChannelPreviewEnabled() const
+{
+    return d->channelPreviewEnabled;
+}
+void OrvUserProfile::setChannelPreviewEnabled(bool on)
+{
+    ORV_SET_IF_CHANGED(channelPreviewEnabled, on, CustomData);
+}
 
-OrvUserProfile::PurchaseAllow OrvUserProfile::purchaseVodAllow() const { return d->purchaseVodAllow; }
+OrvUserProfile::PurchaseAllow OrvUserProfile::purchaseVodAllow() const
+{
+    return d->purchaseVodAllow;
+}
 void OrvUserProfile::setPurchaseVodAllow(PurchaseAllow allow)
 {
     ORV_SET_IF_CHANGED(purchaseVodAllow, allow, PurchaseVodAllow);
 }
-OrvUserProfile::PurchaseAllow OrvUserProfile::purchaseKaraokeAllow() const { return d->purchaseKaraokeAllow; }
+OrvUserProfile::PurchaseAllow OrvUserProfile::purchaseKaraokeAllow() const
+{
+    return d->purchaseKaraokeAllow;
+}
 void OrvUserProfile::setPurchaseKaraokeAllow(PurchaseAllow allow)
 {
     ORV_SET_IF_CHANGED(purchaseKaraokeAllow, allow, PurchaseKaraokeAllow);
 }
-OrvUserProfile::PurchaseAllow OrvUserProfile::subscribeAllow() const { return d->subscribeAllow; }
-void OrvUserProfile::setSubscribeAllow(PurchaseAllow allow) { ORV_SET_IF_CHANGED(subscribeAllow, allow, SubscribeAllow); }
+OrvUserProfile::PurchaseAllow OrvUserProfile::subscribeAllow() const
+{
+    return d->subscribeAllow;
+}
+void OrvUserProfile::setSubscribeAllow(PurchaseAllow allow)
+{
+    ORV_SET_IF_CHANGED(subscribeAllow, allow, SubscribeAllow);
+}
 
-OrvId OrvUserProfile::lastChannelId() const { return d->lastChannelId; }
-void OrvUserProfile::setLastChannelId(OrvId id) { ORV_SET_IF_CHANGED(lastChannelId, id, LastChannelId); }
-OrvId OrvUserProfile::maxAccessLevel() const { return d->maxAccessLevel; }
+OrvId OrvUserProfile::lastChannelId() const
+{
+    return d->lastChannelId;
+}
+void OrvUserProfile::setLastChannelId(OrvId id)
+{
+    ORV_SET_IF_CHANGED(lastChannelId, id, LastChannelId);
+}
+OrvId OrvUserProfile::maxAccessLevel() const
+{
+    return d->maxAccessLevel;
+}
 void OrvUserProfile::setMaxAccessLevel(OrvId level)
 {
     ORV_SET_IF_CHANGED(maxAccessLevel, level, MaxAccessLevel);
     if (d->engine && d->engine->currentProfile() == this)
         d->engine->refreshAvailableALIds();
 }
-OrvId OrvUserProfile::lastAccessLevelId() const { return d->lastAccessLevelId; }
+OrvId OrvUserProfile::lastAccessLevelId() const
+{
+    return d->lastAccessLevelId;
+}
 void OrvUserProfile::setLastAccessLevelId(OrvId level)
 {
     ORV_SET_IF_CHANGED(lastAccessLevelId, level, LastAccessLevelId);
@@ -326,27 +421,78 @@ void OrvUserProfile::setLastAccessLevelId(OrvId level)
         d->engine->refreshSufficientALIds();
 }
 
-int OrvUserProfile::aspectRatio() const { return d->aspectRatio; }
-void OrvUserProfile::setAspectRatio(int value) { ORV_SET_IF_CHANGED(aspectRatio, value, AspectRatio); }
-int OrvUserProfile::outputAspectRatio() const { return d->outputAspectRatio; }
-void OrvUserProfile::setOutputAspectRatio(int value) { ORV_SET_IF_CHANGED(outputAspectRatio, value, OutputAspectRatio); }
-int OrvUserProfile::autohide() const { return d->autohide; }
-void OrvUserProfile::setAutohide(int value) { ORV_SET_IF_CHANGED(autohide, value, Autohide); }
+int OrvUserProfile::aspectRatio() const
+{
+    return d->aspectRatio;
+}
+void OrvUserProfile::setAspectRatio(int value)
+{
+    ORV_SET_IF_CHANGED(aspectRatio, value, AspectRatio);
+}
+int OrvUserProfile::outputAspectRatio() const
+{
+    return d->outputAspectRatio;
+}
+void OrvUserProfile::setOutputAspectRatio(int value)
+{
+    ORV_SET_IF_CHANGED(outputAspectRatio, value, OutputAspectRatio);
+}
+int OrvUserProfile::autohide() const
+{
+    return d->autohide;
+}
+void OrvUserProfile::setAutohide(int value)
+{
+    ORV_SET_IF_CHANGED(autohide, value, Autohide);
+}
 
 #undef ORV_SET_IF_CHANGED
 
-int OrvUserProfile::isPurchaseLimited() const { return d->isPurchaseLimited; }
-void OrvUserProfile::setIsPurchaseLimited(int limited) { d->isPurchaseLimited = limited; }
-int OrvUserProfile::purchaseLimitedPeriod() const { return d->purchaseLimitedPeriod; }
-void OrvUserProfile::setPurchaseLimitedPeriod(int period) { d->purchaseLimitedPeriod = period; }
-QString OrvUserProfile::purchaseLimitedChangeDate() const { return d->purchaseLimitedChangeDate; }
-void OrvUserProfile::setPurchaseLimitedChangeDate(const QString &date) { d->purchaseLimitedChangeDate = date; }
-int OrvUserProfile::purchaseLimitedBalance() const { return d->purchaseLimitedBalance; }
-void OrvUserProfile::setPurchaseLimitedBalance(int balance) { d->purchaseLimitedBalance = balance; }
-int OrvUserProfile::purchaseLimitedQuota() const { return d->purchaseLimitedQuota; }
-void OrvUserProfile::setPurchaseLimitedQuota(int quota) { d->purchaseLimitedQuota = quota; }
+int OrvUserProfile::isPurchaseLimited() const
+{
+    return d->isPurchaseLimited;
+}
+void OrvUserProfile::setIsPurchaseLimited(int limited)
+{
+    d->isPurchaseLimited = limited;
+}
+int OrvUserProfile::purchaseLimitedPeriod() const
+{
+    return d->purchaseLimitedPeriod;
+}
+void OrvUserProfile::setPurchaseLimitedPeriod(int period)
+{
+    d->purchaseLimitedPeriod = period;
+}
+QString OrvUserProfile::purchaseLimitedChangeDate() const
+{
+    return d->purchaseLimitedChangeDate;
+}
+void OrvUserProfile::setPurchaseLimitedChangeDate(const QString &date)
+{
+    d->purchaseLimitedChangeDate = date;
+}
+int OrvUserProfile::purchaseLimitedBalance() const
+{
+    return d->purchaseLimitedBalance;
+}
+void OrvUserProfile::setPurchaseLimitedBalance(int balance)
+{
+    d->purchaseLimitedBalance = balance;
+}
+int OrvUserProfile::purchaseLimitedQuota() const
+{
+    return d->purchaseLimitedQuota;
+}
+void OrvUserProfile::setPurchaseLimitedQuota(int quota)
+{
+    d->purchaseLimitedQuota = quota;
+}
 
-QSet<OrvId> OrvUserProfile::favorites() const { return d->favorites; }
+QSet<OrvId> OrvUserProfile::favorites() const
+{
+    return d->favorites;
+}
 void OrvUserProfile::setFavorites(const QSet<OrvId> &favorites)
 {
     d->favorites = favorites;
@@ -367,7 +513,10 @@ bool OrvUserProfile::removeFromFavourites(OrvId channelId)
     d->dirty.insert(Favorites);
     return true;
 }
-QSet<OrvId> OrvUserProfile::forbidden() const { return d->forbidden; }
+QSet<OrvId> OrvUserProfile::forbidden() const
+{
+    return d->forbidden;
+}
 void OrvUserProfile::setForbidden(const QSet<OrvId> &forbidden)
 {
     d->forbidden = forbidden;
@@ -383,14 +532,20 @@ void OrvUserProfile::removeForbidden(OrvId channelId)
     d->forbidden.remove(channelId);
     d->dirty.insert(Forbidden);
 }
-QList<OrvId> OrvUserProfile::sort() const { return d->sort; }
+QList<OrvId> OrvUserProfile::sort() const
+{
+    return d->sort;
+}
 void OrvUserProfile::setSort(const QList<OrvId> &sort)
 {
     d->sort = sort;
     d->dirty.insert(Sort);
 }
 
-QHash<OrvId, ReminedItem> OrvUserProfile::reminderItems() const { return d->reminders; }
+QHash<OrvId, ReminedItem> OrvUserProfile::reminderItems() const
+{
+    return d->reminders;
+}
 void OrvUserProfile::setReminders(const QHash<OrvId, ReminedItem> &reminders)
 {
     QHash<OrvId, ReminedItem> kept = reminders;
@@ -409,7 +564,10 @@ void OrvUserProfile::setReminders(const QHash<OrvId, ReminedItem> &reminders)
     d->dirty.insert(Reminders);
 }
 
-QHash<OrvId, int> OrvUserProfile::specChannelsPIDs() const { return d->specPids; }
+QHash<OrvId, int> OrvUserProfile::specChannelsPIDs() const
+{
+    return d->specPids;
+}
 void OrvUserProfile::setSpecChannelsPIDs(const QHash<OrvId, int> &pids)
 {
     d->specPids = pids;
@@ -420,7 +578,10 @@ void OrvUserProfile::addChannelPID(OrvId channelId, int pid)
     d->specPids.insert(channelId, pid);
     d->dirty.insert(SpecChannelsPids);
 }
-QHash<OrvId, int> OrvUserProfile::specChannelsSubsPIDs() const { return d->specSubsPids; }
+QHash<OrvId, int> OrvUserProfile::specChannelsSubsPIDs() const
+{
+    return d->specSubsPids;
+}
 void OrvUserProfile::setSpecChannelsSubsPIDs(const QHash<OrvId, int> &pids)
 {
     d->specSubsPids = pids;
@@ -436,7 +597,10 @@ void OrvUserProfile::removeChannelSubsPID(OrvId channelId)
     d->specSubsPids.remove(channelId);
     d->dirty.insert(SpecChannelsSubsPids);
 }
-QString OrvUserProfile::teletextPage(OrvId channelId) const { return d->teletextPages.value(channelId); }
+QString OrvUserProfile::teletextPage(OrvId channelId) const
+{
+    return d->teletextPages.value(channelId);
+}
 void OrvUserProfile::setTeletextPage(OrvId channelId, const QString &page)
 {
     if (page.isEmpty())
@@ -445,10 +609,19 @@ void OrvUserProfile::setTeletextPage(OrvId channelId, const QString &page)
         d->teletextPages.insert(channelId, page);
     d->dirty.insert(CustomData);
 }
-QHash<OrvId, QString> OrvUserProfile::teletextPages() const { return d->teletextPages; }
+QHash<OrvId, QString> OrvUserProfile::teletextPages() const
+{
+    return d->teletextPages;
+}
 
-QVariant OrvUserProfile::customData(const QString &key) const { return d->customData.value(key); }
-bool OrvUserProfile::hasCustomData(const QString &key) const { return d->customData.contains(key); }
+QVariant OrvUserProfile::customData(const QString &key) const
+{
+    return d->customData.value(key);
+}
+bool OrvUserProfile::hasCustomData(const QString &key) const
+{
+    return d->customData.contains(key);
+}
 void OrvUserProfile::insertCustomData(const QString &key, const QVariant &value)
 {
     d->customData.insert(key, value);
@@ -499,40 +672,103 @@ void OrvUserProfile::deserializeCustomData(const QByteArray &data)
     d->channelPreviewEnabled = preview.isValid() ? preview.toBool() : true;
 }
 
-const QList<int> &OrvUserProfile::playlistSongIds() const { return d->playlistSongIds; }
+const QList<int> &OrvUserProfile::playlistSongIds() const
+{
+    return d->playlistSongIds;
+}
 void OrvUserProfile::setPlaylistSongIds(const QList<int> &ids)
 {
     d->playlistSongIds = ids;
     d->dirty.insert(CustomData);
 }
 
-OrvPlaybackDurationLimit &OrvUserProfile::playbackDurationLimit() { return d->playbackLimit; }
-const OrvPlaybackDurationLimit &OrvUserProfile::playbackDurationLimit() const { return d->playbackLimit; }
-OrvAdultDurationLimit &OrvUserProfile::adultPlaybackDurationLimit() { return d->adultLimit; }
-const OrvAdultDurationLimit &OrvUserProfile::adultPlaybackDurationLimit() const { return d->adultLimit; }
+OrvPlaybackDurationLimit &OrvUserProfile::playbackDurationLimit()
+{
+    return d->playbackLimit;
+}
+const OrvPlaybackDurationLimit &OrvUserProfile::playbackDurationLimit() const
+{
+    return d->playbackLimit;
+}
+OrvAdultDurationLimit &OrvUserProfile::adultPlaybackDurationLimit()
+{
+    return d->adultLimit;
+}
+const OrvAdultDurationLimit &OrvUserProfile::adultPlaybackDurationLimit() const
+{
+    return d->adultLimit;
+}
 
-QHash<QString, QString> OrvUserProfile::customProperties() const { return d->customProperties; }
+QHash<QString, QString> OrvUserProfile::customProperties() const
+{
+    return d->customProperties;
+}
 void OrvUserProfile::setCustomProperties(const QHash<QString, QString> &properties)
 {
     d->customProperties = properties;
     d->dirty.insert(CustomProperties);
 }
 
-bool OrvUserProfile::savePauseLivePositionEnabled() const { return d->switchValue(SavePauseLiveKey); }
-void OrvUserProfile::setSavePauseLivePositionEnabled(bool on) { d->setSwitch(SavePauseLiveKey, on); }
-bool OrvUserProfile::waitModeEnabled() const { return d->switchValue(WaitModeKey); }
-void OrvUserProfile::setWaitModeEnabled(bool on) { d->setSwitch(WaitModeKey, on); }
-bool OrvUserProfile::tvQualityMonitoring() const { return d->switchValue(TvQualityKey); }
-void OrvUserProfile::setTvQualityMonitoring(bool on) { d->setSwitch(TvQualityKey, on); }
-bool OrvUserProfile::isAudioDownmixed() const { return d->switchValue(AudioDownmixKey); }
-void OrvUserProfile::setAudioDownmix(bool on) { d->setSwitch(AudioDownmixKey, on); }
-bool OrvUserProfile::isRateMovieEnabled() const { return d->switchValue(RateMovieKey); }
-void OrvUserProfile::setRateMovie(bool on) { d->setSwitch(RateMovieKey, on); }
-bool OrvUserProfile::isShowPurchasedErotic() const { return d->switchValue(ShowPurchasedEroticKey); }
-void OrvUserProfile::setShowPurchasedErotic(bool on) { d->setSwitch(ShowPurchasedEroticKey, on); }
-bool OrvUserProfile::isGetShopInTvPlayerEnabled() const { return d->switchValue(GetShopKey); }
-void OrvUserProfile::setGetShopInTvPlayerEnabled(bool on) { d->setSwitch(GetShopKey, on); }
-bool OrvUserProfile::showPurchasedEroticAllowed() const { return isShowPurchasedErotic() && hasMaxPossibleAL(); }
+bool OrvUserProfile::savePauseLivePositionEnabled() const
+{
+    return d->switchValue(SavePauseLiveKey);
+}
+void OrvUserProfile::setSavePauseLivePositionEnabled(bool on)
+{
+    d->setSwitch(SavePauseLiveKey, on);
+}
+bool OrvUserProfile::waitModeEnabled() const
+{
+    return d->switchValue(WaitModeKey);
+}
+void OrvUserProfile::setWaitModeEnabled(bool on)
+{
+    d->setSwitch(WaitModeKey, on);
+}
+bool OrvUserProfile::tvQualityMonitoring() const
+{
+    return d->switchValue(TvQualityKey);
+}
+void OrvUserProfile::setTvQualityMonitoring(bool on)
+{
+    d->setSwitch(TvQualityKey, on);
+}
+bool OrvUserProfile::isAudioDownmixed() const
+{
+    return d->switchValue(AudioDownmixKey);
+}
+void OrvUserProfile::setAudioDownmix(bool on)
+{
+    d->setSwitch(AudioDownmixKey, on);
+}
+bool OrvUserProfile::isRateMovieEnabled() const
+{
+    return d->switchValue(RateMovieKey);
+}
+void OrvUserProfile::setRateMovie(bool on)
+{
+    d->setSwitch(RateMovieKey, on);
+}
+bool OrvUserProfile::isShowPurchasedErotic() const
+{
+    return d->switchValue(ShowPurchasedEroticKey);
+}
+void OrvUserProfile::setShowPurchasedErotic(bool on)
+{
+    d->setSwitch(ShowPurchasedEroticKey, on);
+}
+bool OrvUserProfile::isGetShopInTvPlayerEnabled() const
+{
+    return d->switchValue(GetShopKey);
+}
+void OrvUserProfile::setGetShopInTvPlayerEnabled(bool on)
+{
+    d->setSwitch(GetShopKey, on);
+}
+bool OrvUserProfile::showPurchasedEroticAllowed() const
+{
+    return isShowPurchasedErotic() && hasMaxPossibleAL();
+}
 
 QString OrvUserProfile::propertyName(const QString &name, int feature)
 {
@@ -542,7 +778,7 @@ QString OrvUserProfile::propertyName(const QString &name, int feature)
 bool OrvUserProfile::isFeatureTimeInterval(Feature feature) const
 {
     return d->customProperties.contains(propertyName(QLatin1String(FeatureStartKey), feature))
-        && d->customProperties.contains(propertyName(QLatin1String(FeatureEndKey), feature));
+           && d->customProperties.contains(propertyName(QLatin1String(FeatureEndKey), feature));
 }
 
 QTime OrvUserProfile::featureStartTime(Feature feature) const
@@ -657,8 +893,14 @@ void OrvUserProfile::correctLastAccessLevelToMax()
         setLastAccessLevelId(d->maxAccessLevel);
 }
 
-OrvUserProfile::Features OrvUserProfile::features() const { return d->features; }
-void OrvUserProfile::setFeature(Feature feature, bool on) { d->features.setFlag(feature, on); }
+OrvUserProfile::Features OrvUserProfile::features() const
+{
+    return d->features;
+}
+void OrvUserProfile::setFeature(Feature feature, bool on)
+{
+    d->features.setFlag(feature, on);
+}
 bool OrvUserProfile::testFeature(Feature feature) const
 {
     if (feature == NoFeature)
@@ -666,11 +908,26 @@ bool OrvUserProfile::testFeature(Feature feature) const
     return (d->features & feature) == feature;
 }
 
-QSet<OrvUserProfile::UpdatedValues> OrvUserProfile::updatedValues() const { return d->dirty; }
-bool OrvUserProfile::hasUpdatedValues() const { return !d->dirty.isEmpty(); }
-void OrvUserProfile::markAsUpdatedValue(UpdatedValues value) { d->dirty.insert(value); }
-void OrvUserProfile::clearUpdatedValuesStatus() { d->dirty.clear(); }
-void OrvUserProfile::clearUpdatedValuesStatus(UpdatedValues value) { d->dirty.remove(value); }
+QSet<OrvUserProfile::UpdatedValues> OrvUserProfile::updatedValues() const
+{
+    return d->dirty;
+}
+bool OrvUserProfile::hasUpdatedValues() const
+{
+    return !d->dirty.isEmpty();
+}
+void OrvUserProfile::markAsUpdatedValue(UpdatedValues value)
+{
+    d->dirty.insert(value);
+}
+void OrvUserProfile::clearUpdatedValuesStatus()
+{
+    d->dirty.clear();
+}
+void OrvUserProfile::clearUpdatedValuesStatus(UpdatedValues value)
+{
+    d->dirty.remove(value);
+}
 
 void OrvUserProfile::markOptionalUpdates()
 {
@@ -684,7 +941,10 @@ void OrvUserProfile::markOptionalUpdates()
     }
 }
 
-OrvUserProfileEngine *OrvUserProfile::userProfileEngine() const { return d->engine; }
+OrvUserProfileEngine *OrvUserProfile::userProfileEngine() const
+{
+    return d->engine;
+}
 
 void OrvUserProfile::setUserProfileEngine(OrvUserProfileEngine *engine)
 {
@@ -699,7 +959,10 @@ void OrvUserProfile::setUserProfileEngine(OrvUserProfileEngine *engine)
         d->maxAccessLevel = levels.first();
 }
 
-bool OrvUserProfile::flush() { return d->engine && d->engine->flush(d->id); }
+bool OrvUserProfile::flush()
+{
+    return d->engine && d->engine->flush(d->id);
+}
 void OrvUserProfile::asyncFlush()
 {
     if (d->engine)

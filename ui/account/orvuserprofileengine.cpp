@@ -53,10 +53,24 @@ const char *const LevelName = "AccessLevelDictionary_name";
 const char *const LevelOrder = "AccessLevelDictionary_sortOrder";
 const char *const LevelOrderQuery = "ORDER BY AccessLevelDictionary_sortOrder ASC";
 
-enum class Encoding { Text, OneZero, TrueFalse, Integer, Id, IdList, IdSet, Reminders, Pids, SubsPids, Properties, Special };
+enum class Encoding {
+    Text,
+    OneZero,
+    TrueFalse,
+    Integer,
+    Id,
+    IdList,
+    IdSet,
+    Reminders,
+    Pids,
+    SubsPids,
+    Properties,
+    Special
+};
 
 // Each dirty value with the parameter it is sent as.
-struct Parameter {
+struct Parameter
+{
     OrvUserProfile::UpdatedValues value;
     const char *name;
     Encoding encoding;
@@ -93,8 +107,7 @@ const Parameter Parameters[] = {
     {OrvUserProfile::CustomData, "specialData", Encoding::Special},
 };
 
-template<typename Ids>
-QString idListText(const Ids &ids)
+template<typename Ids> QString idListText(const Ids &ids)
 {
     QString text = QStringLiteral("<items>\n");
     for (OrvId id : ids)
@@ -151,10 +164,13 @@ public:
         ~RequestScope()
         {
             if (--d->requestDepth == 0 && d->pendingReload)
-                QMetaObject::invokeMethod(d->q, [engine = QPointer<OrvUserProfileEngine>(d->q)] {
-                    if (engine)
-                        engine->d->runPendingReload();
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    d->q,
+                    [engine = QPointer<OrvUserProfileEngine>(d->q)] {
+                        if (engine)
+                            engine->d->runPendingReload();
+                    },
+                    Qt::QueuedConnection);
         }
 
     private:
@@ -251,8 +267,7 @@ OrvUserProfileEngine *g_engine = nullptr;
 // ---------------------------------------------------------------------------
 // Construction and loading
 
-OrvUserProfileEngine::OrvUserProfileEngine(OrvSDP *sdp)
-    : d(new OrvUserProfileEnginePrivate(this, sdp))
+OrvUserProfileEngine::OrvUserProfileEngine(OrvSDP *sdp) : d(new OrvUserProfileEnginePrivate(this, sdp))
 {
     qRegisterMetaType<OrvId>("OrvId");
     qRegisterMetaType<QSet<int>>("QSet<int>");
@@ -266,8 +281,14 @@ OrvUserProfileEngine::~OrvUserProfileEngine()
         g_engine = nullptr;
 }
 
-OrvUserProfileEngine *OrvUserProfileEngine::instance() { return g_engine; }
-void OrvUserProfileEngine::setErrorNotifier(OrvProfileErrorNotifier *notifier) { d->errorNotifier = notifier; }
+OrvUserProfileEngine *OrvUserProfileEngine::instance()
+{
+    return g_engine;
+}
+void OrvUserProfileEngine::setErrorNotifier(OrvProfileErrorNotifier *notifier)
+{
+    d->errorNotifier = notifier;
+}
 
 void OrvUserProfileEngine::load()
 {
@@ -288,7 +309,10 @@ void OrvUserProfileEngine::load()
     }
 }
 
-bool OrvUserProfileEngine::isReady() const { return d->ready; }
+bool OrvUserProfileEngine::isReady() const
+{
+    return d->ready;
+}
 
 void OrvUserProfileEngine::reloadProfilesAndNotify()
 {
@@ -305,8 +329,7 @@ bool OrvUserProfileEnginePrivate::reloadProfiles()
 {
     OrvDataStorage list;
     QString message;
-    if (!loadInto(request(ListProfilesRequest, {accountNumber(), OrvSDPAPI::myDeviceUID()}), &list, QString(),
-                  &message)) {
+    if (!loadInto(request(ListProfilesRequest, {accountNumber(), OrvSDPAPI::myDeviceUID()}), &list, QString(), &message)) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "Cant load profile list, keeping the loaded one:" << message;
         return false;
     }
@@ -414,7 +437,10 @@ void OrvUserProfileEnginePrivate::fillProfile(OrvUserProfile *p, const OrvDataSt
 // ---------------------------------------------------------------------------
 // The profile list
 
-OrvUserProfile *OrvUserProfileEngine::currentProfile() const { return d->currentProfile; }
+OrvUserProfile *OrvUserProfileEngine::currentProfile() const
+{
+    return d->currentProfile;
+}
 
 OrvUserProfile *OrvUserProfileEngine::masterProfile() const
 {
@@ -424,9 +450,18 @@ OrvUserProfile *OrvUserProfileEngine::masterProfile() const
     return nullptr;
 }
 
-OrvUserProfile *OrvUserProfileEngine::profile(OrvId id) const { return d->profiles.value(id); }
-QList<OrvUserProfile *> OrvUserProfileEngine::profiles() const { return d->profiles.values(); }
-QList<OrvId> OrvUserProfileEngine::profileIds() const { return d->profiles.keys(); }
+OrvUserProfile *OrvUserProfileEngine::profile(OrvId id) const
+{
+    return d->profiles.value(id);
+}
+QList<OrvUserProfile *> OrvUserProfileEngine::profiles() const
+{
+    return d->profiles.values();
+}
+QList<OrvId> OrvUserProfileEngine::profileIds() const
+{
+    return d->profiles.keys();
+}
 
 bool OrvUserProfileEngine::profileNameExists(const QString &name) const
 {
@@ -626,9 +661,8 @@ QHash<QString, QVariant> OrvUserProfileEnginePrivate::changeParameters(const Orv
         case OrvUserProfile::SpecChannelsPids:
         case OrvUserProfile::SpecChannelsSubsPids: {
             QString text;
-            serializer->serialize(parameter.value == OrvUserProfile::SpecChannelsPids ? p->specChannelsPIDs()
-                                                                                      : p->specChannelsSubsPIDs(),
-                                  text);
+            serializer->serialize(
+                parameter.value == OrvUserProfile::SpecChannelsPids ? p->specChannelsPIDs() : p->specChannelsSubsPIDs(), text);
             value = text;
             break;
         }
@@ -726,8 +760,14 @@ void OrvUserProfileEngine::asyncFlush(int id)
     d->asyncFlushTimer.start(0, this);
 }
 
-uint OrvUserProfileEngine::autoFlushPeriod() const { return d->autoFlushPeriod; }
-void OrvUserProfileEngine::setAutoFlushPeriod(uint seconds) { d->autoFlushPeriod = seconds; }
+uint OrvUserProfileEngine::autoFlushPeriod() const
+{
+    return d->autoFlushPeriod;
+}
+void OrvUserProfileEngine::setAutoFlushPeriod(uint seconds)
+{
+    d->autoFlushPeriod = seconds;
+}
 
 bool OrvUserProfileEngine::flushWithPinChecker(OrvId id, bool isRemoveWhenCancel)
 {
@@ -783,7 +823,10 @@ bool OrvUserProfileEngine::setLocaleName(const QString &name)
     return true;
 }
 
-void OrvUserProfileEngine::switchLanguage(const QString &name) { Q_EMIT wantToUpdateLanguage(name); }
+void OrvUserProfileEngine::switchLanguage(const QString &name)
+{
+    Q_EMIT wantToUpdateLanguage(name);
+}
 
 QString OrvUserProfileEngine::receiptEmail() const
 {
@@ -836,17 +879,20 @@ int OrvUserProfileEngine::accessLevelSortOrder(const QString &levelId) const
     const uint id = levelId.trimmed().toUInt(&ok);
     if (!ok)
         return 0;
-    const QList<OrvDataStorageItem> found = d->accessLevelDictionary.selectData(
-        QStringLiteral("AccessLevelDictionary_ID = %1"), QVariant(id));
+    const QList<OrvDataStorageItem> found =
+        d->accessLevelDictionary.selectData(QStringLiteral("AccessLevelDictionary_ID = %1"), QVariant(id));
     return found.isEmpty() ? 0 : found.first().valueAsInt(LevelOrder);
 }
 
-int OrvUserProfileEngine::accessLevelSortOrder(OrvId levelId) const { return accessLevelSortOrder(levelId.toString()); }
+int OrvUserProfileEngine::accessLevelSortOrder(OrvId levelId) const
+{
+    return accessLevelSortOrder(levelId.toString());
+}
 
 QString OrvUserProfileEngine::accessLevelName(OrvId levelId) const
 {
-    const QList<OrvDataStorageItem> found = d->accessLevelDictionary.selectData(
-        QStringLiteral("AccessLevelDictionary_ID = %1"), QVariant(uint(levelId.value())));
+    const QList<OrvDataStorageItem> found =
+        d->accessLevelDictionary.selectData(QStringLiteral("AccessLevelDictionary_ID = %1"), QVariant(uint(levelId.value())));
     return found.isEmpty() ? QString() : found.first().valueAsString(LevelName);
 }
 
@@ -939,8 +985,14 @@ QList<OrvId> OrvUserProfileEngine::notAvailableAccessLevelsId() const
     return ids;
 }
 
-bool OrvUserProfileEngine::isAccessLevelAvaliable(OrvId levelId) const { return d->availableLevelIds.contains(levelId); }
-bool OrvUserProfileEngine::isSufficientAccessLevel(OrvId levelId) const { return d->sufficientLevelIds.contains(levelId); }
+bool OrvUserProfileEngine::isAccessLevelAvaliable(OrvId levelId) const
+{
+    return d->availableLevelIds.contains(levelId);
+}
+bool OrvUserProfileEngine::isSufficientAccessLevel(OrvId levelId) const
+{
+    return d->sufficientLevelIds.contains(levelId);
+}
 
 void OrvUserProfileEngine::refreshAvailableALIds()
 {
@@ -988,15 +1040,24 @@ bool OrvUserProfileEngine::setAccessLevelWithPin(OrvId levelId)
     return false;
 }
 
-OrvId OrvUserProfileEngine::previousAccessLevel() const { return d->previousAccessLevel; }
-void OrvUserProfileEngine::setPreviousAccessLevel(OrvId levelId) { d->previousAccessLevel = levelId; }
+OrvId OrvUserProfileEngine::previousAccessLevel() const
+{
+    return d->previousAccessLevel;
+}
+void OrvUserProfileEngine::setPreviousAccessLevel(OrvId levelId)
+{
+    d->previousAccessLevel = levelId;
+}
 
 bool OrvUserProfileEngine::isCurrentAccessLevel(OrvId levelId) const
 {
     return d->currentProfile && d->currentProfile->lastAccessLevelId() == levelId;
 }
 
-int OrvUserProfileEngine::effectiveAccessLevel() const { return d->effectiveAccessLevel; }
+int OrvUserProfileEngine::effectiveAccessLevel() const
+{
+    return d->effectiveAccessLevel;
+}
 
 void OrvUserProfileEngine::setEffectiveAccessLevel(int levelId)
 {
@@ -1058,7 +1119,10 @@ bool OrvUserProfileEngine::proceedAuthorizationRequest(const QString &command, O
     return false;
 }
 
-void OrvUserProfileEngine::abortAuthorization(const QString &command) { Q_EMIT authorizationFailed(command); }
+void OrvUserProfileEngine::abortAuthorization(const QString &command)
+{
+    Q_EMIT authorizationFailed(command);
+}
 
 // ---------------------------------------------------------------------------
 // Favourites and reminders
@@ -1120,8 +1184,14 @@ void OrvUserProfileEnginePrivate::loadReminders(OrvUserProfile *profile, const O
     profile->setReminders(reminders);
 }
 
-bool OrvUserProfileEngine::isArchiveRemindersEnabled() const { return d->archiveRemindersEnabled; }
-void OrvUserProfileEngine::setArchiveRemindersEnabled(bool enabled) { d->archiveRemindersEnabled = enabled; }
+bool OrvUserProfileEngine::isArchiveRemindersEnabled() const
+{
+    return d->archiveRemindersEnabled;
+}
+void OrvUserProfileEngine::setArchiveRemindersEnabled(bool enabled)
+{
+    d->archiveRemindersEnabled = enabled;
+}
 
 // ---------------------------------------------------------------------------
 // Viewing features
@@ -1201,13 +1271,15 @@ void OrvUserProfileEnginePrivate::refreshProfileLimitData(OrvId profileId)
     // A failed refresh keeps the values: zeros here would reach the
     // platform with the next change of the limit.
     if (!ok) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "void OrvUserProfileEnginePrivate::refreshProfileLimitData(OrvUserProfile*)"
-                                                     << "Cant load profile data" << message;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << "void OrvUserProfileEnginePrivate::refreshProfileLimitData(OrvUserProfile*)"
+            << "Cant load profile data" << message;
         return;
     }
     if (storage.isEmpty()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "void OrvUserProfileEnginePrivate::refreshProfileLimitData(OrvUserProfile*)"
-                                                     << "Refresh failed, no data loaded";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << "void OrvUserProfileEnginePrivate::refreshProfileLimitData(OrvUserProfile*)"
+            << "Refresh failed, no data loaded";
         return;
     }
     const OrvDataStorageItem record = storage.selectData().first();
@@ -1225,8 +1297,8 @@ bool OrvUserProfileEnginePrivate::changePurchaseLimit(OrvId profileId)
     if (!profile)
         return false;
     const bool ok = command(OrvSDPAPI::Profiles::changePurchaseLimit(
-        profileId.toString(), QString::number(profile->isPurchaseLimited()),
-        QString::number(profile->purchaseLimitedPeriod()), QString::number(profile->purchaseLimitedQuota())));
+        profileId.toString(), QString::number(profile->isPurchaseLimited()), QString::number(profile->purchaseLimitedPeriod()),
+        QString::number(profile->purchaseLimitedQuota())));
     if (!ok) {
         qWarning() << "bool OrvUserProfileEnginePrivate::changePurchaseLimit(OrvUserProfile*)"
                    << "Cant change purchase limit";

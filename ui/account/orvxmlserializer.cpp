@@ -91,8 +91,8 @@ QString OrvXmlSerializer::unescaped(const QString &text)
     if (!text.contains(QLatin1Char('&')))
         return text;
     static const QList<QPair<QLatin1String, QChar>> entities = {
-        {QLatin1String("&lt;"), QLatin1Char('<')},    {QLatin1String("&gt;"), QLatin1Char('>')},
-        {QLatin1String("&#10;"), QLatin1Char('\n')},  {QLatin1String("&#13;"), QLatin1Char('\r')},
+        {QLatin1String("&lt;"), QLatin1Char('<')},   {QLatin1String("&gt;"), QLatin1Char('>')},
+        {QLatin1String("&#10;"), QLatin1Char('\n')}, {QLatin1String("&#13;"), QLatin1Char('\r')},
         {QLatin1String("&amp;"), QLatin1Char('&')},
     };
     QString result;
@@ -117,12 +117,14 @@ QString OrvXmlSerializer::unescaped(const QString &text)
 
 void OrvXmlSerializer::serializeContainer(const QHash<QString, QString> &hash, QTextStream &stream) const
 {
-    writePairs(hash, stream, [](const QString &k) { return k; }, [](const QString &v) { return v; });
+    writePairs(
+        hash, stream, [](const QString &k) { return k; }, [](const QString &v) { return v; });
 }
 
 void OrvXmlSerializer::serializeContainer(const QHash<OrvId, int> &hash, QTextStream &stream) const
 {
-    writePairs(hash, stream, [](OrvId k) { return k.toString(); }, [](int v) { return QString::number(v); });
+    writePairs(
+        hash, stream, [](OrvId k) { return k.toString(); }, [](int v) { return QString::number(v); });
 }
 
 void OrvXmlSerializer::deserializeContainer(QHash<QString, QString> &hash, QTextStream &stream) const

@@ -8,10 +8,7 @@
 class ChannelEroticFilterPredicate
 {
 public:
-    ChannelEroticFilterPredicate(OrvSdpChannels::ChannelListFilter filter, bool ott)
-        : m_filter(filter), m_ott(ott)
-    {
-    }
+    ChannelEroticFilterPredicate(OrvSdpChannels::ChannelListFilter filter, bool ott) : m_filter(filter), m_ott(ott) { }
     bool operator()(const OrvDataStorageItem &channel) const;
 
 private:

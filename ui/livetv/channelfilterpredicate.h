@@ -8,10 +8,7 @@
 class ChannelFilterPredicate
 {
 public:
-    ChannelFilterPredicate(OrvSdpChannels::ChannelListFilter filter, bool ott)
-        : m_filter(filter), m_ott(ott)
-    {
-    }
+    ChannelFilterPredicate(OrvSdpChannels::ChannelListFilter filter, bool ott) : m_filter(filter), m_ott(ott) { }
     bool operator()(const OrvDataStorageItem &channel) const;
 
     // Hidden: marked so, or on the OTT device without an OTT address.

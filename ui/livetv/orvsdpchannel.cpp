@@ -12,8 +12,7 @@ OrvSdpChannel::OrvSdpChannel()
     init();
 }
 
-OrvSdpChannel::OrvSdpChannel(const OrvDataStorageItem &item)
-    : m_item(item)
+OrvSdpChannel::OrvSdpChannel(const OrvDataStorageItem &item) : m_item(item)
 {
     init();
 }
@@ -139,10 +138,9 @@ int OrvSdpChannel::indexOfNearestProgram() const
         return -1;
     const qint64 nowSeconds = orv_currentDateTime().toSecsSinceEpoch();
     const QVariant now = QVariant::fromValue(uint(nowSeconds));
-    const auto later = std::upper_bound(m_epg.cbegin(), m_epg.cend(), now,
-                                        [](const QVariant &value, const OrvDataStorageItem &program) {
-                                            return value < program.value("sdate");
-                                        });
+    const auto later =
+        std::upper_bound(m_epg.cbegin(), m_epg.cend(), now,
+                         [](const QVariant &value, const OrvDataStorageItem &program) { return value < program.value("sdate"); });
     if (later == m_epg.cbegin())
         return 0;
     if (later == m_epg.cend())

@@ -19,25 +19,53 @@
 #include <algorithm>
 
 namespace {
-const char kListChannels[] =
-    "cache:useLangFragment:ChannelPackage/list_channels?channelPackageId=%1&locationId=%2&from=%3&to=%4";
+const char kListChannels[] = "cache:useLangFragment:ChannelPackage/list_channels?channelPackageId=%1&locationId=%2&from=%3&to=%4";
 
-const char *const kBaseFields[] = {
-    "bcid : int", "bcal : int", "num : int", "bcname", "bcdesc", "logo", "packages/id : intvector",
-    "zoomRatio : float", "isQualityMonitoring : int", "isTestStreamQuality : bool", "isBarker : bool",
-    "is_crypted : bool", "isDvrCrypted : bool", "videoServerProtocol", "logo2", "subtitlePIDs/pid/id : int",
-    "subtitlePIDs/pid/loc/id : int", "audioPIDs/pid/id : int", "audioPIDs/pid/loc/id : int",
-    "stbFunctions/id : intvector", "networkTypes/id : intvector", "isErotic : bool", "previewDuration : int",
-    "previewResetInterval : int", "hiddenChannel : bool"};
+const char *const kBaseFields[] = {"bcid : int",
+                                   "bcal : int",
+                                   "num : int",
+                                   "bcname",
+                                   "bcdesc",
+                                   "logo",
+                                   "packages/id : intvector",
+                                   "zoomRatio : float",
+                                   "isQualityMonitoring : int",
+                                   "isTestStreamQuality : bool",
+                                   "isBarker : bool",
+                                   "is_crypted : bool",
+                                   "isDvrCrypted : bool",
+                                   "videoServerProtocol",
+                                   "logo2",
+                                   "subtitlePIDs/pid/id : int",
+                                   "subtitlePIDs/pid/loc/id : int",
+                                   "audioPIDs/pid/id : int",
+                                   "audioPIDs/pid/loc/id : int",
+                                   "stbFunctions/id : intvector",
+                                   "networkTypes/id : intvector",
+                                   "isErotic : bool",
+                                   "previewDuration : int",
+                                   "previewResetInterval : int",
+                                   "hiddenChannel : bool"};
 
-const char *const kOttFields[] = {"trbOttURL", "ott_urls/location/id : int", "ott_urls/location/url",
-                                  "epgOffset : int"};
+const char *const kOttFields[] = {"trbOttURL", "ott_urls/location/id : int", "ott_urls/location/url", "epgOffset : int"};
 
 // The record's own "pipUrl" is the fallback of the extraction, so it is kept.
-const char *const kUrlFields[] = {
-    "url", "plOttURL", "tstvOttURL", "nPVRChannelID", "urls/location/id : int", "urls/location/url",
-    "urls/location/hqUrl", "urls/location/pipUrl", "urls/location/nPVRChannelID", "urls/location/backupUrl1",
-    "urls/location/backupUrl2", "ottURL", "hqUrl", "backupUrl1", "backupUrl2", "pipUrl"};
+const char *const kUrlFields[] = {"url",
+                                  "plOttURL",
+                                  "tstvOttURL",
+                                  "nPVRChannelID",
+                                  "urls/location/id : int",
+                                  "urls/location/url",
+                                  "urls/location/hqUrl",
+                                  "urls/location/pipUrl",
+                                  "urls/location/nPVRChannelID",
+                                  "urls/location/backupUrl1",
+                                  "urls/location/backupUrl2",
+                                  "ottURL",
+                                  "hqUrl",
+                                  "backupUrl1",
+                                  "backupUrl2",
+                                  "pipUrl"};
 
 const int kAllIndexes = 2147483647;
 } // namespace
@@ -150,9 +178,9 @@ public:
             interactiveIds.insert(id, interactive);
             ottUrls.insert(id, channel.valueAsString("ottURL"));
         }
-        OrvLogMessage(OrvLog::Info, OrvLog::Tv) << "Extracted URLs for" << urls.size() << "channels."
-                                                << "PIP URLs count =" << pipUrls.size()
-                                                << "InteractiveIds count: " << interactiveIds.size();
+        OrvLogMessage(OrvLog::Info, OrvLog::Tv)
+            << "Extracted URLs for" << urls.size() << "channels."
+            << "PIP URLs count =" << pipUrls.size() << "InteractiveIds count: " << interactiveIds.size();
     }
 
     void removeNonSubscribed(OrvSdpChannels *q, QList<OrvDataStorageItem> *list) const
@@ -164,8 +192,7 @@ public:
     }
 };
 
-OrvSdpChannels::OrvSdpChannels(OrvSDP *client)
-    : d(new OrvSdpChannelsPrivate)
+OrvSdpChannels::OrvSdpChannels(OrvSDP *client) : d(new OrvSdpChannelsPrivate)
 {
     d->client = client;
 }
@@ -338,8 +365,7 @@ bool OrvSdpChannels::channelIsForbidden(const QVariant &id) const
     return ok && d->forbiddenIds.contains(QVariant(value));
 }
 
-QList<OrvDataStorageItem> OrvSdpChannels::channels(const QString &subjectId, bool ignoreProfile,
-                                                   bool subscribedOnly) const
+QList<OrvDataStorageItem> OrvSdpChannels::channels(const QString &subjectId, bool ignoreProfile, bool subscribedOnly) const
 {
     if (d->storage.isEmpty())
         return {};
@@ -359,9 +385,9 @@ QList<OrvDataStorageItem> OrvSdpChannels::channels(const QString &subjectId, boo
         list = d->storage.selectData(QStringLiteral("packages/id IN %2 AND bcid NOT_IN %1 AND bcal IN %3") + d->orderQuery(),
                                      QList<QVariant>{excluded, subscribed, levels});
     } else {
-        list = d->storage.selectData(
-            QStringLiteral("subjects/id==%1 AND bcid NOT_IN %2 AND packages/id IN %3 AND bcal IN %4") + d->orderQuery(),
-            QList<QVariant>{subjectId, excluded, subscribed, levels});
+        list = d->storage.selectData(QStringLiteral("subjects/id==%1 AND bcid NOT_IN %2 AND packages/id IN %3 AND bcal IN %4")
+                                         + d->orderQuery(),
+                                     QList<QVariant>{subjectId, excluded, subscribed, levels});
     }
     if (subscribedOnly)
         d->removeNonSubscribed(const_cast<OrvSdpChannels *>(this), &list);
@@ -404,8 +430,7 @@ QList<OrvDataStorageItem> OrvSdpChannels::channelsByIds(const QList<OrvId> &ids)
     for (const OrvId &id : ids)
         idTexts.append(QString::number(id.value()));
     return d->storage.selectData(QStringLiteral("bcid IN %1 AND bcal IN %2 AND bcid NOT_IN %3") + d->orderQuery(),
-                                 QList<QVariant>{QVariant(idTexts), QVariant(d->levels(true)),
-                                                 QVariant(d->forbiddenIds)});
+                                 QList<QVariant>{QVariant(idTexts), QVariant(d->levels(true)), QVariant(d->forbiddenIds)});
 }
 
 OrvDataStorageItem OrvSdpChannels::channelForNumber(const QString &number, bool ignoreProfile) const
@@ -413,9 +438,9 @@ OrvDataStorageItem OrvSdpChannels::channelForNumber(const QString &number, bool 
     if (ignoreProfile)
         return d->storage.findFirst(QStringLiteral("num = %1 AND packages/id IN %2"),
                                     QList<QVariant>{number, QVariant(d->subscribedPackageIds)});
-    return d->storage.findFirst(QStringLiteral("num = %1 AND bcid NOT_IN %2 AND bcal IN %3 AND packages/id IN %4"),
-                                QList<QVariant>{number, QVariant(d->forbiddenIds), QVariant(d->levels(true)),
-                                                QVariant(d->subscribedPackageIds)});
+    return d->storage.findFirst(
+        QStringLiteral("num = %1 AND bcid NOT_IN %2 AND bcal IN %3 AND packages/id IN %4"),
+        QList<QVariant>{number, QVariant(d->forbiddenIds), QVariant(d->levels(true)), QVariant(d->subscribedPackageIds)});
 }
 
 OrvDataStorageItem OrvSdpChannels::rawChannelForNumber(int number) const

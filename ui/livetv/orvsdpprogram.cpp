@@ -11,10 +11,8 @@ qint64 nowSeconds()
 
 OrvSdpProgram::OrvSdpProgram() = default;
 
-OrvSdpProgram::OrvSdpProgram(const OrvDataStorageItem &item)
-    : m_item(item)
-{
-}
+OrvSdpProgram::OrvSdpProgram(const OrvDataStorageItem &item) : m_item(item)
+{ }
 
 bool OrvSdpProgram::isValid() const
 {

@@ -68,7 +68,8 @@ public:
 };
 
 OrvNetworkAccessManager::OrvNetworkAccessManager(QObject *parent)
-    : QNetworkAccessManager(parent), d_ptr(new OrvNetworkAccessManagerPrivate)
+    : QNetworkAccessManager(parent)
+    , d_ptr(new OrvNetworkAccessManagerPrivate)
 {
     Q_D(OrvNetworkAccessManager);
     connect(&d->checkTimer, &QTimer::timeout, this, &OrvNetworkAccessManager::abortExpiredReplies);
@@ -139,17 +140,13 @@ bool OrvNetworkAccessManager::timeoutErrorOccuredFor(QNetworkReply *reply)
     if (!reply)
         return false;
     switch (reply->error()) {
-    case QNetworkReply::TimeoutError:
-        return true;
-    case QNetworkReply::OperationCanceledError:
-        return reply->property(TimeoutExpiredProperty).toBool();
-    default:
-        return false;
+    case QNetworkReply::TimeoutError: return true;
+    case QNetworkReply::OperationCanceledError: return reply->property(TimeoutExpiredProperty).toBool();
+    default: return false;
     }
 }
 
-QNetworkReply *OrvNetworkAccessManager::createRequest(Operation op, const QNetworkRequest &request,
-                                                      QIODevice *outgoingData)
+QNetworkReply *OrvNetworkAccessManager::createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData)
 {
     Q_D(OrvNetworkAccessManager);
     QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
@@ -157,10 +154,8 @@ QNetworkReply *OrvNetworkAccessManager::createRequest(Operation op, const QNetwo
     connect(reply, &QNetworkReply::finished, this, &OrvNetworkAccessManager::removePendingReply);
     connect(reply, &QObject::destroyed, this, &OrvNetworkAccessManager::removePendingReply);
     connect(reply, &QNetworkReply::errorOccurred, this, &OrvNetworkAccessManager::removePendingReply);
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
-    connect(reply, &QNetworkReply::uploadProgress, this,
-            &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
+    connect(reply, &QNetworkReply::downloadProgress, this, &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
+    connect(reply, &QNetworkReply::uploadProgress, this, &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
     reply->setProperty(ActivityTimeProperty, d->now());
     d->pendingReplies.append(reply);
     if (!d->checkTimer.isActive())
@@ -184,8 +179,8 @@ void OrvNetworkAccessManager::abortExpiredReplies()
         if (!reply)
             continue;
         OrvLogMessage(OrvLog::Debug, OrvLog::Network)
-            << "void OrvNetworkAccessManager::abortExpiredReplies()" << "reply"
-            << OrvNetworkRedaction::redactedText(reply->url()) << "expired and aborted";
+            << "void OrvNetworkAccessManager::abortExpiredReplies()"
+            << "reply" << OrvNetworkRedaction::redactedText(reply->url()) << "expired and aborted";
         reply->setProperty(TimeoutExpiredProperty, true);
         reply->abort();
     }
@@ -196,8 +191,8 @@ void OrvNetworkAccessManager::removePendingReply()
     Q_D(OrvNetworkAccessManager);
     QObject *object = sender();
     if (!object) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "void OrvNetworkAccessManager::removePendingReply()" << "null sender-reply!";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "void OrvNetworkAccessManager::removePendingReply()"
+                                                        << "null sender-reply!";
         return;
     }
     // On destroyed() the reply part is already gone: find it by identity only.
@@ -211,10 +206,8 @@ void OrvNetworkAccessManager::removePendingReply()
     if (qobject_cast<QNetworkReply *>(object)) {
         disconnect(reply, &QNetworkReply::finished, this, &OrvNetworkAccessManager::removePendingReply);
         disconnect(reply, &QNetworkReply::errorOccurred, this, &OrvNetworkAccessManager::removePendingReply);
-        disconnect(reply, &QNetworkReply::downloadProgress, this,
-                   &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
-        disconnect(reply, &QNetworkReply::uploadProgress, this,
-                   &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
+        disconnect(reply, &QNetworkReply::downloadProgress, this, &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
+        disconnect(reply, &QNetworkReply::uploadProgress, this, &OrvNetworkAccessManager::updateActivityTimeOfSendingReply);
     }
     d->pendingReplies.removeAll(reply);
     if (d->pendingReplies.isEmpty())
@@ -225,8 +218,8 @@ void OrvNetworkAccessManager::updateActivityTimeOfSendingReply()
 {
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "void OrvNetworkAccessManager::updateActivityTimeOfSendingReply()" << "null sender-reply!";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "void OrvNetworkAccessManager::updateActivityTimeOfSendingReply()"
+                                                        << "null sender-reply!";
         return;
     }
     reply->setProperty(ActivityTimeProperty, d_func()->now());
@@ -236,8 +229,8 @@ void OrvNetworkAccessManager::metaDataChanged()
 {
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "void OrvNetworkAccessManager::metaDataChanged()" << "null sender-reply!";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "void OrvNetworkAccessManager::metaDataChanged()"
+                                                        << "null sender-reply!";
         return;
     }
     if (OrvNetworkRequestJournal *journal = OrvNetworkRequestJournal::instance())

@@ -46,8 +46,7 @@ public Q_SLOTS:
     void abortExpiredReplies();
 
 protected:
-    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
-                                 QIODevice *outgoingData = nullptr) override;
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData = nullptr) override;
 
 private Q_SLOTS:
     void removePendingReply();

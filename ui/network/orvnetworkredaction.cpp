@@ -9,9 +9,8 @@ namespace {
 
 const QByteArray Mask = QByteArrayLiteral("*****");
 // Request and answer names of credentials; compared in lower case.
-const char *const SecretNames[] = {"pin", "password", "passwd", "pass", "hash", "activationcode",
-                                   "activationnumber", "promocode", "secret", "code_pin", "newpin", "oldpin",
-                                   "proof", "protectionhash"};
+const char *const SecretNames[] = {"pin",       "password", "passwd",   "pass",   "hash",   "activationcode", "activationnumber",
+                                   "promocode", "secret",   "code_pin", "newpin", "oldpin", "proof",          "protectionhash"};
 
 } // namespace
 

@@ -24,7 +24,8 @@ public:
     }
 };
 
-OrvAbstractSlider::OrvAbstractSlider(QWidget *parent) : QWidget(parent), d(new OrvAbstractSliderPrivate) {}
+OrvAbstractSlider::OrvAbstractSlider(QWidget *parent) : QWidget(parent), d(new OrvAbstractSliderPrivate)
+{ }
 
 OrvAbstractSlider::~OrvAbstractSlider() = default;
 
@@ -141,26 +142,13 @@ void OrvAbstractSlider::setOrientation(Qt::Orientation orientation)
 void OrvAbstractSlider::triggerAction(SliderAction action)
 {
     switch (action) {
-    case SliderSingleStepAdd:
-        d->sliderPosition = d->overflowSafeAdd(d->singleStep);
-        break;
-    case SliderSingleStepSub:
-        d->sliderPosition = d->overflowSafeAdd(-d->singleStep);
-        break;
-    case SliderPageStepAdd:
-        d->sliderPosition = d->overflowSafeAdd(d->pageStep);
-        break;
-    case SliderPageStepSub:
-        d->sliderPosition = d->overflowSafeAdd(-d->pageStep);
-        break;
-    case SliderToMinimum:
-        d->sliderPosition = d->minimum;
-        break;
-    case SliderToMaximum:
-        d->sliderPosition = d->maximum;
-        break;
-    default:
-        break;
+    case SliderSingleStepAdd: d->sliderPosition = d->overflowSafeAdd(d->singleStep); break;
+    case SliderSingleStepSub: d->sliderPosition = d->overflowSafeAdd(-d->singleStep); break;
+    case SliderPageStepAdd: d->sliderPosition = d->overflowSafeAdd(d->pageStep); break;
+    case SliderPageStepSub: d->sliderPosition = d->overflowSafeAdd(-d->pageStep); break;
+    case SliderToMinimum: d->sliderPosition = d->minimum; break;
+    case SliderToMaximum: d->sliderPosition = d->maximum; break;
+    default: break;
     }
     Q_EMIT actionTriggered(action);
     setValue(d->sliderPosition);
@@ -171,33 +159,15 @@ void OrvAbstractSlider::keyPressEvent(QKeyEvent *event)
     const bool rtl = isRightToLeft();
     SliderAction action = SliderNoAction;
     switch (event->key()) {
-    case Qt::Key_Home:
-        action = SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        action = SliderToMaximum;
-        break;
-    case Qt::Key_Up:
-        action = SliderSingleStepSub;
-        break;
-    case Qt::Key_Down:
-        action = SliderSingleStepAdd;
-        break;
-    case Qt::Key_PageUp:
-        action = SliderPageStepSub;
-        break;
-    case Qt::Key_PageDown:
-        action = SliderPageStepAdd;
-        break;
-    case Qt::Key_Left:
-        action = rtl ? SliderSingleStepAdd : SliderSingleStepSub;
-        break;
-    case Qt::Key_Right:
-        action = rtl ? SliderSingleStepSub : SliderSingleStepAdd;
-        break;
-    default:
-        event->ignore();
-        return;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_Left: action = rtl ? SliderSingleStepAdd : SliderSingleStepSub; break;
+    case Qt::Key_Right: action = rtl ? SliderSingleStepSub : SliderSingleStepAdd; break;
+    default: event->ignore(); return;
     }
     triggerAction(action);
     event->accept();

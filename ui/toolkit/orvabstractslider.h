@@ -31,7 +31,10 @@ public:
         SliderToMinimum = 5,
         SliderToMaximum = 6
     };
-    enum SliderChange { SliderRangeChange = 0, SliderValueChange = 3 };
+    enum SliderChange {
+        SliderRangeChange = 0,
+        SliderValueChange = 3
+    };
 
     explicit OrvAbstractSlider(QWidget *parent = nullptr);
     ~OrvAbstractSlider() override;

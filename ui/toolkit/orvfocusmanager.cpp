@@ -6,7 +6,8 @@
 
 void (*OrvFocusManager::s_customSetFocusFunction)(QWidget *) = nullptr;
 
-OrvFocusManager::OrvFocusManager(QObject *parent) : QObject(parent) {}
+OrvFocusManager::OrvFocusManager(QObject *parent) : QObject(parent)
+{ }
 
 OrvFocusManager::~OrvFocusManager() = default;
 
@@ -18,16 +19,11 @@ void OrvFocusManager::setCustomSetFocusFunction(void (*function)(QWidget *))
 int OrvFocusManager::reverseKey(int key) const
 {
     switch (key) {
-    case Qt::Key_Down:
-        return Qt::Key_Up;
-    case Qt::Key_Up:
-        return Qt::Key_Down;
-    case Qt::Key_Left:
-        return Qt::Key_Right;
-    case Qt::Key_Right:
-        return Qt::Key_Left;
-    default:
-        return -1;
+    case Qt::Key_Down: return Qt::Key_Up;
+    case Qt::Key_Up: return Qt::Key_Down;
+    case Qt::Key_Left: return Qt::Key_Right;
+    case Qt::Key_Right: return Qt::Key_Left;
+    default: return -1;
     }
 }
 

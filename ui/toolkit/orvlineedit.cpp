@@ -208,8 +208,7 @@ QRect OrvLineEdit::cursorRect() const
 {
     const QFontMetrics metrics = fontMetrics();
     const int top = (height() - metrics.height()) / 2;
-    const int left = d->textPos.x() < 0 ? contentsRect().right()
-                                         : d->textPos.x() + metrics.horizontalAdvance(displayText());
+    const int left = d->textPos.x() < 0 ? contentsRect().right() : d->textPos.x() + metrics.horizontalAdvance(displayText());
     return QRect(left, top, 2, metrics.height());
 }
 
@@ -345,13 +344,9 @@ QSize OrvLineEdit::sizeHint() const
 QVariant OrvLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     switch (query) {
-    case Qt::ImFont:
-        return font();
-    case Qt::ImSurroundingText:
-        return d->text;
-    case Qt::ImCursorPosition:
-        return cursorRect().left();
-    default:
-        return QVariant();
+    case Qt::ImFont: return font();
+    case Qt::ImSurroundingText: return d->text;
+    case Qt::ImCursorPosition: return cursorRect().left();
+    default: return QVariant();
     }
 }

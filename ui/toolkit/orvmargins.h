@@ -13,7 +13,7 @@ struct OrvMargins
     int bottom = 0;
 
     OrvMargins() = default;
-    OrvMargins(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
+    OrvMargins(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) { }
 
     bool operator==(const OrvMargins &other) const
     {

@@ -8,7 +8,9 @@ OrvModelIterator::OrvModelIterator(QAbstractItemModel *model) : iteratorModel(mo
 }
 
 OrvModelIterator::OrvModelIterator(QAbstractItemModel *model, const QModelIndex &root, int column)
-    : iteratorModel(model), iteratorRoot(root), iteratorColumn(column)
+    : iteratorModel(model)
+    , iteratorRoot(root)
+    , iteratorColumn(column)
 {
     toFront();
 }

@@ -11,7 +11,10 @@ class QAbstractItemModel;
 class OrvModelIterator
 {
 public:
-    enum Mode { FlatMode = 0, TreeMode = 1 };
+    enum Mode {
+        FlatMode = 0,
+        TreeMode = 1
+    };
 
     explicit OrvModelIterator(QAbstractItemModel *model);
     OrvModelIterator(QAbstractItemModel *model, const QModelIndex &root, int column);

@@ -6,7 +6,8 @@
 
 #include <QtCore/QTimerEvent>
 
-OrvPauseableTimer::OrvPauseableTimer(QObject *parent) : QObject(parent) {}
+OrvPauseableTimer::OrvPauseableTimer(QObject *parent) : QObject(parent)
+{ }
 
 OrvPauseableTimer::~OrvPauseableTimer()
 {
@@ -46,7 +47,8 @@ bool OrvPauseableTimer::pause()
         state = Paused;
         return true;
     }
-    OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "PAUSEABLE_TIMER:" << "can't pause timer";
+    OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "PAUSEABLE_TIMER:"
+                                                << "can't pause timer";
     state = Inactive;
     // The time is up: the run still ends with its timeout.
     const quint64 endedRun = run;
@@ -70,7 +72,8 @@ bool OrvPauseableTimer::resume()
         timer.start(remaining, this);
         return true;
     }
-    OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "PAUSEABLE_TIMER:" << "can't resume timer";
+    OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "PAUSEABLE_TIMER:"
+                                                << "can't resume timer";
     state = Inactive;
     return false;
 }

@@ -34,7 +34,11 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    enum State { Inactive = 0, Active = 1, Paused = 2 };
+    enum State {
+        Inactive = 0,
+        Active = 1,
+        Paused = 2
+    };
 
     QBasicTimer timer;
     qint64 lastStart = 0;

@@ -41,8 +41,7 @@ OrvSDPStyleModule *OrvSDPStyleModule::instance()
     return module;
 }
 
-OrvSDPStyleModule::OrvSDPStyleModule(OrvSDP *client, QObject *parent)
-    : QObject(parent), d(new OrvSDPStyleModulePrivate)
+OrvSDPStyleModule::OrvSDPStyleModule(OrvSDP *client, QObject *parent) : QObject(parent), d(new OrvSDPStyleModulePrivate)
 {
     d->client = client;
     d->storage.setSchema(new OrvWhiteListDataSchema({QStringLiteral("name"), QStringLiteral("resolutionName"),
@@ -57,17 +56,15 @@ OrvSDPStyleModule::~OrvSDPStyleModule() = default;
 QString OrvSDPStyleModule::styleListRequest(const QString &version, const QString &model, const QString &locationId,
                                             const QString &providerId)
 {
-    return OrvSDPAPI::fillRequest(
-        QStringLiteral("Style/list_styles?version=%1&resourceSpecName=%2&locationId=%3&providerId=%4"),
-        {version, model, locationId, providerId});
+    return OrvSDPAPI::fillRequest(QStringLiteral("Style/list_styles?version=%1&resourceSpecName=%2&locationId=%3&providerId=%4"),
+                                  {version, model, locationId, providerId});
 }
 
 void OrvSDPStyleModule::loadStylesForVersion(const QString &version)
 {
     const OrvStb *stb = OrvStb::instance();
     const OrvSDPAccount &account = d->client->account();
-    const QString request =
-        styleListRequest(version, stb ? stb->modelName() : QString(), account.locationId, account.providerId);
+    const QString request = styleListRequest(version, stb ? stb->modelName() : QString(), account.locationId, account.providerId);
     d->loader->loadFromReply(d->client->execService(request));
 }
 

@@ -86,10 +86,8 @@ OrvSimpleScrollArea::OrvSimpleScrollArea(QWidget *parent) : QFrame(parent), d(ne
     }
     connect(d->vbar, &OrvAbstractSlider::valueChanged, this, &OrvSimpleScrollArea::_q_vslide);
     connect(d->hbar, &OrvAbstractSlider::valueChanged, this, &OrvSimpleScrollArea::_q_hslide);
-    connect(d->vbar, &OrvAbstractSlider::rangeChanged, this, &OrvSimpleScrollArea::_q_showOrHideScrollBars,
-            Qt::QueuedConnection);
-    connect(d->hbar, &OrvAbstractSlider::rangeChanged, this, &OrvSimpleScrollArea::_q_showOrHideScrollBars,
-            Qt::QueuedConnection);
+    connect(d->vbar, &OrvAbstractSlider::rangeChanged, this, &OrvSimpleScrollArea::_q_showOrHideScrollBars, Qt::QueuedConnection);
+    connect(d->hbar, &OrvAbstractSlider::rangeChanged, this, &OrvSimpleScrollArea::_q_showOrHideScrollBars, Qt::QueuedConnection);
     d->viewport->installEventFilter(this);
     setFocusProxy(d->viewport);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -240,25 +238,17 @@ bool OrvSimpleScrollArea::event(QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        event->ignore();
-        return false;
-    case QEvent::Paint:
-        return QFrame::event(event);
+    case QEvent::MouseMove: event->ignore(); return false;
+    case QEvent::Paint: return QFrame::event(event);
     case QEvent::Resize:
         d->layoutChildren();
         resizeEvent(static_cast<QResizeEvent *>(event));
         return true;
     case QEvent::ApplicationLayoutDirectionChange:
     case QEvent::LayoutDirectionChange:
-    case QEvent::StyleChange:
-        d->layoutChildren();
-        break;
-    case QEvent::MouseTrackingChange:
-        d->viewport->setMouseTracking(hasMouseTracking());
-        break;
-    default:
-        break;
+    case QEvent::StyleChange: d->layoutChildren(); break;
+    case QEvent::MouseTrackingChange: d->viewport->setMouseTracking(hasMouseTracking()); break;
+    default: break;
     }
     return QFrame::event(event);
 }
@@ -275,20 +265,14 @@ bool OrvSimpleScrollArea::eventFilter(QObject *watched, QEvent *event)
 bool OrvSimpleScrollArea::viewportEvent(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Resize:
-        d->updateScrollBars();
-        return false;
+    case QEvent::Resize: d->updateScrollBars(); return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::ContextMenu:
-        event->ignore();
-        return false;
-    case QEvent::LayoutRequest:
-        return OrvSimpleScrollArea::event(event);
-    default:
-        return false;
+    case QEvent::ContextMenu: event->ignore(); return false;
+    case QEvent::LayoutRequest: return OrvSimpleScrollArea::event(event);
+    default: return false;
     }
 }
 
@@ -315,26 +299,17 @@ void OrvSimpleScrollArea::mouseMoveEvent(QMouseEvent *event)
 void OrvSimpleScrollArea::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Up:
-        d->vbar->triggerAction(OrvAbstractSlider::SliderSingleStepSub);
-        break;
-    case Qt::Key_Down:
-        d->vbar->triggerAction(OrvAbstractSlider::SliderSingleStepAdd);
-        break;
-    case Qt::Key_Left:
-        d->hbar->triggerAction(OrvAbstractSlider::SliderSingleStepSub);
-        break;
-    case Qt::Key_Right:
-        d->hbar->triggerAction(OrvAbstractSlider::SliderSingleStepAdd);
-        break;
-    default:
-        event->ignore();
-        return;
+    case Qt::Key_Up: d->vbar->triggerAction(OrvAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Down: d->vbar->triggerAction(OrvAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_Left: d->hbar->triggerAction(OrvAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Right: d->hbar->triggerAction(OrvAbstractSlider::SliderSingleStepAdd); break;
+    default: event->ignore(); return;
     }
     event->accept();
 }
 
-void OrvSimpleScrollArea::paintEvent(QPaintEvent *) {}
+void OrvSimpleScrollArea::paintEvent(QPaintEvent *)
+{ }
 
 void OrvSimpleScrollArea::resizeEvent(QResizeEvent *)
 {

@@ -2,7 +2,8 @@
 
 #include <QtGui/QKeyEvent>
 
-OrvStateMachine::OrvStateMachine(QObject *parent) : QObject(parent) {}
+OrvStateMachine::OrvStateMachine(QObject *parent) : QObject(parent)
+{ }
 
 OrvStateMachine::~OrvStateMachine() = default;
 

@@ -41,10 +41,12 @@ OrvLogMessage networkWarning()
 
 } // namespace
 
-OrvStyleLoader::OrvStyleLoader(QObject *parent) : OrvStyleLoader(nullptr, nullptr, parent) {}
+OrvStyleLoader::OrvStyleLoader(QObject *parent) : OrvStyleLoader(nullptr, nullptr, parent)
+{ }
 
 OrvStyleLoader::OrvStyleLoader(OrvSDPStyleModule *module, OrvSDP *client, QObject *parent)
-    : QObject(parent), d(new OrvStyleLoaderPrivate)
+    : QObject(parent)
+    , d(new OrvStyleLoaderPrivate)
 {
     d->module = module;
     d->client = client;
@@ -127,8 +129,8 @@ void OrvStyleLoader::onStyleListLoaded()
     OrvSDPStyleModule *module = d->styleModule();
     disconnect(module, &OrvSDPStyleModule::dataUpdated, this, &OrvStyleLoader::onStyleListLoaded);
     const QString resolution = isHD() ? QStringLiteral("hd") : QStringLiteral("sd");
-    const OrvDataStorageItem record = d->styleName.isEmpty() ? module->defaultStyleForResolution(resolution)
-                                                             : module->style(d->styleName, resolution);
+    const OrvDataStorageItem record =
+        d->styleName.isEmpty() ? module->defaultStyleForResolution(resolution) : module->style(d->styleName, resolution);
     const QString location = record.isEmpty() ? QString() : record.valueAsString("resourcePath");
     if (!location.isEmpty()) {
         downloadStyle(location);
@@ -146,10 +148,9 @@ void OrvStyleLoader::downloadStyle(const QString &location) const
         const QUrl base = d->platform()->insecureConnectionSettings().address;
         url = base;
         url.setPath(location.startsWith(QLatin1Char('/')) ? location : QLatin1Char('/') + location);
-        OrvLogMessage(OrvLog::Debug, OrvLog::Common)
-            << "void OrvStyleLoader::downloadStyle(const QString&) const"
-            << "- no host in url, using host from connection settings:"
-            << QStringLiteral("\"%1\"").arg(OrvNetworkRedaction::redactedText(url));
+        OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "void OrvStyleLoader::downloadStyle(const QString&) const"
+                                                     << "- no host in url, using host from connection settings:"
+                                                     << QStringLiteral("\"%1\"").arg(OrvNetworkRedaction::redactedText(url));
     }
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
@@ -180,11 +181,9 @@ void OrvStyleLoader::onStyleRccLoaded()
         d->bundleData = reply->readAll();
         QString reason;
         if (OrvRccBundleCheck::isValid(d->bundleData, &reason)) {
-            d->registered =
-                QResource::registerResource(reinterpret_cast<const uchar *>(d->bundleData.constData()));
+            d->registered = QResource::registerResource(reinterpret_cast<const uchar *>(d->bundleData.constData()));
         } else {
-            networkWarning() << "Refused style bundle from" << OrvNetworkRedaction::redactedText(reply->url()) << ":"
-                             << reason;
+            networkWarning() << "Refused style bundle from" << OrvNetworkRedaction::redactedText(reply->url()) << ":" << reason;
             d->registered = false;
         }
         if (d->registered) {

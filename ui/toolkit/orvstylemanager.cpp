@@ -244,5 +244,4 @@ QString OrvStyleManager::errorString() const
 }
 
 void OrvStyleManager::setCheckingStyle(bool)
-{
-}
+{ }

@@ -79,7 +79,8 @@ QWidget *OrvSubwindowManager::activeSubwindow() const
 {
     QWidget *root = d->root ? d->root.data() : QApplication::activeWindow();
     if (!root) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "SUBWINDOW_MANAGER:" << "No root window to find active subwindow!";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "SUBWINDOW_MANAGER:"
+                                                    << "No root window to find active subwindow!";
         return nullptr;
     }
     const QObjectList &children = root->children();

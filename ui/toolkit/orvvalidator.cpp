@@ -1,7 +1,9 @@
 #include "toolkit/orvvalidator.h"
 
-OrvValidator::OrvValidator(QObject *parent) : QObject(parent) {}
+OrvValidator::OrvValidator(QObject *parent) : QObject(parent)
+{ }
 
 OrvValidator::~OrvValidator() = default;
 
-void OrvValidator::fixup(QString &) const {}
+void OrvValidator::fixup(QString &) const
+{ }

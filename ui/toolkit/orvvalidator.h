@@ -10,7 +10,11 @@ class OrvValidator : public QObject
 {
     Q_OBJECT
 public:
-    enum State { Invalid = 0, Intermediate = 1, Acceptable = 2 };
+    enum State {
+        Invalid = 0,
+        Intermediate = 1,
+        Acceptable = 2
+    };
 
     explicit OrvValidator(QObject *parent = nullptr);
     ~OrvValidator() override;

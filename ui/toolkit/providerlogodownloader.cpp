@@ -51,9 +51,11 @@ QString fileForKey(const QString &key)
 } // namespace
 
 ProviderLogoDownloader::ProviderLogoDownloader(OrvSDP *sdp, QObject *parent)
-    : QObject(parent), client(sdp), registry(OrvRegistry::instance()), directory(QStringLiteral("/mnt/persistent"))
-{
-}
+    : QObject(parent)
+    , client(sdp)
+    , registry(OrvRegistry::instance())
+    , directory(QStringLiteral("/mnt/persistent"))
+{ }
 
 ProviderLogoDownloader::~ProviderLogoDownloader() = default;
 
@@ -105,8 +107,7 @@ bool ProviderLogoDownloader::isLogoOnDisk() const
 QString ProviderLogoDownloader::makeRemotePath(const QString &fileName) const
 {
     return QStringLiteral("%1/%2%3/%4")
-        .arg(client->frontendUrlForStaticFiles(false).toString(), imagePrefix, client->account().providerExtId,
-             fileName);
+        .arg(client->frontendUrlForStaticFiles(false).toString(), imagePrefix, client->account().providerExtId, fileName);
 }
 
 void ProviderLogoDownloader::validateAndUpdateImagesOnDisk()
@@ -119,8 +120,7 @@ void ProviderLogoDownloader::validateAndUpdateImagesOnDisk()
     const QByteArray logoTag = registry ? registry->value(QLatin1String(LogoKey)).toByteArray() : QByteArray();
     sendRequest(QFileInfo::exists(loadingScreenPath()), makeRemotePath(QLatin1String(LoadingScreenFile)),
                 QLatin1String(LoadingScreenKey), loadingTag);
-    sendRequest(QFileInfo::exists(logoPath()), makeRemotePath(QLatin1String(LogoFile)), QLatin1String(LogoKey),
-                logoTag);
+    sendRequest(QFileInfo::exists(logoPath()), makeRemotePath(QLatin1String(LogoFile)), QLatin1String(LogoKey), logoTag);
 }
 
 QNetworkReply *ProviderLogoDownloader::sendRequest(bool revalidate, const QString &url, const QString &registryKey,

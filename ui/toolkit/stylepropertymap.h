@@ -12,7 +12,7 @@ class PropertyMap : public QMap<QByteArray, QVariant>
 {
 public:
     PropertyMap() = default;
-    PropertyMap(const QMap<QByteArray, QVariant> &map, bool = false) : QMap<QByteArray, QVariant>(map) {}
+    PropertyMap(const QMap<QByteArray, QVariant> &map, bool = false) : QMap<QByteArray, QVariant>(map) { }
 };
 
 // A style key: class or object name, then the version (empty for none).

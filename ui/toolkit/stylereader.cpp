@@ -126,9 +126,8 @@ void StyleReaderPrivate::parseInclude()
             return;
         }
         if (includeStack.size() > StyleReader::MaxIncludeDepth) {
-            xml.raiseError(QStringLiteral("Includes nested deeper than %1 at %2")
-                               .arg(StyleReader::MaxIncludeDepth)
-                               .arg(fileName));
+            xml.raiseError(
+                QStringLiteral("Includes nested deeper than %1 at %2").arg(StyleReader::MaxIncludeDepth).arg(fileName));
             return;
         }
         StyleReaderPrivate nested;
@@ -287,16 +286,11 @@ QVariant StyleReaderPrivate::parseValue()
             if (!xml.isWhitespace())
                 return xml.text().trimmed().toString();
             break;
-        case QXmlStreamReader::EndElement:
-            lastClosed = true;
-            return QVariant();
-        case QXmlStreamReader::StartElement:
-            return parseCompoundType();
+        case QXmlStreamReader::EndElement: lastClosed = true; return QVariant();
+        case QXmlStreamReader::StartElement: return parseCompoundType();
         case QXmlStreamReader::EndDocument:
-        case QXmlStreamReader::Invalid:
-            return QVariant();
-        default:
-            break;
+        case QXmlStreamReader::Invalid: return QVariant();
+        default: break;
         }
         xml.readNext();
     }
@@ -338,7 +332,8 @@ QVariant StyleReaderPrivate::parseInsertValueElement()
     return QVariant();
 }
 
-StyleReader::StyleReader() : d(new StyleReaderPrivate) {}
+StyleReader::StyleReader() : d(new StyleReaderPrivate)
+{ }
 
 StyleReader::~StyleReader() = default;
 

@@ -164,9 +164,15 @@ QVariant parseFontElement(StyleManager::XmlReaderInterface &reader)
     // Any non-empty text means italic, "false" included.
     const bool italic = !attributes.value(QStringLiteral("italic")).isEmpty();
     const int stretch = wordToNumber(attributes.value(QStringLiteral("stretch")).toString(),
-                                     {{"UltraCondensed", 50}, {"ExtraCondensed", 62}, {"Condensed", 75},
-                                      {"SemiCondensed", 87}, {"Unstretched", 100}, {"SemiExpanded", 112},
-                                      {"Expanded", 125}, {"ExtraExpanded", 150}, {"UltraExpanded", 200}},
+                                     {{"UltraCondensed", 50},
+                                      {"ExtraCondensed", 62},
+                                      {"Condensed", 75},
+                                      {"SemiCondensed", 87},
+                                      {"Unstretched", 100},
+                                      {"SemiExpanded", 112},
+                                      {"Expanded", 125},
+                                      {"ExtraExpanded", 150},
+                                      {"UltraExpanded", 200}},
                                      100);
     xml.skipCurrentElement();
 
@@ -188,8 +194,8 @@ QVariant parseMarginsElement(StyleManager::XmlReaderInterface &reader)
     QXmlStreamReader &xml = reader.reader();
     const QXmlStreamAttributes attributes = xml.attributes();
     OrvMargins::metaType();
-    const OrvMargins margins(intAttribute(attributes, "left"), intAttribute(attributes, "top"),
-                             intAttribute(attributes, "right"), intAttribute(attributes, "bottom"));
+    const OrvMargins margins(intAttribute(attributes, "left"), intAttribute(attributes, "top"), intAttribute(attributes, "right"),
+                             intAttribute(attributes, "bottom"));
     xml.skipCurrentElement();
     return QVariant::fromValue(margins);
 }

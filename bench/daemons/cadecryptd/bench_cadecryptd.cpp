@@ -28,7 +28,7 @@ constexpr int MaximumSize = 1 << 20;
 bool exchange(int fd, VmmCommand *command)
 {
     return ::send(fd, command, sizeof *command, MSG_NOSIGNAL) == ssize_t(sizeof *command)
-        && ::recv(fd, command, sizeof *command, 0) == ssize_t(sizeof *command);
+           && ::recv(fd, command, sizeof *command, 0) == ssize_t(sizeof *command);
 }
 
 class Daemon
@@ -38,8 +38,7 @@ public:
     {
         if (!m_dir.isValid())
             return false;
-        const QByteArray config = "[VERIMATRIX]\nSTOREPATH=" + QFile::encodeName(m_dir.path())
-            + "\n[CACLIENT]\nLOGFILE=\n";
+        const QByteArray config = "[VERIMATRIX]\nSTOREPATH=" + QFile::encodeName(m_dir.path()) + "\n[CACLIENT]\nLOGFILE=\n";
         QFile file(m_dir.filePath(QStringLiteral("ca.ini")));
         if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size())
             return false;

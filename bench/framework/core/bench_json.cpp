@@ -16,9 +16,9 @@ QByteArray makeDocument()
         if (i)
             out += ',';
         out += "{\"id\":" + QByteArray::number(i) + ",\"title\":\"Programme number " + QByteArray::number(i)
-            + " \\u00e9pisode\",\"start\":" + QByteArray::number(1700000000 + i * 1800)
-            + ",\"rating\":" + QByteArray::number(i % 10) + ".5,\"live\":" + (i % 2 ? "true" : "false")
-            + ",\"genres\":[\"news\",\"sport\"],\"extra\":null}";
+               + " \\u00e9pisode\",\"start\":" + QByteArray::number(1700000000 + i * 1800)
+               + ",\"rating\":" + QByteArray::number(i % 10) + ".5,\"live\":" + (i % 2 ? "true" : "false")
+               + ",\"genres\":[\"news\",\"sport\"],\"extra\":null}";
         ++i;
     }
     out += "]}";

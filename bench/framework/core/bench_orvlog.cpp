@@ -10,8 +10,7 @@
 namespace {
 
 void nullHandler(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+{ }
 
 void BM_FilteredDebugMessage(benchmark::State &state)
 {
@@ -19,7 +18,8 @@ void BM_FilteredDebugMessage(benchmark::State &state)
     OrvLog::instance()->setLogModules(OrvLog::Core);
     const QString title = QStringLiteral("Evening news");
     for (auto _ : state)
-        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "TV:" << "programme" << title << 42;
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "TV:"
+                                                 << "programme" << title << 42;
 }
 
 void BM_PrintedMessageToNullSink(benchmark::State &state)
@@ -29,7 +29,8 @@ void BM_PrintedMessageToNullSink(benchmark::State &state)
     OrvLog::instance()->setLogModules(OrvLog::Tv);
     const QString title = QStringLiteral("Evening news");
     for (auto _ : state)
-        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "TV:" << "programme" << title << 42;
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "TV:"
+                                                 << "programme" << title << 42;
     qInstallMessageHandler(previous);
 }
 

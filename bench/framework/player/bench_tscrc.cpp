@@ -50,8 +50,7 @@ std::vector<uint8_t> input(size_t size)
 
 double g_oursSeconds[2];
 
-template <bool Ours>
-void crcBench(benchmark::State &state)
+template<bool Ours> void crcBench(benchmark::State &state)
 {
     const size_t size = size_t(state.range(0));
     const std::vector<uint8_t> bytes = input(size);

@@ -140,15 +140,15 @@ qint64 referenceNameId(sqlite3 *db, const NameStatements &s, const QString &name
 void referenceImport(Reference &ref, const QString &directory, bool checked)
 {
     sqlite3_stmt *existing = ref.prepare("SELECT Id FROM Files WHERE Path=?1");
-    NameStatements genre = { ref.prepare("SELECT Id, RefCount FROM Genre WHERE Name=?1"),
-                             ref.prepare("INSERT INTO Genre (Name,Media) VALUES(?1,?2)"),
-                             ref.prepare("UPDATE Genre SET RefCount=?1, Media=?2 WHERE Id=?3") };
-    NameStatements album = { ref.prepare("SELECT Id, RefCount FROM Album WHERE Name=?1"),
-                             ref.prepare("INSERT INTO Album (Name,Media) VALUES(?1,?2)"),
-                             ref.prepare("UPDATE Album SET RefCount=?1, Media=?2 WHERE Id=?3") };
-    NameStatements artist = { ref.prepare("SELECT Id, RefCount FROM Artist WHERE Name=?1"),
-                              ref.prepare("INSERT INTO Artist (Name,Media) VALUES(?1,?2)"),
-                              ref.prepare("UPDATE Artist SET RefCount=?1, Media=?2 WHERE Id=?3") };
+    NameStatements genre = {ref.prepare("SELECT Id, RefCount FROM Genre WHERE Name=?1"),
+                            ref.prepare("INSERT INTO Genre (Name,Media) VALUES(?1,?2)"),
+                            ref.prepare("UPDATE Genre SET RefCount=?1, Media=?2 WHERE Id=?3")};
+    NameStatements album = {ref.prepare("SELECT Id, RefCount FROM Album WHERE Name=?1"),
+                            ref.prepare("INSERT INTO Album (Name,Media) VALUES(?1,?2)"),
+                            ref.prepare("UPDATE Album SET RefCount=?1, Media=?2 WHERE Id=?3")};
+    NameStatements artist = {ref.prepare("SELECT Id, RefCount FROM Artist WHERE Name=?1"),
+                             ref.prepare("INSERT INTO Artist (Name,Media) VALUES(?1,?2)"),
+                             ref.prepare("UPDATE Artist SET RefCount=?1, Media=?2 WHERE Id=?3")};
     sqlite3_stmt *insert = ref.prepare("INSERT OR REPLACE INTO Files (AlbumId,ArtistId,GenreId,Path,Title,Artist,"
                                        "Album,Media,Genre,Comment,Year,Track) VALUES "
                                        "(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12)");

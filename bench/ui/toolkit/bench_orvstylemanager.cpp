@@ -34,15 +34,22 @@ QByteArray generateStyle()
                      "    <object class=\"QObject\"><property name=\"role\">plain</property></object>\n";
     for (int i = 0; i < NamedEntries; ++i) {
         const QByteArray n = QByteArray::number(i);
-        xml += "    <object name=\"obj_" + n + "\">\n"
-               "      <property name=\"minimumHeight\">" + QByteArray::number(i % 40) + "</property>\n"
-               "      <property name=\"toolTip\">Item " + n + " of the generated benchmark style</property>\n"
-               "      <property name=\"frameMargins\"><margins left=\"" + QByteArray::number(i % 9) +
-               "\" top=\"2\" right=\"3\" bottom=\"4\"/></property>\n"
-               "      <property name=\"badge\"><color r=\"" + QByteArray::number(i % 255) +
-               "\" g=\"20\" b=\"30\" alpha=\"200\"/></property>\n"
-               "      <property name=\"alignment\"><alignment>AlignLeft AlignVCenter</alignment></property>\n"
-               "    </object>\n";
+        xml += "    <object name=\"obj_" + n
+               + "\">\n"
+                 "      <property name=\"minimumHeight\">"
+               + QByteArray::number(i % 40)
+               + "</property>\n"
+                 "      <property name=\"toolTip\">Item "
+               + n
+               + " of the generated benchmark style</property>\n"
+                 "      <property name=\"frameMargins\"><margins left=\""
+               + QByteArray::number(i % 9)
+               + "\" top=\"2\" right=\"3\" bottom=\"4\"/></property>\n"
+                 "      <property name=\"badge\"><color r=\""
+               + QByteArray::number(i % 255)
+               + "\" g=\"20\" b=\"30\" alpha=\"200\"/></property>\n"
+                 "      <property name=\"alignment\"><alignment>AlignLeft AlignVCenter</alignment></property>\n"
+                 "    </object>\n";
     }
     xml += "  </classNamespace>\n</style>\n";
     return xml;
@@ -72,8 +79,8 @@ std::unique_ptr<QWidget> makeTree(int count)
     auto root = std::make_unique<QWidget>();
     QObject *parent = root.get();
     for (int i = 0; i < count; ++i) {
-        QObject *object = (i % 2 == 0) ? static_cast<QObject *>(new QWidget(static_cast<QWidget *>(root.get())))
-                                       : new QObject(parent);
+        QObject *object =
+            (i % 2 == 0) ? static_cast<QObject *>(new QWidget(static_cast<QWidget *>(root.get()))) : new QObject(parent);
         object->setObjectName(QStringLiteral("obj_%1").arg(i));
         if (i % 2 == 0)
             parent = object;
@@ -146,7 +153,8 @@ void BM_SetPropertyLoop(benchmark::State &state)
     buffer.open(QIODevice::ReadOnly);
     const Style style = reader.parseStyle(&buffer);
     const std::unique_ptr<QWidget> root = makeTree(int(state.range(0)));
-    struct Assignment {
+    struct Assignment
+    {
         QObject *object;
         QByteArray name;
         QVariant value;

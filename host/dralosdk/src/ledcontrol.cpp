@@ -9,10 +9,8 @@ struct LedControl::Private
     std::atomic<unsigned long> blinks[LedCount] = {};
 };
 
-LedControl::LedControl()
-    : d(new Private)
-{
-}
+LedControl::LedControl() : d(new Private)
+{ }
 
 LedControl::~LedControl()
 {

@@ -9,10 +9,8 @@ struct Player::Private
     std::atomic<unsigned long> pushes{0};
 };
 
-Player::Player()
-    : d(new Private)
-{
-}
+Player::Player() : d(new Private)
+{ }
 
 Player::~Player()
 {

@@ -9,10 +9,8 @@ struct Power::Private
     std::atomic<int> profile{0};
 };
 
-Power::Power()
-    : d(new Private)
-{
-}
+Power::Power() : d(new Private)
+{ }
 
 Power::~Power()
 {

@@ -53,10 +53,7 @@ public:
         return true;
     }
 
-    bool sendRaw(const void *data, size_t size)
-    {
-        return ::send(m_fd, data, size, MSG_NOSIGNAL) == ssize_t(size);
-    }
+    bool sendRaw(const void *data, size_t size) { return ::send(m_fd, data, size, MSG_NOSIGNAL) == ssize_t(size); }
 
     bool send(const VmmCommand &command) { return sendRaw(&command, sizeof command); }
 
@@ -109,8 +106,7 @@ private:
 class SharedSegment
 {
 public:
-    explicit SharedSegment(int dataSize)
-        : m_dataSize(dataSize)
+    explicit SharedSegment(int dataSize) : m_dataSize(dataSize)
     {
         m_id = ::shmget(IPC_PRIVATE, size_t(dataSize) + Vmm::ShmHeaderSize, IPC_CREAT | 0600);
         if (m_id >= 0) {

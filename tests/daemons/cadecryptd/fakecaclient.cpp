@@ -52,15 +52,42 @@ void *VMCreateContext(const char *iniFile, int mode)
     return &contextToken;
 }
 
-int VMSetIniFileStatus(void *, int status) { return recordInt("VMSetIniFileStatus", status); }
-int VMSetCompany(void *, const char *value) { return recordText("VMSetCompany", value); }
-int VMSetServer(void *, const char *value) { return recordText("VMSetServer", value); }
-int VMSetPreferredVKS(void *, const char *value) { return recordText("VMSetPreferredVKS", value); }
-int VMSetPort(void *, int value) { return recordInt("VMSetPort", value); }
-int VMSetErrorLevel(void *, int value) { return recordInt("VMSetErrorLevel", value); }
-int VMSetConnectionRetries(void *, int value) { return recordInt("VMSetConnectionRetries", value); }
-int VMSetCertStorePath(void *, const char *value) { return recordText("VMSetCertStorePath", value); }
-int VMSetMinKeyRetryInterval(void *, int value) { return recordInt("VMSetMinKeyRetryInterval", value); }
+int VMSetIniFileStatus(void *, int status)
+{
+    return recordInt("VMSetIniFileStatus", status);
+}
+int VMSetCompany(void *, const char *value)
+{
+    return recordText("VMSetCompany", value);
+}
+int VMSetServer(void *, const char *value)
+{
+    return recordText("VMSetServer", value);
+}
+int VMSetPreferredVKS(void *, const char *value)
+{
+    return recordText("VMSetPreferredVKS", value);
+}
+int VMSetPort(void *, int value)
+{
+    return recordInt("VMSetPort", value);
+}
+int VMSetErrorLevel(void *, int value)
+{
+    return recordInt("VMSetErrorLevel", value);
+}
+int VMSetConnectionRetries(void *, int value)
+{
+    return recordInt("VMSetConnectionRetries", value);
+}
+int VMSetCertStorePath(void *, const char *value)
+{
+    return recordText("VMSetCertStorePath", value);
+}
+int VMSetMinKeyRetryInterval(void *, int value)
+{
+    return recordInt("VMSetMinKeyRetryInterval", value);
+}
 
 void VMLogVersion(void *)
 {

@@ -10,8 +10,8 @@ namespace FakeCaClient {
 struct State
 {
     QStringList calls;
-    int createFailures = 0;   // VMCreateContext calls still to fail
-    int textResult = 0;       // VMSetCompany, VMSetServer, ... VMSetCertStorePath
+    int createFailures = 0; // VMCreateContext calls still to fail
+    int textResult = 0;     // VMSetCompany, VMSetServer, ... VMSetCertStorePath
     int decryptResult = 0;
     int decodedShortfall = 0; // bytes reported as not decoded
     int resetResult = 0;

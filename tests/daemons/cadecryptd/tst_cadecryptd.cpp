@@ -68,11 +68,11 @@ private:
     quint64 m_seed = 0x0123456789abcdefULL;
 };
 
-#define START_DAEMON(...)                                                                          \
-    do {                                                                                           \
-        startDaemon(__VA_ARGS__);                                                                  \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
+#define START_DAEMON(...)                                                                                                        \
+    do {                                                                                                                         \
+        startDaemon(__VA_ARGS__);                                                                                                \
+        if (QTest::currentTestFailed())                                                                                          \
+            return;                                                                                                              \
     } while (false)
 
 void tst_CaDecryptd::initTestCase()
@@ -129,8 +129,7 @@ void tst_CaDecryptd::startDaemon(const Options &options)
     m_daemon->setProcessEnvironment(environment);
     m_daemon->setWorkingDirectory(m_dir.path());
     m_daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(m_daemon.get(), &QProcess::readyReadStandardOutput, this,
-            [this] { m_output += m_daemon->readAllStandardOutput(); });
+    connect(m_daemon.get(), &QProcess::readyReadStandardOutput, this, [this] { m_output += m_daemon->readAllStandardOutput(); });
     m_daemon->start(QStringLiteral(CADECRYPTD_PROGRAM), QStringList());
     QVERIFY(m_daemon->waitForStarted(10000));
     if (options.socketPath.isEmpty())
@@ -349,8 +348,7 @@ void tst_CaDecryptd::echoAndUnknownCodes()
     QVERIFY(client.send(echo));
     reply = client.receive();
     QVERIFY(reply);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&*reply), 20),
-             QByteArray(reinterpret_cast<const char *>(&echo), 20));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&*reply), 20), QByteArray(reinterpret_cast<const char *>(&echo), 20));
 
     for (quint32 code : {7u, 8u, 0xffffffffu}) {
         reply = client.request(code, 5, 6, 7);

@@ -55,11 +55,16 @@ void tst_CaLogger::logFilePath_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
-    QTest::newRow("bare name") << "ca.log" << "/var/log/ca.log";
-    QTest::newRow("dot slash") << "./ca.log" << "/var/log/./ca.log";
-    QTest::newRow("absolute") << "/tmp/logs/ca.log" << "/tmp/logs/ca.log";
-    QTest::newRow("relative directory") << "logs/ca.log" << "logs/ca.log";
-    QTest::newRow("parent directory") << "../ca.log" << "../ca.log";
+    QTest::newRow("bare name") << "ca.log"
+                               << "/var/log/ca.log";
+    QTest::newRow("dot slash") << "./ca.log"
+                               << "/var/log/./ca.log";
+    QTest::newRow("absolute") << "/tmp/logs/ca.log"
+                              << "/tmp/logs/ca.log";
+    QTest::newRow("relative directory") << "logs/ca.log"
+                                        << "logs/ca.log";
+    QTest::newRow("parent directory") << "../ca.log"
+                                      << "../ca.log";
 }
 
 void tst_CaLogger::logFilePath()
@@ -139,7 +144,8 @@ void tst_CaLogger::openTruncatesAndFails()
     LogCapture messages;
     const QString missing = m_dir.filePath(QStringLiteral("no/such/dir/ca.log"));
     QCOMPARE(OpenLog(QFile::encodeName(missing).constData()), -1);
-    QVERIFY(messages.contains(QStringLiteral("warning: bool DraloSdk::VerimatrixLogger::open(const QString&) failed to open Verimatrix log file:")));
+    QVERIFY(messages.contains(
+        QStringLiteral("warning: bool DraloSdk::VerimatrixLogger::open(const QString&) failed to open Verimatrix log file:")));
     QCOMPARE(IsOpen(), 0);
     LogMessage("dropped", nullptr); // nowhere to go, must not crash
     QCOMPARE(OpenLog(nullptr), -1);

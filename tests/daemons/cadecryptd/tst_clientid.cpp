@@ -118,8 +118,7 @@ void tst_ClientId::concurrentCallers()
             for (int i = 0; i < 500; ++i) {
                 const unsigned char *id = nullptr;
                 int length = 0;
-                if (GetClientUniqueID(&id, &length) != 0 || length != 17
-                    || std::memcmp(id, expected.constData(), 17) != 0)
+                if (GetClientUniqueID(&id, &length) != 0 || length != 17 || std::memcmp(id, expected.constData(), 17) != 0)
                     mismatches.fetch_add(1);
                 if ((i + t) % 3 == 0)
                     FreeClientUniqueID(id);

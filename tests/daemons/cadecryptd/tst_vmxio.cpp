@@ -60,46 +60,48 @@ void tst_VmxIo::initAppliesConfiguration_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("every key")
-        << QByteArray("[VERIMATRIX]\nCOMPANY=Example\nSERVERADDRESS=10.0.0.1\nPREFERRED_VKS=10.0.0.2\n"
-                      "SERVERPORT=12686\nERRORLEVEL=2\nCONNECTION_RETRIES=3\nSTOREPATH=@DIR@\n"
-                      "MIN_KEY_RETRY_INTERVAL=30\n")
-        << 0
-        << QStringList{"VMSetIniFileStatus(0)", "VMSetCompany(Example)", "VMSetServer(10.0.0.1)",
-                       "VMSetPreferredVKS(10.0.0.2)", "VMSetPort(12686)", "VMSetErrorLevel(2)",
-                       "VMSetConnectionRetries(3)", "VMSetCertStorePath(@DIR@)",
-                       "VMSetMinKeyRetryInterval(30)", "VMLogVersion"}
-        << QStringList{"debug: COMPANY = \"Example\" - OK", "debug: SERVERADDRESS = \"10.0.0.1\" - OK",
-                       "debug: PREFERRED_VKS = \"10.0.0.2\" - OK", "debug: SERVERPORT = 12686",
-                       "debug: ERRORLEVEL = 2", "debug: CONNECTION_RETRIES = 3",
-                       "debug: STOREPATH = \"@DIR@\" - OK", "debug: MIN_KEY_RETRY_INTERVAL = 30 seconds",
-                       "debug: int vmxInit() VM context successfull created."};
+    QTest::newRow("every key") << QByteArray("[VERIMATRIX]\nCOMPANY=Example\nSERVERADDRESS=10.0.0.1\nPREFERRED_VKS=10.0.0.2\n"
+                                             "SERVERPORT=12686\nERRORLEVEL=2\nCONNECTION_RETRIES=3\nSTOREPATH=@DIR@\n"
+                                             "MIN_KEY_RETRY_INTERVAL=30\n")
+                               << 0
+                               << QStringList{"VMSetIniFileStatus(0)",
+                                              "VMSetCompany(Example)",
+                                              "VMSetServer(10.0.0.1)",
+                                              "VMSetPreferredVKS(10.0.0.2)",
+                                              "VMSetPort(12686)",
+                                              "VMSetErrorLevel(2)",
+                                              "VMSetConnectionRetries(3)",
+                                              "VMSetCertStorePath(@DIR@)",
+                                              "VMSetMinKeyRetryInterval(30)",
+                                              "VMLogVersion"}
+                               << QStringList{"debug: COMPANY = \"Example\" - OK",
+                                              "debug: SERVERADDRESS = \"10.0.0.1\" - OK",
+                                              "debug: PREFERRED_VKS = \"10.0.0.2\" - OK",
+                                              "debug: SERVERPORT = 12686",
+                                              "debug: ERRORLEVEL = 2",
+                                              "debug: CONNECTION_RETRIES = 3",
+                                              "debug: STOREPATH = \"@DIR@\" - OK",
+                                              "debug: MIN_KEY_RETRY_INTERVAL = 30 seconds",
+                                              "debug: int vmxInit() VM context successfull created."};
 
     QTest::newRow("not a number, empty text, no store path")
-        << QByteArray("[VERIMATRIX]\nCOMPANY=\nSERVERPORT=abc\nERRORLEVEL=1.5\n")
-        << 0
+        << QByteArray("[VERIMATRIX]\nCOMPANY=\nSERVERPORT=abc\nERRORLEVEL=1.5\n") << 0
         << QStringList{"VMSetIniFileStatus(0)", "VMSetCertStorePath(/var)", "VMLogVersion"}
-        << QStringList{"warning: STOREPATH is empty or does not exists, using \"/var\"",
-                       "debug: STOREPATH = \"/var\" - OK",
+        << QStringList{"warning: STOREPATH is empty or does not exists, using \"/var\"", "debug: STOREPATH = \"/var\" - OK",
                        "debug: int vmxInit() VM context successfull created."};
 
     QTest::newRow("store path is a file, texts refused")
-        << QByteArray("[VERIMATRIX]\nSERVERADDRESS=10.0.0.1\nSTOREPATH=@FILE@\n")
-        << 1
-        << QStringList{"VMSetIniFileStatus(0)", "VMSetServer(10.0.0.1)", "VMSetCertStorePath(/var)",
-                       "VMLogVersion"}
+        << QByteArray("[VERIMATRIX]\nSERVERADDRESS=10.0.0.1\nSTOREPATH=@FILE@\n") << 1
+        << QStringList{"VMSetIniFileStatus(0)", "VMSetServer(10.0.0.1)", "VMSetCertStorePath(/var)", "VMLogVersion"}
         << QStringList{"debug: SERVERADDRESS = \"10.0.0.1\" - FAILED",
-                       "warning: STOREPATH is empty or does not exists, using \"/var\"",
-                       "debug: STOREPATH = \"/var\" - FAILED",
+                       "warning: STOREPATH is empty or does not exists, using \"/var\"", "debug: STOREPATH = \"/var\" - FAILED",
                        "debug: int vmxInit() VM context successfull created."};
 
-    QTest::newRow("comma in a text")
-        << QByteArray("[VERIMATRIX]\nSERVERADDRESS=a,b\nSTOREPATH=@DIR@\n")
-        << 0
-        << QStringList{"VMSetIniFileStatus(0)", "VMSetServer(a,b)", "VMSetCertStorePath(@DIR@)",
-                       "VMLogVersion"}
-        << QStringList{"debug: SERVERADDRESS = \"a,b\" - OK", "debug: STOREPATH = \"@DIR@\" - OK",
-                       "debug: int vmxInit() VM context successfull created."};
+    QTest::newRow("comma in a text") << QByteArray("[VERIMATRIX]\nSERVERADDRESS=a,b\nSTOREPATH=@DIR@\n") << 0
+                                     << QStringList{"VMSetIniFileStatus(0)", "VMSetServer(a,b)", "VMSetCertStorePath(@DIR@)",
+                                                    "VMLogVersion"}
+                                     << QStringList{"debug: SERVERADDRESS = \"a,b\" - OK", "debug: STOREPATH = \"@DIR@\" - OK",
+                                                    "debug: int vmxInit() VM context successfull created."};
 }
 
 void tst_VmxIo::initAppliesConfiguration()
@@ -166,14 +168,14 @@ void tst_VmxIo::decrypt_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("whole block") << 564 << 0 << 0 << 0 << QString();
     QTest::newRow("empty block") << 0 << 0 << 0 << 0 << QString();
-    QTest::newRow("partial decode")
-        << 564 << 0 << 188 << -1
-        << "warning: int vmxDecrypt(quint8*, int) Verimatrix decode error: no full block decoded. expected  564 bytes decoded 376";
-    QTest::newRow("too many decoded")
-        << 100 << 0 << -1 << -1
-        << "warning: int vmxDecrypt(quint8*, int) Verimatrix decode error: no full block decoded. expected  100 bytes decoded 101";
-    QTest::newRow("library error")
-        << 188 << 7 << 0 << 7 << "warning: int vmxDecrypt(quint8*, int) Verimatrix decode block error  7";
+    QTest::newRow("partial decode") << 564 << 0 << 188 << -1
+                                    << "warning: int vmxDecrypt(quint8*, int) Verimatrix decode error: no full block decoded. "
+                                       "expected  564 bytes decoded 376";
+    QTest::newRow("too many decoded") << 100 << 0 << -1 << -1
+                                      << "warning: int vmxDecrypt(quint8*, int) Verimatrix decode error: no full block decoded. "
+                                         "expected  100 bytes decoded 101";
+    QTest::newRow("library error") << 188 << 7 << 0 << 7
+                                   << "warning: int vmxDecrypt(quint8*, int) Verimatrix decode block error  7";
 }
 
 void tst_VmxIo::decrypt()

@@ -51,14 +51,14 @@ QByteArray record(int type, int code, int value)
 struct Rig
 {
     explicit Rig(QStringList args = {})
-        : daemon(parse(args).options, "powerkeyd",
-                 [this](Daemon::Priority, const std::string &text) { log.append(QString::fromStdString(text)); },
-                 [this] {
-                     reboots.append(now);
-                     return 0;
-                 })
-    {
-    }
+        : daemon(
+            parse(args).options, "powerkeyd",
+            [this](Daemon::Priority, const std::string &text) { log.append(QString::fromStdString(text)); },
+            [this] {
+                reboots.append(now);
+                return 0;
+            })
+    { }
 
     QStringList log;
     QList<qint64> reboots;
@@ -93,14 +93,11 @@ void tst_PowerKeyD::options_data()
 
     QTest::newRow("defaults") << QStringList() << false << QString();
     QTest::newRow("evdev-key 766") << QStringList{"--evdev-key=766"} << false << QString();
-    QTest::newRow("evdev-key 767") << QStringList{"--evdev-key=767"} << true
-                                   << "powerkeyd: evdev reboot key range is (0; 767)\n";
-    QTest::newRow("evdev-key 0") << QStringList{"--evdev-key=0"} << true
-                                 << "powerkeyd: evdev reboot key range is (0; 767)\n";
+    QTest::newRow("evdev-key 767") << QStringList{"--evdev-key=767"} << true << "powerkeyd: evdev reboot key range is (0; 767)\n";
+    QTest::newRow("evdev-key 0") << QStringList{"--evdev-key=0"} << true << "powerkeyd: evdev reboot key range is (0; 767)\n";
     QTest::newRow("evdev-key text") << QStringList{"--evdev-key=abc"} << true
                                     << "powerkeyd: evdev reboot key range is (0; 767)\n";
-    QTest::newRow("evdev-key empty") << QStringList{"--evdev-key="} << true
-                                     << "powerkeyd: evdev reboot key can't be empty\n";
+    QTest::newRow("evdev-key empty") << QStringList{"--evdev-key="} << true << "powerkeyd: evdev reboot key can't be empty\n";
     QTest::newRow("timeout 0") << QStringList{"--timeout=0"} << true << "powerkeyd: timeout can't be zero\n";
     QTest::newRow("timeout -3") << QStringList{"-t", "-3"} << true << "powerkeyd: timeout can't be zero\n";
     QTest::newRow("exec empty") << QStringList{"--exec="} << true << "powerkeyd: irw path can't be empty\n";
@@ -109,9 +106,8 @@ void tst_PowerKeyD::options_data()
     QTest::newRow("errors go on") << QStringList{"--exec=", "--timeout=0"} << true
                                   << "powerkeyd: irw path can't be empty\npowerkeyd: timeout can't be zero\n";
     QTest::newRow("-h") << QStringList{"-h"} << true << QString();
-    QTest::newRow("all set") << QStringList{"-e", "/bin/irw", "--evdev=/dev/x", "--key=KEY_POWER", "-t", "7",
-                                            "-s", "-d"}
-                             << false << QString();
+    QTest::newRow("all set") << QStringList{"-e", "/bin/irw", "--evdev=/dev/x", "--key=KEY_POWER", "-t", "7", "-s", "-d"} << false
+                             << QString();
 }
 
 void tst_PowerKeyD::options()
@@ -197,19 +193,16 @@ void tst_PowerKeyD::lineBuffer()
 
 void tst_PowerKeyD::evdevHold_data()
 {
-    QTest::addColumn<QList<int>>("times"); // ms
+    QTest::addColumn<QList<int>>("times");  // ms
     QTest::addColumn<QList<int>>("values"); // record value; -1: a short record; -2: another key
     QTest::addColumn<QList<qint64>>("reboots");
 
-    QTest::newRow("press then repeats") << QList<int>{0, 250, 4999, 5000, 5033}
-                                        << QList<int>{1, 2, 2, 2, 2} << QList<qint64>{5000, 5033};
+    QTest::newRow("press then repeats") << QList<int>{0, 250, 4999, 5000, 5033} << QList<int>{1, 2, 2, 2, 2}
+                                        << QList<qint64>{5000, 5033};
     QTest::newRow("repeat without press") << QList<int>{0, 100000} << QList<int>{2, 2} << QList<qint64>{};
-    QTest::newRow("new press restarts") << QList<int>{0, 4000, 8999, 9000} << QList<int>{1, 1, 2, 2}
-                                        << QList<qint64>{9000};
-    QTest::newRow("release does not end the hold") << QList<int>{0, 100, 6000} << QList<int>{1, 0, 2}
-                                                   << QList<qint64>{6000};
-    QTest::newRow("short record and other key") << QList<int>{0, 10, 20, 6000} << QList<int>{1, -1, -2, 2}
-                                                << QList<qint64>{6000};
+    QTest::newRow("new press restarts") << QList<int>{0, 4000, 8999, 9000} << QList<int>{1, 1, 2, 2} << QList<qint64>{9000};
+    QTest::newRow("release does not end the hold") << QList<int>{0, 100, 6000} << QList<int>{1, 0, 2} << QList<qint64>{6000};
+    QTest::newRow("short record and other key") << QList<int>{0, 10, 20, 6000} << QList<int>{1, -1, -2, 2} << QList<qint64>{6000};
     QTest::newRow("short record is not a press") << QList<int>{0, 6000} << QList<int>{-1, 2} << QList<qint64>{};
 }
 
@@ -252,11 +245,9 @@ void tst_PowerKeyD::irwHold_data()
                                        << QStringList{"x 00 power r\n", "x 05 power r\n", "x 06 power r\n"}
                                        << QList<qint64>{5000, 5200} << "rebooting after 5 seconds ...";
     QTest::newRow("capitals do not match") << QStringList() << QList<int>{0, 6000}
-                                           << QStringList{"x 00 POWER r\n", "x 05 POWER r\n"} << QList<qint64>{}
-                                           << QString();
+                                           << QStringList{"x 00 POWER r\n", "x 05 POWER r\n"} << QList<qint64>{} << QString();
     QTest::newRow("repeat without its press") << QStringList() << QList<int>{0, 6000}
-                                              << QStringList{"x 05 power r\n", "x 06 power r\n"} << QList<qint64>{}
-                                              << QString();
+                                              << QStringList{"x 05 power r\n", "x 06 power r\n"} << QList<qint64>{} << QString();
     QTest::newRow("bad hex is no press") << QStringList() << QList<int>{0, 6000}
                                          << QStringList{"x zz power r\n", "x 01 power r\n"} << QList<qint64>{}
                                          << "ignore irw line with bad repeat count \"zz\"";
@@ -267,11 +258,10 @@ void tst_PowerKeyD::irwHold_data()
                                        << QStringList{"x 00 power r\n", "x 01 power r\n"} << QList<qint64>{}
                                        << "rebooting after 5 seconds ...";
     QTest::newRow("own key and timeout") << QStringList{"--key=KEY_POWER", "-t", "2"} << QList<int>{0, 2000}
-                                         << QStringList{"x 00 KEY_POWER r\n", "x 01 KEY_POWER r\n"}
-                                         << QList<qint64>{2000} << "rebooting after 2 seconds ...";
+                                         << QStringList{"x 00 KEY_POWER r\n", "x 01 KEY_POWER r\n"} << QList<qint64>{2000}
+                                         << "rebooting after 2 seconds ...";
     QTest::newRow("syslog wording") << QStringList{"--syslog"} << QList<int>{0, 5000}
-                                    << QStringList{"x 00 power r\n", "x 01 power r\n"} << QList<qint64>{5000}
-                                    << "rebooting ...";
+                                    << QStringList{"x 00 power r\n", "x 01 power r\n"} << QList<qint64>{5000} << "rebooting ...";
 }
 
 void tst_PowerKeyD::irwHold()
@@ -299,19 +289,19 @@ void tst_PowerKeyD::rebootFailureIsLogged()
 {
     QStringList log;
     Options options;
-    Daemon daemon(options, "powerkeyd",
-                  [&](Daemon::Priority, const std::string &text) { log.append(QString::fromStdString(text)); },
-                  [] {
-                      errno = EPERM;
-                      return -1;
-                  });
+    Daemon daemon(
+        options, "powerkeyd", [&](Daemon::Priority, const std::string &text) { log.append(QString::fromStdString(text)); },
+        [] {
+            errno = EPERM;
+            return -1;
+        });
     const QByteArray press = record(EV_KEY, 116, 1);
     const QByteArray repeat = record(EV_KEY, 116, 2);
     daemon.handleEvdevData(press.constData(), size_t(press.size()), 0);
     daemon.handleEvdevData(repeat.constData(), size_t(repeat.size()), 5000);
     daemon.handleEvdevData(repeat.constData(), size_t(repeat.size()), 5100);
-    QCOMPARE(log, (QStringList{"rebooting ...", "powerkeyd: reboot failed: Operation not permitted",
-                               "rebooting ...", "powerkeyd: reboot failed: Operation not permitted"}));
+    QCOMPARE(log, (QStringList{"rebooting ...", "powerkeyd: reboot failed: Operation not permitted", "rebooting ...",
+                               "powerkeyd: reboot failed: Operation not permitted"}));
 }
 
 QTEST_GUILESS_MAIN(tst_PowerKeyD)

@@ -29,8 +29,7 @@ QByteArray record(int type, int code, int value)
 // A FIFO held open for writing by the test (read-write, so opening never waits).
 struct Fifo
 {
-    explicit Fifo(const QString &path)
-        : path(path)
+    explicit Fifo(const QString &path) : path(path)
     {
         mkfifo(QFile::encodeName(path).constData(), 0600);
         open();
@@ -121,8 +120,7 @@ void tst_PowerKeyDRun::inputDevice()
     QVERIFY(evdev.write(record(EV_KEY, 116, 2) + record(EV_KEY, 116, 2)));
     QVERIFY(evdev.write(QByteArray(10, '\x7f')));
     QTRY_VERIFY(daemon.errors().contains(
-        QStringLiteral("ignore event because received data size (10) is less than expected (%1)")
-            .arg(sizeof(input_event))));
+        QStringLiteral("ignore event because received data size (10) is less than expected (%1)").arg(sizeof(input_event))));
     QVERIFY(!daemon.errors().contains(QStringLiteral("rebooting")));
 
     QElapsedTimer held;
@@ -199,9 +197,9 @@ void tst_PowerKeyDRun::lircdSimulatedRemote()
     const QString socket = dir->filePath(QStringLiteral("lircd.socket"));
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(lircd, {"--nodaemon", "--driver=file", "--device=/dev/null", "--allow-simulate",
-                         "--output=" + socket, "--pidfile=" + dir->filePath("lircd.pid"),
-                         "--logfile=" + dir->filePath("lircd.log"), fixtures + "lircd.conf"});
+    server.start(lircd,
+                 {"--nodaemon", "--driver=file", "--device=/dev/null", "--allow-simulate", "--output=" + socket,
+                  "--pidfile=" + dir->filePath("lircd.pid"), "--logfile=" + dir->filePath("lircd.log"), fixtures + "lircd.conf"});
     if (!server.waitForStarted(5000))
         QSKIP("lircd does not start here");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socket).exists() || server.state() == QProcess::NotRunning, 10000);
@@ -216,8 +214,8 @@ void tst_PowerKeyDRun::lircdSimulatedRemote()
     QVERIFY(daemon.process.waitForStarted(5000));
 
     auto simulate = [&](const char *repeat) {
-        return QProcess::execute(irsend, {"--device=" + socket, "SIMULATE",
-                                          QStringLiteral("000000000000fd80 %1 power testremote").arg(repeat)});
+        return QProcess::execute(
+            irsend, {"--device=" + socket, "SIMULATE", QStringLiteral("000000000000fd80 %1 power testremote").arg(repeat)});
     };
     // irw connects after the daemon started it; send presses until one is taken.
     QElapsedTimer held;

@@ -5,8 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
-FileRegistry::FileRegistry(const QString &path)
-    : m_path(path)
+FileRegistry::FileRegistry(const QString &path) : m_path(path)
 {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))

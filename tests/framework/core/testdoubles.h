@@ -29,7 +29,7 @@ inline QStringList &callLog()
 class TestStb : public TestStbBase
 {
 public:
-    explicit TestStb(QObject *parent = nullptr) : TestStbBase(parent) {}
+    explicit TestStb(QObject *parent = nullptr) : TestStbBase(parent) { }
     ~TestStb() override { delete m_controller; }
 
     QString board;
@@ -70,9 +70,13 @@ public:
 class TestPlayer : public OrvPlayerControl
 {
 public:
-    explicit TestPlayer(const QString &name) : m_name(name) {}
+    explicit TestPlayer(const QString &name) : m_name(name) { }
     ~TestPlayer() override { callLog() << QStringLiteral("delete %1").arg(m_name); }
-    void stop() override { callLog() << QStringLiteral("stop %1").arg(m_name); ++stops; }
+    void stop() override
+    {
+        callLog() << QStringLiteral("stop %1").arg(m_name);
+        ++stops;
+    }
     bool eventHook(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)

@@ -35,18 +35,23 @@ private Q_SLOTS:
         QTest::newRow("null") << QStringLiteral("null") << QVariant() << true;
         QTest::newRow("trailing words") << QStringLiteral("[1] and more") << QVariant(QVariantList{qulonglong(1)}) << true;
         QTest::newRow("unclosed array") << QStringLiteral("[1, 2") << QVariant(QVariantList()) << false;
-        QTest::newRow("optional commas") << QStringLiteral("[1 2]") << QVariant(QVariantList{qulonglong(1), qulonglong(2)}) << true;
-        QTest::newRow("extra commas") << QStringLiteral("[1,,2,]") << QVariant(QVariantList{qulonglong(1), qulonglong(2)}) << true;
+        QTest::newRow("optional commas") << QStringLiteral("[1 2]") << QVariant(QVariantList{qulonglong(1), qulonglong(2)})
+                                         << true;
+        QTest::newRow("extra commas") << QStringLiteral("[1,,2,]") << QVariant(QVariantList{qulonglong(1), qulonglong(2)})
+                                      << true;
         QTest::newRow("missing colon") << QStringLiteral("{\"a\" 1}") << QVariant(QVariantMap()) << false;
-        QTest::newRow("duplicate member") << QStringLiteral("{\"a\":1,\"a\":2}") << QVariant(QVariantMap{{"a", qulonglong(2)}}) << true;
+        QTest::newRow("duplicate member") << QStringLiteral("{\"a\":1,\"a\":2}") << QVariant(QVariantMap{{"a", qulonglong(2)}})
+                                          << true;
         QTest::newRow("nested failure empties all") << QStringLiteral("{\"a\":[1,{\"b\":}]}") << QVariant(QVariantMap()) << false;
         QTest::newRow("unicode escape") << QStringLiteral("\"\\u0041\"") << QVariant(QStringLiteral("A")) << true;
-        QTest::newRow("surrogate pair") << QStringLiteral("\"\\ud83d\\ude00\"") << QVariant(QString::fromUtf8("\xF0\x9F\x98\x80")) << true;
+        QTest::newRow("surrogate pair") << QStringLiteral("\"\\ud83d\\ude00\"") << QVariant(QString::fromUtf8("\xF0\x9F\x98\x80"))
+                                        << true;
         QTest::newRow("unknown escape dropped") << QStringLiteral("\"a\\qb\"") << QVariant(QStringLiteral("ab")) << true;
         QTest::newRow("bad hex is nul") << QStringLiteral("\"\\uzzzz\"") << QVariant(QString(QChar(0))) << true;
         QTest::newRow("short unicode escape") << QStringLiteral("\"\\u12") << QVariant() << false;
         QTest::newRow("unterminated string") << QStringLiteral("\"abc") << QVariant() << false;
-        QTest::newRow("escapes") << QStringLiteral("\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"") << QVariant(QStringLiteral("\"\\/\b\f\n\r\t")) << true;
+        QTest::newRow("escapes") << QStringLiteral("\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"")
+                                 << QVariant(QStringLiteral("\"\\/\b\f\n\r\t")) << true;
         QTest::newRow("minus alone") << QStringLiteral("-") << QVariant() << false;
         QTest::newRow("minus infinity") << QStringLiteral("-inf.0") << QVariant() << false;
         QTest::newRow("minus in a list") << QStringLiteral("[1, -]") << QVariant(QVariantList()) << false;
@@ -68,7 +73,8 @@ private Q_SLOTS:
     void objectAndTokens()
     {
         bool ok = false;
-        const QVariantMap map = Json::parse(QStringLiteral(" { \"name\" : \"x\", \"n\": -3, \"list\": [true, null], \"o\": {} } "), ok).toMap();
+        const QVariantMap map =
+            Json::parse(QStringLiteral(" { \"name\" : \"x\", \"n\": -3, \"list\": [true, null], \"o\": {} } "), ok).toMap();
         QVERIFY(ok);
         QCOMPARE(map.value("name").toString(), QStringLiteral("x"));
         QCOMPARE(map.value("n").toLongLong(), -3);
@@ -120,7 +126,8 @@ private Q_SLOTS:
         QTest::newRow("float nan") << QVariant(float(qQNaN())) << QByteArray("null");
         QTest::newRow("date") << QVariant(QDate(2020, 1, 2)) << QByteArray("\"2020-01-02\"");
         QVariantMap map{{"name", "x"}, {"n", 5}, {"list", QVariantList{true, QVariant()}}, {"d", 2.0}};
-        QTest::newRow("layout") << QVariant(map) << QByteArray("{ \"d\" : 2.0, \"list\" : [ true, null ], \"n\" : 5, \"name\" : \"x\" }");
+        QTest::newRow("layout") << QVariant(map)
+                                << QByteArray("{ \"d\" : 2.0, \"list\" : [ true, null ], \"n\" : 5, \"name\" : \"x\" }");
     }
 
     void serialize()
@@ -144,8 +151,8 @@ private Q_SLOTS:
     void roundTripIsValidJson()
     {
         QVariantMap inner{{"text", QString::fromUtf8("line\nbreak \x01 \xe2\x82\xac")}, {"n", qulonglong(12)}};
-        const QVariant value(QVariantMap{{"inner", inner},
-                                         {"list", QVariantList{1.5, qlonglong(-2), QString(), qQNaN(), -qInf()}}});
+        const QVariant value(
+            QVariantMap{{"inner", inner}, {"list", QVariantList{1.5, qlonglong(-2), QString(), qQNaN(), -qInf()}}});
         const QByteArray text = Json::serialize(value);
         QJsonParseError error;
         QJsonDocument::fromJson(text, &error);

@@ -22,7 +22,8 @@
 class KeyWidget : public QWidget
 {
 public:
-    struct Key {
+    struct Key
+    {
         QEvent::Type type;
         int key;
         QString text;
@@ -37,7 +38,7 @@ protected:
 private:
     void record(QKeyEvent *e)
     {
-        keys << Key{ e->type(), e->key(), e->text(), e->isAutoRepeat() };
+        keys << Key{e->type(), e->key(), e->text(), e->isAutoRepeat()};
         e->accept();
     }
 };
@@ -90,8 +91,8 @@ private:
     // which hands it on to its focus widget.
     void platformKey(QEvent::Type type, int key)
     {
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(m_widget->windowHandle(),
-                                                                                            type, key, Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(m_widget->windowHandle(), type, key,
+                                                                                            Qt::NoModifier);
     }
     void platformClick(int key)
     {
@@ -145,9 +146,13 @@ private Q_SLOTS:
         QVERIFY(g_factory->debugDevice);
         QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
         QCOMPARE(app()->objectName(), QStringLiteral("net.velmor.corelib.OrvApplication"));
-        const QStringList expected = { QStringLiteral("stb"), QStringLiteral("gfx"), QStringLiteral("registry"),
-                                       QStringLiteral("systemStatistic"), QStringLiteral("statisticsFacade"),
-                                       QStringLiteral("recorder"), QStringLiteral("getSettingsResetController") };
+        const QStringList expected = {QStringLiteral("stb"),
+                                      QStringLiteral("gfx"),
+                                      QStringLiteral("registry"),
+                                      QStringLiteral("systemStatistic"),
+                                      QStringLiteral("statisticsFacade"),
+                                      QStringLiteral("recorder"),
+                                      QStringLiteral("getSettingsResetController")};
         QCOMPARE(callLog().mid(0, expected.size()), expected);
         // Board type 5 starts with remote-control type 3.
         QCOMPARE(stb()->boardType(), 5u);
@@ -262,18 +267,18 @@ private Q_SLOTS:
         sendKey(QEvent::KeyPress, Qt::Key_Q, false, QStringLiteral("q"), Qt::ShiftModifier);
         sendKey(QEvent::KeyRelease, Qt::Key_Q, false, QStringLiteral("q"), Qt::ShiftModifier);
         app()->removeEventHook(&hook);
-        QCOMPARE(deliveredPresses(), (QList<int>{ Qt::Key_Menu, Qt::Key_Q }));
+        QCOMPARE(deliveredPresses(), (QList<int>{Qt::Key_Menu, Qt::Key_Q}));
         // Text comes from the device's keyboard layout.
         QCOMPARE(m_widget->keys.at(2).text, QStringLiteral("Q"));
         stb()->setKeyboardLayout(QStringLiteral("RU"));
         QTest::keyClick(m_widget, Qt::Key_Q);
         QCOMPARE(m_widget->keys.last().text, QString(QChar(0x0439)));
         stb()->setKeyboardLayout(QStringLiteral("EN"));
-        QCOMPARE(hook.keys, (QList<int>{ Qt::Key_Menu, Qt::Key_Q }));
+        QCOMPARE(hook.keys, (QList<int>{Qt::Key_Menu, Qt::Key_Q}));
         QVERIFY(g_factory->player);
         QVERIFY(g_factory->player->hookedKeys.contains(Qt::Key_Menu));
         // Every non-repeated press is counted once, releases are not.
-        QCOMPARE(g_factory->statistics->keys, (QList<int>{ Qt::Key_Menu, Qt::Key_Q, Qt::Key_Q }));
+        QCOMPARE(g_factory->statistics->keys, (QList<int>{Qt::Key_Menu, Qt::Key_Q, Qt::Key_Q}));
     }
 
     // Each key is translated, counted and shown to the hooks once, though
@@ -288,19 +293,19 @@ private Q_SLOTS:
             g_factory->player->hookedKeys.clear();
         platformClick(Qt::Key_F2);
         app()->removeEventHook(&hook);
-        QCOMPARE(deliveredPresses(), QList<int>{ Qt::Key_Menu });
+        QCOMPARE(deliveredPresses(), QList<int>{Qt::Key_Menu});
         QCOMPARE(m_widget->keys.size(), 2);
         QCOMPARE(m_widget->keys.at(1).type, QEvent::KeyRelease);
         QCOMPARE(m_widget->keys.at(1).key, int(Qt::Key_Menu));
-        QCOMPARE(hook.keys, QList<int>{ Qt::Key_Menu });
-        QCOMPARE(g_factory->statistics->keys, QList<int>{ Qt::Key_Menu });
-        QCOMPARE(g_factory->player->hookedKeys, (QList<int>{ Qt::Key_Menu, Qt::Key_Menu }));
+        QCOMPARE(hook.keys, QList<int>{Qt::Key_Menu});
+        QCOMPARE(g_factory->statistics->keys, QList<int>{Qt::Key_Menu});
+        QCOMPARE(g_factory->player->hookedKeys, (QList<int>{Qt::Key_Menu, Qt::Key_Menu}));
     }
 
     void platformKeysStepTheServiceCombinationOnce()
     {
         // Presses alone: one press of Up is one step, not two.
-        app()->setServiceWidgetKeyCombo({ Qt::Key_Up, Qt::Key_Up, Qt::Key_Down }, 2000);
+        app()->setServiceWidgetKeyCombo({Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}, 2000);
         platformKey(QEvent::KeyPress, Qt::Key_Up);
         platformKey(QEvent::KeyPress, Qt::Key_Down);
         QCoreApplication::processEvents();
@@ -314,12 +319,12 @@ private Q_SLOTS:
     void platformKeyPassingSuspensionIsDelivered()
     {
         stb()->keyMap.insert(Qt::Key_F2, Qt::Key_Menu);
-        app()->suspendRCU(QList<int>{ Qt::Key_F2 });
+        app()->suspendRCU(QList<int>{Qt::Key_F2});
         platformClick(Qt::Key_C);
         platformClick(Qt::Key_F2);
         app()->resumeRCU();
         QTRY_VERIFY(!app()->isRCUSuspended());
-        QCOMPARE(deliveredPresses(), QList<int>{ Qt::Key_Menu });
+        QCOMPARE(deliveredPresses(), QList<int>{Qt::Key_Menu});
     }
 
     // Shortcuts are matched before the key is delivered; the lock and the
@@ -333,8 +338,8 @@ private Q_SLOTS:
         QTest::newRow("free") << false << false << QList<int>() << 1;
         QTest::newRow("locked") << true << false << QList<int>() << 0;
         QTest::newRow("suspended") << false << true << QList<int>() << 0;
-        QTest::newRow("suspended, other key passes") << false << true << QList<int>{ Qt::Key_C } << 0;
-        QTest::newRow("suspended, key passes") << false << true << QList<int>{ Qt::Key_B } << 1;
+        QTest::newRow("suspended, other key passes") << false << true << QList<int>{Qt::Key_C} << 0;
+        QTest::newRow("suspended, key passes") << false << true << QList<int>{Qt::Key_B} << 1;
     }
     void shortcutsHonourLockAndSuspension()
     {
@@ -410,11 +415,11 @@ private Q_SLOTS:
 
     void suspensionPassesOnlyListedKeysAndResumesInOrder()
     {
-        app()->suspendRCU(QList<int>{ Qt::Key_Standby });
+        app()->suspendRCU(QList<int>{Qt::Key_Standby});
         QVERIFY(app()->isRCUSuspended());
         click(Qt::Key_C);
         click(Qt::Key_Standby);
-        QCOMPARE(deliveredPresses(), QList<int>{ Qt::Key_Standby });
+        QCOMPARE(deliveredPresses(), QList<int>{Qt::Key_Standby});
         m_widget->keys.clear();
 
         // A key queued before the resume marker is still dropped.
@@ -422,7 +427,7 @@ private Q_SLOTS:
         app()->resumeRCU();
         QCoreApplication::postEvent(m_widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier));
         QTRY_VERIFY(!app()->isRCUSuspended());
-        QTRY_COMPARE(deliveredPresses(), QList<int>{ Qt::Key_E });
+        QTRY_COMPARE(deliveredPresses(), QList<int>{Qt::Key_E});
     }
 
     void autoRepeatsOfSomeKeysAreDropped()
@@ -433,14 +438,14 @@ private Q_SLOTS:
         sendKey(QEvent::KeyPress, Orv::Key_Back, true);
         sendKey(QEvent::KeyPress, Qt::Key_Up);
         sendKey(QEvent::KeyPress, Qt::Key_Up, true);
-        QCOMPARE(deliveredPresses(), (QList<int>{ Qt::Key_Return, Qt::Key_Up, Qt::Key_Up }));
+        QCOMPARE(deliveredPresses(), (QList<int>{Qt::Key_Return, Qt::Key_Up, Qt::Key_Up}));
         // Repeats are not counted as presses.
-        QCOMPARE(g_factory->statistics->keys, (QList<int>{ Qt::Key_Return, Qt::Key_Up }));
+        QCOMPARE(g_factory->statistics->keys, (QList<int>{Qt::Key_Return, Qt::Key_Up}));
     }
 
     void settingsResetControllerSeesEveryKey()
     {
-        auto *controller = new OrvSettingsResetController({ QStringLiteral("favorites") }, 0, 10000, 60);
+        auto *controller = new OrvSettingsResetController({QStringLiteral("favorites")}, 0, 10000, 60);
         stb()->setController(controller);
         QSignalSpy stopped(controller, &OrvSettingsResetController::stopWaitResetKey);
         const int before = stb()->resetCount;
@@ -461,7 +466,7 @@ private Q_SLOTS:
 
     void serviceCombinationTogglesStatisticsWidget()
     {
-        app()->setServiceWidgetKeyCombo({ Qt::Key_Up, Qt::Key_Up, Qt::Key_Down }, 2000);
+        app()->setServiceWidgetKeyCombo({Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}, 2000);
         QTest::keyClick(m_widget, Qt::Key_Up);
         QTest::keyClick(m_widget, Qt::Key_Up);
         QTest::keyClick(m_widget, Qt::Key_Down);
@@ -479,7 +484,7 @@ private Q_SLOTS:
 
     void serviceCombinationTimesOut()
     {
-        app()->setServiceWidgetKeyCombo({ Qt::Key_Up, Qt::Key_Down }, 40);
+        app()->setServiceWidgetKeyCombo({Qt::Key_Up, Qt::Key_Down}, 40);
         QTest::keyClick(m_widget, Qt::Key_Up);
         QElapsedTimer pause;
         pause.start();
@@ -488,7 +493,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!m_widget->findChild<OrvSystemStatisticsWidget *>());
         // A wrong key in the middle restarts too.
-        app()->setServiceWidgetKeyCombo({ Qt::Key_Up, Qt::Key_Down }, 2000);
+        app()->setServiceWidgetKeyCombo({Qt::Key_Up, Qt::Key_Down}, 2000);
         QTest::keyClick(m_widget, Qt::Key_Up);
         QTest::keyClick(m_widget, Qt::Key_Left);
         QTest::keyClick(m_widget, Qt::Key_Down);
@@ -548,13 +553,13 @@ private Q_SLOTS:
         callLog().clear();
         stb()->standby(OrvStb::ReasonInactivity);
         QCOMPARE(prepare.count(), 1);
-        const QStringList expected = { QStringLiteral("prepareToStandBy"), QStringLiteral("stop player"),
-                                       QStringLiteral("create pip"), QStringLiteral("stop pip"),
-                                       QStringLiteral("reason 3"), QStringLiteral("setPowerState 3") };
+        const QStringList expected = {QStringLiteral("prepareToStandBy"), QStringLiteral("stop player"),
+                                      QStringLiteral("create pip"),       QStringLiteral("stop pip"),
+                                      QStringLiteral("reason 3"),         QStringLiteral("setPowerState 3")};
         QCOMPARE(callLog(), expected);
         callLog().clear();
         stb()->wakeup(OrvStb::ReasonUser);
-        QCOMPARE(callLog(), (QStringList{ QStringLiteral("reason 1"), QStringLiteral("setPowerState 5") }));
+        QCOMPARE(callLog(), (QStringList{QStringLiteral("reason 1"), QStringLiteral("setPowerState 5")}));
         callLog().clear();
         // The base setWakeTime refuses: sleep changes nothing.
         stb()->sleep(OrvStb::ReasonUser, QDateTime::currentDateTime().addSecs(60));
@@ -576,9 +581,8 @@ int main(int argc, char *argv[])
     }
     // Players are stopped, then everything is deleted, the device last.
     const QStringList tail = callLog();
-    const QStringList expected = { QStringLiteral("stop pip"), QStringLiteral("stop player"),
-                                   QStringLiteral("delete player"), QStringLiteral("delete pip"),
-                                   QStringLiteral("delete statistics") };
+    const QStringList expected = {QStringLiteral("stop pip"), QStringLiteral("stop player"), QStringLiteral("delete player"),
+                                  QStringLiteral("delete pip"), QStringLiteral("delete statistics")};
     if (tail != expected) {
         fprintf(stderr, "FAIL: destruction order %s\n", qPrintable(tail.join(QLatin1Char(','))));
         return 1;

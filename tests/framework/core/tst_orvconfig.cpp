@@ -90,8 +90,10 @@ private Q_SLOTS:
         f2.close();
         OrvConfig::init(first);
         OrvConfig::init(second);
-        QCOMPARE(OrvConfig::instance()->value(QStringLiteral("Merge"), QStringLiteral("shared")).toString(), QStringLiteral("second"));
-        QCOMPARE(OrvConfig::instance()->value(QStringLiteral("Merge"), QStringLiteral("only")).toString(), QStringLiteral("first"));
+        QCOMPARE(OrvConfig::instance()->value(QStringLiteral("Merge"), QStringLiteral("shared")).toString(),
+                 QStringLiteral("second"));
+        QCOMPARE(OrvConfig::instance()->value(QStringLiteral("Merge"), QStringLiteral("only")).toString(),
+                 QStringLiteral("first"));
     }
 
     void missingFileKeepsTable()

@@ -49,10 +49,13 @@ private Q_SLOTS:
         QCOMPARE(int(fake.currentOutputMode(cvbs)), 0);
         QCOMPARE(int(fake.setOutputMode(cvbs, OrvStb::outputModeFromString(QStringLiteral("ntsc")), false)), 0);
         QCOMPARE(int(fake.currentOutputMode(cvbs)), 3);
-        QTest::ignoreMessage(QtWarningMsg, "OrvStb::Error OrvFakeStbPriv::setOutputMode(const Output&, OrvStb::OutputMode, bool) resolution \"720p50\" is not supported for \"CVBS\"");
+        QTest::ignoreMessage(QtWarningMsg, "OrvStb::Error OrvFakeStbPriv::setOutputMode(const Output&, OrvStb::OutputMode, bool) "
+                                           "resolution \"720p50\" is not supported for \"CVBS\"");
         QCOMPARE(int(fake.setOutputMode(cvbs, OrvStb::Mode720p50, false)), 1);
         QCOMPARE(int(fake.currentOutputMode(cvbs)), 3);
-        QTest::ignoreMessage(QtWarningMsg, "OrvStb::OutputMode OrvFakeStbPriv::currentOutputMode(const Output&) const output interface not supported \"HDMI\"");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "OrvStb::OutputMode OrvFakeStbPriv::currentOutputMode(const Output&) const output interface not supported \"HDMI\"");
         QCOMPARE(int(fake.currentOutputMode(OrvVideoOutput(OrvVideoOutput::HDMI))), 0);
         const OrvVideoOutput hd(OrvVideoOutput::HDMI | OrvVideoOutput::YPbPrHD);
         QCOMPARE(int(fake.setOutputMode(hd, OrvStb::Mode1080i60, false)), 0);
@@ -64,7 +67,9 @@ private Q_SLOTS:
     {
         OrvFakeStbPriv fake;
         QCOMPARE(int(fake.outputAspectRatio()), 2);
-        QTest::ignoreMessage(QtWarningMsg, "OrvStb::Error OrvFakeStbPriv::setOutputAspectRatio(OrvStb::OutputAspectRatio) unsupported output aspect ratio 1");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "OrvStb::Error OrvFakeStbPriv::setOutputAspectRatio(OrvStb::OutputAspectRatio) unsupported output aspect ratio 1");
         QCOMPARE(int(fake.setOutputAspectRatio(OrvStb::AspectAuto)), 1);
         QCOMPARE(int(fake.setOutputAspectRatio(OrvStb::Aspect16x9)), 0);
         QCOMPARE(int(fake.isAudioCodecDownmixed(OrvStb::DolbyDigitalPlus)), 0);
@@ -73,7 +78,8 @@ private Q_SLOTS:
         QCOMPARE(int(fake.isAudioCodecDownmixed(OrvStb::DTS)), 2);
         fake.setAudioCodecDownmixed(OrvStb::DTS, OrvStb::NotDownmixed);
         QCOMPARE(int(fake.isAudioCodecDownmixed(OrvStb::DTS)), 1);
-        QTest::ignoreMessage(QtWarningMsg, "OrvStb::Error OrvFakeStbPriv::setAudioCodecDownmixed(OrvStb::AudioCodec, OrvStb::AudioDownmix) audio codec 3 downmix not supported");
+        QTest::ignoreMessage(QtWarningMsg, "OrvStb::Error OrvFakeStbPriv::setAudioCodecDownmixed(OrvStb::AudioCodec, "
+                                           "OrvStb::AudioDownmix) audio codec 3 downmix not supported");
         QCOMPARE(int(fake.setAudioCodecDownmixed(OrvStb::DolbyDigitalPlus, OrvStb::Downmixed)), 1);
     }
 

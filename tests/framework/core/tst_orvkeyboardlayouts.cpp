@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(empty.currentKeyboardLayout(), QString());
         m_layouts.setKeyboardLayout(QStringLiteral("nope"));
         QCOMPARE(m_layouts.currentKeyboardLayout(), QStringLiteral("EN"));
-        QCOMPARE(m_layouts.enumKeyboardLayouts(), (QStringList{ QStringLiteral("EN"), QStringLiteral("RU") }));
+        QCOMPARE(m_layouts.enumKeyboardLayouts(), (QStringList{QStringLiteral("EN"), QStringLiteral("RU")}));
     }
 
     void desktopKeys()
@@ -129,8 +129,9 @@ private Q_SLOTS:
             OrvGfx gfx;
             QCOMPARE(OrvGfx::instance(), &gfx);
             QCOMPARE(gfx.supportedFeatures(), 0);
-            QTest::ignoreMessage(QtWarningMsg,
-                                 "virtual void OrvGfx::drawImage(const QRect&, const QImage&, const QRect&) unsupported by current platform");
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                "virtual void OrvGfx::drawImage(const QRect&, const QImage&, const QRect&) unsupported by current platform");
             gfx.drawImage(QRect(0, 0, 1, 1), QImage(1, 1, QImage::Format_ARGB32));
             QTest::ignoreMessage(QtWarningMsg,
                                  "virtual void OrvGfx::fillRect(const QRect&, const QColor&) usupported by current platform");

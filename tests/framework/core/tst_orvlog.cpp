@@ -54,7 +54,8 @@ private Q_SLOTS:
         QCOMPARE(capture.messages().size(), printed ? 1 : 0);
         if (printed) {
             QCOMPARE(int(capture.messages().at(0).first), type);
-            QVERIFY(capture.messages().at(0).second.startsWith(QLatin1Char('[') + QLatin1String(OrvLog::moduleName(module)) + QLatin1String("] >> ")));
+            QVERIFY(capture.messages().at(0).second.startsWith(QLatin1Char('[') + QLatin1String(OrvLog::moduleName(module))
+                                                               + QLatin1String("] >> ")));
         }
     }
 

@@ -26,10 +26,22 @@ void captureConsole(FILE *, const char *line)
     QMutexLocker lock(&g_outMutex);
     g_out.console.append(QByteArray(line));
 }
-void captureOpen(const char *) { ++g_out.opens; }
-void captureClose() { ++g_out.closes; }
-void captureSyslog(int priority, const char *text) { g_out.syslog.append(qMakePair(priority, QByteArray(text))); }
-void captureAbort() { ++g_out.aborts; }
+void captureOpen(const char *)
+{
+    ++g_out.opens;
+}
+void captureClose()
+{
+    ++g_out.closes;
+}
+void captureSyslog(int priority, const char *text)
+{
+    g_out.syslog.append(qMakePair(priority, QByteArray(text)));
+}
+void captureAbort()
+{
+    ++g_out.aborts;
+}
 
 QByteArray body(const QByteArray &line)
 {
@@ -148,7 +160,11 @@ private Q_SLOTS:
         for (int t = 0; t < 4; ++t) {
             threads.append(QThread::create([t] {
                 for (int i = 0; i < 200; ++i)
-                    OrvMsgHandler::handleMessage(QtDebugMsg, QByteArray("thread ").append(QByteArray::number(t)).append(' ').append(QByteArray::number(i)).constData());
+                    OrvMsgHandler::handleMessage(QtDebugMsg, QByteArray("thread ")
+                                                                 .append(QByteArray::number(t))
+                                                                 .append(' ')
+                                                                 .append(QByteArray::number(i))
+                                                                 .constData());
             }));
             threads.last()->start();
         }

@@ -72,11 +72,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("domain");
         QTest::addColumn<QString>("setMessage");
         QTest::addColumn<QString>("removeMessage");
-        QTest::newRow("command line") << int(OrvRegistry::CommandLine)
-                                      << "command line domain does not support write operation"
+        QTest::newRow("command line") << int(OrvRegistry::CommandLine) << "command line domain does not support write operation"
                                       << "command line domain does not support write operation";
-        QTest::newRow("environment") << int(OrvRegistry::Environment)
-                                     << "Environment domain does not support write operation"
+        QTest::newRow("environment") << int(OrvRegistry::Environment) << "Environment domain does not support write operation"
                                      << "environment domain does not support write operation";
     }
 
@@ -149,8 +147,8 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     // The registry reads the program's own arguments; QTest gets only its name.
-    QList<QByteArray> storage{argc > 0 ? QByteArray(argv[0]) : QByteArray("tst_orvregistry"),
-                              "-stb.audio.downmix", "1", "-lastkey"};
+    QList<QByteArray> storage{argc > 0 ? QByteArray(argv[0]) : QByteArray("tst_orvregistry"), "-stb.audio.downmix", "1",
+                              "-lastkey"};
     QList<char *> args;
     for (QByteArray &a : storage)
         args.append(a.data());

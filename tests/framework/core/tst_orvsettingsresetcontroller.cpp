@@ -9,10 +9,7 @@ class tst_OrvSettingsResetController : public QObject
 {
     Q_OBJECT
 
-    static void waitUntil(const QElapsedTimer &clock, qint64 ms)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= ms, 10000);
-    }
+    static void waitUntil(const QElapsedTimer &clock, qint64 ms) { QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= ms, 10000); }
 
 private Q_SLOTS:
     void parseKey_data()
@@ -42,7 +39,7 @@ private Q_SLOTS:
         TestStb stb;
         QElapsedTimer clock;
         clock.start();
-        OrvSettingsResetController controller({ QStringLiteral("favorites") }, 100, 1500, 200);
+        OrvSettingsResetController controller({QStringLiteral("favorites")}, 100, 1500, 200);
         QSignalSpy started(&controller, &OrvSettingsResetController::startWaitResetKey);
         QSignalSpy reset(&controller, &OrvSettingsResetController::resetSettings);
         QSignalSpy stopped(&controller, &OrvSettingsResetController::stopWaitResetKey);
@@ -69,7 +66,7 @@ private Q_SLOTS:
         TestStb stb;
         QElapsedTimer clock;
         clock.start();
-        OrvSettingsResetController controller({ QStringLiteral("settings") }, 300, 2000, 200);
+        OrvSettingsResetController controller({QStringLiteral("settings")}, 300, 2000, 200);
         controller.keyPressed(0x01010002, false); // before the window
         waitUntil(clock, 320);
         controller.keyPressed(0x01010002, true);
@@ -79,7 +76,7 @@ private Q_SLOTS:
     void releaseRestartsTheHold()
     {
         TestStb stb;
-        OrvSettingsResetController controller({ QStringLiteral("ok") }, 0, 5000, 150);
+        OrvSettingsResetController controller({QStringLiteral("ok")}, 0, 5000, 150);
         QElapsedTimer clock;
         clock.start();
         controller.keyPressed(Qt::Key_Return, false);
@@ -93,7 +90,7 @@ private Q_SLOTS:
     void unknownNamesNeverReset()
     {
         TestStb stb;
-        OrvSettingsResetController controller({ QStringLiteral("foo"), QStringLiteral("bar") }, 0, 5000, 0);
+        OrvSettingsResetController controller({QStringLiteral("foo"), QStringLiteral("bar")}, 0, 5000, 0);
         QVERIFY(controller.resetKeys().isEmpty());
         controller.keyPressed(Qt::Key_unknown, false);
         controller.keyPressed(Qt::Key_unknown, true);
@@ -103,7 +100,7 @@ private Q_SLOTS:
     void afterWindowNothing()
     {
         TestStb stb;
-        OrvSettingsResetController controller({ QStringLiteral("menu") }, 0, 50, 0);
+        OrvSettingsResetController controller({QStringLiteral("menu")}, 0, 50, 0);
         QSignalSpy stopped(&controller, &OrvSettingsResetController::stopWaitResetKey);
         QTRY_COMPARE(stopped.count(), 1);
         controller.keyPressed(Qt::Key_Menu, false);

@@ -71,7 +71,7 @@ private Q_SLOTS:
             TestStb stb;
             QCOMPARE(OrvStb::instance(), static_cast<OrvStb *>(&stb));
             QCOMPARE(stb.objectName(), QStringLiteral("net.velmor.corelib.OrvStb"));
-            QCOMPARE(stb.enumKeyboardLayouts(), (QStringList{ QStringLiteral("EN"), QStringLiteral("RU") }));
+            QCOMPARE(stb.enumKeyboardLayouts(), (QStringList{QStringLiteral("EN"), QStringLiteral("RU")}));
             QCOMPARE(stb.currentKeyboardLayout(), QStringLiteral("EN"));
             QVERIFY(stb.sensors());
             QVERIFY(stb.sensors()->list().isEmpty());
@@ -109,8 +109,9 @@ private Q_SLOTS:
             const OrvStb &device = stb;
             return operation == 0 ? device.middlewareServer() : operation == 1 ? device.serial() : device.macAddress();
         };
-        const QString base = operation == 0 ? QStringLiteral("http://base.example/")
-                             : operation == 1 ? QStringLiteral("BASE-SERIAL") : QStringLiteral("00:11:22:33:44:55");
+        const QString base = operation == 0   ? QStringLiteral("http://base.example/")
+                             : operation == 1 ? QStringLiteral("BASE-SERIAL")
+                                              : QStringLiteral("00:11:22:33:44:55");
         qunsetenv(variable.constData());
         QCOMPARE(read(), base);
         qputenv(variable.constData(), QByteArray("caf\xe9-1"));
@@ -145,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(int(stb.upgradeWithUrl(QUrl(), 0)), 1);
         QCOMPARE(stb.wifiLevel(), std::numeric_limits<qint64>::min());
         QVERIFY(stb.isNetworkInterfaceCarrierDetected(QStringLiteral("eth0")));
-        QCOMPARE(stb.supportedStereoModes(), QList<OrvStb::StereoMode>{ OrvStb::Stereo2D });
+        QCOMPARE(stb.supportedStereoModes(), QList<OrvStb::StereoMode>{OrvStb::Stereo2D});
         QCOMPARE(int(stb.transcodeDDPtoDDMode()), 1);
         QCOMPARE(stb.rf_channel(), -1);
         QVERIFY(!stb.mount(QString(), QString(), QString(), QString()));
@@ -171,10 +172,9 @@ private Q_SLOTS:
         QCOMPARE(int(stb.middlewareUrlSource()), 9);
         QCOMPARE(int(stb.setProxy(QStringLiteral("proxy:3128"))), 0);
         QCOMPARE(stb.proxy(), QStringLiteral("proxy:3128"));
-        QCOMPARE(stb.environment(), (QStringList{ QStringLiteral("MAC address: 00:11:22:33:44:55"),
-                                                  QStringLiteral("Serial: SERIAL1"),
-                                                  QStringLiteral("IP address: 10.0.0.2"),
-                                                  QStringLiteral("Netmask: 255.255.255.0") }));
+        QCOMPARE(stb.environment(),
+                 (QStringList{QStringLiteral("MAC address: 00:11:22:33:44:55"), QStringLiteral("Serial: SERIAL1"),
+                              QStringLiteral("IP address: 10.0.0.2"), QStringLiteral("Netmask: 255.255.255.0")}));
         QVERIFY(!stb.isRebootNeeded());
         stb.setRebootNeeded();
         QVERIFY(stb.isRebootNeeded());
@@ -212,8 +212,8 @@ private Q_SLOTS:
         TestStb stb;
         stb.notifyOnCustomScreensaver(OrvStb::ReasonUser, true);
         stb.notifyOnCustomScreensaver(OrvStb::ReasonUser, true);
-        QCOMPARE(statistics.reasons, QList<int>{ 1 });
-        QCOMPARE(statistics.standbyStates, QList<int>{ -1 });
+        QCOMPARE(statistics.reasons, QList<int>{1});
+        QCOMPARE(statistics.standbyStates, QList<int>{-1});
         QVERIFY(stb.isScreensaverActive());
         stb.notifyOnCustomScreensaver(OrvStb::ReasonUser, false);
         QCOMPARE(statistics.reasons.size(), 2);
@@ -283,13 +283,12 @@ private Q_SLOTS:
         TestStb stb;
         QByteArray out, err;
         QCOMPARE(stb.executeProcess(QStringLiteral("/bin/sh"),
-                                    { QStringLiteral("-c"), QStringLiteral("echo secret-out; echo e >&2; exit 3") },
-                                    &out, &err),
+                                    {QStringLiteral("-c"), QStringLiteral("echo secret-out; echo e >&2; exit 3")}, &out, &err),
                  3);
         QCOMPARE(out, QByteArray("secret-out\n"));
         QCOMPARE(err, QByteArray("e\n"));
         // Arguments are passed as they are, never through a shell.
-        QCOMPARE(stb.executeProcess(QStringLiteral("/bin/echo"), { QStringLiteral("a;b $(x)") }, &out, nullptr), 0);
+        QCOMPARE(stb.executeProcess(QStringLiteral("/bin/echo"), {QStringLiteral("a;b $(x)")}, &out, nullptr), 0);
         QCOMPARE(out, QByteArray("a;b $(x)\n"));
         QCOMPARE(stb.executeProcess(QStringLiteral("/bin/false"), {}, nullptr, nullptr), 1);
         QTemporaryDir dir;
@@ -331,7 +330,7 @@ private Q_SLOTS:
         OrvSettingsResetController *controller = stb.getSettingsResetController();
         QVERIFY(controller);
         QCOMPARE(stb.getSettingsResetController(), controller);
-        QCOMPARE(controller->resetKeys(), (QVector<int>{ 0x01010002, Qt::Key_Favorites }));
+        QCOMPARE(controller->resetKeys(), (QVector<int>{0x01010002, Qt::Key_Favorites}));
     }
 };
 

@@ -59,7 +59,8 @@ private Q_SLOTS:
         QVERIFY(map.contains(QStringLiteral("ok")));
         QVERIFY(!readText(QByteArray("\x00\x01\xff", 3), map));
         map.clear();
-        QVERIFY(readText("<styles><style name=\"s\"/><style name=\"s\"><property name=\"p\" value=\"2\"/></style></styles>", map));
+        QVERIFY(
+            readText("<styles><style name=\"s\"/><style name=\"s\"><property name=\"p\" value=\"2\"/></style></styles>", map));
         QCOMPARE(map.size(), 1);
         QCOMPARE(map.value(QStringLiteral("s")).intProperty(QStringLiteral("p"), 0), 2);
     }
@@ -143,7 +144,7 @@ private Q_SLOTS:
         tree.insert(QStringLiteral("p"), OrvStyle(QStringLiteral("p")));
         tree.insert(QStringLiteral("c1"), OrvStyle(QStringLiteral("c1")));
         tree.insert(QStringLiteral("c2"), OrvStyle(QStringLiteral("c2")));
-        for (const char *c : { "c1", "c2" }) {
+        for (const char *c : {"c1", "c2"}) {
             tree[QLatin1String(c)].setParent(&tree[QStringLiteral("p")]);
             tree[QLatin1String(c)].setProperty(QStringLiteral("x"), 1);
         }

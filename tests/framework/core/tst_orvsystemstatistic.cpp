@@ -12,7 +12,7 @@
 class FixedStatistic : public OrvSystemStatistic
 {
 public:
-    FixedStatistic() : OrvSystemStatistic(new OrvSystemStatisticPrivate) {}
+    FixedStatistic() : OrvSystemStatistic(new OrvSystemStatisticPrivate) { }
     int memory = 0;
     int cpu = 0;
     void tick() { onGetStat(); }
@@ -36,7 +36,7 @@ private Q_SLOTS:
     {
         FixedStatistic stat;
         QCOMPARE(stat.cpuUsage(0), -1);
-        for (int v : { 10, 20, 30, 40, 50, 60 }) {
+        for (int v : {10, 20, 30, 40, 50, 60}) {
             stat.cpu = v;
             stat.tick();
         }
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(stat.avMemUsage(0), -1);
         QCOMPARE(stat.maxAVMemUsage(5), -1);
 
-        stat.priv()->allocErrors = { 7, 7, 5, 4 };
+        stat.priv()->allocErrors = {7, 7, 5, 4};
         QCOMPARE(stat.avMemAllocError(10), 3);
         QCOMPARE(stat.avMemAllocError(1), 0);
     }
@@ -63,7 +63,7 @@ private Q_SLOTS:
         stat.addNotifyLevel(OrvSystemStatistic::Memory, 60);
         stat.addNotifyLevel(OrvSystemStatistic::Memory, 70);
         stat.addNotifyLevel(OrvSystemStatistic::AVMemory, 10);
-        QCOMPARE(stat.notifyLevels(OrvSystemStatistic::Memory), (QList<int>{ 50, 60, 70 }));
+        QCOMPARE(stat.notifyLevels(OrvSystemStatistic::Memory), (QList<int>{50, 60, 70}));
         QVERIFY(stat.notifyLevels(OrvSystemStatistic::AVMemory).isEmpty());
         stat.setLimit(OrvSystemStatistic::Memory, 60);
         QCOMPARE(stat.limit(OrvSystemStatistic::Memory), 60);

@@ -12,8 +12,14 @@
 
 namespace {
 QStringList g_calls;
-void firstCallback(void *, const QString &path) { g_calls << QStringLiteral("first ") + path; }
-void secondCallback(void *, const QString &path) { g_calls << QStringLiteral("second ") + path; }
+void firstCallback(void *, const QString &path)
+{
+    g_calls << QStringLiteral("first ") + path;
+}
+void secondCallback(void *, const QString &path)
+{
+    g_calls << QStringLiteral("second ") + path;
+}
 
 void touch(const QString &path)
 {
@@ -75,7 +81,7 @@ private Q_SLOTS:
         watcher->unregisterCallback(&a);
         g_calls.clear();
         watcher->dirChanged(QStringLiteral("/x"));
-        QCOMPARE(g_calls, QStringList{ QStringLiteral("second /x") });
+        QCOMPARE(g_calls, QStringList{QStringLiteral("second /x")});
         delete watcher;
         QVERIFY(!OrvFileSystemWatcher::existingInstance());
     }
@@ -88,7 +94,7 @@ private Q_SLOTS:
         touch(dir + QStringLiteral("/~part1"));
         touch(dir + QStringLiteral("/~part2"));
         touch(dir + QStringLiteral("/keep.ts"));
-        QVERIFY(OrvAsyncCleaner::removeByWildcard(dir, { QStringLiteral("~*") }, QDir::Files, root.path()));
+        QVERIFY(OrvAsyncCleaner::removeByWildcard(dir, {QStringLiteral("~*")}, QDir::Files, root.path()));
         OrvAsyncCleaner::waitForDone();
         QVERIFY(!QFile::exists(dir + QStringLiteral("/~part1")));
         QVERIFY(!QFile::exists(dir + QStringLiteral("/~part2")));
@@ -102,12 +108,11 @@ private Q_SLOTS:
         touch(other.filePath(QStringLiteral("victim")));
         QDir(root.path()).mkdir(QStringLiteral("rec"));
         QFile::link(other.path(), root.filePath(QStringLiteral("rec/link")));
-        const QStringList all{ QStringLiteral("*") };
-        QVERIFY(!OrvAsyncCleaner::removeByWildcard(root.filePath(QStringLiteral("rec/../../") + QFileInfo(other.path()).fileName()),
-                                                   all, QDir::Files, root.path()));
+        const QStringList all{QStringLiteral("*")};
+        QVERIFY(!OrvAsyncCleaner::removeByWildcard(
+            root.filePath(QStringLiteral("rec/../../") + QFileInfo(other.path()).fileName()), all, QDir::Files, root.path()));
         QVERIFY(!OrvAsyncCleaner::removeByWildcard(other.path(), all, QDir::Files, root.path()));
-        QVERIFY(!OrvAsyncCleaner::removeByWildcard(root.filePath(QStringLiteral("rec/link")), all, QDir::Files,
-                                                   root.path()));
+        QVERIFY(!OrvAsyncCleaner::removeByWildcard(root.filePath(QStringLiteral("rec/link")), all, QDir::Files, root.path()));
         QVERIFY(!OrvAsyncCleaner::removeByWildcard(root.filePath(QStringLiteral("rec/link")), all, QDir::Files));
         QVERIFY(!OrvAsyncCleaner::removeByWildcard(QStringLiteral("relative"), all, QDir::Files));
         QVERIFY(!OrvAsyncCleaner::removeByWildcard(QStringLiteral("/"), all, QDir::Files));

@@ -67,13 +67,13 @@ private Q_SLOTS:
         OrvSubtitles nullText(nullptr, 0);
         QCOMPARE(nullText.kind(), 1);
 
-        QStringList lines{ QStringLiteral("a") };
+        QStringList lines{QStringLiteral("a")};
         OrvSubtitles fromLines(lines, 0);
         lines << QStringLiteral("b");
-        QCOMPARE(fromLines.lines(), QStringList{ QStringLiteral("a") });
+        QCOMPARE(fromLines.lines(), QStringList{QStringLiteral("a")});
         QVERIFY(fromLines.rect().isNull());
 
-        QVector<QPair<QImage, QRect>> bitmaps{ { QImage(2, 2, QImage::Format_ARGB32), QRect(1, 1, 2, 2) } };
+        QVector<QPair<QImage, QRect>> bitmaps{{QImage(2, 2, QImage::Format_ARGB32), QRect(1, 1, 2, 2)}};
         OrvSubtitles fromBitmaps(bitmaps, 0);
         bitmaps.clear();
         QCOMPARE(fromBitmaps.bitmaps().size(), 1);

@@ -13,9 +13,9 @@ using namespace OrvLinuxKernelText;
 
 namespace {
 
-const QByteArray devHeader =
-    "Inter-|   Receive                                                |  Transmit\n"
-    " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop fifo colls carrier compressed\n";
+const QByteArray devHeader = "Inter-|   Receive                                                |  Transmit\n"
+                             " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop fifo "
+                             "colls carrier compressed\n";
 
 // One route message of a netlink dump: family, table, then attributes.
 QByteArray routeMessage(quint8 family, quint8 table, const QList<QPair<quint16, QByteArray>> &attributes,
@@ -88,12 +88,10 @@ void tst_OrvLinuxKernelText::interfaceList_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("two") << devHeader + "    lo: 1 2\n\teth0: 3 4\n" << true << QStringList { "lo", "eth0" };
+    QTest::newRow("two") << devHeader + "    lo: 1 2\n\teth0: 3 4\n" << true << QStringList{"lo", "eth0"};
     QTest::newRow("headers only") << devHeader << true << QStringList();
-    QTest::newRow("third line without colon")
-        << devHeader + "garbage\n  eth0: 1\n" << false << QStringList();
-    QTest::newRow("later line without colon")
-        << devHeader + "  eth0: 1\n  broken\n" << false << QStringList();
+    QTest::newRow("third line without colon") << devHeader + "garbage\n  eth0: 1\n" << false << QStringList();
+    QTest::newRow("later line without colon") << devHeader + "  eth0: 1\n  broken\n" << false << QStringList();
     QTest::newRow("empty") << QByteArray() << true << QStringList();
 }
 
@@ -117,19 +115,17 @@ void tst_OrvLinuxKernelText::interfaceCounters_data()
     const QByteArray eth10 = " eth10: 9 9 9 9 0 0 0 9 9 9 9 9 0 0 0 0\n";
     const QByteArray eth1 = "  eth1: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n";
     QTest::newRow("eth1 after eth10") << devHeader + eth10 + eth1 << "eth1" << true
-                                      << QList<quint32> { 1, 2, 3, 4, 8, 9, 10, 11, 12 };
-    QTest::newRow("eth10 itself") << devHeader + eth1 + eth10 << "eth10" << true
-                                  << QList<quint32> { 9, 9, 9, 9, 9, 9, 9, 9, 9 };
-    QTest::newRow("no space after colon") << devHeader + "eth0:1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n" << "eth0" << true
-                                          << QList<quint32> { 1, 2, 3, 4, 8, 9, 10, 11, 12 };
-    QTest::newRow("fifteen counters") << devHeader + "  eth0: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n" << "eth0" << false
-                                      << QList<quint32>();
-    QTest::newRow("seventeen counters") << devHeader + "  eth0: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17\n" << "eth0" << false
-                                        << QList<quint32>();
+                                      << QList<quint32>{1, 2, 3, 4, 8, 9, 10, 11, 12};
+    QTest::newRow("eth10 itself") << devHeader + eth1 + eth10 << "eth10" << true << QList<quint32>{9, 9, 9, 9, 9, 9, 9, 9, 9};
+    QTest::newRow("no space after colon") << devHeader + "eth0:1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n"
+                                          << "eth0" << true << QList<quint32>{1, 2, 3, 4, 8, 9, 10, 11, 12};
+    QTest::newRow("fifteen counters") << devHeader + "  eth0: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n"
+                                      << "eth0" << false << QList<quint32>();
+    QTest::newRow("seventeen counters") << devHeader + "  eth0: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17\n"
+                                        << "eth0" << false << QList<quint32>();
     QTest::newRow("absent") << devHeader + eth10 << "eth1" << false << QList<quint32>();
-    QTest::newRow("wide and bad counters")
-        << devHeader + "  eth0: 4294967297 x 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n" << "eth0" << true
-        << QList<quint32> { 1, 0, 3, 4, 8, 9, 10, 11, 12 };
+    QTest::newRow("wide and bad counters") << devHeader + "  eth0: 4294967297 x 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n"
+                                           << "eth0" << true << QList<quint32>{1, 0, 3, 4, 8, 9, 10, 11, 12};
 }
 
 void tst_OrvLinuxKernelText::interfaceCounters()
@@ -142,8 +138,8 @@ void tst_OrvLinuxKernelText::interfaceCounters()
     QCOMPARE(OrvLinuxKernelText::interfaceCounters(text, iface, &stats), ok);
     if (!ok)
         return;
-    const QList<quint32> read { stats.rxBytes, stats.rxPackets, stats.rxErrors, stats.rxDropped, stats.rxMulticast,
-                                stats.txBytes, stats.txPackets, stats.txErrors, stats.txDropped };
+    const QList<quint32> read{stats.rxBytes, stats.rxPackets, stats.rxErrors, stats.rxDropped, stats.rxMulticast,
+                              stats.txBytes, stats.txPackets, stats.txErrors, stats.txDropped};
     QCOMPARE(read, counters);
     QCOMPARE(stats.iface, iface);
 }
@@ -158,13 +154,29 @@ void tst_OrvLinuxKernelText::defaultGateway_data()
     const QByteArray rows = "eth0\t0000A8C0\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0   \n"
                             "eth0\t00000000\t0101A8C0\t0003\t0\t0\t0\t00000000\t0\t0\t0   \n"
                             "eth1\t0000000A\t00000000\t0001\t0\t0\t0\t000000FF\t0\t0\t0   \n";
-    QTest::newRow("default row") << header + rows << "eth0" << "192.168.1.1" << "";
-    QTest::newRow("non-default only") << header + rows << "eth1" << "" << "";
-    QTest::newRow("other interface") << header + rows << "eth2" << "" << "";
-    QTest::newRow("no Mask column") << QByteArray("Iface\tDestination\tGateway\n") + rows << "eth0" << "" << "Mask";
-    QTest::newRow("empty file") << QByteArray() << "eth0" << "" << "Iface";
-    QTest::newRow("bad hex") << header + "eth0\t00000000\tZZZZ\t0003\t0\t0\t0\t00000000\n" << "eth0" << "" << "";
-    QTest::newRow("short row") << header + "eth0\t00000000\n" << "eth0" << "" << "";
+    QTest::newRow("default row") << header + rows << "eth0"
+                                 << "192.168.1.1"
+                                 << "";
+    QTest::newRow("non-default only") << header + rows << "eth1"
+                                      << ""
+                                      << "";
+    QTest::newRow("other interface") << header + rows << "eth2"
+                                     << ""
+                                     << "";
+    QTest::newRow("no Mask column") << QByteArray("Iface\tDestination\tGateway\n") + rows << "eth0"
+                                    << ""
+                                    << "Mask";
+    QTest::newRow("empty file") << QByteArray() << "eth0"
+                                << ""
+                                << "Iface";
+    QTest::newRow("bad hex") << header + "eth0\t00000000\tZZZZ\t0003\t0\t0\t0\t00000000\n"
+                             << "eth0"
+                             << ""
+                             << "";
+    QTest::newRow("short row") << header + "eth0\t00000000\n"
+                               << "eth0"
+                               << ""
+                               << "";
 }
 
 void tst_OrvLinuxKernelText::defaultGateway()
@@ -183,8 +195,7 @@ void tst_OrvLinuxKernelText::nameServers()
 {
     const QByteArray text = "# comment\nnameserver 192.168.1.1\n  nameserver 8.8.8.8\nnameserver\t10.0.0.53 \n"
                             "nameserver nonsense\nNameserver 1.1.1.1\nnameserver\n";
-    const QList<QHostAddress> expected { QHostAddress("192.168.1.1"), QHostAddress("10.0.0.53"), QHostAddress(),
-                                         QHostAddress() };
+    const QList<QHostAddress> expected{QHostAddress("192.168.1.1"), QHostAddress("10.0.0.53"), QHostAddress(), QHostAddress()};
     QCOMPARE(OrvLinuxKernelText::nameServers(text), expected);
     QVERIFY(OrvLinuxKernelText::nameServers(QByteArray()).isEmpty());
 }
@@ -208,8 +219,8 @@ void tst_OrvLinuxKernelText::wireless_data()
     QTest::newRow("prefix name") << header + " wlan01: 0000   54.  -40.  -256        0      0\n"
                                  << "wlan0" << false << -1 << qint64(-40) << int(LevelRead);
     QTest::newRow("headers only") << header << "wlan0" << false << -1 << qint64(0) << int(LevelNoInterface);
-    QTest::newRow("short line") << header + " wlan0: 0000\n" << "wlan0" << true << -1 << qint64(0)
-                                << int(LevelShortLine);
+    QTest::newRow("short line") << header + " wlan0: 0000\n"
+                                << "wlan0" << true << -1 << qint64(0) << int(LevelShortLine);
     QTest::newRow("not a number") << header + " wlan0: 0000   x.  y.  -256        0      0\n"
                                   << "wlan0" << true << -1 << qint64(0) << int(LevelRead);
 }
@@ -232,12 +243,12 @@ void tst_OrvLinuxKernelText::wireless()
 void tst_OrvLinuxKernelText::cpuReaders()
 {
     const QByteArray stat = "cpu  100 20 30 400 5 6 7 8 9 10 11\ncpu0 1 2 3 4 5\nintr 5\n";
-    const std::array<quint64, 10> counters { 100, 20, 30, 400, 5, 6, 7, 8, 9, 10 };
+    const std::array<quint64, 10> counters{100, 20, 30, 400, 5, 6, 7, 8, 9, 10};
     QVERIFY(cpuCounters(stat) == counters);
-    QVERIFY((cpuTotals(stat) == std::array<quint64, 4> { 100, 20, 30, 400 }));
-    QVERIFY((cpuCounters("cpu 1 2\n") == std::array<quint64, 10> { 1, 2 }));
-    QVERIFY((cpuTotals("cpu0 1 2 3 4\ncpu 1 2\n") == std::array<quint64, 4> {}));
-    QVERIFY((cpuTotals("cpu 99999999999999999999999 1 2 3\n") == std::array<quint64, 4> { 0, 1, 2, 3 }));
+    QVERIFY((cpuTotals(stat) == std::array<quint64, 4>{100, 20, 30, 400}));
+    QVERIFY((cpuCounters("cpu 1 2\n") == std::array<quint64, 10>{1, 2}));
+    QVERIFY((cpuTotals("cpu0 1 2 3 4\ncpu 1 2\n") == std::array<quint64, 4>{}));
+    QVERIFY((cpuTotals("cpu 99999999999999999999999 1 2 3\n") == std::array<quint64, 4>{0, 1, 2, 3}));
 }
 
 void tst_OrvLinuxKernelText::memoryInfo_data()
@@ -247,8 +258,8 @@ void tst_OrvLinuxKernelText::memoryInfo_data()
     QTest::addColumn<qint64>("cached");
     QTest::newRow("all three") << QByteArray("MemTotal: 100000 kB\nMemFree: 20000 kB\nSwapCached: 7 kB\nCached: 30000 kB\n")
                                << true << qint64(30000);
-    QTest::newRow("swap cached only") << QByteArray("MemTotal: 100000 kB\nMemFree: 20000 kB\nSwapCached: 7 kB\n")
-                                      << false << qint64(0);
+    QTest::newRow("swap cached only") << QByteArray("MemTotal: 100000 kB\nMemFree: 20000 kB\nSwapCached: 7 kB\n") << false
+                                      << qint64(0);
     QTest::newRow("empty") << QByteArray() << false << qint64(0);
 }
 
@@ -270,21 +281,20 @@ void tst_OrvLinuxKernelText::routeDump_data()
 {
     QTest::addColumn<QByteArray>("dump");
     QTest::addColumn<QString>("gateway");
-    const QByteArray linkRoute = routeMessage(AF_INET, RT_TABLE_MAIN, { { RTA_DST, ipv4("10.0.0.0") } });
-    const QByteArray defaultRoute = routeMessage(AF_INET, RT_TABLE_MAIN, { { RTA_GATEWAY, ipv4("10.0.0.1") } });
+    const QByteArray linkRoute = routeMessage(AF_INET, RT_TABLE_MAIN, {{RTA_DST, ipv4("10.0.0.0")}});
+    const QByteArray defaultRoute = routeMessage(AF_INET, RT_TABLE_MAIN, {{RTA_GATEWAY, ipv4("10.0.0.1")}});
     QTest::newRow("link then default") << linkRoute + defaultRoute + doneMessage() << "10.0.0.1";
     QTest::newRow("link only") << linkRoute + doneMessage() << "";
-    QTest::newRow("default without gateway")
-        << routeMessage(AF_INET, RT_TABLE_MAIN, {}) + doneMessage() << "";
-    QTest::newRow("zero destination")
-        << routeMessage(AF_INET, RT_TABLE_MAIN, { { RTA_DST, ipv4("0.0.0.0") }, { RTA_GATEWAY, ipv4("192.168.1.1") } })
-        << "192.168.1.1";
-    QTest::newRow("local table default")
-        << routeMessage(AF_INET, RT_TABLE_LOCAL, { { RTA_GATEWAY, ipv4("10.9.9.9") } }) + defaultRoute << "10.0.0.1";
+    QTest::newRow("default without gateway") << routeMessage(AF_INET, RT_TABLE_MAIN, {}) + doneMessage() << "";
+    QTest::newRow("zero destination") << routeMessage(AF_INET, RT_TABLE_MAIN,
+                                                      {{RTA_DST, ipv4("0.0.0.0")}, {RTA_GATEWAY, ipv4("192.168.1.1")}})
+                                      << "192.168.1.1";
+    QTest::newRow("local table default") << routeMessage(AF_INET, RT_TABLE_LOCAL, {{RTA_GATEWAY, ipv4("10.9.9.9")}})
+                                                + defaultRoute
+                                         << "10.0.0.1";
     QTest::newRow("after done") << doneMessage() + defaultRoute << "";
     QTest::newRow("truncated") << defaultRoute.left(defaultRoute.size() - 6) << "";
-    QTest::newRow("short attribute")
-        << routeMessage(AF_INET, RT_TABLE_MAIN, { { RTA_GATEWAY, QByteArray("\x0a\x00", 2) } }) << "";
+    QTest::newRow("short attribute") << routeMessage(AF_INET, RT_TABLE_MAIN, {{RTA_GATEWAY, QByteArray("\x0a\x00", 2)}}) << "";
     QTest::newRow("empty") << QByteArray() << "";
 }
 

@@ -26,10 +26,10 @@ void tst_OrvLinuxPlayer::aspectRatio_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("refused");
     QTest::newRow("none set") << QList<int>() << 0 << 0;
-    QTest::newRow("16:9 stretch") << QList<int> { 64 } << 64 << 0;
-    QTest::newRow("4:3 fullscreen refused") << QList<int> { 64, 4 } << 64 << 1;
-    QTest::newRow("auto refused") << QList<int> { 1 } << 0 << 1;
-    QTest::newRow("last supported wins") << QList<int> { 2, 8, 16, 32, 128 } << 128 << 0;
+    QTest::newRow("16:9 stretch") << QList<int>{64} << 64 << 0;
+    QTest::newRow("4:3 fullscreen refused") << QList<int>{64, 4} << 64 << 1;
+    QTest::newRow("auto refused") << QList<int>{1} << 0 << 1;
+    QTest::newRow("last supported wins") << QList<int>{2, 8, 16, 32, 128} << 128 << 0;
 }
 
 void tst_OrvLinuxPlayer::aspectRatio()
@@ -44,9 +44,9 @@ void tst_OrvLinuxPlayer::aspectRatio()
         player.setAspectRatio(OrvPlayer::AspectRatio(ratio));
     QCOMPARE(int(player.aspectRatio()), result);
     QCOMPARE(player.supportedAspectRatios(),
-             (QList<OrvPlayer::AspectRatio> { OrvPlayer::AspectRatio_Source, OrvPlayer::AspectRatio_4x3_Letterbox,
-                                              OrvPlayer::AspectRatio_4x3_PanAndScan, OrvPlayer::AspectRatio_16x9_Pillar,
-                                              OrvPlayer::AspectRatio_16x9_Stretch, OrvPlayer::AspectRatio_16x9_Zoom }));
+             (QList<OrvPlayer::AspectRatio>{OrvPlayer::AspectRatio_Source, OrvPlayer::AspectRatio_4x3_Letterbox,
+                                            OrvPlayer::AspectRatio_4x3_PanAndScan, OrvPlayer::AspectRatio_16x9_Pillar,
+                                            OrvPlayer::AspectRatio_16x9_Stretch, OrvPlayer::AspectRatio_16x9_Zoom}));
 }
 
 void tst_OrvLinuxPlayer::idle()

@@ -49,8 +49,9 @@ public:
             const QString flags = spec.section(QLatin1Char(':'), 1);
             Iface iface;
             iface.carrier = flags.contains(QLatin1Char('c'));
-            iface.state = flags.contains(QLatin1Char('u')) ? StateUp
-                        : flags.contains(QLatin1Char('d')) ? StateDown : StateUnknown;
+            iface.state = flags.contains(QLatin1Char('u'))   ? StateUp
+                          : flags.contains(QLatin1Char('d')) ? StateDown
+                                                             : StateUnknown;
             if (addresses.size() == 3) {
                 iface.ip = QHostAddress(addresses.at(0));
                 iface.mask = QHostAddress(addresses.at(1));
@@ -190,15 +191,15 @@ void tst_OrvLinuxStb::interfaceLists()
         names.sort();
         return names;
     };
-    QCOMPARE(sorted(stb.networkInterfaces(OrvStb::MediaWired)), (QList<QString> { "eth0", "eth1", "eth2", "ethfix0" }));
+    QCOMPARE(sorted(stb.networkInterfaces(OrvStb::MediaWired)), (QList<QString>{"eth0", "eth1", "eth2", "ethfix0"}));
     QCOMPARE(sorted(stb.networkInterfaces(OrvStb::NetworkInterfaceMedia(15))),
-             (QList<QString> { "eth0", "eth1", "eth2", "ethfix0", "lo", "ppp0", "sit0", "wlan1" }));
-    QCOMPARE(stb.networkInterfaces(OrvStb::MediaWireless), QList<QString> { "wlan1" });
+             (QList<QString>{"eth0", "eth1", "eth2", "ethfix0", "lo", "ppp0", "sit0", "wlan1"}));
+    QCOMPARE(stb.networkInterfaces(OrvStb::MediaWireless), QList<QString>{"wlan1"});
 
     // Without /sys the names come from /proc/net/dev, in file order.
     TestLinuxStb nosys(rootedAt(QStringLiteral(ORV_TEST_FIXTURES "/linux/root-nosys")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("missing .*sys/class/net"));
-    QCOMPARE(nosys.networkInterfaces(OrvStb::NetworkInterfaceMedia(15)), (QList<QString> { "lo", "wlan0" }));
+    QCOMPARE(nosys.networkInterfaces(OrvStb::NetworkInterfaceMedia(15)), (QList<QString>{"lo", "wlan0"}));
 }
 
 void tst_OrvLinuxStb::defaultInterface()
@@ -229,7 +230,7 @@ void tst_OrvLinuxStb::gateway()
 void tst_OrvLinuxStb::dns()
 {
     TestLinuxStb stb(rootedAt(fixtureRoot));
-    QCOMPARE(stb.dns(), (QList<QHostAddress> { QHostAddress("192.168.1.1"), QHostAddress("10.0.0.53"), QHostAddress() }));
+    QCOMPARE(stb.dns(), (QList<QHostAddress>{QHostAddress("192.168.1.1"), QHostAddress("10.0.0.53"), QHostAddress()}));
     TestLinuxStb missing(rootedAt(QStringLiteral("/nonexistent")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("/etc/resolv.conf not found"));
     QVERIFY(missing.dns().isEmpty());
@@ -336,27 +337,26 @@ void tst_OrvLinuxStb::watcher_data()
     const QString a = QStringLiteral("=192.168.1.10,255.255.255.0,192.168.1.1");
     const QString b = QStringLiteral("=192.168.1.11,255.255.255.0,192.168.1.1");
 
-    QTest::newRow("loopback silent") << QStringList { "lo:cu", "lo:d", "" } << QStringList { "", "", "" };
-    QTest::newRow("shows up with address")
-        << QStringList { "eth0:cu" + a } << QStringList { "eth0:0 eth0:2 eth0:4 eth0:6 eth0:7 eth0:8" };
-    QTest::newRow("shows up without carrier")
-        << QStringList { "eth0:u" + a } << QStringList { "eth0:0 eth0:4 eth0:6 eth0:7 eth0:8" };
+    QTest::newRow("loopback silent") << QStringList{"lo:cu", "lo:d", ""} << QStringList{"", "", ""};
+    QTest::newRow("shows up with address") << QStringList{"eth0:cu" + a}
+                                           << QStringList{"eth0:0 eth0:2 eth0:4 eth0:6 eth0:7 eth0:8"};
+    QTest::newRow("shows up without carrier") << QStringList{"eth0:u" + a} << QStringList{"eth0:0 eth0:4 eth0:6 eth0:7 eth0:8"};
     QTest::newRow("carrier and up between polls")
-        << QStringList { "eth0:d", "eth0:cu", "eth0:cu" } << QStringList { "eth0:0", "eth0:2 eth0:4", "" };
+        << QStringList{"eth0:d", "eth0:cu", "eth0:cu"} << QStringList{"eth0:0", "eth0:2 eth0:4", ""};
     QTest::newRow("wlan carrier only at first sight")
-        << QStringList { "wlan0:cu", "wlan0:d", "wlan0:cu" } << QStringList { "wlan0:0 wlan0:2 wlan0:4", "wlan0:5", "wlan0:4" };
+        << QStringList{"wlan0:cu", "wlan0:d", "wlan0:cu"} << QStringList{"wlan0:0 wlan0:2 wlan0:4", "wlan0:5", "wlan0:4"};
     QTest::newRow("wlan carrier changes are silent")
-        << QStringList { "wlan0:d", "wlan0:c", "wlan0:d" } << QStringList { "wlan0:0", "", "" };
-    QTest::newRow("down and up again")
-        << QStringList { "eth0:cu" + a, "eth0:d" + a, "eth0:cu" + a }
-        << QStringList { "eth0:0 eth0:2 eth0:4 eth0:6 eth0:7 eth0:8", "eth0:5 eth0:3", "eth0:2 eth0:4 eth0:6 eth0:7 eth0:8" };
-    QTest::newRow("down keeping carrier") << QStringList { "eth0:cu", "eth0:cd" } << QStringList { "eth0:0 eth0:2 eth0:4", "eth0:5" };
-    QTest::newRow("vanishes") << QStringList { "eth0:cu" + a, "" }
-                              << QStringList { "eth0:0 eth0:2 eth0:4 eth0:6 eth0:7 eth0:8", "eth0:1" };
-    QTest::newRow("address changes") << QStringList { "eth0:cu" + a, "eth0:cu" + b }
-                                     << QStringList { "eth0:0 eth0:2 eth0:4 eth0:6 eth0:7 eth0:8", "eth0:6" };
+        << QStringList{"wlan0:d", "wlan0:c", "wlan0:d"} << QStringList{"wlan0:0", "", ""};
+    QTest::newRow("down and up again") << QStringList{"eth0:cu" + a, "eth0:d" + a, "eth0:cu" + a}
+                                       << QStringList{"eth0:0 eth0:2 eth0:4 eth0:6 eth0:7 eth0:8", "eth0:5 eth0:3",
+                                                      "eth0:2 eth0:4 eth0:6 eth0:7 eth0:8"};
+    QTest::newRow("down keeping carrier") << QStringList{"eth0:cu", "eth0:cd"} << QStringList{"eth0:0 eth0:2 eth0:4", "eth0:5"};
+    QTest::newRow("vanishes") << QStringList{"eth0:cu" + a, ""}
+                              << QStringList{"eth0:0 eth0:2 eth0:4 eth0:6 eth0:7 eth0:8", "eth0:1"};
+    QTest::newRow("address changes") << QStringList{"eth0:cu" + a, "eth0:cu" + b}
+                                     << QStringList{"eth0:0 eth0:2 eth0:4 eth0:6 eth0:7 eth0:8", "eth0:6"};
     QTest::newRow("list order, then name order")
-        << QStringList { "eth1:c eth0:c", "eth1 eth0" } << QStringList { "eth1:0 eth1:2 eth0:0 eth0:2", "eth0:3 eth1:3" };
+        << QStringList{"eth1:c eth0:c", "eth1 eth0"} << QStringList{"eth1:0 eth1:2 eth0:0 eth0:2", "eth0:3 eth1:3"};
 }
 
 void tst_OrvLinuxStb::watcher()
@@ -365,9 +365,8 @@ void tst_OrvLinuxStb::watcher()
     QFETCH(QStringList, events);
     ScriptedStb stb;
     QStringList seen;
-    connect(&stb, &OrvStb::networkEvent, this, [&seen](const QString &name, int code) {
-        seen.append(QStringLiteral("%1:%2").arg(name).arg(code));
-    });
+    connect(&stb, &OrvStb::networkEvent, this,
+            [&seen](const QString &name, int code) { seen.append(QStringLiteral("%1:%2").arg(name).arg(code)); });
     QStringList perPoll;
     for (const QString &poll : std::as_const(polls)) {
         seen.clear();
@@ -458,12 +457,16 @@ void tst_OrvLinuxStb::mount_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("arguments"); // after the device and mount point are put at the end
-    QTest::newRow("plain") << "" << "" << 0 << QStringList();
-    QTest::newRow("type and options") << "vfat" << "ro,uid=0" << 0 << QStringList { "-t", "vfat", "-o", "ro,uid=0" };
-    QTest::newRow("options only") << "" << "ro" << 0 << QStringList { "-o", "ro" };
-    QTest::newRow("values stay single arguments")
-        << "vfat; touch /tmp/x" << "ro $(id)" << 0 << QStringList { "-t", "vfat; touch /tmp/x", "-o", "ro $(id)" };
-    QTest::newRow("mount fails") << "ext4" << "" << 32 << QStringList { "-t", "ext4" };
+    QTest::newRow("plain") << ""
+                           << "" << 0 << QStringList();
+    QTest::newRow("type and options") << "vfat"
+                                      << "ro,uid=0" << 0 << QStringList{"-t", "vfat", "-o", "ro,uid=0"};
+    QTest::newRow("options only") << ""
+                                  << "ro" << 0 << QStringList{"-o", "ro"};
+    QTest::newRow("values stay single arguments") << "vfat; touch /tmp/x"
+                                                  << "ro $(id)" << 0 << QStringList{"-t", "vfat; touch /tmp/x", "-o", "ro $(id)"};
+    QTest::newRow("mount fails") << "ext4"
+                                 << "" << 32 << QStringList{"-t", "ext4"};
 }
 
 void tst_OrvLinuxStb::mount()
@@ -488,7 +491,7 @@ void tst_OrvLinuxStb::mount()
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList recorded = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(recorded, arguments + QStringList({ device, mountPoint }));
+    QCOMPARE(recorded, arguments + QStringList({device, mountPoint}));
     qunsetenv("ORV_TEST_MOUNT_LOG");
     qunsetenv("ORV_TEST_MOUNT_EXIT");
 }
@@ -497,9 +500,12 @@ void tst_OrvLinuxStb::mountRefused_data()
 {
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("mountPoint");
-    QTest::newRow("missing device") << "/nonexistent/sda1" << "mnt";
-    QTest::newRow("relative mount point") << "/" << "relative/mnt";
-    QTest::newRow("empty mount point") << "/" << "";
+    QTest::newRow("missing device") << "/nonexistent/sda1"
+                                    << "mnt";
+    QTest::newRow("relative mount point") << "/"
+                                          << "relative/mnt";
+    QTest::newRow("empty mount point") << "/"
+                                       << "";
 }
 
 void tst_OrvLinuxStb::mountRefused()
@@ -527,7 +533,7 @@ void tst_OrvLinuxStb::crashHandler()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ORV_TEST_CRASH_CHILD"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("crashHandlerChild") });
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("crashHandlerChild")});
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(child.exitCode(), int(SIGUSR1));

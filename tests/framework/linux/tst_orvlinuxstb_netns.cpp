@@ -35,16 +35,15 @@ void isolate()
         s_isolationProblem = QStringLiteral("unshare: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || ::mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0) {
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || ::mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0) {
         s_isolationProblem = QStringLiteral("mount: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
 }
 
 QString ipProgram()
 {
-    return QStandardPaths::findExecutable(QStringLiteral("ip"), { QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                                                  QStringLiteral("/usr/bin"), QStringLiteral("/bin") });
+    return QStandardPaths::findExecutable(QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                                                 QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
 }
 
 QByteArray readSys(const QString &relative)
@@ -101,13 +100,13 @@ bool tst_OrvLinuxStbNetns::ip(const QStringList &arguments)
 void tst_OrvLinuxStbNetns::init()
 {
     // "name" first: a bare first word would be read as "address".
-    QVERIFY(ip({ "link", "add", "name", "va", "type", "veth", "peer", "name", "vb" }));
+    QVERIFY(ip({"link", "add", "name", "va", "type", "veth", "peer", "name", "vb"}));
 }
 
 void tst_OrvLinuxStbNetns::cleanup()
 {
     if (QFileInfo::exists(QStringLiteral("/sys/class/net/va")))
-        ip({ "link", "del", "va" });
+        ip({"link", "del", "va"});
 }
 
 void tst_OrvLinuxStbNetns::vethStates()
@@ -123,14 +122,14 @@ void tst_OrvLinuxStbNetns::vethStates()
 
     // Up while the peer is down: the kernel says "lowerlayerdown", and the
     // link detection (ethtool on a veth) decides.
-    QVERIFY(ip({ "link", "set", "va", "up" }));
+    QVERIFY(ip({"link", "set", "va", "up"}));
     QCOMPARE(readSys("va/operstate"), QByteArray("lowerlayerdown"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unsupported value \"lowerlayerdown\" in file"));
     QCOMPARE(stb.networkInterfaceState(QStringLiteral("va")), OrvStb::StateDown);
     QCOMPARE(NetDiag::plugStatus(QStringLiteral("va")), int(NetDiag::LinkAbsent));
     QCOMPARE(stb.networkStatus(QStringLiteral("va")), int(OrvLinuxStb::NetworkStatus_InterfaceNotUp));
 
-    QVERIFY(ip({ "link", "set", "vb", "up" }));
+    QVERIFY(ip({"link", "set", "vb", "up"}));
     QTRY_COMPARE(readSys("va/operstate"), QByteArray("up"));
     QCOMPARE(stb.networkInterfaceState(QStringLiteral("va")), OrvStb::StateUp);
     QCOMPARE(NetDiag::plugStatus(QStringLiteral("va")), int(NetDiag::LinkPresent));
@@ -146,7 +145,7 @@ void tst_OrvLinuxStbNetns::addressesAndRoutes()
 {
     TestLinuxStb stb;
     stb.stopPolling();
-    QVERIFY(ip({ "link", "set", "vb", "up" }));
+    QVERIFY(ip({"link", "set", "vb", "up"}));
     QVERIFY(stb.setNetworkInterfaceState(QStringLiteral("va"), OrvStb::StateUp));
     QVERIFY(NetDiag::setIpAddress(QStringLiteral("va"), QHostAddress(QStringLiteral("10.1.2.3"))));
     QVERIFY(NetDiag::setNetMask(QStringLiteral("va"), QHostAddress(QStringLiteral("255.255.255.0"))));
@@ -159,19 +158,19 @@ void tst_OrvLinuxStbNetns::addressesAndRoutes()
     QCOMPARE(NetDiag::gateway(), QHostAddress());
     QCOMPARE(stb.gateway(QStringLiteral("va")), QHostAddress());
 
-    QVERIFY(ip({ "route", "add", "default", "via", "10.1.2.1", "dev", "va" }));
+    QVERIFY(ip({"route", "add", "default", "via", "10.1.2.1", "dev", "va"}));
     QCOMPARE(NetDiag::gateway(), QHostAddress(QStringLiteral("10.1.2.1")));
     QCOMPARE(stb.gateway(QStringLiteral("va")), QHostAddress(QStringLiteral("10.1.2.1")));
     QCOMPARE(stb.gateway(QStringLiteral("vb")), QHostAddress());
 
     // A route table far larger than one receive buffer still ends in the
     // default route.
-    QVERIFY(ip({ "route", "del", "default" }));
+    QVERIFY(ip({"route", "del", "default"}));
     for (int i = 0; i < 300; ++i) {
-        QVERIFY(ip({ "route", "add", QStringLiteral("10.%1.%2.0/24").arg(100 + i / 200).arg(i % 200), "via",
-                     "10.1.2.9", "dev", "va" }));
+        QVERIFY(ip(
+            {"route", "add", QStringLiteral("10.%1.%2.0/24").arg(100 + i / 200).arg(i % 200), "via", "10.1.2.9", "dev", "va"}));
     }
-    QVERIFY(ip({ "route", "add", "default", "via", "10.1.2.254", "dev", "va" }));
+    QVERIFY(ip({"route", "add", "default", "via", "10.1.2.254", "dev", "va"}));
     QCOMPARE(NetDiag::gateway(), QHostAddress(QStringLiteral("10.1.2.254")));
 }
 
@@ -179,7 +178,7 @@ void tst_OrvLinuxStbNetns::startAndStop()
 {
     TestLinuxStb stb;
     stb.stopPolling();
-    QVERIFY(ip({ "link", "set", "vb", "up" }));
+    QVERIFY(ip({"link", "set", "vb", "up"}));
     QVERIFY(stb.setNetworkInterfaceState(QStringLiteral("va"), OrvStb::StateUp));
     QTRY_COMPARE(stb.networkInterfaceState(QStringLiteral("va")), OrvStb::StateUp);
     // Starting an up interface again succeeds and changes nothing.
@@ -214,14 +213,14 @@ void tst_OrvLinuxStbNetns::linkErrorsAndCounters()
 void tst_OrvLinuxStbNetns::longNames()
 {
     // Cutting the 16-byte name to the kernel's 15 would name this interface.
-    QVERIFY(ip({ "link", "add", "name", "abcdefghijklmno", "type", "veth", "peer", "name", "vc" }));
+    QVERIFY(ip({"link", "add", "name", "abcdefghijklmno", "type", "veth", "peer", "name", "vc"}));
     QVERIFY(!NetDiag::macAddress(QStringLiteral("abcdefghijklmno")).isNull());
     QVERIFY(NetDiag::macAddress(QStringLiteral("abcdefghijklmnoX")).isNull());
     QVERIFY(NetDiag::ipv4Address(QStringLiteral("abcdefghijklmnoX")).isNull());
     QCOMPARE(NetDiag::plugStatus(QStringLiteral("abcdefghijklmnoX")), int(NetDiag::LinkUnknown));
     QVERIFY(!NetDiag::startIface(QStringLiteral("abcdefghijklmnoX")));
     QVERIFY(NetDiag::macAddress(QStringLiteral("nosuch0")).isNull());
-    ip({ "link", "del", "abcdefghijklmno" });
+    ip({"link", "del", "abcdefghijklmno"});
 }
 
 void tst_OrvLinuxStbNetns::realMount()
@@ -250,27 +249,27 @@ void tst_OrvLinuxStbNetns::watcher()
             events.append(QString::number(code));
     });
     stb.pollNetworkInterfaces();
-    QCOMPARE(events, QStringList { "0" });
+    QCOMPARE(events, QStringList{"0"});
 
     events.clear();
-    QVERIFY(ip({ "address", "add", "10.3.0.2/24", "dev", "va" }));
-    QVERIFY(ip({ "link", "set", "vb", "up" }));
-    QVERIFY(ip({ "link", "set", "va", "up" }));
-    QVERIFY(ip({ "route", "add", "default", "via", "10.3.0.1", "dev", "va" }));
+    QVERIFY(ip({"address", "add", "10.3.0.2/24", "dev", "va"}));
+    QVERIFY(ip({"link", "set", "vb", "up"}));
+    QVERIFY(ip({"link", "set", "va", "up"}));
+    QVERIFY(ip({"route", "add", "default", "via", "10.3.0.1", "dev", "va"}));
     QTRY_COMPARE(readSys("va/operstate"), QByteArray("up"));
     stb.pollNetworkInterfaces();
-    QCOMPARE(events, (QStringList { "2", "4", "6", "7", "8" }));
+    QCOMPARE(events, (QStringList{"2", "4", "6", "7", "8"}));
 
     events.clear();
-    QVERIFY(ip({ "link", "set", "vb", "down" }));
+    QVERIFY(ip({"link", "set", "vb", "down"}));
     QTRY_COMPARE(readSys("va/carrier"), QByteArray("0"));
     stb.pollNetworkInterfaces();
-    QCOMPARE(events, (QStringList { "5", "3" }));
+    QCOMPARE(events, (QStringList{"5", "3"}));
 
     events.clear();
-    QVERIFY(ip({ "link", "del", "va" }));
+    QVERIFY(ip({"link", "del", "va"}));
     stb.pollNetworkInterfaces();
-    QCOMPARE(events, QStringList { "1" });
+    QCOMPARE(events, QStringList{"1"});
 }
 
 int main(int argc, char **argv)

@@ -16,7 +16,7 @@ const QString fakePing = QStringLiteral(ORV_TEST_FIXTURES "/linux/bin/fakeping")
 
 QList<int> fields(const OrvNetDiag::PingParams &p)
 {
-    return { p.transmitted, p.lost, p.min, p.avg, p.max };
+    return {p.transmitted, p.lost, p.min, p.avg, p.max};
 }
 
 OrvTestHttpServer::Reply redirectTo(const QByteArray &location)
@@ -24,7 +24,7 @@ OrvTestHttpServer::Reply redirectTo(const QByteArray &location)
     OrvTestHttpServer::Reply reply;
     reply.status = 302;
     reply.reason = "Found";
-    reply.headers.append({ "Location", location });
+    reply.headers.append({"Location", location});
     return reply;
 }
 
@@ -158,12 +158,12 @@ void tst_OrvNetDiag::pingOutputs_data()
     QTest::addColumn<bool>("reported");
     QTest::addColumn<QList<int>>("expected"); // transmitted, lost, min, avg, max
     const QString dir = QStringLiteral(ORV_TEST_FIXTURES "/linux/ping/");
-    QTest::newRow("iputils") << dir + "iputils-ok.txt" << true << QList<int> { 4, 0, 512, 1024, 2048 };
-    QTest::newRow("busybox") << dir + "busybox-ok.txt" << true << QList<int> { 4, 0, 512, 1024, 2048 };
-    QTest::newRow("iputils all lost") << dir + "iputils-lost.txt" << true << QList<int> { 3, 3, -1, -1, -1 };
-    QTest::newRow("busybox all lost") << dir + "busybox-lost.txt" << true << QList<int> { 3, 3, -1, -1, -1 };
-    QTest::newRow("some lost") << dir + "iputils-partial.txt" << true << QList<int> { 5, 2, 1500, 2250, 3999 };
-    QTest::newRow("short summary") << dir + "short-summary.txt" << true << QList<int> { 2, 0, -1, -1, -1 };
+    QTest::newRow("iputils") << dir + "iputils-ok.txt" << true << QList<int>{4, 0, 512, 1024, 2048};
+    QTest::newRow("busybox") << dir + "busybox-ok.txt" << true << QList<int>{4, 0, 512, 1024, 2048};
+    QTest::newRow("iputils all lost") << dir + "iputils-lost.txt" << true << QList<int>{3, 3, -1, -1, -1};
+    QTest::newRow("busybox all lost") << dir + "busybox-lost.txt" << true << QList<int>{3, 3, -1, -1, -1};
+    QTest::newRow("some lost") << dir + "iputils-partial.txt" << true << QList<int>{5, 2, 1500, 2250, 3999};
+    QTest::newRow("short summary") << dir + "short-summary.txt" << true << QList<int>{2, 0, -1, -1, -1};
     QTest::newRow("unknown host") << "-" << false << QList<int>();
 }
 
@@ -211,7 +211,7 @@ void tst_OrvNetDiag::pingRefusals()
     QSignalSpy finished(&diag, &OrvNetDiag::pingTestFinished);
     diag.pingTest(QHostAddress(QStringLiteral("127.0.0.1")), 0, 56);
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(fields(finished.takeFirst().first().value<OrvNetDiag::PingParams>()), QList<int>({ -1, -1, -1, -1, -1 }));
+    QCOMPARE(fields(finished.takeFirst().first().value<OrvNetDiag::PingParams>()), QList<int>({-1, -1, -1, -1, -1}));
 
     QTemporaryDir dir;
     qputenv("ORV_TEST_PING_OUTPUT", ORV_TEST_FIXTURES "/linux/ping/busybox-ok.txt");
@@ -219,7 +219,7 @@ void tst_OrvNetDiag::pingRefusals()
     diag.pingTest(QHostAddress(QStringLiteral("127.0.0.1")), 1, 56);
     diag.pingTest(QHostAddress(QStringLiteral("127.0.0.1")), 1, 56);
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(fields(finished.takeFirst().first().value<OrvNetDiag::PingParams>()), QList<int>({ -1, -1, -1, -1, -1 }));
+    QCOMPARE(fields(finished.takeFirst().first().value<OrvNetDiag::PingParams>()), QList<int>({-1, -1, -1, -1, -1}));
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QCOMPARE(fields(finished.first().first().value<OrvNetDiag::PingParams>()).first(), 4);
     qunsetenv("ORV_TEST_PING_OUTPUT");
@@ -234,7 +234,7 @@ void tst_OrvNetDiag::pingProgramMissing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed to start"));
     diag.pingTest(QHostAddress(QStringLiteral("127.0.0.1")), 1, 56);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-    QCOMPARE(fields(finished.takeFirst().first().value<OrvNetDiag::PingParams>()), QList<int>({ -1, -1, -1, -1, -1 }));
+    QCOMPARE(fields(finished.takeFirst().first().value<OrvNetDiag::PingParams>()), QList<int>({-1, -1, -1, -1, -1}));
     // The test is over: a new one starts (and fails the same way).
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed to start"));
     diag.pingTest(QHostAddress(QStringLiteral("127.0.0.1")), 1, 56);

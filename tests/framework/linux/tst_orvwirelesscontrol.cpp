@@ -25,9 +25,8 @@ QByteArray bssEntry(const QByteArray &bssid, const QByteArray &ssid, const QByte
 // Commands that only read: left out of the recorded configuration steps.
 bool isReading(const QByteArray &command)
 {
-    return command.startsWith("BSS ") || command == "PING" || command == "LIST_NETWORKS"
-        || command == "STATUS" || command == "INTERFACES" || command == "ATTACH"
-        || command == "AP_SCAN 1";
+    return command.startsWith("BSS ") || command == "PING" || command == "LIST_NETWORKS" || command == "STATUS"
+           || command == "INTERFACES" || command == "ATTACH" || command == "AP_SCAN 1";
 }
 
 } // namespace
@@ -86,49 +85,109 @@ private Q_SLOTS:
         const QString p63(63, QLatin1Char('p'));
         const QString h64(64, QLatin1Char('a'));
         const QByteArrayList tail{"REMOVE_NETWORK 0", "SAVE_CONFIG", "SELECT_NETWORK 1"};
-        QTest::newRow("wpa2, 63 quoted") << QStringLiteral("Home") << int(AUTH_WPA2_PSK) << false << p63 << QStringList() << false << QByteArray() << true
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 proto WPA2",
-                              "SET_NETWORK 1 key_mgmt WPA-PSK", "SET_NETWORK 1 psk \"" + p63.toLatin1() + '"'} + tail;
-        QTest::newRow("wpa2, 64 raw") << QStringLiteral("Home") << int(AUTH_WPA2_PSK) << false << h64 << QStringList() << false << QByteArray() << true
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 proto WPA2",
-                              "SET_NETWORK 1 key_mgmt WPA-PSK", "SET_NETWORK 1 psk " + h64.toLatin1()} + tail;
-        QTest::newRow("wpa") << QStringLiteral("Home") << int(AUTH_WPA_PSK) << false << QStringLiteral("password") << QStringList() << false << QByteArray() << true
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 key_mgmt WPA-PSK",
-                              "SET_NETWORK 1 proto WPA", "SET_NETWORK 1 pairwise TKIP", "SET_NETWORK 1 group TKIP",
-                              "SET_NETWORK 1 psk \"password\""} + tail;
-        QTest::newRow("wep 13 from password, hidden") << QStringLiteral("Hidden") << int(AUTH_WEP) << false << QStringLiteral("abcdefghijklm") << QStringList() << false << QByteArray() << true
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Hidden\"", "SET_NETWORK 1 scan_ssid 1",
-                              "SET_NETWORK 1 key_mgmt NONE", "SET_NETWORK 1 wep_key0 \"abcdefghijklm\""} + tail;
+        QTest::newRow("wpa2, 63 quoted") << QStringLiteral("Home") << int(AUTH_WPA2_PSK) << false << p63 << QStringList() << false
+                                         << QByteArray() << true
+                                         << QByteArrayList{"ADD_NETWORK",
+                                                           "SET_NETWORK 1 mode 0",
+                                                           "SET_NETWORK 1 ssid \"Home\"",
+                                                           "SET_NETWORK 1 proto WPA2",
+                                                           "SET_NETWORK 1 key_mgmt WPA-PSK",
+                                                           "SET_NETWORK 1 psk \"" + p63.toLatin1() + '"'}
+                                                + tail;
+        QTest::newRow("wpa2, 64 raw") << QStringLiteral("Home") << int(AUTH_WPA2_PSK) << false << h64 << QStringList() << false
+                                      << QByteArray() << true
+                                      << QByteArrayList{"ADD_NETWORK",
+                                                        "SET_NETWORK 1 mode 0",
+                                                        "SET_NETWORK 1 ssid \"Home\"",
+                                                        "SET_NETWORK 1 proto WPA2",
+                                                        "SET_NETWORK 1 key_mgmt WPA-PSK",
+                                                        "SET_NETWORK 1 psk " + h64.toLatin1()}
+                                             + tail;
+        QTest::newRow("wpa") << QStringLiteral("Home") << int(AUTH_WPA_PSK) << false << QStringLiteral("password")
+                             << QStringList() << false << QByteArray() << true
+                             << QByteArrayList{"ADD_NETWORK",
+                                               "SET_NETWORK 1 mode 0",
+                                               "SET_NETWORK 1 ssid \"Home\"",
+                                               "SET_NETWORK 1 key_mgmt WPA-PSK",
+                                               "SET_NETWORK 1 proto WPA",
+                                               "SET_NETWORK 1 pairwise TKIP",
+                                               "SET_NETWORK 1 group TKIP",
+                                               "SET_NETWORK 1 psk \"password\""}
+                                    + tail;
+        QTest::newRow("wep 13 from password, hidden")
+            << QStringLiteral("Hidden") << int(AUTH_WEP) << false << QStringLiteral("abcdefghijklm") << QStringList() << false
+            << QByteArray() << true
+            << QByteArrayList{"ADD_NETWORK",
+                              "SET_NETWORK 1 mode 0",
+                              "SET_NETWORK 1 ssid \"Hidden\"",
+                              "SET_NETWORK 1 scan_ssid 1",
+                              "SET_NETWORK 1 key_mgmt NONE",
+                              "SET_NETWORK 1 wep_key0 \"abcdefghijklm\""}
+                   + tail;
         QTest::newRow("wep keys 5 and 26") << QStringLiteral("Wep") << 2 << false << QString()
-            << QStringList{QStringLiteral("abcde"), QString(26, QLatin1Char('1'))} << false << QByteArray() << true
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Wep\"", "SET_NETWORK 1 key_mgmt NONE",
-                              "SET_NETWORK 1 wep_key0 \"abcde\"", "SET_NETWORK 1 wep_key1 " + QByteArray(26, '1')} + tail;
-        QTest::newRow("open, non-ASCII name as hex") << QStringLiteral("Caf\u00e9") << int(AUTH_OPEN) << false << QString() << QStringList() << false << QByteArray() << true
+                                           << QStringList{QStringLiteral("abcde"), QString(26, QLatin1Char('1'))} << false
+                                           << QByteArray() << true
+                                           << QByteArrayList{"ADD_NETWORK",
+                                                             "SET_NETWORK 1 mode 0",
+                                                             "SET_NETWORK 1 ssid \"Wep\"",
+                                                             "SET_NETWORK 1 key_mgmt NONE",
+                                                             "SET_NETWORK 1 wep_key0 \"abcde\"",
+                                                             "SET_NETWORK 1 wep_key1 " + QByteArray(26, '1')}
+                                                  + tail;
+        QTest::newRow("open, non-ASCII name as hex")
+            << QStringLiteral("Caf\u00e9") << int(AUTH_OPEN) << false << QString() << QStringList() << false << QByteArray()
+            << true
             << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid 436166c3a9", "SET_NETWORK 1 scan_ssid 1",
-                              "SET_NETWORK 1 key_mgmt NONE"} + tail;
-        QTest::newRow("quote in name as hex") << QStringLiteral("a\"b") << int(AUTH_OPEN) << false << QString() << QStringList() << false << QByteArray() << true
+                              "SET_NETWORK 1 key_mgmt NONE"}
+                   + tail;
+        QTest::newRow("quote in name as hex")
+            << QStringLiteral("a\"b") << int(AUTH_OPEN) << false << QString() << QStringList() << false << QByteArray() << true
             << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid 612262", "SET_NETWORK 1 scan_ssid 1",
-                              "SET_NETWORK 1 key_mgmt NONE"} + tail;
-        QTest::newRow("auto auth from scan") << QStringLiteral("Home") << int(AUTH_OPEN) << true << QStringLiteral("password") << QStringList() << false << QByteArray() << true
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 proto WPA2",
-                              "SET_NETWORK 1 key_mgmt WPA-PSK", "SET_NETWORK 1 psk \"password\""} + tail;
-        QTest::newRow("multi, stored: select only") << QStringLiteral("Old") << int(AUTH_WPA2_PSK) << false << QStringLiteral("password") << QStringList() << true << QByteArray() << true
-            << QByteArrayList{"SELECT_NETWORK 0"};
-        QTest::newRow("multi, new: nothing removed") << QStringLiteral("Home") << int(AUTH_OPEN) << false << QString() << QStringList() << true << QByteArray() << true
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 key_mgmt NONE", "SELECT_NETWORK 1"};
-        QTest::newRow("setup fails: old network kept") << QStringLiteral("Home") << int(AUTH_WPA2_PSK) << false << QStringLiteral("password") << QStringList() << false
+                              "SET_NETWORK 1 key_mgmt NONE"}
+                   + tail;
+        QTest::newRow("auto auth from scan") << QStringLiteral("Home") << int(AUTH_OPEN) << true << QStringLiteral("password")
+                                             << QStringList() << false << QByteArray() << true
+                                             << QByteArrayList{"ADD_NETWORK",
+                                                               "SET_NETWORK 1 mode 0",
+                                                               "SET_NETWORK 1 ssid \"Home\"",
+                                                               "SET_NETWORK 1 proto WPA2",
+                                                               "SET_NETWORK 1 key_mgmt WPA-PSK",
+                                                               "SET_NETWORK 1 psk \"password\""}
+                                                    + tail;
+        QTest::newRow("multi, stored: select only")
+            << QStringLiteral("Old") << int(AUTH_WPA2_PSK) << false << QStringLiteral("password") << QStringList() << true
+            << QByteArray() << true << QByteArrayList{"SELECT_NETWORK 0"};
+        QTest::newRow("multi, new: nothing removed")
+            << QStringLiteral("Home") << int(AUTH_OPEN) << false << QString() << QStringList() << true << QByteArray() << true
+            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 key_mgmt NONE",
+                              "SELECT_NETWORK 1"};
+        QTest::newRow("setup fails: old network kept")
+            << QStringLiteral("Home") << int(AUTH_WPA2_PSK) << false << QStringLiteral("password") << QStringList() << false
             << QByteArray("SET_NETWORK 1 key_mgmt WPA-PSK") << false
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 proto WPA2",
-                              "SET_NETWORK 1 key_mgmt WPA-PSK", "REMOVE_NETWORK 1"};
+            << QByteArrayList{"ADD_NETWORK",
+                              "SET_NETWORK 1 mode 0",
+                              "SET_NETWORK 1 ssid \"Home\"",
+                              "SET_NETWORK 1 proto WPA2",
+                              "SET_NETWORK 1 key_mgmt WPA-PSK",
+                              "REMOVE_NETWORK 1"};
         QTest::newRow("add fails") << QStringLiteral("Home") << int(AUTH_OPEN) << false << QString() << QStringList() << false
-            << QByteArray("ADD_NETWORK") << false << QByteArrayList{"ADD_NETWORK"};
-        QTest::newRow("select fails: still true") << QStringLiteral("Home") << int(AUTH_OPEN) << false << QString() << QStringList() << false
+                                   << QByteArray("ADD_NETWORK") << false << QByteArrayList{"ADD_NETWORK"};
+        QTest::newRow("select fails: still true")
+            << QStringLiteral("Home") << int(AUTH_OPEN) << false << QString() << QStringList() << false
             << QByteArray("SELECT_NETWORK 1") << true
-            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 key_mgmt NONE"} + tail;
-        QTest::newRow("line break in pass phrase") << QStringLiteral("Home") << int(AUTH_WPA2_PSK) << false << QStringLiteral("pass\nword") << QStringList() << false << QByteArray() << false << QByteArrayList();
-        QTest::newRow("control character in key") << QStringLiteral("Wep") << int(AUTH_WEP) << false << QString() << QStringList{QStringLiteral("ab\x01" "de")} << false << QByteArray() << false << QByteArrayList();
-        QTest::newRow("eap refused") << QStringLiteral("Home") << int(AUTH_WPA2_EAP) << false << QString() << QStringList() << false << QByteArray() << false << QByteArrayList();
-        QTest::newRow("802.1x refused") << QStringLiteral("Home") << int(AUTH_IEEE8021X) << false << QString() << QStringList() << false << QByteArray() << false << QByteArrayList();
+            << QByteArrayList{"ADD_NETWORK", "SET_NETWORK 1 mode 0", "SET_NETWORK 1 ssid \"Home\"", "SET_NETWORK 1 key_mgmt NONE"}
+                   + tail;
+        QTest::newRow("line break in pass phrase")
+            << QStringLiteral("Home") << int(AUTH_WPA2_PSK) << false << QStringLiteral("pass\nword") << QStringList() << false
+            << QByteArray() << false << QByteArrayList();
+        QTest::newRow("control character in key") << QStringLiteral("Wep") << int(AUTH_WEP) << false << QString()
+                                                  << QStringList{QStringLiteral("ab\x01"
+                                                                                "de")}
+                                                  << false << QByteArray() << false << QByteArrayList();
+        QTest::newRow("eap refused") << QStringLiteral("Home") << int(AUTH_WPA2_EAP) << false << QString() << QStringList()
+                                     << false << QByteArray() << false << QByteArrayList();
+        QTest::newRow("802.1x refused") << QStringLiteral("Home") << int(AUTH_IEEE8021X) << false << QString() << QStringList()
+                                        << false << QByteArray() << false << QByteArrayList();
     }
     void joins()
     {
@@ -298,7 +357,8 @@ private Q_SLOTS:
                                  << QStringList{QStringLiteral("/usr/sbin/iwpriv wlan0 set TxPower=100")};
         QTest::newRow("other product") << QByteArray("148f") << QByteArray("3070") << QByteArray("wlan0") << 40 << QStringList();
         QTest::newRow("no device") << QByteArray() << QByteArray() << QByteArray("wlan1") << 40 << QStringList();
-        QTest::newRow("hostile name") << QByteArray("148f") << QByteArray("5572") << QByteArray("wlan0;reboot") << 40 << QStringList();
+        QTest::newRow("hostile name") << QByteArray("148f") << QByteArray("5572") << QByteArray("wlan0;reboot") << 40
+                                      << QStringList();
     }
     void txPower()
     {

@@ -23,8 +23,10 @@ const QByteArray StatusDisconnected = "wpa_state=DISCONNECTED\naddress=02:00:00:
 
 QByteArray bssEntry(int id, const QByteArray &bssid, const QByteArray &ssid)
 {
-    return "id=" + QByteArray::number(id) + "\nbssid=" + bssid + "\nfreq=2412\nlevel=-60\n"
-           "flags=[WPA2-PSK-CCMP][ESS]\nssid=" + ssid + "\n";
+    return "id=" + QByteArray::number(id) + "\nbssid=" + bssid
+           + "\nfreq=2412\nlevel=-60\n"
+             "flags=[WPA2-PSK-CCMP][ESS]\nssid="
+           + ssid + "\n";
 }
 
 } // namespace
@@ -56,13 +58,13 @@ private Q_SLOTS:
             {"STATUS", {StatusConnected}},
             {"BSS 00:11:22:33:44:55", {bssEntry(0, "00:11:22:33:44:55", "Home")}},
         };
-        m_peer = std::make_unique<WpaScriptedPeer>(QFile::encodeName(ctrlDir() + QStringLiteral("/wlan0")),
-                                                   [this](const QByteArray &command) {
-                                                       QMutexLocker locker(&m_repliesMutex);
-                                                       // ATTACH and DETACH: the peer's "OK\n".
-                                                       const bool monitor = command == "ATTACH" || command == "DETACH";
-                                                       return m_replies.value(command, monitor ? QByteArrayList() : QByteArrayList{"FAIL\n"});
-                                                   });
+        m_peer = std::make_unique<WpaScriptedPeer>(
+            QFile::encodeName(ctrlDir() + QStringLiteral("/wlan0")), [this](const QByteArray &command) {
+                QMutexLocker locker(&m_repliesMutex);
+                // ATTACH and DETACH: the peer's "OK\n".
+                const bool monitor = command == "ATTACH" || command == "DETACH";
+                return m_replies.value(command, monitor ? QByteArrayList() : QByteArrayList{"FAIL\n"});
+            });
         QVERIFY(m_peer->isBound());
     }
     void cleanup()
@@ -75,8 +77,8 @@ private Q_SLOTS:
     void notFound()
     {
         OrvLogCapture log;
-        QWpaSupplicantControl control(m_dir.filePath(QStringLiteral("none")),
-                                      m_dir.filePath(QStringLiteral("no-global")), nullptr);
+        QWpaSupplicantControl control(m_dir.filePath(QStringLiteral("none")), m_dir.filePath(QStringLiteral("no-global")),
+                                      nullptr);
         QVERIFY(log.contains(QStringLiteral("WpaIfNotFound")));
         QVERIFY(control.ifname().isEmpty());
         QVERIFY(!control.ping());
@@ -190,8 +192,14 @@ private Q_SLOTS:
         case 2: got = control.setNetworkParameter(1, QStringLiteral("ssid"), QStringLiteral("Home"), true); break;
         case 3: got = control.setParameter(QStringLiteral("country"), QStringLiteral("DE"), false); break;
         case 4: got = control.addNetwork() == 7; break;
-        case 5: control.sendReply("PASSWORD", "pw", 2); got = true; break;
-        case 6: control.preAuth(0); got = true; break;
+        case 5:
+            control.sendReply("PASSWORD", "pw", 2);
+            got = true;
+            break;
+        case 6:
+            control.preAuth(0);
+            got = true;
+            break;
         case 7: got = control.hasWps(); break;
         case 8: got = control.scan(); break;
         case 9: got = control.saveConfig(); break;

@@ -26,8 +26,7 @@ QByteArray request(wpa_ctrl *ctrl, const QByteArray &command, int *result)
 {
     QByteArray reply(4096, '\0');
     size_t length = size_t(reply.size());
-    *result = wpa_ctrl_request(ctrl, command.constData(), size_t(command.size()), reply.data(),
-                               &length, nullptr);
+    *result = wpa_ctrl_request(ctrl, command.constData(), size_t(command.size()), reply.data(), &length, nullptr);
     reply.truncate(*result == 0 ? qsizetype(length) : 0);
     return reply;
 }
@@ -168,20 +167,16 @@ private Q_SLOTS:
         QVERIFY(ctrl);
         char reply[64];
         size_t length = sizeof(reply);
-        QCOMPARE(wpa_ctrl_request(ctrl, "SCAN", 4, reply, &length, callback ? recordMessage : nullptr),
-                 0);
+        QCOMPARE(wpa_ctrl_request(ctrl, "SCAN", 4, reply, &length, callback ? recordMessage : nullptr), 0);
         // The empty datagram is the reply.
         QCOMPARE(length, size_t(0));
-        QCOMPARE(g_callbackMessages,
-                 callback ? QByteArrayList{"<3>CTRL-EVENT-SCAN-RESULTS "} : QByteArrayList());
+        QCOMPARE(g_callbackMessages, callback ? QByteArrayList{"<3>CTRL-EVENT-SCAN-RESULTS "} : QByteArrayList());
         wpa_ctrl_close(ctrl);
     }
 
     void eventFillingBufferIsCut()
     {
-        WpaScriptedPeer peer(peerPath(), [](const QByteArray &) {
-            return QByteArrayList{"<3>0123456789", "OK"};
-        });
+        WpaScriptedPeer peer(peerPath(), [](const QByteArray &) { return QByteArrayList{"<3>0123456789", "OK"}; });
         wpa_ctrl *ctrl = wpa_ctrl_open(peerPath().constData());
         QVERIFY(ctrl);
         char reply[8];

@@ -26,8 +26,7 @@ private Q_SLOTS:
         QTest::newRow("other escape") << QStringLiteral("\\q") << QByteArray("q");
         QTest::newRow("trailing backslash") << QStringLiteral("ab\\") << QByteArray("ab");
         QTest::newRow("cut at 32") << QString(40, QLatin1Char('a')) << QByteArray(32, 'a');
-        QTest::newRow("escapes count decoded")
-            << QString(QStringLiteral("\\x41")).repeated(33) << QByteArray(32, 'A');
+        QTest::newRow("escapes count decoded") << QString(QStringLiteral("\\x41")).repeated(33) << QByteArray(32, 'A');
         QTest::newRow("empty") << QString() << QByteArray();
     }
     void ssidDecoding()
@@ -42,9 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("known");
-        const char *const names[] = {"DISCONNECTED", "INACTIVE", "SCANNING", "AUTHENTICATING",
-                                     "ASSOCIATING", "ASSOCIATED", "4WAY_HANDSHAKE",
-                                     "GROUP_HANDSHAKE", "COMPLETED"};
+        const char *const names[] = {"DISCONNECTED", "INACTIVE",       "SCANNING",        "AUTHENTICATING", "ASSOCIATING",
+                                     "ASSOCIATED",   "4WAY_HANDSHAKE", "GROUP_HANDSHAKE", "COMPLETED"};
         for (int i = 0; i < 9; ++i)
             QTest::newRow(names[i]) << QByteArray(names[i]) << i << true;
         QTest::newRow("INTERFACE_DISABLED") << QByteArray("INTERFACE_DISABLED") << 1 << false;
@@ -114,12 +112,9 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << int(AUTH_OPEN);
         QTest::newRow("WEP") << QStringLiteral("[WEP][ESS]") << int(AUTH_WEP);
         QTest::newRow("WPA-PSK") << QStringLiteral("[WPA-PSK-TKIP][ESS]") << int(AUTH_WPA_PSK);
-        QTest::newRow("WPA and WPA2 PSK")
-            << QStringLiteral("[WPA-PSK-CCMP+TKIP][WPA2-PSK-CCMP+TKIP][ESS]") << int(AUTH_WPA2_PSK);
-        QTest::newRow("WPA2 EAP and PSK")
-            << QStringLiteral("[WPA2-PSK-CCMP][WPA2-EAP-CCMP][ESS]") << int(AUTH_WPA2_EAP);
-        QTest::newRow("WPA-EAP before WPA2-PSK")
-            << QStringLiteral("[WPA2-PSK-CCMP][WPA-EAP-TKIP]") << int(AUTH_WPA_EAP);
+        QTest::newRow("WPA and WPA2 PSK") << QStringLiteral("[WPA-PSK-CCMP+TKIP][WPA2-PSK-CCMP+TKIP][ESS]") << int(AUTH_WPA2_PSK);
+        QTest::newRow("WPA2 EAP and PSK") << QStringLiteral("[WPA2-PSK-CCMP][WPA2-EAP-CCMP][ESS]") << int(AUTH_WPA2_EAP);
+        QTest::newRow("WPA-EAP before WPA2-PSK") << QStringLiteral("[WPA2-PSK-CCMP][WPA-EAP-TKIP]") << int(AUTH_WPA_EAP);
         QTest::newRow("WEP and WPA") << QStringLiteral("[WEP][WPA-PSK-TKIP]") << int(AUTH_WPA_PSK);
         QTest::newRow("case matters") << QStringLiteral("[wpa2-psk-ccmp]") << int(AUTH_OPEN);
     }
@@ -163,15 +158,13 @@ private Q_SLOTS:
             << header + "0\tHome\tany\t[CURRENT]\n1\tab\\xff\tany"
             << QStringList{QStringLiteral("0|Home|any|[CURRENT]"),
                            QStringLiteral("1|") + QString::fromUtf8("ab\xff") + QStringLiteral("|any|")};
-        QTest::newRow("last flags whole")
-            << header + "0\tA\tany\t\n2\tB\t00:11:22:33:44:55\t[DISABLED][TEMP-DISABLED]"
-            << QStringList{QStringLiteral("0|A|any|"),
-                           QStringLiteral("2|B|00:11:22:33:44:55|[DISABLED][TEMP-DISABLED]")};
+        QTest::newRow("last flags whole") << header + "0\tA\tany\t\n2\tB\t00:11:22:33:44:55\t[DISABLED][TEMP-DISABLED]"
+                                          << QStringList{QStringLiteral("0|A|any|"),
+                                                         QStringLiteral("2|B|00:11:22:33:44:55|[DISABLED][TEMP-DISABLED]")};
         QTest::newRow("fewer than two tabs ends")
-            << header + "0\tA\tany\t\n1\tcut\n2\tC\tany\t"
-            << QStringList{QStringLiteral("0|A|any|")};
-        QTest::newRow("cut at buffer size")
-            << header + "0\tA\tany\t[CURRENT]\n1\tB\ta" << QStringList{QStringLiteral("0|A|any|[CURRENT]"), QStringLiteral("1|B|a|")};
+            << header + "0\tA\tany\t\n1\tcut\n2\tC\tany\t" << QStringList{QStringLiteral("0|A|any|")};
+        QTest::newRow("cut at buffer size") << header + "0\tA\tany\t[CURRENT]\n1\tB\ta"
+                                            << QStringList{QStringLiteral("0|A|any|[CURRENT]"), QStringLiteral("1|B|a|")};
         QTest::newRow("id not a number") << header + "x\tA\tany\t" << QStringList{QStringLiteral("0|A|any|")};
         QTest::newRow("escaped quote in ssid")
             << header + "4\ta\\\"b\tany\t[CURRENT]" << QStringList{QStringLiteral("4|a\"b|any|[CURRENT]")};
@@ -245,7 +238,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("bssid");
-        QTest::newRow("sentence") << QStringLiteral("CTRL-EVENT-CONNECTED - Connection to 01:80:c2:00:00:03 completed [id=0 id_str=]")
+        QTest::newRow("sentence") << QStringLiteral(
+            "CTRL-EVENT-CONNECTED - Connection to 01:80:c2:00:00:03 completed [id=0 id_str=]")
                                   << QStringLiteral("01:80:c2:00:00:03");
         QTest::newRow("keyed") << QStringLiteral("CTRL-EVENT-CONNECTED bssid = 00:11:22:33:44:55 x")
                                << QStringLiteral("00:11:22:33:44:55");
@@ -271,26 +265,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         using E = Event;
         QTest::newRow("short") << QByteArray("<3") << int(E::Malformed) << QString() << 0 << QString() << 0 << QString();
-        QTest::newRow("no tag") << QByteArray("CTRL-EVENT-SCAN-RESULTS ") << int(E::Malformed) << QString() << 0 << QString() << 0 << QString();
-        QTest::newRow("bss added") << QByteArray("<2>CTRL-EVENT-BSS-ADDED 0 00:11:22:33:44:55") << int(E::Ignored) << QString() << 0 << QString() << 0 << QString();
-        QTest::newRow("scan results") << QByteArray("<2>CTRL-EVENT-SCAN-RESULTS ") << int(E::ScanResults) << QString() << 0 << QString() << 0 << QString();
-        QTest::newRow("connected") << QByteArray("<2>CTRL-EVENT-CONNECTED - Connection to 01:80:c2:00:00:03 completed [id=0 id_str=]")
-                                   << int(E::Connected) << QStringLiteral("01:80:c2:00:00:03") << 0 << QString() << 0 << QString();
-        QTest::newRow("disconnected") << QByteArray("<2>CTRL-EVENT-DISCONNECTED bssid=00:11:22:33:44:55  reason=3 locally_generated=1")
-                                      << int(E::Disconnected) << QStringLiteral("00:11:22:33:44:55") << 3 << QString() << 0 << QString();
-        QTest::newRow("disconnected bare") << QByteArray("<2>CTRL-EVENT-DISCONNECTED ") << int(E::Disconnected) << QString() << 0 << QString() << 0 << QString();
+        QTest::newRow("no tag") << QByteArray("CTRL-EVENT-SCAN-RESULTS ") << int(E::Malformed) << QString() << 0 << QString() << 0
+                                << QString();
+        QTest::newRow("bss added") << QByteArray("<2>CTRL-EVENT-BSS-ADDED 0 00:11:22:33:44:55") << int(E::Ignored) << QString()
+                                   << 0 << QString() << 0 << QString();
+        QTest::newRow("scan results") << QByteArray("<2>CTRL-EVENT-SCAN-RESULTS ") << int(E::ScanResults) << QString() << 0
+                                      << QString() << 0 << QString();
+        QTest::newRow("connected") << QByteArray(
+            "<2>CTRL-EVENT-CONNECTED - Connection to 01:80:c2:00:00:03 completed [id=0 id_str=]")
+                                   << int(E::Connected) << QStringLiteral("01:80:c2:00:00:03") << 0 << QString() << 0
+                                   << QString();
+        QTest::newRow("disconnected") << QByteArray(
+            "<2>CTRL-EVENT-DISCONNECTED bssid=00:11:22:33:44:55  reason=3 locally_generated=1")
+                                      << int(E::Disconnected) << QStringLiteral("00:11:22:33:44:55") << 3 << QString() << 0
+                                      << QString();
+        QTest::newRow("disconnected bare") << QByteArray("<2>CTRL-EVENT-DISCONNECTED ") << int(E::Disconnected) << QString() << 0
+                                           << QString() << 0 << QString();
         QTest::newRow("handshake") << QByteArray("<2>WPA: 4-Way Handshake failed - pre-shared key may be incorrect")
                                    << int(E::HandshakeFailed) << QString() << 0 << QString() << 0 << QString();
-        QTest::newRow("wps") << QByteArray("<2>WPS-AP-AVAILABLE-PBC ") << int(E::Ignored) << QString() << 0 << QString() << 0 << QString();
-        QTest::newRow("auth timeout") << QByteArray("<2>Authentication with 00:11:22:33:44:55 timed out.")
-                                      << int(E::AuthTimeout) << QStringLiteral("00:11:22:33:44:55") << 0 << QString() << 0 << QString();
-        QTest::newRow("request") << QByteArray("<2>CTRL-REQ-PASSWORD-1-Password needed for SSID corp")
-                                 << int(E::Request) << QString() << 0 << QStringLiteral("PASSWORD") << 1 << QStringLiteral("-1-Password needed for SSID corp");
-        QTest::newRow("request no id") << QByteArray("<2>CTRL-REQ-IDENTITY")
-                                       << int(E::Request) << QString() << 0 << QStringLiteral("IDENTITY") << 0 << QString();
-        QTest::newRow("request prefixed") << QByteArray("<2>IFNAME=wlan0 CTRL-REQ-OTP-7-Code")
-                                          << int(E::Request) << QString() << 0 << QStringLiteral("OTP") << 7 << QStringLiteral("-7-Code");
-        QTest::newRow("other") << QByteArray("<2>CTRL-EVENT-TERMINATING ") << int(E::Ignored) << QString() << 0 << QString() << 0 << QString();
+        QTest::newRow("wps") << QByteArray("<2>WPS-AP-AVAILABLE-PBC ") << int(E::Ignored) << QString() << 0 << QString() << 0
+                             << QString();
+        QTest::newRow("auth timeout") << QByteArray("<2>Authentication with 00:11:22:33:44:55 timed out.") << int(E::AuthTimeout)
+                                      << QStringLiteral("00:11:22:33:44:55") << 0 << QString() << 0 << QString();
+        QTest::newRow("request") << QByteArray("<2>CTRL-REQ-PASSWORD-1-Password needed for SSID corp") << int(E::Request)
+                                 << QString() << 0 << QStringLiteral("PASSWORD") << 1
+                                 << QStringLiteral("-1-Password needed for SSID corp");
+        QTest::newRow("request no id") << QByteArray("<2>CTRL-REQ-IDENTITY") << int(E::Request) << QString() << 0
+                                       << QStringLiteral("IDENTITY") << 0 << QString();
+        QTest::newRow("request prefixed") << QByteArray("<2>IFNAME=wlan0 CTRL-REQ-OTP-7-Code") << int(E::Request) << QString()
+                                          << 0 << QStringLiteral("OTP") << 7 << QStringLiteral("-7-Code");
+        QTest::newRow("other") << QByteArray("<2>CTRL-EVENT-TERMINATING ") << int(E::Ignored) << QString() << 0 << QString() << 0
+                               << QString();
     }
     void events()
     {
@@ -329,10 +334,13 @@ private Q_SLOTS:
         QTest::newRow("PSK") << QStringLiteral("SET_NETWORK") << QByteArrayList{"0", "PSK", "x"}
                              << QStringLiteral("SET_NETWORK 0 PSK x") << QStringLiteral("SET_NETWORK 0 PSK *****");
         QTest::newRow("wep_key0") << QStringLiteral("SET_NETWORK") << QByteArrayList{"1", "wep_key0", "abcde"}
-                                  << QStringLiteral("SET_NETWORK 1 wep_key0 abcde") << QStringLiteral("SET_NETWORK 1 wep_key0 *****");
+                                  << QStringLiteral("SET_NETWORK 1 wep_key0 abcde")
+                                  << QStringLiteral("SET_NETWORK 1 wep_key0 *****");
         QTest::newRow("ssid shown") << QStringLiteral("SET_NETWORK") << QByteArrayList{"1", "ssid", "\"Home\""}
-                                    << QStringLiteral("SET_NETWORK 1 ssid \"Home\"") << QStringLiteral("SET_NETWORK 1 ssid \"Home\"");
-        QTest::newRow("no args") << QStringLiteral("PING") << QByteArrayList() << QStringLiteral("PING") << QStringLiteral("PING");
+                                    << QStringLiteral("SET_NETWORK 1 ssid \"Home\"")
+                                    << QStringLiteral("SET_NETWORK 1 ssid \"Home\"");
+        QTest::newRow("no args") << QStringLiteral("PING") << QByteArrayList() << QStringLiteral("PING")
+                                 << QStringLiteral("PING");
         QTest::newRow("reply") << QStringLiteral("CTRL-RSP-PASSWORD-1-hunter2") << QByteArrayList()
                                << QStringLiteral("CTRL-RSP-PASSWORD-1-hunter2") << QStringLiteral("CTRL-RSP-PASSWORD-1-*****");
     }

@@ -46,7 +46,7 @@ private Q_SLOTS:
 
     void limits()
     {
-        uint8_t one[1] = { 0x80 };
+        uint8_t one[1] = {0x80};
         BitStreamReader reader;
         QVERIFY_THROWS_EXCEPTION(BitStreamException, reader.setBuffer(one, one));
         reader.setBuffer(one, one + 1);
@@ -55,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(reader.getBit(), 0u);
         QVERIFY_THROWS_EXCEPTION(BitStreamException, reader.getBit());
 
-        uint8_t two[2] = { 0, 0 };
+        uint8_t two[2] = {0, 0};
         BitStreamWriter writer;
         writer.setBuffer(two, two + 2);
         writer.putBits(10, 0x3FF);
@@ -73,12 +73,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("value");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("3 bits at 6") << bytes({ 0xFF, 0xFF, 0x11, 0x22 }) << 6 << 3 << 0
-                                     << bytes({ 0xFC, 0x7F, 0x11, 0x22 });
-        QTest::newRow("whole byte") << bytes({ 0x00, 0x00, 0x00 }) << 8 << 8 << 0xA5 << bytes({ 0x00, 0xA5, 0x00 });
-        QTest::newRow("32 bits unaligned") << bytes({ 0, 0, 0, 0, 0, 0 }) << 4 << 32 << int(0x89ABCDEF)
-                                           << bytes({ 0x08, 0x9A, 0xBC, 0xDE, 0xF0, 0x00 });
-        QTest::newRow("nothing") << bytes({ 0x55 }) << 3 << 0 << 1 << bytes({ 0x55 });
+        QTest::newRow("3 bits at 6") << bytes({0xFF, 0xFF, 0x11, 0x22}) << 6 << 3 << 0 << bytes({0xFC, 0x7F, 0x11, 0x22});
+        QTest::newRow("whole byte") << bytes({0x00, 0x00, 0x00}) << 8 << 8 << 0xA5 << bytes({0x00, 0xA5, 0x00});
+        QTest::newRow("32 bits unaligned") << bytes({0, 0, 0, 0, 0, 0}) << 4 << 32 << int(0x89ABCDEF)
+                                           << bytes({0x08, 0x9A, 0xBC, 0xDE, 0xF0, 0x00});
+        QTest::newRow("nothing") << bytes({0x55}) << 3 << 0 << 1 << bytes({0x55});
     }
     void updateBits()
     {
@@ -111,11 +110,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("destination");
         QTest::addColumn<int>("count");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("whole bytes") << bytes({ 0xAB, 0xCD, 0x00, 0x00 }) << 0 << 16 << 16
-                                     << bytes({ 0xAB, 0xCD, 0xAB, 0xCD });
-        QTest::newRow("overlapping by 4") << bytes({ 0xAB, 0xCD, 0xFF }) << 0 << 4 << 16
-                                          << bytes({ 0x0A, 0xBC, 0xDF });
-        QTest::newRow("same place") << bytes({ 0x12, 0x34 }) << 3 << 3 << 9 << bytes({ 0x12, 0x34 });
+        QTest::newRow("whole bytes") << bytes({0xAB, 0xCD, 0x00, 0x00}) << 0 << 16 << 16 << bytes({0xAB, 0xCD, 0xAB, 0xCD});
+        QTest::newRow("overlapping by 4") << bytes({0xAB, 0xCD, 0xFF}) << 0 << 4 << 16 << bytes({0x0A, 0xBC, 0xDF});
+        QTest::newRow("same place") << bytes({0x12, 0x34}) << 3 << 3 << 9 << bytes({0x12, 0x34});
     }
     void moveBits()
     {

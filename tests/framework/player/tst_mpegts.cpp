@@ -161,8 +161,7 @@ private Q_SLOTS:
         if (!haveFfmpeg)
             return;
         const QStringList cbr = {QStringLiteral("-muxrate"), QStringLiteral("16M")};
-        QVERIFY(ffmpeg(cbr + QStringList{QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=eng")},
-                       path("a.ts"), 10));
+        QVERIFY(ffmpeg(cbr + QStringList{QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=eng")}, path("a.ts"), 10));
         QVERIFY(ffmpeg(cbr + QStringList{QStringLiteral("-mpegts_m2ts_mode"), QStringLiteral("1")}, path("a.m2ts"), 10));
         QVERIFY(ffmpeg({QStringLiteral("-b:a"), QStringLiteral("64k")}, path("small.ts"), 4, true));
         QVERIFY(ffmpeg(cbr + QStringList{QStringLiteral("-output_ts_offset"), QStringLiteral("95440")}, path("wrap.ts"), 10));
@@ -316,8 +315,15 @@ private Q_SLOTS:
     {
         // CA descriptor in the program info, a video and an audio stream
         // with a language, a stream of unknown type and a subtitle PID.
-        QByteArray section = QByteArray::fromHex("02B000" "0001C10000" "E100" "F006" "09040B00FFF0"
-                                                 "02E100F000" "03E101F0060A0472757300" "86E103F000" "00E104F000");
+        QByteArray section = QByteArray::fromHex("02B000"
+                                                 "0001C10000"
+                                                 "E100"
+                                                 "F006"
+                                                 "09040B00FFF0"
+                                                 "02E100F000"
+                                                 "03E101F0060A0472757300"
+                                                 "86E103F000"
+                                                 "00E104F000");
         section += QByteArray(4, '\0');
         section[2] = char(section.size() - 3);
         const QByteArray payload = QByteArray(1, '\0') + section;
@@ -332,7 +338,12 @@ private Q_SLOTS:
         QCOMPARE(pmt.pidList.value(0x103).stream_type, 0x86);
         QCOMPARE(QByteArray(pmt.pidList.value(0x101).lang), QByteArray("rus"));
         // Without a video stream the PCR PID stands for it.
-        const QByteArray audioOnly = QByteArray::fromHex("0002B012" "0001C10000" "E1FF" "F000" "03E101F000") + QByteArray(4, '\0');
+        const QByteArray audioOnly = QByteArray::fromHex("0002B012"
+                                                         "0001C10000"
+                                                         "E1FF"
+                                                         "F000"
+                                                         "03E101F000")
+                                     + QByteArray(4, '\0');
         TS_program_map_section radio;
         QVERIFY(radio.deserialize(reinterpret_cast<const uint8_t *>(audioOnly.constData()), audioOnly.size()));
         QCOMPARE(radio.video_pid, 0x1FF);
@@ -455,8 +466,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, packetSize);
         const QString file = dir.filePath(name);
-        const double expected = probe(file).value(QStringLiteral("format")).toObject().value(QStringLiteral("duration"))
-                                    .toString().toDouble();
+        const double expected =
+            probe(file).value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
         OrvLiveTSIndex index(file);
         QCOMPARE(index.packetSize(), packetSize);
         const double duration = index.getDuration();

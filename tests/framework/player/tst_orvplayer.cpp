@@ -56,8 +56,7 @@ void writeTsFile(const QString &path, int seconds)
 
 void resetNetworkConfig()
 {
-    for (const char *key : {"fake_multicast", "fake_vod", "fake_pip_multicast", "multicast[0].fromFile",
-                            "multicast[0].toUrl"})
+    for (const char *key : {"fake_multicast", "fake_vod", "fake_pip_multicast", "multicast[0].fromFile", "multicast[0].toUrl"})
         OrvConfig::instance()->insert(QStringLiteral("Network"), QLatin1String(key), QString());
 }
 
@@ -104,18 +103,15 @@ private Q_SLOTS:
         QTest::newRow("ratio 3") << OrvPlayer::aspectRatioToString(OrvPlayer::AspectRatio(3)) << "Unknown";
         QTest::newRow("state 6") << OrvPlayer::videoStateToString(6) << "State_Unknown";
         QTest::newRow("state 7") << OrvPlayer::videoStateToString(OrvPlayer::State_NoData) << "State_NoData";
-        QTest::newRow("event 14") << OrvPlayer::videoEventToString(OrvPlayer::VideoCodecNotSupported)
-                                  << "VideoCodecNotSupported";
+        QTest::newRow("event 14") << OrvPlayer::videoEventToString(OrvPlayer::VideoCodecNotSupported) << "VideoCodecNotSupported";
         QTest::newRow("event 2") << OrvPlayer::videoEventToString(OrvPlayer::VideoEvent(2)) << "Unknown 2";
-        QTest::newRow("error 11") << OrvPlayer::errorCodeToString(OrvPlayer::ErrorCode_InvalidUrl)
-                                  << "ErrorCode_InvalidUrl";
+        QTest::newRow("error 11") << OrvPlayer::errorCodeToString(OrvPlayer::ErrorCode_InvalidUrl) << "ErrorCode_InvalidUrl";
         QTest::newRow("error 42") << OrvPlayer::errorCodeToString(OrvPlayer::ErrorCode(42)) << "42";
         QTest::newRow("artwork 17") << OrvPlayer::artworkTypeToString(OrvPlayer::ArtworkType_ColouredFish)
                                     << "ArtworkType_ColouredFish";
         QTest::newRow("artwork 21") << OrvPlayer::artworkTypeToString(OrvPlayer::ArtworkType(21)) << "ArtworkType_#21";
         QTest::newRow("stereo 64") << OrvPlayer::streamStereoModeToString(OrvPlayer::StreamStereoMode_2D) << "2D";
-        QTest::newRow("stereo 256") << OrvPlayer::streamStereoModeToString(OrvPlayer::StreamStereoMode_Default)
-                                    << "Default";
+        QTest::newRow("stereo 256") << OrvPlayer::streamStereoModeToString(OrvPlayer::StreamStereoMode_Default) << "Default";
         QTest::newRow("stereo 3") << OrvPlayer::streamStereoModeToString(OrvPlayer::StreamStereoMode(3)) << "Default";
         QTest::newRow("order 2") << OrvPlayer::streamStereoFrameOrderToString(OrvPlayer::StreamStereoFrameOrder_RightLeft)
                                  << "RightLeft";
@@ -186,7 +182,8 @@ private Q_SLOTS:
         QTest::newRow("absolute path") << film << QUrl::fromLocalFile(film) << QStringLiteral("file://") + film;
         QTest::newRow("padded path") << QStringLiteral("  /media/a.ts \n") << QUrl::fromLocalFile(QStringLiteral("/media/a.ts"))
                                      << QStringLiteral("file:///media/a.ts");
-        QTest::newRow("file text") << QStringLiteral("file:///media/a b.ts") << QUrl::fromLocalFile(QStringLiteral("/media/a b.ts"))
+        QTest::newRow("file text") << QStringLiteral("file:///media/a b.ts")
+                                   << QUrl::fromLocalFile(QStringLiteral("/media/a b.ts"))
                                    << QStringLiteral("file:///media/a b.ts");
         QTest::newRow("encoded") << QStringLiteral("rtsp://h:554/a%20b?x=1") << QUrl::fromEncoded("rtsp://h:554/a%20b?x=1")
                                  << QStringLiteral("rtsp://h:554/a%20b?x=1");
@@ -221,20 +218,29 @@ private Q_SLOTS:
             {"streamStereoMode", [](TestPlayerBase &p) { return QVariant(int(p.streamStereoMode())); }, 256, true},
             {"streamStereoFrameOrder", [](TestPlayerBase &p) { return QVariant(int(p.streamStereoFrameOrder())); }, 0, true},
             {"supportedStreamStereoModes",
-             [](TestPlayerBase &p) { return QVariant(p.supportedStreamStereoModes() == QList<OrvPlayer::StreamStereoMode>{OrvPlayer::StreamStereoMode_Default}); },
+             [](TestPlayerBase &p) {
+                 return QVariant(p.supportedStreamStereoModes()
+                                 == QList<OrvPlayer::StreamStereoMode>{OrvPlayer::StreamStereoMode_Default});
+             },
              true, false},
-            {"subtitlesTracks", [](TestPlayerBase &p) {
+            {"subtitlesTracks",
+             [](TestPlayerBase &p) {
                  bool ok = true;
                  return QVariant(p.subtitlesTracks(&ok).isEmpty() && !ok);
-             }, true, true},
-            {"currentSubtitlesTrack", [](TestPlayerBase &p) {
+             },
+             true, true},
+            {"currentSubtitlesTrack",
+             [](TestPlayerBase &p) {
                  bool ok = true;
                  return QVariant(p.currentSubtitlesTrack(&ok).pid == -1 && !ok);
-             }, true, true},
+             },
+             true, true},
             {"getSubtitles", [](TestPlayerBase &p) { return QVariant(p.getSubtitles().kind()); }, 0, true},
             {"areSubtitlesEnabled", [](TestPlayerBase &p) { return QVariant(p.areSubtitlesEnabled()); }, false, true},
-            {"setSubtitlesTextCodec", [](TestPlayerBase &p) { return QVariant(p.setSubtitlesTextCodec(QByteArray("UTF-8"))); }, false, true},
-            {"isMimeTypeSupported", [](TestPlayerBase &p) { return QVariant(p.isMimeTypeSupported(QStringLiteral("video/mp2t"))); }, true, true},
+            {"setSubtitlesTextCodec", [](TestPlayerBase &p) { return QVariant(p.setSubtitlesTextCodec(QByteArray("UTF-8"))); },
+             false, true},
+            {"isMimeTypeSupported",
+             [](TestPlayerBase &p) { return QVariant(p.isMimeTypeSupported(QStringLiteral("video/mp2t"))); }, true, true},
             {"getZOrder", [](TestPlayerBase &p) { return QVariant(int(p.getZOrder())); }, 0, true},
             {"getTransparentRegion", [](TestPlayerBase &p) { return QVariant(p.getTransparentRegion().isEmpty()); }, true, true},
             {"supportedMimeTypes", [](TestPlayerBase &p) { return QVariant(p.supportedMimeTypes().isEmpty()); }, true, true},
@@ -242,41 +248,64 @@ private Q_SLOTS:
             {"canSetPosition", [](TestPlayerBase &p) { return QVariant(p.canSetPosition()); }, false, true},
             {"bufferPositionInBytes", [](TestPlayerBase &p) { return QVariant(p.bufferPositionInBytes()); }, quint64(0), true},
             {"captureFrame", [](TestPlayerBase &p) { return QVariant(p.captureFrame() == nullptr); }, true, true},
-            {"videoTrackInfo", [](TestPlayerBase &p) {
+            {"videoTrackInfo",
+             [](TestPlayerBase &p) {
                  OrvTrackInfo track(7, QStringLiteral("eng"), QString(), QString());
                  return QVariant(!p.videoTrackInfo(track) && track.pid == 7);
-             }, true, true},
-            {"duration(ok)", [](TestPlayerBase &p) {
+             },
+             true, true},
+            {"duration(ok)",
+             [](TestPlayerBase &p) {
                  p.setDuration(12.5f);
                  bool ok = true;
                  return QVariant(p.duration(&ok) == 12.5f && !ok);
-             }, true, false},
+             },
+             true, false},
             {"rtspServerTimeout", [](TestPlayerBase &p) { return QVariant(p.getRTSPServerTimeout()); }, 60, false},
-            {"isFileExtensionSupported", [](TestPlayerBase &p) { return QVariant(p.isFileExtensionSupported(QStringLiteral("xyz"))); }, true, false},
-            {"supportedStreamSources", [](TestPlayerBase &p) {
-                 return QVariant(p.supportedStreamSources() == QList<OrvPlayer::StreamSource>{OrvPlayer::StreamSource_Multicast, OrvPlayer::StreamSource_Rtsp});
-             }, true, false},
-            {"getCurrentTeletextPage", [](TestPlayerBase &p) {
+            {"isFileExtensionSupported",
+             [](TestPlayerBase &p) { return QVariant(p.isFileExtensionSupported(QStringLiteral("xyz"))); }, true, false},
+            {"supportedStreamSources",
+             [](TestPlayerBase &p) {
+                 return QVariant(
+                     p.supportedStreamSources()
+                     == QList<OrvPlayer::StreamSource>{OrvPlayer::StreamSource_Multicast, OrvPlayer::StreamSource_Rtsp});
+             },
+             true, false},
+            {"getCurrentTeletextPage",
+             [](TestPlayerBase &p) {
                  uchar magazine = 1, page = 2;
                  return QVariant(!p.getCurrentTeletextPage(&magazine, &page) && magazine == 255 && page == 255);
-             }, true, false},
-            {"renderTeletextPage", [](TestPlayerBase &p) { return QVariant(p.renderTeletextPage(1, 100, {}, nullptr) == nullptr); }, true, false},
+             },
+             true, false},
+            {"renderTeletextPage",
+             [](TestPlayerBase &p) { return QVariant(p.renderTeletextPage(1, 100, {}, nullptr) == nullptr); }, true, false},
             {"deblockingMode", [](TestPlayerBase &p) { return QVariant(int(p.deblockingMode())); }, -1, false},
-            {"currentAudioChannels", [](TestPlayerBase &p) {
+            {"currentAudioChannels",
+             [](TestPlayerBase &p) {
                  bool ok = true;
                  return QVariant(p.currentAudioChannels(&ok) == OrvPlayer::AudioChannels() && ok);
-             }, true, false},
-            {"acquireStreamStatistics", [](TestPlayerBase &p) {
+             },
+             true, false},
+            {"acquireStreamStatistics",
+             [](TestPlayerBase &p) {
                  OrvPlayer::StreamStatistics s;
                  s.inputBitrate = 3;
                  return QVariant(p.OrvPlayer::acquireStreamStatistics(&s) && s.inputBitrate == 3
                                  && !p.OrvPlayer::acquireStreamStatistics(nullptr));
-             }, true, false},
-            {"readArtwork", [](TestPlayerBase &p) {
+             },
+             true, false},
+            {"readArtwork",
+             [](TestPlayerBase &p) {
                  const OrvPlayer::Artwork artwork = p.readArtwork(OrvPlayer::ArtworkType_Logo, 0);
                  return QVariant(artwork.index == 0 && artwork.size == 0 && artwork.mimeType.isEmpty());
-             }, true, false},
-            {"setSubtitlesTrack", [](TestPlayerBase &p) { p.setSubtitlesTrack(0x100); return QVariant(true); }, true, true},
+             },
+             true, false},
+            {"setSubtitlesTrack",
+             [](TestPlayerBase &p) {
+                 p.setSubtitlesTrack(0x100);
+                 return QVariant(true);
+             },
+             true, true},
         };
         for (const Row &row : rows) {
             LogCapture log;
@@ -313,8 +342,8 @@ private Q_SLOTS:
         QCOMPARE(events.size(), 1);
         QCOMPARE(statistics->eventsOf(QStringLiteral("state")).size(), 1);
 
-        for (OrvPlayer::State s : {OrvPlayer::State_Forward, OrvPlayer::State_Backward, OrvPlayer::State_Paused,
-                                   OrvPlayer::State_NoData}) {
+        for (OrvPlayer::State s :
+             {OrvPlayer::State_Forward, OrvPlayer::State_Backward, OrvPlayer::State_Paused, OrvPlayer::State_NoData}) {
             player.setState(s);
             QVERIFY(player.isPlaying());
         }
@@ -348,8 +377,9 @@ private Q_SLOTS:
         TestPlayerBase player;
         QObject receiver;
         QList<OrvVideoInfo> received;
-        connect(&player, &OrvPlayer::gotExtendedVideoEvent, &receiver,
-                [&](const OrvVideoInfo &info) { received << info; }, Qt::QueuedConnection);
+        connect(
+            &player, &OrvPlayer::gotExtendedVideoEvent, &receiver, [&](const OrvVideoInfo &info) { received << info; },
+            Qt::QueuedConnection);
         player.setState(OrvPlayer::State_Paused);
         QVERIFY(received.isEmpty());
         QTRY_COMPARE(received.size(), 1);
@@ -420,7 +450,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("speeds"); // empty: the base's list
         QTest::addColumn<int>("speed");
         QTest::addColumn<bool>("forward");
-        QTest::addColumn<int>("expected");      // 0: no step
+        QTest::addColumn<int>("expected"); // 0: no step
         const QList<int> base;
         const QList<int> five = {2, 4, 8, -2, -4};
         QTest::newRow("base, playing, forward") << base << 1 << true << 8;
@@ -498,10 +528,10 @@ private Q_SLOTS:
         QStringList reported = statistics->events;
         reported.removeFirst(); // the play record
         QCOMPARE(reported, expected);
-        QCOMPARE(player.calls.mid(1), (QStringList{QStringLiteral("setPosition -20"), QStringLiteral("setPosition -15"),
-                                                   QStringLiteral("setSpeed 1"), QStringLiteral("setSpeed 1"),
-                                                   QStringLiteral("setSpeed 0"), QStringLiteral("setSpeed 0"),
-                                                   QStringLiteral("stop")}));
+        QCOMPARE(player.calls.mid(1),
+                 (QStringList{QStringLiteral("setPosition -20"), QStringLiteral("setPosition -15"), QStringLiteral("setSpeed 1"),
+                              QStringLiteral("setSpeed 1"), QStringLiteral("setSpeed 0"), QStringLiteral("setSpeed 0"),
+                              QStringLiteral("stop")}));
 
         // An RTSP playback's user stop is a VOD stop request.
         player.play(request(QStringLiteral("rtsp://vod/film")));
@@ -540,22 +570,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("serverType");
-        QTest::addColumn<QList<int>>("given");    // outer, inner, content
+        QTest::addColumn<QList<int>>("given"); // outer, inner, content
         QTest::addColumn<QList<int>>("expected");
         const QList<int> unset = {0, 0, 0};
-        QTest::newRow("rtsp") << "rtsp://vod/a" << "" << unset << QList<int>{2, 1, 0};
-        QTest::newRow("rtsp raw/tcp") << "rtsp://vod/a" << "srv RAW/TCP 2" << unset << QList<int>{2, 2, 0};
-        QTest::newRow("rtsp raw/tcp lower") << "rtsp://vod/a" << "raw/tcp" << unset << QList<int>{2, 1, 0};
-        QTest::newRow("rtsp given outer") << "rtsp://vod/a" << "" << QList<int>{5, 0, 0} << QList<int>{5, 1, 0};
-        QTest::newRow("igmp") << "igmp://239.1.1.1:1" << "" << unset << QList<int>{1, 1, 0};
-        QTest::newRow("udp") << "udp://239.1.1.1:1" << "" << unset << QList<int>{1, 1, 0};
-        QTest::newRow("hls") << "http://cdn/live.m3u8" << "" << unset << QList<int>{3, 2, 0};
-        QTest::newRow("hls upper") << "http://cdn/live.M3U8" << "" << unset << QList<int>{3, 0, 0};
-        QTest::newRow("http") << "http://cdn/film.mp4" << "" << unset << QList<int>{3, 0, 0};
-        QTest::newRow("file") << "file:///media/a.ts" << "" << unset << QList<int>{4, 1, 12};
-        QTest::newRow("file given content") << "file:///media/a.ts" << "" << QList<int>{0, 0, 5} << QList<int>{4, 1, 5};
-        QTest::newRow("dvb") << "dvb://12.34.56" << "" << unset << QList<int>{5, 1, 2};
-        QTest::newRow("https") << "https://cdn/live.m3u8" << "" << unset << unset;
+        QTest::newRow("rtsp") << "rtsp://vod/a"
+                              << "" << unset << QList<int>{2, 1, 0};
+        QTest::newRow("rtsp raw/tcp") << "rtsp://vod/a"
+                                      << "srv RAW/TCP 2" << unset << QList<int>{2, 2, 0};
+        QTest::newRow("rtsp raw/tcp lower") << "rtsp://vod/a"
+                                            << "raw/tcp" << unset << QList<int>{2, 1, 0};
+        QTest::newRow("rtsp given outer") << "rtsp://vod/a"
+                                          << "" << QList<int>{5, 0, 0} << QList<int>{5, 1, 0};
+        QTest::newRow("igmp") << "igmp://239.1.1.1:1"
+                              << "" << unset << QList<int>{1, 1, 0};
+        QTest::newRow("udp") << "udp://239.1.1.1:1"
+                             << "" << unset << QList<int>{1, 1, 0};
+        QTest::newRow("hls") << "http://cdn/live.m3u8"
+                             << "" << unset << QList<int>{3, 2, 0};
+        QTest::newRow("hls upper") << "http://cdn/live.M3U8"
+                                   << "" << unset << QList<int>{3, 0, 0};
+        QTest::newRow("http") << "http://cdn/film.mp4"
+                              << "" << unset << QList<int>{3, 0, 0};
+        QTest::newRow("file") << "file:///media/a.ts"
+                              << "" << unset << QList<int>{4, 1, 12};
+        QTest::newRow("file given content") << "file:///media/a.ts"
+                                            << "" << QList<int>{0, 0, 5} << QList<int>{4, 1, 5};
+        QTest::newRow("dvb") << "dvb://12.34.56"
+                             << "" << unset << QList<int>{5, 1, 2};
+        QTest::newRow("https") << "https://cdn/live.m3u8"
+                               << "" << unset << unset;
     }
 
     void filling()

@@ -151,8 +151,7 @@ private Q_SLOTS:
             QSKIP("unshare is not installed");
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(unshare, {QStringLiteral("-rn"), QCoreApplication::applicationFilePath(),
-                              QLatin1String(namespaceFlag)});
+        child.start(unshare, {QStringLiteral("-rn"), QCoreApplication::applicationFilePath(), QLatin1String(namespaceFlag)});
         QVERIFY(child.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(child.readAll());
         if (child.exitCode() != 0 && output.contains(QLatin1String("unshare failed")))

@@ -11,7 +11,7 @@ namespace {
 class TestRecorder : public OrvRecorder
 {
 public:
-    TestRecorder() : OrvRecorder(*new OrvRecorderPrivate) {}
+    TestRecorder() : OrvRecorder(*new OrvRecorderPrivate) { }
     using OrvRecorder::d_ptr;
 
     int start(const StartArguments &args) override { return args.outputFile.isEmpty() ? -1 : 3; }
@@ -26,9 +26,9 @@ public:
 class TestUrlCreator : public OrvUrlCreator
 {
 public:
-    explicit TestUrlCreator(int *deleted) : m_deleted(deleted) {}
+    explicit TestUrlCreator(int *deleted) : m_deleted(deleted) { }
     ~TestUrlCreator() override { ++*m_deleted; }
-    void setUrl(const QUrl &) override {}
+    void setUrl(const QUrl &) override { }
     bool urlAccepted() const override { return true; }
     bool isPauseLive() const override { return false; }
     bool modifyUrl(double, double) override { return false; }
@@ -75,11 +75,13 @@ private Q_SLOTS:
 
         QList<int> reasons;
         QObject receiver;
-        connect(&recorder, &OrvRecorder::stopped, &receiver,
-                [&](int id, OrvRecorder::StopReason reason) { reasons << id << int(reason); }, Qt::QueuedConnection);
+        connect(
+            &recorder, &OrvRecorder::stopped, &receiver,
+            [&](int id, OrvRecorder::StopReason reason) { reasons << id << int(reason); }, Qt::QueuedConnection);
         QThread thread;
-        connect(&thread, &QThread::started, &thread, [&] { Q_EMIT recorder.stopped(3, OrvRecorder::StopReason_4); },
-                Qt::DirectConnection);
+        connect(
+            &thread, &QThread::started, &thread, [&] { Q_EMIT recorder.stopped(3, OrvRecorder::StopReason_4); },
+            Qt::DirectConnection);
         thread.start();
         QTRY_COMPARE(reasons, (QList<int>{3, 4}));
         thread.quit();

@@ -33,17 +33,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("codec");
         QTest::addColumn<QString>("shortName");
         QTest::addColumn<QString>("longName");
-        QTest::newRow("ac3") << 4100 << "ac3" << "Dolby Digital";
-        QTest::newRow("eac3") << 4101 << "eac3" << "Dolby Digital Plus";
-        QTest::newRow("aac") << 4098 << "aac" << "aac";
-        QTest::newRow("4109") << 4109 << "???" << "???";
-        QTest::newRow("pcm s16le") << 4112 << "pcm s16le" << "pcm s16le";
-        QTest::newRow("hevc") << 8204 << "hevc" << "hevc";
-        QTest::newRow("teletext subtitles") << 0x3007 << "teletext subtitles" << "teletext subtitles";
+        QTest::newRow("ac3") << 4100 << "ac3"
+                             << "Dolby Digital";
+        QTest::newRow("eac3") << 4101 << "eac3"
+                              << "Dolby Digital Plus";
+        QTest::newRow("aac") << 4098 << "aac"
+                             << "aac";
+        QTest::newRow("4109") << 4109 << "???"
+                              << "???";
+        QTest::newRow("pcm s16le") << 4112 << "pcm s16le"
+                                   << "pcm s16le";
+        QTest::newRow("hevc") << 8204 << "hevc"
+                              << "hevc";
+        QTest::newRow("teletext subtitles") << 0x3007 << "teletext subtitles"
+                                            << "teletext subtitles";
         QTest::newRow("hearing impaired") << 0x3008 << "teletext subtitles for hearing impaired"
                                           << "teletext subtitles for hearing impaired";
-        QTest::newRow("teletext") << 0x4000 << "teletext" << "teletext";
-        QTest::newRow("zero") << 0 << "???" << "???";
+        QTest::newRow("teletext") << 0x4000 << "teletext"
+                                  << "teletext";
+        QTest::newRow("zero") << 0 << "???"
+                              << "???";
     }
 
     void codecNames()
@@ -101,27 +110,65 @@ private Q_SLOTS:
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("RUS") << "name" << "RUS" << "Russian" << true << "";
-        QTest::newRow("ru") << "name" << "ru" << "ru" << false << "invalid language code:";
-        QTest::newRow("ger") << "name" << "ger" << "German" << true << "";
-        QTest::newRow("deu") << "name" << "deu" << "German" << true << "";
-        QTest::newRow("scc") << "name" << "scc" << "Serbian" << true << "";
-        QTest::newRow("xyz") << "name" << "xyz" << "xyz" << false << "unknown language code:";
-        QTest::newRow("qaa") << "name" << "qaa" << "qaa" << true << "";
-        QTest::newRow("QAA") << "name" << "QAA" << "Original" << true << "";
-        QTest::newRow("native qaa") << "native" << "qaa" << QString::fromUtf8("Оригинальный") << true << "";
-        QTest::newRow("native zho") << "native" << "zho" << "" << true << "";
-        QTest::newRow("native lub") << "native" << "lub" << "" << true << "";
-        QTest::newRow("native may") << "native" << "may" << QString(QChar(0x200E)) << true << "";
-        QTest::newRow("native tat") << "native" << "tat" << QString(QChar(0x200E)) << true << "";
-        QTest::newRow("native fra") << "native" << "fra" << QString::fromUtf8("français") << true << "";
-        QTest::newRow("3to2 fre") << "3to2" << "fre" << "fr" << true << "";
-        QTest::newRow("3to2 chi") << "3to2" << "chi" << "zh" << true << "";
-        QTest::newRow("3to2 empty") << "3to2" << "" << "" << false << "invalid language code:";
-        QTest::newRow("2to3 FR") << "2to3" << "FR" << "fra" << true << "";
-        QTest::newRow("2to3 qa") << "2to3" << "qa" << "qaa" << true << "";
-        QTest::newRow("2to3 xx") << "2to3" << "xx" << "xx" << false << "unknown language code:";
-        QTest::newRow("2to3 rus") << "2to3" << "rus" << "rus" << false << "invalid language code:";
+        QTest::newRow("RUS") << "name"
+                             << "RUS"
+                             << "Russian" << true << "";
+        QTest::newRow("ru") << "name"
+                            << "ru"
+                            << "ru" << false << "invalid language code:";
+        QTest::newRow("ger") << "name"
+                             << "ger"
+                             << "German" << true << "";
+        QTest::newRow("deu") << "name"
+                             << "deu"
+                             << "German" << true << "";
+        QTest::newRow("scc") << "name"
+                             << "scc"
+                             << "Serbian" << true << "";
+        QTest::newRow("xyz") << "name"
+                             << "xyz"
+                             << "xyz" << false << "unknown language code:";
+        QTest::newRow("qaa") << "name"
+                             << "qaa"
+                             << "qaa" << true << "";
+        QTest::newRow("QAA") << "name"
+                             << "QAA"
+                             << "Original" << true << "";
+        QTest::newRow("native qaa") << "native"
+                                    << "qaa" << QString::fromUtf8("Оригинальный") << true << "";
+        QTest::newRow("native zho") << "native"
+                                    << "zho"
+                                    << "" << true << "";
+        QTest::newRow("native lub") << "native"
+                                    << "lub"
+                                    << "" << true << "";
+        QTest::newRow("native may") << "native"
+                                    << "may" << QString(QChar(0x200E)) << true << "";
+        QTest::newRow("native tat") << "native"
+                                    << "tat" << QString(QChar(0x200E)) << true << "";
+        QTest::newRow("native fra") << "native"
+                                    << "fra" << QString::fromUtf8("français") << true << "";
+        QTest::newRow("3to2 fre") << "3to2"
+                                  << "fre"
+                                  << "fr" << true << "";
+        QTest::newRow("3to2 chi") << "3to2"
+                                  << "chi"
+                                  << "zh" << true << "";
+        QTest::newRow("3to2 empty") << "3to2"
+                                    << ""
+                                    << "" << false << "invalid language code:";
+        QTest::newRow("2to3 FR") << "2to3"
+                                 << "FR"
+                                 << "fra" << true << "";
+        QTest::newRow("2to3 qa") << "2to3"
+                                 << "qa"
+                                 << "qaa" << true << "";
+        QTest::newRow("2to3 xx") << "2to3"
+                                 << "xx"
+                                 << "xx" << false << "unknown language code:";
+        QTest::newRow("2to3 rus") << "2to3"
+                                  << "rus"
+                                  << "rus" << false << "invalid language code:";
     }
 
     void languages()

@@ -106,8 +106,8 @@ struct DecodedFrame
     quint16 milliseconds = 0;
     QByteArray mac;
     QByteArray serviceAccountNumber, homeMrf, currentMrf;
-    QByteArray record;  // the fixed record
-    QByteArray text;    // everything after the record, padding removed
+    QByteArray record; // the fixed record
+    QByteArray text;   // everything after the record, padding removed
     quint8 xorOfAll = 0;
 };
 

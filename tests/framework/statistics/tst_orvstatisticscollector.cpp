@@ -22,7 +22,7 @@ namespace {
 class RecordingImpl : public OrvStatisticsCollectorImpl
 {
 public:
-    explicit RecordingImpl(const QString &name, QStringList *journal) : m_name(name), m_journal(journal) {}
+    explicit RecordingImpl(const QString &name, QStringList *journal) : m_name(name), m_journal(journal) { }
     ~RecordingImpl() override { *m_journal << m_name + QStringLiteral(" deleted"); }
 
     QString type() const override { return m_name; }
@@ -54,8 +54,7 @@ public:
     {
         *m_journal << m_name + QStringLiteral(" pause %1").arg(sessionId);
     }
-    void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value,
-                          QDateTime) override
+    void logUpdatePlayArg(quint32 sessionId, OrvPlayer::PlayArgument argument, const QVariant &value, QDateTime) override
     {
         *m_journal << m_name + QStringLiteral(" arg %1 %2 %3").arg(sessionId).arg(int(argument)).arg(value.toUInt());
     }
@@ -71,7 +70,7 @@ public:
 class TestSystemStatistic : public OrvSystemStatistic
 {
 public:
-    TestSystemStatistic() : OrvSystemStatistic(nullptr) {}
+    TestSystemStatistic() : OrvSystemStatistic(nullptr) { }
 };
 
 } // namespace
@@ -139,20 +138,23 @@ private Q_SLOTS:
         QObject poster;
         poster.moveToThread(&sdk);
         sdk.start();
-        QMetaObject::invokeMethod(&poster, [] {
-            DraloSdk::StatisticsDelegate *delegate = DraloSdk::StatisticsDelegate::registeredDelegate();
-            for (quint32 i = 1; i <= 3; ++i) {
-                auto *report = new DraloSdk::MediaStatsData;
-                std::memset(report, 0, sizeof *report);
-                report->playSessionId = i;
-                delegate->postMediaStats(report);
-            }
-            auto *av = new DraloSdk::AVStatistics;
-            std::memset(av, 0, sizeof *av);
-            av->words[17] = 4;
-            delegate->postAVStats(av);
-            delegate->postMediaStats(nullptr);
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &poster,
+            [] {
+                DraloSdk::StatisticsDelegate *delegate = DraloSdk::StatisticsDelegate::registeredDelegate();
+                for (quint32 i = 1; i <= 3; ++i) {
+                    auto *report = new DraloSdk::MediaStatsData;
+                    std::memset(report, 0, sizeof *report);
+                    report->playSessionId = i;
+                    delegate->postMediaStats(report);
+                }
+                auto *av = new DraloSdk::AVStatistics;
+                std::memset(av, 0, sizeof *av);
+                av->words[17] = 4;
+                delegate->postAVStats(av);
+                delegate->postMediaStats(nullptr);
+            },
+            Qt::BlockingQueuedConnection);
         sdk.quit();
         sdk.wait();
 
@@ -222,12 +224,10 @@ private Q_SLOTS:
         QCOMPARE(player.playSessionId(), 0u);
 
         const QString url = QStringLiteral("igmp://239.1.1.1:1234");
-        QCOMPARE(journal, QStringList({QStringLiteral("r play %1 %2").arg(first).arg(url),
-                                       QStringLiteral("r pause %1").arg(first),
-                                       QStringLiteral("r arg %1 1 2").arg(first),
-                                       QStringLiteral("r stop %1").arg(first),
-                                       QStringLiteral("r play %1 %2").arg(second).arg(url),
-                                       QStringLiteral("r stop %1").arg(second)}));
+        QCOMPARE(journal,
+                 QStringList({QStringLiteral("r play %1 %2").arg(first).arg(url), QStringLiteral("r pause %1").arg(first),
+                              QStringLiteral("r arg %1 1 2").arg(first), QStringLiteral("r stop %1").arg(first),
+                              QStringLiteral("r play %1 %2").arg(second).arg(url), QStringLiteral("r stop %1").arg(second)}));
         QCOMPARE(player.calls.last(), QStringLiteral("stop"));
         QVERIFY(player.calls.contains(QStringLiteral("setSpeed 0")));
     }
@@ -295,7 +295,7 @@ private Q_SLOTS:
         report->playSessionId = session;
         report->sampleSeconds = 1700000000;
         facade.postMediaStats(report);
-        QTRY_VERIFY(!server.datagrams.isEmpty());  // the play record goes at once
+        QTRY_VERIFY(!server.datagrams.isEmpty()); // the play record goes at once
         player.stop();
         facade.logStbIncident(OrvStatisticsCollector::Incident_MemoryUsage, QByteArray::fromHex("00000050"));
 

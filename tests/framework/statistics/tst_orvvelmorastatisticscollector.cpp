@@ -110,10 +110,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        g_log.reset(new OrvLogCapture(OrvLog::Debug));
-    }
+    void initTestCase() { g_log.reset(new OrvLogCapture(OrvLog::Debug)); }
 
     void init()
     {
@@ -137,8 +134,8 @@ private Q_SLOTS:
     void messageKitFraming()
     {
         const uchar record4[4] = {1, 2, 3, 4};
-        MessageKit first(QDateTime::fromMSecsSinceEpoch(1700000000123LL, Qt::UTC), "ABCDEF",
-                         orvStatisticsTag("test"), QByteArray(), QByteArray(), QByteArray(), 3, 30);
+        MessageKit first(QDateTime::fromMSecsSinceEpoch(1700000000123LL, Qt::UTC), "ABCDEF", orvStatisticsTag("test"),
+                         QByteArray(), QByteArray(), QByteArray(), 3, 30);
         first.add(record4, 4);
         const DecodedFrame a = decodeFrame(first.packed(quint32(0)));
         QCOMPARE(a.bytes.size(), 40);
@@ -155,9 +152,12 @@ private Q_SLOTS:
         QCOMPARE(be16(a.bytes, 26), quint16(30));
         QCOMPARE(quint8(a.bytes.at(0)), quint8(1));
 
-        struct Six { char b[6]; };
-        MessageKit second(QDateTime(), "ABCDEF", orvStatisticsTag("test"), QByteArray("SAN\0rest", 8),
-                          QByteArray("home"), QByteArray("cur"), 0, 30);
+        struct Six
+        {
+            char b[6];
+        };
+        MessageKit second(QDateTime(), "ABCDEF", orvStatisticsTag("test"), QByteArray("SAN\0rest", 8), QByteArray("home"),
+                          QByteArray("cur"), 0, 30);
         second.add("123456", 6);
         second.add("xyz", 3);
         const DecodedFrame b = decodeFrame(second.packed(Six()));
@@ -417,36 +417,29 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("channel") << 0 << QByteArray("btvs") << 0 << QByteArray::fromHex("00000007ffffffff00000002")
                                  << QByteArray();
-        QTest::newRow("purchase") << 1 << QByteArray("vodp") << 0
-                                  << QByteArray::fromHex("000000050000012c6553f1006553ff10") << QByteArray();
-        QTest::newRow("bill") << 2 << QByteArray("bill") << 0 << QByteArray::fromHex("020000006408")
-                              << QByteArray("abc_defg");
-        QTest::newRow("vod") << 3 << QByteArray("vods") << 0 << QByteArray::fromHex("0000000b0000001600000021")
-                             << QByteArray();
-        QTest::newRow("shelf") << 4 << QByteArray("shvs") << 1
-                               << QByteArray::fromHex("00000003000000050000000700000006") << QByteArray("Top");
-        QTest::newRow("highlight") << 5 << QByteArray("vodh") << 1
-                                   << QByteArray::fromHex("00000002000000090000000a") << QByteArray("ab");
-        QTest::newRow("menu ascii") << 6 << QByteArray("menu") << 0 << QByteArray::fromHex("00000003")
-                                    << QByteArray("abc");
+        QTest::newRow("purchase") << 1 << QByteArray("vodp") << 0 << QByteArray::fromHex("000000050000012c6553f1006553ff10")
+                                  << QByteArray();
+        QTest::newRow("bill") << 2 << QByteArray("bill") << 0 << QByteArray::fromHex("020000006408") << QByteArray("abc_defg");
+        QTest::newRow("vod") << 3 << QByteArray("vods") << 0 << QByteArray::fromHex("0000000b0000001600000021") << QByteArray();
+        QTest::newRow("shelf") << 4 << QByteArray("shvs") << 1 << QByteArray::fromHex("00000003000000050000000700000006")
+                               << QByteArray("Top");
+        QTest::newRow("highlight") << 5 << QByteArray("vodh") << 1 << QByteArray::fromHex("00000002000000090000000a")
+                                   << QByteArray("ab");
+        QTest::newRow("menu ascii") << 6 << QByteArray("menu") << 0 << QByteArray::fromHex("00000003") << QByteArray("abc");
         QTest::newRow("menu cyrillic") << 7 << QByteArray("menu") << 0 << QByteArray::fromHex("00000003")
                                        << QString::fromUtf8("\xd0\xb0\xd0\xb1\xd0\xb2").toUtf8();
-        QTest::newRow("time shift") << 8 << QByteArray("tstv") << 0
-                                    << QByteArray::fromHex("000000010000000200000003") << QByteArray();
+        QTest::newRow("time shift") << 8 << QByteArray("tstv") << 0 << QByteArray::fromHex("000000010000000200000003")
+                                    << QByteArray();
         QTest::newRow("pause uncached") << 9 << QByteArray("paus") << 0
-                                        << QByteArray::fromHex("00000001000000020000004dffffffffffff0000")
-                                        << QByteArray();
+                                        << QByteArray::fromHex("00000001000000020000004dffffffffffff0000") << QByteArray();
         QTest::newRow("resume cached") << 10 << QByteArray("prsm") << 0
                                        << QByteArray::fromHex("0000000100000002000000050002000000630008")
                                        << QByteArray("igmp://x");
         QTest::newRow("wind resume") << 11 << QByteArray("wrsm") << 1
-                                     << QByteArray::fromHex("00000001000000020000004dffffffffffff000000000003")
-                                     << QByteArray();
-        QTest::newRow("boot") << 12 << QByteArray("boot") << 0 << QByteArray::fromHex("00001b580007a120")
-                              << QByteArray();
+                                     << QByteArray::fromHex("00000001000000020000004dffffffffffff000000000003") << QByteArray();
+        QTest::newRow("boot") << 12 << QByteArray("boot") << 0 << QByteArray::fromHex("00001b580007a120") << QByteArray();
         QTest::newRow("stop uncached") << 13 << QByteArray("stop") << 0
-                                       << QByteArray::fromHex("00000001000000020000004dffffffffffff0000")
-                                       << QByteArray();
+                                       << QByteArray::fromHex("00000001000000020000004dffffffffffff0000") << QByteArray();
     }
 
     void simpleRecords()
@@ -859,9 +852,7 @@ private Q_SLOTS:
         player->setState(OrvPlayer::State_Playing);
         stb->testSensors()->values.insert(0, 45);
 
-        auto send = [&](DraloSdk::MediaStatsData report) {
-            collector->logMediaStats(&report);
-        };
+        auto send = [&](DraloSdk::MediaStatsData report) { collector->logMediaStats(&report); };
         const quint64 continuity[] = {10, 10, 15, 3};
         for (quint64 value : continuity) {
             player->counters[1] = value;
@@ -955,7 +946,7 @@ private Q_SLOTS:
         QCOMPARE(be32(frames.at(0).record, 167), 0u);
         QCOMPARE(be32(frames.at(0).record, 173), 0u);
         const QByteArray r = frames.at(1).record;
-        QCOMPARE(be32(r, 167), 1000u);       // 128000 bytes in 1 s, in 1024 bit/s
+        QCOMPARE(be32(r, 167), 1000u); // 128000 bytes in 1 s, in 1024 bit/s
         QCOMPARE(be32(r, 173), 4u);
         QVERIFY(logContains(QStringLiteral("ignoring AV stats with ovewskew:")));
         QCOMPARE(be16(r, 129), quint16(0));

@@ -24,10 +24,10 @@ class SteppingClock : public OrvUptimeClock
 {
 public:
     qint64 appMsUptime() const override { return m_now.fetch_add(step) + step; }
-    std::atomic<qint64> step { 0 };
+    std::atomic<qint64> step{0};
 
 private:
-    mutable std::atomic<qint64> m_now { 0 };
+    mutable std::atomic<qint64> m_now{0};
 };
 
 using Status = OrvFileCopyMaker::FileCopied;
@@ -42,11 +42,11 @@ public:
         connect(queue, &OrvFileCopyMakerAsync::copyStarted, this, [this] { ++started; });
         connect(queue, &OrvFileCopyMakerAsync::copyFinished, this, [this] { ++finished; });
         connect(queue, &OrvFileCopyMakerAsync::fileCopied, this, [this](const QString &name, Status status) {
-            copied.append({ name, status });
+            copied.append({name, status});
         });
         connect(queue, &OrvFileCopyMakerAsync::totalProgress, this,
                 [this](qint64 bytes, qint64 bytesTotal, qint64 files, qint64 filesTotal) {
-                    total.append({ bytes, bytesTotal, files, filesTotal });
+                    total.append({bytes, bytesTotal, files, filesTotal});
                 });
     }
 
@@ -182,9 +182,12 @@ void tst_OrvFileCopyMaker::copyEdgeCases_data()
     QTest::addColumn<QString>("destination");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("namesDestination");
-    QTest::newRow("empty file") << "empty.bin" << "out/empty.bin" << int(OrvFileCopyMaker::CopyOk) << false;
-    QTest::newRow("missing source") << "missing.bin" << "out/missing.bin" << int(OrvFileCopyMaker::SourceNotFound) << false;
-    QTest::newRow("destination is a directory") << "empty.bin" << "taken" << int(OrvFileCopyMaker::DestinationOpenFailed) << true;
+    QTest::newRow("empty file") << "empty.bin"
+                                << "out/empty.bin" << int(OrvFileCopyMaker::CopyOk) << false;
+    QTest::newRow("missing source") << "missing.bin"
+                                    << "out/missing.bin" << int(OrvFileCopyMaker::SourceNotFound) << false;
+    QTest::newRow("destination is a directory") << "empty.bin"
+                                                << "taken" << int(OrvFileCopyMaker::DestinationOpenFailed) << true;
 }
 
 void tst_OrvFileCopyMaker::copyEdgeCases()
@@ -224,9 +227,8 @@ void tst_OrvFileCopyMaker::shrunkSourceFails()
     makeFile(src("shrinks.bin"), 3 * Chunk);
     OrvFileCopyMaker maker;
     // The source is cut to one chunk while the first chunk is being copied.
-    connect(&maker, qOverload<qint64, qint64>(&OrvFileCopyMaker::copyProgress), this, [this] {
-        QFile::resize(src("shrinks.bin"), Chunk);
-    });
+    connect(&maker, qOverload<qint64, qint64>(&OrvFileCopyMaker::copyProgress), this,
+            [this] { QFile::resize(src("shrinks.bin"), Chunk); });
     QSignalSpy finished(&maker, qOverload<const QString &, Status>(&OrvFileCopyMaker::copyFinished));
     QVERIFY(!maker.copy(src("shrinks.bin"), dst("shrinks.bin")));
     QCOMPARE(finished.at(0).at(0).toString(), src("shrinks.bin"));
@@ -354,7 +356,7 @@ void tst_OrvFileCopyMaker::queueFolderCopiesCompanionsOnce()
     QFETCH(bool, videoFirst);
     m_clock.step = 1000;
     qint64 allBytes = 0;
-    QStringList names = { "movie.ac3", "movie.en.srt", "movie.mkv", "movie.srt", "song.mp3" };
+    QStringList names = {"movie.ac3", "movie.en.srt", "movie.mkv", "movie.srt", "song.mp3"};
     for (int i = 0; i < names.size(); ++i)
         allBytes += makeFile(src(names.at(i)), 1000 * (i + 1)).size();
     if (videoFirst)
@@ -366,13 +368,16 @@ void tst_OrvFileCopyMaker::queueFolderCopiesCompanionsOnce()
     // The worker is held in its first copy while the rest of the folder comes.
     QSemaphore atStart;
     QSemaphore go;
-    std::atomic<bool> holdFirst { true };
-    connect(&queue, &OrvFileCopyMakerAsync::fileCopyStarted, &queue, [&] {
-        if (holdFirst.exchange(false)) {
-            atStart.release();
-            go.acquire();
-        }
-    }, Qt::DirectConnection);
+    std::atomic<bool> holdFirst{true};
+    connect(
+        &queue, &OrvFileCopyMakerAsync::fileCopyStarted, &queue,
+        [&] {
+            if (holdFirst.exchange(false)) {
+                atStart.release();
+                go.acquire();
+            }
+        },
+        Qt::DirectConnection);
 
     // The whole folder with the default filter, as a file browser queues it.
     QVERIFY(queue.addFileToCopyQueue(src(names.first()), dst(names.first())));
@@ -438,13 +443,16 @@ void tst_OrvFileCopyMaker::queueWhileBusy()
     // Hold the worker at the start of the first copy.
     QSemaphore atStart;
     QSemaphore go;
-    std::atomic<bool> holdFirst { true };
-    connect(&queue, &OrvFileCopyMakerAsync::fileCopyStarted, &queue, [&] {
-        if (holdFirst.exchange(false)) {
-            atStart.release();
-            go.acquire();
-        }
-    }, Qt::DirectConnection);
+    std::atomic<bool> holdFirst{true};
+    connect(
+        &queue, &OrvFileCopyMakerAsync::fileCopyStarted, &queue,
+        [&] {
+            if (holdFirst.exchange(false)) {
+                atStart.release();
+                go.acquire();
+            }
+        },
+        Qt::DirectConnection);
 
     QVERIFY(queue.addFileToCopyQueue(src("a.mp3"), dst("a.mp3")));
     QVERIFY(atStart.tryAcquire(1, 10000));
@@ -453,7 +461,7 @@ void tst_OrvFileCopyMaker::queueWhileBusy()
     QVERIFY(queue.addFileToCopyQueue(src("b.mp3"), dst("other.mp3"))); // already waiting: ignored
     QVERIFY(queue.addFileToCopyQueue(src("a.mp3"), dst("a2.mp3")));    // the running one may come again
     QVERIFY(queue.addFileToCopyQueue(src("c.mp3"), dst("c.mp3")));
-    QVERIFY(QFile::remove(src("c.mp3")));                              // fails when its turn comes
+    QVERIFY(QFile::remove(src("c.mp3"))); // fails when its turn comes
     QCOMPARE(record.started, 1);
     go.release();
 
@@ -471,7 +479,7 @@ void tst_OrvFileCopyMaker::queueWhileBusy()
     QTRY_COMPARE(record.finished, 3);
     QCOMPARE(record.started, 2);
     QVERIFY(!record.total.isEmpty());
-    QCOMPARE(record.total.last(), (QList<qint64>{ Chunk + 1, Chunk + 1, 0, 1 }));
+    QCOMPARE(record.total.last(), (QList<qint64>{Chunk + 1, Chunk + 1, 0, 1}));
 }
 
 void tst_OrvFileCopyMaker::cancelledCopy()
@@ -485,10 +493,13 @@ void tst_OrvFileCopyMaker::cancelledCopy()
 
     QSemaphore atStart;
     QSemaphore go;
-    connect(&queue, &OrvFileCopyMakerAsync::fileCopyStarted, &queue, [&] {
-        atStart.release();
-        go.acquire();
-    }, Qt::DirectConnection);
+    connect(
+        &queue, &OrvFileCopyMakerAsync::fileCopyStarted, &queue,
+        [&] {
+            atStart.release();
+            go.acquire();
+        },
+        Qt::DirectConnection);
 
     QVERIFY(queue.addFileToCopyQueue(src("huge.mkv"), dst("huge.mkv")));
     QVERIFY(queue.addFileToCopyQueue(src("next.mp3"), dst("next.mp3")));
@@ -513,8 +524,8 @@ void tst_OrvFileCopyMaker::destructionStopsWorker()
     Recorder record(queue.get());
     QTRY_COMPARE(record.finished, 1);
     QSemaphore atStart;
-    connect(queue.get(), &OrvFileCopyMakerAsync::fileCopyStarted, queue.get(), [&] { atStart.release(); },
-            Qt::DirectConnection);
+    connect(
+        queue.get(), &OrvFileCopyMakerAsync::fileCopyStarted, queue.get(), [&] { atStart.release(); }, Qt::DirectConnection);
     QVERIFY(queue->addFileToCopyQueue(src("a.mkv"), dst("a.mkv")));
     for (int i = 0; i < 5; ++i)
         QVERIFY(queue->addFileToCopyQueue(src(QStringLiteral("%1.mp3").arg(i)), dst(QStringLiteral("%1.mp3").arg(i))));

@@ -55,7 +55,7 @@ bool tst_OrvLiteSqlDb::startSqlite3(QProcess &process, const QString &file, cons
     if (program.isEmpty())
         return false;
     process.setWorkingDirectory(m_dir->path());
-    process.start(program, { file });
+    process.start(program, {file});
     if (!process.waitForStarted(5000))
         return false;
     process.write(commands);
@@ -90,10 +90,14 @@ void tst_OrvLiteSqlDb::collation_data()
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
     QTest::addColumn<bool>("equal");
-    QTest::newRow("substring, other case") << "Hello World" << "WORLD" << true;
-    QTest::newRow("reversed") << "WORLD" << "Hello World" << false;
-    QTest::newRow("empty right") << "anything" << "" << true;
-    QTest::newRow("not contained") << "Hello" << "bye" << false;
+    QTest::newRow("substring, other case") << "Hello World"
+                                           << "WORLD" << true;
+    QTest::newRow("reversed") << "WORLD"
+                              << "Hello World" << false;
+    QTest::newRow("empty right") << "anything"
+                                 << "" << true;
+    QTest::newRow("not contained") << "Hello"
+                                   << "bye" << false;
     QTest::newRow("non-latin") << QString::fromUtf8("Ünïcödé Song") << QString::fromUtf8("üNÏ") << true;
 }
 
@@ -133,7 +137,7 @@ void tst_OrvLiteSqlDb::selectOne()
 
     QList<QVariant> record;
     QVERIFY(db.selectOneRecord("SELECT a, b FROM t ORDER BY a", record));
-    QCOMPARE(record, (QList<QVariant>{ 1LL, QStringLiteral("one") }));
+    QCOMPARE(record, (QList<QVariant>{1LL, QStringLiteral("one")}));
     QVERIFY(db.selectOneRecord("SELECT a, b FROM t WHERE a > 5", record));
     QVERIFY(record.isEmpty());
 }
@@ -222,7 +226,8 @@ void tst_OrvLiteSqlDb::bindingAndReuse()
     QCOMPARE(db.changes(), 1);
 
     OrvLiteSqlStmt select(db);
-    QVERIFY(select.prepare(QStringLiteral("SELECT Note, Data, Big, Real, ReplyStatus, ReplyHeaders FROM NetworkLog WHERE Id=?1")));
+    QVERIFY(
+        select.prepare(QStringLiteral("SELECT Note, Data, Big, Real, ReplyStatus, ReplyHeaders FROM NetworkLog WHERE Id=?1")));
     QVERIFY(select.bind(1, QVariant(2)));
     QList<QVariant> row;
     QVERIFY(select.step(row));
@@ -386,14 +391,14 @@ void tst_OrvLiteSqlDb::interruptedWriteLeavesIntactFile()
     QCOMPARE(value.toString(), QStringLiteral("ok"));
     QList<QVariant> record;
     QVERIFY(db.selectOneRecord("SELECT count(*), max(x) FROM t", record));
-    QCOMPARE(record, (QList<QVariant>{ 1LL, QStringLiteral("kept") }));
+    QCOMPARE(record, (QList<QVariant>{1LL, QStringLiteral("kept")}));
 }
 
 void tst_OrvLiteSqlDb::terminateInterruptsQuery()
 {
     OrvLiteSqlDb db;
     QVERIFY(db.open(path("i.db")));
-    std::atomic<bool> done { false };
+    std::atomic<bool> done{false};
     bool result = true;
     QString error;
     OrvLiteSqlStmt stmt(db);

@@ -14,8 +14,8 @@
 
 namespace {
 
-OrvTagInfo item(const QString &path, const QString &title, const QString &artist, const QString &album,
-                const QString &genre, Orv::OrvMediaType type = Orv::MediaAudio)
+OrvTagInfo item(const QString &path, const QString &title, const QString &artist, const QString &album, const QString &genre,
+                Orv::OrvMediaType type = Orv::MediaAudio)
 {
     OrvTagInfo info(path);
     info.setFileName(QFileInfo(path).fileName());
@@ -118,8 +118,9 @@ QVariant tst_OrvMediaDbBase::inspect(const QString &query)
 
 void tst_OrvMediaDbBase::schemaCreation()
 {
-    QCOMPARE(inspect("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type='table' ORDER BY name)").toString(),
-             QStringLiteral("Album,Artist,CustomSettings,DownloadFiles,Files,Genre,PlayedTracks"));
+    QCOMPARE(
+        inspect("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type='table' ORDER BY name)").toString(),
+        QStringLiteral("Album,Artist,CustomSettings,DownloadFiles,Files,Genre,PlayedTracks"));
     QCOMPARE(inspect("SELECT count(*) FROM sqlite_master WHERE type='index' AND name='PlayedTracksIndex'").toInt(), 1);
     QCOMPARE(m_db->customSetting("Version"), QStringLiteral("1"));
 
@@ -156,7 +157,7 @@ void tst_OrvMediaDbBase::unknownVersionIsOnlyRead()
     QVERIFY(m_db->isOpen());
     // Read as it is: the history is not pruned, items are listed.
     QCOMPARE(inspect("SELECT count(*) FROM PlayedTracks").toInt(), 60);
-    QCOMPARE(paths(m_db->tracks("Artist", "", "", Orv::MediaAudio)), QStringList{ file("a.mp3") });
+    QCOMPARE(paths(m_db->tracks("Artist", "", "", Orv::MediaAudio)), QStringList{file("a.mp3")});
     QCOMPARE(m_db->trackPosition("/m/0.mp3"), 0);
     QCOMPARE(m_db->customSetting("Version"), version);
 
@@ -190,7 +191,7 @@ void tst_OrvMediaDbBase::lookupsUseIndexes()
     {
         OrvLiteSqlDb raw;
         QVERIFY(raw.open(dbPath()));
-        for (const char *index : { "FilesPathIndex", "GenreNameIndex", "ArtistNameIndex", "AlbumNameIndex" })
+        for (const char *index : {"FilesPathIndex", "GenreNameIndex", "ArtistNameIndex", "AlbumNameIndex"})
             QVERIFY(raw.exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index))));
     }
     QVERIFY(m_db->open(dbPath()));
@@ -222,9 +223,9 @@ void tst_OrvMediaDbBase::upgradeFromUnversionedFile()
     QVERIFY(db.open(path));
     QCOMPARE(db.customSetting("Version"), QStringLiteral("1"));
     const QList<OrvTagInfo> tracks = db.tracks("Miles' Band", "", "", Orv::MediaAudio);
-    QCOMPARE(paths(tracks), QStringList{ m_dir->filePath("old/music/so what.mp3") });
+    QCOMPARE(paths(tracks), QStringList{m_dir->filePath("old/music/so what.mp3")});
     QCOMPARE(db.trackPosition("music/so what.mp3"), 125);
-    db.addToDownloadList({ Orv::MediaAudio, "So What", "music/so what.mp3" });
+    db.addToDownloadList({Orv::MediaAudio, "So What", "music/so what.mp3"});
     QCOMPARE(db.downloadList(Orv::MediaAudio, -1).size(), 1);
 }
 
@@ -298,7 +299,7 @@ void tst_OrvMediaDbBase::failedCommitLosesNothingLater()
     QVERIFY(m_db->commitTransaction());
     QCOMPARE(m_db->close(), 0);
     QVERIFY(m_db->open(dbPath()));
-    QCOMPARE(paths(m_db->tracks("", "", "", Orv::MediaAudio)), (QStringList{ file("later.mp3"), file("next.mp3") }));
+    QCOMPARE(paths(m_db->tracks("", "", "", Orv::MediaAudio)), (QStringList{file("later.mp3"), file("next.mp3")}));
 }
 
 void tst_OrvMediaDbBase::customSettings()
@@ -324,12 +325,14 @@ void tst_OrvMediaDbBase::customSettings()
 void tst_OrvMediaDbBase::deleteAllItemsKeepsHistory()
 {
     QVERIFY(m_db->addItem(item(file("a.mp3"), "A", "Artist", "Album", "Genre"), false));
-    m_db->updateLastPlayedTrack({ Orv::MediaAudio, "A", file("a.mp3") });
-    m_db->addToDownloadList({ Orv::MediaAudio, "A", file("a.mp3") });
+    m_db->updateLastPlayedTrack({Orv::MediaAudio, "A", file("a.mp3")});
+    m_db->addToDownloadList({Orv::MediaAudio, "A", file("a.mp3")});
     m_db->setCustomSetting("k", "v");
     QVERIFY(m_db->deleteAllItems());
     QCOMPARE(inspect("SELECT (SELECT count(*) FROM Files) + (SELECT count(*) FROM Genre) + "
-                     "(SELECT count(*) FROM Artist) + (SELECT count(*) FROM Album)").toInt(), 0);
+                     "(SELECT count(*) FROM Artist) + (SELECT count(*) FROM Album)")
+                 .toInt(),
+             0);
     QCOMPARE(m_db->lastPlayedTracks(Orv::MediaAudio, 10).size(), 1);
     QCOMPARE(m_db->downloadList(Orv::MediaAudio, 10).size(), 1);
     QCOMPARE(m_db->customSetting("k"), QStringLiteral("v"));
@@ -364,8 +367,7 @@ void tst_OrvMediaDbBase::addItemCountsNames()
 {
     QVERIFY(m_db->addItem(item(file("1.mp3"), "One", "A", "", ""), false));
     QVERIFY(m_db->addItem(item(file("2.mp4"), "Two", "A", "", "", Orv::MediaVideo), false));
-    QCOMPARE(inspect("SELECT count(*) || ',' || RefCount || ',' || Media FROM Artist").toString(),
-             QStringLiteral("1,2,1"));
+    QCOMPARE(inspect("SELECT count(*) || ',' || RefCount || ',' || Media FROM Artist").toString(), QStringLiteral("1,2,1"));
     m_db->deleteItem(item(file("1.mp3"), "", "", "", ""));
     m_db->deleteItem(item(file("2.mp4"), "", "", "", ""));
     QCOMPARE(inspect("SELECT count(*) FROM Files").toInt(), 0);
@@ -376,17 +378,17 @@ void tst_OrvMediaDbBase::emptyTagsGoUnderOther()
 {
     QVERIFY(m_db->addItem(item(file("x.mp3"), "", "", "", ""), false));
     QCOMPARE(inspect("SELECT AlbumId || ArtistId || GenreId || Title FROM Files").toString(), QStringLiteral("-1-1-1x.mp3"));
-    QCOMPARE(m_db->artists("", "", Orv::MediaAudio), QStringList{ "Other" });
-    QCOMPARE(m_db->albums("", "", "", Orv::MediaAudio), QStringList{ "Other" });
+    QCOMPARE(m_db->artists("", "", Orv::MediaAudio), QStringList{"Other"});
+    QCOMPARE(m_db->albums("", "", "", Orv::MediaAudio), QStringList{"Other"});
     QCOMPARE(m_db->genre("", Orv::MediaAudio), QStringList());
 
     QVERIFY(m_db->addItem(item(file("y.mp3"), "Y", "Known", "Disc", "Pop"), false));
-    QCOMPARE(m_db->artists("", "", Orv::MediaAudio), (QStringList{ "Known", "Other" }));
-    QCOMPARE(m_db->artists("Pop", "", Orv::MediaAudio), QStringList{ "Known" });
+    QCOMPARE(m_db->artists("", "", Orv::MediaAudio), (QStringList{"Known", "Other"}));
+    QCOMPARE(m_db->artists("Pop", "", Orv::MediaAudio), QStringList{"Known"});
     QCOMPARE(m_db->artists("Unknown genre", "", Orv::MediaAudio), QStringList());
-    QCOMPARE(m_db->albums("", "", "", Orv::MediaAudio), (QStringList{ "Disc", "Other" }));
-    QCOMPARE(m_db->albums("Known", "Pop", "", Orv::MediaAudio), QStringList{ "Disc" });
-    QCOMPARE(m_db->genre("ignored", Orv::MediaAudio), QStringList{ "Pop" });
+    QCOMPARE(m_db->albums("", "", "", Orv::MediaAudio), (QStringList{"Disc", "Other"}));
+    QCOMPARE(m_db->albums("Known", "Pop", "", Orv::MediaAudio), QStringList{"Disc"});
+    QCOMPARE(m_db->genre("ignored", Orv::MediaAudio), QStringList{"Pop"});
     QCOMPARE(m_db->genre("", Orv::MediaVideo), QStringList());
 }
 
@@ -407,12 +409,11 @@ void tst_OrvMediaDbBase::pathsRelativeToDatabase()
     QVERIFY(m_db->addItem(item("/elsewhere/out.mp3", "Out", "", "", ""), false));
     QCOMPARE(inspect("SELECT group_concat(Path, '|') FROM (SELECT Path FROM Files ORDER BY Id)").toString(),
              QStringLiteral("music/in.mp3|/elsewhere/out.mp3"));
-    QCOMPARE(paths(m_db->tracks("", "", "", Orv::MediaAudio)),
-             (QStringList{ file("music/in.mp3"), "/elsewhere/out.mp3" }));
+    QCOMPARE(paths(m_db->tracks("", "", "", Orv::MediaAudio)), (QStringList{file("music/in.mp3"), "/elsewhere/out.mp3"}));
 
     m_db->setTrackPosition(file("music/in.mp3"), 5);
     m_db->deleteItem(item(file("music/in.mp3"), "", "", "", ""));
-    QCOMPARE(paths(m_db->tracks("", "", "", Orv::MediaAudio)), QStringList{ "/elsewhere/out.mp3" });
+    QCOMPARE(paths(m_db->tracks("", "", "", Orv::MediaAudio)), QStringList{"/elsewhere/out.mp3"});
     QCOMPARE(m_db->trackPosition(file("music/in.mp3")), -1);
 }
 
@@ -420,8 +421,8 @@ void tst_OrvMediaDbBase::quotesAreEscaped()
 {
     QVERIFY(m_db->addItem(item(file("q.mp3"), "Rock 'n' Roll", "Guns 'n' Bands", "It's", "Rock'n"), false));
     QCOMPARE(inspect("SELECT Name FROM Artist").toString(), QStringLiteral("Guns &#39n&#39 Bands"));
-    QCOMPARE(m_db->artists("", "", Orv::MediaAudio), QStringList{ "Guns 'n' Bands" });
-    QCOMPARE(m_db->artists("Rock'n", "", Orv::MediaAudio), QStringList{ "Guns 'n' Bands" });
+    QCOMPARE(m_db->artists("", "", Orv::MediaAudio), QStringList{"Guns 'n' Bands"});
+    QCOMPARE(m_db->artists("Rock'n", "", Orv::MediaAudio), QStringList{"Guns 'n' Bands"});
     const QList<OrvTagInfo> tracks = m_db->tracks("Guns 'n' Bands", "It's", "Rock'n", Orv::MediaAudio);
     QCOMPARE(tracks.size(), 1);
     QCOMPARE(tracks.first().title(), QStringLiteral("Rock 'n' Roll"));
@@ -436,10 +437,10 @@ void tst_OrvMediaDbBase::find()
     QVERIFY(m_db->addItem(item(file("quiet.mp3"), "Lullaby", "Singer", "Night", ""), false));
     QVERIFY(m_db->addItem(item(file("video.mkv"), "Rock video", "", "", "", Orv::MediaVideo), false));
 
-    QCOMPARE(paths(m_db->find("rock", Orv::MediaAudio)), QStringList{ file("live.mp3") });
-    QCOMPARE(paths(m_db->find("NIGHT", Orv::MediaAudio)), QStringList{ file("quiet.mp3") });
+    QCOMPARE(paths(m_db->find("rock", Orv::MediaAudio)), QStringList{file("live.mp3")});
+    QCOMPARE(paths(m_db->find("NIGHT", Orv::MediaAudio)), QStringList{file("quiet.mp3")});
     QCOMPARE(m_db->find("", Orv::MediaAudio).size(), 2);
-    QCOMPARE(paths(m_db->find("Rock", Orv::MediaVideo)), QStringList{ file("video.mkv") });
+    QCOMPARE(paths(m_db->find("Rock", Orv::MediaVideo)), QStringList{file("video.mkv")});
     QVERIFY(m_db->find("jazz", Orv::MediaAudio).isEmpty());
     QVERIFY(m_db->findLimitsItems("rock", 10).isEmpty());
 }
@@ -468,7 +469,7 @@ void tst_OrvMediaDbBase::hostileNamesStayValues()
     QVERIFY(m_db->addItem(item(file("b.mp3"), text, text, text, text), false));
     QCOMPARE(m_db->tracks(text, text, text, Orv::MediaAudio).size(), 1);
     QCOMPARE(m_db->tracks(text, text, text, Orv::MediaAudio).first().title(), text);
-    QCOMPARE(m_db->albums("", "", text, Orv::MediaAudio), QStringList{ text });
+    QCOMPARE(m_db->albums("", "", text, Orv::MediaAudio), QStringList{text});
     QCOMPARE(inspect("SELECT count(*) FROM Files").toInt(), 2);
 }
 
@@ -477,12 +478,12 @@ void tst_OrvMediaDbBase::albumsFilter()
     QVERIFY(m_db->addItem(item(file("1.mp3"), "1", "Band", "Greatest Hits", "Pop"), false));
     QVERIFY(m_db->addItem(item(file("2.mp3"), "2", "Band", "Live Hits", "Rock"), false));
     QVERIFY(m_db->addItem(item(file("3.mp3"), "3", "Solo", "Rock 'n' Hits", "Rock"), false));
-    QCOMPARE(m_db->albums("", "", "Live", Orv::MediaAudio), QStringList{ "Live Hits" });
+    QCOMPARE(m_db->albums("", "", "Live", Orv::MediaAudio), QStringList{"Live Hits"});
     QCOMPARE(m_db->albums("", "", "hits", Orv::MediaAudio).size(), 3);
-    QCOMPARE(m_db->albums("Band", "", "hits", Orv::MediaAudio), (QStringList{ "Greatest Hits", "Live Hits" }));
-    QCOMPARE(m_db->albums("Band", "Rock", "", Orv::MediaAudio), QStringList{ "Live Hits" });
+    QCOMPARE(m_db->albums("Band", "", "hits", Orv::MediaAudio), (QStringList{"Greatest Hits", "Live Hits"}));
+    QCOMPARE(m_db->albums("Band", "Rock", "", Orv::MediaAudio), QStringList{"Live Hits"});
     // A quote in the filter matches the name that holds it.
-    QCOMPARE(m_db->albums("", "", "'n'", Orv::MediaAudio), QStringList{ "Rock 'n' Hits" });
+    QCOMPARE(m_db->albums("", "", "'n'", Orv::MediaAudio), QStringList{"Rock 'n' Hits"});
     QVERIFY(m_db->albums("Nobody", "", "", Orv::MediaAudio).isEmpty());
 }
 
@@ -506,7 +507,7 @@ void tst_OrvMediaDbBase::pagedWalk()
             seen.insert(info.filePath());
         }
     }
-    QCOMPARE(sizes, (QList<int>{ 40, 40, 5, 0 }));
+    QCOMPARE(sizes, (QList<int>{40, 40, 5, 0}));
     QCOMPARE(seen.size(), 85);
 }
 
@@ -515,16 +516,15 @@ void tst_OrvMediaDbBase::otherLabelFilters()
     QVERIFY(m_db->addItem(item(file("untagged.mp3"), "U", "", "", ""), false));
     QVERIFY(m_db->addItem(item(file("tagged.mp3"), "T", "Someone", "Record", "Pop"), false));
 
-    QCOMPARE(paths(m_db->tracks("Other", "", "", Orv::MediaAudio)), QStringList{ file("untagged.mp3") });
-    QCOMPARE(paths(m_db->tracks("", "Other", "Other", Orv::MediaAudio)), QStringList{ file("untagged.mp3") });
+    QCOMPARE(paths(m_db->tracks("Other", "", "", Orv::MediaAudio)), QStringList{file("untagged.mp3")});
+    QCOMPARE(paths(m_db->tracks("", "Other", "Other", Orv::MediaAudio)), QStringList{file("untagged.mp3")});
     QVERIFY(m_db->tracks("Nobody", "", "", Orv::MediaAudio).isEmpty());
     // albums needs an artist row of that very name.
     QVERIFY(m_db->albums("Other", "", "", Orv::MediaAudio).isEmpty());
 
     QVERIFY(m_db->addItem(item(file("named.mp3"), "N", "Other", "Named Record", ""), false));
-    QCOMPARE(m_db->albums("Other", "", "", Orv::MediaAudio), (QStringList{ "Named Record", "Other" }));
-    QCOMPARE(paths(m_db->tracks("Other", "", "", Orv::MediaAudio)),
-             (QStringList{ file("named.mp3"), file("untagged.mp3") }));
+    QCOMPARE(m_db->albums("Other", "", "", Orv::MediaAudio), (QStringList{"Named Record", "Other"}));
+    QCOMPARE(paths(m_db->tracks("Other", "", "", Orv::MediaAudio)), (QStringList{file("named.mp3"), file("untagged.mp3")}));
 }
 
 void tst_OrvMediaDbBase::positions()
@@ -534,15 +534,15 @@ void tst_OrvMediaDbBase::positions()
     QVERIFY(m_db->lastPlayedTracks(Orv::MediaVideo, -1).isEmpty());
 
     setClock(5);
-    m_db->updateLastPlayedTrack({ Orv::MediaVideo, "New", "/m/new.mp4" });
+    m_db->updateLastPlayedTrack({Orv::MediaVideo, "New", "/m/new.mp4"});
     QCOMPARE(m_db->trackPosition("/m/new.mp4"), 1234);
-    QCOMPARE(trackPaths(m_db->lastPlayedTracks(Orv::MediaVideo, -1)), QStringList{ "/m/new.mp4" });
+    QCOMPARE(trackPaths(m_db->lastPlayedTracks(Orv::MediaVideo, -1)), QStringList{"/m/new.mp4"});
 
     m_db->removeTrackPosition("/m/new.mp4");
     QCOMPARE(m_db->trackPosition("/m/new.mp4"), 0);
     QCOMPARE(m_db->trackPosition("/m/unknown.mp4"), -1);
     m_db->setTrackPosition("", 3);
-    m_db->updateLastPlayedTrack({ Orv::MediaVideo, "Nothing", "" });
+    m_db->updateLastPlayedTrack({Orv::MediaVideo, "Nothing", ""});
     QCOMPARE(inspect("SELECT count(*) FROM PlayedTracks").toInt(), 1);
 }
 
@@ -550,22 +550,22 @@ void tst_OrvMediaDbBase::lastPlayedTracks()
 {
     for (int i = 0; i < 5; ++i) {
         setClock(i);
-        m_db->updateLastPlayedTrack({ Orv::MediaAudio, QStringLiteral("Song %1").arg(i), QStringLiteral("/m/%1.mp3").arg(i) });
+        m_db->updateLastPlayedTrack({Orv::MediaAudio, QStringLiteral("Song %1").arg(i), QStringLiteral("/m/%1.mp3").arg(i)});
     }
     setClock(10);
-    m_db->updateLastPlayedTrack({ Orv::MediaVideo, "Film", "/m/film.mkv" });
+    m_db->updateLastPlayedTrack({Orv::MediaVideo, "Film", "/m/film.mkv"});
     setClock(11);
     m_db->setTrackPosition("/m/1.mp3", 99); // any change moves it to the front
 
     const QList<OrvMediaDbBase::TrackInfo> tracks = m_db->lastPlayedTracks(Orv::MediaAudio, 3);
-    QCOMPARE(trackPaths(tracks), (QStringList{ "/m/1.mp3", "/m/4.mp3", "/m/3.mp3" }));
+    QCOMPARE(trackPaths(tracks), (QStringList{"/m/1.mp3", "/m/4.mp3", "/m/3.mp3"}));
     QCOMPARE(tracks.first().trackName, QStringLiteral("Song 1"));
     QCOMPARE(tracks.first().contentType, Orv::MediaAudio);
     QCOMPARE(m_db->lastPlayedTracks(Orv::MediaAudio, -1).size(), 5);
     QVERIFY(m_db->lastPlayedTracks(Orv::MediaAudio, 0).isEmpty());
 
     setClock(12);
-    m_db->updateLastPlayedTrack({ Orv::MediaAudio, "Don't Stop", "/m/it's.mp3" });
+    m_db->updateLastPlayedTrack({Orv::MediaAudio, "Don't Stop", "/m/it's.mp3"});
     QCOMPARE(inspect("SELECT TrackName FROM PlayedTracks WHERE Path='/m/it&#39s.mp3'").toString(),
              QStringLiteral("Don&#39t Stop"));
     const OrvMediaDbBase::TrackInfo newest = m_db->lastPlayedTracks(Orv::MediaAudio, 1).first();
@@ -575,20 +575,20 @@ void tst_OrvMediaDbBase::lastPlayedTracks()
 
 void tst_OrvMediaDbBase::downloadList()
 {
-    m_db->addToDownloadList({ Orv::MediaAudio, "Old name", "/d/a.mp3" });
+    m_db->addToDownloadList({Orv::MediaAudio, "Old name", "/d/a.mp3"});
     setClock(1);
-    m_db->addToDownloadList({ Orv::MediaAudio, "B", "/d/b.mp3" });
+    m_db->addToDownloadList({Orv::MediaAudio, "B", "/d/b.mp3"});
     setClock(2);
-    m_db->addToDownloadList({ Orv::MediaAudio, "New name", "/d/a.mp3" });
+    m_db->addToDownloadList({Orv::MediaAudio, "New name", "/d/a.mp3"});
     QCOMPARE(inspect("SELECT count(*) FROM DownloadFiles").toInt(), 2);
     const QList<OrvMediaDbBase::TrackInfo> list = m_db->downloadList(Orv::MediaAudio, 10);
-    QCOMPARE(trackPaths(list), (QStringList{ "/d/a.mp3", "/d/b.mp3" }));
+    QCOMPARE(trackPaths(list), (QStringList{"/d/a.mp3", "/d/b.mp3"}));
     QCOMPARE(list.first().trackName, QStringLiteral("New name"));
     QVERIFY(m_db->downloadList(Orv::MediaVideo, 10).isEmpty());
 
     // Deleting the item takes its download entry along.
     m_db->deleteItem(item("/d/a.mp3", "", "", "", ""));
-    QCOMPARE(trackPaths(m_db->downloadList(Orv::MediaAudio, 10)), QStringList{ "/d/b.mp3" });
+    QCOMPARE(trackPaths(m_db->downloadList(Orv::MediaAudio, 10)), QStringList{"/d/b.mp3"});
 }
 
 QTEST_GUILESS_MAIN(tst_OrvMediaDbBase)

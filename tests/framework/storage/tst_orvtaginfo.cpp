@@ -50,8 +50,7 @@ bool tst_OrvTagInfo::encode(const QString &name, const QStringList &codec, const
 {
     if (m_ffmpeg.isEmpty())
         return false;
-    QStringList arguments = { "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi",
-                              "-i", "sine=frequency=440:duration=3" };
+    QStringList arguments = {"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=3"};
     for (const QString &item : metadata)
         arguments << "-metadata" << item;
     arguments << codec << path(name);
@@ -122,9 +121,9 @@ void tst_OrvTagInfo::parseTaggedFiles_data()
     QTest::addColumn<QStringList>("codec");
     // ffmpeg writes an MP3 comment as a user text frame, which is not the comment tag.
     QTest::addColumn<QString>("comment");
-    QTest::newRow("mp3") << "tagged.mp3" << QStringList{ "-c:a", "libmp3lame", "-b:a", "64k" } << QString();
-    QTest::newRow("flac") << "tagged.flac" << QStringList{ "-c:a", "flac" } << "Live take";
-    QTest::newRow("m4a") << "tagged.m4a" << QStringList{ "-c:a", "aac", "-b:a", "64k" } << "Live take";
+    QTest::newRow("mp3") << "tagged.mp3" << QStringList{"-c:a", "libmp3lame", "-b:a", "64k"} << QString();
+    QTest::newRow("flac") << "tagged.flac" << QStringList{"-c:a", "flac"} << "Live take";
+    QTest::newRow("m4a") << "tagged.m4a" << QStringList{"-c:a", "aac", "-b:a", "64k"} << "Live take";
 }
 
 void tst_OrvTagInfo::parseTaggedFiles()
@@ -134,8 +133,8 @@ void tst_OrvTagInfo::parseTaggedFiles()
     QFETCH(QString, comment);
     const QString title = QString::fromUtf8("Tïtle ünïcode");
     if (!encode(name, codec,
-                { "title=" + title, "artist=The Artist", "album=Some Album", "genre=Rock",
-                  "comment=Live take", "date=1999", "track=7" }))
+                {"title=" + title, "artist=The Artist", "album=Some Album", "genre=Rock", "comment=Live take", "date=1999",
+                 "track=7"}))
         QSKIP("ffmpeg cannot make the test file");
 
     const OrvTagInfo info = OrvTagInfo::parseFile(path(name));
@@ -156,7 +155,7 @@ void tst_OrvTagInfo::parseTaggedFiles()
 void tst_OrvTagInfo::parseUntaggedAndBrokenFiles()
 {
     // No year or track number: empty texts, not "0".
-    if (!encode(QStringLiteral("plain.flac"), { "-c:a", "flac" }, { "title=Only a title" }))
+    if (!encode(QStringLiteral("plain.flac"), {"-c:a", "flac"}, {"title=Only a title"}))
         QSKIP("ffmpeg cannot make the test file");
     OrvTagInfo info = OrvTagInfo::parseFile(path("plain.flac"));
     QCOMPARE(info.title(), QStringLiteral("Only a title"));
@@ -184,7 +183,7 @@ void tst_OrvTagInfo::parseUntaggedAndBrokenFiles()
 void tst_OrvTagInfo::parseSkipsOtherKinds()
 {
     // An image is never opened, even when it holds tags.
-    if (!encode(QStringLiteral("tagged-as-image.jpg.mp3"), { "-c:a", "libmp3lame" }, { "title=Hidden" }))
+    if (!encode(QStringLiteral("tagged-as-image.jpg.mp3"), {"-c:a", "libmp3lame"}, {"title=Hidden"}))
         QSKIP("ffmpeg cannot make the test file");
     QVERIFY(QFile::rename(path("tagged-as-image.jpg.mp3"), path("picture.jpg")));
     const OrvTagInfo info = OrvTagInfo::parseFile(path("picture.jpg"));

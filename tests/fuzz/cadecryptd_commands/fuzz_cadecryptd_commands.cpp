@@ -23,8 +23,7 @@ namespace {
 constexpr int DataSize = 4096;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+{ }
 
 class Harness
 {
@@ -100,8 +99,7 @@ private:
         struct sockaddr_un address = {};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, m_socketPath.constData(), sizeof address.sun_path - 1);
-        if (m_client < 0
-            || ::connect(m_client, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        if (m_client < 0 || ::connect(m_client, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
             || m_server->clientWait() != 0)
             std::abort();
     }

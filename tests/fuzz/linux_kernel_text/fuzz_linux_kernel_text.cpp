@@ -34,9 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)OrvLinuxKernelText::defaultGateway(text, QStringLiteral("va"), &missing);
         break;
     }
-    case 3:
-        (void)OrvLinuxKernelText::nameServers(text);
-        break;
+    case 3: (void)OrvLinuxKernelText::nameServers(text); break;
     case 4: {
         OrvLinuxKernelText::WirelessLevelResult result;
         (void)OrvLinuxKernelText::isListedAsWireless(text, QStringLiteral("wlan0"));
@@ -53,12 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)OrvLinuxKernelText::memoryInfo(text, &info);
         break;
     }
-    case 7:
-        (void)OrvLinuxKernelText::attributeValue(text);
-        break;
-    case 8:
-        (void)NetDiag::gatewayFromRouteDump(text);
-        break;
+    case 7: (void)OrvLinuxKernelText::attributeValue(text); break;
+    case 8: (void)NetDiag::gatewayFromRouteDump(text); break;
     case 9: {
         OrvNetDiag::PingParams params;
         (void)OrvNetDiag::parsePingOutput(text, &params);

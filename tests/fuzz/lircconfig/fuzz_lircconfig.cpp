@@ -10,8 +10,7 @@
 namespace {
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+{ }
 
 } // namespace
 

@@ -23,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     for (int pass = 0; pass < 2; ++pass) {
         OrvDataStorage storage(new OrvWhiteListDataSchema(
-            {QStringLiteral("id : int"), QStringLiteral("name"), QStringLiteral("flag : bool"),
-             QStringLiteral("items/id : int"), QStringLiteral("items/name"), QStringLiteral("packages/id : intvector"),
-             QStringLiteral("extras/*")}));
+            {QStringLiteral("id : int"), QStringLiteral("name"), QStringLiteral("flag : bool"), QStringLiteral("items/id : int"),
+             QStringLiteral("items/name"), QStringLiteral("packages/id : intvector"), QStringLiteral("extras/*")}));
         storage.setPrimaryKey("id");
         storage.createIndexForKey("name");
         OrvPugiXmlDataStorageReader reader;

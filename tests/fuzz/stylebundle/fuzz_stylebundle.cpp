@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto *raw = reinterpret_cast<const uchar *>(bytes.constData());
     if (!QResource::registerResource(raw, QStringLiteral("/fuzz")))
         return 0;
-    QDirIterator it(QStringLiteral(":/fuzz"), QDir::AllEntries | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/fuzz"), QDir::AllEntries | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext() && files < 10000) {
         const QString path = it.next();

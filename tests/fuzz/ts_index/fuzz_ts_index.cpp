@@ -16,9 +16,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const bool m2ts = size > 0 && (data[0] & 1);
-    const QString name = QDir::temp().filePath(QStringLiteral("fuzz_ts_index_%1.%2")
-                                                   .arg(::getpid())
-                                                   .arg(m2ts ? QStringLiteral("m2ts") : QStringLiteral("ts")));
+    const QString name = QDir::temp().filePath(
+        QStringLiteral("fuzz_ts_index_%1.%2").arg(::getpid()).arg(m2ts ? QStringLiteral("m2ts") : QStringLiteral("ts")));
     {
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

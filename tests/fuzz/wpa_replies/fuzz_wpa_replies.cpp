@@ -20,19 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)WpaReplyParser::parseStatus(text, &unknown);
         break;
     }
-    case 1:
-        (void)WpaReplyParser::parseBss(text);
-        break;
-    case 2:
-        (void)WpaReplyParser::parseNetworkList(text.left(2048));
-        break;
+    case 1: (void)WpaReplyParser::parseBss(text); break;
+    case 2: (void)WpaReplyParser::parseNetworkList(text.left(2048)); break;
     case 3:
         (void)WpaReplyParser::parseAddNetwork(text);
         (void)WpaReplyParser::hasWsc(text);
         break;
-    case 4:
-        (void)WpaReplyParser::parseEvent(text);
-        break;
+    case 4: (void)WpaReplyParser::parseEvent(text); break;
     case 5:
         (void)wpa_parse_string(QString::fromLatin1(text));
         (void)getBssid(QString::fromLatin1(text));

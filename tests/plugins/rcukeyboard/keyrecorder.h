@@ -27,9 +27,9 @@ protected:
 
 inline char *toString(const KeyRecorder::Entry &e)
 {
-    return qstrdup(QByteArray("{0x" + QByteArray::number(e.key, 16) + (e.press ? " press" : " release")
-                              + (e.autoRepeat ? " repeat}" : "}"))
-                       .constData());
+    return qstrdup(
+        QByteArray("{0x" + QByteArray::number(e.key, 16) + (e.press ? " press" : " release") + (e.autoRepeat ? " repeat}" : "}"))
+            .constData());
 }
 
 #endif // KEYRECORDER_H

@@ -67,9 +67,7 @@ public:
     QList<ManualTimer *> timers;
 };
 
-inline ManualTimer::ManualTimer(ManualClock *clock, QObject *parent)
-    : OrvRcuTimer(parent)
-    , clock(clock)
+inline ManualTimer::ManualTimer(ManualClock *clock, QObject *parent) : OrvRcuTimer(parent), clock(clock)
 {
     clock->timers.append(this);
 }

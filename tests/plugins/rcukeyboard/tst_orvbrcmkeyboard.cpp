@@ -47,8 +47,8 @@ void tst_OrvBrcmKeyboard::specification_data()
     QTest::newRow("without unit") << "delay=300:rate=7" << 150 << 100 << false << QString() << QString();
     QTest::newRow("too large reads 0") << "delay=99999999999ms" << 0 << 100 << false << QString() << QString();
     QTest::newRow("first match") << "rate=10ms:rate=20ms" << 150 << 10 << false << QString() << QString();
-    QTest::newRow("paths") << "evdev=/dev/input/event3:lircd=/tmp/l.conf:debugging" << 150 << 100 << true
-                           << "/dev/input/event3" << "/tmp/l.conf";
+    QTest::newRow("paths") << "evdev=/dev/input/event3:lircd=/tmp/l.conf:debugging" << 150 << 100 << true << "/dev/input/event3"
+                           << "/tmp/l.conf";
     QTest::newRow("garbage") << "::=ms\xff delay=-5ms" << 150 << 100 << false << QString() << QString();
 }
 
@@ -104,29 +104,28 @@ void tst_OrvBrcmKeyboard::keysReachFocusedWidget()
     setup.source.reset(source);
     OrvBrcmKeyboard handler(QString("delay=60000ms:lircd=") + handMade, std::move(setup));
     QList<QPair<QString, int>> pressed;
-    connect(&handler, &OrvRCUKeyboard::rcuKeyPressed, this,
-            [&](const QString &rcu, int key) { pressed.append({rcu, key}); });
+    connect(&handler, &OrvRCUKeyboard::rcuKeyPressed, this, [&](const QString &rcu, int key) { pressed.append({rcu, key}); });
 
     source->push(press(ZuOk));
     source->push(release());
     source->push(press(0x12345678u)); // no remote has it: reported, but no key
     QTRY_COMPARE(pressed.size(), 2);
-    QTRY_COMPARE(recorder.entries, (QList<KeyRecorder::Entry>{{0x01011001, true, false},
-                                                              {Qt::Key_Return, true, false},
-                                                              {Qt::Key_Return, false, false}}));
+    QTRY_COMPARE(
+        recorder.entries,
+        (QList<KeyRecorder::Entry>{{0x01011001, true, false}, {Qt::Key_Return, true, false}, {Qt::Key_Return, false, false}}));
     QCOMPARE(pressed, (QList<QPair<QString, int>>{{"Zu_0x00FD", int(Qt::Key_Return)}, {QString(), 0}}));
 }
 
 void tst_OrvBrcmKeyboard::ledFeedback_data()
 {
     QTest::addColumn<int>("profile");
-    QTest::addColumn<QList<int>>("times"); // ms of each key event
-    QTest::addColumn<QList<int>>("kinds"); // 0 press, 1 auto-repeat, 2 release
+    QTest::addColumn<QList<int>>("times");    // ms of each key event
+    QTest::addColumn<QList<int>>("kinds");    // 0 press, 1 auto-repeat, 2 release
     QTest::addColumn<QList<int>>("blinking"); // indexes of the events that blink
 
     // A held key with the default timing.
-    QTest::newRow("held key") << 0 << QList<int>{0, 150, 250, 350, 450, 550, 650, 660}
-                              << QList<int>{0, 1, 1, 1, 1, 1, 1, 2} << QList<int>{0, 3, 6};
+    QTest::newRow("held key") << 0 << QList<int>{0, 150, 250, 350, 450, 550, 650, 660} << QList<int>{0, 1, 1, 1, 1, 1, 1, 2}
+                              << QList<int>{0, 3, 6};
     QTest::newRow("presses always blink") << 0 << QList<int>{0, 100} << QList<int>{0, 0} << QList<int>{0, 1};
     QTest::newRow("late release blinks") << 0 << QList<int>{0, 251} << QList<int>{0, 2} << QList<int>{0, 1};
     QTest::newRow("first release blinks") << 0 << QList<int>{0} << QList<int>{2} << QList<int>{0};

@@ -21,10 +21,7 @@ struct Key
     bool press;
     bool repeat;
     qint64 at; // clock time of the event
-    bool operator==(const Key &o) const
-    {
-        return code == o.code && press == o.press && repeat == o.repeat && at == o.at;
-    }
+    bool operator==(const Key &o) const { return code == o.code && press == o.press && repeat == o.repeat && at == o.at; }
 };
 
 char *toString(const Key &k)
@@ -45,10 +42,12 @@ struct Rig
         setup.clock = &clock;
         setup.rebooter = &rebooter;
         thread.reset(new OrvBrcmParserThread(delay, rate, false, nullptr, std::move(setup)));
-        QObject::connect(thread.get(), &OrvBrcmParserThread::keyEvent, thread.get(),
-                         [this](uint code, bool press, bool repeat) { keys.append({code, press, repeat, clock.now}); });
-        QObject::connect(thread.get(), &OrvRCUParserThread::rcuKeyPressed, thread.get(),
-                         [this](const QString &rcu, int key) { pressed.append({rcu, key}); });
+        QObject::connect(thread.get(), &OrvBrcmParserThread::keyEvent, thread.get(), [this](uint code, bool press, bool repeat) {
+            keys.append({code, press, repeat, clock.now});
+        });
+        QObject::connect(thread.get(), &OrvRCUParserThread::rcuKeyPressed, thread.get(), [this](const QString &rcu, int key) {
+            pressed.append({rcu, key});
+        });
     }
 
     // Hands the event over and lets the queued timer requests run.
@@ -131,8 +130,7 @@ void tst_OrvBrcmParserThread::newPressReplacesHeldKey()
     rig.advanceTo(100);
     rig.feed(press(ZuPower)); // restarts the delay, no release of the first key
     rig.advanceTo(260);
-    QCOMPARE(rig.keys.mid(1), (QList<Key>{rig.key(Qt::Key_Return, true, false, 0),
-                                          rig.key(Qt::Key_Standby, true, false, 100),
+    QCOMPARE(rig.keys.mid(1), (QList<Key>{rig.key(Qt::Key_Return, true, false, 0), rig.key(Qt::Key_Standby, true, false, 100),
                                           rig.key(Qt::Key_Standby, true, true, 250)}));
 }
 
@@ -161,8 +159,8 @@ void tst_OrvBrcmParserThread::remoteTypeCodes()
         if (k.press)
             codes.append(k.code);
     }
-    QCOMPARE(codes, (QList<uint>{Qt::Key_Left, 0x01011001, Qt::Key_Return, Qt::Key_Standby, 0x01011008,
-                                 Qt::Key_Standby, 0x01011001, Qt::Key_Return}));
+    QCOMPARE(codes, (QList<uint>{Qt::Key_Left, 0x01011001, Qt::Key_Return, Qt::Key_Standby, 0x01011008, Qt::Key_Standby,
+                                 0x01011001, Qt::Key_Return}));
 }
 
 void tst_OrvBrcmParserThread::toggleBits()
@@ -187,8 +185,7 @@ void tst_OrvBrcmParserThread::exclusiveRemote()
 
     QTest::ignoreMessage(QtDebugMsg, "exclusive RCU mode is set for \"Zu_0x00FD\"");
     rig.thread->setExclusiveRCU(QStringLiteral("Zu_0x00FD"));
-    QTest::ignoreMessage(QtDebugMsg,
-                         "virtual void OrvBrcmParserThread::run() ignoring RCU \"Trb-RCU\" in exclusive mode");
+    QTest::ignoreMessage(QtDebugMsg, "virtual void OrvBrcmParserThread::run() ignoring RCU \"Trb-RCU\" in exclusive mode");
     rig.feed(press(TrbUp | 0x800u));
     QVERIFY(rig.keys.isEmpty());
     QCOMPARE(rig.pressed.last(), (QPair<QString, int>{"Trb-RCU", int(Qt::Key_Up)}));
@@ -233,16 +230,14 @@ void tst_OrvBrcmParserThread::holdStandbyReboots_data()
 {
     QTest::addColumn<int>("delay");
     QTest::addColumn<QList<quint32>>("presses"); // fed at 0 ms, one after another
-    QTest::addColumn<qint64>("releaseAt"); // -1: held
-    QTest::addColumn<QList<qint64>>("reboots"); // clock times of reboots up to 5300 ms (6100 for delay 6000)
+    QTest::addColumn<qint64>("releaseAt");       // -1: held
+    QTest::addColumn<QList<qint64>>("reboots");  // clock times of reboots up to 5300 ms (6100 for delay 6000)
 
     QTest::newRow("held: reboot at the repeat at 5050 and again")
         << 150 << QList<quint32>{ZuPower} << qint64(-1) << QList<qint64>{5050, 5150, 5250};
     QTest::newRow("released at 4900") << 150 << QList<quint32>{ZuPower} << qint64(4900) << QList<qint64>{};
-    QTest::newRow("another key after standby") << 150 << QList<quint32>{ZuPower, ZuOk} << qint64(-1)
-                                               << QList<qint64>{};
-    QTest::newRow("delay 6000: the first repeat reboots") << 6000 << QList<quint32>{ZuPower} << qint64(-1)
-                                                           << QList<qint64>{6000};
+    QTest::newRow("another key after standby") << 150 << QList<quint32>{ZuPower, ZuOk} << qint64(-1) << QList<qint64>{};
+    QTest::newRow("delay 6000: the first repeat reboots") << 6000 << QList<quint32>{ZuPower} << qint64(-1) << QList<qint64>{6000};
 }
 
 void tst_OrvBrcmParserThread::holdStandbyReboots()
@@ -281,10 +276,12 @@ void tst_OrvBrcmParserThread::runsAndStopsWithItsThread()
     QObject receiver;
     QList<uint> codes;
     QStringList remotes;
-    connect(&thread, &OrvBrcmParserThread::keyEvent, &receiver,
-            [&](uint code, bool press, bool) { codes.append(press ? code : 0); }, Qt::QueuedConnection);
-    connect(&thread, &OrvRCUParserThread::rcuKeyPressed, &receiver,
-            [&](const QString &rcu, int) { remotes.append(rcu); }, Qt::QueuedConnection);
+    connect(
+        &thread, &OrvBrcmParserThread::keyEvent, &receiver, [&](uint code, bool press, bool) { codes.append(press ? code : 0); },
+        Qt::QueuedConnection);
+    connect(
+        &thread, &OrvRCUParserThread::rcuKeyPressed, &receiver, [&](const QString &rcu, int) { remotes.append(rcu); },
+        Qt::QueuedConnection);
     thread.start();
     source->push(press(LumaPower));
     source->push(release());

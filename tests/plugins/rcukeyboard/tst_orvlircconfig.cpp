@@ -134,23 +134,18 @@ void tst_OrvLircConfig::debianFiles_data()
     QTest::addColumn<quint32>("code");
     QTest::addColumn<int>("key");
     // NEC remote: pre_data over the code, bit-reversed.
-    QTest::newRow("dvico power") << "dvico.lircd.conf"
-                                 << QStringList{"DViCO_Utraview", "DVICO_MCE", "DVICO_MCE2"}
+    QTest::newRow("dvico power") << "dvico.lircd.conf" << QStringList{"DViCO_Utraview", "DVICO_MCE", "DVICO_MCE2"}
                                  << "DViCO_Utraview" << OrvLircConfig::reverseBits(0x807F728Du) << int(Qt::Key_Standby);
     // 64-bit code: only its low 16 bits count.
-    QTest::newRow("dvico wide code") << "dvico.lircd.conf"
-                                     << QStringList{"DViCO_Utraview", "DVICO_MCE", "DVICO_MCE2"}
+    QTest::newRow("dvico wide code") << "dvico.lircd.conf" << QStringList{"DViCO_Utraview", "DVICO_MCE", "DVICO_MCE2"}
                                      << "DVICO_MCE" << OrvLircConfig::reverseBits(0x00005E00u) << int(Qt::Key_Return);
     // pre_data wider than 16 bits: only its low 16 bits count.
-    QTest::newRow("dvico wide pre_data") << "dvico.lircd.conf"
-                                         << QStringList{"DViCO_Utraview", "DVICO_MCE", "DVICO_MCE2"}
+    QTest::newRow("dvico wide pre_data") << "dvico.lircd.conf" << QStringList{"DViCO_Utraview", "DVICO_MCE", "DVICO_MCE2"}
                                          << "DVICO_MCE2" << OrvLircConfig::reverseBits(0x0000005Eu) << int(Qt::Key_Return);
     // RC5 remotes without pre_data: every code line is skipped.
     QTest::newRow("hauppauge has no pre_data") << "hauppauge.lircd.conf" << QStringList() << QString() << 0u << 0;
-    QTest::newRow("pixelview") << "pixelview.lircd.conf"
-                               << QStringList{"PixelView_PlayTV_MPEG2", "pixelviewp"}
-                               << "PixelView_PlayTV_MPEG2" << OrvLircConfig::reverseBits(0x61D67887u)
-                               << int(Qt::Key_Standby);
+    QTest::newRow("pixelview") << "pixelview.lircd.conf" << QStringList{"PixelView_PlayTV_MPEG2", "pixelviewp"}
+                               << "PixelView_PlayTV_MPEG2" << OrvLircConfig::reverseBits(0x61D67887u) << int(Qt::Key_Standby);
 }
 
 void tst_OrvLircConfig::debianFiles()
@@ -186,24 +181,26 @@ void tst_OrvLircConfig::lines_data()
     const QByteArray head = "begin remote\nname R\npre_data 0x1\n";
     QTest::newRow("toggle_bit 0 means none") << head + "toggle_bit 0\nbegin codes\nup 0x1\nend codes\n"
                                              << "R" << 0u << 1;
-    QTest::newRow("toggle_bit 15") << head + "toggle_bit 15\nbegin codes\nup 0x1\nend codes\n" << "R" << 0x8000u << 1;
+    QTest::newRow("toggle_bit 15") << head + "toggle_bit 15\nbegin codes\nup 0x1\nend codes\n"
+                                   << "R" << 0x8000u << 1;
     QTest::newRow("toggle_bit 33 wraps") << head + "toggle_bit 33\nbegin codes\nup 0x1\nend codes\n"
                                          << "R" << 0x2u << 1;
-    QTest::newRow("toggle_bit_mask before toggle_bit")
-        << head + "toggle_bit_mask 0x800\nbegin codes\nup 0x1\nend codes\n" << "R" << 0x800u << 1;
-    QTest::newRow("capital BEGIN CODES not recognised")
-        << head + "BEGIN CODES\nup 0x1\nEND CODES\nend remote\n" << QString() << 0u << 0;
-    QTest::newRow("name inside raw_codes renames")
-        << head + "begin raw_codes\nname Other\nbegin codes\nup 0x1\nend codes\n" << "Other" << 0u << 1;
-    QTest::newRow("entry without known keys") << head + "begin codes\nkey_up 0x1\nend codes\n" << "R" << 0u << 0;
+    QTest::newRow("toggle_bit_mask before toggle_bit") << head + "toggle_bit_mask 0x800\nbegin codes\nup 0x1\nend codes\n"
+                                                       << "R" << 0x800u << 1;
+    QTest::newRow("capital BEGIN CODES not recognised") << head + "BEGIN CODES\nup 0x1\nEND CODES\nend remote\n"
+                                                        << QString() << 0u << 0;
+    QTest::newRow("name inside raw_codes renames") << head + "begin raw_codes\nname Other\nbegin codes\nup 0x1\nend codes\n"
+                                                   << "Other" << 0u << 1;
+    QTest::newRow("entry without known keys") << head + "begin codes\nkey_up 0x1\nend codes\n"
+                                              << "R" << 0u << 0;
     QTest::newRow("malformed numbers read as 0")
         << QByteArray("begin remote\nname R\npre_data zz\nbegin codes\nup 0xqq\ndown\nend codes\n") << "R" << 0u << 1;
     static const char withNul[] = "begin codes\nup 0x1\0garbage\nend codes\n";
-    QTest::newRow("NUL ends the line") << head + QByteArray(withNul, sizeof(withNul) - 1)
-                                       << "R" << 0u << 1;
+    QTest::newRow("NUL ends the line") << head + QByteArray(withNul, sizeof(withNul) - 1) << "R" << 0u << 1;
     QTest::newRow("code line without a name")
         << QByteArray("begin remote\npre_data 0x1\nbegin codes\nup 0x1\nend codes\n") << QString() << 0u << 0;
-    static const char garbage[] = "\xff\xfe\x00\x01" "begin codes\n\x80\x81 \x82\n";
+    static const char garbage[] = "\xff\xfe\x00\x01"
+                                  "begin codes\n\x80\x81 \x82\n";
     QTest::newRow("binary garbage") << QByteArray(garbage, sizeof(garbage) - 1) << QString() << 0u << 0;
     QTest::newRow("empty") << QByteArray() << QString() << 0u << 0;
 }
@@ -253,8 +250,8 @@ void tst_OrvLircConfig::truncatedCodesKeepTheFirstButton()
     QFETCH(int, key);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
-    const RCUMap remotes = parseText("begin remote\nname Zu_0x00FD\npre_data 0x00FD\nbegin codes\n" + codes
-                                     + "ok 0x0005\nend codes\nend remote\n");
+    const RCUMap remotes =
+        parseText("begin remote\nname Zu_0x00FD\npre_data 0x00FD\nbegin codes\n" + codes + "ok 0x0005\nend codes\nend remote\n");
     const quint32 shared = OrvLircConfig::reverseBits(0x00FD000Cu);
     QCOMPARE(keyOf(remotes, "Zu_0x00FD", shared), key);
     QCOMPARE(keyOf(remotes, "Zu_0x00FD", OrvLircConfig::reverseBits(0x00FD0005u)), int(Qt::Key_Return));

@@ -85,9 +85,9 @@ void tst_RcuKeyboardPlugin::deliversKeyToWidget()
     writeKey(zuOk, 1);
     writeKey(zuOk, 2); // the kernel's own repeat is ignored
     writeKey(zuOk, 0);
-    QTRY_COMPARE(recorder.entries, (QList<KeyRecorder::Entry>{{0x01011001, true, false},
-                                                              {Qt::Key_Return, true, false},
-                                                              {Qt::Key_Return, false, false}}));
+    QTRY_COMPARE(
+        recorder.entries,
+        (QList<KeyRecorder::Entry>{{0x01011001, true, false}, {Qt::Key_Return, true, false}, {Qt::Key_Return, false, false}}));
     QCOMPARE(pressed.size(), 1);
     QCOMPARE(pressed.first().at(0).toString(), QStringLiteral("Zu_0x00FD"));
 }
@@ -104,8 +104,8 @@ int main(int argc, char **argv)
         qFatal("cannot open the input FIFO");
 
     qputenv("QT_PLUGIN_PATH", ORV_PLUGIN_DIR);
-    qputenv("QT_QPA_GENERIC_PLUGINS", "brcmkbd:delay=60000ms:evdev=" + fifo
-                                          + ":lircd=" ORV_TEST_FIXTURES "/rcukeyboard/handmade.lircd.conf");
+    qputenv("QT_QPA_GENERIC_PLUGINS",
+            "brcmkbd:delay=60000ms:evdev=" + fifo + ":lircd=" ORV_TEST_FIXTURES "/rcukeyboard/handmade.lircd.conf");
     QApplication app(argc, argv);
     tst_RcuKeyboardPlugin test;
     const int result = QTest::qExec(&test, argc, argv);

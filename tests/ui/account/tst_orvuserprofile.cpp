@@ -63,25 +63,23 @@ private Q_SLOTS:
             p.setIsPurchaseLimited(1);
             p.setPurchaseLimitedQuota(100);
         }) << QList<int>{};
-        QTest::newRow("remove absent favourite") << none
-                                                 << Setter([](OrvUserProfile &p) { QVERIFY(!p.removeFromFavourites(OrvId(3))); })
-                                                 << QList<int>{};
-        QTest::newRow("insert favourite twice") << Setter([](OrvUserProfile &p) { p.insertToFavourites(OrvId(3)); })
-                                                << Setter([](OrvUserProfile &p) { QVERIFY(!p.insertToFavourites(OrvId(3))); })
-                                                << QList<int>{};
-        QTest::newRow("remove absent forbidden") << none << Setter([](OrvUserProfile &p) { p.removeForbidden(OrvId(3)); })
-                                                 << QList<int>{4};
+        QTest::newRow("remove absent favourite")
+            << none << Setter([](OrvUserProfile &p) { QVERIFY(!p.removeFromFavourites(OrvId(3))); }) << QList<int>{};
+        QTest::newRow("insert favourite twice")
+            << Setter([](OrvUserProfile &p) { p.insertToFavourites(OrvId(3)); })
+            << Setter([](OrvUserProfile &p) { QVERIFY(!p.insertToFavourites(OrvId(3))); }) << QList<int>{};
+        QTest::newRow("remove absent forbidden")
+            << none << Setter([](OrvUserProfile &p) { p.removeForbidden(OrvId(3)); }) << QList<int>{4};
         QTest::newRow("empty teletext") << none << Setter([](OrvUserProfile &p) { p.setTeletextPage(OrvId(3), QString()); })
                                         << QList<int>{20};
-        QTest::newRow("remove absent custom data") << none << Setter([](OrvUserProfile &p) { p.removeCustomData("x"); })
-                                                   << QList<int>{};
+        QTest::newRow("remove absent custom data")
+            << none << Setter([](OrvUserProfile &p) { p.removeCustomData("x"); }) << QList<int>{};
         QTest::newRow("switch") << none << Setter([](OrvUserProfile &p) { p.setWaitModeEnabled(false); }) << QList<int>{21};
         QTest::newRow("subtitles") << none << Setter([](OrvUserProfile &p) { p.removeChannelSubsPID(OrvId(2)); })
                                    << QList<int>{19};
         QTest::newRow("budget limit") << none << Setter([](OrvUserProfile &p) { p.playbackDurationLimit().setLimit(60); })
                                       << QList<int>{20};
-        QTest::newRow("budget consumed") << none
-                                         << Setter([](OrvUserProfile &p) { p.playbackDurationLimit().setConsumed(5); })
+        QTest::newRow("budget consumed") << none << Setter([](OrvUserProfile &p) { p.playbackDurationLimit().setConsumed(5); })
                                          << QList<int>{};
     }
 
@@ -118,12 +116,16 @@ private Q_SLOTS:
         QFETCH(bool, on);
         OrvUserProfile p;
         if (!value.isNull())
-            p.setCustomProperties({{"savePauseLivePositionEnable", value}, {"waitModeEnabled", value},
-                                   {"tvQualityMonitoring", value}, {"audioDownmix", value}, {"rateMovie", value},
-                                   {"showPurchasedErotic", value}, {"getShop", value}});
-        const QList<bool> all = {p.savePauseLivePositionEnabled(), p.waitModeEnabled(), p.tvQualityMonitoring(),
-                                 p.isAudioDownmixed(), p.isRateMovieEnabled(), p.isShowPurchasedErotic(),
-                                 p.isGetShopInTvPlayerEnabled()};
+            p.setCustomProperties({{"savePauseLivePositionEnable", value},
+                                   {"waitModeEnabled", value},
+                                   {"tvQualityMonitoring", value},
+                                   {"audioDownmix", value},
+                                   {"rateMovie", value},
+                                   {"showPurchasedErotic", value},
+                                   {"getShop", value}});
+        const QList<bool> all = {
+            p.savePauseLivePositionEnabled(), p.waitModeEnabled(),       p.tvQualityMonitoring(),       p.isAudioDownmixed(),
+            p.isRateMovieEnabled(),           p.isShowPurchasedErotic(), p.isGetShopInTvPlayerEnabled()};
         QCOMPARE(all, QList<bool>(7, on));
     }
 
@@ -233,7 +235,8 @@ private Q_SLOTS:
             "{ \"adultDuration\" : { \"limit\" : 7200 }, \"channelData\" : [ { \"id\" : 42, \"teletext\" : \"100\" } ], "
             "\"channelPreview\" : true, \"playbackDuration\" : { \"consumed\" : 600, \"consumedTimestamp\" : 1767225600, "
             "\"limit\" : 3600 }, \"playlistSongIds\" : [ 5, 9 ] }");
-        QTest::newRow("unknown key") << QByteArray("{ \"adultDuration\" : { \"limit\" : 7200 }, \"channelPreview\" : true, \"foo\" : 1 }");
+        QTest::newRow("unknown key") << QByteArray(
+            "{ \"adultDuration\" : { \"limit\" : 7200 }, \"channelPreview\" : true, \"foo\" : 1 }");
         QTest::newRow("never stamped") << QByteArray(
             "{ \"adultDuration\" : { \"limit\" : 60 }, \"channelPreview\" : false, \"playbackDuration\" : "
             "{ \"consumed\" : 0, \"consumedTimestamp\" : 4294967295, \"limit\" : 5 } }");
@@ -347,8 +350,9 @@ private Q_SLOTS:
     {
         QBuffer buffer;
         QVERIFY(OrvRemindListWriter().write(&buffer, {{OrvId(7), ReminedItem{7, 3, 100, 200, true}}}));
-        QCOMPARE(buffer.data(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                                           "<remindlist><program id=\"7\" cid=\"3\" sdate=\"100\" fdate=\"200\"/></remindlist>\n"));
+        QCOMPARE(buffer.data(),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                            "<remindlist><program id=\"7\" cid=\"3\" sdate=\"100\" fdate=\"200\"/></remindlist>\n"));
         QHash<OrvId, ReminedItem> back;
         QVERIFY(OrvRemindListReader().read(&buffer, back));
         QCOMPARE(back.value(OrvId(7)), (ReminedItem{7, 3, 100, 200, false}));

@@ -12,11 +12,10 @@ class tst_OrvSdpChannel : public QObject
     Q_OBJECT
 
     // Reference-counted by the records; kept for the whole program.
-    OrvWhiteListDataSchema *channelSchema = keep(new OrvWhiteListDataSchema(
-        {"bcid : int", "num : int", "bcname", "hiddenChannel : bool", "previewDuration : int",
-         "previewResetInterval : int", "epgOffset : int", "trbOttURL", "packages/id : intvector"}));
-    OrvWhiteListDataSchema *programSchema =
-        keep(new OrvWhiteListDataSchema({"id : int", "sdate : uint", "fdate : uint"}));
+    OrvWhiteListDataSchema *channelSchema = keep(
+        new OrvWhiteListDataSchema({"bcid : int", "num : int", "bcname", "hiddenChannel : bool", "previewDuration : int",
+                                    "previewResetInterval : int", "epgOffset : int", "trbOttURL", "packages/id : intvector"}));
+    OrvWhiteListDataSchema *programSchema = keep(new OrvWhiteListDataSchema({"id : int", "sdate : uint", "fdate : uint"}));
 
     static OrvWhiteListDataSchema *keep(OrvWhiteListDataSchema *schema)
     {
@@ -100,12 +99,11 @@ private Q_SLOTS:
         QTest::newRow("empty") << Slots{} << "10:00" << -1 << 0;
         QTest::newRow("running") << Slots{{"10:00", "11:00"}, {"11:00", "12:00"}} << "10:30" << 0 << 2;
         QTest::newRow("gap gives the next") << Slots{{"10:00", "11:00"}, {"12:00", "13:00"}} << "11:30" << 1 << 0;
-        QTest::newRow("boundary gives the starting one") << Slots{{"10:00", "11:00"}, {"11:00", "12:00"}} << "11:00"
-                                                          << 1 << 0;
+        QTest::newRow("boundary gives the starting one") << Slots{{"10:00", "11:00"}, {"11:00", "12:00"}} << "11:00" << 1 << 0;
         QTest::newRow("before the guide") << Slots{{"10:00", "11:00"}, {"11:00", "12:00"}} << "09:00" << 0 << 2;
         QTest::newRow("after the guide") << Slots{{"10:00", "11:00"}, {"11:00", "12:00"}} << "14:00" << 1 << 0;
-        QTest::newRow("end still running") << Slots{{"10:00", "11:00"}, {"11:00", "12:00"}, {"12:00", "13:00"}}
-                                           << "12:00" << 2 << 0;
+        QTest::newRow("end still running") << Slots{{"10:00", "11:00"}, {"11:00", "12:00"}, {"12:00", "13:00"}} << "12:00" << 2
+                                           << 0;
     }
 
     void currentProgram()

@@ -139,8 +139,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("package");
         QTest::addColumn<QString>("location");
-        QTest::newRow("plain") << "1234" << "77";
-        QTest::newRow("separators stay in their value") << "12&to=5" << "77#x";
+        QTest::newRow("plain") << "1234"
+                               << "77";
+        QTest::newRow("separators stay in their value") << "12&to=5"
+                                                        << "77#x";
     }
 
     void requestString()
@@ -201,13 +203,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("backup1");
         QTest::addColumn<QString>("backup2");
         // Sub-location listed second still wins; its missing hqUrl hides the record's.
-        QTest::newRow("sub-location wins") << 10 << "sub-10" << "" << "sub-pip-10" << "npvr-10" << "" << true
-                                           << "sub-b1-10" << "own-b2-10";
-        QTest::newRow("location match") << 11 << "loc-11" << "" << "" << "" << "" << true << "" << "";
-        QTest::newRow("no match, no id") << 12 << "own-12" << "own-hq-12" << "" << "" << "" << true << "" << "";
-        QTest::newRow("no location list") << 21 << "own-21" << "own-hq-21" << "own-pip-21" << "npvr-21" << "ott-21"
-                                          << true << "own-b1-21" << "own-b2-21";
-        QTest::newRow("unknown channel") << 99 << "" << "" << "" << "" << "" << false << "" << "";
+        QTest::newRow("sub-location wins") << 10 << "sub-10"
+                                           << ""
+                                           << "sub-pip-10"
+                                           << "npvr-10"
+                                           << "" << true << "sub-b1-10"
+                                           << "own-b2-10";
+        QTest::newRow("location match") << 11 << "loc-11"
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "" << true << ""
+                                        << "";
+        QTest::newRow("no match, no id") << 12 << "own-12"
+                                         << "own-hq-12"
+                                         << ""
+                                         << ""
+                                         << "" << true << ""
+                                         << "";
+        QTest::newRow("no location list") << 21 << "own-21"
+                                          << "own-hq-21"
+                                          << "own-pip-21"
+                                          << "npvr-21"
+                                          << "ott-21" << true << "own-b1-21"
+                                          << "own-b2-21";
+        QTest::newRow("unknown channel") << 99 << ""
+                                         << ""
+                                         << ""
+                                         << ""
+                                         << "" << false << ""
+                                         << "";
     }
 
     void addresses()
@@ -257,8 +282,7 @@ private Q_SLOTS:
         store->setForbiddenChannels({OrvId(21)});
         store->setSubscribedPackageIds(QList<QVariant>{QStringLiteral("2")});
         store->setEroticEnabled(erotic);
-        QTEST(ids(store->channels(QLatin1String(OrvSDPBTVModuleFeatures::AllCategoryID), ignoreProfile,
-                                  subscribedOnly)),
+        QTEST(ids(store->channels(QLatin1String(OrvSDPBTVModuleFeatures::AllCategoryID), ignoreProfile, subscribedOnly)),
               "expected");
     }
 
@@ -335,8 +359,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<OrvId>>("order");
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("empty") << QList<OrvId>{} << QList<int>{10, 11, 12, 21, 20};
-        QTest::newRow("repeated id counts last") << QList<OrvId>{OrvId(12), OrvId(21), OrvId(12)}
-                                                 << QList<int>{21, 12, 10, 11, 20};
+        QTest::newRow("repeated id counts last")
+            << QList<OrvId>{OrvId(12), OrvId(21), OrvId(12)} << QList<int>{21, 12, 10, 11, 20};
         QTest::newRow("unlisted keep order") << QList<OrvId>{OrvId(20), OrvId(99)} << QList<int>{20, 10, 11, 12, 21};
     }
 

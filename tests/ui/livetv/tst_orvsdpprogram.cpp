@@ -44,8 +44,7 @@ private Q_SLOTS:
         QTest::newRow("quarter") << QTime(10, 0) << QTime(11, 0) << QTime(10, 15) << 0.25f << false << false << true;
         QTest::newRow("at end") << QTime(10, 0) << QTime(11, 0) << QTime(11, 0) << 1.0f << false << false << false;
         QTest::newRow("ended") << QTime(10, 0) << QTime(11, 0) << QTime(11, 1) << 0.0f << false << true << false;
-        QTest::newRow("zero length") << QTime(10, 0) << QTime(10, 0) << QTime(10, 0) << 0.0f << false << false
-                                     << false;
+        QTest::newRow("zero length") << QTime(10, 0) << QTime(10, 0) << QTime(10, 0) << 0.0f << false << false << false;
     }
 
     void timeRules()

@@ -15,7 +15,8 @@ namespace {
 class TestJournal : public OrvNetworkRequestJournal
 {
 public:
-    struct Row {
+    struct Row
+    {
         QString subsystem;
         QString url;
         QByteArray body;
@@ -68,7 +69,8 @@ private Q_SLOTS:
         manager.setNetworkTimeout(1);
         manager.setPollingInterval(500); // 10 ms under fast time
         m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
-        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QNetworkReply *reply =
+            manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QVERIFY(finished.wait(5000));
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
@@ -100,7 +102,8 @@ private Q_SLOTS:
     {
         OrvNetworkAccessManager manager;
         m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
-        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QNetworkReply *reply =
+            manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
         QTRY_VERIFY_WITH_TIMEOUT(!m_simulator->requestsFor(QStringLiteral("stall")).isEmpty(), 5000);
         reply->abort();
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
@@ -115,7 +118,8 @@ private Q_SLOTS:
         manager.setNetworkTimeout(0);
         QVERIFY(!manager.isCheckTimerActive());
         m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
-        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QNetworkReply *reply =
+            manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
         QVERIFY(manager.isCheckTimerActive());
         QCOMPARE(manager.pendingReplyCount(), 1);
         manager.abortExpiredReplies();
@@ -136,7 +140,8 @@ private Q_SLOTS:
         orv_setFastTimeMultiplyer(0);
         orv_freezeTime(QDateTime::currentDateTime());
         m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
-        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QNetworkReply *reply =
+            manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
         orv_stepFrozenTime(qint64(3) * 86400 * 1000);
         manager.abortExpiredReplies();
         orv_stepFrozenTime(qint64(-6) * 86400 * 1000);
@@ -159,7 +164,8 @@ private Q_SLOTS:
     {
         OrvNetworkAccessManager manager;
         m_simulator->setFault(QStringLiteral("stall"), SdpSimulator::Stall);
-        QNetworkReply *reply = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
+        QNetworkReply *reply =
+            manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/stall")))));
         QCOMPARE(manager.pendingReplyCount(), 1);
         delete reply;
         QCOMPARE(manager.pendingReplyCount(), 0);
@@ -176,7 +182,8 @@ private Q_SLOTS:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
         QNetworkReply *logged = manager.logAndPost(request, "account=1&pin=4321&sn=S");
         QNetworkReply *plain = manager.post(request, QByteArray("pin=4321"));
-        QNetworkReply *get = manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/x?password=secret&a=1")))));
+        QNetworkReply *get =
+            manager.get(QNetworkRequest(m_simulator->address().resolved(QUrl(QStringLiteral("ncdxml/x?password=secret&a=1")))));
         QCOMPARE(journal.rows.size(), 3);
         QCOMPARE(journal.rows.at(0).subsystem, QStringLiteral("SDP"));
         QVERIFY(journal.rows.at(0).hasBody);
@@ -203,10 +210,9 @@ private Q_SLOTS:
         QTest::newRow("hash and password") << QByteArray("hash=ab&password=x&b") << QByteArray("hash=*****&password=*****&b");
         QTest::newRow("activation code") << QByteArray("activationCode=9") << QByteArray("activationCode=*****");
         QTest::newRow("plain") << QByteArray("sn=1&mac=2") << QByteArray("sn=1&mac=2");
-        QTest::newRow("activation number and pin") << QByteArray("uid=u&activationNumber=55&pin=1")
-                                                   << QByteArray("uid=u&activationNumber=*****&pin=*****");
-        QTest::newRow("promo code") << QByteArray("promocode=AB12&profileId=3")
-                                    << QByteArray("promocode=*****&profileId=3");
+        QTest::newRow("activation number and pin")
+            << QByteArray("uid=u&activationNumber=55&pin=1") << QByteArray("uid=u&activationNumber=*****&pin=*****");
+        QTest::newRow("promo code") << QByteArray("promocode=AB12&profileId=3") << QByteArray("promocode=*****&profileId=3");
     }
 
     // Texts that quote an address (Qt's error strings, log lines) lose the
@@ -215,9 +221,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("error string")
-            << QStringLiteral("Error transferring http://h/x?sn=1&pin=1234 - server replied: Not Found")
-            << QStringLiteral("Error transferring http://h/x?sn=1&pin=***** - server replied: Not Found");
+        QTest::newRow("error string") << QStringLiteral("Error transferring http://h/x?sn=1&pin=1234 - server replied: Not Found")
+                                      << QStringLiteral(
+                                             "Error transferring http://h/x?sn=1&pin=***** - server replied: Not Found");
         QTest::newRow("quoted") << QStringLiteral("URL: \"a?hash=ff00&x=1\"") << QStringLiteral("URL: \"a?hash=*****&x=1\"");
         QTest::newRow("encoded name") << QStringLiteral("a?promo%63ode=Z9") << QStringLiteral("a?promo%63ode=*****");
         QTest::newRow("nothing secret") << QStringLiteral("a?pinned=0 x=1") << QStringLiteral("a?pinned=0 x=1");

@@ -170,9 +170,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&root));
 
         OrvFocusChain chain;
-        for (QWidget *widget : {static_cast<QWidget *>(one), static_cast<QWidget *>(two),
-                                static_cast<QWidget *>(hidden), static_cast<QWidget *>(off),
-                                static_cast<QWidget *>(three)})
+        for (QWidget *widget : {static_cast<QWidget *>(one), static_cast<QWidget *>(two), static_cast<QWidget *>(hidden),
+                                static_cast<QWidget *>(off), static_cast<QWidget *>(three)})
             chain.add(widget);
         if (QWidget *focused = QApplication::focusWidget())
             focused->clearFocus();

@@ -72,26 +72,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("emitted");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("two chars, one place") << "abc" << 4 << int(Qt::Key_D) << "de" << "abcd"
-                                              << QStringList{"changed:abcd", "last", "edited:abcd", "exceeded"} << true;
-        QTest::newRow("typed char") << "" << 100 << int(Qt::Key_A) << "a" << "a"
-                                    << QStringList{"changed:a", "edited:a"} << true;
-        QTest::newRow("left on empty") << "" << 100 << int(Qt::Key_Left) << "" << "" << QStringList{} << false;
-        QTest::newRow("left deletes") << "ab" << 100 << int(Qt::Key_Left) << "" << "a"
-                                      << QStringList{"changed:a", "edited:a"} << true;
-        QTest::newRow("backspace deletes") << "ab" << 100 << int(Qt::Key_Backspace) << "" << "a"
-                                           << QStringList{"changed:a", "edited:a"} << true;
-        QTest::newRow("return") << "ab" << 100 << int(Qt::Key_Return) << "" << "ab" << QStringList{"return"} << true;
-        QTest::newRow("key 0 replaces") << "old" << 100 << 0 << "new text" << "new text"
-                                        << QStringList{"changed:new text", "edited:new text"} << true;
+        QTest::newRow("two chars, one place") << "abc" << 4 << int(Qt::Key_D) << "de"
+                                              << "abcd" << QStringList{"changed:abcd", "last", "edited:abcd", "exceeded"} << true;
+        QTest::newRow("typed char") << "" << 100 << int(Qt::Key_A) << "a"
+                                    << "a" << QStringList{"changed:a", "edited:a"} << true;
+        QTest::newRow("left on empty") << "" << 100 << int(Qt::Key_Left) << ""
+                                       << "" << QStringList{} << false;
+        QTest::newRow("left deletes") << "ab" << 100 << int(Qt::Key_Left) << ""
+                                      << "a" << QStringList{"changed:a", "edited:a"} << true;
+        QTest::newRow("backspace deletes") << "ab" << 100 << int(Qt::Key_Backspace) << ""
+                                           << "a" << QStringList{"changed:a", "edited:a"} << true;
+        QTest::newRow("return") << "ab" << 100 << int(Qt::Key_Return) << ""
+                                << "ab" << QStringList{"return"} << true;
+        QTest::newRow("key 0 replaces") << "old" << 100 << 0 << "new text"
+                                        << "new text" << QStringList{"changed:new text", "edited:new text"} << true;
         QTest::newRow("key 0 long text") << "" << 5 << 0 << QString(5000, 'x') << "xxxxx"
                                          << QStringList{"changed:xxxxx", "edited:xxxxx"} << true;
-        QTest::newRow("key 0 control text") << "" << 100 << 0 << QString("a\x01\x7f" "b") << QString("a\x01\x7f" "b")
-                                            << QStringList{QString("changed:a\x01\x7f" "b"), QString("edited:a\x01\x7f" "b")} << true;
-        QTest::newRow("no text") << "ab" << 100 << int(Qt::Key_Up) << "" << "ab" << QStringList{} << false;
+        QTest::newRow("key 0 control text") << "" << 100 << 0
+                                            << QString("a\x01\x7f"
+                                                       "b")
+                                            << QString("a\x01\x7f"
+                                                       "b")
+                                            << QStringList{QString("changed:a\x01\x7f"
+                                                                   "b"),
+                                                           QString("edited:a\x01\x7f"
+                                                                   "b")}
+                                            << true;
+        QTest::newRow("no text") << "ab" << 100 << int(Qt::Key_Up) << ""
+                                 << "ab" << QStringList{} << false;
         QTest::newRow("control char stops") << "" << 100 << int(Qt::Key_A) << QString("a\tb") << "a"
                                             << QStringList{"changed:a", "edited:a"} << false;
-        QTest::newRow("full field") << "abcd" << 4 << int(Qt::Key_E) << "e" << "abcd" << QStringList{"exceeded"} << true;
+        QTest::newRow("full field") << "abcd" << 4 << int(Qt::Key_E) << "e"
+                                    << "abcd" << QStringList{"exceeded"} << true;
     }
     void keys()
     {

@@ -62,8 +62,8 @@ class tst_OrvStyleLoader : public QObject
         qrc.write("<RCC><qresource prefix=\"/style\"><file>data/style.xml</file></qresource></RCC>");
         qrc.close();
         QProcess rcc;
-        rcc.start(QStringLiteral(ORV_RCC_PATH), {QStringLiteral("-binary"), QStringLiteral("-o"),
-                                                  stage + "/bundle.rcc", stage + "/bundle.qrc"});
+        rcc.start(QStringLiteral(ORV_RCC_PATH),
+                  {QStringLiteral("-binary"), QStringLiteral("-o"), stage + "/bundle.rcc", stage + "/bundle.qrc"});
         if (!rcc.waitForFinished(30000) || rcc.exitCode() != 0)
             return QByteArray();
         QFile out(stage + "/bundle.rcc");
@@ -121,10 +121,7 @@ private Q_SLOTS:
         module = new OrvSDPStyleModule(client, this);
     }
 
-    void cleanupTestCase()
-    {
-        delete stb;
-    }
+    void cleanupTestCase() { delete stb; }
 
     void init()
     {
@@ -138,12 +135,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expectedPath");
         QTest::newRow("lower-case hd default")
-            << row("a", "sd", "/sd.rcc", 1) + row("b", "hd", "/b.rcc", 0) + row("c", "hd", "/c.rcc", 1) << QString()
-            << "/c.rcc";
+            << row("a", "sd", "/sd.rcc", 1) + row("b", "hd", "/b.rcc", 0) + row("c", "hd", "/c.rcc", 1) << QString() << "/c.rcc";
         QTest::newRow("upper-case HD, no default: first")
-            << row("a", "SD", "/sd.rcc", 1) + row("b", "HD", "/b.rcc", 0) + row("c", "hd", "/c.rcc", 0) << QString()
-            << "/b.rcc";
-        QTest::newRow("by name") << row("a", "hd", "/a.rcc", 1) + row("b", "HD", "/b.rcc", 0) << "b" << "/b.rcc";
+            << row("a", "SD", "/sd.rcc", 1) + row("b", "HD", "/b.rcc", 0) + row("c", "hd", "/c.rcc", 0) << QString() << "/b.rcc";
+        QTest::newRow("by name") << row("a", "hd", "/a.rcc", 1) + row("b", "HD", "/b.rcc", 0) << "b"
+                                 << "/b.rcc";
         QTest::newRow("name of another resolution") << row("a", "sd", "/a.rcc", 1) << "a" << QString();
         QTest::newRow("nothing for hd") << row("a", "sd", "/a.rcc", 1) << QString() << QString();
         QTest::newRow("empty list") << QByteArray() << QString() << QString();
@@ -171,12 +167,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("resourcePath");
         QTest::addColumn<QString>("marker");
-        QTest::newRow("host-less path") << "/static/hd.rcc" << "remote";
+        QTest::newRow("host-less path") << "/static/hd.rcc"
+                                        << "remote";
         QTest::newRow("full url") << sim->rootUrl().resolved(QUrl("/static/hd.rcc")).toString() << "remote";
-        QTest::newRow("not found") << "/static/none.rcc" << "local";
-        QTest::newRow("truncated bundle") << "/static/truncated.rcc" << "local";
-        QTest::newRow("garbage bundle") << "/static/garbage.rcc" << "local";
-        QTest::newRow("not http") << "file:///etc/hostname" << "local";
+        QTest::newRow("not found") << "/static/none.rcc"
+                                   << "local";
+        QTest::newRow("truncated bundle") << "/static/truncated.rcc"
+                                          << "local";
+        QTest::newRow("garbage bundle") << "/static/garbage.rcc"
+                                        << "local";
+        QTest::newRow("not http") << "file:///etc/hostname"
+                                  << "local";
         QTest::newRow("no style listed") << QString() << "local";
     }
     void outcomes()

@@ -121,17 +121,17 @@ private Q_SLOTS:
 
     void precedence()
     {
-        const QString path = file("p.xml",
-            "<style><classNamespace>"
-            "<object class=\"Styled\"><property name=\"size\">1</property><property name=\"label\">class</property>"
-            "<property name=\"font\"><font family=\"ClassFamily\" size=\"11\"/></property>"
-            "<property name=\"alignment\">AlignRight</property></object>"
-            "<object name=\"named\"><property name=\"size\">2</property>"
-            "<property name=\"font\"><font weight=\"Bold\"/></property></object>"
-            "<object name=\"onlyName\"><property name=\"label\">name</property></object>"
-            "<object class=\"Styled\" version=\"v\"><property name=\"size\">3</property></object>"
-            "<object class=\"QWidget\"><property name=\"base\">yes</property></object>"
-            "</classNamespace></style>");
+        const QString path =
+            file("p.xml", "<style><classNamespace>"
+                          "<object class=\"Styled\"><property name=\"size\">1</property><property name=\"label\">class</property>"
+                          "<property name=\"font\"><font family=\"ClassFamily\" size=\"11\"/></property>"
+                          "<property name=\"alignment\">AlignRight</property></object>"
+                          "<object name=\"named\"><property name=\"size\">2</property>"
+                          "<property name=\"font\"><font weight=\"Bold\"/></property></object>"
+                          "<object name=\"onlyName\"><property name=\"label\">name</property></object>"
+                          "<object class=\"Styled\" version=\"v\"><property name=\"size\">3</property></object>"
+                          "<object class=\"QWidget\"><property name=\"base\">yes</property></object>"
+                          "</classNamespace></style>");
         OrvStyleManager manager;
         QWidget root;
         auto *plain = new Styled(&root);
@@ -172,7 +172,8 @@ private Q_SLOTS:
 
     void contentsMarginsAndRelayout()
     {
-        const QString path = file("m.xml",
+        const QString path = file(
+            "m.xml",
             "<style><classNamespace>"
             "<object class=\"Styled\"><property name=\"contentsMargins\"><margins left=\"1\" top=\"2\" right=\"3\" bottom=\"4\"/>"
             "</property><property name=\"size\">9</property></object>"
@@ -267,8 +268,8 @@ private Q_SLOTS:
         QVERIFY(manager.loadStyle(QStringLiteral(":/style/data/style.xml")));
         QCOMPARE(hourglass->color(), QColor(0x4a, 0x6e, 0xa8));
 
-        for (const QString &name : {prefix + "data/loadingscreen.xml", prefix + "data/style.xml",
-                                    prefix + "data/ugc.xml", QStringLiteral(":/style/data/style.xml")})
+        for (const QString &name : {prefix + "data/loadingscreen.xml", prefix + "data/style.xml", prefix + "data/ugc.xml",
+                                    QStringLiteral(":/style/data/style.xml")})
             QVERIFY2(manager.addStyle(name), qPrintable(manager.errorString()));
         manager.applyStyles(QString());
         manager.clear();

@@ -120,7 +120,8 @@ private Q_SLOTS:
     void firstStartThenRevalidate()
     {
         QCOMPARE(downloader->logoPath(), dir->path() + "/logo.png");
-        QCOMPARE(downloader->makeRemotePath("logo.png"), QStringLiteral("http://127.0.0.1:%1/hotel/PX/logo.png").arg(sim->port()));
+        QCOMPARE(downloader->makeRemotePath("logo.png"),
+                 QStringLiteral("http://127.0.0.1:%1/hotel/PX/logo.png").arg(sim->port()));
         serve("loading_screen.png", 200, "\"l1\"", "LOADING-1");
         serve("logo.png", 200, "\"g1\"", "LOGO-1");
         QSignalSpy logo(downloader.get(), &Zu::B2B::ProviderLogoDownloader::logoUpdated);

@@ -42,8 +42,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("expected");
         QTest::newRow("rgb") << QByteArray("<color r=\"10\" g=\"20\" b=\"30\"/>") << QColor(10, 20, 30, 255);
         QTest::newRow("defaults") << QByteArray("<color/>") << QColor(0, 0, 0, 255);
-        QTest::newRow("name over rgb") << QByteArray("<color r=\"1\" alpha=\"128\">#ff0000</color>")
-                                       << QColor(255, 0, 0, 128);
+        QTest::newRow("name over rgb") << QByteArray("<color r=\"1\" alpha=\"128\">#ff0000</color>") << QColor(255, 0, 0, 128);
         QTest::newRow("transparent black") << QByteArray("<color alpha=\"0\">black</color>") << QColor(0, 0, 0, 0);
         QTest::newRow("rgb alpha") << QByteArray("<color r=\"255\" alpha=\"64\"/>") << QColor(255, 0, 0, 64);
     }
@@ -64,8 +63,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("weight");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<int>("stretch");
-        QTest::newRow("full") << QByteArray("<font family=\"DejaVu Sans\" size=\"20\" weight=\"Bold\"/>")
-                              << "DejaVu Sans" << 20 << int(QFont::Bold) << false << 100;
+        QTest::newRow("full") << QByteArray("<font family=\"DejaVu Sans\" size=\"20\" weight=\"Bold\"/>") << "DejaVu Sans" << 20
+                              << int(QFont::Bold) << false << 100;
         QTest::newRow("lower case bold") << QByteArray("<font weight=\"bold\"/>") << "" << -1 << 700 << false << 100;
         QTest::newRow("upper case light") << QByteArray("<font weight=\"LIGHT\"/>") << "" << -1 << 300 << false << 100;
         QTest::newRow("black") << QByteArray("<font weight=\"Black\"/>") << "" << -1 << 900 << false << 100;
@@ -106,8 +105,7 @@ private Q_SLOTS:
     void geometry()
     {
         QCOMPARE(value("<margins left=\"5\"/>").value<OrvMargins>(), OrvMargins(5, 0, 0, 0));
-        QCOMPARE(value("<margins left=\"1\" top=\"2\" right=\"3\" bottom=\"4\"/>").value<OrvMargins>(),
-                 OrvMargins(1, 2, 3, 4));
+        QCOMPARE(value("<margins left=\"1\" top=\"2\" right=\"3\" bottom=\"4\"/>").value<OrvMargins>(), OrvMargins(1, 2, 3, 4));
         const QRect rect = value("<rect x=\"10\" y=\"20\" width=\"100\" height=\"50\"/>").toRect();
         QCOMPARE(rect.left(), 10);
         QCOMPARE(rect.right(), 109);
@@ -177,7 +175,7 @@ private Q_SLOTS:
     void lists()
     {
         const QVariantList list = value("<list><value>text</value><value><color>#00ff00</color></value>"
-                                         "<value><list><value>1</value><value>2</value></list></value></list>")
+                                        "<value><list><value>1</value><value>2</value></list></value></list>")
                                       .toList();
         QCOMPARE(list.size(), 3);
         QCOMPARE(list.at(0).toString(), QStringLiteral("text"));
@@ -199,19 +197,18 @@ private Q_SLOTS:
     void structure()
     {
         const Style style = parseStyleText(
-            reader,
-            "<?xml version=\"1.0\"?><style xmlns=\"urn:example:style\">"
-            "<object class=\"Skipped\"><property name=\"a\">1</property></object>"
-            "<classNamespace name=\"Zu\"><object class=\"Menu\"><property name=\"a\">  x  </property></object>"
-            "<object name=\"Zu_named\"><property name=\"b\">2</property></object>"
-            "<template name=\"t\" kind=\"value\">3</template></classNamespace>"
-            "<classNamespace><object class=\"Plain\" version=\"v2\"><property name=\"c\"/></object>"
-            "<object class=\"Twice\"><property name=\"a\">1</property></object>"
-            "<object class=\"Twice\"><property name=\"b\">2</property></object>"
-            "<object><property name=\"lost\">1</property></object>"
-            "<object class=\"Unknown\"><property name=\"u\"><gizmo><color/></gizmo></property>"
-            "<property name=\"after\">ok</property></object>"
-            "</classNamespace></style>");
+            reader, "<?xml version=\"1.0\"?><style xmlns=\"urn:example:style\">"
+                    "<object class=\"Skipped\"><property name=\"a\">1</property></object>"
+                    "<classNamespace name=\"Zu\"><object class=\"Menu\"><property name=\"a\">  x  </property></object>"
+                    "<object name=\"Zu_named\"><property name=\"b\">2</property></object>"
+                    "<template name=\"t\" kind=\"value\">3</template></classNamespace>"
+                    "<classNamespace><object class=\"Plain\" version=\"v2\"><property name=\"c\"/></object>"
+                    "<object class=\"Twice\"><property name=\"a\">1</property></object>"
+                    "<object class=\"Twice\"><property name=\"b\">2</property></object>"
+                    "<object><property name=\"lost\">1</property></object>"
+                    "<object class=\"Unknown\"><property name=\"u\"><gizmo><color/></gizmo></property>"
+                    "<property name=\"after\">ok</property></object>"
+                    "</classNamespace></style>");
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
         QVERIFY(!style.classStyles.contains(StyleKey("Skipped", "")));
         QCOMPARE(style.classStyles.value(StyleKey("Zu::Menu", "")).value("a").toString(), QStringLiteral("x"));
@@ -227,26 +224,25 @@ private Q_SLOTS:
 
     void repeatedPropertiesAndTemplates()
     {
-        const Style style = parseStyleText(
-            reader,
-            "<style><template name=\"v\" kind=\"value\"><color>#010203</color></template>"
-            "<template name=\"props\" kind=\"properties\"><property name=\"a\">fromTemplate</property>"
-            "<property name=\"m\"><margins left=\"7\"/></property></template>"
-            "<classNamespace><object class=\"W\">"
-            "<property name=\"a\">first</property><property name=\"b\">keep</property>"
-            "<property name=\"m\"><margins left=\"30\" top=\"30\" right=\"30\" bottom=\"30\"/></property>"
-            "<insert template=\"props\"/><property name=\"b\">after</property>"
-            "<property name=\"c\"><insert template=\"v\"/></property>"
-            "<property name=\"f\"><font family=\"A\" size=\"10\"/></property>"
-            "<property name=\"f\"><font weight=\"Bold\"/></property>"
-            "<property name=\"s\"><size width=\"5\" height=\"5\"/></property>"
-            "<property name=\"s\"><size width=\"9\"/></property>"
-            "<property name=\"e\">gone</property><property name=\"e\"/>"
-            "<property name=\"missing\"><insert template=\"nope\"/></property>"
-            "</object></classNamespace>"
-            "<template name=\"v\" kind=\"value\">later</template>"
-            "<classNamespace><object class=\"X\"><property name=\"c\"><insert template=\"v\"/></property>"
-            "</object></classNamespace></style>");
+        const Style style =
+            parseStyleText(reader, "<style><template name=\"v\" kind=\"value\"><color>#010203</color></template>"
+                                   "<template name=\"props\" kind=\"properties\"><property name=\"a\">fromTemplate</property>"
+                                   "<property name=\"m\"><margins left=\"7\"/></property></template>"
+                                   "<classNamespace><object class=\"W\">"
+                                   "<property name=\"a\">first</property><property name=\"b\">keep</property>"
+                                   "<property name=\"m\"><margins left=\"30\" top=\"30\" right=\"30\" bottom=\"30\"/></property>"
+                                   "<insert template=\"props\"/><property name=\"b\">after</property>"
+                                   "<property name=\"c\"><insert template=\"v\"/></property>"
+                                   "<property name=\"f\"><font family=\"A\" size=\"10\"/></property>"
+                                   "<property name=\"f\"><font weight=\"Bold\"/></property>"
+                                   "<property name=\"s\"><size width=\"5\" height=\"5\"/></property>"
+                                   "<property name=\"s\"><size width=\"9\"/></property>"
+                                   "<property name=\"e\">gone</property><property name=\"e\"/>"
+                                   "<property name=\"missing\"><insert template=\"nope\"/></property>"
+                                   "</object></classNamespace>"
+                                   "<template name=\"v\" kind=\"value\">later</template>"
+                                   "<classNamespace><object class=\"X\"><property name=\"c\"><insert template=\"v\"/></property>"
+                                   "</object></classNamespace></style>");
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
         const PropertyMap w = style.classStyles.value(StyleKey("W", ""));
         QCOMPARE(w.value("a").toString(), QStringLiteral("fromTemplate"));
@@ -277,8 +273,7 @@ private Q_SLOTS:
         QTest::newRow("not xml") << QByteArray("<style><classNamespace>") << QString();
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("deep lists") << (QByteArray("<style><classNamespace><object class=\"W\"><property name=\"p\">")
-                                        + QByteArray("<list><value>").repeated(200)
-                                        + QByteArray("</value></list>").repeated(200)
+                                        + QByteArray("<list><value>").repeated(200) + QByteArray("</value></list>").repeated(200)
                                         + "</property></object></classNamespace></style>")
                                     << "Style values nested deeper than 64";
     }
@@ -319,15 +314,18 @@ private Q_SLOTS:
                            "<classNamespace><object class=\"Inner\"><property name=\"a\">1</property></object>"
                            "</classNamespace></style>");
         write("outer.xml", "<style><classNamespace><object class=\"Before\"><property name=\"a\">1</property>"
-                           "</object></classNamespace><include filename=\"" + base + "inner.xml\"/>"
-                           "<classNamespace><object class=\"After\"><property name=\"a\"><insert template=\"t\"/>"
-                           "</property></object></classNamespace></style>");
+                           "</object></classNamespace><include filename=\""
+                               + base
+                               + "inner.xml\"/>"
+                                 "<classNamespace><object class=\"After\"><property name=\"a\"><insert template=\"t\"/>"
+                                 "</property></object></classNamespace></style>");
         write("self.xml", "<style><include filename=\"" + base + "self.xml\"/></style>");
         write("a.xml", "<style><include filename=\"" + base + "b.xml\"/></style>");
         write("b.xml", "<style><include filename=\"" + base + "a.xml\"/></style>");
         write("broken.xml", "<style><classNamespace>");
         write("usesbroken.xml", "<style><classNamespace><object class=\"Before\"/></classNamespace>"
-                                "<include filename=\"" + base + "broken.xml\"/></style>");
+                                "<include filename=\""
+                                    + base + "broken.xml\"/></style>");
         write("usesmissing.xml", "<style><include filename=\"" + base + "missing.xml\"/></style>");
         for (int i = 0; i < 20; ++i)
             write(QStringLiteral("chain%1.xml").arg(i),
@@ -345,7 +343,8 @@ private Q_SLOTS:
         QVERIFY(style.classStyles.contains(StyleKey("Inner", "")));
         QCOMPARE(style.classStyles.value(StyleKey("After", "")).value("a").toString(), QStringLiteral("fromInner"));
 
-        const struct {
+        const struct
+        {
             const char *file;
             const char *errorPart;
         } failing[] = {{"self.xml", "includes itself"},
@@ -375,8 +374,7 @@ private Q_SLOTS:
         QCOMPARE(merged.weight(), QFont::Bold);
         QVERIFY(!merged.italic());
 
-        QCOMPARE(StyleUtils::mergeValues(QVariant::fromValue(OrvMargins(1, 2, 3, 4)), QStringLiteral("x"))
-                     .value<OrvMargins>(),
+        QCOMPARE(StyleUtils::mergeValues(QVariant::fromValue(OrvMargins(1, 2, 3, 4)), QStringLiteral("x")).value<OrvMargins>(),
                  OrvMargins(1, 2, 3, 4));
         QCOMPARE(StyleUtils::mergeValues(QStringLiteral("a"), QVariant()), QVariant());
         QCOMPARE(StyleUtils::mergeValues(QVariant(), QStringLiteral("b")).toString(), QStringLiteral("b"));

@@ -65,25 +65,15 @@ QString Helpers::localizedDateText(unsigned int time)
 QVariant Helpers::extractDataFromTagInfo(int role, const OrvTagInfo &tags)
 {
     switch (role) {
-    case Qt::DisplayRole:
-        return tags.titleOrFileName();
-    case 544:
-        return int(tags.type());
-    case 557:
-        return convertIntSizeToText(QFileInfo(tags.filePath()).size(), true);
-    case 562:
-        return tags.artist();
-    case 563:
-        return tags.album();
-    case 564:
-        return tags.title();
-    case 565:
-        return tags.genre();
-    case 566:
-        return tags.year();
-    case 568:
-        return tags.track();
-    default:
-        return QVariant();
+    case Qt::DisplayRole: return tags.titleOrFileName();
+    case 544: return int(tags.type());
+    case 557: return convertIntSizeToText(QFileInfo(tags.filePath()).size(), true);
+    case 562: return tags.artist();
+    case 563: return tags.album();
+    case 564: return tags.title();
+    case 565: return tags.genre();
+    case 566: return tags.year();
+    case 568: return tags.track();
+    default: return QVariant();
     }
 }

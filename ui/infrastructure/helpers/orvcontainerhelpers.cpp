@@ -9,8 +9,7 @@ bool parse(const QString &text, int *number)
     return ok;
 }
 
-template <typename Container>
-QList<QVariant> convertedVariants(const Container &numbers, QMetaType::Type type)
+template<typename Container> QList<QVariant> convertedVariants(const Container &numbers, QMetaType::Type type)
 {
     QList<QVariant> result;
     const QMetaType target(type);

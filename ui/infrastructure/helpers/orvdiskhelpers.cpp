@@ -141,7 +141,8 @@ QString Helpers::internalDiskPath()
         return QString();
     const int type = storage->deviceConnectionType(disk);
     const QStringList mountPoints = storage->deviceMountPoints(disk);
-    OrvLogMessage(OrvLog::Debug) << "QString Helpers::internalDiskPath()" << "Part: " << mountPoints;
+    OrvLogMessage(OrvLog::Debug) << "QString Helpers::internalDiskPath()"
+                                 << "Part: " << mountPoints;
     if (type == OrvMassStorage::Internal && !mountPoints.isEmpty())
         return mountPoints.first();
     return QString();
@@ -161,7 +162,8 @@ QString Helpers::firstAvailableDiskPath()
         OrvLogMessage(OrvLog::Debug) << "QString Helpers::firstAvailableDiskPath()" << device;
         const int type = storage->deviceConnectionType(device);
         const QStringList mountPoints = storage->deviceMountPoints(device);
-        OrvLogMessage(OrvLog::Debug) << "QString Helpers::firstAvailableDiskPath()" << "Part: " << mountPoints;
+        OrvLogMessage(OrvLog::Debug) << "QString Helpers::firstAvailableDiskPath()"
+                                     << "Part: " << mountPoints;
         if (type == OrvMassStorage::External)
             chosen = mountPoints;
     }
@@ -180,8 +182,8 @@ qint64 Helpers::internalDiskTotalSize()
 {
     State &s = state();
     if (dueForRefresh(&s.totalRefreshed, &s.totalRefreshedAt) && s.controller && s.massStorage) {
-        const qint64 capacity = s.massStorage->partitionFSCapacity(s.controller->hddDeviceName(),
-                                                                   s.controller->hddMountPartition());
+        const qint64 capacity =
+            s.massStorage->partitionFSCapacity(s.controller->hddDeviceName(), s.controller->hddMountPartition());
         const qint64 total = capacity - QuotaReserveBytes;
         const qint64 used = internalDiskUsedSize();
         s.totalSize = total < used ? used : total;

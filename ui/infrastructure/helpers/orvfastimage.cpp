@@ -31,8 +31,7 @@ void warnNotAccelerated(const char *signature)
 {
     OrvStb *stb = OrvStb::instance();
     OrvLogMessage(OrvLog::Warning) << signature << "Failed to allocate accelerated image." << signature
-                                   << "Accelerated image error count:"
-                                   << (stb ? stb->createAcceleratedImageNumErrors() : 0);
+                                   << "Accelerated image error count:" << (stb ? stb->createAcceleratedImageNumErrors() : 0);
 }
 
 // Copies the pixels into an image of the same size and format whose lines

@@ -15,11 +15,8 @@ public:
     bool processing = false;
 };
 
-OrvMealyMachine::OrvMealyMachine(QObject *parent)
-    : QObject(parent)
-    , d_ptr(new OrvMealyMachinePrivate)
-{
-}
+OrvMealyMachine::OrvMealyMachine(QObject *parent) : QObject(parent), d_ptr(new OrvMealyMachinePrivate)
+{ }
 
 OrvMealyMachine::~OrvMealyMachine() = default;
 
@@ -78,7 +75,8 @@ bool OrvMealyMachine::processKey(int input)
     if (next == PreviousState) {
         next = d->previousState;
         if (next == NoState)
-            qWarning() << "bool OrvMealyMachine::processKey(int)" << "Previous state is invalid!";
+            qWarning() << "bool OrvMealyMachine::processKey(int)"
+                       << "Previous state is invalid!";
     }
     if (out != NoOutput) {
         QPointer<OrvMealyMachine> alive(this);

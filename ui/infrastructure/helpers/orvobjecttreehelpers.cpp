@@ -18,8 +18,7 @@ namespace {
 
 // Walks the tree depth first. Each children list is copied before it is
 // walked, and children destroyed on the way are skipped.
-void walk(QObject *object, const QByteArray &parentPath,
-          const std::function<void(QObject *, const QByteArray &)> &visit)
+void walk(QObject *object, const QByteArray &parentPath, const std::function<void(QObject *, const QByteArray &)> &visit)
 {
     QByteArray path = parentPath;
     if (!path.isEmpty())
@@ -76,9 +75,7 @@ void sendEventRecursively(QObject *root, QEvent *event)
 {
     if (!root || !event)
         return;
-    walk(root, QByteArray(), [&](QObject *object, const QByteArray &) {
-        QCoreApplication::sendEvent(object, event);
-    });
+    walk(root, QByteArray(), [&](QObject *object, const QByteArray &) { QCoreApplication::sendEvent(object, event); });
 }
 
 void sendEventRecursively(QObject *root, int eventType)

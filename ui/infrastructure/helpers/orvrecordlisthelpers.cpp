@@ -129,7 +129,8 @@ bool syncLoadDataItems(const QString &request, const QString &rootElement, QList
 {
     OrvPlatformClient *client = OrvPlatformClient::instance();
     if (!client) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "syncLoadDataItems:" << "no platform client";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "syncLoadDataItems:"
+                                                        << "no platform client";
         return false;
     }
     QNetworkReply *reply = client->execService(request);
@@ -166,8 +167,7 @@ bool Helpers::StorageItemSort::operator()(const OrvDataStorageItem &a, const Orv
     return a.value(m_field) < b.value(m_field);
 }
 
-QList<OrvDataStorageItem> Helpers::selectByField(const QList<OrvDataStorageItem> &items, const char *field,
-                                                 const QVariant &value)
+QList<OrvDataStorageItem> Helpers::selectByField(const QList<OrvDataStorageItem> &items, const char *field, const QVariant &value)
 {
     QList<OrvDataStorageItem> result;
     if (!field)

@@ -53,15 +53,14 @@ namespace Helpers {
 class StorageItemSort
 {
 public:
-    explicit StorageItemSort(const QByteArray &field) : m_field(field) {}
+    explicit StorageItemSort(const QByteArray &field) : m_field(field) { }
     bool operator()(const OrvDataStorageItem &a, const OrvDataStorageItem &b) const;
 
 private:
     QByteArray m_field;
 };
 
-QList<OrvDataStorageItem> selectByField(const QList<OrvDataStorageItem> &items, const char *field,
-                                        const QVariant &value);
+QList<OrvDataStorageItem> selectByField(const QList<OrvDataStorageItem> &items, const char *field, const QVariant &value);
 // Sorted ascending by the field; records without it come first.
 QList<OrvDataStorageItem> sortAscByField(const QList<OrvDataStorageItem> &items, const char *field);
 

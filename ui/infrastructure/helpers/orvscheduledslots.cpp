@@ -13,11 +13,8 @@ void invoke(QObject *receiver, const QByteArray &slot)
 
 } // namespace
 
-OrvScheduledSlots::OrvScheduledSlots(QObject *receiver, const QByteArray &slot)
-    : m_receiver(receiver)
-    , m_slot(slot)
-{
-}
+OrvScheduledSlots::OrvScheduledSlots(QObject *receiver, const QByteArray &slot) : m_receiver(receiver), m_slot(slot)
+{ }
 
 void OrvScheduledSlots::setSlotOnPeriodicTaskComplete(QObject *receiver, const QByteArray &slot)
 {

@@ -16,15 +16,12 @@ class OrvScheduledSlots : public OrvScheduledRunnable
 public:
     OrvScheduledSlots(QObject *receiver, const QByteArray &slot);
     // From a callback object (receiver() and slotName(), as OrvCallback has).
-    template <typename Callback>
-    explicit OrvScheduledSlots(const Callback &callback)
-        : OrvScheduledSlots(callback.receiver(), callback.slotName())
-    {
-    }
+    template<typename Callback>
+    explicit OrvScheduledSlots(const Callback &callback) : OrvScheduledSlots(callback.receiver(), callback.slotName())
+    { }
 
     void setSlotOnPeriodicTaskComplete(QObject *receiver, const QByteArray &slot);
-    template <typename Callback>
-    void setSlotOnPeriodicTaskComplete(const Callback &callback)
+    template<typename Callback> void setSlotOnPeriodicTaskComplete(const Callback &callback)
     {
         setSlotOnPeriodicTaskComplete(callback.receiver(), callback.slotName());
     }

@@ -5,8 +5,7 @@
 OrvScheduledRunnable::~OrvScheduledRunnable() = default;
 
 void OrvScheduledRunnable::onPeriodicTaskComplete()
-{
-}
+{ }
 
 class OrvScheduleTaskPrivate
 {
@@ -19,13 +18,10 @@ public:
     QString name;
 };
 
-OrvScheduleTask::OrvScheduleTask(OrvScheduledRunnable *runnable, uint time)
-    : OrvScheduleTask(runnable, time, 0)
-{
-}
+OrvScheduleTask::OrvScheduleTask(OrvScheduledRunnable *runnable, uint time) : OrvScheduleTask(runnable, time, 0)
+{ }
 
-OrvScheduleTask::OrvScheduleTask(OrvScheduledRunnable *runnable, uint time, uint period)
-    : d(new OrvScheduleTaskPrivate)
+OrvScheduleTask::OrvScheduleTask(OrvScheduledRunnable *runnable, uint time, uint period) : d(new OrvScheduleTaskPrivate)
 {
     d->runnable = runnable;
     d->time = time;
@@ -38,16 +34,46 @@ OrvScheduleTask::~OrvScheduleTask()
         delete d->runnable;
 }
 
-OrvScheduledRunnable *OrvScheduleTask::runnable() const { return d->runnable; }
-uint OrvScheduleTask::time() const { return d->time; }
-void OrvScheduleTask::setTime(uint time) { d->time = time; }
-uint OrvScheduleTask::period() const { return d->period; }
-void OrvScheduleTask::setPeriod(uint period) { d->period = period; }
-uint OrvScheduleTask::repeatCount() const { return d->repeatCount; }
-void OrvScheduleTask::setRepeatCount(uint count) { d->repeatCount = count; }
-uint OrvScheduleTask::runCount() const { return d->runCount; }
-QString OrvScheduleTask::name() const { return d->name; }
-void OrvScheduleTask::setName(const QString &name) { d->name = name; }
+OrvScheduledRunnable *OrvScheduleTask::runnable() const
+{
+    return d->runnable;
+}
+uint OrvScheduleTask::time() const
+{
+    return d->time;
+}
+void OrvScheduleTask::setTime(uint time)
+{
+    d->time = time;
+}
+uint OrvScheduleTask::period() const
+{
+    return d->period;
+}
+void OrvScheduleTask::setPeriod(uint period)
+{
+    d->period = period;
+}
+uint OrvScheduleTask::repeatCount() const
+{
+    return d->repeatCount;
+}
+void OrvScheduleTask::setRepeatCount(uint count)
+{
+    d->repeatCount = count;
+}
+uint OrvScheduleTask::runCount() const
+{
+    return d->runCount;
+}
+QString OrvScheduleTask::name() const
+{
+    return d->name;
+}
+void OrvScheduleTask::setName(const QString &name)
+{
+    d->name = name;
+}
 
 bool OrvScheduleTask::isPeriodic() const
 {

@@ -71,11 +71,8 @@ bool OrvTaskSchedulerPrivate::removeQueued(OrvScheduleTask *task)
     return false;
 }
 
-OrvTaskScheduler::OrvTaskScheduler(QObject *parent)
-    : QObject(parent)
-    , d_ptr(new OrvTaskSchedulerPrivate(this))
-{
-}
+OrvTaskScheduler::OrvTaskScheduler(QObject *parent) : QObject(parent), d_ptr(new OrvTaskSchedulerPrivate(this))
+{ }
 
 OrvTaskScheduler::~OrvTaskScheduler()
 {
@@ -125,8 +122,7 @@ bool OrvTaskScheduler::addTask(OrvScheduledRunnable *runnable, const QDateTime &
 {
     // An invalid or pre-epoch moment is in the past, not in 2106.
     const qint64 seconds = when.isValid() ? when.toSecsSinceEpoch() : 0;
-    const uint time = seconds < 0 ? 0
-        : uint(qMin<qint64>(seconds, qint64(std::numeric_limits<uint>::max())));
+    const uint time = seconds < 0 ? 0 : uint(qMin<qint64>(seconds, qint64(std::numeric_limits<uint>::max())));
     return addTask(runnable, time);
 }
 
@@ -144,7 +140,8 @@ bool OrvTaskScheduler::addDaily(QObject *receiver, const QByteArray &slot, const
 {
     if (!at.isValid()) {
         OrvLogMessage(OrvLog::Error, OrvLog::Common)
-            << "bool OrvTaskScheduler::addDaily(QObject*, const QByteArray&, const QTime&)" << "invalid time of day";
+            << "bool OrvTaskScheduler::addDaily(QObject*, const QByteArray&, const QTime&)"
+            << "invalid time of day";
         return false;
     }
     const QDateTime now = orv_currentDateTime();
@@ -183,8 +180,8 @@ void OrvTaskScheduler::removeTask(OrvScheduleTask *task)
         return;
     }
     if (!d->removeQueued(task)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "void OrvTaskScheduler::removeTask(OrvScheduleTask*)" << "task is not scheduled:" << task->name();
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "void OrvTaskScheduler::removeTask(OrvScheduleTask*)"
+                                                       << "task is not scheduled:" << task->name();
         return;
     }
     delete task;

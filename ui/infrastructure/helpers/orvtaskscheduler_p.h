@@ -10,7 +10,7 @@
 class OrvTaskSchedulerPrivate
 {
 public:
-    explicit OrvTaskSchedulerPrivate(OrvTaskScheduler *q) : q_ptr(q) {}
+    explicit OrvTaskSchedulerPrivate(OrvTaskScheduler *q) : q_ptr(q) { }
 
     static OrvTaskSchedulerPrivate *get(OrvTaskScheduler *q) { return q->d_func(); }
 

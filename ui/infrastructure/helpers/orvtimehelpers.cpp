@@ -52,8 +52,7 @@ QString toISOTime(QDateTime &dateTime)
     const qint64 offset = relabelled.secsTo(dateTime);
     const qint64 magnitude = offset < 0 ? -offset : offset;
     return QStringLiteral("%1%2%3:%4")
-        .arg(dateTime.toString(Qt::ISODate),
-             offset < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+        .arg(dateTime.toString(Qt::ISODate), offset < 0 ? QStringLiteral("-") : QStringLiteral("+"),
              QStringLiteral("%1").arg(magnitude / 3600, 2, 10, QLatin1Char('0')),
              QStringLiteral("%1").arg((magnitude % 3600) / 60, 2, 10, QLatin1Char('0')));
 }
@@ -91,8 +90,8 @@ void orv_startToTime(QTimer *timer, unsigned int time)
     // interval cannot be waited for with one timer: refuse it rather than
     // fire early or wrap around.
     if (applied > std::numeric_limits<int>::max() / 1000) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "void orv_startToTime(QTimer*, unsigned int)" << "time too far ahead:" << time;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "void orv_startToTime(QTimer*, unsigned int)"
+                                                       << "time too far ahead:" << time;
         return;
     }
     timer->start(secsToMsecs(applied));

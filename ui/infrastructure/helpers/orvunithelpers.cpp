@@ -55,7 +55,8 @@ int rublesFromCopeck(int copecks)
 int copeckFromRubles(int rubles)
 {
     const long long copecks = (long long)rubles * 100;
-    return int(qBound<long long>((long long)std::numeric_limits<int>::min(), copecks, (long long)std::numeric_limits<int>::max()));
+    return int(
+        qBound<long long>((long long)std::numeric_limits<int>::min(), copecks, (long long)std::numeric_limits<int>::max()));
 }
 
 QString formatDuration(int seconds)

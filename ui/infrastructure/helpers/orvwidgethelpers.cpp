@@ -18,16 +18,16 @@ QWidget *parentOf(const QWidget *widget)
 
 // Bits per pixel of the image formats 1 to 15; 0 and anything above count as 32.
 const int BitsPerPixel[16] = {
-    32,          // Invalid
-    1, 1,        // Mono, MonoLSB
-    8,           // Indexed8
-    32, 32, 32,  // RGB32, ARGB32, ARGB32_Premultiplied
-    16,          // RGB16
-    24, 24, 24,  // ARGB8565_Premultiplied, RGB666, ARGB6666_Premultiplied
-    16,          // RGB555
-    24,          // ARGB8555_Premultiplied
-    24,          // RGB888
-    16, 16       // RGB444, ARGB4444_Premultiplied
+    32,         // Invalid
+    1,  1,      // Mono, MonoLSB
+    8,          // Indexed8
+    32, 32, 32, // RGB32, ARGB32, ARGB32_Premultiplied
+    16,         // RGB16
+    24, 24, 24, // ARGB8565_Premultiplied, RGB666, ARGB6666_Premultiplied
+    16,         // RGB555
+    24,         // ARGB8555_Premultiplied
+    24,         // RGB888
+    16, 16      // RGB444, ARGB4444_Premultiplied
 };
 
 } // namespace
@@ -63,8 +63,8 @@ void alignWidget(QWidget *widget, Qt::Alignment flags, Orv::WidgetAlignType kind
     QWidget *parent = parentOf(widget);
     if (!parent)
         return;
-    const QRect outer = kind == Orv::AlignInContentsRect ? parent->contentsRect()
-                                                         : QRect(0, 0, parent->width(), parent->height());
+    const QRect outer =
+        kind == Orv::AlignInContentsRect ? parent->contentsRect() : QRect(0, 0, parent->width(), parent->height());
     alignWidget(widget, flags, outer);
 }
 
@@ -87,8 +87,7 @@ void alignWidget(QWidget *widget, Qt::Alignment flags, const QMargins &margins)
     QWidget *parent = parentOf(widget);
     if (!parent)
         return;
-    const QRect outer = parent->contentsRect().adjusted(margins.left(), margins.top(),
-                                                        -margins.right(), -margins.bottom());
+    const QRect outer = parent->contentsRect().adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
     alignWidget(widget, flags, outer);
 }
 
@@ -195,8 +194,7 @@ QRect paintRenderRect(const QRect &itemRect, const QRect &rect)
 
 QSize expandedRenderSize(const QSize &size, const QSize &fallback)
 {
-    return QSize(size.width() <= 0 ? fallback.width() : size.width(),
-                 size.height() <= 0 ? fallback.height() : size.height());
+    return QSize(size.width() <= 0 ? fallback.width() : size.width(), size.height() <= 0 ? fallback.height() : size.height());
 }
 
 float easeInQuad(float x)

@@ -21,7 +21,7 @@ enum WidgetAlignType {
     AlignInContentsRect = 0, // the parent's contentsRect()
     AlignInParentRect = 1    // the parent's whole area
 };
-}
+} // namespace Orv
 
 // Moves the rectangle, keeping its size, to the alignment inside outer. The
 // first horizontal flag of Right, Left, HCenter wins, and of Top, Bottom,

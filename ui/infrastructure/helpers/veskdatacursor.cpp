@@ -7,10 +7,8 @@ namespace {
 const QList<int> NoRows;
 }
 
-DataCursor::DataCursor()
-    : d(new DataCursorData)
-{
-}
+DataCursor::DataCursor() : d(new DataCursorData)
+{ }
 
 void DataCursor::ensureData()
 {

@@ -23,10 +23,10 @@ protected:
 class DataCursorData : public QSharedData
 {
 public:
-    QList<int> rows;       // positions in the owner's array, in display order
-    bool dirty = true;     // the rows no longer match the owner's data
+    QList<int> rows;   // positions in the owner's array, in display order
+    bool dirty = true; // the rows no longer match the owner's data
     DataCursorListener *listener = nullptr;
-    QByteArray tag;        // the owner's name for the kind of query
+    QByteArray tag; // the owner's name for the kind of query
 };
 
 // A cheap view of an owner's indexed array: a list of row numbers. Copies

@@ -9,11 +9,8 @@ void ModelCursorListener::onInvalidate()
     m_model->onCursorInvalidated();
 }
 
-LazyCursorModel::LazyCursorModel(QObject *parent)
-    : QAbstractListModel(parent)
-    , m_listener(this)
-{
-}
+LazyCursorModel::LazyCursorModel(QObject *parent) : QAbstractListModel(parent), m_listener(this)
+{ }
 
 LazyCursorModel::~LazyCursorModel()
 {
@@ -63,9 +60,9 @@ void LazyCursorModel::reload()
     m_cursor = requeryCursor();
     m_cursor.setListener(&m_listener);
     endResetModel();
-    OrvLogMessage(OrvLog::Info, OrvLog::Core)
-        << "LAZY_CURSOR_MODEL:" << "Requeried cursor (tag:" << m_cursor.tag() << ", size =" << m_cursor.size()
-        << ") and model" << static_cast<const QObject *>(this) << "reloaded";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << "LAZY_CURSOR_MODEL:"
+                                              << "Requeried cursor (tag:" << m_cursor.tag() << ", size =" << m_cursor.size()
+                                              << ") and model" << static_cast<const QObject *>(this) << "reloaded";
 }
 
 void LazyCursorModel::reloadIfDirty()

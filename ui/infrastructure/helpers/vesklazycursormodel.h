@@ -13,7 +13,7 @@ class LazyCursorModel;
 class ModelCursorListener : public DataCursorListener
 {
 public:
-    explicit ModelCursorListener(LazyCursorModel *model) : m_model(model) {}
+    explicit ModelCursorListener(LazyCursorModel *model) : m_model(model) { }
     void onInvalidate() override;
 
 private:

@@ -6,11 +6,8 @@
 
 namespace vesk {
 
-PersistentIndexesCalculator::PersistentIndexesCalculator(QAbstractItemModel *model, int role)
-    : m_model(model)
-    , m_role(role)
-{
-}
+PersistentIndexesCalculator::PersistentIndexesCalculator(QAbstractItemModel *model, int role) : m_model(model), m_role(role)
+{ }
 
 void PersistentIndexesCalculator::savePersistentIndexes(const QList<QModelIndex> &indexes)
 {

@@ -4,9 +4,7 @@ bool OrvAbstractDataStorageReaderPrivate::s_parseTrbHeaders = false;
 
 OrvAbstractDataStorageReaderPrivate::~OrvAbstractDataStorageReaderPrivate() = default;
 
-OrvAbstractDataStorageReader::OrvAbstractDataStorageReader(OrvAbstractDataStorageReaderPrivate &dd)
-    : QObject(nullptr)
-    , d_ptr(&dd)
+OrvAbstractDataStorageReader::OrvAbstractDataStorageReader(OrvAbstractDataStorageReaderPrivate &dd) : QObject(nullptr), d_ptr(&dd)
 {
     d_ptr->q_ptr = this;
 }

@@ -83,8 +83,7 @@ AsyncTaskResult::AsyncTaskResult(const AsyncTaskResult &other)
     , m_ownsListener(false)
     , m_id(other.m_id)
     , m_params(other.m_params)
-{
-}
+{ }
 
 AsyncTaskResult &AsyncTaskResult::operator=(const AsyncTaskResult &other)
 {

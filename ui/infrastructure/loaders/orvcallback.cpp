@@ -4,11 +4,8 @@
 
 OrvCallback::OrvCallback() = default;
 
-OrvCallback::OrvCallback(QObject *receiver, const QByteArray &slotName)
-    : m_receiver(receiver)
-    , m_slotName(slotName)
-{
-}
+OrvCallback::OrvCallback(QObject *receiver, const QByteArray &slotName) : m_receiver(receiver), m_slotName(slotName)
+{ }
 
 bool OrvCallback::isValid() const
 {

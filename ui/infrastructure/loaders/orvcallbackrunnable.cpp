@@ -1,9 +1,7 @@
 #include "infrastructure/loaders/orvcallbackrunnable.h"
 
-OrvCallbackRunnable::OrvCallbackRunnable(const OrvCallback &callback)
-    : m_callback(callback)
-{
-}
+OrvCallbackRunnable::OrvCallbackRunnable(const OrvCallback &callback) : m_callback(callback)
+{ }
 
 void OrvCallbackRunnable::run()
 {

@@ -146,14 +146,16 @@ void OrvDataStorageGroupLoaderPrivate::onLoaded()
     }
     if (task.isFinished() || stop) {
         if (stop) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-                << "GROUP_LOADER:" << "Loading task for storage" << task.storage << "will be stopped.";
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "GROUP_LOADER:"
+                                                            << "Loading task for storage" << task.storage << "will be stopped.";
         } else {
             OrvLogMessage(OrvLog::Info, OrvLog::Network)
-                << "GROUP_LOADER:" << "Loading task for storage" << task.storage << "is finished successfully.";
+                << "GROUP_LOADER:"
+                << "Loading task for storage" << task.storage << "is finished successfully.";
             if (task.transactionalLoading()) {
                 OrvLogMessage(OrvLog::Info, OrvLog::Network)
-                    << "GROUP_LOADER:" << "Transaction mode. Move intermediate data to main storage" << task.storage;
+                    << "GROUP_LOADER:"
+                    << "Transaction mode. Move intermediate data to main storage" << task.storage;
                 commit(task.storage);
             }
         }
@@ -186,16 +188,17 @@ void OrvDataStorageGroupLoaderPrivate::scheduleIdleTurn()
     if (idleTurnPending)
         return;
     idleTurnPending = true;
-    QMetaObject::invokeMethod(q_ptr, [this]() {
-        idleTurnPending = false;
-        if (!running)
-            loadNext();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        q_ptr,
+        [this]() {
+            idleTurnPending = false;
+            if (!running)
+                loadNext();
+        },
+        Qt::QueuedConnection);
 }
 
-OrvDataStorageGroupLoader::OrvDataStorageGroupLoader()
-    : QObject(nullptr)
-    , d_ptr(new OrvDataStorageGroupLoaderPrivate)
+OrvDataStorageGroupLoader::OrvDataStorageGroupLoader() : QObject(nullptr), d_ptr(new OrvDataStorageGroupLoaderPrivate)
 {
     Q_D(OrvDataStorageGroupLoader);
     d->q_ptr = this;
@@ -215,8 +218,8 @@ void OrvDataStorageGroupLoader::add(const OrvDataStorageLoadingTask &task)
 {
     Q_D(OrvDataStorageGroupLoader);
     if (!task.storage || task.urls.isEmpty()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "GROUP_LOADER:" << "A loading task needs a storage and an address; task ignored.";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "GROUP_LOADER:"
+                                                        << "A loading task needs a storage and an address; task ignored.";
         return;
     }
     d->tasks.append(task);

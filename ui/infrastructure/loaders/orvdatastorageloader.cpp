@@ -71,18 +71,20 @@ void OrvDataStorageLoaderPrivate::startWithReply(QNetworkReply *newReply)
     loading = true;
     reply = newReply;
     if (!newReply) {
-        failReply(nullptr, QNetworkReply::UnknownNetworkError,
-                  QStringLiteral("No platform transport to send the request"));
+        failReply(nullptr, QNetworkReply::UnknownNetworkError, QStringLiteral("No platform transport to send the request"));
         return;
     }
     QObject::connect(newReply, &QNetworkReply::finished, q, [this]() { _q_networkReplyFinished(); });
     QObject::connect(newReply, &QNetworkReply::downloadProgress, q,
                      [this](qint64 received, qint64 total) { checkAnswerSize(received, total); });
     if (newReply->isFinished())
-        QMetaObject::invokeMethod(q, [this, newReply]() {
-            if (reply == newReply)
-                _q_networkReplyFinished();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            q,
+            [this, newReply]() {
+                if (reply == newReply)
+                    _q_networkReplyFinished();
+            },
+            Qt::QueuedConnection);
 }
 
 void OrvDataStorageLoaderPrivate::failReply(QNetworkReply *finished, int error, const QString &text)
@@ -93,8 +95,7 @@ void OrvDataStorageLoaderPrivate::failReply(QNetworkReply *finished, int error, 
     networkErrorText = text;
     // No answer was read for this load.
     reader->abort();
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-        << kFinishedSignature << "QNetworkReply::error()" << error << text;
+    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << kFinishedSignature << "QNetworkReply::error()" << error << text;
     if (finished) {
         QObject::disconnect(finished, nullptr, q, nullptr);
         finished->deleteLater();
@@ -144,7 +145,8 @@ void OrvDataStorageLoaderPrivate::_q_networkReplyFinished()
         return;
     if (reader->hasError()) {
         OrvLogMessage(OrvLog::Error, OrvLog::Network)
-            << kFinishedSignature << "parsing error in" << OrvNetworkRedaction::redactedText(address) << ":" << reader->errorString();
+            << kFinishedSignature << "parsing error in" << OrvNetworkRedaction::redactedText(address) << ":"
+            << reader->errorString();
     } else {
         OrvLogMessage(OrvLog::Debug, OrvLog::Network) << kFinishedSignature << "parsed";
     }
@@ -185,8 +187,7 @@ void OrvDataStorageLoaderPrivate::_q_networkTimeout()
 
 OrvDataStorageLoader::OrvDataStorageLoader(OrvDataStorage *storage)
     : OrvDataStorageLoader(new OrvPugiXmlDataStorageReader, storage)
-{
-}
+{ }
 
 OrvDataStorageLoader::OrvDataStorageLoader(OrvAbstractDataStorageReader *reader, OrvDataStorage *storage)
     : OrvAbstractDataStorageLoader(storage)

@@ -115,7 +115,8 @@ void OrvDataStorageQueuedLoaderPrivate::scheduleIdleTurn()
     if (idleTurnPending)
         return;
     idleTurnPending = true;
-    QMetaObject::invokeMethod(q_ptr, [this]() { idleTurn(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        q_ptr, [this]() { idleTurn(); }, Qt::QueuedConnection);
 }
 
 void OrvDataStorageQueuedLoaderPrivate::idleTurn()
@@ -179,9 +180,7 @@ void OrvDataStorageQueuedLoaderPrivate::onLoaded()
     loadNext();
 }
 
-OrvDataStorageQueuedLoader::OrvDataStorageQueuedLoader()
-    : QObject(nullptr)
-    , d_ptr(new OrvDataStorageQueuedLoaderPrivate)
+OrvDataStorageQueuedLoader::OrvDataStorageQueuedLoader() : QObject(nullptr), d_ptr(new OrvDataStorageQueuedLoaderPrivate)
 {
     Q_D(OrvDataStorageQueuedLoader);
     d->q_ptr = this;
@@ -190,8 +189,7 @@ OrvDataStorageQueuedLoader::OrvDataStorageQueuedLoader()
     connect(d->loader.get(), &OrvAbstractDataStorageLoader::dataLoaded, this, [d]() { d->onLoaded(); });
 }
 
-OrvDataStorageQueuedLoader::OrvDataStorageQueuedLoader(OrvDataStorage *storage, const QString &url)
-    : OrvDataStorageQueuedLoader()
+OrvDataStorageQueuedLoader::OrvDataStorageQueuedLoader(OrvDataStorage *storage, const QString &url) : OrvDataStorageQueuedLoader()
 {
     add(storage, url);
 }
@@ -225,8 +223,7 @@ void OrvDataStorageQueuedLoader::add(const OrvDataStorageQueueInfo &info)
 }
 
 void OrvDataStorageQueuedLoader::add(OrvDataStorage *storage, const QString &url, const QString &rootElement,
-                                     OrvDataStorageLoader::LoadType loadType,
-                                     const QHash<QString, QVariant> &additionalInfo)
+                                     OrvDataStorageLoader::LoadType loadType, const QHash<QString, QVariant> &additionalInfo)
 {
     OrvDataStorageQueueInfo info;
     info.storage = storage;

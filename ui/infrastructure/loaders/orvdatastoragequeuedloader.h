@@ -64,6 +64,6 @@ namespace Orv {
 // queued before it has run. Attach then() or a listener before returning
 // to the event loop; the result dies right after its notification.
 AsyncTaskResult *addTaskEndpoint(OrvDataStorageQueuedLoader *loader);
-}
+} // namespace Orv
 
 #endif // ORVDATASTORAGEQUEUEDLOADER_H

@@ -75,7 +75,9 @@ public:
     }
 
 private:
-    enum { kMaxSlots = 256 };
+    enum {
+        kMaxSlots = 256
+    };
     struct Slot
     {
         QByteArray name;
@@ -143,8 +145,7 @@ void OrvPugiXmlDataStorageReaderPrivate::recordVersions(const pugi::xml_node &el
         storage->setPackageVersion(QString::fromLatin1(package.value()), text);
 }
 
-void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, const pugi::xml_node &element,
-                                                   int position)
+void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position)
 {
     const char *name = element.name();
     pugi::xml_node child = firstChildElement(element);
@@ -199,8 +200,7 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
     }
     record.setName(lastRecordName);
     if (enableAttributes) {
-        for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-             attribute = attribute.next_attribute()) {
+        for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
             const char *name = attribute.name();
             if (std::strcmp(name, "version") == 0 || std::strcmp(name, "packageId") == 0)
                 continue;
@@ -268,7 +268,7 @@ void OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
 }
 
 bool OrvPugiXmlDataStorageReaderPrivate::checkAnswerAndRead(QIODevice *device,
-                                                           const QList<QPair<QByteArray, QByteArray>> &headers)
+                                                            const QList<QPair<QByteArray, QByteArray>> &headers)
 {
     Q_UNUSED(device);
     if (!parseResult || !readError.isEmpty())
@@ -308,10 +308,8 @@ void OrvPugiXmlDataStorageReaderPrivate::finishStepped()
     dropDocument();
 }
 
-OrvPugiXmlDataStorageReader::OrvPugiXmlDataStorageReader()
-    : OrvAbstractDataStorageReader(*new OrvPugiXmlDataStorageReaderPrivate)
-{
-}
+OrvPugiXmlDataStorageReader::OrvPugiXmlDataStorageReader() : OrvAbstractDataStorageReader(*new OrvPugiXmlDataStorageReaderPrivate)
+{ }
 
 OrvPugiXmlDataStorageReader::~OrvPugiXmlDataStorageReader() = default;
 
@@ -347,9 +345,9 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
     } else {
         d->buffer.squeeze();
         // An empty buffer still needs a writable terminator-free pointer.
-        d->parseResult = d->document.load_buffer_inplace(
-            d->buffer.data(), size_t(d->buffer.size()),
-            pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+        d->parseResult = d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()),
+                                                         pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
+                                                         pugi::encoding_utf8);
         if (d->parseResult && Orv::xmlDepthExceeds(d->document, Orv::maxXmlDepth()))
             d->readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
         if (!d->readError.isEmpty() || !d->parseResult)

@@ -10,7 +10,7 @@ namespace {
 qint64 s_maxAnswerSize = qint64(64) * 1024 * 1024;
 int s_maxXmlDepth = 256;
 const qint64 kChunk = 256 * 1024;
-}
+} // namespace
 
 namespace Orv {
 
@@ -79,7 +79,7 @@ namespace {
 class DepthWalker : public pugi::xml_tree_walker
 {
 public:
-    explicit DepthWalker(int limit) : m_limit(limit) {}
+    explicit DepthWalker(int limit) : m_limit(limit) { }
     bool for_each(pugi::xml_node &) override
     {
         // depth() counts from 0 for the children of the walked node.

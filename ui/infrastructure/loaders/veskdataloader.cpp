@@ -61,8 +61,8 @@ bool DataLoaderPrivate::requestNext()
     }
     reply = newReply;
     if (!newReply) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << "VESK_LOADER:" << "Network backend returned NULL QNetworkReply";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "VESK_LOADER:"
+                                                     << "Network backend returned NULL QNetworkReply";
         loading = false;
         return false;
     }
@@ -125,9 +125,7 @@ void DataLoaderPrivate::finishHeadAddress()
     }
 }
 
-DataLoader::DataLoader(OrvSdpTransport *transport, QObject *parent)
-    : QObject(parent)
-    , d(new DataLoaderPrivate)
+DataLoader::DataLoader(OrvSdpTransport *transport, QObject *parent) : QObject(parent), d(new DataLoaderPrivate)
 {
     d->q = this;
     d->transport = transport;
@@ -158,7 +156,8 @@ void DataLoader::add(DataLoadingTask *task)
     if (!task)
         return;
     if (!task->isValid()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "VESK_LOADER:" << "Invalid task refused";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "VESK_LOADER:"
+                                                     << "Invalid task refused";
         delete task;
         return;
     }
@@ -172,7 +171,8 @@ void DataLoader::add(const DataLoadingTask &task)
     DataLoadingTask *copy = task.ownsParser() ? nullptr : task.clone();
     if (!copy) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << "VESK_LOADER:" << "A task that owns its parser or creators is added by pointer; task refused";
+            << "VESK_LOADER:"
+            << "A task that owns its parser or creators is added by pointer; task refused";
         // A copy cannot take the parser over; the caller's task ends here with
         // an error so that nobody waits on it.
         DataLoadingTask &refused = const_cast<DataLoadingTask &>(task);
@@ -224,7 +224,8 @@ bool DataLoader::syncLoadFromFile(DataLoadingTask &task)
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "VESK_LOADER:" << "Cant open file" << path;
+        qWarning() << "VESK_LOADER:"
+                   << "Cant open file" << path;
         return false;
     }
     return task.read(&file, url);
@@ -234,7 +235,8 @@ void DataLoader::onNetworkReplyFinished()
 {
     QNetworkReply *finishedReply = qobject_cast<QNetworkReply *>(sender());
     if (!finishedReply) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "VESK_LOADER:" << "NULL network reply";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "VESK_LOADER:"
+                                                     << "NULL network reply";
         return;
     }
     if (finishedReply != d->reply || d->queue.isEmpty()) {
@@ -248,8 +250,8 @@ void DataLoader::onNetworkReplyFinished()
     if (finishedReply->error() != QNetworkReply::NoError) {
         Orv::setNetworkErrorFromReply(result, finishedReply);
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << "VESK_LOADER:" << "Network error:"
-            << QStringLiteral("\"%1\"").arg(OrvNetworkRedaction::redactedErrorString(finishedReply))
+            << "VESK_LOADER:"
+            << "Network error:" << QStringLiteral("\"%1\"").arg(OrvNetworkRedaction::redactedErrorString(finishedReply))
             << "code =" << int(finishedReply->error()) << "URL:" << OrvNetworkRedaction::redactedText(finishedReply->url());
     } else {
         QPointer<DataLoader> guard(this);

@@ -6,13 +6,10 @@ namespace vesk {
 
 DataLoadingTask::DataLoadingTask() = default;
 
-DataLoadingTask::DataLoadingTask(AbstractDataParser *parser)
-    : m_parser(parser)
-{
-}
+DataLoadingTask::DataLoadingTask(AbstractDataParser *parser) : m_parser(parser)
+{ }
 
-DataLoadingTask::DataLoadingTask(const QUrl &url, AbstractDataParser *parser)
-    : m_parser(parser)
+DataLoadingTask::DataLoadingTask(const QUrl &url, AbstractDataParser *parser) : m_parser(parser)
 {
     m_urls.append(url);
 }
@@ -28,8 +25,7 @@ DataLoadingTask::DataLoadingTask(const DataLoadingTask &other)
     , m_result(other.m_result)
     , m_ownsParser(false)
     , m_callback(other.m_callback)
-{
-}
+{ }
 
 DataLoadingTask::~DataLoadingTask()
 {
@@ -105,8 +101,7 @@ bool DataLoadingTask::read(QIODevice *device, const QUrl &url)
 }
 
 void DataLoadingTask::onFinished()
-{
-}
+{ }
 
 void DataLoadingTask::notifyFinished()
 {

@@ -8,8 +8,8 @@ namespace vesk {
 class DomainEvent
 {
 public:
-    explicit DomainEvent(int classId) : m_classId(classId), m_type(-1) {}
-    DomainEvent(int classId, int type) : m_classId(classId), m_type(type) {}
+    explicit DomainEvent(int classId) : m_classId(classId), m_type(-1) { }
+    DomainEvent(int classId, int type) : m_classId(classId), m_type(type) { }
     virtual ~DomainEvent() = default;
 
     int classId() const { return m_classId; }

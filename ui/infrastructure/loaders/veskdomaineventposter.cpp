@@ -5,10 +5,8 @@
 
 namespace vesk {
 
-DomainEventPoster::DomainEventPoster(DomainEvent *event)
-    : m_event(event)
-{
-}
+DomainEventPoster::DomainEventPoster(DomainEvent *event) : m_event(event)
+{ }
 
 DomainEventPoster::~DomainEventPoster()
 {

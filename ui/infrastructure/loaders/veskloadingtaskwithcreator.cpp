@@ -5,17 +5,13 @@
 
 namespace vesk {
 
-LoadingTaskWithCreator::LoadingTaskWithCreator(SdpXmlReader *reader)
-    : DataLoadingTask(reader)
-    , m_reader(reader)
-{
-}
+LoadingTaskWithCreator::LoadingTaskWithCreator(SdpXmlReader *reader) : DataLoadingTask(reader), m_reader(reader)
+{ }
 
 LoadingTaskWithCreator::LoadingTaskWithCreator(const LoadingTaskWithCreator &other)
     : DataLoadingTask(other)
     , m_reader(other.m_reader)
-{
-}
+{ }
 
 LoadingTaskWithCreator::~LoadingTaskWithCreator()
 {

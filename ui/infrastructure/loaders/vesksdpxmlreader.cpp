@@ -17,13 +17,10 @@ public:
     OrvSdpAnswer answer;
 };
 
-SdpXmlReader::SdpXmlReader()
-    : d(new SdpXmlReaderPrivate)
-{
-}
+SdpXmlReader::SdpXmlReader() : d(new SdpXmlReaderPrivate)
+{ }
 
-SdpXmlReader::SdpXmlReader(XmlMapping *mapping)
-    : SdpXmlReader()
+SdpXmlReader::SdpXmlReader(XmlMapping *mapping) : SdpXmlReader()
 {
     d->reader.setXmlMapping(mapping);
 }
@@ -73,7 +70,8 @@ bool SdpXmlReader::read(QIODevice *device)
         code = -1;
     d->answer.code = code;
     if (code == -1) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "SDP_XML_READER:" << "Stop. The code of the SDP answer is unknown!";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "SDP_XML_READER:"
+                                                     << "Stop. The code of the SDP answer is unknown!";
         return false;
     }
     if (code != 0) {
@@ -88,7 +86,8 @@ bool SdpXmlReader::read(QIODevice *device)
     }
     if (!d->reader.xmlMapping() && d->reader.itemCreator()) {
         // Items were asked for, but the mapping was never found.
-        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "SDP_XML_READER:" << "No mapping to read the items with";
+        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "SDP_XML_READER:"
+                                                   << "No mapping to read the items with";
         return false;
     }
     d->reader.readItems(document);

@@ -6,8 +6,7 @@ namespace vesk {
 
 SlotInvoker::SlotInvoker() = default;
 
-SlotInvoker::SlotInvoker(QObject *receiver, const char *slot)
-    : m_receiver(receiver)
+SlotInvoker::SlotInvoker(QObject *receiver, const char *slot) : m_receiver(receiver)
 {
     if (slot && *slot == '1')
         ++slot;
@@ -45,12 +44,9 @@ bool SlotInvoker::invoke(QGenericArgument a1, QGenericArgument a2) const
         return false;
     // A slot that declares fewer parameters is still called with the leading ones.
     switch (method.parameterCount()) {
-    case 0:
-        return method.invoke(m_receiver.data(), Qt::AutoConnection);
-    case 1:
-        return method.invoke(m_receiver.data(), Qt::AutoConnection, a1);
-    default:
-        return method.invoke(m_receiver.data(), Qt::AutoConnection, a1, a2);
+    case 0: return method.invoke(m_receiver.data(), Qt::AutoConnection);
+    case 1: return method.invoke(m_receiver.data(), Qt::AutoConnection, a1);
+    default: return method.invoke(m_receiver.data(), Qt::AutoConnection, a1, a2);
     }
 }
 

@@ -6,18 +6,14 @@
 
 namespace vesk {
 
-FieldInfo::FieldInfo(FieldType fieldType, FieldAccessor *fieldAccessor)
-    : type(fieldType)
-    , accessor(fieldAccessor)
-{
-}
+FieldInfo::FieldInfo(FieldType fieldType, FieldAccessor *fieldAccessor) : type(fieldType), accessor(fieldAccessor)
+{ }
 
 FieldInfo::FieldInfo(XmlMapping *innerMapping, FieldAccessor *fieldAccessor)
     : type(TypeStruct)
     , accessor(fieldAccessor)
     , mapping(innerMapping)
-{
-}
+{ }
 
 FieldInfo::~FieldInfo()
 {
@@ -28,7 +24,8 @@ static bool fits(FieldType declared, int memberType, const QByteArray &name)
 {
     if (int(declared) == memberType)
         return true;
-    qWarning() << "XML_MAPPING:" << "Type (" << int(declared) << ") does not fit the member of field" << name;
+    qWarning() << "XML_MAPPING:"
+               << "Type (" << int(declared) << ") does not fit the member of field" << name;
     return false;
 }
 

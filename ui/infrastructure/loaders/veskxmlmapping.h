@@ -19,26 +19,50 @@ class XmlMapping;
 
 // The type of one mapped value. The numbers are part of the interface.
 enum FieldType {
-    TypeInt = 1,          // int: decimal or "0x" hexadecimal, clamped
-    TypeUInt = 2,         // unsigned int, clamped to 0..4294967295
-    TypeBool = 3,         // bool: true when the text begins 1, T, t, Y or y
-    TypeFloat = 4,        // float
-    TypeByteArray = 5,    // QByteArray, the bytes as they stand
-    TypeString = 6,       // QString from UTF-8
-    TypeIntList = 7,      // QVector<int>, one entry per child element of a name
-    TypeStruct = 8,       // a structure member read with its own mapping
-    TypeStructList = 9    // a list member filled through a creator
+    TypeInt = 1,       // int: decimal or "0x" hexadecimal, clamped
+    TypeUInt = 2,      // unsigned int, clamped to 0..4294967295
+    TypeBool = 3,      // bool: true when the text begins 1, T, t, Y or y
+    TypeFloat = 4,     // float
+    TypeByteArray = 5, // QByteArray, the bytes as they stand
+    TypeString = 6,    // QString from UTF-8
+    TypeIntList = 7,   // QVector<int>, one entry per child element of a name
+    TypeStruct = 8,    // a structure member read with its own mapping
+    TypeStructList = 9 // a list member filled through a creator
 };
 
 // The field type a member type takes; 0 for types no simple field has.
-template <typename T> struct FieldTypeOf { static constexpr int value = 0; };
-template <> struct FieldTypeOf<int> { static constexpr int value = TypeInt; };
-template <> struct FieldTypeOf<unsigned int> { static constexpr int value = TypeUInt; };
-template <> struct FieldTypeOf<bool> { static constexpr int value = TypeBool; };
-template <> struct FieldTypeOf<float> { static constexpr int value = TypeFloat; };
-template <> struct FieldTypeOf<QByteArray> { static constexpr int value = TypeByteArray; };
-template <> struct FieldTypeOf<QString> { static constexpr int value = TypeString; };
-template <> struct FieldTypeOf<QVector<int>> { static constexpr int value = TypeIntList; };
+template<typename T> struct FieldTypeOf
+{
+    static constexpr int value = 0;
+};
+template<> struct FieldTypeOf<int>
+{
+    static constexpr int value = TypeInt;
+};
+template<> struct FieldTypeOf<unsigned int>
+{
+    static constexpr int value = TypeUInt;
+};
+template<> struct FieldTypeOf<bool>
+{
+    static constexpr int value = TypeBool;
+};
+template<> struct FieldTypeOf<float>
+{
+    static constexpr int value = TypeFloat;
+};
+template<> struct FieldTypeOf<QByteArray>
+{
+    static constexpr int value = TypeByteArray;
+};
+template<> struct FieldTypeOf<QString>
+{
+    static constexpr int value = TypeString;
+};
+template<> struct FieldTypeOf<QVector<int>>
+{
+    static constexpr int value = TypeIntList;
+};
 
 // Typed access to one member of an item: the item is the structure whose
 // member pointer declared the field.
@@ -49,11 +73,10 @@ public:
     virtual void *address(void *item) const = 0;
 };
 
-template <class S, class T>
-class MemberAccessor final : public FieldAccessor
+template<class S, class T> class MemberAccessor final : public FieldAccessor
 {
 public:
-    explicit MemberAccessor(T S::*member) : m_member(member) {}
+    explicit MemberAccessor(T S::*member) : m_member(member) { }
     void *address(void *item) const override { return &(static_cast<S *>(item)->*m_member); }
 
 private:
@@ -89,8 +112,7 @@ public:
 
     // Declares an attribute value of types 1 to 6; false (with a warning)
     // when the type does not fit the member.
-    template <class S, class T>
-    bool field(const QByteArray &name, FieldType type, T S::*member)
+    template<class S, class T> bool field(const QByteArray &name, FieldType type, T S::*member)
     {
         static_assert(FieldTypeOf<T>::value != 0 && FieldTypeOf<T>::value != TypeIntList,
                       "attributes map to int, unsigned int, bool, float, QByteArray or QString members");
@@ -138,8 +160,7 @@ public:
     void setAttributesMapping(XmlAttributesMapping *attributes);
 
     // A value of types 1 to 6.
-    template <class S, class T>
-    bool field(const QByteArray &path, FieldType type, T S::*member)
+    template<class S, class T> bool field(const QByteArray &path, FieldType type, T S::*member)
     {
         static_assert(FieldTypeOf<T>::value != 0 && FieldTypeOf<T>::value != TypeIntList,
                       "fields map to int, unsigned int, bool, float, QByteArray or QString members");
@@ -150,8 +171,7 @@ public:
     }
 
     // A list of simple values: type 7 into a QVector<int> member.
-    template <class S>
-    bool listField(const QByteArray &path, const QByteArray &childName, FieldType type, QVector<int> S::*member)
+    template<class S> bool listField(const QByteArray &path, const QByteArray &childName, FieldType type, QVector<int> S::*member)
     {
         if (!typeFits(type, TypeIntList, path))
             return false;
@@ -162,8 +182,7 @@ public:
     }
 
     // A structure member read with its own mapping.
-    template <class S, class N>
-    void nestedStruct(const QByteArray &path, XmlMapping *mapping, N S::*member)
+    template<class S, class N> void nestedStruct(const QByteArray &path, XmlMapping *mapping, N S::*member)
     {
         static_assert(std::is_class<N>::value, "a nested structure maps to a class member");
         insert(path, new FieldInfo(mapping, new MemberAccessor<S, N>(member)));
@@ -171,9 +190,9 @@ public:
 
     // A list member filled through creator (owned by the declaration),
     // one entry per child element named childName.
-    template <class S, class L>
-    void listOfStructs(const QByteArray &path, const QByteArray &childName, XmlMapping *mapping,
-                       AbstractCreator *creator, L S::*member)
+    template<class S, class L>
+    void listOfStructs(const QByteArray &path, const QByteArray &childName, XmlMapping *mapping, AbstractCreator *creator,
+                       L S::*member)
     {
         FieldInfo *info = new FieldInfo(TypeStructList, new MemberAccessor<S, L>(member));
         info->childName = childName;

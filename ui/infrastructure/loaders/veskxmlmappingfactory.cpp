@@ -34,7 +34,8 @@ XmlMapping *XmlMappingFactory::createMapping(const QString &name)
     const Maker maker = m_makers.value(name, nullptr);
     if (!maker) {
         // A request that needs it fails; the program goes on.
-        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "VESK_XML_MAPPING:" << "No mapping with name" << name;
+        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "VESK_XML_MAPPING:"
+                                                   << "No mapping with name" << name;
         return nullptr;
     }
     XmlMapping *built = maker();

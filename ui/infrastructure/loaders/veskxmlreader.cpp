@@ -16,10 +16,8 @@ public:
     AbstractCreator *creator = nullptr;
 };
 
-XmlReader::XmlReader()
-    : d(new XmlReaderPrivate)
-{
-}
+XmlReader::XmlReader() : d(new XmlReaderPrivate)
+{ }
 
 XmlReader::~XmlReader()
 {
@@ -49,7 +47,8 @@ void XmlReader::setItemCreator(AbstractCreator *creator)
 bool XmlReader::read(QIODevice *device)
 {
     if (!d->mapping || d->mapping->parentElement().isEmpty()) {
-        qWarning() << "XML_READER:" << "Stop. The name of an item element is not set!";
+        qWarning() << "XML_READER:"
+                   << "Stop. The name of an item element is not set!";
         return false;
     }
     QByteArray buffer;

@@ -33,30 +33,16 @@ void warnUnknownType(int type, const char *name)
 }
 
 // Texts of both forms: the caller has the value's text in hand.
-template <typename Source>
-void writeValue(const Source &source, const char *text, FieldType type, void *address)
+template<typename Source> void writeValue(const Source &source, const char *text, FieldType type, void *address)
 {
     switch (type) {
-    case TypeInt:
-        *static_cast<int *>(address) = source.as_int();
-        break;
-    case TypeUInt:
-        *static_cast<unsigned int *>(address) = source.as_uint();
-        break;
-    case TypeBool:
-        *static_cast<bool *>(address) = source.as_bool();
-        break;
-    case TypeFloat:
-        *static_cast<float *>(address) = parseFloat(text);
-        break;
-    case TypeByteArray:
-        *static_cast<QByteArray *>(address) = QByteArray(text);
-        break;
-    case TypeString:
-        *static_cast<QString *>(address) = QString::fromUtf8(text);
-        break;
-    default:
-        break;
+    case TypeInt: *static_cast<int *>(address) = source.as_int(); break;
+    case TypeUInt: *static_cast<unsigned int *>(address) = source.as_uint(); break;
+    case TypeBool: *static_cast<bool *>(address) = source.as_bool(); break;
+    case TypeFloat: *static_cast<float *>(address) = parseFloat(text); break;
+    case TypeByteArray: *static_cast<QByteArray *>(address) = QByteArray(text); break;
+    case TypeString: *static_cast<QString *>(address) = QString::fromUtf8(text); break;
+    default: break;
     }
 }
 
@@ -74,11 +60,9 @@ struct Reader
     }
 
     void readChildren(const pugi::xml_node &element, void *item, const XmlMapping *mapping, int level);
-    void readElementAndChildren(const pugi::xml_node &node, int segments, void *item, const XmlMapping *mapping,
-                                int level);
+    void readElementAndChildren(const pugi::xml_node &node, int segments, void *item, const XmlMapping *mapping, int level);
     void readValue(const pugi::xml_node &node, const FieldInfo *info, void *address, int level);
-    void readList(const pugi::xml_node &first, const char *name, const XmlMapping *mapping, AbstractCreator *creator,
-                  int level);
+    void readList(const pugi::xml_node &first, const char *name, const XmlMapping *mapping, AbstractCreator *creator, int level);
 };
 
 void Reader::readValue(const pugi::xml_node &node, const FieldInfo *info, void *address, int level)
@@ -89,12 +73,8 @@ void Reader::readValue(const pugi::xml_node &node, const FieldInfo *info, void *
     case TypeBool:
     case TypeFloat:
     case TypeByteArray:
-    case TypeString:
-        parseTypedFieldFromText(node, info->type, address);
-        break;
-    case TypeIntList:
-        readChildElementsAsIntList(node, info->childName.constData(), static_cast<QVector<int> *>(address));
-        break;
+    case TypeString: parseTypedFieldFromText(node, info->type, address); break;
+    case TypeIntList: readChildElementsAsIntList(node, info->childName.constData(), static_cast<QVector<int> *>(address)); break;
     case TypeStruct:
         if (info->mapping)
             readChildren(node, address, info->mapping, level + 1);
@@ -106,14 +86,11 @@ void Reader::readValue(const pugi::xml_node &node, const FieldInfo *info, void *
             readList(node.child(childName), childName, info->mapping, info->creator, level + 1);
         }
         break;
-    default:
-        warnUnknownType(info->type, node.name());
-        break;
+    default: warnUnknownType(info->type, node.name()); break;
     }
 }
 
-void Reader::readElementAndChildren(const pugi::xml_node &node, int segments, void *item, const XmlMapping *mapping,
-                                    int level)
+void Reader::readElementAndChildren(const pugi::xml_node &node, int segments, void *item, const XmlMapping *mapping, int level)
 {
     const FieldInfo *info;
     if (segments == 1) {
@@ -154,8 +131,8 @@ void Reader::readChildren(const pugi::xml_node &element, void *item, const XmlMa
         readElementAndChildren(child, 1, item, mapping, level);
 }
 
-void Reader::readList(const pugi::xml_node &first, const char *name, const XmlMapping *mapping,
-                      AbstractCreator *creator, int level)
+void Reader::readList(const pugi::xml_node &first, const char *name, const XmlMapping *mapping, AbstractCreator *creator,
+                      int level)
 {
     const XmlAttributesMapping *attributes = mapping->attributesMapping();
     for (pugi::xml_node element = first; element; element = element.next_sibling(name)) {
@@ -163,10 +140,8 @@ void Reader::readList(const pugi::xml_node &first, const char *name, const XmlMa
         if (!item)
             continue;
         if (attributes) {
-            for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-                 attribute = attribute.next_attribute()) {
-                const FieldInfo *info =
-                    attributes->findField(attribute.name(), qsizetype(std::strlen(attribute.name())));
+            for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+                const FieldInfo *info = attributes->findField(attribute.name(), qsizetype(std::strlen(attribute.name())));
                 if (!info)
                     continue;
                 if (info->type >= TypeInt && info->type <= TypeString)
@@ -205,8 +180,7 @@ void readChildElementsAsIntList(const pugi::xml_node &element, const char *child
     list->squeeze();
 }
 
-void readListOfStructs(const pugi::xml_node &first, const char *name, const XmlMapping *mapping,
-                       AbstractCreator *creator)
+void readListOfStructs(const pugi::xml_node &first, const char *name, const XmlMapping *mapping, AbstractCreator *creator)
 {
     if (!mapping || !creator)
         return;

@@ -22,8 +22,7 @@ void readChildElementsAsIntList(const pugi::xml_node &element, const char *child
 
 // Reads the list of structures that starts at first: first and each
 // following sibling of the same name, one item per element.
-void readListOfStructs(const pugi::xml_node &first, const char *name, const XmlMapping *mapping,
-                       AbstractCreator *creator);
+void readListOfStructs(const pugi::xml_node &first, const char *name, const XmlMapping *mapping, AbstractCreator *creator);
 
 // Reads the device and parses it in place into document (buffer must
 // outlive it). False with error set when it is too large, malformed or

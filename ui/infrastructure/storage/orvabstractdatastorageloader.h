@@ -12,7 +12,7 @@ class OrvAbstractDataStorageLoader : public QObject
 {
     Q_OBJECT
 public:
-    explicit OrvAbstractDataStorageLoader(QObject *parent = nullptr) : QObject(parent) {}
+    explicit OrvAbstractDataStorageLoader(QObject *parent = nullptr) : QObject(parent) { }
 
     // Sets the storage and attaches the loader to it (OrvDataStorage::setLoader).
     virtual void setStorage(OrvDataStorage *storage) = 0;

@@ -3,15 +3,11 @@
 
 #include "infrastructure/storage/orvmutabledataschema.h"
 
-OrvDataSchema::OrvDataSchema()
-    : d_ptr(new OrvDataSchemaPrivate)
-{
-}
+OrvDataSchema::OrvDataSchema() : d_ptr(new OrvDataSchemaPrivate)
+{ }
 
-OrvDataSchema::OrvDataSchema(OrvDataSchemaPrivate &dd)
-    : d_ptr(&dd)
-{
-}
+OrvDataSchema::OrvDataSchema(OrvDataSchemaPrivate &dd) : d_ptr(&dd)
+{ }
 
 OrvDataSchema::~OrvDataSchema()
 {

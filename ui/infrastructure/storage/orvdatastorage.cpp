@@ -18,7 +18,7 @@
 namespace {
 const int kReleaseIntervalMs = 500;
 const int kReleaseChunk = 1000;
-}
+} // namespace
 
 // ---------------------------------------------------------------- private
 
@@ -111,14 +111,10 @@ void OrvDataStoragePrivate::logInconsistent() const
 
 // ---------------------------------------------------------------- structure
 
-OrvDataStorage::OrvDataStorage(QObject *parent)
-    : OrvDataStorage(nullptr, parent)
-{
-}
+OrvDataStorage::OrvDataStorage(QObject *parent) : OrvDataStorage(nullptr, parent)
+{ }
 
-OrvDataStorage::OrvDataStorage(OrvDataSchema *schema, QObject *parent)
-    : QObject(parent)
-    , d_ptr(new OrvDataStoragePrivate)
+OrvDataStorage::OrvDataStorage(OrvDataSchema *schema, QObject *parent) : QObject(parent), d_ptr(new OrvDataStoragePrivate)
 {
     Q_D(OrvDataStorage);
     d->q_ptr = this;
@@ -254,9 +250,9 @@ void OrvDataStorage::cloneIndexesFrom(const OrvDataStorage &other)
     removeIndexes();
     for (auto it = other.d_func()->indexes.constBegin(); it != other.d_func()->indexes.constEnd(); ++it) {
         const Orv::Index *source = it.value();
-        Orv::Index *index = new Orv::Index(const_cast<Orv::ScalarExtractor *>(source->scalarExtractor()),
-                                           const_cast<Orv::VectorExtractor *>(source->vectorExtractor()),
-                                           source->hasSortingSupport());
+        Orv::Index *index =
+            new Orv::Index(const_cast<Orv::ScalarExtractor *>(source->scalarExtractor()),
+                           const_cast<Orv::VectorExtractor *>(source->vectorExtractor()), source->hasSortingSupport());
         index->fill(*this);
         d->indexes.insert(it.key(), index);
     }

@@ -26,11 +26,8 @@ void release(DataAtom &atom, int type)
             atom.v.items[i].~OrvDataStorageItem();
         ::operator delete(atom.v.items);
         break;
-    case OrvDataSchema::IntVector:
-        std::free(atom.v.ints);
-        break;
-    default:
-        break;
+    case OrvDataSchema::IntVector: std::free(atom.v.ints); break;
+    default: break;
     }
     atom.v.ull = 0;
     atom.size = 0;
@@ -79,14 +76,10 @@ DataAtom copy(const DataAtom &atom, int type)
     if (!atom.size)
         return DataAtom();
     switch (type) {
-    case OrvDataSchema::String:
-        return fromText(atom.text(), atom.size);
-    case OrvDataSchema::Items:
-        return fromItems(atom.v.items, atom.size);
-    case OrvDataSchema::IntVector:
-        return fromInts(atom.v.ints, atom.size);
-    default:
-        return atom;
+    case OrvDataSchema::String: return fromText(atom.text(), atom.size);
+    case OrvDataSchema::Items: return fromItems(atom.v.items, atom.size);
+    case OrvDataSchema::IntVector: return fromInts(atom.v.ints, atom.size);
+    default: return atom;
     }
 }
 
@@ -95,20 +88,13 @@ QVariant toVariant(const DataAtom &atom, int type)
     if (!atom.size)
         return QVariant();
     switch (type) {
-    case OrvDataSchema::Bool:
-        return QVariant(atom.v.b);
-    case OrvDataSchema::Int:
-        return QVariant(int(atom.v.i));
-    case OrvDataSchema::UInt:
-        return QVariant(uint(atom.v.u));
-    case OrvDataSchema::LongLong:
-        return QVariant(qlonglong(atom.v.ll));
-    case OrvDataSchema::ULongLong:
-        return QVariant(qulonglong(atom.v.ull));
-    case OrvDataSchema::Float:
-        return QVariant(atom.v.f);
-    case OrvDataSchema::String:
-        return QVariant(QString::fromUtf8(atom.text(), atom.size));
+    case OrvDataSchema::Bool: return QVariant(atom.v.b);
+    case OrvDataSchema::Int: return QVariant(int(atom.v.i));
+    case OrvDataSchema::UInt: return QVariant(uint(atom.v.u));
+    case OrvDataSchema::LongLong: return QVariant(qlonglong(atom.v.ll));
+    case OrvDataSchema::ULongLong: return QVariant(qulonglong(atom.v.ull));
+    case OrvDataSchema::Float: return QVariant(atom.v.f);
+    case OrvDataSchema::String: return QVariant(QString::fromUtf8(atom.text(), atom.size));
     case OrvDataSchema::Items: {
         QVariantList list;
         list.reserve(atom.size);
@@ -116,8 +102,7 @@ QVariant toVariant(const DataAtom &atom, int type)
             list.append(QVariant::fromValue(atom.v.items[i]));
         return list;
     }
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -133,24 +118,12 @@ bool fromVariant(const QVariant &value, int type, DataAtom *atom)
         return false;
     bool ok = true;
     switch (type) {
-    case OrvDataSchema::Bool:
-        atom->v.b = value.toBool();
-        break;
-    case OrvDataSchema::Int:
-        atom->v.i = value.toInt(&ok);
-        break;
-    case OrvDataSchema::UInt:
-        atom->v.u = value.toUInt(&ok);
-        break;
-    case OrvDataSchema::LongLong:
-        atom->v.ll = value.toLongLong(&ok);
-        break;
-    case OrvDataSchema::ULongLong:
-        atom->v.ull = value.toULongLong(&ok);
-        break;
-    case OrvDataSchema::Float:
-        atom->v.f = float(value.toDouble(&ok));
-        break;
+    case OrvDataSchema::Bool: atom->v.b = value.toBool(); break;
+    case OrvDataSchema::Int: atom->v.i = value.toInt(&ok); break;
+    case OrvDataSchema::UInt: atom->v.u = value.toUInt(&ok); break;
+    case OrvDataSchema::LongLong: atom->v.ll = value.toLongLong(&ok); break;
+    case OrvDataSchema::ULongLong: atom->v.ull = value.toULongLong(&ok); break;
+    case OrvDataSchema::Float: atom->v.f = float(value.toDouble(&ok)); break;
     case OrvDataSchema::String: {
         const QByteArray utf8 = value.toString().toUtf8();
         *atom = fromText(utf8.constData(), int(utf8.size()));
@@ -172,8 +145,7 @@ bool fromVariant(const QVariant &value, int type, DataAtom *atom)
         *atom = fromItems(items.constData(), items.size());
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
     if (!ok) {
         *atom = DataAtom();
@@ -197,49 +169,36 @@ static int truncateToInt(double value)
 int toInt(const DataAtom &atom, int type)
 {
     switch (type) {
-    case OrvDataSchema::Bool:
-        return atom.v.b ? 1 : 0;
-    case OrvDataSchema::Int:
-        return atom.v.i;
-    case OrvDataSchema::UInt:
-        return int(atom.v.u);
+    case OrvDataSchema::Bool: return atom.v.b ? 1 : 0;
+    case OrvDataSchema::Int: return atom.v.i;
+    case OrvDataSchema::UInt: return int(atom.v.u);
     case OrvDataSchema::LongLong:
-    case OrvDataSchema::ULongLong:
-        return int(quint32(atom.v.ull & 0xffffffffu));
-    case OrvDataSchema::Float:
-        return truncateToInt(double(atom.v.f));
+    case OrvDataSchema::ULongLong: return int(quint32(atom.v.ull & 0xffffffffu));
+    case OrvDataSchema::Float: return truncateToInt(double(atom.v.f));
     case OrvDataSchema::String: {
         bool ok = false;
         const int i = rawBytes(atom).toInt(&ok);
         return ok ? i : 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 double toDouble(const DataAtom &atom, int type)
 {
     switch (type) {
-    case OrvDataSchema::Bool:
-        return atom.v.b ? 1.0 : 0.0;
-    case OrvDataSchema::Int:
-        return double(atom.v.i);
-    case OrvDataSchema::UInt:
-        return double(atom.v.u);
-    case OrvDataSchema::LongLong:
-        return double(atom.v.ll);
-    case OrvDataSchema::ULongLong:
-        return double(atom.v.ull);
-    case OrvDataSchema::Float:
-        return double(atom.v.f);
+    case OrvDataSchema::Bool: return atom.v.b ? 1.0 : 0.0;
+    case OrvDataSchema::Int: return double(atom.v.i);
+    case OrvDataSchema::UInt: return double(atom.v.u);
+    case OrvDataSchema::LongLong: return double(atom.v.ll);
+    case OrvDataSchema::ULongLong: return double(atom.v.ull);
+    case OrvDataSchema::Float: return double(atom.v.f);
     case OrvDataSchema::String: {
         bool ok = false;
         const double d = rawBytes(atom).toDouble(&ok);
         return ok ? d : 0.0;
     }
-    default:
-        return 0.0;
+    default: return 0.0;
     }
 }
 
@@ -273,8 +232,7 @@ static int decodeUtf8(const unsigned char *p, int n)
             return -1;
         cp = (cp << 6) | (p[i] & 0x3F);
     }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))
-        || (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
         return -1;
     return cp;
 }

@@ -13,9 +13,7 @@ public:
     QList<int> ids;
 };
 
-OrvDataStorageCursor::OrvDataStorageCursor(OrvDataStorage *storage)
-    : QObject(storage)
-    , d(new OrvDataStorageCursorPrivate)
+OrvDataStorageCursor::OrvDataStorageCursor(OrvDataStorage *storage) : QObject(storage), d(new OrvDataStorageCursorPrivate)
 {
     d->storage = storage;
     if (OrvAbstractDataStorageLoader *l = loader())

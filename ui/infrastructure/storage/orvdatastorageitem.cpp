@@ -14,8 +14,7 @@
 
 // ---------------------------------------------------------------- data
 
-OrvDataStorageItemData::OrvDataStorageItemData(OrvDataSchema *s)
-    : schema(s)
+OrvDataStorageItemData::OrvDataStorageItemData(OrvDataSchema *s) : schema(s)
 {
     schema->ref();
     const int n = schema->fieldNumber();
@@ -61,8 +60,7 @@ void OrvDataStorageItemData::store(int index, const DataAtom &atom, bool squeeze
 OrvDataStorageItemAttachedData::OrvDataStorageItemAttachedData(OrvAttachedData *attached, OrvDataSchema *schema)
     : OrvDataStorageItemData(schema)
     , m_attached(attached)
-{
-}
+{ }
 
 OrvDataStorageItemAttachedData::~OrvDataStorageItemAttachedData()
 {
@@ -104,8 +102,7 @@ OrvDataSchema::Type typeForVariant(const QVariant &value)
             return OrvDataSchema::Items;
         return OrvDataSchema::Invalid;
     }
-    default:
-        return isItemVariant(value) ? OrvDataSchema::Items : OrvDataSchema::Invalid;
+    default: return isItemVariant(value) ? OrvDataSchema::Items : OrvDataSchema::Invalid;
     }
 }
 
@@ -138,8 +135,8 @@ bool parseLong(const char *text, int length, long *result)
     }
     if (p == digits)
         return false;
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint32>::max()) + 1
-                                   : quint64(std::numeric_limits<qint32>::max());
+    const quint64 limit =
+        negative ? quint64(std::numeric_limits<qint32>::max()) + 1 : quint64(std::numeric_limits<qint32>::max());
     if (value > limit)
         return false;
     *result = negative ? -long(value) : long(value);
@@ -168,25 +165,19 @@ void OrvDataStorageItemData::storeUtf8(int index, int type, const char *text, in
         }
         break;
     }
-    case OrvDataSchema::String:
-        atom = OrvAtom::fromText(text, length);
-        break;
+    case OrvDataSchema::String: atom = OrvAtom::fromText(text, length); break;
     case OrvDataSchema::LongLong:
     case OrvDataSchema::ULongLong:
     case OrvDataSchema::Float:
-    case OrvDataSchema::Items:
-        OrvAtom::fromVariant(QVariant(QByteArray(text, length)), type, &atom);
-        break;
-    default:
-        break;
+    case OrvDataSchema::Items: OrvAtom::fromVariant(QVariant(QByteArray(text, length)), type, &atom); break;
+    default: break;
     }
     store(index, atom, false);
 }
 
 // ---------------------------------------------------------------- handle
 
-OrvDataStorageItem::OrvDataStorageItem()
-    : d(new OrvDataStorageItemData(new OrvMutableDataSchema))
+OrvDataStorageItem::OrvDataStorageItem() : d(new OrvDataStorageItemData(new OrvMutableDataSchema))
 {
     d->ref.ref();
 }
@@ -197,10 +188,8 @@ OrvDataStorageItem::OrvDataStorageItem(OrvDataSchema *schema)
     d->ref.ref();
 }
 
-OrvDataStorageItem::OrvDataStorageItem(OrvDataStorage *storage)
-    : OrvDataStorageItem(storage ? storage->schema() : nullptr)
-{
-}
+OrvDataStorageItem::OrvDataStorageItem(OrvDataStorage *storage) : OrvDataStorageItem(storage ? storage->schema() : nullptr)
+{ }
 
 OrvDataStorageItem::OrvDataStorageItem(OrvAttachedData *attached, OrvDataSchema *schema)
     : d(new OrvDataStorageItemAttachedData(attached, schema ? schema : new OrvMutableDataSchema))
@@ -208,20 +197,17 @@ OrvDataStorageItem::OrvDataStorageItem(OrvAttachedData *attached, OrvDataSchema 
     d->ref.ref();
 }
 
-OrvDataStorageItem::OrvDataStorageItem(OrvDataStorageItemData *data)
-    : d(data)
+OrvDataStorageItem::OrvDataStorageItem(OrvDataStorageItemData *data) : d(data)
 {
     d->ref.ref();
 }
 
-OrvDataStorageItem::OrvDataStorageItem(const OrvDataStorageItem &other)
-    : d(other.d)
+OrvDataStorageItem::OrvDataStorageItem(const OrvDataStorageItem &other) : d(other.d)
 {
     d->ref.ref();
 }
 
-OrvDataStorageItem::OrvDataStorageItem(OrvDataStorageItem &&other) noexcept
-    : d(other.d)
+OrvDataStorageItem::OrvDataStorageItem(OrvDataStorageItem &&other) noexcept : d(other.d)
 {
     // A moved-from handle keeps a share of the same data so that it stays
     // usable; moving only saves nothing here but keeps the type movable.
@@ -326,10 +312,8 @@ unsigned int OrvDataStorageItem::valueAsUInt(const char *name, unsigned int defa
     }
     case OrvDataSchema::Items:
     case OrvDataSchema::IntVector:
-    case OrvDataSchema::Invalid:
-        return defaultValue;
-    default:
-        return uint(OrvAtom::toInt(*a, type));
+    case OrvDataSchema::Invalid: return defaultValue;
+    default: return uint(OrvAtom::toInt(*a, type));
     }
 }
 
@@ -350,8 +334,7 @@ bool OrvDataStorageItem::valueAsBool(const char *name, bool defaultValue) const
         const QByteArray bytes = OrvAtom::rawBytes(*a);
         return !(bytes == "0" || bytes.compare("false", Qt::CaseInsensitive) == 0);
     }
-    default:
-        return defaultValue;
+    default: return defaultValue;
     }
 }
 
@@ -363,8 +346,7 @@ float OrvDataStorageItem::valueAsFloat(const char *name, float defaultValue) con
         return defaultValue;
     const int type = d->schema->fieldType(index);
     switch (type) {
-    case OrvDataSchema::Float:
-        return a->v.f;
+    case OrvDataSchema::Float: return a->v.f;
     case OrvDataSchema::String: {
         bool ok = false;
         const float f = OrvAtom::rawBytes(*a).toFloat(&ok);
@@ -372,10 +354,8 @@ float OrvDataStorageItem::valueAsFloat(const char *name, float defaultValue) con
     }
     case OrvDataSchema::Items:
     case OrvDataSchema::IntVector:
-    case OrvDataSchema::Invalid:
-        return defaultValue;
-    default:
-        return float(OrvAtom::toDouble(*a, type));
+    case OrvDataSchema::Invalid: return defaultValue;
+    default: return float(OrvAtom::toDouble(*a, type));
     }
 }
 

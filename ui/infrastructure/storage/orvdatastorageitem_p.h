@@ -13,9 +13,12 @@
 // and int vectors in storage the cell owns.
 struct DataAtom
 {
-    enum { InlineText = 8 };
+    enum {
+        InlineText = 8
+    };
 
-    union {
+    union
+    {
         bool b;
         qint32 i;
         quint32 u;

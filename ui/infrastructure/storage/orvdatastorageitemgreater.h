@@ -10,7 +10,7 @@
 class OrvDataStorageItemGreater
 {
 public:
-    explicit OrvDataStorageItemGreater(const QByteArray &field) : m_field(field) {}
+    explicit OrvDataStorageItemGreater(const QByteArray &field) : m_field(field) { }
 
     bool operator()(const OrvDataStorageItem &a, const OrvDataStorageItem &b) const
     {

@@ -10,7 +10,7 @@
 class OrvDataStorageItemLess
 {
 public:
-    explicit OrvDataStorageItemLess(const QByteArray &field) : m_field(field) {}
+    explicit OrvDataStorageItemLess(const QByteArray &field) : m_field(field) { }
 
     bool operator()(const OrvDataStorageItem &a, const OrvDataStorageItem &b) const
     {

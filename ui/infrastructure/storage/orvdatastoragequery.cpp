@@ -13,7 +13,6 @@
 
 #include <limits>
 
-
 namespace {
 
 // The N of a placeholder text "%N", or 0.
@@ -45,8 +44,8 @@ OrvVariantSet setFromValue(const QVariant &value)
     const int type = value.userType();
     if (type == QMetaType::QVariantList)
         return OrvVariantSet(*static_cast<const QVariantList *>(value.constData()));
-    if (type == QMetaType::QStringList || (type != QMetaType::QString && type != QMetaType::QByteArray
-                                           && value.canConvert<QVariantList>())) {
+    if (type == QMetaType::QStringList
+        || (type != QMetaType::QString && type != QMetaType::QByteArray && value.canConvert<QVariantList>())) {
         QList<QVariant> members;
         const QSequentialIterable iterable = value.value<QSequentialIterable>();
         for (const QVariant &member : iterable)
@@ -61,25 +60,15 @@ OrvVariantSet setFromValue(const QVariant &value)
 bool compareByKind(const QVariant &v, const StorageQueryCondition &c)
 {
     switch (c.kind) {
-    case StorageQueryCondition::Equal:
-        return Orv::variantEquals(v, c.value);
-    case StorageQueryCondition::Less:
-        return v < c.value;
-    case StorageQueryCondition::LessOrEqual:
-        return !(c.value < v);
-    case StorageQueryCondition::Greater:
-        return c.value < v;
-    case StorageQueryCondition::GreaterOrEqual:
-        return !(v < c.value);
-    case StorageQueryCondition::NotEqual:
-        return !Orv::variantEquals(v, c.value);
-    case StorageQueryCondition::In:
-        return c.valueSet.contains(v);
-    case StorageQueryCondition::NotIn:
-        return !c.valueSet.contains(v);
-    default:
-        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "Unknown query condition found";
-        return false;
+    case StorageQueryCondition::Equal: return Orv::variantEquals(v, c.value);
+    case StorageQueryCondition::Less: return v < c.value;
+    case StorageQueryCondition::LessOrEqual: return !(c.value < v);
+    case StorageQueryCondition::Greater: return c.value < v;
+    case StorageQueryCondition::GreaterOrEqual: return !(v < c.value);
+    case StorageQueryCondition::NotEqual: return !Orv::variantEquals(v, c.value);
+    case StorageQueryCondition::In: return c.valueSet.contains(v);
+    case StorageQueryCondition::NotIn: return !c.valueSet.contains(v);
+    default: OrvLogMessage(OrvLog::Error, OrvLog::Core) << "Unknown query condition found"; return false;
     }
 }
 
@@ -124,13 +113,10 @@ bool StorageQueryCondition::matches(const OrvDataStorageItem &item) const
     return matchField(*this, fieldName, item);
 }
 
-OrvDataStorageQuery::OrvDataStorageQuery()
-    : d(new OrvDataStorageQueryData)
-{
-}
+OrvDataStorageQuery::OrvDataStorageQuery() : d(new OrvDataStorageQueryData)
+{ }
 
-OrvDataStorageQuery::OrvDataStorageQuery(OrvDataStorage *storage)
-    : d(new OrvDataStorageQueryData)
+OrvDataStorageQuery::OrvDataStorageQuery(OrvDataStorage *storage) : d(new OrvDataStorageQueryData)
 {
     setStorage(storage);
 }

@@ -165,9 +165,8 @@ void OrvDataStoragePrivate::filterSelectResults(const OrvDataStorageQuery &query
         result->append(passing);
 }
 
-void OrvDataStoragePrivate::filterSelectResults(const OrvDataStorageQuery &query, const Orv::Index *sortIndex,
-                                                int first, int last, const Orv::Index *index,
-                                                QList<int> *result, quint64 skip) const
+void OrvDataStoragePrivate::filterSelectResults(const OrvDataStorageQuery &query, const Orv::Index *sortIndex, int first,
+                                                int last, const Orv::Index *index, QList<int> *result, quint64 skip) const
 {
     if (last < first)
         return;
@@ -177,8 +176,7 @@ void OrvDataStoragePrivate::filterSelectResults(const OrvDataStorageQuery &query
     filterSelectResults(query, sortIndex, ids, result, skip);
 }
 
-void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList<int> *ids,
-                                         const Orv::Index *sortIndex) const
+void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList<int> *ids, const Orv::Index *sortIndex) const
 {
     const QList<StorageQuerySortOrder> &orders = query.sortOrders();
     if (ids->size() < 2 || orders.isEmpty())
@@ -192,8 +190,7 @@ void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList
     // the storage's schema and as variants otherwise.
     const int position = schema->fieldIndex(field.constData());
     const int type = position == -1 ? OrvDataSchema::Invalid : schema->fieldType(position);
-    const bool cells = type != OrvDataSchema::Invalid && type != OrvDataSchema::Items
-                       && type != OrvDataSchema::IntVector;
+    const bool cells = type != OrvDataSchema::Invalid && type != OrvDataSchema::Items && type != OrvDataSchema::IntVector;
     std::vector<const DataAtom *> atoms;
     QList<QVariant> firstValues;
     // The sort index holds the values in its nodes: runs show there without
@@ -301,8 +298,8 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
         else if (c.kind == StorageQueryCondition::In)
             d->selectByPrimaryKeys(query, c.valueSet.values(), &result);
         else
-            OrvLogMessage(OrvLog::Error, OrvLog::Core) << "Primary key supports only = and IN operations; query ="
-                                                        << query.toString();
+            OrvLogMessage(OrvLog::Error, OrvLog::Core)
+                << "Primary key supports only = and IN operations; query =" << query.toString();
         return result;
     }
     const Orv::Index *index = d->indexes.value(c.fieldName, nullptr);
@@ -329,10 +326,22 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
     // Position range of an order condition on this index.
     const auto rangeOf = [index, n](const StorageQueryCondition &cond, int *from, int *to) {
         switch (cond.kind) {
-        case StorageQueryCondition::Less: *from = 0; *to = index->findFirstNodeIndex(cond.value) - 1; break;
-        case StorageQueryCondition::LessOrEqual: *from = 0; *to = index->findLastNodeIndex(cond.value); break;
-        case StorageQueryCondition::Greater: *from = index->findLastNodeIndex(cond.value) + 1; *to = n - 1; break;
-        default: *from = index->findFirstNodeIndex(cond.value); *to = n - 1; break;
+        case StorageQueryCondition::Less:
+            *from = 0;
+            *to = index->findFirstNodeIndex(cond.value) - 1;
+            break;
+        case StorageQueryCondition::LessOrEqual:
+            *from = 0;
+            *to = index->findLastNodeIndex(cond.value);
+            break;
+        case StorageQueryCondition::Greater:
+            *from = index->findLastNodeIndex(cond.value) + 1;
+            *to = n - 1;
+            break;
+        default:
+            *from = index->findFirstNodeIndex(cond.value);
+            *to = n - 1;
+            break;
         }
     };
     const bool orderKind = c.kind >= StorageQueryCondition::Less && c.kind <= StorageQueryCondition::GreaterOrEqual;
@@ -345,8 +354,8 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
         if (index->hasIntegerOrder() && c.value.isValid()) {
             for (qsizetype i = 1; i < conditions.size() && i < 64; ++i) {
                 const StorageQueryCondition &other = conditions.at(i);
-                if (other.fieldName != c.fieldName || !other.value.isValid()
-                    || other.kind < StorageQueryCondition::Less || other.kind > StorageQueryCondition::GreaterOrEqual)
+                if (other.fieldName != c.fieldName || !other.value.isValid() || other.kind < StorageQueryCondition::Less
+                    || other.kind > StorageQueryCondition::GreaterOrEqual)
                     continue;
                 int from = 0;
                 int to = -1;
@@ -382,8 +391,7 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
     case StorageQueryCondition::NotIn:
         d->filterSelectResults(query, sortIndex, index->calcItemsForConditionNotIn(c.valueSet), &result);
         break;
-    default:
-        break;
+    default: break;
     }
     d->orderResults(query, &result, sortIndex);
     return result;
@@ -488,8 +496,7 @@ QList<OrvDataStorageItem> OrvDataStorage::selectDataUsingBruteForce(const OrvDat
     return records;
 }
 
-QList<OrvDataStorageItem> OrvDataStorage::selectDataUsingBruteForce(const QString &query,
-                                                                    const QList<QVariant> &args) const
+QList<OrvDataStorageItem> OrvDataStorage::selectDataUsingBruteForce(const QString &query, const QList<QVariant> &args) const
 {
     return selectDataUsingBruteForce(OrvDataStorageQuery::fromString(query, args));
 }

@@ -1,15 +1,11 @@
 #include "infrastructure/storage/orvgenericdataschema.h"
 #include "infrastructure/storage/orvdataschema_p.h"
 
-OrvGenericDataSchema::OrvGenericDataSchema()
-    : OrvDataSchema(*new OrvGenericDataSchemaPrivate)
-{
-}
+OrvGenericDataSchema::OrvGenericDataSchema() : OrvDataSchema(*new OrvGenericDataSchemaPrivate)
+{ }
 
-OrvGenericDataSchema::OrvGenericDataSchema(OrvGenericDataSchemaPrivate &dd)
-    : OrvDataSchema(dd)
-{
-}
+OrvGenericDataSchema::OrvGenericDataSchema(OrvGenericDataSchemaPrivate &dd) : OrvDataSchema(dd)
+{ }
 
 OrvGenericDataSchema::~OrvGenericDataSchema() = default;
 

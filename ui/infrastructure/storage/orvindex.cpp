@@ -26,7 +26,11 @@ namespace {
 // A condition value prepared for comparisons with the nodes of one index.
 struct Probe
 {
-    enum Mode { Invalid, Typed, ToInt };
+    enum Mode {
+        Invalid,
+        Typed,
+        ToInt
+    };
     Mode mode = Invalid;
     IndexKey key;
     int asInt = 0;
@@ -245,8 +249,7 @@ public:
         positionsStale = true;
     }
 
-    template <typename Less>
-    void flushWith(Less less) const
+    template<typename Less> void flushWith(Less less) const
     {
         // Keys collected in strictly ascending order need no sort; otherwise
         // newer keys go before older ones of an equal value.
@@ -362,9 +365,9 @@ public:
     int lowerBoundKey(const IndexKey &key) const
     {
         const KeyKind k = kind;
-        return int(std::lower_bound(nodes.begin(), nodes.end(), key, [k](const IndexKey &a, const IndexKey &b) {
-                       return compareKeys(a, b, k) < 0;
-                   }) - nodes.begin());
+        return int(std::lower_bound(nodes.begin(), nodes.end(), key,
+                                    [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; })
+                   - nodes.begin());
     }
 
     // Single insertion: before the nodes of an equal value; positions kept.
@@ -382,9 +385,8 @@ public:
     {
         mergePending();
         const KeyKind k = kind;
-        auto range = std::equal_range(nodes.begin(), nodes.end(), key, [k](const IndexKey &a, const IndexKey &b) {
-            return compareKeys(a, b, k) < 0;
-        });
+        auto range = std::equal_range(nodes.begin(), nodes.end(), key,
+                                      [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; });
         for (auto it = range.first; it != range.second; ++it) {
             const size_t position = size_t(it - nodes.begin());
             if (it->id == id && !isDead(position)) {
@@ -439,15 +441,13 @@ void IndexPrivate::init(OrvDataSchema *schema, const QByteArray &key)
     }
 }
 
-Index::Index(OrvDataSchema *schema, const QByteArray &key, bool sorting)
-    : d(new IndexPrivate)
+Index::Index(OrvDataSchema *schema, const QByteArray &key, bool sorting) : d(new IndexPrivate)
 {
     d->sorting = sorting;
     d->init(schema, key);
 }
 
-Index::Index(ScalarExtractor *scalar, VectorExtractor *vector, bool sorting)
-    : d(new IndexPrivate)
+Index::Index(ScalarExtractor *scalar, VectorExtractor *vector, bool sorting) : d(new IndexPrivate)
 {
     d->sorting = sorting;
     if (scalar) {
@@ -558,8 +558,7 @@ void Index::rawUpdate(int id, const OrvDataStorageItem &oldItem, const OrvDataSt
     d->keysOf(newItem, &newKeys);
     bool same = oldKeys.size() == newKeys.size();
     for (qsizetype i = 0; same && i < oldKeys.size(); ++i)
-        same = compareKeys(oldKeys.at(i), newKeys.at(i), d->kind) == 0
-               && oldKeys.at(i).isValid() == newKeys.at(i).isValid();
+        same = compareKeys(oldKeys.at(i), newKeys.at(i), d->kind) == 0 && oldKeys.at(i).isValid() == newKeys.at(i).isValid();
     if (!same) {
         for (const IndexKey &key : std::as_const(oldKeys))
             d->rawRemoveKey(id, key);
@@ -606,8 +605,7 @@ void Index::rebuild()
 {
     d->flush();
     const KeyKind k = d->kind;
-    std::sort(d->nodes.begin(), d->nodes.end(),
-              [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; });
+    std::sort(d->nodes.begin(), d->nodes.end(), [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; });
     d->positionsStale = true;
     d->currentPositions();
 }

@@ -56,9 +56,7 @@ void sortUniqueKeys(QList<IndexKey> *keys, KeyKind kind)
 {
     if (keys->size() < 2)
         return;
-    std::sort(keys->begin(), keys->end(), [kind](const IndexKey &a, const IndexKey &b) {
-        return compareKeys(a, b, kind) < 0;
-    });
+    std::sort(keys->begin(), keys->end(), [kind](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, kind) < 0; });
     qsizetype out = 1;
     for (qsizetype i = 1; i < keys->size(); ++i) {
         IndexKey &k = (*keys)[i];
@@ -129,12 +127,11 @@ void ItemVectorExtractor::keys(const OrvDataStorageItemData *data, QList<IndexKe
 
 QList<QVariant> IntVectorExtractor::values(const OrvDataStorageItem &item) const
 {
-    QList<int> numbers = item.data_ptr()->atom(base.position)
-                                 && item.data_ptr()->schema->fieldType(base.position) == OrvDataSchema::IntVector
-                             ? QList<int>(item.data_ptr()->atom(base.position)->v.ints,
-                                          item.data_ptr()->atom(base.position)->v.ints
-                                              + item.data_ptr()->atom(base.position)->size)
-                             : QList<int>();
+    QList<int> numbers =
+        item.data_ptr()->atom(base.position) && item.data_ptr()->schema->fieldType(base.position) == OrvDataSchema::IntVector
+            ? QList<int>(item.data_ptr()->atom(base.position)->v.ints,
+                         item.data_ptr()->atom(base.position)->v.ints + item.data_ptr()->atom(base.position)->size)
+            : QList<int>();
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     QList<QVariant> result;

@@ -18,7 +18,7 @@ struct IndexKey;
 class ExtractorBase
 {
 public:
-    ExtractorBase(int position, OrvDataSchema::Type type) : position(position), type(type) {}
+    ExtractorBase(int position, OrvDataSchema::Type type) : position(position), type(type) { }
 
     int position;
     OrvDataSchema::Type type;
@@ -28,7 +28,7 @@ public:
 class ScalarExtractor
 {
 public:
-    ScalarExtractor(int position, OrvDataSchema::Type type) : base(position, type) {}
+    ScalarExtractor(int position, OrvDataSchema::Type type) : base(position, type) { }
 
     QVariant value(const OrvDataStorageItem &item) const;
     ScalarExtractor *clone() const { return new ScalarExtractor(*this); }
@@ -42,7 +42,7 @@ public:
 class VectorExtractor
 {
 public:
-    VectorExtractor(int position, OrvDataSchema::Type type) : base(position, type) {}
+    VectorExtractor(int position, OrvDataSchema::Type type) : base(position, type) { }
     virtual ~VectorExtractor() = default;
 
     virtual QList<QVariant> values(const OrvDataStorageItem &item) const = 0;
@@ -61,7 +61,9 @@ class ItemVectorExtractor : public VectorExtractor
 {
 public:
     ItemVectorExtractor(int position, int subPosition, OrvDataSchema::Type subType)
-        : VectorExtractor(position, subType), subPosition(subPosition) {}
+        : VectorExtractor(position, subType)
+        , subPosition(subPosition)
+    { }
 
     QList<QVariant> values(const OrvDataStorageItem &item) const override;
     VectorExtractor *clone() const override { return new ItemVectorExtractor(*this); }
@@ -74,7 +76,7 @@ public:
 class IntVectorExtractor : public VectorExtractor
 {
 public:
-    explicit IntVectorExtractor(int position) : VectorExtractor(position, OrvDataSchema::IntVector) {}
+    explicit IntVectorExtractor(int position) : VectorExtractor(position, OrvDataSchema::IntVector) { }
 
     QList<QVariant> values(const OrvDataStorageItem &item) const override;
     VectorExtractor *clone() const override { return new IntVectorExtractor(*this); }

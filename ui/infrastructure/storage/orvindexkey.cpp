@@ -16,14 +16,10 @@ KeyKind keyKindFor(int type)
     case OrvDataSchema::LongLong:
     case OrvDataSchema::ULongLong:
     case OrvDataSchema::Items:
-    case OrvDataSchema::IntVector:
-        return KeyKind::Ord;
-    case OrvDataSchema::Float:
-        return KeyKind::Real;
-    case OrvDataSchema::String:
-        return KeyKind::Text;
-    default:
-        return KeyKind::None;
+    case OrvDataSchema::IntVector: return KeyKind::Ord;
+    case OrvDataSchema::Float: return KeyKind::Real;
+    case OrvDataSchema::String: return KeyKind::Text;
+    default: return KeyKind::None;
     }
 }
 
@@ -60,34 +56,28 @@ int compareKeys(const IndexKey &a, const IndexKey &b, KeyKind kind)
     if (!av || !bv)
         return av == bv ? 0 : (av ? 1 : -1);
     switch (kind) {
-    case KeyKind::Ord:
-        return a.k.ord < b.k.ord ? -1 : (a.k.ord > b.k.ord ? 1 : 0);
+    case KeyKind::Ord: return a.k.ord < b.k.ord ? -1 : (a.k.ord > b.k.ord ? 1 : 0);
     case KeyKind::Real: {
         const float fa = float(a.k.real);
         const float fb = float(b.k.real);
         return fa < fb ? -1 : (fb < fa ? 1 : 0);
     }
-    case KeyKind::Text:
-        return OrvAtom::compareUtf8(a.bytes(), a.len, b.bytes(), b.len);
-    default:
-        return 0;
+    case KeyKind::Text: return OrvAtom::compareUtf8(a.bytes(), a.len, b.bytes(), b.len);
+    default: return 0;
     }
 }
 
 int keyToInt(const IndexKey &key, KeyKind kind, int type)
 {
     switch (kind) {
-    case KeyKind::Ord:
-        return type == OrvDataSchema::UInt ? int(quint32(key.k.ord)) : int(key.k.ord);
-    case KeyKind::Real:
-        return variantToInt(QVariant(float(key.k.real)));
+    case KeyKind::Ord: return type == OrvDataSchema::UInt ? int(quint32(key.k.ord)) : int(key.k.ord);
+    case KeyKind::Real: return variantToInt(QVariant(float(key.k.real)));
     case KeyKind::Text: {
         bool ok = false;
         const qlonglong l = QString::fromUtf8(key.bytes(), key.len).toLongLong(&ok);
         return ok ? int(l) : 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -132,8 +122,7 @@ IndexKey keyFromVariant(const QVariant &value, int type)
             return IndexKey();
         return IndexKey::ownedText(utf8.constData(), int(utf8.size()));
     }
-    default:
-        return IndexKey();
+    default: return IndexKey();
     }
 }
 

@@ -12,10 +12,10 @@ namespace Orv {
 
 // How the nodes of an index compare, by the type of their values.
 enum class KeyKind {
-    None,   // no valid values at all
-    Ord,    // bool, integers and item lists: a 64-bit ordinal
-    Real,   // float: compared as a floating-point number
-    Text    // UTF-8 text in QString order
+    None, // no valid values at all
+    Ord,  // bool, integers and item lists: a 64-bit ordinal
+    Real, // float: compared as a floating-point number
+    Text  // UTF-8 text in QString order
 };
 
 KeyKind keyKindFor(int type);
@@ -26,8 +26,11 @@ int metaTypeFor(int type);
 // bytes sit in the key itself; longer ones in a buffer the index owns.
 struct IndexKey
 {
-    enum { InlineText = 8 };
-    union {
+    enum {
+        InlineText = 8
+    };
+    union
+    {
         qint64 ord;
         double real;
         char *text;

@@ -34,6 +34,6 @@ QList<QByteArray> OrvNullDataSchema::fieldNames() const
 int OrvNullDataSchema::addNewField(const char *, Type)
 {
     OrvLogMessage(OrvLog::Error, OrvLog::Core) << "OrvNullDataSchema::addNewField"
-                                                << "Attempt to insert field into null item";
+                                               << "Attempt to insert field into null item";
     return -1;
 }

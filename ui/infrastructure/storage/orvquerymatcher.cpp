@@ -14,8 +14,8 @@ using Compiled = OrvQueryMatcher::Compiled;
 
 bool isIntegerType(int t)
 {
-    return t == OrvDataSchema::Bool || t == OrvDataSchema::Int || t == OrvDataSchema::UInt
-           || t == OrvDataSchema::LongLong || t == OrvDataSchema::ULongLong;
+    return t == OrvDataSchema::Bool || t == OrvDataSchema::Int || t == OrvDataSchema::UInt || t == OrvDataSchema::LongLong
+           || t == OrvDataSchema::ULongLong;
 }
 
 qint64 atomAsLongLong(const DataAtom &a, int type)
@@ -32,8 +32,7 @@ qint64 atomAsLongLong(const DataAtom &a, int type)
 int atomOrderInt(const DataAtom &a, int type)
 {
     switch (type) {
-    case OrvDataSchema::Float:
-        return Orv::variantToInt(QVariant(a.v.f));
+    case OrvDataSchema::Float: return Orv::variantToInt(QVariant(a.v.f));
     case OrvDataSchema::String: {
         bool ok = false;
         const qlonglong l = OrvAtom::rawBytes(a).toLongLong(&ok);
@@ -187,10 +186,8 @@ void compileSet(Compiled &c, const OrvVariantSet &set)
 int compareOrder(const Compiled &c, const DataAtom &a)
 {
     switch (c.mode) {
-    case Compiled::OrdText:
-        return OrvAtom::compareUtf8(a.text(), a.size, c.text.constData(), int(c.text.size()));
-    case Compiled::OrdUInt:
-        return a.v.u < quint32(c.intValue) ? -1 : (a.v.u > quint32(c.intValue) ? 1 : 0);
+    case Compiled::OrdText: return OrvAtom::compareUtf8(a.text(), a.size, c.text.constData(), int(c.text.size()));
+    case Compiled::OrdUInt: return a.v.u < quint32(c.intValue) ? -1 : (a.v.u > quint32(c.intValue) ? 1 : 0);
     case Compiled::OrdBool: {
         const int b = a.v.b ? 1 : 0;
         return b < c.intValue ? -1 : (b > c.intValue ? 1 : 0);
@@ -204,8 +201,7 @@ int compareOrder(const Compiled &c, const DataAtom &a)
 
 } // namespace
 
-OrvQueryMatcher::OrvQueryMatcher(const OrvDataStorageQuery &query, OrvDataSchema *schema, int firstCondition,
-                                 quint64 skip)
+OrvQueryMatcher::OrvQueryMatcher(const OrvDataStorageQuery &query, OrvDataSchema *schema, int firstCondition, quint64 skip)
     : m_schema(schema)
 {
     const QList<StorageQueryCondition> &conditions = query.conditions();
@@ -249,22 +245,17 @@ bool OrvQueryMatcher::test(const Compiled &c, const OrvDataStorageItem &item) co
     if (!a)
         return c.missingResult;
     switch (c.mode) {
-    case Compiled::Constant:
-        return c.validResult;
-    case Compiled::EqInt:
-        return (atomAsLongLong(*a, c.type) == c.intValue) == (c.kind == StorageQueryCondition::Equal);
-    case Compiled::EqReal:
-        return (OrvAtom::toDouble(*a, c.type) == c.realValue) == (c.kind == StorageQueryCondition::Equal);
+    case Compiled::Constant: return c.validResult;
+    case Compiled::EqInt: return (atomAsLongLong(*a, c.type) == c.intValue) == (c.kind == StorageQueryCondition::Equal);
+    case Compiled::EqReal: return (OrvAtom::toDouble(*a, c.type) == c.realValue) == (c.kind == StorageQueryCondition::Equal);
     case Compiled::EqFloat:
         return (float(OrvAtom::toDouble(*a, c.type)) == float(c.realValue)) == (c.kind == StorageQueryCondition::Equal);
     case Compiled::EqText: {
         const bool equal = a->size == c.text.size() && memcmp(a->text(), c.text.constData(), size_t(a->size)) == 0;
         return equal == (c.kind == StorageQueryCondition::Equal);
     }
-    case Compiled::InInt:
-        return c.ints.contains(atomAsLongLong(*a, c.type)) == (c.kind == StorageQueryCondition::In);
-    case Compiled::InText:
-        return c.texts.contains(OrvAtom::rawBytes(*a)) == (c.kind == StorageQueryCondition::In);
+    case Compiled::InInt: return c.ints.contains(atomAsLongLong(*a, c.type)) == (c.kind == StorageQueryCondition::In);
+    case Compiled::InText: return c.texts.contains(OrvAtom::rawBytes(*a)) == (c.kind == StorageQueryCondition::In);
     default: {
         const int cmp = compareOrder(c, *a);
         switch (c.kind) {

@@ -28,18 +28,18 @@ public:
     struct Compiled
     {
         enum Mode {
-            General,   // StorageQueryCondition::matches
-            Constant,  // same result for every valid value
-            EqInt,     // 64-bit integer equality
-            EqReal,    // double equality
-            EqFloat,   // float equality
-            EqText,    // byte equality of UTF-8 texts
-            OrdText,   // QString order of texts
-            OrdUInt,   // unsigned order
-            OrdBool,   // false before true
-            OrdInt,    // order of the signed 32-bit conversions
-            InInt,     // integer set
-            InText     // text set
+            General,  // StorageQueryCondition::matches
+            Constant, // same result for every valid value
+            EqInt,    // 64-bit integer equality
+            EqReal,   // double equality
+            EqFloat,  // float equality
+            EqText,   // byte equality of UTF-8 texts
+            OrdText,  // QString order of texts
+            OrdUInt,  // unsigned order
+            OrdBool,  // false before true
+            OrdInt,   // order of the signed 32-bit conversions
+            InInt,    // integer set
+            InText    // text set
         };
         const StorageQueryCondition *condition = nullptr;
         int position = -1;

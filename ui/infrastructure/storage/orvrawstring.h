@@ -13,9 +13,9 @@ namespace Orv {
 class RawString
 {
 public:
-    RawString() : m_text(nullptr), m_owned(true) {}
-    RawString(const char *text) : m_text(copy(text)), m_owned(true) {}
-    RawString(const RawString &other) : m_text(copy(other.m_text)), m_owned(true) {}
+    RawString() : m_text(nullptr), m_owned(true) { }
+    RawString(const char *text) : m_text(copy(text)), m_owned(true) { }
+    RawString(const RawString &other) : m_text(copy(other.m_text)), m_owned(true) { }
     RawString(RawString &&other) noexcept : m_text(other.m_text), m_owned(other.m_owned)
     {
         other.m_text = nullptr;

@@ -69,22 +69,16 @@ int roundToInt(double value)
 bool sameTypeEquals(const QVariant &a, const QVariant &b)
 {
     switch (a.userType()) {
-    case QMetaType::QString:
-        return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
-    case QMetaType::Bool:
-        return *static_cast<const bool *>(a.constData()) == *static_cast<const bool *>(b.constData());
-    case QMetaType::Int:
-        return *static_cast<const int *>(a.constData()) == *static_cast<const int *>(b.constData());
-    case QMetaType::UInt:
-        return *static_cast<const uint *>(a.constData()) == *static_cast<const uint *>(b.constData());
+    case QMetaType::QString: return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+    case QMetaType::Bool: return *static_cast<const bool *>(a.constData()) == *static_cast<const bool *>(b.constData());
+    case QMetaType::Int: return *static_cast<const int *>(a.constData()) == *static_cast<const int *>(b.constData());
+    case QMetaType::UInt: return *static_cast<const uint *>(a.constData()) == *static_cast<const uint *>(b.constData());
     case QMetaType::LongLong:
         return *static_cast<const qlonglong *>(a.constData()) == *static_cast<const qlonglong *>(b.constData());
     case QMetaType::ULongLong:
         return *static_cast<const qulonglong *>(a.constData()) == *static_cast<const qulonglong *>(b.constData());
-    case QMetaType::Float:
-        return *static_cast<const float *>(a.constData()) == *static_cast<const float *>(b.constData());
-    case QMetaType::Double:
-        return *static_cast<const double *>(a.constData()) == *static_cast<const double *>(b.constData());
+    case QMetaType::Float: return *static_cast<const float *>(a.constData()) == *static_cast<const float *>(b.constData());
+    case QMetaType::Double: return *static_cast<const double *>(a.constData()) == *static_cast<const double *>(b.constData());
     case QMetaType::QVariantList: {
         const QVariantList &la = *static_cast<const QVariantList *>(a.constData());
         const QVariantList &lb = *static_cast<const QVariantList *>(b.constData());
@@ -96,8 +90,7 @@ bool sameTypeEquals(const QVariant &a, const QVariant &b)
         }
         return true;
     }
-    default:
-        return a == b;
+    default: return a == b;
     }
 }
 
@@ -121,30 +114,23 @@ bool isNumericType(int t)
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
+    case QMetaType::UChar: return true;
+    default: return false;
     }
 }
 
 bool textToBool(const QString &text)
 {
-    return !(text.isEmpty() || text == QLatin1String("0")
-             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
 static QString variantText(const QVariant &value)
 {
     switch (value.userType()) {
-    case QMetaType::QString:
-        return *static_cast<const QString *>(value.constData());
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(*static_cast<const QByteArray *>(value.constData()));
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    default:
-        return value.toString();
+    case QMetaType::QString: return *static_cast<const QString *>(value.constData());
+    case QMetaType::QByteArray: return QString::fromUtf8(*static_cast<const QByteArray *>(value.constData()));
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default: return value.toString();
     }
 }
 
@@ -243,8 +229,7 @@ bool convertVariant(const QVariant &value, int target, QVariant *result)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QVariant converted = value;
     if (!converted.convert(QMetaType(target)))
@@ -279,10 +264,8 @@ bool variantEquals(const QVariant &v, const QVariant &c)
 size_t variantHash(const QVariant &v, size_t seed)
 {
     switch (v.userType()) {
-    case QMetaType::UnknownType:
-        return qHash(quint32(0x51ed270bu), seed);
-    case QMetaType::Bool:
-        return hashInteger(v.toBool() ? 1 : 0, seed);
+    case QMetaType::UnknownType: return qHash(quint32(0x51ed270bu), seed);
+    case QMetaType::Bool: return hashInteger(v.toBool() ? 1 : 0, seed);
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -292,8 +275,7 @@ size_t variantHash(const QVariant &v, size_t seed)
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return hashInteger(v.toLongLong(), seed);
+    case QMetaType::UChar: return hashInteger(v.toLongLong(), seed);
     case QMetaType::ULongLong: {
         const qulonglong u = v.toULongLong();
         if (u > qulonglong(std::numeric_limits<qint64>::max()))
@@ -301,12 +283,9 @@ size_t variantHash(const QVariant &v, size_t seed)
         return hashInteger(qint64(u), seed);
     }
     case QMetaType::Double:
-    case QMetaType::Float:
-        return hashNumber(v.toDouble(), seed);
-    case QMetaType::QString:
-        return hashText(*static_cast<const QString *>(v.constData()), seed);
-    case QMetaType::QByteArray:
-        return hashText(QString::fromUtf8(*static_cast<const QByteArray *>(v.constData())), seed);
+    case QMetaType::Float: return hashNumber(v.toDouble(), seed);
+    case QMetaType::QString: return hashText(*static_cast<const QString *>(v.constData()), seed);
+    case QMetaType::QByteArray: return hashText(QString::fromUtf8(*static_cast<const QByteArray *>(v.constData())), seed);
     default:
         // Lists, records and other kinds share one bucket; they never fill
         // value sets in practice.
@@ -317,22 +296,14 @@ size_t variantHash(const QVariant &v, size_t seed)
 int variantToInt(const QVariant &v)
 {
     switch (v.userType()) {
-    case QMetaType::UnknownType:
-        return 0;
-    case QMetaType::Bool:
-        return *static_cast<const bool *>(v.constData()) ? 1 : 0;
-    case QMetaType::Int:
-        return *static_cast<const int *>(v.constData());
-    case QMetaType::UInt:
-        return int(*static_cast<const uint *>(v.constData()));
-    case QMetaType::LongLong:
-        return int(*static_cast<const qlonglong *>(v.constData()));
-    case QMetaType::ULongLong:
-        return int(*static_cast<const qulonglong *>(v.constData()));
-    case QMetaType::Double:
-        return roundToInt(*static_cast<const double *>(v.constData()));
-    case QMetaType::Float:
-        return roundToInt(double(*static_cast<const float *>(v.constData())));
+    case QMetaType::UnknownType: return 0;
+    case QMetaType::Bool: return *static_cast<const bool *>(v.constData()) ? 1 : 0;
+    case QMetaType::Int: return *static_cast<const int *>(v.constData());
+    case QMetaType::UInt: return int(*static_cast<const uint *>(v.constData()));
+    case QMetaType::LongLong: return int(*static_cast<const qlonglong *>(v.constData()));
+    case QMetaType::ULongLong: return int(*static_cast<const qulonglong *>(v.constData()));
+    case QMetaType::Double: return roundToInt(*static_cast<const double *>(v.constData()));
+    case QMetaType::Float: return roundToInt(double(*static_cast<const float *>(v.constData())));
     case QMetaType::QString: {
         bool ok = false;
         const qlonglong l = static_cast<const QString *>(v.constData())->toLongLong(&ok);
@@ -363,12 +334,9 @@ bool operator<(const QVariant &a, const QVariant &b)
         switch (ta) {
         case QMetaType::QString:
             return *static_cast<const QString *>(a.constData()) < *static_cast<const QString *>(b.constData());
-        case QMetaType::UInt:
-            return *static_cast<const uint *>(a.constData()) < *static_cast<const uint *>(b.constData());
-        case QMetaType::Bool:
-            return !*static_cast<const bool *>(a.constData()) && *static_cast<const bool *>(b.constData());
-        default:
-            break;
+        case QMetaType::UInt: return *static_cast<const uint *>(a.constData()) < *static_cast<const uint *>(b.constData());
+        case QMetaType::Bool: return !*static_cast<const bool *>(a.constData()) && *static_cast<const bool *>(b.constData());
+        default: break;
         }
     }
     return Orv::variantToInt(a) < Orv::variantToInt(b);
@@ -392,14 +360,10 @@ bool qVariantLessThan(const QVariant &a, const QVariant &b)
         switch (ta) {
         case QMetaType::QString:
             return *static_cast<const QString *>(a.constData()) < *static_cast<const QString *>(b.constData());
-        case QMetaType::UInt:
-            return *static_cast<const uint *>(a.constData()) < *static_cast<const uint *>(b.constData());
-        case QMetaType::Bool:
-            return !*static_cast<const bool *>(a.constData()) && *static_cast<const bool *>(b.constData());
-        case QMetaType::Float:
-            return *static_cast<const float *>(a.constData()) < *static_cast<const float *>(b.constData());
-        default:
-            break;
+        case QMetaType::UInt: return *static_cast<const uint *>(a.constData()) < *static_cast<const uint *>(b.constData());
+        case QMetaType::Bool: return !*static_cast<const bool *>(a.constData()) && *static_cast<const bool *>(b.constData());
+        case QMetaType::Float: return *static_cast<const float *>(a.constData()) < *static_cast<const float *>(b.constData());
+        default: break;
         }
     }
     return Orv::variantToInt(a) < Orv::variantToInt(b);

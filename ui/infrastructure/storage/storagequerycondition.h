@@ -14,14 +14,14 @@ class StorageQueryCondition
 public:
     enum Kind {
         Unknown = 0,
-        Equal = 1,        // "=", "==", IS_NULL
-        Less = 2,         // "<"
-        LessOrEqual = 3,  // "<="
-        Greater = 4,      // ">"
+        Equal = 1,          // "=", "==", IS_NULL
+        Less = 2,           // "<"
+        LessOrEqual = 3,    // "<="
+        Greater = 4,        // ">"
         GreaterOrEqual = 5, // ">="
-        NotEqual = 6,     // "!=", NOT_NULL
-        In = 7,           // IN
-        NotIn = 8         // NOT_IN
+        NotEqual = 6,       // "!=", NOT_NULL
+        In = 7,             // IN
+        NotIn = 8           // NOT_IN
     };
 
     // The condition holds for the record (QVariant form; logs the unknown

@@ -6,16 +6,14 @@ namespace {
 
 bool isWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_') || c == QLatin1Char('|')
-           || c == QLatin1Char('/') || c == QLatin1Char('-');
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_') || c == QLatin1Char('|') || c == QLatin1Char('/')
+           || c == QLatin1Char('-');
 }
 
 } // namespace
 
-LexicalParser::LexicalParser(const QString &text)
-    : m_text(text)
-{
-}
+LexicalParser::LexicalParser(const QString &text) : m_text(text)
+{ }
 
 QString LexicalParser::token()
 {

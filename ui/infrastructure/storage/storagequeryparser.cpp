@@ -113,10 +113,8 @@ void StorageQueryParserPrivate::parse(OrvDataStorageQuery *query, const QString 
     *query = parsed;
 }
 
-StorageQueryParser::StorageQueryParser()
-    : d(new StorageQueryParserPrivate)
-{
-}
+StorageQueryParser::StorageQueryParser() : d(new StorageQueryParserPrivate)
+{ }
 
 StorageQueryParser::~StorageQueryParser() = default;
 

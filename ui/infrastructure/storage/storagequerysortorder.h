@@ -7,7 +7,10 @@
 class StorageQuerySortOrder
 {
 public:
-    enum Direction { Ascending = 0, Descending = 1 };
+    enum Direction {
+        Ascending = 0,
+        Descending = 1
+    };
 
     int direction = Ascending;
     QByteArray fieldName; // empty: no sort field

@@ -4,10 +4,8 @@
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 
-WhiteListParser::WhiteListParser(OrvWhiteListDataSchema &schema)
-    : m_schema(schema)
-{
-}
+WhiteListParser::WhiteListParser(OrvWhiteListDataSchema &schema) : m_schema(schema)
+{ }
 
 bool WhiteListParser::error(const QByteArray &message)
 {
@@ -26,8 +24,7 @@ bool WhiteListParser::addFieldDescription(QByteArray *text)
 {
     m_lexer.start(text);
     const WhiteListLexer::Token first = m_lexer.readToken();
-    if (first != WhiteListLexer::FieldPath && first != WhiteListLexer::SimpleLiteral
-        && first != WhiteListLexer::WildcardPath)
+    if (first != WhiteListLexer::FieldPath && first != WhiteListLexer::SimpleLiteral && first != WhiteListLexer::WildcardPath)
         return errorUnexpectedToken(first);
 
     QByteArray pathText = m_lexer.lastTokenString(false);
@@ -120,8 +117,7 @@ OrvGenericDataSchema *WhiteListParser::schemaForPath(const QList<QByteArray> &pa
     return current;
 }
 
-bool WhiteListParser::constructField(const QList<QByteArray> &path, const QByteArray &alias,
-                                     OrvDataSchema::Type type)
+bool WhiteListParser::constructField(const QList<QByteArray> &path, const QByteArray &alias, OrvDataSchema::Type type)
 {
     const qsizetype n = path.size();
     QByteArray name = path.last();

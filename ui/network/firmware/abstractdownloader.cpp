@@ -62,8 +62,7 @@ AbstractDownloader::DownloadError AbstractDownloader::lastError() const
 }
 
 void AbstractDownloader::setThrottling(int)
-{
-}
+{ }
 
 ImageInfo AbstractDownloader::imageInfo() const
 {

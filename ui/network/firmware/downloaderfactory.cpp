@@ -40,9 +40,8 @@ AbstractDownloader *createForHttp(const QUrl &url, QObject *parent)
 
 } // namespace
 
-DownloaderShPtr DownloaderFactory::createDownloader(const QUrl &url, const QString &vendorName,
-                                                    const QString &deviceId, int hardwareRevision,
-                                                    QObject *parent)
+DownloaderShPtr DownloaderFactory::createDownloader(const QUrl &url, const QString &vendorName, const QString &deviceId,
+                                                    int hardwareRevision, QObject *parent)
 {
     const QString scheme = url.scheme().toLower();
     AbstractDownloader *downloader = nullptr;

@@ -13,9 +13,8 @@ namespace Firmware {
 class DownloaderFactory
 {
 public:
-    static DownloaderShPtr createDownloader(const QUrl &url, const QString &vendorName,
-                                            const QString &deviceId, int hardwareRevision,
-                                            QObject *parent = nullptr);
+    static DownloaderShPtr createDownloader(const QUrl &url, const QString &vendorName, const QString &deviceId,
+                                            int hardwareRevision, QObject *parent = nullptr);
     // The same for this device (StbConfiguration).
     static DownloaderShPtr createDownloader(const QUrl &url, QObject *parent = nullptr);
 };

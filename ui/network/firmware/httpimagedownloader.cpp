@@ -38,8 +38,7 @@ void warningLine(const QString &text)
 // "bytes first-last/total" or "bytes */total"; -1 for what is absent or bad.
 void parseContentRange(const QByteArray &value, qint64 *first, qint64 *total)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*bytes\\s+(?:(\\d{1,18})-(\\d{1,18})|\\*)/(\\d{1,18}|\\*)\\s*$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\s*bytes\\s+(?:(\\d{1,18})-(\\d{1,18})|\\*)/(\\d{1,18}|\\*)\\s*$"));
     *first = -1;
     *total = -1;
     const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(value));
@@ -243,8 +242,7 @@ void HttpImageDownloaderPrivate::restart()
     if (bytesThisRequest > 0)
         fruitlessRestarts = 0;
     if (fruitlessRestarts >= HttpImageDownloader::MaxFruitlessRestarts) {
-        warningLine(QStringLiteral("HttpImageDownloader: %1 restarts brought no data, giving up")
-                        .arg(fruitlessRestarts));
+        warningLine(QStringLiteral("HttpImageDownloader: %1 restarts brought no data, giving up").arg(fruitlessRestarts));
         stopTimers("timed out");
         releaseReply();
         q()->setError(AbstractDownloader::DownloadError_Timeout);
@@ -351,7 +349,8 @@ void HttpImageDownloader::onMetaDataChanged()
         if (first == d->resumeOffset)
             return;
         warningLine(QStringLiteral("HttpImageDownloader: range starts at %1, not at %2; restarting from byte 0")
-                        .arg(first).arg(d->resumeOffset));
+                        .arg(first)
+                        .arg(d->resumeOffset));
         d->truncateOutput();
         if (first != 0) {
             d->discardReply = true;
@@ -417,7 +416,8 @@ void HttpImageDownloader::onReplyFinished()
         d->releaseReply();
         if (total >= 0 && total != d->output->size()) {
             warningLine(QStringLiteral("HttpImageDownloader: server holds %1 bytes, we hold %2; restarting from byte 0")
-                            .arg(total).arg(d->output->size()));
+                            .arg(total)
+                            .arg(d->output->size()));
             d->truncateOutput();
             d->restart();
             return;
@@ -500,8 +500,7 @@ void HttpImageDownloader::onReplyFinished()
         const qint64 expected = d->resumeOffset + length;
         const qint64 actual = d->output->size();
         if (actual < expected) {
-            warningLine(QString::asprintf("HttpImageDownloader: file truncated: expected %lld actual %lld",
-                                          expected, actual));
+            warningLine(QString::asprintf("HttpImageDownloader: file truncated: expected %lld actual %lld", expected, actual));
             d->restart();
             return;
         }
@@ -519,8 +518,7 @@ void HttpImageDownloader::onFinished()
     const qint64 msecs = d->elapsed.elapsed();
     const qint64 size = d->output->size();
     debugLine(QString::asprintf("HttpImageDownloader: download of %s finished after %lld msecs, bitrate %d bytes/secs",
-                                qPrintable(d->url.toString()), msecs,
-                                int(msecs > 0 ? size * 1000 / msecs : 0)));
+                                qPrintable(d->url.toString()), msecs, int(msecs > 0 ? size * 1000 / msecs : 0)));
 }
 
 } // namespace Firmware

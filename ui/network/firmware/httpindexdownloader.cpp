@@ -85,15 +85,11 @@ AbstractDownloader::DownloadError parsePlain(const QByteArray &answer, QUrl *ima
 AbstractDownloader::DownloadError downloadErrorOfReply(int networkError)
 {
     switch (networkError) {
-    case QNetworkReply::TimeoutError:
-        return AbstractDownloader::DownloadError_Timeout;
+    case QNetworkReply::TimeoutError: return AbstractDownloader::DownloadError_Timeout;
     case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-        return AbstractDownloader::DownloadError_ConnectFailed;
-    case QNetworkReply::TemporaryNetworkFailureError:
-        return AbstractDownloader::DownloadError_NetworkError;
-    default:
-        return AbstractDownloader::DownloadError_UnknownError;
+    case QNetworkReply::HostNotFoundError: return AbstractDownloader::DownloadError_ConnectFailed;
+    case QNetworkReply::TemporaryNetworkFailureError: return AbstractDownloader::DownloadError_NetworkError;
+    default: return AbstractDownloader::DownloadError_UnknownError;
     }
 }
 
@@ -116,8 +112,7 @@ void HttpIndexDownloader::download()
 {
     Q_D(HttpIndexDownloader);
     if (d->state == State_Downloading) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << Q_FUNC_INFO << "already downloading";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Q_FUNC_INFO << "already downloading";
         return;
     }
     d->imageInfo = ImageInfo();
@@ -260,7 +255,9 @@ void HttpIndexDownloader::onFinished()
         const qint64 size = d->output->size();
         OrvLogMessage(OrvLog::Debug, OrvLog::Network)
             << QStringLiteral("HttpIndexDownloader: download of %1 finished after %2 msecs, bitrate %3 bytes/secs")
-                   .arg(d->url.toString()).arg(msecs).arg(msecs > 0 ? size * 1000 / msecs : 0);
+                   .arg(d->url.toString())
+                   .arg(msecs)
+                   .arg(msecs > 0 ? size * 1000 / msecs : 0);
     }
 }
 

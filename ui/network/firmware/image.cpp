@@ -36,11 +36,8 @@ void warn(const QString &text)
 
 } // namespace
 
-Image::Image(const void *data, qint64 size)
-    : m_data(static_cast<const uchar *>(data))
-    , m_size(size > 0 ? quint64(size) : 0)
-{
-}
+Image::Image(const void *data, qint64 size) : m_data(static_cast<const uchar *>(data)), m_size(size > 0 ? quint64(size) : 0)
+{ }
 
 bool Image::isHeaderValid() const
 {
@@ -117,8 +114,8 @@ bool Image::isValid() const
         const quint64 dataLength = length - 2 - headerLength;
         const quint32 actual = quint32(crc32_z(crc32_z(0L, Z_NULL, 0), m_data + dataStart, z_size_t(dataLength)));
         if (actual != stored) {
-            warn(QString::asprintf("Image: block %d/%d crc32 mismatch: expected 0x%08x actual 0x%08x",
-                                   i, int(blocks), stored, actual));
+            warn(QString::asprintf("Image: block %d/%d crc32 mismatch: expected 0x%08x actual 0x%08x", i, int(blocks), stored,
+                                   actual));
             return false;
         }
         p += 4 + length;
@@ -158,14 +155,12 @@ bool Image::verifySignature(const QByteArray &publicKeyPem, quint32 *flags) cons
         warn(QStringLiteral("Image: blocks truncated, no signature"));
         return false;
     }
-    if (m_size - quint64(end) != quint64(TrailerLength)
-        || memcmp(m_data + end, TrailerMagic, TrailerMagicLength) != 0) {
+    if (m_size - quint64(end) != quint64(TrailerLength) || memcmp(m_data + end, TrailerMagic, TrailerMagicLength) != 0) {
         warn(QStringLiteral("Image: signature trailer missing"));
         return false;
     }
 
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
-        BIO_new_mem_buf(publicKeyPem.constData(), int(publicKeyPem.size())), &BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(publicKeyPem.constData(), int(publicKeyPem.size())), &BIO_free);
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
     if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) {
@@ -174,10 +169,9 @@ bool Image::verifySignature(const QByteArray &publicKeyPem, quint32 *flags) cons
     }
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     const quint64 signedLength = m_size - SignatureLength;
-    const bool verified = context
-        && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1
-        && EVP_DigestVerify(context.get(), m_data + signedLength, SignatureLength,
-                            m_data, size_t(signedLength)) == 1;
+    const bool verified =
+        context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1
+        && EVP_DigestVerify(context.get(), m_data + signedLength, SignatureLength, m_data, size_t(signedLength)) == 1;
     if (!verified) {
         warn(QStringLiteral("Image: signature mismatch"));
         return false;

@@ -5,12 +5,8 @@
 namespace Orv {
 namespace Firmware {
 
-ImageInfo::ImageInfo(const QUrl &url, const Version &version, Flags flags)
-    : url(url)
-    , version(version)
-    , flags(flags)
-{
-}
+ImageInfo::ImageInfo(const QUrl &url, const Version &version, Flags flags) : url(url), version(version), flags(flags)
+{ }
 
 bool ImageInfo::isValid() const
 {
@@ -35,8 +31,8 @@ QDebug operator<<(QDebug debug, const ImageInfo &info)
     QStringList names;
     if (info.flags.testFlag(ImageInfo::Forced))
         names << QStringLiteral("forced");
-    debug.noquote().nospace() << info.url.toString() << ' ' << info.version.toString()
-                              << " (" << names.join(QStringLiteral(", ")) << ')';
+    debug.noquote().nospace() << info.url.toString() << ' ' << info.version.toString() << " (" << names.join(QStringLiteral(", "))
+                              << ')';
     return debug;
 }
 

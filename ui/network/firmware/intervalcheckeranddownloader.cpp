@@ -83,15 +83,18 @@ bool IntervalCheckerAndDownloaderPrivate::mustFetch() const
         return false;
     }
     if (local_version < latest.version) {
-        debugLine(QStringLiteral("IntervalCheckerAndDownloader: local firmware.bin version is lower then remote firmware.bin version, downloading ..."));
+        debugLine(QStringLiteral("IntervalCheckerAndDownloader: local firmware.bin version is lower then remote firmware.bin "
+                                 "version, downloading ..."));
         return true;
     }
     if (latest.flags.testFlag(ImageInfo::Forced)) {
-        debugLine(QStringLiteral("IntervalCheckerAndDownloader: local firmware.bin version %1 is greater then remote firmware.bin version %2, but upgrade forced, downloading ...")
+        debugLine(QStringLiteral("IntervalCheckerAndDownloader: local firmware.bin version %1 is greater then remote "
+                                 "firmware.bin version %2, but upgrade forced, downloading ...")
                       .arg(local_version.toString(), latest.version.toString()));
         return true;
     }
-    debugLine(QStringLiteral("IntervalCheckerAndDownloader: local firmware.bin version %1 is greater then remote firmware.bin version %2")
+    debugLine(QStringLiteral(
+                  "IntervalCheckerAndDownloader: local firmware.bin version %1 is greater then remote firmware.bin version %2")
                   .arg(local_version.toString(), latest.version.toString()));
     return false;
 }

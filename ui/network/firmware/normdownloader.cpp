@@ -45,8 +45,7 @@ QString extensionText(const uchar *extension, int length)
 
 bool isMulticast(const QHostAddress &address)
 {
-    return address.protocol() == QAbstractSocket::IPv4Protocol
-        && (address.toIPv4Address() >> 28) == 0xE;
+    return address.protocol() == QAbstractSocket::IPv4Protocol && (address.toIPv4Address() >> 28) == 0xE;
 }
 
 void warnWith(const char *function, const char *what, const QString &subject)
@@ -56,8 +55,8 @@ void warnWith(const char *function, const char *what, const QString &subject)
 
 } // namespace
 
-void NormDownloaderPrivate::dissect_norm_hdrext(NormAnnouncement *announcement, const NormPacketInfo &info,
-                                                const uchar *data, int offset)
+void NormDownloaderPrivate::dissect_norm_hdrext(NormAnnouncement *announcement, const NormPacketInfo &info, const uchar *data,
+                                                int offset)
 {
     const int headerEnd = int(info.headerLength) * 4;
     int position = offset;
@@ -83,14 +82,9 @@ void NormDownloaderPrivate::dissect_norm_hdrext(NormAnnouncement *announcement, 
             break;
         const uchar *extension = data + position;
         switch (type) {
-        case Het_Vendor:
-            announcement->vendorName = extensionText(extension, length);
-            break;
-        case Het_Device:
-            announcement->deviceName = extensionText(extension, length);
-            break;
-        case Het_Skipped:
-            break;
+        case Het_Vendor: announcement->vendorName = extensionText(extension, length); break;
+        case Het_Device: announcement->deviceName = extensionText(extension, length); break;
+        case Het_Skipped: break;
         case Het_Major:
             major = littleEndian16(extension + 2);
             announcement->version = Version(major, minor, announcement->version.build());
@@ -107,13 +101,10 @@ void NormDownloaderPrivate::dissect_norm_hdrext(NormAnnouncement *announcement, 
             buildLow = littleEndian16(extension + 2);
             haveBuild = true;
             break;
-        case Het_Forced:
-            forcedValue = littleEndian16(extension + 2);
-            break;
+        case Het_Forced: forcedValue = littleEndian16(extension + 2); break;
         default:
-            OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-                << QString::asprintf("NormDownloader: unknown type of extension: het 0x%x len 0x%x",
-                                     unsigned(type), unsigned(length / 4));
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << QString::asprintf(
+                "NormDownloader: unknown type of extension: het 0x%x len 0x%x", unsigned(type), unsigned(length / 4));
             break;
         }
         position += length;
@@ -170,8 +161,7 @@ bool NormDownloaderPrivate::igmpJoin(int fd, const QHostAddress &group)
     return true;
 }
 
-NormDownloader::NormDownloader(const QUrl &url, QObject *parent)
-    : AbstractDownloader(*new NormDownloaderPrivate, url, parent)
+NormDownloader::NormDownloader(const QUrl &url, QObject *parent) : AbstractDownloader(*new NormDownloaderPrivate, url, parent)
 {
     Q_D(NormDownloader);
     setObjectName(QStringLiteral("NormDownloader"));

@@ -44,8 +44,7 @@ public:
     // version 1, or shorter than their header, are ignored.
     static void dissect_norm(NormAnnouncement *announcement, const char *data, qint64 size);
     // Walks the header extensions from offset to the header end.
-    static void dissect_norm_hdrext(NormAnnouncement *announcement, const NormPacketInfo &info,
-                                    const uchar *data, int offset);
+    static void dissect_norm_hdrext(NormAnnouncement *announcement, const NormPacketInfo &info, const uchar *data, int offset);
     static bool igmpJoin(int fd, const QHostAddress &group);
 };
 

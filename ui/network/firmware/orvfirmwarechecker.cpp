@@ -10,8 +10,7 @@ public:
     std::unique_ptr<Orv::Firmware::SimpleChecker> checker;
 };
 
-OrvFirmwareChecker::OrvFirmwareChecker()
-    : d(new OrvFirmwareCheckerPrivate)
+OrvFirmwareChecker::OrvFirmwareChecker() : d(new OrvFirmwareCheckerPrivate)
 {
     OrvStb *stb = OrvStb::instance();
     const Orv::Firmware::Version running =

@@ -40,10 +40,8 @@ bool provesAnswer(AbstractDownloader::DownloadError error)
     case AbstractDownloader::DownloadError_NotFound:
     case AbstractDownloader::DownloadError_UnknownError:
     case AbstractDownloader::DownloadError_NoSpace:
-    case AbstractDownloader::DownloadError_Truncated:
-        return true;
-    default:
-        return false;
+    case AbstractDownloader::DownloadError_Truncated: return true;
+    default: return false;
     }
 }
 
@@ -125,9 +123,7 @@ void SimpleCheckerPrivate::review(AbstractDownloader *sender, SimpleChecker::Rev
                 kept.append(downloader);
             }
             break;
-        case AbstractDownloader::State_Idle:
-            removed.append(downloader);
-            break;
+        case AbstractDownloader::State_Idle: removed.append(downloader); break;
         }
     }
     for (const ImageInfo &info : std::as_const(taken)) {
@@ -166,9 +162,7 @@ void SimpleCheckerPrivate::decide()
     Q_EMIT q->checked(false);
 }
 
-SimpleChecker::SimpleChecker(const Version &currentVersion, QObject *parent)
-    : QObject(parent)
-    , d_ptr(new SimpleCheckerPrivate)
+SimpleChecker::SimpleChecker(const Version &currentVersion, QObject *parent) : QObject(parent), d_ptr(new SimpleCheckerPrivate)
 {
     Q_D(SimpleChecker);
     d->q = this;

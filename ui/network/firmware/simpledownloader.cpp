@@ -134,8 +134,7 @@ void SimpleDownloaderPrivate::disableCompression()
     }
     flags &= ~FS_COMPR_FL;
     if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) {
-        debugLine(QString::asprintf("SimpleDownloader: ioctl(FS_IOC_SETFLAGS, %x) failed: %s", flags,
-                                    qPrintable(systemError())));
+        debugLine(QString::asprintf("SimpleDownloader: ioctl(FS_IOC_SETFLAGS, %x) failed: %s", flags, qPrintable(systemError())));
         return;
     }
     debugLine(QStringLiteral("SimpleDownloader: disabled FS compression for firmware file"));
@@ -181,8 +180,7 @@ void SimpleDownloaderPrivate::fail(AbstractDownloader::DownloadError code)
     case AbstractDownloader::DownloadError_Aborted:
     case AbstractDownloader::DownloadError_Disabled:
     case AbstractDownloader::DownloadError_Timeout:
-    case AbstractDownloader::DownloadError_NetworkError:
-        break;
+    case AbstractDownloader::DownloadError_NetworkError: break;
     default:
         debugLine(QStringLiteral("SimpleDownloader: removing *.part files. Next download will start from the beginning"));
         closeFiles();

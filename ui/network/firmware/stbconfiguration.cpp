@@ -69,9 +69,8 @@ void appendDhcpSource(SourcesList *sources, bool *stop)
     QSettings settings(path, QSettings::IniFormat);
     // The INI reader splits values at commas; a URL may hold some.
     const QVariant value = settings.value(QStringLiteral("upgrade_url"));
-    const QString text = value.typeId() == QMetaType::QStringList
-        ? value.toStringList().join(QLatin1Char(','))
-        : value.toString();
+    const QString text =
+        value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
     if (text.isEmpty())
         return;
     *stop = true;
@@ -98,8 +97,7 @@ namespace Sources {
 
 QList<QUrl> brandingLineUrls(const QByteArray &rawLine)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("\\s*BRANDING_DEFAULT_UPGRADE_URL\\s*=\\s*([^\\s].*[^\\s])\\s*$"));
+    static const QRegularExpression pattern(QStringLiteral("\\s*BRANDING_DEFAULT_UPGRADE_URL\\s*=\\s*([^\\s].*[^\\s])\\s*$"));
     QByteArray line = rawLine.trimmed();
     const int nul = line.indexOf('\0');
     if (nul >= 0)
@@ -111,8 +109,7 @@ QList<QUrl> brandingLineUrls(const QByteArray &rawLine)
     if (!match.hasMatch())
         return {};
     QList<QUrl> urls;
-    const QStringList pieces = match.captured(1).split(QRegularExpression(QStringLiteral("\\s+")),
-                                                       Qt::SkipEmptyParts);
+    const QStringList pieces = match.captured(1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString &piece : pieces) {
         const QUrl url(piece);
         if (url.isValid())
@@ -185,8 +182,7 @@ SourcesList StbConfiguration::firmwareSources()
     defaultSource.setScheme(QStringLiteral("http"));
     defaultSource.setHost(defaultServer().host);
     defaultSource.setPort(defaultServer().port);
-    defaultSource.setPath(QStringLiteral("/firmware/http/%1/")
-                              .arg(QString::fromStdString(DraloSdk::SysInfo::boardName())));
+    defaultSource.setPath(QStringLiteral("/firmware/http/%1/").arg(QString::fromStdString(DraloSdk::SysInfo::boardName())));
     sources.append(SourceInfo{defaultSource, SourceInfo::Origin_Default});
 
     bool dhcpDecides = false;

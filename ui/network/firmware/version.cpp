@@ -13,15 +13,10 @@ Version::Version()
     : m_major(std::numeric_limits<quint16>::max())
     , m_minor(std::numeric_limits<quint16>::max())
     , m_build(std::numeric_limits<quint32>::max())
-{
-}
+{ }
 
-Version::Version(quint16 major, quint16 minor, quint32 build)
-    : m_major(major)
-    , m_minor(minor)
-    , m_build(build)
-{
-}
+Version::Version(quint16 major, quint16 minor, quint32 build) : m_major(major), m_minor(minor), m_build(build)
+{ }
 
 bool Version::isNull() const
 {

@@ -7,7 +7,8 @@
 namespace Orv {
 
 // What the authorization answer tells beyond the account.
-struct AuthorizationData {
+struct AuthorizationData
+{
     QString bonusType;
 };
 

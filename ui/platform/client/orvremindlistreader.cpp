@@ -24,9 +24,7 @@ bool OrvRemindListReader::read(QIODevice *device, QHash<OrvId, ReminedItem> &rem
         }
         const QXmlStreamAttributes attributes = m_reader.attributes();
         ReminedItem item;
-        const auto text = [&attributes](const char *name) {
-            return attributes.value(QLatin1String(name)).toString();
-        };
+        const auto text = [&attributes](const char *name) { return attributes.value(QLatin1String(name)).toString(); };
         if (!text("id").isEmpty())
             item.programId = text("id").toInt();
         if (!text("cid").isEmpty())

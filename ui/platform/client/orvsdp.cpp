@@ -42,14 +42,17 @@ namespace {
 const char Tag[] = "SDP:";
 const char MacHeader[] = "x-velmora-mac-address";
 const char FormContentType[] = "application/x-www-form-urlencoded; charset=UTF-8";
-const char AuthorizeRequest[] = "ServiceAccount/authorize?sn=%1&mac=%2&stbType=%3&appVersion=%4&ipAddress=%5&tvType=%6&isHDMI=%7&isZuBox=1";
-const char OttAuthorizeRequest[] = "ott/ott_authorize?uid=%1&hash=%2&deviceType=%3&sn=%4&stbType=%5&ipAddress=%6&appVersion=%7&tvType=%8&isHDMI=%9&isZuBox=1";
+const char AuthorizeRequest[] =
+    "ServiceAccount/authorize?sn=%1&mac=%2&stbType=%3&appVersion=%4&ipAddress=%5&tvType=%6&isHDMI=%7&isZuBox=1";
+const char OttAuthorizeRequest[] =
+    "ott/ott_authorize?uid=%1&hash=%2&deviceType=%3&sn=%4&stbType=%5&ipAddress=%6&appVersion=%7&tvType=%8&isHDMI=%9&isZuBox=1";
 const char BillingInfoRequest[] = "ServiceAccount/get_billing_info?serviceAccountNumber=%1";
 const char QuotaRequest[] = "ServiceAccount/get_quotas?serviceAccountNumber=%1&mac-address=%2";
 const char SettingsRequest[] = "ServiceAccount/get_settings?serviceAccountNumber=%1&mac-address=%2";
 const char ConfirmOfferRequest[] = "Offer/confirm?serviceAccountNumber=%1&mac-address=%2";
 const char RestoreActivationRequest[] = "ServiceAccount/restore_activation_data_request?serviceAccountNumber=%1&mac-address=%2";
-const char InAccountNotificationRequest[] = "noPath:quorne/sendInAccountNotification?serviceAccount=%1&mac=%2&location=%3&notification=%4";
+const char InAccountNotificationRequest[] =
+    "noPath:quorne/sendInAccountNotification?serviceAccount=%1&mac=%2&location=%3&notification=%4";
 const char MediaActionText[] = "syncMediaPosition?key=%1&value=%2&type=%3&action=%4&profileName=%5";
 const char DefaultSecretFile[] = "/etc/orv/sdp-api-secret";
 const int ClockToleranceSecs = 86400;
@@ -71,8 +74,7 @@ QString lastChars(const QString &text, int count)
 // Row fields that are secrets of the account and never go to the log.
 bool isSecretField(const QByteArray &name)
 {
-    return OrvNetworkRedaction::isSecretName(QString::fromLatin1(name))
-           || name == "activationNumber" || name == "activationCode";
+    return OrvNetworkRedaction::isSecretName(QString::fromLatin1(name)) || name == "activationNumber" || name == "activationCode";
 }
 
 } // namespace
@@ -262,17 +264,13 @@ QString OrvSDPPrivate::baseForKind(int kind) const
 {
     const OrvSDPConnectionSettings &chosen = insecureApiEnabled ? insecure : secure;
     switch (kind) {
-    case NoCache:
-        return QString::fromUtf8(secure.address.toEncoded()) + QStringLiteral("ncdxml/");
-    case Cache:
-        return QString::fromUtf8(chosen.cacheAddress.toEncoded()) + QStringLiteral("ncdxml/");
-    case SimpleCache:
-        return QString::fromUtf8(chosen.cacheAddress.toEncoded()) + QStringLiteral("simple/ncdxml/");
+    case NoCache: return QString::fromUtf8(secure.address.toEncoded()) + QStringLiteral("ncdxml/");
+    case Cache: return QString::fromUtf8(chosen.cacheAddress.toEncoded()) + QStringLiteral("ncdxml/");
+    case SimpleCache: return QString::fromUtf8(chosen.cacheAddress.toEncoded()) + QStringLiteral("simple/ncdxml/");
     case NoPath:
         return QString::fromUtf8(secure.address.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toEncoded())
                + QStringLiteral("/");
-    default:
-        return QString();
+    default: return QString();
     }
 }
 
@@ -392,8 +390,8 @@ QNetworkReply *OrvSDP::post(const QUrl &url)
     QNetworkRequest request(QUrl::fromEncoded(target));
     d->initRequest(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(FormContentType));
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "POST:" << OrvNetworkRedaction::redactedText(request.url())
-                                                  << "Data:" << OrvNetworkRedaction::redactQuery(body);
+    OrvLogMessage(OrvLog::Debug, OrvLog::Network)
+        << "POST:" << OrvNetworkRedaction::redactedText(request.url()) << "Data:" << OrvNetworkRedaction::redactQuery(body);
     return d->platformManager->logAndPost(request, body);
 }
 
@@ -423,8 +421,8 @@ QNetworkReply *OrvSDP::getFromSDP(const QString &path, bool secure)
 
 QNetworkReply *OrvSDP::getFromInternet(const QUrl &url)
 {
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network)
-        << "QNetworkReply* OrvSDP::getFromInternet(const QUrl&)" << "GET:" << OrvNetworkRedaction::redactedText(url);
+    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "QNetworkReply* OrvSDP::getFromInternet(const QUrl&)"
+                                                  << "GET:" << OrvNetworkRedaction::redactedText(url);
     return d_func()->internetManager->get(QNetworkRequest(url));
 }
 
@@ -495,7 +493,10 @@ void OrvSDP::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 // ---------------------------------------------------------------------------
 // Accessors and settings
 
-OrvSDPAccount &OrvSDP::account() { return d_func()->account; }
+OrvSDPAccount &OrvSDP::account()
+{
+    return d_func()->account;
+}
 
 QString OrvSDP::accountNumber() const
 {
@@ -507,8 +508,14 @@ int OrvSDP::accountState() const
 {
     return int(d_func()->account.state);
 }
-OrvSdpServiceControl *OrvSDP::serviceController() const { return d_func()->serviceController.get(); }
-vesk::SdpXmlReader *OrvSDP::sdpXmlReader() const { return d_func()->xmlReader.get(); }
+OrvSdpServiceControl *OrvSDP::serviceController() const
+{
+    return d_func()->serviceController.get();
+}
+vesk::SdpXmlReader *OrvSDP::sdpXmlReader() const
+{
+    return d_func()->xmlReader.get();
+}
 
 OrvSDPCityDictionary *OrvSDP::cityDictionary() const
 {
@@ -532,24 +539,75 @@ vesk::DataLoader *OrvSDP::loader() const
     Q_D(const OrvSDP);
     return d->typedLayer ? d->typedLayer->loader() : nullptr;
 }
-OrvSdpProfileSource *OrvSDP::profiles() const { return d_func()->profiles.get(); }
-OrvSDPTaskManager *OrvSDP::taskManager() const { return d_func()->taskManager.get(); }
-OrvSdpRemoteActions *OrvSDP::remoteDevicesController() const { return d_func()->remoteDevices.get(); }
-OrvSdpAccountWatcher *OrvSDP::accountMonitor() const { return d_func()->accountMonitor.get(); }
-OrvNetworkAccessManager *OrvSDP::internetManager() const { return d_func()->internetManager.get(); }
-OrvNetworkAccessManager *OrvSDP::platformManager() const { return d_func()->platformManager.get(); }
-OrvSDPNotificationController *OrvSDP::notificationController() const { return d_func()->notifications.get(); }
-int OrvSDP::connectionStatus() const { return d_func()->connectionStatus; }
-bool OrvSDP::isAuthorizeSuccessful() const { return d_func()->authorizeSuccessful; }
-const OrvSdpAnswer &OrvSDP::lastError() const { return d_func()->lastError; }
-int OrvSDP::lastErrorCode() const { return d_func()->lastError.code; }
-QString OrvSDP::lastErrorMessage() const { return d_func()->lastError.message; }
-const OrvSdpAnswer &OrvSDP::authorizationSdpAnswer() const { return d_func()->authorizationAnswer; }
+OrvSdpProfileSource *OrvSDP::profiles() const
+{
+    return d_func()->profiles.get();
+}
+OrvSDPTaskManager *OrvSDP::taskManager() const
+{
+    return d_func()->taskManager.get();
+}
+OrvSdpRemoteActions *OrvSDP::remoteDevicesController() const
+{
+    return d_func()->remoteDevices.get();
+}
+OrvSdpAccountWatcher *OrvSDP::accountMonitor() const
+{
+    return d_func()->accountMonitor.get();
+}
+OrvNetworkAccessManager *OrvSDP::internetManager() const
+{
+    return d_func()->internetManager.get();
+}
+OrvNetworkAccessManager *OrvSDP::platformManager() const
+{
+    return d_func()->platformManager.get();
+}
+OrvSDPNotificationController *OrvSDP::notificationController() const
+{
+    return d_func()->notifications.get();
+}
+int OrvSDP::connectionStatus() const
+{
+    return d_func()->connectionStatus;
+}
+bool OrvSDP::isAuthorizeSuccessful() const
+{
+    return d_func()->authorizeSuccessful;
+}
+const OrvSdpAnswer &OrvSDP::lastError() const
+{
+    return d_func()->lastError;
+}
+int OrvSDP::lastErrorCode() const
+{
+    return d_func()->lastError.code;
+}
+QString OrvSDP::lastErrorMessage() const
+{
+    return d_func()->lastError.message;
+}
+const OrvSdpAnswer &OrvSDP::authorizationSdpAnswer() const
+{
+    return d_func()->authorizationAnswer;
+}
 
-void OrvSDP::setMaxGetRequestLenght(int length) { d_func()->maxGetLength = length; }
-void OrvSDP::setSdpNetworkTimeout(int seconds) { d_func()->platformManager->setNetworkTimeout(seconds); }
-void OrvSDP::setSyncRequestTimeout(int msecs) { d_func()->syncTimeoutMs = msecs; }
-void OrvSDP::setConnectTestTimeout(int msecs) { d_func()->connectTestTimeoutMs = msecs; }
+void OrvSDP::setMaxGetRequestLenght(int length)
+{
+    d_func()->maxGetLength = length;
+}
+void OrvSDP::setSdpNetworkTimeout(int seconds)
+{
+    d_func()->platformManager->setNetworkTimeout(seconds);
+}
+void OrvSDP::setSyncRequestTimeout(int msecs)
+{
+    d_func()->syncTimeoutMs = msecs;
+}
+void OrvSDP::setConnectTestTimeout(int msecs)
+{
+    d_func()->connectTestTimeoutMs = msecs;
+}
 
 void OrvSDP::setLongPollingTimeout(int seconds)
 {
@@ -575,9 +633,18 @@ void OrvSDP::loadServices()
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "no service controller to load services";
 }
 
-void OrvSDP::disableSdpNotifications() { d_func()->notifications->disableNotifications(); }
-void OrvSDP::enableSdpNotificationsAndHandlePending() { d_func()->notifications->enableNotificationsAndExecutePending(); }
-void OrvSDP::addAdditionalChannel(const QString &channel) { d_func()->notifications->addAdditionalChannel(channel); }
+void OrvSDP::disableSdpNotifications()
+{
+    d_func()->notifications->disableNotifications();
+}
+void OrvSDP::enableSdpNotificationsAndHandlePending()
+{
+    d_func()->notifications->enableNotificationsAndExecutePending();
+}
+void OrvSDP::addAdditionalChannel(const QString &channel)
+{
+    d_func()->notifications->addAdditionalChannel(channel);
+}
 
 void OrvSDP::onServicesLoaded()
 {
@@ -747,12 +814,14 @@ void OrvSDP::onStateChanged(QAbstractSocket::SocketState state)
 QByteArray OrvSDP::configuredApiSharedSecret()
 {
     OrvConfig *config = OrvConfig::instance();
-    const QString inConfig = config ? config->value(QStringLiteral("Server"), QStringLiteral("apiSharedSecret")).toString()
-                                    : QString();
+    const QString inConfig =
+        config ? config->value(QStringLiteral("Server"), QStringLiteral("apiSharedSecret")).toString() : QString();
     if (!inConfig.isEmpty())
         return inConfig.toLatin1();
-    const QString fileName = config ? config->value(QStringLiteral("Server"), QStringLiteral("apiSharedSecretFile"),
-                                                    QString::fromLatin1(DefaultSecretFile)).toString()
+    const QString fileName = config ? config
+                                          ->value(QStringLiteral("Server"), QStringLiteral("apiSharedSecretFile"),
+                                                  QString::fromLatin1(DefaultSecretFile))
+                                          .toString()
                                     : QString::fromLatin1(DefaultSecretFile);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -817,9 +886,9 @@ void OrvSDP::authorize()
                                          {stb->macAddress(), OrvSDPAPI::protectionHash(), OrvSDPAPI::deviceTypeText(),
                                           stb->serial(), stb->modelName(), ip, firmware, tvType, hdmi});
     else
-        request = OrvSDPAPI::fillRequest(QString::fromLatin1(AuthorizeRequest),
-                                         {stb->serial(), stb->macAddress(), stb->modelName(),
-                                          lastChars(firmware, FirmwareVersionTail), ip, tvType, hdmi});
+        request = OrvSDPAPI::fillRequest(
+            QString::fromLatin1(AuthorizeRequest),
+            {stb->serial(), stb->macAddress(), stb->modelName(), lastChars(firmware, FirmwareVersionTail), ip, tvType, hdmi});
     d->sendAuthorizationRequest(request, false);
 }
 
@@ -858,10 +927,11 @@ void OrvSDP::bind(const QString &login, const QString &pin)
     if (!stb)
         return;
     // The PIN travels in the POST body, not in the address.
-    d_func()->sendAuthorizationRequest(OrvSDPAPI::ServicesAccount::bind(
-                                           stb->serial(), OrvSDPAPI::myDeviceUID(), login, pin, stb->modelName(),
-                                           stb->currentFirmwareVersion(), stb->ipAddress(stb->defaultNetworkInterface()).toString()),
-                                       true);
+    d_func()->sendAuthorizationRequest(
+        OrvSDPAPI::ServicesAccount::bind(stb->serial(), OrvSDPAPI::myDeviceUID(), login, pin, stb->modelName(),
+                                         stb->currentFirmwareVersion(),
+                                         stb->ipAddress(stb->defaultNetworkInterface()).toString()),
+        true);
 }
 
 void OrvSDP::bindWithAccount(const QString &login, const QString &pin)
@@ -869,10 +939,11 @@ void OrvSDP::bindWithAccount(const QString &login, const QString &pin)
     OrvStb *stb = OrvStb::instance();
     if (!stb)
         return;
-    d_func()->sendAuthorizationRequest(OrvSDPAPI::ServicesAccountExtended::bindWithAccount(
-                                           stb->serial(), OrvSDPAPI::myDeviceUID(), login, pin, stb->modelName(),
-                                           stb->currentFirmwareVersion(), stb->ipAddress(stb->defaultNetworkInterface()).toString()),
-                                       true);
+    d_func()->sendAuthorizationRequest(
+        OrvSDPAPI::ServicesAccountExtended::bindWithAccount(stb->serial(), OrvSDPAPI::myDeviceUID(), login, pin, stb->modelName(),
+                                                            stb->currentFirmwareVersion(),
+                                                            stb->ipAddress(stb->defaultNetworkInterface()).toString()),
+        true);
 }
 
 bool OrvSDP::murlaBound() const
@@ -970,7 +1041,9 @@ void OrvSDPPrivate::processAuthorizationData()
     Q_EMIT q->authorizationDataLoaded(Orv::AuthorizationData{row.valueAsString("bonusType")});
     OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "should use raptor: " << row.valueAsBool("shouldUseRaptor");
     const int interval = OrvConfig::instance()
-                             ? OrvConfig::instance()->value(QStringLiteral("Server"), QStringLiteral("serviceAccountStateMonitorInterval"), 300).toInt()
+                             ? OrvConfig::instance()
+                                   ->value(QStringLiteral("Server"), QStringLiteral("serviceAccountStateMonitorInterval"), 300)
+                                   .toInt()
                              : 300;
     if (interval != 0 && accountMonitor)
         accountMonitor->start(interval);
@@ -995,7 +1068,8 @@ void OrvSDPPrivate::checkClock(const OrvDataStorageItem &row)
     if (platformTime - deviceTime < ClockToleranceSecs)
         return;
     const QDateTime moment = QDateTime::fromSecsSinceEpoch(platformTime);
-    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "Changing system time to" << moment.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+        << "Changing system time to" << moment.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     if (OrvStb *stb = OrvStb::instance())
         stb->setCurrentDateTime(moment);
 }
@@ -1020,8 +1094,8 @@ void OrvSDPPrivate::applyAccount(const OrvDataStorageItem &row)
     const QString sources = row.valueAsString("defaultUrlSource");
     account.tvSources = TvHelper::parseSources(sources);
     account.failbackSource = TvHelper::parseFailBackSource(sources);
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << "Tv sources for account: " << account.tvSources << " has failback: "
-                                              << account.failbackSource;
+    OrvLogMessage(OrvLog::Info, OrvLog::Core)
+        << "Tv sources for account: " << account.tvSources << " has failback: " << account.failbackSource;
     account.stbFunctions.clear();
     for (const OrvDataStorageItem &function : row.valueAsItemsList("stbFunctions"))
         account.stbFunctions.insert(function.valueAsString("id").toInt());
@@ -1093,7 +1167,8 @@ void OrvSDP::refreshBillingInfo()
         d->account.ossAccount = row.valueAsString("oss_account").toUtf8();
         d->account.billingInfoValid = true;
     } else {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "billing info:" << "no data";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "billing info:"
+                                                     << "no data";
     }
     Q_EMIT accountBillingInfoUpdated();
 }
@@ -1102,8 +1177,9 @@ void OrvSDP::reloadQuota()
 {
     Q_D(OrvSDP);
     QList<OrvDataStorageItem> rows;
-    const bool ok = execCommand(OrvSDPAPI::fillRequest(QString::fromLatin1(QuotaRequest),
-                                                       {d->account.serviceAccountNumber, OrvSDPAPI::myDeviceUID()}), &rows);
+    const bool ok = execCommand(
+        OrvSDPAPI::fillRequest(QString::fromLatin1(QuotaRequest), {d->account.serviceAccountNumber, OrvSDPAPI::myDeviceUID()}),
+        &rows);
     if (ok && !rows.isEmpty())
         updateQuota(rows.first());
 }
@@ -1119,8 +1195,9 @@ void OrvSDPPrivate::loadSDPAccountSettings()
 {
     Q_Q(OrvSDP);
     QList<OrvDataStorageItem> rows;
-    const bool ok = q->execCommand(OrvSDPAPI::fillRequest(QString::fromLatin1(SettingsRequest),
-                                                          {account.serviceAccountNumber, OrvSDPAPI::myDeviceUID()}), &rows);
+    const bool ok = q->execCommand(
+        OrvSDPAPI::fillRequest(QString::fromLatin1(SettingsRequest), {account.serviceAccountNumber, OrvSDPAPI::myDeviceUID()}),
+        &rows);
     if (ok) {
         for (const OrvDataStorageItem &row : std::as_const(rows)) {
             const QString name = row.valueAsString("param");
@@ -1133,7 +1210,8 @@ void OrvSDPPrivate::loadSDPAccountSettings()
                 OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "wrong name: " << name;
         }
     }
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << account.settings.size() << " was read. " << "Error: " << !ok;
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << account.settings.size() << " was read. "
+                                               << "Error: " << !ok;
     Q_EMIT q->accountConfigChanged();
 }
 
@@ -1149,7 +1227,8 @@ bool OrvSDP::restoreActivationData(QVariant *activationCode)
     Q_D(OrvSDP);
     QList<OrvDataStorageItem> rows;
     if (!execCommandBlockInput(OrvSDPAPI::fillRequest(QString::fromLatin1(RestoreActivationRequest),
-                                                      {d->account.serviceAccountNumber, OrvSDPAPI::myDeviceUID()}), &rows))
+                                                      {d->account.serviceAccountNumber, OrvSDPAPI::myDeviceUID()}),
+                               &rows))
         return false;
     if (rows.isEmpty() || !rows.first().contains("activationCode"))
         return false;
@@ -1205,8 +1284,8 @@ void OrvSDP::sendInAccountNotification(const QString &text)
 void OrvSDP::sendMediaActionNotification(const QString &key, int value, const QString &type, const QString &action,
                                          const QString &profileName)
 {
-    sendInAccountNotification(OrvSDPAPI::fillRequest(QString::fromLatin1(MediaActionText),
-                                                     {key, QString::number(value), type, action, profileName}));
+    sendInAccountNotification(
+        OrvSDPAPI::fillRequest(QString::fromLatin1(MediaActionText), {key, QString::number(value), type, action, profileName}));
 }
 
 void OrvSDP::onNotification(const QString &notification)

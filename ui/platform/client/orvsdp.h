@@ -43,7 +43,7 @@ class BackendGateway;
 namespace vesk {
 class DataLoader;
 class SdpXmlReader;
-}
+} // namespace vesk
 
 // The client of the operator's service delivery platform: URL rules,
 // transport with the device headers, synchronous exchanges, authorization
@@ -175,8 +175,8 @@ public:
     bool updateAccountState(int state, const QDate &date);
     void reloadAccountGroups();
     void sendInAccountNotification(const QString &text);
-    void sendMediaActionNotification(const QString &key, int value, const QString &type,
-                                     const QString &action, const QString &profileName);
+    void sendMediaActionNotification(const QString &key, int value, const QString &type, const QString &action,
+                                     const QString &profileName);
 
     // Ends every process of this user with that exact name (kill(2), no
     // shell). 0 when one was ended, 1 when none was found or could be ended.

@@ -31,7 +31,7 @@ public:
         NoPath = 3
     };
 
-    explicit OrvSDPPrivate(OrvSDP *q) : q_ptr(q) {}
+    explicit OrvSDPPrivate(OrvSDP *q) : q_ptr(q) { }
     Q_DECLARE_PUBLIC(OrvSDP)
 
     OrvSDP *q_ptr;

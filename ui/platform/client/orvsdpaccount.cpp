@@ -29,8 +29,23 @@ QString OrvSDPAccount::externalIdForAccountState(int state)
     }
 }
 
-bool OrvSDPAccount::isHotel() const { return accountType == QLatin1String(ACCOUNT_TYPE_HOTEL); }
-bool OrvSDPAccount::isCorpTv() const { return accountType == QLatin1String(ACCOUNT_TYPE_CORPTV); }
-bool OrvSDPAccount::isTemporary() const { return accountType == QLatin1String(ACCOUNT_TYPE_TEMPORARY); }
-bool OrvSDPAccount::isLimited() const { return isHotel() || accountType == QLatin1String(ACCOUNT_TYPE_LEGAL); }
-bool OrvSDPAccount::isB2B() const { return isLimited() || isCorpTv(); }
+bool OrvSDPAccount::isHotel() const
+{
+    return accountType == QLatin1String(ACCOUNT_TYPE_HOTEL);
+}
+bool OrvSDPAccount::isCorpTv() const
+{
+    return accountType == QLatin1String(ACCOUNT_TYPE_CORPTV);
+}
+bool OrvSDPAccount::isTemporary() const
+{
+    return accountType == QLatin1String(ACCOUNT_TYPE_TEMPORARY);
+}
+bool OrvSDPAccount::isLimited() const
+{
+    return isHotel() || accountType == QLatin1String(ACCOUNT_TYPE_LEGAL);
+}
+bool OrvSDPAccount::isB2B() const
+{
+    return isLimited() || isCorpTv();
+}

@@ -4,7 +4,8 @@
 
 namespace {
 
-struct ApiState {
+struct ApiState
+{
     QString uid;
     QString serialNumber;
     QString san;
@@ -48,7 +49,8 @@ QString OrvSDPAPI::fillRequest(const QString &requestTemplate, const QStringList
         if (c == QLatin1Char('%') && i + 1 < size && requestTemplate.at(i + 1).isDigit()) {
             int number = requestTemplate.at(i + 1).digitValue();
             int length = 2;
-            if (i + 2 < size && requestTemplate.at(i + 2).isDigit() && number * 10 + requestTemplate.at(i + 2).digitValue() <= values.size()) {
+            if (i + 2 < size && requestTemplate.at(i + 2).isDigit()
+                && number * 10 + requestTemplate.at(i + 2).digitValue() <= values.size()) {
                 number = number * 10 + requestTemplate.at(i + 2).digitValue();
                 length = 3;
             }
@@ -108,20 +110,62 @@ void OrvSDPAPI::appendVodLinkInterfaceId(QString &request, int interfaceId)
         appendPair(request, "interfaceId", QString::number(interfaceId));
 }
 
-QString OrvSDPAPI::myDeviceUID() { return state().uid; }
-void OrvSDPAPI::setMyDeviceUID(const QString &uid) { state().uid = uid; }
-QString OrvSDPAPI::san() { return state().san; }
-void OrvSDPAPI::setSan(const QString &san) { state().san = san; }
-QString OrvSDPAPI::serialNumber() { return state().serialNumber; }
-void OrvSDPAPI::setSerialNumber(const QString &serial) { state().serialNumber = serial; }
-unsigned OrvSDPAPI::subLocationId() { return state().subLocationId; }
-void OrvSDPAPI::setSubLocationId(unsigned id) { state().subLocationId = id; }
-QString OrvSDPAPI::deviceTypeText() { return state().deviceType; }
-QString OrvSDPAPI::analyticsPath() { return state().analyticsPath; }
-void OrvSDPAPI::setAnalyticsPath(const QString &path) { state().analyticsPath = path; }
-QString OrvSDPAPI::backendVersion() { return state().backendVersion; }
-void OrvSDPAPI::setBackendVersion(const QString &version) { state().backendVersion = version; }
-QString OrvSDPAPI::protectionHash() { return state().protectionHash; }
+QString OrvSDPAPI::myDeviceUID()
+{
+    return state().uid;
+}
+void OrvSDPAPI::setMyDeviceUID(const QString &uid)
+{
+    state().uid = uid;
+}
+QString OrvSDPAPI::san()
+{
+    return state().san;
+}
+void OrvSDPAPI::setSan(const QString &san)
+{
+    state().san = san;
+}
+QString OrvSDPAPI::serialNumber()
+{
+    return state().serialNumber;
+}
+void OrvSDPAPI::setSerialNumber(const QString &serial)
+{
+    state().serialNumber = serial;
+}
+unsigned OrvSDPAPI::subLocationId()
+{
+    return state().subLocationId;
+}
+void OrvSDPAPI::setSubLocationId(unsigned id)
+{
+    state().subLocationId = id;
+}
+QString OrvSDPAPI::deviceTypeText()
+{
+    return state().deviceType;
+}
+QString OrvSDPAPI::analyticsPath()
+{
+    return state().analyticsPath;
+}
+void OrvSDPAPI::setAnalyticsPath(const QString &path)
+{
+    state().analyticsPath = path;
+}
+QString OrvSDPAPI::backendVersion()
+{
+    return state().backendVersion;
+}
+void OrvSDPAPI::setBackendVersion(const QString &version)
+{
+    state().backendVersion = version;
+}
+QString OrvSDPAPI::protectionHash()
+{
+    return state().protectionHash;
+}
 
 Sdp::DeviceType OrvSDPAPI::deviceType()
 {
@@ -149,50 +193,55 @@ void OrvSDPAPI::computeProtectionHash(const QByteArray &sharedSecret)
     state().protectionHash = QString::fromLatin1(md5.result().toHex());
 }
 
-QString OrvSDPAPI::ServicesAccount::bind(const QString &serial, const QString &uid, const QString &login,
-                                         const QString &pin, const QString &model, const QString &version,
-                                         const QString &ip)
+QString OrvSDPAPI::ServicesAccount::bind(const QString &serial, const QString &uid, const QString &login, const QString &pin,
+                                         const QString &model, const QString &version, const QString &ip)
 {
-    return fillRequest(QStringLiteral("ServiceAccount/bind?sn=%1&mac=%2&account=%3&pin=%4&stbType=%5&appVersion=%6&ipAddress=%7&isZuBox=1"),
-                       {serial, uid, login, pin, model, version, ip});
+    return fillRequest(
+        QStringLiteral("ServiceAccount/bind?sn=%1&mac=%2&account=%3&pin=%4&stbType=%5&appVersion=%6&ipAddress=%7&isZuBox=1"),
+        {serial, uid, login, pin, model, version, ip});
 }
 
-QString OrvSDPAPI::ServicesAccount::updateServiceAccountState(const QString &san, const QString &externalId,
-                                                              const QString &date)
+QString OrvSDPAPI::ServicesAccount::updateServiceAccountState(const QString &san, const QString &externalId, const QString &date)
 {
-    return fillRequest(QStringLiteral("ServiceAccount/service_account_state_upd_request?serviceAccountNumber=%1&serviceAccountStateExternalId=%2&updateDate=%3"),
-                       {san, externalId, date});
+    return fillRequest(
+        QStringLiteral(
+            "ServiceAccount/"
+            "service_account_state_upd_request?serviceAccountNumber=%1&serviceAccountStateExternalId=%2&updateDate=%3"),
+        {san, externalId, date});
 }
 
-QString OrvSDPAPI::ServicesAccountExtended::authorizeByUID(const QString &serial, const QString &uid,
-                                                           const QString &type, const QString &version,
-                                                           const QString &ip, const QString &hash)
+QString OrvSDPAPI::ServicesAccountExtended::authorizeByUID(const QString &serial, const QString &uid, const QString &type,
+                                                           const QString &version, const QString &ip, const QString &hash)
 {
-    return fillRequest(QStringLiteral("ServiceAccountExtended/authorize_uid?sn=%1&uid=%2&deviceType=STB&stbType=%3&appVersion=%4&ipAddress=%5&isZuBox=1&hash=%6"),
-                       {serial, uid, type, version, ip, hash});
+    return fillRequest(
+        QStringLiteral("ServiceAccountExtended/"
+                       "authorize_uid?sn=%1&uid=%2&deviceType=STB&stbType=%3&appVersion=%4&ipAddress=%5&isZuBox=1&hash=%6"),
+        {serial, uid, type, version, ip, hash});
 }
 
 QString OrvSDPAPI::ServicesAccountExtended::authorizeWithoutAccount(const QString &serial, const QString &mac,
                                                                     const QString &model, const QString &version,
                                                                     const QString &ip, const QString &hash)
 {
-    return fillRequest(QStringLiteral("ServiceAccountExtended/authorize_stb?sn=%1&mac=%2&stbType=%3&appVersion=%4&ipAddress=%5&isZuBox=1&hash=%6"),
-                       {serial, mac, model, version, ip, hash});
+    return fillRequest(
+        QStringLiteral(
+            "ServiceAccountExtended/authorize_stb?sn=%1&mac=%2&stbType=%3&appVersion=%4&ipAddress=%5&isZuBox=1&hash=%6"),
+        {serial, mac, model, version, ip, hash});
 }
 
-QString OrvSDPAPI::ServicesAccountExtended::bindWithAccount(const QString &serial, const QString &uid,
-                                                            const QString &login, const QString &pin,
-                                                            const QString &model, const QString &version,
+QString OrvSDPAPI::ServicesAccountExtended::bindWithAccount(const QString &serial, const QString &uid, const QString &login,
+                                                            const QString &pin, const QString &model, const QString &version,
                                                             const QString &ip)
 {
-    return fillRequest(QStringLiteral("ServiceAccountExtended/bind_stb?sn=%1&mac=%2&account=%3&pin=%4&stbType=%5&appVersion=%6&ipAddress=%7&isZuBox=1"),
-                       {serial, uid, login, pin, model, version, ip});
+    return fillRequest(
+        QStringLiteral(
+            "ServiceAccountExtended/bind_stb?sn=%1&mac=%2&account=%3&pin=%4&stbType=%5&appVersion=%6&ipAddress=%7&isZuBox=1"),
+        {serial, uid, login, pin, model, version, ip});
 }
 
 QString OrvSDPAPI::Profiles::insertProfile(const QString &accountNumber, const QString &params)
 {
-    return fillRequest(QStringLiteral("Profile/insert_new?serviceAccountNumber=%1"), {accountNumber})
-        + QLatin1Char('&') + params;
+    return fillRequest(QStringLiteral("Profile/insert_new?serviceAccountNumber=%1"), {accountNumber}) + QLatin1Char('&') + params;
 }
 
 QString OrvSDPAPI::Profiles::updateProfile(const QString &profileId, const QString &params)

@@ -6,14 +6,13 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
-
 namespace Sdp {
 enum DeviceType {
     NoDeviceType = 0,
     SetTopBox = 1,
     OttSetTopBox = 2
 };
-}
+} // namespace Sdp
 
 // Process-wide request parameters of the platform and the builders of
 // request strings. Values put into a request go through fillRequest(),
@@ -58,26 +57,28 @@ public:
     static void computeProtectionHash(const QByteArray &sharedSecret);
 
     // Request builders.
-    struct ServicesAccount {
+    struct ServicesAccount
+    {
         static QString bind(const QString &serial, const QString &uid, const QString &login, const QString &pin,
                             const QString &model, const QString &version, const QString &ip);
         static QString updateServiceAccountState(const QString &san, const QString &externalId, const QString &date);
     };
-    struct ServicesAccountExtended {
-        static QString authorizeByUID(const QString &serial, const QString &uid, const QString &type,
-                                      const QString &version, const QString &ip, const QString &hash);
+    struct ServicesAccountExtended
+    {
+        static QString authorizeByUID(const QString &serial, const QString &uid, const QString &type, const QString &version,
+                                      const QString &ip, const QString &hash);
         static QString authorizeWithoutAccount(const QString &serial, const QString &mac, const QString &model,
                                                const QString &version, const QString &ip, const QString &hash);
-        static QString bindWithAccount(const QString &serial, const QString &uid, const QString &login,
-                                       const QString &pin, const QString &model, const QString &version,
-                                       const QString &ip);
+        static QString bindWithAccount(const QString &serial, const QString &uid, const QString &login, const QString &pin,
+                                       const QString &model, const QString &version, const QString &ip);
     };
     // Profile changes; params is the text of joinParams(), already encoded.
-    struct Profiles {
+    struct Profiles
+    {
         static QString insertProfile(const QString &accountNumber, const QString &params);
         static QString updateProfile(const QString &profileId, const QString &params);
-        static QString changePurchaseLimit(const QString &profileId, const QString &isPurchaseLimited,
-                                           const QString &period, const QString &quota);
+        static QString changePurchaseLimit(const QString &profileId, const QString &isPurchaseLimited, const QString &period,
+                                           const QString &quota);
     };
 
 private:

@@ -78,8 +78,7 @@ namespace {
 QString configuredFile(const OrvConfig *config, const char *key, const char *fallback)
 {
     const QString fallbackFile = QString::fromLatin1(fallback);
-    return config ? config->value(QStringLiteral("Connection"), QString::fromLatin1(key), fallbackFile).toString()
-                  : fallbackFile;
+    return config ? config->value(QStringLiteral("Connection"), QString::fromLatin1(key), fallbackFile).toString() : fallbackFile;
 }
 
 } // namespace
@@ -87,23 +86,22 @@ QString configuredFile(const OrvConfig *config, const char *key, const char *fal
 bool OrvSDPConnectionSettings::loadTlsMaterial(const OrvConfig *config)
 {
     const char *const Tag = "OrvSDPConnectionSettings::loadTlsMaterial:";
-    const QList<QSslCertificate> clients = QSslCertificate::fromPath(
-        configuredFile(config, "tlsClientCertificate", DefaultClientCertificateFile), QSsl::Pem,
-        QSslCertificate::PatternSyntax::FixedString);
+    const QList<QSslCertificate> clients =
+        QSslCertificate::fromPath(configuredFile(config, "tlsClientCertificate", DefaultClientCertificateFile), QSsl::Pem,
+                                  QSslCertificate::PatternSyntax::FixedString);
     certificate = clients.isEmpty() ? QSslCertificate() : clients.first();
     if (clients.isEmpty())
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "empty client certificate";
 
-    caCertificates = QSslCertificate::fromPath(configuredFile(config, "tlsCaCertificates", DefaultCaCertificatesFile),
-                                               QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    caCertificates = QSslCertificate::fromPath(configuredFile(config, "tlsCaCertificates", DefaultCaCertificatesFile), QSsl::Pem,
+                                               QSslCertificate::PatternSyntax::FixedString);
     if (caCertificates.isEmpty())
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "empty CA certificate";
 
     key = QSslKey();
     QFile keyFile(configuredFile(config, "tlsClientKey", DefaultClientKeyFile));
     if (!keyFile.open(QIODevice::ReadOnly)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "failed to read embedded secret key:"
-                                                        << keyFile.errorString();
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "failed to read embedded secret key:" << keyFile.errorString();
     } else {
         const QByteArray pem = keyFile.readAll();
         key = QSslKey(pem, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);

@@ -1,9 +1,10 @@
 #include "platform/client/orvsdpdeltacommand.h"
 
 OrvSDPDeltaCommand::OrvSDPDeltaCommand(const DeltaQuery &deltaQuery, const NewItemsQuery &newItemsQuery)
-    : OrvSDPTaskCommand(DeltaTask), m_deltaQuery(deltaQuery), m_newItemsQuery(newItemsQuery)
-{
-}
+    : OrvSDPTaskCommand(DeltaTask)
+    , m_deltaQuery(deltaQuery)
+    , m_newItemsQuery(newItemsQuery)
+{ }
 
 QString OrvSDPDeltaCommand::deltaQuery(const QString &packageId, const QString &locationId, const QString &version)
 {

@@ -4,9 +4,10 @@
 #include <QtCore/QObject>
 
 OrvSDPInvokeCommand::OrvSDPInvokeCommand(QObject *receiver, const char *slot, TaskType type)
-    : OrvSDPTaskCommand(type), m_slot(slot), m_receiver(receiver)
-{
-}
+    : OrvSDPTaskCommand(type)
+    , m_slot(slot)
+    , m_receiver(receiver)
+{ }
 
 OrvSDPInvokeCommand::~OrvSDPInvokeCommand() = default;
 

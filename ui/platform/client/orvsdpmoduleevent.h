@@ -21,9 +21,9 @@ public:
         VodModuleEvent = 3
     };
 
-    OrvSDPModuleEvent() : vesk::DomainEvent(PlainModuleEvent) {}
-    explicit OrvSDPModuleEvent(int type) : vesk::DomainEvent(PlainModuleEvent, type) {}
-    OrvSDPModuleEvent(int classId, int type) : vesk::DomainEvent(classId, type) {}
+    OrvSDPModuleEvent() : vesk::DomainEvent(PlainModuleEvent) { }
+    explicit OrvSDPModuleEvent(int type) : vesk::DomainEvent(PlainModuleEvent, type) { }
+    OrvSDPModuleEvent(int classId, int type) : vesk::DomainEvent(classId, type) { }
 
     const QHash<QString, QVariant> &data() const { return m_data; }
     const QList<OrvDataStorageItem> &items() const { return m_items; }

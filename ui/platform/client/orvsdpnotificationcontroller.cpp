@@ -59,7 +59,8 @@ public:
 };
 
 OrvSDPNotificationController::OrvSDPNotificationController(QObject *parent)
-    : QObject(parent), d_ptr(new OrvSDPNotificationControllerPrivate)
+    : QObject(parent)
+    , d_ptr(new OrvSDPNotificationControllerPrivate)
 {
     Q_D(OrvSDPNotificationController);
     d->q = this;
@@ -186,7 +187,9 @@ QUrl OrvSDPNotificationController::subscriptionUrl() const
     QString base = d->cometServerUrl;
     if (base.isEmpty()) {
         const QUrl &address = d->settings->address;
-        base = QStringLiteral("%1://%2:%3").arg(address.scheme(), address.host()).arg(OrvSDPConnectionSettings::effectivePort(address));
+        base = QStringLiteral("%1://%2:%3")
+                   .arg(address.scheme(), address.host())
+                   .arg(OrvSDPConnectionSettings::effectivePort(address));
     }
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
@@ -286,8 +289,8 @@ void OrvSDPNotificationControllerPrivate::schedulePending()
     if (pendingNotifications.isEmpty())
         return;
     const int interval = orv_applyFastTimeMultiplyer(PendingIntervalMs);
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << "Next execution of pending notification scheduled after"
-                                                  << interval << "msec";
+    OrvLogMessage(OrvLog::Debug, OrvLog::Network)
+        << Tag << "Next execution of pending notification scheduled after" << interval << "msec";
     pendingTimer.start(interval);
 }
 
@@ -357,8 +360,7 @@ void OrvSDPNotificationController::enableNotificationsAndExecutePending()
     Q_D(OrvSDPNotificationController);
     OrvLogMessage(OrvLog::Info, OrvLog::Network)
         << Tag << "notifications enabled." << d->pendingNotifications.size()
-        << "pending notifications will be executed with a period" << orv_applyFastTimeMultiplyer(PendingIntervalMs)
-        << "msec";
+        << "pending notifications will be executed with a period" << orv_applyFastTimeMultiplyer(PendingIntervalMs) << "msec";
     d->notificationsEnabled = true;
     if (!d->pendingTimer.isActive())
         d->schedulePending();

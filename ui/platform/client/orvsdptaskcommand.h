@@ -17,7 +17,7 @@ public:
         PeriodicTask = 2
     };
 
-    explicit OrvSDPTaskCommand(TaskType type) : taskType(type) {}
+    explicit OrvSDPTaskCommand(TaskType type) : taskType(type) { }
     virtual ~OrvSDPTaskCommand();
 
     // Runs a non-delta task; true when the manager shall report the target

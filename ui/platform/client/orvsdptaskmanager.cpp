@@ -45,7 +45,8 @@ QList<int> splitIds(const QString &text)
     return ids;
 }
 
-struct TimerItem {
+struct TimerItem
+{
     OrvDataStorage *deltaStorage = nullptr;
     OrvDataStorageQueuedLoader *loader = nullptr;
     bool ownLoader = false;
@@ -122,8 +123,10 @@ QTime OrvSDPTaskManager::fromString(const QString &text)
 void OrvSDPTaskManager::addTask(OrvSDPTaskCommand *command, const QString &settingName)
 {
     OrvConfig *config = OrvConfig::instance();
-    const QString begin = config ? config->value(QStringLiteral("Server"), settingName + QStringLiteral("Begin")).toString() : QString();
-    const QString end = config ? config->value(QStringLiteral("Server"), settingName + QStringLiteral("End")).toString() : QString();
+    const QString begin =
+        config ? config->value(QStringLiteral("Server"), settingName + QStringLiteral("Begin")).toString() : QString();
+    const QString end =
+        config ? config->value(QStringLiteral("Server"), settingName + QStringLiteral("End")).toString() : QString();
     if (begin.isEmpty()) {
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << settingName + QStringLiteral(" disabled");
         return;
@@ -219,9 +222,7 @@ void OrvSDPTaskManager::timerEvent(QTimerEvent *event)
     }
     const TimerItem item = d->tasks.value(id);
     switch (item.command->taskType) {
-    case OrvSDPTaskCommand::DeltaTask:
-        d->sendDeltaRequests(item);
-        break;
+    case OrvSDPTaskCommand::DeltaTask: d->sendDeltaRequests(item); break;
     case OrvSDPTaskCommand::DailyTask:
     case OrvSDPTaskCommand::PeriodicTask:
         if (item.command->reload())
@@ -247,8 +248,8 @@ void OrvSDPTaskManagerPrivate::sendDeltaRequests(const TimerItem &item)
     for (auto it = earlier.constBegin(); it != earlier.constEnd(); ++it)
         item.deltaStorage->setPackageVersion(it.key(), QString());
     if (command->singleVersion) {
-        const QString request = command->deltaQuery(client->account().productOfferId, locationId,
-                                                    command->targetStorage->lastDataVersion());
+        const QString request =
+            command->deltaQuery(client->account().productOfferId, locationId, command->targetStorage->lastDataVersion());
         loader->add(item.deltaStorage, client->getUrl(request), QString(), OrvDataStorageLoader::AppendToStorage);
         return;
     }
@@ -426,7 +427,8 @@ void OrvSDPTaskManager::removeTask(OrvSDPTaskCommand *command)
 }
 
 DeltaFinishListener::DeltaFinishListener(OrvSDPTaskManager *manager, OrvSDPDeltaCommand *command)
-    : m_manager(manager), m_command(command)
+    : m_manager(manager)
+    , m_command(command)
 {
     setAutoDelete(true);
 }

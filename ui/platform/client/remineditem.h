@@ -20,8 +20,8 @@ public:
 
     friend bool operator==(const ReminedItem &a, const ReminedItem &b)
     {
-        return a.programId == b.programId && a.channelId == b.channelId && a.startTime == b.startTime
-            && a.endTime == b.endTime && a.shown == b.shown;
+        return a.programId == b.programId && a.channelId == b.channelId && a.startTime == b.startTime && a.endTime == b.endTime
+               && a.shown == b.shown;
     }
     friend bool operator!=(const ReminedItem &a, const ReminedItem &b) { return !(a == b); }
 };

@@ -12,7 +12,7 @@ class ChannelSubject
 {
 public:
     ChannelSubject() = default;
-    explicit ChannelSubject(const OrvDataStorageItem &item) : m_item(item) {}
+    explicit ChannelSubject(const OrvDataStorageItem &item) : m_item(item) { }
 
     bool isValid() const { return !m_item.isEmpty(); }
     OrvDataStorageItem item() const { return m_item; }

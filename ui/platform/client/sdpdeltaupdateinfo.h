@@ -6,7 +6,8 @@
 namespace Sdp {
 
 // One row of the platform's delta-update answer.
-struct DeltaUpdateInfo {
+struct DeltaUpdateInfo
+{
     int packageId = -1;
     int version = -1;
     QByteArray type;

@@ -5,7 +5,8 @@ namespace Sdp {
 
 // The channel-preview limits the platform keeps for a device type; -1 when
 // the platform did not send them.
-struct DeviceSettingsInfoPOD {
+struct DeviceSettingsInfoPOD
+{
     int channelPreviewDuration = -1;
     int channelPreviewResetInterval = -1;
 };

@@ -6,7 +6,8 @@
 namespace Sdp {
 
 // A raw header sent with every platform request.
-struct HttpHeader {
+struct HttpHeader
+{
     QByteArray name;
     QByteArray value;
 };

@@ -7,7 +7,8 @@
 namespace Orv {
 
 // One programme of the barker channel, as "barkerEpg" reads it.
-struct BarkerProgramPOD {
+struct BarkerProgramPOD
+{
     int id = -1;
     QString name;
     unsigned int sdate = 0;

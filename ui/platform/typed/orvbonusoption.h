@@ -13,14 +13,16 @@
 namespace Orv {
 
 // An event of a bonus option; daysAfterOn 0 marks the event on subscription.
-struct BonusEvent {
+struct BonusEvent
+{
     int id = -1;
     int daysAfterOn = -1;
     int daysBeforeOff = -1;
 };
 
 // A bonus price option, as "bonusOption" reads it.
-struct BonusOptionPOD {
+struct BonusOptionPOD
+{
     int bonusId = -1;
     int price = -1;
     int duration = -1;
@@ -32,11 +34,11 @@ struct BonusOptionPOD {
 };
 
 class BonusOption : public BonusOptionPOD
-{
-};
+{ };
 
 // The balance answer, as "bonusInfo" reads it.
-struct AccountBonusInfo {
+struct AccountBonusInfo
+{
     int balance = 0;
     QString bonusType;
 };

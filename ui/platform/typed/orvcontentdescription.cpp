@@ -35,8 +35,7 @@ void OrvContentDescriptionPrivate::loadNextDescription()
         loader->loadFromReply(reply);
 }
 
-OrvContentDescription::OrvContentDescription(Sdp::PlatformClient *client, const UrlFunction &urlFunction,
-                                             QObject *parent)
+OrvContentDescription::OrvContentDescription(Sdp::PlatformClient *client, const UrlFunction &urlFunction, QObject *parent)
     : QObject(parent)
     , d(new OrvContentDescriptionPrivate)
 {
@@ -105,7 +104,8 @@ void OrvContentDescription::onLoaded()
     const QString text = d->storage.takeFirst().valueAsString("description");
     d->storage.clear();
     if (d->requestQueue.isEmpty()) {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "OrvContentDescription:" << "request queue is empty";
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "OrvContentDescription:"
+                                                   << "request queue is empty";
         return;
     }
     const QPair<int, QPersistentModelIndex> pending = d->requestQueue.takeFirst();

@@ -7,7 +7,8 @@
 namespace Orv {
 
 // One device of the account's device group, as "groupDevice" reads it.
-struct GroupDevicePOD {
+struct GroupDevicePOD
+{
     int ID = -1;
     QString UID;
     QString deviceType;

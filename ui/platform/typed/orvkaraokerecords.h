@@ -7,18 +7,21 @@
 namespace Orv {
 
 // The karaoke catalogue's records as the karaoke mappings read them.
-struct KaraokeGenrePOD {
+struct KaraokeGenrePOD
+{
     int id = -1;
     int sortOrder = 0;
     QString name;
 };
 
-struct KaraokeGenreCounterPOD {
+struct KaraokeGenreCounterPOD
+{
     int genreId = -1;
     int count = 0;
 };
 
-struct KaraokeSongPOD {
+struct KaraokeSongPOD
+{
     int id = -1;
     QString name;
     QString performer;

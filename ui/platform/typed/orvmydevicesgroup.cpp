@@ -14,7 +14,11 @@ namespace Orv {
 
 namespace {
 const char kTag[] = "DEVICE_GROUP:";
-enum { LoadRequest = 0, SwitchRequest = 1, RemoveRequest = 2 };
+enum {
+    LoadRequest = 0,
+    SwitchRequest = 1,
+    RemoveRequest = 2
+};
 } // namespace
 
 class MyDevicesGroupPrivate
@@ -24,9 +28,7 @@ public:
     vesk::OwnerVector<GroupDevice *> devices;
 };
 
-MyDevicesGroup::MyDevicesGroup(Sdp::BackendGateway *gateway, QObject *parent)
-    : QObject(parent)
-    , d(new MyDevicesGroupPrivate)
+MyDevicesGroup::MyDevicesGroup(Sdp::BackendGateway *gateway, QObject *parent) : QObject(parent), d(new MyDevicesGroupPrivate)
 {
     d->gateway = gateway;
     connect(gateway->client(), &Sdp::PlatformClient::sdpNotification, this, &MyDevicesGroup::onSDPNotification);
@@ -84,10 +86,7 @@ bool MyDevicesGroup::removeDevice(const QString &uid)
     const int index = indexByUID(uid);
     if (index < 0)
         return false;
-    d->gateway->removeDeviceFromMyGroup(d->devices.at(index)->ID)
-        ->setListener(this)
-        ->setId(RemoveRequest)
-        ->addParam("uid", uid);
+    d->gateway->removeDeviceFromMyGroup(d->devices.at(index)->ID)->setListener(this)->setId(RemoveRequest)->addParam("uid", uid);
     return true;
 }
 
@@ -116,8 +115,7 @@ void MyDevicesGroup::onReady(AsyncTaskResult *result)
         break;
     case SwitchRequest: {
         const int reason = result->param("reason").toInt();
-        OrvLogMessage(OrvLog::Info, OrvLog::Core)
-            << kTag << "My STB switched to a new group (account). Reason:" << reason;
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "My STB switched to a new group (account). Reason:" << reason;
         Q_EMIT groupOfMyStbChanged(reason);
         break;
     }
@@ -134,8 +132,7 @@ void MyDevicesGroup::onReady(AsyncTaskResult *result)
         Q_EMIT deviceListChanged();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -44,8 +44,7 @@ OrvQuestioningEngine::OrvQuestioningEngine(Sdp::PlatformClient *client, const Fo
 {
     d->client = client;
     d->formFactory = formFactory;
-    connect(client, &Sdp::PlatformClient::sdpNotification, this, &OrvQuestioningEngine::onSDPNotification,
-            Qt::QueuedConnection);
+    connect(client, &Sdp::PlatformClient::sdpNotification, this, &OrvQuestioningEngine::onSDPNotification, Qt::QueuedConnection);
     s_instance = this;
 }
 
@@ -60,8 +59,7 @@ OrvQuestioningEngine::~OrvQuestioningEngine()
 OrvQuestioningEngine *OrvQuestioningEngine::instance()
 {
     return Sdp::moduleInstance(s_instance.data(), [] {
-        return new OrvQuestioningEngine(Sdp::ClientTypedLayer::programLayer()->gateway()->client(),
-                                        s_defaultFormFactory);
+        return new OrvQuestioningEngine(Sdp::ClientTypedLayer::programLayer()->gateway()->client(), s_defaultFormFactory);
     });
 }
 
@@ -100,7 +98,8 @@ void OrvQuestioningEngine::init()
     }
     if (loader->sdpAnswerCode() != 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << "OrvQuestioningEngine:" << "Error SDP answer code:" << QLatin1Char('"') + loader->sdpAnswerMessage() + QLatin1Char('"');
+            << "OrvQuestioningEngine:"
+            << "Error SDP answer code:" << QLatin1Char('"') + loader->sdpAnswerMessage() + QLatin1Char('"');
         return;
     }
     Q_EMIT dataUpdated(QString());

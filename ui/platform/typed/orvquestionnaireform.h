@@ -13,7 +13,8 @@ class OrvQuestionnaireForm : public QObject
 {
     Q_OBJECT
 public:
-    struct Option {
+    struct Option
+    {
         int id = 0;
         QString text;
         bool active = false;

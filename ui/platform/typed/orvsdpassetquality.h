@@ -6,7 +6,8 @@
 namespace Orv {
 
 // A quality the account may choose for an asset, as "assetQuality" reads it.
-struct SdpAssetQuality {
+struct SdpAssetQuality
+{
     int AssetQuality_ID = -1;
     QString AssetQuality_name;
 };

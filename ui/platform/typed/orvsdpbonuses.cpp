@@ -32,7 +32,7 @@ const char kBonusPrice[] = "simplecache:Content/list_bonus_price?bonusType=%1";
 class SdpBonusesPrivate
 {
 public:
-    explicit SdpBonusesPrivate(SdpBonuses *q) : q(q) {}
+    explicit SdpBonusesPrivate(SdpBonuses *q) : q(q) { }
 
     SdpBonuses *q;
     Sdp::BackendGateway *gateway = nullptr;
@@ -49,9 +49,7 @@ public:
     Sdp::AliveFlag alive;
 };
 
-SdpBonuses::SdpBonuses(Sdp::BackendGateway *gateway, QObject *parent)
-    : QObject(parent)
-    , d(new SdpBonusesPrivate(this))
+SdpBonuses::SdpBonuses(Sdp::BackendGateway *gateway, QObject *parent) : QObject(parent), d(new SdpBonusesPrivate(this))
 {
     d->gateway = gateway;
     d->balanceReader.setXmlMapping(g_xmlMappings.mapping(QStringLiteral("bonusInfo")));
@@ -65,12 +63,30 @@ SdpBonuses::SdpBonuses(Sdp::BackendGateway *gateway, QObject *parent)
 
 SdpBonuses::~SdpBonuses() = default;
 
-bool SdpBonuses::isBonusProgramActive() const { return !d->bonusType.isEmpty(); }
-bool SdpBonuses::needPromotion() const { return d->offerBonusProgram && !isBonusProgramActive(); }
-bool SdpBonuses::isVisible() const { return isBonusProgramActive() || d->offerBonusProgram; }
-bool SdpBonuses::hasBonusOptions() const { return !d->options.isEmpty(); }
-int SdpBonuses::balance() const { return d->balanceRecord.balance; }
-QString SdpBonuses::bonusType() const { return d->bonusType; }
+bool SdpBonuses::isBonusProgramActive() const
+{
+    return !d->bonusType.isEmpty();
+}
+bool SdpBonuses::needPromotion() const
+{
+    return d->offerBonusProgram && !isBonusProgramActive();
+}
+bool SdpBonuses::isVisible() const
+{
+    return isBonusProgramActive() || d->offerBonusProgram;
+}
+bool SdpBonuses::hasBonusOptions() const
+{
+    return !d->options.isEmpty();
+}
+int SdpBonuses::balance() const
+{
+    return d->balanceRecord.balance;
+}
+QString SdpBonuses::bonusType() const
+{
+    return d->bonusType;
+}
 
 BonusOption *SdpBonuses::firstBonusOption(const QByteArray &priceGroup) const
 {
@@ -106,8 +122,14 @@ void SdpBonuses::addBonusOption(BonusOption *option)
         d->options.append(option);
 }
 
-void SdpBonuses::setOfferBonusProgram(bool offer) { d->offerBonusProgram = offer; }
-void SdpBonuses::setNeedReloadingOfBalanceDaily(bool daily) { d->reloadBalanceDaily = daily; }
+void SdpBonuses::setOfferBonusProgram(bool offer)
+{
+    d->offerBonusProgram = offer;
+}
+void SdpBonuses::setNeedReloadingOfBalanceDaily(bool daily)
+{
+    d->reloadBalanceDaily = daily;
+}
 
 void SdpBonuses::setBonusType(const QString &type)
 {

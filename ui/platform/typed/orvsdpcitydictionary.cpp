@@ -25,10 +25,10 @@ OrvSDPCityDictionary::OrvSDPCityDictionary(Sdp::PlatformClient *client, QObject 
     , d(new OrvSDPCityDictionaryPrivate)
 {
     d->client = client;
-    d->storage.setSchema(new OrvWhiteListDataSchema(
-        {QStringLiteral("City_name"), QStringLiteral("City_shortName"), QStringLiteral("City_ID : uint"),
-         QStringLiteral("City_coordinates"), QStringLiteral("City_description"), QStringLiteral("City_sortOrder : int"),
-         QStringLiteral("City_yandexWeatherCityGeoId : int")}));
+    d->storage.setSchema(new OrvWhiteListDataSchema({QStringLiteral("City_name"), QStringLiteral("City_shortName"),
+                                                     QStringLiteral("City_ID : uint"), QStringLiteral("City_coordinates"),
+                                                     QStringLiteral("City_description"), QStringLiteral("City_sortOrder : int"),
+                                                     QStringLiteral("City_yandexWeatherCityGeoId : int")}));
     d->storage.setPrimaryKey("City_ID");
     d->storage.createSortingIndexForKey("City_sortOrder");
 }

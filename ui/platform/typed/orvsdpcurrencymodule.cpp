@@ -21,8 +21,7 @@ QPointer<OrvSDPCurrencyModule> s_instance;
 } // namespace
 
 OrvSDPCurrencyModulePrivate::OrvSDPCurrencyModulePrivate(OrvSDPCurrencyModule *q) : q(q)
-{
-}
+{ }
 
 void OrvSDPCurrencyModulePrivate::initStorage()
 {
@@ -35,8 +34,8 @@ void OrvSDPCurrencyModulePrivate::initStorage()
     tickers.createSortingIndexForKey("CurrencyDictionary_sortOrder");
 
     rates.setSchema(new OrvWhiteListDataSchema({QStringLiteral("currency_id : int"), QStringLiteral("code : int"),
-                                                QStringLiteral("date : uint"), QStringLiteral("course"),
-                                                QStringLiteral("diff"), QStringLiteral("diff_percent")}));
+                                                QStringLiteral("date : uint"), QStringLiteral("course"), QStringLiteral("diff"),
+                                                QStringLiteral("diff_percent")}));
     rates.createIndexForKey("currency_id");
     rates.createSortingIndexForKey("date");
 }
@@ -67,8 +66,8 @@ bool OrvSDPCurrencyModulePrivate::loadTickers()
     if (!enabled)
         return false;
     const bool ok = loadInto(&tickers, QString::fromLatin1(kTickers));
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core)
-        << "bool OrvSDPCurrencyModulePrivate::loadTickers()" << "Tickers count loaded " << tickers.count();
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "bool OrvSDPCurrencyModulePrivate::loadTickers()"
+                                               << "Tickers count loaded " << tickers.count();
     return ok;
 }
 
@@ -77,8 +76,8 @@ bool OrvSDPCurrencyModulePrivate::loadCurrencies()
     if (!enabled)
         return false;
     const bool ok = loadInto(&rates, QString::fromLatin1(kRates));
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core)
-        << "bool OrvSDPCurrencyModulePrivate::loadCurrencies()" << "Currency count loaded " << rates.count();
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "bool OrvSDPCurrencyModulePrivate::loadCurrencies()"
+                                               << "Currency count loaded " << rates.count();
     ready = true;
     Q_EMIT q->dataUpdated();
     return ok;
@@ -102,14 +101,22 @@ OrvSDPCurrencyModule::~OrvSDPCurrencyModule()
 
 OrvSDPCurrencyModule *OrvSDPCurrencyModule::instance()
 {
-    return Sdp::moduleInstance(s_instance.data(), [] {
-        return new OrvSDPCurrencyModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client());
-    });
+    return Sdp::moduleInstance(
+        s_instance.data(), [] { return new OrvSDPCurrencyModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client()); });
 }
 
-void OrvSDPCurrencyModule::setEnabled(bool enabled) { d->enabled = enabled; }
-bool OrvSDPCurrencyModule::isEnabled() const { return d->enabled; }
-bool OrvSDPCurrencyModule::isReady() const { return d->ready; }
+void OrvSDPCurrencyModule::setEnabled(bool enabled)
+{
+    d->enabled = enabled;
+}
+bool OrvSDPCurrencyModule::isEnabled() const
+{
+    return d->enabled;
+}
+bool OrvSDPCurrencyModule::isReady() const
+{
+    return d->ready;
+}
 
 bool OrvSDPCurrencyModule::load()
 {

@@ -24,8 +24,7 @@ public:
         : client(client)
         , loader(client->transport())
         , videoServers(client)
-    {
-    }
+    { }
 
     Sdp::PlatformClient *client;
     vesk::DataLoader loader;
@@ -51,10 +50,22 @@ SdpKaraokeModule::~SdpKaraokeModule()
     d->loader.clear();
 }
 
-KaraokeGenreList *SdpKaraokeModule::genres() const { return d->genres.get(); }
-KaraokeSongList *SdpKaraokeModule::songs() const { return d->songs.get(); }
-SdpVideoServers *SdpKaraokeModule::videoServers() const { return &d->videoServers; }
-vesk::DataLoader *SdpKaraokeModule::loader() const { return &d->loader; }
+KaraokeGenreList *SdpKaraokeModule::genres() const
+{
+    return d->genres.get();
+}
+KaraokeSongList *SdpKaraokeModule::songs() const
+{
+    return d->songs.get();
+}
+SdpVideoServers *SdpKaraokeModule::videoServers() const
+{
+    return &d->videoServers;
+}
+vesk::DataLoader *SdpKaraokeModule::loader() const
+{
+    return &d->loader;
+}
 
 bool SdpKaraokeModule::isGenreAvailable(int genreId) const
 {
@@ -68,9 +79,9 @@ void SdpKaraokeModule::setProtocolsToVideoServers(const QStringList &protocols)
 
 void SdpKaraokeModule::logPlayingForStatistics(int songId, const QString &songName, const OrvDataStorageItem &abonement)
 {
-    const QString request = OrvSDPAPI::fillRequest(
-        QString::fromLatin1(kPlayReport), {abonement.valueAsString("id"), QString::number(songId),
-                                           abonement.valueAsString("packageId"), songName, OrvSDPAPI::san()});
+    const QString request = OrvSDPAPI::fillRequest(QString::fromLatin1(kPlayReport),
+                                                   {abonement.valueAsString("id"), QString::number(songId),
+                                                    abonement.valueAsString("packageId"), songName, OrvSDPAPI::san()});
     d->client->sendCommand(request);
 }
 

@@ -32,8 +32,7 @@ QPointer<OrvSDPMessagesModule> s_instance;
 
 // Loads one answer into the storage and waits for it; the answer code.
 int loadAndWait(Sdp::PlatformClient *client, OrvDataStorage *storage, const QString &request,
-                const QHash<QString, QVariant> &additional = QHash<QString, QVariant>(),
-                QString *message = nullptr)
+                const QHash<QString, QVariant> &additional = QHash<QString, QVariant>(), QString *message = nullptr)
 {
     auto *loader = new OrvDataStorageLoader(storage);
     if (!additional.isEmpty())
@@ -69,21 +68,33 @@ OrvSDPMessagesModule::OrvSDPMessagesModule(Sdp::PlatformClient *client, QObject 
 {
     d->client = client;
     connect(&d->textLoader, &OrvDataStorageQueuedLoader::finished, this, &OrvSDPMessagesModule::onMessageTextLoaded);
-    connect(&d->newMessageLoader, &OrvDataStorageQueuedLoader::finished, this,
-            &OrvSDPMessagesModule::onNewMessageLoaded);
-    connect(client, &Sdp::PlatformClient::sdpNotification, this, &OrvSDPMessagesModule::onSDPNotification,
-            Qt::QueuedConnection);
-    d->messages.setSchema(new OrvWhiteListDataSchema(
-        {QStringLiteral("name"), QStringLiteral("accessLevel_ID : int"), QStringLiteral("logo"),
-         QStringLiteral("startDate : uint"), QStringLiteral("endDate : uint"), QStringLiteral("creationDate : uint"),
-         QStringLiteral("id : int"), QStringLiteral("type : int"), QStringLiteral("mediaUrl"),
-         QStringLiteral("status : int"), QStringLiteral("linkedId : int"), QStringLiteral("emergency : bool"),
-         QStringLiteral("linkedDescriminator"), QStringLiteral("ignoreMessageBan : bool"),
-         QStringLiteral("repeat_count : uint"), QStringLiteral("repeat_timeout : uint"),
-         QStringLiteral("fwUpdateVersion"), QStringLiteral("isHidden : bool"),
-         QStringLiteral("links/link/linkedId : int"), QStringLiteral("links/link/linkedDiscriminator"),
-         QStringLiteral("linkUrl"), QStringLiteral("linkName"), QStringLiteral("confirmationText"),
-         QStringLiteral("isBill : bool"), QString::fromLatin1(s_textField)}));
+    connect(&d->newMessageLoader, &OrvDataStorageQueuedLoader::finished, this, &OrvSDPMessagesModule::onNewMessageLoaded);
+    connect(client, &Sdp::PlatformClient::sdpNotification, this, &OrvSDPMessagesModule::onSDPNotification, Qt::QueuedConnection);
+    d->messages.setSchema(new OrvWhiteListDataSchema({QStringLiteral("name"),
+                                                      QStringLiteral("accessLevel_ID : int"),
+                                                      QStringLiteral("logo"),
+                                                      QStringLiteral("startDate : uint"),
+                                                      QStringLiteral("endDate : uint"),
+                                                      QStringLiteral("creationDate : uint"),
+                                                      QStringLiteral("id : int"),
+                                                      QStringLiteral("type : int"),
+                                                      QStringLiteral("mediaUrl"),
+                                                      QStringLiteral("status : int"),
+                                                      QStringLiteral("linkedId : int"),
+                                                      QStringLiteral("emergency : bool"),
+                                                      QStringLiteral("linkedDescriminator"),
+                                                      QStringLiteral("ignoreMessageBan : bool"),
+                                                      QStringLiteral("repeat_count : uint"),
+                                                      QStringLiteral("repeat_timeout : uint"),
+                                                      QStringLiteral("fwUpdateVersion"),
+                                                      QStringLiteral("isHidden : bool"),
+                                                      QStringLiteral("links/link/linkedId : int"),
+                                                      QStringLiteral("links/link/linkedDiscriminator"),
+                                                      QStringLiteral("linkUrl"),
+                                                      QStringLiteral("linkName"),
+                                                      QStringLiteral("confirmationText"),
+                                                      QStringLiteral("isBill : bool"),
+                                                      QString::fromLatin1(s_textField)}));
     d->messages.setPrimaryKey("id");
     d->messages.createSortingIndexForKey("creationDate");
     d->messages.createIndexForKey("emergency");
@@ -102,29 +113,27 @@ OrvSDPMessagesModule::~OrvSDPMessagesModule()
 
 OrvSDPMessagesModule *OrvSDPMessagesModule::instance()
 {
-    return Sdp::moduleInstance(s_instance.data(), [] {
-        return new OrvSDPMessagesModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client());
-    });
+    return Sdp::moduleInstance(
+        s_instance.data(), [] { return new OrvSDPMessagesModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client()); });
 }
 
 void OrvSDPMessagesModule::load(bool)
 {
     loadAndWait(d->client, &d->messages,
-                OrvSDPAPI::fillRequest(QString::fromLatin1(kList), {OrvSDPAPI::myDeviceUID(), d->client->locationId(),
-                                                                   d->client->productOfferId()}),
+                OrvSDPAPI::fillRequest(QString::fromLatin1(kList),
+                                       {OrvSDPAPI::myDeviceUID(), d->client->locationId(), d->client->productOfferId()}),
                 emergencyAdditionalData(false));
     loadAliases();
     d->ready = true;
     Q_EMIT dataUpdated();
     if (!firmwareMessages().isEmpty())
         Q_EMIT firmwareMessagesLoaded();
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core)
-        << "void OrvSDPMessagesModule::load(bool)" << "Messages count loaded " << d->messages.count();
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "void OrvSDPMessagesModule::load(bool)"
+                                               << "Messages count loaded " << d->messages.count();
 }
 
 void OrvSDPMessagesModule::setEnabled(bool)
-{
-}
+{ }
 
 bool OrvSDPMessagesModule::isReady() const
 {
@@ -219,16 +228,15 @@ void OrvSDPMessagesModule::loadMessageText(const OrvDataStorageItem &message)
     d->messageInTextLoad = message;
     d->messageInTextLoad.detach();
     const QString id = message.valueAsString("id");
-    d->textLoader.add(&d->messages,
-                      d->client->getUrl(OrvSDPAPI::fillRequest(QString::fromLatin1(kMessage), {id})), QString(),
+    d->textLoader.add(&d->messages, d->client->getUrl(OrvSDPAPI::fillRequest(QString::fromLatin1(kMessage), {id})), QString(),
                       OrvDataStorageLoader::AppendToStorage, emergencyAdditionalData(isEmergencyMessage(id)));
 }
 
 void OrvSDPMessagesModule::loadNewMessage(OrvId id, bool emergency)
 {
-    d->newMessageLoader.add(
-        &d->messages, d->client->getUrl(OrvSDPAPI::fillRequest(QString::fromLatin1(kMessage), {id.toString()})),
-        QString(), OrvDataStorageLoader::AppendToStorage, emergencyAdditionalData(emergency));
+    d->newMessageLoader.add(&d->messages,
+                            d->client->getUrl(OrvSDPAPI::fillRequest(QString::fromLatin1(kMessage), {id.toString()})), QString(),
+                            OrvDataStorageLoader::AppendToStorage, emergencyAdditionalData(emergency));
 }
 
 void OrvSDPMessagesModule::loadAliases()
@@ -288,8 +296,7 @@ bool OrvSDPMessagesModule::isMessageUnwanted(const OrvDataStorageItem &message) 
 {
     if (message.valueAsBool("isHidden", false))
         return true;
-    if (message.contains("endDate")
-        && qint64(message.valueAsUInt("endDate", 0)) < orv_currentDateTime().toSecsSinceEpoch())
+    if (message.contains("endDate") && qint64(message.valueAsUInt("endDate", 0)) < orv_currentDateTime().toSecsSinceEpoch())
         return true;
     return isMessageBanned(message) || isMessageFiltered(message);
 }
@@ -311,7 +318,8 @@ bool OrvSDPMessagesModule::setStatus(const OrvId &id, int status)
                                                         {id.toString(), OrvSDPAPI::myDeviceUID(), QString::number(status)}),
                                  QHash<QString, QVariant>(), &message);
     if (code != 0) {
-        qDebug() << "bool OrvSDPMessagesModule::setStatus(const OrvId&, int)" << "Set status failed, message: " << message;
+        qDebug() << "bool OrvSDPMessagesModule::setStatus(const OrvId&, int)"
+                 << "Set status failed, message: " << message;
         return false;
     }
     updateStatusById(id, MessageStatus(status));
@@ -331,8 +339,7 @@ void OrvSDPMessagesModule::checkForNewMessages()
 
 void OrvSDPMessagesModule::onSDPNotification(const QString &notification)
 {
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core)
-        << "void OrvSDPMessagesModule::onSDPNotification(const QString&)" << notification;
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "void OrvSDPMessagesModule::onSDPNotification(const QString&)" << notification;
     const QUrlQuery query(QUrl(notification.simplified()));
     const QString type = query.queryItemValue(QStringLiteral("commandType"));
     const bool emergency = type == QLatin1String("EmergencyMessage");

@@ -19,7 +19,7 @@ class PlatformClient;
 namespace Messages {
 class IMessageFilter;
 }
-}
+} // namespace Sdp
 
 // The operator's messages to the device: the list, full texts on demand,
 // messages announced by push commands, read states reported back, alias

@@ -99,8 +99,8 @@ AsyncTaskResult *SdpVideoServers::loadForPackages(const QVector<int> &packageIds
 {
     if (packageIds.isEmpty() || !d->loader)
         return nullptr;
-    auto *task = new Sdp::GuardedTask<vesk::SdpDataLoadingTask>(d->alive.flag,
-                                                                g_xmlMappings.mapping(QStringLiteral("videoServers")));
+    auto *task =
+        new Sdp::GuardedTask<vesk::SdpDataLoadingTask>(d->alive.flag, g_xmlMappings.mapping(QStringLiteral("videoServers")));
     task->setDataAdaptor(new ServerAdapter(&d->servers));
     task->addUrl(d->url(packageIds));
     AsyncTaskResult *result = task->asyncTaskResult();

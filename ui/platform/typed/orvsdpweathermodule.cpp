@@ -128,10 +128,22 @@ OrvSDPWeatherModule *OrvSDPWeatherModule::instance()
     });
 }
 
-void OrvSDPWeatherModule::setEnabled(bool enabled) { d->enabled = enabled; }
-bool OrvSDPWeatherModule::isEnabled() const { return d->enabled; }
-bool OrvSDPWeatherModule::isReady() const { return d->ready; }
-void OrvSDPWeatherModule::setMeasurementTimeForDailyWeather(const QTime &time) { d->measurementTime = time; }
+void OrvSDPWeatherModule::setEnabled(bool enabled)
+{
+    d->enabled = enabled;
+}
+bool OrvSDPWeatherModule::isEnabled() const
+{
+    return d->enabled;
+}
+bool OrvSDPWeatherModule::isReady() const
+{
+    return d->ready;
+}
+void OrvSDPWeatherModule::setMeasurementTimeForDailyWeather(const QTime &time)
+{
+    d->measurementTime = time;
+}
 
 void OrvSDPWeatherModule::load()
 {
@@ -142,8 +154,7 @@ void OrvSDPWeatherModule::load()
     d->forecasts.clear();
     const QList<int> ids = d->cities->citiesIds();
     for (int id : ids) {
-        const QString url =
-            d->client->getUrl(OrvSDPAPI::fillRequest(QString::fromLatin1(kForecast), {QString::number(id)}));
+        const QString url = d->client->getUrl(OrvSDPAPI::fillRequest(QString::fromLatin1(kForecast), {QString::number(id)}));
         d->loader.add(&d->forecasts, url, QString::fromLatin1(kRoot), OrvDataStorageLoader::AppendToStorage);
     }
 }

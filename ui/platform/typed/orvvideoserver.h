@@ -6,7 +6,8 @@
 namespace Orv {
 
 // A video server of one content package, as "videoServers" reads it.
-struct VideoServerPOD {
+struct VideoServerPOD
+{
     int pkgid = -1;
     int port = -1;
     QString schema;

@@ -137,11 +137,7 @@ private:
 class BackendGatewayPrivate
 {
 public:
-    explicit BackendGatewayPrivate(PlatformClient *client)
-        : client(client)
-        , loader(client ? client->transport() : nullptr)
-    {
-    }
+    explicit BackendGatewayPrivate(PlatformClient *client) : client(client), loader(client ? client->transport() : nullptr) { }
 
     QUrl url(const QString &requestString) const { return QUrl(client->getUrl(requestString)); }
     Orv::AsyncTaskResult *mappedLoad(BackendGateway *q, vesk::SdpDataLoadingTask *task, const QStringList &requests)
@@ -150,9 +146,8 @@ public:
             task->addUrl(url(r));
         return q->addTask(task);
     }
-    template <typename Adapter>
-    Orv::AsyncTaskResult *mappedLoad(BackendGateway *q, const char *mappingName, Adapter *adapter,
-                                     const QStringList &requests)
+    template<typename Adapter>
+    Orv::AsyncTaskResult *mappedLoad(BackendGateway *q, const char *mappingName, Adapter *adapter, const QStringList &requests)
     {
         auto *task = new vesk::SdpDataLoadingTask(g_xmlMappings.mapping(QString::fromLatin1(mappingName)));
         task->setDataAdaptor(adapter);
@@ -178,8 +173,7 @@ public:
 };
 
 BackendGateway::BackendGateway(PlatformClient *client) : d(new BackendGatewayPrivate(client))
-{
-}
+{ }
 
 BackendGateway::~BackendGateway() = default;
 
@@ -236,12 +230,11 @@ Orv::AsyncTaskResult *BackendGateway::loadAccountGroups(QVector<int> *groups)
     return d->mappedLoad(this, new IntListTask(g_xmlMappings.mapping(QStringLiteral("accountGroup")), groups), {r});
 }
 
-Orv::AsyncTaskResult *BackendGateway::createContentPayment(int contentId, int contentPackageId,
-                                                           int contentUsageRuleId, const QString &assetName,
-                                                           QString *orderId)
+Orv::AsyncTaskResult *BackendGateway::createContentPayment(int contentId, int contentPackageId, int contentUsageRuleId,
+                                                           const QString &assetName, QString *orderId)
 {
     QString r = request(kCreateContentPayment, {QString::number(contentId), QString::number(contentPackageId),
-                                                 QString::number(contentUsageRuleId), assetName});
+                                                QString::number(contentUsageRuleId), assetName});
     OrvSDPAPI::appendSan(r);
     r += d->paymentSuffix();
     return d->mappedLoad(this, new TextTask(g_xmlMappings.mapping(QStringLiteral("orderId")), orderId), {r});
@@ -276,11 +269,9 @@ Orv::AsyncTaskResult *BackendGateway::loadPurchaseRecords(vesk::OwnerVector<Purc
                          new vesk::ObjListAdapter<vesk::OwnerVector<PurchaseRecord *>, PurchaseRecord>(records), {r});
 }
 
-Orv::AsyncTaskResult *BackendGateway::loadPurchaseRecordsByBonus(ContentType type,
-                                                                 vesk::OwnerVector<PurchaseRecord *> *records)
+Orv::AsyncTaskResult *BackendGateway::loadPurchaseRecordsByBonus(ContentType type, vesk::OwnerVector<PurchaseRecord *> *records)
 {
-    QString r = request(kListBonusPurchased,
-                        {type == ContentMovie ? QStringLiteral("VIDEOMOVIE") : QStringLiteral("SERIES")});
+    QString r = request(kListBonusPurchased, {type == ContentMovie ? QStringLiteral("VIDEOMOVIE") : QStringLiteral("SERIES")});
     OrvSDPAPI::appendSan(r);
     auto *adapter = new vesk::ObjListAdapter<vesk::OwnerVector<PurchaseRecord *>, PurchaseRecord>(records);
     adapter->setPrototype(PurchaseRecord::Builder().contentType(type).build());
@@ -291,8 +282,7 @@ Orv::AsyncTaskResult *BackendGateway::checkPromoCode(const QString &promoCode, P
 {
     QString r = request(kCheckPromoCode, {promoCode});
     OrvSDPAPI::appendSan(r);
-    return d->mappedLoad(this, "promoCodeInfo", new vesk::SinglePodAdapter(static_cast<PromoCodeInfoPOD *>(info)),
-                         {r});
+    return d->mappedLoad(this, "promoCodeInfo", new vesk::SinglePodAdapter(static_cast<PromoCodeInfoPOD *>(info)), {r});
 }
 
 Orv::AsyncTaskResult *BackendGateway::loadPreauthorizationConfig(const QUrl &url, PreauthorizationConfig *config)
@@ -305,8 +295,7 @@ Orv::AsyncTaskResult *BackendGateway::loadPreauthorizationConfig(const QUrl &url
 
 Orv::AsyncTaskResult *BackendGateway::loadDeviceSettings(DeviceSettingsInfo *settings)
 {
-    return d->mappedLoad(this, "deviceSettingsInfo",
-                         new vesk::SinglePodAdapter(static_cast<DeviceSettingsInfoPOD *>(settings)),
+    return d->mappedLoad(this, "deviceSettingsInfo", new vesk::SinglePodAdapter(static_cast<DeviceSettingsInfoPOD *>(settings)),
                          {request(kDeviceSettings, {OrvSDPAPI::deviceTypeText()})});
 }
 
@@ -330,8 +319,7 @@ Orv::AsyncTaskResult *BackendGateway::loadTerminalInfo(const QString &key, QStri
 
 Orv::AsyncTaskResult *BackendGateway::loadMrfs(QVector<GeoPlace> *places)
 {
-    return d->mappedLoad(this, "geoPlace", new vesk::PodsByValueAdapter<QVector<GeoPlace>>(places),
-                         {QString::fromLatin1(kMrfs)});
+    return d->mappedLoad(this, "geoPlace", new vesk::PodsByValueAdapter<QVector<GeoPlace>>(places), {QString::fromLatin1(kMrfs)});
 }
 
 Orv::AsyncTaskResult *BackendGateway::loadLocations(const QByteArray &mrfId, QVector<GeoPlace> *places)
@@ -348,8 +336,7 @@ Orv::AsyncTaskResult *BackendGateway::loadVodMoods(vesk::OwnerVector<Vod::Mood *
 
 Orv::AsyncTaskResult *BackendGateway::loadMovieFolders(vesk::OwnerVector<MovieFolder *> *folders)
 {
-    return d->mappedLoad(this, "movieFolder",
-                         new vesk::ObjListAdapter<vesk::OwnerVector<MovieFolder *>, MovieFolder>(folders),
+    return d->mappedLoad(this, "movieFolder", new vesk::ObjListAdapter<vesk::OwnerVector<MovieFolder *>, MovieFolder>(folders),
                          {QString::fromLatin1(kMovieFolders)});
 }
 
@@ -361,8 +348,7 @@ Orv::AsyncTaskResult *BackendGateway::loadTextEvents(vesk::OwnerVector<TextEvent
 
 Orv::AsyncTaskResult *BackendGateway::loadControlMessages(QVector<Messages::ControlMessage> *messages)
 {
-    return d->mappedLoad(this, "controlMessages",
-                         new vesk::PodsByValueAdapter<QVector<Messages::ControlMessage>>(messages),
+    return d->mappedLoad(this, "controlMessages", new vesk::PodsByValueAdapter<QVector<Messages::ControlMessage>>(messages),
                          {QString::fromLatin1(kControlMessages)});
 }
 
@@ -378,12 +364,10 @@ Orv::AsyncTaskResult *BackendGateway::checkPlimMigrationPossibility(PlimPossibil
                          {request(kPlimMigration, {OrvSDPAPI::san()})});
 }
 
-Orv::AsyncTaskResult *BackendGateway::getDeltaInfo(const QStringList &requests,
-                                                   vesk::OwnerVector<DeltaUpdateInfo *> *infos)
+Orv::AsyncTaskResult *BackendGateway::getDeltaInfo(const QStringList &requests, vesk::OwnerVector<DeltaUpdateInfo *> *infos)
 {
     return d->mappedLoad(this, "deltaUpdateInfo",
-                         new vesk::PodListAdapter<vesk::OwnerVector<DeltaUpdateInfo *>, DeltaUpdateInfo>(infos),
-                         requests);
+                         new vesk::PodListAdapter<vesk::OwnerVector<DeltaUpdateInfo *>, DeltaUpdateInfo>(infos), requests);
 }
 
 Orv::AsyncTaskResult *BackendGateway::loadFranchises(const QVector<int> &franchisePackageIds,
@@ -392,8 +376,8 @@ Orv::AsyncTaskResult *BackendGateway::loadFranchises(const QVector<int> &franchi
     QStringList requests;
     for (int id : franchisePackageIds)
         requests << request(kFranchises, {QString::number(id)});
-    return d->mappedLoad(this, "franchise",
-                         new vesk::ObjListAdapter<vesk::OwnerVector<Franchise *>, Franchise>(franchises), requests);
+    return d->mappedLoad(this, "franchise", new vesk::ObjListAdapter<vesk::OwnerVector<Franchise *>, Franchise>(franchises),
+                         requests);
 }
 
 Orv::AsyncTaskResult *BackendGateway::removeDeviceFromMyGroup(int groupDeviceId)
@@ -442,8 +426,8 @@ Orv::AsyncTaskResult *BackendGateway::markTextEventAsRead(int textEventId)
 
 Orv::AsyncTaskResult *BackendGateway::setCurrentLocation(const QByteArray &mrfId, const QByteArray &locationId)
 {
-    return d->command(this, request(kSetGeolocation, {OrvSDPAPI::myDeviceUID(), QString::fromUtf8(mrfId),
-                                                      QString::fromUtf8(locationId)}));
+    return d->command(
+        this, request(kSetGeolocation, {OrvSDPAPI::myDeviceUID(), QString::fromUtf8(mrfId), QString::fromUtf8(locationId)}));
 }
 
 Orv::AsyncTaskResult *BackendGateway::disableAllAutoPayments()
@@ -515,9 +499,9 @@ void BackendGateway::loadPriceLists(int packageId, const ServiceInfo &service, O
         return;
     PlatformClient *client = d->client;
     const QString r = client->isOtt()
-        ? request(kTerminalTypeRules, {QString::number(client->terminalType()), QString::number(packageId),
-                                       client->productOfferId(), client->locationId()})
-        : request(kUsageRules, {QString::number(packageId), client->productOfferId(), client->locationId()});
+                          ? request(kTerminalTypeRules, {QString::number(client->terminalType()), QString::number(packageId),
+                                                         client->productOfferId(), client->locationId()})
+                          : request(kUsageRules, {QString::number(packageId), client->productOfferId(), client->locationId()});
 
     OrvDataStorageQueueInfo info;
     info.storage = storage;

@@ -23,13 +23,13 @@ namespace Orv {
 class AsyncTaskResult;
 class GroupDevice;
 struct SdpAssetQuality;
-}
+} // namespace Orv
 
 namespace vesk {
 class AbstractDataParser;
 class DataLoader;
 class SdpDataLoadingTask;
-}
+} // namespace vesk
 
 namespace Sdp {
 
@@ -55,7 +55,7 @@ struct ControlMessage;
 namespace Vod {
 class AssetType;
 class Mood;
-}
+} // namespace Vod
 
 // The typed request layer of the platform client: each operation sends one
 // request (or a short series) through one queue and reads the answer into
@@ -109,8 +109,7 @@ public:
     // requests must not be empty.
     Orv::AsyncTaskResult *getDeltaInfo(const QStringList &requests, vesk::OwnerVector<DeltaUpdateInfo *> *infos);
     // franchisePackageIds must not be empty.
-    Orv::AsyncTaskResult *loadFranchises(const QVector<int> &franchisePackageIds,
-                                         vesk::OwnerVector<Franchise *> *franchises);
+    Orv::AsyncTaskResult *loadFranchises(const QVector<int> &franchisePackageIds, vesk::OwnerVector<Franchise *> *franchises);
 
     // Commands: only the answer code is judged.
     Orv::AsyncTaskResult *removeDeviceFromMyGroup(int groupDeviceId);

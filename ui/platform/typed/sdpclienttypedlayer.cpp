@@ -19,8 +19,7 @@ public:
     std::unique_ptr<BackendGateway> gateway;
 };
 
-ClientTypedLayer::ClientTypedLayer(OrvSDP *client)
-    : d(new ClientTypedLayerPrivate)
+ClientTypedLayer::ClientTypedLayer(OrvSDP *client) : d(new ClientTypedLayerPrivate)
 {
     // The typed requests look their mappings up by name.
     Orv::registerSdpXmlMappings();

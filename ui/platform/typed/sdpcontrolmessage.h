@@ -7,7 +7,8 @@ namespace Sdp {
 namespace Messages {
 
 // A control message for this device, as "controlMessages" reads it.
-struct ControlMessage {
+struct ControlMessage
+{
     int id = -1;
     QString param_string;
 };

@@ -8,7 +8,8 @@
 namespace Sdp {
 
 // A set of movies sold together, as the "franchise" mapping reads it.
-struct FranchisePOD {
+struct FranchisePOD
+{
     int id = -1;
     QString name;
     QString dsc;

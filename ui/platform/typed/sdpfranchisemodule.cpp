@@ -32,8 +32,7 @@ public:
     class Stage : public Orv::AsyncTaskResult::Listener
     {
     public:
-        Stage(const QSharedPointer<FranchiseModulePrivate *> &owner, int generation)
-            : owner(owner), generation(generation) {}
+        Stage(const QSharedPointer<FranchiseModulePrivate *> &owner, int generation) : owner(owner), generation(generation) { }
         void onReady(Orv::AsyncTaskResult *) override
         {
             FranchiseModulePrivate *d = *owner;
@@ -131,9 +130,8 @@ bool FranchiseModule::purchaseFranchise(const Franchise &franchise, int priceLis
         return false;
     }
     QString request = OrvSDPAPI::fillRequest(
-        QString::fromLatin1(kPurchase),
-        {QString::number(franchise.id), franchise.name, QString::number(priceList.usageRuleId()),
-         QString::number(priceList.sourcePackageId()), QString::number(profileId)});
+        QString::fromLatin1(kPurchase), {QString::number(franchise.id), franchise.name, QString::number(priceList.usageRuleId()),
+                                         QString::number(priceList.sourcePackageId()), QString::number(profileId)});
     OrvSDPAPI::appendSan(request);
     OrvSDPAPI::appendSerialNumber(request);
     if (!d->gateway->client()->execCommand(request))

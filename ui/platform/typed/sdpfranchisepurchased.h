@@ -10,8 +10,10 @@ namespace Sdp {
 class FranchisePurchased : public vesk::DomainEvent
 {
 public:
-    enum { ClassId = 6 };
-    explicit FranchisePurchased(const Franchise &franchise) : vesk::DomainEvent(ClassId), m_franchise(franchise) {}
+    enum {
+        ClassId = 6
+    };
+    explicit FranchisePurchased(const Franchise &franchise) : vesk::DomainEvent(ClassId), m_franchise(franchise) { }
     const Franchise *franchise() const { return &m_franchise; }
 
 private:

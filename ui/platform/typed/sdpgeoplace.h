@@ -10,7 +10,8 @@ namespace Sdp {
 typedef QByteArray GeoPlaceId;
 
 // A regional branch or a location, as "geoPlace" reads it.
-struct GeoPlace {
+struct GeoPlace
+{
     GeoPlaceId id;
     QString name;
 };

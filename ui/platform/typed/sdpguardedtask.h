@@ -17,16 +17,13 @@ namespace Sdp {
 // destroyed while the task still waits in a shared queue. The object holds
 // the flag and clears it when it goes; from then on the task reads nothing
 // and calls nothing back.
-template <class Base>
-class GuardedTask : public Base
+template<class Base> class GuardedTask : public Base
 {
 public:
-    template <class... Args>
-    explicit GuardedTask(const QSharedPointer<bool> &alive, Args &&...args)
-        : Base(std::forward<Args>(args)...)
-        , m_alive(alive)
-    {
-    }
+    template<class... Args>
+    explicit GuardedTask(const QSharedPointer<bool> &alive, Args &&...args) : Base(std::forward<Args>(args)...)
+                                                                            , m_alive(alive)
+    { }
 
     // Called when the task has finished, while the owner lives.
     std::function<void(Orv::AsyncTaskResult *)> onDone;
@@ -44,8 +41,9 @@ private:
 };
 
 // The flag an owner keeps: true while it lives.
-struct AliveFlag {
-    AliveFlag() : flag(new bool(true)) {}
+struct AliveFlag
+{
+    AliveFlag() : flag(new bool(true)) { }
     ~AliveFlag() { *flag = false; }
     QSharedPointer<bool> flag;
 };

@@ -7,7 +7,10 @@ namespace Sdp {
 
 namespace {
 const char kTag[] = "LOCATIONS:";
-enum { MrfsLoad = 0, LocationsLoad = 1 };
+enum {
+    MrfsLoad = 0,
+    LocationsLoad = 1
+};
 } // namespace
 
 class LocationsPrivate
@@ -21,23 +24,45 @@ public:
     GeoPlaceId currentSubLocation;
 };
 
-Locations::Locations(BackendGateway *gateway, QObject *parent)
-    : QObject(parent)
-    , d(new LocationsPrivate)
+Locations::Locations(BackendGateway *gateway, QObject *parent) : QObject(parent), d(new LocationsPrivate)
 {
     d->gateway = gateway;
 }
 
 Locations::~Locations() = default;
 
-const GeoPlaces *Locations::mrfList() const { return &d->mrfs; }
-const GeoPlaces *Locations::locationList() const { return &d->locations; }
-GeoPlaceId Locations::currentMrfId() const { return d->currentMrf; }
-void Locations::setCurrentMrfId(const GeoPlaceId &id) { d->currentMrf = id; }
-GeoPlaceId Locations::currentLocationId() const { return d->currentLocation; }
-void Locations::setCurrentLocationId(const GeoPlaceId &id) { d->currentLocation = id; }
-GeoPlaceId Locations::currentSubLocationId() const { return d->currentSubLocation; }
-void Locations::setCurrentSubLocationId(const GeoPlaceId &id) { d->currentSubLocation = id; }
+const GeoPlaces *Locations::mrfList() const
+{
+    return &d->mrfs;
+}
+const GeoPlaces *Locations::locationList() const
+{
+    return &d->locations;
+}
+GeoPlaceId Locations::currentMrfId() const
+{
+    return d->currentMrf;
+}
+void Locations::setCurrentMrfId(const GeoPlaceId &id)
+{
+    d->currentMrf = id;
+}
+GeoPlaceId Locations::currentLocationId() const
+{
+    return d->currentLocation;
+}
+void Locations::setCurrentLocationId(const GeoPlaceId &id)
+{
+    d->currentLocation = id;
+}
+GeoPlaceId Locations::currentSubLocationId() const
+{
+    return d->currentSubLocation;
+}
+void Locations::setCurrentSubLocationId(const GeoPlaceId &id)
+{
+    d->currentSubLocation = id;
+}
 
 Orv::AsyncTaskResult *Locations::reloadMrfs()
 {
@@ -93,8 +118,9 @@ Orv::AsyncTaskResult *Locations::changeLocationInCurrentMrf(const GeoPlaceId &lo
 void Locations::onReady(Orv::AsyncTaskResult *result)
 {
     if (result->hasError()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << kTag << "Error" << QLatin1Char('"') + result->errorString() + QLatin1Char('"')
-                                                      << "(code =" << result->errorCode() << ")";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << kTag << "Error" << QLatin1Char('"') + result->errorString() + QLatin1Char('"') << "(code =" << result->errorCode()
+            << ")";
         return;
     }
     if (result->id() == MrfsLoad) {

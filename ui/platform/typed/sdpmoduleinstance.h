@@ -8,8 +8,7 @@ namespace Sdp {
 
 // The process-wide module of a feature: the current one, or one made now by
 // make() and deleted when the application object goes. Never null.
-template <class T, class Make>
-T *moduleInstance(T *current, Make make)
+template<class T, class Make> T *moduleInstance(T *current, Make make)
 {
     if (current)
         return current;

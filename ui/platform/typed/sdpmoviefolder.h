@@ -8,7 +8,8 @@
 namespace Sdp {
 
 // A folder of the VOD catalogue, as "movieFolder" reads it.
-struct MovieFolderPod {
+struct MovieFolderPod
+{
     int id = -1;
     QString name;
     QByteArray logo;

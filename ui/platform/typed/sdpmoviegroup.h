@@ -6,7 +6,8 @@
 namespace Orv {
 
 // A movie group (a showcase of the platform), as "movieGroup" reads it.
-struct SdpMovieGroupPOD {
+struct SdpMovieGroupPOD
+{
     int id = -1;
     int externalId = -1;
     QString name;
@@ -17,8 +18,7 @@ struct SdpMovieGroupPOD {
 };
 
 class SdpMovieGroup : public SdpMovieGroupPOD
-{
-};
+{ };
 
 } // namespace Orv
 

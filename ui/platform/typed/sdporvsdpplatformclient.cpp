@@ -27,21 +27,51 @@ OrvSdpPlatformClient::OrvSdpPlatformClient(OrvSDP *client, QObject *parent)
 
 OrvSdpPlatformClient::~OrvSdpPlatformClient() = default;
 
-void OrvSdpPlatformClient::setServiceMatrix(ServiceMatrix *matrix) { d->matrix = matrix; }
-void OrvSdpPlatformClient::setProfiles(Profiles *profiles) { d->profiles = profiles; }
-OrvSDP *OrvSdpPlatformClient::client() const { return d->client; }
+void OrvSdpPlatformClient::setServiceMatrix(ServiceMatrix *matrix)
+{
+    d->matrix = matrix;
+}
+void OrvSdpPlatformClient::setProfiles(Profiles *profiles)
+{
+    d->profiles = profiles;
+}
+OrvSDP *OrvSdpPlatformClient::client() const
+{
+    return d->client;
+}
 
-QString OrvSdpPlatformClient::getUrl(const QString &request) const { return d->client->getUrl(request); }
-OrvSdpTransport *OrvSdpPlatformClient::transport() const { return d->client.data(); }
-QNetworkReply *OrvSdpPlatformClient::execService(const QString &request) { return d->client->execService(request); }
-bool OrvSdpPlatformClient::execCommand(const QString &request) { return d->client->execCommand(request); }
+QString OrvSdpPlatformClient::getUrl(const QString &request) const
+{
+    return d->client->getUrl(request);
+}
+OrvSdpTransport *OrvSdpPlatformClient::transport() const
+{
+    return d->client.data();
+}
+QNetworkReply *OrvSdpPlatformClient::execService(const QString &request)
+{
+    return d->client->execService(request);
+}
+bool OrvSdpPlatformClient::execCommand(const QString &request)
+{
+    return d->client->execCommand(request);
+}
 bool OrvSdpPlatformClient::execCommandBlockInput(const QString &request)
 {
     return d->client->execCommandBlockInput(request);
 }
-void OrvSdpPlatformClient::sendCommand(const QString &request) { d->client->sendCommand(request); }
-int OrvSdpPlatformClient::lastErrorCode() const { return d->client->lastErrorCode(); }
-bool OrvSdpPlatformClient::isOtt() const { return d->client->isOtt(); }
+void OrvSdpPlatformClient::sendCommand(const QString &request)
+{
+    d->client->sendCommand(request);
+}
+int OrvSdpPlatformClient::lastErrorCode() const
+{
+    return d->client->lastErrorCode();
+}
+bool OrvSdpPlatformClient::isOtt() const
+{
+    return d->client->isOtt();
+}
 
 QString OrvSdpPlatformClient::connectionAddress() const
 {
@@ -51,9 +81,18 @@ QString OrvSdpPlatformClient::connectionAddress() const
     return text;
 }
 
-QString OrvSdpPlatformClient::locationId() const { return d->client->account().locationId; }
-QString OrvSdpPlatformClient::productOfferId() const { return d->client->account().productOfferId; }
-int OrvSdpPlatformClient::terminalType() const { return d->client->account().terminalType; }
+QString OrvSdpPlatformClient::locationId() const
+{
+    return d->client->account().locationId;
+}
+QString OrvSdpPlatformClient::productOfferId() const
+{
+    return d->client->account().productOfferId;
+}
+int OrvSdpPlatformClient::terminalType() const
+{
+    return d->client->account().terminalType;
+}
 
 QVector<int> OrvSdpPlatformClient::serviceIds(int serviceType) const
 {
@@ -80,9 +119,18 @@ QString OrvSdpPlatformClient::availableDiscountIdForService(int serviceId) const
     return d->matrix ? d->matrix->availableDiscountIdForService(serviceId) : QString();
 }
 
-int OrvSdpPlatformClient::currentProfileId() const { return d->profiles ? d->profiles->currentProfileId() : -1; }
-QString OrvSdpPlatformClient::receiptEmail() const { return d->profiles ? d->profiles->receiptEmail() : QString(); }
-QString OrvSdpPlatformClient::receiptPhone() const { return d->profiles ? d->profiles->receiptPhone() : QString(); }
+int OrvSdpPlatformClient::currentProfileId() const
+{
+    return d->profiles ? d->profiles->currentProfileId() : -1;
+}
+QString OrvSdpPlatformClient::receiptEmail() const
+{
+    return d->profiles ? d->profiles->receiptEmail() : QString();
+}
+QString OrvSdpPlatformClient::receiptPhone() const
+{
+    return d->profiles ? d->profiles->receiptPhone() : QString();
+}
 
 QList<QVariant> OrvSdpPlatformClient::availableAccessLevels() const
 {

@@ -15,7 +15,8 @@ class QNetworkReply;
 namespace Sdp {
 
 // A service of the service matrix as the typed layer needs it.
-struct ServiceInfo {
+struct ServiceInfo
+{
     int id = 0;
     QString type;
 };

@@ -9,14 +9,16 @@
 namespace Sdp {
 
 // The online-video promo code answer, as "plimCode" reads it.
-struct PlimCode {
+struct PlimCode
+{
     int id = -1;
     QString promocode;
     bool is_activated = false;
 };
 
 // The online-video migration answer, as "migrationPossibility" reads it.
-struct PlimPossibility {
+struct PlimPossibility
+{
     QString is_newui_migration_possible;
     QString is_newui_migration_after_rollback_possible;
     QVector<SdpDevice> devices;

@@ -11,7 +11,8 @@
 namespace Sdp {
 
 // The pre-authorization document, as "preauthorizationConfig" reads it.
-struct PreauthorizationConfigPod {
+struct PreauthorizationConfigPod
+{
     QString proxyUrl;
     QString frontendUrl;
     QString homeFrontendUrl;

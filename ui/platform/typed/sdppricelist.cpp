@@ -39,14 +39,38 @@ int purchaseTypeForPackageType(const QString &packageType)
     return NoPurchaseType;
 }
 
-int PriceList::id() const { return m_item.valueAsInt(kId, 0); }
-int PriceList::usageRuleId() const { return m_item.valueAsInt(kUsageRuleId, 0); }
-int PriceList::packageId() const { return m_item.valueAsInt(kPackageId, 0); }
-int PriceList::sourcePackageId() const { return m_item.valueAsInt(kSourcePackageId, 0); }
-int PriceList::price() const { return m_item.valueAsInt(kPrice, 0); }
-int PriceList::duration() const { return m_item.valueAsInt(kDuration, 0); }
-int PriceList::availableDuration() const { return m_item.valueAsInt(kAvailableDuration, 0); }
-int PriceList::assetTypeExternalId() const { return m_item.valueAsInt(kAssetTypeExternalId, 0); }
+int PriceList::id() const
+{
+    return m_item.valueAsInt(kId, 0);
+}
+int PriceList::usageRuleId() const
+{
+    return m_item.valueAsInt(kUsageRuleId, 0);
+}
+int PriceList::packageId() const
+{
+    return m_item.valueAsInt(kPackageId, 0);
+}
+int PriceList::sourcePackageId() const
+{
+    return m_item.valueAsInt(kSourcePackageId, 0);
+}
+int PriceList::price() const
+{
+    return m_item.valueAsInt(kPrice, 0);
+}
+int PriceList::duration() const
+{
+    return m_item.valueAsInt(kDuration, 0);
+}
+int PriceList::availableDuration() const
+{
+    return m_item.valueAsInt(kAvailableDuration, 0);
+}
+int PriceList::assetTypeExternalId() const
+{
+    return m_item.valueAsInt(kAssetTypeExternalId, 0);
+}
 
 bool PriceList::isForever() const
 {
@@ -68,13 +92,10 @@ ContentType PriceList::contentType() const
 {
     switch (purchaseType()) {
     case ContentBundleRent:
-    case ContentBundleEst:
-        return ContentSeason;
+    case ContentBundleEst: return ContentSeason;
     case FranchiseRent:
-    case FranchiseForever:
-        return ContentFranchise;
-    default:
-        return ContentMovie;
+    case FranchiseForever: return ContentFranchise;
+    default: return ContentMovie;
     }
 }
 
@@ -87,20 +108,13 @@ QSharedPointer<Vod::AssetType> PriceList::assetType() const
 QString PriceList::purchaseTypeCode(VodPurchaseType type)
 {
     switch (type) {
-    case ContentBundleRent:
-        return QStringLiteral("RS");
-    case VodRent:
-        return QStringLiteral("R");
-    case VodEst:
-        return QStringLiteral("E");
-    case ContentBundleEst:
-        return QStringLiteral("ES");
-    case VodAbonement:
-        return QStringLiteral("A");
-    case FranchiseRent:
-        return QStringLiteral("RF");
-    default:
-        return QString();
+    case ContentBundleRent: return QStringLiteral("RS");
+    case VodRent: return QStringLiteral("R");
+    case VodEst: return QStringLiteral("E");
+    case ContentBundleEst: return QStringLiteral("ES");
+    case VodAbonement: return QStringLiteral("A");
+    case FranchiseRent: return QStringLiteral("RF");
+    default: return QString();
     }
 }
 
@@ -133,23 +147,12 @@ PriceList::Builder &PriceList::Builder::purchaseType(VodPurchaseType type)
 {
     QString text;
     switch (type) {
-    case ContentBundleRent:
-        text = kContentBundlePackage;
-        break;
-    case VodRent:
-        text = kVodPackage;
-        break;
-    case VodEst:
-        text = kEstVodPackage;
-        break;
-    case ContentBundleEst:
-        text = kEstContentBundlePackage;
-        break;
-    case FranchiseRent:
-        text = kFranchisePackage;
-        break;
-    default:
-        break;
+    case ContentBundleRent: text = kContentBundlePackage; break;
+    case VodRent: text = kVodPackage; break;
+    case VodEst: text = kEstVodPackage; break;
+    case ContentBundleEst: text = kEstContentBundlePackage; break;
+    case FranchiseRent: text = kFranchisePackage; break;
+    default: break;
     }
     m_item.insert(kUsageRuleType, text);
     return *this;

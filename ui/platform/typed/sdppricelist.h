@@ -33,7 +33,7 @@ int purchaseTypeForPackageType(const QString &packageType);
 class PriceListAttachedData : public OrvAttachedData
 {
 public:
-    explicit PriceListAttachedData(const QSharedPointer<Vod::AssetType> &assetType) : assetType(assetType) {}
+    explicit PriceListAttachedData(const QSharedPointer<Vod::AssetType> &assetType) : assetType(assetType) { }
     QSharedPointer<Vod::AssetType> assetType;
 };
 
@@ -44,7 +44,7 @@ public:
     class Builder;
 
     PriceList() = default;
-    explicit PriceList(const OrvDataStorageItem &item) : m_item(item) {}
+    explicit PriceList(const OrvDataStorageItem &item) : m_item(item) { }
 
     bool isValid() const { return !m_item.isEmpty(); }
     OrvDataStorageItem item() const { return m_item; }

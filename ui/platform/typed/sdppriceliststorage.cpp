@@ -59,12 +59,10 @@ QList<PriceList> PriceListStorage::priceListsByPackages(const QVector<int> &pack
     return wrap(d->storage.selectData(QStringLiteral("cur_packageId IN %1"), QVariant(intoVariant(packageIds))));
 }
 
-QList<PriceList> PriceListStorage::priceListsByPackages(const QVector<int> &packageIds,
-                                                        const QVector<int> &assetTypeIds) const
+QList<PriceList> PriceListStorage::priceListsByPackages(const QVector<int> &packageIds, const QVector<int> &assetTypeIds) const
 {
     return wrap(d->storage.selectData(QStringLiteral("cur_packageId IN %1 AND cur_assetTypeExt IN %2"),
-                                      QList<QVariant>{QVariant(intoVariant(packageIds)),
-                                                      QVariant(intoVariant(assetTypeIds))}));
+                                      QList<QVariant>{QVariant(intoVariant(packageIds)), QVariant(intoVariant(assetTypeIds))}));
 }
 
 PriceList PriceListStorage::firstPriceListByPackages(const QVector<int> &packageIds) const

@@ -13,7 +13,7 @@ class ProductOfferService
 {
 public:
     ProductOfferService() = default;
-    explicit ProductOfferService(const OrvDataStorageItem &item) : m_item(item) {}
+    explicit ProductOfferService(const OrvDataStorageItem &item) : m_item(item) { }
 
     bool isValid() const { return !m_item.isEmpty(); }
     OrvDataStorageItem item() const { return m_item; }

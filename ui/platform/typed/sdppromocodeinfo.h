@@ -9,7 +9,8 @@ class QUrl;
 namespace Sdp {
 
 // What a promo code unlocks, as "promoCodeInfo" reads it.
-struct PromoCodeInfoPOD {
+struct PromoCodeInfoPOD
+{
     int objectId = -1;
     int promoPeriodDay = 0;
     QString objectName;

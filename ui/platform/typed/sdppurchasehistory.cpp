@@ -26,15 +26,13 @@ public:
     bool dirty = true;
 };
 
-PurchaseHistory::PurchaseHistory(PlatformClient *client, QObject *parent)
-    : QObject(parent)
-    , d(new PurchaseHistoryPrivate)
+PurchaseHistory::PurchaseHistory(PlatformClient *client, QObject *parent) : QObject(parent), d(new PurchaseHistoryPrivate)
 {
     d->client = client;
-    d->storage.setSchema(new OrvWhiteListDataSchema({QStringLiteral("su_id : int"), QStringLiteral("doneeProfile : uint"),
-                                                     QStringLiteral("dsc"), QStringLiteral("unixDate : uint"),
-                                                     QStringLiteral("price : uint"), QStringLiteral("su_discr"),
-                                                     QStringLiteral("paymentId")}));
+    d->storage.setSchema(
+        new OrvWhiteListDataSchema({QStringLiteral("su_id : int"), QStringLiteral("doneeProfile : uint"), QStringLiteral("dsc"),
+                                    QStringLiteral("unixDate : uint"), QStringLiteral("price : uint"), QStringLiteral("su_discr"),
+                                    QStringLiteral("paymentId")}));
     d->storage.createSortingIndexForKey("unixDate");
     // A child, so that it is found and never outlives us.
     d->loader = new OrvDataStorageLoader(&d->storage);

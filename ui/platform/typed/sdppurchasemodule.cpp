@@ -93,10 +93,9 @@ bool PurchaseModule::preorderContent(int contentId, const QString &contentName, 
                                      const VodLinkInfo &link)
 {
     QString request = OrvSDPAPI::fillRequest(
-        QString::fromLatin1(kPreorder),
-        {contentName, contentName, QString::number(contentId), QString::number(priceList.sourcePackageId()),
-         QString::number(priceList.usageRuleId()), QString::number(d->client->currentProfileId()),
-         QString::number(link.mandatorySource)});
+        QString::fromLatin1(kPreorder), {contentName, contentName, QString::number(contentId),
+                                         QString::number(priceList.sourcePackageId()), QString::number(priceList.usageRuleId()),
+                                         QString::number(d->client->currentProfileId()), QString::number(link.mandatorySource)});
     OrvSDPAPI::appendSan(request);
     OrvSDPAPI::appendVodLinkInterfaceId(request, link.interfaceId);
 
@@ -161,9 +160,8 @@ void PurchaseModule::processSdpCommand(const QString &command)
     } else if (name == QLatin1String("preorderedError")) {
         const int contentId = query.queryItemValue(QStringLiteral("id")).toInt();
         const int code = query.queryItemValue(QStringLiteral("code")).toInt();
-        const ContentType type = query.queryItemValue(QStringLiteral("type")) == QLatin1String("CONTENTBUNDLE")
-            ? ContentSeason
-            : ContentMovie;
+        const ContentType type =
+            query.queryItemValue(QStringLiteral("type")) == QLatin1String("CONTENTBUNDLE") ? ContentSeason : ContentMovie;
         d->records->removePreorderRecords(contentId);
         d->post(new PurchaseModuleEvent(PurchaseModuleEvent::PreorderFailed, contentId, type, code));
     }

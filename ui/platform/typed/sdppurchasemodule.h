@@ -28,7 +28,8 @@ class PurchaseRecord;
 class PurchaseRecords;
 
 // What a pre-order takes from the VOD link it was started from.
-struct VodLinkInfo {
+struct VodLinkInfo
+{
     int mandatorySource = 0;
     // -1 when the link has no interface id.
     int interfaceId = -1;

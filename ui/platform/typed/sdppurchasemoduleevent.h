@@ -10,7 +10,9 @@ namespace Sdp {
 class PurchaseModuleEvent : public vesk::DomainEvent
 {
 public:
-    enum { ClassId = 5 };
+    enum {
+        ClassId = 5
+    };
     enum Type {
         Preordered = 0,
         PreorderCancelled = 1,
@@ -22,8 +24,7 @@ public:
         , contentId(contentId)
         , contentType(contentType)
         , errorCode(errorCode)
-    {
-    }
+    { }
 
     int contentId;
     ContentType contentType;

@@ -57,20 +57,19 @@ bool PurchaseRecord::isExpiredAt(unsigned int now) const
 }
 
 PurchaseRecord::Builder::Builder() : m_record(new PurchaseRecord)
-{
-}
+{ }
 
 PurchaseRecord::Builder::~Builder()
 {
     delete m_record;
 }
 
-#define SDP_BUILDER_SETTER(Name, Type, Statement)                                  \
-    PurchaseRecord::Builder &PurchaseRecord::Builder::Name(Type value)             \
-    {                                                                              \
-        if (m_record)                                                              \
-            Statement;                                                             \
-        return *this;                                                              \
+#define SDP_BUILDER_SETTER(Name, Type, Statement)                                                                                \
+    PurchaseRecord::Builder &PurchaseRecord::Builder::Name(Type value)                                                           \
+    {                                                                                                                            \
+        if (m_record)                                                                                                            \
+            Statement;                                                                                                           \
+        return *this;                                                                                                            \
     }
 
 SDP_BUILDER_SETTER(contentId, int, m_record->id = value)
@@ -130,14 +129,9 @@ PurchaseRecord *PurchaseRecord::Builder::build()
         else
             record->ss_discr = record->forever ? kEstVodPackage : kVodPackage;
         break;
-    case ContentSeason:
-        record->ss_discr = record->forever ? kEstContentBundlePackage : kContentBundlePackage;
-        break;
-    case ContentFranchise:
-        record->ss_discr = kFranchisePackage;
-        break;
-    case ContentUnknown:
-        break;
+    case ContentSeason: record->ss_discr = record->forever ? kEstContentBundlePackage : kContentBundlePackage; break;
+    case ContentFranchise: record->ss_discr = kFranchisePackage; break;
+    case ContentUnknown: break;
     }
 
     if (m_purchaseType == PurchasePreorder)

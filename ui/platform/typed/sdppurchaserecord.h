@@ -20,7 +20,8 @@ enum PurchaseType {
 
 // One right of the account to VOD content, as the "purchaseRecord" mapping
 // reads it.
-struct PurchaseRecordPOD {
+struct PurchaseRecordPOD
+{
     int id = -1;
     int cur_id = -1;
     int packageId = -1;

@@ -45,7 +45,7 @@ public:
     class Stage : public Orv::AsyncTaskResult::Listener
     {
     public:
-        Stage(PurchaseRecords *owner, int generation) : owner(owner), generation(generation) {}
+        Stage(PurchaseRecords *owner, int generation) : owner(owner), generation(generation) { }
         void onReady(Orv::AsyncTaskResult *result) override;
 
         QPointer<PurchaseRecords> owner;
@@ -117,16 +117,13 @@ Orv::AsyncTaskResult *PurchaseRecordsPrivate::startLoad(int id)
 
 void PurchaseRecordsPrivate::onLoaded(int id)
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core)
-        << "SDP_PURCHASE_RECORDS:" << all.size() << "purchase records loaded";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << "SDP_PURCHASE_RECORDS:" << all.size() << "purchase records loaded";
     q->updateRecords();
     if (id == 1)
         Q_EMIT q->reloaded();
 }
 
-PurchaseRecords::PurchaseRecords(BackendGateway *gateway, QObject *parent)
-    : QObject(parent)
-    , d(new PurchaseRecordsPrivate)
+PurchaseRecords::PurchaseRecords(BackendGateway *gateway, QObject *parent) : QObject(parent), d(new PurchaseRecordsPrivate)
 {
     d->q = this;
     d->gateway = gateway;
@@ -322,9 +319,8 @@ QList<PurchaseRecordPtr> PurchaseRecords::unexpiredRecords(ContentType type) con
         if (!r->isExpiredAt(now) && r->contentType() == type)
             found.append(r);
     }
-    std::stable_sort(found.begin(), found.end(), [](const PurchaseRecordPtr &a, const PurchaseRecordPtr &b) {
-        return a->start_date > b->start_date;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PurchaseRecordPtr &a, const PurchaseRecordPtr &b) { return a->start_date > b->start_date; });
     return found;
 }
 

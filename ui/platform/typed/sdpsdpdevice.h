@@ -6,7 +6,8 @@
 namespace Sdp {
 
 // One device of the account in the online-video migration answer.
-struct SdpDevice {
+struct SdpDevice
+{
     QString macAddress;
     QString account;
     QString pin;

@@ -6,7 +6,8 @@
 namespace Sdp {
 
 // An account text event, as "textEvent" reads it.
-struct TextEventPOD {
+struct TextEventPOD
+{
     int id = -1;
     int eventTextId = -1;
     int objectId = -1;
@@ -16,8 +17,7 @@ struct TextEventPOD {
 };
 
 class TextEvent : public TextEventPOD
-{
-};
+{ };
 
 } // namespace Sdp
 

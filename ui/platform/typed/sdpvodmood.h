@@ -8,15 +8,15 @@ namespace Sdp {
 namespace Vod {
 
 // A mood of the VOD catalogue, as "mood" reads it.
-struct MoodPod {
+struct MoodPod
+{
     int id = -1;
     QString name;
     QVector<int> genres;
 };
 
 class Mood : public MoodPod
-{
-};
+{ };
 
 } // namespace Vod
 } // namespace Sdp

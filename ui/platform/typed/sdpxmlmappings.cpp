@@ -115,8 +115,7 @@ XmlMapping *createMoviePurchasePeriodMapping()
     XmlMapping *m = rowMapping("content");
     m->field("id", TypeInt, &PurchasePeriodPOD::contentId);
     XmlMapping *ranges = createTimeRangesMapping(m);
-    m->listOfStructs("periods", "row", ranges, new PodsByValueAdapter<QVector<TimeRangePOD>>,
-                     &PurchasePeriodPOD::timeRanges);
+    m->listOfStructs("periods", "row", ranges, new PodsByValueAdapter<QVector<TimeRangePOD>>, &PurchasePeriodPOD::timeRanges);
     return m;
 }
 
@@ -178,8 +177,7 @@ XmlMapping *createBonusOptionMapping()
     m->field("forever", TypeBool, &BonusOptionPOD::forever);
     m->field("suplId", TypeByteArray, &BonusOptionPOD::supplierId);
     XmlMapping *events = createBonusEventMapping(m);
-    m->listOfStructs("events", "text", events, new PodsByValueAdapter<QVector<BonusEvent>>,
-                     &BonusOptionPOD::events);
+    m->listOfStructs("events", "text", events, new PodsByValueAdapter<QVector<BonusEvent>>, &BonusOptionPOD::events);
     return m;
 }
 
@@ -402,15 +400,15 @@ XmlMapping *createMigrationPossibilityMapping()
     devices->field("mac-address", TypeString, &Sdp::SdpDevice::macAddress);
     devices->field("account", TypeString, &Sdp::SdpDevice::account);
     devices->field("pin", TypeString, &Sdp::SdpDevice::pin);
-    m->listOfStructs("devices", "device", devices, new PodsByValueAdapter<QVector<Sdp::SdpDevice>>,
-                     &PlimPossibility::devices);
+    m->listOfStructs("devices", "device", devices, new PodsByValueAdapter<QVector<Sdp::SdpDevice>>, &PlimPossibility::devices);
     return m;
 }
 
 void registerSdpXmlMappings()
 {
     // The order of the table other parts rely on.
-    struct Entry {
+    struct Entry
+    {
         const char *name;
         vesk::XmlMappingFactory::Maker maker;
     };

@@ -10,12 +10,11 @@ namespace vesk {
 // A creator that appends records of type R to a list of type L. The list
 // is the caller's (or, inside a record list, the record's); the optional
 // prototype is the adapter's own and every new record starts as its copy.
-template <typename L, typename R>
-class BaseDataAdapter : public AbstractCreator
+template<typename L, typename R> class BaseDataAdapter : public AbstractCreator
 {
 public:
     BaseDataAdapter() = default;
-    explicit BaseDataAdapter(L *list) : m_list(list) {}
+    explicit BaseDataAdapter(L *list) : m_list(list) { }
 
     void setListPtr(void *list) override { m_list = static_cast<L *>(list); }
     L *list() const { return m_list; }

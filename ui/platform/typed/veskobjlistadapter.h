@@ -8,8 +8,7 @@ namespace vesk {
 // Appends a new R (a copy of the prototype when there is one) to a vector
 // of R pointers and hands out the record itself. An OwnerVector deletes the
 // records; a plain QVector leaves them to its owner.
-template <typename L, typename R>
-class ObjListAdapter : public BaseDataAdapter<L, R>
+template<typename L, typename R> class ObjListAdapter : public BaseDataAdapter<L, R>
 {
 public:
     using BaseDataAdapter<L, R>::BaseDataAdapter;

@@ -9,8 +9,7 @@ namespace vesk {
 
 // A vector of pointers that owns what it points to: clear() and the
 // destructor delete every element.
-template <typename P>
-class OwnerVector : public QVector<P>
+template<typename P> class OwnerVector : public QVector<P>
 {
 public:
     OwnerVector() = default;

@@ -6,8 +6,7 @@
 namespace vesk {
 
 // Plain data records are appended the same way as objects.
-template <typename L, typename R>
-using PodListAdapter = ObjListAdapter<L, R>;
+template<typename L, typename R> using PodListAdapter = ObjListAdapter<L, R>;
 
 } // namespace vesk
 

@@ -8,8 +8,7 @@ namespace vesk {
 // Appends a value (a copy of the prototype, else a default R) to a QVector
 // of R and hands out the new last element. The address holds only until the
 // vector grows again, that is after the reader has filled the element.
-template <typename L, typename R = typename L::value_type>
-class PodsByValueAdapter : public BaseDataAdapter<L, R>
+template<typename L, typename R = typename L::value_type> class PodsByValueAdapter : public BaseDataAdapter<L, R>
 {
 public:
     using BaseDataAdapter<L, R>::BaseDataAdapter;

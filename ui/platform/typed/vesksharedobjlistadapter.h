@@ -11,8 +11,7 @@ namespace vesk {
 // Appends a new default R, held by a new shared pointer, to a QVector of
 // shared pointers and hands out the record's data (R::pdata()). The
 // prototype is not used.
-template <typename R>
-class SharedObjListAdapter : public BaseDataAdapter<QVector<QSharedPointer<R>>, R>
+template<typename R> class SharedObjListAdapter : public BaseDataAdapter<QVector<QSharedPointer<R>>, R>
 {
 public:
     using BaseDataAdapter<QVector<QSharedPointer<R>>, R>::BaseDataAdapter;

@@ -10,7 +10,7 @@ namespace vesk {
 class SinglePodAdapter : public AbstractCreator
 {
 public:
-    explicit SinglePodAdapter(void *target = nullptr) : m_target(target) {}
+    explicit SinglePodAdapter(void *target = nullptr) : m_target(target) { }
     void setTarget(void *target) { m_target = target; }
     void *target() const { return m_target; }
     void *create() override { return m_target; }

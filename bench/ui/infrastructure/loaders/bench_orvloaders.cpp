@@ -26,14 +26,12 @@ QByteArray guideAnswer(int programmes)
     xml.reserve(qsizetype(programmes) * 320);
     xml += "<answer code=\"0\"><programs version=\"1\">";
     for (int i = 0; i < programmes; ++i) {
-        xml += "<program><id>" + QByteArray::number(i) + "</id><channelId>" + QByteArray::number(i % 300)
-             + "</channelId><start>" + QByteArray::number(1700000000 + i * 60) + "</start><end>"
-             + QByteArray::number(1700000000 + i * 60 + 1800) + "</end><title>Programme title number "
-             + QByteArray::number(i) + "</title><genre>" + QByteArray::number(i % 17)
-             + "</genre><description>A description of the programme that runs for a while, with some more "
-               "words so that it looks like a real one "
-             + QByteArray::number(i) + "</description><rating>" + QByteArray::number(i % 5)
-             + "</rating></program>";
+        xml += "<program><id>" + QByteArray::number(i) + "</id><channelId>" + QByteArray::number(i % 300) + "</channelId><start>"
+               + QByteArray::number(1700000000 + i * 60) + "</start><end>" + QByteArray::number(1700000000 + i * 60 + 1800)
+               + "</end><title>Programme title number " + QByteArray::number(i) + "</title><genre>" + QByteArray::number(i % 17)
+               + "</genre><description>A description of the programme that runs for a while, with some more "
+                 "words so that it looks like a real one "
+               + QByteArray::number(i) + "</description><rating>" + QByteArray::number(i % 5) + "</rating></program>";
     }
     return xml + "</programs></answer>";
 }
@@ -42,20 +40,20 @@ QByteArray channelAnswer(int channels)
 {
     QByteArray xml = "<answer code=\"0\"><channels>";
     for (int i = 0; i < channels; ++i) {
-        xml += "<channel><id>" + QByteArray::number(i) + "</id><number>" + QByteArray::number(i + 1)
-             + "</number><name>Channel " + QByteArray::number(i) + "</name><logo>http://logo/" + QByteArray::number(i)
-             + ".png</logo><packages><id>" + QByteArray::number(i % 7) + "</id><id>" + QByteArray::number(i % 11)
-             + "</id></packages><hd>" + QByteArray(i % 2 ? "1" : "0") + "</hd></channel>";
+        xml += "<channel><id>" + QByteArray::number(i) + "</id><number>" + QByteArray::number(i + 1) + "</number><name>Channel "
+               + QByteArray::number(i) + "</name><logo>http://logo/" + QByteArray::number(i) + ".png</logo><packages><id>"
+               + QByteArray::number(i % 7) + "</id><id>" + QByteArray::number(i % 11) + "</id></packages><hd>"
+               + QByteArray(i % 2 ? "1" : "0") + "</hd></channel>";
     }
     return xml + "</channels></answer>";
 }
 
 OrvDataStorage *guideStorage()
 {
-    OrvDataStorage *storage = new OrvDataStorage(new OrvWhiteListDataSchema(
-        {QStringLiteral("id : int"), QStringLiteral("channelId : int"), QStringLiteral("start : int"),
-         QStringLiteral("end : int"), QStringLiteral("title"), QStringLiteral("genre : int"),
-         QStringLiteral("description"), QStringLiteral("rating : int")}));
+    OrvDataStorage *storage = new OrvDataStorage(
+        new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("channelId : int"), QStringLiteral("start : int"),
+                                    QStringLiteral("end : int"), QStringLiteral("title"), QStringLiteral("genre : int"),
+                                    QStringLiteral("description"), QStringLiteral("rating : int")}));
     storage->setPrimaryKey("id");
     storage->createIndexForKey("channelId");
     storage->createIndexForKey("genre");
@@ -120,17 +118,29 @@ void bareParse(benchmark::State &state, const QByteArray &answer)
         QByteArray copy = buffer.readAll();
         pugi::xml_document document;
         const pugi::xml_parse_result result = document.load_buffer_inplace(
-            copy.data(), size_t(copy.size()),
-            pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+            copy.data(), size_t(copy.size()), pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
+            pugi::encoding_utf8);
         benchmark::DoNotOptimize(result.status);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * answer.size());
 }
 
-void BM_Guide_StorageReader(benchmark::State &state) { readIntoStorage(state, guide(), guideStorage, "programs"); }
-void BM_Guide_BarePugixmlParse(benchmark::State &state) { bareParse(state, guide()); }
-void BM_Channels_StorageReader(benchmark::State &state) { readIntoStorage(state, channels(), channelStorage, "channels"); }
-void BM_Channels_BarePugixmlParse(benchmark::State &state) { bareParse(state, channels()); }
+void BM_Guide_StorageReader(benchmark::State &state)
+{
+    readIntoStorage(state, guide(), guideStorage, "programs");
+}
+void BM_Guide_BarePugixmlParse(benchmark::State &state)
+{
+    bareParse(state, guide());
+}
+void BM_Channels_StorageReader(benchmark::State &state)
+{
+    readIntoStorage(state, channels(), channelStorage, "channels");
+}
+void BM_Channels_BarePugixmlParse(benchmark::State &state)
+{
+    bareParse(state, channels());
+}
 
 // Stepped reading: the parse is the first step, then one record per timer
 // event; the longest turn of the event loop is what the screen feels.
@@ -171,11 +181,11 @@ QByteArray mappingAnswer(int rows)
     QByteArray xml = "<answer code=\"0\"><list>";
     for (int i = 0; i < rows; ++i) {
         xml += "<item id=\"" + QByteArray::number(i) + "\" kind=\"k\"><id>" + QByteArray::number(i) + "</id><size>"
-             + QByteArray::number(i * 3) + "</size><enabled>y</enabled><rating>" + QByteArray::number(i % 10)
-             + ".5</rating><code>C" + QByteArray::number(i) + "</code><title>Title " + QByteArray::number(i)
-             + "</title><info><deep>d</deep></info><genres><g>1</g><g>2</g><g>3</g></genres><extra><note>n</note>"
-               "<rank>4</rank></extra><tags><tag><id>1</id><name>a</name></tag><tag><id>2</id><name>b</name></tag>"
-               "</tags></item>";
+               + QByteArray::number(i * 3) + "</size><enabled>y</enabled><rating>" + QByteArray::number(i % 10)
+               + ".5</rating><code>C" + QByteArray::number(i) + "</code><title>Title " + QByteArray::number(i)
+               + "</title><info><deep>d</deep></info><genres><g>1</g><g>2</g><g>3</g></genres><extra><note>n</note>"
+                 "<rank>4</rank></extra><tags><tag><id>1</id><name>a</name></tag><tag><id>2</id><name>b</name></tag>"
+                 "</tags></item>";
     }
     return xml + "</list></answer>";
 }
@@ -214,9 +224,8 @@ void BM_Mapping_HandWrittenWalk(benchmark::State &state)
         pugi::xml_document document;
         document.load_buffer_inplace(copy.data(), size_t(copy.size()), pugi::parse_default | pugi::parse_embed_pcdata,
                                      pugi::encoding_utf8);
-        const pugi::xml_node first = document.find_node([](const pugi::xml_node &n) {
-            return std::strcmp(n.name(), "item") == 0;
-        });
+        const pugi::xml_node first =
+            document.find_node([](const pugi::xml_node &n) { return std::strcmp(n.name(), "item") == 0; });
         for (pugi::xml_node element = first; element; element = element.next_sibling("item")) {
             items.append(TestItem());
             TestItem &item = items.last();

@@ -45,8 +45,7 @@ const std::vector<Programme> &programmes()
             int start = 0;
             for (int i = 0; i < perChannel; ++i) {
                 const int length = 900 * (1 + int(random.bounded(8)));
-                list.push_back({id++, c, start, start + length,
-                                "Programme title " + std::to_string(random.bounded(20000)),
+                list.push_back({id++, c, start, start + length, "Programme title " + std::to_string(random.bounded(20000)),
                                 kGenres[random.bounded(10)]});
                 start += length;
             }
@@ -61,8 +60,7 @@ const std::vector<Programme> &programmes()
 
 OrvDataSchema *schema()
 {
-    return new OrvWhiteListDataSchema(
-        QStringList{"id : int", "channelId : int", "start : int", "end : int", "title", "genre"});
+    return new OrvWhiteListDataSchema(QStringList{"id : int", "channelId : int", "start : int", "end : int", "title", "genre"});
 }
 
 OrvDataStorage *loadStorage()
@@ -245,8 +243,8 @@ void BM_TimeRange_Orv(benchmark::State &state)
     int from = 3600 * 24;
     size_t rows = 0;
     for (auto _ : state) {
-        const QList<int> ids = s->select(QStringLiteral("start >= %1 AND start < %2 ORDER BY start"),
-                                         QList<QVariant>{from, from + 7200});
+        const QList<int> ids =
+            s->select(QStringLiteral("start >= %1 AND start < %2 ORDER BY start"), QList<QVariant>{from, from + 7200});
         rows = size_t(ids.size());
         benchmark::DoNotOptimize(ids);
     }
@@ -374,8 +372,7 @@ void BM_Prepare_Sqlite(benchmark::State &state)
     sqlite3 *db = database();
     for (auto _ : state) {
         sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? AND start < ? ORDER BY start, title", -1,
-                           &stmt, nullptr);
+        sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? AND start < ? ORDER BY start, title", -1, &stmt, nullptr);
         sqlite3_bind_int(stmt, 1, 12);
         sqlite3_bind_int(stmt, 2, 3600);
         sqlite3_finalize(stmt);

@@ -64,7 +64,8 @@ MappedImage &image(int mebibytes)
             qToBigEndian<quint32>(quint32(2 + 6 + BlockSize), head);
             qToBigEndian<quint16>(6, head + 4);
             qToBigEndian<quint16>(0, head + 6);
-            qToBigEndian<quint32>(quint32(crc32(0L, reinterpret_cast<const Bytef *>(data.constData()), uInt(BlockSize))), head + 8);
+            qToBigEndian<quint32>(quint32(crc32(0L, reinterpret_cast<const Bytef *>(data.constData()), uInt(BlockSize))),
+                                  head + 8);
             out.write(head, 12);
             out.write(data);
         }
@@ -77,7 +78,8 @@ MappedImage &image(int mebibytes)
     const qint64 signedSize = mapped.file->size();
     {
         uchar *unsignedData = mapped.file->map(0, signedSize);
-        const QByteArray signature = key().sign(QByteArray::fromRawData(reinterpret_cast<const char *>(unsignedData), signedSize));
+        const QByteArray signature =
+            key().sign(QByteArray::fromRawData(reinterpret_cast<const char *>(unsignedData), signedSize));
         mapped.file->unmap(unsignedData);
         mapped.file->seek(signedSize);
         mapped.file->write(signature);

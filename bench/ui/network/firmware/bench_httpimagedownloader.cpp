@@ -35,15 +35,19 @@ struct Fixture
         server->moveToThread(&thread);
         QByteArray body = buildFirmwareImage(FirmwareImageSpec());
         body.resize(ImageSize, 'i');
-        QMetaObject::invokeMethod(server, [this, body] {
-            server->start();
-            server->setBody(QStringLiteral("/firmware.bin"), body);
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            server,
+            [this, body] {
+                server->start();
+                server->setBody(QStringLiteral("/firmware.bin"), body);
+            },
+            Qt::BlockingQueuedConnection);
         url = server->url(QStringLiteral("/firmware.bin"));
     }
     ~Fixture()
     {
-        QMetaObject::invokeMethod(server, [this] { delete server; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            server, [this] { delete server; }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }

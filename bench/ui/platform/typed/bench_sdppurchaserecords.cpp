@@ -106,8 +106,9 @@ QByteArray purchaseAnswer()
         xml += "<row><id>" + QByteArray::number(i) + "</id><cur_id>" + QByteArray::number(i * 3)
                + "</cur_id><packageId>7</packageId><abId>-1</abId><start_date>1600000000</start_date>"
                  "<stop_date>1800000000</stop_date><forever>"
-               + (i % 2 ? "true" : "false") + "</forever><firstPlay>1</firstPlay><ss_discr>VODPACKAGE</ss_discr>"
-                                              "<su_discr>REGULAR</su_discr></row>";
+               + (i % 2 ? "true" : "false")
+               + "</forever><firstPlay>1</firstPlay><ss_discr>VODPACKAGE</ss_discr>"
+                 "<su_discr>REGULAR</su_discr></row>";
     }
     return xml + "</response>";
 }
@@ -119,8 +120,7 @@ void BM_MappedReading(benchmark::State &state)
     for (auto _ : state) {
         vesk::OwnerVector<Sdp::PurchaseRecord *> records;
         vesk::SdpXmlReader reader(mapping);
-        reader.setItemCreator(
-            new vesk::ObjListAdapter<vesk::OwnerVector<Sdp::PurchaseRecord *>, Sdp::PurchaseRecord>(&records));
+        reader.setItemCreator(new vesk::ObjListAdapter<vesk::OwnerVector<Sdp::PurchaseRecord *>, Sdp::PurchaseRecord>(&records));
         QBuffer buffer(&answer);
         buffer.open(QIODevice::ReadOnly);
         if (!reader.read(&buffer) || records.size() != kRows)

@@ -66,13 +66,12 @@ void tst_HelpersSyncLoad::loads_data()
         "<answer code=\"0\"><meta><n>skipped</n></meta><list><p><id>1</id><name>One</name></p>"
         "<p><id>2</id><name>Two</name></p></list></answer>")
                              << true << QStringList{"One", "Two"};
-    QTest::newRow("success without records") << OrvTestHttpServer::xml("<answer code=\"0\"><list/></answer>") << true
-                                             << QStringList();
+    QTest::newRow("success without records")
+        << OrvTestHttpServer::xml("<answer code=\"0\"><list/></answer>") << true << QStringList();
     QTest::newRow("platform error") << OrvTestHttpServer::xml(
         "<answer code=\"12\"><message>refused</message><list><p><name>x</name></p></list></answer>")
                                     << false << kept;
-    QTest::newRow("no code") << OrvTestHttpServer::xml("<answer><list><p><name>x</name></p></list></answer>")
-                             << false << kept;
+    QTest::newRow("no code") << OrvTestHttpServer::xml("<answer><list><p><name>x</name></p></list></answer>") << false << kept;
     QTest::newRow("malformed") << OrvTestHttpServer::xml("<answer code=\"0\"><list><p>") << false << kept;
     QTest::newRow("http error") << OrvTestHttpServer::xml("<answer code=\"0\"><list><p><name>x</name></p></list></answer>", 500)
                                 << false << kept;

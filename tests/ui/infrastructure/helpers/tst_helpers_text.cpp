@@ -36,16 +36,25 @@ void tst_HelpersText::sizes_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("negative") << qint64(-5) << "Bytes" << "-5";
-    QTest::newRow("zero") << qint64(0) << "Bytes" << "0";
-    QTest::newRow("1023") << qint64(1023) << "Bytes" << "1023";
-    QTest::newRow("1024") << qint64(1024) << "KB" << "1.0";
-    QTest::newRow("1536") << qint64(1536) << "KB" << "1.5";
+    QTest::newRow("negative") << qint64(-5) << "Bytes"
+                              << "-5";
+    QTest::newRow("zero") << qint64(0) << "Bytes"
+                          << "0";
+    QTest::newRow("1023") << qint64(1023) << "Bytes"
+                          << "1023";
+    QTest::newRow("1024") << qint64(1024) << "KB"
+                          << "1.0";
+    QTest::newRow("1536") << qint64(1536) << "KB"
+                          << "1.5";
     // Just below a threshold the number shows the next power.
-    QTest::newRow("1048575") << qint64(1048575) << "KB" << "1024.0";
-    QTest::newRow("700 MB") << qint64(700) * 1048576 << "MB" << "700.0";
-    QTest::newRow("1073741823") << qint64(1073741823) << "MB" << "1024.0";
-    QTest::newRow("4 GB") << qint64(4294967296) << "GB" << "4.0";
+    QTest::newRow("1048575") << qint64(1048575) << "KB"
+                             << "1024.0";
+    QTest::newRow("700 MB") << qint64(700) * 1048576 << "MB"
+                            << "700.0";
+    QTest::newRow("1073741823") << qint64(1073741823) << "MB"
+                                << "1024.0";
+    QTest::newRow("4 GB") << qint64(4294967296) << "GB"
+                          << "4.0";
 }
 
 void tst_HelpersText::sizes()
@@ -92,12 +101,18 @@ void tst_HelpersText::htmlTags_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("breaks and tags") << "a<br>b<BR>c<i>d</i>" << "a\nbcd";
-    QTest::newRow("self-closing break") << "x<br/>y" << "xy";
-    QTest::newRow("lone <") << "1 < 2" << "1 < 2";
-    QTest::newRow("unclosed tag") << "a<b" << "a<b";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("attributes") << "<a href=\"x\">link</a>" << "link";
+    QTest::newRow("breaks and tags") << "a<br>b<BR>c<i>d</i>"
+                                     << "a\nbcd";
+    QTest::newRow("self-closing break") << "x<br/>y"
+                                        << "xy";
+    QTest::newRow("lone <") << "1 < 2"
+                            << "1 < 2";
+    QTest::newRow("unclosed tag") << "a<b"
+                                  << "a<b";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("attributes") << "<a href=\"x\">link</a>"
+                                << "link";
 }
 
 void tst_HelpersText::htmlTags()
@@ -112,12 +127,18 @@ void tst_HelpersText::htmlEntities_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("all four") << "&lt;b&gt; &quot;x&quot; &amp; y" << "<b> \"x\" & y";
-    QTest::newRow("amp last") << "&amp;quot;" << "&quot;";
-    QTest::newRow("amp lt") << "&amp;lt;" << "&lt;";
-    QTest::newRow("capitals stay") << "&LT;&Amp;" << "&LT;&Amp;";
-    QTest::newRow("numeric stays") << "&#60;&nbsp;" << "&#60;&nbsp;";
-    QTest::newRow("truncated") << "&lt" << "&lt";
+    QTest::newRow("all four") << "&lt;b&gt; &quot;x&quot; &amp; y"
+                              << "<b> \"x\" & y";
+    QTest::newRow("amp last") << "&amp;quot;"
+                              << "&quot;";
+    QTest::newRow("amp lt") << "&amp;lt;"
+                            << "&lt;";
+    QTest::newRow("capitals stay") << "&LT;&Amp;"
+                                   << "&LT;&Amp;";
+    QTest::newRow("numeric stays") << "&#60;&nbsp;"
+                                   << "&#60;&nbsp;";
+    QTest::newRow("truncated") << "&lt"
+                               << "&lt";
 }
 
 void tst_HelpersText::htmlEntities()
@@ -133,23 +154,38 @@ void tst_HelpersText::versions_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("1.10 > 1.9") << "1.10" << "1.9" << 1;
-    QTest::newRow("2 < 10") << "2" << "10" << -1;
-    QTest::newRow("equal") << "3.4.5" << "3.4.5" << 0;
+    QTest::newRow("1.10 > 1.9") << "1.10"
+                                << "1.9" << 1;
+    QTest::newRow("2 < 10") << "2"
+                            << "10" << -1;
+    QTest::newRow("equal") << "3.4.5"
+                           << "3.4.5" << 0;
     // Missing parts read as 0 over the longer version.
-    QTest::newRow("1.2 < 1.2.5") << "1.2" << "1.2.5" << -1;
-    QTest::newRow("1.2.5 > 1.2") << "1.2.5" << "1.2" << 1;
-    QTest::newRow("1.2 < 1.2.0.7") << "1.2" << "1.2.0.7" << -1;
-    QTest::newRow("1.2 = 1.2.0") << "1.2" << "1.2.0" << 0;
-    QTest::newRow("empty < 0.5") << "" << "0.5" << -1;
-    QTest::newRow("empty < 1") << "" << "1" << -1;
-    QTest::newRow("empty = 0") << "" << "0" << 0;
+    QTest::newRow("1.2 < 1.2.5") << "1.2"
+                                 << "1.2.5" << -1;
+    QTest::newRow("1.2.5 > 1.2") << "1.2.5"
+                                 << "1.2" << 1;
+    QTest::newRow("1.2 < 1.2.0.7") << "1.2"
+                                   << "1.2.0.7" << -1;
+    QTest::newRow("1.2 = 1.2.0") << "1.2"
+                                 << "1.2.0" << 0;
+    QTest::newRow("empty < 0.5") << ""
+                                 << "0.5" << -1;
+    QTest::newRow("empty < 1") << ""
+                               << "1" << -1;
+    QTest::newRow("empty = 0") << ""
+                               << "0" << 0;
     // Malformed parts read as 0.
-    QTest::newRow("letters") << "2.x.1" << "2.0.1" << 0;
-    QTest::newRow("double dot") << "1..2" << "1.0.2" << 0;
-    QTest::newRow("overflowing part") << "99999999999" << "0" << 0;
-    QTest::newRow("garbage") << "abc" << "" << 0;
-    QTest::newRow("negative part") << "1.-1" << "1.0" << -1;
+    QTest::newRow("letters") << "2.x.1"
+                             << "2.0.1" << 0;
+    QTest::newRow("double dot") << "1..2"
+                                << "1.0.2" << 0;
+    QTest::newRow("overflowing part") << "99999999999"
+                                      << "0" << 0;
+    QTest::newRow("garbage") << "abc"
+                             << "" << 0;
+    QTest::newRow("negative part") << "1.-1"
+                                   << "1.0" << -1;
 }
 
 void tst_HelpersText::versions()

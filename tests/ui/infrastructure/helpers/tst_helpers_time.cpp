@@ -67,10 +67,10 @@ void tst_HelpersTime::isoTime_data()
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("local, four hours east")
-        << QDateTime(QDate(2014, 5, 6), QTime(13, 45), Qt::LocalTime) << "2014-05-06T13:45:00+04:00";
-    QTest::newRow("midnight rollover")
-        << QDateTime(QDate(2014, 12, 31), QTime(23, 59, 59), Qt::LocalTime) << "2014-12-31T23:59:59+04:00";
+    QTest::newRow("local, four hours east") << QDateTime(QDate(2014, 5, 6), QTime(13, 45), Qt::LocalTime)
+                                            << "2014-05-06T13:45:00+04:00";
+    QTest::newRow("midnight rollover") << QDateTime(QDate(2014, 12, 31), QTime(23, 59, 59), Qt::LocalTime)
+                                       << "2014-12-31T23:59:59+04:00";
     QTest::newRow("invalid") << QDateTime() << QString();
 }
 

@@ -243,8 +243,7 @@ void tst_HelpersWidgets::imageBytes_data()
     QTest::newRow("argb4444") << QSize(10, 10) << int(QImage::Format_ARGB4444_Premultiplied) << qint64(200);
     QTest::newRow("invalid counts 32") << QSize(10, 10) << int(QImage::Format_Invalid) << qint64(400);
     QTest::newRow("newer format counts 32") << QSize(10, 10) << int(QImage::Format_Grayscale8) << qint64(400);
-    QTest::newRow("huge does not overflow") << QSize(100000, 100000) << int(QImage::Format_ARGB32)
-                                            << qint64(40000000000);
+    QTest::newRow("huge does not overflow") << QSize(100000, 100000) << int(QImage::Format_ARGB32) << qint64(40000000000);
 }
 
 void tst_HelpersWidgets::imageBytes()
@@ -322,7 +321,7 @@ void tst_HelpersWidgets::propertiesOnTree()
     QVERIFY(!labelInFrame->property("path").isValid());
     setPropertyByClassPath(&root, "QLabel", "suffix", 3);
     QCOMPARE(labelInFrame->property("suffix").toInt(), 3);
-    QCOMPARE(sub->property("suffix").toInt(), 0); // "SubLabel" does not end in "QLabel"
+    QCOMPARE(sub->property("suffix").toInt(), 0);       // "SubLabel" does not end in "QLabel"
     QCOMPARE(lookalike->property("suffix").toInt(), 3); // plain byte suffix
     setPropertyByClassPath(&root, "QWidget", "rootonly", 4);
     QCOMPARE(root.property("rootonly").toInt(), 4);

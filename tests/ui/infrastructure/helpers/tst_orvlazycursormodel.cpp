@@ -41,8 +41,7 @@ public:
 class SongModel : public LazyCursorModel
 {
 public:
-    SongModel(Catalogue *owner, const QString &prefix = QString())
-        : m_owner(owner), m_prefix(prefix) {}
+    SongModel(Catalogue *owner, const QString &prefix = QString()) : m_owner(owner), m_prefix(prefix) { }
     QVariant data(const QModelIndex &index, int role) const override
     {
         const int row = storageIndex(index);
@@ -70,7 +69,10 @@ class Listener : public DataCursorListener
 {
 public:
     Listener(const QString &name, QStringList *journal, QList<DataCursor> watched = {})
-        : m_name(name), m_journal(journal), m_watched(watched) {}
+        : m_name(name)
+        , m_journal(journal)
+        , m_watched(watched)
+    { }
     void onInvalidate() override
     {
         int stale = 0;

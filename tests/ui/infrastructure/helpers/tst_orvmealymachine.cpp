@@ -8,18 +8,14 @@ namespace {
 class Recorder : public QObject
 {
 public:
-    explicit Recorder(OrvMealyMachine *machine)
-        : m(machine)
+    explicit Recorder(OrvMealyMachine *machine) : m(machine)
     {
-        connect(m, &OrvMealyMachine::stateExited, this, [this](int s) {
-            events << QStringLiteral("exit:%1@%2").arg(s).arg(m->currentState());
-        });
-        connect(m, &OrvMealyMachine::stateEntered, this, [this](int s) {
-            events << QStringLiteral("enter:%1@%2").arg(s).arg(m->currentState());
-        });
-        connect(m, &OrvMealyMachine::output, this, [this](int o) {
-            events << QStringLiteral("out:%1@%2").arg(o).arg(m->currentState());
-        });
+        connect(m, &OrvMealyMachine::stateExited, this,
+                [this](int s) { events << QStringLiteral("exit:%1@%2").arg(s).arg(m->currentState()); });
+        connect(m, &OrvMealyMachine::stateEntered, this,
+                [this](int s) { events << QStringLiteral("enter:%1@%2").arg(s).arg(m->currentState()); });
+        connect(m, &OrvMealyMachine::output, this,
+                [this](int o) { events << QStringLiteral("out:%1@%2").arg(o).arg(m->currentState()); });
     }
     OrvMealyMachine *m;
     QStringList events;
@@ -180,9 +176,8 @@ void tst_OrvMealyMachine::enqueueFromHandler()
     });
     m.enqueueKey(10);
     QCOMPARE(m.currentState(), 4);
-    QCOMPARE(r.events, QStringList({"out:100@1", "exit:1@1", "enter:2@2",
-                                    "out:101@2", "exit:2@2", "enter:3@3",
-                                    "out:102@3", "exit:3@3", "enter:4@4"}));
+    QCOMPARE(r.events, QStringList({"out:100@1", "exit:1@1", "enter:2@2", "out:101@2", "exit:2@2", "enter:3@3", "out:102@3",
+                                    "exit:3@3", "enter:4@4"}));
     // The drain has ended: a new input is processed at once.
     m.addTransition(4, 13, 5, -1);
     m.enqueueKey(13);

@@ -28,7 +28,10 @@ class TestRunnable : public OrvScheduledRunnable
 {
 public:
     TestRunnable(Journal *journal, const QString &name, std::function<void()> action = {})
-        : m_journal(journal), m_name(name), m_action(std::move(action)) {}
+        : m_journal(journal)
+        , m_name(name)
+        , m_action(std::move(action))
+    { }
     ~TestRunnable() override { ++m_journal->destroyed; }
     void run() override
     {
@@ -340,12 +343,14 @@ void tst_OrvTaskScheduler::removeDuringRun()
     Journal j;
     OrvTaskScheduler s;
     QVERIFY(s.addTask(namedTask(new TestRunnable(&j, "victim"), T0 + 20, 0, "victim")));
-    QVERIFY(s.addTask(namedTask(new TestRunnable(&j, "remover", [&] {
-        s.removeTask("victim");
-        // Its own name is not queued while it runs.
-        QVERIFY(!s.taskByName("remover"));
-        s.removeTask("remover");
-    }), T0 + 10, 10, "remover")));
+    QVERIFY(s.addTask(namedTask(new TestRunnable(&j, "remover",
+                                                 [&] {
+                                                     s.removeTask("victim");
+                                                     // Its own name is not queued while it runs.
+                                                     QVERIFY(!s.taskByName("remover"));
+                                                     s.removeTask("remover");
+                                                 }),
+                                T0 + 10, 10, "remover")));
     setClock(T0 + 10);
     fire(s);
     QCOMPARE(j.events, QStringList({"remover"}));
@@ -383,11 +388,13 @@ void tst_OrvTaskScheduler::clearAndAddDuringRun()
     Journal j;
     OrvTaskScheduler s;
     QVERIFY(s.addTask(new TestRunnable(&j, "other"), T0 + 100));
-    QVERIFY(s.addTask(namedTask(new TestRunnable(&j, "clearer", [&] {
-        s.clear();
-        // Added during the run and already due: runs in the same event.
-        s.addTask(new TestRunnable(&j, "added"), appNow());
-    }), T0 + 10, 10, "clearer")));
+    QVERIFY(s.addTask(namedTask(new TestRunnable(&j, "clearer",
+                                                 [&] {
+                                                     s.clear();
+                                                     // Added during the run and already due: runs in the same event.
+                                                     s.addTask(new TestRunnable(&j, "added"), appNow());
+                                                 }),
+                                T0 + 10, 10, "clearer")));
     setClock(T0 + 10);
     fire(s);
     QCOMPARE(j.events, QStringList({"clearer", "added"}));

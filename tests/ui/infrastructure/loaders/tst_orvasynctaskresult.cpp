@@ -33,10 +33,7 @@ public Q_SLOTS:
     }
     void errorBare() { calls << QStringLiteral("errorBare"); }
     void next() { calls << QStringLiteral("next"); }
-    void nextError(int c, const QString &t)
-    {
-        calls << QStringLiteral("nextError:%1:%2").arg(c).arg(t);
-    }
+    void nextError(int c, const QString &t) { calls << QStringLiteral("nextError:%1:%2").arg(c).arg(t); }
     int answer() { return 42; }
 
 Q_SIGNALS:
@@ -47,7 +44,7 @@ Q_SIGNALS:
 class CountingListener : public Orv::AsyncTaskResult::Listener
 {
 public:
-    explicit CountingListener(int *deleted) : m_deleted(deleted) {}
+    explicit CountingListener(int *deleted) : m_deleted(deleted) { }
     ~CountingListener() override { ++*m_deleted; }
     void onReady(Orv::AsyncTaskResult *) override { ++ready; }
     int ready = 0;
@@ -66,7 +63,7 @@ public:
         setError(code, code == NoError ? QString() : QStringLiteral("boom"));
         setFinished(true);
     }
-    void abort() override {}
+    void abort() override { }
     qint64 readData(char *, qint64) override { return -1; }
 };
 

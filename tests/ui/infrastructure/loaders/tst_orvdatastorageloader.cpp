@@ -138,12 +138,11 @@ void tst_OrvDataStorageLoader::failures_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("errorStart");
     QTest::addColumn<int>("code");
-    QTest::newRow("http 500") << int(OrvTestHttpServer::Answer) << 500 << QByteArray("<x/>")
-                              << QStringLiteral("Network error: ") << -1;
-    QTest::newRow("aborted") << int(OrvTestHttpServer::Abort) << 200 << QByteArray()
-                             << QStringLiteral("Network error: ") << -1;
-    QTest::newRow("truncated") << int(OrvTestHttpServer::Truncate) << 200 << kTwoChannels
-                               << QStringLiteral("Network error: ") << -1;
+    QTest::newRow("http 500") << int(OrvTestHttpServer::Answer) << 500 << QByteArray("<x/>") << QStringLiteral("Network error: ")
+                              << -1;
+    QTest::newRow("aborted") << int(OrvTestHttpServer::Abort) << 200 << QByteArray() << QStringLiteral("Network error: ") << -1;
+    QTest::newRow("truncated") << int(OrvTestHttpServer::Truncate) << 200 << kTwoChannels << QStringLiteral("Network error: ")
+                               << -1;
     QTest::newRow("unparsable") << int(OrvTestHttpServer::Answer) << 200 << QByteArray("<answer code=\"0\"><i>")
                                 << QStringLiteral("XML reader error: ") << -1;
     QTest::newRow("error answer") << int(OrvTestHttpServer::Answer) << 200
@@ -328,8 +327,7 @@ void tst_OrvDataStorageLoader::loadFromFile()
 void tst_OrvDataStorageLoader::oversizedAnswerRefused()
 {
     Orv::setMaxAnswerSize(1000);
-    m_server->setReply(QStringLiteral("/big"),
-                       "<answer code=\"0\"><c><id>" + QByteArray(5000, '1') + "</id></c></answer>");
+    m_server->setReply(QStringLiteral("/big"), "<answer code=\"0\"><c><id>" + QByteArray(5000, '1') + "</id></c></answer>");
     OrvDataStorage storage;
     OrvDataStorageLoader loader(&storage);
     loader.setUrl(QStringLiteral("big"));

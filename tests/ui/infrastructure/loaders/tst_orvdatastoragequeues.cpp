@@ -26,8 +26,8 @@ QByteArray answer(int first, int count)
 
 OrvDataStorage *newStorage(QObject *parent)
 {
-    OrvDataStorage *storage = new OrvDataStorage(
-        new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("tag")}), parent);
+    OrvDataStorage *storage =
+        new OrvDataStorage(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("tag")}), parent);
     storage->setPrimaryKey("id");
     return storage;
 }
@@ -146,8 +146,7 @@ void tst_OrvDataStorageQueues::queuedCallbackAfterLoads()
     Orv::addTaskEndpoint(&queue)->then()->onSuccess(&recorder, SLOT(endpoint()));
     queue.add(storage, QStringLiteral("a2"));
     QTRY_VERIFY(recorder.log.contains(QStringLiteral("finished")));
-    QCOMPARE(recorder.log, (QStringList{"progress 33", "progress 66", "callback", "endpoint", "progress 100",
-                                        "finished"}));
+    QCOMPARE(recorder.log, (QStringList{"progress 33", "progress 66", "callback", "endpoint", "progress 100", "finished"}));
 }
 
 void tst_OrvDataStorageQueues::queuedStorageQueueFinished()
@@ -298,8 +297,9 @@ void tst_OrvDataStorageQueues::groupNonTransactionalLastFails()
     OrvDataStorage *storage = newStorage(&owner);
     OrvDataStorageGroupLoader group;
     QStringList events;
-    connect(&group, &OrvDataStorageGroupLoader::error, this,
-            [&](const OrvDataStorageLoadingTask &, int code, const QString &) { events << QStringLiteral("error %1").arg(code); });
+    connect(&group, &OrvDataStorageGroupLoader::error, this, [&](const OrvDataStorageLoadingTask &, int code, const QString &) {
+        events << QStringLiteral("error %1").arg(code);
+    });
     connect(&group, &OrvDataStorageGroupLoader::taskFinished, this,
             [&](const OrvDataStorageLoadingTask &) { events << QStringLiteral("taskFinished"); });
     connect(&group, &OrvDataStorageGroupLoader::finished, this, [&]() { events << QStringLiteral("finished"); });

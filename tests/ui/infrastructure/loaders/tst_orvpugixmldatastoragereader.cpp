@@ -170,9 +170,9 @@ void tst_OrvPugiXmlDataStorageReader::rootElement()
 void tst_OrvPugiXmlDataStorageReader::nestedRecordsAndVectors()
 {
     OrvPugiXmlDataStorageReader reader;
-    OrvWhiteListDataSchema *schema = new OrvWhiteListDataSchema(
-        {QStringLiteral("id : int"), QStringLiteral("items/id : int"), QStringLiteral("items/name"),
-         QStringLiteral("packages/id : intvector")});
+    OrvWhiteListDataSchema *schema =
+        new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("items/id : int"), QStringLiteral("items/name"),
+                                    QStringLiteral("packages/id : intvector")});
     OrvDataStorage storage(schema);
     reader.setStorage(&storage);
     QVERIFY(readXml(reader, "<answer code=\"0\"><channel><id>5</id><items><id>1</id><name>A</name><id>2</id>"
@@ -196,8 +196,8 @@ void tst_OrvPugiXmlDataStorageReader::fieldsAndText()
     OrvDataStorage storage;
     reader.setStorage(&storage);
     reader.setEnableAttributes(true);
-    reader.setAdditionalData({{QStringLiteral("source"), QStringLiteral("added")},
-                              {QStringLiteral("title"), QStringLiteral("wins")}});
+    reader.setAdditionalData(
+        {{QStringLiteral("source"), QStringLiteral("added")}, {QStringLiteral("title"), QStringLiteral("wins")}});
     QVERIFY(readXml(reader, "<answer code=\"0\"><item kind=\"live\" version=\"9\"><title>doc</title><empty/>"
                             "<blank>   </blank></item><note>plain text</note></answer>"));
     QCOMPARE(storage.count(), 2);

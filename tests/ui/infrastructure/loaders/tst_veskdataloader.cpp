@@ -43,10 +43,7 @@ class Log : public QObject, public vesk::DataLoadingTask::FinishedListener
     Q_OBJECT
 public:
     QStringList entries;
-    void onLoadingFinished(void *data) override
-    {
-        entries << QStringLiteral("listener %1").arg(*static_cast<int *>(data));
-    }
+    void onLoadingFinished(void *data) override { entries << QStringLiteral("listener %1").arg(*static_cast<int *>(data)); }
 public Q_SLOTS:
     void callback() { entries << QStringLiteral("callback"); }
     void success() { entries << QStringLiteral("success"); }

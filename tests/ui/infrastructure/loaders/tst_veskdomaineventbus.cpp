@@ -21,7 +21,7 @@ public:
 class Subscriber : public vesk::IDomainEventSubscriber
 {
 public:
-    Subscriber(const QString &name, QStringList *log) : m_name(name), m_log(log) {}
+    Subscriber(const QString &name, QStringList *log) : m_name(name), m_log(log) { }
     void handleDomainEvent(vesk::DomainEvent *event) override
     {
         m_log->append(QStringLiteral("%1:%2").arg(m_name).arg(event->type()));

@@ -162,7 +162,7 @@ void tst_VeskXmlReader::intListAppends()
     class One : public vesk::AbstractCreator
     {
     public:
-        explicit One(TestItem *item) : m_item(item) {}
+        explicit One(TestItem *item) : m_item(item) { }
         void *create() override { return m_item; }
         TestItem *m_item;
     };
@@ -183,7 +183,7 @@ void tst_VeskXmlReader::emptyElementKeepsValue()
     class One : public vesk::AbstractCreator
     {
     public:
-        explicit One(TestItem *item) : m_item(item) {}
+        explicit One(TestItem *item) : m_item(item) { }
         void *create() override { return m_item; }
         TestItem *m_item;
     };
@@ -212,15 +212,14 @@ void tst_VeskXmlReader::sdpAnswers_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("items");
     QTest::addColumn<QString>("message");
-    QTest::newRow("success") << QByteArray("<answer code=\"0\"><item><id>1</id></item><item/></answer>") << true << 0
-                             << 2 << QString();
+    QTest::newRow("success") << QByteArray("<answer code=\"0\"><item><id>1</id></item><item/></answer>") << true << 0 << 2
+                             << QString();
     QTest::newRow("error") << QByteArray("<answer code=\"7\"><item/><e><message>Sorry</message></e>"
                                          "<params><a>1</a><a>2</a><b/></params></answer>")
                            << true << 7 << 0 << QStringLiteral("Sorry");
     QTest::newRow("no code") << QByteArray("<answer><item/></answer>") << false << -1 << 0 << QString();
     QTest::newRow("code -1") << QByteArray("<answer code=\"-1\"><item/></answer>") << false << -1 << 0 << QString();
-    QTest::newRow("non-numeric code") << QByteArray("<answer code=\"ok\"><item/></answer>") << false << -1 << 0
-                                      << QString();
+    QTest::newRow("non-numeric code") << QByteArray("<answer code=\"ok\"><item/></answer>") << false << -1 << 0 << QString();
 }
 
 void tst_VeskXmlReader::sdpAnswers()

@@ -91,11 +91,9 @@ void tst_OrvDataSchema::nullSchemaRefusesWrites()
 
 void tst_OrvDataSchema::whiteListExample()
 {
-    OrvWhiteListDataSchema schema(QStringList{"id : int", "name", "links/link/linkedId : int",
-                                              "links/link/linkedDiscriminator", "packages/id : intvector",
-                                              "scheduleId [s_id] : int"});
-    QCOMPARE(schema.fieldNames(),
-             (QList<QByteArray>{"id", "name", "links", "packages/id", "scheduleId"}));
+    OrvWhiteListDataSchema schema(QStringList{"id : int", "name", "links/link/linkedId : int", "links/link/linkedDiscriminator",
+                                              "packages/id : intvector", "scheduleId [s_id] : int"});
+    QCOMPARE(schema.fieldNames(), (QList<QByteArray>{"id", "name", "links", "packages/id", "scheduleId"}));
     QCOMPARE(schema.fieldType(0), OrvDataSchema::Int);
     QCOMPARE(schema.fieldType(1), OrvDataSchema::String);
     QCOMPARE(schema.fieldType(2), OrvDataSchema::Items);
@@ -140,16 +138,26 @@ void tst_OrvDataSchema::whiteListErrors_data()
     QTest::addColumn<QString>("token");
     QTest::addColumn<int>("offset");
 
-    QTest::newRow("wildcard with type") << "a/* : int" << "FieldTypeSeparator" << 4;
-    QTest::newRow("second alias") << "a [b] [c]" << "AliasName" << 6;
-    QTest::newRow("colon without type") << "a :" << "Eof" << 3;
-    QTest::newRow("second name") << "a : int b" << "SimpleLiteral" << 8;
-    QTest::newRow("empty") << "" << "Eof" << 0;
-    QTest::newRow("star first") << "*" << "InvalidToken" << 0;
-    QTest::newRow("alias first") << "[x]" << "AliasName" << 0;
-    QTest::newRow("slash first") << "/a" << "InvalidToken" << 0;
-    QTest::newRow("alias with blanks") << "a [ b ]" << "InvalidToken" << 2;
-    QTest::newRow("star after path") << "a/b*" << "InvalidToken" << 3;
+    QTest::newRow("wildcard with type") << "a/* : int"
+                                        << "FieldTypeSeparator" << 4;
+    QTest::newRow("second alias") << "a [b] [c]"
+                                  << "AliasName" << 6;
+    QTest::newRow("colon without type") << "a :"
+                                        << "Eof" << 3;
+    QTest::newRow("second name") << "a : int b"
+                                 << "SimpleLiteral" << 8;
+    QTest::newRow("empty") << ""
+                           << "Eof" << 0;
+    QTest::newRow("star first") << "*"
+                                << "InvalidToken" << 0;
+    QTest::newRow("alias first") << "[x]"
+                                 << "AliasName" << 0;
+    QTest::newRow("slash first") << "/a"
+                                 << "InvalidToken" << 0;
+    QTest::newRow("alias with blanks") << "a [ b ]"
+                                       << "InvalidToken" << 2;
+    QTest::newRow("star after path") << "a/b*"
+                                     << "InvalidToken" << 3;
 }
 
 void tst_OrvDataSchema::whiteListErrors()

@@ -80,8 +80,7 @@ private:
 
 static OrvDataSchema *programmeSchema()
 {
-    return new OrvWhiteListDataSchema(
-        QStringList{"id : int", "channelId : int", "start : int", "title", "genre"});
+    return new OrvWhiteListDataSchema(QStringList{"id : int", "channelId : int", "start : int", "title", "genre"});
 }
 
 OrvDataStorage *tst_OrvDataStorage::programmes(QObject *parent)
@@ -373,25 +372,22 @@ void tst_OrvDataStorage::select_data()
     QTest::newRow("in") << "genre IN %1 ORDER BY start, title" << (QVariantList() << QVariant(QVariantList{"kids", "quiz"}))
                         << QList<int>{7, 8, 9};
     // Both sides of the equal range are ordered together by the sort field.
-    QTest::newRow("not equal") << "channelId != %1 ORDER BY title" << QVariantList{20}
-                               << QList<int>{7, 2, 1, 3, 9, 10, 8};
+    QTest::newRow("not equal") << "channelId != %1 ORDER BY title" << QVariantList{20} << QList<int>{7, 2, 1, 3, 9, 10, 8};
     QTest::newRow("not equal desc") << "channelId != %1 ORDER BY title DESC" << QVariantList{20}
                                     << QList<int>{8, 10, 9, 3, 1, 2, 7};
-    QTest::newRow("not equal and range desc") << "channelId != %1 AND start >= %2 ORDER BY title DESC"
-                                              << QVariantList{20, 200} << QList<int>{8, 9, 3, 2};
-    QTest::newRow("not equal, same sort field") << "start != %1 ORDER BY start DESC, title" << QVariantList{200}
-                                                << QList<int>{6, 3, 9, 7, 4, 1, 10};
+    QTest::newRow("not equal and range desc")
+        << "channelId != %1 AND start >= %2 ORDER BY title DESC" << QVariantList{20, 200} << QList<int>{8, 9, 3, 2};
+    QTest::newRow("not equal, same sort field")
+        << "start != %1 ORDER BY start DESC, title" << QVariantList{200} << QList<int>{6, 3, 9, 7, 4, 1, 10};
     QTest::newRow("not in desc") << "channelId NOT_IN %1 ORDER BY title DESC"
                                  << (QVariantList() << QVariant(QVariantList{10, 30})) << QList<int>{10, 4, 6, 5};
     QTest::newRow("not in and not equal") << "genre NOT_IN %1 AND channelId != %2 ORDER BY title"
-                                          << (QVariantList() << QVariant(QVariantList{"film"}) << 30)
-                                          << QList<int>{4, 1, 3};
+                                          << (QVariantList() << QVariant(QVariantList{"film"}) << 30) << QList<int>{4, 1, 3};
     QTest::newRow("two sort fields") << "genre = %1 ORDER BY start, title DESC" << QVariantList{"film"}
                                      << QList<int>{10, 5, 2, 6};
     QTest::newRow("no conditions, sorted") << "ORDER BY start DESC, title" << QVariantList{}
                                            << QList<int>{6, 3, 9, 2, 5, 8, 7, 4, 1, 10};
-    QTest::newRow("text argument on int index") << "channelId = %1 AND genre = %2" << QVariantList{"30", "quiz"}
-                                                << QList<int>{8};
+    QTest::newRow("text argument on int index") << "channelId = %1 AND genre = %2" << QVariantList{"30", "quiz"} << QList<int>{8};
 }
 
 void tst_OrvDataStorage::select()
@@ -414,12 +410,17 @@ void tst_OrvDataStorage::refusals_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no index") << "title2 = 1" << "hasn't index for field";
-    QTest::newRow("no sort index") << "channelId = 10 ORDER BY channelId2" << "hasn't index for field";
-    QTest::newRow("sort index without sorting") << "start = 100 ORDER BY genre" << "sorting support required";
-    QTest::newRow("primary key range") << "id > 5" << "Primary key supports only = and IN operations";
+    QTest::newRow("no index") << "title2 = 1"
+                              << "hasn't index for field";
+    QTest::newRow("no sort index") << "channelId = 10 ORDER BY channelId2"
+                                   << "hasn't index for field";
+    QTest::newRow("sort index without sorting") << "start = 100 ORDER BY genre"
+                                                << "sorting support required";
+    QTest::newRow("primary key range") << "id > 5"
+                                       << "Primary key supports only = and IN operations";
     // Parsed on the first call, tested on the others: each says it once.
-    QTest::newRow("bad condition") << "channelId = 1.5" << "channelId = 1.5";
+    QTest::newRow("bad condition") << "channelId = 1.5"
+                                   << "channelId = 1.5";
 }
 
 void tst_OrvDataStorage::refusals()
@@ -526,10 +527,12 @@ void tst_OrvDataStorage::indexedMatchesBruteForce()
                               "start != %2 ORDER BY created, start DESC",
                               "created != %7 ORDER BY start DESC"};
     for (int round = 0; round < 50; ++round) {
-        const QVariantList args{random.bounded(30), random.bounded(500),
+        const QVariantList args{random.bounded(30),
+                                random.bounded(500),
                                 QVariantList{genres.at(random.bounded(5)), genres.at(random.bounded(5))},
                                 QVariantList{random.bounded(30), random.bounded(30), QString::number(random.bounded(30))},
-                                random.bounded(500), genres.at(random.bounded(5)),
+                                random.bounded(500),
+                                genres.at(random.bounded(5)),
                                 uint(random.bounded(40)) * 100000000u};
         for (const QString &query : queries) {
             const QList<int> indexed = storage.select(query, args);
@@ -553,10 +556,8 @@ void tst_OrvDataStorage::indexedMatchesBruteForce()
                     const QVariant va = a.value(field);
                     const QVariant vb = b.value(field);
                     QVERIFY2(!(descending ? qVariantLessThan(va, vb) : qVariantLessThan(vb, va)),
-                             qPrintable(QStringLiteral("ids %1, %2 out of order: ")
-                                                .arg(indexed.at(i - 1))
-                                                .arg(indexed.at(i))
-                                            + query));
+                             qPrintable(QStringLiteral("ids %1, %2 out of order: ").arg(indexed.at(i - 1)).arg(indexed.at(i))
+                                        + query));
                     if (qVariantLessThan(va, vb) || qVariantLessThan(vb, va))
                         break;
                 }
@@ -656,8 +657,7 @@ void tst_OrvDataStorage::vectorIndexesMatchBruteForce()
                               "genres IN %3",
                               "genres IN %3 ORDER BY number DESC"};
     for (int round = 0; round < 30; ++round) {
-        const QVariantList args{random.bounded(10), random.bounded(60),
-                                QVariantList{random.bounded(10), random.bounded(10)}};
+        const QVariantList args{random.bounded(10), random.bounded(60), QVariantList{random.bounded(10), random.bounded(10)}};
         for (const QString &query : queries) {
             const QList<int> indexed = storage.select(query, args);
             QList<int> sortedIndexed = indexed;
@@ -686,8 +686,7 @@ void tst_OrvDataStorage::vectorIndexesMatchBruteForce()
 void tst_OrvDataStorage::singleRemovalsKeepIndexesWhole()
 {
     QRandomGenerator random(11);
-    OrvDataStorage storage(
-        new OrvWhiteListDataSchema(QStringList{"id : int", "number : int", "packages : intvector", "title"}));
+    OrvDataStorage storage(new OrvWhiteListDataSchema(QStringList{"id : int", "number : int", "packages : intvector", "title"}));
     storage.setPrimaryKey("id");
     storage.createIndexForKey("packages");
     storage.createIndexForKey("title");

@@ -11,7 +11,7 @@
 class Attached : public OrvAttachedData
 {
 public:
-    explicit Attached(int *deleted) : m_deleted(deleted) {}
+    explicit Attached(int *deleted) : m_deleted(deleted) { }
     ~Attached() override { ++*m_deleted; }
     int *m_deleted;
 };
@@ -84,8 +84,8 @@ void tst_OrvDataStorageItem::conversions_data()
     QTest::newRow("float -2.9") << QByteArray("f") << QVariant(-2.9f) << -2 << -2.9f << "-2.9" << true;
     QTest::newRow("bool") << QByteArray("b") << QVariant(true) << 1 << 1.0f << "1" << true;
     QTest::newRow("uint max") << QByteArray("u") << QVariant(4294967295u) << -1 << 4294967295.0f << "4294967295" << true;
-    QTest::newRow("longlong cut") << QByteArray("ll") << QVariant(qlonglong(0x100000005LL)) << 5
-                                  << float(0x100000005LL) << "4294967301" << true;
+    QTest::newRow("longlong cut") << QByteArray("ll") << QVariant(qlonglong(0x100000005LL)) << 5 << float(0x100000005LL)
+                                  << "4294967301" << true;
     QTest::newRow("int zero") << QByteArray("i") << QVariant(0) << 0 << 0.0f << "0" << false;
 }
 

@@ -57,10 +57,10 @@ void tst_OrvDataStorageQuery::parse_data()
 
     QTest::newRow("and, in") << "emergency = %1 AND accessLevel_ID IN %2 AND status = %3"
                              << QStringList{"emergency", "accessLevel_ID", "status"} << QList<int>{1, 7, 1};
-    QTest::newRow("lower case words") << "a in %1 and b not_in %2 and c is_null and d not_null"
-                                      << QStringList{"a", "b", "c", "d"} << QList<int>{7, 8, 1, 6};
-    QTest::newRow("comparisons") << "a<1 AND b<=2 AND c>3 AND d>=4 AND e!=5 AND f==6"
-                                 << QStringList{"a", "b", "c", "d", "e", "f"} << QList<int>{2, 3, 4, 5, 6, 1};
+    QTest::newRow("lower case words") << "a in %1 and b not_in %2 and c is_null and d not_null" << QStringList{"a", "b", "c", "d"}
+                                      << QList<int>{7, 8, 1, 6};
+    QTest::newRow("comparisons") << "a<1 AND b<=2 AND c>3 AND d>=4 AND e!=5 AND f==6" << QStringList{"a", "b", "c", "d", "e", "f"}
+                                 << QList<int>{2, 3, 4, 5, 6, 1};
     QTest::newRow("unknown operator") << "a LIKE b" << QStringList{"a"} << QList<int>{0};
     QTest::newRow("no conditions") << "ORDER BY x" << QStringList{} << QList<int>{};
     QTest::newRow("quoted and") << "t = \"x and y\"" << QStringList{"t", ""} << QList<int>{0, 0};

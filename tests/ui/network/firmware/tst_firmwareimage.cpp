@@ -148,13 +148,11 @@ void tst_FirmwareImage::validity_data()
     qToBigEndian<quint16>(1, oneBlockMissing.data() + 80);
     QTest::newRow("block missing") << oneBlockMissing << "Image: block 1/1 header truncated";
 
-    QTest::newRow("block one byte short") << twoBlocks.left(twoBlocks.size() - 1)
-                                          << "Image: block 2/2 data truncated";
+    QTest::newRow("block one byte short") << twoBlocks.left(twoBlocks.size() - 1) << "Image: block 2/2 data truncated";
 
     QByteArray corrupt = twoBlocks;
     corrupt[84 + 12 + 5] = char(corrupt[84 + 12 + 5] ^ 0x01);
-    QTest::newRow("corrupt byte") << corrupt
-                                  << "Image: block 1/2 crc32 mismatch: expected 0x[0-9a-f]{8} actual 0x[0-9a-f]{8}";
+    QTest::newRow("corrupt byte") << corrupt << "Image: block 1/2 crc32 mismatch: expected 0x[0-9a-f]{8} actual 0x[0-9a-f]{8}";
 
     QByteArray hugeExtra = headerOnly;
     qToBigEndian<quint16>(0xFFFF, hugeExtra.data() + 82);

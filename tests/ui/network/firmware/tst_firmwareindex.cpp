@@ -72,10 +72,8 @@ void tst_FirmwareIndex::factory_data()
                                    << QUrl("http://h/x/check_version");
     QTest::newRow("check_version_ext") << QUrl("http://h/x/check_version_ext") << "HttpIndexDownloader"
                                        << QUrl("http://h/x/check_version_ext");
-    QTest::newRow("https folder") << QUrl("https://h/x/") << "HttpIndexDownloader"
-                                  << QUrl("https://h/x/check_version_ext");
-    QTest::newRow("https image") << QUrl("https://h/firmware.bin") << "HttpImageDownloader"
-                                 << QUrl("https://h/firmware.bin");
+    QTest::newRow("https folder") << QUrl("https://h/x/") << "HttpIndexDownloader" << QUrl("https://h/x/check_version_ext");
+    QTest::newRow("https image") << QUrl("https://h/firmware.bin") << "HttpImageDownloader" << QUrl("https://h/firmware.bin");
     QTest::newRow("norm") << QUrl("norm://239.1.2.3") << "NormDownloader" << QUrl("norm://239.1.2.3");
     QTest::newRow("ftp") << QUrl("ftp://h/firmware.bin") << QString() << QUrl();
     QTest::newRow("file") << QUrl("file:///tmp/firmware.bin") << QString() << QUrl();
@@ -133,17 +131,15 @@ void tst_FirmwareIndex::extendedAnswer_data()
     QTest::addColumn<QUrl>("url");
     QTest::newRow("quoted after comments") << QByteArray("# comment\n\n 1.2.3,x,\"http://h/firmware.bin\"\n")
                                            << AbstractDownloader::DownloadError_NoError << QUrl("http://h/firmware.bin");
-    QTest::newRow("typographic quotes, later commas")
-        << QByteArray("a,b,\xe2\x80\x9chttp://h/f.bin?x=1,2\xe2\x80\x9d\r\n")
-        << AbstractDownloader::DownloadError_InvalidFormat << QUrl();
-    QTest::newRow("later commas kept") << QByteArray("a,b,http://h/f.bin?x=1,2")
-                                       << AbstractDownloader::DownloadError_NoError << QUrl("http://h/f.bin?x=1,2");
+    QTest::newRow("typographic quotes, later commas") << QByteArray("a,b,\xe2\x80\x9chttp://h/f.bin?x=1,2\xe2\x80\x9d\r\n")
+                                                      << AbstractDownloader::DownloadError_InvalidFormat << QUrl();
+    QTest::newRow("later commas kept") << QByteArray("a,b,http://h/f.bin?x=1,2") << AbstractDownloader::DownloadError_NoError
+                                       << QUrl("http://h/f.bin?x=1,2");
     QTest::newRow("only comments") << QByteArray("# a\n#b\n\n") << AbstractDownloader::DownloadError_NotFound << QUrl();
     QTest::newRow("disabled") << QByteArray(",,,\n") << AbstractDownloader::DownloadError_Disabled << QUrl();
     QTest::newRow("empty") << QByteArray() << AbstractDownloader::DownloadError_InvalidFormat << QUrl();
     QTest::newRow("one field") << QByteArray("nonsense\n") << AbstractDownloader::DownloadError_InvalidFormat << QUrl();
-    QTest::newRow("bad url") << QByteArray("a,b,http://[::1\n") << AbstractDownloader::DownloadError_InvalidFormat
-                             << QUrl();
+    QTest::newRow("bad url") << QByteArray("a,b,http://[::1\n") << AbstractDownloader::DownloadError_InvalidFormat << QUrl();
 }
 
 void tst_FirmwareIndex::extendedAnswer()
@@ -163,8 +159,8 @@ void tst_FirmwareIndex::plainAnswer_data()
     QTest::addColumn<QUrl>("url");
     QTest::newRow("url") << QByteArray("0,http://h/firmware.bin\n") << AbstractDownloader::DownloadError_NoError
                          << QUrl("http://h/firmware.bin");
-    QTest::newRow("url, CRLF") << QByteArray("0,http://h/firmware.bin\r\nmore\n")
-                               << AbstractDownloader::DownloadError_NoError << QUrl("http://h/firmware.bin");
+    QTest::newRow("url, CRLF") << QByteArray("0,http://h/firmware.bin\r\nmore\n") << AbstractDownloader::DownloadError_NoError
+                               << QUrl("http://h/firmware.bin");
     QTest::newRow("not found") << QByteArray("1,whatever") << AbstractDownloader::DownloadError_NotFound << QUrl();
     QTest::newRow("1 and line end") << QByteArray("1\n") << AbstractDownloader::DownloadError_NotFound << QUrl();
     QTest::newRow("2") << QByteArray("2,http://h/f.bin") << AbstractDownloader::DownloadError_InvalidFormat << QUrl();
@@ -189,7 +185,7 @@ void tst_FirmwareIndex::answersOverHttp_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<QStringList>("urls");   // urlChanged, in order
+    QTest::addColumn<QStringList>("urls"); // urlChanged, in order
     QTest::addColumn<int>("finishedCount");
     QTest::addColumn<AbstractDownloader::DownloadError>("error");
     QTest::newRow("plain") << "/p/check_version" << QByteArray("0,http://h/firmware.bin\n")
@@ -233,13 +229,17 @@ void tst_FirmwareIndex::answersOverHttp()
 
 void tst_FirmwareIndex::notFound_data()
 {
-    QTest::addColumn<QString>("source");      // direct HttpIndexDownloader source path
+    QTest::addColumn<QString>("source");       // direct HttpIndexDownloader source path
     QTest::addColumn<QString>("redirectFrom"); // empty: no redirect
-    QTest::addColumn<QString>("fallback");    // urlChanged path, empty: NotFound
+    QTest::addColumn<QString>("fallback");     // urlChanged path, empty: NotFound
     QTest::newRow("check_version") << "/a/check_version" << QString() << QString();
     QTest::newRow("check_version_ext") << "/a/check_version_ext" << QString() << QString();
-    QTest::newRow("folder redirected to ext") << "/a/" << "/a/" << "/a/check_version";
-    QTest::newRow("folder without slash") << "/a" << "/a" << "/a/check_version";
+    QTest::newRow("folder redirected to ext") << "/a/"
+                                              << "/a/"
+                                              << "/a/check_version";
+    QTest::newRow("folder without slash") << "/a"
+                                          << "/a"
+                                          << "/a/check_version";
 }
 
 void tst_FirmwareIndex::notFound()

@@ -53,9 +53,9 @@ void tst_FirmwareSources::identity()
 
 void tst_FirmwareSources::sources_data()
 {
-    QTest::addColumn<QByteArray>("dhcp");     // null: no file
-    QTest::addColumn<QString>("dhcpKind");    // "file", "world-writable", "link"
-    QTest::addColumn<QByteArray>("branding"); // null: no file
+    QTest::addColumn<QByteArray>("dhcp");      // null: no file
+    QTest::addColumn<QString>("dhcpKind");     // "file", "world-writable", "link"
+    QTest::addColumn<QByteArray>("branding");  // null: no file
     QTest::addColumn<QStringList>("expected"); // after the default source
 
     const QByteArray branding = "FOO=1\n"
@@ -64,23 +64,22 @@ void tst_FirmwareSources::sources_data()
                                 "BRANDING_DEFAULT_UPGRADE_URL=http://b.example/firmware_2.bin\n"
                                 "BRANDING_DEFAULT_UPGRADE_URL=x\n"
                                 "prefix;BRANDING_DEFAULT_UPGRADE_URL=http://c.example/\n";
-    const QStringList brandingUrls = {"2 http://a.example/fw/", "2 norm://239.1.1.1:5000",
-                                      "2 http://b.example/firmware_2.bin", "2 http://c.example/"};
+    const QStringList brandingUrls = {"2 http://a.example/fw/", "2 norm://239.1.1.1:5000", "2 http://b.example/firmware_2.bin",
+                                      "2 http://c.example/"};
 
     QTest::newRow("nothing") << QByteArray() << "file" << QByteArray() << QStringList();
     QTest::newRow("branding only") << QByteArray() << "file" << branding << brandingUrls;
-    QTest::newRow("dhcp wins") << QByteArray("upgrade_url=http://dhcp.example/firmware.bin?force=1\n") << "file"
-                               << branding << QStringList{"1 http://dhcp.example/firmware.bin?force=1"};
-    QTest::newRow("dhcp url with commas") << QByteArray("upgrade_url=http://dhcp.example/a,b\n") << "file"
-                                          << branding << QStringList{"1 http://dhcp.example/a,b"};
-    QTest::newRow("invalid dhcp url stops") << QByteArray("upgrade_url=\"http://[::1\"\n") << "file"
-                                            << branding << QStringList();
+    QTest::newRow("dhcp wins") << QByteArray("upgrade_url=http://dhcp.example/firmware.bin?force=1\n") << "file" << branding
+                               << QStringList{"1 http://dhcp.example/firmware.bin?force=1"};
+    QTest::newRow("dhcp url with commas") << QByteArray("upgrade_url=http://dhcp.example/a,b\n") << "file" << branding
+                                          << QStringList{"1 http://dhcp.example/a,b"};
+    QTest::newRow("invalid dhcp url stops") << QByteArray("upgrade_url=\"http://[::1\"\n") << "file" << branding << QStringList();
     QTest::newRow("empty dhcp url") << QByteArray("upgrade_url=\n") << "file" << branding << brandingUrls;
     QTest::newRow("no dhcp key") << QByteArray("other=1\n") << "file" << branding << brandingUrls;
     QTest::newRow("world-writable dhcp ignored")
         << QByteArray("upgrade_url=http://evil.example/\n") << "world-writable" << branding << brandingUrls;
-    QTest::newRow("linked dhcp ignored")
-        << QByteArray("upgrade_url=http://evil.example/\n") << "link" << branding << brandingUrls;
+    QTest::newRow("linked dhcp ignored") << QByteArray("upgrade_url=http://evil.example/\n") << "link" << branding
+                                         << brandingUrls;
 }
 
 void tst_FirmwareSources::sources()
@@ -112,8 +111,8 @@ void tst_FirmwareSources::sources()
         } else {
             write(dhcpPath, dhcp);
             if (dhcpKind == QLatin1String("world-writable"))
-                QVERIFY(QFile::setPermissions(dhcpPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
-                                                            | QFile::WriteOther));
+                QVERIFY(
+                    QFile::setPermissions(dhcpPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
         }
     }
 

@@ -134,8 +134,7 @@ void tst_HttpImageDownloader::probe_data()
                                   << AbstractDownloader::DownloadError_Mismatch << false;
     QTest::newRow("other device") << buildFirmwareImage(otherDevice) << QString() << 200
                                   << AbstractDownloader::DownloadError_Mismatch << false;
-    QTest::newRow("short body") << image.left(50) << QString() << 200
-                                << AbstractDownloader::DownloadError_InvalidFormat << false;
+    QTest::newRow("short body") << image.left(50) << QString() << 200 << AbstractDownloader::DownloadError_InvalidFormat << false;
     QTest::newRow("404") << image << QString() << 404 << AbstractDownloader::DownloadError_NotFound << false;
     QTest::newRow("500") << image << QString() << 500 << AbstractDownloader::DownloadError_UnknownError << false;
 }
@@ -177,8 +176,8 @@ void tst_HttpImageDownloader::probe()
 
 void tst_HttpImageDownloader::download_data()
 {
-    QTest::addColumn<int>("held");             // bytes of the image already in the output
-    QTest::addColumn<QByteArray>("heldJunk");  // or these bytes instead
+    QTest::addColumn<int>("held");            // bytes of the image already in the output
+    QTest::addColumn<QByteArray>("heldJunk"); // or these bytes instead
     QTest::addColumn<FirmwareTestServer::Route>("route");
     QTest::addColumn<QList<QByteArray>>("ranges"); // Range header of each request
 
@@ -189,8 +188,8 @@ void tst_HttpImageDownloader::download_data()
 
     FirmwareTestServer::Route ignoreRange;
     ignoreRange.honourRange = false;
-    QTest::newRow("200 to a range restarts at 0") << 0 << QByteArray(1000, 'j') << ignoreRange
-                                                  << QList<QByteArray>{"bytes=1000-"};
+    QTest::newRow("200 to a range restarts at 0")
+        << 0 << QByteArray(1000, 'j') << ignoreRange << QList<QByteArray>{"bytes=1000-"};
 
     FirmwareTestServer::Route wrongStart;
     wrongStart.wrongRangeStart = 7;
@@ -202,8 +201,7 @@ void tst_HttpImageDownloader::download_data()
     shortBody.extraLength = 5000;
     shortBody.closeAfter = 100000;
     shortBody.faultyRequests = 1;
-    QTest::newRow("short body resumes") << 0 << QByteArray() << shortBody
-                                        << QList<QByteArray>{QByteArray(), "bytes=100000-"};
+    QTest::newRow("short body resumes") << 0 << QByteArray() << shortBody << QList<QByteArray>{QByteArray(), "bytes=100000-"};
 
     FirmwareTestServer::Route stall;
     stall.stallAfter = 5000;

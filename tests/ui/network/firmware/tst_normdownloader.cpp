@@ -31,36 +31,33 @@ void tst_NormDownloader::dissect_data()
 
     const QByteArray version = normVersionExtensions(2, 1, 1035);
     const QByteArray names = normTextExtension(4, "Velmora") + normTextExtension(5, "orv-b200");
-    QTest::newRow("fec 129, 9 words") << normDataPacket(129, version.left(12), 9) << QString() << QString()
-                                      << Version(2, 1, 0) << false;
-    QTest::newRow("fec 129, 6 words: none") << normDataPacket(129, version, 6) << QString() << QString()
-                                            << Version() << false;
-    QTest::newRow("fec 129, 2.1.1035") << normDataPacket(129, version) << QString() << QString()
-                                       << Version(2, 1, 1035) << false;
+    QTest::newRow("fec 129, 9 words") << normDataPacket(129, version.left(12), 9) << QString() << QString() << Version(2, 1, 0)
+                                      << false;
+    QTest::newRow("fec 129, 6 words: none") << normDataPacket(129, version, 6) << QString() << QString() << Version() << false;
+    QTest::newRow("fec 129, 2.1.1035") << normDataPacket(129, version) << QString() << QString() << Version(2, 1, 1035) << false;
     QTest::newRow("fec 0") << normDataPacket(0, version) << QString() << QString() << Version(2, 1, 1035) << false;
     QTest::newRow("fec 2") << normDataPacket(2, version) << QString() << QString() << Version(2, 1, 1035) << false;
     QTest::newRow("fec 130") << normDataPacket(130, version) << QString() << QString() << Version(2, 1, 1035) << false;
     QTest::newRow("fec 5") << normDataPacket(5, version) << QString() << QString() << Version(2, 1, 1035) << false;
-    QTest::newRow("names and forced") << normDataPacket(129, names + version + normValueExtension(137, 1))
-                                      << "Velmora" << "orv-b200" << Version(2, 1, 1035) << true;
+    QTest::newRow("names and forced") << normDataPacket(129, names + version + normValueExtension(137, 1)) << "Velmora"
+                                      << "orv-b200" << Version(2, 1, 1035) << true;
     QTest::newRow("forced 0") << normDataPacket(129, version + normValueExtension(137, 0)) << QString() << QString()
                               << Version(2, 1, 1035) << false;
-    QTest::newRow("last forced wins") << normDataPacket(129, normValueExtension(137, 1) + normValueExtension(137, 0))
-                                      << QString() << QString() << Version() << false;
-    QTest::newRow("skipped 64") << normDataPacket(129, QByteArray("\x40\x02xxxxxx", 8) + version) << QString()
-                                << QString() << Version(2, 1, 1035) << false;
+    QTest::newRow("last forced wins") << normDataPacket(129, normValueExtension(137, 1) + normValueExtension(137, 0)) << QString()
+                                      << QString() << Version() << false;
+    QTest::newRow("skipped 64") << normDataPacket(129, QByteArray("\x40\x02xxxxxx", 8) + version) << QString() << QString()
+                                << Version(2, 1, 1035) << false;
     QTest::newRow("unknown types") << normDataPacket(129, QByteArray("\x07\x01xx", 4) + normValueExtension(200, 9) + version)
                                    << QString() << QString() << Version(2, 1, 1035) << false;
-    QTest::newRow("text without NUL") << normDataPacket(129, QByteArray("\x04\x01VM", 4)) << "VM" << QString()
-                                      << Version() << false;
-    QTest::newRow("overrun keeps major and minor")
-        << normDataPacket(129, version.left(8) + QByteArray("\x04\x0Axx", 4)) << QString() << QString()
-        << Version(2, 1, 0xFFFFFFFF) << false;
+    QTest::newRow("text without NUL") << normDataPacket(129, QByteArray("\x04\x01VM", 4)) << "VM" << QString() << Version()
+                                      << false;
+    QTest::newRow("overrun keeps major and minor") << normDataPacket(129, version.left(8) + QByteArray("\x04\x0Axx", 4))
+                                                   << QString() << QString() << Version(2, 1, 0xFFFFFFFF) << false;
     QTest::newRow("length 0 stops the walk")
-        << normDataPacket(129, version.left(8) + QByteArray("\x04\x00xx", 4) + version.mid(8)) << QString()
-        << QString() << Version(2, 1, 0xFFFFFFFF) << false;
-    QTest::newRow("length byte past the header") << normDataPacket(129, version.left(8) + QByteArray("\x04", 1), -1)
-                                                 << QString() << QString() << Version(2, 1, 0xFFFFFFFF) << false;
+        << normDataPacket(129, version.left(8) + QByteArray("\x04\x00xx", 4) + version.mid(8)) << QString() << QString()
+        << Version(2, 1, 0xFFFFFFFF) << false;
+    QTest::newRow("length byte past the header") << normDataPacket(129, version.left(8) + QByteArray("\x04", 1), -1) << QString()
+                                                 << QString() << Version(2, 1, 0xFFFFFFFF) << false;
 
     QByteArray versionTwo = normDataPacket(129, version);
     versionTwo[0] = char(0x22);
@@ -68,8 +65,8 @@ void tst_NormDownloader::dissect_data()
     QByteArray command = normDataPacket(129, version);
     command[0] = char(0x13);
     QTest::newRow("not NORM_DATA") << command << QString() << QString() << Version() << false;
-    QTest::newRow("header longer than datagram") << normDataPacket(129, version, 60) << QString() << QString()
-                                                 << Version() << false;
+    QTest::newRow("header longer than datagram")
+        << normDataPacket(129, version, 60) << QString() << QString() << Version() << false;
     QTest::newRow("short") << QByteArray("\x12\x05", 2) << QString() << QString() << Version() << false;
 }
 

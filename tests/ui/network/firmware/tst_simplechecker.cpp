@@ -55,8 +55,7 @@ void tst_SimpleChecker::init()
     QVERIFY(m_server->start());
 }
 
-QUrl tst_SimpleChecker::imageUrl(const QByteArray &name, quint16 major, quint16 minor, quint32 build,
-                                 const QString &query)
+QUrl tst_SimpleChecker::imageUrl(const QByteArray &name, quint16 major, quint16 minor, quint32 build, const QString &query)
 {
     FirmwareImageSpec spec = firmwareSpecWithBlocks(1, 200);
     spec.major = major;
@@ -86,8 +85,8 @@ void tst_SimpleChecker::priority_data()
     QTest::newRow("forced beats newer") << ImageInfo(http, Version(2, 0, 0))
                                         << ImageInfo(http, Version(1, 9, 0), ImageInfo::Forced);
     QTest::newRow("higher version") << ImageInfo(http, Version(1, 9, 9)) << ImageInfo(norm, Version(2, 0, 0));
-    QTest::newRow("both forced, higher version") << ImageInfo(http, Version(1, 0, 0), ImageInfo::Forced)
-                                                 << ImageInfo(norm, Version(1, 0, 1), ImageInfo::Forced);
+    QTest::newRow("both forced, higher version")
+        << ImageInfo(http, Version(1, 0, 0), ImageInfo::Forced) << ImageInfo(norm, Version(1, 0, 1), ImageInfo::Forced);
     QTest::newRow("equal: http beats norm") << ImageInfo(norm, Version(2, 0, 1)) << ImageInfo(http, Version(2, 0, 1));
     QTest::newRow("equal: file beats http") << ImageInfo(http, Version(2, 0, 1)) << ImageInfo(file, Version(2, 0, 1));
 }
@@ -107,10 +106,9 @@ void tst_SimpleChecker::check_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<Version>("latest");
     QTest::addColumn<bool>("forced");
-    QTest::newRow("forced 1.9.0 beats 2.0.0 on 2.0.0") << QStringList{"image:2.0.0", "image:1.9.0:force"} << true << 3
-                                                      << Version(1, 9, 0) << true;
-    QTest::newRow("newer wins") << QStringList{"image:2.0.1", "image:2.1.0", "404"} << true << 3 << Version(2, 1, 0)
-                                << false;
+    QTest::newRow("forced 1.9.0 beats 2.0.0 on 2.0.0")
+        << QStringList{"image:2.0.0", "image:1.9.0:force"} << true << 3 << Version(1, 9, 0) << true;
+    QTest::newRow("newer wins") << QStringList{"image:2.0.1", "image:2.1.0", "404"} << true << 3 << Version(2, 1, 0) << false;
     QTest::newRow("equal, not forced") << QStringList{"image:2.0.0"} << false << 3 << Version() << false;
     QTest::newRow("connection errors") << QStringList{"hangup", "hangup"} << false << 1 << Version() << false;
     QTest::newRow("not found") << QStringList{"hangup", "404"} << false << 2 << Version() << false;
@@ -174,8 +172,7 @@ void tst_SimpleChecker::silentSourceAnswersAtTimeout()
     silent.body = QByteArray(1000, 'x');
     silent.stallAfter = 0;
     m_server->setRoute(QStringLiteral("/silent/firmware.bin"), silent);
-    const SourcesList list{{m_server->url(QStringLiteral("/silent/firmware.bin")), 2},
-                           {imageUrl("good", 2, 2, 0), 2}};
+    const SourcesList list{{m_server->url(QStringLiteral("/silent/firmware.bin")), 2}, {imageUrl("good", 2, 2, 0), 2}};
     SimpleChecker checker(Version(2, 0, 0));
     checker.setTimeout(400);
     QSignalSpy checked(&checker, &SimpleChecker::checked);
@@ -192,8 +189,8 @@ void tst_SimpleChecker::unsupportedSchemesAnswerAtOnce()
 {
     SimpleChecker checker{Version()};
     QSignalSpy checked(&checker, &SimpleChecker::checked);
-    checker.checkForNewFirmware({{QUrl("ftp://h/firmware.bin"), 2}, {QUrl("file:///firmware.bin"), 2},
-                                 {QUrl("norm://10.0.0.1"), 2}});
+    checker.checkForNewFirmware(
+        {{QUrl("ftp://h/firmware.bin"), 2}, {QUrl("file:///firmware.bin"), 2}, {QUrl("norm://10.0.0.1"), 2}});
     QCOMPARE(checked.count(), 1);
     QCOMPARE(checked.first().first().toBool(), false);
     QCOMPARE(checker.state(), SimpleChecker::CheckState_None);
@@ -254,11 +251,9 @@ void tst_SimpleChecker::settingsChecker()
     StbConfiguration::setDhcpInfoPathTemplate(QStringLiteral("/nonexistent/dhcp_%1.info"));
     StbConfiguration::setBrandingFilePath(QStringLiteral("/nonexistent/branding.conf"));
     const QUrl closed = closedPortUrl();
-    StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"),
-                                             reachable ? m_server->serverPort() : closed.port());
+    StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"), reachable ? m_server->serverPort() : closed.port());
     const QUrl image = imageUrl("forced", 2, 0, 0, QStringLiteral("?force=1"));
-    m_server->setBody(QStringLiteral("/firmware/http/orv-b200/check_version_ext"),
-                      "x,y," + image.toEncoded() + "\n");
+    m_server->setBody(QStringLiteral("/firmware/http/orv-b200/check_version_ext"), "x,y," + image.toEncoded() + "\n");
 
     OrvFirmwareChecker checker;
     QVERIFY(!checker.parent());

@@ -74,7 +74,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("tail");
         QTest::newRow("plain") << QStringLiteral("A/b?x=1") << QString() << QStringLiteral("sdp/ncdxml/A/b?x=1");
-        QTest::newRow("cache secure") << QStringLiteral("cache:EPG/get_dsc?ID=5") << QString() << QStringLiteral("cache/ncdxml/EPG/get_dsc?ID=5");
+        QTest::newRow("cache secure") << QStringLiteral("cache:EPG/get_dsc?ID=5") << QString()
+                                      << QStringLiteral("cache/ncdxml/EPG/get_dsc?ID=5");
         QTest::newRow("simple lang") << QStringLiteral("simplecache:useLang:ChannelSubject/list") << QStringLiteral("en")
                                      << QStringLiteral("cache/simple/ncdxml/ChannelSubject/list?lang=en");
         QTest::newRow("fragment no lang") << QStringLiteral("cache:useLangFragment:EPG/x?ID=1") << QString()
@@ -120,8 +121,8 @@ private Q_SLOTS:
 
     void syncExchange()
     {
-        sim->setAnswer(QStringLiteral("Op/fail"), SdpSimulator::errorAnswer(10013, QStringLiteral("blocked"),
-                                                                           {{QStringLiteral("p"), QStringLiteral("v")}}));
+        sim->setAnswer(QStringLiteral("Op/fail"),
+                       SdpSimulator::errorAnswer(10013, QStringLiteral("blocked"), {{QStringLiteral("p"), QStringLiteral("v")}}));
         QVERIFY(!client->execCommand(QStringLiteral("Op/fail")));
         QCOMPARE(client->lastErrorCode(), 10013);
         QCOMPARE(client->lastErrorMessage(), QStringLiteral("blocked"));
@@ -237,8 +238,8 @@ private Q_SLOTS:
         notFound.insert(QStringLiteral("state"), QStringLiteral("NOTFOUND"));
         QTest::newRow("not found") << SdpSimulator::authorizationAnswer(notFound) << 1
                                    << QStringLiteral("Authorization failed, stb not found.");
-        QTest::newRow("two rows") << SdpSimulator::okAnswer({{{QStringLiteral("a"), QStringLiteral("1")}},
-                                                             {{QStringLiteral("a"), QStringLiteral("2")}}})
+        QTest::newRow("two rows") << SdpSimulator::okAnswer(
+            {{{QStringLiteral("a"), QStringLiteral("1")}}, {{QStringLiteral("a"), QStringLiteral("2")}}})
                                   << 0 << QStringLiteral("Authorization ansnwer format error.");
         QTest::newRow("platform message") << SdpSimulator::errorAnswer(10099, QStringLiteral("M")) << 0 << QStringLiteral("M");
         QTest::newRow("no message") << SdpSimulator::errorAnswer(500, QString()) << 0
@@ -291,11 +292,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("pin");
         QTest::addColumn<QString>("text");
-        QTest::newRow("10010") << QStringLiteral("wronglogin") << QStringLiteral("1") << QStringLiteral("BIND_SERVICE_ACCOUNT_WRONG_LOGIN");
-        QTest::newRow("10011") << SdpSimulator::sampleLogin() << QStringLiteral("0000") << QStringLiteral("BIND_SERVICE_ACCOUNT_WRONG_PASSWORD");
-        QTest::newRow("10013") << QStringLiteral("blocked") << QStringLiteral("1") << QStringLiteral("BIND_SERVICE_ACCOUNT_BLOCKED");
-        QTest::newRow("10014") << QStringLiteral("used") << QStringLiteral("1") << QStringLiteral("BIND_SERVICE_ACCOUNT_CODE_USED");
-        QTest::newRow("10015") << QStringLiteral("active") << QStringLiteral("1") << QStringLiteral("BIND_SERVICE_ACCOUNT_ALREADY_ACTIVE");
+        QTest::newRow("10010") << QStringLiteral("wronglogin") << QStringLiteral("1")
+                               << QStringLiteral("BIND_SERVICE_ACCOUNT_WRONG_LOGIN");
+        QTest::newRow("10011") << SdpSimulator::sampleLogin() << QStringLiteral("0000")
+                               << QStringLiteral("BIND_SERVICE_ACCOUNT_WRONG_PASSWORD");
+        QTest::newRow("10013") << QStringLiteral("blocked") << QStringLiteral("1")
+                               << QStringLiteral("BIND_SERVICE_ACCOUNT_BLOCKED");
+        QTest::newRow("10014") << QStringLiteral("used") << QStringLiteral("1")
+                               << QStringLiteral("BIND_SERVICE_ACCOUNT_CODE_USED");
+        QTest::newRow("10015") << QStringLiteral("active") << QStringLiteral("1")
+                               << QStringLiteral("BIND_SERVICE_ACCOUNT_ALREADY_ACTIVE");
     }
     void bindCredentialCodes()
     {
@@ -438,13 +444,16 @@ private Q_SLOTS:
         QVERIFY(config);
 
         OrvSDPConnectionSettings missing;
-        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientCertificate"), dir.filePath(QStringLiteral("none.crt")));
-        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsCaCertificates"), dir.filePath(QStringLiteral("none.crt")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientCertificate"),
+                       dir.filePath(QStringLiteral("none.crt")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsCaCertificates"),
+                       dir.filePath(QStringLiteral("none.crt")));
         config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientKey"), dir.filePath(QStringLiteral("none.key")));
         QVERIFY(!missing.loadTlsMaterial(config));
         QVERIFY(missing.certificate.isNull() && missing.caCertificates.isEmpty() && missing.key.isNull());
 
-        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientCertificate"), ca.path(QStringLiteral("client.pem")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientCertificate"),
+                       ca.path(QStringLiteral("client.pem")));
         config->insert(QStringLiteral("Connection"), QStringLiteral("tlsCaCertificates"), ca.path(QStringLiteral("ca.pem")));
         config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientKey"), ca.path(QStringLiteral("client.key")));
         OrvSDPConnectionSettings settings;

@@ -44,10 +44,9 @@ private Q_SLOTS:
     // placeholder with its own "%2".
     void fillRequestIsOnePassAndEncoded()
     {
-        const QString request = OrvSDPAPI::fillRequest(QStringLiteral("X?a=%1&b=%2&c=%10"),
-                                                       {QStringLiteral("1&pin=0"), QStringLiteral("%1"), QString(),
-                                                        QString(), QString(), QString(), QString(), QString(),
-                                                        QString(), QStringLiteral("ten")});
+        const QString request = OrvSDPAPI::fillRequest(
+            QStringLiteral("X?a=%1&b=%2&c=%10"), {QStringLiteral("1&pin=0"), QStringLiteral("%1"), QString(), QString(),
+                                                  QString(), QString(), QString(), QString(), QString(), QStringLiteral("ten")});
         QCOMPARE(request, QStringLiteral("X?a=1%26pin%3D0&b=%251&c=ten"));
         QCOMPARE(OrvSDPAPI::fillRequest(QStringLiteral("a=%1&b=%2"), {QStringLiteral("x")}), QStringLiteral("a=x&b=%2"));
     }
@@ -89,13 +88,22 @@ private Q_SLOTS:
     void appendersEncodeValues()
     {
         QFETCH(QString, value);
-        struct Appender {
+        struct Appender
+        {
             const char *name;
             std::function<void(QString &)> append;
         };
         const QList<Appender> appenders = {
-            {"serviceAccountNumber", [&](QString &r) { OrvSDPAPI::setSan(value); OrvSDPAPI::appendSan(r); }},
-            {"serialNumber", [&](QString &r) { OrvSDPAPI::setSerialNumber(value); OrvSDPAPI::appendSerialNumber(r); }},
+            {"serviceAccountNumber",
+             [&](QString &r) {
+                 OrvSDPAPI::setSan(value);
+                 OrvSDPAPI::appendSan(r);
+             }},
+            {"serialNumber",
+             [&](QString &r) {
+                 OrvSDPAPI::setSerialNumber(value);
+                 OrvSDPAPI::appendSerialNumber(r);
+             }},
             {"clientEmail", [&](QString &r) { OrvSDPAPI::appendEmail(r, value); }},
             {"clientPhone", [&](QString &r) { OrvSDPAPI::appendPhone(r, value); }},
         };

@@ -36,7 +36,8 @@ class tst_OrvSdpTaskManager : public QObject
     {
         auto *command = new OrvSDPDeltaCommand(
             [](const QString &po, const QString &location, const QString &version) {
-                return OrvSDPAPI::fillRequest(QStringLiteral("EPG/get_delta?poId=%1&locationId=%2&version=%3"), {po, location, version});
+                return OrvSDPAPI::fillRequest(QStringLiteral("EPG/get_delta?poId=%1&locationId=%2&version=%3"),
+                                              {po, location, version});
             },
             [](const QString &location, const QString &ids) {
                 return QStringLiteral("EPG/get_by_pkg?locationId=%1&ID=%2").arg(location, ids);
@@ -141,7 +142,8 @@ private Q_SLOTS:
         manager.addTask(disabled, QStringLiteral("testDisabledInterval"));
         QVERIFY(!manager.hasTask(disabled));
         delete disabled;
-        OrvConfig::instance()->insert(QStringLiteral("Server"), QStringLiteral("testRefreshIntervalBegin"), QStringLiteral("00:05"));
+        OrvConfig::instance()->insert(QStringLiteral("Server"), QStringLiteral("testRefreshIntervalBegin"),
+                                      QStringLiteral("00:05"));
         auto *enabled = new OrvSDPInvokeCommand(&receiver, "reload", OrvSDPTaskCommand::PeriodicTask);
         manager.addTask(enabled, QStringLiteral("testRefreshInterval"));
         QCOMPARE(manager.scheduledDelay(enabled), 300);
@@ -234,8 +236,8 @@ private Q_SLOTS:
             ids << QString::number(id);
         sim->setAnswer(QStringLiteral("EPG/get_delta"),
                        SdpSimulator::rowsAnswer("<row packageId=\"5\" version=\"9\"><type>reload</type><add>1</add></row>"
-                                                "<row packageId=\"5\" version=\"9\"><type>DELTA</type><add>" + ids.join(QLatin1Char(',')).toLatin1()
-                                                + "</add></row>"));
+                                                "<row packageId=\"5\" version=\"9\"><type>DELTA</type><add>"
+                                                + ids.join(QLatin1Char(',')).toLatin1() + "</add></row>"));
         OrvDataStorage target;
         OrvSDPTaskManager manager;
         OrvSDPDeltaCommand *command = epgCommand(&target);

@@ -184,8 +184,9 @@ private Q_SLOTS:
         QVERIFY(servers.reloadForPackages({7, 3}));
         settle();
         QCOMPARE(servers.count(), 3);
-        QCOMPARE(sim->requestsFor(QStringLiteral("ResourceFunctional/getVsByPckgForAllProtocols")).last().item(
-                     QStringLiteral("packageId")),
+        QCOMPARE(sim->requestsFor(QStringLiteral("ResourceFunctional/getVsByPckgForAllProtocols"))
+                     .last()
+                     .item(QStringLiteral("packageId")),
                  QStringLiteral("7,3"));
         QCOMPARE(servers.serverForAnyPackage({3, 7})->ip, QStringLiteral("10.0.0.3"));
         servers.setProtocols({QStringLiteral("rtsp")});

@@ -79,8 +79,8 @@ private Q_SLOTS:
     void gatewayRequestsGoThroughTheClient()
     {
         sim->setAnswer(QStringLiteral("MRF/list_stb"),
-                       SdpSimulator::rowsAnswer(SdpTypedRoutes::rows({{{"id", "north"}, {"name", "North"}},
-                                                                      {{"id", "south"}, {"name", "South"}}})));
+                       SdpSimulator::rowsAnswer(
+                           SdpTypedRoutes::rows({{{"id", "north"}, {"name", "North"}}, {{"id", "south"}, {"name", "South"}}})));
         Sdp::GeoPlaces places;
         TypedResultSpy spy;
         spy.watch(client->gateway()->loadMrfs(&places));
@@ -104,9 +104,9 @@ private Q_SLOTS:
 
     void cityDictionaryLoadsForTheAccount()
     {
-        sim->setAnswer(QStringLiteral("City/list_stb"),
-                       SdpSimulator::rowsAnswer(SdpTypedRoutes::rows({{{"City_ID", "5"}, {"City_name", "B"}, {"City_sortOrder", "2"}},
-                                                                      {{"City_ID", "6"}, {"City_name", "A"}, {"City_sortOrder", "1"}}})));
+        sim->setAnswer(QStringLiteral("City/list_stb"), SdpSimulator::rowsAnswer(SdpTypedRoutes::rows(
+                                                            {{{"City_ID", "5"}, {"City_name", "B"}, {"City_sortOrder", "2"}},
+                                                             {{"City_ID", "6"}, {"City_name", "A"}, {"City_sortOrder", "1"}}})));
         OrvSDPCityDictionary *cities = client->cityDictionary();
         QSignalSpy updated(cities, &OrvSDPCityDictionary::dataUpdated);
         cities->load();

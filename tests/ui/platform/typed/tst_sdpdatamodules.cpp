@@ -22,7 +22,8 @@ uint at(int day, int hour)
 
 SdpTypedRoutes::Row forecast(int city, uint time, int temperature)
 {
-    return {{"cityId", QString::number(city)}, {"forecastDateUnix", QString::number(time)},
+    return {{"cityId", QString::number(city)},
+            {"forecastDateUnix", QString::number(time)},
             {"temperature", QString::number(temperature)}};
 }
 
@@ -40,7 +41,8 @@ private:
     void answer(const QString &service, const QList<SdpTypedRoutes::Row> &rows, const QByteArray &wrapper = QByteArray())
     {
         const QByteArray body = SdpTypedRoutes::rows(rows);
-        sim->setAnswer(service, SdpSimulator::rowsAnswer(wrapper.isEmpty() ? body : "<" + wrapper + ">" + body + "</" + wrapper + ">"));
+        sim->setAnswer(service,
+                       SdpSimulator::rowsAnswer(wrapper.isEmpty() ? body : "<" + wrapper + ">" + body + "</" + wrapper + ">"));
     }
 
 private Q_SLOTS:
@@ -54,18 +56,18 @@ private Q_SLOTS:
         QVERIFY(rig->listening());
         sim = &rig->sim;
         client = rig->client.get();
-        answer(QStringLiteral("CurrencyDictionary/list"),
-               {{{"CurrencyDictionary_currencyCode", "EUR"}, {"CurrencyDictionary_ID", "2"},
-                 {"CurrencyDictionary_sortOrder", "20"}, {"CurrencyDictionary_name", "Euro"}},
-                {{"CurrencyDictionary_currencyCode", "USD"}, {"CurrencyDictionary_ID", "1"},
-                 {"CurrencyDictionary_sortOrder", "10"}}});
-        answer(QStringLiteral("ExchangeRate/get_rates"),
-               {{{"currency_id", "1"}, {"date", "100"}, {"course", "90.1"}},
-                {{"currency_id", "1"}, {"date", "300"}, {"course", "91.5"}},
-                {{"currency_id", "2"}, {"date", "200"}, {"course", "99"}}});
-        answer(QStringLiteral("City/list_stb"),
-               {{{"City_ID", "5"}, {"City_name", "B"}, {"City_sortOrder", "2"}},
-                {{"City_ID", "6"}, {"City_name", "A"}, {"City_sortOrder", "1"}}});
+        answer(QStringLiteral("CurrencyDictionary/list"), {{{"CurrencyDictionary_currencyCode", "EUR"},
+                                                            {"CurrencyDictionary_ID", "2"},
+                                                            {"CurrencyDictionary_sortOrder", "20"},
+                                                            {"CurrencyDictionary_name", "Euro"}},
+                                                           {{"CurrencyDictionary_currencyCode", "USD"},
+                                                            {"CurrencyDictionary_ID", "1"},
+                                                            {"CurrencyDictionary_sortOrder", "10"}}});
+        answer(QStringLiteral("ExchangeRate/get_rates"), {{{"currency_id", "1"}, {"date", "100"}, {"course", "90.1"}},
+                                                          {{"currency_id", "1"}, {"date", "300"}, {"course", "91.5"}},
+                                                          {{"currency_id", "2"}, {"date", "200"}, {"course", "99"}}});
+        answer(QStringLiteral("City/list_stb"), {{{"City_ID", "5"}, {"City_name", "B"}, {"City_sortOrder", "2"}},
+                                                 {{"City_ID", "6"}, {"City_name", "A"}, {"City_sortOrder", "1"}}});
         forecasts.clear();
         sim->setHandler(QStringLiteral("ForecaWeather/get_foreca_forecast"), [this](const SdpSimulator::Request &r) {
             SdpSimulator::Response response;
@@ -187,7 +189,8 @@ private Q_SLOTS:
         cities.load();
         OrvSDPWeatherModule weather(client, &cities);
         weather.setEnabled(true);
-        forecasts.insert(QStringLiteral("6"), {forecast(6, at(3, 10), 10), forecast(6, at(3, 13), 13), forecast(6, at(3, 16), 16)});
+        forecasts.insert(QStringLiteral("6"),
+                         {forecast(6, at(3, 10), 10), forecast(6, at(3, 13), 13), forecast(6, at(3, 16), 16)});
         QSignalSpy updated(&weather, &OrvSDPWeatherModule::dataUpdated);
         weather.load();
         QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 10000);

@@ -20,7 +20,7 @@ namespace {
 class RowsModel : public QAbstractListModel
 {
 public:
-    explicit RowsModel(int rows) : m_texts(rows) {}
+    explicit RowsModel(int rows) : m_texts(rows) { }
     int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_texts.size(); }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -88,16 +88,14 @@ private Q_SLOTS:
         });
     }
 
-    void cleanup()
-    {
-        rig.reset();
-    }
+    void cleanup() { rig.reset(); }
 
     void descriptionsLoadOnceAndFillRows()
     {
         RowsModel model(3);
         QAbstractItemModelTester tester(&model);
-        OrvContentDescription descriptions(client, [](int id) { return QStringLiteral("cache:useLangFragment:EPG/get_dsc?ID=%1").arg(id); });
+        OrvContentDescription descriptions(
+            client, [](int id) { return QStringLiteral("cache:useLangFragment:EPG/get_dsc?ID=%1").arg(id); });
         QSignalSpy loaded(&descriptions, &OrvContentDescription::descriptionLoaded);
         QVERIFY(!descriptions.description(recordWithId(1), model.index(0)).isValid());
         QVERIFY(!descriptions.description(recordWithId(1), model.index(0)).isValid());
@@ -175,7 +173,8 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(sim->requestsFor(QStringLiteral("VodPackage/search_movies")).last().rawQuery),
                  QStringLiteral("packageId=&locationId=77&text=big%20%26%20small&from=0&to=19"));
 
-        client->matrix.insert(Sdp::PlatformClient::VodMovieServiceType, {Sdp::ServiceInfo{4, QString()}, Sdp::ServiceInfo{9, QString()}});
+        client->matrix.insert(Sdp::PlatformClient::VodMovieServiceType,
+                              {Sdp::ServiceInfo{4, QString()}, Sdp::ServiceInfo{9, QString()}});
         OrvSDPAPI::setSubLocationId(701);
         sim->setFault(QStringLiteral("VodPackage/search_movies"), SdpSimulator::HttpError);
         search.startSearch(QStringLiteral("x"));

@@ -49,7 +49,7 @@ bool readWith(const QString &mapping, vesk::AbstractCreator *adapter, const QByt
 class RawReader : public vesk::AbstractDataParser
 {
 public:
-    RawReader(QByteArray *target, bool accept) : m_target(target), m_accept(accept) {}
+    RawReader(QByteArray *target, bool accept) : m_target(target), m_accept(accept) { }
     bool read(QIODevice *device) override
     {
         *m_target = device->readAll();
@@ -228,8 +228,8 @@ private Q_SLOTS:
                        SdpSimulator::rowsAnswer("<row packageId=\"3\" version=\"9\"><type>x</type></row>"));
         vesk::OwnerVector<Sdp::DeltaUpdateInfo *> infos;
         TypedResultSpy delta;
-        delta.watch(gateway->getDeltaInfo({QStringLiteral("cache:EPG/get_delta?poId=1"),
-                                           QStringLiteral("cache:EPG/get_delta?poId=2")}, &infos));
+        delta.watch(gateway->getDeltaInfo(
+            {QStringLiteral("cache:EPG/get_delta?poId=1"), QStringLiteral("cache:EPG/get_delta?poId=2")}, &infos));
         QTRY_VERIFY_WITH_TIMEOUT(delta.ready(), 10000);
         QCOMPARE(infos.size(), 2);
         QCOMPARE(infos.at(1)->version, 9);
@@ -241,8 +241,8 @@ private Q_SLOTS:
         sim->setHandler(QStringLiteral("FranchisePackage/list_franchise"), [](const SdpSimulator::Request &r) {
             SdpSimulator::Response response;
             response.body = r.item(QStringLiteral("franchisePackageId")) == QLatin1String("20")
-                ? SdpSimulator::rowsAnswer("<franchise><id>1</id></franchise>")
-                : SdpSimulator::errorAnswer(3, QStringLiteral("gone"));
+                                ? SdpSimulator::rowsAnswer("<franchise><id>1</id></franchise>")
+                                : SdpSimulator::errorAnswer(3, QStringLiteral("gone"));
             return response;
         });
         vesk::OwnerVector<Sdp::Franchise *> franchises;
@@ -302,8 +302,8 @@ private Q_SLOTS:
                                                     "<homeMrf>b</homeMrf></network>"));
         Sdp::PreauthorizationConfig config;
         TypedResultSpy spy;
-        spy.watch(gateway->loadPreauthorizationConfig(sim->rootUrl().resolved(QUrl(QStringLiteral("preauth/config.xml"))),
-                                                      &config));
+        spy.watch(
+            gateway->loadPreauthorizationConfig(sim->rootUrl().resolved(QUrl(QStringLiteral("preauth/config.xml"))), &config));
         QTRY_VERIFY_WITH_TIMEOUT(spy.ready(), 10000);
         QCOMPARE(spy.errorType, 0);
         QCOMPARE(config.deviceType(), Sdp::OttSetTopBox);

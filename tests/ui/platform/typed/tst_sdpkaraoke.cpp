@@ -63,10 +63,7 @@ private Q_SLOTS:
         client = rig->client.get();
     }
 
-    void cleanup()
-    {
-        rig.reset();
-    }
+    void cleanup() { rig.reset(); }
 
     void reloadFollowsThePackages()
     {
@@ -81,8 +78,8 @@ private Q_SLOTS:
         QVERIFY(songs->reloads.isEmpty());
         QVERIFY(!module.isGenreAvailable(4));
 
-        client->matrix.insert(30, {Sdp::ServiceInfo{3, QStringLiteral("KARAOKEPACKAGE")},
-                                   Sdp::ServiceInfo{7, QStringLiteral("KARAOKEPACKAGE")}});
+        client->matrix.insert(
+            30, {Sdp::ServiceInfo{3, QStringLiteral("KARAOKEPACKAGE")}, Sdp::ServiceInfo{7, QStringLiteral("KARAOKEPACKAGE")}});
         QVERIFY(module.isGenreAvailable(4));
         QVERIFY(!module.isGenreAvailable(5));
         QSignalSpy finished(module.loader(), &vesk::DataLoader::finished);

@@ -16,8 +16,10 @@ namespace {
 
 SdpTypedRoutes::Row message(int id, int status, int created, const QString &extra = QString())
 {
-    SdpTypedRoutes::Row row{{"id", QString::number(id)}, {"status", QString::number(status)},
-                            {"creationDate", QString::number(created)}, {"accessLevel_ID", "1"},
+    SdpTypedRoutes::Row row{{"id", QString::number(id)},
+                            {"status", QString::number(status)},
+                            {"creationDate", QString::number(created)},
+                            {"accessLevel_ID", "1"},
                             {"name", QStringLiteral("Message %1").arg(id)}};
     for (const QString &pair : extra.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         row.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
@@ -66,10 +68,15 @@ private Q_SLOTS:
         sim = &rig->sim;
         client = rig->client.get();
         statusCode = 0;
-        list = {message(1, 0, 10), message(2, 3, 30), message(3, 1, 20, QStringLiteral("emergency=1;accessLevel_ID=9")),
-                message(4, 2, 40, QStringLiteral("accessLevel_ID=7")), message(5, 0, 50, QStringLiteral("endDate=1600000000")),
-                message(6, 1, 60, QStringLiteral("isHidden=1")), message(7, 5, 70),
-                message(8, 0, 80, QStringLiteral("linkedId=99")), message(9, 0, 5, QStringLiteral("fwUpdateVersion=2.1"))};
+        list = {message(1, 0, 10),
+                message(2, 3, 30),
+                message(3, 1, 20, QStringLiteral("emergency=1;accessLevel_ID=9")),
+                message(4, 2, 40, QStringLiteral("accessLevel_ID=7")),
+                message(5, 0, 50, QStringLiteral("endDate=1600000000")),
+                message(6, 1, 60, QStringLiteral("isHidden=1")),
+                message(7, 5, 70),
+                message(8, 0, 80, QStringLiteral("linkedId=99")),
+                message(9, 0, 5, QStringLiteral("fwUpdateVersion=2.1"))};
         single.clear();
         sim->setHandler(QStringLiteral("Message/list_by_mac"), [this](const SdpSimulator::Request &) {
             SdpSimulator::Response response;
@@ -86,8 +93,8 @@ private Q_SLOTS:
         });
         sim->setHandler(QStringLiteral("Message/set_status"), [this](const SdpSimulator::Request &) {
             SdpSimulator::Response response;
-            response.body = statusCode ? SdpSimulator::errorAnswer(statusCode, QStringLiteral("no"))
-                                       : SdpSimulator::rowsAnswer(QByteArray());
+            response.body =
+                statusCode ? SdpSimulator::errorAnswer(statusCode, QStringLiteral("no")) : SdpSimulator::rowsAnswer(QByteArray());
             return response;
         });
     }

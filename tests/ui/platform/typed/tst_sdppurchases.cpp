@@ -33,8 +33,7 @@ public:
     void handleDomainEvent(vesk::DomainEvent *event) override
     {
         if (auto *purchase = dynamic_cast<Sdp::PurchaseModuleEvent *>(event))
-            purchases << QVector<int>{purchase->type(), purchase->contentId, int(purchase->contentType),
-                                      purchase->errorCode};
+            purchases << QVector<int>{purchase->type(), purchase->contentId, int(purchase->contentType), purchase->errorCode};
         if (auto *franchise = dynamic_cast<Sdp::FranchisePurchased *>(event))
             franchises << franchise->franchise()->id;
     }
@@ -267,8 +266,11 @@ private Q_SLOTS:
     {
         Sdp::PurchaseModule module(gateway, bus);
         QCOMPARE(Sdp::PurchaseModule::instance(), &module);
-        module.records()->addRecord(
-            Sdp::PurchaseRecord::Builder().contentId(4).contentType(Sdp::ContentMovie).purchaseType(Sdp::PurchasePreorder).build());
+        module.records()->addRecord(Sdp::PurchaseRecord::Builder()
+                                        .contentId(4)
+                                        .contentType(Sdp::ContentMovie)
+                                        .purchaseType(Sdp::PurchasePreorder)
+                                        .build());
         routes->commandCodes.insert(QStringLiteral("Content/preorder"), 5);
         QVERIFY(!module.cancelContentPreorder(4, Sdp::ContentMovie));
         QVERIFY(module.records()->isContentPreordered(4));
@@ -311,8 +313,11 @@ private Q_SLOTS:
     void pushCommands()
     {
         Sdp::PurchaseModule module(gateway, bus);
-        module.records()->addRecord(
-            Sdp::PurchaseRecord::Builder().contentId(6).contentType(Sdp::ContentSeason).purchaseType(Sdp::PurchasePreorder).build());
+        module.records()->addRecord(Sdp::PurchaseRecord::Builder()
+                                        .contentId(6)
+                                        .contentType(Sdp::ContentSeason)
+                                        .purchaseType(Sdp::PurchasePreorder)
+                                        .build());
         QSignalSpy reloaded(module.records(), &Sdp::PurchaseRecords::reloaded);
         client->push(QStringLiteral("command?commandType=Control&commandName=preorderedError&id=6&code=44&type=CONTENTBUNDLE"));
         QCOMPARE(events->purchases.first(), QVector<int>({2, 6, 2, 44}));
@@ -397,8 +402,8 @@ private Q_SLOTS:
         QVERIFY(!storage.firstPriceListByPackages({99}).isValid());
         QVERIFY(!storage.priceList(5).isValid());
 
-        storage.loadDiscountedPriceLists({Sdp::ServiceInfo{7, QStringLiteral("VODPACKAGE")},
-                                          Sdp::ServiceInfo{8, QStringLiteral("VODPACKAGE")}});
+        storage.loadDiscountedPriceLists(
+            {Sdp::ServiceInfo{7, QStringLiteral("VODPACKAGE")}, Sdp::ServiceInfo{8, QStringLiteral("VODPACKAGE")}});
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
         QCOMPARE(storage.size(), 3);
         QCOMPARE(storage.priceList(2001).packageId(), 20);
@@ -428,9 +433,9 @@ private Q_SLOTS:
         QCOMPARE(module.count(), 0);
         QCOMPARE(module.priceLists()->size(), 0);
 
-        client->matrix.insert(Sdp::PlatformClient::FranchisePackageType,
-                              {Sdp::ServiceInfo{20, QStringLiteral("FRANCHISEPACKAGE")},
-                               Sdp::ServiceInfo{21, QStringLiteral("FRANCHISEPACKAGE")}});
+        client->matrix.insert(
+            Sdp::PlatformClient::FranchisePackageType,
+            {Sdp::ServiceInfo{20, QStringLiteral("FRANCHISEPACKAGE")}, Sdp::ServiceInfo{21, QStringLiteral("FRANCHISEPACKAGE")}});
         module.reload();
         QTRY_COMPARE_WITH_TIMEOUT(module.count(), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);

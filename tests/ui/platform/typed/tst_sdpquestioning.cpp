@@ -16,7 +16,7 @@ namespace {
 class FormDouble : public OrvQuestionnaireForm
 {
 public:
-    explicit FormDouble(int *loads) : m_loads(loads) {}
+    explicit FormDouble(int *loads) : m_loads(loads) { }
     bool load(int formId, OrvDataStorageItem *record) override
     {
         ++*m_loads;
@@ -72,10 +72,10 @@ private Q_SLOTS:
         sim = new SdpSimulator;
         QVERIFY(sim->listen());
         client = new TypedTestClient(sim);
-        sim->setAnswer(QStringLiteral("Form/list_by_mac"),
-                       SdpSimulator::rowsAnswer(SdpTypedRoutes::rows({{{"id", "1"}, {"name", "Old"}, {"eDate", "1600000000"}},
-                                                                      {{"id", "2"}, {"name", "Open"}},
-                                                                      {{"id", "3"}, {"name", "Later"}, {"eDate", "1800000000"}}})));
+        sim->setAnswer(QStringLiteral("Form/list_by_mac"), SdpSimulator::rowsAnswer(SdpTypedRoutes::rows(
+                                                               {{{"id", "1"}, {"name", "Old"}, {"eDate", "1600000000"}},
+                                                                {{"id", "2"}, {"name", "Open"}},
+                                                                {{"id", "3"}, {"name", "Later"}, {"eDate", "1800000000"}}})));
         sim->setAnswer(QStringLiteral("Form/set_status"), SdpSimulator::rowsAnswer(QByteArray()));
     }
 

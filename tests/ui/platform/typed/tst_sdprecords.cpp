@@ -40,7 +40,8 @@ bool readAnswer(const char *mapping, const QByteArray &body, vesk::AbstractCreat
 }
 
 int s_destroyed = 0;
-struct Counted {
+struct Counted
+{
     int value = 0;
     ~Counted() { ++s_destroyed; }
 };
@@ -62,8 +63,7 @@ private Q_SLOTS:
         vesk::OwnerVector<Sdp::PurchaseRecord *> records;
         records.append(new Sdp::PurchaseRecord);
         QVERIFY(readAnswer("purchaseRecord", "<row><id>1</id></row><x/><row><id>2</id></row><row><id>3</id></row>",
-                           new vesk::ObjListAdapter<vesk::OwnerVector<Sdp::PurchaseRecord *>, Sdp::PurchaseRecord>(
-                               &records)));
+                           new vesk::ObjListAdapter<vesk::OwnerVector<Sdp::PurchaseRecord *>, Sdp::PurchaseRecord>(&records)));
         QCOMPARE(records.size(), 4);
         QCOMPARE(records.at(0)->id, -1);
         QCOMPARE(records.at(1)->id, 1);
@@ -75,8 +75,8 @@ private Q_SLOTS:
         vesk::OwnerVector<Sdp::PurchaseRecord *> records;
         auto *adapter = new vesk::ObjListAdapter<vesk::OwnerVector<Sdp::PurchaseRecord *>, Sdp::PurchaseRecord>(&records);
         adapter->setPrototype(Sdp::PurchaseRecord::Builder().contentType(Sdp::ContentSeason).build());
-        QVERIFY(readAnswer("purchaseRecord",
-                           "<row><id>1</id></row><row><id>2</id><ss_discr>ESTVODPACKAGE</ss_discr></row>", adapter));
+        QVERIFY(readAnswer("purchaseRecord", "<row><id>1</id></row><row><id>2</id><ss_discr>ESTVODPACKAGE</ss_discr></row>",
+                           adapter));
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.at(0)->ss_discr, QByteArray("CONTENTBUNDLEPACKAGE"));
         QCOMPARE(records.at(1)->ss_discr, QByteArray("ESTVODPACKAGE"));
@@ -147,8 +147,7 @@ private Q_SLOTS:
         QFETCH(bool, forever);
         vesk::OwnerVector<Sdp::PurchaseRecord *> records;
         QVERIFY(readAnswer("purchaseRecord", "<row>" + element + "</row>",
-                           new vesk::ObjListAdapter<vesk::OwnerVector<Sdp::PurchaseRecord *>, Sdp::PurchaseRecord>(
-                               &records)));
+                           new vesk::ObjListAdapter<vesk::OwnerVector<Sdp::PurchaseRecord *>, Sdp::PurchaseRecord>(&records)));
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first()->forever, forever);
     }
@@ -159,8 +158,7 @@ private Q_SLOTS:
         QVERIFY(readAnswer("deltaUpdateInfo",
                            "<row packageId=\"4\" version=\"17\"><packageId>9</packageId><type>full</type>"
                            "<add>1,2</add></row><row><version>3</version></row>",
-                           new vesk::PodListAdapter<vesk::OwnerVector<Sdp::DeltaUpdateInfo *>, Sdp::DeltaUpdateInfo>(
-                               &infos)));
+                           new vesk::PodListAdapter<vesk::OwnerVector<Sdp::DeltaUpdateInfo *>, Sdp::DeltaUpdateInfo>(&infos)));
         QCOMPARE(infos.size(), 2);
         QCOMPARE(infos.at(0)->packageId, 4);
         QCOMPARE(infos.at(0)->version, 17);
@@ -282,8 +280,8 @@ private Q_SLOTS:
         QVERIFY(!invalid.isValid());
         QCOMPARE(invalid.price(), 0);
         QVERIFY(!invalid.hasAssetType());
-        QVERIFY(Sdp::PriceList::priceLess(Sdp::PriceList::Builder().price(1).build(),
-                                          Sdp::PriceList::Builder().price(2).build()));
+        QVERIFY(
+            Sdp::PriceList::priceLess(Sdp::PriceList::Builder().price(1).build(), Sdp::PriceList::Builder().price(2).build()));
         QCOMPARE(Sdp::purchaseTypeForPackageType(QStringLiteral("FRANCHISEPACKAGE")), 0);
     }
 
@@ -309,11 +307,8 @@ private Q_SLOTS:
 
     void purchaseRecordBuilder()
     {
-        std::unique_ptr<Sdp::PurchaseRecord> franchiseMovie(Sdp::PurchaseRecord::Builder()
-                                                                .contentType(Sdp::ContentMovie)
-                                                                .franchiseId(3)
-                                                                .isForever(true)
-                                                                .build());
+        std::unique_ptr<Sdp::PurchaseRecord> franchiseMovie(
+            Sdp::PurchaseRecord::Builder().contentType(Sdp::ContentMovie).franchiseId(3).isForever(true).build());
         QCOMPARE(franchiseMovie->ss_discr, QByteArray("FRANCHISEPACKAGE"));
         QCOMPARE(franchiseMovie->contentType(), Sdp::ContentMovie);
         QVERIFY(franchiseMovie->isPurchasedByFranchise());
@@ -332,8 +327,7 @@ private Q_SLOTS:
         QCOMPARE(bonus->ss_discr, QByteArray("CONTENTBUNDLEPACKAGE"));
         QVERIFY(!builder.build());
 
-        std::unique_ptr<Sdp::PurchaseRecord> franchise(
-            Sdp::PurchaseRecord::Builder().contentType(Sdp::ContentFranchise).build());
+        std::unique_ptr<Sdp::PurchaseRecord> franchise(Sdp::PurchaseRecord::Builder().contentType(Sdp::ContentFranchise).build());
         QCOMPARE(franchise->contentType(), Sdp::ContentFranchise);
         QVERIFY(franchise->isRented());
     }
@@ -344,11 +338,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("mine");
         QTest::addColumn<int>("actions");
-        QTest::newRow("my ott box, other case") << "00:1A:2B:3C:4D:5E" << "OTTSTB" << true << 0;
-        QTest::newRow("other ott box") << "aa:bb" << "OTTSTB" << false << 1;
-        QTest::newRow("iptv box") << "aa:bb" << "STB" << false << 0;
-        QTest::newRow("lower-case type is no iptv box") << "aa:bb" << "stb" << false << 1;
-        QTest::newRow("phone") << "cc" << "PHONE" << false << 1;
+        QTest::newRow("my ott box, other case") << "00:1A:2B:3C:4D:5E"
+                                                << "OTTSTB" << true << 0;
+        QTest::newRow("other ott box") << "aa:bb"
+                                       << "OTTSTB" << false << 1;
+        QTest::newRow("iptv box") << "aa:bb"
+                                  << "STB" << false << 0;
+        QTest::newRow("lower-case type is no iptv box") << "aa:bb"
+                                                        << "stb" << false << 1;
+        QTest::newRow("phone") << "cc"
+                               << "PHONE" << false << 1;
     }
 
     void groupDevicePredicates()
@@ -371,16 +370,15 @@ private Q_SLOTS:
         const Sdp::PromoCodeInfo none = Sdp::parsePromoCodeFromCommand(QUrl(QStringLiteral("command?objectName=A")));
         QCOMPARE(none.objectId, 0);
         QCOMPARE(none.objectName, QStringLiteral("A"));
-        const Sdp::PromoCodeInfo info = Sdp::parsePromoCodeFromCommand(
-            QUrl(QStringLiteral("command?objectId=42&objectName=Film%20X&discr=VideoMovie")));
+        const Sdp::PromoCodeInfo info =
+            Sdp::parsePromoCodeFromCommand(QUrl(QStringLiteral("command?objectId=42&objectName=Film%20X&discr=VideoMovie")));
         QCOMPARE(info.objectId, 42);
         QCOMPARE(info.objectName, QStringLiteral("Film X"));
         QCOMPARE(info.discriminator, QByteArray("VideoMovie"));
         QCOMPARE(info.promoPeriodDay, 0);
 
-        Sdp::setObjectTypeFromDiscriminatorFunction([](const QString &text) {
-            return text.compare(QLatin1String("videomovie"), Qt::CaseInsensitive) == 0 ? 1 : 9;
-        });
+        Sdp::setObjectTypeFromDiscriminatorFunction(
+            [](const QString &text) { return text.compare(QLatin1String("videomovie"), Qt::CaseInsensitive) == 0 ? 1 : 9; });
         const Sdp::PromoCodeInfo zero =
             Sdp::PromoCodeInfo::Builder().objectDiscriminator(QByteArray("VideoMovie\0tail", 15)).build();
         QCOMPARE(zero.objectType(), 1);
@@ -391,8 +389,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mapping");
         QTest::addColumn<QString>("file");
-        QTest::newRow("iptv") << "karaokeSong" << "iptv.ts";
-        QTest::newRow("ott") << "ottKaraokeSong" << "ott.m3u8";
+        QTest::newRow("iptv") << "karaokeSong"
+                              << "iptv.ts";
+        QTest::newRow("ott") << "ottKaraokeSong"
+                             << "ott.m3u8";
     }
 
     void karaokeSongVariants()
@@ -416,9 +416,9 @@ private Q_SLOTS:
     void karaokeGenresAndCounters()
     {
         vesk::OwnerVector<Orv::KaraokeGenreCounterPOD *> counters;
-        QVERIFY(readAnswer("karaokeGenreCounters", "<g><id>-1</id><cnt>40</cnt></g><g><id>4</id><cnt>7</cnt></g>",
-                           new vesk::ObjListAdapter<vesk::OwnerVector<Orv::KaraokeGenreCounterPOD *>,
-                                                    Orv::KaraokeGenreCounterPOD>(&counters)));
+        QVERIFY(readAnswer(
+            "karaokeGenreCounters", "<g><id>-1</id><cnt>40</cnt></g><g><id>4</id><cnt>7</cnt></g>",
+            new vesk::ObjListAdapter<vesk::OwnerVector<Orv::KaraokeGenreCounterPOD *>, Orv::KaraokeGenreCounterPOD>(&counters)));
         QCOMPARE(counters.size(), 2);
         QCOMPARE(counters.at(0)->count, 40);
         QCOMPARE(counters.at(1)->genreId, 4);
@@ -445,9 +445,9 @@ private Q_SLOTS:
         QCOMPARE(possibility.devices.at(0).pin, QStringLiteral("1"));
 
         vesk::OwnerVector<Orv::BarkerProgramPOD *> programmes;
-        QVERIFY(readAnswer("barkerEpg", "<p><id>1</id><sdate>100</sdate><fdate>200</fdate><linkedDiscr>VM</linkedDiscr></p>",
-                           new vesk::ObjListAdapter<vesk::OwnerVector<Orv::BarkerProgramPOD *>, Orv::BarkerProgramPOD>(
-                               &programmes)));
+        QVERIFY(
+            readAnswer("barkerEpg", "<p><id>1</id><sdate>100</sdate><fdate>200</fdate><linkedDiscr>VM</linkedDiscr></p>",
+                       new vesk::ObjListAdapter<vesk::OwnerVector<Orv::BarkerProgramPOD *>, Orv::BarkerProgramPOD>(&programmes)));
         QCOMPARE(programmes.first()->fdate, 200u);
         QCOMPARE(programmes.first()->linkedId, -1);
     }

@@ -89,15 +89,9 @@ class tst_SdpSecretsInLogs : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        OrvNetworkRequestJournal::setInstance(&journal);
-    }
+    void initTestCase() { OrvNetworkRequestJournal::setInstance(&journal); }
 
-    void cleanupTestCase()
-    {
-        OrvNetworkRequestJournal::setInstance(nullptr);
-    }
+    void cleanupTestCase() { OrvNetworkRequestJournal::setInstance(nullptr); }
 
     void init()
     {
@@ -141,9 +135,12 @@ private Q_SLOTS:
     void noSecretInLogOrJournal()
     {
         QFETCH(int, fault);
-        const QStringList services = {QStringLiteral("ServiceAccount/authorize"), QStringLiteral("ServiceAccount/bind"),
-                                      QStringLiteral("ott/link_to_group"), QStringLiteral("PromoCodeGroup/checkCode"),
-                                      QStringLiteral("PromoCodeGroup/useCode"), QStringLiteral("ott/link_to_group_by_email"),
+        const QStringList services = {QStringLiteral("ServiceAccount/authorize"),
+                                      QStringLiteral("ServiceAccount/bind"),
+                                      QStringLiteral("ott/link_to_group"),
+                                      QStringLiteral("PromoCodeGroup/checkCode"),
+                                      QStringLiteral("PromoCodeGroup/useCode"),
+                                      QStringLiteral("ott/link_to_group_by_email"),
                                       QStringLiteral("ott/delete_uid")};
         if (fault != SdpSimulator::NoFault)
             for (const QString &service : services)
@@ -159,8 +156,8 @@ private Q_SLOTS:
         QVERIFY(!capture->lines().isEmpty());
         QVERIFY(!journal.entries.isEmpty());
 
-        QStringList secrets = {Pin, GroupPin, ActivationNumber, PromoCode, Password,
-                               QString::fromLatin1(SharedSecret), OrvSDPAPI::protectionHash()};
+        QStringList secrets = {
+            Pin, GroupPin, ActivationNumber, PromoCode, Password, QString::fromLatin1(SharedSecret), OrvSDPAPI::protectionHash()};
         const QStringList lines = journal.entries + capture->lines();
         for (const QString &secret : std::as_const(secrets))
             for (const QString &form : forms(secret))

@@ -98,8 +98,9 @@ private Q_SLOTS:
         QUrl authorize = secure.resolved(QUrl(QStringLiteral("ncdxml/ServiceAccountExtended/authorize_uid")));
         authorize.setQuery(QStringLiteral("sn=1&uid=%1&hash=%2").arg(QString::fromLatin1(QUrl::toPercentEncoding(Uid)), proof));
         QCOMPARE(get(authorize).first, 200);
-        authorize.setQuery(QStringLiteral("sn=1&uid=%1&hash=%2").arg(QString::fromLatin1(QUrl::toPercentEncoding(Uid)),
-                                                                      QString(proof).replace(0, 1, QLatin1Char('x'))));
+        authorize.setQuery(
+            QStringLiteral("sn=1&uid=%1&hash=%2")
+                .arg(QString::fromLatin1(QUrl::toPercentEncoding(Uid)), QString(proof).replace(0, 1, QLatin1Char('x'))));
         QCOMPARE(get(authorize).first, 403);
     }
 
