@@ -54,6 +54,7 @@ public:
     bool active = false;
     // The writer was started for this attempt and has not reported yet.
     bool writerActive = false;
+    bool writerStarted = false;
     // 226 came; the upload ends when the writer has reported too.
     bool transferComplete = false;
     // Tells a queued refusal of one put from a later put.
@@ -218,6 +219,7 @@ void OrvFtp::putWithResume(const QString &fileName, const QString &remoteFile)
     if (!fileName.isEmpty())
         d->fileName = fileName;
     d->writerActive = false;
+    d->writerStarted = false;
     d->transferComplete = false;
 
     d->control->connectToHost(d->host, d->port);
@@ -272,8 +274,15 @@ void OrvFtp::commandReply(int replyCode, const QString &detail)
     }
     case 226:
         d->transferComplete = true;
-        if (!d->writerActive)
-            d->finish(d->writer->hasError());
+        if (d->writerActive)
+            break; // the writer's report ends the upload
+        if (!d->writerStarted) {
+            // Complete, says the server, but no byte of ours went out.
+            d->lastError = tr("Ftp data socket error. Can't write data.");
+            d->finish(true);
+            return;
+        }
+        d->finish(d->writer->hasError());
         break;
     case 227: {
         QString named;
@@ -291,6 +300,7 @@ void OrvFtp::commandReply(int replyCode, const QString &detail)
         if (d->writer->isRunning())
             d->stopWriter();
         d->writerActive = true;
+        d->writerStarted = true;
         d->writer->connectToHost(dataHost, dataPort);
         break;
     }

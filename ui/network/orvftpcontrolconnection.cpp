@@ -13,13 +13,14 @@ namespace {
 
 struct Command
 {
-    enum Kind { Connect, Login, Raw };
+    enum Kind { Connect, Login, Raw, Refused };
     Kind kind;
     QString host;     // Connect
     quint16 port = 0; // Connect
     QString user;     // Login
     QString password; // Login
     QByteArray line;  // Raw, with CRLF
+    QString error;    // Refused: why, reported in its turn
 };
 
 // Where a running command stands.
@@ -108,6 +109,9 @@ void OrvFtpControlConnectionPrivate::startNext()
         }
         step = Step::Raw;
         sendLine(current.line);
+        break;
+    case Command::Refused:
+        fail(current.error);
         break;
     }
 }
@@ -243,7 +247,7 @@ OrvFtpControlConnection::~OrvFtpControlConnection()
 void OrvFtpControlConnection::connectToHost(const QString &host, quint16 port)
 {
     Q_D(OrvFtpControlConnection);
-    Command command{Command::Connect, host, port, {}, {}, {}};
+    Command command{Command::Connect, host, port, {}, {}, {}, {}};
     d->queue.enqueue(command);
     d->schedule();
 }
@@ -251,12 +255,10 @@ void OrvFtpControlConnection::connectToHost(const QString &host, quint16 port)
 void OrvFtpControlConnection::login(const QString &user, const QString &password)
 {
     Q_D(OrvFtpControlConnection);
-    if (hasLineBreak(user) || hasLineBreak(password)) {
-        d->queue.clear();
-        d->fail(tr("Invalid user name or password"));
-        return;
-    }
-    Command command{Command::Login, {}, 0, user, password, {}};
+    // A line break would end the command and start another one.
+    Command command{Command::Login, {}, 0, user, password, {}, {}};
+    if (hasLineBreak(user) || hasLineBreak(password))
+        command = Command{Command::Refused, {}, 0, {}, {}, {}, tr("Invalid user name or password")};
     d->queue.enqueue(command);
     d->schedule();
 }
@@ -267,11 +269,9 @@ void OrvFtpControlConnection::rawCommand(const QString &text)
     QString line = text;
     if (line.endsWith(QLatin1String("\r\n")))
         line.chop(2);
-    if (hasLineBreak(line)) {
-        d->fail(tr("Invalid command"));
-        return;
-    }
-    Command command{Command::Raw, {}, 0, {}, {}, line.toUtf8() + "\r\n"};
+    Command command{Command::Raw, {}, 0, {}, {}, line.toUtf8() + "\r\n", {}};
+    if (hasLineBreak(line))
+        command = Command{Command::Refused, {}, 0, {}, {}, {}, tr("Invalid command")};
     d->queue.enqueue(command);
     d->schedule();
 }

@@ -29,8 +29,9 @@ public:
     void connectToHost(const QString &host, quint16 port);
     // The password is sent, never logged.
     void login(const QString &user, const QString &password);
-    // One command line; a trailing CRLF is optional. A line holding CR, LF
-    // or NUL elsewhere is refused with done(true).
+    // One command line; a trailing CRLF is optional. A line (or a user name
+    // or password) holding CR, LF or NUL elsewhere fails in its turn, with
+    // done(true), and nothing of it is sent.
     void rawCommand(const QString &command);
 
     QHostAddress peerAddress() const;

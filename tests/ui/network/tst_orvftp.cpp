@@ -93,6 +93,7 @@ private Q_SLOTS:
     void upload();
     void resumeMatchesCurl();
     void terminateBeforeUpload();
+    void lineBreakInUserName();
 
 private:
     QString m_missing;
@@ -173,6 +174,10 @@ void tst_OrvFtp::upload_data()
         << qint64(40000) << qint64(-1) << false << fresh << 0 << noTerminate
         << QStringLiteral("Ftp data socket error. Possible ftp server firewall restriction.")
         << QStringList{pasv} << none << qint64(-1) << 0 << 0;
+    QTest::newRow("226 without a data connection") << QStringList{QStringLiteral("--reply"), QStringLiteral("PASV:0:227 No numbers"),
+                                                                  QStringLiteral("--reply"), QStringLiteral("STOR:0:226 Done")}
+        << qint64(40000) << qint64(-1) << false << fresh << 0 << noTerminate << cantWrite
+        << QStringList{pasv, stor} << none << qint64(-1) << 0 << 0;
     QTest::newRow("100 bytes") << none << qint64(100) << qint64(-1) << false << fresh << 0 << noTerminate
         << QString() << QStringList{stor} << none << qint64(100) << 2 << 0;
     QTest::newRow("remote copy longer") << none << qint64(1000) << qint64(5000) << true << fresh << 0 << noTerminate
@@ -362,6 +367,30 @@ void tst_OrvFtp::terminateBeforeUpload()
     QVERIFY(ftp.lastError().isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(done.count(), 0);
+}
+
+void tst_OrvFtp::lineBreakInUserName()
+{
+    QTemporaryDir local;
+    QTemporaryDir root;
+    const QString localPath = local.filePath(QStringLiteral("media.bin"));
+    QVERIFY(writeFile(localPath, randomBytes(1000)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("keep.bin")), "keep"));
+    FtpServerProcess server;
+    QVERIFY(server.start(root.path(), {QStringLiteral("--user"), User, QStringLiteral("--password"), Password}));
+
+    OrvFtp ftp;
+    QSignalSpy done(&ftp, &OrvFtp::done);
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    ftp.login(User + QStringLiteral("\r\nDELE keep.bin"), Password);
+    ftp.put(localPath, QStringLiteral("up.bin"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(done.at(0).at(0).toBool(), true);
+    QCOMPARE(ftp.lastError(), QStringLiteral("Invalid user name or password"));
+    for (const QString &command : server.commands())
+        QVERIFY2(!command.startsWith(QLatin1String("USER")) && !command.startsWith(QLatin1String("DELE")),
+                 qPrintable(command));
+    QVERIFY(QFile::exists(root.filePath(QStringLiteral("keep.bin"))));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvFtp)
