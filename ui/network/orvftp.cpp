@@ -162,6 +162,7 @@ void OrvFtp::put(const QString &fileName, const QString &remoteFile, bool resume
     if (d->active)
         d->stop();
     ++d->putSerial;
+    d->lastError.clear();
     if (!isSafeName(remoteFile)) {
         // A line break in the name would end the command and start another.
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "FTP: remote file name refused";
