@@ -45,7 +45,7 @@ public:
     void onReadyRead();
     void onReply(int code, const QString &detail);
     void finishCommand();
-    void fail(const QString &error);
+    void fail(QString error);
 
     OrvFtpControlConnection *q_ptr;
     QTcpSocket socket;
@@ -202,7 +202,7 @@ void OrvFtpControlConnectionPrivate::finishCommand()
     startNext();
 }
 
-void OrvFtpControlConnectionPrivate::fail(const QString &text)
+void OrvFtpControlConnectionPrivate::fail(QString text)
 {
     OrvFtpControlConnection *q = q_ptr;
     ++generation;

@@ -146,9 +146,21 @@ void OrvWriteSocketThread::run()
             finish(WriteFailed);
             return;
         }
+        // Stopped before it began: nothing was sent, nothing failed.
+        if (d->takeAbortRequest()) {
+            locker.unlock();
+            finish(Written);
+            return;
+        }
         socket.connectToHost(d->host, d->port);
     }
     if (!socket.waitForConnected(socketWait)) {
+        // A connection refused because the upload was stopped meanwhile is
+        // no failure of ours.
+        if (d->takeAbortRequest()) {
+            finish(Written);
+            return;
+        }
         OrvLogMessage(OrvLog::Warning, OrvLog::Network)
             << "FTP: data connection failed:" << socket.errorString();
         finish(NotConnected);

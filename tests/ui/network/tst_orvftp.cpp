@@ -268,7 +268,8 @@ void tst_OrvFtp::upload()
         QTRY_VERIFY_WITH_TIMEOUT(server.commands().contains(terminateOn), 20000);
         ftp.terminate();
         QVERIFY(ftp.lastError().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!log.lines().filter(QLatin1String("FTP: socketWriteStatus 0")).isEmpty(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!log.lines().filter(QLatin1String("FTP: socketWriteStatus 0")).isEmpty(),
+                                  qPrintable(log.lines().join(QLatin1Char('\n'))), 5000);
         QCoreApplication::processEvents();
         QCOMPARE(done.count(), 0);
         QCOMPARE(progress.count(), 0);

@@ -50,7 +50,8 @@ void tst_OrvWriteSocketThread::run_data()
     QTest::newRow("from an offset") << "write" << qint64(150000) << true << true << 0 << qint64(50000);
     QTest::newRow("offset past the end") << "write" << qint64(250000) << true << true << 3 << qint64(0);
     QTest::newRow("terminated while waiting") << "terminate" << qint64(0) << true << true << 0 << qint64(0);
-    QTest::newRow("terminated at once") << "early terminate" << qint64(0) << true << true << 0 << qint64(0);
+    QTest::newRow("terminated at once") << "early terminate" << qint64(0) << true << true << 0 << qint64(-1);
+    QTest::newRow("terminated at once, nobody listening") << "early terminate" << qint64(0) << false << true << 0 << qint64(-1);
     QTest::newRow("nobody listening") << "write" << qint64(0) << false << true << 1 << qint64(-1);
     QTest::newRow("no local file") << "write" << qint64(0) << true << false << 3 << qint64(-1);
 }
@@ -118,8 +119,10 @@ void tst_OrvWriteSocketThread::run()
         QCOMPARE(progress.last().at(1).toLongLong(), qint64(m_content.size()));
         QCOMPARE(progress.first().at(0).toLongLong(), start + 16384);
     }
-    if (how.contains(QLatin1String("terminate")))
+    if (how.contains(QLatin1String("terminate"))) {
         QCOMPARE(progress.count(), 0);
+        QVERIFY(arrived.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_OrvWriteSocketThread)
