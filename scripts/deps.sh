@@ -11,6 +11,7 @@ packages=(
     ffmpeg
     sqlite3
     iputils-ping
+    python3-pyftpdlib curl
 )
 missing=()
 for p in "${packages[@]}"; do
