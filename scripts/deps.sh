@@ -12,6 +12,7 @@ packages=(
     sqlite3
     iputils-ping
     python3-pyftpdlib curl
+    wpasupplicant hostapd iproute2
 )
 missing=()
 for p in "${packages[@]}"; do
