@@ -168,7 +168,8 @@ void tst_OrvHostAPControlNetns::init()
     QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
     settings.write(settingsText("OldName"));
     settings.close();
-    QVERIFY(QFile::setPermissions(OrvHostAPControl::conf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(OrvHostAPControl::conf,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     ::kill(pid_t(m_hostapd.processId()), SIGHUP);
     QTRY_COMPARE_WITH_TIMEOUT(hostapdSsid(), QByteArray("OldName"), 20000);
 }
