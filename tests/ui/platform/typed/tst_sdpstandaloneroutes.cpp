@@ -3,7 +3,21 @@
 #include "infrastructure/loaders/veskabstractdataparser.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/loaders/orvsdptransport.h"
+#include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpapi.h"
+#include "platform/client/orvsdpconnectionsettings.h"
+#include "platform/typed/orvmydevicesgroup.h"
+#include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/orvsdpbonuses.h"
+#include "platform/typed/orvsdpcitydictionary.h"
+#include "platform/typed/orvsdpcurrencymodule.h"
+#include "platform/typed/orvsdpmessagesmodule.h"
+#include "platform/typed/orvsdpmoviesearch.h"
+#include "platform/typed/orvsdpvideoservers.h"
+#include "platform/typed/orvsdpweathermodule.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdporvsdpplatformclient.h"
 #include "platform/client/sdpdeltaupdateinfo.h"
 #include "platform/typed/orvgroupdevice.h"
 #include "platform/typed/orvsdpassetquality.h"
@@ -21,10 +35,13 @@
 #include "platform/typed/sdpvodmood.h"
 #include "platform/typed/sdpxmlmappings.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
+#include "platformdoubles.h"
 #include "sdpsimulator.h"
 #include "typedresultspy.h"
 #include "typedtestclient.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 namespace {
@@ -131,6 +148,97 @@ private Q_SLOTS:
         QVERIFY(sim.requests().size() >= 40);
         QCOMPARE(preauth.currentLocation(), 77);
         QCOMPARE(folders.size(), 1);
+    }
+
+    // The client's own account requests and those of the platform's data
+    // modules, sent by the real client as the program sends them.
+    void everyClientAndModuleRequestHasARoute()
+    {
+        OrvSDPAPI::setSan(QString());
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1a:2b:3c:4d:5e"));
+        PlatformTestStb stb;
+        TestSubsystemFactory factory;
+        factory.typedLayer = &Sdp::ClientTypedLayer::create;
+        SdpSimulator sim;
+        QVERIFY(sim.listen());
+        sim.loadSampleData();
+        sim.loadSampleProfiles();
+        sim.loadStandaloneRoutes();
+        OrvSDP client(&factory);
+        OrvSDPConnectionSettings settings;
+        settings.setAddress(sim.address());
+        settings.setCacheAddress(sim.cacheAddress());
+        client.setupConnection(settings);
+        // Queued loaders fetch through the program's transport.
+        OrvSdpTransport::setInstance(&client);
+        auto guard = qScopeGuard([] { OrvSdpTransport::setInstance(nullptr); });
+        auto *typed = static_cast<Sdp::ClientTypedLayer *>(client.typedLayer());
+        QVERIFY(typed);
+        Sdp::PlatformClient *platform = typed->platformClient();
+
+        QVERIFY(client.connectToSDP(true));
+        QSignalSpy authorized(&client, &OrvSDP::authorizationCompleted);
+        client.authorize();
+        QTRY_COMPARE_WITH_TIMEOUT(authorized.size(), 1, 30000);
+        QSignalSpy groups(&client, &OrvSDP::accountGroupsReloaded);
+        client.reloadAccountGroups();
+        client.reloadQuota();
+        client.loadServices();
+        client.confirmOffer();
+        QVariant activationCode;
+        client.restoreActivationData(&activationCode);
+        client.updateAccountState(1, QDate(2026, 12, 31));
+        client.sendInAccountNotification(QStringLiteral("hello"));
+        client.bind(SdpSimulator::sampleLogin(), SdpSimulator::samplePin());
+
+        OrvSDPCurrencyModule currency(platform);
+        QSignalSpy currencyLoaded(&currency, &OrvSDPCurrencyModule::dataUpdated);
+        currency.setEnabled(true);
+        currency.load();
+        OrvSDPCityDictionary *cities = typed->cityDictionary();
+        QSignalSpy citiesLoaded(cities, &OrvSDPCityDictionary::dataUpdated);
+        cities->load();
+        OrvSDPMessagesModule messages(platform);
+        QSignalSpy messagesLoaded(&messages, &OrvSDPMessagesModule::dataUpdated);
+        messages.setEnabled(true);
+        messages.load();
+        messages.loadAliases();
+        OrvSdpMovieSearch search(platform);
+        search.startSearch(QStringLiteral("sea"));
+        OrvQuestioningEngine questions(platform, [] { return nullptr; });
+        questions.init();
+        Orv::SdpVideoServers servers(platform);
+        servers.setLoader(typed->loader());
+        QVERIFY(servers.reloadForPackages({1}));
+        Orv::SdpBonuses bonuses(client.gateway());
+        bonuses.setBonusType(QStringLiteral("points"));
+        bonuses.reloadBalance();
+        bonuses.reloadBonusOptions();
+        Orv::MyDevicesGroup devices(client.gateway());
+        TypedResultSpy devicesLoaded;
+        devicesLoaded.watch(devices.load());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!groups.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!currencyLoaded.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!citiesLoaded.isEmpty(), 30000);
+        QVERIFY(!cities->isCitiesEmpty());
+        // The forecast is asked per known city.
+        OrvSDPWeatherModule weather(platform, cities);
+        weather.setEnabled(true);
+        weather.load();
+        QTRY_VERIFY_WITH_TIMEOUT(!messagesLoaded.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(devicesLoaded.ready(), 30000);
+        for (const char *service : {"ForecaWeather/get_foreca_forecast", "VodPackage/search_movies", "Form/list_by_mac",
+                                    "ResourceFunctional/getVsByPckgForAllProtocols", "ServiceAccount/get_bonus_info",
+                                    "Content/list_bonus_price", "ServiceAccount/get_quotas", "ServiceAccount/bind",
+                                    "Offer/confirm", "ServiceAccount/restore_activation_data_request",
+                                    "ServiceAccount/service_account_state_upd_request", "quorne/sendInAccountNotification"})
+            QTRY_VERIFY2_WITH_TIMEOUT(!sim.requestsFor(QString::fromLatin1(service)).isEmpty(), service, 30000);
+
+        QStringList unknown;
+        for (const SdpSimulator::Request &request : sim.unknownRequests())
+            unknown << request.path;
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char(' '))));
     }
 };
 
