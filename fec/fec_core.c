@@ -5,6 +5,7 @@
 #include "fec_internal.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 uint32_t xorQueue[FEC_XOR_QUEUE_PAIRS][2];
@@ -459,6 +460,53 @@ void changeColumnsBits(uint8_t *matrix, uint32_t rowBytes, uint32_t rows, uint32
 
 /* ---- elimination ------------------------------------------------------------ */
 
+/* Ones of a row inside the band, counted until `limit` is reached. The
+ * default build of x86-64 has no popcount instruction and the compiler's
+ * builtin becomes a libgcc call per word, so the portable count is done
+ * word-at-a-time here and the instruction is taken where the CPU has it. */
+static inline uint32_t popcount64_portable(uint64_t x)
+{
+#if defined(__POPCNT__) || defined(__ARM_NEON) || defined(__aarch64__)
+    return (uint32_t)__builtin_popcountll(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return (uint32_t)((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
+typedef uint32_t (*band_counter)(const uint8_t *row, const uint64_t *masks, uint32_t wlo, uint32_t whi, uint32_t limit);
+
+static uint32_t count_band_portable(const uint8_t *row, const uint64_t *masks, uint32_t wlo, uint32_t whi, uint32_t limit)
+{
+    uint32_t count = 0;
+    for (uint32_t w = wlo; w <= whi && count < limit; ++w)
+        count += popcount64_portable(load_word(row + 8 * w) & masks[w]);
+    return count;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__POPCNT__)
+__attribute__((target("popcnt"))) static uint32_t count_band_popcnt(const uint8_t *row, const uint64_t *masks, uint32_t wlo,
+                                                                    uint32_t whi, uint32_t limit)
+{
+    uint32_t count = 0;
+    for (uint32_t w = wlo; w <= whi && count < limit; ++w)
+        count += (uint32_t)__builtin_popcountll(load_word(row + 8 * w) & masks[w]);
+    return count;
+}
+#endif
+
+static band_counter pick_band_counter(void)
+{
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__POPCNT__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("popcnt"))
+        return count_band_popcnt;
+#endif
+    return count_band_portable;
+}
+
 int firstPhase(OrvRaptorBaseContext *base, uint32_t diag, uint32_t rows, uint32_t cols, uint32_t totalRows,
                uint32_t *rowPerm, uint32_t *doneOut, uint32_t *asideOut)
 {
@@ -467,6 +515,23 @@ int firstPhase(OrvRaptorBaseContext *base, uint32_t diag, uint32_t rows, uint32_
     const uint32_t endRow = diag + rows;
     uint32_t i = 0, u = 0;
     uint64_t masks[FEC_MAX_K / 32 + 8];
+    uint64_t tailMasks[FEC_MAX_K / 32 + 8];
+    const band_counter countBand = pick_band_counter();
+
+    /* Ones of each row inside the band, kept as the band shrinks instead of
+     * recounted for every column: the row choice is the same. */
+    uint32_t *degree = (uint32_t *)malloc((size_t)(rows ? rows : 1) * sizeof(uint32_t));
+    if (!degree) {
+        base->status = FEC_STATUS_SINGULAR;
+        return FEC_STATUS_SINGULAR;
+    }
+    if (cols > 0) {
+        const uint32_t wlo = diag >> 6, whi = (diag + cols - 1) >> 6;
+        for (uint32_t w = wlo; w <= whi; ++w)
+            masks[w] = band_mask(w, diag, diag + cols);
+        for (uint32_t r = diag; r < endRow; ++r)
+            degree[r - diag] = countBand(M + (size_t)r * rb, masks, wlo, whi, UINT32_MAX);
+    }
 
     while (i + u < cols) {
         const uint32_t cur = diag + i;
@@ -477,10 +542,7 @@ int firstPhase(OrvRaptorBaseContext *base, uint32_t diag, uint32_t rows, uint32_
 
         uint32_t best = UINT32_MAX, bestRow = UINT32_MAX;
         for (uint32_t r = cur; r < endRow; ++r) {
-            const uint8_t *row = M + (size_t)r * rb;
-            uint32_t count = 0;
-            for (uint32_t w = wlo; w <= whi && count < best; ++w)
-                count += (uint32_t)__builtin_popcountll(load_word(row + 8 * w) & masks[w]);
+            const uint32_t count = degree[r - diag];
             if (count > 0 && count < best) {
                 best = count;
                 bestRow = r;
@@ -494,6 +556,7 @@ int firstPhase(OrvRaptorBaseContext *base, uint32_t diag, uint32_t rows, uint32_
                 *doneOut = i;
             if (asideOut)
                 *asideOut = u;
+            free(degree);
             return FEC_STATUS_SINGULAR;
         }
         if (bestRow != cur) {
@@ -501,6 +564,9 @@ int firstPhase(OrvRaptorBaseContext *base, uint32_t diag, uint32_t rows, uint32_
             const uint32_t t = rowPerm[bestRow];
             rowPerm[bestRow] = rowPerm[cur];
             rowPerm[cur] = t;
+            const uint32_t d = degree[bestRow - diag];
+            degree[bestRow - diag] = degree[cur - diag];
+            degree[cur - diag] = d;
         }
 
         uint8_t *row = M + (size_t)cur * rb;
@@ -536,9 +602,25 @@ int firstPhase(OrvRaptorBaseContext *base, uint32_t diag, uint32_t rows, uint32_
         const uint32_t cw = cur >> 6;
         const uint8_t cmask = (uint8_t)(0x80u >> (cur & 7));
         const uint32_t cbyte = cur >> 3;
+        /* Column cur and the best - 1 columns at the right end leave the
+         * band. The pivot row has no other ones in what stays, so the XOR
+         * below changes no remaining band bit: only the leaving ones count. */
+        const uint32_t tailStart = hi - (best - 1);
+        const uint32_t twlo = tailStart >> 6, twhi = (hi - 1) >> 6;
+        if (best > 1) {
+            for (uint32_t w = twlo; w <= twhi; ++w)
+                tailMasks[w] = band_mask(w, tailStart, hi);
+        }
         for (uint32_t r = cur + 1; r < endRow; ++r) {
             uint8_t *other = M + (size_t)r * rb;
-            if (!(other[cbyte] & cmask))
+            const int hasPivot = (other[cbyte] & cmask) != 0;
+            if (degree[r - diag]) {
+                uint32_t leaving = (uint32_t)hasPivot;
+                if (best > 1)
+                    leaving += countBand(other, tailMasks, twlo, twhi, UINT32_MAX);
+                degree[r - diag] -= leaving;
+            }
+            if (!hasPivot)
                 continue;
             for (uint32_t w = cw; w < rw; ++w)
                 store_word(other + 8 * w, load_word(other + 8 * w) ^ load_word(row + 8 * w));
@@ -547,6 +629,7 @@ int firstPhase(OrvRaptorBaseContext *base, uint32_t diag, uint32_t rows, uint32_
         ++i;
         u += best - 1;
     }
+    free(degree);
     if (doneOut)
         *doneOut = i;
     if (asideOut)

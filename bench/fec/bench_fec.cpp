@@ -124,6 +124,12 @@ void BM_Decode(benchmark::State &state)
         state.SkipWithError("setup failed");
         return;
     }
+    run.once();
+    if (!run.restored) {
+        // A failed solve stops early: its time is no decode time.
+        state.SkipWithError("decode failed: block not restored");
+        return;
+    }
     for (auto _ : state)
         run.once();
     state.counters["Mbit/s"] = benchmark::Counter(double(K) * kT * 8 / 1e6, benchmark::Counter::kIsIterationInvariantRate);
@@ -132,27 +138,43 @@ void BM_Decode(benchmark::State &state)
     state.counters["xor_pairs"] = double(run.queuedPairs);
 }
 
-// The floor: as many T-byte XORs as the decoder's solve queued, over a
-// buffer as large as the decoder's symbols.
+// The floor: the very pairs the decoder's solve queued, XORed with the
+// library's word width at its optimisation level, over a buffer holding as
+// many symbols as the pairs name.
+__attribute__((optimize("O3"))) void xorSymbols(uint8_t *__restrict dst, const uint8_t *__restrict src, uint32_t n)
+{
+    uint32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t a, b;
+        memcpy(&a, dst + i, 8);
+        memcpy(&b, src + i, 8);
+        a ^= b;
+        memcpy(dst + i, &a, 8);
+    }
+}
+
 void BM_XorFloor(benchmark::State &state)
 {
     const uint32_t K = uint32_t(state.range(0));
     DecodeRun run(K, int(state.range(1)));
     run.once();
+    if (!run.restored) {
+        state.SkipWithError("decode failed: no pairs to replay");
+        return;
+    }
     const uint32_t pairs = run.queuedPairs;
-    const uint32_t symbols = 2 * K + 64;
-    std::vector<uint8_t> buf(size_t(symbols) * kT, 0x5A);
-    std::vector<std::pair<uint32_t, uint32_t>> work(pairs);
+    std::vector<std::pair<uint32_t, uint32_t>> work;
     for (uint32_t i = 0; i < pairs; ++i)
-        work[i] = {(i * 31u) % symbols, (i * 17u + 1) % symbols};
+        work.emplace_back(xorQueue[i][0], xorQueue[i][1]);
+    uint32_t symbols = 1;
+    for (const auto &w : work)
+        symbols = std::max({symbols, w.first + 1, w.second + 1});
+    std::vector<uint8_t> buf(size_t(symbols) * kT, 0x5A);
+    const uint32_t n = kT & ~3u;
     for (auto _ : state) {
         for (const auto &w : work) {
-            uint64_t *dst = reinterpret_cast<uint64_t *>(buf.data() + size_t(w.second) * kT);
-            const uint64_t *src = reinterpret_cast<const uint64_t *>(buf.data() + size_t(w.first) * kT);
-            if (dst == src)
-                continue;
-            for (uint32_t j = 0; j < kT / 8; ++j)
-                dst[j] ^= src[j];
+            if (w.first != w.second)
+                xorSymbols(buf.data() + size_t(w.second) * kT, buf.data() + size_t(w.first) * kT, n);
         }
         benchmark::ClobberMemory();
     }
@@ -178,8 +200,11 @@ void BM_MemcpyFloor(benchmark::State &state)
 {
     const QByteArray d = patternBlock(1, kT, 3);
     std::vector<uint8_t> out(64 * kT);
+    // glibc's memcpy called out of line, as the library calls it; an inlined
+    // copy would be a different (slower) floor.
+    void *(*volatile copy)(void *, const void *, size_t) = memcpy;
     for (auto _ : state) {
-        memcpy(out.data(), d.constData(), kT);
+        copy(out.data(), d.constData(), kT);
         benchmark::ClobberMemory();
     }
     state.counters["datagrams/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
