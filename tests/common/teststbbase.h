@@ -6,15 +6,16 @@
 // leaves to implementations.
 
 #include "core/orvstb.h"
+#include "testdeviceoperations.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtNetwork/QHostAddress>
 
-class TestStbBase : public OrvStb
+class TestStbBase : public TestDeviceOperations<OrvStb>
 {
 public:
-    explicit TestStbBase(QObject *parent = nullptr) : OrvStb(parent) { }
+    explicit TestStbBase(QObject *parent = nullptr) : TestDeviceOperations<OrvStb>(parent) { }
 
     QString mac = QStringLiteral("00:11:22:33:44:55");
     QString serialText = QStringLiteral("SERIAL1");
@@ -23,8 +24,6 @@ public:
     QHostAddress mask = QHostAddress(QStringLiteral("255.255.255.0"));
     QHostAddress gatewayAddress;
     QList<QHostAddress> dnsServers;
-    PowerState power = Normal;
-    GraphicResolution resolution = HD720;
     QHash<int, int> keyMap; // device code -> translated code
 
     QString macAddress() const override { return mac; }
@@ -37,23 +36,7 @@ public:
     using OrvStb::gateway;
     using OrvStb::ipAddress;
     using OrvStb::netMask;
-    void reboot() const override { }
-    PowerState powerState() const override { return power; }
-    Error setPowerState(PowerState state) override
-    {
-        power = state;
-        return NoError;
-    }
-    void reflash() override { }
-    bool setCurrentDateTime(const QDateTime &) override { return false; }
     QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
-    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {}; }
-    Error setOutputAspectRatio(OutputAspectRatio) override { return NotSupported; }
-    OutputAspectRatio outputAspectRatio() const override { return AspectUnknown; }
-    Error setGraphicResolution(GraphicResolution) override { return NotSupported; }
-    GraphicResolution graphicResolution() const override { return resolution; }
-    using OrvStb::graphicResolution;
-    QList<GraphicResolution> supportedGraphicResolutions() const override { return {}; }
     int translateKey(int key, Qt::KeyboardModifiers &) const override { return keyMap.value(key, key); }
 };
 
