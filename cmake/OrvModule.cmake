@@ -33,11 +33,13 @@
 #    130  platform/client             the service platform client
 #    140  platform/typed              typed requests and small feature modules
 #    150  toolkit, account            GUI toolkit; profiles and account
-#    160  livetv, app                 live TV data; module framework and shell
+#    160  livetv, app/core            live TV data; module framework and context
 #    170  models, widgets             list models; dialogs and input widgets
 #    180  playback, catalogue, vod    playback control; screen catalogue; VOD data
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services
+#    195  app                         the shell: main window, application controller,
+#                                     start-up (uses the screens, below the root)
 #    200  the composition root        wires everything for the program
 #
 # Host layers (host/) and the separate deliverables are plain targets with no

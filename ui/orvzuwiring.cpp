@@ -1,29 +1,14 @@
 #include "orvzuwiring.h"
 
+#include "app/programsdpparts.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
-#include "platform/typed/sdpclienttypedlayer.h"
 
 namespace {
 
-// The parts the platform client owns that live in other subsystems. A part
-// whose subsystem is not in the program yet is null; the client logs and
-// skips what it would have asked of it.
-class ProgramSdpParts : public OrvSdpSubsystemFactory
-{
-public:
-    OrvSdpServiceControl *createServiceController(OrvSDP *) override { return nullptr; }
-    OrvSdpProfileSource *createProfiles(OrvSDP *) override { return nullptr; }
-    OrvSdpAccountWatcher *createAccountMonitor(OrvSDPAccount *, OrvSDP *) override { return nullptr; }
-    OrvSdpRemoteActions *createRemoteDevices(OrvSDP *) override { return nullptr; }
-    OrvSdpAccountGroupSource *createAccountGroupSource(OrvSDP *) override { return nullptr; }
-    OrvSdpStatisticsSink *createStatisticsSink(OrvSDP *) override { return nullptr; }
-    OrvSdpTypedLayer *createTypedLayer(OrvSDP *client) override { return new Sdp::ClientTypedLayer(client); }
-};
-
-ProgramSdpParts g_sdpParts;
+Zu::ProgramSdpParts g_sdpParts;
 
 } // namespace
 

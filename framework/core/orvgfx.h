@@ -1,6 +1,8 @@
 #ifndef ORVGFX_H
 #define ORVGFX_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QObject>
 
 class QColor;
@@ -9,7 +11,7 @@ class QRect;
 
 // Base of a graphics accelerator; this base accelerates nothing. The most
 // recently constructed object is the process-wide instance.
-class OrvGfx : public QObject
+class ORVFRAMEWORK_EXPORT OrvGfx : public QObject
 {
     Q_OBJECT
 public:

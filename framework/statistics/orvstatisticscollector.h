@@ -1,6 +1,8 @@
 #ifndef ORVSTATISTICSCOLLECTOR_H
 #define ORVSTATISTICSCOLLECTOR_H
 
+#include "orvframework_export.h"
+
 #include "player/orvplayer.h"
 #include "player/orvplayerstatistics.h"
 #include "player/orvplaymediadata.h"
@@ -30,7 +32,7 @@ struct MediaStatsData;
 // back-ends in registration order and owns them. It also registers the
 // device SDK's statistics delegate: SDK records posted on SDK threads reach
 // the back-ends on the facade's thread and are freed after the last one.
-class OrvStatisticsCollector : public QObject, public OrvStatisticsFacade, public OrvPlayerStatistics
+class ORVFRAMEWORK_EXPORT OrvStatisticsCollector : public QObject, public OrvStatisticsFacade, public OrvPlayerStatistics
 {
     Q_OBJECT
 public:

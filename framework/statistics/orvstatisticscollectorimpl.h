@@ -1,13 +1,15 @@
 #ifndef ORVSTATISTICSCOLLECTORIMPL_H
 #define ORVSTATISTICSCOLLECTORIMPL_H
 
+#include "orvframework_export.h"
+
 #include "statistics/orvstatisticscollector.h"
 
 #include <QtCore/QObject>
 
 // A statistics back-end. The base writes debug lines only; the facade owns
 // every back-end registered with it.
-class OrvStatisticsCollectorImpl : public QObject
+class ORVFRAMEWORK_EXPORT OrvStatisticsCollectorImpl : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString type READ type)

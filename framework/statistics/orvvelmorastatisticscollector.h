@@ -1,6 +1,8 @@
 #ifndef ORVVELMORASTATISTICSCOLLECTOR_H
 #define ORVVELMORASTATISTICSCOLLECTOR_H
 
+#include "orvframework_export.h"
+
 #include "statistics/orvstatisticscollectorimpl.h"
 
 #include <memory>
@@ -19,7 +21,7 @@ struct AVStatistics;
 // spreading incidents over time. Nothing is sent until the server address,
 // port and MAC address are configured (through the properties or forced by
 // the device).
-class OrvVelmoraStatisticsCollector : public OrvStatisticsCollectorImpl
+class ORVFRAMEWORK_EXPORT OrvVelmoraStatisticsCollector : public OrvStatisticsCollectorImpl
 {
     Q_OBJECT
     Q_PROPERTY(QString serverAddress READ serverAddress WRITE setServerAddress)

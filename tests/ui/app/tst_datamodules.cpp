@@ -1,0 +1,56 @@
+#include "app/core/datamodules.h"
+#include "app/programsdpparts.h"
+#include "platform/client/orvsdp.h"
+#include "platform/typed/orvsdpassetquality.h"
+#include "teststbbase.h"
+
+#include <QTest>
+
+// The data modules of one controller over the program's platform client.
+class tst_DataModules : public QObject
+{
+    Q_OBJECT
+private:
+    Zu::ProgramSdpParts parts;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        new TestStbBase(this);
+        OrvSdpSubsystemFactory::setInstance(&parts);
+        QVERIFY(OrvSDP::instance()->gateway());
+    }
+
+    void cleanupTestCase() { OrvSdpSubsystemFactory::setInstance(nullptr); }
+
+    void withoutClientNothingIsCreated()
+    {
+        Zu::DataModules modules;
+        modules.create(nullptr, nullptr);
+        QVERIFY(!modules.backendGateway());
+        QVERIFY(!modules.myDevicesGroup());
+        QVERIFY(!modules.bonuses());
+        QVERIFY(!modules.franchiseModule());
+        QVERIFY(!modules.locations());
+        // Loading nothing is harmless.
+        modules.load();
+        QVERIFY(modules.assetQualities()->isEmpty());
+    }
+
+    void createdOverTheClientsGateway()
+    {
+        Zu::DataModules modules;
+        modules.create(OrvSDP::instance(), nullptr);
+        QCOMPARE(modules.backendGateway(), OrvSDP::instance()->gateway());
+        QVERIFY(modules.myDevicesGroup());
+        QVERIFY(modules.bonuses());
+        QVERIFY(modules.franchiseModule());
+        QVERIFY(modules.locations());
+        // The holder owns the elements of its asset-quality vector.
+        modules.assetQualities()->append(new Orv::SdpAssetQuality);
+        modules.assetQualities()->append(new Orv::SdpAssetQuality);
+    }
+};
+
+QTEST_MAIN(tst_DataModules)
+#include "tst_datamodules.moc"

@@ -1,0 +1,203 @@
+#include "app/applicationcontroller.h"
+#include "app/core/applicationcontext.h"
+#include "app/orvzuuibase.h"
+#include "core/orvregistry.h"
+#include "core/orvtime.h"
+#include "teststbbase.h"
+#include "toolkit/orvcirclehourglass.h"
+#include "widgets/orvzuiconhint.h"
+
+#include <QTest>
+#include <QtWidgets/QProgressBar>
+
+#include <memory>
+
+// The main window's furniture: the delayed hourglass on a frozen
+// application clock, the blackout stack, the screen margin and the volume bar.
+class tst_OrvZuUIBase : public QObject
+{
+    Q_OBJECT
+private:
+    TestStbBase *stb = nullptr;
+    std::unique_ptr<OrvRegistry> registry;
+    Zu::ApplicationContext *context = nullptr;
+
+    enum HourglassState {
+        Idle,
+        ShowPending,
+        Shown,
+        HidePending,
+        Other
+    };
+
+    static HourglassState stateOf(const OrvZuUIBase &window)
+    {
+        const bool visible = !window.hourglass()->isHidden();
+        const bool ids = !window.busyIds().isEmpty();
+        if (!visible && !window.isShowDelayRunning() && !window.isHideDelayRunning() && !ids)
+            return Idle;
+        if (!visible && window.isShowDelayRunning() && !window.isHideDelayRunning() && ids)
+            return ShowPending;
+        if (visible && !window.isShowDelayRunning() && !window.isHideDelayRunning() && ids)
+            return Shown;
+        if (visible && !window.isShowDelayRunning() && window.isHideDelayRunning() && !ids)
+            return HidePending;
+        return Other;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        stb = new TestStbBase(this);
+        stb->resolution = OrvStb::HD720;
+        registry.reset(new OrvRegistry);
+        registry->setValue(QStringLiteral("screenMargin"), 20);
+        context = new Zu::ApplicationContext(this);
+        setGlobalApplicationContext(context);
+    }
+
+    void cleanupTestCase()
+    {
+        setGlobalApplicationContext(nullptr);
+        orv_unfreezeTime();
+    }
+
+    void hourglassStates_data()
+    {
+        // Steps: "+id" register, "-id" release, "t<ms>" advance the clock and
+        // fire the due timer, each followed by the expected state.
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("released within the delay never shows") << "+1 t300 -1"
+                                                               << "show,show,idle";
+        QTest::newRow("held 600 ms hides 500 ms after release") << "+1 t500 t100 -1 t500"
+                                                                << "show,shown,shown,hide,idle";
+        QTest::newRow("held 2 s hides at once") << "+1 t500 t1500 -1"
+                                                << "show,shown,shown,idle";
+        QTest::newRow("two ids: the second release starts hiding") << "+1 +2 t500 t1000 -1 -2"
+                                                                   << "show,show,shown,shown,shown,idle";
+        QTest::newRow("same id twice is kept once") << "+1 +1 t500 t1000 -1"
+                                                    << "show,show,shown,shown,idle";
+        QTest::newRow("a new id cancels a pending hide") << "+1 t500 -1 +2"
+                                                         << "show,shown,hide,shown";
+        QTest::newRow("unknown release changes nothing") << "-7"
+                                                         << "idle";
+    }
+
+    void hourglassStates()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, states);
+        orv_freezeTime(QDateTime(QDate(2024, 3, 5), QTime(17, 0)));
+        OrvZuUIBase window;
+        QStringList seen;
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            const int value = step.mid(1).toInt();
+            if (step.startsWith(QLatin1Char('+'))) {
+                window.startShowingHourglass(value);
+            } else if (step.startsWith(QLatin1Char('-'))) {
+                window.startHidingHourglass(value);
+            } else {
+                orv_stepFrozenTime(value);
+                // The delay timers are due once the clock passed them.
+                if (value >= OrvZuUIBase::HourglassDelayMs && window.isShowDelayRunning())
+                    QTRY_VERIFY(!window.isShowDelayRunning());
+                if (value >= OrvZuUIBase::HourglassDelayMs && window.isHideDelayRunning())
+                    QTRY_VERIFY(!window.isHideDelayRunning());
+            }
+            static const char *names[] = {"idle", "show", "shown", "hide", "other"};
+            seen << QLatin1String(names[stateOf(window)]);
+        }
+        QCOMPARE(seen.join(QLatin1Char(',')), states);
+        orv_unfreezeTime();
+    }
+
+    void blackoutStack()
+    {
+        OrvZuUIBase window;
+        auto *a = new QWidget(&window);
+        auto *b = new QWidget(&window);
+        window.showBlackoutUnder(a);
+        window.showBlackoutUnder(b);
+        window.showBlackoutUnder(b);
+        QCOMPARE(window.blackoutStack(), QList<QWidget *>({a, b}));
+        QVERIFY(!window.blackout()->isHidden());
+        window.hideBlackout(b);
+        // Directly under A again.
+        const QObjectList children = window.children();
+        QCOMPARE(children.indexOf(window.blackout()) + 1, children.indexOf(a));
+        window.hideBlackout(b);
+        QCOMPARE(window.blackoutStack(), QList<QWidget *>({a}));
+        window.hideBlackout(a);
+        QVERIFY(window.blackout()->isHidden());
+        // The toolkit reaches the same blackout through its shell.
+        showBlackoutUnder(a);
+        QCOMPARE(window.blackoutStack(), QList<QWidget *>({a}));
+        hideBlackout(a);
+        QVERIFY(window.blackoutStack().isEmpty());
+    }
+
+    void screenMarginLaysOutExpandingChildren()
+    {
+        OrvZuUIBase window;
+        QCOMPARE(window.size(), QSize(1280, 720));
+        auto *child = new QWidget(&window);
+        child->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        auto *corner = new QWidget(&window);
+        corner->resize(40, 30);
+        corner->setProperty("custom_alignment", int(Qt::AlignRight | Qt::AlignBottom));
+        window.resize(1280, 720);
+        // The style manager's "styled" event lays the window out again.
+        QEvent styled(QEvent::Type(1001));
+        QCoreApplication::sendEvent(&window, &styled);
+        QCOMPARE(child->geometry(), QRect(QPoint(20, 20), QPoint(1259, 699)));
+        QCOMPARE(corner->geometry(), QRect(QPoint(1220, 670), QSize(40, 30)));
+        QCOMPARE(window.blackout()->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(window.hourglass()->property("topmost").toBool(), true);
+    }
+
+    void volumeAndMute_data()
+    {
+        QTest::addColumn<qreal>("level");
+        QTest::addColumn<int>("value");
+        QTest::newRow("half") << qreal(0.5) << 50;
+        QTest::newRow("12.5 rounds up") << qreal(0.125) << 13;
+        QTest::newRow("silent") << qreal(0) << 0;
+    }
+
+    void volumeAndMute()
+    {
+        QFETCH(qreal, level);
+        QFETCH(int, value);
+        OrvZuUIBase window;
+        window.showVolumeLevel(level); // before initStyle: ignored
+        window.initStyle();
+        window.showVolumeLevel(level);
+        QCOMPARE(window.volumeLevelBar()->value(), value);
+        QVERIFY(!window.volumeLevelBar()->isHidden());
+        window.showMuteIndicator(true);
+        QVERIFY(window.muteIndicator()->property("imagePath").toString().endsWith(QLatin1String("volume_off.png")));
+        QVERIFY(window.muteIndicator()->isHintEnabled());
+        window.showMuteIndicator(false);
+        QVERIFY(window.muteIndicator()->property("imagePath").toString().endsWith(QLatin1String("volume_on.png")));
+        QCOMPARE(window.muteIndicator()->hideDelay(), 2000);
+    }
+
+    void backgroundHourglassAndBackground()
+    {
+        OrvZuUIBase window;
+        window.setBackgroundHourglassVisible(true);
+        QVERIFY(!window.backgroundHourglass()->isHidden());
+        QCOMPARE(window.backgroundHourglass()->objectName(), QStringLiteral("BackgroundHourglass"));
+        window.setBackgroundHourglassVisible(false);
+        QVERIFY(window.backgroundHourglass()->isHidden());
+        QCOMPARE(window.backgroundRole(), QPalette::Base);
+        window.setBackgroundVisible(false);
+        QCOMPARE(window.backgroundRole(), QPalette::AlternateBase);
+        // The window registered its controller with the context.
+        QCOMPARE(context->appWindow(), static_cast<QWidget *>(&window));
+    }
+};
+
+QTEST_MAIN(tst_OrvZuUIBase)
+#include "tst_orvzuuibase.moc"

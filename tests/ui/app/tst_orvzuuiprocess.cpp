@@ -1,0 +1,101 @@
+#include <QTest>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+
+// The real program, started as a process on the offscreen platform: it
+// comes up through the application object, shows the loading screen and
+// keeps running until it is killed.
+class tst_OrvZuUIProcess : public QObject
+{
+    Q_OBJECT
+private:
+    static bool mainThreadSleeps(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = stat.readAll();
+        // "pid (name) S ...": the state follows the closing parenthesis.
+        const int close = text.lastIndexOf(')');
+        return close > 0 && text.mid(close + 2, 1) == "S";
+    }
+
+private Q_SLOTS:
+    void startsAndKeepsRunning_data()
+    {
+        QTest::addColumn<QByteArray>("level");
+        QTest::addColumn<QByteArray>("resolution");
+        QTest::addColumn<bool>("infoShown");
+        QTest::addColumn<QString>("screen"); // the resolution's name and size in the start line
+        QTest::newRow("info, 720p") << QByteArray("2") << QByteArray("HD720") << true << "HD720 1280x720";
+        QTest::newRow("debug, 1080p") << QByteArray("3") << QByteArray("HD1080") << true << "HD1080 1920x1080";
+        QTest::newRow("info, standard definition") << QByteArray("2x") << QByteArray("SD") << true << "SD576 720x576";
+        QTest::newRow("level without digits hides info") << QByteArray("abc") << QByteArray("HD720") << false << "";
+    }
+
+    void startsAndKeepsRunning()
+    {
+        QFETCH(QByteArray, level);
+        QFETCH(QByteArray, resolution);
+        QFETCH(bool, infoShown);
+        QFETCH(QString, screen);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile settings(folder.filePath(QStringLiteral("settings.cfg")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        // A line without a value: the configuration reader names it.
+        settings.write("[Profile]\nlocale = en\nmarker_of_the_test_folder\n");
+        settings.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder.path());
+        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QString::fromLatin1(level));
+        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
+        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QString::fromLatin1(resolution));
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        connect(&process, &QProcess::readyRead, this, [&] { output += process.readAll(); });
+        process.start(QStringLiteral(ORV_ZUUI_BINARY), QStringList());
+        QVERIFY(process.waitForStarted(10000));
+        // Killed on every way out, failures included.
+        const auto killer = qScopeGuard([&process] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(10000);
+            }
+        });
+
+        const QString programFolder = QFileInfo(QStringLiteral(ORV_ZUUI_BINARY)).absolutePath();
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("Current path:"), 30000);
+        if (infoShown) {
+            QTRY_VERIFY_WITH_TIMEOUT(output.contains("APP_CONTROLLER:"), 30000);
+            QVERIFY2(output.contains("ZUUI:"), output.constData());
+            QVERIFY(output.contains("resolution " + screen.toLatin1()));
+            QVERIFY(output.contains("loading screen activated"));
+            QVERIFY(output.contains("marker_of_the_test_folder"));
+        } else {
+            // The event loop has run its first turn once the program idles.
+            QTRY_VERIFY_WITH_TIMEOUT(mainThreadSleeps(process.processId()), 30000);
+            output += process.readAll();
+            QVERIFY2(!output.contains("ZUUI:"), output.constData());
+            QVERIFY(!output.contains("APP_CONTROLLER:"));
+        }
+        QVERIFY2(output.contains(QByteArray("Current path: \"") + programFolder.toLocal8Bit() + '"'), output.constData());
+        QCOMPARE(process.state(), QProcess::Running);
+
+        process.kill();
+        QVERIFY(process.waitForFinished(10000));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_OrvZuUIProcess)
+#include "tst_orvzuuiprocess.moc"

@@ -1,0 +1,210 @@
+#include "app/applicationcontroller.h"
+
+#include "app/applicationcontroller_p.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/orvapplicationmodule.h"
+#include "app/core/orvapplicationmodulecontroller.h"
+#include "app/orvzuuibase.h"
+#include "app/orvzuuiloadingmodule.h"
+#include "core/orvapplication.h"
+#include "core/orvlogmessage.h"
+#include "platform/client/orvsdp.h"
+#include "toolkit/providerlogodownloader.h"
+
+#include <QtCore/QUrl>
+
+namespace {
+const char s_tag[] = "APP_CONTROLLER:";
+const QString s_loadingScreen = QStringLiteral("loadingScreen");
+const QString s_tvModule = QStringLiteral("TV");
+} // namespace
+
+namespace Zu {
+
+ApplicationControllerPrivate::ApplicationControllerPrivate(ApplicationController *q, ApplicationContext *context)
+    : q_ptr(q)
+    , context(context)
+{ }
+
+void ApplicationControllerPrivate::activateModuleInQueue(const QString &name, const QString &instructions)
+{
+    moduleController->activateInQueue(name, instructions);
+}
+
+void ApplicationControllerPrivate::switchToTvModule()
+{
+    moduleController->switchTo(s_tvModule, QString());
+}
+
+ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationContext *context)
+    : QObject(window)
+    , d_ptr(new ApplicationControllerPrivate(this, context))
+{
+    Q_D(ApplicationController);
+    d->window = window;
+    d->moduleController = new OrvApplicationModuleController(context, this);
+    connect(d->moduleController, &OrvApplicationModuleController::actionRequestedByModule, this,
+            &ApplicationController::onActionRequestedByModule);
+
+    if (orvApp) {
+        connect(orvApp, &OrvApplication::hourGlassedStateChanged, this, &ApplicationController::onHourGlassStateChanged);
+        connect(orvApp, &OrvApplication::backgroundHourGlassStateChanged, window, &OrvZuUIBase::setBackgroundHourglassVisible);
+    }
+
+    OrvSDP *sdp = context ? context->sdp() : nullptr;
+    d->dataModules.create(sdp, context);
+
+    d->logoDownloader = new B2B::ProviderLogoDownloader(sdp, this);
+    auto *loading = new OrvZuUILoadingModule(d->logoDownloader, this);
+    loading->initView(window);
+    d->moduleController->addModule(loading, s_loadingScreen);
+}
+
+ApplicationController::~ApplicationController() = default;
+
+QWidget *ApplicationController::view() const
+{
+    Q_D(const ApplicationController);
+    return d->window;
+}
+
+DataModules *ApplicationController::dataModules()
+{
+    Q_D(ApplicationController);
+    return &d->dataModules;
+}
+
+OrvApplicationModuleController *ApplicationController::moduleController() const
+{
+    Q_D(const ApplicationController);
+    return d->moduleController;
+}
+
+int ApplicationController::appState() const
+{
+    Q_D(const ApplicationController);
+    return d->appState;
+}
+
+int ApplicationController::appLoadState() const
+{
+    Q_D(const ApplicationController);
+    return d->appLoadState;
+}
+
+AppRunState ApplicationController::runState() const
+{
+    Q_D(const ApplicationController);
+    return d->runState;
+}
+
+QByteArray ApplicationController::nameForState(int state)
+{
+    switch (state) {
+    case Unknown: return QByteArrayLiteral("Unknown");
+    case TvPlayback: return QByteArrayLiteral("TvPlayback");
+    case SerialPlaylist: return QByteArrayLiteral("SerialPlaylist");
+    case TryToPlayNextEpisode: return QByteArrayLiteral("TryToPlayNextEpisode");
+    default: return QByteArray();
+    }
+}
+
+void ApplicationController::switchToModule(const QString &name)
+{
+    switchToModule(name, QString());
+}
+
+void ApplicationController::switchToModule(const QString &name, const QString &instructions)
+{
+    Q_D(ApplicationController);
+    d->moduleController->switchTo(name, instructions);
+}
+
+void ApplicationController::switchToPreviousModule()
+{
+    Q_D(ApplicationController);
+    d->moduleController->exitActive();
+}
+
+void ApplicationController::closeModule(const QString &name)
+{
+    Q_D(ApplicationController);
+    d->moduleController->exitModule(name);
+}
+
+void ApplicationController::activateModule(const QString &name, const QString &instructions)
+{
+    Q_D(ApplicationController);
+    d->moduleController->activateModule(name, instructions, nullptr);
+}
+
+void ApplicationController::activateModuleWithoutAnimation(const QString &name)
+{
+    Q_D(ApplicationController);
+    OrvApplicationModule *module = d->moduleController->module(name);
+    if (!module) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no module to activate without animation:" << name;
+        return;
+    }
+    const bool animated = module->appearanceAnimationEnabled();
+    module->setAppearanceAnimationEnabled(false);
+    d->moduleController->activateModule(name, QString(), nullptr);
+    module->setAppearanceAnimationEnabled(animated);
+}
+
+bool ApplicationController::activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions)
+{
+    Q_D(ApplicationController);
+    OrvApplicationModule *module = d->moduleController->module(name);
+    if (!module)
+        return false;
+    module->setCallbackForResult(callback);
+    d->moduleController->activateModule(name, instructions, nullptr);
+    return true;
+}
+
+void ApplicationController::deActivateModule(const QString &name)
+{
+    Q_D(ApplicationController);
+    d->moduleController->deActivateModule(name);
+}
+
+void ApplicationController::executeInstruction(const QString &name, const QString &instructions)
+{
+    Q_D(ApplicationController);
+    if (OrvApplicationModule *module = d->moduleController->module(name))
+        module->passInstructions(instructions);
+}
+
+void ApplicationController::start()
+{
+    Q_D(ApplicationController);
+    d->moduleController->activateModule(s_loadingScreen, QString(), nullptr);
+    OrvLogMessage(OrvLog::Info, OrvLog::Core)
+        << s_tag << "loading screen activated; the start chain (authorization, modules, first screen) is not built yet";
+}
+
+void ApplicationController::onHourGlassStateChanged(bool busy)
+{
+    Q_D(ApplicationController);
+    // Id 0 is the application's own busy state.
+    if (busy)
+        d->window->startShowingHourglass(0);
+    else
+        d->window->startHidingHourglass(0);
+}
+
+void ApplicationController::onActionRequestedByModule(const QString &module, const QString &action)
+{
+    Q_D(ApplicationController);
+    const QString verb = QUrl(action).path();
+    if (verb == QLatin1String("showBackground")) {
+        d->window->setBackgroundVisible(true);
+    } else if (verb == QLatin1String("hideBackground")) {
+        d->window->setBackgroundVisible(false);
+    } else {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "action of module" << module << "not handled yet:" << action;
+    }
+}
+
+} // namespace Zu

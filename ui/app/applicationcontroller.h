@@ -1,0 +1,80 @@
+#ifndef APPLICATIONCONTROLLER_H
+#define APPLICATIONCONTROLLER_H
+
+#include "app/core/applicationcontrollerinterface.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QObject>
+
+#include <memory>
+
+class OrvApplicationModuleController;
+class OrvCallback;
+class OrvZuUIBase;
+
+namespace Zu {
+
+class ApplicationContext;
+class ApplicationControllerPrivate;
+class DataModules;
+
+enum AppRunState {
+    Unknown = 0,
+    TvPlayback = 1,
+    SerialPlaylist = 2,
+    TryToPlayNextEpisode = 3
+};
+
+// The central controller of the program: a child of the main window, which
+// it keeps as its view and whose events it filters. It owns the module
+// controller and the data modules and switches screens by module name.
+class ApplicationController : public QObject, public ApplicationControllerInterface
+{
+    Q_OBJECT
+public:
+    enum AppState {
+        Starting = 0,
+        Running = 1,
+        Standby = 2
+    };
+
+    ApplicationController(OrvZuUIBase *window, ApplicationContext *context);
+    ~ApplicationController() override;
+
+    QWidget *view() const override;
+    DataModules *dataModules() override;
+    OrvApplicationModuleController *moduleController() const;
+
+    int appState() const;
+    int appLoadState() const;
+    AppRunState runState() const;
+    // The log name of a run state; empty for any other value.
+    static QByteArray nameForState(int state);
+
+    void switchToModule(const QString &name);
+    void switchToModule(const QString &name, const QString &instructions);
+    void switchToPreviousModule();
+    void closeModule(const QString &name);
+    void activateModule(const QString &name, const QString &instructions);
+    void activateModuleWithoutAnimation(const QString &name);
+    bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) override;
+    void deActivateModule(const QString &name);
+    void executeInstruction(const QString &name, const QString &instructions);
+
+public Q_SLOTS:
+    // The first step of the start chain, queued by start-up.
+    void start();
+    void onHourGlassStateChanged(bool busy);
+
+private Q_SLOTS:
+    void onActionRequestedByModule(const QString &module, const QString &action);
+
+private:
+    Q_DISABLE_COPY(ApplicationController)
+    Q_DECLARE_PRIVATE(ApplicationController)
+    std::unique_ptr<ApplicationControllerPrivate> d_ptr;
+};
+
+} // namespace Zu
+
+#endif // APPLICATIONCONTROLLER_H

@@ -1,0 +1,86 @@
+#include "app/core/datamodules.h"
+
+#include "platform/client/orvsdp.h"
+#include "platform/typed/orvmydevicesgroup.h"
+#include "platform/typed/orvsdpassetquality.h"
+#include "platform/typed/orvsdpbonuses.h"
+#include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/sdpfranchisemodule.h"
+#include "platform/typed/sdplocations.h"
+#include "platform/typed/sdppurchasemodule.h"
+
+namespace Zu {
+
+DataModules::DataModules() = default;
+
+DataModules::~DataModules()
+{
+    clearAssetQualities();
+}
+
+void DataModules::create(OrvSDP *sdp, ApplicationContext *)
+{
+    m_gateway = sdp ? sdp->gateway() : nullptr;
+    if (!m_gateway)
+        return;
+    m_myDevicesGroup.reset(new Orv::MyDevicesGroup(m_gateway));
+    m_bonuses.reset(new Orv::SdpBonuses(m_gateway));
+    m_franchiseModule.reset(new Sdp::FranchiseModule(m_gateway, Sdp::PurchaseModule::instance()));
+    m_locations.reset(new Sdp::Locations(m_gateway));
+}
+
+void DataModules::init()
+{ }
+
+void DataModules::load()
+{
+    if (m_myDevicesGroup)
+        m_myDevicesGroup->load();
+    if (m_gateway) {
+        // A reload replaces the earlier answer.
+        clearAssetQualities();
+        m_gateway->loadAssetQualities(&m_assetQualities);
+    }
+    if (m_bonuses) {
+        m_bonuses->enqueueReloadingOfOptionsAfterBalance();
+        m_bonuses->reloadBalance();
+    }
+}
+
+Sdp::BackendGateway *DataModules::backendGateway() const
+{
+    return m_gateway;
+}
+
+Orv::MyDevicesGroup *DataModules::myDevicesGroup() const
+{
+    return m_myDevicesGroup.get();
+}
+
+QVector<Orv::SdpAssetQuality *> *DataModules::assetQualities()
+{
+    return &m_assetQualities;
+}
+
+Orv::SdpBonuses *DataModules::bonuses() const
+{
+    return m_bonuses.get();
+}
+
+Sdp::FranchiseModule *DataModules::franchiseModule() const
+{
+    return m_franchiseModule.get();
+}
+
+Sdp::Locations *DataModules::locations() const
+{
+    return m_locations.get();
+}
+
+void DataModules::clearAssetQualities()
+{
+    qDeleteAll(m_assetQualities);
+    m_assetQualities.clear();
+}
+
+} // namespace Zu

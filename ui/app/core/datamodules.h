@@ -1,0 +1,64 @@
+#ifndef DATAMODULES_H
+#define DATAMODULES_H
+
+#include <QtCore/QVector>
+
+#include <memory>
+
+class OrvSDP;
+
+namespace Orv {
+class MyDevicesGroup;
+class SdpBonuses;
+struct SdpAssetQuality;
+} // namespace Orv
+
+namespace Sdp {
+class BackendGateway;
+class FranchiseModule;
+class Locations;
+} // namespace Sdp
+
+namespace Zu {
+
+class ApplicationContext;
+
+// The platform-backed data objects of one application controller, created
+// after the controller's own services and loaded by the start chain. The
+// holder owns every module it creates; none has a Qt parent.
+class DataModules
+{
+public:
+    DataModules();
+    ~DataModules();
+
+    // Without the client's typed gateway nothing is created.
+    void create(OrvSDP *sdp, ApplicationContext *context);
+    void init();
+    // Starts the first load of each module; results arrive through each
+    // module's own signals.
+    void load();
+
+    Sdp::BackendGateway *backendGateway() const;
+    Orv::MyDevicesGroup *myDevicesGroup() const;
+    QVector<Orv::SdpAssetQuality *> *assetQualities();
+    Orv::SdpBonuses *bonuses() const;
+    Sdp::FranchiseModule *franchiseModule() const;
+    Sdp::Locations *locations() const;
+
+private:
+    DataModules(const DataModules &) = delete;
+    DataModules &operator=(const DataModules &) = delete;
+    void clearAssetQualities();
+
+    Sdp::BackendGateway *m_gateway = nullptr; // the client's, not owned
+    std::unique_ptr<Orv::MyDevicesGroup> m_myDevicesGroup;
+    QVector<Orv::SdpAssetQuality *> m_assetQualities;
+    std::unique_ptr<Orv::SdpBonuses> m_bonuses;
+    std::unique_ptr<Sdp::FranchiseModule> m_franchiseModule;
+    std::unique_ptr<Sdp::Locations> m_locations;
+};
+
+} // namespace Zu
+
+#endif // DATAMODULES_H

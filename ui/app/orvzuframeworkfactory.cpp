@@ -1,0 +1,59 @@
+#include "app/orvzuframeworkfactory.h"
+
+#include "core/orvdebugstb.h"
+#include "core/orvfakestb.h"
+#include "core/orvgfx.h"
+#include "core/orvregistry.h"
+#include "statistics/orvstatisticscollector.h"
+#include "statistics/orvstatisticscollectorimpl.h"
+#include "statistics/orvvelmorastatisticscollector.h"
+
+OrvStb *OrvZuFrameworkFactory::createStb(bool debugDevice, QObject *parent)
+{
+    if (debugDevice)
+        return new OrvDebugStb<OrvFakeStb>(parent);
+    return new OrvFakeStb(parent);
+}
+
+OrvGfx *OrvZuFrameworkFactory::createGfx()
+{
+    return new OrvGfx;
+}
+
+OrvRegistry *OrvZuFrameworkFactory::createRegistry()
+{
+    return new OrvRegistry;
+}
+
+OrvSystemStatistic *OrvZuFrameworkFactory::createSystemStatistic(QObject *)
+{
+    return nullptr;
+}
+
+OrvStatisticsFacade *OrvZuFrameworkFactory::createStatisticsFacade()
+{
+    auto *collector = new OrvStatisticsCollector;
+    collector->addStatisticCollectorImpl(new OrvVelmoraStatisticsCollector);
+    collector->addStatisticCollectorImpl(new OrvStatisticsCollectorImpl);
+    return collector;
+}
+
+QObject *OrvZuFrameworkFactory::createRecorder(QObject *)
+{
+    return nullptr;
+}
+
+OrvPlayerControl *OrvZuFrameworkFactory::createPlayer()
+{
+    return nullptr;
+}
+
+OrvPlayerControl *OrvZuFrameworkFactory::createPipPlayer()
+{
+    return nullptr;
+}
+
+bool OrvZuFrameworkFactory::isKeyboardLocked() const
+{
+    return false;
+}

@@ -1,0 +1,24 @@
+#ifndef ORVZUFRAMEWORKFACTORY_H
+#define ORVZUFRAMEWORKFACTORY_H
+
+#include "core/orvframeworkfactory.h"
+
+// The framework objects of the program: the desktop device (with the
+// debug wrapper when asked), the plain registry (its persistent writes last
+// one run), the statistics facade with the statistics-server and the
+// logging back-ends. No system statistics, recorder or players yet.
+class OrvZuFrameworkFactory : public OrvFrameworkFactory
+{
+public:
+    OrvStb *createStb(bool debugDevice, QObject *parent) override;
+    OrvGfx *createGfx() override;
+    OrvRegistry *createRegistry() override;
+    OrvSystemStatistic *createSystemStatistic(QObject *parent) override;
+    OrvStatisticsFacade *createStatisticsFacade() override;
+    QObject *createRecorder(QObject *parent) override;
+    OrvPlayerControl *createPlayer() override;
+    OrvPlayerControl *createPipPlayer() override;
+    bool isKeyboardLocked() const override;
+};
+
+#endif // ORVZUFRAMEWORKFACTORY_H

@@ -1,0 +1,332 @@
+#include "app/orvzuuibase.h"
+
+#include "app/applicationcontroller.h"
+#include "app/core/applicationcontext.h"
+#include "core/orvlogmessage.h"
+#include "core/orvregistry.h"
+#include "core/orvstb.h"
+#include "core/orvtime.h"
+#include "infrastructure/helpers/orvobjecttreehelpers.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvcirclehourglass.h"
+#include "toolkit/orvfocusmanager.h"
+#include "toolkit/orvsubwindowmanager.h"
+#include "widgets/orvzuiconhint.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QVariant>
+#include <QtWidgets/QProgressBar>
+
+namespace {
+
+const int s_styleAppliedEvent = 1001;
+const char s_customAlignment[] = "custom_alignment";
+const char s_tag[] = "BUSY_INDICATOR:";
+
+QString idList(const QList<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
+    return QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+OrvZuUIBase::OrvZuUIBase(QWidget *parent) : QWidget(parent, Qt::CustomizeWindowHint | Qt::FramelessWindowHint)
+{
+    if (OrvStb *stb = OrvStb::instance())
+        connect(stb, &OrvStb::wakedUp, this, qOverload<>(&QWidget::update));
+
+    setAutoFillBackground(true);
+    setBackgroundVisible(true);
+
+    unsigned width = 0;
+    unsigned height = 0;
+    if (OrvStb *stb = OrvStb::instance()) {
+        stb->graphicResolution(&width, &height);
+        resize(int(width), int(height));
+    }
+
+    const QVariant margin = OrvRegistry::instance() ? OrvRegistry::instance()->value(QStringLiteral("screenMargin")) : QVariant();
+    if (margin.isValid()) {
+        const int m = margin.toInt();
+        setContentsMargins(m, m, m, m);
+    }
+
+    OrvSubwindowManager::instance()->setRootWindow(this);
+    OrvFocusManager::setCustomSetFocusFunction(&setFocusInSubWindow);
+    OrvUiShell::setInstance(this);
+
+    m_blackout = new QWidget(this);
+    m_blackout->setObjectName(QStringLiteral("Blackout"));
+    m_blackout->hide();
+    m_blackout->setAutoFillBackground(true);
+    m_blackout->setBackgroundRole(QPalette::Base);
+
+    m_controller = new Zu::ApplicationController(this, appContext());
+    if (appContext())
+        appContext()->setAppController(m_controller);
+    installEventFilter(m_controller);
+
+    m_showDelayTimer.setInterval(HourglassDelayMs);
+    m_hideDelayTimer.setInterval(HourglassDelayMs);
+    connect(&m_showDelayTimer, &QTimer::timeout, this, &OrvZuUIBase::showHourglass);
+    connect(&m_hideDelayTimer, &QTimer::timeout, this, &OrvZuUIBase::hideHourglass);
+    m_hourglass = new OrvCircleHourglass(this);
+    setCustomAlignment(m_hourglass, Qt::AlignCenter);
+    markWidgetAsTopmost(m_hourglass);
+    m_hourglass->hide();
+
+    m_backgroundHourglass = new OrvCircleHourglass(this);
+    m_backgroundHourglass->setObjectName(QStringLiteral("BackgroundHourglass"));
+    m_backgroundHourglass->setProperty(s_customAlignment, int(Qt::AlignTop | Qt::AlignRight));
+    m_backgroundHourglass->hide();
+}
+
+OrvZuUIBase::~OrvZuUIBase()
+{
+    if (OrvUiShell::instance() == this)
+        OrvUiShell::setInstance(nullptr);
+    if (appContext() && appContext()->appController() == m_controller)
+        appContext()->setAppController(nullptr);
+    qDeleteAll(m_commonIcons);
+    // The controller's modules hold views parented here: they go first.
+    delete m_controller;
+}
+
+void OrvZuUIBase::initStyle()
+{
+    static const struct
+    {
+        const char *path;
+        bool classPath;
+        int delayMs;
+    } selectionDelays[] = {{"OrvListView", false, 400},
+                           {"OrvZuCategoryPanel>OrvListView", true, 600},
+                           {"OrvCenteredItemView", false, 400},
+                           {"OrvZuCategoryPanel>OrvCenteredItemView", true, 600}};
+    for (const auto &row : selectionDelays) {
+        if (row.classPath)
+            setPropertyByClassPath(this, row.path, "autoSelectionDelay", row.delayMs);
+        else
+            setPropertyByClassName(this, row.path, "autoSelectionDelay", row.delayMs);
+    }
+
+    if (!m_muteIndicator) {
+        m_muteIndicator = new OrvZuIconHint(this);
+        m_muteIndicator->setObjectName(QStringLiteral("MuteIndicator"));
+        m_muteIndicator->setHideDelay(HudHideDelayMs);
+        m_muteIndicator->setEnabledEffect(false);
+        m_muteIndicator->setProperty(s_customAlignment, int(Qt::AlignCenter));
+    }
+    if (!m_volumeLevelBar) {
+        m_volumeLevelBar = new QProgressBar(this);
+        m_volumeLevelBar->setObjectName(QStringLiteral("VolumeLevelBar"));
+        m_volumeLevelBar->setRange(0, 100);
+        m_volumeLevelBar->hide();
+        m_volumeBarHideTimer = new QTimer(m_volumeLevelBar);
+        m_volumeBarHideTimer->setSingleShot(true);
+        m_volumeBarHideTimer->setInterval(HudHideDelayMs);
+        connect(m_volumeBarHideTimer, &QTimer::timeout, m_volumeLevelBar, &QWidget::hide);
+    }
+    relayout();
+}
+
+void OrvZuUIBase::startShowingHourglass(int id)
+{
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_tag << "add indicator ID" << id << "to existing IDs" << idList(m_busyIds);
+    if (!m_hourglass->isHidden())
+        m_hourglass->raise();
+    if (m_busyIds.contains(id))
+        return;
+    m_busyIds.append(id);
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_tag << "Start showing indicator.";
+    if (!m_hourglass->isHidden())
+        m_hideDelayTimer.stop();
+    else if (!m_showDelayTimer.isActive())
+        m_showDelayTimer.start();
+}
+
+void OrvZuUIBase::showHourglass()
+{
+    m_showDelayTimer.stop();
+    m_shownAt = orv_currentDateTime();
+    m_hourglass->show();
+    m_hourglass->raise();
+}
+
+void OrvZuUIBase::startHidingHourglass(int id)
+{
+    if (!m_busyIds.removeOne(id))
+        return;
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_tag << "removed ID" << id << "remaining IDs" << idList(m_busyIds);
+    if (!m_busyIds.isEmpty())
+        return;
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_tag << "No remanining IDs. Start hiding indicator.";
+    if (m_hourglass->isHidden()) {
+        m_showDelayTimer.stop();
+        return;
+    }
+    if (m_hideDelayTimer.isActive())
+        return;
+    // A short display is held for the rest of the delay.
+    if (m_shownAt.msecsTo(orv_currentDateTime()) < HourglassDelayMs)
+        m_hideDelayTimer.start();
+    else
+        hideHourglass();
+}
+
+void OrvZuUIBase::hideHourglass()
+{
+    m_hideDelayTimer.stop();
+    m_hourglass->close();
+}
+
+void OrvZuUIBase::setBackgroundVisible(bool visible)
+{
+    setBackgroundRole(visible ? QPalette::Base : QPalette::AlternateBase);
+}
+
+QWidget *OrvZuUIBase::appWindow() const
+{
+    return const_cast<OrvZuUIBase *>(this);
+}
+
+void OrvZuUIBase::showBlackoutUnder(QWidget *widget)
+{
+    if (!widget)
+        return;
+    m_blackoutStack.removeAll(widget);
+    m_blackoutStack.append(widget);
+    m_blackout->stackUnder(widget);
+    m_blackout->show();
+}
+
+void OrvZuUIBase::hideBlackout(QWidget *widget)
+{
+    if (!m_blackoutStack.removeOne(widget))
+        return;
+    if (m_blackoutStack.isEmpty())
+        m_blackout->hide();
+    else
+        m_blackout->stackUnder(m_blackoutStack.last());
+}
+
+Zu::ApplicationController *OrvZuUIBase::controller() const
+{
+    return m_controller;
+}
+
+OrvCircleHourglass *OrvZuUIBase::hourglass() const
+{
+    return m_hourglass;
+}
+
+OrvCircleHourglass *OrvZuUIBase::backgroundHourglass() const
+{
+    return m_backgroundHourglass;
+}
+
+QWidget *OrvZuUIBase::blackout() const
+{
+    return m_blackout;
+}
+
+QList<QWidget *> OrvZuUIBase::blackoutStack() const
+{
+    return m_blackoutStack;
+}
+
+QList<int> OrvZuUIBase::busyIds() const
+{
+    return m_busyIds;
+}
+
+bool OrvZuUIBase::isShowDelayRunning() const
+{
+    return m_showDelayTimer.isActive();
+}
+
+bool OrvZuUIBase::isHideDelayRunning() const
+{
+    return m_hideDelayTimer.isActive();
+}
+
+OrvZuIconHint *OrvZuUIBase::muteIndicator() const
+{
+    return m_muteIndicator;
+}
+
+QProgressBar *OrvZuUIBase::volumeLevelBar() const
+{
+    return m_volumeLevelBar;
+}
+
+void OrvZuUIBase::showMuteIndicator(bool mute)
+{
+    if (!m_muteIndicator)
+        return;
+    const QString path =
+        QStringLiteral(":/style/pix/player/volume_%1.png").arg(mute ? QStringLiteral("off") : QStringLiteral("on"));
+    m_muteIndicator->setProperty("imagePath", path);
+    m_muteIndicator->setPixmap(QPixmap(path));
+    m_muteIndicator->raise();
+    m_muteIndicator->setHintEnabled(true);
+}
+
+void OrvZuUIBase::showVolumeLevel(qreal level)
+{
+    if (!m_volumeLevelBar)
+        return;
+    m_volumeLevelBar->setValue(qRound(level * m_volumeLevelBar->maximum()));
+    m_volumeLevelBar->raise();
+    m_volumeLevelBar->show();
+    m_volumeBarHideTimer->start();
+}
+
+void OrvZuUIBase::setBackgroundHourglassVisible(bool visible)
+{
+    m_backgroundHourglass->raise();
+    m_backgroundHourglass->setVisible(visible);
+}
+
+void OrvZuUIBase::customEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Type(s_styleAppliedEvent))
+        relayout();
+    QWidget::customEvent(event);
+}
+
+void OrvZuUIBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void OrvZuUIBase::relayout()
+{
+    const QRect contents = contentsRect();
+    for (QObject *object : children()) {
+        QWidget *child = qobject_cast<QWidget *>(object);
+        if (!child || child == m_blackout || child == m_backgroundHourglass)
+            continue;
+        QRect geometry = child->geometry();
+        if (child->sizePolicy().verticalPolicy() == QSizePolicy::Expanding) {
+            geometry.setTop(contents.top());
+            geometry.setBottom(contents.bottom());
+        }
+        if (child->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding) {
+            geometry.setLeft(contents.left());
+            geometry.setRight(contents.right());
+        }
+        const QVariant alignment = child->property(s_customAlignment);
+        if (alignment.isValid())
+            alignRect(contents, &geometry, Qt::Alignment(alignment.toInt()));
+        child->setGeometry(geometry);
+    }
+    QRect background = m_backgroundHourglass->geometry();
+    alignRect(contents, &background, Qt::Alignment(m_backgroundHourglass->property(s_customAlignment).toInt()));
+    m_backgroundHourglass->setGeometry(background);
+    m_blackout->setGeometry(0, 0, width(), height());
+}

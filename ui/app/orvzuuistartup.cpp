@@ -1,0 +1,193 @@
+#include "app/orvzuuistartup.h"
+
+#include "app/applicationcontroller.h"
+#include "app/core/applicationcontext.h"
+#include "app/orvzuframeworkfactory.h"
+#include "app/orvzuuibase.h"
+#include "app/orvzuuiversion.h"
+#include "core/orvapplication.h"
+#include "core/orvconfig.h"
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
+#include "core/orvmsghandler.h"
+#include "core/orvregistry.h"
+#include "core/orvstb.h"
+#include "core/orvtime.h"
+#include "platform/client/orvsdp.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+
+// Resource sets of the static libraries; each needs its initialiser called.
+static void initResourceSets()
+{
+    Q_INIT_RESOURCE(core_config);
+    Q_INIT_RESOURCE(core_translations);
+    Q_INIT_RESOURCE(core_styles_sd);
+    Q_INIT_RESOURCE(core_styles_hd);
+}
+
+namespace {
+
+const char s_tag[] = "ZUUI:";
+const int s_wiredMedia = OrvStb::MediaWired;
+const unsigned s_boardWithShortNtpWait = 4;
+const int s_shortNtpWaitMs = 10000;
+const int s_ntpWaitMs = 60000;
+
+const char *resolutionName(OrvStb::GraphicResolution resolution)
+{
+    switch (resolution) {
+    case OrvStb::SD480: return "SD480";
+    case OrvStb::SD576: return "SD576";
+    case OrvStb::HD720: return "HD720";
+    case OrvStb::HD1080: return "HD1080";
+    default: return "unknown";
+    }
+}
+
+} // namespace
+
+namespace Zu {
+
+QByteArray messageLine(const QDateTime &time, const QString &text)
+{
+    return time.toString(QStringLiteral("yy.MM.dd hh:mm:ss.zzz")).toLatin1() + ' ' + text.toLocal8Bit();
+}
+
+void qtMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    switch (type) {
+    case QtDebugMsg:
+    case QtInfoMsg:
+    case QtWarningMsg:
+    case QtCriticalMsg: std::fprintf(stderr, "%s\n", messageLine(orv_currentDateTime(), text).constData()); break;
+    case QtFatalMsg: std::fprintf(stderr, "%s\n", messageLine(orv_currentDateTime(), text).constData()); std::abort();
+    }
+}
+
+int debugLevelFromText(const QByteArray &text)
+{
+    int level = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        // Saturate rather than overflow on absurd input.
+        if (level > (std::numeric_limits<int>::max() - 9) / 10)
+            return std::numeric_limits<int>::max();
+        level = level * 10 + (c - '0');
+    }
+    return level;
+}
+
+QString chooseLocaleName(OrvRegistry *registry, const OrvConfig *config)
+{
+    const QString key = QStringLiteral("localeName");
+    QString name = registry ? registry->value(key).toString() : QString();
+    if (name.isEmpty() && config) {
+        name = config->value(QStringLiteral("Profile"), QStringLiteral("locale")).toString();
+        if (registry)
+            registry->setValue(key, name, OrvRegistry::Memory);
+    }
+    return name;
+}
+
+QString translationFileFor(const QString &localeName)
+{
+    return QStringLiteral(":/core/ZuUI_lang_%1.qm").arg(localeName);
+}
+
+bool waitsForNetworkTime(int interfaceMedia, bool carrierDetected)
+{
+    return interfaceMedia != s_wiredMedia || carrierDetected;
+}
+
+int networkTimeTimeoutMs(unsigned boardType)
+{
+    return boardType == s_boardWithShortNtpWait ? s_shortNtpWaitMs : s_ntpWaitMs;
+}
+
+int start(int argc, char **argv, void (*installServices)())
+{
+    initResourceSets();
+
+    const QByteArray currentPath = qgetenv("ORV_APP_CURRENT_PATH");
+    if (!currentPath.isEmpty())
+        QDir::setCurrent(QString::fromLocal8Bit(currentPath));
+    else if (argc > 0)
+        QDir::setCurrent(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath());
+
+    // A seed only: the clock's seconds are all it needs.
+    std::srand(unsigned(std::time(nullptr)));
+
+    OrvMsgHandler::instance()->setIdent(QStringLiteral("ZuUI"));
+    qInstallMessageHandler(&qtMessageHandler);
+    OrvLog::instance()->setLogLevel(debugLevelFromText(qgetenv("ORV_DEBUG_LEVEL")));
+    if (qEnvironmentVariableIsSet("ORV_DEBUG_MODULES"))
+        OrvLog::instance()->setLogModules(QString::fromLocal8Bit(qgetenv("ORV_DEBUG_MODULES")));
+    else
+        OrvLog::instance()->setLogModules(OrvLog::Modules());
+
+    OrvConfig::init(QStringLiteral("settings.cfg"));
+    OrvConfig::init(QStringLiteral("/mnt/persistent/settings.cfg"));
+
+    // The device variant whose identity the environment can override, GUI on.
+    OrvApplication app(argc, argv, nullptr, true, true, new OrvZuFrameworkFactory);
+    if (installServices)
+        installServices();
+
+    // Qt's own secure default TLS configuration stays in place.
+    OrvSDP::instance()->setDeviceType(0);
+    auto *context = new ApplicationContext(&app);
+    setGlobalApplicationContext(context);
+
+    const QString localeName = chooseLocaleName(OrvRegistry::instance(), OrvConfig::instance());
+    const QLocale locale(localeName);
+    QLocale::setDefault(locale);
+
+    if (OrvStb *stb = OrvStb::instance()) {
+        const QString iface = stb->defaultNetworkInterface();
+        if (waitsForNetworkTime(stb->networkInterfaceMedia(iface), stb->isNetworkInterfaceCarrierDetected(iface)))
+            app.waitForNTP(networkTimeTimeoutMs(stb->boardType()));
+    }
+
+    app.setLocale(locale);
+    app.setTranslator(translationFileFor(localeName));
+
+    int result = 0;
+    {
+        OrvZuUIBase window;
+        window.show();
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+
+        QCoreApplication::setApplicationName(QStringLiteral("velmora-client"));
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(OrvZuUIVersion::version()));
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+
+        qDebug() << "Current path:" << QDir::currentPath();
+
+        QTimer::singleShot(0, &app, [&window] {
+            OrvStb *stb = OrvStb::instance();
+            OrvLogMessage(OrvLog::Info, OrvLog::Core)
+                << s_tag << "started, version" << OrvZuUIVersion::fullVersion() << "working directory" << QDir::currentPath()
+                << "resolution" << (stb ? resolutionName(stb->graphicResolution()) : "unknown")
+                << QStringLiteral("%1x%2").arg(window.width()).arg(window.height()).toLatin1().constData();
+        });
+        ApplicationController *controller = window.controller();
+        QTimer::singleShot(0, controller, &ApplicationController::start);
+
+        result = app.exec();
+    }
+    setGlobalApplicationContext(nullptr);
+    return result;
+}
+
+} // namespace Zu

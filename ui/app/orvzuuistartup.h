@@ -1,0 +1,40 @@
+#ifndef ORVZUUISTARTUP_H
+#define ORVZUUISTARTUP_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+class OrvConfig;
+class OrvRegistry;
+
+namespace Zu {
+
+// Runs the program: start-up, the event loop and shutdown; returns the
+// event loop's result. installServices is called once the application
+// object exists, before anything asks for the platform client.
+int start(int argc, char **argv, void (*installServices)());
+
+// The program's Qt message handler: "yy.MM.dd hh:mm:ss.zzz <text>" on
+// standard error; a fatal message aborts after its line.
+void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text);
+// The line the handler writes for a message at the given time.
+QByteArray messageLine(const QDateTime &time, const QString &text);
+
+// "ORV_DEBUG_LEVEL" read as its leading decimal digits ("3x" is 3, text
+// without leading digits 0).
+int debugLevelFromText(const QByteArray &text);
+
+// The locale text: registry "localeName", else configuration
+// "Profile"/"locale", which is then kept in the registry for this run.
+QString chooseLocaleName(OrvRegistry *registry, const OrvConfig *config);
+QString translationFileFor(const QString &localeName);
+
+// Whether start-up waits for the network time on this interface, and how long.
+bool waitsForNetworkTime(int interfaceMedia, bool carrierDetected);
+int networkTimeTimeoutMs(unsigned boardType);
+
+} // namespace Zu
+
+#endif // ORVZUUISTARTUP_H

@@ -1,0 +1,50 @@
+#include "toolkit/orvuishell.h"
+
+#include <QtCore/QVariant>
+#include <QtWidgets/QWidget>
+
+namespace {
+OrvUiShell *s_shell = nullptr;
+const char s_topmostProperty[] = "topmost";
+} // namespace
+
+OrvUiShell *OrvUiShell::instance()
+{
+    return s_shell;
+}
+
+void OrvUiShell::setInstance(OrvUiShell *shell)
+{
+    s_shell = shell;
+}
+
+void showBlackoutUnder(QWidget *widget)
+{
+    if (s_shell)
+        s_shell->showBlackoutUnder(widget);
+}
+
+void hideBlackout(QWidget *widget)
+{
+    if (s_shell)
+        s_shell->hideBlackout(widget);
+}
+
+void markWidgetAsTopmost(QWidget *widget)
+{
+    if (widget)
+        widget->setProperty(s_topmostProperty, true);
+}
+
+QWidget *lowestWidgetOfTopmost(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    // children() keeps the stacking order of sibling widgets, bottom first.
+    for (QObject *child : window->children()) {
+        QWidget *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget->isVisibleTo(window) && widget->property(s_topmostProperty).toBool())
+            return widget;
+    }
+    return nullptr;
+}

@@ -1,0 +1,35 @@
+#ifndef ORVZUMENUWINDOW_H
+#define ORVZUMENUWINDOW_H
+
+#include <QtCore/QModelIndex>
+#include <QtWidgets/QWidget>
+
+class QAbstractItemModel;
+class QLabel;
+class QListView;
+
+// A window with a header and one menu list. The arrow keys move the
+// selection in the list; the keys that open or leave belong to the module
+// that shows the window.
+class OrvZuMenuWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OrvZuMenuWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~OrvZuMenuWindow() override;
+
+    void setModel(QAbstractItemModel *model);
+    QAbstractItemModel *model() const;
+    void setHeaderText(const QString &text);
+    QString headerText() const;
+    // Invalid when the list has no current entry.
+    QModelIndex currentIndex() const;
+    void setCurrentIndex(const QModelIndex &index);
+    QListView *listView() const;
+
+private:
+    QLabel *m_header;
+    QListView *m_list;
+};
+
+#endif // ORVZUMENUWINDOW_H
