@@ -111,7 +111,7 @@ void OrvSettingsResetController::keyPressed(int key, bool autoRepeat)
 {
     if (!m_clock.isValid())
         return;
-    const qint64 t = m_clock.elapsed();
+    const qint64 t = elapsedMs();
     if (t < m_windowStart || t > m_windowEnd)
         return;
     if (!m_resetKeys.contains(key))
@@ -124,6 +124,11 @@ void OrvSettingsResetController::keyPressed(int key, bool autoRepeat)
         return;
     Q_EMIT resetSettings();
     onStopWaitResetKey();
+}
+
+qint64 OrvSettingsResetController::elapsedMs() const
+{
+    return m_clock.elapsed();
 }
 
 void OrvSettingsResetController::onResetSettings()

@@ -34,6 +34,10 @@ Q_SIGNALS:
     void stopWaitResetKey();
     void resetSettings();
 
+protected:
+    // Milliseconds since the controller was made; tests step it by hand.
+    virtual qint64 elapsedMs() const;
+
 private:
     QVector<int> m_resetKeys;
     int m_windowStart;

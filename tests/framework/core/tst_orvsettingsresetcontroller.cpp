@@ -1,15 +1,28 @@
 #include "core/orvsettingsresetcontroller.h"
 #include "testdoubles.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+namespace {
+
+// The controller on a clock the test steps, so a loaded machine cannot
+// stretch a hold; the window's start and end still come from real timers.
+class SteppedController : public OrvSettingsResetController
+{
+public:
+    using OrvSettingsResetController::OrvSettingsResetController;
+    qint64 now = 0;
+
+protected:
+    qint64 elapsedMs() const override { return now; }
+};
+
+} // namespace
 
 class tst_OrvSettingsResetController : public QObject
 {
     Q_OBJECT
-
-    static void waitUntil(const QElapsedTimer &clock, qint64 ms) { QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= ms, 10000); }
 
 private Q_SLOTS:
     void parseKey_data()
@@ -37,20 +50,20 @@ private Q_SLOTS:
     void holdInsideWindowResetsOnce()
     {
         TestStb stb;
-        QElapsedTimer clock;
-        clock.start();
-        OrvSettingsResetController controller({QStringLiteral("favorites")}, 100, 1500, 200);
+        SteppedController controller({QStringLiteral("favorites")}, 100, 3000, 200);
         QSignalSpy started(&controller, &OrvSettingsResetController::startWaitResetKey);
         QSignalSpy reset(&controller, &OrvSettingsResetController::resetSettings);
         QSignalSpy stopped(&controller, &OrvSettingsResetController::stopWaitResetKey);
+        controller.now = 50;
         controller.keyPressed(Qt::Key_Favorites, false); // before the window: ignored
-        waitUntil(clock, 150);
         QTRY_COMPARE(started.count(), 1);
+        controller.now = 150;
         controller.keyPressed(Qt::Key_Favorites, false);
         controller.keyPressed(Qt::Key_Menu, true); // not a reset key
+        controller.now = 349;
         controller.keyPressed(Qt::Key_Favorites, true);
         QCOMPARE(reset.count(), 0);
-        waitUntil(clock, 380);
+        controller.now = 350;
         controller.keyPressed(Qt::Key_Favorites, true);
         QCOMPARE(reset.count(), 1);
         QCOMPARE(stb.resetCount, 1);
@@ -58,17 +71,16 @@ private Q_SLOTS:
         controller.keyPressed(Qt::Key_Favorites, true);
         QCOMPARE(reset.count(), 1);
         // The queued window end still comes.
-        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 2, 10000);
     }
 
     void pressBeforeWindowCountsFromZero()
     {
         TestStb stb;
-        QElapsedTimer clock;
-        clock.start();
-        OrvSettingsResetController controller({QStringLiteral("settings")}, 300, 2000, 200);
+        SteppedController controller({QStringLiteral("settings")}, 300, 2000, 200);
+        controller.now = 10;
         controller.keyPressed(0x01010002, false); // before the window
-        waitUntil(clock, 320);
+        controller.now = 320;
         controller.keyPressed(0x01010002, true);
         QCOMPARE(stb.resetCount, 1);
     }
@@ -76,15 +88,16 @@ private Q_SLOTS:
     void releaseRestartsTheHold()
     {
         TestStb stb;
-        OrvSettingsResetController controller({QStringLiteral("ok")}, 0, 5000, 150);
-        QElapsedTimer clock;
-        clock.start();
+        SteppedController controller({QStringLiteral("ok")}, 0, 5000, 150);
         controller.keyPressed(Qt::Key_Return, false);
-        waitUntil(clock, 100);
+        controller.now = 100;
         controller.keyPressed(Qt::Key_Return, false); // release
-        waitUntil(clock, 200);
+        controller.now = 200;
         controller.keyPressed(Qt::Key_Return, true);
         QCOMPARE(stb.resetCount, 0);
+        controller.now = 250;
+        controller.keyPressed(Qt::Key_Return, true);
+        QCOMPARE(stb.resetCount, 1);
     }
 
     void unknownNamesNeverReset()
