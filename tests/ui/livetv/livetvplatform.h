@@ -7,6 +7,7 @@
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
+#include "infrastructure/storage/orvdatastorage.h"
 #include "core/orvtime.h"
 #include "platformdoubles.h"
 #include "sdpsimulator.h"
@@ -52,11 +53,27 @@ public:
         return true;
     }
 
+    // Loadable and active channel packages of the account.
+    void setPackages(const QStringList &ids)
+    {
+        QList<OrvDataStorageItem> services;
+        for (const QString &id : ids) {
+            OrvDataStorageItem service(&m_services);
+            service.insert("id", id);
+            services << service;
+        }
+        factory.services->loadable.insert(QStringLiteral("CHANNELPACKAGE"), services);
+        factory.services->active.insert(QStringLiteral("CHANNELPACKAGE"), services);
+    }
+
     ~LiveTvPlatform()
     {
         OrvSdpTransport::setInstance(nullptr);
         client.reset();
     }
+
+private:
+    OrvDataStorage m_services;
 };
 
 #endif // LIVETVPLATFORM_H
