@@ -189,6 +189,26 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 0);
     }
 
+    // A failing or silent dictionary does not stop the load.
+    void failingDictionaryLoadGoesOn_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("HTTP error") << int(SdpSimulator::HttpError);
+        QTest::newRow("no answer in time") << int(SdpSimulator::Stall);
+    }
+
+    void failingDictionaryLoadGoesOn()
+    {
+        QFETCH(int, fault);
+        module->setDictionaryTimeout(300);
+        platform->sim.setFault(QStringLiteral("ProgramGenre/list"), SdpSimulator::Fault(fault));
+        platform->setPackages({"1"});
+        QVERIFY(!module->loadProgramGenres());
+        QVERIFY(load());
+        QCOMPARE(module->channelStorage()->count(), 3);
+        QCOMPARE(module->programGenres()->count(), 0);
+    }
+
     void progressMapping_data()
     {
         QTest::addColumn<QByteArray>("slot");
