@@ -47,6 +47,8 @@ public:
     bool ready = false;
     OrvSDP *client = nullptr;
     QSet<QString> loadedPackageIds;
+    // Packages of the channel load in flight.
+    QSet<QString> queuedPackageIds;
     std::unique_ptr<OrvSdpChannels> channels;
     OrvSdpEpg *epg = nullptr;
     OrvSdpEpgProgramCache *cache = nullptr;
@@ -252,6 +254,12 @@ void OrvSDPBTVModule::onServicesChanged()
     }
     d->queueLoader.clear();
     d->channelLoader.clear();
+    if (d->channelReloadPending == 1) {
+        // The dropped load's packages were never loaded: queue them again.
+        d->loadedPackageIds.subtract(d->queuedPackageIds);
+        d->queuedPackageIds.clear();
+        d->channelReloadPending = 0;
+    }
     d->channels->resetSubscriptionCache();
     if (d->services && !d->services->loadableServices(QLatin1String(OrvSdpServiceControl::TvChannelServiceType)).isEmpty()) {
         loadChannelsAndEpg();
@@ -299,6 +307,7 @@ void OrvSDPBTVModule::loadChannelsFromNewPackages()
     d->channelReloadPending = 1;
     d->channels->loadChannelsForPackages(ids, &d->channelLoader);
     d->loadedPackageIds.unite(ids);
+    d->queuedPackageIds.unite(ids);
 }
 
 void OrvSDPBTVModule::addTaskToChannelLoader(OrvDataStorage *storage, const QStringList &urls,
@@ -332,6 +341,7 @@ void OrvSDPBTVModule::onChannelLoaderFinished()
 {
     const bool pending = d->channelReloadPending == 1;
     d->channelReloadPending = 0;
+    d->queuedPackageIds.clear();
     if (pending)
         onChannelsLoaded();
 }

@@ -172,6 +172,19 @@ private Q_SLOTS:
         QCOMPARE(module->channelStorage()->count(), 6);
     }
 
+    // A services change while the first channel load is in flight drops
+    // that load; its packages are queued again.
+    void servicesChangeDuringChannelLoad()
+    {
+        platform->setPackages({"1", "2"});
+        QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
+        module->initialLoad();
+        QVERIFY(QMetaObject::invokeMethod(module.get(), "onServicesChanged"));
+        QVERIFY(finished.size() == 1 || finished.wait(20000));
+        QCOMPARE(module->channelStorage()->count(), 6);
+        QCOMPARE(module->epgStorage()->totalProgramsCount(), 24);
+    }
+
     void emptyPackagesEndTheLoad()
     {
         platform->routes.packages.insert(QStringLiteral("9"), {});
