@@ -179,3 +179,17 @@ OrvSdpProgram OrvSdpChannel::nextProgram()
 {
     return programAt(currentProgramIndex() + 1);
 }
+
+namespace {
+OrvSDPBTVModule *s_OrvSdpChannelModule = nullptr;
+}
+
+void OrvSdpChannel::setTvModule(OrvSDPBTVModule *module)
+{
+    s_OrvSdpChannelModule = module;
+}
+
+OrvSDPBTVModule *OrvSdpChannel::tvModule()
+{
+    return s_OrvSdpChannelModule;
+}

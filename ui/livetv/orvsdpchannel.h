@@ -11,9 +11,15 @@
 // Value view of one channel record, optionally carrying the channel's
 // programmes (ascending by start) with a cached current programme that stays
 // valid until that programme's end.
+class OrvSDPBTVModule;
+
 class OrvSdpChannel
 {
 public:
+    // The module the views ask; set by the module while it lives.
+    static void setTvModule(OrvSDPBTVModule *module);
+    static OrvSDPBTVModule *tvModule();
+
     OrvSdpChannel();
     explicit OrvSdpChannel(const OrvDataStorageItem &item);
 

@@ -12,6 +12,7 @@
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/client/orvsdpprofilesource.h"
+#include "platform/client/orvsdpservicecontrol.h"
 #include "platform/client/orvsdputils.h"
 
 #include <QtCore/QHash>
@@ -183,6 +184,59 @@ public:
             << "PIP URLs count =" << pipUrls.size() << "InteractiveIds count: " << interactiveIds.size();
     }
 
+    bool isChannelSubscribedAndAllowed(int id, const QList<QVariant> &levelIds) const
+    {
+        return !storage
+                    .findFirstUsingBruteForce(
+                        QStringLiteral("bcid = %1 AND bcid NOT_IN %2 AND bcal IN %3 AND packages/id IN %4"),
+                        QList<QVariant>{QVariant(id), QVariant(forbiddenIds), QVariant(levelIds), QVariant(subscribedPackageIds)})
+                    .isEmpty();
+    }
+
+    // Positions 1..k for the subscribed, allowed channels of the profile's
+    // order; channels never numbered follow by channel number.
+    void insertSortOrders()
+    {
+        OrvSdpProfileSource *profiles = client ? client->profiles() : nullptr;
+        OrvSdpUserProfile *profile = profiles ? profiles->currentProfile() : nullptr;
+        if (!profile) {
+            OrvLogMessage(OrvLog::Error) << "No current profile!";
+            return;
+        }
+        const QList<OrvId> order = profile->sort();
+        if (order.isEmpty()) {
+            OrvLogMessage(OrvLog::Info, OrvLog::Tv) << "Channel sort is mising in profile - using default";
+            insertDefaultSortOrders();
+            return;
+        }
+        storage.removeIndexForKey("sortOrder");
+        const QList<QVariant> levelIds = levels(true);
+        int counter = 1;
+        for (OrvId id : order) {
+            if (isChannelSubscribedAndAllowed(int(id.value()), levelIds) && storage.update(int(id.value()), "sortOrder", counter))
+                ++counter;
+        }
+        storage.createSortingIndexForKey("sortOrder");
+        const QList<int> rest =
+            storage.selectUsingBruteForce(QStringLiteral("sortOrder IS_NULL ORDER BY num ASC"), QList<QVariant>());
+        for (int row : rest) {
+            if (storage.update(row, "sortOrder", counter))
+                ++counter;
+        }
+    }
+
+    void insertDefaultSortOrders()
+    {
+        const QList<int> rows = storage.selectUsingBruteForce(QStringLiteral("ORDER BY num ASC"), QList<QVariant>());
+        storage.removeIndexForKey("sortOrder");
+        int counter = 1;
+        for (int row : rows) {
+            if (storage.update(row, "sortOrder", counter))
+                ++counter;
+        }
+        storage.createSortingIndexForKey("sortOrder");
+    }
+
     void removeNonSubscribed(OrvSdpChannels *q, QList<OrvDataStorageItem> *list) const
     {
         for (qsizetype i = list->size() - 1; i >= 0; --i) {
@@ -294,8 +348,29 @@ void OrvSdpChannels::reloadChannels(const QSet<QString> &packageIds, OrvDataStor
 
 void OrvSdpChannels::notifyChannelsLoaded()
 {
+    if (OrvSdpServiceControl *services = d->client ? d->client->serviceController() : nullptr)
+        services->filterByDeviceIfEnabled(&d->storage);
     d->extractUrlsFromChannels();
+    updateSortOrderIfNeeded();
     resetSubscriptionCache();
+}
+
+void OrvSdpChannels::updateSortOrderIfNeeded()
+{
+    if (testFeature(OrvSDPBTVModuleFeatures::ChannelSortOrderFeature))
+        d->insertSortOrders();
+}
+
+QList<OrvDataStorageItem> OrvSdpChannels::notAvailableChannels() const
+{
+    QList<OrvDataStorageItem> list =
+        d->storage.selectDataUsingBruteForce(QStringLiteral("bcid IN %1"), QList<QVariant>{QVariant(d->forbiddenIds)});
+    OrvSdpProfileSource *profiles = d->client ? d->client->profiles() : nullptr;
+    if (profiles) {
+        const QList<QVariant> levels = OrvSDPUtils::idListToQVariantList(profiles->notAvailableAccessLevelsId());
+        list += d->storage.selectData(QStringLiteral("bcal IN %1"), QList<QVariant>{QVariant(levels)});
+    }
+    return list;
 }
 
 void OrvSdpChannels::clear()

@@ -59,7 +59,11 @@ public:
     void loadChannelsForPackages(const QSet<QString> &packageIds, OrvDataStorageGroupLoader *loader);
     // Transactional: a failing package keeps the previous channels.
     void reloadChannels(const QSet<QString> &packageIds, OrvDataStorageGroupLoader *loader);
+    // Device filter, address extraction, profile numbering.
     void notifyChannelsLoaded();
+    // Numbers the channels in the current profile's order when the store
+    // keeps that order.
+    void updateSortOrderIfNeeded();
     void clear();
 
     void setSubscribedPackageIds(const QList<QVariant> &packageIds);
@@ -72,6 +76,9 @@ public:
 
     QList<OrvDataStorageItem> channels(const QString &subjectId, bool ignoreProfile, bool subscribedOnly) const;
     QList<OrvDataStorageItem> eroticChannels() const;
+    // The forbidden channels, then those of the access levels the profile
+    // may not see; a channel in both is listed twice.
+    QList<OrvDataStorageItem> notAvailableChannels() const;
     QList<OrvDataStorageItem> channelsForTest(const QString &packageId) const;
     QList<OrvDataStorageItem> channelsByPackage(const QString &packageId) const;
     QList<OrvDataStorageItem> allChannels() const;

@@ -156,3 +156,17 @@ int OrvSdpProgram::hoursTstvRequired() const
     const qint64 seconds = nowSeconds() - qint64(startTime_t());
     return int(((seconds + 59) / 60 + 59) / 60);
 }
+
+namespace {
+OrvSDPBTVModule *s_OrvSdpProgramModule = nullptr;
+}
+
+void OrvSdpProgram::setTvModule(OrvSDPBTVModule *module)
+{
+    s_OrvSdpProgramModule = module;
+}
+
+OrvSDPBTVModule *OrvSdpProgram::tvModule()
+{
+    return s_OrvSdpProgramModule;
+}

@@ -9,9 +9,15 @@
 
 // Value view of one programme record: fields with fixed defaults, times and
 // progress against application time. Copies share the record.
+class OrvSDPBTVModule;
+
 class OrvSdpProgram
 {
 public:
+    // The module the views ask; set by the module while it lives.
+    static void setTvModule(OrvSDPBTVModule *module);
+    static OrvSDPBTVModule *tvModule();
+
     OrvSdpProgram();
     explicit OrvSdpProgram(const OrvDataStorageItem &item);
 

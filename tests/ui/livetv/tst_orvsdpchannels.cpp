@@ -410,6 +410,56 @@ private Q_SLOTS:
         QVERIFY(store->ottChannelUrl(OrvId(21)).isEmpty());
         QVERIFY(!store->hasInteractiveUrl(OrvId(10)));
     }
+
+    void numbering_data()
+    {
+        QTest::addColumn<bool>("withProfile");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<QList<int>>("expected"); // sortOrder of 10, 11, 12, 20, 21
+        // 21 is not subscribed: no gap, it follows by its number.
+        QTest::newRow("profile order with a gap") << true << QList<int>{12, 21, 10} << QList<int>{2, 3, 1, 5, 4};
+        QTest::newRow("empty order numbers by channel number") << true << QList<int>{} << QList<int>{1, 2, 3, 5, 4};
+        QTest::newRow("no profile changes nothing") << false << QList<int>{12} << QList<int>{-1, -1, -1, -1, -1};
+    }
+
+    void numbering()
+    {
+        QFETCH(bool, withProfile);
+        QFETCH(QList<int>, order);
+        QFETCH(QList<int>, expected);
+        QVERIFY(load({"1", "2"}));
+        store->setSubscribedPackageIds(QList<QVariant>{QVariant(QStringLiteral("1"))});
+        TestUserProfile profile;
+        for (int id : order)
+            profile.order << OrvId(id);
+        if (withProfile)
+            factory->profiles->setCurrent(&profile);
+        store->updateSortOrderIfNeeded();
+        QList<int> numbers;
+        for (int id : {10, 11, 12, 20, 21})
+            numbers << store->channelForId(OrvId(id)).valueAsInt("sortOrder", -1);
+        factory->profiles->setCurrent(nullptr);
+        QCOMPARE(numbers, expected);
+    }
+
+    void deviceFilterRunsAfterLoad()
+    {
+        factory->services->deviceFilter = [](OrvDataStorage *storage) { storage->remove(QStringLiteral("bcid = %1"), 11); };
+        QVERIFY(load({"1"}));
+        QCOMPARE(factory->services->deviceFilterCalls, 1);
+        QVERIFY(store->channelForId(OrvId(11)).isEmpty());
+        QCOMPARE(store->count(), 2);
+    }
+
+    void notAvailableChannels()
+    {
+        QVERIFY(load({"1", "2"}));
+        store->setForbiddenChannels({OrvId(20), OrvId(10)});
+        factory->profiles->notAvailableLevels = {OrvId(4)};
+        QList<int> listed = ids(store->notAvailableChannels());
+        std::sort(listed.begin(), listed.begin() + 2);
+        QCOMPARE(listed, (QList<int>{10, 20, 20}));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_OrvSdpChannels)

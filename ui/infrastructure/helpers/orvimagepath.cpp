@@ -29,3 +29,6 @@ QString OrvImagePath::addFilePrefix(const QString &path)
 {
     return FilePrefix + path;
 }
+
+QString OrvImagePath::channelImagePath;
+QString OrvImagePath::programPosterPath;

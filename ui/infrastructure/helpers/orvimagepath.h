@@ -15,6 +15,11 @@ public:
     // Always prepends "file://", also to a path that already has it.
     static QString addFilePrefix(const QString &path);
 
+    // Prefixes of channel logo and programme poster file names, set once at
+    // start-up from the configuration; empty before.
+    static QString channelImagePath;
+    static QString programPosterPath;
+
 private:
     OrvImagePath() = delete;
 };

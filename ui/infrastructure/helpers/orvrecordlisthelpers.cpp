@@ -205,3 +205,33 @@ QVariant Helpers::fullPathForUrl(const QString &prefix, const QString &path)
         return QVariant();
     return QVariant(prefix + path);
 }
+
+namespace {
+
+template<typename T> QSet<T> fieldSet(const QList<OrvDataStorageItem> &items, const char *field)
+{
+    QSet<T> result;
+    for (const OrvDataStorageItem &item : items) {
+        const QVariant value = item.value(field);
+        if (value.isValid())
+            result.insert(qvariant_cast<T>(value));
+    }
+    return result;
+}
+
+} // namespace
+
+template<> QSet<int> selectFieldSet<int>(const QList<OrvDataStorageItem> &items, const char *field)
+{
+    return fieldSet<int>(items, field);
+}
+
+template<> QSet<QString> selectFieldSet<QString>(const QList<OrvDataStorageItem> &items, const char *field)
+{
+    return fieldSet<QString>(items, field);
+}
+
+bool ProgramItemStartTimeSortMoreThan(const OrvDataStorageItem &a, const OrvDataStorageItem &b)
+{
+    return b.valueAsUInt("startDate", 0) < a.valueAsUInt("startDate", 0);
+}

@@ -4,6 +4,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
@@ -29,6 +30,12 @@ QList<QVariant> selectFields(const QList<OrvDataStorageItem> &items, const char 
 // The valid values of non-empty records that convert to the type, converted.
 QList<QVariant> selectFields(const QList<OrvDataStorageItem> &items, const char *field, QMetaType::Type type);
 QList<QVariant> selectFields(const OrvDataStorage &storage, const char *field, QMetaType::Type type);
+// The distinct valid values of the field, as int or as text.
+template<typename T> QSet<T> selectFieldSet(const QList<OrvDataStorageItem> &items, const char *field);
+template<> QSet<int> selectFieldSet<int>(const QList<OrvDataStorageItem> &items, const char *field);
+template<> QSet<QString> selectFieldSet<QString>(const QList<OrvDataStorageItem> &items, const char *field);
+// Newest first: true when b's "startDate" (unsigned) is less than a's.
+bool ProgramItemStartTimeSortMoreThan(const OrvDataStorageItem &a, const OrvDataStorageItem &b);
 // QVariant::toInt of every valid value (0 for one that is not a number).
 QVector<int> selectIntFields(const QList<OrvDataStorageItem> &items, const char *field);
 

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void findByValue();
     void selectByRegExp();
     void selectFieldValues();
+    void selectFieldValueSets();
     void sortByField();
     void sortMixedAndMissing();
     void randomAndCrop();
@@ -117,6 +118,25 @@ void tst_HelpersRecords::selectFieldValues()
     QList<QVariant> fromStorage = selectFields(storage, "num", QMetaType::Int);
     std::sort(fromStorage.begin(), fromStorage.end(), [](const QVariant &a, const QVariant &b) { return a.toInt() < b.toInt(); });
     QCOMPARE(fromStorage, QList<QVariant>({7, 12}));
+}
+
+// Missing values are skipped, each value comes once.
+void tst_HelpersRecords::selectFieldValueSets()
+{
+    QList<OrvDataStorageItem> list = sample();
+    list << record(5, "Alpha", "12") << OrvDataStorageItem(schema());
+    QCOMPARE(selectFieldSet<QString>(list, "num"), (QSet<QString>{"12", "abc", "7"}));
+    QCOMPARE(selectFieldSet<QString>(list, "name"), (QSet<QString>{"Alpha", "beta", "gamma"}));
+    QCOMPARE(selectFieldSet<int>(list, "id"), (QSet<int>{1, 2, 3, 4, 5}));
+
+    OrvDataStorage storage;
+    OrvDataStorageItem older(&storage);
+    older.insert("startDate", 100u);
+    OrvDataStorageItem newer(&storage);
+    newer.insert("startDate", 200u);
+    QVERIFY(ProgramItemStartTimeSortMoreThan(newer, older));
+    QVERIFY(!ProgramItemStartTimeSortMoreThan(older, newer));
+    QVERIFY(!ProgramItemStartTimeSortMoreThan(older, older));
 }
 
 void tst_HelpersRecords::sortByField()

@@ -1,0 +1,896 @@
+#include "livetv/orvsdpbtvmodule.h"
+
+#include "livetv/orvcurrentprogrammonitor.h"
+#include "livetv/orvsdpchannels.h"
+#include "livetv/orvsdpepg.h"
+#include "livetv/orvsdpepgprogramcache.h"
+#include "core/orvconfig.h"
+#include "core/orvlogmessage.h"
+#include "core/orvtime.h"
+#include "infrastructure/helpers/orvrecordlisthelpers.h"
+#include "infrastructure/loaders/orvdatastoragegrouploader.h"
+#include "infrastructure/loaders/orvdatastorageloader.h"
+#include "infrastructure/loaders/orvdatastoragequeuedloader.h"
+#include "infrastructure/loaders/orvsdpanswer.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/client/orvsdpprofilesource.h"
+#include "platform/client/orvsdpservicecontrol.h"
+#include "platform/typed/orvcontentdescription.h"
+
+#include <QtCore/QPointer>
+
+#include <algorithm>
+
+const char OrvSDPBTVModule::AllCategoryID[] = "ALL_CATEGORY";
+const char OrvSDPBTVModule::FavouriteCategoryID[] = "FAVOURITE_CHANNELS_CATEGORY";
+
+namespace {
+
+QPointer<OrvSDPBTVModule> s_instance;
+
+OrvLogMessage log()
+{
+    return OrvLogMessage(OrvLog::Info, OrvLog::Tv);
+}
+
+} // namespace
+
+class OrvSDPBTVModulePrivate
+{
+public:
+    OrvSdpServiceControl *services = nullptr;
+    OrvSdpProfileSource *profiles = nullptr;
+    bool enabled = false;
+    bool ready = false;
+    OrvSDP *client = nullptr;
+    QSet<QString> loadedPackageIds;
+    // Packages of the channel load in flight.
+    QSet<QString> queuedPackageIds;
+    std::unique_ptr<OrvSdpChannels> channels;
+    OrvSdpEpg *epg = nullptr;
+    OrvSdpEpgProgramCache *cache = nullptr;
+    std::unique_ptr<OrvContentDescription> descriptions;
+    OrvDataStorageQueuedLoader queueLoader;
+    OrvDataStorageGroupLoader channelLoader;
+    OrvDataStorage subjects;
+    OrvDataStorage genres;
+    OrvDataStorage categories;
+    OrvDataStorage countries;
+    OrvDataStorage timeShiftChannels;
+    OrvSDPBTVModule::Features features = OrvSDPBTVModule::Features(3);
+    OrvCurrentProgramMonitor monitor;
+    bool dvbChannels = false;
+    bool updateTasksRegistered = false;
+    bool initialLoadingDone = false;
+    int dailyRefreshMarker = 0;
+    int videoServerType = 0;
+    QStringList protocols;
+    int requiredRecommendedPrograms = 0;
+    bool useEndTimeForProgram = false;
+    bool epgDeltaEnabled = false;
+    bool additionalInfoForInteractive = false;
+    int channelReloadPending = 0;
+    int dictionaryTimeout = 50000;
+    QMetaObject::Connection queueProgress;
+    QMetaObject::Connection epgProgress;
+};
+
+OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClient, QObject *parent)
+    : OrvSDPServiceModule(parent)
+    , d(new OrvSDPBTVModulePrivate)
+{
+    d->client = client;
+    d->services = client ? client->serviceController() : nullptr;
+    d->profiles = client ? client->profiles() : nullptr;
+    s_instance = this;
+    OrvSdpProgram::setTvModule(this);
+    OrvSdpChannel::setTvModule(this);
+
+    d->channels.reset(new OrvSdpChannels(client));
+    d->epg = new OrvSdpEpg(client, this);
+    connect(d->epg, &OrvSdpEpg::loaded, this, &OrvSDPBTVModule::onEpgLoaded);
+    connect(d->epg, &OrvSdpEpg::initiallyLoaded, this, &OrvSDPBTVModule::onInitialyLoaded);
+    connect(d->epg, &OrvSdpEpg::dailyLoaded, this, &OrvSDPBTVModule::onDailyEpgLoaded);
+    connect(d->epg, &OrvSdpEpg::outdatedProgramsRemoved, this, &OrvSDPBTVModule::loadNextDayEpg);
+    d->epgProgress = connect(d->epg, &OrvSdpEpg::loadingProgressChanged, this, &OrvSDPBTVModule::onEpgLoadingPorgressChanged);
+
+    d->cache = new OrvSdpEpgProgramCache(client, this);
+    d->cache->setMaxCost(300);
+    connect(d->cache, &OrvSdpEpgProgramCache::cacheUpdated, this, &OrvSDPBTVModule::programCacheUpdated);
+
+    if (typedClient) {
+        d->descriptions.reset(new OrvContentDescription(typedClient, &OrvSDPAPI::Epg::programDescription));
+        connect(d->descriptions.get(), &OrvContentDescription::descriptionLoaded, this, &OrvSDPBTVModule::descriptionLoaded);
+    }
+
+    d->channels->setFeatures(d->features);
+    d->protocols << QStringLiteral("rtsp");
+
+    connect(&d->queueLoader, &OrvDataStorageQueuedLoader::storageQueueFinished, this, &OrvSDPBTVModule::onLoaded);
+    d->queueProgress =
+        connect(&d->queueLoader, &OrvDataStorageQueuedLoader::progressChanged, this, &OrvSDPBTVModule::onLoadingPorgressChanged);
+    connect(&d->channelLoader, &OrvDataStorageGroupLoader::finished, this, &OrvSDPBTVModule::onChannelLoaderFinished);
+    connect(&d->channelLoader, &OrvDataStorageGroupLoader::taskFinished, this, &OrvSDPBTVModule::onChannelLoaderTaskFinished);
+    if (d->services) {
+        connect(d->services, &OrvSdpServiceControl::servicesChanged, this, &OrvSDPBTVModule::onServicesChanged);
+        connect(d->services, &OrvSdpServiceControl::changeEvent, this, &OrvSDPBTVModule::onServiceControllerEvent);
+    }
+    if (client)
+        connect(client, &OrvSDP::sdpNotification, this, &OrvSDPBTVModule::onSDPNotification, Qt::QueuedConnection);
+    if (d->profiles) {
+        connect(d->profiles, &OrvSdpProfileSource::currentProfileChanged, this, &OrvSDPBTVModule::onCurrentProfileChanged);
+        connect(d->profiles, &OrvSdpProfileSource::currentProfileDataChanged, this, &OrvSDPBTVModule::onProfileDataChanged);
+    }
+    connect(&d->monitor, &OrvCurrentProgramMonitor::currentProgramChanged, this, &OrvSDPBTVModule::currentProgramChanged);
+}
+
+OrvSDPBTVModule::~OrvSDPBTVModule()
+{
+    d->monitor.stop();
+    d->queueLoader.clear();
+    d->channelLoader.clear();
+    if (OrvSdpProgram::tvModule() == this)
+        OrvSdpProgram::setTvModule(nullptr);
+    if (OrvSdpChannel::tvModule() == this)
+        OrvSdpChannel::setTvModule(nullptr);
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+OrvSDPBTVModule *OrvSDPBTVModule::instance()
+{
+    return s_instance;
+}
+
+// Loading ------------------------------------------------------------------
+
+bool OrvSDPBTVModule::initialLoad()
+{
+    initStorage();
+    if (d->dvbChannels)
+        initDvb();
+    Q_EMIT loadingProgressChanged(0);
+    if (testFeature(ChannelSubjectsFeature))
+        loadSubjects();
+    loadProgramGenres();
+    if (testFeature(ProgramCategoriesFeature))
+        loadProgramCategories();
+    if (isUsedAdditionalEpgField())
+        loadCountries();
+    onServicesChanged();
+    return true;
+}
+
+void OrvSDPBTVModule::initStorage()
+{
+    QStringList extra;
+    if (d->dvbChannels)
+        extra << QStringLiteral("dvbUrls/dvbUrl") << QStringLiteral("dvbtChannelName");
+    d->channels->createSchema(extra);
+    d->channels->createIndexes();
+    if (d->dvbChannels)
+        d->channels->dataStorage()->createIndexForKey("dvbtChannelName");
+    d->timeShiftChannels.createIndexForKey("bcid");
+
+    d->epg->createSchema();
+
+    d->subjects.setSchema(
+        new OrvWhiteListDataSchema({QStringLiteral("ChannelSubject_ID : int"), QStringLiteral("ChannelSubject_name"),
+                                    QStringLiteral("ChannelSubject_sortOrder : int"),
+                                    QStringLiteral("ChannelSubject_isErotic : bool"), QStringLiteral("accessLevel_ID : int")}));
+    d->subjects.setPrimaryKey("ChannelSubject_ID");
+
+    d->genres.setSchema(new OrvWhiteListDataSchema({QStringLiteral("ProgramGenre_ID : int"), QStringLiteral("ProgramGenre_name"),
+                                                    QStringLiteral("ProgramGenre_sortOrder : int")}));
+    d->genres.setPrimaryKey("ProgramGenre_ID");
+    d->genres.createSortingIndexForKey("ProgramGenre_sortOrder");
+
+    d->categories.setSchema(
+        new OrvWhiteListDataSchema({QStringLiteral("ProgramCategory_externalId"), QStringLiteral("ProgramCategory_ID"),
+                                    QStringLiteral("ProgramCategory_name"), QStringLiteral("ProgramCategory_sortOrder : int")}));
+    if (testFeature(ProgramCategoriesFeature)) {
+        d->categories.createIndexForKey("ProgramCategory_ID");
+        d->categories.createSortingIndexForKey("ProgramCategory_sortOrder");
+    }
+
+    d->countries.setSchema(
+        new OrvWhiteListDataSchema({QStringLiteral("CountryDictionary_ID : int"), QStringLiteral("CountryDictionary_name"),
+                                    QStringLiteral("CountryDictionary_sortOrder : int")}));
+
+    d->cache->setSchema(d->epg->schema());
+}
+
+bool OrvSDPBTVModule::loadDictionary(OrvDataStorage *storage, const QString &request)
+{
+    if (!d->client)
+        return false;
+    OrvDataStorageLoader loader(storage);
+    loader.loadFromReply(d->client->execService(request));
+    loader.wait(d->dictionaryTimeout);
+    return loader.sdpAnswerCode() == 0;
+}
+
+bool OrvSDPBTVModule::loadSubjects()
+{
+    const bool ok = loadDictionary(&d->subjects, QStringLiteral("simplecache:useLang:ChannelSubject/list"));
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "bool OrvSDPBTVModule::loadSubjects()"
+                                               << "Channel Subjects count loaded " << d->subjects.count();
+    return ok;
+}
+
+bool OrvSDPBTVModule::loadProgramGenres()
+{
+    const bool ok = loadDictionary(&d->genres, QStringLiteral("simplecache:useLang:ProgramGenre/list"));
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "bool OrvSDPBTVModule::loadProgramGenres()"
+                                               << "Program genre count loaded" << d->genres.count();
+    return ok;
+}
+
+bool OrvSDPBTVModule::loadProgramCategories()
+{
+    const bool ok = loadDictionary(&d->categories, QStringLiteral("simplecache:useLang:ProgramCategory/list"));
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "bool OrvSDPBTVModule::loadProgramCategories()" << d->categories.count();
+    return ok;
+}
+
+bool OrvSDPBTVModule::loadCountries()
+{
+    d->countries.createIndexForKey("CountryDictionary_ID");
+    const bool ok = loadDictionary(&d->countries, QStringLiteral("simplecache:useLang:CountryDictionary/list"));
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "bool OrvSDPBTVModule::loadCountries()"
+                                               << "Countries count loaded" << d->countries.count();
+    return ok;
+}
+
+void OrvSDPBTVModule::onServicesChanged()
+{
+    if (!d->enabled) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "void OrvSDPBTVModule::onServicesChanged()"
+                                                     << "not enabled.";
+        return;
+    }
+    d->queueLoader.clear();
+    d->channelLoader.clear();
+    if (d->channelReloadPending == 1) {
+        // The dropped load's packages were never loaded: queue them again.
+        d->loadedPackageIds.subtract(d->queuedPackageIds);
+        d->queuedPackageIds.clear();
+        d->channelReloadPending = 0;
+    }
+    d->channels->resetSubscriptionCache();
+    if (d->services && !d->services->loadableServices(QLatin1String(OrvSdpServiceControl::TvChannelServiceType)).isEmpty()) {
+        loadChannelsAndEpg();
+        reloadInteractive();
+        d->monitor.refresh();
+    } else {
+        OrvLogMessage(OrvLog::Debug) << "void OrvSDPBTVModule::onServicesChanged()"
+                                     << "No TV services";
+        onInitialyLoaded();
+    }
+}
+
+void OrvSDPBTVModule::loadChannelsAndEpg()
+{
+    updateSubscribedChannelPackages();
+    loadChannelsFromNewPackages();
+    reloadChannelInteractive();
+    d->dailyRefreshMarker = 0;
+}
+
+void OrvSDPBTVModule::updateSubscribedChannelPackages()
+{
+    if (d->services)
+        d->channels->setSubscribedPackageIds(
+            d->services->activeServices(QLatin1String(OrvSdpServiceControl::TvChannelServiceType), false));
+}
+
+QSet<QString> OrvSDPBTVModule::notLoadedChannelPackages() const
+{
+    if (!d->services)
+        return {};
+    QSet<QString> ids =
+        selectFieldSet<QString>(d->services->loadableServices(QLatin1String(OrvSdpServiceControl::TvChannelServiceType)), "id");
+    return ids.subtract(d->loadedPackageIds);
+}
+
+void OrvSDPBTVModule::loadChannelsFromNewPackages()
+{
+    const QSet<QString> ids = notLoadedChannelPackages();
+    log() << "Loading channels from new packages is starting."
+          << "Already loaded" << d->loadedPackageIds.size() << "packages."
+          << "We should load" << ids.size() << "new.";
+    if (ids.isEmpty())
+        return;
+    d->channelReloadPending = 1;
+    d->channels->loadChannelsForPackages(ids, &d->channelLoader);
+    d->loadedPackageIds.unite(ids);
+    d->queuedPackageIds.unite(ids);
+}
+
+void OrvSDPBTVModule::addTaskToChannelLoader(OrvDataStorage *storage, const QStringList &urls,
+                                             QMap<QString, QHash<QString, QVariant>> additionalInfo)
+{
+    if (urls.isEmpty()) {
+        storage->clear();
+        return;
+    }
+    OrvDataStorageLoadingTask task;
+    task.storage = storage;
+    task.urls = urls;
+    task.errorHandling = OrvDataStorageLoadingTask::Transactional;
+    task.additionalInfo = additionalInfo;
+    d->channelLoader.add(task);
+}
+
+void OrvSDPBTVModule::onChannelLoaderTaskFinished(OrvDataStorageLoadingTask task)
+{
+    if (task.storage == d->channels->dataStorage()) {
+        log() << "Channel loading finished." << d->channels->count() << "channels loaded.";
+        d->channels->notifyChannelsLoaded();
+        emitChangeEvent(OrvSDPBTVModuleEvent::ChannelStoreLoaded);
+    } else if (task.storage == &d->timeShiftChannels) {
+        log() << "tstv channels loading finished." << d->timeShiftChannels.count() << "channels loaded.";
+        emitChangeEvent(OrvSDPBTVModuleEvent::TstvChannelsLoaded);
+    }
+}
+
+void OrvSDPBTVModule::onChannelLoaderFinished()
+{
+    const bool pending = d->channelReloadPending == 1;
+    d->channelReloadPending = 0;
+    d->queuedPackageIds.clear();
+    if (pending)
+        onChannelsLoaded();
+}
+
+void OrvSDPBTVModule::onChannelsLoaded()
+{
+    loadAudioPIDs();
+    loadSubtitlesPIDs();
+    updateEpgForAllChannels();
+    emitChangeEvent(OrvSDPBTVModuleEvent::ChannelsLoaded);
+}
+
+void OrvSDPBTVModule::updateEpgForAllChannels()
+{
+    if (d->dailyRefreshMarker == 0) {
+        loadEpgForAllChannels(orv_currentDate());
+    } else if (d->dailyRefreshMarker == 1) {
+        d->dailyRefreshMarker = 0;
+        updateEpgForNextDay();
+    }
+}
+
+void OrvSDPBTVModule::loadEpgForAllChannels(const QDate &day)
+{
+    if (!d->enabled)
+        return;
+    const QList<OrvDataStorageItem> channels = d->channels->allChannels();
+    if (channels.isEmpty()) {
+        OrvLogMessage(OrvLog::Warning) << "void OrvSDPBTVModule::loadEpgForAllChannels(const QDate&)"
+                                       << "no channel avaliable";
+        onInitialyLoaded();
+        return;
+    }
+    log() << "EPG loading for" << channels.size() << "channels"
+          << "for date" << day.toString() << "is starting";
+    d->epg->loadEpgForChannels(channels, day);
+}
+
+void OrvSDPBTVModule::loadEpgForChannel(const OrvDataStorageItem &channel, const QDate &day)
+{
+    if (!d->enabled)
+        return;
+    log() << "add EPG for channel: " << channel.valueAsString("bcid") << "for date" << day.toString() << "is starting";
+    d->epg->loadEpgForChannels({channel}, day);
+}
+
+void OrvSDPBTVModule::onLoaded(OrvDataStorage *)
+{
+    // The recording and track dictionaries report here once they exist.
+}
+
+void OrvSDPBTVModule::onEpgLoaded()
+{
+    OrvLogMessage(OrvLog::Debug) << "void OrvSDPBTVModule::onEpgLoaded()"
+                                 << "epg loaded";
+    d->monitor.refresh();
+    emitChangeEvent(OrvSDPBTVModuleEvent::EpgLoaded);
+}
+
+void OrvSDPBTVModule::onInitialyLoaded()
+{
+    disconnectLoadingProgress();
+    d->epg->createIndexes();
+    updateForbiddenChannelsFromCurrentProfile();
+    initRemindersForPrograms();
+    initFavouritePrograms();
+    restoreLPVRData();
+    endInitialLoading();
+}
+
+void OrvSDPBTVModule::endInitialLoading()
+{
+    d->ready = true;
+    d->monitor.refresh();
+    d->monitor.start();
+    d->channels->resetSubscriptionCache();
+    if (d->additionalInfoForInteractive)
+        d->timeShiftChannels.createIndexForKey("packageId");
+    inintialLoadingDone();
+    Q_EMIT loadingProgressChanged(100);
+    Q_EMIT dataUpdated();
+    Q_EMIT loadingDone();
+    initUpdateTasks();
+}
+
+void OrvSDPBTVModule::inintialLoadingDone()
+{
+    if (d->initialLoadingDone)
+        return;
+    d->initialLoadingDone = true;
+    Q_EMIT initialLoadFinished();
+}
+
+void OrvSDPBTVModule::onLoadingPorgressChanged(int value)
+{
+    Q_EMIT loadingProgressChanged(value / 20);
+}
+
+void OrvSDPBTVModule::onEpgLoadingPorgressChanged(int value)
+{
+    Q_EMIT loadingProgressChanged(value * 19 / 20 + 5);
+}
+
+void OrvSDPBTVModule::disconnectLoadingProgress()
+{
+    disconnect(d->queueProgress);
+    disconnect(d->epgProgress);
+}
+
+OrvDataStorageQueuedLoader *OrvSDPBTVModule::loader() const
+{
+    return &d->queueLoader;
+}
+
+OrvDataStorageGroupLoader *OrvSDPBTVModule::channelLoader() const
+{
+    return &d->channelLoader;
+}
+
+void OrvSDPBTVModule::setDictionaryTimeout(int ms)
+{
+    d->dictionaryTimeout = ms;
+}
+
+int OrvSDPBTVModule::dictionaryTimeout() const
+{
+    return d->dictionaryTimeout;
+}
+
+// Hooks of the other parts of the module ------------------------------------
+
+void OrvSDPBTVModule::reloadChannelInteractive()
+{ }
+void OrvSDPBTVModule::reloadInteractive()
+{ }
+void OrvSDPBTVModule::loadAudioPIDs()
+{ }
+void OrvSDPBTVModule::loadSubtitlesPIDs()
+{ }
+void OrvSDPBTVModule::updateForbiddenChannelsFromCurrentProfile()
+{ }
+void OrvSDPBTVModule::initRemindersForPrograms()
+{ }
+void OrvSDPBTVModule::initFavouritePrograms()
+{ }
+void OrvSDPBTVModule::restoreLPVRData()
+{ }
+void OrvSDPBTVModule::initUpdateTasks()
+{ }
+void OrvSDPBTVModule::onDailyEpgLoaded()
+{ }
+void OrvSDPBTVModule::loadNextDayEpg()
+{ }
+void OrvSDPBTVModule::updateEpgForNextDay()
+{ }
+void OrvSDPBTVModule::onSDPNotification(const QString &)
+{ }
+void OrvSDPBTVModule::onCurrentProfileChanged()
+{ }
+void OrvSDPBTVModule::onProfileDataChanged(QSet<int>)
+{ }
+void OrvSDPBTVModule::onServiceControllerEvent(OrvSDPServiceControllerEvent)
+{ }
+
+// Settings -------------------------------------------------------------------
+
+bool OrvSDPBTVModule::setEnabled(bool enabled)
+{
+    d->enabled = enabled;
+    if (enabled)
+        applyConfig();
+    return true;
+}
+
+bool OrvSDPBTVModule::isEnabled() const
+{
+    return d->enabled;
+}
+
+bool OrvSDPBTVModule::isReady() const
+{
+    return d->ready;
+}
+
+void OrvSDPBTVModule::setFeature(Features features, bool on)
+{
+    if (on)
+        d->features |= features;
+    else
+        d->features &= ~features;
+    d->channels->setFeatures(d->features);
+}
+
+bool OrvSDPBTVModule::testFeature(Features features) const
+{
+    return (d->features & features) != 0;
+}
+
+void OrvSDPBTVModule::setUseDvbChannels(bool use)
+{
+    d->dvbChannels = use;
+}
+
+bool OrvSDPBTVModule::isDvbChannelsUsed() const
+{
+    return d->dvbChannels;
+}
+
+void OrvSDPBTVModule::setUseAdditionalEpgField(bool use)
+{
+    d->epg->setUseAdditionalField(use);
+}
+
+bool OrvSDPBTVModule::isUsedAdditionalEpgField() const
+{
+    return d->epg->isUsedAdditionalField();
+}
+
+void OrvSDPBTVModule::setUseEndTimeForProgram(bool use)
+{
+    d->useEndTimeForProgram = use;
+}
+
+bool OrvSDPBTVModule::isUsedEndTimeForProgram() const
+{
+    return d->useEndTimeForProgram;
+}
+
+void OrvSDPBTVModule::setEpgDeltaEnabled(bool enabled)
+{
+    d->epgDeltaEnabled = enabled;
+}
+
+bool OrvSDPBTVModule::isEpgDeltaEnabled() const
+{
+    return d->epgDeltaEnabled;
+}
+
+void OrvSDPBTVModule::setAdditionalInfoForInteractiveEnabled(bool enabled)
+{
+    d->additionalInfoForInteractive = enabled;
+}
+
+bool OrvSDPBTVModule::isAdditionalInfoForInteractiveEnabled() const
+{
+    return d->additionalInfoForInteractive;
+}
+
+void OrvSDPBTVModule::setEroticEnabled(bool enabled)
+{
+    d->channels->setEroticEnabled(enabled);
+}
+
+bool OrvSDPBTVModule::isEroticEnabled() const
+{
+    return d->channels->isEroticEnabled();
+}
+
+void OrvSDPBTVModule::setUseShortDescription(bool use)
+{
+    d->epg->setUseShortDescription(use);
+}
+
+bool OrvSDPBTVModule::isShortDescriptionUsed() const
+{
+    return d->epg->useShortDescription();
+}
+
+void OrvSDPBTVModule::setShortDescriptionLenght(int length)
+{
+    d->epg->setShortDescriptionLenght(length);
+}
+
+void OrvSDPBTVModule::setProgramCacheSize(int size)
+{
+    d->cache->setMaxCost(size);
+}
+
+int OrvSDPBTVModule::programCacheSize() const
+{
+    return d->cache->maxCost();
+}
+
+void OrvSDPBTVModule::setVideoServerType(VideoServerType type)
+{
+    d->videoServerType = int(type);
+}
+
+int OrvSDPBTVModule::videoServerType() const
+{
+    return d->videoServerType != 0 ? 1 : 0;
+}
+
+void OrvSDPBTVModule::setSPDAPIVersion(APIVersion version)
+{
+    d->epg->setAPIVersion(version == APIVersion2 ? OrvSdpEpg::APIVersion2 : OrvSdpEpg::APIVersion1);
+    log() << "void OrvSDPBTVModule::setSPDAPIVersion(OrvSDPBTVModule::APIVersion)"
+          << "set API version: " << int(version);
+}
+
+void OrvSDPBTVModule::setRequiredRecommendedProgramsCount(int count)
+{
+    d->requiredRecommendedPrograms = count;
+}
+
+void OrvSDPBTVModule::applyConfig()
+{
+    const OrvConfig *config = OrvConfig::instance();
+    const int hours =
+        config ? config->value(QStringLiteral("Server"), QStringLiteral("epgRefreshDeleteOldPrograms"), 2).toInt() : 2;
+    d->epg->setOutdatedProgramsAge(hours);
+}
+
+// Lookups --------------------------------------------------------------------
+
+OrvSdpChannels *OrvSDPBTVModule::channelStorage() const
+{
+    return d->channels.get();
+}
+
+OrvSdpEpg *OrvSDPBTVModule::epgStorage() const
+{
+    return d->epg;
+}
+
+OrvSdpEpgProgramCache *OrvSDPBTVModule::programCache() const
+{
+    return d->cache;
+}
+
+OrvCurrentProgramMonitor *OrvSDPBTVModule::currentProgramMonitor() const
+{
+    return &d->monitor;
+}
+
+OrvDataStorage *OrvSDPBTVModule::programGenres() const
+{
+    return &d->genres;
+}
+
+OrvDataStorage *OrvSDPBTVModule::programCategories() const
+{
+    return &d->categories;
+}
+
+OrvDataStorage *OrvSDPBTVModule::countries() const
+{
+    return &d->countries;
+}
+
+OrvDataStorage *OrvSDPBTVModule::timeShiftChannels() const
+{
+    return &d->timeShiftChannels;
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::allVisibleChannels() const
+{
+    return channels(QLatin1String(AllCategoryID), false, false);
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::channels(const QString &subjectId, bool ignoreProfile, bool subscribedOnly) const
+{
+    return d->channels->channels(subjectId, ignoreProfile, subscribedOnly);
+}
+
+OrvDataStorageItem OrvSDPBTVModule::channelForId(const OrvId &id) const
+{
+    return d->channels->channelForId(id);
+}
+
+OrvSdpChannel OrvSDPBTVModule::channel(int id) const
+{
+    return OrvSdpChannel(channelForId(OrvId(qint64(id))));
+}
+
+OrvDataStorageItem OrvSDPBTVModule::channelForProgram(const OrvDataStorageItem &program) const
+{
+    return channelForId(OrvId(program.valueAsString("c_id")));
+}
+
+OrvDataStorageItem OrvSDPBTVModule::channelForNumber(const QString &number, bool ignoreProfile) const
+{
+    return d->channels->channelForNumber(number, ignoreProfile);
+}
+
+OrvDataStorageItem OrvSDPBTVModule::rawChannelForNumber(int number) const
+{
+    return d->channels->rawChannelForNumber(number);
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::channelsForTest(const QString &packageId) const
+{
+    return d->channels->channelsForTest(packageId);
+}
+
+bool OrvSDPBTVModule::hasChannelsForTest(const QString &packageId) const
+{
+    return !channelsForTest(packageId).isEmpty();
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::eroticChannels() const
+{
+    return d->channels->eroticChannels();
+}
+
+OrvId OrvSDPBTVModule::defaultChannelId() const
+{
+    const QList<OrvDataStorageItem> visible = allVisibleChannels();
+    return visible.size() >= 2 ? OrvId(visible.at(1).value("bcid")) : OrvId();
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::channelSubjects() const
+{
+    return d->subjects.selectData();
+}
+
+Sdp::ChannelSubject OrvSDPBTVModule::channelSubjectForId(int id) const
+{
+    if (!d->ready)
+        return Sdp::ChannelSubject();
+    return Sdp::ChannelSubject(d->subjects.data(id));
+}
+
+OrvDataStorageItem OrvSDPBTVModule::genreForProgram(const OrvDataStorageItem &program) const
+{
+    return d->genres.data(program.valueAsInt("genre", 0));
+}
+
+OrvDataStorageItem OrvSDPBTVModule::programForId(const OrvId &id) const
+{
+    return d->epg->programForId(id);
+}
+
+OrvDataStorageItem OrvSDPBTVModule::programForSId(const OrvId &id) const
+{
+    return d->epg->programForSId(id);
+}
+
+OrvDataStorageItem OrvSDPBTVModule::programForIdByCache(const OrvId &id) const
+{
+    const OrvDataStorageItem stored = d->epg->programForId(id);
+    return stored.isEmpty() ? d->cache->program(id) : stored;
+}
+
+OrvDataStorageItem OrvSDPBTVModule::nextProgramForId(const OrvId &id) const
+{
+    return d->epg->nextProgram(id);
+}
+
+OrvDataStorageItem OrvSDPBTVModule::nextProgram(const OrvDataStorageItem &program) const
+{
+    return d->epg->nextProgram(program);
+}
+
+OrvDataStorageItem OrvSDPBTVModule::programForChannel(int channelId, unsigned int time) const
+{
+    return d->epg->nearestProgramStartingBefore(time, channelId);
+}
+
+OrvSdpProgram OrvSDPBTVModule::programForChannelAndTime(int channelId, unsigned int time) const
+{
+    return OrvSdpProgram(programForChannel(channelId, time));
+}
+
+OrvDataStorageItem OrvSDPBTVModule::currentProgramForChannel(OrvId channelId) const
+{
+    return d->monitor.currentProgramForChannel(channelId);
+}
+
+OrvDataStorageItem OrvSDPBTVModule::nextProgramForChannel(OrvId channelId) const
+{
+    return d->monitor.nextProgramForChannel(channelId);
+}
+
+OrvDataStorageItem OrvSDPBTVModule::previousProgramForChannel(OrvId channelId) const
+{
+    return d->monitor.previousProgramForChannel(channelId);
+}
+
+OrvId OrvSDPBTVModule::currentProgramIdForChannel(const QString &channelId) const
+{
+    return OrvId(currentProgramForChannel(OrvId(qint64(channelId.toInt()))).value("id"));
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::epgForChannel(const QString &channelId) const
+{
+    if (!d->ready)
+        return {};
+    return d->epg->epgForChannel(channelId.toInt());
+}
+
+OrvDataStorageItem OrvSDPBTVModule::findCurrentProgram(const QString &channelId) const
+{
+    const QList<OrvDataStorageItem> list = epgForChannel(channelId);
+    if (list.isEmpty())
+        return OrvDataStorageItem();
+    const unsigned int now = unsigned(orv_currentDateTime().toSecsSinceEpoch());
+    const auto it = std::upper_bound(list.cbegin(), list.cend(), now, [](unsigned int value, const OrvDataStorageItem &p) {
+        return value < p.valueAsUInt("sdate", 0);
+    });
+    return it == list.cbegin() ? list.first() : *(it - 1);
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::allAvailablePrograms() const
+{
+    return d->epg->epgForChannels(channels(QLatin1String(AllCategoryID), false, false));
+}
+
+QVariant OrvSDPBTVModule::description(const OrvDataStorageItem &program, const QModelIndex &index)
+{
+    return d->descriptions ? d->descriptions->description(program, index) : QVariant();
+}
+
+void OrvSDPBTVModule::abortDescriptionRequests()
+{
+    if (d->descriptions)
+        d->descriptions->abortPendingRequests();
+}
+
+QVariant OrvSDPBTVModule::shortDescription(const OrvDataStorageItem &program) const
+{
+    return program.value("desc");
+}
+
+void OrvSDPBTVModule::setSort(const QList<OrvId> &sort)
+{
+    OrvSdpUserProfile *profile = d->profiles ? d->profiles->currentProfile() : nullptr;
+    if (profile) {
+        profile->setSort(sort);
+        profile->flush();
+    }
+    emitChangeEvent(OrvSDPBTVModuleEvent::ChannelSortChanged);
+}
+
+// Events ---------------------------------------------------------------------
+
+void OrvSDPBTVModule::emitChangeEvent(OrvSDPBTVModuleEvent::Type type)
+{
+    Q_EMIT changeEvent(OrvSDPBTVModuleEvent(type));
+}
+
+void OrvSDPBTVModule::emitErrorEvent(OrvSDPBTVModuleEvent::Type type)
+{
+    const int code = d->client ? d->client->lastError().code : -1;
+    const QString text = d->client ? d->client->lastError().message : QString();
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "void OrvSDPBTVModule::emitErrorEvent(OrvSDPBTVModuleEvent::Type)"
+                                                 << "event:" << int(type) << "error code:" << code << "error text:" << text;
+    OrvSDPBTVModuleEvent event(type);
+    event.addData(QStringLiteral("code"), code);
+    event.addData(QStringLiteral("text"), text);
+    Q_EMIT changeEvent(event);
+}

@@ -1,0 +1,231 @@
+#ifndef ORVSDPBTVMODULE_H
+#define ORVSDPBTVMODULE_H
+
+#include "livetv/orvsdpbtvmodulefeatures.h"
+#include "livetv/orvsdpbtvmoduleevent.h"
+#include "livetv/orvsdpchannel.h"
+#include "livetv/orvsdpprogram.h"
+#include "core/orvid.h"
+#include "infrastructure/loaders/orvdatastorageloadingtask.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "platform/client/orvsdpservicecontrollerevent.h"
+#include "platform/client/orvsdpservicemodule.h"
+#include "platform/client/sdpchannelsubject.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+#include <memory>
+
+class OrvCurrentProgramMonitor;
+class OrvDataStorage;
+class OrvDataStorageGroupLoader;
+class OrvDataStorageQueuedLoader;
+class OrvSDP;
+class OrvSDPBTVModulePrivate;
+class OrvSdpChannels;
+class OrvSdpEpg;
+class OrvSdpEpgProgramCache;
+class QModelIndex;
+
+namespace Sdp {
+class PlatformClient;
+}
+
+// The broadcast-TV module: owns the channel store, the programme guide
+// with its cache, the dictionaries and the current-programme monitor;
+// loads them at start (initialLoad() to initialLoadFinished()) and answers
+// the lookups of the screens and players. GUI thread only.
+//
+// The dictionary loads wait in a nested event loop, so a services change or
+// a push command can run while initialLoad() is on the stack.
+class OrvSDPBTVModule : public OrvSDPServiceModule
+{
+    Q_OBJECT
+public:
+    using Feature = OrvSDPBTVModuleFeatures::Feature;
+    using Features = OrvSDPBTVModuleFeatures::Features;
+    static constexpr Feature ChannelSubjectsFeature = OrvSDPBTVModuleFeatures::ChannelSubjectsFeature;
+    static constexpr Feature ProgramCategoriesFeature = OrvSDPBTVModuleFeatures::ProgramCategoriesFeature;
+    static constexpr Feature ChannelSortOrderFeature = OrvSDPBTVModuleFeatures::ChannelSortOrderFeature;
+
+    enum APIVersion {
+        APIVersion1 = 1,
+        APIVersion2 = 2
+    };
+    enum VideoServerType {
+        DefaultVideoServer = 0,
+        OttVideoServer = 1
+    };
+
+    static const char AllCategoryID[];
+    static const char FavouriteCategoryID[];
+
+    // Neither client is owned; both must outlive the module. Without a
+    // typed client there are no long descriptions.
+    OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClient, QObject *parent = nullptr);
+    ~OrvSDPBTVModule() override;
+    // The module constructed last and still alive, or null.
+    static OrvSDPBTVModule *instance();
+
+    // Loading.
+    bool initialLoad();
+    void initStorage();
+    bool loadSubjects();
+    bool loadProgramGenres();
+    bool loadProgramCategories();
+    bool loadCountries();
+    void loadChannelsAndEpg();
+    void updateSubscribedChannelPackages();
+    void loadChannelsFromNewPackages();
+    QSet<QString> notLoadedChannelPackages() const;
+    void addTaskToChannelLoader(OrvDataStorage *storage, const QStringList &urls,
+                                QMap<QString, QHash<QString, QVariant>> additionalInfo);
+    void updateEpgForAllChannels();
+    void loadEpgForAllChannels(const QDate &day);
+    void loadEpgForChannel(const OrvDataStorageItem &channel, const QDate &day);
+    void inintialLoadingDone();
+    void disconnectLoadingProgress();
+    OrvDataStorageQueuedLoader *loader() const;
+    OrvDataStorageGroupLoader *channelLoader() const;
+    void initDvb() { }
+    void checkDvbChannels() { }
+    // How long each dictionary load waits for its answer (ms, 50000).
+    void setDictionaryTimeout(int ms);
+    int dictionaryTimeout() const;
+
+    // Settings.
+    bool setEnabled(bool enabled);
+    bool isEnabled() const;
+    bool isActive() const { return false; }
+    bool isReady() const;
+    void setFeature(Features features, bool on);
+    bool testFeature(Features features) const;
+    void setUseDvbChannels(bool use);
+    bool isDvbChannelsUsed() const;
+    void setUseAdditionalEpgField(bool use);
+    bool isUsedAdditionalEpgField() const;
+    void setUseEndTimeForProgram(bool use);
+    bool isUsedEndTimeForProgram() const;
+    void setEpgDeltaEnabled(bool enabled);
+    bool isEpgDeltaEnabled() const;
+    void setAdditionalInfoForInteractiveEnabled(bool enabled);
+    bool isAdditionalInfoForInteractiveEnabled() const;
+    void setEroticEnabled(bool enabled);
+    bool isEroticEnabled() const;
+    void setUseShortDescription(bool use);
+    bool isShortDescriptionUsed() const;
+    void setShortDescriptionLenght(int length);
+    void setProgramCacheSize(int size);
+    int programCacheSize() const;
+    void setVideoServerType(VideoServerType type);
+    int videoServerType() const;
+    void setSPDAPIVersion(APIVersion version);
+    void setRequiredRecommendedProgramsCount(int count);
+    void applyConfig();
+
+    // Lookups.
+    OrvSdpChannels *channelStorage() const;
+    OrvSdpEpg *epgStorage() const;
+    OrvSdpEpgProgramCache *programCache() const;
+    OrvCurrentProgramMonitor *currentProgramMonitor() const;
+    OrvDataStorage *programGenres() const;
+    OrvDataStorage *programCategories() const;
+    OrvDataStorage *countries() const;
+    OrvDataStorage *timeShiftChannels() const;
+    QList<OrvDataStorageItem> allVisibleChannels() const;
+    QList<OrvDataStorageItem> channels(const QString &subjectId, bool ignoreProfile, bool subscribedOnly) const;
+    OrvDataStorageItem channelForId(const OrvId &id) const;
+    OrvSdpChannel channel(int id) const;
+    OrvDataStorageItem channelForProgram(const OrvDataStorageItem &program) const;
+    OrvDataStorageItem channelForNumber(const QString &number, bool ignoreProfile) const;
+    OrvDataStorageItem rawChannelForNumber(int number) const;
+    QList<OrvDataStorageItem> channelsForTest(const QString &packageId) const;
+    bool hasChannelsForTest(const QString &packageId) const;
+    QList<OrvDataStorageItem> eroticChannels() const;
+    OrvId defaultChannelId() const;
+    QList<OrvDataStorageItem> channelSubjects() const;
+    Sdp::ChannelSubject channelSubjectForId(int id) const;
+    OrvDataStorageItem genreForProgram(const OrvDataStorageItem &program) const;
+    OrvDataStorageItem programForId(const OrvId &id) const;
+    OrvDataStorageItem programForSId(const OrvId &id) const;
+    OrvDataStorageItem programForIdByCache(const OrvId &id) const;
+    OrvDataStorageItem nextProgramForId(const OrvId &id) const;
+    OrvDataStorageItem nextProgram(const OrvDataStorageItem &program) const;
+    OrvDataStorageItem programForChannel(int channelId, unsigned int time) const;
+    OrvSdpProgram programForChannelAndTime(int channelId, unsigned int time) const;
+    OrvDataStorageItem currentProgramForChannel(OrvId channelId) const;
+    OrvDataStorageItem nextProgramForChannel(OrvId channelId) const;
+    OrvDataStorageItem previousProgramForChannel(OrvId channelId) const;
+    OrvId currentProgramIdForChannel(const QString &channelId) const;
+    QList<OrvDataStorageItem> epgForChannel(const QString &channelId) const;
+    OrvDataStorageItem findCurrentProgram(const QString &channelId) const;
+    QList<OrvDataStorageItem> allAvailablePrograms() const;
+    QVariant description(const OrvDataStorageItem &program, const QModelIndex &index);
+    void abortDescriptionRequests();
+    QVariant shortDescription(const OrvDataStorageItem &program) const;
+    void setSort(const QList<OrvId> &sort);
+
+    // Events.
+    void emitChangeEvent(OrvSDPBTVModuleEvent::Type type);
+    void emitErrorEvent(OrvSDPBTVModuleEvent::Type type);
+
+Q_SIGNALS:
+    void dataUpdated();
+    void dataChanged(int role);
+    void changeEvent(OrvSDPBTVModuleEvent event);
+    void loadingProgressChanged(int progress);
+    void loadingDone();
+    void dailyEpgLoaded();
+    void currentProgramChanged(OrvId channelId);
+    void descriptionLoaded(OrvId id);
+    void programCacheUpdated(QList<OrvId> addedIdList, QList<OrvId> skippedIdList);
+
+public Q_SLOTS:
+    void onCurrentProfileChanged();
+    void onProfileDataChanged(QSet<int> values);
+    void onServiceControllerEvent(OrvSDPServiceControllerEvent event);
+
+private Q_SLOTS:
+    void onChannelLoaderFinished();
+    void onChannelLoaderTaskFinished(OrvDataStorageLoadingTask task);
+    void onLoaded(OrvDataStorage *storage);
+    void onInitialyLoaded();
+    void onEpgLoaded();
+    void onDailyEpgLoaded();
+    void onChannelsLoaded();
+    void loadNextDayEpg();
+    void updateEpgForNextDay();
+    void onSDPNotification(const QString &notification);
+
+protected Q_SLOTS:
+    void onServicesChanged();
+    void onLoadingPorgressChanged(int value);
+    void onEpgLoadingPorgressChanged(int value);
+    void endInitialLoading();
+
+private:
+    // Operations of the capability, permission, reminder, favourite and
+    // recording parts of the module, run at the points of the load where
+    // those parts hook in.
+    void reloadChannelInteractive();
+    void reloadInteractive();
+    void loadAudioPIDs();
+    void loadSubtitlesPIDs();
+    void updateForbiddenChannelsFromCurrentProfile();
+    void initRemindersForPrograms();
+    void initFavouritePrograms();
+    void restoreLPVRData();
+    void initUpdateTasks();
+    bool loadDictionary(OrvDataStorage *storage, const QString &request);
+
+    std::unique_ptr<OrvSDPBTVModulePrivate> d;
+};
+
+#endif // ORVSDPBTVMODULE_H
