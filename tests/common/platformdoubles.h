@@ -13,6 +13,7 @@
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "core/orvstb.h"
 
+#include "servicedoubles.h"
 #include "teststbbase.h"
 
 #include <QtCore/QDateTime>
@@ -56,26 +57,6 @@ public:
         clockSets << time;
         return true;
     }
-};
-
-class TestServiceControl : public OrvSdpServiceControl
-{
-public:
-    int loads = 0;
-    QStringList notifications;
-    void loadServices() override { ++loads; }
-    void onSDPNotification(const QString &notification) override { notifications << notification; }
-};
-
-class TestProfiles : public OrvSdpProfileSource
-{
-public:
-    int loads = 0;
-    int reloads = 0;
-    QList<OrvId> levels;
-    void load() override { ++loads; }
-    void reloadProfilesAndNotify() override { ++reloads; }
-    QList<OrvId> accessLevelsId(bool, bool) const override { return levels; }
 };
 
 class TestAccountWatcher : public OrvSdpAccountWatcher

@@ -2,6 +2,7 @@
 #define ORVUSERPROFILE_H
 
 #include "core/orvid.h"
+#include "platform/client/orvsdpuserprofile.h"
 #include "platform/client/remineditem.h"
 
 #include <QtCore/QByteArray>
@@ -23,20 +24,13 @@ class OrvUserProfilePrivate;
 // One profile of the account, a value class (copies are deep). Every setter
 // marks its field in the dirty set; the profile engine sends exactly the
 // marked fields and clears the set. Profiles are used on the GUI thread.
-class OrvUserProfile
+class OrvUserProfile : public OrvSdpUserProfile
 {
 public:
-    enum Feature {
-        NoFeature = 0,
-        Playback = 1,
-        AdultPlayback = 2
-    };
+    using Feature = OrvSdpUserProfile::Feature;
     Q_DECLARE_FLAGS(Features, Feature)
 
-    enum Property {
-        ProtectedChannels = 0,
-        FavouritePrograms = 1
-    };
+    using Property = OrvSdpUserProfile::Property;
 
     enum PurchaseAllow {
         PurchaseDenied = 0,
@@ -82,10 +76,10 @@ public:
     OrvUserProfile();
     OrvUserProfile(const OrvUserProfile &other);
     OrvUserProfile &operator=(const OrvUserProfile &other);
-    ~OrvUserProfile();
+    ~OrvUserProfile() override;
 
     // Plain fields.
-    OrvId id() const;
+    OrvId id() const override;
     void setId(OrvId id);
     QString name() const;
     void setName(const QString &name);
@@ -112,7 +106,7 @@ public:
     void setNotificationOn(bool on);
     bool messagesBanned() const;
     void setMessagesBanned(bool on);
-    bool isChannelPreviewEnabled() const;
+    bool isChannelPreviewEnabled() const override;
     void setChannelPreviewEnabled(bool on);
 
     PurchaseAllow purchaseVodAllow() const;
@@ -149,21 +143,21 @@ public:
     void setPurchaseLimitedQuota(int quota);
 
     // Channel collections.
-    QSet<OrvId> favorites() const;
+    QSet<OrvId> favorites() const override;
     void setFavorites(const QSet<OrvId> &favorites);
-    bool insertToFavourites(OrvId channelId);
-    bool removeFromFavourites(OrvId channelId);
-    QSet<OrvId> forbidden() const;
+    bool insertToFavourites(OrvId channelId) override;
+    bool removeFromFavourites(OrvId channelId) override;
+    QSet<OrvId> forbidden() const override;
     void setForbidden(const QSet<OrvId> &forbidden);
     void insertForbidden(OrvId channelId);
     void removeForbidden(OrvId channelId);
-    QList<OrvId> sort() const;
-    void setSort(const QList<OrvId> &sort);
+    QList<OrvId> sort() const override;
+    void setSort(const QList<OrvId> &sort) override;
 
     // Reminders: unless the engine keeps archive reminders, those of
     // programmes that started before now are dropped.
-    QHash<OrvId, ReminedItem> reminderItems() const;
-    void setReminders(const QHash<OrvId, ReminedItem> &reminders);
+    QHash<OrvId, ReminedItem> reminderItems() const override;
+    void setReminders(const QHash<OrvId, ReminedItem> &reminders) override;
 
     // Track and teletext preferences per channel.
     QHash<OrvId, int> specChannelsPIDs() const;
@@ -225,10 +219,10 @@ public:
     void setFeatureTimeCounterRemining(Feature feature, int value);
     void resetFeatureTimeCounterRemining(Feature feature);
 
-    QSet<QString> customSet(Property property) const;
-    bool customSetContains(Property property, const QString &item) const;
-    void addToCustomSet(Property property, const QString &item);
-    bool removeFromCustomSet(Property property, const QString &item);
+    QSet<QString> customSet(Property property) const override;
+    bool customSetContains(Property property, const QString &item) const override;
+    void addToCustomSet(Property property, const QString &item) override;
+    bool removeFromCustomSet(Property property, const QString &item) override;
 
     // Access levels, through the engine.
     int maxAccessLevelOrder() const;
@@ -250,7 +244,7 @@ public:
     // Engine link; without an engine these do nothing (flush: false).
     OrvUserProfileEngine *userProfileEngine() const;
     void setUserProfileEngine(OrvUserProfileEngine *engine);
-    bool flush();
+    bool flush() override;
     void asyncFlush();
     bool flushWithPinChecker(bool isRemoveWhenCancel);
     void restore();

@@ -47,7 +47,7 @@ public:
     void load() override;
     bool isReady() const;
     void reloadProfilesAndNotify() override;
-    OrvUserProfile *currentProfile() const;
+    OrvUserProfile *currentProfile() const override;
     OrvUserProfile *masterProfile() const;
     OrvUserProfile *profile(OrvId id) const;
     QList<OrvUserProfile *> profiles() const;
@@ -88,20 +88,20 @@ public:
     // Access levels, ordered by their sort order in the dictionary.
     int accessLevelSortOrder(const QString &levelId) const;
     int accessLevelSortOrder(OrvId levelId) const;
-    QString accessLevelName(OrvId levelId) const;
+    QString accessLevelName(OrvId levelId) const override;
     bool accessLevelLess(OrvId a, OrvId b) const;
     QString maxAccessLevel(const QString &a, const QString &b) const;
     QMap<int, int> accessLevelIdToSortOrderMap() const;
-    QString maxAccessLevelId() const;
+    QString maxAccessLevelId() const override;
     QList<OrvDataStorageItem> accessLevels(bool limitToProfileMaximum, bool excludeTopLevel) const;
     QList<OrvDataStorageItem> accessLevels(OrvId profileId, bool limitToProfileMaximum, bool excludeTopLevel) const;
     QList<OrvId> accessLevelsId(bool limitToProfileMaximum, bool excludeTopLevel) const override;
     int maxAccessLevelOrder(bool limitToProfileMaximum, bool excludeTopLevel) const;
     int maxAccessLevelOrderOfCurrentProfile() const;
     QList<OrvDataStorageItem> notAvailableAccessLevels() const;
-    QList<OrvId> notAvailableAccessLevelsId() const;
-    bool isAccessLevelAvaliable(OrvId levelId) const;
-    bool isSufficientAccessLevel(OrvId levelId) const;
+    QList<OrvId> notAvailableAccessLevelsId() const override;
+    bool isAccessLevelAvaliable(OrvId levelId) const override;
+    bool isSufficientAccessLevel(OrvId levelId) const override;
     void refreshAvailableALIds();
     void refreshSufficientALIds();
     void setAccessLevel(OrvId levelId);
@@ -112,7 +112,7 @@ public:
     int effectiveAccessLevel() const;
     void setEffectiveAccessLevel(int levelId);
     void resetEffectiveAccessLevel();
-    bool isSufficientEffectiveAccessLevel(int levelId) const;
+    bool isSufficientEffectiveAccessLevel(int levelId) const override;
 
     // PIN.
     bool checkProfilePin(OrvId profileId, const QString &pin) const;
@@ -122,12 +122,15 @@ public:
     bool proceedAuthorizationRequest(const QString &command, OrvId profileId);
 
     // Viewing features and reminders.
-    bool testCurrentProfileFeature(OrvUserProfile::Feature feature) const;
+    bool testCurrentProfileFeature(OrvUserProfile::Feature feature) const override;
     bool isArchiveRemindersEnabled() const;
-    void setArchiveRemindersEnabled(bool enabled);
+    void setArchiveRemindersEnabled(bool enabled) override;
     // Whether the time of day of the moment lies in the current profile's
     // window for the feature; the window runs forward and may cross midnight.
     bool checkFeatureTimeInterval(const QDateTime &moment, OrvUserProfile::Feature feature) const;
+
+    // The base's change signals, beside the overload above.
+    using OrvSdpProfileSource::currentProfileChanged;
 
 public Q_SLOTS:
     void abortAuthorization(const QString &command);
@@ -136,11 +139,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void profilesUpdated();
-    void currentProfileChanged();
     void currentProfileChanged(OrvUserProfile *profile);
     void currentFeaturesChanged();
     void profileDataChanged(OrvId id, QSet<int> values);
-    void currentProfileDataChanged(QSet<int> values);
     void profileAdded();
     void profileRemoved(OrvId id);
     void wantToUpdateLanguage(QString localeName);

@@ -127,6 +127,7 @@ public:
     OrvDataStorageItem takeFirst(const QString &query, const QVariant &arg);
     void insertUnique(const OrvDataStorageItem &item, const QString &field);
     void removeAsync(const QString &query, const QVariant &arg);
+    void removeAsync(const QString &query, const QList<QVariant> &args);
 
 Q_SIGNALS:
     void removeFinished();

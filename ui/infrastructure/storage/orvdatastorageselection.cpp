@@ -579,8 +579,13 @@ void OrvDataStorage::insertUnique(const OrvDataStorageItem &item, const QString 
 
 void OrvDataStorage::removeAsync(const QString &query, const QVariant &arg)
 {
+    removeAsync(query, QList<QVariant>{arg});
+}
+
+void OrvDataStorage::removeAsync(const QString &query, const QList<QVariant> &args)
+{
     Q_D(OrvDataStorage);
-    const QList<int> ids = select(query, arg);
+    const QList<int> ids = select(query, args);
     d->pendingReleaseIds.append(ids);
     for (int id : ids)
         d->forgetUniqueValues(id);

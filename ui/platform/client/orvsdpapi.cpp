@@ -256,3 +256,46 @@ QString OrvSDPAPI::Profiles::changePurchaseLimit(const QString &profileId, const
                                       "&purchaseLimitedPeriod=%3&purchaseLimitedQuota=%4"),
                        {profileId, isPurchaseLimited, period, quota});
 }
+
+namespace {
+
+QString withSubLocation(QString request)
+{
+    OrvSDPAPI::appendSubLocationId(request);
+    return request;
+}
+
+} // namespace
+
+QString OrvSDPAPI::Epg::listEpgForChannel(const QString &channelId, const QDate &day, const QString &locationId)
+{
+    return withSubLocation(
+        fillRequest(QStringLiteral("cache:useLangFragment:EPG/get_by_Chnnl?channelId=%1&day=%2&locationId=%3&from=0&to=99999"),
+                    {channelId, day.toString(QStringLiteral("MM/dd/yyyy")), locationId}));
+}
+
+QString OrvSDPAPI::Epg::listEpgForChannelWithStartTime(const QString &channelId, const QDateTime &start,
+                                                       const QString &locationId)
+{
+    return withSubLocation(fillRequest(
+        QStringLiteral("cache:useLangFragment:EPG/get_by_Chnnl?channelId=%1&startUnixDt=%2&locationId=%3&from=0&to=99999"),
+        {channelId, QString::number(start.toSecsSinceEpoch()), locationId}));
+}
+
+QString OrvSDPAPI::Epg::listEpgByGenre(const QString &productOfferId, int genre, const QString &locationId)
+{
+    return withSubLocation(fillRequest(
+        QStringLiteral("cache:useLangFragment:EPG/get_by_pkg_all_days?poId=%1&locationId=%2&genre=%3&from=0&to=99999"),
+        {productOfferId, locationId, QString::number(genre)}));
+}
+
+QString OrvSDPAPI::Epg::listEpgItems(const QString &locationId, const QString &programId)
+{
+    return withSubLocation(fillRequest(QStringLiteral("cache:useLangFragment:EPG/get_by_pkg?locationId=%1&ID=%2&deviceType=%3"),
+                                       {locationId, programId, deviceTypeText()}));
+}
+
+QString OrvSDPAPI::Epg::programDescription(int programId)
+{
+    return withSubLocation(fillRequest(QStringLiteral("cache:useLangFragment:EPG/get_dsc?ID=%1"), {QString::number(programId)}));
+}

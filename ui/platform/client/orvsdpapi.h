@@ -1,6 +1,8 @@
 #ifndef ORVSDPAPI_H
 #define ORVSDPAPI_H
 
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -79,6 +81,18 @@ public:
         static QString updateProfile(const QString &profileId, const QString &params);
         static QString changePurchaseLimit(const QString &profileId, const QString &isPurchaseLimited, const QString &period,
                                            const QString &quota);
+    };
+    // Programme guide requests; each ends with the sub-location.
+    struct Epg
+    {
+        // day as MM/dd/yyyy
+        static QString listEpgForChannel(const QString &channelId, const QDate &day, const QString &locationId);
+        // start as seconds since 1970
+        static QString listEpgForChannelWithStartTime(const QString &channelId, const QDateTime &start,
+                                                      const QString &locationId);
+        static QString listEpgByGenre(const QString &productOfferId, int genre, const QString &locationId);
+        static QString listEpgItems(const QString &locationId, const QString &programId);
+        static QString programDescription(int programId);
     };
 
 private:

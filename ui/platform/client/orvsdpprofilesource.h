@@ -2,11 +2,15 @@
 #define ORVSDPPROFILESOURCE_H
 
 #include "core/orvid.h"
+#include "platform/client/orvsdpuserprofile.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
 
-// What the platform client needs of the user-profile engine.
+// What the platform client and its modules need of the user-profile
+// engine.
 class OrvSdpProfileSource : public QObject
 {
     Q_OBJECT
@@ -18,8 +22,25 @@ public:
     // profile's maximum level (with true, false).
     virtual QList<OrvId> accessLevelsId(bool ascending, bool all) const = 0;
 
+    // Null before profiles are loaded.
+    virtual OrvSdpUserProfile *currentProfile() const = 0;
+    virtual QList<OrvId> notAvailableAccessLevelsId() const = 0;
+    // Empty when the access-level dictionary is empty.
+    virtual QString maxAccessLevelId() const = 0;
+    virtual QString accessLevelName(OrvId levelId) const = 0;
+    virtual bool isAccessLevelAvaliable(OrvId levelId) const = 0;
+    virtual bool isSufficientAccessLevel(OrvId levelId) const = 0;
+    virtual bool isSufficientEffectiveAccessLevel(int levelId) const = 0;
+    // False without a current profile.
+    virtual bool testCurrentProfileFeature(OrvSdpUserProfile::Feature feature) const = 0;
+    virtual void setArchiveRemindersEnabled(bool enabled) = 0;
+
 Q_SIGNALS:
     void profilesLoaded();
+    void currentProfileChanged();
+    // The changed values of the current profile (the profile's update
+    // numbers: 3 channel order, 4 forbidden channels, 5 access level, ...).
+    void currentProfileDataChanged(QSet<int> values);
 };
 
 #endif // ORVSDPPROFILESOURCE_H

@@ -1,16 +1,55 @@
 #ifndef ORVSDPSERVICECONTROL_H
 #define ORVSDPSERVICECONTROL_H
 
-#include <QtCore/QObject>
+#include "core/orvid.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "platform/client/orvsdpservicecontrollerevent.h"
 
-// What the platform client needs of the service controller (the service
-// matrix): load it, and hear every push command after the client.
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+class OrvDataStorage;
+
+// What the platform client and its modules need of the service controller
+// (the service matrix): load it, hear every push command after the client,
+// and answer questions about the account's services.
 class OrvSdpServiceControl : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr const char TvChannelServiceType[] = "CHANNELPACKAGE";
+    static constexpr const char NPVRServiceType[] = "NPVRCHANNELPACKAGE";
+    static constexpr const char PpvServiceType[] = "PPVCHANNELPACKAGEFIXEDPRICE";
+
     using QObject::QObject;
     virtual void loadServices() = 0;
+
+    // The services of a type whose content is loaded.
+    virtual QList<OrvDataStorageItem> loadableServices(const QString &type) const = 0;
+    // Active services of a type in the controller's order; with true only
+    // the displayable ones.
+    virtual QList<OrvDataStorageItem> activeServices(const QString &type, bool displayableOnly) const = 0;
+    virtual QList<OrvDataStorageItem> services(const QString &type) const = 0;
+    // Empty record for an unknown id.
+    virtual OrvDataStorageItem service(int id) const = 0;
+    // The valid services of the ids, in the order of the ids.
+    virtual QList<OrvDataStorageItem> servicesByIds(const QVector<int> &ids) const = 0;
+    virtual bool isActive(const OrvDataStorageItem &service) const = 0;
+    virtual bool isActive(OrvId serviceId) const = 0;
+    // Services that stay accessible while the account is locked.
+    virtual QSet<OrvId> accessableByLockServices() const = 0;
+    virtual bool isPriceAvailableForPpvProgram(const QString &priceId) const = 0;
+    // -1 when there is no price.
+    virtual int priceForPpvProgram(const QString &priceId) const = 0;
+    virtual bool isProgramAvailableInPpvAbonement(const QString &packageId) const = 0;
+    // 0 when no active pay-per-view service has the price.
+    virtual int ppvPackageIdForPrice(const QString &priceId) const = 0;
+    // When the device filter is on, removes the records whose
+    // "stbFunctions/id" or "networkTypes/id" do not suit this device.
+    virtual void filterByDeviceIfEnabled(OrvDataStorage *storage) const = 0;
 
 public Q_SLOTS:
     virtual void onSDPNotification(const QString &notification) = 0;
@@ -18,6 +57,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     void servicesLoaded();
     void servicesFailed();
+    void servicesChanged();
+    void changeEvent(OrvSDPServiceControllerEvent event);
 };
 
 #endif // ORVSDPSERVICECONTROL_H

@@ -1,0 +1,353 @@
+#include "livetv/orvsdpepg.h"
+
+#include "livetv/orvsdpchannel.h"
+#include "livetv/sdptvprogramoffsetcorrector.h"
+#include "core/orvlogmessage.h"
+#include "core/orvtime.h"
+#include "infrastructure/helpers/orvrecordlisthelpers.h"
+#include "infrastructure/loaders/orvdatastoragequeuedloader.h"
+#include "infrastructure/loaders/orvdatastoragequeueinfo.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/client/orvsdpprofilesource.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+unsigned int startOf(const OrvDataStorageItem &item)
+{
+    return item.valueAsUInt("sdate", 0);
+}
+
+// First programme starting after the time; the list ascends by start.
+QList<OrvDataStorageItem>::const_iterator firstStartingAfter(const QList<OrvDataStorageItem> &list, unsigned int time)
+{
+    return std::upper_bound(list.cbegin(), list.cend(), time,
+                            [](unsigned int value, const OrvDataStorageItem &item) { return value < startOf(item); });
+}
+
+} // namespace
+
+class OrvSdpEpgPrivate
+{
+public:
+    OrvSdpEpg *q = nullptr;
+    OrvSdpEpg::APIVersion apiVersion = OrvSdpEpg::APIVersion1;
+    OrvSDP *client = nullptr;
+    OrvDataStorage storage;
+    OrvDataStorageQueuedLoader loader;
+    QStringList fields;
+    int outdatedAge = 2;
+    bool useShortDescription = false;
+    int shortDescriptionLength = 80;
+    bool useAdditionalFields = false;
+    bool initialLoadPending = true;
+};
+
+OrvSdpEpg::OrvSdpEpg(OrvSDP *client, QObject *parent) : QObject(parent), d(new OrvSdpEpgPrivate)
+{
+    d->q = this;
+    d->client = client;
+    connect(&d->loader, &OrvDataStorageQueuedLoader::storageQueueFinished, this, &OrvSdpEpg::onLoaded);
+    connect(&d->loader, &OrvDataStorageQueuedLoader::finished, this, &OrvSdpEpg::onLoaderFinished);
+    connect(&d->loader, &OrvDataStorageQueuedLoader::progressChanged, this, &OrvSdpEpg::loadingProgressChanged);
+    connect(&d->storage, &OrvDataStorage::removeFinished, this, &OrvSdpEpg::outdatedProgramsRemoved);
+}
+
+OrvSdpEpg::~OrvSdpEpg()
+{
+    // Pending loads must not reach the storage while it goes.
+    d->loader.clear();
+}
+
+QStringList OrvSdpEpg::programFields(bool additional)
+{
+    QStringList fields{QStringLiteral("id : uint"), QStringLiteral("s_id : uint"),   QStringLiteral("c_id [bcid] : uint"),
+                       QStringLiteral("name"),      QStringLiteral("genre : uint"),  QStringLiteral("clogo"),
+                       QStringLiteral("bundle"),    QStringLiteral("sdate : uint"),  QStringLiteral("fdate : uint"),
+                       QStringLiteral("al : uint"), QStringLiteral("ppvExternalId"), QStringLiteral("tstvAllowed"),
+                       QStringLiteral("plAllowed"), QStringLiteral("category"),      QStringLiteral("seasonNumber : uint"),
+                       QStringLiteral("eName")};
+    if (additional) {
+        fields << QStringLiteral("country") << QStringLiteral("year") << QStringLiteral("seriesNumber")
+               << QStringLiteral("seasonSeriesNumber : uint") << QStringLiteral("genreList/id : uint") << QStringLiteral("live")
+               << QStringLiteral("repeat") << QStringLiteral("oName") << QStringLiteral("actors") << QStringLiteral("director")
+               << QStringLiteral("screenplay") << QStringLiteral("operator") << QStringLiteral("composer")
+               << QStringLiteral("producer") << QStringLiteral("imdbR : float") << QStringLiteral("kinopR : float")
+               << QStringLiteral("leading");
+    }
+    return fields;
+}
+
+void OrvSdpEpg::createSchema()
+{
+    d->fields = programFields(d->useAdditionalFields);
+    if (d->useShortDescription)
+        d->fields << QStringLiteral("desc");
+    d->storage.setSchema(new OrvWhiteListDataSchema(d->fields));
+    d->storage.setPrimaryKey("s_id");
+}
+
+QStringList OrvSdpEpg::programFields() const
+{
+    return d->fields;
+}
+
+OrvDataSchema *OrvSdpEpg::schema() const
+{
+    return d->storage.schema();
+}
+
+OrvDataStorage *OrvSdpEpg::storage() const
+{
+    return &d->storage;
+}
+
+int OrvSdpEpg::totalProgramsCount() const
+{
+    return d->storage.count();
+}
+
+void OrvSdpEpg::createBaseIndexes()
+{
+    d->storage.createSortingIndexForKey("sdate");
+}
+
+void OrvSdpEpg::createIndexes()
+{
+    createBaseIndexes();
+    d->storage.createIndexForKey("id");
+    d->storage.createIndexForKey("c_id");
+}
+
+int OrvSdpEpg::outdatedProgramsAge() const
+{
+    return d->outdatedAge;
+}
+
+void OrvSdpEpg::setOutdatedProgramsAge(int hours)
+{
+    d->outdatedAge = hours;
+}
+
+bool OrvSdpEpg::useShortDescription() const
+{
+    return d->useShortDescription;
+}
+
+void OrvSdpEpg::setUseShortDescription(bool use)
+{
+    d->useShortDescription = use;
+}
+
+int OrvSdpEpg::shortDescriptionLenght() const
+{
+    return d->shortDescriptionLength;
+}
+
+void OrvSdpEpg::setShortDescriptionLenght(int length)
+{
+    d->shortDescriptionLength = length;
+}
+
+bool OrvSdpEpg::isUsedAdditionalField() const
+{
+    return d->useAdditionalFields;
+}
+
+void OrvSdpEpg::setUseAdditionalField(bool use)
+{
+    d->useAdditionalFields = use;
+}
+
+void OrvSdpEpg::setAPIVersion(APIVersion version)
+{
+    d->apiVersion = version;
+    OrvLogMessage(OrvLog::Debug) << "void OrvSdpEpg::setAPIVersion(OrvSdpEpg::APIVersion)"
+                                 << "API vesion changed to: " << int(version);
+}
+
+QString OrvSdpEpg::epgLoadCommandString(const QString &channelId, const QDate &day) const
+{
+    const QString location = d->client->account().locationId;
+    if (d->apiVersion == APIVersion2)
+        return OrvSDPAPI::Epg::listEpgForChannelWithStartTime(channelId, day.startOfDay(), location);
+    return OrvSDPAPI::Epg::listEpgForChannel(channelId, day, location);
+}
+
+void OrvSdpEpg::loadEpgForChannels(const QList<OrvDataStorageItem> &channels, const QDate &day)
+{
+    const bool ott = d->client->isOtt();
+    for (const OrvDataStorageItem &record : channels) {
+        const OrvSdpChannel channel(record);
+        OrvDataStorageQueueInfo info;
+        info.storage = &d->storage;
+        info.url = d->client->getUrl(epgLoadCommandString(QString::number(channel.id()), day));
+        info.rootElement = QStringLiteral("epg");
+        info.loadType = OrvDataStorageLoader::AppendToStorage;
+        if (ott && channel.epgOffset() != 0)
+            info.dataSink.reset(new Sdp::Tv::ProgramOffsetCorrector(channel.epgOffset(), &d->storage));
+        d->loader.add(info);
+    }
+}
+
+bool OrvSdpEpg::loadEpgByGenre(OrvDataStorageQueuedLoader *loader, int genre)
+{
+    if (genre < 0 || !loader)
+        return false;
+    const OrvSDPAccount &account = d->client->account();
+    const QString request = OrvSDPAPI::Epg::listEpgByGenre(account.productOfferId, genre, account.locationId);
+    loader->add(&d->storage, d->client->getUrl(request), QStringLiteral("epg"), OrvDataStorageLoader::ClearBeforeLoad);
+    return true;
+}
+
+void OrvSdpEpg::insertPrograms(const QList<OrvDataStorageItem> &programs)
+{
+    d->storage.insert(programs);
+}
+
+void OrvSdpEpg::addALtoProgramNames(OrvDataStorage *storage)
+{
+    OrvSdpProfileSource *profiles = d->client ? d->client->profiles() : nullptr;
+    if (!storage || !profiles)
+        return;
+    QList<QPair<int, QString>> changes;
+    QHash<unsigned int, QString> names;
+    for (auto it = storage->constBegin(); it != storage->constEnd(); ++it) {
+        const unsigned int level = it.value().valueAsUInt("al", 0);
+        auto name = names.constFind(level);
+        if (name == names.constEnd())
+            name = names.insert(level, profiles->accessLevelName(OrvId(qint64(level))));
+        if (name.value().isEmpty())
+            continue;
+        const QString title = it.value().valueAsString("name").simplified();
+        if (title.endsWith(QLatin1String("+]")))
+            continue;
+        changes.append({it.key(), QStringLiteral("%1 [%2]").arg(title, name.value())});
+    }
+    for (const auto &change : std::as_const(changes))
+        storage->update(change.first, "name", change.second);
+}
+
+void OrvSdpEpg::removeOutdatedPrograms()
+{
+    const QDateTime now = orv_currentDateTime();
+    const unsigned int nowSecs = unsigned(now.toSecsSinceEpoch());
+    const unsigned int limit = nowSecs - unsigned(d->outdatedAge) * 3600u;
+    OrvLogMessage(OrvLog::Info, OrvLog::Tv) << "Deletion of outdated programs older than" << d->outdatedAge << "hours,"
+                                            << "started before"
+                                            << QStringLiteral("\"%1\"").arg(QDateTime::fromSecsSinceEpoch(limit).toString());
+    // The programme on air keeps its place even when it started long ago.
+    d->storage.removeAsync(QStringLiteral("sdate < %1 AND fdate < %2"), QList<QVariant>{QVariant(limit), QVariant(nowSecs)});
+}
+
+QList<OrvDataStorageItem> OrvSdpEpg::epgForChannel(int channelId) const
+{
+    return d->storage.selectData(QStringLiteral("c_id=%1 ORDER BY sdate ASC"), QVariant(channelId));
+}
+
+QList<OrvDataStorageItem> OrvSdpEpg::epgForChannels(const QList<OrvDataStorageItem> &channels) const
+{
+    return d->storage.selectData(QStringLiteral("c_id IN %1 ORDER BY sdate ASC"),
+                                 QList<QVariant>{QVariant(selectFields(channels, "bcid"))});
+}
+
+QList<OrvDataStorageItem> OrvSdpEpg::pastEpgForChannels(const QList<OrvDataStorageItem> &channels) const
+{
+    const unsigned int now = unsigned(orv_currentDateTime().toSecsSinceEpoch());
+    return d->storage.selectData(QStringLiteral("c_id IN %1 AND fdate < %2 ORDER BY sdate ASC"),
+                                 QList<QVariant>{QVariant(selectFields(channels, "bcid")), QVariant(now)});
+}
+
+QList<OrvDataStorageItem> OrvSdpEpg::programsStartingBefore(unsigned int time, OrvId channelId) const
+{
+    return d->storage.selectData(QStringLiteral("c_id=%1 AND sdate < %2 ORDER BY sdate ASC"),
+                                 QList<QVariant>{QVariant(channelId.toString()), QVariant(time)});
+}
+
+QList<OrvDataStorageItem> OrvSdpEpg::programsStartingAfter(unsigned int time, OrvId channelId) const
+{
+    return d->storage.selectData(QStringLiteral("c_id=%1 AND sdate > %2 ORDER BY sdate ASC"),
+                                 QList<QVariant>{QVariant(channelId.toString()), QVariant(time)});
+}
+
+OrvDataStorageItem OrvSdpEpg::programForId(const OrvId &id) const
+{
+    return d->storage.findFirst(QStringLiteral("id = %1"), QVariant(int(id.value())));
+}
+
+OrvDataStorageItem OrvSdpEpg::programForSId(const OrvId &id) const
+{
+    return d->storage.findFirst(QStringLiteral("s_id = %1"), QVariant(id.toString()));
+}
+
+OrvDataStorageItem OrvSdpEpg::nextProgram(const OrvDataStorageItem &program) const
+{
+    const QList<OrvDataStorageItem> list = epgForChannel(program.valueAsInt("c_id", 0));
+    if (list.isEmpty())
+        return OrvDataStorageItem();
+    const auto it = firstStartingAfter(list, startOf(program));
+    return it == list.cend() ? OrvDataStorageItem() : *it;
+}
+
+OrvDataStorageItem OrvSdpEpg::nextProgram(const OrvId &id) const
+{
+    return nextProgram(programForId(id));
+}
+
+OrvDataStorageItem OrvSdpEpg::nearestProgramStartingBefore(unsigned int time, int channelId) const
+{
+    const QList<OrvDataStorageItem> list = epgForChannel(channelId);
+    if (list.isEmpty())
+        return OrvDataStorageItem();
+    const auto it = firstStartingAfter(list, time);
+    if (it == list.cbegin())
+        return OrvDataStorageItem();
+    return *(it - 1);
+}
+
+void OrvSdpEpg::onLoaderFinished()
+{
+    if (d->initialLoadPending) {
+        d->initialLoadPending = false;
+        Q_EMIT initiallyLoaded();
+    } else {
+        Q_EMIT dailyLoaded();
+    }
+}
+
+void OrvSdpEpg::onLoaded(OrvDataStorage *)
+{
+    addALtoProgramNames(&d->storage);
+    if (d->useShortDescription) {
+        for (auto it = d->storage.begin(); it != d->storage.end(); ++it)
+            it.value().trimString("desc", d->shortDescriptionLength);
+    }
+    Q_EMIT loaded();
+}
+
+QList<int> indexesOfDateBounds(const QList<OrvDataStorageItem> &programs)
+{
+    QList<int> result;
+    if (programs.isEmpty())
+        return result;
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(startOf(programs.first()));
+    qint64 bound = first.date().startOfDay().toSecsSinceEpoch();
+    auto lowerBound = [&programs](QList<OrvDataStorageItem>::const_iterator from, qint64 time) {
+        return std::lower_bound(from, programs.cend(), time,
+                                [](const OrvDataStorageItem &item, qint64 value) { return qint64(startOf(item)) < value; });
+    };
+    auto it = lowerBound(programs.cbegin(), bound);
+    while (it != programs.cend()) {
+        result.append(int(it - programs.cbegin()));
+        bound += 86400;
+        it = lowerBound(it, bound);
+    }
+    return result;
+}
