@@ -8,7 +8,7 @@ OrvStandardItem::OrvStandardItem(const QString &text)
 OrvStandardItem::OrvStandardItem(const QString &text, const QVariant &value)
 {
     m_values.insert(Qt::DisplayRole, text);
-    m_values.insert(Qt::UserRole, value);
+    m_values.insert(OrvStandardItem::IdRole, value);
 }
 
 QVariant OrvStandardItem::value(int role) const

@@ -11,10 +11,16 @@
 class OrvStandardItem : public OrvModelData
 {
 public:
+    // The models' roles are numbered as the item renders read them: the row
+    // id is role 32, whatever Qt's own UserRole is.
+    enum {
+        IdRole = 32
+    };
+
     OrvStandardItem() = default;
     // The text under the display role (0).
     explicit OrvStandardItem(const QString &text);
-    // The text under the display role and the value under the first user role (32).
+    // The text under the display role and the value under IdRole (32).
     OrvStandardItem(const QString &text, const QVariant &value);
 
     QVariant value(int role) const override;

@@ -63,9 +63,9 @@ void tst_OrvStandardItemModel::displayTextIsTranslated()
     QAbstractItemModelTester tester(&model);
 
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Телевидение"));
-    QVERIFY(!model.index(0, 0).data(Qt::UserRole).isValid());
+    QVERIFY(!model.index(0, 0).data(32).isValid());
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("MENU_UNKNOWN"));
-    QCOMPARE(model.index(1, 0).data(Qt::UserRole).toInt(), 7);
+    QCOMPARE(model.index(1, 0).data(32).toInt(), 7);
     QCoreApplication::removeTranslator(&translator);
 }
 
@@ -105,7 +105,7 @@ void tst_OrvStandardItemModel::setData()
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy field(&model, &OrvStandardItemModel::dataFieldChanged);
 
-    QVERIFY(model.setData(model.index(1, 0), 1, Qt::UserRole));
+    QVERIFY(model.setData(model.index(1, 0), 1, 32));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(field.count(), 0);
 
@@ -186,7 +186,7 @@ void tst_OrvStandardItemModel::correctPersistentIndexes()
     QPersistentModelIndex gone(model.index(0, 0));
 
     model.setItemsAndCorrectPersistentIndexes({OrvStandardItem(QStringLiteral("3"), 3), OrvStandardItem(QStringLiteral("2"), 2)},
-                                              Qt::UserRole);
+                                              32);
     QCOMPARE(current.row(), 1);
     QCOMPARE(current.data().toString(), QStringLiteral("2"));
     QVERIFY(!gone.isValid());

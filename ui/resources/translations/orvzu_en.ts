@@ -62,4 +62,52 @@
         <translation>Authorization failed: the device is not registered.</translation>
     </message>
 </context>
+<context>
+    <name>OrvPlainFileSystemModel</name>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="252"/>
+        <source>LOADING...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="433"/>
+        <source>HARDDRIVE</source>
+        <translation>Hard drive</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="435"/>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="437"/>
+        <source>STORAGEDEVICE</source>
+        <translation>Storage device</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="384"/>
+        <source>DEVICES</source>
+        <translation>Devices</translation>
+    </message>
+</context>
+<context>
+    <name>OrvWeatherModel</name>
+    <message>
+        <location filename="../../models/orvweathermodel.cpp" line="66"/>
+        <source>PRESSURE_UNITS</source>
+        <translation>mmHg</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvweathermodel.cpp" line="72"/>
+        <source>WIND_SPEED_UNITS</source>
+        <translation>m/s</translation>
+    </message>
+</context>
+<context>
+    <name>OrvWifiListModel</name>
+    <message>
+        <source>HIDDEN</source>
+        <translation>Other network...</translation>
+    </message>
+</context>
 </TS>

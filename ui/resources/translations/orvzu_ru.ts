@@ -62,4 +62,52 @@
         <translation>Ошибка авторизации: устройство не зарегистрировано.</translation>
     </message>
 </context>
+<context>
+    <name>OrvPlainFileSystemModel</name>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="252"/>
+        <source>LOADING...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="433"/>
+        <source>HARDDRIVE</source>
+        <translation>Жёсткий диск</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="435"/>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="437"/>
+        <source>STORAGEDEVICE</source>
+        <translation>Накопитель</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvplainfilesystemmodel.cpp" line="384"/>
+        <source>DEVICES</source>
+        <translation>Устройства</translation>
+    </message>
+</context>
+<context>
+    <name>OrvWeatherModel</name>
+    <message>
+        <location filename="../../models/orvweathermodel.cpp" line="66"/>
+        <source>PRESSURE_UNITS</source>
+        <translation>мм рт. ст.</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvweathermodel.cpp" line="72"/>
+        <source>WIND_SPEED_UNITS</source>
+        <translation>м/с</translation>
+    </message>
+</context>
+<context>
+    <name>OrvWifiListModel</name>
+    <message>
+        <source>HIDDEN</source>
+        <translation>Другая сеть...</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,68 @@
+#ifndef ORVPLAINFILESYSTEMMODEL_H
+#define ORVPLAINFILESYSTEMMODEL_H
+
+#include <QtCore/QAbstractListModel>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include <memory>
+
+class OrvStorageDeviceSource;
+class OrvPlainFileSystemModelPrivate;
+
+// The file browser's flat list: the partitions of the connected storage
+// devices at the top, then one folder at a time with a ".." row leading up
+// and a "LOADING..." row while the folder is read in the background.
+//
+// The browser stays on the devices: symbolic links are not listed and a
+// path outside every listed partition (after resolving links) shows the
+// partition level instead.
+class OrvPlainFileSystemModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum DriveTypeFlag {
+        InternalDrive = 1,
+        ExternalDrive = 2
+    };
+    Q_DECLARE_FLAGS(DriveType, DriveTypeFlag)
+
+    // Over OrvStorageDeviceSource::instance().
+    explicit OrvPlainFileSystemModel(QObject *parent = nullptr);
+    // Over the given devices (null lists none) under the given media root.
+    OrvPlainFileSystemModel(OrvStorageDeviceSource *devices, const QString &mediaRoot, QObject *parent = nullptr);
+    ~OrvPlainFileSystemModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    void setFilter(QDir::Filters filters);
+    void setNameFilters(const QStringList &filters);
+    void setNameFilterDisables(bool enable);
+    void setDriveTypeFilter(DriveType filter);
+    DriveType driveTypeFilter() const;
+    // The delay between a hot-plug signal and the partition reload (3000 ms).
+    void setReloadInterval(int milliseconds);
+
+    void setCurrentPath(const QString &path);
+    QString currentPath() const;
+    QString filePath(const QModelIndex &index) const;
+    bool isDir(const QModelIndex &index) const;
+    QFileInfo fileInfo(const QModelIndex &index) const;
+    QModelIndex fileIndex(const QString &path) const;
+    bool isLoading() const;
+    QString userFrendlyPath() const;
+
+private Q_SLOTS:
+    void onFilesystemModelChanged(const QString &path);
+    void onRootPathChanged(const QString &dirPath);
+    void onLoadPartitionInfo();
+
+private:
+    friend class OrvPlainFileSystemModelPrivate;
+    std::unique_ptr<OrvPlainFileSystemModelPrivate> d;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(OrvPlainFileSystemModel::DriveType)
+
+#endif // ORVPLAINFILESYSTEMMODEL_H
