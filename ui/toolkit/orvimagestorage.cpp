@@ -89,7 +89,9 @@ QImage *OrvImageStoragePrivate::imageFromIODevice(QIODevice *device, const QSize
     QImageReader reader(device);
     const QSize fullSize = reader.size();
     const qint64 fullBytes = byteCount(fullSize, reader.imageFormat());
-    const bool canScale = reader.supportsOption(QImageIOHandler::ScaledSize);
+    // Only the JPEG reader decodes at a reduced size; the PNG reader of Qt 6
+    // claims the option but decodes the whole image before scaling it.
+    const bool canScale = reader.supportsOption(QImageIOHandler::ScaledSize) && reader.format() == "jpeg";
     if (!canScale && fullBytes > configuration.maxDecodeSize) {
         lastReaderError = SizeTooLargeError;
         OrvLogMessage(OrvLog::Warning) << "File is very huge for box memory: " << fullBytes;

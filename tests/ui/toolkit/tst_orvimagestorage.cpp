@@ -388,6 +388,28 @@ private Q_SLOTS:
         QVERIFY(d->requests.isEmpty());
     }
 
+    void tooLargeToDecode()
+    {
+        // 2000 by 1800 at 4 bytes: 14.4 MB, above the 10 MiB limit.
+        const QString png = dir.filePath("huge.png");
+        const QString jpg = dir.filePath("huge.jpg");
+        QVERIFY(writeFile(png, encodedImage(QSize(2000, 1800), "PNG")));
+        QVERIFY(writeFile(jpg, encodedImage(QSize(2000, 1800), "JPG")));
+        QSignalSpy errors(storage, &OrvImageStorage::readerError);
+        OrvLogCapture capture;
+        const OrvImageRequest poster = OrvImageRequest::Builder().size(QSize(160, 240)).needAsyncRead(false).build();
+        QVERIFY(!storage->getImageFromFile(png, poster));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().at(0).toString(), png);
+        QCOMPARE(errors.first().at(1).toInt(), 5);
+        QVERIFY(capture.contains("File is very huge for box memory:"));
+        // JPEG decodes at the reduced size directly.
+        QImage *image = storage->getImageFromFile(jpg, poster);
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(160, 144));
+        QVERIFY(OrvImageStoragePrivate::isScaled(image));
+    }
+
     void refusedFileGivesNull()
     {
         const QString big = dir.filePath("big.png");
