@@ -3,6 +3,7 @@
 #include "toolkit/orvabstractitemview_p.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistcontroller.h"
+#include "toolkit/orvrenderanimation.h"
 #include "toolkit/orvviewscontext.h"
 
 #include <QtCore/QCoreApplication>
@@ -68,6 +69,14 @@ public:
     int reInits = 0;
     void clearCache() override { ++clears; }
     void reInit() override { ++reInits; }
+};
+
+class AlwaysAnimated : public OrvRenderAnimation
+{
+public:
+    using OrvRenderAnimation::OrvRenderAnimation;
+    bool isAnimated(const OrvRenderOption &, const QModelIndex &) const override { return true; }
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override { }
 };
 
 void fill(QStandardItemModel *model, int rows)
@@ -380,6 +389,34 @@ private Q_SLOTS:
         const int fetches = view.fetches;
         model.setData(model.index(1, 0), "changed");
         QTRY_COMPARE(view.fetches, fetches + 1);
+    }
+
+    void selectedItemAnimatesWhileFocused()
+    {
+        QStandardItemModel model;
+        fill(&model, 3);
+        TestView view;
+        OrvItemRender render;
+        auto *item = new RecordingItem(QRect(0, 0, 10, 10));
+        render.addItem(item);
+        render.setAnimation(new AlwaysAnimated(item));
+        view.setItemRender(&render);
+        view.setModel(&model);
+        view.setItemAnimationDelay(1);
+        view.setAutoSelectionDelay(0);
+        view.resize(100, 100);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.setFocus();
+        QTRY_VERIFY(view.priv()->animator.inProgress());
+        // A new current index stops it until the selection follows again.
+        view.setCurrentIndex(model.index(1, 0));
+        QVERIFY(!view.priv()->animator.inProgress());
+        QTRY_VERIFY(view.priv()->animator.inProgress());
+        QCOMPARE(view.selectedIndex(), model.index(1, 0));
+        view.clearFocus();
+        QVERIFY(!view.priv()->animator.inProgress());
     }
 
     void listControllerKeys()
