@@ -1,0 +1,50 @@
+#ifndef IMAGETESTHELPERS_H
+#define IMAGETESTHELPERS_H
+
+// Small images written by Qt, and a listener that records what it is told.
+
+#include "toolkit/imagelistener.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+inline QByteArray encodedImage(const QSize &size, const char *format, const QColor &color = Qt::red)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+class RecordingListener : public ImageListener
+{
+public:
+    RecordingListener(const QString &name, QStringList *log, QObject *target = nullptr)
+        : ImageListener(CustomListener)
+        , m_name(name)
+        , m_log(log)
+        , m_target(target)
+    { }
+    ~RecordingListener() override
+    {
+        if (deleted)
+            *deleted = true;
+    }
+    void onImageReady() override { m_log->append(m_name + QStringLiteral(":ready")); }
+    void onImageError() override { m_log->append(m_name + QStringLiteral(":error")); }
+    QObject *target() const override { return m_target; }
+
+    bool *deleted = nullptr;
+
+private:
+    QString m_name;
+    QStringList *m_log;
+    QObject *m_target;
+};
+
+#endif // IMAGETESTHELPERS_H
