@@ -383,7 +383,8 @@ bool OrvMassStorageParsers::mke2fsProgress(const QByteArray &input, int *stage, 
 
     int current = 0;
     int total = 0;
-    if (input.endsWith("done")) {
+    // mke2fs ends its phase lines with a newline; "done" still ends the chunk.
+    if (input.trimmed().endsWith("done")) {
         current = total = 1;
     } else {
         QByteArray chunk = input;
