@@ -88,12 +88,17 @@ OrvMassStorageManagerImpl::~OrvMassStorageManagerImpl()
     if (d->watcherThread.joinable())
         d->watcherThread.join();
     d->ejectPool.waitForDone();
-    QMutexLocker lock(&d->requestsMutex);
-    for (auto &request : d->requests) {
+    QMap<int, OrvMassStorageManagerImplPrivate::RequestAttrs> running;
+    {
+        QMutexLocker lock(&d->requestsMutex);
+        running.swap(d->requests);
+    }
+    // Deleting a process kills its tool; nothing may report back to us then.
+    for (auto &request : running) {
         request.reporter.reset();
+        request.process->disconnect(this);
         delete request.process;
     }
-    d->requests.clear();
 }
 
 OrvMassStorageManagerImpl *OrvMassStorageManagerImpl::instance()

@@ -237,20 +237,17 @@ int OrvMassStorageManagerImpl::formatPartition(const QString &device, int partit
                                  << "not found";
         return ErrorRequestFailed;
     }
-    part->busy = true;
+    // Unmount first: the refresh after the unmount would clear the mark.
     const int unmounted = unmountForTool(this, device, partition, d->env.toolWaitMs, where);
-    const auto clearBusy = [&] {
-        auto dev = d->devices.find(device);
-        if (dev != d->devices.end() && dev->partitions.contains(partition))
-            dev->partitions[partition].busy = false;
-    };
-    if (unmounted != ErrorNone) {
-        clearBusy();
+    if (unmounted != ErrorNone)
         return unmounted;
-    }
+    dev = d->devices.find(device);
+    if (dev == d->devices.end() || !dev->partitions.contains(partition))
+        return ErrorNoPartition;
+    dev->partitions[partition].busy = true;
     const int id = startRequest(program, args, true, RequestFormat, device, partition, QString(), true, {});
     if (id < 0)
-        clearBusy();
+        dev->partitions[partition].busy = false;
     return id;
 }
 
