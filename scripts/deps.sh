@@ -12,6 +12,7 @@ packages=(
     sqlite3
     iputils-ping
     python3-pyftpdlib curl
+    parted dosfstools ntfs-3g fdisk gdisk e2fsprogs
 )
 missing=()
 for p in "${packages[@]}"; do

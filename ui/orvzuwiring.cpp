@@ -1,5 +1,7 @@
 #include "orvzuwiring.h"
 
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvmassstorageadapter.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "platform/client/orvsdp.h"
@@ -25,6 +27,14 @@ public:
 
 ProgramSdpParts g_sdpParts;
 
+// Never freed, like the manager behind it; it reaches the manager only when
+// a disk helper first asks.
+OrvMassStorageAdapter *massStorage()
+{
+    static OrvMassStorageAdapter *const adapter = new OrvMassStorageAdapter;
+    return adapter;
+}
+
 } // namespace
 
 namespace Zu {
@@ -36,10 +46,12 @@ void installServices()
     OrvSDP *sdp = OrvSDP::instance();
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
+    Helpers::setMassStorage(massStorage());
 }
 
 void uninstallServices()
 {
+    Helpers::setMassStorage(nullptr);
     OrvPlatformClient::setInstance(nullptr);
     OrvSdpTransport::setInstance(nullptr);
     OrvSdpSubsystemFactory::setInstance(nullptr);
