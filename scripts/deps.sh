@@ -13,6 +13,7 @@ packages=(
     iputils-ping
     python3-pyftpdlib curl
     wpasupplicant hostapd iproute2
+    parted dosfstools ntfs-3g fdisk gdisk e2fsprogs
 )
 missing=()
 for p in "${packages[@]}"; do

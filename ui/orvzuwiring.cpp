@@ -1,6 +1,8 @@
 #include "orvzuwiring.h"
 
 #include "app/programsdpparts.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvmassstorageadapter.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "platform/client/orvsdp.h"
@@ -9,6 +11,14 @@
 namespace {
 
 Zu::ProgramSdpParts g_sdpParts;
+
+// Never freed, like the manager behind it; it reaches the manager only when
+// a disk helper first asks.
+OrvMassStorageAdapter *massStorage()
+{
+    static OrvMassStorageAdapter *const adapter = new OrvMassStorageAdapter;
+    return adapter;
+}
 
 } // namespace
 
@@ -21,10 +31,12 @@ void installServices()
     OrvSDP *sdp = OrvSDP::instance();
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
+    Helpers::setMassStorage(massStorage());
 }
 
 void uninstallServices()
 {
+    Helpers::setMassStorage(nullptr);
     OrvPlatformClient::setInstance(nullptr);
     OrvSdpTransport::setInstance(nullptr);
     OrvSdpSubsystemFactory::setInstance(nullptr);

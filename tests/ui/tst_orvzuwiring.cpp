@@ -1,6 +1,7 @@
 #include "orvzuwiring.h"
 
 #include "infrastructure/helpers/orvapphelpers.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "platform/client/orvsdp.h"
@@ -32,6 +33,7 @@ private Q_SLOTS:
         QVERIFY(sdp->gateway());
         QVERIFY(sdp->loader());
         QVERIFY(sdp->cityDictionary());
+        QVERIFY(Helpers::massStorage());
 
         // The shared helpers now see the client's account.
         sdp->account().serviceAccountNumber = QStringLiteral("100200300");
@@ -45,6 +47,7 @@ private Q_SLOTS:
         QVERIFY(!OrvPlatformClient::instance());
         QVERIFY(!OrvSdpTransport::instance());
         QVERIFY(!OrvSdpSubsystemFactory::instance());
+        QVERIFY(!Helpers::massStorage());
     }
 };
 

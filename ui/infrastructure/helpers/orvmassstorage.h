@@ -5,8 +5,9 @@
 #include <QtCore/QStringList>
 
 // What the disk helpers ask of the framework's mass-storage manager. The
-// manager implements it and registers itself with Helpers::setMassStorage();
-// tests hand in doubles.
+// framework cannot derive from this header, so OrvMassStorageAdapter
+// implements it over the manager and the program registers that adapter
+// with Helpers::setMassStorage(); tests hand in doubles.
 class OrvMassStorage
 {
 public:
