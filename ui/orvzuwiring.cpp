@@ -2,6 +2,7 @@
 
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
+#include "network/orvinternetproxyprovider.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/sdpclienttypedlayer.h"
@@ -25,6 +26,20 @@ public:
 
 ProgramSdpParts g_sdpParts;
 
+// The network tester's requests go through the proxy of the client's
+// internet manager.
+class SdpInternetProxy : public OrvInternetProxyProvider
+{
+public:
+    QNetworkProxy internetProxy() const override
+    {
+        OrvSDP *sdp = OrvSDP::instance();
+        return sdp ? sdp->internetProxy() : QNetworkProxy(QNetworkProxy::NoProxy);
+    }
+};
+
+SdpInternetProxy g_internetProxy;
+
 } // namespace
 
 namespace Zu {
@@ -36,10 +51,12 @@ void installServices()
     OrvSDP *sdp = OrvSDP::instance();
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
+    OrvInternetProxyProvider::setInstance(&g_internetProxy);
 }
 
 void uninstallServices()
 {
+    OrvInternetProxyProvider::setInstance(nullptr);
     OrvPlatformClient::setInstance(nullptr);
     OrvSdpTransport::setInstance(nullptr);
     OrvSdpSubsystemFactory::setInstance(nullptr);

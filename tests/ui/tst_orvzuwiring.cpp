@@ -3,6 +3,7 @@
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
+#include "network/orvinternetproxyprovider.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
@@ -28,6 +29,9 @@ private Q_SLOTS:
         QVERIFY(OrvSdpSubsystemFactory::instance());
         QCOMPARE(OrvSdpTransport::instance(), static_cast<OrvSdpTransport *>(sdp));
         QCOMPARE(OrvPlatformClient::instance(), static_cast<OrvPlatformClient *>(sdp));
+        // The network layer sees the client's internet proxy.
+        QVERIFY(OrvInternetProxyProvider::instance());
+        QCOMPARE(OrvInternetProxyProvider::currentProxy(), sdp->internetProxy());
         // The typed layer comes from the program's subsystem factory.
         QVERIFY(sdp->gateway());
         QVERIFY(sdp->loader());
@@ -45,6 +49,7 @@ private Q_SLOTS:
         QVERIFY(!OrvPlatformClient::instance());
         QVERIFY(!OrvSdpTransport::instance());
         QVERIFY(!OrvSdpSubsystemFactory::instance());
+        QVERIFY(!OrvInternetProxyProvider::instance());
     }
 };
 
