@@ -582,7 +582,8 @@ void OrvNetworkTester::replySpeedFinished()
         d->speedReply = nullptr;
 
     int result = -1;
-    if (error == QNetworkReply::NoError && d->speedClock.elapsed() * 0.001 < d->duration) {
+    // The duration runs on the same (fast) time as the speed timer that bounds it.
+    if (error == QNetworkReply::NoError && d->speedClock.elapsed() < orv_applyFastTimeMultiplyer(d->duration * 1000)) {
         if (redirect.isValid()) {
             d->speedUrl = redirect;
             d->speedClock.restart();
