@@ -3,6 +3,7 @@
 #include "core/orvlogmessage.h"
 #include "core/orvmsghandler.h"
 #include "core/orvtime.h"
+#include "network/orvlogenvironment.h"
 #include "orvzuwiring.h"
 
 #include <QtCore/QDir>
@@ -19,10 +20,8 @@ int main(int argc, char *argv[])
 
     OrvMsgHandler::instance()->setIdent(QStringLiteral("ZuUI"));
     qInstallMessageHandler(OrvMsgHandler::handlerPtr());
-    bool ok = false;
-    const int level = qEnvironmentVariableIntValue("ORV_DEBUG_LEVEL", &ok);
-    OrvLog::instance()->setLogLevel(ok ? level : 0);
-    OrvLog::instance()->setLogModules(QString::fromLocal8Bit(qgetenv("ORV_DEBUG_MODULES")));
+    OrvLog::instance()->setLogLevel(Utils::logLevelFromEnviroment());
+    Utils::setupLogModulesFromEnviroment();
 
     OrvConfig::init(QStringLiteral("settings.cfg"));
     OrvConfig::init(QStringLiteral("/mnt/persistent/settings.cfg"));

@@ -2,7 +2,9 @@
 
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
+#include "infrastructure/loaders/orvreplyjournal.h"
 #include "network/orvinternetproxyprovider.h"
+#include "network/orvnetworklogger.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/sdpclienttypedlayer.h"
@@ -40,6 +42,15 @@ public:
 
 SdpInternetProxy g_internetProxy;
 
+// The request journal, when the environment switches it on, also keeps the
+// bodies the data loader reads.
+class ReplyJournal : public OrvReplyJournal
+{
+public:
+    OrvNetworkLogger logger;
+    QIODevice *logReplyData(QNetworkReply *reply) override { return logger.logReplyData(reply); }
+};
+
 } // namespace
 
 namespace Zu {
@@ -52,11 +63,18 @@ void installServices()
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
     OrvInternetProxyProvider::setInstance(&g_internetProxy);
+    if (OrvNetworkLogger::isEnabled()) {
+        static ReplyJournal journal;
+        OrvNetworkRequestJournal::setInstance(&journal.logger);
+        OrvReplyJournal::setInstance(&journal);
+    }
 }
 
 void uninstallServices()
 {
     OrvInternetProxyProvider::setInstance(nullptr);
+    OrvNetworkRequestJournal::setInstance(nullptr);
+    OrvReplyJournal::setInstance(nullptr);
     OrvPlatformClient::setInstance(nullptr);
     OrvSdpTransport::setInstance(nullptr);
     OrvSdpSubsystemFactory::setInstance(nullptr);
