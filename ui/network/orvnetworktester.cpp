@@ -8,6 +8,7 @@
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworkaccessmanager.h"
 #include "network/orvnetworkcontroller.h"
+#include "network/orvnetworkredaction.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QElapsedTimer>
@@ -206,7 +207,7 @@ void OrvNetworkTesterPrivate::sendPingRequest(const QUrl &url)
         request.setSslConfiguration(sslConfiguration);
     // Enough to see that the server answers, and its checkword.
     request.setRawHeader("Range", "bytes=0-" + QByteArray::number(PingRangeEnd));
-    OrvLogMessage(OrvLog::Info, OrvLog::Network) << "GET:" << QString::fromLatin1(url.toEncoded());
+    OrvLogMessage(OrvLog::Info, OrvLog::Network) << "GET:" << OrvNetworkRedaction::redactedText(url);
     QNetworkReply *reply = manager->get(request);
     QObject::connect(reply, &QNetworkReply::finished, q, &OrvNetworkTester::replyPingFinished);
 }
@@ -216,7 +217,7 @@ void OrvNetworkTesterPrivate::appendPingInternetResult(const QUrl &url, bool ok)
     if (ok)
         success = true;
     OrvLogMessage(OrvLog::Debug, OrvLog::Network)
-        << "Ping internet result: " << QString::fromLatin1(url.toEncoded()) << ok << success;
+        << "Ping internet result: " << OrvNetworkRedaction::redactedText(url) << ok << success;
     if (success) {
         setInternetState(OrvNetworkTester::InternetAvailable);
         if (serverAddress.isEmpty() || isServerUrl(url))
@@ -515,11 +516,12 @@ void OrvNetworkTester::replyPingFinished()
         d->appendPingInternetResult(url, true);
     } else if (error == QNetworkReply::OperationCanceledError && d->configuring) {
         OrvLogMessage(OrvLog::Debug, OrvLog::Common)
-            << QString::fromLatin1(url.toEncoded()) << " aborted on network gateway changed, retry with new manager!";
+            << OrvNetworkRedaction::redactedText(url) << " aborted on network gateway changed, retry with new manager!";
     } else {
         d->appendPingInternetResult(url, false);
         OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "OrvNetworkTester::reply error" << QString::fromLatin1(url.toEncoded()) << int(error) << reply->errorString();
+            << "OrvNetworkTester::reply error" << OrvNetworkRedaction::redactedText(url) << int(error)
+            << OrvNetworkRedaction::redactedErrorString(reply);
     }
     reply->deleteLater();
 }

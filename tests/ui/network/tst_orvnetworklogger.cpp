@@ -1,6 +1,10 @@
 #include "network/orvnetworklogger.h"
 
 #include "core/orvtime.h"
+#include "infrastructure/loaders/orvdatastorageloader.h"
+#include "infrastructure/loaders/orvreplyjournal.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "network/orvnetworkaccessmanager.h"
 #include "orvlogcapture.h"
 #include "orvtesthttpserver.h"
@@ -28,6 +32,17 @@ struct Row
     QString replyStatus;
     QString replyHeaders;
     QVariant replyData;
+};
+
+// The program hands the loader's answers to the journal like this.
+class LoaderJournal : public OrvReplyJournal
+{
+public:
+    explicit LoaderJournal(OrvNetworkLogger *logger) : m_logger(logger) { }
+    QIODevice *logReplyData(QNetworkReply *reply) override { return m_logger->logReplyData(reply); }
+
+private:
+    OrvNetworkLogger *m_logger;
 };
 
 } // namespace
@@ -233,6 +248,27 @@ private Q_SLOTS:
             ids << row.id;
         QCOMPARE(ids, (QList<int>{0, 1, 2}));
         OrvNetworkRequestJournal::setInstance(logger.get());
+    }
+
+    void dataLoaderAnswerIsKeptAndParsed()
+    {
+        const QByteArray answer = "<answer code=\"0\"><channel><id>1</id><name>One</name></channel>"
+                                  "<channel><id>2</id><name>Two</name></channel></answer>";
+        server->setReply(QStringLiteral("/channels"), answer);
+        LoaderJournal journal(logger.get());
+        OrvReplyJournal::setInstance(&journal);
+        OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("name")}));
+        OrvDataStorageLoader *loader = new OrvDataStorageLoader(&storage);
+        QSignalSpy loaded(loader, &OrvAbstractDataStorageLoader::dataLoaded);
+        loader->loadFromReply(manager->get(QNetworkRequest(server->url(QStringLiteral("/channels")))));
+        QTRY_COMPARE(loaded.count(), 1);
+        OrvReplyJournal::setInstance(nullptr);
+        QVERIFY2(!loader->errorOccured(), qPrintable(loader->errorString()));
+        QCOMPARE(storage.count(), 2);
+        const QList<Row> logged = rows();
+        QCOMPARE(logged.size(), 1);
+        QCOMPARE(logged.at(0).replyData.toByteArray(), answer);
+        QVERIFY(!logged.at(0).replyTime.isNull());
     }
 
     void failedInsertDoesNotStopTheJournal()
