@@ -42,7 +42,9 @@ class tst_OrvLogController : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    // A folder per test: a script still running from an earlier test
+    // writes into its own folder, gone by then.
+    std::unique_ptr<QTemporaryDir> dir;
     QString script;
     QString callsFile;
 
@@ -53,18 +55,18 @@ class tst_OrvLogController : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
+    void init()
     {
-        QVERIFY(dir.isValid());
-        script = dir.filePath(QStringLiteral("syslog"));
-        callsFile = dir.filePath(QStringLiteral("calls"));
+        dir.reset(new QTemporaryDir);
+        QVERIFY(dir->isValid());
+        script = dir->filePath(QStringLiteral("syslog"));
+        callsFile = dir->filePath(QStringLiteral("calls"));
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/calls\"\n");
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
-    void init() { QFile::remove(callsFile); }
     void cleanup()
     {
         orv_setFastTimeMultiplyer(0);

@@ -419,6 +419,8 @@ private Q_SLOTS:
     }
     void speedChecksTheCheckword()
     {
+        // Real seconds: under load a fast-time second may end before the first answer.
+        orv_setFastTimeMultiplyer(0);
         QFETCH(QByteArray, body);
         QFETCH(bool, accepted);
         server->setReply(QStringLiteral("/speed"),
@@ -459,6 +461,8 @@ private Q_SLOTS:
 
     void speedFollowsARedirect()
     {
+        // Real seconds: under load a fast-time second may end before the first answer.
+        orv_setFastTimeMultiplyer(0);
         OrvTestHttpServer::Reply moved{302, "Found", {{"Location", "/moved"}}, "", "text/plain", 0, OrvTestHttpServer::Answer};
         server->setReply(QStringLiteral("/speed"), moved);
         server->setReply(

@@ -24,7 +24,9 @@ class tst_OrvSshTunnelController : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    // A folder per test: a script still running from an earlier test
+    // writes into its own folder, gone by then.
+    std::unique_ptr<QTemporaryDir> dir;
     QString script;
     QString callsFile;
 
@@ -35,18 +37,18 @@ class tst_OrvSshTunnelController : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
+    void init()
     {
-        QVERIFY(dir.isValid());
-        script = dir.filePath(QStringLiteral("ssh-tunnel"));
-        callsFile = dir.filePath(QStringLiteral("calls"));
+        dir.reset(new QTemporaryDir);
+        QVERIFY(dir->isValid());
+        script = dir->filePath(QStringLiteral("ssh-tunnel"));
+        callsFile = dir->filePath(QStringLiteral("calls"));
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/calls\"\n");
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
-    void init() { QFile::remove(callsFile); }
 
     void commands_data()
     {
