@@ -5,6 +5,9 @@
 #include "infrastructure/helpers/orvmassstorageadapter.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
+#include "infrastructure/loaders/orvreplyjournal.h"
+#include "network/orvinternetproxyprovider.h"
+#include "network/orvnetworklogger.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 
@@ -20,6 +23,29 @@ OrvMassStorageAdapter *massStorage()
     return adapter;
 }
 
+// The network tester's requests go through the proxy of the client's
+// internet manager.
+class SdpInternetProxy : public OrvInternetProxyProvider
+{
+public:
+    QNetworkProxy internetProxy() const override
+    {
+        OrvSDP *sdp = OrvSDP::instance();
+        return sdp ? sdp->internetProxy() : QNetworkProxy(QNetworkProxy::NoProxy);
+    }
+};
+
+SdpInternetProxy g_internetProxy;
+
+// The request journal, when the environment switches it on, also keeps the
+// bodies the data loader reads.
+class ReplyJournal : public OrvReplyJournal
+{
+public:
+    OrvNetworkLogger logger;
+    QIODevice *logReplyData(QNetworkReply *reply) override { return logger.logReplyData(reply); }
+};
+
 } // namespace
 
 namespace Zu {
@@ -32,11 +58,20 @@ void installServices()
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
     Helpers::setMassStorage(massStorage());
+    OrvInternetProxyProvider::setInstance(&g_internetProxy);
+    if (OrvNetworkLogger::isEnabled()) {
+        static ReplyJournal journal;
+        OrvNetworkRequestJournal::setInstance(&journal.logger);
+        OrvReplyJournal::setInstance(&journal);
+    }
 }
 
 void uninstallServices()
 {
     Helpers::setMassStorage(nullptr);
+    OrvInternetProxyProvider::setInstance(nullptr);
+    OrvNetworkRequestJournal::setInstance(nullptr);
+    OrvReplyJournal::setInstance(nullptr);
     OrvPlatformClient::setInstance(nullptr);
     OrvSdpTransport::setInstance(nullptr);
     OrvSdpSubsystemFactory::setInstance(nullptr);

@@ -1,6 +1,8 @@
 #ifndef ORVLITESQLDB_H
 #define ORVLITESQLDB_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -11,7 +13,7 @@ struct sqlite3;
 // One SQLite connection. Every local database of the system opens through it:
 // same open flags, a 5000 ms busy time-out and the "caseInsensitiveComparator"
 // collation on every connection.
-class OrvLiteSqlDb
+class ORVFRAMEWORK_EXPORT OrvLiteSqlDb
 {
 public:
     enum JournalMode {

@@ -1,6 +1,8 @@
 #ifndef ORVLITESQLSTMT_H
 #define ORVLITESQLSTMT_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -12,7 +14,7 @@ class OrvLiteSqlDb;
 
 // A prepared statement on one OrvLiteSqlDb, which must outlive it.
 // Outside values always go in through the bind functions, never into the SQL.
-class OrvLiteSqlStmt
+class ORVFRAMEWORK_EXPORT OrvLiteSqlStmt
 {
 public:
     explicit OrvLiteSqlStmt(OrvLiteSqlDb &db);

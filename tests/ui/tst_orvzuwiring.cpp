@@ -4,6 +4,7 @@
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
+#include "network/orvinternetproxyprovider.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
@@ -29,6 +30,9 @@ private Q_SLOTS:
         QVERIFY(OrvSdpSubsystemFactory::instance());
         QCOMPARE(OrvSdpTransport::instance(), static_cast<OrvSdpTransport *>(sdp));
         QCOMPARE(OrvPlatformClient::instance(), static_cast<OrvPlatformClient *>(sdp));
+        // The network layer sees the client's internet proxy.
+        QVERIFY(OrvInternetProxyProvider::instance());
+        QCOMPARE(OrvInternetProxyProvider::currentProxy(), sdp->internetProxy());
         // The typed layer comes from the program's subsystem factory.
         QVERIFY(sdp->gateway());
         QVERIFY(sdp->loader());
@@ -48,6 +52,7 @@ private Q_SLOTS:
         QVERIFY(!OrvSdpTransport::instance());
         QVERIFY(!OrvSdpSubsystemFactory::instance());
         QVERIFY(!Helpers::massStorage());
+        QVERIFY(!OrvInternetProxyProvider::instance());
     }
 };
 

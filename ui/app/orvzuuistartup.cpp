@@ -1,5 +1,7 @@
 #include "app/orvzuuistartup.h"
 
+#include "network/orvlogenvironment.h"
+
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
 #include "app/orvzuframeworkfactory.h"
@@ -74,20 +76,6 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext &, const QString 
     }
 }
 
-int debugLevelFromText(const QByteArray &text)
-{
-    int level = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        // Saturate rather than overflow on absurd input.
-        if (level > (std::numeric_limits<int>::max() - 9) / 10)
-            return std::numeric_limits<int>::max();
-        level = level * 10 + (c - '0');
-    }
-    return level;
-}
-
 QString chooseLocaleName(OrvRegistry *registry, const OrvConfig *config)
 {
     const QString key = QStringLiteral("localeName");
@@ -130,9 +118,8 @@ int start(int argc, char **argv, void (*installServices)())
 
     OrvMsgHandler::instance()->setIdent(QStringLiteral("ZuUI"));
     qInstallMessageHandler(&qtMessageHandler);
-    OrvLog::instance()->setLogLevel(debugLevelFromText(qgetenv("ORV_DEBUG_LEVEL")));
-    if (qEnvironmentVariableIsSet("ORV_DEBUG_MODULES"))
-        OrvLog::instance()->setLogModules(QString::fromLocal8Bit(qgetenv("ORV_DEBUG_MODULES")));
+    OrvLog::instance()->setLogLevel(Utils::logLevelFromEnviroment());
+    Utils::setupLogModulesFromEnviroment();
     else
         OrvLog::instance()->setLogModules(OrvLog::Modules());
 

@@ -22,10 +22,6 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext &context, const Q
 // The line the handler writes for a message at the given time.
 QByteArray messageLine(const QDateTime &time, const QString &text);
 
-// "ORV_DEBUG_LEVEL" read as its leading decimal digits ("3x" is 3, text
-// without leading digits 0).
-int debugLevelFromText(const QByteArray &text);
-
 // The locale text: registry "localeName", else configuration
 // "Profile"/"locale", which is then kept in the registry for this run.
 QString chooseLocaleName(OrvRegistry *registry, const OrvConfig *config);

@@ -38,6 +38,24 @@ QByteArray redactQuery(const QByteArray &query)
     return items.join('&');
 }
 
+bool isSecretHeader(const QByteArray &name)
+{
+    const QByteArray lower = name.trimmed().toLower();
+    return lower == "cookie" || lower == "set-cookie" || lower == "authorization" || lower == "proxy-authorization";
+}
+
+QByteArray headerText(const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    QByteArray text;
+    for (const auto &header : headers) {
+        text += header.first;
+        text += ": ";
+        text += isSecretHeader(header.first) ? QByteArray(Mask) : header.second;
+        text += '\n';
+    }
+    return text;
+}
+
 QUrl redactUrl(const QUrl &url)
 {
     if (!url.hasQuery())

@@ -2,6 +2,8 @@
 #define ORVNETWORKREDACTION_H
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 
 class QNetworkReply;
@@ -23,6 +25,11 @@ QString redactedText(const QUrl &url);
 // Any text (an error string, a log line) with the value of every
 // "name=value" pair of a secret name replaced.
 QString redactText(const QString &text);
+// True for a header whose value carries a credential (Cookie, Set-Cookie,
+// Authorization, Proxy-Authorization).
+bool isSecretHeader(const QByteArray &name);
+// Header lines "name: value\n" in their order, secret values masked.
+QByteArray headerText(const QList<QPair<QByteArray, QByteArray>> &headers);
 // The reply's error string, which quotes the whole address, redacted.
 QString redactedErrorString(const QNetworkReply *reply);
 

@@ -1,4 +1,5 @@
 #include "app/orvzuuistartup.h"
+#include "network/orvlogenvironment.h"
 #include "app/orvzuuiversion.h"
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
@@ -36,7 +37,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(int, level);
-        QCOMPARE(Zu::debugLevelFromText(text), level);
+        QCOMPARE(Utils::logLevelFromText(text), level);
     }
 
     void localeChoice_data()

@@ -1,4 +1,5 @@
 #include "core/orvregistry.h"
+#include "memoryregistry.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpconnectionsettings.h"
@@ -13,33 +14,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-// A registry whose persistent domain is a map.
-class MemoryRegistry : public OrvRegistry
-{
-public:
-    QHash<QString, QVariant> persistent;
-    int flushes = 0;
-    QVariant value(const QString &key, const QVariant &defaultValue) const override
-    {
-        return persistent.contains(key) ? persistent.value(key) : OrvRegistry::value(key, defaultValue);
-    }
-    void setValue(const QString &key, const QVariant &value, Domain domain) override
-    {
-        if (domain == Persistent)
-            persistent.insert(key, value);
-        else
-            OrvRegistry::setValue(key, value, domain);
-    }
-    void remove(const QString &key, Domain domain) override
-    {
-        if (domain == Persistent)
-            persistent.remove(key);
-        else
-            OrvRegistry::remove(key, domain);
-    }
-    void flush() override { ++flushes; }
-};
 
 const char LogoKey[] = "provider-logo-etag";
 const char LoadingKey[] = "provider-loading_screen-etag";
