@@ -12,8 +12,8 @@ class SpyProtocol
 public:
     static SpyProtocol *instance();
 
-    bool start_spy(const QString &server, unsigned short port, const QString &locationId,
-                   const QString &serviceAccountNumber, const QString &ipAddress, const QString &macAddress);
+    bool start_spy(const QString &server, unsigned short port, const QString &locationId, const QString &serviceAccountNumber,
+                   const QString &ipAddress, const QString &macAddress);
 
     SpyProtocol(const SpyProtocol &) = delete;
     SpyProtocol &operator=(const SpyProtocol &) = delete;
