@@ -76,6 +76,9 @@ public:
         unsigned invalidationTimeMs() const { return m_invalidationTimeMs; }
         // How long one pass waits; tests shorten it.
         void setPollIntervalMs(int ms) { m_pollIntervalMs = ms; }
+        // Passes of the polling loop so far; lets tests see that a pass went
+        // by without a refresh.
+        int passes() const { return m_passes.load(); }
 
     protected:
         void run() override;
@@ -93,6 +96,7 @@ public:
         DraloSdk::Outputs::HdmiStatus m_cachedStatus;
         std::function<qint64()> m_clock;
         int m_pollIntervalMs = 1000;
+        std::atomic<int> m_passes{0};
     };
 
     explicit OrvDraloSdkStbPrivate(const OrvDraloSdkStb::Paths &paths = OrvDraloSdkStb::Paths());

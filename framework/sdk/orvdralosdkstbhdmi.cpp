@@ -101,6 +101,7 @@ void OrvDraloSdkStbPrivate::HdmiCache::run()
             if (m_traceEnabled)
                 qDebug() << sig << "HDMI status =" << fresh.status;
         }
+        m_passes.fetch_add(1);
         QMutexLocker lock(&m_mutex);
         if (!m_stopRequested && !m_invalid)
             m_wake.wait(&m_mutex, m_pollIntervalMs);
