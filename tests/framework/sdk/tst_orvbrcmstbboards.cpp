@@ -7,6 +7,7 @@
 
 #include "sdk/orvbrcmstb.h"
 #include "sdk/orvdralosdkregistry.h"
+#include "sdk/orvzigbeeremote.h"
 
 #include <dralosdk/testcontrol.h>
 
@@ -59,7 +60,7 @@ private Q_SLOTS:
         onlyOn({13, 14, 2});
         TestControl::setSupportedVideoModes({{0x4, {5, 8, 10}}});
         auto device = makeDevice();
-        const OrvStb::OutputMode expected = board == 13 ? OrvStb::Mode1080i50
+        const OrvStb::OutputMode expected = board == 13   ? OrvStb::Mode1080i50
                                             : board == 14 ? OrvStb::Mode576i50
                                                           : OrvStb::Mode720p50;
         QCOMPARE(device->currentOutputMode(OrvVideoOutput(OrvVideoOutput::HDMI)), expected);
@@ -96,6 +97,26 @@ private Q_SLOTS:
         auto device = makeDevice(serial);
         const bool expected = (board == 2 || board == 3) && disk;
         QCOMPARE(device->stbFeatures().testFlag(OrvStb::FeatureInternalHdd), expected);
+    }
+
+    void radioRemote_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("supported");
+        for (const char *digit : {"2", "3", "6", "7", "a", "B", "e", "F"})
+            QTest::newRow(digit) << QStringLiteral("ABCDEF%1XYZ").arg(QLatin1String(digit)) << true;
+        for (const char *digit : {"0", "1", "4", "5", "8", "9", "c", "D"})
+            QTest::newRow(digit) << QStringLiteral("ABCDEF%1XYZ").arg(QLatin1String(digit)) << false;
+        QTest::newRow("not a digit") << "ABCDEFgXYZ" << false;
+        QTest::newRow("short") << "ABCDEF" << false;
+    }
+
+    void radioRemote()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, supported);
+        auto device = makeDevice(serial);
+        QCOMPARE(OrvZigbeeRemote::instance()->isSupported(), supported && board == 5);
     }
 
     void hdmiModeAppliedOnlyWhenConnected()
