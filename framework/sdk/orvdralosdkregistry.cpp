@@ -20,6 +20,9 @@ OrvDraloSdkRegistry::OrvDraloSdkRegistry()
 
 QVariant OrvDraloSdkRegistry::value(const QString &key, const QVariant &defaultValue) const
 {
+    // Certificates and secret keys never come from the persistent store.
+    if (isRefusedKey(key))
+        return OrvRegistry::value(key, defaultValue);
     QVariant result;
     if (isSdkKey(key)) {
         result = DraloSdk::Settings::instance()->value(key);

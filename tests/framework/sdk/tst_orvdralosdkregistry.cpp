@@ -55,6 +55,13 @@ private Q_SLOTS:
         registry.remove(QStringLiteral("flag"), OrvRegistry::Persistent);
         QCOMPARE(registry.value(QStringLiteral("flag"), 7), QVariant(7));
         QVERIFY(!registry.value(QStringLiteral("missing")).isValid());
+
+        DraloSdk::set_persistent_env(QStringLiteral("security.secret-keys.a"), QStringLiteral("s"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("platform does not support key"));
+        QCOMPARE(registry.value(QStringLiteral("security.secret-keys.a"), 1), QVariant(1));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not permitted"));
+        registry.setValue(QStringLiteral("security.certificates.b"), QStringLiteral("c"), OrvRegistry::Persistent);
+        QVERIFY(!TestControl::persistentEnvironment().contains(QStringLiteral("security.certificates.b")));
     }
 
     void sdkKeys()
