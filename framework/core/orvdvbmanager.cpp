@@ -3,24 +3,26 @@
 #include <QtCore/QDebug>
 
 class OrvDvbManagerPrivate
-{
-public:
-    OrvDvbManager::CiMenuPage menuPage;
-};
+{ };
 
 OrvDvbManager *OrvDvbManager::s_instance = nullptr;
 
-OrvDvbManager::OrvDvbManager(QObject *parent) : QObject(parent), d(new OrvDvbManagerPrivate)
+OrvDvbManager::OrvDvbManager(QObject *parent) : OrvObject(parent)
 {
     setObjectName(QStringLiteral("net.velmor.corelib.OrvDvbManager"));
-    qDebug() << "Create instance";
+    qDebug() << "OrvDvbManager"
+             << "Create instance";
+    d.reset(new OrvDvbManagerPrivate);
     s_instance = this;
-    qRegisterMetaType<ChannelInfo>("ChannelInfo");
+    static const int channelInfoType = qRegisterMetaType<ChannelInfo>("ChannelInfo");
+    Q_UNUSED(channelInfoType);
 }
 
 OrvDvbManager::~OrvDvbManager()
 {
-    qDebug() << "Destroy instance";
+    qDebug() << "~OrvDvbManager"
+             << "Destroy instance";
+    d.reset();
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -30,7 +32,21 @@ OrvDvbManager *OrvDvbManager::instance()
     return s_instance;
 }
 
-OrvDvbManager::CiMenuPage OrvDvbManager::ciMenuPage() const
+QList<int> OrvDvbManager::channelsForCountry(TunerType type, Country country)
 {
-    return d->menuPage;
+    QList<int> channels;
+    if (type != TunerDvbT)
+        return channels;
+    if (country == CountryTypeA) {
+        for (int khz = 474000; khz <= 862000; khz += 8000)
+            channels.append(khz);
+    } else if (country == CountryTypeB) {
+        channels = {498000, 546000, 562000, 578000};
+    }
+    return channels;
+}
+
+const OrvCIMenuPage *OrvDvbManager::ciMenuPage() const
+{
+    return &m_menuPage;
 }

@@ -1,14 +1,17 @@
 #ifndef ORVDVBMANAGER_H
 #define ORVDVBMANAGER_H
 
+#include "orvframework_export.h"
+
+#include "core/orvobject.h"
+
 #include <memory>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QMetaType>
-#include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtCore/QStringList>
+#include <QtCore/QUrl>
 
-class QUrl;
 class OrvDvbManagerPrivate;
 
 // One channel found by a scan.
@@ -16,12 +19,39 @@ struct ChannelInfo
 {
     int frequency = 0;
     int serviceId = 0;
+    int transportStreamId = 0;
+    int networkId = 0;
+    int tunerType = 1;
+    int modulation = 1;
+    int bandwidth = 1;
+    int symbolRate = 0;
+    int videoPid = 0;
+    int audioPid = 0;
     QString name;
+    int channelNumber = 0;
+    QUrl url;
 };
 Q_DECLARE_METATYPE(ChannelInfo)
 
-// Base of the DVB tuner managers; the device back-end provides the real one.
-class OrvDvbManager : public QObject
+// One page of the common-interface module's menu: a title, a subtitle and
+// the numbered items.
+struct OrvCIMenuPage
+{
+    OrvCIMenuPage() = default;
+    OrvCIMenuPage(const QString &title, const QString &subtitle, const QMap<int, QString> &items)
+        : title(title)
+        , subtitle(subtitle)
+        , items(items)
+    { }
+
+    QString title;
+    QString subtitle;
+    QMap<int, QString> items;
+};
+
+// Base of the DVB tuner managers. This device has none; the player asks
+// instance() and skips DVB statistics while it is null.
+class ORVFRAMEWORK_EXPORT OrvDvbManager : public OrvObject
 {
     Q_OBJECT
 public:
@@ -33,6 +63,12 @@ public:
         TunerDvbS = 4
     };
 
+    enum Country {
+        CountryNone = 0,
+        CountryTypeA = 2,
+        CountryTypeB = 4
+    };
+
     struct ScanParams
     {
         TunerType type = TunerNone;
@@ -42,28 +78,35 @@ public:
     };
     struct TunerParams
     {
+        TunerIndex tuner = 0;
         TunerType type = TunerNone;
         int frequency = 0;
         int symbolRate = 0;
         int modulation = 0;
     };
+    // Nine 32-bit fields; a lock state of 2 means locked.
     struct TunerStatus
     {
-        bool locked = false;
+        int tuner = 0;
         int signalLevel = 0;
-        int signalQuality = 0;
+        int snr = 0;
         int ber = 0;
+        int uncorrectedBlocks = 0;
+        int frequency = 0;
+        int lockState = 0;
+        int signalQuality = 0;
+        int modulation = 0;
     };
-    struct CiMenuPage
-    {
-        QString title;
-        QStringList items;
+    enum LockState {
+        Locked = 2
     };
 
     explicit OrvDvbManager(QObject *parent = nullptr);
     ~OrvDvbManager() override;
 
     static OrvDvbManager *instance();
+    // Channel frequencies in kHz of a tuner type in a country.
+    static QList<int> channelsForCountry(TunerType type, Country country);
 
     virtual bool tunerPresent(TunerIndex tuner) = 0;
     virtual TunerStatus tunerStatus(TunerIndex tuner) = 0;
@@ -78,17 +121,18 @@ public:
     virtual bool ciOpenMenu() = 0;
     virtual bool ciCloseMenu() = 0;
     virtual bool ciSelectMenuItem(int item) = 0;
-    virtual CiMenuPage ciMenuPage() const;
+    virtual const OrvCIMenuPage *ciMenuPage() const;
 
 Q_SIGNALS:
-    void newChannel(ChannelInfo channel);
-    void scanStatus(int tuner, int progress, int found, int state);
+    void newChannel(ChannelInfo info);
+    void scanStatus(int status, int scanStartKhz, int currentKhz, int scanEndKhz);
     void ciMenuUpdated();
-    void signalQuality(int tuner, int quality);
+    void signalQuality(int frequency, int quality);
 
 private:
     Q_DISABLE_COPY(OrvDvbManager)
     static OrvDvbManager *s_instance;
+    OrvCIMenuPage m_menuPage;
     std::unique_ptr<OrvDvbManagerPrivate> d;
 };
 

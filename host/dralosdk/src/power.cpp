@@ -1,5 +1,7 @@
 #include <dralosdk/power.h>
 
+#include "hoststate_p.h"
+
 #include <atomic>
 
 namespace DraloSdk {
@@ -31,6 +33,16 @@ int Power::currentPowerProfile() const
 void Power::setPowerProfile(int profile)
 {
     d->profile.store(profile);
+}
+
+bool Power::changePowerProfile(int profile)
+{
+    {
+        QMutexLocker lock(&Host::mutex());
+        Host::record(QStringLiteral("changePowerProfile(%1)").arg(profile));
+    }
+    d->profile.store(profile);
+    return true;
 }
 
 } // namespace DraloSdk

@@ -111,7 +111,7 @@ private Q_SLOTS:
         QSignalSpy scan(&manager, &OrvDvbManager::scanStatus);
         QSignalSpy channel(&manager, &OrvDvbManager::newChannel);
         QVERIFY(!manager.tunerPresent(0));
-        QVERIFY(!manager.tunerStatus(0).locked);
+        QVERIFY(manager.tunerStatus(0).lockState != OrvDvbManager::Locked);
         QVERIFY(manager.tunerSupportedTypes(0).isEmpty());
         QCOMPARE(manager.scanStart(0, OrvDvbManager::ScanParams()), 0);
         QCOMPARE(manager.scanStop(0), 0);

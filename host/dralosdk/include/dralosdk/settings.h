@@ -1,0 +1,42 @@
+#ifndef DRALOSDK_SETTINGS_H
+#define DRALOSDK_SETTINGS_H
+
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtCore/QVariantMap>
+
+namespace DraloSdk {
+
+// Conditional access, error correction, time zone, user agent and the SDK's
+// own typed settings (player tuning parameters). Safe from any thread.
+class Settings
+{
+public:
+    static Settings *instance();
+
+    bool enableRaptorFec(bool enable);
+    bool initCas(int type, const QVariantMap &parameters);
+    void termCas();
+    void clearCasPersistentStorage();
+    bool setTZ(const QString &zone, bool save);
+    QString httpUserAgent() const;
+    void setHttpUserAgent(const QString &agent);
+
+    QStringList availableKeys() const;
+    // Invalid for a key that is not a setting.
+    QVariant value(const QString &key) const;
+    // Refused for an unknown key or a value of another type.
+    bool setValue(const QString &key, const QVariant &value);
+    // Puts every setting back to its first value.
+    void resetSettings();
+
+    Settings(const Settings &) = delete;
+    Settings &operator=(const Settings &) = delete;
+
+private:
+    Settings() = default;
+};
+
+} // namespace DraloSdk
+
+#endif // DRALOSDK_SETTINGS_H

@@ -1,0 +1,91 @@
+// The in-memory SDK: one shared copy per process, thread safety and the
+// persistent environment file.
+
+#include <dralosdk/dralosdk.h>
+#include <dralosdk/outputs.h>
+#include <dralosdk/power.h>
+#include <dralosdk/settings.h>
+#include <dralosdk/testcontrol.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QTest>
+
+#include <dlfcn.h>
+
+using namespace DraloSdk;
+
+class tst_DraloSdk : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TestControl::reset(); }
+
+    void isOneSharedLibrary()
+    {
+        Dl_info info = {};
+        QVERIFY(dladdr(reinterpret_cast<void *>(&DraloSdk::Power::instance), &info));
+        QVERIFY2(QByteArray(info.dli_fname).endsWith("libdralosdk.so.1"), info.dli_fname);
+    }
+
+    void answersBeforeInit()
+    {
+        QVERIFY(Settings::instance()->enableRaptorFec(true));
+        QCOMPARE(Outputs::instance()->hdmiStatus().status, 1);
+        QCOMPARE(TestControl::journal().first(), QStringLiteral("enableRaptorFec(true)"));
+    }
+
+    void callsFromManyThreads()
+    {
+        QList<QThread *> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads << QThread::create([] {
+                for (int i = 0; i < 200; ++i) {
+                    DraloSdk::set_persistent_env(QStringLiteral("k%1").arg(i), QStringLiteral("v"));
+                    Power::instance()->changePowerProfile(i % 2);
+                }
+            });
+            threads.last()->start();
+        }
+        for (QThread *thread : threads) {
+            QVERIFY(thread->wait(10000));
+            delete thread;
+        }
+        QCOMPARE(TestControl::journal().size(), 800);
+        QCOMPARE(TestControl::persistentEnvironment().size(), 200);
+    }
+
+    void persistentEnvironmentFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("env.json"));
+        qputenv("DRALOSDK_PERSISTENT_ENV", QFile::encodeName(path));
+        TestControl::reset();
+        bool ok = true;
+        QVERIFY(DraloSdk::get_persistent_env(QStringLiteral("a"), &ok).isNull());
+        QVERIFY(!ok);
+        DraloSdk::set_persistent_env(QStringLiteral("a"), QStringLiteral("line\nbreak \"quoted\""));
+        DraloSdk::set_persistent_env(QStringLiteral("empty"), QStringLiteral(""));
+        QVERIFY(!QFile::exists(path)); // nothing before the flush
+        QVERIFY(DraloSdk::flush_persistent_env());
+        TestControl::reset();
+        QCOMPARE(DraloSdk::get_persistent_env(QStringLiteral("a"), &ok), QStringLiteral("line\nbreak \"quoted\""));
+        QVERIFY(ok);
+        QCOMPARE(DraloSdk::get_persistent_env(QStringLiteral("empty"), &ok), QStringLiteral(""));
+        QVERIFY(ok);
+        DraloSdk::set_persistent_env(QStringLiteral("a"), QString());
+        QVERIFY(DraloSdk::flush_persistent_env());
+        TestControl::reset();
+        QVERIFY(DraloSdk::get_persistent_env(QStringLiteral("a"), &ok).isNull());
+        // Only the saved file takes the place of the old one: no stray files.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"env.json"});
+        qunsetenv("DRALOSDK_PERSISTENT_ENV");
+        TestControl::reset();
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DraloSdk)
+#include "tst_dralosdk.moc"
