@@ -58,12 +58,10 @@ int hexValue(const QChar *digits)
     return value;
 }
 
-void appendQuoted(QByteArray &out, const QString &text)
+// Escapes one run of UTF-8 for a JSON string.
+void appendEscaped(QByteArray &out, const QByteArray &utf8)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    out.reserve(out.size() + utf8.size() + 2);
-    out.append('"');
     const char *p = utf8.constData();
     const char *end = p + utf8.size();
     const char *run = p;
@@ -90,6 +88,34 @@ void appendQuoted(QByteArray &out, const QString &text)
         }
     }
     out.append(run, end - run);
+}
+
+void appendQuoted(QByteArray &out, const QString &text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out.append('"');
+    // UTF-8 cannot hold an unpaired surrogate (it would become U+FFFD), but
+    // the reader takes one back from its \u escape.
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (!QChar::isSurrogate(c))
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(data[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        appendEscaped(out, QStringView(data + run, i - run).toUtf8());
+        const char escape[] = {'\\', 'u', hex[c >> 12], hex[(c >> 8) & 0xf], hex[(c >> 4) & 0xf], hex[c & 0xf]};
+        out.append(escape, 6);
+        run = i + 1;
+    }
+    if (run == 0)
+        appendEscaped(out, text.toUtf8());
+    else
+        appendEscaped(out, QStringView(data + run, size - run).toUtf8());
     out.append('"');
 }
 

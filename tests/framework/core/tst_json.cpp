@@ -119,6 +119,10 @@ private Q_SLOTS:
         QTest::newRow("escapes") << QVariant(QStringLiteral("a\t\"/\\")) << QByteArray("\"a\\t\\\"/\\\\\"");
         QTest::newRow("control characters") << QVariant(QString(QChar(1)) + QChar(0x1f)) << QByteArray("\"\\u0001\\u001f\"");
         QTest::newRow("utf8") << QVariant(QString::fromUtf8("\xd0\xb6")) << QByteArray("\"\xd0\xb6\"");
+        QTest::newRow("surrogate pair") << QVariant(QString::fromUtf8("\xF0\x9F\x98\x80")) << QByteArray("\"\xF0\x9F\x98\x80\"");
+        QTest::newRow("unpaired surrogates")
+            << QVariant(QString(QChar(0xdc00)) + QChar(0xd83d) + QStringLiteral("x") + QChar(0xd800))
+            << QByteArray("\"\\udc00\\ud83dx\\ud800\"");
         QTest::newRow("string list") << QVariant(QStringList{"a", "b"}) << QByteArray("[ \"a\", \"b\" ]");
         QTest::newRow("nan") << QVariant(qQNaN()) << QByteArray("null");
         QTest::newRow("infinity") << QVariant(qInf()) << QByteArray("null");
@@ -150,7 +154,7 @@ private Q_SLOTS:
 
     void roundTripIsValidJson()
     {
-        QVariantMap inner{{"text", QString::fromUtf8("line\nbreak \x01 \xe2\x82\xac")}, {"n", qulonglong(12)}};
+        QVariantMap inner{{"text", QString::fromUtf8("line\nbreak \x01 \xe2\x82\xac ") + QChar(0xd800)}, {"n", qulonglong(12)}};
         const QVariant value(
             QVariantMap{{"inner", inner}, {"list", QVariantList{1.5, qlonglong(-2), QString(), qQNaN(), -qInf()}}});
         const QByteArray text = Json::serialize(value);
