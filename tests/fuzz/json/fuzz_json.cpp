@@ -2,8 +2,10 @@
 // rest becomes text: UTF-8, or raw UTF-16 code units so that unpaired
 // surrogates reach the reader. Whatever the reader returns, valid or not, the
 // writer must take it, the text written must read back to the same value and
-// QJsonDocument must accept it.
+// QJsonDocument must accept it. The reader must also agree, value for value,
+// with the plain reference reader it replaced.
 #include "core/json.h"
+#include "jsonreferencereader.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
@@ -18,9 +20,9 @@
 
 namespace {
 
-[[noreturn]] void fail(const char *what, const QByteArray &written)
+[[noreturn]] void fail(const char *what, const QByteArray &text)
 {
-    std::fprintf(stderr, "fuzz_json: %s\nwritten: %s\n", what, written.left(512).constData());
+    std::fprintf(stderr, "fuzz_json: %s\ntext: %s\n", what, text.left(512).constData());
     std::abort();
 }
 
@@ -42,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     bool readOk = false;
     const QVariant value = QtJson::Json::parse(text, readOk);
+    bool referenceOk = false;
+    const QVariant reference = JsonReference::parse(text, referenceOk);
+    if (readOk != referenceOk || !JsonReference::same(value, reference))
+        fail("the reader and the reference reader disagree", text.left(512).toUtf8());
 
     bool writeOk = false;
     const QByteArray written = QtJson::Json::serialize(value, writeOk);
