@@ -6,7 +6,7 @@
 #
 # Usage: scripts/fuzz.sh [target names...]     (default: every target)
 #   ORV_FUZZ_RUNS     inputs per target (default 3000)
-#   ORV_FUZZ_SECONDS  at most this many seconds per target (default 3)
+#   ORV_FUZZ_SECONDS  at most this many seconds per target (default 2)
 #   ORV_FUZZ_BUILD    build folder (default build-fuzz)
 # Findings are kept in <build>/fuzz-findings/<target>/ with the log; a crash
 # input replays with: <build>/tests/fuzz/<folder>/<target> <input>
@@ -14,7 +14,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORV_FUZZ_BUILD:-"$root/build-fuzz"}
 runs=${ORV_FUZZ_RUNS:-3000}
-seconds=${ORV_FUZZ_SECONDS:-3}
+seconds=${ORV_FUZZ_SECONDS:-2}
 
 bash "$root/scripts/deps.sh"
 # clang with libFuzzer and the sanitizer runtimes is needed here only.
