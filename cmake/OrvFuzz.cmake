@@ -7,12 +7,24 @@
 # of its corpus folders (missing folders are skipped); with ORV_FUZZ_LIBFUZZER
 # and clang it becomes a libFuzzer program, and the INSTRUMENT targets get
 # coverage instrumentation. ENVIRONMENT replaces the replay test's defaults.
+# For libFuzzer the target `orv_fuzz` builds them all, and each leaves a
+# description in <build>/fuzz/<name>.target (program, corpus folders,
+# environment, one per line) for scripts/fuzz.sh.
 option(ORV_FUZZ_LIBFUZZER "Build the fuzz targets for libFuzzer (needs clang)" OFF)
+if(ORV_FUZZ_LIBFUZZER)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "ORV_FUZZ_LIBFUZZER needs clang: configure with CC=clang CXX=clang++")
+    endif()
+    if(NOT ORV_SANITIZE)
+        message(WARNING "ORV_FUZZ_LIBFUZZER without ORV_SANITIZE: memory faults will go unseen")
+    endif()
+    add_custom_target(orv_fuzz)
+endif()
 
 function(orv_add_fuzz_target name)
     cmake_parse_arguments(F "" "LABEL;TIMEOUT" "SOURCES;LIBS;INSTRUMENT;CORPUS;ENVIRONMENT" ${ARGN})
     if(NOT F_ENVIRONMENT)
-        set(F_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1")
+        set(F_ENVIRONMENT ${ORV_SANITIZER_ENVIRONMENT})
     endif()
     if(NOT F_TIMEOUT)
         set(F_TIMEOUT 120)
@@ -35,6 +47,15 @@ function(orv_add_fuzz_target name)
         endforeach()
         target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(orv_fuzz ${name})
+        set(lines "program $<TARGET_FILE:${name}>")
+        foreach(folder IN LISTS F_CORPUS)
+            string(APPEND lines "\ncorpus ${folder}")
+        endforeach()
+        foreach(variable IN LISTS F_ENVIRONMENT)
+            string(APPEND lines "\nenv ${variable}")
+        endforeach()
+        file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz/${name}.target CONTENT "${lines}\n")
     else()
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
         add_test(NAME ${name} COMMAND ${name} ${F_CORPUS})

@@ -3,7 +3,13 @@
 # orv_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABEL <folder>
 #              [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
 # Builds one Qt Test program and registers it with CTest. Widgets run on the
-# offscreen platform; every test has a time-out (60 s unless told).
+# offscreen platform; every test has a time-out (60 s unless told). Under
+# ORV_SANITIZE leaks are reported, except the objects tests/lsan.supp names.
+set(ORV_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+
 function(orv_add_test name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     if(NOT T_TIMEOUT)
@@ -18,7 +24,7 @@ function(orv_add_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;${T_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ORV_SANITIZER_ENVIRONMENT};${T_ENVIRONMENT}")
 endfunction()
 
 # orv_add_benchmark(<name> SOURCES <files...> [LIBS <targets...>])

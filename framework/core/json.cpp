@@ -5,18 +5,13 @@
 #include <QtCore/QStringList>
 #include <QtCore/QtNumeric>
 
+#include <array>
+#include <charconv>
+#include <memory>
+
 namespace QtJson {
 
 namespace {
-
-thread_local int t_depth = 0;
-
-struct DepthGuard
-{
-    DepthGuard() { ++t_depth; }
-    ~DepthGuard() { --t_depth; }
-    bool tooDeep() const { return t_depth > Json::MaxDepth; }
-};
 
 inline bool isWhitespace(ushort c)
 {
@@ -28,22 +23,11 @@ inline bool isNumberChar(ushort c)
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
-inline bool matchesWord(const QChar *data, int size, int index, const char *word, int length)
-{
-    if (size - index < length)
-        return false;
-    for (int i = 0; i < length; ++i) {
-        if (data[index + i].unicode() != ushort(word[i]))
-            return false;
-    }
-    return true;
-}
-
-int hexValue(const QChar *digits)
+int hexValue(const char16_t *digits)
 {
     int value = 0;
     for (int i = 0; i < 4; ++i) {
-        const ushort c = digits[i].unicode();
+        const char16_t c = digits[i];
         int v;
         if (c >= '0' && c <= '9')
             v = c - '0';
@@ -58,12 +42,10 @@ int hexValue(const QChar *digits)
     return value;
 }
 
-void appendQuoted(QByteArray &out, const QString &text)
+// Escapes one run of UTF-8 for a JSON string.
+void appendEscaped(QByteArray &out, const QByteArray &utf8)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    out.reserve(out.size() + utf8.size() + 2);
-    out.append('"');
     const char *p = utf8.constData();
     const char *end = p + utf8.size();
     const char *run = p;
@@ -90,6 +72,34 @@ void appendQuoted(QByteArray &out, const QString &text)
         }
     }
     out.append(run, end - run);
+}
+
+void appendQuoted(QByteArray &out, const QString &text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out.append('"');
+    // UTF-8 cannot hold an unpaired surrogate (it would become U+FFFD), but
+    // the reader takes one back from its \u escape.
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (!QChar::isSurrogate(c))
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(data[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        appendEscaped(out, QStringView(data + run, i - run).toUtf8());
+        const char escape[] = {'\\', 'u', hex[c >> 12], hex[(c >> 8) & 0xf], hex[(c >> 4) & 0xf], hex[c & 0xf]};
+        out.append(escape, 6);
+        run = i + 1;
+    }
+    if (run == 0)
+        appendEscaped(out, text.toUtf8());
+    else
+        appendEscaped(out, QStringView(data + run, size - run).toUtf8());
     out.append('"');
 }
 
@@ -180,6 +190,401 @@ bool serializeInto(QByteArray &out, const QVariant &data)
     return false;
 }
 
+// The reader over one text. Every public step is a Reader at the caller's
+// index; parse() runs one Reader over the whole text, so member names are
+// shared through its cache and whitespace is skipped once per token.
+class Reader
+{
+public:
+    Reader(const QString &json, int index, bool &success)
+        : m_data(reinterpret_cast<const char16_t *>(json.constData()))
+        , m_size(int(json.size()))
+        , m_index(index)
+        , m_success(success)
+    { }
+
+    int index() const { return m_index; }
+
+    void skipWhitespace()
+    {
+        while (m_index < m_size && isWhitespace(m_data[m_index]))
+            ++m_index;
+    }
+
+    int nextToken()
+    {
+        skipWhitespace();
+        if (m_index >= m_size)
+            return Json::JsonTokenNone;
+        const int token = tokenAt(m_index);
+        if (token == Json::JsonTokenNone)
+            return token;
+        m_index += tokenLength(token);
+        return token;
+    }
+
+    int lookAhead()
+    {
+        const int saved = m_index;
+        const int token = nextToken();
+        m_index = saved;
+        return token;
+    }
+
+    int lastIndexOfNumber(int index) const
+    {
+        int last = index;
+        while (last < m_size && isNumberChar(m_data[last]))
+            ++last;
+        return last - 1;
+    }
+
+    QVariant value()
+    {
+        const int start = m_index;
+        skipWhitespace();
+        const int token = m_index < m_size ? tokenAt(m_index) : int(Json::JsonTokenNone);
+        switch (token) {
+        case Json::JsonTokenString: return string();
+        case Json::JsonTokenNumber: {
+            // A sign without a digit ("-inf") is no number at all.
+            const int last = lastIndexOfNumber(m_index);
+            bool digit = false;
+            for (int i = m_index; i <= last && !digit; ++i)
+                digit = m_data[i] >= '0' && m_data[i] <= '9';
+            if (digit)
+                return number();
+            break;
+        }
+        case Json::JsonTokenCurlyOpen: return object();
+        case Json::JsonTokenSquaredOpen: return array();
+        case Json::JsonTokenTrue: m_index += 4; return QVariant(true);
+        case Json::JsonTokenFalse: m_index += 5; return QVariant(false);
+        case Json::JsonTokenNull: m_index += 4; return QVariant();
+        default: break;
+        }
+        m_index = start;
+        m_success = false;
+        return QVariant();
+    }
+
+    QVariant object()
+    {
+        const Depth depth(m_depth);
+        QVariantMap map;
+        nextToken();
+        if (m_depth > Json::MaxDepth)
+            return fail(QVariantMap());
+        for (;;) {
+            const int token = nextToken();
+            if (token == Json::JsonTokenNone)
+                return fail(QVariantMap());
+            if (token == Json::JsonTokenComma)
+                continue;
+            if (token == Json::JsonTokenCurlyClose)
+                return map;
+            // The member name's opening quote is taken unchecked, as one
+            // character: step back to just after the token's first one.
+            m_index -= tokenLength(token) - 1;
+            QString name;
+            if (!readString(name, true))
+                return fail(QVariantMap());
+            if (nextToken() != Json::JsonTokenColon)
+                return fail(QVariantMap());
+            QVariant item = value();
+            if (!m_success)
+                return QVariantMap();
+            map.insert(name, item);
+        }
+    }
+
+    QVariant array()
+    {
+        const Depth depth(m_depth);
+        QVariantList list;
+        nextToken();
+        if (m_depth > Json::MaxDepth)
+            return fail(QVariantList());
+        for (;;) {
+            skipWhitespace();
+            if (m_index >= m_size)
+                return fail(QVariantList());
+            const int token = tokenAt(m_index);
+            if (token == Json::JsonTokenComma) {
+                ++m_index;
+                continue;
+            }
+            if (token == Json::JsonTokenSquaredClose) {
+                ++m_index;
+                return list;
+            }
+            if (token == Json::JsonTokenNone)
+                return fail(QVariantList());
+            QVariant item = value();
+            if (!m_success)
+                return QVariantList();
+            list.append(std::move(item));
+        }
+    }
+
+    QVariant string()
+    {
+        skipWhitespace();
+        ++m_index; // the opening quote, taken unchecked
+        QString s;
+        if (!readString(s, false)) {
+            m_success = false;
+            return QVariant();
+        }
+        return s;
+    }
+
+    QVariant number()
+    {
+        skipWhitespace();
+        const int start = m_index;
+        const int end = lastIndexOfNumber(start) + 1;
+        m_index = end;
+        return numberValue(QStringView(m_data + start, end - start));
+    }
+
+private:
+    struct Depth
+    {
+        explicit Depth(int &depth) : m_depth(depth) { ++m_depth; }
+        ~Depth() { --m_depth; }
+        int &m_depth;
+    };
+
+    template<typename Empty> QVariant fail(Empty empty)
+    {
+        m_success = false;
+        return QVariant(std::move(empty));
+    }
+
+    int tokenAt(int index) const
+    {
+        switch (m_data[index]) {
+        case '{': return Json::JsonTokenCurlyOpen;
+        case '}': return Json::JsonTokenCurlyClose;
+        case '[': return Json::JsonTokenSquaredOpen;
+        case ']': return Json::JsonTokenSquaredClose;
+        case ':': return Json::JsonTokenColon;
+        case ',': return Json::JsonTokenComma;
+        case '"': return Json::JsonTokenString;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9': return Json::JsonTokenNumber;
+        default: break;
+        }
+        if (matchesWord(index, u"true", 4))
+            return Json::JsonTokenTrue;
+        if (matchesWord(index, u"false", 5))
+            return Json::JsonTokenFalse;
+        if (matchesWord(index, u"null", 4))
+            return Json::JsonTokenNull;
+        return Json::JsonTokenNone;
+    }
+
+    static int tokenLength(int token)
+    {
+        switch (token) {
+        case Json::JsonTokenTrue:
+        case Json::JsonTokenNull: return 4;
+        case Json::JsonTokenFalse: return 5;
+        default: return 1;
+        }
+    }
+
+    bool matchesWord(int index, const char16_t *word, int length) const
+    {
+        if (m_size - index < length)
+            return false;
+        for (int i = 0; i < length; ++i) {
+            if (m_data[index + i] != word[i])
+                return false;
+        }
+        return true;
+    }
+
+    // Reads the rest of a string whose opening quote is already taken.
+    bool readString(QString &out, bool memberName)
+    {
+        int i = m_index;
+        while (i < m_size && m_data[i] != '"' && m_data[i] != '\\')
+            ++i;
+        if (i < m_size && m_data[i] == '"') {
+            const QStringView text(m_data + m_index, i - m_index);
+            out = memberName ? sharedName(text) : text.toString();
+            m_index = i + 1;
+            return true;
+        }
+        out.reserve(i - m_index + 16);
+        out.append(QStringView(m_data + m_index, i - m_index));
+        m_index = i;
+        while (m_index < m_size) {
+            const char16_t c = m_data[m_index++];
+            if (c == '"')
+                return true;
+            if (c != '\\') {
+                int run = m_index;
+                while (run < m_size && m_data[run] != '"' && m_data[run] != '\\')
+                    ++run;
+                out.append(QStringView(m_data + m_index - 1, run - m_index + 1));
+                m_index = run;
+                continue;
+            }
+            if (m_index >= m_size)
+                break;
+            const char16_t e = m_data[m_index++];
+            switch (e) {
+            case '"': out.append(QLatin1Char('"')); break;
+            case '\\': out.append(QLatin1Char('\\')); break;
+            case '/': out.append(QLatin1Char('/')); break;
+            case 'b': out.append(QChar(0x08)); break;
+            case 'f': out.append(QChar(0x0c)); break;
+            case 'n': out.append(QChar(0x0a)); break;
+            case 'r': out.append(QChar(0x0d)); break;
+            case 't': out.append(QChar(0x09)); break;
+            case 'u':
+                if (m_size - m_index < 4) {
+                    m_index = m_size;
+                    return false;
+                }
+                out.append(QChar(char16_t(hexValue(m_data + m_index))));
+                m_index += 4;
+                break;
+            default: break; // an unknown escape is dropped with its backslash
+            }
+        }
+        return false;
+    }
+
+    // Member names repeat from object to object: one QString each, shared.
+    QString sharedName(QStringView text)
+    {
+        if (text.size() > 64)
+            return text.toString();
+        size_t hash = size_t(text.size());
+        for (const QChar c : text)
+            hash = hash * 31 + c.unicode();
+        if (!m_names)
+            m_names = std::make_unique<std::array<QString, 256>>();
+        QString &slot = (*m_names)[(hash ^ (hash >> 8)) & 0xff];
+        if (slot.isNull() || QStringView(slot) != text)
+            slot = text.toString();
+        return slot;
+    }
+
+    static QVariant numberValue(QStringView run)
+    {
+        bool isReal = false;
+        for (const QChar c : run) {
+            const char16_t u = c.unicode();
+            if (u == '.' || u == 'e' || u == 'E') {
+                isReal = true;
+                break;
+            }
+        }
+        if (isReal) {
+            double value = 0;
+            if (plainReal(run, value))
+                return QVariant(value);
+            bool ok = false;
+            value = run.toDouble(&ok);
+            return QVariant(ok ? value : 0.0);
+        }
+        const bool negative = run.startsWith(QLatin1Char('-'));
+        const QStringView digits = negative ? run.mid(1) : run;
+        if (digits.size() > 0 && digits.size() <= 18) {
+            qint64 value = 0;
+            bool plain = true;
+            for (const QChar c : digits) {
+                const char16_t u = c.unicode();
+                if (u < '0' || u > '9') {
+                    plain = false;
+                    break;
+                }
+                value = value * 10 + (u - '0');
+            }
+            if (plain)
+                return negative ? QVariant(qlonglong(-value)) : QVariant(qulonglong(value));
+        }
+        bool ok = false;
+        if (negative) {
+            const qlonglong value = run.toLongLong(&ok, 10);
+            if (!ok) {
+                // Too large for 64 bits: keep the magnitude as a double.
+                const double real = run.toDouble(&ok);
+                return ok ? QVariant(real) : QVariant(qlonglong(0));
+            }
+            return QVariant(value);
+        }
+        const qulonglong value = run.toULongLong(&ok, 10);
+        if (!ok) {
+            const double real = run.toDouble(&ok);
+            return ok ? QVariant(real) : QVariant(qulonglong(0));
+        }
+        return QVariant(value);
+    }
+
+    // A well-formed decimal -?D+(.D+)?([eE][+-]?D+)? converts without Qt's
+    // locale machinery; both conversions round correctly, so they agree.
+    // Anything else, and results Qt would refuse (zero from underflow,
+    // overflow), goes the general way.
+    static bool plainReal(QStringView run, double &value)
+    {
+        char buffer[64];
+        const qsizetype size = run.size();
+        if (size >= qsizetype(sizeof buffer))
+            return false;
+        qsizetype i = 0;
+        auto digits = [&] {
+            const qsizetype from = i;
+            while (i < size && run[i].unicode() >= '0' && run[i].unicode() <= '9')
+                ++i;
+            return i > from;
+        };
+        if (i < size && run[i] == QLatin1Char('-'))
+            ++i;
+        if (!digits())
+            return false;
+        if (i < size && run[i] == QLatin1Char('.')) {
+            ++i;
+            if (!digits())
+                return false;
+        }
+        if (i < size && (run[i] == QLatin1Char('e') || run[i] == QLatin1Char('E'))) {
+            ++i;
+            if (i < size && (run[i] == QLatin1Char('+') || run[i] == QLatin1Char('-')))
+                ++i;
+            if (!digits())
+                return false;
+        }
+        if (i != size)
+            return false;
+        for (qsizetype k = 0; k < size; ++k)
+            buffer[k] = char(run[k].unicode());
+        const auto result = std::from_chars(buffer, buffer + size, value);
+        return result.ec == std::errc() && result.ptr == buffer + size && value != 0 && qIsFinite(value);
+    }
+
+    const char16_t *m_data;
+    int m_size;
+    int m_index;
+    bool &m_success;
+    int m_depth = 0;
+    std::unique_ptr<std::array<QString, 256>> m_names;
+};
+
 } // namespace
 
 QVariant Json::parse(const QString &json)
@@ -193,8 +598,8 @@ QVariant Json::parse(const QString &json, bool &success)
     success = true;
     if (json.isNull())
         return QVariant();
-    int index = 0;
-    return parseValue(json, index, success);
+    Reader reader(json, 0, success);
+    return reader.value();
 }
 
 QByteArray Json::serialize(const QVariant &data)
@@ -214,212 +619,57 @@ QByteArray Json::serialize(const QVariant &data, bool &success)
 
 QVariant Json::parseValue(const QString &json, int &index, bool &success)
 {
-    switch (lookAhead(json, index)) {
-    case JsonTokenString: return parseString(json, index, success);
-    case JsonTokenNumber: {
-        // A sign without a digit ("-inf") is no number at all.
-        int probe = index;
-        eatWhitespace(json, probe);
-        const int last = lastIndexOfNumber(json, probe);
-        bool digit = false;
-        for (int i = probe; i <= last && !digit; ++i)
-            digit = json.at(i).isDigit();
-        if (!digit) {
-            success = false;
-            return QVariant();
-        }
-        return parseNumber(json, index);
-    }
-    case JsonTokenCurlyOpen: return parseObject(json, index, success);
-    case JsonTokenSquaredOpen: return parseArray(json, index, success);
-    case JsonTokenTrue: nextToken(json, index); return QVariant(true);
-    case JsonTokenFalse: nextToken(json, index); return QVariant(false);
-    case JsonTokenNull: nextToken(json, index); return QVariant();
-    default: success = false; return QVariant();
-    }
+    Reader reader(json, index, success);
+    QVariant result = reader.value();
+    index = reader.index();
+    return result;
 }
 
 QVariant Json::parseObject(const QString &json, int &index, bool &success)
 {
-    DepthGuard depth;
-    QVariantMap map;
-    nextToken(json, index);
-    if (depth.tooDeep()) {
-        success = false;
-        return QVariantMap();
-    }
-    for (;;) {
-        const int token = lookAhead(json, index);
-        if (token == JsonTokenNone) {
-            success = false;
-            return QVariantMap();
-        }
-        if (token == JsonTokenComma) {
-            nextToken(json, index);
-            continue;
-        }
-        if (token == JsonTokenCurlyClose) {
-            nextToken(json, index);
-            return map;
-        }
-        const QString name = parseString(json, index, success).toString();
-        if (!success)
-            return QVariantMap();
-        if (nextToken(json, index) != JsonTokenColon) {
-            success = false;
-            return QVariantMap();
-        }
-        QVariant value = parseValue(json, index, success);
-        if (!success)
-            return QVariantMap();
-        map.insert(name, std::move(value));
-    }
+    Reader reader(json, index, success);
+    QVariant result = reader.object();
+    index = reader.index();
+    return result;
 }
 
 QVariant Json::parseArray(const QString &json, int &index, bool &success)
 {
-    DepthGuard depth;
-    QVariantList list;
-    nextToken(json, index);
-    if (depth.tooDeep()) {
-        success = false;
-        return QVariantList();
-    }
-    for (;;) {
-        const int token = lookAhead(json, index);
-        if (token == JsonTokenNone) {
-            success = false;
-            return QVariantList();
-        }
-        if (token == JsonTokenComma) {
-            nextToken(json, index);
-            continue;
-        }
-        if (token == JsonTokenSquaredClose) {
-            nextToken(json, index);
-            return list;
-        }
-        QVariant value = parseValue(json, index, success);
-        if (!success)
-            return QVariantList();
-        list.append(std::move(value));
-    }
+    Reader reader(json, index, success);
+    QVariant result = reader.array();
+    index = reader.index();
+    return result;
 }
 
 QVariant Json::parseString(const QString &json, int &index, bool &success)
 {
-    eatWhitespace(json, index);
-    const QChar *data = json.constData();
-    const int size = int(json.size());
-    ++index; // the opening quote, taken unchecked
-
-    // Fast path: no escapes before the closing quote.
-    int i = index;
-    while (i < size) {
-        const ushort c = data[i].unicode();
-        if (c == '"') {
-            QString s(data + index, i - index);
-            index = i + 1;
-            return s;
-        }
-        if (c == '\\')
-            break;
-        ++i;
-    }
-
-    QString s;
-    s.reserve(i - index + 16);
-    s.append(data + index, i - index);
-    index = i;
-    while (index < size) {
-        const ushort c = data[index++].unicode();
-        if (c == '"')
-            return s;
-        if (c != '\\') {
-            s.append(QChar(c));
-            continue;
-        }
-        if (index >= size)
-            break;
-        const ushort e = data[index++].unicode();
-        switch (e) {
-        case '"': s.append(QLatin1Char('"')); break;
-        case '\\': s.append(QLatin1Char('\\')); break;
-        case '/': s.append(QLatin1Char('/')); break;
-        case 'b': s.append(QChar(0x08)); break;
-        case 'f': s.append(QChar(0x0c)); break;
-        case 'n': s.append(QChar(0x0a)); break;
-        case 'r': s.append(QChar(0x0d)); break;
-        case 't': s.append(QChar(0x09)); break;
-        case 'u':
-            if (size - index < 4) {
-                index = size;
-                success = false;
-                return QVariant();
-            }
-            s.append(QChar(ushort(hexValue(data + index))));
-            index += 4;
-            break;
-        default: break; // an unknown escape is dropped with its backslash
-        }
-    }
-    success = false;
-    return QVariant();
+    Reader reader(json, index, success);
+    QVariant result = reader.string();
+    index = reader.index();
+    return result;
 }
 
 QVariant Json::parseNumber(const QString &json, int &index)
 {
-    eatWhitespace(json, index);
-    const int last = lastIndexOfNumber(json, index);
-    const QStringView run = QStringView(json).mid(index, last - index + 1);
-    index = last + 1;
-
-    bool ok = false;
-    bool isReal = false;
-    for (QChar c : run) {
-        const ushort u = c.unicode();
-        if (u == '.' || u == 'e' || u == 'E') {
-            isReal = true;
-            break;
-        }
-    }
-    if (isReal) {
-        const double value = run.toDouble(&ok);
-        return QVariant(ok ? value : 0.0);
-    }
-    if (run.startsWith(QLatin1Char('-'))) {
-        const qlonglong value = run.toLongLong(&ok, 10);
-        if (!ok) {
-            // Too large for 64 bits: keep the magnitude as a double.
-            const double real = run.toDouble(&ok);
-            return ok ? QVariant(real) : QVariant(qlonglong(0));
-        }
-        return QVariant(value);
-    }
-    const qulonglong value = run.toULongLong(&ok, 10);
-    if (!ok) {
-        const double real = run.toDouble(&ok);
-        return ok ? QVariant(real) : QVariant(qulonglong(0));
-    }
-    return QVariant(value);
+    bool unused = true;
+    Reader reader(json, index, unused);
+    QVariant result = reader.number();
+    index = reader.index();
+    return result;
 }
 
 int Json::lastIndexOfNumber(const QString &json, int index)
 {
-    const QChar *data = json.constData();
-    const int size = int(json.size());
-    int last = index;
-    while (last < size && isNumberChar(data[last].unicode()))
-        ++last;
-    return last - 1;
+    bool unused = true;
+    return Reader(json, index, unused).lastIndexOfNumber(index);
 }
 
 void Json::eatWhitespace(const QString &json, int &index)
 {
-    const QChar *data = json.constData();
-    const int size = int(json.size());
-    while (index < size && isWhitespace(data[index].unicode()))
-        ++index;
+    bool unused = true;
+    Reader reader(json, index, unused);
+    reader.skipWhitespace();
+    index = reader.index();
 }
 
 int Json::lookAhead(const QString &json, int index)
@@ -429,48 +679,11 @@ int Json::lookAhead(const QString &json, int index)
 
 int Json::nextToken(const QString &json, int &index)
 {
-    eatWhitespace(json, index);
-    const int size = int(json.size());
-    if (index >= size)
-        return JsonTokenNone;
-    const QChar *data = json.constData();
-    const ushort c = data[index].unicode();
-    ++index;
-    switch (c) {
-    case '{': return JsonTokenCurlyOpen;
-    case '}': return JsonTokenCurlyClose;
-    case '[': return JsonTokenSquaredOpen;
-    case ']': return JsonTokenSquaredClose;
-    case ':': return JsonTokenColon;
-    case ',': return JsonTokenComma;
-    case '"': return JsonTokenString;
-    case '-':
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-    case '7':
-    case '8':
-    case '9': return JsonTokenNumber;
-    default: break;
-    }
-    --index;
-    if (matchesWord(data, size, index, "true", 4)) {
-        index += 4;
-        return JsonTokenTrue;
-    }
-    if (matchesWord(data, size, index, "false", 5)) {
-        index += 5;
-        return JsonTokenFalse;
-    }
-    if (matchesWord(data, size, index, "null", 4)) {
-        index += 4;
-        return JsonTokenNull;
-    }
-    return JsonTokenNone;
+    bool unused = true;
+    Reader reader(json, index, unused);
+    const int token = reader.nextToken();
+    index = reader.index();
+    return token;
 }
 
 } // namespace QtJson

@@ -51,7 +51,7 @@ void OrvStyleManagerPrivate::applyStyle(const QList<QObject *> &objects, const Q
             applyProperties(object, version);
     }
     for (QObject *object : objects) {
-        QEvent event(QEvent::Type(OrvStyleManager::RelayoutEvent));
+        QEvent event{QEvent::Type(OrvStyleManager::RelayoutEvent)};
         QCoreApplication::sendEvent(object, &event);
     }
     setError(OrvStyleManager::NoError, QString());

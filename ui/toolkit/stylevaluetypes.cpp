@@ -12,6 +12,8 @@
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 
+#include <climits>
+
 namespace ValueTypes {
 
 namespace {
@@ -204,8 +206,14 @@ QVariant parseRectElement(StyleManager::XmlReaderInterface &reader)
 {
     QXmlStreamReader &xml = reader.reader();
     const QXmlStreamAttributes attributes = xml.attributes();
-    const QRect rect(intAttribute(attributes, "x"), intAttribute(attributes, "y"), intAttribute(attributes, "width"),
-                     intAttribute(attributes, "height"));
+    const int x = intAttribute(attributes, "x");
+    const int y = intAttribute(attributes, "y");
+    // QRect keeps the far edge (x + width - 1) as an int: bound the size so
+    // that a hostile file cannot overflow it.
+    auto fitting = [](int origin, int extent) {
+        return int(qBound(qint64(INT_MIN) - origin + 1, qint64(extent), qint64(INT_MAX) - origin + 1));
+    };
+    const QRect rect(x, y, fitting(x, intAttribute(attributes, "width")), fitting(y, intAttribute(attributes, "height")));
     xml.skipCurrentElement();
     return rect;
 }

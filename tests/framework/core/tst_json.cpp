@@ -1,5 +1,7 @@
 #include "core/json.h"
+#include "jsonreferencereader.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
 #include <QtTest/QTest>
@@ -70,6 +72,66 @@ private Q_SLOTS:
         QCOMPARE(result, expected);
     }
 
+    // The reader's fast paths (shared member names, plain numbers, runs of
+    // string text) against the plain reference reader: same flag, same
+    // types, same values, doubles bit for bit.
+    void agreesWithReference_data()
+    {
+        QTest::addColumn<QString>("text");
+        const char *const numbers[] = {"0",
+                                       "-0",
+                                       "-0.0",
+                                       "00012",
+                                       "18446744073709551615",
+                                       "18446744073709551616",
+                                       "-9223372036854775808",
+                                       "-9223372036854775809",
+                                       "123456789012345678",
+                                       "0.1",
+                                       "1.",
+                                       "-.5",
+                                       "1.5e",
+                                       "1e+5",
+                                       "1E-5",
+                                       "2.5e2",
+                                       "1e400",
+                                       "-1e400",
+                                       "1e-400",
+                                       "-1e-400",
+                                       "4.9406564584124654e-324",
+                                       "1.7976931348623157e308",
+                                       "0.30000000000000004",
+                                       "1-2",
+                                       "1.2.3",
+                                       "--1",
+                                       "-1e-2e3",
+                                       "12345678901234567890.5"};
+        for (const char *number : numbers)
+            QTest::newRow(number) << QString::fromLatin1(number);
+        QTest::newRow("escaped runs") << QStringLiteral("\"a\\nb\\u00e9c\\\\d\\qe\u0416\"");
+        QTest::newRow("repeated names") << QStringLiteral("[{\"a\":1,\"b\":2},{\"b\":3,\"a\":4},{\"a\\u0062\":5}]");
+        QTest::newRow("odd member quote") << QStringLiteral("{1\":2, true\":3 ,, }");
+        QTest::newRow("word tokens") << QStringLiteral("[true false null nul]");
+        QTest::newRow("pretty") << QStringLiteral("{\n    \"x\": [\n        1.5,\n        -2\n    ],\n    \"y\": null\n}\n");
+        const QDir corpus(QStringLiteral(ORV_TEST_FIXTURES "/../fuzz/json/corpus"));
+        for (const QString &name : corpus.entryList(QDir::Files)) {
+            QFile file(corpus.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(QStringLiteral("corpus ") + name)) << QString::fromUtf8(file.readAll().mid(1));
+        }
+    }
+
+    void agreesWithReference()
+    {
+        QFETCH(QString, text);
+        bool ok = false;
+        bool referenceOk = !ok;
+        const QVariant value = Json::parse(text, ok);
+        const QVariant reference = JsonReference::parse(text, referenceOk);
+        QCOMPARE(ok, referenceOk);
+        QVERIFY2(JsonReference::same(value, reference), qPrintable(QString::fromUtf8(Json::serialize(value))));
+    }
+
     void objectAndTokens()
     {
         bool ok = false;
@@ -119,6 +181,10 @@ private Q_SLOTS:
         QTest::newRow("escapes") << QVariant(QStringLiteral("a\t\"/\\")) << QByteArray("\"a\\t\\\"/\\\\\"");
         QTest::newRow("control characters") << QVariant(QString(QChar(1)) + QChar(0x1f)) << QByteArray("\"\\u0001\\u001f\"");
         QTest::newRow("utf8") << QVariant(QString::fromUtf8("\xd0\xb6")) << QByteArray("\"\xd0\xb6\"");
+        QTest::newRow("surrogate pair") << QVariant(QString::fromUtf8("\xF0\x9F\x98\x80")) << QByteArray("\"\xF0\x9F\x98\x80\"");
+        QTest::newRow("unpaired surrogates")
+            << QVariant(QString(QChar(0xdc00)) + QChar(0xd83d) + QStringLiteral("x") + QChar(0xd800))
+            << QByteArray("\"\\udc00\\ud83dx\\ud800\"");
         QTest::newRow("string list") << QVariant(QStringList{"a", "b"}) << QByteArray("[ \"a\", \"b\" ]");
         QTest::newRow("nan") << QVariant(qQNaN()) << QByteArray("null");
         QTest::newRow("infinity") << QVariant(qInf()) << QByteArray("null");
@@ -150,7 +216,7 @@ private Q_SLOTS:
 
     void roundTripIsValidJson()
     {
-        QVariantMap inner{{"text", QString::fromUtf8("line\nbreak \x01 \xe2\x82\xac")}, {"n", qulonglong(12)}};
+        QVariantMap inner{{"text", QString::fromUtf8("line\nbreak \x01 \xe2\x82\xac ") + QChar(0xd800)}, {"n", qulonglong(12)}};
         const QVariant value(
             QVariantMap{{"inner", inner}, {"list", QVariantList{1.5, qlonglong(-2), QString(), qQNaN(), -qInf()}}});
         const QByteArray text = Json::serialize(value);
