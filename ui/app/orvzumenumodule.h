@@ -2,6 +2,7 @@
 #define ORVZUMENUMODULE_H
 
 #include "app/core/orvapplicationmodule.h"
+#include "models/orvstandarditem.h"
 
 #include <QtCore/QString>
 
@@ -18,7 +19,7 @@ class OrvZuMenuModule : public OrvApplicationModule
 public:
     // Roles of an entry: its text (0), the module it opens (32) and its
     // normal (1) and selected (540) pictures.
-    static const int ModuleNameRole = Qt::UserRole;
+    static const int ModuleNameRole = OrvStandardItem::IdRole;
     static const int PictureRole = Qt::DecorationRole;
     static const int SelectedPictureRole = 540;
 

@@ -26,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 
 // Resource sets of the static libraries; each needs its initialiser called.
 static void initResourceSets()
@@ -120,8 +119,6 @@ int start(int argc, char **argv, void (*installServices)())
     qInstallMessageHandler(&qtMessageHandler);
     OrvLog::instance()->setLogLevel(Utils::logLevelFromEnviroment());
     Utils::setupLogModulesFromEnviroment();
-    else
-        OrvLog::instance()->setLogModules(OrvLog::Modules());
 
     OrvConfig::init(QStringLiteral("settings.cfg"));
     OrvConfig::init(QStringLiteral("/mnt/persistent/settings.cfg"));
