@@ -11,7 +11,7 @@ set(ORV_SANITIZER_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1")
 
 function(orv_add_test name)
-    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;LABEL" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()

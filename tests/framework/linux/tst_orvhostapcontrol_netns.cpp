@@ -5,42 +5,21 @@
 #include "linux/orvhostapcontrol.h"
 #include "linux/wpa_ctrl.h"
 #include "linux/wpa_ctrl_p.h"
+#include "netnamespace.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-QString s_isolationProblem;
-
-void isolate()
-{
-    if (::geteuid() != 0)
-        s_isolationProblem = QStringLiteral("needs root");
-    else if (::unshare(CLONE_NEWNET) != 0)
-        s_isolationProblem = QStringLiteral("unshare: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-QString findProgram(const QString &name)
-{
-    return QStandardPaths::findExecutable(
-        name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-}
-
-} // namespace
+namespace { } // namespace
 
 class tst_OrvHostAPControlNetns : public QObject
 {
@@ -65,10 +44,10 @@ private:
 
 void tst_OrvHostAPControlNetns::initTestCase()
 {
-    if (!s_isolationProblem.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no namespace of our own: ") + s_isolationProblem));
-    m_ip = findProgram(QStringLiteral("ip"));
-    const QString hostapd = findProgram(QStringLiteral("hostapd"));
+    if (!NetNamespace::isolationProblem().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no namespace of our own: ") + NetNamespace::isolationProblem()));
+    m_ip = NetNamespace::findProgram(QStringLiteral("ip"));
+    const QString hostapd = NetNamespace::findProgram(QStringLiteral("hostapd"));
     if (m_ip.isEmpty() || hostapd.isEmpty())
         QSKIP("needs ip (iproute2) and hostapd");
     QVERIFY(m_dir.isValid());
@@ -118,13 +97,7 @@ void tst_OrvHostAPControlNetns::cleanupTestCase()
 
 bool tst_OrvHostAPControlNetns::ip(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(m_ip, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << "ip" << arguments << "failed:" << process.readAllStandardError();
-        return false;
-    }
-    return true;
+    return NetNamespace::ip(m_ip, arguments);
 }
 
 QByteArray tst_OrvHostAPControlNetns::settingsText(const QByteArray &ssid) const
@@ -208,7 +181,7 @@ void tst_OrvHostAPControlNetns::setSsid()
 
 int main(int argc, char **argv)
 {
-    isolate();
+    NetNamespace::isolate(false);
     QCoreApplication app(argc, argv);
     tst_OrvHostAPControlNetns test;
     return QTest::qExec(&test, argc, argv);

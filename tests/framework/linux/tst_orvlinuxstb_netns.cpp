@@ -6,45 +6,15 @@
 #include "core/orvlog.h"
 #include "linux/netdiag.h"
 #include "linux/orvlinuxstb.h"
+#include "netnamespace.h"
 
 #include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
-
-QString s_isolationProblem;
-
-// Runs before the Qt application exists: a fresh network namespace and a
-// private mount namespace with its own sysfs, which lists the namespace's
-// interfaces only.
-void isolate()
-{
-    if (::geteuid() != 0) {
-        s_isolationProblem = QStringLiteral("needs root");
-        return;
-    }
-    if (::unshare(CLONE_NEWNET | CLONE_NEWNS) != 0) {
-        s_isolationProblem = QStringLiteral("unshare: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return;
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || ::mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0) {
-        s_isolationProblem = QStringLiteral("mount: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    }
-}
-
-QString ipProgram()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("ip"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                                                 QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-}
 
 QByteArray readSys(const QString &relative)
 {
@@ -77,9 +47,9 @@ private:
 
 void tst_OrvLinuxStbNetns::initTestCase()
 {
-    if (!s_isolationProblem.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no namespaces of our own: ") + s_isolationProblem));
-    m_ip = ipProgram();
+    if (!NetNamespace::isolationProblem().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no namespaces of our own: ") + NetNamespace::isolationProblem()));
+    m_ip = NetNamespace::findProgram(QStringLiteral("ip"));
     if (m_ip.isEmpty())
         QSKIP("no ip program (Debian package iproute2)");
     OrvLog::instance()->setLogLevel(OrvLog::Warning);
@@ -88,13 +58,7 @@ void tst_OrvLinuxStbNetns::initTestCase()
 
 bool tst_OrvLinuxStbNetns::ip(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(m_ip, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << "ip" << arguments << "failed:" << process.readAllStandardError();
-        return false;
-    }
-    return true;
+    return NetNamespace::ip(m_ip, arguments);
 }
 
 void tst_OrvLinuxStbNetns::init()
@@ -274,7 +238,7 @@ void tst_OrvLinuxStbNetns::watcher()
 
 int main(int argc, char **argv)
 {
-    isolate();
+    NetNamespace::isolate(true);
     QCoreApplication app(argc, argv);
     tst_OrvLinuxStbNetns test;
     return QTest::qExec(&test, argc, argv);

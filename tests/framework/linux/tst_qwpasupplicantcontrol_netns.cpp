@@ -9,41 +9,20 @@
 #include "core/orvtime.h"
 
 #include "orvlogcapture.h"
+#include "netnamespace.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
-#include <sched.h>
 #include <unistd.h>
 
 namespace {
-
-QString s_isolationProblem;
-
-// Before the application exists: the process and its children get a network
-// namespace of their own.
-void isolate()
-{
-    if (::geteuid() != 0)
-        s_isolationProblem = QStringLiteral("needs root");
-    else if (::unshare(CLONE_NEWNET) != 0)
-        s_isolationProblem = QStringLiteral("unshare: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-QString findProgram(const QString &name)
-{
-    return QStandardPaths::findExecutable(
-        name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-}
 
 // The group address wired 802.1X talks to: what STATUS reports as the BSSID.
 const QString PaeGroupAddress = QStringLiteral("01:80:c2:00:00:03");
@@ -80,10 +59,10 @@ private:
 
 void tst_QWpaSupplicantControlNetns::initTestCase()
 {
-    if (!s_isolationProblem.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no namespace of our own: ") + s_isolationProblem));
-    m_ip = findProgram(QStringLiteral("ip"));
-    m_wpa = findProgram(QStringLiteral("wpa_supplicant"));
+    if (!NetNamespace::isolationProblem().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no namespace of our own: ") + NetNamespace::isolationProblem()));
+    m_ip = NetNamespace::findProgram(QStringLiteral("ip"));
+    m_wpa = NetNamespace::findProgram(QStringLiteral("wpa_supplicant"));
     if (m_ip.isEmpty() || m_wpa.isEmpty())
         QSKIP("needs ip (iproute2) and wpa_supplicant (wpasupplicant)");
     QVERIFY(m_dir.isValid());
@@ -100,13 +79,7 @@ void tst_QWpaSupplicantControlNetns::initTestCase()
 
 bool tst_QWpaSupplicantControlNetns::ip(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(m_ip, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << "ip" << arguments << "failed:" << process.readAllStandardError();
-        return false;
-    }
-    return true;
+    return NetNamespace::ip(m_ip, arguments);
 }
 
 void tst_QWpaSupplicantControlNetns::init()
@@ -290,7 +263,7 @@ void tst_QWpaSupplicantControlNetns::restartedDaemonIsReopened()
 
 int main(int argc, char **argv)
 {
-    isolate();
+    NetNamespace::isolate(false);
     QCoreApplication app(argc, argv);
     tst_QWpaSupplicantControlNetns test;
     return QTest::qExec(&test, argc, argv);
