@@ -6,6 +6,7 @@
 #include "core/orvtime.h"
 #include "memoryregistry.h"
 #include "orvlogcapture.h"
+#include "recordingscript.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -42,30 +43,17 @@ class tst_OrvLogController : public QObject
 {
     Q_OBJECT
 
-    // A folder per test: a script still running from an earlier test
-    // writes into its own folder, gone by then.
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<RecordingScript> stub;
     QString script;
-    QString callsFile;
 
-    QString calls() const
-    {
-        QFile file(callsFile);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString calls() const { return stub->calls(); }
 
 private Q_SLOTS:
     void init()
     {
-        dir.reset(new QTemporaryDir);
-        QVERIFY(dir->isValid());
-        script = dir->filePath(QStringLiteral("syslog"));
-        callsFile = dir->filePath(QStringLiteral("calls"));
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/calls\"\n");
-        file.close();
-        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        stub.reset(new RecordingScript(QStringLiteral("syslog")));
+        QVERIFY(stub->isReady());
+        script = stub->path();
     }
     void cleanup()
     {

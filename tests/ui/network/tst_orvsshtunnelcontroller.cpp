@@ -2,6 +2,7 @@
 
 #include "memoryregistry.h"
 #include "orvlogcapture.h"
+#include "recordingscript.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -24,30 +25,17 @@ class tst_OrvSshTunnelController : public QObject
 {
     Q_OBJECT
 
-    // A folder per test: a script still running from an earlier test
-    // writes into its own folder, gone by then.
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<RecordingScript> stub;
     QString script;
-    QString callsFile;
 
-    QString calls() const
-    {
-        QFile file(callsFile);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString calls() const { return stub->calls(); }
 
 private Q_SLOTS:
     void init()
     {
-        dir.reset(new QTemporaryDir);
-        QVERIFY(dir->isValid());
-        script = dir->filePath(QStringLiteral("ssh-tunnel"));
-        callsFile = dir->filePath(QStringLiteral("calls"));
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/calls\"\n");
-        file.close();
-        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        stub.reset(new RecordingScript(QStringLiteral("ssh-tunnel")));
+        QVERIFY(stub->isReady());
+        script = stub->path();
     }
 
     void commands_data()
