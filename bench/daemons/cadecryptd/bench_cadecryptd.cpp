@@ -1,6 +1,9 @@
 // Round trip of a decrypt request to the daemon program, against a bare
 // sequenced-packet ping-pong of the same 20-byte records in the same run.
-// Compare BM_DecryptRoundTrip/N with BM_SeqpacketPingPong/N.
+// Compare BM_DecryptRoundTrip/N with BM_SeqpacketPingPong/N. BM_CipherOnly/N
+// is the library's decrypt of N bytes in this process: the round trip minus
+// it is what the daemon itself adds to the ping-pong.
+#include "caclient.h"
 #include "vmmcommand.h"
 
 #include <benchmark/benchmark.h>
@@ -97,6 +100,7 @@ public:
 
     int socket() const { return m_fd; }
     quint8 *data() const { return m_data; }
+    QString configFile() const { return m_dir.filePath(QStringLiteral("ca.ini")); }
 
 private:
     QTemporaryDir m_dir;
@@ -160,8 +164,33 @@ void BM_SeqpacketPingPong(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+void BM_CipherOnly(benchmark::State &state)
+{
+    // The same library and key set-up as the daemon, without the daemon.
+    qputenv("CADECRYPTD_INTERFACE", "lo");
+    void *context = VMCreateContext(QFile::encodeName(theDaemon->configFile()).constData(), 1);
+    QByteArray control(CACLIENT_PACKET_SIZE, '\0');
+    control[0] = char(0x47);
+    std::memcpy(control.data() + CACLIENT_CONTROL_MARKER_OFFSET, CACLIENT_CONTROL_MARKER, 8);
+    if (!context || VMIsControlPacket(context, reinterpret_cast<unsigned char *>(control.data())) != 1) {
+        state.SkipWithError("no conditional-access context");
+        return;
+    }
+    QByteArray data(int(state.range(0)), char(0x5a));
+    int decoded = 0;
+    for (auto _ : state) {
+        if (VMDecryptStreamData(context, reinterpret_cast<unsigned char *>(data.data()), data.size(), &decoded) != VM_OK) {
+            state.SkipWithError("decrypt failed");
+            break;
+        }
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_CipherOnly)->UseRealTime()->Arg(188)->Arg(4096)->Arg(65536)->Arg(MaximumSize);
 BENCHMARK(BM_DecryptRoundTrip)->UseRealTime()->Arg(188)->Arg(4096)->Arg(65536)->Arg(MaximumSize);
 BENCHMARK(BM_SeqpacketPingPong)->UseRealTime()->Arg(188)->Arg(4096)->Arg(65536)->Arg(MaximumSize);
 
