@@ -14,7 +14,7 @@ class OrvSystemStatistic : public OrvObject
 {
     Q_OBJECT
 public:
-    enum StatDataType {
+    enum StatDataType : int { // fixed type: callers may pass values outside the list
         Memory = 0,
         Cpu = 1,
         AVMemory = 2,

@@ -407,14 +407,12 @@ QNetworkReply *OrvSDP::putToSDP(const QUrl &url, QIODevice *data)
 QNetworkReply *OrvSDP::getFromSDP(const QString &path, bool secure)
 {
     QUrl url = frontendUrlForStaticFiles(secure);
+    // One slash between the front end's path and the file's, whichever of
+    // them brings it: a URL with a host needs an absolute path.
     QString urlPath = url.path();
-    if (!urlPath.isEmpty()) {
-        if (!urlPath.endsWith(QLatin1Char('/')))
-            urlPath += QLatin1Char('/');
-        urlPath += path;
-    } else {
-        urlPath = path;
-    }
+    if (!urlPath.endsWith(QLatin1Char('/')))
+        urlPath += QLatin1Char('/');
+    urlPath += path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
     url.setPath(urlPath);
     return get(url);
 }

@@ -119,6 +119,38 @@ private Q_SLOTS:
         internet->deleteLater();
     }
 
+    // Static files hang under the front end's path, or the root without one,
+    // with exactly one slash whichever side brings it.
+    void staticFiles_data()
+    {
+        QTest::addColumn<QString>("frontend");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("requested");
+        QTest::newRow("no front end, relative") << QString() << QStringLiteral("img/a.png") << QStringLiteral("img/a.png");
+        QTest::newRow("no front end, absolute") << QString() << QStringLiteral("/img/b.png") << QStringLiteral("img/b.png");
+        QTest::newRow("front end") << QStringLiteral("static") << QStringLiteral("img/c.png")
+                                   << QStringLiteral("static/img/c.png");
+        QTest::newRow("front end, both slashes")
+            << QStringLiteral("static/") << QStringLiteral("/img/d.png") << QStringLiteral("static/img/d.png");
+    }
+    void staticFiles()
+    {
+        QFETCH(QString, frontend);
+        QFETCH(QString, path);
+        QFETCH(QString, requested);
+        if (!frontend.isEmpty()) {
+            OrvSDPConnectionSettings settings;
+            settings.setAddress(sim->address());
+            settings.setCacheAddress(sim->cacheAddress());
+            settings.setFrontendUrl(sim->rootUrl().resolved(QUrl(frontend)));
+            client->setupConnection(settings);
+        }
+        QNetworkReply *reply = client->getFromSDP(path, true);
+        QVERIFY(reply);
+        QTRY_COMPARE_WITH_TIMEOUT(sim->requestsFor(requested).size(), 1, 5000);
+        reply->deleteLater();
+    }
+
     void syncExchange()
     {
         sim->setAnswer(QStringLiteral("Op/fail"),
