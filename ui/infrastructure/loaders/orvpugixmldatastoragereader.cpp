@@ -96,7 +96,7 @@ class OrvPugiXmlDataStorageReaderPrivate : public OrvAbstractDataStorageReaderPr
 public:
     void dropDocument();
     bool checkAnswerAndRead(QIODevice *device, const QList<QPair<QByteArray, QByteArray>> &headers);
-    void readDocumentRecords();
+    bool readDocumentRecords();
     void recordVersions(const pugi::xml_node &element);
     void readRecord(const pugi::xml_node &element);
     void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
@@ -224,13 +224,11 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
         storage->rawInsert(record);
 }
 
-void OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
+bool OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
 {
     Q_Q(OrvPugiXmlDataStorageReader);
     if (!canStoreRecords())
-        return;
-    if (autoClean && storage)
-        storage->clear();
+        return true;
     pugi::xml_node root;
     if (rootElement.isEmpty()) {
         root = document.document_element();
@@ -238,33 +236,42 @@ void OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
         const QByteArray name = rootElement.toUtf8();
         root = document.find_node(Orv::NameEqualTo{name.constData()});
     }
+    pugi::xml_node element = root ? firstChildElement(root) : pugi::xml_node();
+    int records = 0;
+    for (pugi::xml_node e = element; e; e = nextSiblingElement(e))
+        ++records;
+    if (itemCountLimit >= 0)
+        records = qMin(records, itemCountLimit);
+    // Checked before the storage is cleaned: a refused answer loses nothing.
+    const qint64 kept = autoClean || !storage ? 0 : storage->count();
+    if (kept + records > Orv::maxRecordCount()) {
+        readError =
+            QStringLiteral("Answer brings %1 records, more than the budget of %2").arg(records).arg(Orv::maxRecordCount());
+        return false;
+    }
+    if (autoClean && storage)
+        storage->clear();
     if (!root)
-        return;
+        return true;
     recordVersions(root);
     additionalFields.clear();
     for (auto it = additionalData.constBegin(); it != additionalData.constEnd(); ++it)
         additionalFields.append(qMakePair(it.key().toUtf8(), it.value()));
-    pugi::xml_node element = firstChildElement(root);
     if (!stepped) {
-        if (!dataSink) {
-            int records = 0;
-            for (pugi::xml_node e = element; e; e = nextSiblingElement(e))
-                ++records;
-            if (itemCountLimit >= 0)
-                records = qMin(records, itemCountLimit);
+        if (!dataSink)
             storage->reserve(records);
-        }
         for (; element; element = nextSiblingElement(element)) {
             readRecord(element);
             if (q->isItemLimitReached(count))
                 break;
         }
-        return;
+        return true;
     }
     if (!element)
-        return;
+        return true;
     nextElement = element;
     timerId = q->startTimer(idleTimeouts);
+    return true;
 }
 
 bool OrvPugiXmlDataStorageReaderPrivate::checkAnswerAndRead(QIODevice *device,
@@ -275,8 +282,7 @@ bool OrvPugiXmlDataStorageReaderPrivate::checkAnswerAndRead(QIODevice *device,
         return false;
     if (!validateAnswer) {
         answer.code = 0;
-        readDocumentRecords();
-        return true;
+        return readDocumentRecords();
     }
     const pugi::xml_node top = document.document_element();
     const pugi::xml_attribute codeAttribute = top.attribute("code");
@@ -286,10 +292,8 @@ bool OrvPugiXmlDataStorageReaderPrivate::checkAnswerAndRead(QIODevice *device,
         return true;
     answer.code = code;
     answer.headers = headers;
-    if (code == 0) {
-        readDocumentRecords();
-        return true;
-    }
+    if (code == 0)
+        return readDocumentRecords();
     const pugi::xml_node message = document.find_node(Orv::NameEqualTo{"message"});
     answer.message = message ? QString::fromUtf8(Orv::elementText(message)) : QString::fromLatin1("");
     const pugi::xml_node params = document.find_node(Orv::NameEqualTo{"params"});

@@ -9,6 +9,8 @@
 namespace {
 qint64 s_maxAnswerSize = qint64(64) * 1024 * 1024;
 int s_maxXmlDepth = 256;
+// About 64 MB of records at their in-memory cost: a quarter of a 256 MB box.
+int s_maxRecordCount = 200000;
 const qint64 kChunk = 256 * 1024;
 } // namespace
 
@@ -32,6 +34,16 @@ int maxXmlDepth()
 void setMaxXmlDepth(int depth)
 {
     s_maxXmlDepth = depth > 0 ? depth : 1;
+}
+
+int maxRecordCount()
+{
+    return s_maxRecordCount;
+}
+
+void setMaxRecordCount(int records)
+{
+    s_maxRecordCount = records > 0 ? records : 0;
 }
 
 bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)

@@ -16,6 +16,12 @@ void setMaxAnswerSize(qint64 bytes);
 int maxXmlDepth();
 void setMaxXmlDepth(int depth);
 
+// The most records one answer may bring into a storage (200,000 unless
+// set). A storage reader refuses a larger answer with an error before it
+// touches the storage, instead of growing without bound.
+int maxRecordCount();
+void setMaxRecordCount(int records);
+
 } // namespace Orv
 
 #endif // ORVXMLANSWER_H

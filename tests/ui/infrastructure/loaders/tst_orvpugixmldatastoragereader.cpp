@@ -53,7 +53,13 @@ class tst_OrvPugiXmlDataStorageReader : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { Orv::setMaxAnswerSize(64 * 1024 * 1024); }
+    void cleanup()
+    {
+        Orv::setMaxAnswerSize(64 * 1024 * 1024);
+        Orv::setMaxRecordCount(200000);
+    }
+    void recordBudget_data();
+    void recordBudget();
     void recordsAndLimit_data();
     void recordsAndLimit();
     void answerCode_data();
@@ -389,6 +395,53 @@ void tst_OrvPugiXmlDataStorageReader::badInput()
     QCOMPARE(storage.findFirst().valueAsInt("id"), 99);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.at(0).at(0).toBool(), true);
+}
+
+void tst_OrvPugiXmlDataStorageReader::recordBudget_data()
+{
+    QTest::addColumn<bool>("autoClean");
+    QTest::addColumn<bool>("stepped");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<bool>("accepted");
+    // One record is in the storage, the answer brings three.
+    QTest::newRow("fits, cleaned") << true << false << 3 << true;
+    QTest::newRow("over, cleaned") << true << false << 2 << false;
+    QTest::newRow("over, stepped") << true << true << 2 << false;
+    QTest::newRow("fits only when cleaned") << false << false << 3 << false;
+    QTest::newRow("fits, kept") << false << true << 4 << true;
+}
+
+void tst_OrvPugiXmlDataStorageReader::recordBudget()
+{
+    QFETCH(bool, autoClean);
+    QFETCH(bool, stepped);
+    QFETCH(int, budget);
+    QFETCH(bool, accepted);
+    Orv::setMaxRecordCount(budget);
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage;
+    OrvDataStorageItem kept(&storage);
+    kept.insert("id", 99);
+    storage.insert(kept);
+    reader.setStorage(&storage);
+    reader.setAutoClean(autoClean);
+    QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+    const bool ok = readXml(reader, "<answer code=\"0\"><i><id>1</id></i><i><id>2</id></i><i><id>3</id></i></answer>", stepped);
+    if (stepped)
+        QTRY_COMPARE(ready.count(), 1);
+    if (accepted) {
+        QVERIFY(ok);
+        QCOMPARE(storage.count(), autoClean ? 3 : 4);
+        return;
+    }
+    QVERIFY(!ok);
+    QVERIFY(reader.hasError());
+    QVERIFY2(reader.errorString().contains(QStringLiteral("budget of %1").arg(budget)), qPrintable(reader.errorString()));
+    // Refused before the storage was touched.
+    QCOMPARE(storage.count(), 1);
+    QCOMPARE(storage.findFirst().valueAsInt("id"), 99);
+    if (stepped)
+        QCOMPARE(ready.at(0).at(0).toBool(), true);
 }
 
 void tst_OrvPugiXmlDataStorageReader::initialParseResult()
