@@ -349,9 +349,10 @@ QList<int> OrvDataStorage::select(const OrvDataStorageQuery &query) const
         rangeOf(c, &first, &last);
         // Later bounds on the same int field narrow the range: on such an
         // index the node order is the order the conditions test, so only
-        // records that would fail them are left out.
+        // records that would fail them are left out. Not on an index of
+        // several values per record: each bound may hold for another value.
         quint64 absorbed = 0;
-        if (index->hasIntegerOrder() && c.value.isValid()) {
+        if (index->hasIntegerOrder() && !index->vectorExtractor() && c.value.isValid()) {
             for (qsizetype i = 1; i < conditions.size() && i < 64; ++i) {
                 const StorageQueryCondition &other = conditions.at(i);
                 if (other.fieldName != c.fieldName || !other.value.isValid() || other.kind < StorageQueryCondition::Less

@@ -355,6 +355,205 @@ void BM_OrderBy2_Sqlite(benchmark::State &state)
 }
 BENCHMARK(BM_OrderBy2_Sqlite)->Unit(benchmark::kMicrosecond);
 
+// One channel's programmes of one genre: two indexed conditions.
+void BM_TwoConditions_Orv(benchmark::State &state)
+{
+    OrvDataStorage *s = storage();
+    int channel = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const QList<int> ids =
+            s->select(QStringLiteral("channelId = %1 AND genre = %2"), QList<QVariant>{channel, QStringLiteral("news")});
+        rows = size_t(ids.size());
+        channel = (channel + 1) % kChannels;
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_TwoConditions_Orv)->Unit(benchmark::kMicrosecond);
+
+void BM_TwoConditions_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = database();
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? AND genre = 'news'", -1, &stmt, nullptr);
+    int channel = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(stmt, 1, channel);
+        const std::vector<int> ids = runSqlite(stmt);
+        rows = ids.size();
+        channel = (channel + 1) % kChannels;
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_finalize(stmt);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_TwoConditions_Sqlite)->Unit(benchmark::kMicrosecond);
+
+// A second condition on a field without an index.
+void BM_SecondUnindexed_Orv(benchmark::State &state)
+{
+    OrvDataStorage *s = storage();
+    int channel = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const QList<int> ids = s->select(QStringLiteral("channelId = %1 AND title < %2"),
+                                         QList<QVariant>{channel, QStringLiteral("Programme title 5")});
+        rows = size_t(ids.size());
+        channel = (channel + 1) % kChannels;
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_SecondUnindexed_Orv)->Unit(benchmark::kMicrosecond);
+
+void BM_SecondUnindexed_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = database();
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? AND title < 'Programme title 5'", -1, &stmt, nullptr);
+    int channel = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(stmt, 1, channel);
+        const std::vector<int> ids = runSqlite(stmt);
+        rows = ids.size();
+        channel = (channel + 1) % kChannels;
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_finalize(stmt);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_SecondUnindexed_Sqlite)->Unit(benchmark::kMicrosecond);
+
+// One genre (~10,000 rows) by start, ties broken by title.
+void BM_TiedSort_Orv(benchmark::State &state)
+{
+    OrvDataStorage *s = storage();
+    int genre = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const QList<int> ids =
+            s->select(QStringLiteral("genre = %1 ORDER BY start, title"), QVariant(QString::fromLatin1(kGenres[genre])));
+        rows = size_t(ids.size());
+        genre = (genre + 1) % 10;
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_TiedSort_Orv)->Unit(benchmark::kMicrosecond);
+
+void BM_TiedSort_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = database();
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE genre = ? ORDER BY start, title", -1, &stmt, nullptr);
+    int genre = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(stmt, 1, kGenres[genre], -1, SQLITE_STATIC);
+        const std::vector<int> ids = runSqlite(stmt);
+        rows = ids.size();
+        genre = (genre + 1) % 10;
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_finalize(stmt);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_TiedSort_Sqlite)->Unit(benchmark::kMicrosecond);
+
+// Channels by package: an indexed int vector of three packages each,
+// asked for a range of packages (a channel with any package below the
+// bound comes once). SQLite keeps the pairs in a second table.
+const int kVectorChannels = 20000;
+
+int packageOf(int channel, int slot)
+{
+    return (channel * 7 + slot * 131) % 500;
+}
+
+OrvDataStorage *packageStorage()
+{
+    static OrvDataStorage *s = [] {
+        auto *storage = new OrvDataStorage(new OrvWhiteListDataSchema(QStringList{"id : int", "packages : intvector"}));
+        storage->setPrimaryKey("id");
+        storage->createIndexForKey("packages");
+        for (int c = 0; c < kVectorChannels; ++c) {
+            OrvDataStorageItem item(storage);
+            item.insert("id", c);
+            item.insertNoSqueeze("packages", QList<int>{packageOf(c, 0), packageOf(c, 1), packageOf(c, 2)});
+            storage->rawInsert(item);
+        }
+        storage->updateIndexes();
+        return storage;
+    }();
+    return s;
+}
+
+sqlite3 *packageDatabase()
+{
+    static sqlite3 *db = [] {
+        sqlite3 *d = nullptr;
+        check(sqlite3_open(":memory:", &d), d);
+        check(sqlite3_exec(d,
+                           "CREATE TABLE c (id INTEGER PRIMARY KEY); CREATE TABLE cp (channel INTEGER, package INTEGER);"
+                           "CREATE INDEX cp_package ON cp(package); BEGIN;",
+                           nullptr, nullptr, nullptr),
+              d);
+        sqlite3_stmt *channel = nullptr;
+        sqlite3_stmt *pair = nullptr;
+        sqlite3_prepare_v2(d, "INSERT INTO c VALUES (?)", -1, &channel, nullptr);
+        sqlite3_prepare_v2(d, "INSERT INTO cp VALUES (?, ?)", -1, &pair, nullptr);
+        for (int c = 0; c < kVectorChannels; ++c) {
+            sqlite3_bind_int(channel, 1, c);
+            check(sqlite3_step(channel), d);
+            sqlite3_reset(channel);
+            for (int slot = 0; slot < 3; ++slot) {
+                sqlite3_bind_int(pair, 1, c);
+                sqlite3_bind_int(pair, 2, packageOf(c, slot));
+                check(sqlite3_step(pair), d);
+                sqlite3_reset(pair);
+            }
+        }
+        sqlite3_finalize(channel);
+        sqlite3_finalize(pair);
+        check(sqlite3_exec(d, "COMMIT; ANALYZE;", nullptr, nullptr, nullptr), d);
+        return d;
+    }();
+    return db;
+}
+
+void BM_VectorRange_Orv(benchmark::State &state)
+{
+    OrvDataStorage *s = packageStorage();
+    size_t rows = 0;
+    for (auto _ : state) {
+        const QList<int> ids = s->select(QStringLiteral("packages < %1"), QVariant(10));
+        rows = size_t(ids.size());
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_VectorRange_Orv)->Unit(benchmark::kMicrosecond);
+
+void BM_VectorRange_Sqlite(benchmark::State &state)
+{
+    sqlite3 *db = packageDatabase();
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT DISTINCT channel FROM cp WHERE package < ?", -1, &stmt, nullptr);
+    size_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(stmt, 1, 10);
+        const std::vector<int> ids = runSqlite(stmt);
+        rows = ids.size();
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_finalize(stmt);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_VectorRange_Sqlite)->Unit(benchmark::kMicrosecond);
+
 // The parse of a query text already in the cache, with its arguments bound.
 void BM_CachedParse_Orv(benchmark::State &state)
 {
