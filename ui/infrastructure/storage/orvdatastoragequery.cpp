@@ -76,17 +76,17 @@ bool matchField(const StorageQueryCondition &c, const QByteArray &field, const O
 {
     const char *name = field.constData();
     if (item.schema()->isVector(name)) {
-        // A vector matches when one of its values does, as its index answers.
         if (c.kind == StorageQueryCondition::Equal)
             return item.intVectorContains(name, Orv::variantToInt(c.value));
-        const QList<int> numbers = item.valueAsIntVector(name);
-        for (int n : numbers) {
-            const bool matched = c.kind == StorageQueryCondition::In      ? c.valueSet.contains(QVariant(n))
-                                 : c.kind == StorageQueryCondition::NotIn ? !c.valueSet.contains(QVariant(n))
-                                                                          : compareByKind(QVariant(n), c);
-            if (matched)
-                return true;
+        if (c.kind == StorageQueryCondition::In) {
+            const QList<int> numbers = item.valueAsIntVector(name);
+            for (int n : numbers) {
+                if (c.valueSet.contains(QVariant(n)))
+                    return true;
+            }
+            return false;
         }
+        OrvLogMessage(OrvLog::Error, OrvLog::Core) << "Unsupported query condition";
         return false;
     }
     const int slash = int(field.indexOf('/'));
