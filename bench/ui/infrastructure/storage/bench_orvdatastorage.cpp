@@ -202,72 +202,69 @@ BENCHMARK(BM_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---------------------------------------------------------------- selections
 
-void BM_Equal_Orv(benchmark::State &state)
+// One selection per iteration (given the iteration's number); the rows of
+// the last one as a counter.
+template<typename Select> void measureRows(benchmark::State &state, Select select)
 {
-    OrvDataStorage *s = storage();
-    int channel = 0;
     size_t rows = 0;
+    int round = 0;
     for (auto _ : state) {
-        const QList<int> ids = s->select(QStringLiteral("channelId = %1"), QVariant(channel));
+        const auto ids = select(round++);
         rows = size_t(ids.size());
-        channel = (channel + 1) % kChannels;
         benchmark::DoNotOptimize(ids);
     }
     state.counters["rows"] = double(rows);
+}
+
+// The same with one prepared SQLite statement, bound per iteration.
+template<typename Bind> void measureSqlite(benchmark::State &state, sqlite3 *db, const char *sql, Bind bind)
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    measureRows(state, [&](int round) {
+        bind(stmt, round);
+        return runSqlite(stmt);
+    });
+    sqlite3_finalize(stmt);
+}
+
+void bindChannel(sqlite3_stmt *stmt, int round)
+{
+    sqlite3_bind_int(stmt, 1, round % kChannels);
+}
+
+void BM_Equal_Orv(benchmark::State &state)
+{
+    measureRows(state,
+                [](int round) { return storage()->select(QStringLiteral("channelId = %1"), QVariant(round % kChannels)); });
 }
 BENCHMARK(BM_Equal_Orv)->Unit(benchmark::kMicrosecond);
 
 void BM_Equal_Sqlite(benchmark::State &state)
 {
-    sqlite3 *db = database();
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ?", -1, &stmt, nullptr);
-    int channel = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int(stmt, 1, channel);
-        const std::vector<int> ids = runSqlite(stmt);
-        rows = ids.size();
-        channel = (channel + 1) % kChannels;
-        benchmark::DoNotOptimize(ids);
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = double(rows);
+    measureSqlite(state, database(), "SELECT id FROM p WHERE channelId = ?", bindChannel);
 }
 BENCHMARK(BM_Equal_Sqlite)->Unit(benchmark::kMicrosecond);
 
 // Everything on air in a two-hour window, by start time.
+const int kWindowFrom = 3600 * 24;
+
 void BM_TimeRange_Orv(benchmark::State &state)
 {
-    OrvDataStorage *s = storage();
-    int from = 3600 * 24;
-    size_t rows = 0;
-    for (auto _ : state) {
-        const QList<int> ids =
-            s->select(QStringLiteral("start >= %1 AND start < %2 ORDER BY start"), QList<QVariant>{from, from + 7200});
-        rows = size_t(ids.size());
-        benchmark::DoNotOptimize(ids);
-    }
-    state.counters["rows"] = double(rows);
+    measureRows(state, [](int) {
+        return storage()->select(QStringLiteral("start >= %1 AND start < %2 ORDER BY start"),
+                                 QList<QVariant>{kWindowFrom, kWindowFrom + 7200});
+    });
 }
 BENCHMARK(BM_TimeRange_Orv)->Unit(benchmark::kMicrosecond);
 
 void BM_TimeRange_Sqlite(benchmark::State &state)
 {
-    sqlite3 *db = database();
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE start >= ? AND start < ? ORDER BY start", -1, &stmt, nullptr);
-    int from = 3600 * 24;
-    size_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int(stmt, 1, from);
-        sqlite3_bind_int(stmt, 2, from + 7200);
-        const std::vector<int> ids = runSqlite(stmt);
-        rows = ids.size();
-        benchmark::DoNotOptimize(ids);
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = double(rows);
+    measureSqlite(state, database(), "SELECT id FROM p WHERE start >= ? AND start < ? ORDER BY start",
+                  [](sqlite3_stmt *stmt, int) {
+                      sqlite3_bind_int(stmt, 1, kWindowFrom);
+                      sqlite3_bind_int(stmt, 2, kWindowFrom + 7200);
+                  });
 }
 BENCHMARK(BM_TimeRange_Sqlite)->Unit(benchmark::kMicrosecond);
 
@@ -282,184 +279,89 @@ std::vector<int> inValues()
 
 void BM_In1000_Orv(benchmark::State &state)
 {
-    OrvDataStorage *s = storage();
     QVariantList values;
     for (int v : inValues())
         values.append(v);
     const QList<QVariant> args{QVariant(values)};
-    size_t rows = 0;
-    for (auto _ : state) {
-        const QList<int> ids = s->select(QStringLiteral("end IN %1"), args);
-        rows = size_t(ids.size());
-        benchmark::DoNotOptimize(ids);
-    }
-    state.counters["rows"] = double(rows);
+    measureRows(state, [&args](int) { return storage()->select(QStringLiteral("end IN %1"), args); });
 }
 BENCHMARK(BM_In1000_Orv)->Unit(benchmark::kMicrosecond);
 
 void BM_In1000_Sqlite(benchmark::State &state)
 {
-    sqlite3 *db = database();
     std::string sql = "SELECT id FROM p WHERE end IN (?";
     for (int i = 1; i < 1000; ++i)
         sql += ",?";
     sql += ")";
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
     const std::vector<int> values = inValues();
-    size_t rows = 0;
-    for (auto _ : state) {
+    measureSqlite(state, database(), sql.c_str(), [&values](sqlite3_stmt *stmt, int) {
         for (int i = 0; i < 1000; ++i)
             sqlite3_bind_int(stmt, i + 1, values[size_t(i)]);
-        const std::vector<int> ids = runSqlite(stmt);
-        rows = ids.size();
-        benchmark::DoNotOptimize(ids);
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = double(rows);
+    });
 }
 BENCHMARK(BM_In1000_Sqlite)->Unit(benchmark::kMicrosecond);
 
 // One channel's programmes ordered by start and then title.
 void BM_OrderBy2_Orv(benchmark::State &state)
 {
-    OrvDataStorage *s = storage();
-    int channel = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        const QList<int> ids = s->select(QStringLiteral("channelId = %1 ORDER BY start, title"), QVariant(channel));
-        rows = size_t(ids.size());
-        channel = (channel + 1) % kChannels;
-        benchmark::DoNotOptimize(ids);
-    }
-    state.counters["rows"] = double(rows);
+    measureRows(state, [](int round) {
+        return storage()->select(QStringLiteral("channelId = %1 ORDER BY start, title"), QVariant(round % kChannels));
+    });
 }
 BENCHMARK(BM_OrderBy2_Orv)->Unit(benchmark::kMicrosecond);
 
 void BM_OrderBy2_Sqlite(benchmark::State &state)
 {
-    sqlite3 *db = database();
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? ORDER BY start, title", -1, &stmt, nullptr);
-    int channel = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int(stmt, 1, channel);
-        const std::vector<int> ids = runSqlite(stmt);
-        rows = ids.size();
-        channel = (channel + 1) % kChannels;
-        benchmark::DoNotOptimize(ids);
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = double(rows);
+    measureSqlite(state, database(), "SELECT id FROM p WHERE channelId = ? ORDER BY start, title", bindChannel);
 }
 BENCHMARK(BM_OrderBy2_Sqlite)->Unit(benchmark::kMicrosecond);
 
 // One channel's programmes of one genre: two indexed conditions.
 void BM_TwoConditions_Orv(benchmark::State &state)
 {
-    OrvDataStorage *s = storage();
-    int channel = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        const QList<int> ids =
-            s->select(QStringLiteral("channelId = %1 AND genre = %2"), QList<QVariant>{channel, QStringLiteral("news")});
-        rows = size_t(ids.size());
-        channel = (channel + 1) % kChannels;
-        benchmark::DoNotOptimize(ids);
-    }
-    state.counters["rows"] = double(rows);
+    measureRows(state, [](int round) {
+        return storage()->select(QStringLiteral("channelId = %1 AND genre = %2"),
+                                 QList<QVariant>{round % kChannels, QStringLiteral("news")});
+    });
 }
 BENCHMARK(BM_TwoConditions_Orv)->Unit(benchmark::kMicrosecond);
 
 void BM_TwoConditions_Sqlite(benchmark::State &state)
 {
-    sqlite3 *db = database();
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? AND genre = 'news'", -1, &stmt, nullptr);
-    int channel = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int(stmt, 1, channel);
-        const std::vector<int> ids = runSqlite(stmt);
-        rows = ids.size();
-        channel = (channel + 1) % kChannels;
-        benchmark::DoNotOptimize(ids);
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = double(rows);
+    measureSqlite(state, database(), "SELECT id FROM p WHERE channelId = ? AND genre = 'news'", bindChannel);
 }
 BENCHMARK(BM_TwoConditions_Sqlite)->Unit(benchmark::kMicrosecond);
 
 // A second condition on a field without an index.
 void BM_SecondUnindexed_Orv(benchmark::State &state)
 {
-    OrvDataStorage *s = storage();
-    int channel = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        const QList<int> ids = s->select(QStringLiteral("channelId = %1 AND title < %2"),
-                                         QList<QVariant>{channel, QStringLiteral("Programme title 5")});
-        rows = size_t(ids.size());
-        channel = (channel + 1) % kChannels;
-        benchmark::DoNotOptimize(ids);
-    }
-    state.counters["rows"] = double(rows);
+    measureRows(state, [](int round) {
+        return storage()->select(QStringLiteral("channelId = %1 AND title < %2"),
+                                 QList<QVariant>{round % kChannels, QStringLiteral("Programme title 5")});
+    });
 }
 BENCHMARK(BM_SecondUnindexed_Orv)->Unit(benchmark::kMicrosecond);
 
 void BM_SecondUnindexed_Sqlite(benchmark::State &state)
 {
-    sqlite3 *db = database();
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE channelId = ? AND title < 'Programme title 5'", -1, &stmt, nullptr);
-    int channel = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int(stmt, 1, channel);
-        const std::vector<int> ids = runSqlite(stmt);
-        rows = ids.size();
-        channel = (channel + 1) % kChannels;
-        benchmark::DoNotOptimize(ids);
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = double(rows);
+    measureSqlite(state, database(), "SELECT id FROM p WHERE channelId = ? AND title < 'Programme title 5'", bindChannel);
 }
 BENCHMARK(BM_SecondUnindexed_Sqlite)->Unit(benchmark::kMicrosecond);
 
 // One genre (~10,000 rows) by start, ties broken by title.
 void BM_TiedSort_Orv(benchmark::State &state)
 {
-    OrvDataStorage *s = storage();
-    int genre = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        const QList<int> ids =
-            s->select(QStringLiteral("genre = %1 ORDER BY start, title"), QVariant(QString::fromLatin1(kGenres[genre])));
-        rows = size_t(ids.size());
-        genre = (genre + 1) % 10;
-        benchmark::DoNotOptimize(ids);
-    }
-    state.counters["rows"] = double(rows);
+    measureRows(state, [](int round) {
+        return storage()->select(QStringLiteral("genre = %1 ORDER BY start, title"),
+                                 QVariant(QString::fromLatin1(kGenres[round % 10])));
+    });
 }
 BENCHMARK(BM_TiedSort_Orv)->Unit(benchmark::kMicrosecond);
 
 void BM_TiedSort_Sqlite(benchmark::State &state)
 {
-    sqlite3 *db = database();
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id FROM p WHERE genre = ? ORDER BY start, title", -1, &stmt, nullptr);
-    int genre = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_text(stmt, 1, kGenres[genre], -1, SQLITE_STATIC);
-        const std::vector<int> ids = runSqlite(stmt);
-        rows = ids.size();
-        genre = (genre + 1) % 10;
-        benchmark::DoNotOptimize(ids);
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = double(rows);
+    measureSqlite(state, database(), "SELECT id FROM p WHERE genre = ? ORDER BY start, title",
+                  [](sqlite3_stmt *stmt, int round) { sqlite3_bind_text(stmt, 1, kGenres[round % 10], -1, SQLITE_STATIC); });
 }
 BENCHMARK(BM_TiedSort_Sqlite)->Unit(benchmark::kMicrosecond);
 
@@ -526,31 +428,14 @@ sqlite3 *packageDatabase()
 
 void BM_VectorRange_Orv(benchmark::State &state)
 {
-    OrvDataStorage *s = packageStorage();
-    size_t rows = 0;
-    for (auto _ : state) {
-        const QList<int> ids = s->select(QStringLiteral("packages < %1"), QVariant(10));
-        rows = size_t(ids.size());
-        benchmark::DoNotOptimize(ids);
-    }
-    state.counters["rows"] = double(rows);
+    measureRows(state, [](int) { return packageStorage()->select(QStringLiteral("packages < %1"), QVariant(10)); });
 }
 BENCHMARK(BM_VectorRange_Orv)->Unit(benchmark::kMicrosecond);
 
 void BM_VectorRange_Sqlite(benchmark::State &state)
 {
-    sqlite3 *db = packageDatabase();
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT DISTINCT channel FROM cp WHERE package < ?", -1, &stmt, nullptr);
-    size_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int(stmt, 1, 10);
-        const std::vector<int> ids = runSqlite(stmt);
-        rows = ids.size();
-        benchmark::DoNotOptimize(ids);
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = double(rows);
+    measureSqlite(state, packageDatabase(), "SELECT DISTINCT channel FROM cp WHERE package < ?",
+                  [](sqlite3_stmt *stmt, int) { sqlite3_bind_int(stmt, 1, 10); });
 }
 BENCHMARK(BM_VectorRange_Sqlite)->Unit(benchmark::kMicrosecond);
 
@@ -628,6 +513,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Loaded once before any timing, whichever benchmarks the filter picks.
+    storage();
+    database();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
