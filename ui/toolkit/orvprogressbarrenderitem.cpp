@@ -84,16 +84,17 @@ void OrvProgressBarRenderItem::paint(QPainter *painter, const OrvRenderOption &o
         return;
     const QRect bar = barRect(option);
     if (m_marginsColorRole != QPalette::NoRole)
-        painter->fillRect(paintRect(option), Orv::paletteBrush(option.palette, QPalette::Current, m_marginsColorRole));
+        painter->fillRect(paintRect(option),
+                          Orv::paletteBrush(option.palette, option.palette.currentColorGroup(), m_marginsColorRole));
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setBrush(Orv::paletteBrush(option.palette, QPalette::Current, m_backgroundRole));
+    painter->setBrush(Orv::paletteBrush(option.palette, option.palette.currentColorGroup(), m_backgroundRole));
     painter->drawRoundedRect(bar, m_cornerRadius, m_cornerRadius, Qt::AbsoluteSize);
     const QRect filled = filledRect(bar, value);
     if (filled.width() > 0) {
         painter->setClipRect(filled, Qt::ReplaceClip);
-        painter->setBrush(Orv::paletteBrush(option.palette, QPalette::Current, progressColorRole(option)));
+        painter->setBrush(Orv::paletteBrush(option.palette, option.palette.currentColorGroup(), progressColorRole(option)));
         painter->drawRoundedRect(bar, m_cornerRadius, m_cornerRadius, Qt::AbsoluteSize);
     }
     painter->restore();

@@ -154,7 +154,7 @@ QColor OrvTextRenderItem::color(const OrvRenderOption &option, const QModelIndex
     }
     if (m_color.isValid())
         return m_color;
-    return Orv::paletteBrush(option.palette, QPalette::Current, colorRole(option)).color();
+    return Orv::paletteBrush(option.palette, option.palette.currentColorGroup(), colorRole(option)).color();
 }
 
 QPalette::ColorRole OrvTextRenderItem::colorRole(const OrvRenderOption &option) const
