@@ -8,6 +8,11 @@
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvscrollbarwidget.h"
+#include "toolkit/orvstylemanager.h"
+#include "resources/orvresourcepaths.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QResource>
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QStandardItemModel>
@@ -22,6 +27,7 @@ class tst_OrvSmallWidgets : public QObject
 private Q_SLOTS:
     void loadingBarPeriod();
     void loadingBarStartStop();
+    void bundleStylesTheLoadingBar();
     void renderLabelText();
     void renderButtonWidget();
     void scrollBarPolicy_data();
@@ -67,6 +73,22 @@ void tst_OrvSmallWidgets::loadingBarStartStop()
     bar.stop();
     QVERIFY(!bar.isRunning());
     QCOMPARE(bar.animationStep(), 2);
+}
+
+void tst_OrvSmallWidgets::bundleStylesTheLoadingBar()
+{
+    const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
+    QVERIFY(QResource::registerResource(bundle));
+    for (const char *name : {"checkbox_on", "checkbox_off", "placeholder", "rating_on", "rating_half", "rating_off"})
+        QCOMPARE(QImage(QStringLiteral(":/style/pix/%1.png").arg(QLatin1String(name))).size(), QSize(48, 48));
+    QWidget root;
+    auto *bar = new OrvLoadingBar(&root);
+    OrvStyleManager manager;
+    manager.addObjectRoot(&root);
+    QVERIFY2(manager.loadStyle(QStringLiteral(":/style/data/style.xml")), qPrintable(manager.errorString()));
+    QCOMPARE(bar->frameWidth(), 1);
+    QCOMPARE(bar->palette().brush(QPalette::Window).texture().width(), 48);
+    QVERIFY(QResource::unregisterResource(bundle));
 }
 
 void tst_OrvSmallWidgets::renderLabelText()
