@@ -18,7 +18,11 @@
 #include "toolkit/orvpropertyutils.h"
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/orvtextrenderitem.h"
+#include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvstylemanager.h"
 #include "toolkit/renders.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
@@ -143,6 +147,7 @@ private Q_SLOTS:
     void placements();
     void propertyAsIntValues();
     void createRenderIsEmptyUntilReInit();
+    void renderWidgetShowsStyledRecord();
 };
 
 void tst_OrvRenderItems::imageGeometry_data()
@@ -659,6 +664,84 @@ void tst_OrvRenderItems::createRenderIsEmptyUntilReInit()
     QCOMPARE(title->fontSize(), 18);
     QCOMPARE(title->lineCount(), 1);
     QCOMPARE(title->textFlags(), int(Qt::AlignLeft));
+}
+
+namespace {
+void initRecord(OrvItemRender *render)
+{
+    Renders::addTextItem(render, QStringLiteral("title"),
+                         OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, 0, QPalette::WindowText));
+    render->item(QStringLiteral("title"))->setRect(QRect(100, 0, 200, 0));
+    auto *poster = new OrvImageRenderItem(PosterRole, QRect(0, 0, 90, 60));
+    poster->setAspectRatioMode(Qt::KeepAspectRatio);
+    render->addImageItem(QStringLiteral("poster"), poster);
+    render->addItem(QStringLiteral("progress"),
+                    new OrvProgressBarRenderItem(ValueRole, QPoint(100, 50), 200, 6, QPalette::Highlight, QPalette::Base));
+}
+
+void layoutRecord(OrvItemRender *render, const OrvRenderOption &option)
+{
+    Renders::moveItem(QStringLiteral("progress"), Renders::Below, QStringLiteral("title"), render, option, 4);
+}
+} // namespace
+
+void tst_OrvRenderItems::renderWidgetShowsStyledRecord()
+{
+    provider.images.insert(QStringLiteral("http://img.test/p1.png"), solidImage(QSize(180, 60)));
+    model.setData(index(), QStringLiteral("Evening news"), Qt::DisplayRole);
+    model.setData(index(), QStringLiteral("p1.png"), PosterRole);
+    model.setData(index(), 0.5, ValueRole);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile style(dir.filePath(QStringLiteral("record.xml")));
+    QVERIFY(style.open(QIODevice::WriteOnly));
+    style.write("<style><classNamespace><object name=\"RecordRender\">"
+                "<property name=\"fontSize\">20</property></object></classNamespace></style>");
+    style.close();
+
+    OrvRenderWidget widget;
+    widget.resize(400, 80);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    widget.setFont(font);
+    widget.setRenderName(QStringLiteral("RecordRender"));
+    widget.setRenderInitFunction(initRecord);
+    widget.setRenderLayoutFunction(layoutRecord);
+    widget.render()->setProperty("fontSize", 0);
+    OrvStyleManager manager;
+    manager.addObjectRoot(&widget);
+    QVERIFY2(manager.loadStyle(style.fileName()), qPrintable(manager.errorString()));
+    QCOMPARE(widget.render()->property("fontSize").toInt(), 20);
+    QVERIFY(widget.render()->imageItem());
+    widget.render()->setImageUrlPrefix(QStringLiteral("http://img.test/"));
+    QCOMPARE(widget.render()->imageUrlPrefix(), QStringLiteral("http://img.test/"));
+
+    widget.connectToModel(&model);
+    widget.setContentIndex(index());
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    auto *title = static_cast<OrvTextRenderItem *>(widget.render()->item(QStringLiteral("title")));
+    QCOMPARE(title->fontSize(), 20);
+    const OrvRenderOption option = widget.renderOptions();
+    QFont styled = font;
+    styled.setPointSize(20);
+    QCOMPARE(title->sizeHint(option, index()).height(), QFontMetrics(styled).lineSpacing());
+    QTRY_VERIFY(provider.asked.contains(QStringLiteral("http://img.test/p1.png")));
+    const QRect titleBox = title->boundingRect(option);
+    QCOMPARE(widget.render()->item(QStringLiteral("progress"))->rect().topLeft(), QPoint(100, titleBox.bottom() + 5));
+
+    // Painted offscreen: the picture lands where the image item puts it.
+    QRect painted;
+    OrvRenderOption paintOption = option;
+    paintOption.index = index();
+    paintOption.rect = QRect(QPoint(0, 0), widget.size());
+    paintOption.paintedRect = &painted;
+    QImage target(widget.size(), QImage::Format_ARGB32);
+    QPainter painter(&target);
+    widget.render()->imageItem()->paint(&painter, paintOption, index());
+    QCOMPARE(painted, QRect(0, 0, 90, 30));
 }
 
 QTEST_MAIN(tst_OrvRenderItems)
