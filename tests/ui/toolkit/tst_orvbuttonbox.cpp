@@ -3,6 +3,7 @@
 // re-layout when an icon arrives.
 
 #include "imagetesthelpers.h"
+#include "paintrecorder.h"
 #include "toolkit/mainimagestore.h"
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void minimumWidthBeatsFixedWidth();
     void alignmentOfTheRow();
     void iconArrivingLaterRelayouts();
+    void iconsByState();
 };
 
 void tst_OrvButtonBox::keys_data()
@@ -344,6 +346,27 @@ void tst_OrvButtonBox::iconArrivingLaterRelayouts()
     provider.images.insert(QStringLiteral("late.png"), QImage(QSize(40, 10), QImage::Format_ARGB32));
     request.notifyImageReady();
     QCOMPARE(rig.box->buttonRect(0).width(), before + 40);
+}
+
+void tst_OrvButtonBox::iconsByState()
+{
+    provider.images.insert(QStringLiteral("normal.png"), QImage(QSize(20, 20), QImage::Format_ARGB32));
+    provider.images.insert(QStringLiteral("disabled.png"), QImage(QSize(20, 20), QImage::Format_ARGB32));
+    Rig rig(2);
+    rig.buttons.at(0)->setImageUrl(QStringLiteral("normal.png")); // no picture of its own when selected
+    rig.buttons.at(1)->setImageUrl(QStringLiteral("normal.png"));
+    rig.buttons.at(1)->setDisabledImageUrl(QStringLiteral("disabled.png"));
+    rig.box->setButtonEnabled(2, false);
+    QVERIFY(rig.showFocused());
+    QCOMPARE(rig.box->currentIndex(), 0);
+
+    PaintRecorder recorder(rig.box->size());
+    rig.box->render(&recorder);
+    const QList<PaintCommand> pictures = recorder.commands(PaintCommand::Picture);
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(pictures.at(0).pictureKey, provider.images.value(QStringLiteral("normal.png")).cacheKey());
+    QCOMPARE(pictures.at(1).pictureKey, provider.images.value(QStringLiteral("disabled.png")).cacheKey());
+    QCOMPARE(pictures.at(0).rect.topLeft().toPoint(), rig.box->buttonIconPos(0));
 }
 
 QTEST_MAIN(tst_OrvButtonBox)

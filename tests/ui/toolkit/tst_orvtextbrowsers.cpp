@@ -200,10 +200,9 @@ void tst_OrvTextBrowsers::secondPageFinishesTheFirst()
     QVERIFY(rig.showFocused());
     const int page = (300 / rig.spacing()) * rig.spacing();
     OrvScrollTextWidget *text = rig.browser->textWidget();
-    text->setDurationMoving(60000); // the first never ends on its own
     QSignalSpy finished(text, &OrvScrollTextWidget::textScrollFinished);
+    // No event loop runs between the two: the first is still moving.
     QVERIFY(rig.browser->pageDown());
-    text->setDurationMoving(60000);
     QVERIFY(rig.browser->pageDown());
     QCOMPARE(text->textPos().y(), -page); // the first movement completed at once
     QCOMPARE(rig.browser->scrollBar()->value(), 2 * page);
