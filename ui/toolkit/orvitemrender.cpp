@@ -3,6 +3,7 @@
 #include "core/orvstb.h"
 #include "infrastructure/helpers/orvfastimage.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrenderanimation.h"
 #include "toolkit/orvrenderitem.h"
@@ -286,11 +287,18 @@ OrvRenderItem *OrvItemRender::imageItem() const
 
 QString OrvItemRender::imageUrlPrefix() const
 {
+    // An image item keeps its own prefix; other picture items use the render's.
+    if (const auto *image = dynamic_cast<const OrvImageRenderItem *>(d->imageItem))
+        return image->imageUrlPrefix();
     return d->imageUrlPrefix;
 }
 
 void OrvItemRender::setImageUrlPrefix(const QString &prefix)
 {
+    if (auto *image = dynamic_cast<OrvImageRenderItem *>(d->imageItem)) {
+        image->setImageUrlPrefix(prefix);
+        return;
+    }
     d->imageUrlPrefix = prefix;
 }
 

@@ -3,9 +3,13 @@
 
 // Small images written by Qt, and a listener that records what it is told.
 
+#include "toolkit/iimageprovider.h"
 #include "toolkit/imagelistener.h"
+#include "toolkit/orvimagerequest.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -20,6 +24,22 @@ inline QByteArray encodedImage(const QSize &size, const char *format, const QCol
     image.save(&buffer, format);
     return bytes;
 }
+
+// Pictures by URL, at hand at once; an unknown URL is still loading.
+class MapProvider : public IImageProvider
+{
+public:
+    QHash<QString, QImage> images;
+    QStringList asked;
+    QList<OrvImageRequest> requests;
+    QImage *requestImage(const OrvImageRequest &request) override
+    {
+        asked << request.url();
+        requests << request;
+        auto it = images.find(request.url());
+        return it == images.end() ? nullptr : &it.value();
+    }
+};
 
 class RecordingListener : public ImageListener
 {

@@ -1,4 +1,5 @@
 #include "fakedevice.h"
+#include "imagetesthelpers.h"
 #include "rendertesthelpers.h"
 #include "toolkit/iimageprovider.h"
 #include "toolkit/mainimagestore.h"
@@ -18,20 +19,6 @@
 #include <QTest>
 
 namespace {
-
-// Pictures by URL, at hand at once; an unknown URL is still loading.
-class MapProvider : public IImageProvider
-{
-public:
-    QHash<QString, QImage> images;
-    QStringList asked;
-    QImage *requestImage(const OrvImageRequest &request) override
-    {
-        asked << request.url();
-        auto it = images.find(request.url());
-        return it == images.end() ? nullptr : &it.value();
-    }
-};
 
 // A picture per item: the row's display text.
 class PerItemDecorator : public OrvImageDecorator

@@ -1,3 +1,4 @@
+#include "fakeuptimeclock.h"
 #include "storage/orvuptimeclock.h"
 #include "toolkit/orvpauseabletimer.h"
 #include "toolkit/orvstatemachine.h"
@@ -8,12 +9,7 @@
 
 namespace {
 
-class FakeClock : public OrvUptimeClock
-{
-public:
-    qint64 now = 1000;
-    qint64 appMsUptime() const override { return now; }
-};
+using FakeClock = FakeUptimeClock;
 
 } // namespace
 

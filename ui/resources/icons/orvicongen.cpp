@@ -7,6 +7,7 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -22,6 +23,27 @@ void arrow(QPainter &p, int size, qreal angle)
     p.setBrush(Ink);
     p.setPen(Qt::NoPen);
     p.drawPolygon(QPolygonF({QPointF(0, -h), QPointF(h, h * 0.6), QPointF(-h, h * 0.6)}));
+}
+
+// A star filled to the fraction (0, 0.5 or 1) from the left.
+void ratingMark(QPainter &p, int size, qreal fill)
+{
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = (i % 2 ? 0.2 : 0.45) * size;
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        star << QPointF(size / 2.0 + radius * std::cos(angle), size / 2.0 + radius * std::sin(angle));
+    }
+    p.setPen(QPen(Ink, size / 24.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(star);
+    if (fill > 0) {
+        p.save();
+        p.setClipRect(QRectF(0, 0, size * fill, size));
+        p.setBrush(QColor(230, 170, 40));
+        p.drawPolygon(star);
+        p.restore();
+    }
 }
 
 struct Icon
@@ -65,6 +87,44 @@ int main(int argc, char **argv)
              p.setPen(Qt::NoPen);
              p.setBrush(Ink);
              p.drawEllipse(QRectF(s * 0.3, s * 0.3, s * 0.4, s * 0.4));
+         }},
+        {"checkbox_off",
+         [](QPainter &p, int s) {
+             p.setPen(QPen(Ink, s / 12.0));
+             p.setBrush(Qt::NoBrush);
+             p.drawRoundedRect(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7), s * 0.1, s * 0.1);
+         }},
+        {"checkbox_on",
+         [](QPainter &p, int s) {
+             p.setPen(QPen(Ink, s / 12.0));
+             p.setBrush(Qt::NoBrush);
+             p.drawRoundedRect(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7), s * 0.1, s * 0.1);
+             p.setPen(QPen(Ink, s / 10.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.drawPolyline(QPolygonF({QPointF(s * 0.3, s * 0.5), QPointF(s * 0.45, s * 0.66), QPointF(s * 0.72, s * 0.34)}));
+         }},
+        {"placeholder",
+         [](QPainter &p, int s) {
+             p.setPen(QPen(Ink, s / 16.0));
+             p.setBrush(QColor(200, 200, 206));
+             p.drawRect(QRectF(s * 0.1, s * 0.2, s * 0.8, s * 0.6));
+             p.setBrush(Ink);
+             p.drawPolygon(QPolygonF({QPointF(s * 0.2, s * 0.72), QPointF(s * 0.4, s * 0.45), QPointF(s * 0.55, s * 0.62),
+                                      QPointF(s * 0.65, s * 0.52), QPointF(s * 0.8, s * 0.72)}));
+         }},
+        {"rating_on", [](QPainter &p, int s) { ratingMark(p, s, 1.0); }},
+        {"rating_half", [](QPainter &p, int s) { ratingMark(p, s, 0.5); }},
+        {"rating_off", [](QPainter &p, int s) { ratingMark(p, s, 0.0); }},
+        {"loadingbar_texture",
+         [](QPainter &p, int s) {
+             // Diagonal stripes that repeat every s pixels across.
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(70, 110, 170));
+             p.drawRect(QRectF(0, 0, s, s));
+             p.setBrush(QColor(110, 150, 210));
+             for (int k = -1; k <= 1; ++k) {
+                 const qreal x = k * s;
+                 p.drawPolygon(QPolygonF({QPointF(x, s), QPointF(x + s * 0.5, 0), QPointF(x + s, 0), QPointF(x + s * 0.5, s)}));
+             }
          }},
     };
     for (const Icon &icon : icons) {

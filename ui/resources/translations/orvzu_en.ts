@@ -110,4 +110,12 @@
         <translation>Other network...</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../toolkit/orvtextrenderitem.cpp" line="122"/>
+        <source>TODAY</source>
+        <translation>Today</translation>
+    </message>
+</context>
 </TS>

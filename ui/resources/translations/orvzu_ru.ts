@@ -110,4 +110,12 @@
         <translation>Другая сеть...</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../toolkit/orvtextrenderitem.cpp" line="122"/>
+        <source>TODAY</source>
+        <translation>Сегодня</translation>
+    </message>
+</context>
 </TS>

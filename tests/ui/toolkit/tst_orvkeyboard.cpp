@@ -1,0 +1,283 @@
+// The on-screen keyboard grid: widths and rows, moves with and without the
+// search flags, the way back, disabled groups and the repeat throttle on a
+// fake uptime clock. Keys come through the window system.
+
+#include "fakeuptimeclock.h"
+#include "toolkit/orvkeyboard.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+class Parent : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+};
+
+const OrvKeyboardButton::ButtonGroups Letters = OrvKeyboardButton::Group1;
+const OrvKeyboardButton::ButtonGroups Digits = OrvKeyboardButton::Group4;
+
+struct Rig
+{
+    Rig()
+    {
+        OrvUptimeClock::setInstance(&clock);
+        parent.resize(800, 400);
+        keyboard = new OrvKeyboard(&parent);
+        keyboard->setGeometry(0, 0, 800, 400);
+        keyboard->setButtonHeight(40);
+        keyboard->setMaxColumnCount(8);
+    }
+    ~Rig() { OrvUptimeClock::setInstance(nullptr); }
+
+    void addRow(const QString &letters, OrvKeyboardButton::ButtonGroups groups = Letters)
+    {
+        for (QChar letter : letters)
+            keyboard->addSpannedButton(OrvKeyboardButton(QString(letter), groups, -1), 1);
+        keyboard->addEndOfLine();
+    }
+    bool showFocused()
+    {
+        parent.show();
+        if (!QTest::qWaitForWindowActive(&parent))
+            return false;
+        keyboard->setFocus();
+        return QTest::qWaitFor([this] { return keyboard->hasFocus(); });
+    }
+    void key(int key, bool autoRepeat = false)
+    {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            parent.windowHandle(), QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            parent.windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    }
+    QPoint position() const { return QPoint(keyboard->currentColumn(), keyboard->currentRow()); }
+
+    FakeUptimeClock clock;
+    Parent parent;
+    OrvKeyboard *keyboard;
+};
+} // namespace
+
+class tst_OrvKeyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyKeyboard();
+    void firstEnabledButtonIsCurrentSilently();
+    void widthsAndRows();
+    void moves_data();
+    void moves();
+    void wayBackFromWideKey();
+    void disabledGroupsAreSkipped();
+    void repeatThrottle();
+    void setCurrentButtonAndPress();
+    void withoutSelectedFrame();
+};
+
+void tst_OrvKeyboard::emptyKeyboard()
+{
+    Rig rig;
+    QVERIFY(rig.showFocused());
+    QSignalSpy pressed(rig.keyboard, &OrvKeyboard::buttonPressed);
+    rig.key(Qt::Key_Return);
+    rig.key(Qt::Key_Right);
+    QCOMPARE(pressed.size(), 0);
+    QCOMPARE(rig.parent.keys, (QList<int>{Qt::Key_Return, Qt::Key_Right}));
+    QCOMPARE(rig.keyboard->currentRow(), -1);
+    QCOMPARE(rig.keyboard->currentColumn(), -1);
+    QCOMPARE(rig.keyboard->currentButtonText(), QString());
+}
+
+void tst_OrvKeyboard::firstEnabledButtonIsCurrentSilently()
+{
+    Rig rig;
+    QSignalSpy changed(rig.keyboard, &OrvKeyboard::currentButtonChanged);
+    rig.keyboard->setEnabledGroups(Letters);
+    rig.addRow(QStringLiteral("12"), Digits);
+    QCOMPARE(rig.keyboard->currentButtonText(), QString());
+    rig.addRow(QStringLiteral("ab"));
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("a"));
+    QCOMPARE(changed.size(), 0);
+}
+
+void tst_OrvKeyboard::widthsAndRows()
+{
+    Rig rig;
+    QCOMPARE(rig.keyboard->defaultButtonWidth(), 97);
+    rig.addRow(QStringLiteral("abcdefgh")); // a full row, then a break
+    rig.keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("space"), Letters, 32), 2);
+    rig.keyboard->addButton(OrvKeyboardButton(QStringLiteral("ok"), Letters, 1), 150);
+    rig.keyboard->setCurrentButton(1, 0); // lays out
+    const QList<ButtonItem> items = rig.keyboard->buttonItems();
+    QCOMPARE(items.at(0).rect, QRect(0, 0, 97, 40));
+    QCOMPARE(items.at(1).rect.left(), 100);
+    QCOMPARE(items.at(8).rect, QRect(0, 43, 197, 40));
+    QCOMPARE(items.at(8).row, 1);
+    QCOMPARE(items.at(9).rect, QRect(200, 43, 150, 40));
+    QCOMPARE(rig.keyboard->columnCount(0), 8);
+    QCOMPARE(rig.keyboard->columnCount(1), 2);
+    QCOMPARE(rig.keyboard->rowCount(0), 2);
+    QCOMPARE(rig.keyboard->rowCount(5), 1);
+
+    // Nine buttons without a break wrap by width.
+    Rig wrapping;
+    for (int i = 0; i < 9; ++i)
+        wrapping.keyboard->addSpannedButton(OrvKeyboardButton(QString::number(i), Digits, -1), 1);
+    wrapping.keyboard->setCurrentButton(1, 0);
+    QCOMPARE(wrapping.keyboard->buttonItems().at(8).row, 1);
+    QCOMPARE(wrapping.keyboard->currentButtonText(), QStringLiteral("8"));
+}
+
+void tst_OrvKeyboard::moves_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QPoint>("start"); // column, row
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("expected");
+    QTest::addColumn<bool>("passedOn");
+
+    // Rows: "abcdefgh", "ijklmnop", "q" (one letter in the first column).
+    QTest::newRow("right") << 0 << QPoint(0, 0) << int(Qt::Key_Right) << QPoint(1, 0) << false;
+    QTest::newRow("down") << 0 << QPoint(3, 0) << int(Qt::Key_Down) << QPoint(3, 1) << false;
+    QTest::newRow("right at the end") << 0 << QPoint(7, 0) << int(Qt::Key_Right) << QPoint(7, 0) << true;
+    QTest::newRow("right at the end wraps") << 1 << QPoint(7, 0) << int(Qt::Key_Right) << QPoint(0, 0) << false;
+    QTest::newRow("left at the start wraps") << 1 << QPoint(0, 1) << int(Qt::Key_Left) << QPoint(7, 1) << false;
+    QTest::newRow("down above a short row") << 0 << QPoint(5, 1) << int(Qt::Key_Down) << QPoint(5, 1) << true;
+    QTest::newRow("down above a short row, nearest") << 2 << QPoint(5, 1) << int(Qt::Key_Down) << QPoint(0, 2) << false;
+    QTest::newRow("up on the first row") << 2 << QPoint(4, 0) << int(Qt::Key_Up) << QPoint(4, 0) << true;
+    QTest::newRow("down on the last row") << 3 << QPoint(0, 2) << int(Qt::Key_Down) << QPoint(0, 2) << true;
+    QTest::newRow("other key") << 3 << QPoint(0, 0) << int(Qt::Key_A) << QPoint(0, 0) << true;
+}
+
+void tst_OrvKeyboard::moves()
+{
+    QFETCH(int, flags);
+    QFETCH(QPoint, start);
+    QFETCH(int, key);
+    QFETCH(QPoint, expected);
+    QFETCH(bool, passedOn);
+
+    Rig rig;
+    rig.addRow(QStringLiteral("abcdefgh"));
+    rig.addRow(QStringLiteral("ijklmnop"));
+    rig.addRow(QStringLiteral("q"));
+    rig.keyboard->setButtonSearchFlags(OrvKeyboard::ButtonSearchFlags(flags));
+    rig.keyboard->setCurrentButton(start.y(), start.x());
+    QCOMPARE(rig.position(), start);
+    QVERIFY(rig.showFocused());
+    QSignalSpy changed(rig.keyboard, &OrvKeyboard::currentButtonChanged);
+
+    rig.key(key);
+    QCOMPARE(rig.position(), expected);
+    QCOMPARE(rig.parent.keys.contains(key), passedOn);
+    QCOMPARE(changed.size(), passedOn ? 0 : 1);
+    if (!passedOn)
+        QCOMPARE(changed.at(0).at(0).value<OrvKeyboardButton>().text(), rig.keyboard->currentButtonText());
+}
+
+void tst_OrvKeyboard::wayBackFromWideKey()
+{
+    Rig rig;
+    rig.addRow(QStringLiteral("abcdefgh"));
+    rig.keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("space"), Letters, 32), 8);
+    rig.keyboard->setCurrentButton(0, 6);
+    QVERIFY(rig.showFocused());
+    rig.key(Qt::Key_Down);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("space"));
+    rig.key(Qt::Key_Up);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("g"));
+
+    // Without a track the nearest letter to the key's centre wins.
+    rig.key(Qt::Key_Down);
+    rig.keyboard->setCurrentButton(1, 0); // already current: the track stays
+    rig.keyboard->setCurrentButton(0, 1);
+    rig.keyboard->setCurrentButton(1, 0); // clears the track
+    rig.key(Qt::Key_Up);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("d"));
+}
+
+void tst_OrvKeyboard::disabledGroupsAreSkipped()
+{
+    Rig rig;
+    rig.addRow(QStringLiteral("abcdefgh"));
+    rig.addRow(QStringLiteral("12345678"), Digits);
+    rig.addRow(QStringLiteral("ijklmnop"));
+    rig.keyboard->setCurrentButton(0, 2);
+    rig.keyboard->setEnabledGroups(Letters);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("c"));
+    QVERIFY(rig.showFocused());
+    rig.key(Qt::Key_Down);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("k"));
+
+    // The current button keeps its place when its group goes.
+    rig.keyboard->setEnabledGroups(Digits);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("k"));
+    rig.key(Qt::Key_Up);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("3"));
+    rig.key(Qt::Key_Up);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("3"));
+}
+
+void tst_OrvKeyboard::repeatThrottle()
+{
+    Rig rig;
+    rig.addRow(QStringLiteral("abcdefgh"));
+    QVERIFY(rig.showFocused());
+    rig.key(Qt::Key_Right, true);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("b"));
+    rig.clock.now += 70;
+    rig.key(Qt::Key_Right, true); // held: dropped
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("b"));
+    QVERIFY(rig.parent.keys.isEmpty());
+    rig.key(Qt::Key_Right, false); // a separate press is never dropped
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("c"));
+    rig.clock.now += 71;
+    rig.key(Qt::Key_Right, true);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("d"));
+}
+
+void tst_OrvKeyboard::setCurrentButtonAndPress()
+{
+    Rig rig;
+    rig.addRow(QStringLiteral("ab"));
+    rig.keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("del"), Letters, 5), 2);
+    QSignalSpy changed(rig.keyboard, &OrvKeyboard::currentButtonChanged);
+    rig.keyboard->setCurrentButton(5, 5);
+    rig.keyboard->setCurrentButton(0, 0);
+    QCOMPARE(changed.size(), 0);
+    rig.keyboard->setCurrentButton(1, 0);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(rig.showFocused());
+    QSignalSpy pressed(rig.keyboard, &OrvKeyboard::buttonPressed);
+    rig.key(Qt::Key_Return);
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<OrvKeyboardButton>().code(), 5);
+
+    rig.keyboard->clear();
+    QCOMPARE(rig.keyboard->currentRow(), -1);
+    QVERIFY(rig.keyboard->buttonItems().isEmpty());
+}
+
+void tst_OrvKeyboard::withoutSelectedFrame()
+{
+    Rig rig;
+    QVERIFY(rig.keyboard->selectedFrame());
+    rig.keyboard->setSelectedFrame(nullptr);
+    rig.addRow(QStringLiteral("abc"));
+    QVERIFY(rig.showFocused());
+    rig.key(Qt::Key_Right);
+    QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("b"));
+    rig.keyboard->repaint(); // paints without a frame
+}
+
+QTEST_MAIN(tst_OrvKeyboard)
+#include "tst_orvkeyboard.moc"

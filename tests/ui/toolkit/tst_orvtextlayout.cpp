@@ -1,0 +1,344 @@
+// Line breaking, elision and lazy relayout of the static, formatted and
+// multi-line texts. Expected sizes come from the font in use.
+
+#include "toolkit/orvformattedtext.h"
+#include "toolkit/orvmultilinetext.h"
+#include "toolkit/orvstatictext.h"
+#include "toolkit/orvtextlayout.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPaintEvent>
+#include <QtWidgets/QWidget>
+#include <QTest>
+
+namespace {
+QFont testFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    return font;
+}
+
+const int Width = 200;
+
+// The lines of the text laid out without any limit.
+QStringList naturalLines(const QString &text)
+{
+    QTextLayout layout(text, testFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layoutMultilineText(&layout, Width, -1);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return lines;
+}
+
+// Words added until the text needs exactly the given number of lines.
+QString textOfLines(int count)
+{
+    QString text;
+    int word = 0;
+    while (naturalLines(text).size() < count || naturalLines(text + QStringLiteral(" w")).size() == count) {
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("word%1").arg(word++);
+        if (naturalLines(text).size() == count)
+            break;
+    }
+    return text;
+}
+
+QStringList lines(const OrvStaticText &text)
+{
+    QStringList result;
+    const QString laid = text.layoutText();
+    for (int i = 0; i < text.lineCount(); ++i)
+        result << laid.mid(text.lineAt(i).textStart(), text.lineAt(i).textLength());
+    return result;
+}
+
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+    QRegion lastRegion;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ++paints;
+        lastRegion = event->region();
+    }
+};
+} // namespace
+
+class tst_OrvTextLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fittingTextIsNotElided();
+    void fiveLinesIntoThree_data();
+    void fiveLinesIntoThree();
+    void unelidedTextKeepsOverflowingLine();
+    void narrowWidthLaysOutNothing();
+    void lineLimitTimesLineSpacing();
+    void bottomAlignmentOffset();
+    void equalSettingsLeaveNoRelayoutPending_data();
+    void equalSettingsLeaveNoRelayoutPending();
+    void maximalHeightCountsAllLines();
+    void formattedRanges();
+    void multilineRepaintsParentOnlyOnChange();
+    void multilineLineLimitKeepsHeightAfterFontChange();
+};
+
+void tst_OrvTextLayout::fittingTextIsNotElided()
+{
+    const QString text = textOfLines(2);
+    QTextLayout layout(text, testFont());
+    QVERIFY(layoutMultilineText(&layout, Width, 10 * QFontMetrics(testFont()).lineSpacing()));
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setMaximumSize(Width, 1000);
+    staticText.setText(text);
+    QCOMPARE(staticText.lineCount(), 2);
+    QCOMPARE(staticText.layoutText(), text);
+}
+
+void tst_OrvTextLayout::fiveLinesIntoThree_data()
+{
+    QTest::addColumn<bool>("byLineLimit");
+    QTest::newRow("maximum height") << false;
+    QTest::newRow("line limit") << true;
+}
+
+void tst_OrvTextLayout::fiveLinesIntoThree()
+{
+    QFETCH(bool, byLineLimit);
+    const QString text = textOfLines(5);
+    const QStringList natural = naturalLines(text);
+    QCOMPARE(natural.size(), 5);
+
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    const int spacing = QFontMetrics(testFont()).lineSpacing();
+    if (byLineLimit) {
+        staticText.setMaximumSize(Width, 1000);
+        staticText.setMaximumLinesCount(3);
+    } else {
+        staticText.setMaximumSize(Width, 3 * spacing + spacing / 2);
+    }
+    staticText.setText(text);
+
+    const QStringList shown = lines(staticText);
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.at(0), natural.at(0));
+    QCOMPARE(shown.at(1), natural.at(1));
+    QVERIFY(shown.at(2).endsWith(QChar(0x2026)));
+    QVERIFY(natural.at(2).startsWith(shown.at(2).left(3)));
+    QVERIFY(staticText.boundingRect().height() <= 3 * spacing + spacing / 2);
+}
+
+void tst_OrvTextLayout::unelidedTextKeepsOverflowingLine()
+{
+    const QString text = textOfLines(5);
+    const QStringList natural = naturalLines(text);
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setElided(false);
+    staticText.setMaximumSize(Width, 1000);
+    staticText.setMaximumLinesCount(3);
+    staticText.setText(text);
+    const QStringList shown = lines(staticText);
+    QCOMPARE(shown, natural.mid(0, 4));
+    QCOMPARE(staticText.layoutText(), text);
+}
+
+void tst_OrvTextLayout::narrowWidthLaysOutNothing()
+{
+    QTextLayout layout(QStringLiteral("text"), testFont());
+    QVERIFY(!layoutMultilineText(&layout, 0, 100));
+    QCOMPARE(layout.lineCount(), 0);
+
+    OrvStaticText staticText; // default maximum width -1
+    staticText.setText(QStringLiteral("text"));
+    QCOMPARE(staticText.lineCount(), 0);
+    QVERIFY(staticText.boundingRect().size().isEmpty());
+}
+
+void tst_OrvTextLayout::lineLimitTimesLineSpacing()
+{
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setMaximumSize(Width, 500);
+    QCOMPARE(staticText.actualMaximumHeight(), 500);
+    staticText.setMaximumLinesCount(2);
+    QCOMPARE(staticText.actualMaximumHeight(), 2 * QFontMetrics(testFont()).lineSpacing());
+    QCOMPARE(staticText.geometry().height(), staticText.actualMaximumHeight());
+}
+
+void tst_OrvTextLayout::bottomAlignmentOffset()
+{
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setGeometry(QRect(10, 20, Width, 100));
+    staticText.setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    staticText.setText(textOfLines(2));
+    const QRect bounds = staticText.boundingRect();
+    QCOMPARE(bounds.bottom(), 20 + 100 - 1);
+    QCOMPARE(bounds.top() - staticText.y(), 100 - bounds.height());
+
+    staticText.setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(staticText.boundingRect().top(), 20);
+}
+
+void tst_OrvTextLayout::equalSettingsLeaveNoRelayoutPending_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("same");
+    for (int change = 0; change < 6; ++change) {
+        QTest::addRow("setting %d same", change) << change << true;
+        QTest::addRow("setting %d different", change) << change << false;
+    }
+}
+
+void tst_OrvTextLayout::equalSettingsLeaveNoRelayoutPending()
+{
+    QFETCH(int, change);
+    QFETCH(bool, same);
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setMaximumSize(Width, 100);
+    staticText.setText(QStringLiteral("text"));
+    staticText.setTextAlignment(Qt::AlignLeft);
+    staticText.setMaximumLinesCount(2);
+    staticText.prepare();
+    QVERIFY(!staticText.isRelayoutPending());
+
+    QFont bigger = testFont();
+    bigger.setPixelSize(30);
+    switch (change) {
+    case 0: staticText.setText(same ? QStringLiteral("text") : QStringLiteral("other")); break;
+    case 1: staticText.setMaximumSize(same ? QSize(Width, 100) : QSize(Width, 50)); break;
+    case 2: staticText.setFont(same ? testFont() : bigger); break;
+    case 3: staticText.setWrapMode(same ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap); break;
+    case 4: staticText.setTextAlignment(same ? Qt::AlignLeft : Qt::AlignRight); break;
+    case 5: staticText.setMaximumLinesCount(same ? 2 : 3); break;
+    }
+    QCOMPARE(staticText.isRelayoutPending(), !same);
+
+    staticText.prepare();
+    staticText.move(50, 60);
+    QCOMPARE(staticText.pos(), QPoint(50, 60));
+    QVERIFY(!staticText.isRelayoutPending());
+}
+
+void tst_OrvTextLayout::maximalHeightCountsAllLines()
+{
+    OrvStaticText staticText;
+    staticText.setFont(testFont());
+    staticText.setMaximumSize(Width, 10);
+    staticText.setMaximumLinesCount(1);
+    staticText.setText(textOfLines(4));
+    QTextLayout layout(staticText.text(), testFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layoutMultilineText(&layout, Width, -1);
+    QCOMPARE(maximalHeight(staticText), layout.boundingRect().toAlignedRect().height());
+}
+
+void tst_OrvTextLayout::formattedRanges()
+{
+    OrvFormattedText formatted;
+    formatted.text = QStringLiteral("abc-abc");
+    const QRegularExpression expression(QStringLiteral("abc"));
+    formatted.colorizeText(expression, Qt::red, 0);
+    QCOMPARE(formatted.formats.size(), 1);
+    QCOMPARE(formatted.formats.at(0).start, 0);
+    QCOMPARE(formatted.formats.at(0).length, 3);
+    QCOMPARE(formatted.formats.at(0).format.foreground().color(), QColor(Qt::red));
+
+    formatted.formats.clear();
+    formatted.colorizeText(expression, Qt::red, 1);
+    QCOMPARE(formatted.formats.size(), 1);
+    QCOMPARE(formatted.formats.at(0).start, 4);
+    QCOMPARE(formatted.formats.at(0).length, 3);
+
+    formatted.colorizeText(QRegularExpression(QStringLiteral("zzz")), Qt::red, 0);
+    formatted.colorizeText(expression, Qt::red, 100);
+    QCOMPARE(formatted.formats.size(), 1);
+
+    formatted.formats.clear();
+    formatted.appendColoredText(QStringLiteral("xy"), Qt::blue);
+    QCOMPARE(formatted.text.size(), 9);
+    QCOMPARE(formatted.formats.at(0).start, 7);
+    QCOMPARE(formatted.formats.at(0).length, 2);
+
+    // Through a variant, as models hand it over, onto a static text.
+    const QVariant variant = QVariant::fromValue(formatted);
+    QCOMPARE(QByteArray(variant.metaType().name()), QByteArray("OrvFormattedText"));
+    OrvStaticText staticText;
+    setFormattedText(qvariant_cast<OrvFormattedText>(variant), &staticText);
+    QCOMPARE(staticText.text(), formatted.text);
+    QCOMPARE(staticText.additionalFormats().size(), 1);
+}
+
+void tst_OrvTextLayout::multilineRepaintsParentOnlyOnChange()
+{
+    PaintCounter parent;
+    parent.resize(400, 300);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QTRY_VERIFY(parent.paints > 0);
+
+    OrvMultilineText text(&parent);
+    text.setFont(testFont());
+    text.setMaxSize(Width, 100);
+    text.setText(QStringLiteral("some text"));
+    text.move(10, 10);
+    QTRY_VERIFY(parent.lastRegion.boundingRect().contains(text.boundingRect()));
+    QCoreApplication::processEvents(); // repaints still posted by the set-up
+    const int before = parent.paints;
+
+    text.move(10, 10);
+    text.setText(QStringLiteral("some text"));
+    QCoreApplication::processEvents();
+    QCOMPARE(parent.paints, before);
+
+    const QRect oldRect = text.boundingRect();
+    text.move(100, 150);
+    QTRY_VERIFY(parent.paints > before);
+    QVERIFY(parent.lastRegion.boundingRect().contains(oldRect));
+    QVERIFY(parent.lastRegion.boundingRect().contains(text.boundingRect()));
+    QCOMPARE(text.bottom(), text.y() + text.height());
+
+    OrvMultilineText empty(&parent);
+    empty.clear();
+    QCOMPARE(empty.text(), QString());
+    QCOMPARE(empty.linesCount(), 0);
+}
+
+void tst_OrvTextLayout::multilineLineLimitKeepsHeightAfterFontChange()
+{
+    OrvMultilineText text;
+    text.setFont(testFont());
+    text.setMaxWidth(Width);
+    text.setMaxLinesCount(3);
+    const int height = 3 * QFontMetrics(testFont()).lineSpacing();
+    QCOMPARE(text.maxSize().height(), height);
+    QFont bigger = testFont();
+    bigger.setPixelSize(40);
+    text.setFont(bigger);
+    QCOMPARE(text.maxSize().height(), height);
+
+    text.setFont(testFont());
+    text.setText(textOfLines(5));
+    QCOMPARE(text.linesCount(), 3);
+    QVERIFY(text.layoutText().endsWith(QChar(0x2026)));
+    QCOMPARE(text.text(), textOfLines(5));
+}
+
+QTEST_MAIN(tst_OrvTextLayout)
+#include "tst_orvtextlayout.moc"

@@ -1,0 +1,41 @@
+#include "toolkit/orvelidedlabel.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
+
+namespace {
+// Sent by the style manager after it has set a widget's style properties.
+const int StyleAppliedEvent = 1001;
+} // namespace
+
+namespace Orv {
+
+ElidedLabel::ElidedLabel(QWidget *parent) : QLabel(parent)
+{ }
+
+ElidedLabel::~ElidedLabel() = default;
+
+void ElidedLabel::setFullText(const QString &text)
+{
+    m_fullText = text;
+    relayout();
+}
+
+void ElidedLabel::relayout()
+{
+    setText(fontMetrics().elidedText(m_fullText, m_mode, width(), 0));
+}
+
+void ElidedLabel::customEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Type(StyleAppliedEvent))
+        relayout();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    relayout();
+}
+
+} // namespace Orv

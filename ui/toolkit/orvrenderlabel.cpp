@@ -1,0 +1,67 @@
+#include "toolkit/orvrenderlabel.h"
+
+#include "toolkit/orvscrollrenderanimation.h"
+#include "toolkit/orvtextrenderitem.h"
+
+namespace {
+const QString TextItemName = QStringLiteral("text");
+}
+
+OrvRenderLabel::OrvRenderLabel(QWidget *parent) : OrvRenderWidget(parent)
+{
+    OrvTextRenderItem *item = OrvTextRenderItem::createSinglelineItem(0, 0, QPalette::WindowText);
+    render()->addItem(TextItemName, item);
+    render()->setAnimation(new OrvScrollRenderAnimation(item));
+}
+
+OrvRenderLabel::~OrvRenderLabel() = default;
+
+OrvTextRenderItem *OrvRenderLabel::textItem() const
+{
+    // Looked up each time: a render that is set anew has no such item.
+    return dynamic_cast<OrvTextRenderItem *>(render() ? render()->item(TextItemName) : nullptr);
+}
+
+int OrvRenderLabel::dataRole() const
+{
+    const OrvTextRenderItem *item = textItem();
+    return item ? item->dataRole() : 0;
+}
+
+void OrvRenderLabel::setDataRole(int role)
+{
+    if (OrvTextRenderItem *item = textItem())
+        item->setDataRole(role);
+}
+
+int OrvRenderLabel::textFlags() const
+{
+    const OrvTextRenderItem *item = textItem();
+    return item ? item->textFlags() : 0;
+}
+
+void OrvRenderLabel::setTextFlags(int flags)
+{
+    if (OrvTextRenderItem *item = textItem())
+        item->setTextFlags(flags);
+}
+
+bool OrvRenderLabel::isUppercase() const
+{
+    const OrvTextRenderItem *item = textItem();
+    return item && item->isUppercase();
+}
+
+void OrvRenderLabel::setUppercase(bool uppercase)
+{
+    if (OrvTextRenderItem *item = textItem())
+        item->setUppercase(uppercase);
+}
+
+QString OrvRenderLabel::text() const
+{
+    const QModelIndex index = contentIndex();
+    if (!index.isValid())
+        return QString();
+    return index.data(dataRole()).toString();
+}

@@ -1,0 +1,24 @@
+#ifndef ORVTEXTLAYOUT_H
+#define ORVTEXTLAYOUT_H
+
+#include <QtCore/QString>
+
+class QTextLayout;
+
+// Line breaking and elision shared by the static and multi-line texts. Each
+// function takes a layout whose text and font are set and replaces its lines.
+
+// Lines of the width, one under the other with the font's leading between
+// them. False when the width is below 1 or the text does not fit into
+// maxHeight (below 1: no limit); the overflowing line stays in the layout.
+bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight);
+
+// For a layout whose last line overflowed: every line above the last fitting
+// one unchanged, the rest of the text cut to one line ending in an ellipsis.
+QString elidedTextFromLayout(QTextLayout *layout, int width);
+
+// Lays out; when the text does not fit, lays out its elided form instead.
+void elidedMultilineText(QTextLayout *layout, int width, int maxHeight);
+void elidedMultilineText(const QString &text, int width, int maxHeight, QTextLayout *layout);
+
+#endif // ORVTEXTLAYOUT_H
