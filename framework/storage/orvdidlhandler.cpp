@@ -4,6 +4,7 @@
 #include "storage/orvupnpcontainerobject.h"
 #include "storage/orvupnpimageobject.h"
 #include "storage/orvupnpvideoobject.h"
+#include "storage/orvupnpobject.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QXmlStreamReader>
@@ -74,12 +75,20 @@ bool OrvDidlHandler::parse(const QString &didl)
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!startElement(reader.qualifiedName(), reader.attributes())) {
+        case QXmlStreamReader::StartElement: {
+            const QStringView name = reader.qualifiedName();
+            // A known object makes nothing: its content need not be read.
+            if (m_didlSeen && (name == QLatin1String("item") || name == QLatin1String("container"))
+                && m_target->hasUpnpObject(reader.attributes().value(QLatin1String("id")).toString())) {
+                reader.skipCurrentElement();
+                break;
+            }
+            if (!startElement(name, reader.attributes())) {
                 m_error = QStringLiteral("not a DIDL-Lite listing");
                 return false;
             }
             break;
+        }
         case QXmlStreamReader::EndElement:
             endElement(reader.qualifiedName());
             break;
