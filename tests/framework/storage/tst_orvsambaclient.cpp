@@ -230,10 +230,11 @@ void tst_OrvSambaClient::mountWithCredentials()
     RecordingScript lookup(QStringLiteral("nmblookup"), RecordArguments + "echo \"10.1.0.2 $1<00>\"\n");
     // Keeps what the credentials file held, and its mode, while it ran.
     RecordingScript mount(QStringLiteral("mount.cifs"),
-                          RecordArguments "f=${5#*credentials=}\n"
-                                          "if [ \"$f\" != \"$5\" ]; then cp \"$f\" \"$(dirname \"$0\")/cred\"; "
-                                          "stat -c %a \"$f\" > \"$(dirname \"$0\")/mode\"; "
-                                          "stat -c %a \"$(dirname \"$f\")\" > \"$(dirname \"$0\")/dirmode\"; fi\n");
+                          RecordArguments
+                              + "f=${5#*credentials=}\n"
+                                "if [ \"$f\" != \"$5\" ]; then cp \"$f\" \"$(dirname \"$0\")/cred\"; "
+                                "stat -c %a \"$f\" > \"$(dirname \"$0\")/mode\"; "
+                                "stat -c %a \"$(dirname \"$f\")\" > \"$(dirname \"$0\")/dirmode\"; fi\n");
     RecordingScript umount(QStringLiteral("umount"), RecordArguments);
     OrvSambaClient::Environment e = environment(none, lookup, mount, umount);
     e.boardType = boardType;
