@@ -9,7 +9,11 @@
 class ORVFRAMEWORK_EXPORT OrvDataItem : public OrvData
 {
 public:
-    enum ItemType { UnknownType = 0, ContainerType = 1, ElementType = 2 };
+    enum ItemType {
+        UnknownType = 0,
+        ContainerType = 1,
+        ElementType = 2
+    };
 
     OrvDataItem();
     ~OrvDataItem() override;

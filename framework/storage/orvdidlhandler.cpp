@@ -63,7 +63,8 @@ QDate didlDate(const QString &text)
     return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-OrvDidlHandler::OrvDidlHandler(OrvUpnpObject *target) : m_target(target) { }
+OrvDidlHandler::OrvDidlHandler(OrvUpnpObject *target) : m_target(target)
+{ }
 
 bool OrvDidlHandler::parse(const QString &didl)
 {
@@ -89,14 +90,9 @@ bool OrvDidlHandler::parse(const QString &didl)
             }
             break;
         }
-        case QXmlStreamReader::EndElement:
-            endElement(reader.qualifiedName());
-            break;
-        case QXmlStreamReader::Characters:
-            characters(reader.text());
-            break;
-        default:
-            break;
+        case QXmlStreamReader::EndElement: endElement(reader.qualifiedName()); break;
+        case QXmlStreamReader::Characters: characters(reader.text()); break;
+        default: break;
         }
     }
     if (reader.hasError()) {
@@ -164,22 +160,21 @@ bool OrvDidlHandler::endElement(QStringView qName)
     OrvDlnaClientData *clientData = m_target->dlnaClientData();
     if (qName == QLatin1String("container")) {
         if (!m_target->hasUpnpObject(c.id))
-            finishNode(new OrvUpnpContainerObject(clientData, c.id, c.title, c.resources, c.artists, c.genres,
-                                                  c.creator, c.date, c.longDescription));
+            finishNode(new OrvUpnpContainerObject(clientData, c.id, c.title, c.resources, c.artists, c.genres, c.creator, c.date,
+                                                  c.longDescription));
     } else if (qName == QLatin1String("item")) {
         if (m_target->hasUpnpObject(c.id))
             return true;
         if (c.objectKind == 0) {
-            auto *video = new OrvUpnpVideoObject(clientData, c.id, c.title, c.resources, c.artists, c.genres,
-                                                 c.creator, c.date, c.longDescription);
+            auto *video = new OrvUpnpVideoObject(clientData, c.id, c.title, c.resources, c.artists, c.genres, c.creator, c.date,
+                                                 c.longDescription);
             video->setSeriesTitle(c.seriesTitle);
             video->setEpisodeNumber(c.episodeNumber);
             finishNode(video);
         } else if (c.objectKind == 1) {
             finishNode(new OrvUpnpImageObject(clientData, c.id, c.title, c.resources, {}, {}, {}, {}, {}));
         } else if (c.objectKind == 2) {
-            auto *audio = new OrvUpnpAudioObject(clientData, c.id, c.title, c.resources, c.artists, c.genres,
-                                                 {}, {}, {});
+            auto *audio = new OrvUpnpAudioObject(clientData, c.id, c.title, c.resources, c.artists, c.genres, {}, {}, {});
             audio->setAlbum(c.album);
             finishNode(audio);
         }

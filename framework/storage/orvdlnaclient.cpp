@@ -38,7 +38,8 @@ struct OrvDlnaClient::Private
     int discoveryWait = DefaultDiscoveryWait;
 };
 
-OrvDlnaClient::OrvDlnaClient(QObject *parent) : QObject(parent), d(std::make_unique<Private>()) { }
+OrvDlnaClient::OrvDlnaClient(QObject *parent) : QObject(parent), d(std::make_unique<Private>())
+{ }
 
 OrvDlnaClient::~OrvDlnaClient()
 {

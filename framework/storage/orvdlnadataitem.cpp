@@ -40,7 +40,8 @@ QString OrvDlnaDataItem::name() const
     return m_label;
 }
 
-void OrvDlnaDataItem::browse() { }
+void OrvDlnaDataItem::browse()
+{ }
 
 bool OrvDlnaDataItem::isVisible() const
 {
@@ -106,7 +107,8 @@ const char *OrvDlnaDataItem::className() const
     return "OrvDlnaDataItem";
 }
 
-void OrvDlnaDataItem::setType(ItemType) { }
+void OrvDlnaDataItem::setType(ItemType)
+{ }
 
 OrvDataItem::ItemType OrvDlnaDataItem::getType() const
 {
@@ -123,7 +125,8 @@ void OrvDlnaDataItem::setLabel(const QString &label)
     m_label = label;
 }
 
-void OrvDlnaDataItem::addData(const QString &, void *) { }
+void OrvDlnaDataItem::addData(const QString &, void *)
+{ }
 
 void *OrvDlnaDataItem::getData(const QString &key) const
 {
@@ -151,7 +154,8 @@ bool OrvDlnaDataItem::hasData(QString key) const
     return key == QLatin1String("id") || (key == QLatin1String("getFrom") && isContainerType());
 }
 
-void OrvDlnaDataItem::clearData() { }
+void OrvDlnaDataItem::clearData()
+{ }
 
 OrvDlnaClientData *OrvDlnaDataItem::dlnaClientData() const
 {
@@ -164,8 +168,7 @@ void OrvDlnaDataItem::setClientData(OrvDlnaClientData *clientData)
     if (!clientData)
         return;
     clientData->expectAnnouncement(this);
-    QMetaObject::invokeMethod(clientData, "on_dlnaItemAdded", Qt::QueuedConnection,
-                              Q_ARG(OrvDlnaDataItem *, this));
+    QMetaObject::invokeMethod(clientData, "on_dlnaItemAdded", Qt::QueuedConnection, Q_ARG(OrvDlnaDataItem *, this));
 }
 
 void OrvDlnaDataItem::addChild(OrvDlnaDataItem *child)

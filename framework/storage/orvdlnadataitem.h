@@ -19,8 +19,16 @@ class ORVFRAMEWORK_EXPORT OrvDlnaDataItem : public OrvDataItem
 {
 public:
     // Type codes of type().
-    enum { UnusedType = 0, DeviceType = 1, RootType = 2, FolderType = 3, VideoType = 4, ImageType = 5,
-           AudioType = 6, PlainType = 7 };
+    enum {
+        UnusedType = 0,
+        DeviceType = 1,
+        RootType = 2,
+        FolderType = 3,
+        VideoType = 4,
+        ImageType = 5,
+        AudioType = 6,
+        PlainType = 7
+    };
 
     OrvDlnaDataItem();
     ~OrvDlnaDataItem() override;

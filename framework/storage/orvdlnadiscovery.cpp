@@ -45,8 +45,7 @@ QList<OrvDlnaDiscovery::Device> OrvMiniUpnpDiscovery::discover(const QByteArray 
 {
     int error = 0;
     UPNPDev *list = upnpDiscoverDevice(searchTarget.constData(), waitMs, nullptr,
-                                       m_daemonSocket.isNull() ? nullptr : m_daemonSocket.constData(), 0, 0, 2,
-                                       &error);
+                                       m_daemonSocket.isNull() ? nullptr : m_daemonSocket.constData(), 0, 0, 2, &error);
     QList<Device> devices;
     for (UPNPDev *device = list; device; device = device->pNext)
         devices.append(Device{QByteArray(device->descURL), QByteArray(device->st), QByteArray(device->usn)});

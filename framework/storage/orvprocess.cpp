@@ -88,28 +88,27 @@ void setUpChild(const ChildSetup &setup)
 int linuxPolicy(SchedPolicy policy)
 {
     switch (policy) {
-    case SchedBatch:
-        return SCHED_BATCH;
-    case SchedIdle:
-        return SCHED_IDLE;
-    case SchedFifo:
-        return SCHED_FIFO;
-    case SchedRoundRobin:
-        return SCHED_RR;
-    default:
-        return SCHED_OTHER;
+    case SchedBatch: return SCHED_BATCH;
+    case SchedIdle: return SCHED_IDLE;
+    case SchedFifo: return SCHED_FIFO;
+    case SchedRoundRobin: return SCHED_RR;
+    default: return SCHED_OTHER;
     }
 }
 
 } // namespace
 
 OrvProcess::OrvProcess(int priority, SchedPolicy policy, OomMode oomMode, QObject *parent)
-    : QProcess(parent), m_priority(priority), m_policy(policy), m_oomMode(oomMode)
+    : QProcess(parent)
+    , m_priority(priority)
+    , m_policy(policy)
+    , m_oomMode(oomMode)
 {
     prepareChild(defaultOomAdjustTable());
 }
 
-OrvProcess::OrvProcess(int priority, QObject *parent) : OrvProcess(priority, SchedUnchanged, OomUnchanged, parent) { }
+OrvProcess::OrvProcess(int priority, QObject *parent) : OrvProcess(priority, SchedUnchanged, OomUnchanged, parent)
+{ }
 
 OrvProcess::~OrvProcess() = default;
 

@@ -9,10 +9,21 @@
 
 #include <memory>
 
-enum SchedPolicy { SchedUnchanged = -1, SchedOther = 0, SchedBatch = 1, SchedIdle = 2, SchedFifo = 3,
-                   SchedRoundRobin = 4 };
+enum SchedPolicy {
+    SchedUnchanged = -1,
+    SchedOther = 0,
+    SchedBatch = 1,
+    SchedIdle = 2,
+    SchedFifo = 3,
+    SchedRoundRobin = 4
+};
 
-enum OomMode { OomUnchanged = -1, OomNeverKill = 0, OomDefault = 1, OomKillFirst = 2 };
+enum OomMode {
+    OomUnchanged = -1,
+    OomNeverKill = 0,
+    OomDefault = 1,
+    OomKillFirst = 2
+};
 
 // One kernel file for the out-of-memory setting, with its value for each
 // mode (OomNeverKill, OomDefault, OomKillFirst).

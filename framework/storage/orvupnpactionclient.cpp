@@ -28,8 +28,7 @@ struct UpnpActionClient::Private
     QHash<quint64, PendingBrowse> pending;
 };
 
-UpnpActionClient::UpnpActionClient(const QUrl &controlUrl, QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>())
+UpnpActionClient::UpnpActionClient(const QUrl &controlUrl, QObject *parent) : QObject(parent), d(std::make_unique<Private>())
 {
     setEndpoint(controlUrl);
     connect(&d->transport, &QtSoapHttpTransport::responseReady, this, &UpnpActionClient::getSoapResponse);
@@ -50,8 +49,7 @@ void UpnpActionClient::setEndpoint(const QUrl &controlUrl)
 
 void UpnpActionClient::prepareRequest(const char *action)
 {
-    d->transport.setAction(QLatin1Char('"') + d->serviceType + QLatin1Char('#') + QLatin1String(action)
-                           + QLatin1Char('"'));
+    d->transport.setAction(QLatin1Char('"') + d->serviceType + QLatin1Char('#') + QLatin1String(action) + QLatin1Char('"'));
     QtSoapNamespaces::instance().registerNamespace(QStringLiteral("u"), d->serviceType);
     d->request.clear();
     d->request.setMethod(QtSoapQName(QLatin1String(action), d->serviceType));

@@ -3,7 +3,6 @@
 
 #include "storage/orvupnpitemobject.h"
 
-
 class ORVFRAMEWORK_EXPORT OrvUpnpAudioObject : public OrvUpnpItemObject
 {
 public:

@@ -3,7 +3,6 @@
 
 #include "storage/orvupnpitemobject.h"
 
-
 class ORVFRAMEWORK_EXPORT OrvUpnpImageObject : public OrvUpnpItemObject
 {
 public:

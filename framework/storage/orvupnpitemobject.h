@@ -11,8 +11,8 @@ class ORVFRAMEWORK_EXPORT OrvUpnpItemObject : public OrvUpnpObject
 {
 public:
     OrvUpnpItemObject(OrvDlnaClientData *clientData, const QString &upnpObjectId, const QString &title,
-                      const QList<UpnpItemRes> &resources, QStringList artists, const QStringList &genres,
-                      const QString &creator, const QDate &date, const QString &longDescription);
+                      const QList<UpnpItemRes> &resources, QStringList artists, const QStringList &genres, const QString &creator,
+                      const QDate &date, const QString &longDescription);
     ~OrvUpnpItemObject() override;
 
     bool isVisible() const override { return true; }

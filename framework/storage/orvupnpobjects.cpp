@@ -67,16 +67,15 @@ bool OrvUpnpObject::insertUpnpObjects(const QString &didl)
 }
 
 OrvUpnpItemObject::OrvUpnpItemObject(OrvDlnaClientData *clientData, const QString &upnpObjectId, const QString &title,
-                                     const QList<UpnpItemRes> &resources, QStringList artists,
-                                     const QStringList &genres, const QString &creator, const QDate &date,
-                                     const QString &longDescription)
-    : OrvUpnpObject(clientData, upnpObjectId, title),
-      m_resources(resources),
-      m_date(date),
-      m_creator(creator),
-      m_artists(std::move(artists)),
-      m_genres(genres),
-      m_longDescription(longDescription)
+                                     const QList<UpnpItemRes> &resources, QStringList artists, const QStringList &genres,
+                                     const QString &creator, const QDate &date, const QString &longDescription)
+    : OrvUpnpObject(clientData, upnpObjectId, title)
+    , m_resources(resources)
+    , m_date(date)
+    , m_creator(creator)
+    , m_artists(std::move(artists))
+    , m_genres(genres)
+    , m_longDescription(longDescription)
 { }
 
 OrvUpnpItemObject::~OrvUpnpItemObject() = default;
@@ -123,15 +122,15 @@ void OrvUpnpContainerObject::browse()
 }
 
 OrvDeviceObject::OrvDeviceObject(OrvDlnaClientData *clientData, const OrvDlna::DeviceDescription &description)
-    : m_description(description), m_actionClient(std::make_unique<OrvDlna::UpnpActionClient>(description.controlUrl))
+    : m_description(description)
+    , m_actionClient(std::make_unique<OrvDlna::UpnpActionClient>(description.controlUrl))
 {
     setClientData(clientData);
     m_root = new OrvRootUpnpObject(clientData, QStringLiteral("0"), QStringLiteral("root"));
     addChild(m_root);
     if (clientData) {
         clientData->expectDeviceAnnouncement(this);
-        QMetaObject::invokeMethod(clientData, "on_dlnaDeviceAdded", Qt::QueuedConnection,
-                                  Q_ARG(OrvDeviceObject *, this));
+        QMetaObject::invokeMethod(clientData, "on_dlnaDeviceAdded", Qt::QueuedConnection, Q_ARG(OrvDeviceObject *, this));
         QObject::connect(m_actionClient.get(), &OrvDlna::UpnpActionClient::browseFinished, clientData,
                          &OrvDlnaClientData::browseFinished);
         QObject::connect(m_actionClient.get(), &OrvDlna::UpnpActionClient::browseError, clientData,
@@ -277,8 +276,7 @@ void OrvDlnaClientData::removeDeviceByService(const QByteArray &usn)
     device->aboutToDestroy();
     m_index.remove(device->id());
     delete device;
-    OrvLogMessage(OrvLog::Info, OrvLog::Common)
-        << "OrvDlnaClientData: Removed device with USN" << QString::fromLatin1(usn);
+    OrvLogMessage(OrvLog::Info, OrvLog::Common) << "OrvDlnaClientData: Removed device with USN" << QString::fromLatin1(usn);
 }
 
 void OrvDlnaClientData::expectAnnouncement(const OrvDlnaDataItem *item)

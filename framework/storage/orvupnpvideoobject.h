@@ -3,7 +3,6 @@
 
 #include "storage/orvupnpitemobject.h"
 
-
 class ORVFRAMEWORK_EXPORT OrvUpnpVideoObject : public OrvUpnpItemObject
 {
 public:

@@ -49,7 +49,8 @@ bool readElement(QXmlStreamReader &reader, QtSoapType &out, int depth)
 
 } // namespace
 
-QtSoapQName::QtSoapQName(const QString &name, const QString &uri) : m_name(name), m_uri(uri) { }
+QtSoapQName::QtSoapQName(const QString &name, const QString &uri) : m_name(name), m_uri(uri)
+{ }
 
 QtSoapNamespaces &QtSoapNamespaces::instance()
 {
@@ -67,7 +68,8 @@ QString QtSoapNamespaces::prefixFor(const QString &uri) const
     return m_prefixes.value(uri);
 }
 
-QtSoapType::QtSoapType(const QtSoapQName &name, const QString &value) : m_name(name), m_value(value) { }
+QtSoapType::QtSoapType(const QtSoapQName &name, const QString &value) : m_name(name), m_value(value)
+{ }
 
 QString QtSoapType::toString() const
 {
@@ -156,7 +158,11 @@ bool QtSoapMessage::setContent(const QByteArray &xml)
     m_requestId = id;
 
     QXmlStreamReader reader(xml);
-    enum { Start, InEnvelope, InBody } where = Start;
+    enum {
+        Start,
+        InEnvelope,
+        InBody
+    } where = Start;
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement())
@@ -177,9 +183,7 @@ bool QtSoapMessage::setContent(const QByteArray &xml)
                 break;
             if (envelopeName && element.name().name() == QLatin1String("Fault")) {
                 m_fault = true;
-                m_faultCode = element[QStringLiteral("faultcode")].toString().endsWith(QLatin1String("Client"))
-                                  ? Client
-                                  : Server;
+                m_faultCode = element[QStringLiteral("faultcode")].toString().endsWith(QLatin1String("Client")) ? Client : Server;
                 m_faultString = element[QStringLiteral("faultstring")];
                 m_faultDetail = element[QStringLiteral("detail")];
             } else {

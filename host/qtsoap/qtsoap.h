@@ -73,7 +73,13 @@ private:
 class QtSoapMessage
 {
 public:
-    enum FaultCode { VersionMismatch, MustUnderstand, Client, Server, Other };
+    enum FaultCode {
+        VersionMismatch,
+        MustUnderstand,
+        Client,
+        Server,
+        Other
+    };
 
     QtSoapMessage();
 
@@ -120,8 +126,7 @@ public:
     void setHost(const QString &host, bool useSecureHTTP = false, int port = -1);
     void setAction(const QString &action);
     // Returns the number stamped on the answer.
-    quint64 submitRequest(QtSoapMessage &request, const QString &path,
-                          const QMap<QByteArray, QByteArray> &extraHeaders = {});
+    quint64 submitRequest(QtSoapMessage &request, const QString &path, const QMap<QByteArray, QByteArray> &extraHeaders = {});
 
     static constexpr qint64 DefaultMaxResponseSize = 32 * 1024 * 1024;
     static constexpr int DefaultTimeout = 30000;

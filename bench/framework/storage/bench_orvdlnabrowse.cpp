@@ -26,24 +26,22 @@ const int ItemCount = 10000;
 const QString &didl()
 {
     static const QString text = [] {
-        QString out = QStringLiteral(
-            "<DIDL-Lite xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-            "xmlns:upnp=\"urn:schemas-upnp-org:metadata-1-0/upnp/\" "
-            "xmlns=\"urn:schemas-upnp-org:metadata-1-0/DIDL-Lite/\" "
-            "xmlns:dlna=\"urn:schemas-dlna-org:metadata-1-0/\">\n");
+        QString out = QStringLiteral("<DIDL-Lite xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                                     "xmlns:upnp=\"urn:schemas-upnp-org:metadata-1-0/upnp/\" "
+                                     "xmlns=\"urn:schemas-upnp-org:metadata-1-0/DIDL-Lite/\" "
+                                     "xmlns:dlna=\"urn:schemas-dlna-org:metadata-1-0/\">\n");
         for (int i = 0; i < ItemCount; ++i) {
-            out += QStringLiteral(
-                       "<item id=\"64$%1\" parentID=\"64\" restricted=\"1\"><dc:title>Track number %1 of the "
-                       "collection</dc:title><upnp:class>object.item.audioItem.musicTrack</upnp:class>"
-                       "<dc:date>2026-12-13T15:44:33</dc:date><upnp:artist>Artist %2</upnp:artist>"
-                       "<dc:creator>Artist %2</dc:creator><upnp:album>Album %3</upnp:album>"
-                       "<upnp:genre>Genre %4</upnp:genre><upnp:originalTrackNumber>%5</upnp:originalTrackNumber>"
-                       "<res size=\"%6\" duration=\"0:03:25.000\" bitrate=\"16000\" sampleFrequency=\"44100\" "
-                       "nrAudioChannels=\"2\" protocolInfo=\"http-get:*:audio/mpeg:DLNA.ORG_PN=MP3;"
-                       "DLNA.ORG_OP=01;DLNA.ORG_CI=0;DLNA.ORG_FLAGS=01700000000000000000000000000000\">"
-                       "http://10.77.0.2:8200/MediaItems/%1.mp3</res>"
-                       "<upnp:albumArtURI dlna:profileID=\"JPEG_TN\">http://10.77.0.2:8200/AlbumArt/%1-%1.jpg"
-                       "</upnp:albumArtURI></item>\n")
+            out += QStringLiteral("<item id=\"64$%1\" parentID=\"64\" restricted=\"1\"><dc:title>Track number %1 of the "
+                                  "collection</dc:title><upnp:class>object.item.audioItem.musicTrack</upnp:class>"
+                                  "<dc:date>2026-12-13T15:44:33</dc:date><upnp:artist>Artist %2</upnp:artist>"
+                                  "<dc:creator>Artist %2</dc:creator><upnp:album>Album %3</upnp:album>"
+                                  "<upnp:genre>Genre %4</upnp:genre><upnp:originalTrackNumber>%5</upnp:originalTrackNumber>"
+                                  "<res size=\"%6\" duration=\"0:03:25.000\" bitrate=\"16000\" sampleFrequency=\"44100\" "
+                                  "nrAudioChannels=\"2\" protocolInfo=\"http-get:*:audio/mpeg:DLNA.ORG_PN=MP3;"
+                                  "DLNA.ORG_OP=01;DLNA.ORG_CI=0;DLNA.ORG_FLAGS=01700000000000000000000000000000\">"
+                                  "http://10.77.0.2:8200/MediaItems/%1.mp3</res>"
+                                  "<upnp:albumArtURI dlna:profileID=\"JPEG_TN\">http://10.77.0.2:8200/AlbumArt/%1-%1.jpg"
+                                  "</upnp:albumArtURI></item>\n")
                        .arg(i)
                        .arg(i % 300)
                        .arg(i % 900)
@@ -59,13 +57,13 @@ const QString &didl()
 
 const QByteArray &envelope()
 {
-    static const QByteArray bytes =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<s:Envelope "
-        "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "s:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><s:Body><u:BrowseResponse "
-        "xmlns:u=\"urn:schemas-upnp-org:service:ContentDirectory:1\"><Result>"
-        + didl().toHtmlEscaped().toUtf8() + "</Result><NumberReturned>10000</NumberReturned><TotalMatches>10000"
-        + "</TotalMatches><UpdateID>1</UpdateID></u:BrowseResponse></s:Body></s:Envelope>";
+    static const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<s:Envelope "
+                                    "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                                    "s:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><s:Body><u:BrowseResponse "
+                                    "xmlns:u=\"urn:schemas-upnp-org:service:ContentDirectory:1\"><Result>"
+                                    + didl().toHtmlEscaped().toUtf8()
+                                    + "</Result><NumberReturned>10000</NumberReturned><TotalMatches>10000"
+                                    + "</TotalMatches><UpdateID>1</UpdateID></u:BrowseResponse></s:Body></s:Envelope>";
     return bytes;
 }
 

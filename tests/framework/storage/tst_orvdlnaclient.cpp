@@ -24,8 +24,7 @@ namespace {
 
 const QByteArray ContentDirectory = "urn:schemas-upnp-org:service:ContentDirectory:1";
 
-QByteArray descriptionXml(const QString &udn, const QString &name, const QString &services,
-                          const QString &extra = QString())
+QByteArray descriptionXml(const QString &udn, const QString &name, const QString &services, const QString &extra = QString())
 {
     return QStringLiteral("<?xml version=\"1.0\"?><root xmlns=\"urn:schemas-upnp-org:device-1-0\">%4"
                           "<device><friendlyName>%2</friendlyName><UDN>%1</UDN>"
@@ -36,8 +35,7 @@ QByteArray descriptionXml(const QString &udn, const QString &name, const QString
 
 QString service(const QString &type, const QString &control)
 {
-    return QStringLiteral("<service><serviceType>%1</serviceType><controlURL>%2</controlURL></service>")
-        .arg(type, control);
+    return QStringLiteral("<service><serviceType>%1</serviceType><controlURL>%2</controlURL></service>").arg(type, control);
 }
 
 QString contentDirectory(const QString &control)
@@ -161,23 +159,21 @@ void tst_OrvDlnaClient::description_data()
                                    << "http://192.168.1.5:8200/desc/ctl";
     QTest::newRow("full address, same host")
         << descriptionXml("uuid:1", "A", contentDirectory("http://192.168.1.5:8200/c")) << "http://192.168.1.5:8200/c";
-    QTest::newRow("full address, other host")
-        << descriptionXml("uuid:1", "A", contentDirectory("http://10.9.9.9:8200/c")) << "";
+    QTest::newRow("full address, other host") << descriptionXml("uuid:1", "A", contentDirectory("http://10.9.9.9:8200/c")) << "";
     QTest::newRow("other port") << descriptionXml("uuid:1", "A", contentDirectory("http://192.168.1.5:22/c")) << "";
     QTest::newRow("user info trick") << descriptionXml("uuid:1", "A", contentDirectory("@10.9.9.9/x"))
                                      << "http://192.168.1.5:8200/desc/@10.9.9.9/x";
-    QTest::newRow("URLBase ignored")
-        << descriptionXml("uuid:1", "A", contentDirectory("/c"), "<URLBase>http://10.9.9.9:1/</URLBase>")
-        << "http://192.168.1.5:8200/c";
-    QTest::newRow("version 2 only")
-        << descriptionXml("uuid:1", "A", service("urn:schemas-upnp-org:service:ContentDirectory:2", "/c")) << "";
-    QTest::newRow("padded type") << descriptionXml("uuid:1", "A", service(" " + QString(ContentDirectory) + " ", "/c"))
-                                 << "";
-    QTest::newRow("first matching service")
-        << descriptionXml("uuid:1", "A",
-                          service("urn:schemas-upnp-org:service:ConnectionManager:1", "/cm")
-                              + contentDirectory("/one") + contentDirectory("/two"))
-        << "http://192.168.1.5:8200/one";
+    QTest::newRow("URLBase ignored") << descriptionXml("uuid:1", "A", contentDirectory("/c"),
+                                                       "<URLBase>http://10.9.9.9:1/</URLBase>")
+                                     << "http://192.168.1.5:8200/c";
+    QTest::newRow("version 2 only") << descriptionXml("uuid:1", "A",
+                                                      service("urn:schemas-upnp-org:service:ContentDirectory:2", "/c"))
+                                    << "";
+    QTest::newRow("padded type") << descriptionXml("uuid:1", "A", service(" " + QString(ContentDirectory) + " ", "/c")) << "";
+    QTest::newRow("first matching service") << descriptionXml("uuid:1", "A",
+                                                              service("urn:schemas-upnp-org:service:ConnectionManager:1", "/cm")
+                                                                  + contentDirectory("/one") + contentDirectory("/two"))
+                                            << "http://192.168.1.5:8200/one";
     QTest::newRow("no UDN") << descriptionXml("", "A", contentDirectory("/c")) << "";
     QTest::newRow("empty control") << descriptionXml("uuid:1", "A", contentDirectory("")) << "";
     QTest::newRow("broken XML") << QByteArray("<root><device><UDN>uuid:1</UDN>") << "";
@@ -224,8 +220,8 @@ void tst_OrvDlnaClient::browseRequestAndAnswer()
         }
     }
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
-    QCOMPARE(arguments, (QStringList{"ObjectID=64$1", "BrowseFlag=BrowseDirectChildren", "Filter=*",
-                                     "StartingIndex=0", "RequestedCount=0", "SortCriteria="}));
+    QCOMPARE(arguments, (QStringList{"ObjectID=64$1", "BrowseFlag=BrowseDirectChildren", "Filter=*", "StartingIndex=0",
+                                     "RequestedCount=0", "SortCriteria="}));
 
     m_peer->answer(0, 200, browseAnswer(folder("a") + folder("b")));
     QTRY_COMPARE(finished.size(), 1);
@@ -328,7 +324,8 @@ void tst_OrvDlnaClient::discoveryAndRefresh()
 {
     m_peer->setReply(QStringLiteral("/one.xml"), descriptionXml("uuid:one", "One", contentDirectory("/ctl1")));
     m_peer->setReply(QStringLiteral("/two.xml"), descriptionXml("uuid:two", "Two", contentDirectory("/ctl2")));
-    m_discovery.devices = {found(*m_peer, "/one.xml", "uuid:one"), found(*m_peer, "/two.xml", "uuid:two"),
+    m_discovery.devices = {found(*m_peer, "/one.xml", "uuid:one"),
+                           found(*m_peer, "/two.xml", "uuid:two"),
                            found(*m_peer, "/gw.xml", "uuid:gw", "urn:schemas-upnp-org:device:InternetGatewayDevice:1"),
                            {"file:///etc/passwd", ContentDirectory, "uuid:file::" + ContentDirectory}};
     OrvDlnaClient client;
@@ -415,8 +412,7 @@ void tst_OrvDlnaClient::browseFinishedAfterChildren()
     QTRY_COMPARE(devices.size(), 1);
     auto *device = devices.first().first().value<OrvDeviceObject *>();
     QStringList order;
-    connect(&client, &OrvDlnaClient::dlnaItemAdded, this,
-            [&](OrvDlnaDataItem *item) { order.append(item->name()); });
+    connect(&client, &OrvDlnaClient::dlnaItemAdded, this, [&](OrvDlnaDataItem *item) { order.append(item->name()); });
     connect(&client, &OrvDlnaClient::browseFinished, this, [&](OrvId id) {
         QCOMPARE(id, device->rootObject()->id());
         order.append(QStringLiteral("finished"));

@@ -92,22 +92,24 @@ void tst_OrvDlnaMinidlna::initTestCase()
     m_nsenter = NetNamespace::findProgram(QStringLiteral("nsenter"));
     const QString unshare = NetNamespace::findProgram(QStringLiteral("unshare"));
     const QString ffmpeg = NetNamespace::findProgram(QStringLiteral("ffmpeg"));
-    if (!QFile::exists(QStringLiteral("/usr/sbin/minidlnad")) || !QFile::exists(Python) || m_ip.isEmpty()
-        || m_nsenter.isEmpty() || unshare.isEmpty() || ffmpeg.isEmpty())
+    if (!QFile::exists(QStringLiteral("/usr/sbin/minidlnad")) || !QFile::exists(Python) || m_ip.isEmpty() || m_nsenter.isEmpty()
+        || unshare.isEmpty() || ffmpeg.isEmpty())
         QSKIP("needs minidlna, python3, ffmpeg, iproute2 and util-linux");
 
     const QString media = m_dir.filePath(QStringLiteral("media"));
     QVERIFY(QDir().mkpath(media));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("db"))));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("log"))));
-    const QStringList quiet{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
-                            QStringLiteral("lavfi")};
+    const QStringList quiet{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi")};
     int code = 0;
-    run(ffmpeg, quiet + QStringList{"-i", "testsrc=size=320x240:rate=10", "-t", "2", "-pix_fmt", "yuv420p",
-                                    media + "/clip.mp4"}, &code);
+    run(ffmpeg, quiet + QStringList{"-i", "testsrc=size=320x240:rate=10", "-t", "2", "-pix_fmt", "yuv420p", media + "/clip.mp4"},
+        &code);
     QCOMPARE(code, 0);
-    run(ffmpeg, quiet + QStringList{"-i", "sine=frequency=440:duration=2", "-metadata", "title=Sine Tone",
-                                    "-metadata", "artist=Test Artist", media + "/tone.mp3"}, &code);
+    run(ffmpeg,
+        quiet
+            + QStringList{"-i", "sine=frequency=440:duration=2", "-metadata", "title=Sine Tone", "-metadata",
+                          "artist=Test Artist", media + "/tone.mp3"},
+        &code);
     QCOMPARE(code, 0);
     run(ffmpeg, quiet + QStringList{"-i", "testsrc=size=64x48", "-frames:v", "1", media + "/picture.jpg"}, &code);
     QCOMPARE(code, 0);
@@ -127,10 +129,9 @@ void tst_OrvDlnaMinidlna::initTestCase()
     QVERIFY(NetNamespace::ip(m_ip, {"addr", "add", "10.77.0.1/24", "dev", "dl0"}));
     QVERIFY(NetNamespace::ip(m_ip, {"link", "set", "dl0", "up"}));
     QVERIFY(NetNamespace::ip(m_ip, {"route", "add", "239.0.0.0/8", "dev", "dl0"}));
-    for (const QStringList &command : {QStringList{"link", "set", "lo", "up"},
-                                       QStringList{"addr", "add", ServerAddress + "/24", "dev", "dl1"},
-                                       QStringList{"link", "set", "dl1", "up"},
-                                       QStringList{"route", "add", "239.0.0.0/8", "dev", "dl1"}})
+    for (const QStringList &command :
+         {QStringList{"link", "set", "lo", "up"}, QStringList{"addr", "add", ServerAddress + "/24", "dev", "dl1"},
+          QStringList{"link", "set", "dl1", "up"}, QStringList{"route", "add", "239.0.0.0/8", "dev", "dl1"}})
         QVERIFY(NetNamespace::ip(m_nsenter, inServer(QStringList{m_ip} + command)));
 
     QFile config(m_dir.filePath(QStringLiteral("minidlna.conf")));
@@ -171,8 +172,7 @@ void tst_OrvDlnaMinidlna::cleanupTestCase()
     }
 }
 
-void tst_OrvDlnaMinidlna::collectResources(OrvDlnaClient &client, OrvUpnpObject *folder, QSet<QString> &urls,
-                                           int depth)
+void tst_OrvDlnaMinidlna::collectResources(OrvDlnaClient &client, OrvUpnpObject *folder, QSet<QString> &urls, int depth)
 {
     QSignalSpy finished(&client, &OrvDlnaClient::browseFinished);
     folder->browse();
@@ -251,10 +251,12 @@ void tst_OrvDlnaMinidlna::removedWhenAnotherDeviceAnswers()
     second.start(m_nsenter, inServer({Python, Oracle, "device", ServerAddress, "8300", "uuid:second"}));
     QVERIFY(second.waitForStarted());
     QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardOutput()).contains("ready")
-                                 || second.state() == QProcess::NotRunning,
+    QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardOutput()).contains("ready") || second.state() == QProcess::NotRunning,
                              20000);
-    QVERIFY2(said.contains("ready"), qPrintable(QStringLiteral("exit %1: %2").arg(second.exitCode()).arg(QString::fromUtf8(said + second.readAllStandardError()))));
+    QVERIFY2(
+        said.contains("ready"),
+        qPrintable(
+            QStringLiteral("exit %1: %2").arg(second.exitCode()).arg(QString::fromUtf8(said + second.readAllStandardError()))));
 
     client.refreshDevices();
     QCOMPARE(removed.size(), 1);

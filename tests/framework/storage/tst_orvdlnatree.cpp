@@ -110,12 +110,10 @@ void tst_OrvDlnaTree::defaultRes_data()
     QTest::addColumn<int>("chosen"); // -1: the default record
 
     QTest::newRow("none") << QList<UpnpItemRes>() << -1;
-    QTest::newRow("largest picture wins over size")
-        << QList<UpnpItemRes>{res(720, 576, 4000000), res(1920, 1080, 1000)} << 1;
+    QTest::newRow("largest picture wins over size") << QList<UpnpItemRes>{res(720, 576, 4000000), res(1920, 1080, 1000)} << 1;
     QTest::newRow("no resolution: first largest file")
         << QList<UpnpItemRes>{res(-1, -1, 10), res(-1, -1, 30), res(-1, -1, 30)} << 1;
-    QTest::newRow("equal areas: largest file")
-        << QList<UpnpItemRes>{res(640, 480, 5), res(480, 640, 9)} << 1;
+    QTest::newRow("equal areas: largest file") << QList<UpnpItemRes>{res(640, 480, 5), res(480, 640, 9)} << 1;
     QTest::newRow("0x0 against unknown") << QList<UpnpItemRes>{res(0, 0, 50), res(-1, -1, 1)} << 1;
 }
 
@@ -249,8 +247,7 @@ void tst_OrvDlnaTree::deviceAnnouncementOrder()
     QStringList order;
     connect(&data, &OrvDlnaClientData::dlnaItemAdded, this,
             [&](OrvDlnaDataItem *item) { order.append(QStringLiteral("item %1").arg(item->type())); });
-    connect(&data, &OrvDlnaClientData::dlnaDeviceAdded, this,
-            [&](OrvDeviceObject *) { order.append(QStringLiteral("device")); });
+    connect(&data, &OrvDlnaClientData::dlnaDeviceAdded, this, [&](OrvDeviceObject *) { order.append(QStringLiteral("device")); });
     auto *device = new OrvDeviceObject(&data, description(QStringLiteral("uuid:one")));
     data.addDevice(device);
     QVERIFY(order.isEmpty()); // nothing before the event loop runs
@@ -390,15 +387,18 @@ void tst_OrvDlnaTree::didlConversions_data()
     QTest::addColumn<QString>("mime");
 
     const QString pi = QStringLiteral(" protocolInfo=\"http-get:*:video/mp4:DLNA.ORG_PN=AVC\"");
-    QTest::newRow("full") << "size=\"5000000000\" resolution=\"1920x1080\" duration=\"0:03:25.000\"" + pi
-                          << qint64(5000000000) << QSize(1920, 1080) << 205.0f << "http-get" << "video/mp4";
-    QTest::newRow("fraction is a fraction") << "duration=\"1:00:00.5\"" << qint64(0) << QSize(-1, -1) << 3600.5f
-                                            << "" << "";
-    QTest::newRow("no fraction") << "duration=\"0:03:25\"" << qint64(0) << QSize(-1, -1) << 205.0f << "" << "";
+    QTest::newRow("full") << "size=\"5000000000\" resolution=\"1920x1080\" duration=\"0:03:25.000\"" + pi << qint64(5000000000)
+                          << QSize(1920, 1080) << 205.0f << "http-get"
+                          << "video/mp4";
+    QTest::newRow("fraction is a fraction") << "duration=\"1:00:00.5\"" << qint64(0) << QSize(-1, -1) << 3600.5f << ""
+                                            << "";
+    QTest::newRow("no fraction") << "duration=\"0:03:25\"" << qint64(0) << QSize(-1, -1) << 205.0f << ""
+                                 << "";
     QTest::newRow("bad size") << "size=\"many\" duration=\"soon\"" << qint64(0) << QSize(-1, -1) << 0.0f << ""
                               << "";
-    QTest::newRow("second field not star")
-        << "protocolInfo=\"http-get:host:video/mp4:*\"" << qint64(0) << QSize(-1, -1) << 0.0f << "" << "";
+    QTest::newRow("second field not star") << "protocolInfo=\"http-get:host:video/mp4:*\"" << qint64(0) << QSize(-1, -1) << 0.0f
+                                           << ""
+                                           << "";
 }
 
 void tst_OrvDlnaTree::didlConversions()
@@ -430,15 +430,15 @@ void tst_OrvDlnaTree::didlRepeatAndFaults()
 {
     OrvDlnaClientData data;
     OrvRootUpnpObject root(&data, QStringLiteral("0"), QStringLiteral("root"));
-    const QString listing = didl(QStringLiteral(
-        "<item id=\"a\"><dc:title> Two &amp; lines\n</dc:title><dc:creator>Ann</dc:creator>"
-        "<dc:date>2026-12-13T15:44:33</dc:date><upnp:longDescription>Long</upnp:longDescription>"
-        "<upnp:artist>Unknown</upnp:artist><upnp:artist></upnp:artist><upnp:actor>X</upnp:actor>"
-        "<upnp:actor>Y</upnp:actor><upnp:genre>Drama</upnp:genre><other:title>no</other:title>"
-        "<upnp:albumArtURI dlna:profileID=\"JPEG_TN\">http://h/a.jpg</upnp:albumArtURI>"
-        "<upnp:class>object.item.videoItem</upnp:class></item>"
-        "<item id=\"b\"><dc:creator>C</dc:creator><dc:date>2026-12-13</dc:date><upnp:album>Alb</upnp:album>"
-        "<upnp:class>object.item.audioItem.musicTrack</upnp:class></item>"));
+    const QString listing =
+        didl(QStringLiteral("<item id=\"a\"><dc:title> Two &amp; lines\n</dc:title><dc:creator>Ann</dc:creator>"
+                            "<dc:date>2026-12-13T15:44:33</dc:date><upnp:longDescription>Long</upnp:longDescription>"
+                            "<upnp:artist>Unknown</upnp:artist><upnp:artist></upnp:artist><upnp:actor>X</upnp:actor>"
+                            "<upnp:actor>Y</upnp:actor><upnp:genre>Drama</upnp:genre><other:title>no</other:title>"
+                            "<upnp:albumArtURI dlna:profileID=\"JPEG_TN\">http://h/a.jpg</upnp:albumArtURI>"
+                            "<upnp:class>object.item.videoItem</upnp:class></item>"
+                            "<item id=\"b\"><dc:creator>C</dc:creator><dc:date>2026-12-13</dc:date><upnp:album>Alb</upnp:album>"
+                            "<upnp:class>object.item.audioItem.musicTrack</upnp:class></item>"));
     root.insertUpnpObjects(listing);
     root.insertUpnpObjects(listing); // the same objects again: nothing new
     QCOMPARE(root.children().size(), 2);

@@ -29,7 +29,7 @@ struct ChildState
 ChildState runCat(OrvProcess &process)
 {
     process.start(QStringLiteral("/bin/cat"), {QStringLiteral("/proc/self/stat"), QStringLiteral("/proc/self/status"),
-                                                QStringLiteral("/proc/self/oom_score_adj")});
+                                               QStringLiteral("/proc/self/oom_score_adj")});
     ChildState state;
     if (!process.waitForFinished(30000))
         return state;
