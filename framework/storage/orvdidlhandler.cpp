@@ -81,6 +81,10 @@ bool OrvDidlHandler::parse(const QString &didl)
             // A known object makes nothing: its content need not be read.
             if (m_didlSeen && (name == QLatin1String("item") || name == QLatin1String("container"))
                 && m_target->hasUpnpObject(reader.attributes().value(QLatin1String("id")).toString())) {
+                // As if it had been read: the object being built is this one.
+                m_current.clear();
+                m_current.id = reader.attributes().value(QLatin1String("id")).toString();
+                m_text.clear();
                 reader.skipCurrentElement();
                 break;
             }
