@@ -14,6 +14,7 @@ packages=(
     python3-pyftpdlib curl
     wpasupplicant hostapd iproute2
     parted dosfstools ntfs-3g fdisk gdisk e2fsprogs
+    minidlna
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -25,6 +25,13 @@ public:
     int toInt() const { return int(m_value); }
     QString toString() const { return QString::number(m_value); }
 
+    // Ids of the media-server tree come from one process-wide 32-bit counter
+    // above the platform's ids. Once it reaches the 32-bit maximum every
+    // further id is the null id.
+    static OrvId nextCustomId();
+    static qint32 lastCustomId();
+    static void setLastCustomId(qint32 value); // for tests
+
     friend constexpr bool operator==(OrvId a, OrvId b) { return a.m_value == b.m_value; }
     friend constexpr bool operator!=(OrvId a, OrvId b) { return a.m_value != b.m_value; }
     friend constexpr bool operator<(OrvId a, OrvId b) { return a.m_value < b.m_value; }
@@ -33,6 +40,7 @@ public:
     friend constexpr bool operator>=(OrvId a, OrvId b) { return a.m_value >= b.m_value; }
 
 private:
+    static qint32 m_lastCustomId;
     qint64 m_value = 0;
 };
 

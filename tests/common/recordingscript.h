@@ -11,7 +11,8 @@
 class RecordingScript
 {
 public:
-    explicit RecordingScript(const QString &name)
+    // body: more shell lines run after the call is recorded.
+    explicit RecordingScript(const QString &name, const QByteArray &body = QByteArray())
     {
         if (!m_dir.isValid())
             return;
@@ -20,12 +21,15 @@ public:
         if (!file.open(QIODevice::WriteOnly))
             return;
         file.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/calls\"\n");
+        file.write(body);
         file.close();
         m_ready = file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     bool isReady() const { return m_ready; }
     QString path() const { return m_path; }
+    // The script's own folder.
+    QString folder() const { return m_dir.path(); }
     // Everything the script was called with so far.
     QString calls() const
     {

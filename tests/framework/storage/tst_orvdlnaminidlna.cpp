@@ -1,0 +1,280 @@
+// The client against Debian's minidlna in a network namespace of its own,
+// joined to the test's namespace by a veth pair, checked against a stdlib
+// Python client. Media come from ffmpeg.
+#include "netnamespace.h"
+
+#include "storage/orvdeviceobject.h"
+#include "storage/orvdlnaclient.h"
+#include "storage/orvdlnaclientdata.h"
+#include "storage/orvdlnadevicelist.h"
+#include "storage/orvminiupnpdiscovery.h"
+#include "storage/orvrootupnpobject.h"
+#include "storage/orvupnpcontainerobject.h"
+#include "storage/orvupnpitemobject.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+const QString ServerAddress = QStringLiteral("10.77.0.2");
+const QString Python = QStringLiteral("/usr/bin/python3");
+const QString Oracle = QStringLiteral(ORV_TEST_FIXTURES "/storage/dlnaoracle.py");
+
+QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        qWarning() << program << arguments << "did not finish";
+    if (exitCode)
+        *exitCode = process.exitCode();
+    if (process.exitCode() != 0)
+        qWarning() << program << arguments << process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+// Helpers end with the test, even when it crashes.
+void endWithParent(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+QString netnsPath(qint64 pid)
+{
+    return QFileInfo(QStringLiteral("/proc/%1/ns/net").arg(pid)).symLinkTarget();
+}
+
+} // namespace
+
+class tst_OrvDlnaMinidlna : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void serverFoundAndBrowsed();
+    void removedWhenAnotherDeviceAnswers();
+
+private:
+    QStringList inServer(const QStringList &command) const
+    {
+        return QStringList{QStringLiteral("--net=/proc/%1/ns/net").arg(m_holder.processId())} + command;
+    }
+    void collectResources(OrvDlnaClient &client, OrvUpnpObject *folder, QSet<QString> &urls, int depth);
+
+    QTemporaryDir m_dir;
+    QProcess m_holder;
+    QProcess m_server;
+    QString m_ip;
+    QString m_nsenter;
+    OrvMiniUpnpDiscovery m_discovery;
+};
+
+void tst_OrvDlnaMinidlna::initTestCase()
+{
+    // The spies below read these before the client registers them.
+    qRegisterMetaType<OrvDeviceObject *>("OrvDeviceObject*");
+    qRegisterMetaType<OrvId>("OrvId");
+    if (!NetNamespace::isolationProblem().isEmpty())
+        QSKIP(qPrintable(NetNamespace::isolationProblem()));
+    m_ip = NetNamespace::findProgram(QStringLiteral("ip"));
+    m_nsenter = NetNamespace::findProgram(QStringLiteral("nsenter"));
+    const QString unshare = NetNamespace::findProgram(QStringLiteral("unshare"));
+    const QString ffmpeg = NetNamespace::findProgram(QStringLiteral("ffmpeg"));
+    if (!QFile::exists(QStringLiteral("/usr/sbin/minidlnad")) || !QFile::exists(Python) || m_ip.isEmpty() || m_nsenter.isEmpty()
+        || unshare.isEmpty() || ffmpeg.isEmpty())
+        QSKIP("needs minidlna, python3, ffmpeg, iproute2 and util-linux");
+
+    const QString media = m_dir.filePath(QStringLiteral("media"));
+    QVERIFY(QDir().mkpath(media));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("db"))));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("log"))));
+    const QStringList quiet{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi")};
+    int code = 0;
+    run(ffmpeg, quiet + QStringList{"-i", "testsrc=size=320x240:rate=10", "-t", "2", "-pix_fmt", "yuv420p", media + "/clip.mp4"},
+        &code);
+    QCOMPARE(code, 0);
+    run(ffmpeg,
+        quiet
+            + QStringList{"-i", "sine=frequency=440:duration=2", "-metadata", "title=Sine Tone", "-metadata",
+                          "artist=Test Artist", media + "/tone.mp3"},
+        &code);
+    QCOMPARE(code, 0);
+    run(ffmpeg, quiet + QStringList{"-i", "testsrc=size=64x48", "-frames:v", "1", media + "/picture.jpg"}, &code);
+    QCOMPARE(code, 0);
+
+    // The server's namespace lives as long as this process reads its stdin.
+    endWithParent(m_holder);
+    m_holder.start(unshare, {QStringLiteral("--net"), QStringLiteral("--"), QStringLiteral("/bin/cat")});
+    QVERIFY(m_holder.waitForStarted());
+    const QString ours = netnsPath(QCoreApplication::applicationPid());
+    QTRY_VERIFY(!netnsPath(m_holder.processId()).isEmpty() && netnsPath(m_holder.processId()) != ours
+                && QFileInfo(QStringLiteral("/proc/%1/exe").arg(m_holder.processId())).symLinkTarget()
+                       == QLatin1String("/usr/bin/cat"));
+
+    const QString pid = QString::number(m_holder.processId());
+    QVERIFY(NetNamespace::ip(m_ip, {"link", "set", "lo", "up"}));
+    QVERIFY(NetNamespace::ip(m_ip, {"link", "add", "dl0", "type", "veth", "peer", "name", "dl1", "netns", pid}));
+    QVERIFY(NetNamespace::ip(m_ip, {"addr", "add", "10.77.0.1/24", "dev", "dl0"}));
+    QVERIFY(NetNamespace::ip(m_ip, {"link", "set", "dl0", "up"}));
+    QVERIFY(NetNamespace::ip(m_ip, {"route", "add", "239.0.0.0/8", "dev", "dl0"}));
+    for (const QStringList &command :
+         {QStringList{"link", "set", "lo", "up"}, QStringList{"addr", "add", ServerAddress + "/24", "dev", "dl1"},
+          QStringList{"link", "set", "dl1", "up"}, QStringList{"route", "add", "239.0.0.0/8", "dev", "dl1"}})
+        QVERIFY(NetNamespace::ip(m_nsenter, inServer(QStringList{m_ip} + command)));
+
+    QFile config(m_dir.filePath(QStringLiteral("minidlna.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("media_dir=%1\ndb_dir=%2\nlog_dir=%3\nnetwork_interface=dl1\nport=8200\n"
+                                "inotify=no\nfriendly_name=Test Server\n")
+                     .arg(media, m_dir.filePath(QStringLiteral("db")), m_dir.filePath(QStringLiteral("log")))
+                     .toUtf8());
+    config.close();
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithParent(m_server);
+    m_server.start(m_nsenter, inServer({"/usr/sbin/minidlnad", "-S", "-f", config.fileName(), "-P",
+                                        m_dir.filePath(QStringLiteral("minidlna.pid"))}));
+    QVERIFY(m_server.waitForStarted());
+    const QString logPath = m_dir.filePath(QStringLiteral("log/minidlna.log"));
+    const auto scanned = [logPath] {
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("Scanning") && log.seek(0)
+               && log.readAll().contains("finished");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(scanned(), 60000);
+
+    m_discovery.setDaemonScript(QString());
+    m_discovery.setDaemonSocket(QByteArray(""));
+    OrvDlnaDiscovery::setInstance(&m_discovery);
+}
+
+void tst_OrvDlnaMinidlna::cleanupTestCase()
+{
+    OrvDlnaDiscovery::setInstance(nullptr);
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        m_server.waitForFinished(10000);
+    }
+    if (m_holder.state() != QProcess::NotRunning) {
+        m_holder.closeWriteChannel();
+        m_holder.waitForFinished(10000);
+    }
+}
+
+void tst_OrvDlnaMinidlna::collectResources(OrvDlnaClient &client, OrvUpnpObject *folder, QSet<QString> &urls, int depth)
+{
+    QSignalSpy finished(&client, &OrvDlnaClient::browseFinished);
+    folder->browse();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    for (OrvDlnaDataItem *child : folder->children()) {
+        if (auto *item = dynamic_cast<OrvUpnpItemObject *>(child)) {
+            for (const UpnpItemRes &res : item->resources())
+                urls.insert(res.url);
+        } else if (depth > 0 && child->type() == OrvDlnaDataItem::FolderType) {
+            collectResources(client, static_cast<OrvUpnpObject *>(child), urls, depth - 1);
+        }
+    }
+}
+
+void tst_OrvDlnaMinidlna::serverFoundAndBrowsed()
+{
+    const QByteArray search = run(Python, {Oracle, "search", "urn:schemas-upnp-org:service:ContentDirectory:1"});
+    QVERIFY2(search.contains("USN "), search.constData());
+    const QByteArray usn = search.mid(search.indexOf("USN ") + 4).split('\n').first().trimmed();
+
+    OrvDlnaClient client;
+    QSignalSpy added(&client, &OrvDlnaClient::dlnaDeviceAdded);
+    client.activate();
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 20000);
+    auto *device = added.first().first().value<OrvDeviceObject *>();
+    QCOMPARE(device->name(), QStringLiteral("Test Server"));
+    QCOMPARE(device->services(), QList<QByteArray>{usn});
+    const QUrl control = device->description().controlUrl;
+    QCOMPARE(control.host(), ServerAddress);
+
+    // "64" is the server's folder view: every file, as the oracle lists it.
+    QSignalSpy rootDone(&client, &OrvDlnaClient::browseFinished);
+    client.browse(device);
+    QTRY_COMPARE_WITH_TIMEOUT(rootDone.size(), 1, 20000);
+    OrvUpnpObject *folders = nullptr;
+    for (OrvDlnaDataItem *child : device->rootObject()->children()) {
+        if (static_cast<OrvUpnpObject *>(child)->upnpObjectId() == QLatin1String("64"))
+            folders = static_cast<OrvUpnpObject *>(child);
+    }
+    QVERIFY(folders);
+    QSet<QString> ours;
+    collectResources(client, folders, ours, 2);
+    const QList<QByteArray> lines = run(Python, {Oracle, "browse", control.toString(), "64"}).split('\n');
+    QSet<QString> theirs;
+    for (const QByteArray &line : lines) {
+        if (!line.trimmed().isEmpty())
+            theirs.insert(QString::fromUtf8(line.trimmed()));
+    }
+    QVERIFY(theirs.size() >= 3); // a file may have more than one resource
+    QCOMPARE(ours, theirs);
+
+    // An object the server does not have.
+    auto *missing = new OrvUpnpContainerObject(device->dlnaClientData(), QStringLiteral("nope"), QStringLiteral("x"));
+    device->rootObject()->addChild(missing);
+    QSignalSpy failed(&client, &OrvDlnaClient::browseError);
+    client.browse(missing);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+    QCOMPARE(failed.first().at(0).value<OrvId>(), missing->id());
+    QCOMPARE(failed.first().at(2).toString(), QStringLiteral("UPnPError"));
+}
+
+void tst_OrvDlnaMinidlna::removedWhenAnotherDeviceAnswers()
+{
+    OrvDlnaClient client;
+    QSignalSpy added(&client, &OrvDlnaClient::dlnaDeviceAdded);
+    QSignalSpy removed(&client, &OrvDlnaClient::dlnaDeviceRemoved);
+    client.activate();
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 20000);
+    const OrvId minidlna = added.first().first().value<OrvDeviceObject *>()->id();
+
+    m_server.terminate();
+    QVERIFY(m_server.waitForFinished(20000));
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithParent(second);
+    second.start(m_nsenter, inServer({Python, Oracle, "device", ServerAddress, "8300", "uuid:second"}));
+    QVERIFY(second.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardOutput()).contains("ready") || second.state() == QProcess::NotRunning,
+                             20000);
+    QVERIFY2(
+        said.contains("ready"),
+        qPrintable(
+            QStringLiteral("exit %1: %2").arg(second.exitCode()).arg(QString::fromUtf8(said + second.readAllStandardError()))));
+
+    client.refreshDevices();
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().first().value<OrvId>(), minidlna);
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 2, 20000);
+    QCOMPARE(added.last().first().value<OrvDeviceObject *>()->deviceUuid(), QStringLiteral("uuid:second"));
+    QCOMPARE(client.dlnaDeviceList()->children().size(), 1);
+    second.kill();
+    second.waitForFinished();
+}
+
+int main(int argc, char **argv)
+{
+    // Before any thread exists: unshare applies to this thread only.
+    NetNamespace::isolate();
+    QCoreApplication app(argc, argv);
+    tst_OrvDlnaMinidlna test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_orvdlnaminidlna.moc"
