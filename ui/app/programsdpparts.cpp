@@ -1,5 +1,6 @@
 #include "app/programsdpparts.h"
 
+#include "account/orvsdpaccountmonitor.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccountgroupsource.h"
@@ -73,9 +74,9 @@ OrvSdpProfileSource *ProgramSdpParts::createProfiles(OrvSDP *)
     return nullptr;
 }
 
-OrvSdpAccountWatcher *ProgramSdpParts::createAccountMonitor(OrvSDPAccount *, OrvSDP *)
+OrvSdpAccountWatcher *ProgramSdpParts::createAccountMonitor(OrvSDPAccount *account, OrvSDP *client)
 {
-    return nullptr;
+    return new OrvSDPAccountMonitor(account, client);
 }
 
 OrvSdpRemoteActions *ProgramSdpParts::createRemoteDevices(OrvSDP *)
