@@ -89,6 +89,7 @@ private Q_SLOTS:
         delete factory;
         delete stb;
         orv_setTestDateTime(QDateTime::currentDateTime());
+        orv_unfreezeTime();
     }
 
     void firstLoadMakesLowerIdCurrent()
@@ -640,9 +641,10 @@ private Q_SLOTS:
                                                 "<action>PAUSE</action><profileName>Kids &amp; co</profileName>"
                                                 "<dt>2000</dt><mac>cc</mac></item></items>"));
         loadEngine();
-        const QDateTime start = orv_currentDateTime();
+        const QDateTime start = QDateTime(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
+        orv_freezeTime(start);
         engine->addMediaAction("p", 600, "VIDEOMOVIE", Orv::Play);
-        orv_setTestDateTime(start.addSecs(120));
+        orv_stepFrozenTime(120 * 1000);
         const Orv::MediaPosition position = engine->mediaPosition(key, "VIDEOMOVIE", Orv::MediaAction(asked), adjust);
         QCOMPARE(position.value, value);
         QCOMPARE(int(position.action), action);
