@@ -1,6 +1,7 @@
 #include "app/programsdpparts.h"
 
 #include "account/orvsdpaccountmonitor.h"
+#include "account/orvsdpremotedevices.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccountgroupsource.h"
@@ -79,9 +80,9 @@ OrvSdpAccountWatcher *ProgramSdpParts::createAccountMonitor(OrvSDPAccount *accou
     return new OrvSDPAccountMonitor(account, client);
 }
 
-OrvSdpRemoteActions *ProgramSdpParts::createRemoteDevices(OrvSDP *)
+OrvSdpRemoteActions *ProgramSdpParts::createRemoteDevices(OrvSDP *client)
 {
-    return nullptr;
+    return new OrvSDPRemoteDevices(client);
 }
 
 OrvSdpAccountGroupSource *ProgramSdpParts::createAccountGroupSource(OrvSDP *client)

@@ -1,3 +1,5 @@
+#include "account/orvsdpaccountmonitor.h"
+#include "account/orvsdpremotedevices.h"
 #include "app/core/datamodules.h"
 #include "app/programsdpparts.h"
 #include "platform/client/orvsdp.h"
@@ -22,6 +24,12 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { OrvSdpSubsystemFactory::setInstance(nullptr); }
+
+    void clientHasTheAccountParts()
+    {
+        QVERIFY(qobject_cast<OrvSDPAccountMonitor *>(OrvSDP::instance()->accountMonitor()));
+        QVERIFY(qobject_cast<OrvSDPRemoteDevices *>(OrvSDP::instance()->remoteDevicesController()));
+    }
 
     void withoutClientNothingIsCreated()
     {
