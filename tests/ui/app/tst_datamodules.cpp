@@ -40,6 +40,8 @@ private Q_SLOTS:
         QVERIFY(!modules.bonuses());
         QVERIFY(!modules.franchiseModule());
         QVERIFY(!modules.locations());
+        QVERIFY(!modules.textEvents());
+        QVERIFY(!modules.preferences());
         // Loading nothing is harmless.
         modules.load();
         QVERIFY(modules.assetQualities()->isEmpty());
@@ -54,6 +56,8 @@ private Q_SLOTS:
         QVERIFY(modules.bonuses());
         QVERIFY(modules.franchiseModule());
         QVERIFY(modules.locations());
+        QVERIFY(modules.textEvents());
+        QVERIFY(modules.preferences());
         // The holder owns the elements of its asset-quality vector.
         modules.assetQualities()->append(new Orv::SdpAssetQuality);
         modules.assetQualities()->append(new Orv::SdpAssetQuality);
