@@ -244,6 +244,11 @@ bool OrvQuestioningForm::load(const OrvId &formId, OrvDataStorageItem *record)
     const OrvDataStorageItem form = storage.findFirst();
     if (record)
         *record = form;
+    return fill(form);
+}
+
+bool OrvQuestioningForm::fill(const OrvDataStorageItem &form)
+{
     d->formId = OrvId(form.valueAsString("id"));
     d->formName = form.valueAsString("name");
     d->competition = form.valueAsBool("isCompetition");

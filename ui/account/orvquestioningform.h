@@ -44,6 +44,9 @@ public:
 
     bool load(const OrvId &formId, OrvDataStorageItem *record);
     bool load(int formId, OrvDataStorageItem *record) override;
+    // Builds the pages from a form record as the platform answers it; false
+    // when it has no answerable or plain page.
+    bool fill(const OrvDataStorageItem &form);
 
     int formId() const override;
     QString formName() const override;

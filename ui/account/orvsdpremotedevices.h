@@ -1,6 +1,7 @@
 #ifndef ORVSDPREMOTEDEVICES_H
 #define ORVSDPREMOTEDEVICES_H
 
+#include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/client/orvsdpremoteactions.h"
 
 #include <QtCore/QList>
@@ -8,7 +9,6 @@
 
 #include <memory>
 
-class OrvDataStorageItem;
 class OrvSDP;
 class OrvSDPConnectionSettings;
 class OrvSDPNotificationController;
