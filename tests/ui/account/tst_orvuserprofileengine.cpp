@@ -739,9 +739,15 @@ private Q_SLOTS:
     void tickSendsMediaActions()
     {
         loadEngine();
-        engine->addMediaAction("k", 5, "CHANNEL", Orv::Stop);
+        QVERIFY(engine->setCurrentProfileNoPinCheck(engine->profile(OrvId(9))));
+        engine->addMediaAction("k&type=x", 5, "CHANNEL", Orv::Stop);
         engine->tick();
         QTRY_COMPARE_WITH_TIMEOUT(sim->requestsFor("Content/addMediaPosition").size(), 1, 10000);
+        // Outside texts stay values of their parameters.
+        const SdpSimulator::Request sent = sim->requestsFor("Content/addMediaPosition").first();
+        QCOMPARE(sent.item("key"), QStringLiteral("k&type=x"));
+        QCOMPARE(sent.item("type"), QStringLiteral("CHANNEL"));
+        QCOMPARE(sent.item("profileName"), QStringLiteral("Kids & co"));
     }
 };
 
