@@ -1,5 +1,6 @@
 #include "orvzuwiring.h"
 
+#include "account/orvquestioningform.h"
 #include "app/programsdpparts.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvmassstorageadapter.h"
@@ -10,6 +11,7 @@
 #include "network/orvnetworklogger.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
+#include "platform/typed/orvquestioningengine.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void installServices()
     OrvPlatformClient::setInstance(sdp);
     Helpers::setMassStorage(massStorage());
     OrvInternetProxyProvider::setInstance(&g_internetProxy);
+    OrvQuestioningEngine::setDefaultFormFactory([] { return new OrvQuestioningForm; });
     if (OrvNetworkLogger::isEnabled()) {
         static ReplyJournal journal;
         OrvNetworkRequestJournal::setInstance(&journal.logger);
@@ -70,6 +73,7 @@ void uninstallServices()
 {
     Helpers::setMassStorage(nullptr);
     OrvInternetProxyProvider::setInstance(nullptr);
+    OrvQuestioningEngine::setDefaultFormFactory(nullptr);
     OrvNetworkRequestJournal::setInstance(nullptr);
     OrvReplyJournal::setInstance(nullptr);
     OrvPlatformClient::setInstance(nullptr);

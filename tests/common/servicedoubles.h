@@ -119,6 +119,9 @@ public:
     // Runs for filterByDeviceIfEnabled when set.
     std::function<void(OrvDataStorage *)> deviceFilter;
     mutable int deviceFilterCalls = 0;
+    int offersVersion = 0;
+    // Upper-case service kinds isServiceType() accepts.
+    QSet<QString> serviceTypes;
 
     void loadServices() override { ++loads; }
     void onSDPNotification(const QString &notification) override { notifications << notification; }
@@ -161,6 +164,9 @@ public:
         if (deviceFilter)
             deviceFilter(storage);
     }
+
+    int productOffersVersion() const override { return offersVersion; }
+    bool isServiceType(const QString &text) const override { return serviceTypes.contains(text.toUpper()); }
 
     // Emits servicesChanged() after the lists were set.
     void announce() { Q_EMIT servicesChanged(); }

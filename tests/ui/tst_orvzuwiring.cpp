@@ -1,5 +1,6 @@
 #include "orvzuwiring.h"
 
+#include "account/orvquestioningform.h"
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
@@ -9,6 +10,7 @@
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpclienttypedlayer.h"
 
 #include <QTest>
@@ -38,6 +40,11 @@ private Q_SLOTS:
         QVERIFY(sdp->loader());
         QVERIFY(sdp->cityDictionary());
         QVERIFY(Helpers::massStorage());
+        // Questionnaire forms are the account's.
+        const OrvQuestioningEngine::FormFactory forms = OrvQuestioningEngine::defaultFormFactory();
+        QVERIFY(forms);
+        std::unique_ptr<OrvQuestionnaireForm> made(forms());
+        QVERIFY(qobject_cast<OrvQuestioningForm *>(made.get()));
 
         // The shared helpers now see the client's account.
         sdp->account().serviceAccountNumber = QStringLiteral("100200300");
@@ -53,6 +60,7 @@ private Q_SLOTS:
         QVERIFY(!OrvSdpSubsystemFactory::instance());
         QVERIFY(!Helpers::massStorage());
         QVERIFY(!OrvInternetProxyProvider::instance());
+        QVERIFY(!OrvQuestioningEngine::defaultFormFactory());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "account/orvuserprofileengine.h"
 
 #include "account/orvadultdurationlimit.h"
+#include "account/orvmediaactionstorage.h"
 #include "account/orvplaybackdurationlimit.h"
 #include "account/orvprofileerrornotifier.h"
 #include "account/orvxmlserializer.h"
@@ -23,6 +24,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtCore/QTextStream>
+#include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
@@ -44,6 +46,15 @@ const char *const ProfileRequest = "Profile/list?ID=%1";
 const char *const GetFavouritesRequest = "Profile/getFavouriteChannel?serviceAccountNumber=%1&profileName=%2";
 const char *const SetFavouritesRequest =
     "Profile/setFavouriteChannelsList?serviceAccountNumber=%1&profileName=%2&mac-address=%3&channelIdList=%4";
+
+const char *const MediaPositionListRequest = "Content/mediaPositionList?serviceAccountNumber=%1";
+const char *const AddMediaPositionRequest = "Content/addMediaPosition?serviceAccountNumber=%1&type=%2&value=%3&key=%4&"
+                                            "sourceUID=%5&action=%6&profileName=%7";
+const char *const DeleteMediaPositionRequest =
+    "Content/deleteMediaPosition?serviceAccountNumber=%1&mac-address=%2&profileName=%3&type=%4&key=%5";
+const char *const DeleteAllMediaPositionsRequest =
+    "Content/deleteMediaPosition?serviceAccountNumber=%1&mac-address=%2&profileName=%3";
+const char *const MediaTag = "MEDIA_ACTIONS:";
 
 const char *const ChangeProfileCommand = "changeProfile";
 const char *const ChangeAccessLevelCommand = "changeAccessLevel";
@@ -257,6 +268,14 @@ public:
     QSet<OrvId> favouritesLoaded;
     int requestDepth = 0;
     bool pendingReload = false;
+    OrvMediaActionStorage mediaActionStorage;
+    // Key followed directly by type; at most one, the newest, per content.
+    QHash<QString, OrvMediaActionObject> pendingMediaActions;
+    bool playActionViaQuorne = true;
+    bool notificationsConnected = false;
+
+    QString currentProfileName() const { return currentProfile ? currentProfile->name() : QString(); }
+    static quint32 now() { return quint32(orv_currentDateTime().toSecsSinceEpoch()); }
     OrvProfileErrorNotifier *errorNotifier = nullptr;
 };
 
@@ -300,6 +319,11 @@ void OrvUserProfileEngine::load()
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "Cant load access level dictionary";
     d->accessLevelDictionary.updateIndexesIfNeeded();
     d->reloadProfiles();
+    loadSavedMediaActions();
+    if (d->sdp && !d->notificationsConnected) {
+        d->notificationsConnected = true;
+        connect(d->sdp.data(), &OrvSDP::sdpNotification, this, &OrvUserProfileEngine::onSDPNotification, Qt::QueuedConnection);
+    }
     d->ready = true;
     Q_EMIT profilesLoaded();
     Q_EMIT profilesUpdated();
@@ -798,9 +822,139 @@ void OrvUserProfileEngine::tick()
     const quint32 now = quint32(orv_currentDateTime().toSecsSinceEpoch());
     if (quint32(now - d->lastAutoFlushTime) < d->autoFlushPeriod)
         return;
-    if (d->currentProfile)
+    if (d->currentProfile) {
         flush(d->currentProfile->id());
+        flushMediaActions();
+    }
     d->lastAutoFlushTime = quint32(orv_currentDateTime().toSecsSinceEpoch());
+}
+
+// ---------------------------------------------------------------------------
+// Media actions and positions
+
+void OrvUserProfileEngine::addMediaAction(const QString &key, unsigned int value, const QString &type, Orv::MediaAction action)
+{
+    OrvMediaActionObject object;
+    object.key = key;
+    object.value = value;
+    object.type = type;
+    object.action = action;
+    if (action == Orv::Play) {
+        // Only the first PLAY after anything else goes to the platform's list.
+        const OrvDataStorageItem stored = d->mediaActionStorage.firstWithKey(key);
+        if (!stored.isEmpty())
+            object.sendToPlatform = stored.valueAsString("action") != Orv::mediaActionToString(Orv::Play);
+    }
+    d->pendingMediaActions.insert(key + type, object);
+    d->mediaActionStorage.store(object, d->currentProfileName(), d->now());
+}
+
+void OrvUserProfileEngine::flushMediaActions()
+{
+    const QHash<QString, OrvMediaActionObject> pending = d->pendingMediaActions;
+    d->pendingMediaActions.clear();
+    if (!d->sdp)
+        return;
+    const QString profileName = d->currentProfileName();
+    for (const OrvMediaActionObject &action : pending) {
+        if (action.sendToPlatform) {
+            d->sdp->sendCommand(
+                request(AddMediaPositionRequest, {d->accountNumber(), action.type, QString::number(action.value), action.key,
+                                                  OrvSDPAPI::myDeviceUID(), action.actionString(), profileName}));
+        } else if (action.action == Orv::Play && d->playActionViaQuorne) {
+            d->sdp->sendMediaActionNotification(action.key, int(action.value), action.type, action.actionString(), profileName);
+        }
+    }
+}
+
+Orv::MediaPosition OrvUserProfileEngine::mediaPosition(const QString &key, const QString &type, Orv::MediaAction action,
+                                                       bool adjustPlayPosition) const
+{
+    return d->mediaActionStorage.position(d->currentProfileName(), key, type, action, adjustPlayPosition, d->now());
+}
+
+int OrvUserProfileEngine::mediaActionValue(const QString &key, const QString &type, Orv::MediaAction action,
+                                           bool adjustPlayPosition) const
+{
+    return int(mediaPosition(key, type, action, adjustPlayPosition).value);
+}
+
+OrvDataStorageItem OrvUserProfileEngine::mediaAction(const QString &key, const QString &type) const
+{
+    return d->mediaActionStorage.first(d->currentProfileName(), key, type);
+}
+
+QList<OrvDataStorageItem> OrvUserProfileEngine::mediaActions() const
+{
+    return d->mediaActionStorage.all(d->currentProfileName());
+}
+
+bool OrvUserProfileEngine::hasMediaAction(const QString &key) const
+{
+    return d->mediaActionStorage.hasActiveRecord(key);
+}
+
+bool OrvUserProfileEngine::removeMediaAction(const QString &key, const QString &type)
+{
+    return d->mediaActionStorage.remove(d->currentProfileName(), key, type);
+}
+
+void OrvUserProfileEngine::removeMediaActionOnBackend(const QString &key, const QString &type)
+{
+    if (!removeMediaAction(key, type) || !d->sdp)
+        return;
+    d->sdp->sendCommand(
+        request(DeleteMediaPositionRequest, {d->accountNumber(), OrvSDPAPI::myDeviceUID(), d->currentProfileName(), type, key}));
+}
+
+void OrvUserProfileEngine::removeAllMediaActions()
+{
+    const QString profileName = d->currentProfileName();
+    d->mediaActionStorage.removeProfile(profileName);
+    d->pendingMediaActions.clear();
+    if (!d->command(request(DeleteAllMediaPositionsRequest, {d->accountNumber(), OrvSDPAPI::myDeviceUID(), profileName}))) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
+            << "Can't delete all media actions: " << profileName << (d->sdp ? d->sdp->lastErrorMessage() : QString());
+    }
+}
+
+void OrvUserProfileEngine::setPlayActionViaQuorne(bool enabled)
+{
+    d->playActionViaQuorne = enabled;
+}
+
+void OrvUserProfileEngine::loadSavedMediaActions()
+{
+    d->mediaActionStorage.clear();
+    // Whatever the loader could read stays, whatever the answer code.
+    d->loadInto(request(MediaPositionListRequest, {d->accountNumber()}), d->mediaActionStorage.storage(),
+                QStringLiteral("items"));
+    d->mediaActionStorage.storage()->updateIndexesIfNeeded();
+    d->mediaActionStorage.dropForeignPlays(OrvSDPAPI::myDeviceUID());
+}
+
+void OrvUserProfileEngine::onSDPNotification(const QString &notification)
+{
+    const QUrl url(notification.simplified());
+    const QUrlQuery query(url);
+    if (query.queryItemValue(QStringLiteral("commandType")) == QLatin1String("Control")
+        && query.queryItemValue(QStringLiteral("commandName")) == QLatin1String("profileSync")) {
+        QTimer::singleShot(0, this, &OrvUserProfileEngine::loadSavedMediaActions);
+        return;
+    }
+    if (url.path() != QLatin1String("syncMediaPosition"))
+        return;
+    const auto item = [&query](const char *name) { return query.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded); };
+    OrvMediaActionObject object;
+    object.action = Orv::mediaActionFromString(item("action"));
+    if (object.action == Orv::InvalidAction) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << MediaTag << "Action" << item("action") << "is unknown.";
+        return;
+    }
+    object.key = item("key");
+    object.value = item("value").toUInt();
+    object.type = item("type");
+    d->mediaActionStorage.store(object, item("profileName"), d->now());
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #define ORVUSERPROFILEENGINE_H
 
 #include "account/orvuserprofile.h"
+#include "platform/client/orvmediaactionobject.h"
 #include "platform/client/orvsdpprofilesource.h"
 #include "platform/typed/sdporvsdpplatformclient.h"
 
@@ -129,6 +130,25 @@ public:
     // window for the feature; the window runs forward and may cross midnight.
     bool checkFeatureTimeInterval(const QDateTime &moment, OrvUserProfile::Feature feature) const;
 
+    // Media positions of the current profile. Recorded actions wait for
+    // flushMediaActions(); a newer one for the same key and type replaces
+    // an unsent one.
+    void addMediaAction(const QString &key, unsigned int value, const QString &type, Orv::MediaAction action);
+    void flushMediaActions();
+    Orv::MediaPosition mediaPosition(const QString &key, const QString &type, Orv::MediaAction action,
+                                     bool adjustPlayPosition) const;
+    int mediaActionValue(const QString &key, const QString &type, Orv::MediaAction action, bool adjustPlayPosition) const;
+    OrvDataStorageItem mediaAction(const QString &key, const QString &type) const;
+    QList<OrvDataStorageItem> mediaActions() const;
+    // Of any type and any profile.
+    bool hasMediaAction(const QString &key) const;
+    bool removeMediaAction(const QString &key, const QString &type);
+    void removeMediaActionOnBackend(const QString &key, const QString &type);
+    void removeAllMediaActions();
+    // Whether repeated PLAY actions may go to the account's other devices
+    // as in-account notices (true by default).
+    void setPlayActionViaQuorne(bool enabled);
+
     // The base's change signals, beside the overload above.
     using OrvSdpProfileSource::currentProfileChanged;
 
@@ -136,6 +156,8 @@ public Q_SLOTS:
     void abortAuthorization(const QString &command);
     bool deleteProfile(const QString &id);
     void processVodModuleEvent(const OrvSDPModuleEvent &event);
+    void loadSavedMediaActions();
+    void onSDPNotification(const QString &notification);
 
 Q_SIGNALS:
     void profilesUpdated();

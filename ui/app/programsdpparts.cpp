@@ -1,5 +1,7 @@
 #include "app/programsdpparts.h"
 
+#include "account/orvsdpaccountmonitor.h"
+#include "account/orvsdpremotedevices.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccountgroupsource.h"
@@ -73,14 +75,14 @@ OrvSdpProfileSource *ProgramSdpParts::createProfiles(OrvSDP *)
     return nullptr;
 }
 
-OrvSdpAccountWatcher *ProgramSdpParts::createAccountMonitor(OrvSDPAccount *, OrvSDP *)
+OrvSdpAccountWatcher *ProgramSdpParts::createAccountMonitor(OrvSDPAccount *account, OrvSDP *client)
 {
-    return nullptr;
+    return new OrvSDPAccountMonitor(account, client);
 }
 
-OrvSdpRemoteActions *ProgramSdpParts::createRemoteDevices(OrvSDP *)
+OrvSdpRemoteActions *ProgramSdpParts::createRemoteDevices(OrvSDP *client)
 {
-    return nullptr;
+    return new OrvSDPRemoteDevices(client);
 }
 
 OrvSdpAccountGroupSource *ProgramSdpParts::createAccountGroupSource(OrvSDP *client)

@@ -1,7 +1,7 @@
 #include "models/orvmessagelistmodel.h"
 
 #include "models/orvbtvmodelsource.h"
-#include "models/sdpmessage.h"
+#include "platform/typed/sdpmessage.h"
 
 #include "core/orvlogmessage.h"
 #include "platform/typed/orvsdpmessagesmodule.h"

@@ -12,6 +12,7 @@
 #include "platform/client/orvsdpmoduleevent.h"
 
 #include "accountdoubles.h"
+#include "orvlogcapture.h"
 #include "platformdoubles.h"
 #include "sdpsimulator.h"
 
@@ -88,6 +89,7 @@ private Q_SLOTS:
         delete factory;
         delete stb;
         orv_setTestDateTime(QDateTime::currentDateTime());
+        orv_unfreezeTime();
     }
 
     void firstLoadMakesLowerIdCurrent()
@@ -524,6 +526,228 @@ private Q_SLOTS:
         QCOMPARE(real, factory->engine);
         QCOMPARE(real->profileIds().size(), 2);
         QVERIFY(real->currentProfile());
+    }
+
+    // Media positions: one action script per row; "flush" sends, others are
+    // "ACTION:value" of key "k1", type "CHANNEL".
+    void mediaFlush_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<bool>("quorne");
+        QTest::addColumn<QStringList>("positions");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("play after pause") << "PAUSE" << QStringList{"PLAY:10", "flush"} << true << QStringList{"PLAY:10"}
+                                          << QStringList{};
+        QTest::newRow("repeated play as notice") << "" << QStringList{"PLAY:10", "flush", "PLAY:20", "flush"} << true
+                                                 << QStringList{"PLAY:10"} << QStringList{"PLAY:20"};
+        QTest::newRow("repeated play, notices off")
+            << "" << QStringList{"PLAY:10", "flush", "PLAY:20", "flush"} << false << QStringList{"PLAY:10"} << QStringList{};
+        QTest::newRow("stored play") << "PLAY" << QStringList{"PLAY:30", "flush"} << true << QStringList{}
+                                     << QStringList{"PLAY:30"};
+        QTest::newRow("coalesced") << "" << QStringList{"PAUSE:5", "PAUSE:7", "flush"} << true << QStringList{"PAUSE:7"}
+                                   << QStringList{};
+        QTest::newRow("nothing queued") << "PAUSE" << QStringList{"flush"} << true << QStringList{} << QStringList{};
+    }
+
+    void mediaFlush()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, script);
+        QFETCH(bool, quorne);
+        QFETCH(QStringList, positions);
+        QFETCH(QStringList, notices);
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1A:2B:3C:4D:5E"));
+        if (!stored.isEmpty())
+            sim->setAnswer("Content/mediaPositionList",
+                           SdpSimulator::rowsAnswer("<items><item><key>k1</key><type>CHANNEL</type><value>3</value><action>"
+                                                    + stored.toUtf8()
+                                                    + "</action><profileName>Parents</profileName><dt>100</dt>"
+                                                      "<mac>00:1a:2b:3c:4d:5e</mac></item></items>"));
+        loadEngine();
+        engine->setPlayActionViaQuorne(quorne);
+        for (const QString &step : script) {
+            if (step == QLatin1String("flush")) {
+                engine->flushMediaActions();
+                continue;
+            }
+            const QStringList parts = step.split(':');
+            engine->addMediaAction("k1", parts.at(1).toUInt(), "CHANNEL", Orv::mediaActionFromString(parts.at(0)));
+        }
+        const auto sent = [this] {
+            QStringList out;
+            for (const auto &r : sim->requestsFor("Content/addMediaPosition"))
+                out << r.item("action") + ':' + r.item("value");
+            return out;
+        };
+        const auto noticed = [this] {
+            QStringList out;
+            for (const auto &r : sim->requests()) {
+                if (!r.path.contains("sendInAccountNotification"))
+                    continue;
+                const QUrl text(r.item("notification"));
+                const QUrlQuery query(text);
+                out << query.queryItemValue("action") + ':' + query.queryItemValue("value");
+            }
+            return out;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sent(), positions, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(noticed(), notices, 10000);
+        // A synchronous request after the fire-and-forget ones: nothing else came.
+        QVERIFY(client->execCommand("ServiceAccount/set_current_profile?profileId=5"));
+        QCOMPARE(sent(), positions);
+        QCOMPARE(noticed(), notices);
+        for (const auto &r : sim->requestsFor("Content/addMediaPosition")) {
+            QCOMPARE(r.item("key"), QStringLiteral("k1"));
+            QCOMPARE(r.item("type"), QStringLiteral("CHANNEL"));
+            QCOMPARE(r.item("profileName"), QStringLiteral("Parents"));
+            QCOMPARE(r.item("sourceUID"), QStringLiteral("00:1A:2B:3C:4D:5E"));
+        }
+    }
+
+    void mediaPositions_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("adjust");
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<uint>("time");
+        QTest::newRow("any: newest") << "m" << int(Orv::AnyAction) << true << 70u << int(Orv::Finished) << 1500u;
+        QTest::newRow("pause only") << "m" << int(Orv::Pause) << true << 50u << int(Orv::Pause) << 1000u;
+        QTest::newRow("nothing saved") << "m" << int(Orv::Stop) << true << 0u << int(Orv::InvalidAction) << 0u;
+        QTest::newRow("play adjusted") << "p" << int(Orv::Play) << true << 720u << int(Orv::Play) << 0u;
+        QTest::newRow("play unadjusted") << "p" << int(Orv::Play) << false << 600u << int(Orv::Play) << 0u;
+        QTest::newRow("any never adjusted") << "p" << int(Orv::AnyAction) << true << 600u << int(Orv::Play) << 0u;
+    }
+
+    void mediaPositions()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, asked);
+        QFETCH(bool, adjust);
+        QFETCH(uint, value);
+        QFETCH(int, action);
+        QFETCH(uint, time);
+        // The other profile's newer record is not seen.
+        sim->setAnswer("Content/mediaPositionList",
+                       SdpSimulator::rowsAnswer("<items><item><key>m</key><type>VIDEOMOVIE</type><value>50</value>"
+                                                "<action>PAUSE</action><profileName>Parents</profileName><dt>1000</dt>"
+                                                "<mac>aa</mac></item>"
+                                                "<item><key>m</key><type>VIDEOMOVIE</type><value>70</value>"
+                                                "<action>FINISHED</action><profileName>Parents</profileName>"
+                                                "<dt>1500</dt><mac>bb</mac></item>"
+                                                "<item><key>m</key><type>VIDEOMOVIE</type><value>9</value>"
+                                                "<action>PAUSE</action><profileName>Kids &amp; co</profileName>"
+                                                "<dt>2000</dt><mac>cc</mac></item></items>"));
+        loadEngine();
+        const QDateTime start = QDateTime(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
+        orv_freezeTime(start);
+        engine->addMediaAction("p", 600, "VIDEOMOVIE", Orv::Play);
+        orv_stepFrozenTime(120 * 1000);
+        const Orv::MediaPosition position = engine->mediaPosition(key, "VIDEOMOVIE", Orv::MediaAction(asked), adjust);
+        QCOMPARE(position.value, value);
+        QCOMPARE(int(position.action), action);
+        QCOMPARE(position.paused, false);
+        QCOMPARE(engine->mediaActionValue(key, "VIDEOMOVIE", Orv::MediaAction(asked), adjust), int(value));
+        QCOMPARE(position.time, key == QLatin1String("p") ? uint(start.toSecsSinceEpoch()) : time);
+        QCOMPARE(position.sourceUid, QString(time == 1500u ? "bb" : time == 1000u ? "aa" : ""));
+    }
+
+    void mediaLoadAndQueries()
+    {
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1A:2B:3C:4D:5E"));
+        const QByteArray rows = "<items>"
+                                "<item><key>own</key><type>CHANNEL</type><value>1</value><action>PLAY</action>"
+                                "<profileName>Parents</profileName><dt>10</dt><mac>00:1a:2b:3c:4d:5e</mac></item>"
+                                "<item><key>other</key><type>CHANNEL</type><value>2</value><action>PLAY</action>"
+                                "<profileName>Parents</profileName><dt>11</dt><mac>ff:ff</mac></item>"
+                                "<item><key>paused</key><type>CHANNEL</type><value>3</value><action>PAUSE</action>"
+                                "<profileName>Kids &amp; co</profileName><dt>12</dt><mac>ff:ff</mac></item>"
+                                "<item><key>stopped</key><type>CHANNEL</type><value>4</value><action>STOP</action>"
+                                "<profileName>Parents</profileName><dt>13</dt><mac>ff:ff</mac></item>"
+                                "</items>";
+        sim->setAnswer("Content/mediaPositionList", SdpSimulator::rowsAnswer(rows));
+        loadEngine();
+        QStringList keys;
+        for (const OrvDataStorageItem &record : engine->mediaActions())
+            keys << record.valueAsString("key");
+        QCOMPARE(keys, (QStringList{"own", "stopped"}));
+        QVERIFY(engine->hasMediaAction("own"));
+        QVERIFY(!engine->hasMediaAction("other"));
+        QVERIFY(engine->hasMediaAction("paused")); // another profile's pause
+        QVERIFY(!engine->hasMediaAction("stopped"));
+        QCOMPARE(engine->mediaAction("stopped", "CHANNEL").valueAsString("value"), QStringLiteral("4"));
+        QVERIFY(engine->mediaAction("paused", "CHANNEL").isEmpty());
+
+        // A newer local record sorts after the loaded ones.
+        engine->addMediaAction("own", 7, "CHANNEL", Orv::Pause);
+        keys.clear();
+        for (const OrvDataStorageItem &record : engine->mediaActions())
+            keys << record.valueAsString("key");
+        QCOMPARE(keys, (QStringList{"stopped", "own"}));
+
+        // Removal: nothing local, nothing sent; local records, one request.
+        sim->clearRequests();
+        engine->removeMediaActionOnBackend("none", "CHANNEL");
+        QVERIFY(!engine->removeMediaAction("paused", "CHANNEL"));
+        engine->removeMediaActionOnBackend("stopped", "CHANNEL");
+        QTRY_COMPARE_WITH_TIMEOUT(sim->requestsFor("Content/deleteMediaPosition").size(), 1, 10000);
+        const auto removed = sim->requestsFor("Content/deleteMediaPosition").first();
+        QCOMPARE(removed.item("key"), QStringLiteral("stopped"));
+        QCOMPARE(removed.item("profileName"), QStringLiteral("Parents"));
+        QVERIFY(engine->mediaAction("stopped", "CHANNEL").isEmpty());
+
+        // Removing all: the profile's records go even when the platform refuses.
+        sim->setAnswer("Content/deleteMediaPosition", SdpSimulator::errorAnswer(7, "busy"));
+        OrvLogCapture log(OrvLog::Warning);
+        engine->removeAllMediaActions();
+        QVERIFY(log.contains("Can't delete all media actions:"));
+        QVERIFY(engine->mediaActions().isEmpty());
+        QVERIFY(engine->hasMediaAction("paused"));
+        const auto all = sim->requestsFor("Content/deleteMediaPosition").last();
+        QVERIFY(!all.query.hasQueryItem("key"));
+    }
+
+    void mediaNotifications()
+    {
+        loadEngine();
+        engine->addMediaAction("k", 5, "CHANNEL", Orv::Pause);
+        QVERIFY(engine->setCurrentProfileNoPinCheck(engine->profile(OrvId(9))));
+        engine->addMediaAction("k", 6, "CHANNEL", Orv::Pause);
+        OrvLogCapture log(OrvLog::Warning);
+        // Through the client, as the push channel delivers them.
+        client->onNotification("syncMediaPosition?key=k&value=42&type=CHANNEL&action=PAUSE&profileName=Parents");
+        client->onNotification("syncMediaPosition?key=k&value=43&type=CHANNEL&action=play&profileName=Kids%20%26%20co");
+        client->onNotification("syncMediaPosition?key=k%26x&value=44&type=CHANNEL&action=STOP&profileName=Kids%20%26%20co");
+        QTRY_VERIFY_WITH_TIMEOUT(!engine->mediaAction("k&x", "CHANNEL").isEmpty(), 10000);
+        QVERIFY(log.contains("MEDIA_ACTIONS: Action"));
+        QCOMPARE(engine->mediaActionValue("k", "CHANNEL", Orv::AnyAction, false), 6);
+        QVERIFY(engine->setCurrentProfileNoPinCheck(engine->profile(OrvId(5))));
+        QCOMPARE(engine->mediaActionValue("k", "CHANNEL", Orv::AnyAction, false), 42);
+
+        // profileSync reloads the list from the platform, later.
+        sim->setAnswer("Content/mediaPositionList", SdpSimulator::rowsAnswer("<items/>"));
+        sim->clearRequests();
+        client->onNotification("c?commandType=Control&commandName=profileSync");
+        QVERIFY(sim->requestsFor("Content/mediaPositionList").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(engine->mediaActions().isEmpty(), 10000);
+        QCOMPARE(sim->requestsFor("Content/mediaPositionList").size(), 1);
+        QVERIFY(!engine->hasMediaAction("k"));
+    }
+
+    void tickSendsMediaActions()
+    {
+        loadEngine();
+        QVERIFY(engine->setCurrentProfileNoPinCheck(engine->profile(OrvId(9))));
+        engine->addMediaAction("k&type=x", 5, "CHANNEL", Orv::Stop);
+        engine->tick();
+        QTRY_COMPARE_WITH_TIMEOUT(sim->requestsFor("Content/addMediaPosition").size(), 1, 10000);
+        // Outside texts stay values of their parameters.
+        const SdpSimulator::Request sent = sim->requestsFor("Content/addMediaPosition").first();
+        QCOMPARE(sent.item("key"), QStringLiteral("k&type=x"));
+        QCOMPARE(sent.item("type"), QStringLiteral("CHANNEL"));
+        QCOMPARE(sent.item("profileName"), QStringLiteral("Kids & co"));
     }
 };
 

@@ -1,3 +1,5 @@
+#include "account/orvsdpaccountmonitor.h"
+#include "account/orvsdpremotedevices.h"
 #include "app/core/datamodules.h"
 #include "app/programsdpparts.h"
 #include "platform/client/orvsdp.h"
@@ -23,6 +25,12 @@ private Q_SLOTS:
 
     void cleanupTestCase() { OrvSdpSubsystemFactory::setInstance(nullptr); }
 
+    void clientHasTheAccountParts()
+    {
+        QVERIFY(qobject_cast<OrvSDPAccountMonitor *>(OrvSDP::instance()->accountMonitor()));
+        QVERIFY(qobject_cast<OrvSDPRemoteDevices *>(OrvSDP::instance()->remoteDevicesController()));
+    }
+
     void withoutClientNothingIsCreated()
     {
         Zu::DataModules modules;
@@ -32,6 +40,8 @@ private Q_SLOTS:
         QVERIFY(!modules.bonuses());
         QVERIFY(!modules.franchiseModule());
         QVERIFY(!modules.locations());
+        QVERIFY(!modules.textEvents());
+        QVERIFY(!modules.preferences());
         // Loading nothing is harmless.
         modules.load();
         QVERIFY(modules.assetQualities()->isEmpty());
@@ -46,6 +56,8 @@ private Q_SLOTS:
         QVERIFY(modules.bonuses());
         QVERIFY(modules.franchiseModule());
         QVERIFY(modules.locations());
+        QVERIFY(modules.textEvents());
+        QVERIFY(modules.preferences());
         // The holder owns the elements of its asset-quality vector.
         modules.assetQualities()->append(new Orv::SdpAssetQuality);
         modules.assetQualities()->append(new Orv::SdpAssetQuality);

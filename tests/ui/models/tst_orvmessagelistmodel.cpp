@@ -1,12 +1,16 @@
 #include "models/orvmessagelistmodel.h"
-#include "models/sdpmessage.h"
+#include "platform/typed/sdpmessage.h"
 
 #include "btvsourcedouble.h"
 #include "core/orvtime.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "orvlogcapture.h"
+#include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpapi.h"
+#include "platform/client/orvsdpsubsystemfactory.h"
+#include "platformdoubles.h"
+#include "servicedoubles.h"
 #include "platform/typed/orvsdpmessagesmodule.h"
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
@@ -65,6 +69,7 @@ private:
     QHash<QString, SdpTypedRoutes::Row> single;
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void rowsAndRoles();
@@ -73,6 +78,15 @@ private Q_SLOTS:
     void markAsRead();
     void textOnDemand();
 };
+
+void tst_OrvMessageListModel::initTestCase()
+{
+    // The program's client: its service controller names the service kinds.
+    static TestSubsystemFactory factory;
+    OrvSdpSubsystemFactory::setInstance(&factory);
+    QVERIFY(OrvSDP::instance());
+    factory.services->serviceTypes.insert(QStringLiteral("BUNDLEPACKAGE"));
+}
 
 void tst_OrvMessageListModel::init()
 {

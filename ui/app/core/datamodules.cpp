@@ -1,5 +1,7 @@
 #include "app/core/datamodules.h"
 
+#include "account/sdppreferences.h"
+#include "account/sdptextevents.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/orvsdpassetquality.h"
@@ -27,6 +29,8 @@ void DataModules::create(OrvSDP *sdp, ApplicationContext *)
     m_bonuses.reset(new Orv::SdpBonuses(m_gateway));
     m_franchiseModule.reset(new Sdp::FranchiseModule(m_gateway, Sdp::PurchaseModule::instance()));
     m_locations.reset(new Sdp::Locations(m_gateway));
+    m_textEvents.reset(new Sdp::TextEvents(m_gateway));
+    m_preferences.reset(new Sdp::Preferences(sdp));
 }
 
 void DataModules::init()
@@ -45,6 +49,15 @@ void DataModules::load()
         m_bonuses->enqueueReloadingOfOptionsAfterBalance();
         m_bonuses->reloadBalance();
     }
+    if (m_textEvents) {
+        if (m_textEventsLoaded)
+            m_textEvents->reload();
+        else
+            m_textEvents->load();
+        m_textEventsLoaded = true;
+    }
+    if (m_preferences)
+        m_preferences->load();
 }
 
 Sdp::BackendGateway *DataModules::backendGateway() const
@@ -75,6 +88,16 @@ Sdp::FranchiseModule *DataModules::franchiseModule() const
 Sdp::Locations *DataModules::locations() const
 {
     return m_locations.get();
+}
+
+Sdp::TextEvents *DataModules::textEvents() const
+{
+    return m_textEvents.get();
+}
+
+Sdp::Preferences *DataModules::preferences() const
+{
+    return m_preferences.get();
 }
 
 void DataModules::clearAssetQualities()

@@ -17,6 +17,8 @@ namespace Sdp {
 class BackendGateway;
 class FranchiseModule;
 class Locations;
+class Preferences;
+class TextEvents;
 } // namespace Sdp
 
 namespace Zu {
@@ -45,6 +47,8 @@ public:
     Orv::SdpBonuses *bonuses() const;
     Sdp::FranchiseModule *franchiseModule() const;
     Sdp::Locations *locations() const;
+    Sdp::TextEvents *textEvents() const;
+    Sdp::Preferences *preferences() const;
 
 private:
     DataModules(const DataModules &) = delete;
@@ -57,6 +61,10 @@ private:
     std::unique_ptr<Orv::SdpBonuses> m_bonuses;
     std::unique_ptr<Sdp::FranchiseModule> m_franchiseModule;
     std::unique_ptr<Sdp::Locations> m_locations;
+    std::unique_ptr<Sdp::TextEvents> m_textEvents;
+    std::unique_ptr<Sdp::Preferences> m_preferences;
+    // The event list is appended to by a load: later loads replace it.
+    bool m_textEventsLoaded = false;
 };
 
 } // namespace Zu

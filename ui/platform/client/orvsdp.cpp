@@ -163,7 +163,8 @@ OrvSDP::OrvSDP(OrvSdpSubsystemFactory *factory, QObject *parent) : QObject(paren
     if (d->profiles)
         connect(d->profiles.get(), &OrvSdpProfileSource::profilesLoaded, this, &OrvSDP::onProfilesLoaded);
     if (d->accountMonitor) {
-        connect(d->accountMonitor.get(), &OrvSdpAccountWatcher::stateChanged, this, &OrvSDP::onAccountStateChanged);
+        connect(d->accountMonitor.get(), qOverload<int>(&OrvSdpAccountWatcher::stateChanged), this,
+                &OrvSDP::onAccountStateChanged);
         connect(d->accountMonitor.get(), &OrvSdpAccountWatcher::productOfferChanged, this, &OrvSDP::onPOChanged);
     }
     connect(d->notifications.get(), &OrvSDPNotificationController::notificationRecieved, this, &OrvSDP::onNotification);

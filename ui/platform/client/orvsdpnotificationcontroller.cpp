@@ -40,6 +40,7 @@ public:
     bool connected = false;
     QMultiMap<uint, QString> delayedCommands;
     bool notificationsEnabled = true;
+    bool secretChannels = false;
     QList<QByteArray> pendingNotifications;
     QTimer pendingTimer;
     QTimer reconnectTimer;
@@ -204,6 +205,11 @@ QUrl OrvSDPNotificationController::subscriptionUrl() const
     return url;
 }
 
+void OrvSDPNotificationController::setSecretChannels(bool secret)
+{
+    d_func()->secretChannels = secret;
+}
+
 void OrvSDPNotificationController::start()
 {
     connectToChannel();
@@ -227,7 +233,11 @@ void OrvSDPNotificationController::connectToChannel()
         return;
     }
     const QUrl url = subscriptionUrl();
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << "subscribe:" << OrvNetworkRedaction::redactedText(url);
+    if (d->secretChannels)
+        OrvLogMessage(OrvLog::Debug, OrvLog::Network)
+            << Tag << "subscribe:" << url.host() << "channels:" << d->additionalChannels.size();
+    else
+        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << "subscribe:" << OrvNetworkRedaction::redactedText(url);
     QNetworkRequest request(url);
     for (const Sdp::HttpHeader &header : std::as_const(d->preauthHeaders))
         request.setRawHeader(header.name, header.value);

@@ -48,6 +48,8 @@ public:
     // Shortest time between two subscriptions (ms, before fast time), so an
     // answer that comes back at once cannot make a busy loop. 2000 ms.
     void setMinimumReconnectInterval(int msecs);
+    // With true the channels are secrets: the log names only their count.
+    void setSecretChannels(bool secret);
 
     bool isConnected() const;
     QUrl subscriptionUrl() const;

@@ -24,6 +24,16 @@ public:
     static constexpr const char NPVRServiceType[] = "NPVRCHANNELPACKAGE";
     static constexpr const char PpvServiceType[] = "PPVCHANNELPACKAGEFIXEDPRICE";
 
+    // Kinds of objects that messages, events and offers link to.
+    static constexpr const char MovieDiscriminator[] = "VideoMovie";
+    static constexpr const char ContentBundleDiscriminator[] = "ContentBundle";
+    static constexpr const char TvChannelDiscriminator[] = "BroadcastChannel";
+    static constexpr const char FormDiscriminator[] = "Form";
+    static constexpr const char GenreDiscriminator[] = "GenreDictionary";
+    static constexpr const char SerialDiscriminator[] = "Series";
+    static constexpr const char KaraokeGenreDiscriminator[] = "KaraokeGenreDictionary";
+    static constexpr const char GoToUIMenuLink[] = "GOTO";
+
     using QObject::QObject;
     virtual void loadServices() = 0;
 
@@ -50,6 +60,10 @@ public:
     // When the device filter is on, removes the records whose
     // "stbFunctions/id" or "networkTypes/id" do not suit this device.
     virtual void filterByDeviceIfEnabled(OrvDataStorage *storage) const = 0;
+    // The version of the product offers loaded with the services.
+    virtual int productOffersVersion() const = 0;
+    // Whether the text names a kind of service, in any letter case.
+    virtual bool isServiceType(const QString &text) const = 0;
 
 public Q_SLOTS:
     virtual void onSDPNotification(const QString &notification) = 0;

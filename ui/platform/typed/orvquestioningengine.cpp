@@ -68,6 +68,11 @@ void OrvQuestioningEngine::setDefaultFormFactory(const FormFactory &factory)
     s_defaultFormFactory = factory;
 }
 
+OrvQuestioningEngine::FormFactory OrvQuestioningEngine::defaultFormFactory()
+{
+    return s_defaultFormFactory;
+}
+
 QString OrvQuestioningEngine::setStatusRequest(const QString &formId, FormStatus status)
 {
     return OrvSDPAPI::fillRequest(QString::fromLatin1(kSetStatus),

@@ -43,6 +43,7 @@ public:
     // The forms of the engine made by instance(); set at start-up by the
     // owner of the form class.
     static void setDefaultFormFactory(const FormFactory &factory);
+    static FormFactory defaultFormFactory();
     static QString setStatusRequest(const QString &formId, FormStatus status);
 
     void setNotificationSink(const NotificationSink &sink);

@@ -1,6 +1,8 @@
 #ifndef SDPTEXTEVENT_H
 #define SDPTEXTEVENT_H
 
+#include "platform/typed/sdpobjecttype.h"
+
 #include <QtCore/QByteArray>
 
 namespace Sdp {
@@ -17,7 +19,17 @@ struct TextEventPOD
 };
 
 class TextEvent : public TextEventPOD
-{ };
+{
+public:
+    // 1 for a promo-code event (exact word), else 0.
+    int type() const { return notifType == "PROMOCODEEVENT" ? 1 : 0; }
+    // See objectTypeFromDiscriminator(); the bytes end at the first zero.
+    int objectType() const
+    {
+        const int end = objectDiscr.indexOf('\0');
+        return objectTypeFromDiscriminator(QString::fromLatin1(end < 0 ? objectDiscr : objectDiscr.left(end)));
+    }
+};
 
 } // namespace Sdp
 

@@ -1,0 +1,20 @@
+#include "platform/typed/sdpobjecttype.h"
+
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpservicecontrol.h"
+
+namespace Sdp {
+
+int objectTypeFromDiscriminator(const QString &discriminator)
+{
+    if (discriminator.compare(QLatin1String(OrvSdpServiceControl::MovieDiscriminator), Qt::CaseInsensitive) == 0)
+        return 1;
+    if (discriminator.compare(QLatin1String(OrvSdpServiceControl::ContentBundleDiscriminator), Qt::CaseInsensitive) == 0)
+        return 2;
+    OrvSdpServiceControl *services = OrvSDP::instance()->serviceController();
+    if (!discriminator.isEmpty() && services && services->isServiceType(discriminator))
+        return 3;
+    return 0;
+}
+
+} // namespace Sdp
