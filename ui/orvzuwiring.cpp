@@ -8,6 +8,7 @@
 #include "infrastructure/loaders/orvreplyjournal.h"
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworklogger.h"
+#include "network/control/orvstoragecontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 
@@ -21,6 +22,13 @@ OrvMassStorageAdapter *massStorage()
 {
     static OrvMassStorageAdapter *const adapter = new OrvMassStorageAdapter;
     return adapter;
+}
+
+// Made when first asked for and kept until exit, so that installing the
+// services scans no disk.
+OrvStorageControllerInfo *makeStorageController()
+{
+    return new OrvStorageController;
 }
 
 // The network tester's requests go through the proxy of the client's
@@ -58,6 +66,7 @@ void installServices()
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
     Helpers::setMassStorage(massStorage());
+    Helpers::setStorageControllerFactory(&makeStorageController);
     OrvInternetProxyProvider::setInstance(&g_internetProxy);
     if (OrvNetworkLogger::isEnabled()) {
         static ReplyJournal journal;
@@ -69,6 +78,7 @@ void installServices()
 void uninstallServices()
 {
     Helpers::setMassStorage(nullptr);
+    Helpers::setStorageControllerFactory(nullptr);
     OrvInternetProxyProvider::setInstance(nullptr);
     OrvNetworkRequestJournal::setInstance(nullptr);
     OrvReplyJournal::setInstance(nullptr);
