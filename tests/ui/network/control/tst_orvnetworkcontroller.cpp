@@ -388,6 +388,17 @@ private Q_SLOTS:
         QVERIFY(!sentSince(from).contains("SELECT_NETWORK 2"));
     }
 
+    void joinWithoutRowTakesArguments()
+    {
+        scan();
+        const int from = int(peer->commands().size());
+        controller->authorizeWifi(QStringLiteral("Loose"), QStringLiteral("pass-word-2"), AUTH_WPA2_PSK);
+        const QByteArrayList sent = sentSince(from);
+        QVERIFY2(sent.contains("SET_NETWORK 2 ssid \"Loose\""), sent.join(" | ").constData());
+        QVERIFY(sent.contains("SET_NETWORK 2 key_mgmt WPA-PSK"));
+        QVERIFY(controller->isJoinNetworkInProgress());
+    }
+
     void joinOutcomes_data()
     {
         QTest::addColumn<QByteArrayList>("events");
