@@ -35,6 +35,7 @@
 #    150  toolkit, account            GUI toolkit; profiles and account
 #    160  livetv, app/core            live TV data; module framework and context
 #    170  models, widgets             list models; dialogs and input widgets
+#    175  network/control             network and storage controllers (own list models)
 #    180  playback, catalogue, vod    playback control; screen catalogue; VOD data
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services

@@ -9,6 +9,7 @@
 #include "infrastructure/loaders/orvreplyjournal.h"
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworklogger.h"
+#include "network/control/orvstoragecontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
@@ -23,6 +24,13 @@ OrvMassStorageAdapter *massStorage()
 {
     static OrvMassStorageAdapter *const adapter = new OrvMassStorageAdapter;
     return adapter;
+}
+
+// Made when first asked for and kept until exit, so that installing the
+// services scans no disk.
+OrvStorageControllerInfo *makeStorageController()
+{
+    return new OrvStorageController;
 }
 
 // The network tester's requests go through the proxy of the client's
@@ -60,6 +68,7 @@ void installServices()
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
     Helpers::setMassStorage(massStorage());
+    Helpers::setStorageControllerFactory(&makeStorageController);
     OrvInternetProxyProvider::setInstance(&g_internetProxy);
     OrvQuestioningEngine::setDefaultFormFactory([] { return new OrvQuestioningForm; });
     if (OrvNetworkLogger::isEnabled()) {
@@ -72,6 +81,7 @@ void installServices()
 void uninstallServices()
 {
     Helpers::setMassStorage(nullptr);
+    Helpers::setStorageControllerFactory(nullptr);
     OrvInternetProxyProvider::setInstance(nullptr);
     OrvQuestioningEngine::setDefaultFormFactory(nullptr);
     OrvNetworkRequestJournal::setInstance(nullptr);

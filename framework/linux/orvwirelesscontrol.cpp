@@ -3,6 +3,7 @@
 #include "core/orvlogmessage.h"
 #include "core/orvstb.h"
 #include "core/orvtime.h"
+#include "linux/wpa_ctrl_p.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -72,7 +73,27 @@ public:
     int networkDeviceBusnum(const QString &iface) const { return deviceNumber(iface, "busnum", 10); }
 };
 
-OrvWirelessControl::OrvWirelessControl(QObject *parent) : OrvWirelessControl(Environment(), parent)
+namespace {
+
+OrvWirelessControl::Environment &defaultEnvironmentStore()
+{
+    static OrvWirelessControl::Environment environment;
+    return environment;
+}
+
+} // namespace
+
+OrvWirelessControl::Environment OrvWirelessControl::defaultEnvironment()
+{
+    return defaultEnvironmentStore();
+}
+
+void OrvWirelessControl::setDefaultEnvironment(const Environment &environment)
+{
+    defaultEnvironmentStore() = environment;
+}
+
+OrvWirelessControl::OrvWirelessControl(QObject *parent) : OrvWirelessControl(defaultEnvironment(), parent)
 { }
 
 OrvWirelessControl::OrvWirelessControl(const Environment &environment, QObject *parent)
@@ -98,6 +119,8 @@ OrvWirelessControl::OrvWirelessControl(const Environment &environment, QObject *
             return stb ? QStringList(stb->networkInterfaces(OrvStb::MediaWireless)) : QStringList();
         };
     }
+    if (!d->environment.clientSocketDir.isEmpty())
+        WpaCtrlSettings::setSocketFolder(QFile::encodeName(d->environment.clientSocketDir).constData());
     d->scanTimer = new QTimer(this);
     d->scanTimer->setSingleShot(true);
     setScanTimeout(DefaultScanTimeoutMs);

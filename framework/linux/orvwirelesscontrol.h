@@ -43,7 +43,15 @@ public:
         // Default: the device's board type and wireless interfaces.
         std::function<unsigned()> boardType;
         std::function<QStringList()> wirelessInterfaces;
+        // Folder of the client's own sockets, for every control of the
+        // process; empty keeps the one in use.
+        QString clientSocketDir;
     };
+
+    // The environment the one-argument constructor uses; tests point it
+    // at their own control sockets before the program makes its control.
+    static Environment defaultEnvironment();
+    static void setDefaultEnvironment(const Environment &environment);
 
     explicit OrvWirelessControl(QObject *parent = nullptr);
     OrvWirelessControl(const Environment &environment, QObject *parent);

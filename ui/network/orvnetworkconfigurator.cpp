@@ -5,7 +5,7 @@
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
 #include "linux/orvlinuxstb.h"
-#include "network/orvnetworkcontroller.h"
+#include "network/orvnetworkinterfaces.h"
 #include "network/orvnetworktester.h"
 
 #include <QtNetwork/QNetworkProxy>
@@ -352,7 +352,7 @@ void OrvNetworkConfigurator::sendSettingsConfigured()
 
 void OrvNetworkConfigurator::upWiredNetwork()
 {
-    const QString name = OrvNetworkController::interfaceName(OrvStb::MediaWired);
+    const QString name = OrvNetworkInterfaces::interfaceName(OrvStb::MediaWired);
     if (name.isEmpty())
         return;
     OrvNetworkTester *tester = d->tester();

@@ -7,7 +7,7 @@
 #include "linux/orvlinuxstb.h"
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworkaccessmanager.h"
-#include "network/orvnetworkcontroller.h"
+#include "network/orvnetworkinterfaces.h"
 #include "network/orvnetworkredaction.h"
 
 #include <QtCore/QDebug>
@@ -339,7 +339,7 @@ void OrvNetworkTester::setInitialNetworkStates()
     }
     const QString defaultIface = stb->defaultNetworkInterface();
     for (const OrvStb::NetworkInterfaceMedia media : {OrvStb::MediaWired, OrvStb::MediaWireless}) {
-        const QString name = OrvNetworkController::interfaceName(media);
+        const QString name = OrvNetworkInterfaces::interfaceName(media);
         NetworkState state = NetworkEnabled;
         if (name.isEmpty() || (media == OrvStb::MediaWired && !stb->isNetworkInterfaceCarrierDetected(name)))
             state = NetworkDisabled;

@@ -1,5 +1,5 @@
 #include "network/orvnetworkconfigurator.h"
-#include "network/orvnetworkcontroller.h"
+#include "network/orvnetworkinterfaces.h"
 #include "network/orvnetworksettings.h"
 
 #include "core/orvlogmessage.h"
@@ -261,17 +261,17 @@ private Q_SLOTS:
 
     void controllerInterfaces()
     {
-        QCOMPARE(OrvNetworkController::interfaceName(OrvStb::MediaWired), QStringLiteral("eth0"));
-        QCOMPARE(OrvNetworkController::interfaceName(OrvStb::MediaWireless), QStringLiteral("wlan0"));
-        QCOMPARE(OrvNetworkController::interfaceName(OrvStb::MediaVirtual), QString());
-        QVERIFY(OrvNetworkController::isInterfaceWired());
-        QVERIFY(OrvNetworkController::isInterfaceWired(QStringLiteral("eth0")));
-        QVERIFY(!OrvNetworkController::isInterfaceWired(QStringLiteral("wlan0")));
+        QCOMPARE(OrvNetworkInterfaces::interfaceName(OrvStb::MediaWired), QStringLiteral("eth0"));
+        QCOMPARE(OrvNetworkInterfaces::interfaceName(OrvStb::MediaWireless), QStringLiteral("wlan0"));
+        QCOMPARE(OrvNetworkInterfaces::interfaceName(OrvStb::MediaVirtual), QString());
+        QVERIFY(OrvNetworkInterfaces::isInterfaceWired());
+        QVERIFY(OrvNetworkInterfaces::isInterfaceWired(QStringLiteral("eth0")));
+        QVERIFY(!OrvNetworkInterfaces::isInterfaceWired(QStringLiteral("wlan0")));
         stb->defaultIface = QStringLiteral("wlan0");
-        QVERIFY(!OrvNetworkController::isInterfaceWired());
+        QVERIFY(!OrvNetworkInterfaces::isInterfaceWired());
         // A second wired interface is not "the" wired one.
         stb->addInterface(QStringLiteral("eth1"), OrvStb::MediaWired);
-        QVERIFY(!OrvNetworkController::isInterfaceWired(QStringLiteral("eth1")));
+        QVERIFY(!OrvNetworkInterfaces::isInterfaceWired(QStringLiteral("eth1")));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/orvlogmessage.h"
 #include "infrastructure/helpers/orvmassstorage.h"
+#include "storage/orvmassstoragemanager.h"
 
 #include <QtCore/QElapsedTimer>
 
@@ -10,12 +11,6 @@ OrvMassStorage::~OrvMassStorage()
 {
     if (Helpers::massStorage() == this)
         Helpers::setMassStorage(nullptr);
-}
-
-OrvStorageControllerInfo::~OrvStorageControllerInfo()
-{
-    if (Helpers::storageController() == this)
-        Helpers::setStorageController(nullptr);
 }
 
 namespace {
@@ -36,6 +31,8 @@ struct State
 {
     OrvMassStorage *massStorage = nullptr;
     OrvStorageControllerInfo *controller = nullptr;
+    OrvMassStorageManager *deviceManager = nullptr;
+    OrvStorageControllerInfo *(*controllerFactory)() = nullptr;
     std::function<qint64()> clock = monotonicMs;
     bool scanned = false;
     QString diskName;
@@ -68,6 +65,13 @@ bool dueForRefresh(bool *refreshed, qint64 *stamp)
 
 } // namespace
 
+OrvStorageControllerInfo::~OrvStorageControllerInfo()
+{
+    // Asked without the factory: a controller going away must not make one.
+    if (state().controller == this)
+        state().controller = nullptr;
+}
+
 OrvMassStorage *Helpers::massStorage()
 {
     return state().massStorage;
@@ -80,12 +84,33 @@ void Helpers::setMassStorage(OrvMassStorage *storage)
 
 OrvStorageControllerInfo *Helpers::storageController()
 {
-    return state().controller;
+    State &s = state();
+    if (!s.controller && s.controllerFactory)
+        s.controller = s.controllerFactory();
+    return s.controller;
+}
+
+void Helpers::setStorageControllerFactory(OrvStorageControllerInfo *(*factory)())
+{
+    state().controllerFactory = factory;
 }
 
 void Helpers::setStorageController(OrvStorageControllerInfo *controller)
 {
     state().controller = controller;
+}
+
+OrvMassStorageManager *Helpers::deviceManager()
+{
+    State &s = state();
+    if (!s.deviceManager)
+        s.deviceManager = new OrvMassStorageManager;
+    return s.deviceManager;
+}
+
+void Helpers::setDeviceManager(OrvMassStorageManager *manager)
+{
+    state().deviceManager = manager;
 }
 
 void Helpers::DiskState::reset()
@@ -94,6 +119,8 @@ void Helpers::DiskState::reset()
     State fresh;
     fresh.massStorage = s.massStorage;
     fresh.controller = s.controller;
+    fresh.deviceManager = s.deviceManager;
+    fresh.controllerFactory = s.controllerFactory;
     s = fresh;
 }
 

@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 
 class OrvMassStorage;
+class OrvMassStorageManager;
 class OrvStorageControllerInfo;
 
 // The box's internal disk and a path to store files on, with the used and
@@ -15,8 +16,16 @@ namespace Helpers {
 // until registered.
 OrvMassStorage *massStorage();
 void setMassStorage(OrvMassStorage *storage);
+// The registered controller, else the one the factory makes on the first
+// call (kept until exit), else null.
 OrvStorageControllerInfo *storageController();
 void setStorageController(OrvStorageControllerInfo *controller);
+void setStorageControllerFactory(OrvStorageControllerInfo *(*factory)());
+// The relay of the manager's signals (requests finished, devices connected,
+// disconnected and ejected), delivered queued on the GUI thread. Made over
+// the manager on the first call unless one was set; never freed.
+OrvMassStorageManager *deviceManager();
+void setDeviceManager(OrvMassStorageManager *manager);
 
 // The first internal device, found once per process; its first partition
 // (-1 when it has none, 0 when there is no internal disk) goes to partition.

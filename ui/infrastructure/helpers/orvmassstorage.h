@@ -2,12 +2,17 @@
 #define ORVMASSSTORAGE_H
 
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QStringList>
 
-// What the disk helpers ask of the framework's mass-storage manager. The
-// framework cannot derive from this header, so OrvMassStorageAdapter
-// implements it over the manager and the program registers that adapter
-// with Helpers::setMassStorage(); tests hand in doubles.
+// What the disk helpers and the storage controller ask of the framework's
+// mass-storage manager. The framework cannot derive from this header, so
+// OrvMassStorageAdapter implements it over the manager and the program
+// registers that adapter with Helpers::setMassStorage(); tests hand in
+// doubles. The requests answer at once with an identifier (0 or more; a
+// negative error when nothing was started) and finish later through the
+// manager's signal object, Helpers::deviceManager(). The numbers are the
+// manager's own enumeration values.
 class OrvMassStorage
 {
 public:
@@ -15,6 +20,20 @@ public:
         OtherConnection = 0,
         Internal = 1,
         External = 2
+    };
+    enum MountOption {
+        MountNone = 0, // not mounted or not known
+        MountReadOnly = 1,
+        MountReadWrite = 2
+    };
+    enum Values {
+        PartitionSystemService = 32, // boot, EFI, reserved, recovery and the like
+        LabelMsdos = 5,
+        FileSystemNone = 0,
+        FileSystemExt3 = 2,
+        PartitionPrimary = 0,
+        UnitSectors = 2,
+        FlagFormatDirectIo = 1
     };
 
     virtual ~OrvMassStorage();
@@ -30,6 +49,32 @@ public:
     // File-system size and bytes in use of one partition.
     virtual qint64 partitionFSCapacity(const QString &device, int partition) const = 0;
     virtual qint64 partitionFSUsed(const QString &device, int partition) const = 0;
+    // Free bytes of the mounted file system; 0 when unknown.
+    virtual qint64 partitionFSAvailable(const QString &device, int partition) const = 0;
+    // The file system's label, or empty.
+    virtual QString partitionFSName(const QString &device, int partition) const = 0;
+    // Null when not mounted or not known.
+    virtual QString partitionMountPoint(const QString &device, int partition) const = 0;
+    virtual int partitionMountOptions(const QString &device, int partition) const = 0;
+    // The partition-system type (PartitionSystemService for system partitions); -1 when not known.
+    virtual int partitionType(const QString &device, int partition) const = 0;
+    // Vendor and model, or empty.
+    virtual QString deviceDescription(const QString &device) const = 0;
+    // The unpartitioned regions, start to end, in the unit asked for.
+    virtual QMap<qint64, qint64> freeDiskSpace(const QString &device, int unit) = 0;
+
+    virtual int createDiskLabel(const QString &device, int labelType) = 0;
+    virtual int createPartiton(const QString &device, int partitionType, const QString &name, int fileSystem, qint64 start,
+                               qint64 end, int unit) = 0;
+    virtual int formatPartition(const QString &device, int partition, int fileSystem) = 0;
+    virtual int scanPartitionFsck(const QString &device, int partition, bool repair) = 0;
+    virtual int setApmLevel(const QString &device, int level) = 0;
+    virtual void forceStandByAll() = 0;
+    // Unmounts the device's partitions in the manager's worker; deviceEjected follows.
+    virtual void ejectDevice(const QString &device) = 0;
+    // Rescans the devices.
+    virtual void update() = 0;
+    virtual void setFlag(int flag, bool on) = 0;
 };
 
 // What the disk helpers ask of the program's storage controller about the

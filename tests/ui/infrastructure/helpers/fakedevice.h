@@ -1,8 +1,10 @@
 #ifndef FAKEDEVICE_H
 #define FAKEDEVICE_H
 
-// Doubles of the device and of the mass-storage side that the helpers use.
+// Doubles of the device and of the storage controller that the helpers use;
+// the mass-storage manager's double is in tests/common.
 
+#include "fakemassstorage.h"
 #include "infrastructure/helpers/orvmassstorage.h"
 #include "core/orvstb.h"
 #include "teststbbase.h"
@@ -49,37 +51,6 @@ public:
 
 private:
     QList<QByteArray> m_buffers;
-};
-
-class FakeMassStorage : public OrvMassStorage
-{
-public:
-    struct Device
-    {
-        int type = OtherConnection;
-        QStringList mountPoints;
-        QList<int> partitions;
-    };
-    QMap<QString, Device> devices; // kept in name order, as the manager does
-    qint64 capacity = 0;
-    qint64 used = 0;
-    int usedReads = 0;
-    int scans = 0;
-
-    QStringList avalableDevices() const override
-    {
-        const_cast<FakeMassStorage *>(this)->scans++;
-        return devices.keys();
-    }
-    int deviceConnectionType(const QString &device) const override { return devices.value(device).type; }
-    QStringList deviceMountPoints(const QString &device) const override { return devices.value(device).mountPoints; }
-    QList<int> partitionsIdList(const QString &device) const override { return devices.value(device).partitions; }
-    qint64 partitionFSCapacity(const QString &, int) const override { return capacity; }
-    qint64 partitionFSUsed(const QString &, int) const override
-    {
-        const_cast<FakeMassStorage *>(this)->usedReads++;
-        return used;
-    }
 };
 
 class FakeStorageController : public OrvStorageControllerInfo

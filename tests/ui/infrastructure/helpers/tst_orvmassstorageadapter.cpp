@@ -5,6 +5,9 @@
 #include "storage/orvmassstoragemanagerimpl_p.h"
 
 #include "massstoragerig.h"
+#include "storage/orvmassstoragemanager.h"
+
+#include <QtTest/QSignalSpy>
 
 #include <QTest>
 
@@ -46,6 +49,46 @@ private Q_SLOTS:
         QCOMPARE(partition, 0);
         QCOMPARE(Helpers::internalDiskPath(), internal);
         Helpers::setMassStorage(nullptr);
+    }
+
+    // What the storage controller asks: partition details, and requests that
+    // finish through the manager's signal object.
+    void controllerCallsReachTheManager()
+    {
+        MassStorageRig rig;
+        rig.emulateMounts();
+        rig.addDisk("sda", rig.fsImage("sda", "ext3", "internal"));
+        if (!rig.isValid() || !rig.isSafe())
+            qFatal("mass-storage test environment escapes its temporary directory");
+        OrvMassStorageManagerImpl manager(rig.env);
+        OrvMassStorageManager relay(&manager, nullptr);
+        OrvMassStorageAdapter adapter(&manager);
+        const QString mounted = rig.env.mediaRoot + "/" + manager.partitionUUID("sda", 0);
+        QCOMPARE(adapter.partitionMountPoint("sda", 0), mounted);
+        QCOMPARE(adapter.partitionMountOptions("sda", 0), int(manager.partitionMountOptions("sda", 0)));
+        QVERIFY(adapter.partitionMountOptions("sda", 0) != OrvMassStorage::MountNone);
+        QCOMPARE(adapter.partitionFSName("sda", 0), QStringLiteral("internal"));
+        QCOMPARE(adapter.partitionType("sda", 0), int(manager.partitionType("sda", 0)));
+        QCOMPARE(adapter.partitionType("sdx", 0), -1);
+        QCOMPARE(adapter.partitionFSAvailable("sda", 0), manager.partitionFSAvailable("sda", 0));
+        QVERIFY(adapter.partitionMountPoint("sda", 7).isNull());
+
+        QSignalSpy completed(&relay, &OrvMassStorageManager::requestCompleted);
+        QSignalSpy failed(&relay, &OrvMassStorageManager::requestFailed);
+        const int id = adapter.setApmLevel("sda", 128);
+        QVERIFY(id >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(completed.size() + failed.size() > 0, 20000);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.first().at(0).toInt(), id);
+        const QList<QStringList> hdparm = rig.calls("hdparm");
+        QCOMPARE(hdparm.size(), 1);
+        QCOMPARE(hdparm.first(), (QStringList{QStringLiteral("-B128"), rig.env.devPath(QStringLiteral("sda"))}));
+        QVERIFY(adapter.scanPartitionFsck("sdx", 0, true) < 0);
+
+        QSignalSpy ejected(&relay, &OrvMassStorageManager::deviceEjected);
+        adapter.ejectDevice("sda");
+        QTRY_VERIFY_WITH_TIMEOUT(!ejected.isEmpty(), 20000);
+        QCOMPARE(ejected.first().at(0).toString(), QStringLiteral("sda"));
     }
 };
 

@@ -1,13 +1,13 @@
-#ifndef ORVNETWORKCONTROLLER_H
-#define ORVNETWORKCONTROLLER_H
+#ifndef ORVNETWORKINTERFACES_H
+#define ORVNETWORKINTERFACES_H
 
 #include "core/orvstb.h"
 
 #include <QtCore/QString>
 
-// The program's one manager of its network connection. For now it answers
-// which interface serves a medium.
-class OrvNetworkController
+// Which interface serves a medium. The network controller offers the same
+// answers; the tester and the configurator below it ask here.
+class OrvNetworkInterfaces
 {
 public:
     // The first interface the device lists for the medium; empty when none.
@@ -16,4 +16,4 @@ public:
     static bool isInterfaceWired(const QString &iface = QString());
 };
 
-#endif // ORVNETWORKCONTROLLER_H
+#endif // ORVNETWORKINTERFACES_H

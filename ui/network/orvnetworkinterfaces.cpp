@@ -1,6 +1,6 @@
-#include "network/orvnetworkcontroller.h"
+#include "network/orvnetworkinterfaces.h"
 
-QString OrvNetworkController::interfaceName(OrvStb::NetworkInterfaceMedia media)
+QString OrvNetworkInterfaces::interfaceName(OrvStb::NetworkInterfaceMedia media)
 {
     OrvStb *stb = OrvStb::instance();
     if (!stb)
@@ -9,7 +9,7 @@ QString OrvNetworkController::interfaceName(OrvStb::NetworkInterfaceMedia media)
     return names.isEmpty() ? QString() : names.first();
 }
 
-bool OrvNetworkController::isInterfaceWired(const QString &iface)
+bool OrvNetworkInterfaces::isInterfaceWired(const QString &iface)
 {
     OrvStb *stb = OrvStb::instance();
     if (!stb)
