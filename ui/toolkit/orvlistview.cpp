@@ -52,8 +52,7 @@ void OrvListViewPrivate::listInit()
     QObject::connect(&scrollAnimation, &OrvVariantAnimation::finished, q, &OrvListView::onAnimationFinished);
     QObject::connect(&scrollAnimation, &OrvVariantAnimation::valueChanged, q, &OrvListView::doScrollAnimationStep);
     QObject::connect(&selectionAnimation, &OrvVariantAnimation::finished, q, &OrvListView::onAnimationFinished);
-    QObject::connect(&selectionAnimation, &OrvVariantAnimation::valueChanged, q,
-                     &OrvListView::doSelectionAnimationStep);
+    QObject::connect(&selectionAnimation, &OrvVariantAnimation::valueChanged, q, &OrvListView::doSelectionAnimationStep);
 }
 
 int OrvListViewPrivate::layoutMargin() const
@@ -334,8 +333,7 @@ int OrvListViewPrivate::scrollMargin(const QModelIndex &index) const
     return 0;
 }
 
-int OrvListViewPrivate::verticalScrollOffset(const QRect &r, const QRect &area,
-                                             OrvAbstractItemView::ScrollHint hint) const
+int OrvListViewPrivate::verticalScrollOffset(const QRect &r, const QRect &area, OrvAbstractItemView::ScrollHint hint) const
 {
     int offset = 0;
     if (hint == OrvAbstractItemView::PositionAtTop) {
@@ -356,8 +354,7 @@ int OrvListViewPrivate::verticalScrollOffset(const QRect &r, const QRect &area,
     return offset;
 }
 
-int OrvListViewPrivate::horizontalScrollOffset(const QRect &r, const QRect &area,
-                                               OrvAbstractItemView::ScrollHint hint) const
+int OrvListViewPrivate::horizontalScrollOffset(const QRect &r, const QRect &area, OrvAbstractItemView::ScrollHint hint) const
 {
     if (hint != OrvAbstractItemView::EnsureVisible)
         return 0;
@@ -555,8 +552,7 @@ QModelIndex OrvListViewPrivate::findNextIndexAbove(const QModelIndex &current, Q
     return keyNavigationWrap & OrvListView::WrapVertically ? lastModelIndex() : QModelIndex();
 }
 
-QModelIndex OrvListViewPrivate::findNextIndexBelow(const QModelIndex &current, QRect rect,
-                                                   const QRect &currentRect) const
+QModelIndex OrvListViewPrivate::findNextIndexBelow(const QModelIndex &current, QRect rect, const QRect &currentRect) const
 {
     QModelIndex found;
     while (!found.isValid()) {
@@ -650,8 +646,7 @@ void OrvListViewPrivate::startSelectionAnimation()
 {
     Q_Q(OrvListView);
     q->setState(OrvAbstractItemView::AnimatingState);
-    animationAccelerator.correctAnimation(&selectionAnimation, SelectionAnimationDuration,
-                                          MinimumAnimationDuration);
+    animationAccelerator.correctAnimation(&selectionAnimation, SelectionAnimationDuration, MinimumAnimationDuration);
     selectionAnimation.restart();
 }
 
@@ -776,12 +771,12 @@ OrvListView::OrvListView(OrvListViewPrivate &dd, QWidget *parent) : OrvAbstractI
 
 OrvListView::~OrvListView() = default;
 
-#define ORV_LISTVIEW_LAYOUT_SETTER(Setter, Type, field)                                                             \
-    void OrvListView::Setter(Type value)                                                                            \
-    {                                                                                                               \
-        Q_D(OrvListView);                                                                                           \
-        d->field = value;                                                                                           \
-        d->doDelayedItemsLayout(0);                                                                                 \
+#define ORV_LISTVIEW_LAYOUT_SETTER(Setter, Type, field)                                                                          \
+    void OrvListView::Setter(Type value)                                                                                         \
+    {                                                                                                                            \
+        Q_D(OrvListView);                                                                                                        \
+        d->field = value;                                                                                                        \
+        d->doDelayedItemsLayout(0);                                                                                              \
     }
 
 ORV_LISTVIEW_LAYOUT_SETTER(setModelColumn, int, modelColumn)
@@ -794,15 +789,42 @@ ORV_LISTVIEW_LAYOUT_SETTER(setWrapping, bool, wrapping)
 ORV_LISTVIEW_LAYOUT_SETTER(setItemAlignment, Qt::Alignment, itemAlignment)
 #undef ORV_LISTVIEW_LAYOUT_SETTER
 
-int OrvListView::modelColumn() const { return d_func()->modelColumn; }
-QSize OrvListView::gridSize() const { return d_func()->gridSize; }
-int OrvListView::spacing() const { return d_func()->spacing; }
-int OrvListView::margin() const { return d_func()->margin; }
-OrvListView::Flow OrvListView::flow() const { return d_func()->flow; }
-OrvListView::ViewMode OrvListView::viewMode() const { return d_func()->viewMode; }
-bool OrvListView::uniformItemSizes() const { return d_func()->uniformItemSizes; }
-bool OrvListView::isWrapping() const { return d_func()->wrapping; }
-Qt::Alignment OrvListView::itemAlignment() const { return d_func()->itemAlignment; }
+int OrvListView::modelColumn() const
+{
+    return d_func()->modelColumn;
+}
+QSize OrvListView::gridSize() const
+{
+    return d_func()->gridSize;
+}
+int OrvListView::spacing() const
+{
+    return d_func()->spacing;
+}
+int OrvListView::margin() const
+{
+    return d_func()->margin;
+}
+OrvListView::Flow OrvListView::flow() const
+{
+    return d_func()->flow;
+}
+OrvListView::ViewMode OrvListView::viewMode() const
+{
+    return d_func()->viewMode;
+}
+bool OrvListView::uniformItemSizes() const
+{
+    return d_func()->uniformItemSizes;
+}
+bool OrvListView::isWrapping() const
+{
+    return d_func()->wrapping;
+}
+Qt::Alignment OrvListView::itemAlignment() const
+{
+    return d_func()->itemAlignment;
+}
 
 void OrvListView::setViewMode(ViewMode mode)
 {
@@ -815,27 +837,90 @@ void OrvListView::setViewMode(ViewMode mode)
     d->doDelayedItemsLayout(0);
 }
 
-bool OrvListView::showGrid() const { return d_func()->showGrid; }
-void OrvListView::setShowGrid(bool show) { d_func()->showGrid = show; }
-QPen OrvListView::gridPen() const { return d_func()->gridPen; }
-void OrvListView::setGridPen(const QPen &pen) { d_func()->gridPen = pen; }
-QRect OrvListView::imageRect() const { return d_func()->imageRect; }
-void OrvListView::setImageRect(const QRect &rect) { d_func()->imageRect = rect; }
-bool OrvListView::isCurrentItemVisible() const { return d_func()->currentItemVisible; }
-void OrvListView::setCurrentItemVisible(bool visible) { d_func()->currentItemVisible = visible; }
-bool OrvListView::expandTreeModel() const { return d_func()->expandTreeModel; }
-void OrvListView::setExpandTreeModel(bool expand) { d_func()->expandTreeModel = expand; }
-OrvListView::KeyNavigationWrap OrvListView::keyNavigationWrap() const { return d_func()->keyNavigationWrap; }
-void OrvListView::setKeyNavigationWrap(KeyNavigationWrap wrap) { d_func()->keyNavigationWrap = wrap; }
-int OrvListView::scrollAccelerationInterval() const { return d_func()->scrollAccelerationInterval; }
-void OrvListView::setScrollAccelerationInterval(int milliseconds) { d_func()->scrollAccelerationInterval = milliseconds; }
-int OrvListView::initialDelayOfKineticScroll() const { return d_func()->initialDelayOfKineticScroll; }
-void OrvListView::setInitialDelayOfKineticScroll(int milliseconds) { d_func()->initialDelayOfKineticScroll = milliseconds; }
-int OrvListView::scrollAnimationDuration() const { return d_func()->scrollAnimation.duration(); }
-void OrvListView::setScrollAnimationDuration(int milliseconds) { d_func()->scrollAnimation.setDuration(milliseconds); }
-OrvListView::SelectionFrameOrder OrvListView::selectionFrameOrder() const { return d_func()->selectionFrameOrder; }
-void OrvListView::setSelectionFrameOrder(SelectionFrameOrder order) { d_func()->selectionFrameOrder = order; }
-OrvDecorator *OrvListView::backgroundDecorator() const { return d_func()->backgroundDecorator.get(); }
+bool OrvListView::showGrid() const
+{
+    return d_func()->showGrid;
+}
+void OrvListView::setShowGrid(bool show)
+{
+    d_func()->showGrid = show;
+}
+QPen OrvListView::gridPen() const
+{
+    return d_func()->gridPen;
+}
+void OrvListView::setGridPen(const QPen &pen)
+{
+    d_func()->gridPen = pen;
+}
+QRect OrvListView::imageRect() const
+{
+    return d_func()->imageRect;
+}
+void OrvListView::setImageRect(const QRect &rect)
+{
+    d_func()->imageRect = rect;
+}
+bool OrvListView::isCurrentItemVisible() const
+{
+    return d_func()->currentItemVisible;
+}
+void OrvListView::setCurrentItemVisible(bool visible)
+{
+    d_func()->currentItemVisible = visible;
+}
+bool OrvListView::expandTreeModel() const
+{
+    return d_func()->expandTreeModel;
+}
+void OrvListView::setExpandTreeModel(bool expand)
+{
+    d_func()->expandTreeModel = expand;
+}
+OrvListView::KeyNavigationWrap OrvListView::keyNavigationWrap() const
+{
+    return d_func()->keyNavigationWrap;
+}
+void OrvListView::setKeyNavigationWrap(KeyNavigationWrap wrap)
+{
+    d_func()->keyNavigationWrap = wrap;
+}
+int OrvListView::scrollAccelerationInterval() const
+{
+    return d_func()->scrollAccelerationInterval;
+}
+void OrvListView::setScrollAccelerationInterval(int milliseconds)
+{
+    d_func()->scrollAccelerationInterval = milliseconds;
+}
+int OrvListView::initialDelayOfKineticScroll() const
+{
+    return d_func()->initialDelayOfKineticScroll;
+}
+void OrvListView::setInitialDelayOfKineticScroll(int milliseconds)
+{
+    d_func()->initialDelayOfKineticScroll = milliseconds;
+}
+int OrvListView::scrollAnimationDuration() const
+{
+    return d_func()->scrollAnimation.duration();
+}
+void OrvListView::setScrollAnimationDuration(int milliseconds)
+{
+    d_func()->scrollAnimation.setDuration(milliseconds);
+}
+OrvListView::SelectionFrameOrder OrvListView::selectionFrameOrder() const
+{
+    return d_func()->selectionFrameOrder;
+}
+void OrvListView::setSelectionFrameOrder(SelectionFrameOrder order)
+{
+    d_func()->selectionFrameOrder = order;
+}
+OrvDecorator *OrvListView::backgroundDecorator() const
+{
+    return d_func()->backgroundDecorator.get();
+}
 
 void OrvListView::setPageKeys(int pageUpKey, int pageDownKey)
 {
@@ -989,8 +1074,7 @@ QModelIndex OrvListView::moveCursor(CursorAction action)
         for (;;) {
             r.translate(-r.width(), 0);
             if (r.right() <= bounds.left())
-                return d->keyNavigationWrap & WrapHorizontally ? cur.sibling(cur.row() - 1, cur.column())
-                                                                : QModelIndex();
+                return d->keyNavigationWrap & WrapHorizontally ? cur.sibling(cur.row() - 1, cur.column()) : QModelIndex();
             const QModelIndex found = d->firstIntersectedItem(r, cur.row() - 1, false);
             if (found.isValid())
                 return found;
@@ -999,8 +1083,7 @@ QModelIndex OrvListView::moveCursor(CursorAction action)
         for (;;) {
             r.translate(r.width(), 0);
             if (r.left() > bounds.right())
-                return d->keyNavigationWrap & WrapHorizontally ? cur.sibling(cur.row() + 1, cur.column())
-                                                                : QModelIndex();
+                return d->keyNavigationWrap & WrapHorizontally ? cur.sibling(cur.row() + 1, cur.column()) : QModelIndex();
             const QModelIndex found = d->firstIntersectedItem(r, cur.row() + 1, true);
             if (found.isValid())
                 return found;
@@ -1238,7 +1321,7 @@ void OrvListView::fetchMoreForVisibleItems()
 void OrvListView::onResumeTimeout()
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "void OrvListView::onResumeTimeout()"
-                                                    << "Resume by timer";
+                                                   << "Resume by timer";
     d_func()->resumeRcu();
 }
 

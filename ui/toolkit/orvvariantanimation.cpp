@@ -117,8 +117,7 @@ QVariant OrvVariantAnimation::interpolate(const QVariant &a, const QVariant &b, 
     case QMetaType::QRect: {
         const QRect ra = a.toRect();
         const QRect rb = b.toRect();
-        return QRect(interpolatePoint(ra.topLeft(), rb.topLeft(), t),
-                     interpolatePoint(ra.bottomRight(), rb.bottomRight(), t));
+        return QRect(interpolatePoint(ra.topLeft(), rb.topLeft(), t), interpolatePoint(ra.bottomRight(), rb.bottomRight(), t));
     }
     case QMetaType::Double: return a.toDouble() + (b.toDouble() - a.toDouble()) * t;
     default: return QVariant();
