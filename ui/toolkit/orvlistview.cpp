@@ -211,6 +211,7 @@ bool OrvListViewPrivate::ordersRowsByLayout() const
 void OrvListViewPrivate::findVisibleItems()
 {
     Q_Q(OrvListView);
+    executePostedLayout();
     firstVisibleIndex = QModelIndex();
     lastVisibleIndex = QModelIndex();
     if (!model)
