@@ -2,7 +2,9 @@
 // items in a 1280x720 window: OrvListView over 10,000 and 100 rows, beside
 // QListView (uniform item sizes, a styled delegate drawing the same
 // content) over 10,000 rows. Each iteration is one key press and the event
-// loop pass that paints it; "layouts" counts item layouts per key.
+// loop pass that paints it; "layouts" counts item layouts per key. Runs
+// start on the sixth line, so every key scrolls by one line, and go back
+// there (untimed) at the last line.
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrender.h"
 #include "toolkit/orvrenderoption.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int Columns = 6;
 const QSize WindowSize(1280, 720);
 const QSize Cell(WindowSize.width() / Columns, 120);
+constexpr int StartRow = Columns * 5;
+constexpr int LastPageRows = Columns * 7;
 
 const QImage &poster()
 {
@@ -101,16 +105,23 @@ void BM_OrvListViewKeyDown(benchmark::State &state)
     view.resize(WindowSize);
     view.setViewMode(OrvListView::IconMode);
     view.setGridSize(Cell);
-    view.setKeyNavigationWrap(OrvListView::WrapVertically);
     view.setModel(model.get());
     view.setItemRender(new PosterRender);
     view.show();
     QCoreApplication::processEvents();
-    view.setCurrentIndex(model->index(0, 0));
+    view.setCurrentIndex(model->index(StartRow, 0));
     QCoreApplication::processEvents();
     view.layouts = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (view.currentIndex().row() >= rows - LastPageRows) {
+            state.PauseTiming();
+            view.setCurrentIndex(model->index(StartRow, 0));
+            view.scrollToTop();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
         pressDown(&view);
+    }
     state.counters["layouts"] = benchmark::Counter(view.layouts, benchmark::Counter::kAvgIterations);
     state.counters["rows"] = rows;
 }
@@ -131,13 +142,13 @@ void BM_QListViewKeyDown(benchmark::State &state)
     view.setModel(model.get());
     view.show();
     QCoreApplication::processEvents();
-    view.setCurrentIndex(model->index(0, 0));
+    view.setCurrentIndex(model->index(StartRow, 0));
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        // QListView stops at the last row: go back to the top there.
-        if (view.currentIndex().row() >= rows - Columns) {
+        if (view.currentIndex().row() >= rows - LastPageRows) {
             state.PauseTiming();
-            view.setCurrentIndex(model->index(0, 0));
+            view.setCurrentIndex(model->index(StartRow, 0));
+            view.scrollToTop();
             QCoreApplication::processEvents();
             state.ResumeTiming();
         }
