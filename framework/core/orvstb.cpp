@@ -299,6 +299,11 @@ unsigned OrvStb::boardType() const
     return s_boardType;
 }
 
+void OrvStb::resetBoardTypeCache()
+{
+    s_boardType = 0;
+}
+
 // ---- running programs ---------------------------------------------------
 
 int OrvStb::executeProcess(const QString &program, const QStringList &arguments, QByteArray *standardOutput,

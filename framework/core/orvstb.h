@@ -265,6 +265,8 @@ public:
     static GraphicResolution graphicResolutionFromSdkGfxResolution(int lines);
 
     unsigned boardType() const;
+    // Tests only: the next boardType() reads the board name again.
+    static void resetBoardTypeCache();
 
     int executeProcess(const QString &program, const QStringList &arguments, QByteArray *standardOutput,
                        QByteArray *standardError);

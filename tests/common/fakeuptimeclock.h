@@ -1,15 +1,22 @@
 #ifndef FAKEUPTIMECLOCK_H
 #define FAKEUPTIMECLOCK_H
 
-// An uptime clock that moves only when the test sets it.
-
 #include "storage/orvuptimeclock.h"
 
+// An uptime clock that only moves when the test moves it. Installed for its
+// lifetime; the built-in clock comes back when it goes.
 class FakeUptimeClock : public OrvUptimeClock
 {
 public:
-    qint64 now = 1000;
+    explicit FakeUptimeClock(qint64 start = 1000) : now(start) { OrvUptimeClock::setInstance(this); }
+    ~FakeUptimeClock() override { OrvUptimeClock::setInstance(nullptr); }
+    FakeUptimeClock(const FakeUptimeClock &) = delete;
+    FakeUptimeClock &operator=(const FakeUptimeClock &) = delete;
+
     qint64 appMsUptime() const override { return now; }
+    void advance(qint64 milliseconds) { now += milliseconds; }
+
+    qint64 now;
 };
 
 #endif // FAKEUPTIMECLOCK_H

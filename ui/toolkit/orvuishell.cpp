@@ -18,6 +18,25 @@ void OrvUiShell::setInstance(OrvUiShell *shell)
     s_shell = shell;
 }
 
+bool OrvUiShell::addNotification(const OrvUiNotification &)
+{
+    return false;
+}
+
+bool OrvUiShell::animationEffectsEnabled() const
+{
+    return true;
+}
+
+void OrvUiShell::showBusyIndicator(int)
+{ }
+
+void OrvUiShell::hideBusyIndicator(int)
+{ }
+
+void OrvUiShell::showKeyHintToolTip(const QList<QPair<int, QString>> &, bool)
+{ }
+
 void showBlackoutUnder(QWidget *widget)
 {
     if (s_shell)

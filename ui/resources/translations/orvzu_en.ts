@@ -117,5 +117,109 @@
         <source>TODAY</source>
         <translation>Today</translation>
     </message>
+    <message numerus="yes">
+        <source>%n_RUBLE(S)</source>
+        <translation>
+            <numerusform>%n ruble</numerusform>
+            <numerusform>%n rubles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_RUBLE(S)_GN</source>
+        <translation>
+            <numerusform>%n ruble</numerusform>
+            <numerusform>%n rubles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_HOUR(S)</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_HOUR(S)_GN</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_DAY(S)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_DAY(S)_GN</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_MONTH(S)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_MONTH(S)_GN</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1_RUB.</source>
+        <translation>%1 rub.</translation>
+    </message>
+    <message>
+        <source>%1_BONUSES</source>
+        <translation>%1 bonuses</translation>
+    </message>
+    <message>
+        <source>%1_H.</source>
+        <translation>%1 h.</translation>
+    </message>
+    <message>
+        <source>%1_D.</source>
+        <translation>%1 d.</translation>
+    </message>
+    <message>
+        <source>%1_MON.</source>
+        <translation>%1 mon.</translation>
+    </message>
+    <message>
+        <source>FOREVER</source>
+        <translation>forever</translation>
+    </message>
+    <message>
+        <source>ON_DURATION_%1</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>PERIODICALLY_%1</source>
+        <translation>every %1</translation>
+    </message>
+    <message>
+        <source>COMMON_ERROR_CAPTION</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>GIFT_MOVIE_TO_FRIEND_HEADER</source>
+        <translation>A movie has been presented to you.</translation>
+    </message>
+    <message>
+        <source>FRIEND &quot;%1&quot; GIFT &quot;%2&quot;</source>
+        <translation>Your friend &quot;%1&quot; presented the &quot;%2&quot; movie to you. You can watch it in the &quot;My&quot; -&gt; &quot;Purchased&quot; menu.</translation>
+    </message>
+    <message>
+        <source>PRESS_OK_FOR_KEYBOARD</source>
+        <translation>For entering text press &quot;OK&quot; button</translation>
+    </message>
 </context>
 </TS>

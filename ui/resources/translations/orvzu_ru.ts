@@ -117,5 +117,121 @@
         <source>TODAY</source>
         <translation>Сегодня</translation>
     </message>
+    <message numerus="yes">
+        <source>%n_RUBLE(S)</source>
+        <translation>
+            <numerusform>%n рубль</numerusform>
+            <numerusform>%n рубля</numerusform>
+            <numerusform>%n рублей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_RUBLE(S)_GN</source>
+        <translation>
+            <numerusform>%n рубля</numerusform>
+            <numerusform>%n рублей</numerusform>
+            <numerusform>%n рублей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_HOUR(S)</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_HOUR(S)_GN</source>
+        <translation>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_DAY(S)</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_DAY(S)_GN</source>
+        <translation>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_MONTH(S)</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_MONTH(S)_GN</source>
+        <translation>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1_RUB.</source>
+        <translation>%1 руб.</translation>
+    </message>
+    <message>
+        <source>%1.%2_RUB.</source>
+        <translation>%1.%2 руб.</translation>
+    </message>
+    <message>
+        <source>%1_BONUSES</source>
+        <translation>%1 бонусов</translation>
+    </message>
+    <message>
+        <source>%1_H.</source>
+        <translation>%1 ч.</translation>
+    </message>
+    <message>
+        <source>%1_D.</source>
+        <translation>%1 д.</translation>
+    </message>
+    <message>
+        <source>%1_MON.</source>
+        <translation>%1 мес.</translation>
+    </message>
+    <message>
+        <source>FOREVER</source>
+        <translation>навсегда</translation>
+    </message>
+    <message>
+        <source>ON_DURATION_%1</source>
+        <translation>на %1</translation>
+    </message>
+    <message>
+        <source>PERIODICALLY_%1</source>
+        <translation>в %1</translation>
+    </message>
+    <message>
+        <source>COMMON_ERROR_CAPTION</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>GIFT_MOVIE_TO_FRIEND_HEADER</source>
+        <translation>Вам подарили фильм!</translation>
+    </message>
+    <message>
+        <source>FRIEND &quot;%1&quot; GIFT &quot;%2&quot;</source>
+        <translation>Фильм &quot;%2&quot;, который подарил Вам друг &quot;%1&quot;, можно посмотреть в разделе &quot;Моё&quot; —&gt; &quot;Покупки&quot;.</translation>
+    </message>
+    <message>
+        <source>PRESS_OK_FOR_KEYBOARD</source>
+        <translation>Для ввода данных нажмите кнопку &quot;OK&quot; на пульте.</translation>
+    </message>
 </context>
 </TS>

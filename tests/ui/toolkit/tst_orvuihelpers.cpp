@@ -1,0 +1,433 @@
+#include "teststbbase.h"
+#include "toolkit/orvuihelpers.h"
+#include "toolkit/orvuishell.h"
+
+#include "core/orvconfig.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTranslator>
+#include <QtCore/QUrl>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QTest>
+
+namespace {
+
+// Records what the helpers ask of the main window.
+class RecordingShell : public OrvUiShell
+{
+public:
+    QStringList calls;
+    QList<OrvUiNotification> notifications;
+    bool effects = true;
+    QWidget *window = nullptr;
+
+    QWidget *appWindow() const override { return window; }
+    void showBlackoutUnder(QWidget *widget) override { calls << "blackout:" + widget->objectName(); }
+    void hideBlackout(QWidget *widget) override { calls << "hide:" + widget->objectName(); }
+    bool addNotification(const OrvUiNotification &n) override
+    {
+        notifications << n;
+        return true;
+    }
+    bool animationEffectsEnabled() const override { return effects; }
+    void showBusyIndicator(int id) override { calls << QStringLiteral("busy:%1").arg(id); }
+    void hideBusyIndicator(int id) override { calls << QStringLiteral("idle:%1").arg(id); }
+    void showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool show) override
+    {
+        for (const auto &hint : hints)
+            calls << QStringLiteral("hint:%1:%2:%3").arg(hint.first).arg(hint.second).arg(show);
+    }
+};
+
+class BoardStb : public TestStbBase
+{
+public:
+    QString board;
+    QString boardName() const override { return board; }
+};
+
+QStringList s_effectCalls;
+void recordEffect(QWidget *widget)
+{
+    s_effectCalls << widget->objectName();
+}
+
+} // namespace
+
+class tst_OrvUiHelpers : public QObject
+{
+    Q_OBJECT
+
+    QTranslator m_translator;
+
+    bool useLanguage(const QString &language)
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        if (!m_translator.load(QStringLiteral(":/core/ZuUI_lang_%1.qm").arg(language)))
+            return false;
+        return QCoreApplication::installTranslator(&m_translator);
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(useLanguage("ru")); }
+    void cleanup() { OrvUiShell::setInstance(nullptr); }
+
+    void russianPluralForms_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("daysGenitive");
+        QTest::newRow("1") << 1 << "1 день"
+                           << "1 дня";
+        QTest::newRow("2") << 2 << "2 дня"
+                           << "2 дней";
+        QTest::newRow("5") << 5 << "5 дней"
+                           << "5 дней";
+        QTest::newRow("11") << 11 << "11 дней"
+                            << "11 дней";
+        QTest::newRow("21") << 21 << "21 день"
+                            << "21 дня";
+        QTest::newRow("111") << 111 << "111 дней"
+                             << "111 дней";
+    }
+    void russianPluralForms()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, days);
+        QFETCH(QString, daysGenitive);
+        QCOMPARE(longTextForDays(n, Nominative), days);
+        QCOMPARE(longTextForDays(n, Genitive), daysGenitive);
+        QCOMPARE(longTextForDays(n, TextCase(2)), QString());
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("got");
+        QTest::addColumn<QString>("expected");
+        // Evaluated in the test once the language is installed.
+        QTest::newRow("96 hours") << "ru"
+                                  << "duration:345600:0:0"
+                                  << "96 часов";
+        QTest::newRow("97 hours in days") << "ru"
+                                          << "duration:349200:0:0"
+                                          << "4 дня";
+        QTest::newRow("30 days") << "ru"
+                                 << "duration:2592000:0:0"
+                                 << "1 месяц";
+        QTest::newRow("60 days") << "ru"
+                                 << "duration:5184000:0:0"
+                                 << "2 месяца";
+        QTest::newRow("31 days") << "ru"
+                                 << "duration:2678400:0:0"
+                                 << "31 день";
+        QTest::newRow("45 days") << "ru"
+                                 << "duration:3888000:0:0"
+                                 << "45 дней";
+        QTest::newRow("30 days short") << "ru"
+                                       << "duration:2592000:1:0"
+                                       << "1 мес.";
+        QTest::newRow("97 hours short") << "ru"
+                                        << "duration:349200:1:0"
+                                        << "4 д.";
+        QTest::newRow("hours short") << "ru"
+                                     << "duration:7200:1:0"
+                                     << "2 ч.";
+        QTest::newRow("hours genitive") << "ru"
+                                        << "duration:7200:0:1"
+                                        << "2 часов";
+        QTest::newRow("negative duration") << "ru"
+                                           << "duration:-1:0:0"
+                                           << "";
+        QTest::newRow("price long") << "ru"
+                                    << "price:150:0:0"
+                                    << "1 рубль";
+        QTest::newRow("price short") << "ru"
+                                     << "price:150:1:0"
+                                     << "1 руб.";
+        QTest::newRow("price missing") << "ru"
+                                       << "price:-1:0:0"
+                                       << "";
+        QTest::newRow("price genitive") << "ru"
+                                        << "price:500:0:1"
+                                        << "5 рублей";
+        QTest::newRow("penny") << "ru"
+                               << "penny:12345"
+                               << "123.45 руб.";
+        QTest::newRow("penny small") << "ru"
+                                     << "penny:5"
+                                     << "0.05 руб.";
+        QTest::newRow("penny negative") << "ru"
+                                        << "penny:-50"
+                                        << "-0.50 руб.";
+        QTest::newRow("penny negative rubles") << "ru"
+                                               << "penny:-12345"
+                                               << "-123.45 руб.";
+        QTest::newRow("penny beyond 32 bits") << "ru"
+                                              << "penny:500000000005"
+                                              << "5000000000.05 руб.";
+        QTest::newRow("penny missing") << "ru"
+                                       << "penny:-1"
+                                       << "";
+        QTest::newRow("rubles negative") << "ru"
+                                         << "rubles:-21:0"
+                                         << "-21 рубль";
+        QTest::newRow("rubles genitive") << "ru"
+                                         << "rubles:5:1"
+                                         << "5 рублей";
+        QTest::newRow("rubles 11") << "ru"
+                                   << "rubles:11:0"
+                                   << "11 рублей";
+        QTest::newRow("rubles bad case") << "ru"
+                                         << "rubles:-21:2"
+                                         << "";
+        QTest::newRow("bonus") << "ru"
+                               << "bonus:30"
+                               << "30 бонусов";
+        QTest::newRow("bonus missing") << "ru"
+                                       << "bonus:-1"
+                                       << "";
+        QTest::newRow("forever") << "ru"
+                                 << "service:-2:0"
+                                 << "навсегда";
+        QTest::newRow("periodic") << "ru"
+                                  << "service:5184000:0"
+                                  << "в 2 месяца";
+        QTest::newRow("price and period") << "ru"
+                                          << "pricedur:19900:5184000:0"
+                                          << "199 рублей в 2 месяца";
+        QTest::newRow("price once") << "ru"
+                                    << "pricedur:19900:5184000:1"
+                                    << "199 рублей на 2 месяца";
+        QTest::newRow("price and period missing") << "ru"
+                                                  << "pricedur:-1:5184000:1"
+                                                  << "";
+        QTest::newRow("en hours") << "en"
+                                  << "duration:345600:0:0"
+                                  << "96 hours";
+        QTest::newRow("en one day") << "en"
+                                    << "duration:2592000:0:0"
+                                    << "1 month";
+        QTest::newRow("en price") << "en"
+                                  << "price:150:0:0"
+                                  << "1 ruble";
+        QTest::newRow("en penny keeps id") << "en"
+                                           << "penny:12345"
+                                           << "123.45_RUB.";
+        QTest::newRow("en once") << "en"
+                                 << "pricedur:19900:5184000:1"
+                                 << "199 rubles on 2 months";
+    }
+    void texts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, got);
+        QFETCH(QString, expected);
+        QVERIFY(useLanguage(language));
+        const QStringList a = got.split(':');
+        QString text;
+        if (a[0] == "duration")
+            text = durationToText(a[1].toInt(), QLocale::FormatType(a[2].toInt()), TextCase(a[3].toInt()));
+        else if (a[0] == "price")
+            text = priceToText(a[1].toInt(), QLocale::FormatType(a[2].toInt()), TextCase(a[3].toInt()));
+        else if (a[0] == "penny")
+            text = priceToTextWithPenny(a[1].toLongLong());
+        else if (a[0] == "rubles")
+            text = longTextForRubles(a[1].toInt(), TextCase(a[2].toInt()));
+        else if (a[0] == "bonus")
+            text = bonusPriceToText(a[1].toInt());
+        else if (a[0] == "service")
+            text = serviceDurationToText(a[1].toInt(), a[2].toInt());
+        else if (a[0] == "pricedur")
+            text = servicePriceDurationText(a[1].toInt(), a[2].toInt(), a[3].toInt());
+        QCOMPARE(text, expected);
+    }
+
+    void searchPattern_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("longEnough");
+        QTest::addColumn<QStringList>("matching");
+        QTest::addColumn<QStringList>("notMatching");
+        QTest::newRow("blanks then е and л")
+            << "  ел" << true << QStringList{"Ёлка", "ель", "новая ёлка", "Ель"} << QStringList{"белка", "алка"};
+        QTest::newRow("single е") << "е" << false << QStringList{"ёж", "Ехать"} << QStringList{"бег"};
+        QTest::newRow("latin word start") << "ab" << true << QStringList{"x ab", "Abc"} << QStringList{"cab"};
+        QTest::newRow("metacharacters literal") << "a.b" << true << QStringList{"a.b c"} << QStringList{"axb"};
+        // \b before punctuation needs a word character in front of it.
+        QTest::newRow("unbalanced bracket") << "(x" << true << QStringList{"a(x"} << QStringList{"x"};
+        QTest::newRow("backslash and е") << "\\е" << true << QStringList{"a\\ё"} << QStringList{"е"};
+        QTest::newRow("nested quantifiers") << "(a+)+$" << true << QStringList{"a(a+)+$"} << QStringList{QString(30, 'a') + "!"};
+        QTest::newRow("long text") << QString(10000, QChar(0x0439)) << true << QStringList{QString(10000, QChar(0x0439))}
+                                   << QStringList{QString(9999, QChar(0x0439))};
+    }
+    void searchPattern()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, longEnough);
+        QFETCH(QStringList, matching);
+        QFETCH(QStringList, notMatching);
+        bool flag = !longEnough;
+        const QString pattern = prepareSearchPattern(typed, &flag);
+        QCOMPARE(flag, longEnough);
+        QVERIFY(pattern.startsWith("\\b"));
+        const QRegularExpression re(pattern,
+                                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(re.isValid(), qPrintable(re.errorString()));
+        for (const QString &s : matching)
+            QVERIFY2(re.match(s).hasMatch(), qPrintable(s));
+        for (const QString &s : notMatching)
+            QVERIFY2(!re.match(s).hasMatch(), qPrintable(s.left(40)));
+        QCOMPARE(prepareSearchPattern("  ел"), QString("\\b[\u0435\u0451]\\\u043b"));
+    }
+
+    void smallHelpers()
+    {
+        QCOMPARE(filterStringFromAlphabeticSelectorText("ALL"), QString());
+        QCOMPARE(filterStringFromAlphabeticSelectorText("123"), QString("1234567890"));
+        QCOMPARE(filterStringFromAlphabeticSelectorText("Б"), QString("Б"));
+        QCOMPARE(pathWithoutSlash(QUrl("http://h/a/b")), QString("a/b"));
+        QCOMPARE(pathWithoutSlash(QUrl("a/b")), QString("a/b"));
+        QCOMPARE(QString(enableDisable(true)), QString("ENABLE"));
+        QCOMPARE(QString(enableDisable(false)), QString("DISABLE"));
+
+        QStandardItemModel model;
+        auto *parent = new QStandardItem("p");
+        parent->setData(7, Qt::UserRole);
+        auto *child = new QStandardItem("c");
+        child->setData("x", Qt::UserRole);
+        parent->appendRow(child);
+        model.appendRow(parent);
+        auto *other = new QStandardItem("o");
+        other->setData("nine", Qt::UserRole);
+        model.appendRow(other);
+        QCOMPARE(findFirstIndex(&model, Qt::UserRole, "x"), child->index());
+        QCOMPARE(findFirstIndex(&model, Qt::UserRole, "none"), QModelIndex());
+        setItemTextByID(&model, "renamed", 7);
+        QCOMPARE(parent->text(), QString("renamed"));
+        setItemTextByID(&model, "nothing", 8);
+        QCOMPARE(other->text(), QString("o"));
+        QCOMPARE(categoryIntId(parent->index()), 7);
+        QCOMPARE(categoryIntId(other->index()), -1);
+        QCOMPARE(categoryIntId(QModelIndex()), -1);
+    }
+
+    void settingsAndPrefixes()
+    {
+        QByteArray text = "[Server]\nhdImagePrefixBase = http://img/hd/\nsdImagePrefixBase = http://img/sd/\n"
+                          "channelsLogoPrefix = logos/\nbannerImagePrefix = http://banners/\n";
+        QBuffer buffer(&text);
+        OrvConfig::init(&buffer);
+        BoardStb stb;
+        stb.resolution = OrvStb::HD720;
+        QCOMPARE(setting("channelsLogoPrefix"), QString("logos/"));
+        QCOMPARE(setting("missing"), QString());
+        QCOMPARE(channelLogoPrefix(), QString("http://img/hd/logos/"));
+        QCOMPARE(bannerImagePrefix(), QString("http://banners/"));
+        QCOMPARE(programLogoPrefix(), QString("http://img/hd/"));
+        QCOMPARE(coreStylePrefix(), QString(":/corehd/"));
+        stb.resolution = OrvStb::SD576;
+        QCOMPARE(channelLogoPrefix(), QString("http://img/sd/logos/"));
+        QCOMPARE(coreStylePrefix(), QString(":/coresd/"));
+
+        OrvStb::resetBoardTypeCache();
+        stb.board = "ext-m09";
+        QCOMPARE(imageTypeName(), QString("zyxel"));
+        OrvStb::resetBoardTypeCache();
+        stb.board = "orv-a100";
+        QCOMPARE(imageTypeName(), QString("sd"));
+        stb.resolution = OrvStb::HD1080;
+        QCOMPARE(imageTypeName(), QString("hd"));
+        OrvStb::resetBoardTypeCache();
+    }
+
+    void notificationsGoToTheShell()
+    {
+        QVERIFY(!addNotification("h", "t")); // no shell: nothing queued
+        RecordingShell shell;
+        OrvUiShell::setInstance(&shell);
+        QVERIFY(addLowestNotification("low"));
+        QVERIFY(addNotification("head", "text"));
+        QVERIFY(addErrorNotification("broken"));
+        QVERIFY(addNotification(3, "gift", "movie", 300));
+        QVERIFY(addHighestNotification("high", "now"));
+        const OrvUiNotification made = createHighestNotification("later", "t");
+        QCOMPARE(made.priority, 4);
+        QCOMPARE(shell.notifications.size(), 5);
+        QCOMPARE(shell.notifications[0].priority, 0);
+        QCOMPARE(shell.notifications[0].header, QString("low"));
+        QCOMPARE(shell.notifications[1].priority, 4);
+        QCOMPARE(shell.notifications[2].header, QString("Ошибка"));
+        QCOMPARE(shell.notifications[2].text, QString("broken"));
+        QCOMPARE(shell.notifications[3].priority, 3);
+        QCOMPARE(shell.notifications[3].endSeconds, 300);
+        QCOMPARE(shell.notifications[3].repeatPeriod, 20);
+        QCOMPARE(shell.notifications[4].header, QString("high"));
+        showBusyIndicator(2);
+        hideBusyIndicator(2);
+        QCOMPARE(shell.calls, (QStringList{"busy:2", "idle:2"}));
+    }
+
+    void dialogsRunOverTheBlackout()
+    {
+        RecordingShell shell;
+        OrvUiShell::setInstance(&shell);
+        QDialog dialog;
+        dialog.setObjectName("dlg");
+        QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+        QCOMPARE(execDialog(&dialog), int(QDialog::Accepted));
+        QCOMPARE(shell.calls, (QStringList{"blackout:dlg", "hide:dlg"}));
+        shell.calls.clear();
+        QMetaObject::invokeMethod(&dialog, "reject", Qt::QueuedConnection);
+        QCOMPARE(execDialogWithToolTip(&dialog), int(QDialog::Rejected));
+        const QString hint = QStringLiteral("hint:%1:%2:1")
+                                 .arg(int(Qt::Key_Return))
+                                 .arg(QString::fromUtf8("Для ввода данных нажмите кнопку \"OK\" на пульте."));
+        QCOMPARE(shell.calls, (QStringList{"blackout:dlg", hint, "hide:dlg"}));
+    }
+
+    void visibilityWithEffect_data()
+    {
+        QTest::addColumn<bool>("effects");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("opening");
+        QTest::addColumn<bool>("want");
+        QTest::addColumn<bool>("effectCalled");
+        QTest::addColumn<bool>("visibleAfter");
+        QTest::newRow("visible stays") << true << true << false << true << false << true;
+        QTest::newRow("hidden shown by effect") << true << false << false << true << true << false;
+        QTest::newRow("opening not again") << true << false << true << true << false << false;
+        QTest::newRow("visible hidden by effect") << true << true << false << false << true << true;
+        QTest::newRow("effects off show") << false << false << false << true << false << true;
+        QTest::newRow("effects off hide") << false << true << false << false << false << false;
+    }
+    void visibilityWithEffect()
+    {
+        QFETCH(bool, effects);
+        QFETCH(bool, shown);
+        QFETCH(bool, opening);
+        QFETCH(bool, want);
+        QFETCH(bool, effectCalled);
+        QFETCH(bool, visibleAfter);
+        RecordingShell shell;
+        shell.effects = effects;
+        OrvUiShell::setInstance(&shell);
+        QWidget parent;
+        QWidget *widget = new QWidget(&parent);
+        widget->setObjectName("w");
+        widget->setVisible(shown);
+        if (opening)
+            widget->setProperty("isOpening", true);
+        QCOMPARE(isOpenedOrOpening(widget), shown || opening);
+        s_effectCalls.clear();
+        setVisibleWithAnimationEffect(widget, want, &recordEffect);
+        QCOMPARE(s_effectCalls.size(), effectCalled ? 1 : 0);
+        QCOMPARE(!widget->isHidden(), visibleAfter);
+    }
+};
+
+QTEST_MAIN(tst_OrvUiHelpers)
+#include "tst_orvuihelpers.moc"
