@@ -4,6 +4,7 @@
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
+#include "livetv/orvsdpbtvmodule.h"
 #include "network/orvinternetproxyprovider.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
@@ -38,6 +39,14 @@ private Q_SLOTS:
         QVERIFY(sdp->loader());
         QVERIFY(sdp->cityDictionary());
         QVERIFY(Helpers::massStorage());
+        // One broadcast-TV module on the program's client, idle until the
+        // start chain enables it.
+        OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
+        QVERIFY(tv);
+        QCOMPARE(tv->parent(), QCoreApplication::instance());
+        QVERIFY(!tv->isEnabled());
+        Zu::installServices();
+        QCOMPARE(OrvSDPBTVModule::instance(), tv);
 
         // The shared helpers now see the client's account.
         sdp->account().serviceAccountNumber = QStringLiteral("100200300");
@@ -53,6 +62,7 @@ private Q_SLOTS:
         QVERIFY(!OrvSdpSubsystemFactory::instance());
         QVERIFY(!Helpers::massStorage());
         QVERIFY(!OrvInternetProxyProvider::instance());
+        QVERIFY(!OrvSDPBTVModule::instance());
     }
 };
 
