@@ -2,6 +2,7 @@
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/orvsdpchannels.h"
 #include "livetv/orvsdpepg.h"
+#include "infrastructure/loaders/orvdatastoragegrouploader.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "livetvplatform.h"
 
@@ -183,6 +184,38 @@ private Q_SLOTS:
         QVERIFY(finished.size() == 1 || finished.wait(20000));
         QCOMPARE(module->channelStorage()->count(), 6);
         QCOMPARE(module->epgStorage()->totalProgramsCount(), 24);
+    }
+
+    // The dictionary wait runs the event loop: a services push that lands
+    // there starts a channel load inside initialLoad(); initialLoad() then
+    // starts its own, which replaces that one. One start signal, one guide.
+    void servicesPushDuringDictionaryWait()
+    {
+        platform->setPackages({"1"});
+        int genreRequests = 0;
+        bool loadingInsideWait = false;
+        platform->sim.setHandler(QStringLiteral("ProgramGenre/list"), [&](const SdpSimulator::Request &) {
+            if (++genreRequests == 1) {
+                platform->factory.services->announce();
+                loadingInsideWait = module->channelLoader()->isLoading();
+            }
+            SdpSimulator::Response response;
+            response.body = SdpSimulator::rowsAnswer(platform->routes.genres);
+            return response;
+        });
+        QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
+        QSignalSpy done(module.get(), &OrvSDPBTVModule::loadingDone);
+        module->initialLoad();
+        QCOMPARE(genreRequests, 1);
+        QVERIFY(loadingInsideWait);
+        QVERIFY(finished.size() == 1 || finished.wait(20000));
+        QCOMPARE(module->programGenres()->count(), 2);
+        QCOMPARE(module->channelStorage()->count(), 3);
+        QCOMPARE(module->epgStorage()->totalProgramsCount(), 12);
+        // Only the surviving channel load asks for the guide.
+        QCOMPARE(requests("EPG/get_by_Chnnl"), 3);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(done.size(), 1);
     }
 
     void emptyPackagesEndTheLoad()
