@@ -13,8 +13,10 @@
 #include "infrastructure/loaders/orvdatastoragequeuedloader.h"
 #include "infrastructure/loaders/orvsdpanswer.h"
 #include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvdatastoragedebug.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/client/orvsdpprofilesource.h"
 #include "platform/client/orvsdpservicecontrol.h"
@@ -60,6 +62,10 @@ public:
     OrvDataStorage categories;
     OrvDataStorage countries;
     OrvDataStorage timeShiftChannels;
+    OrvDataStorage pauseLiveChannels;
+    OrvDataStorage npvrLiveChannels;
+    OrvDataStorage recordedPrograms;
+    OrvIncrementalEpgLoader *incrementalLoader = nullptr;
     OrvSDPBTVModule::Features features = OrvSDPBTVModule::Features(3);
     OrvCurrentProgramMonitor monitor;
     bool dvbChannels = false;
@@ -96,6 +102,9 @@ OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClien
     connect(d->epg, &OrvSdpEpg::dailyLoaded, this, &OrvSDPBTVModule::onDailyEpgLoaded);
     connect(d->epg, &OrvSdpEpg::outdatedProgramsRemoved, this, &OrvSDPBTVModule::loadNextDayEpg);
     d->epgProgress = connect(d->epg, &OrvSdpEpg::loadingProgressChanged, this, &OrvSDPBTVModule::onEpgLoadingPorgressChanged);
+
+    d->incrementalLoader = new OrvIncrementalEpgLoader(client, this);
+    connect(d->incrementalLoader, &OrvIncrementalEpgLoader::loaded, this, &OrvSDPBTVModule::onMoreEPGLoaded);
 
     d->cache = new OrvSdpEpgProgramCache(client, this);
     d->cache->setMaxCost(300);
@@ -201,6 +210,8 @@ void OrvSDPBTVModule::initStorage()
                                     QStringLiteral("CountryDictionary_sortOrder : int")}));
 
     d->cache->setSchema(d->epg->schema());
+    d->incrementalLoader->setSchema(d->epg->schema());
+    d->incrementalLoader->createIndexes();
 }
 
 bool OrvSDPBTVModule::loadDictionary(OrvDataStorage *storage, const QString &request)
@@ -499,6 +510,11 @@ void OrvSDPBTVModule::updateEpgForNextDay()
 { }
 void OrvSDPBTVModule::onSDPNotification(const QString &)
 { }
+void OrvSDPBTVModule::dvbChannelsPostLoad()
+{
+    // Only a running channel scan reports here, and scans do not exist.
+}
+
 void OrvSDPBTVModule::onCurrentProfileChanged()
 { }
 void OrvSDPBTVModule::onProfileDataChanged(QSet<int>)
@@ -876,11 +892,108 @@ void OrvSDPBTVModule::setSort(const QList<OrvId> &sort)
     emitChangeEvent(OrvSDPBTVModuleEvent::ChannelSortChanged);
 }
 
+OrvIncrementalEpgLoader *OrvSDPBTVModule::incrementalEpgLoader() const
+{
+    return d->incrementalLoader;
+}
+
+bool OrvSDPBTVModule::hasMoreEPG(OrvId channelId) const
+{
+    return d->incrementalLoader->hasMoreEpg(channelId);
+}
+
+bool OrvSDPBTVModule::hasMoreEPGInPast(OrvId channelId) const
+{
+    return d->incrementalLoader->hasMoreEpgInPast(channelId);
+}
+
+void OrvSDPBTVModule::loadMoreEPGForChannel(OrvId channelId, bool past)
+{
+    const OrvSdpChannel channel(channelForId(channelId));
+    d->incrementalLoader->loadMoreEpg(channelId, channel.epgOffset(), past, d->epg);
+}
+
+void OrvSDPBTVModule::onMoreEPGLoaded(OrvId channelId, bool direction, OrvDataItems newPrograms)
+{
+    if (newPrograms.isEmpty()) {
+        emitNoMoreEpgEvent(channelId, direction);
+        return;
+    }
+    d->monitor.invalidateCurrentAndNextProgram(channelId);
+    emitNewEpgEvent(channelId, direction, newPrograms);
+}
+
+OrvDataStorage *OrvSDPBTVModule::recordedPrograms() const
+{
+    return &d->recordedPrograms;
+}
+
+OrvDataStorageItem OrvSDPBTVModule::recordProgramForId(const OrvId &id) const
+{
+    return d->recordedPrograms.findFirstUsingBruteForce(QStringLiteral("programId = %1"), QVariant(id.toString()));
+}
+
+OrvDataStorageItem OrvSDPBTVModule::programForRecordId(const OrvId &id) const
+{
+    return d->recordedPrograms.findFirstUsingBruteForce(QStringLiteral("recordedProgramId = %1"), QVariant(id.toString()));
+}
+
+OrvDataStorage *OrvSDPBTVModule::pauseLiveChannels() const
+{
+    return &d->pauseLiveChannels;
+}
+
+OrvDataStorage *OrvSDPBTVModule::npvrLiveChannels() const
+{
+    return &d->npvrLiveChannels;
+}
+
+bool OrvSDPBTVModule::needExtractDvbUrls() const
+{
+    if (!d->client)
+        return false;
+    const OrvSDPAccount &account = d->client->account();
+    return account.failbackSource == 1 || account.tvSources.contains(1);
+}
+
+void OrvSDPBTVModule::printState()
+{
+    const char stars[] = "****************************************************** \n";
+    const char title[] = "***********************BTV**************************** \n";
+    OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "\n ****************************************************** \n"
+                                                 << title << stars << "chanelsCount: " << d->channels->count() << "\n"
+                                                 << "initial programs count: " << d->epg->totalProgramsCount() << "\n"
+                                                 << "pauseLiveChannels count: " << d->pauseLiveChannels.count() << "\n"
+                                                 << d->pauseLiveChannels.selectData() << "\n"
+                                                 << "timeShiftChannels count: " << d->timeShiftChannels.count() << "\n"
+                                                 << d->timeShiftChannels.selectData() << "\n"
+                                                 << "npvrLiveChannels count: " << d->npvrLiveChannels.count() << "\n"
+                                                 << d->npvrLiveChannels.selectData() << "\n"
+                                                 << stars << title << stars;
+}
+
 // Events ---------------------------------------------------------------------
 
 void OrvSDPBTVModule::emitChangeEvent(OrvSDPBTVModuleEvent::Type type)
 {
     Q_EMIT changeEvent(OrvSDPBTVModuleEvent(type));
+}
+
+void OrvSDPBTVModule::emitNewEpgEvent(OrvId channelId, bool direction, const QList<OrvDataStorageItem> &programs)
+{
+    OrvSDPBTVModuleEvent event(direction ? OrvSDPBTVModuleEvent::MoreEpgLoadedForward
+                                         : OrvSDPBTVModuleEvent::MoreEpgLoadedBackward);
+    event.addData(QStringLiteral("channelId"), channelId.toInt());
+    event.setItems(programs);
+    Q_EMIT changeEvent(event);
+}
+
+void OrvSDPBTVModule::emitNoMoreEpgEvent(OrvId channelId, bool direction)
+{
+    OrvSDPBTVModuleEvent event(OrvSDPBTVModuleEvent::NoMoreEpg);
+    event.addData(QStringLiteral("channelId"), channelId.toInt());
+    event.addData(QStringLiteral("direction"), direction);
+    Q_EMIT changeEvent(event);
 }
 
 void OrvSDPBTVModule::emitErrorEvent(OrvSDPBTVModuleEvent::Type type)

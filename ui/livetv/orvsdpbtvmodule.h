@@ -2,6 +2,7 @@
 #define ORVSDPBTVMODULE_H
 
 #include "livetv/orvsdpbtvmodulefeatures.h"
+#include "livetv/orvincrementalepgloader.h"
 #include "livetv/orvsdpbtvmoduleevent.h"
 #include "livetv/orvsdpchannel.h"
 #include "livetv/orvsdpprogram.h"
@@ -19,6 +20,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <QtCore/QVariant>
 
 #include <memory>
@@ -171,10 +173,39 @@ public:
     void abortDescriptionRequests();
     QVariant shortDescription(const OrvDataStorageItem &program) const;
     void setSort(const QList<OrvId> &sort);
+    OrvIncrementalEpgLoader *incrementalEpgLoader() const;
+    bool hasMoreEPG(OrvId channelId) const;
+    bool hasMoreEPGInPast(OrvId channelId) const;
+    // past: earlier programmes than the first known one.
+    void loadMoreEPGForChannel(OrvId channelId, bool past);
+    OrvDataStorage *recordedPrograms() const;
+    OrvDataStorageItem recordProgramForId(const OrvId &id) const;
+    OrvDataStorageItem programForRecordId(const OrvId &id) const;
+    OrvDataStorage *pauseLiveChannels() const;
+    OrvDataStorage *npvrLiveChannels() const;
+    // A state dump into the log; nothing calls it.
+    void printState();
+
+    // Terrestrial reception does not exist here: these are inert.
+    bool startDvbChannelsScan() { return false; }
+    bool stopDvbChannelsScan() { return false; }
+    bool isAllDvbTunersAvailable() const { return false; }
+    bool isNeedTerminateDvbMedia(const QUrl &, const QUrl &) { return false; }
+    bool isValidDvbBestUrl(const OrvId &) { return false; }
+    bool startUpdateTunerSignal(const OrvId &, const QUrl &) { return false; }
+    bool stopDvbUpdateTunerSignal() { return false; }
+    void setMinimumDvbSignalStrength(int) { }
+    void setDvbSignalQuality(const OrvId &, int, int, const QUrl &) { }
+    void sendNewDvbUrlsToBackend() { }
+    void extractDvbUrls() { }
+    bool isAllChannelsHaveValidDvbUrls() const { return true; }
+    bool needExtractDvbUrls() const;
 
     // Events.
     void emitChangeEvent(OrvSDPBTVModuleEvent::Type type);
     void emitErrorEvent(OrvSDPBTVModuleEvent::Type type);
+    void emitNewEpgEvent(OrvId channelId, bool direction, const QList<OrvDataStorageItem> &programs);
+    void emitNoMoreEpgEvent(OrvId channelId, bool direction);
 
 Q_SIGNALS:
     void dataUpdated();
@@ -183,6 +214,9 @@ Q_SIGNALS:
     void loadingProgressChanged(int progress);
     void loadingDone();
     void dailyEpgLoaded();
+    void dvbUrlsLoaded();
+    void dvbScanProgressChanged(int progress);
+    void dvbScanFinished();
     void currentProgramChanged(OrvId channelId);
     void descriptionLoaded(OrvId id);
     void programCacheUpdated(QList<OrvId> addedIdList, QList<OrvId> skippedIdList);
@@ -203,6 +237,8 @@ private Q_SLOTS:
     void loadNextDayEpg();
     void updateEpgForNextDay();
     void onSDPNotification(const QString &notification);
+    void onMoreEPGLoaded(OrvId channelId, bool direction, OrvDataItems newPrograms);
+    void dvbChannelsPostLoad();
 
 protected Q_SLOTS:
     void onServicesChanged();
