@@ -5,6 +5,8 @@
 #include "infrastructure/loaders/orvdatastoragegrouploader.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "livetvplatform.h"
+#include "orvlogcapture.h"
+#include "platform/client/orvsdpaccount.h"
 
 #include <memory>
 
@@ -216,6 +218,54 @@ private Q_SLOTS:
         QCOMPARE(requests("EPG/get_by_Chnnl"), 3);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(done.size(), 1);
+    }
+
+    void stateDumpCountsTheStores()
+    {
+        platform->setPackages({"1"});
+        QVERIFY(load());
+        OrvLogCapture log;
+        module->printState();
+        const QString dump = log.lines().filter(QStringLiteral("chanelsCount")).value(0);
+        QVERIFY(dump.contains(QStringLiteral("chanelsCount:  3")) || dump.contains(QStringLiteral("chanelsCount: 3")));
+        QVERIFY(dump.contains(QStringLiteral("initial programs count:")));
+        QVERIFY(dump.contains(QStringLiteral("12")));
+        QVERIFY(dump.contains(QStringLiteral("npvrLiveChannels count:")));
+        QCOMPARE(dump.count(QStringLiteral("***BTV***")), 2);
+    }
+
+    void recordedProgrammeLookups()
+    {
+        OrvDataStorageItem record(module->recordedPrograms());
+        record.insert("programId", QStringLiteral("501"));
+        record.insert("recordedProgramId", QStringLiteral("77"));
+        module->recordedPrograms()->insert(record);
+        QCOMPARE(module->recordProgramForId(OrvId(501)).valueAsString("recordedProgramId"), QStringLiteral("77"));
+        QCOMPARE(module->programForRecordId(OrvId(77)).valueAsString("programId"), QStringLiteral("501"));
+        QVERIFY(module->recordProgramForId(OrvId(77)).isEmpty());
+    }
+
+    void dvbAddressesOnlyForADvbSource_data()
+    {
+        QTest::addColumn<int>("failback");
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("none") << 0 << QList<int>{} << false;
+        QTest::newRow("fail-back") << 1 << QList<int>{} << true;
+        QTest::newRow("listed") << 0 << QList<int>{2, 1} << true;
+        QTest::newRow("other") << 2 << QList<int>{0, 2} << false;
+    }
+
+    void dvbAddressesOnlyForADvbSource()
+    {
+        QFETCH(int, failback);
+        QFETCH(QList<int>, sources);
+        QFETCH(bool, expected);
+        platform->client->account().failbackSource = failback;
+        platform->client->account().tvSources = sources;
+        QCOMPARE(module->needExtractDvbUrls(), expected);
+        QVERIFY(module->isAllChannelsHaveValidDvbUrls());
+        QVERIFY(!module->startDvbChannelsScan());
     }
 
     void emptyPackagesEndTheLoad()
