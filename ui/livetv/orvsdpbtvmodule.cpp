@@ -4,6 +4,8 @@
 #include "livetv/orvsdpchannels.h"
 #include "livetv/orvsdpepg.h"
 #include "livetv/orvsdpepgprogramcache.h"
+#include "livetv/orvsdpepgprogramsearch.h"
+#include "livetv/orvsdpepgprogramseries.h"
 #include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
@@ -66,6 +68,8 @@ public:
     OrvDataStorage npvrLiveChannels;
     OrvDataStorage recordedPrograms;
     OrvIncrementalEpgLoader *incrementalLoader = nullptr;
+    OrvSdpEpgProgramSearch *search = nullptr;
+    OrvSdpEpgProgramSeries *series = nullptr;
     OrvSDPBTVModule::Features features = OrvSDPBTVModule::Features(3);
     OrvCurrentProgramMonitor monitor;
     bool dvbChannels = false;
@@ -109,6 +113,11 @@ OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClien
     d->cache = new OrvSdpEpgProgramCache(client, this);
     d->cache->setMaxCost(300);
     connect(d->cache, &OrvSdpEpgProgramCache::cacheUpdated, this, &OrvSDPBTVModule::programCacheUpdated);
+    d->search = new OrvSdpEpgProgramSearch(client, d->cache, this);
+    connect(d->search, qOverload<QString, QList<OrvId>>(&OrvSdpEpgProgramSearch::searchResult), this,
+            &OrvSDPBTVModule::searchResult);
+    d->series = new OrvSdpEpgProgramSeries(client, d->cache, this);
+    connect(d->series, &OrvSdpEpgProgramSeries::seriesResult, this, &OrvSDPBTVModule::seriesResult);
 
     if (typedClient) {
         d->descriptions.reset(new OrvContentDescription(typedClient, &OrvSDPAPI::Epg::programDescription));
@@ -211,6 +220,7 @@ void OrvSDPBTVModule::initStorage()
 
     d->cache->setSchema(d->epg->schema());
     d->incrementalLoader->setSchema(d->epg->schema());
+    d->search->setSchema(d->epg->schema());
     d->incrementalLoader->createIndexes();
 }
 
@@ -895,6 +905,36 @@ void OrvSDPBTVModule::setSort(const QList<OrvId> &sort)
 OrvIncrementalEpgLoader *OrvSDPBTVModule::incrementalEpgLoader() const
 {
     return d->incrementalLoader;
+}
+
+OrvSdpEpgProgramSearch *OrvSDPBTVModule::epgProgramSearch() const
+{
+    return d->search;
+}
+
+OrvSdpEpgProgramSeries *OrvSDPBTVModule::epgProgramSeries() const
+{
+    return d->series;
+}
+
+void OrvSDPBTVModule::searchPrograms(const QString &text, const QString &accessLevelId, int from, int to)
+{
+    d->search->startSearch(text, accessLevelId, from, to);
+}
+
+void OrvSDPBTVModule::abortSearchPrograms()
+{
+    d->search->abortSearch();
+}
+
+void OrvSDPBTVModule::searchProgramSeries(const QString &id, int from, int to)
+{
+    d->series->loadSeries(id, from, to);
+}
+
+void OrvSDPBTVModule::abortSearchProgramsSeries()
+{
+    d->series->abortLoadSeries();
 }
 
 bool OrvSDPBTVModule::hasMoreEPG(OrvId channelId) const

@@ -34,6 +34,8 @@ class OrvSDPBTVModulePrivate;
 class OrvSdpChannels;
 class OrvSdpEpg;
 class OrvSdpEpgProgramCache;
+class OrvSdpEpgProgramSearch;
+class OrvSdpEpgProgramSeries;
 class QModelIndex;
 
 namespace Sdp {
@@ -174,6 +176,13 @@ public:
     QVariant shortDescription(const OrvDataStorageItem &program) const;
     void setSort(const QList<OrvId> &sort);
     OrvIncrementalEpgLoader *incrementalEpgLoader() const;
+    OrvSdpEpgProgramSearch *epgProgramSearch() const;
+    OrvSdpEpgProgramSeries *epgProgramSeries() const;
+    // Results through searchResult / seriesResult.
+    void searchPrograms(const QString &text, const QString &accessLevelId, int from, int to);
+    void abortSearchPrograms();
+    void searchProgramSeries(const QString &id, int from, int to);
+    void abortSearchProgramsSeries();
     bool hasMoreEPG(OrvId channelId) const;
     bool hasMoreEPGInPast(OrvId channelId) const;
     // past: earlier programmes than the first known one.
@@ -220,6 +229,8 @@ Q_SIGNALS:
     void currentProgramChanged(OrvId channelId);
     void descriptionLoaded(OrvId id);
     void programCacheUpdated(QList<OrvId> addedIdList, QList<OrvId> skippedIdList);
+    void searchResult(QString text, QList<OrvId> programsId);
+    void seriesResult(QString id, QList<OrvId> programsId);
 
 public Q_SLOTS:
     void onCurrentProfileChanged();
