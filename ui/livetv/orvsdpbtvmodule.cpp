@@ -19,6 +19,8 @@
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdputils.h"
+#include "infrastructure/loaders/orvcallback.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/client/orvsdpprofilesource.h"
 #include "platform/client/orvsdpservicecontrol.h"
@@ -64,7 +66,14 @@ public:
     OrvDataStorage categories;
     OrvDataStorage countries;
     OrvDataStorage timeShiftChannels;
+    OrvDataStorage timeShiftCandidates;
     OrvDataStorage pauseLiveChannels;
+    OrvDataStorage pauseLiveCandidates;
+    OrvDataStorage audioPids;
+    OrvDataStorage subtitlePids;
+    QHash<OrvId, QList<OrvDataStorageItem>> audioTracks;
+    QHash<OrvId, QList<OrvDataStorageItem>> subtitleTracks;
+    int tstvDuration = 72;
     OrvDataStorage npvrLiveChannels;
     OrvDataStorage recordedPrograms;
     OrvIncrementalEpgLoader *incrementalLoader = nullptr;
@@ -192,6 +201,25 @@ void OrvSDPBTVModule::initStorage()
     if (d->dvbChannels)
         d->channels->dataStorage()->createIndexForKey("dvbtChannelName");
     d->timeShiftChannels.createIndexForKey("bcid");
+    d->timeShiftCandidates.createIndexForKey("bcid");
+    d->npvrLiveChannels.createIndexForKey("bcid");
+    QStringList plFields{QStringLiteral("bcid : int"), QStringLiteral("plasset"), QStringLiteral("plsa"),
+                         QStringLiteral("plsp"),       QStringLiteral("schema"),  QStringLiteral("prefix"),
+                         QStringLiteral("postfix"),    QStringLiteral("protocol")};
+    if (d->additionalInfoForInteractive)
+        plFields << QStringLiteral("packageId");
+    d->pauseLiveChannels.setSchema(new OrvWhiteListDataSchema(plFields));
+    d->pauseLiveCandidates.setSchema(new OrvWhiteListDataSchema(plFields));
+    d->pauseLiveChannels.createIndexForKey("bcid");
+    d->pauseLiveCandidates.createIndexForKey("bcid");
+    d->audioPids.setSchema(
+        new OrvWhiteListDataSchema({QStringLiteral("AudioPID_ID : int"), QStringLiteral("AudioPID_PID : int"),
+                                    QStringLiteral("AudioPID_name"), QStringLiteral("broadcastChannelID_ID : int")}));
+    d->audioPids.setPrimaryKey("AudioPID_ID");
+    d->subtitlePids.setSchema(new OrvWhiteListDataSchema(
+        {QStringLiteral("SubtitlePID_ID : int"), QStringLiteral("SubtitlePID_PID : int"), QStringLiteral("SubtitlePID_name"),
+         QStringLiteral("SubtitlePID_teletextPage"), QStringLiteral("broadcastChannelID_ID : int")}));
+    d->subtitlePids.setPrimaryKey("SubtitlePID_ID");
 
     d->epg->createSchema();
 
@@ -495,13 +523,29 @@ int OrvSDPBTVModule::dictionaryTimeout() const
 // Hooks of the other parts of the module ------------------------------------
 
 void OrvSDPBTVModule::reloadChannelInteractive()
-{ }
+{
+    reloadPlChannels();
+    reloadTstvChannels();
+    reloadNpvrChannels();
+}
 void OrvSDPBTVModule::reloadInteractive()
 { }
 void OrvSDPBTVModule::loadAudioPIDs()
-{ }
+{
+    d->audioTracks.clear();
+    d->audioPids.clear();
+    if (d->client)
+        d->queueLoader.add(&d->audioPids, d->client->getUrl(QStringLiteral("simplecache:AudioPID/list")), QString(),
+                           OrvDataStorageLoader::AppendToStorage);
+}
 void OrvSDPBTVModule::loadSubtitlesPIDs()
-{ }
+{
+    d->subtitleTracks.clear();
+    d->subtitlePids.clear();
+    if (d->client)
+        d->queueLoader.add(&d->subtitlePids, d->client->getUrl(QStringLiteral("simplecache:SubtitlePID/list")), QString(),
+                           OrvDataStorageLoader::AppendToStorage);
+}
 void OrvSDPBTVModule::updateForbiddenChannelsFromCurrentProfile()
 { }
 void OrvSDPBTVModule::initRemindersForPrograms()
@@ -1010,6 +1054,325 @@ void OrvSDPBTVModule::printState()
                                                  << "npvrLiveChannels count: " << d->npvrLiveChannels.count() << "\n"
                                                  << d->npvrLiveChannels.selectData() << "\n"
                                                  << stars << title << stars;
+}
+
+// Capabilities ---------------------------------------------------------------
+
+namespace {
+
+// The capability record of the first listed protocol the channel has.
+template<typename Info>
+Info infoForProtocols(const OrvDataStorage &list, const QStringList &protocols, const OrvId &id, bool logChoice)
+{
+    for (const QString &protocol : protocols) {
+        const OrvDataStorageItem item =
+            list.findFirst(QStringLiteral("bcid = %1 AND protocol = %2"), QList<QVariant>{id.toString(), protocol});
+        if (!item.isEmpty()) {
+            if (logChoice)
+                OrvLogMessage(OrvLog::Debug) << "Item for protocol was fount" << protocol;
+            return Info(item);
+        }
+    }
+    return Info();
+}
+
+bool listHasChannel(const OrvDataStorage &list, const OrvId &id)
+{
+    return !list.findFirst(QStringLiteral("bcid = %1"), QVariant(id.toString())).isEmpty();
+}
+
+} // namespace
+
+TSTVInfo OrvSDPBTVModule::TSTVInfoForId(const OrvId &id) const
+{
+    return infoForProtocols<TSTVInfo>(d->timeShiftChannels, d->protocols, id, false);
+}
+
+PLInfo OrvSDPBTVModule::PLInfoForId(const OrvId &id) const
+{
+    return infoForProtocols<PLInfo>(d->pauseLiveChannels, d->protocols, id, true);
+}
+
+NPVRInfo OrvSDPBTVModule::NPVRInfoForId(const OrvId &id) const
+{
+    return infoForProtocols<NPVRInfo>(d->npvrLiveChannels, d->protocols, id, true);
+}
+
+bool OrvSDPBTVModule::isTSTVEnabledForId(const OrvId &id) const
+{
+    return hasInteractiveUrl(id) && listHasChannel(d->timeShiftChannels, id);
+}
+
+bool OrvSDPBTVModule::isTSTVCanBeEnabledForId(const OrvId &id) const
+{
+    return hasInteractiveUrl(id) && listHasChannel(d->timeShiftCandidates, id);
+}
+
+bool OrvSDPBTVModule::isPLEnabledForId(const OrvId &id) const
+{
+    return hasInteractiveUrl(id) && listHasChannel(d->pauseLiveChannels, id);
+}
+
+bool OrvSDPBTVModule::isPLCanBeEnabledForId(const OrvId &id) const
+{
+    return hasInteractiveUrl(id) && listHasChannel(d->pauseLiveCandidates, id);
+}
+
+bool OrvSDPBTVModule::isNPVREnabledForId(const OrvId &id) const
+{
+    return hasInteractiveUrl(id) && listHasChannel(d->npvrLiveChannels, id);
+}
+
+bool OrvSDPBTVModule::hasInteractiveUrl(OrvId id) const
+{
+    if (d->client && d->client->useOttUrlForChannels())
+        return !d->channels->trbOttUrl(channelForId(id)).isEmpty();
+    return d->channels->hasInteractiveUrl(id);
+}
+
+void OrvSDPBTVModule::setProtocols(const QStringList &protocols)
+{
+    d->protocols = protocols;
+}
+
+QStringList OrvSDPBTVModule::protocols() const
+{
+    return d->protocols;
+}
+
+int OrvSDPBTVModule::tstvDuration() const
+{
+    return d->tstvDuration;
+}
+
+void OrvSDPBTVModule::setTstvDuration(int seconds)
+{
+    d->tstvDuration = seconds;
+}
+
+bool OrvSDPBTVModule::isProgramTSTVRecorded(const OrvDataStorageItem &program)
+{
+    const quint32 depth = quint32(TSTVInfoForId(OrvId(program.value("c_id"))).depth);
+    const quint32 start = program.valueAsUInt("sdate", 0);
+    quint32 end = 0;
+    if (d->useEndTimeForProgram && program.contains("fdate"))
+        end = program.valueAsUInt("fdate", 0);
+    else
+        end = d->epg->nextProgram(OrvId(program.value("id"))).valueAsUInt("sdate", 0);
+    if (end == 0) {
+        const QDate day = QDateTime::fromSecsSinceEpoch(start).date();
+        end = quint32(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
+    }
+    const quint32 now = quint32(orv_currentDateTime().toSecsSinceEpoch());
+    return end < now && quint32(now - depth * 3600) < start;
+}
+
+bool OrvSDPBTVModule::isProgramTSTVRecorded(OrvId programId)
+{
+    return isProgramTSTVRecorded(programForId(programId));
+}
+
+bool OrvSDPBTVModule::isProgramTSTVAvailable(const OrvDataStorageItem &program)
+{
+    return isItemFlagUnsetOrTrue(program, "tstvAllowed");
+}
+
+bool OrvSDPBTVModule::isProgramPLAvailable(const OrvDataStorageItem &program)
+{
+    return isItemFlagUnsetOrTrue(program, "plAllowed");
+}
+
+bool OrvSDPBTVModule::isArchiveProgram(const OrvId &programId) const
+{
+    return recordProgramForId(programId).valueAsBool("isPermanent", false);
+}
+
+QList<QVariant> OrvSDPBTVModule::idsOfPidsForMyLocation(const OrvDataStorageItem &channel, const QByteArray &listName)
+{
+    QList<QVariant> ids;
+    if (!d->client)
+        return ids;
+    const int location = d->client->account().locationId.toInt();
+    const QList<OrvDataStorageItem> entries = channel.valueAsItemsList(listName.constData());
+    for (const OrvDataStorageItem &entry : entries) {
+        const OrvDataStorageItem pid = entry.valueAsItem("pid");
+        const QVariant id = pid.value("id");
+        const QList<OrvDataStorageItem> locations = pid.valueAsItemsList("loc");
+        for (const OrvDataStorageItem &loc : locations) {
+            const QVariant locId = loc.value("id");
+            if (locId.isValid() && locId.toInt() == location) {
+                if (!ids.contains(QVariant(id.toInt())))
+                    ids.append(id.toInt());
+                break;
+            }
+        }
+    }
+    return ids;
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::audioTracksForChannel(const OrvId &id)
+{
+    const auto cached = d->audioTracks.constFind(id);
+    if (cached != d->audioTracks.constEnd())
+        return cached.value();
+    const QList<QVariant> ids = idsOfPidsForMyLocation(d->channels->channelForId(id), "audioPIDs");
+    const QList<OrvDataStorageItem> tracks =
+        d->audioPids.selectData(QStringLiteral("AudioPID_ID IN %1"), QList<QVariant>{QVariant(ids)});
+    d->audioTracks.insert(id, tracks);
+    return tracks;
+}
+
+QList<OrvDataStorageItem> OrvSDPBTVModule::subtitlesTracksForChannel(const OrvId &id)
+{
+    const auto cached = d->subtitleTracks.constFind(id);
+    if (cached != d->subtitleTracks.constEnd())
+        return cached.value();
+    const QList<QVariant> ids = idsOfPidsForMyLocation(d->channels->channelForId(id), "subtitlePIDs");
+    const QList<OrvDataStorageItem> tracks =
+        d->subtitlePids.selectData(QStringLiteral("SubtitlePID_ID IN %1"), QList<QVariant>{QVariant(ids)});
+    d->subtitleTracks.insert(id, tracks);
+    return tracks;
+}
+
+bool OrvSDPBTVModule::isAudioPIDsSupported(const OrvId &id)
+{
+    return !audioTracksForChannel(id).isEmpty();
+}
+
+bool OrvSDPBTVModule::isSubtitlesPIDsSupported(const OrvId &id)
+{
+    return !subtitlesTracksForChannel(id).isEmpty();
+}
+
+namespace {
+
+struct CapabilityRequests
+{
+    QStringList active;
+    QStringList inactive;
+    QMap<QString, QHash<QString, QVariant>> info;
+};
+
+} // namespace
+
+static CapabilityRequests capabilityRequests(OrvSDP *client, OrvSdpServiceControl *services, const QString &type,
+                                             const QString &request, bool activeOnly, bool packageInfo)
+{
+    CapabilityRequests out;
+    if (!client || !services)
+        return out;
+    const QList<OrvDataStorageItem> list = activeOnly ? services->activeServices(type, false) : services->services(type);
+    for (const OrvDataStorageItem &service : list) {
+        const QString id = service.valueAsString("id");
+        const QString url = client->getUrl(OrvSDPAPI::fillRequest(request, {id, client->account().locationId}));
+        if (activeOnly || services->isActive(service))
+            out.active << url;
+        else
+            out.inactive << url;
+        if (packageInfo)
+            out.info.insert(url, QHash<QString, QVariant>{{QStringLiteral("packageId"), id}});
+    }
+    return out;
+}
+
+void OrvSDPBTVModule::reloadPlChannels()
+{
+    const CapabilityRequests r =
+        capabilityRequests(d->client, d->services, QStringLiteral("PAUSELIFECHANNELPACKAGE"),
+                           QStringLiteral("simplecache:PauseLifeChannelPackage/list_channels_ext?id=%1&locationId=%2"), false,
+                           d->additionalInfoForInteractive);
+    addTaskToChannelLoader(&d->pauseLiveCandidates, r.inactive, r.info);
+    addTaskToChannelLoader(&d->pauseLiveChannels, r.active, r.info);
+    d->channelLoader.addToQueue(OrvCallback(this, "onPLInteractiveLoaded"));
+}
+
+void OrvSDPBTVModule::reloadTstvChannels()
+{
+    const CapabilityRequests r =
+        capabilityRequests(d->client, d->services, QStringLiteral("TSTVCHANNELPACKAGE"),
+                           QStringLiteral("simplecache:TstvChannelPackage/list_channels_ext?id=%1&locationId=%2"), false,
+                           d->additionalInfoForInteractive);
+    addTaskToChannelLoader(&d->timeShiftChannels, r.active, r.info);
+    addTaskToChannelLoader(&d->timeShiftCandidates, r.inactive, r.info);
+}
+
+void OrvSDPBTVModule::reloadNpvrChannels()
+{
+    const CapabilityRequests r =
+        capabilityRequests(d->client, d->services, QStringLiteral("NPVRCHANNELPACKAGE"),
+                           QStringLiteral("simplecache:NPVRChannelPackage/list_channels_ext?id=%1&locationId=%2"), true,
+                           d->additionalInfoForInteractive);
+    addTaskToChannelLoader(&d->npvrLiveChannels, r.active, r.info);
+}
+
+void OrvSDPBTVModule::onPLInteractiveLoaded()
+{
+    emitChangeEvent(OrvSDPBTVModuleEvent::PauseLiveChannelsLoaded);
+}
+
+OrvDataStorage *OrvSDPBTVModule::timeShiftCandidates() const
+{
+    return &d->timeShiftCandidates;
+}
+
+OrvDataStorage *OrvSDPBTVModule::pauseLiveCandidates() const
+{
+    return &d->pauseLiveCandidates;
+}
+
+OrvDataStorage *OrvSDPBTVModule::audioPids() const
+{
+    return &d->audioPids;
+}
+
+OrvDataStorage *OrvSDPBTVModule::subtitlePids() const
+{
+    return &d->subtitlePids;
+}
+
+float OrvSDPBTVModule::zoomRatioForChannel(const OrvDataStorageItem &channel)
+{
+    bool ok = false;
+    const float ratio = channel.contains("zoomRatio") ? channel.value("zoomRatio").toFloat(&ok) : 0.0f;
+    return ok ? ratio : 0.5f;
+}
+
+float OrvSDPBTVModule::zoomRatioForChannel(OrvId id)
+{
+    return zoomRatioForChannel(channelForId(id));
+}
+
+int OrvSDPBTVModule::channelIntegerNumberForId(const OrvId &id) const
+{
+    return channelForId(id).valueAsInt("num", 0);
+}
+
+QString OrvSDPBTVModule::channelNumberForId(const OrvId &id) const
+{
+    return QStringLiteral("%1").arg(channelIntegerNumberForId(id), 3, 10, QLatin1Char('0'));
+}
+
+bool OrvSDPBTVModule::isChannelUseIframeHls(OrvId id) const
+{
+    const QString protocol = channelForId(id).valueAsString("videoServerProtocol");
+    return d->protocols.contains(protocol) && protocol == QLatin1String("hls");
+}
+
+bool OrvSDPBTVModule::isChannelLiveSupportRewinds(OrvId id, TvChannelSource source) const
+{
+    if (source != OttChannelSource)
+        return false;
+    const QString ott = channelUrlForSource(id, OttChannelSource);
+    return !ott.isEmpty() && ott == channelForId(id).valueAsString("plOttURL");
+}
+
+QString OrvSDPBTVModule::channelUrlForSource(const OrvId &id, TvChannelSource source) const
+{
+    if (source == OttChannelSource)
+        return d->channels->ottChannelUrl(id);
+    if (source == RegularChannelSource)
+        return d->channels->channelUrl(id);
+    return QString();
 }
 
 // Events ---------------------------------------------------------------------

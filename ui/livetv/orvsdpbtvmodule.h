@@ -2,7 +2,10 @@
 #define ORVSDPBTVMODULE_H
 
 #include "livetv/orvsdpbtvmodulefeatures.h"
+#include "livetv/npvrinfo.h"
 #include "livetv/orvincrementalepgloader.h"
+#include "livetv/plinfo.h"
+#include "livetv/tstvinfo.h"
 #include "livetv/orvsdpbtvmoduleevent.h"
 #include "livetv/orvsdpchannel.h"
 #include "livetv/orvsdpprogram.h"
@@ -66,6 +69,11 @@ public:
     enum VideoServerType {
         DefaultVideoServer = 0,
         OttVideoServer = 1
+    };
+
+    enum TvChannelSource {
+        OttChannelSource = 2,
+        RegularChannelSource = 3
     };
 
     static const char AllCategoryID[];
@@ -195,6 +203,46 @@ public:
     // A state dump into the log; nothing calls it.
     void printState();
 
+    // Capabilities of channels on the operator's video servers.
+    TSTVInfo TSTVInfoForId(const OrvId &id) const;
+    PLInfo PLInfoForId(const OrvId &id) const;
+    NPVRInfo NPVRInfoForId(const OrvId &id) const;
+    bool isTSTVEnabledForId(const OrvId &id) const;
+    bool isTSTVCanBeEnabledForId(const OrvId &id) const;
+    bool isPLEnabledForId(const OrvId &id) const;
+    bool isPLCanBeEnabledForId(const OrvId &id) const;
+    bool isNPVREnabledForId(const OrvId &id) const;
+    bool hasInteractiveUrl(OrvId id) const;
+    void setProtocols(const QStringList &protocols);
+    QStringList protocols() const;
+    // Seconds.
+    int tstvDuration() const;
+    void setTstvDuration(int seconds);
+    bool isProgramTSTVRecorded(const OrvDataStorageItem &program);
+    bool isProgramTSTVRecorded(OrvId programId);
+    bool isProgramTSTVAvailable(const OrvDataStorageItem &program);
+    bool isProgramPLAvailable(const OrvDataStorageItem &program);
+    bool isArchiveProgram(const OrvId &programId) const;
+    QList<OrvDataStorageItem> audioTracksForChannel(const OrvId &id);
+    QList<OrvDataStorageItem> subtitlesTracksForChannel(const OrvId &id);
+    bool isAudioPIDsSupported(const OrvId &id);
+    bool isSubtitlesPIDsSupported(const OrvId &id);
+    QList<QVariant> idsOfPidsForMyLocation(const OrvDataStorageItem &channel, const QByteArray &listName);
+    void reloadPlChannels();
+    void reloadTstvChannels();
+    void reloadNpvrChannels();
+    OrvDataStorage *timeShiftCandidates() const;
+    OrvDataStorage *pauseLiveCandidates() const;
+    OrvDataStorage *audioPids() const;
+    OrvDataStorage *subtitlePids() const;
+    float zoomRatioForChannel(const OrvDataStorageItem &channel);
+    float zoomRatioForChannel(OrvId id);
+    int channelIntegerNumberForId(const OrvId &id) const;
+    QString channelNumberForId(const OrvId &id) const;
+    bool isChannelUseIframeHls(OrvId id) const;
+    bool isChannelLiveSupportRewinds(OrvId id, TvChannelSource source) const;
+    QString channelUrlForSource(const OrvId &id, TvChannelSource source) const;
+
     // Terrestrial reception does not exist here: these are inert.
     bool startDvbChannelsScan() { return false; }
     bool stopDvbChannelsScan() { return false; }
@@ -248,6 +296,7 @@ private Q_SLOTS:
     void loadNextDayEpg();
     void updateEpgForNextDay();
     void onSDPNotification(const QString &notification);
+    void onPLInteractiveLoaded();
     void onMoreEPGLoaded(OrvId channelId, bool direction, OrvDataItems newPrograms);
     void dvbChannelsPostLoad();
 
