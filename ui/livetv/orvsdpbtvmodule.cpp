@@ -27,6 +27,8 @@
 #include "platform/typed/orvcontentdescription.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QUrlQuery>
 
 #include <algorithm>
 
@@ -74,6 +76,25 @@ public:
     QHash<OrvId, QList<OrvDataStorageItem>> audioTracks;
     QHash<OrvId, QList<OrvDataStorageItem>> subtitleTracks;
     int tstvDuration = 72;
+    int npvrEndtimeTail = 0;
+
+    // Local date and time, as the video servers' DVR form wants it.
+    static QString dvrTime(const QDateTime &time) { return time.toString(QStringLiteral("yyyy-MM-dd-hh:mm:ss")); }
+    static QString dvrTime(quint32 seconds) { return dvrTime(QDateTime::fromSecsSinceEpoch(seconds)); }
+
+    // Begin and end of a programme or recording window. Without a next
+    // programme the programme's own end closes the window.
+    void window(const OrvDataStorageItem &record, quint32 *begin, quint32 *end) const
+    {
+        if (record.contains("channelId") && record.contains("startDate") && record.contains("endDate")) {
+            *begin = record.valueAsUInt("startDate", 0);
+            *end = record.valueAsUInt("endDate", 0);
+            return;
+        }
+        *begin = record.valueAsUInt("sdate", 0);
+        const OrvDataStorageItem next = epg->nextProgram(OrvId(record.value("id")));
+        *end = next.isEmpty() ? record.valueAsUInt("fdate", 0) : next.valueAsUInt("sdate", 0);
+    }
     OrvDataStorage npvrLiveChannels;
     OrvDataStorage recordedPrograms;
     OrvIncrementalEpgLoader *incrementalLoader = nullptr;
@@ -1373,6 +1394,252 @@ QString OrvSDPBTVModule::channelUrlForSource(const OrvId &id, TvChannelSource so
     if (source == RegularChannelSource)
         return d->channels->channelUrl(id);
     return QString();
+}
+
+// Stream addresses ------------------------------------------------------------
+//
+// Every address is filled in one pass (QString::arg with all values), so a
+// value that holds a marker such as "%2" stays as it is.
+
+namespace {
+
+OrvId channelOfRecord(const OrvDataStorageItem &record)
+{
+    const QVariant id = record.value("c_id");
+    return OrvId(id.isValid() ? id : record.value("channelId"));
+}
+
+} // namespace
+
+QString OrvSDPBTVModule::pipUrlForId(const OrvId &id) const
+{
+    return d->channels->pipUrl(id);
+}
+
+QString OrvSDPBTVModule::channelInteractiveId(const OrvId &id) const
+{
+    return d->channels->interactiveUrl(id);
+}
+
+bool OrvSDPBTVModule::hasLqUrl(const OrvId &id) const
+{
+    return d->channels->hasLqUrl(id);
+}
+
+bool OrvSDPBTVModule::hasHqUrl(const OrvId &id) const
+{
+    return d->channels->hasHqUrl(id);
+}
+
+QString OrvSDPBTVModule::dvbChannelName(const OrvDataStorageItem &channel) const
+{
+    return channel.valueAsString("dvbtChannelName");
+}
+
+QString OrvSDPBTVModule::dvbChannelName(const OrvId &id) const
+{
+    return dvbChannelName(channelForId(id));
+}
+
+void OrvSDPBTVModule::setNpvrEndtimeTail(int seconds)
+{
+    d->npvrEndtimeTail = seconds;
+}
+
+QString OrvSDPBTVModule::postfixInteractiveUrlProgram(const OrvDataStorageItem &program) const
+{
+    quint32 begin = 0;
+    quint32 end = 0;
+    d->window(program, &begin, &end);
+    end += quint32(d->npvrEndtimeTail);
+    if (d->videoServerType == 0)
+        return QStringLiteral("utcstart=%1&utcend=%2").arg(QString::number(begin), QString::number(end));
+    if (d->videoServerType == 1)
+        return QStringLiteral("DVR&start=%1&end=%2").arg(d->dvrTime(begin), d->dvrTime(end));
+    return QString();
+}
+
+QString OrvSDPBTVModule::interactiveUrlProgramParams(const OrvDataStorageItem &program) const
+{
+    quint32 begin = 0;
+    quint32 end = 0;
+    d->window(program, &begin, &end);
+    if (d->videoServerType == 0)
+        return QStringLiteral("utcstart=%1&utcend=%2").arg(QString::number(begin), QString::number(end));
+    if (d->videoServerType == 1)
+        return QStringLiteral("DVR=%1&start=%2&end=%3").arg(QString(), d->dvrTime(begin), d->dvrTime(end));
+    return QString();
+}
+
+QString OrvSDPBTVModule::postfixPauseLiveUrlForChannel(const QDateTime &time) const
+{
+    if (d->videoServerType == 0)
+        return time.isValid() ? QStringLiteral("utcstart=%1").arg(QString::number(quint32(time.toSecsSinceEpoch())))
+                              : QStringLiteral("pauselive");
+    if (d->videoServerType == 1)
+        return QStringLiteral("DVR&start=%1").arg(d->dvrTime(time));
+    return QString();
+}
+
+QList<QPair<QString, QString>> OrvSDPBTVModule::pauseLiveUrlForChannelParams(const QDateTime &time) const
+{
+    QList<QPair<QString, QString>> items;
+    if (d->videoServerType == 0) {
+        if (time.isValid())
+            items.append({QStringLiteral("utcstart"), QString::number(quint32(time.toSecsSinceEpoch()))});
+    } else if (d->videoServerType == 1) {
+        items.append({QStringLiteral("DVR"), QLatin1String("")});
+        items.append({QStringLiteral("start"), d->dvrTime(time)});
+    }
+    return items;
+}
+
+QString OrvSDPBTVModule::interactiveUrlProgram(const OrvDataStorageItem &program, QString host, int port) const
+{
+    return QStringLiteral("rtsp://%1:%2/%3?%4")
+        .arg(host, QString::number(port), channelInteractiveId(channelOfRecord(program)), postfixInteractiveUrlProgram(program));
+}
+
+QString OrvSDPBTVModule::interactiveUrlProgramExt(const OrvDataStorageItem &program, const TSTVInfo &info) const
+{
+    return QStringLiteral("%1://%2:%3/%4%5%6?%7")
+        .arg(info.schema, info.serverAddress, QString::number(info.serverPort), info.prefix,
+             channelInteractiveId(channelOfRecord(program)), info.postfix, postfixInteractiveUrlProgram(program));
+}
+
+QString OrvSDPBTVModule::timeShiftUrlForProgram(const OrvDataStorageItem &program) const
+{
+    return interactiveUrlProgramExt(program, TSTVInfoForId(channelOfRecord(program)));
+}
+
+QString OrvSDPBTVModule::timeShiftUrlForProgramId(const OrvId &id) const
+{
+    return timeShiftUrlForProgram(programForId(id));
+}
+
+QString OrvSDPBTVModule::timeShiftUrlForSource(const OrvDataStorageItem &program, TvChannelSource source) const
+{
+    if (source != OttChannelSource)
+        return timeShiftUrlForProgram(program);
+    return QStringLiteral("%1?%2").arg(channelForId(channelOfRecord(program)).valueAsString("tstvOttURL"),
+                                       postfixInteractiveUrlProgram(program));
+}
+
+QString OrvSDPBTVModule::interactiveUrlRecordedProgramExt(const OrvDataStorageItem &record, const NPVRInfo &info) const
+{
+    if (d->client && d->client->isOtt()) {
+        const QString file = record.valueAsString("assetInternalFileName");
+        if (file.isEmpty()) {
+            OrvLogMessage(OrvLog::Warning) << "No asset information found. Failed to form URL for record.";
+            return QString();
+        }
+        return QStringLiteral("%1://%2:%3/%4%5%6")
+            .arg(info.schema, info.serverAddress, QString::number(info.serverPort), info.prefix, file, info.postfix);
+    }
+    return QStringLiteral("%1://%2:%3/%4%5%6?%7")
+        .arg(info.schema, info.serverAddress, QString::number(info.serverPort), info.prefix,
+             channelInteractiveId(channelOfRecord(record)), info.postfix, interactiveUrlProgramParams(record));
+}
+
+QString OrvSDPBTVModule::npvrUrlForRecordedProgram(const OrvDataStorageItem &record) const
+{
+    return interactiveUrlRecordedProgramExt(record, NPVRInfoForId(channelOfRecord(record)));
+}
+
+QString OrvSDPBTVModule::npvrUrlForProgramId(const OrvId &id) const
+{
+    return npvrUrlForRecordedProgram(recordProgramForId(id));
+}
+
+QString OrvSDPBTVModule::pauseLiveUrlForChannel(const OrvDataStorageItem &channel, const QDateTime &time) const
+{
+    if (d->client && d->client->useOttUrlForChannels())
+        return d->channels->trbOttUrl(channel);
+    if (channel.isEmpty())
+        OrvLogMessage(OrvLog::Warning) << "no channel found";
+    const OrvId id(qint64(channel.valueAsInt("bcid", 0)));
+    const PLInfo info = PLInfoForId(id);
+    QUrl url(QStringLiteral("%1://%2:%3/%4%5%6")
+                 .arg(info.schema, info.serverAddress, QString::number(info.serverPort), info.prefix, channelInteractiveId(id),
+                      info.postfix));
+    QUrlQuery query(url);
+    if (time.isValid()) {
+        for (const auto &item : pauseLiveUrlForChannelParams(time))
+            query.addQueryItem(item.first, item.second);
+    }
+    if (info.protocol.contains(QLatin1String("rtsp")))
+        query.addQueryItem(QStringLiteral("pauselive"), QLatin1String(""));
+    url.setQuery(query);
+    return url.toString().replace(QLatin1String("pauselive="), QLatin1String("pauselive"));
+}
+
+QString OrvSDPBTVModule::pauseLiveUrlForChannel(const OrvDataStorageItem &channel) const
+{
+    return pauseLiveUrlForChannel(channel, d->videoServerType != 0 ? orv_currentDateTime() : QDateTime());
+}
+
+QString OrvSDPBTVModule::pauseLiveUrlForChannelId(const OrvId &id) const
+{
+    return pauseLiveUrlForChannel(channelForId(id));
+}
+
+QString OrvSDPBTVModule::pauseLiveUrlForChannelSource(const OrvId &id, TvChannelSource source) const
+{
+    if (source != OttChannelSource)
+        return pauseLiveUrlForChannelId(id);
+    const QDateTime time = d->videoServerType != 0 ? orv_currentDateTime() : QDateTime();
+    return QStringLiteral("%1?%2").arg(channelForId(id).valueAsString("plOttURL"), postfixPauseLiveUrlForChannel(time));
+}
+
+QString OrvSDPBTVModule::pauseLiveUrlForProgram(const OrvDataStorageItem &program) const
+{
+    return pauseLiveUrlForChannel(channelForProgram(program), beginTimeForProgram(program));
+}
+
+QUrl OrvSDPBTVModule::convertUrlFromDralomediaOTTUrl(const QUrl &url) const
+{
+    static const QRegularExpression combined(QStringLiteral("^(rtsp://.*)/(udp://.*)$"));
+    const QRegularExpressionMatch match = combined.match(url.toString());
+    return match.hasMatch() ? QUrl(match.captured(2)) : url;
+}
+
+QDateTime OrvSDPBTVModule::beginTimeForProgram(const OrvDataStorageItem &program) const
+{
+    if (program.isEmpty()) {
+        OrvLogMessage(OrvLog::Debug) << program << "isEmpty";
+        return QDateTime();
+    }
+    return QDateTime::fromSecsSinceEpoch(program.valueAsUInt("sdate", 0));
+}
+
+QDateTime OrvSDPBTVModule::endTimeForProgram(const OrvDataStorageItem &program) const
+{
+    if (program.isEmpty())
+        return QDateTime();
+    const quint32 end = program.valueAsUInt("fdate", 0);
+    if (end != 0)
+        return QDateTime::fromSecsSinceEpoch(end);
+    const OrvDataStorageItem next = nextProgram(program);
+    return next.isEmpty() ? QDateTime() : QDateTime::fromSecsSinceEpoch(next.valueAsUInt("sdate", 0));
+}
+
+int OrvSDPBTVModule::tstvDurationForProgram(const OrvDataStorageItem &program) const
+{
+    if (program.isEmpty()) {
+        OrvLogMessage(OrvLog::Debug) << program << "isEmpty";
+        return 0;
+    }
+    return TSTVInfoForId(channelOfRecord(program)).depth;
+}
+
+float OrvSDPBTVModule::progressForProgram(const OrvDataStorageItem &program) const
+{
+    return OrvSdpProgram(program).progress();
+}
+
+bool OrvSDPBTVModule::isProgramInProgress(const OrvDataStorageItem &program) const
+{
+    return OrvSdpProgram(program).inProgress();
 }
 
 // Events ---------------------------------------------------------------------

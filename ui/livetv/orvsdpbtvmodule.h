@@ -17,6 +17,8 @@
 #include "platform/client/sdpchannelsubject.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QPair>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -242,6 +244,40 @@ public:
     bool isChannelUseIframeHls(OrvId id) const;
     bool isChannelLiveSupportRewinds(OrvId id, TvChannelSource source) const;
     QString channelUrlForSource(const OrvId &id, TvChannelSource source) const;
+
+    // Stream addresses.
+    QString pipUrlForId(const OrvId &id) const;
+    QString channelInteractiveId(const OrvId &id) const;
+    bool hasLqUrl(const OrvId &id) const;
+    bool hasHqUrl(const OrvId &id) const;
+    bool hasDvbUrl(const OrvId &) const { return false; }
+    QString dvbChannelName(const OrvDataStorageItem &channel) const;
+    QString dvbChannelName(const OrvId &id) const;
+    // Seconds added to the end of every programme window.
+    void setNpvrEndtimeTail(int seconds);
+    QString postfixInteractiveUrlProgram(const OrvDataStorageItem &program) const;
+    QString interactiveUrlProgramParams(const OrvDataStorageItem &program) const;
+    QString postfixPauseLiveUrlForChannel(const QDateTime &time) const;
+    QList<QPair<QString, QString>> pauseLiveUrlForChannelParams(const QDateTime &time) const;
+    QString interactiveUrlProgram(const OrvDataStorageItem &program, QString host, int port) const;
+    QString interactiveUrlProgramExt(const OrvDataStorageItem &program, const TSTVInfo &info) const;
+    QString timeShiftUrlForProgram(const OrvDataStorageItem &program) const;
+    QString timeShiftUrlForProgramId(const OrvId &id) const;
+    QString timeShiftUrlForSource(const OrvDataStorageItem &program, TvChannelSource source) const;
+    QString interactiveUrlRecordedProgramExt(const OrvDataStorageItem &record, const NPVRInfo &info) const;
+    QString npvrUrlForRecordedProgram(const OrvDataStorageItem &record) const;
+    QString npvrUrlForProgramId(const OrvId &id) const;
+    QString pauseLiveUrlForChannel(const OrvDataStorageItem &channel, const QDateTime &time) const;
+    QString pauseLiveUrlForChannel(const OrvDataStorageItem &channel) const;
+    QString pauseLiveUrlForChannelId(const OrvId &id) const;
+    QString pauseLiveUrlForChannelSource(const OrvId &id, TvChannelSource source) const;
+    QString pauseLiveUrlForProgram(const OrvDataStorageItem &program) const;
+    QUrl convertUrlFromDralomediaOTTUrl(const QUrl &url) const;
+    QDateTime beginTimeForProgram(const OrvDataStorageItem &program) const;
+    QDateTime endTimeForProgram(const OrvDataStorageItem &program) const;
+    int tstvDurationForProgram(const OrvDataStorageItem &program) const;
+    float progressForProgram(const OrvDataStorageItem &program) const;
+    bool isProgramInProgress(const OrvDataStorageItem &program) const;
 
     // Terrestrial reception does not exist here: these are inert.
     bool startDvbChannelsScan() { return false; }

@@ -34,6 +34,8 @@ class tst_OrvIncrementalEpgLoader : public QObject
     Q_OBJECT
 
     std::unique_ptr<LiveTvPlatform> platform;
+    // The device type is process-wide: each test puts it back.
+    int savedDeviceType = 0;
     std::unique_ptr<OrvSDPBTVModule> module;
     std::unique_ptr<OrvLogCapture> log;
 
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void init()
     {
         qRegisterMetaType<OrvSDPBTVModuleEvent>();
+        savedDeviceType = OrvSDPAPI::deviceType();
         orv_freezeTime(QDateTime(Day, QTime(10, 0)));
         log.reset(new OrvLogCapture);
         platform.reset(new LiveTvPlatform);
@@ -79,6 +82,7 @@ private Q_SLOTS:
         platform.reset();
         log.reset();
         orv_unfreezeTime();
+        OrvSDPAPI::setDeviceType(savedDeviceType);
     }
 
     // Today's guide runs 00:00 to 24:00: half a day past either edge is
