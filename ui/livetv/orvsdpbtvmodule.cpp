@@ -4,6 +4,7 @@
 #include "livetv/orvsdpchannels.h"
 #include "livetv/orvsdpepg.h"
 #include "livetv/orvsdpepgprogramcache.h"
+#include "livetv/orvsdpmulticasturls.h"
 #include "livetv/orvsdpepgprogramsearch.h"
 #include "livetv/orvsdpepgprogramseries.h"
 #include "core/orvconfig.h"
@@ -58,6 +59,7 @@ public:
     // Packages of the channel load in flight.
     QSet<QString> queuedPackageIds;
     std::unique_ptr<OrvSdpChannels> channels;
+    std::unique_ptr<OrvSdpMulticastUrls> multicastUrls;
     OrvSdpEpg *epg = nullptr;
     OrvSdpEpgProgramCache *cache = nullptr;
     std::unique_ptr<OrvContentDescription> descriptions;
@@ -130,6 +132,7 @@ OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClien
     OrvSdpChannel::setTvModule(this);
 
     d->channels.reset(new OrvSdpChannels(client));
+    d->multicastUrls.reset(new OrvSdpMulticastUrls(client, d->channels.get()));
     d->epg = new OrvSdpEpg(client, this);
     connect(d->epg, &OrvSdpEpg::loaded, this, &OrvSDPBTVModule::onEpgLoaded);
     connect(d->epg, &OrvSdpEpg::initiallyLoaded, this, &OrvSDPBTVModule::onInitialyLoaded);
@@ -420,6 +423,7 @@ void OrvSDPBTVModule::onChannelsLoaded()
 {
     loadAudioPIDs();
     loadSubtitlesPIDs();
+    d->multicastUrls->loadSettings(&d->queueLoader);
     updateEpgForAllChannels();
     emitChangeEvent(OrvSDPBTVModuleEvent::ChannelsLoaded);
 }
@@ -567,8 +571,6 @@ void OrvSDPBTVModule::loadSubtitlesPIDs()
         d->queueLoader.add(&d->subtitlePids, d->client->getUrl(QStringLiteral("simplecache:SubtitlePID/list")), QString(),
                            OrvDataStorageLoader::AppendToStorage);
 }
-void OrvSDPBTVModule::updateForbiddenChannelsFromCurrentProfile()
-{ }
 void OrvSDPBTVModule::initRemindersForPrograms()
 { }
 void OrvSDPBTVModule::initFavouritePrograms()
@@ -1410,6 +1412,80 @@ OrvId channelOfRecord(const OrvDataStorageItem &record)
 }
 
 } // namespace
+
+// Permission rules -----------------------------------------------------------
+
+bool OrvSDPBTVModule::isChannelProtected(OrvId id) const
+{
+    OrvSdpUserProfile *profile = d->profiles ? d->profiles->currentProfile() : nullptr;
+    return profile && profile->customSetContains(OrvSdpUserProfile::ProtectedChannels, id.toString());
+}
+
+bool OrvSDPBTVModule::isChannelSubscribed(const OrvDataStorageItem &channel) const
+{
+    return d->channels->isChannelSubscribed(channel);
+}
+
+bool OrvSDPBTVModule::isChannelSubscribed(const OrvId &id) const
+{
+    return isChannelSubscribed(channelForId(id));
+}
+
+bool OrvSDPBTVModule::isChannelAccessPermited(const OrvDataStorageItem &channel) const
+{
+    return d->profiles && d->profiles->isSufficientAccessLevel(OrvId(qint64(channel.valueAsInt("bcal", 0))));
+}
+
+bool OrvSDPBTVModule::isChannelAccessPermited(const OrvId &id) const
+{
+    return isChannelAccessPermited(channelForId(id));
+}
+
+bool OrvSDPBTVModule::isProgramAccessPermited(const OrvDataStorageItem &program)
+{
+    bool ok = false;
+    const int level = program.value("al").toInt(&ok);
+    return d->profiles && d->profiles->isSufficientAccessLevel(OrvId(qint64(ok ? level : 0)));
+}
+
+bool OrvSDPBTVModule::programPermitted(const OrvDataStorageItem &program) const
+{
+    if (d->channels->channelIsForbidden(program.value("c_id")))
+        return false;
+    const QString highest = d->profiles ? d->profiles->maxAccessLevelId() : QString();
+    return program.valueAsString("al") != highest;
+}
+
+bool OrvSDPBTVModule::isChannelAvaliableInLockState(const OrvDataStorageItem &channel)
+{
+    if (!d->services)
+        return false;
+    for (int package : channel.valueAsIntVector("packages")) {
+        const OrvId id{qint64(package)};
+        if (d->services->accessableByLockServices().contains(id) && d->services->isActive(id))
+            return true;
+    }
+    return false;
+}
+
+// Without a current profile nothing is forbidden.
+void OrvSDPBTVModule::updateForbiddenChannelsFromCurrentProfile()
+{
+    OrvSdpUserProfile *profile = d->profiles ? d->profiles->currentProfile() : nullptr;
+    d->channels->setForbiddenChannels(profile ? profile->forbidden() : QSet<OrvId>());
+}
+
+OrvSdpMulticastUrls *OrvSDPBTVModule::multicastUrls() const
+{
+    return d->multicastUrls.get();
+}
+
+QString OrvSDPBTVModule::channelUrlForId(const OrvId &id) const
+{
+    if (d->client && d->client->useOttUrlForChannels())
+        return d->channels->trbOttUrl(channelForId(id));
+    return d->multicastUrls->url(id);
+}
 
 QString OrvSDPBTVModule::pipUrlForId(const OrvId &id) const
 {

@@ -39,6 +39,7 @@ class OrvSDPBTVModulePrivate;
 class OrvSdpChannels;
 class OrvSdpEpg;
 class OrvSdpEpgProgramCache;
+class OrvSdpMulticastUrls;
 class OrvSdpEpgProgramSearch;
 class OrvSdpEpgProgramSeries;
 class QModelIndex;
@@ -245,7 +246,20 @@ public:
     bool isChannelLiveSupportRewinds(OrvId id, TvChannelSource source) const;
     QString channelUrlForSource(const OrvId &id, TvChannelSource source) const;
 
+    // Permission rules.
+    bool isChannelProtected(OrvId id) const;
+    bool isChannelSubscribed(const OrvDataStorageItem &channel) const;
+    bool isChannelSubscribed(const OrvId &id) const;
+    bool isChannelAccessPermited(const OrvDataStorageItem &channel) const;
+    bool isChannelAccessPermited(const OrvId &id) const;
+    bool isProgramAccessPermited(const OrvDataStorageItem &program);
+    bool programPermitted(const OrvDataStorageItem &program) const;
+    bool isChannelAvaliableInLockState(const OrvDataStorageItem &channel);
+    void updateForbiddenChannelsFromCurrentProfile();
+
     // Stream addresses.
+    OrvSdpMulticastUrls *multicastUrls() const;
+    QString channelUrlForId(const OrvId &id) const;
     QString pipUrlForId(const OrvId &id) const;
     QString channelInteractiveId(const OrvId &id) const;
     bool hasLqUrl(const OrvId &id) const;
@@ -350,7 +364,6 @@ private:
     void reloadInteractive();
     void loadAudioPIDs();
     void loadSubtitlesPIDs();
-    void updateForbiddenChannelsFromCurrentProfile();
     void initRemindersForPrograms();
     void initFavouritePrograms();
     void restoreLPVRData();

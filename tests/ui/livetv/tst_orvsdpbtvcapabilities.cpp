@@ -215,6 +215,76 @@ private Q_SLOTS:
         QVERIFY(!module->isProgramTSTVAvailable(OrvDataStorageItem()));
     }
 
+    void protectedChannels()
+    {
+        QVERIFY(!module->isChannelProtected(OrvId(15)));
+        TestUserProfile profile;
+        profile.sets[OrvSdpUserProfile::ProtectedChannels] = {QStringLiteral("15")};
+        platform->factory.profiles->profile = &profile;
+        QVERIFY(module->isChannelProtected(OrvId(15)));
+        QVERIFY(!module->isChannelProtected(OrvId(5)));
+        QVERIFY(!module->isChannelProtected(OrvId(1)));
+        platform->factory.profiles->profile = nullptr;
+    }
+
+    // Channels 1..3 belong to package 1.
+    void lockState_data()
+    {
+        QTest::addColumn<QList<int>>("lockServices");
+        QTest::addColumn<QList<int>>("activeServices");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("accessible and active") << QList<int>{1} << QList<int>{1} << true;
+        QTest::newRow("accessible, not active") << QList<int>{1} << QList<int>{} << false;
+        QTest::newRow("active, not accessible") << QList<int>{2} << QList<int>{1} << false;
+    }
+
+    void lockState()
+    {
+        QFETCH(QList<int>, lockServices);
+        QFETCH(QList<int>, activeServices);
+        QFETCH(bool, expected);
+        QVERIFY(load());
+        TestServiceControl *control = platform->factory.services;
+        control->lockServices.clear();
+        for (int id : lockServices)
+            control->lockServices.insert(OrvId(id));
+        control->activeIds.clear();
+        for (int id : activeServices)
+            control->activeIds.insert(OrvId(id));
+        QCOMPARE(module->isChannelAvaliableInLockState(module->channelForId(OrvId(2))), expected);
+        QVERIFY(!module->isChannelAvaliableInLockState(OrvDataStorageItem()));
+    }
+
+    void programmeAndChannelPermissions()
+    {
+        QVERIFY(load());
+        TestProfiles *profiles = platform->factory.profiles;
+        profiles->maxLevel = QStringLiteral("5");
+        profiles->sufficientLevels = {OrvId(1)};
+        TestUserProfile profile;
+        profile.forbiddenIds = {OrvId(1)};
+        profiles->profile = &profile;
+        module->updateForbiddenChannelsFromCurrentProfile();
+        auto programme = [&](int channel, const QString &level) {
+            OrvDataStorageItem p(module->epgStorage()->storage());
+            p.insert("id", 1);
+            p.insert("c_id", channel);
+            p.insert("al", level);
+            return p;
+        };
+        QVERIFY(!module->programPermitted(programme(2, QStringLiteral("5"))));
+        QVERIFY(!module->programPermitted(programme(1, QStringLiteral("1"))));
+        QVERIFY(module->programPermitted(programme(2, QStringLiteral("1"))));
+        QVERIFY(module->isProgramAccessPermited(programme(2, QStringLiteral("1"))));
+        QVERIFY(!module->isProgramAccessPermited(programme(2, QStringLiteral("x"))));
+        QVERIFY(module->isChannelAccessPermited(OrvId(2)));
+        QVERIFY(module->isChannelSubscribed(OrvId(2)));
+        // A later profile without a current one forbids nothing.
+        profiles->profile = nullptr;
+        module->updateForbiddenChannelsFromCurrentProfile();
+        QVERIFY(module->programPermitted(programme(1, QStringLiteral("1"))));
+    }
+
     void numbersAndHints()
     {
         QVERIFY(load());
