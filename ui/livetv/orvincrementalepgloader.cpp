@@ -7,6 +7,7 @@
 #include "core/orvtime.h"
 #include "infrastructure/loaders/orvdatastorageloader.h"
 #include "infrastructure/storage/orvdatastorage.h"
+#include "network/orvnetworkredaction.h"
 #include "platform/client/orvsdp.h"
 
 #include <QtCore/QDateTime>
@@ -133,7 +134,8 @@ void OrvIncrementalEpgLoader::onLoaded()
     const bool failed = d->loader.errorOccured();
     if (failed) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << d->loader.errorString() << " URL: " << QStringLiteral("\"%1\"").arg(d->loader.url().toString());
+            << OrvNetworkRedaction::redactText(d->loader.errorString())
+            << " URL: " << QStringLiteral("\"%1\"").arg(OrvNetworkRedaction::redactedText(d->loader.url()));
     }
     const int answered = d->storage.count();
     bool notify = answered > 0;
