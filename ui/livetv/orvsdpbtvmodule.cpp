@@ -116,6 +116,9 @@ public:
     bool additionalInfoForInteractive = false;
     int channelReloadPending = 0;
     int dictionaryTimeout = 50000;
+    // The companion loads (first 5 %) and the guide (the rest) run side by
+    // side: the reported progress only grows.
+    int progress = 0;
     QMetaObject::Connection queueProgress;
     QMetaObject::Connection epgProgress;
 };
@@ -203,6 +206,7 @@ bool OrvSDPBTVModule::initialLoad()
     initStorage();
     if (d->dvbChannels)
         initDvb();
+    d->progress = 0;
     Q_EMIT loadingProgressChanged(0);
     if (testFeature(ChannelSubjectsFeature))
         loadSubjects();
@@ -511,12 +515,20 @@ void OrvSDPBTVModule::inintialLoadingDone()
 
 void OrvSDPBTVModule::onLoadingPorgressChanged(int value)
 {
-    Q_EMIT loadingProgressChanged(value / 20);
+    reportProgress(value / 20);
 }
 
 void OrvSDPBTVModule::onEpgLoadingPorgressChanged(int value)
 {
-    Q_EMIT loadingProgressChanged(value * 19 / 20 + 5);
+    reportProgress(value * 19 / 20 + 5);
+}
+
+void OrvSDPBTVModule::reportProgress(int value)
+{
+    if (value < d->progress)
+        return;
+    d->progress = value;
+    Q_EMIT loadingProgressChanged(value);
 }
 
 void OrvSDPBTVModule::disconnectLoadingProgress()

@@ -369,6 +369,7 @@ private:
     void restoreLPVRData();
     void initUpdateTasks();
     bool loadDictionary(OrvDataStorage *storage, const QString &request);
+    void reportProgress(int value);
 
     std::unique_ptr<OrvSDPBTVModulePrivate> d;
 };

@@ -328,6 +328,16 @@ private Q_SLOTS:
         QCOMPARE(ints(progress), QList<int>{expected});
     }
 
+    // The companion loads report beside the guide: never backwards.
+    void progressNeverGoesBack()
+    {
+        QSignalSpy progress(module.get(), &OrvSDPBTVModule::loadingProgressChanged);
+        QVERIFY(QMetaObject::invokeMethod(module.get(), "onEpgLoadingPorgressChanged", Q_ARG(int, 50)));
+        QVERIFY(QMetaObject::invokeMethod(module.get(), "onLoadingPorgressChanged", Q_ARG(int, 100)));
+        QVERIFY(QMetaObject::invokeMethod(module.get(), "onEpgLoadingPorgressChanged", Q_ARG(int, 100)));
+        QCOMPARE(ints(progress), (QList<int>{52, 100}));
+    }
+
     void settings()
     {
         QVERIFY(module->testFeature(OrvSDPBTVModule::ChannelSortOrderFeature | OrvSDPBTVModule::ProgramCategoriesFeature)
