@@ -7,12 +7,17 @@
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "infrastructure/loaders/orvreplyjournal.h"
+#include "livetv/orvsdpbtvmodule.h"
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworklogger.h"
 #include "network/control/orvstoragecontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/sdpbackendgateway.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 
 namespace {
 
@@ -47,6 +52,10 @@ public:
 
 SdpInternetProxy g_internetProxy;
 
+// A child of the application object, so it goes before the client and the
+// application; the start chain enables it and runs its initial load.
+QPointer<OrvSDPBTVModule> g_tvModule;
+
 // The request journal, when the environment switches it on, also keeps the
 // bodies the data loader reads.
 class ReplyJournal : public OrvReplyJournal
@@ -76,10 +85,15 @@ void installServices()
         OrvNetworkRequestJournal::setInstance(&journal.logger);
         OrvReplyJournal::setInstance(&journal);
     }
+    if (!g_tvModule) {
+        Sdp::BackendGateway *gateway = sdp->gateway();
+        g_tvModule = new OrvSDPBTVModule(sdp, gateway ? gateway->client() : nullptr, QCoreApplication::instance());
+    }
 }
 
 void uninstallServices()
 {
+    delete g_tvModule.data();
     Helpers::setMassStorage(nullptr);
     Helpers::setStorageControllerFactory(nullptr);
     OrvInternetProxyProvider::setInstance(nullptr);

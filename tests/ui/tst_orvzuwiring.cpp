@@ -5,6 +5,7 @@
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
+#include "livetv/orvsdpbtvmodule.h"
 #include "network/orvinternetproxyprovider.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
@@ -45,6 +46,14 @@ private Q_SLOTS:
         QVERIFY(forms);
         std::unique_ptr<OrvQuestionnaireForm> made(forms());
         QVERIFY(qobject_cast<OrvQuestioningForm *>(made.get()));
+        // One broadcast-TV module on the program's client, idle until the
+        // start chain enables it.
+        OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
+        QVERIFY(tv);
+        QCOMPARE(tv->parent(), QCoreApplication::instance());
+        QVERIFY(!tv->isEnabled());
+        Zu::installServices();
+        QCOMPARE(OrvSDPBTVModule::instance(), tv);
 
         // The shared helpers now see the client's account.
         sdp->account().serviceAccountNumber = QStringLiteral("100200300");
@@ -61,6 +70,7 @@ private Q_SLOTS:
         QVERIFY(!Helpers::massStorage());
         QVERIFY(!OrvInternetProxyProvider::instance());
         QVERIFY(!OrvQuestioningEngine::defaultFormFactory());
+        QVERIFY(!OrvSDPBTVModule::instance());
     }
 };
 

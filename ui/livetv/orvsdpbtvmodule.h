@@ -2,6 +2,10 @@
 #define ORVSDPBTVMODULE_H
 
 #include "livetv/orvsdpbtvmodulefeatures.h"
+#include "livetv/npvrinfo.h"
+#include "livetv/orvincrementalepgloader.h"
+#include "livetv/plinfo.h"
+#include "livetv/tstvinfo.h"
 #include "livetv/orvsdpbtvmoduleevent.h"
 #include "livetv/orvsdpchannel.h"
 #include "livetv/orvsdpprogram.h"
@@ -13,12 +17,15 @@
 #include "platform/client/sdpchannelsubject.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QPair>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <QtCore/QVariant>
 
 #include <memory>
@@ -32,6 +39,9 @@ class OrvSDPBTVModulePrivate;
 class OrvSdpChannels;
 class OrvSdpEpg;
 class OrvSdpEpgProgramCache;
+class OrvSdpMulticastUrls;
+class OrvSdpEpgProgramSearch;
+class OrvSdpEpgProgramSeries;
 class QModelIndex;
 
 namespace Sdp {
@@ -62,6 +72,11 @@ public:
     enum VideoServerType {
         DefaultVideoServer = 0,
         OttVideoServer = 1
+    };
+
+    enum TvChannelSource {
+        OttChannelSource = 2,
+        RegularChannelSource = 3
     };
 
     static const char AllCategoryID[];
@@ -171,10 +186,133 @@ public:
     void abortDescriptionRequests();
     QVariant shortDescription(const OrvDataStorageItem &program) const;
     void setSort(const QList<OrvId> &sort);
+    OrvIncrementalEpgLoader *incrementalEpgLoader() const;
+    OrvSdpEpgProgramSearch *epgProgramSearch() const;
+    OrvSdpEpgProgramSeries *epgProgramSeries() const;
+    // Results through searchResult / seriesResult.
+    void searchPrograms(const QString &text, const QString &accessLevelId, int from, int to);
+    void abortSearchPrograms();
+    void searchProgramSeries(const QString &id, int from, int to);
+    void abortSearchProgramsSeries();
+    bool hasMoreEPG(OrvId channelId) const;
+    bool hasMoreEPGInPast(OrvId channelId) const;
+    // past: earlier programmes than the first known one.
+    void loadMoreEPGForChannel(OrvId channelId, bool past);
+    OrvDataStorage *recordedPrograms() const;
+    OrvDataStorageItem recordProgramForId(const OrvId &id) const;
+    OrvDataStorageItem programForRecordId(const OrvId &id) const;
+    OrvDataStorage *pauseLiveChannels() const;
+    OrvDataStorage *npvrLiveChannels() const;
+    // A state dump into the log; nothing calls it.
+    void printState();
+
+    // Capabilities of channels on the operator's video servers.
+    TSTVInfo TSTVInfoForId(const OrvId &id) const;
+    PLInfo PLInfoForId(const OrvId &id) const;
+    NPVRInfo NPVRInfoForId(const OrvId &id) const;
+    bool isTSTVEnabledForId(const OrvId &id) const;
+    bool isTSTVCanBeEnabledForId(const OrvId &id) const;
+    bool isPLEnabledForId(const OrvId &id) const;
+    bool isPLCanBeEnabledForId(const OrvId &id) const;
+    bool isNPVREnabledForId(const OrvId &id) const;
+    bool hasInteractiveUrl(OrvId id) const;
+    void setProtocols(const QStringList &protocols);
+    QStringList protocols() const;
+    // Seconds.
+    int tstvDuration() const;
+    void setTstvDuration(int seconds);
+    bool isProgramTSTVRecorded(const OrvDataStorageItem &program);
+    bool isProgramTSTVRecorded(OrvId programId);
+    bool isProgramTSTVAvailable(const OrvDataStorageItem &program);
+    bool isProgramPLAvailable(const OrvDataStorageItem &program);
+    bool isArchiveProgram(const OrvId &programId) const;
+    QList<OrvDataStorageItem> audioTracksForChannel(const OrvId &id);
+    QList<OrvDataStorageItem> subtitlesTracksForChannel(const OrvId &id);
+    bool isAudioPIDsSupported(const OrvId &id);
+    bool isSubtitlesPIDsSupported(const OrvId &id);
+    QList<QVariant> idsOfPidsForMyLocation(const OrvDataStorageItem &channel, const QByteArray &listName);
+    void reloadPlChannels();
+    void reloadTstvChannels();
+    void reloadNpvrChannels();
+    OrvDataStorage *timeShiftCandidates() const;
+    OrvDataStorage *pauseLiveCandidates() const;
+    OrvDataStorage *audioPids() const;
+    OrvDataStorage *subtitlePids() const;
+    float zoomRatioForChannel(const OrvDataStorageItem &channel);
+    float zoomRatioForChannel(OrvId id);
+    int channelIntegerNumberForId(const OrvId &id) const;
+    QString channelNumberForId(const OrvId &id) const;
+    bool isChannelUseIframeHls(OrvId id) const;
+    bool isChannelLiveSupportRewinds(OrvId id, TvChannelSource source) const;
+    QString channelUrlForSource(const OrvId &id, TvChannelSource source) const;
+
+    // Permission rules.
+    bool isChannelProtected(OrvId id) const;
+    bool isChannelSubscribed(const OrvDataStorageItem &channel) const;
+    bool isChannelSubscribed(const OrvId &id) const;
+    bool isChannelAccessPermited(const OrvDataStorageItem &channel) const;
+    bool isChannelAccessPermited(const OrvId &id) const;
+    bool isProgramAccessPermited(const OrvDataStorageItem &program);
+    bool programPermitted(const OrvDataStorageItem &program) const;
+    bool isChannelAvaliableInLockState(const OrvDataStorageItem &channel);
+    void updateForbiddenChannelsFromCurrentProfile();
+
+    // Stream addresses.
+    OrvSdpMulticastUrls *multicastUrls() const;
+    QString channelUrlForId(const OrvId &id) const;
+    QString pipUrlForId(const OrvId &id) const;
+    QString channelInteractiveId(const OrvId &id) const;
+    bool hasLqUrl(const OrvId &id) const;
+    bool hasHqUrl(const OrvId &id) const;
+    bool hasDvbUrl(const OrvId &) const { return false; }
+    QString dvbChannelName(const OrvDataStorageItem &channel) const;
+    QString dvbChannelName(const OrvId &id) const;
+    // Seconds added to the end of every programme window.
+    void setNpvrEndtimeTail(int seconds);
+    QString postfixInteractiveUrlProgram(const OrvDataStorageItem &program) const;
+    QString interactiveUrlProgramParams(const OrvDataStorageItem &program) const;
+    QString postfixPauseLiveUrlForChannel(const QDateTime &time) const;
+    QList<QPair<QString, QString>> pauseLiveUrlForChannelParams(const QDateTime &time) const;
+    QString interactiveUrlProgram(const OrvDataStorageItem &program, QString host, int port) const;
+    QString interactiveUrlProgramExt(const OrvDataStorageItem &program, const TSTVInfo &info) const;
+    QString timeShiftUrlForProgram(const OrvDataStorageItem &program) const;
+    QString timeShiftUrlForProgramId(const OrvId &id) const;
+    QString timeShiftUrlForSource(const OrvDataStorageItem &program, TvChannelSource source) const;
+    QString interactiveUrlRecordedProgramExt(const OrvDataStorageItem &record, const NPVRInfo &info) const;
+    QString npvrUrlForRecordedProgram(const OrvDataStorageItem &record) const;
+    QString npvrUrlForProgramId(const OrvId &id) const;
+    QString pauseLiveUrlForChannel(const OrvDataStorageItem &channel, const QDateTime &time) const;
+    QString pauseLiveUrlForChannel(const OrvDataStorageItem &channel) const;
+    QString pauseLiveUrlForChannelId(const OrvId &id) const;
+    QString pauseLiveUrlForChannelSource(const OrvId &id, TvChannelSource source) const;
+    QString pauseLiveUrlForProgram(const OrvDataStorageItem &program) const;
+    QUrl convertUrlFromDralomediaOTTUrl(const QUrl &url) const;
+    QDateTime beginTimeForProgram(const OrvDataStorageItem &program) const;
+    QDateTime endTimeForProgram(const OrvDataStorageItem &program) const;
+    int tstvDurationForProgram(const OrvDataStorageItem &program) const;
+    float progressForProgram(const OrvDataStorageItem &program) const;
+    bool isProgramInProgress(const OrvDataStorageItem &program) const;
+
+    // Terrestrial reception does not exist here: these are inert.
+    bool startDvbChannelsScan() { return false; }
+    bool stopDvbChannelsScan() { return false; }
+    bool isAllDvbTunersAvailable() const { return false; }
+    bool isNeedTerminateDvbMedia(const QUrl &, const QUrl &) { return false; }
+    bool isValidDvbBestUrl(const OrvId &) { return false; }
+    bool startUpdateTunerSignal(const OrvId &, const QUrl &) { return false; }
+    bool stopDvbUpdateTunerSignal() { return false; }
+    void setMinimumDvbSignalStrength(int) { }
+    void setDvbSignalQuality(const OrvId &, int, int, const QUrl &) { }
+    void sendNewDvbUrlsToBackend() { }
+    void extractDvbUrls() { }
+    bool isAllChannelsHaveValidDvbUrls() const { return true; }
+    bool needExtractDvbUrls() const;
 
     // Events.
     void emitChangeEvent(OrvSDPBTVModuleEvent::Type type);
     void emitErrorEvent(OrvSDPBTVModuleEvent::Type type);
+    void emitNewEpgEvent(OrvId channelId, bool direction, const QList<OrvDataStorageItem> &programs);
+    void emitNoMoreEpgEvent(OrvId channelId, bool direction);
 
 Q_SIGNALS:
     void dataUpdated();
@@ -183,9 +321,14 @@ Q_SIGNALS:
     void loadingProgressChanged(int progress);
     void loadingDone();
     void dailyEpgLoaded();
+    void dvbUrlsLoaded();
+    void dvbScanProgressChanged(int progress);
+    void dvbScanFinished();
     void currentProgramChanged(OrvId channelId);
     void descriptionLoaded(OrvId id);
     void programCacheUpdated(QList<OrvId> addedIdList, QList<OrvId> skippedIdList);
+    void searchResult(QString text, QList<OrvId> programsId);
+    void seriesResult(QString id, QList<OrvId> programsId);
 
 public Q_SLOTS:
     void onCurrentProfileChanged();
@@ -203,6 +346,9 @@ private Q_SLOTS:
     void loadNextDayEpg();
     void updateEpgForNextDay();
     void onSDPNotification(const QString &notification);
+    void onPLInteractiveLoaded();
+    void onMoreEPGLoaded(OrvId channelId, bool direction, OrvDataItems newPrograms);
+    void dvbChannelsPostLoad();
 
 protected Q_SLOTS:
     void onServicesChanged();
@@ -218,12 +364,12 @@ private:
     void reloadInteractive();
     void loadAudioPIDs();
     void loadSubtitlesPIDs();
-    void updateForbiddenChannelsFromCurrentProfile();
     void initRemindersForPrograms();
     void initFavouritePrograms();
     void restoreLPVRData();
     void initUpdateTasks();
     bool loadDictionary(OrvDataStorage *storage, const QString &request);
+    void reportProgress(int value);
 
     std::unique_ptr<OrvSDPBTVModulePrivate> d;
 };

@@ -1,5 +1,7 @@
 #include "livetv/orvsdpepgprogramcache.h"
 
+#include <algorithm>
+
 #include "infrastructure/loaders/orvdatastoragequeuedloader.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "platform/client/orvsdp.h"
@@ -21,7 +23,10 @@ public:
     QList<OrvId> addItemsToCache(OrvDataStorage *storage)
     {
         QList<OrvId> ids;
-        const QList<OrvDataStorageItem> records = storage->selectData();
+        // Record ids grow with insertion: sorted, they give the answer's order.
+        QList<int> rows = storage->select();
+        std::sort(rows.begin(), rows.end());
+        const QList<OrvDataStorageItem> records = storage->selectData(rows);
         for (const OrvDataStorageItem &record : records) {
             if (record.isEmpty())
                 continue;

@@ -2,8 +2,11 @@
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/orvsdpchannels.h"
 #include "livetv/orvsdpepg.h"
+#include "infrastructure/loaders/orvdatastoragegrouploader.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "livetvplatform.h"
+#include "orvlogcapture.h"
+#include "platform/client/orvsdpaccount.h"
 
 #include <memory>
 
@@ -185,6 +188,86 @@ private Q_SLOTS:
         QCOMPARE(module->epgStorage()->totalProgramsCount(), 24);
     }
 
+    // The dictionary wait runs the event loop: a services push that lands
+    // there starts a channel load inside initialLoad(); initialLoad() then
+    // starts its own, which replaces that one. One start signal, one guide.
+    void servicesPushDuringDictionaryWait()
+    {
+        platform->setPackages({"1"});
+        int genreRequests = 0;
+        bool loadingInsideWait = false;
+        platform->sim.setHandler(QStringLiteral("ProgramGenre/list"), [&](const SdpSimulator::Request &) {
+            if (++genreRequests == 1) {
+                platform->factory.services->announce();
+                loadingInsideWait = module->channelLoader()->isLoading();
+            }
+            SdpSimulator::Response response;
+            response.body = SdpSimulator::rowsAnswer(platform->routes.genres);
+            return response;
+        });
+        QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
+        QSignalSpy done(module.get(), &OrvSDPBTVModule::loadingDone);
+        module->initialLoad();
+        QCOMPARE(genreRequests, 1);
+        QVERIFY(loadingInsideWait);
+        QVERIFY(finished.size() == 1 || finished.wait(20000));
+        QCOMPARE(module->programGenres()->count(), 2);
+        QCOMPARE(module->channelStorage()->count(), 3);
+        QCOMPARE(module->epgStorage()->totalProgramsCount(), 12);
+        // Only the surviving channel load asks for the guide.
+        QCOMPARE(requests("EPG/get_by_Chnnl"), 3);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(done.size(), 1);
+    }
+
+    void stateDumpCountsTheStores()
+    {
+        platform->setPackages({"1"});
+        QVERIFY(load());
+        OrvLogCapture log;
+        module->printState();
+        const QString dump = log.lines().filter(QStringLiteral("chanelsCount")).value(0);
+        QVERIFY(dump.contains(QStringLiteral("chanelsCount:  3")) || dump.contains(QStringLiteral("chanelsCount: 3")));
+        QVERIFY(dump.contains(QStringLiteral("initial programs count:")));
+        QVERIFY(dump.contains(QStringLiteral("12")));
+        QVERIFY(dump.contains(QStringLiteral("npvrLiveChannels count:")));
+        QCOMPARE(dump.count(QStringLiteral("***BTV***")), 2);
+    }
+
+    void recordedProgrammeLookups()
+    {
+        OrvDataStorageItem record(module->recordedPrograms());
+        record.insert("programId", QStringLiteral("501"));
+        record.insert("recordedProgramId", QStringLiteral("77"));
+        module->recordedPrograms()->insert(record);
+        QCOMPARE(module->recordProgramForId(OrvId(501)).valueAsString("recordedProgramId"), QStringLiteral("77"));
+        QCOMPARE(module->programForRecordId(OrvId(77)).valueAsString("programId"), QStringLiteral("501"));
+        QVERIFY(module->recordProgramForId(OrvId(77)).isEmpty());
+    }
+
+    void dvbAddressesOnlyForADvbSource_data()
+    {
+        QTest::addColumn<int>("failback");
+        QTest::addColumn<QList<int>>("sources");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("none") << 0 << QList<int>{} << false;
+        QTest::newRow("fail-back") << 1 << QList<int>{} << true;
+        QTest::newRow("listed") << 0 << QList<int>{2, 1} << true;
+        QTest::newRow("other") << 2 << QList<int>{0, 2} << false;
+    }
+
+    void dvbAddressesOnlyForADvbSource()
+    {
+        QFETCH(int, failback);
+        QFETCH(QList<int>, sources);
+        QFETCH(bool, expected);
+        platform->client->account().failbackSource = failback;
+        platform->client->account().tvSources = sources;
+        QCOMPARE(module->needExtractDvbUrls(), expected);
+        QVERIFY(module->isAllChannelsHaveValidDvbUrls());
+        QVERIFY(!module->startDvbChannelsScan());
+    }
+
     void emptyPackagesEndTheLoad()
     {
         platform->routes.packages.insert(QStringLiteral("9"), {});
@@ -243,6 +326,16 @@ private Q_SLOTS:
         QSignalSpy progress(module.get(), &OrvSDPBTVModule::loadingProgressChanged);
         QVERIFY(QMetaObject::invokeMethod(module.get(), slot.constData(), Q_ARG(int, value)));
         QCOMPARE(ints(progress), QList<int>{expected});
+    }
+
+    // The companion loads report beside the guide: never backwards.
+    void progressNeverGoesBack()
+    {
+        QSignalSpy progress(module.get(), &OrvSDPBTVModule::loadingProgressChanged);
+        QVERIFY(QMetaObject::invokeMethod(module.get(), "onEpgLoadingPorgressChanged", Q_ARG(int, 50)));
+        QVERIFY(QMetaObject::invokeMethod(module.get(), "onLoadingPorgressChanged", Q_ARG(int, 100)));
+        QVERIFY(QMetaObject::invokeMethod(module.get(), "onEpgLoadingPorgressChanged", Q_ARG(int, 100)));
+        QCOMPARE(ints(progress), (QList<int>{52, 100}));
     }
 
     void settings()

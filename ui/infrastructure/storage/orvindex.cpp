@@ -245,7 +245,9 @@ public:
             break;
         }
         }
+        // Pending keys of several loads can add up: give their room back.
         pending.clear();
+        pending.shrink_to_fit();
         positionsStale = true;
     }
 
@@ -610,10 +612,11 @@ void Index::rebuild()
     d->currentPositions();
 }
 
+// Bulk insertions stay pending until the next read: a load of many small
+// answers then sorts once instead of merging the whole order per answer.
 void Index::updateMapToNodeList()
 {
     d->positionsStale = true;
-    d->currentPositions();
 }
 
 int Index::nodeCount() const

@@ -295,6 +295,32 @@ QString OrvSDPAPI::Epg::listEpgItems(const QString &locationId, const QString &p
                                        {locationId, programId, deviceTypeText()}));
 }
 
+QString OrvSDPAPI::Epg::findPrograms(const QString &text, const QString &productOfferId, const QString &locationId,
+                                     const QString &accessLevelId, int from, int to)
+{
+    QString request = QStringLiteral("cache:useLangFragment:EPG/search?poId=%1&locationId=%2&text=%3&from=%4&to=%5");
+    QStringList values{productOfferId, locationId, text, QString::number(from), QString::number(to)};
+    if (!accessLevelId.isEmpty()) {
+        request += QStringLiteral("&accessLevelId=%6");
+        values << accessLevelId;
+    }
+    return withSubLocation(fillRequest(request, values));
+}
+
+QString OrvSDPAPI::Epg::findPrograms(const QString &text, const QString &productOfferId, const QString &locationId)
+{
+    return withSubLocation(fillRequest(QStringLiteral("cache:useLangFragment:EPG/search?poId=%1&locationId=%2&text=%3"),
+                                       {productOfferId, locationId, text}));
+}
+
+QString OrvSDPAPI::Epg::findSeries(const QString &seriesId, const QString &productOfferId, const QString &locationId, int from,
+                                   int to)
+{
+    return withSubLocation(
+        fillRequest(QStringLiteral("cache:useLangFragment:EPG/search?poId=%1&locationId=%2&series=%3&from=%4&to=%5"),
+                    {productOfferId, locationId, seriesId, QString::number(from), QString::number(to)}));
+}
+
 QString OrvSDPAPI::Epg::programDescription(int programId)
 {
     return withSubLocation(fillRequest(QStringLiteral("cache:useLangFragment:EPG/get_dsc?ID=%1"), {QString::number(programId)}));

@@ -93,6 +93,12 @@ public:
         static QString listEpgByGenre(const QString &productOfferId, int genre, const QString &locationId);
         static QString listEpgItems(const QString &locationId, const QString &programId);
         static QString programDescription(int programId);
+        // accessLevelId is left out when empty.
+        static QString findPrograms(const QString &text, const QString &productOfferId, const QString &locationId,
+                                    const QString &accessLevelId, int from, int to);
+        static QString findPrograms(const QString &text, const QString &productOfferId, const QString &locationId);
+        static QString findSeries(const QString &seriesId, const QString &productOfferId, const QString &locationId, int from,
+                                  int to);
     };
 
 private:
