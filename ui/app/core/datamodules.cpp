@@ -1,5 +1,6 @@
 #include "app/core/datamodules.h"
 
+#include "app/core/timezonescontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/orvsdpassetquality.h"
@@ -20,6 +21,8 @@ DataModules::~DataModules()
 
 void DataModules::create(OrvSDP *sdp, ApplicationContext *)
 {
+    if (sdp)
+        m_timezones.reset(new TimezonesController(sdp));
     m_gateway = sdp ? sdp->gateway() : nullptr;
     if (!m_gateway)
         return;
@@ -34,6 +37,8 @@ void DataModules::init()
 
 void DataModules::load()
 {
+    if (m_timezones)
+        m_timezones->load();
     if (m_myDevicesGroup)
         m_myDevicesGroup->load();
     if (m_gateway) {
@@ -75,6 +80,11 @@ Sdp::FranchiseModule *DataModules::franchiseModule() const
 Sdp::Locations *DataModules::locations() const
 {
     return m_locations.get();
+}
+
+TimezonesController *DataModules::timezones() const
+{
+    return m_timezones.get();
 }
 
 void DataModules::clearAssetQualities()

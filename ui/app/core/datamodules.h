@@ -22,6 +22,7 @@ class Locations;
 namespace Zu {
 
 class ApplicationContext;
+class TimezonesController;
 
 // The platform-backed data objects of one application controller, created
 // after the controller's own services and loaded by the start chain. The
@@ -45,6 +46,8 @@ public:
     Orv::SdpBonuses *bonuses() const;
     Sdp::FranchiseModule *franchiseModule() const;
     Sdp::Locations *locations() const;
+    // Created with any client, even one without the typed gateway.
+    TimezonesController *timezones() const;
 
 private:
     DataModules(const DataModules &) = delete;
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<Orv::SdpBonuses> m_bonuses;
     std::unique_ptr<Sdp::FranchiseModule> m_franchiseModule;
     std::unique_ptr<Sdp::Locations> m_locations;
+    std::unique_ptr<TimezonesController> m_timezones;
 };
 
 } // namespace Zu

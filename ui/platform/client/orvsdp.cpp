@@ -413,7 +413,8 @@ QNetworkReply *OrvSDP::getFromSDP(const QString &path, bool secure)
             urlPath += QLatin1Char('/');
         urlPath += path;
     } else {
-        urlPath = path;
+        // A URL with a host needs an absolute path.
+        urlPath = path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
     }
     url.setPath(urlPath);
     return get(url);
