@@ -1,8 +1,6 @@
 #ifndef ORVVIDEOOUTPUT_H
 #define ORVVIDEOOUTPUT_H
 
-#include "orvframework_export.h"
-
 #include <QtCore/QFlags>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -10,7 +8,7 @@
 
 // One video connector of the device, or several driven together (a joint
 // output), as a set of connector bits. 0 is the invalid output.
-class ORVFRAMEWORK_EXPORT OrvVideoOutput
+class OrvVideoOutput
 {
 public:
     enum Type {

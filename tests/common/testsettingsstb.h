@@ -7,6 +7,7 @@
 
 #include "teststbbase.h"
 
+#include "core/orvfakestb.h"
 #include "core/orvvideooutput.h"
 
 #include <QtCore/QMap>
@@ -17,6 +18,15 @@ class TestSettingsStb : public TestStbBase
 public:
     using TestStbBase::TestStbBase;
 
+    // The desktop device's outputs (HDMI, CVBS and others). It becomes the
+    // device while it lives, so take them before any other device exists.
+    static OrvVideoOutputList desktopOutputs()
+    {
+        Q_ASSERT(!OrvStb::instance());
+        OrvFakeStb desktop;
+        return desktop.availableJointOutputInterfaces();
+    }
+
     QString zone;
     OrvStb::Error zoneAnswer = OrvStb::NoError;
     QList<QPair<QString, bool>> zoneCalls; // zone, save
@@ -24,6 +34,9 @@ public:
     QList<OrvStb::StereoMode> stereoModes{OrvStb::Stereo2D};
     OrvStb::StereoMode stereo = OrvStb::Stereo2D;
 
+    // The outputs the device lists; descriptors are made by the framework,
+    // so tests take them from desktopOutputs().
+    OrvVideoOutputList outputs;
     QList<int> rebootOutputs;                  // output types whose change needs a reboot
     QMap<int, OrvStb::OutputMode> outputModes; // output type -> mode
     OrvStb::Error outputAnswer = OrvStb::NoError;
@@ -81,7 +94,8 @@ public:
         selectedOutput = output.type();
         return NoError;
     }
-    OrvVideoOutput selectedJointOutputInterface() const override { return OrvVideoOutput(selectedOutput); }
+    OrvVideoOutputList availableJointOutputInterfaces() const override { return outputs; }
+    OrvVideoOutputList availableOutputInterfacesWithAdjustableModes() const override { return outputs; }
     OutputMode currentOutputMode(const OrvVideoOutput &output) const override
     {
         return outputModes.value(output.type(), OutputModeNull);

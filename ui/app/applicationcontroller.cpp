@@ -7,6 +7,7 @@
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiloadingmodule.h"
+#include "app/splashmodule.h"
 #include "app/standbykeyboardfilter.h"
 #include "core/orvapplication.h"
 #include "core/orvlogmessage.h"
@@ -69,6 +70,9 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     auto *loading = new OrvZuUILoadingModule(d->logoDownloader, this);
     loading->initView(window);
     d->moduleController->addModule(loading, s_loadingScreen);
+    auto *splash = new SplashModule(this);
+    splash->initView(window);
+    d->moduleController->addModule(splash, QStringLiteral("Splash"));
 
     window->installEventFilter(this);
     if (orvApp)
@@ -86,6 +90,8 @@ ApplicationController::~ApplicationController()
     // The filters refer to the private part.
     d->appKeyCatcher.reset();
     d->standbyFilter.reset();
+    if (orvApp && d->idleTimerId >= 0)
+        orvApp->removeIdleTimer(d->idleTimerId);
 }
 
 QWidget *ApplicationController::view() const

@@ -71,6 +71,8 @@ public:
     void showBusyIndicator(int kind);
     // True when the user can switch to the channel.
     bool hasVisibleChannel(int channelId) const;
+    // The id of the notification on screen; empty when none is.
+    QString visibleNotificationId() const;
     void hideBusyIndicator(int kind);
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -266,6 +266,12 @@ bool ApplicationController::hasVisibleChannel(int channelId) const
     return channels && channels->hasVisibleChannel(channelId);
 }
 
+QString ApplicationController::visibleNotificationId() const
+{
+    NotificationAccess *notifications = NotificationAccess::instance();
+    return notifications ? notifications->shownNotificationId() : QString();
+}
+
 void ApplicationController::showBusyIndicator(int kind)
 {
     Q_D(ApplicationController);

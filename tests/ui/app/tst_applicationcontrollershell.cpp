@@ -227,6 +227,7 @@ private Q_SLOTS:
         notifications->shownId = shownId;
         notifications->takesDialogKey = dialogTakes;
 
+        QCOMPARE(controller()->visibleNotificationId(), shownId);
         controller()->installAppEventFilter();
         controller()->installAppEventFilter();
         press(key);

@@ -9,6 +9,8 @@
 #include "network/firmware/orvfirmwarechecker.h"
 #include "toolkit/orvimagestorage.h"
 
+#include <algorithm>
+
 namespace {
 const char s_tag[] = "SETTINGS:";
 const QString s_notifyNewFirmware = QStringLiteral("notifyNewFirmware");
@@ -48,8 +50,8 @@ public:
     OrvUserProfileEngine *engine = nullptr;
     OrvStb *stb = nullptr;
     bool changed = false;
-    OrvZuSettingsFacade::VideoOutParams previousOutput{OrvVideoOutput(), OrvStb::OutputModeNull};
-    OrvZuSettingsFacade::VideoOutParams currentOutput{OrvVideoOutput(), OrvStb::OutputModeNull};
+    OrvZuSettingsFacade::VideoOutParams previousOutput{0, OrvStb::OutputModeNull};
+    OrvZuSettingsFacade::VideoOutParams currentOutput{0, OrvStb::OutputModeNull};
     std::unique_ptr<OrvFirmwareChecker> firmwareChecker;
     OrvCallback firmwareCallback;
 };
@@ -113,12 +115,21 @@ void OrvZuSettingsFacade::setOutputResolution(OrvVideoOutput::Type type, OrvStb:
 {
     if (!d->stb)
         return;
-    const OrvVideoOutput output(type, 0);
-    d->previousOutput = qMakePair(output, d->stb->currentOutputMode(output));
+    // The descriptors come from the device, which knows its outputs.
+    OrvVideoOutputList outputs = d->stb->availableOutputInterfacesWithAdjustableModes();
+    outputs += d->stb->availableJointOutputInterfaces();
+    const auto found = std::find_if(outputs.cbegin(), outputs.cend(),
+                                    [type](const OrvVideoOutput &output) { return output.type() == int(type); });
+    if (found == outputs.cend()) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no output of type" << int(type);
+        return;
+    }
+    const OrvVideoOutput output = *found;
+    d->previousOutput = qMakePair(int(type), d->stb->currentOutputMode(output));
     const bool reboot = d->stb->needRebootToSetOutputMode(output);
     const OrvStb::Error error = d->stb->setOutputMode(output, mode, true);
     if (error == OrvStb::NoError)
-        d->currentOutput = qMakePair(output, mode);
+        d->currentOutput = qMakePair(int(type), mode);
     else
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "Error from OrvStb::setOutputMode: " << int(error);
     if (reboot)
@@ -127,7 +138,7 @@ void OrvZuSettingsFacade::setOutputResolution(OrvVideoOutput::Type type, OrvStb:
 
 void OrvZuSettingsFacade::resetOutputResolution()
 {
-    setOutputResolution(OrvVideoOutput::Type(d->previousOutput.first.type()), d->previousOutput.second);
+    setOutputResolution(OrvVideoOutput::Type(d->previousOutput.first), d->previousOutput.second);
 }
 
 OrvZuSettingsFacade::VideoOutParams OrvZuSettingsFacade::currentVideoOutParams() const

@@ -30,7 +30,8 @@ class OrvZuSettingsFacade : public QObject
 {
     Q_OBJECT
 public:
-    typedef QPair<OrvVideoOutput, OrvStb::OutputMode> VideoOutParams;
+    // An output by its type (OrvVideoOutput::Type, 0 for none) and its mode.
+    typedef QPair<int, OrvStb::OutputMode> VideoOutParams;
 
     // Neither pointer is owned; without an engine the program's engine
     // (OrvUserProfileEngine::instance()) is asked each time.
@@ -41,6 +42,8 @@ public:
     void setStereoMode(OrvStb::StereoMode mode);
     void setVideoOut(const OrvVideoOutput &output);
     bool needRebootToSetOutputMode(const OrvVideoOutput &output) const;
+    // For the device's output of that type; a type the device does not
+    // list is refused with a warning.
     void setOutputResolution(OrvVideoOutput::Type type, OrvStb::OutputMode mode);
     void resetOutputResolution();
     VideoOutParams currentVideoOutParams() const;

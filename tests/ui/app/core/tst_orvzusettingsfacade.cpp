@@ -64,10 +64,29 @@ class tst_OrvZuSettingsFacade : public QObject
         QVERIFY(engine->currentProfile());
     }
 
+    OrvVideoOutputList desktop;
+
+    OrvVideoOutput output(int type) const
+    {
+        for (const OrvVideoOutput &candidate : desktop) {
+            if (candidate.type() == type)
+                return candidate;
+        }
+        return desktop.first();
+    }
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        desktop = TestSettingsStb::desktopOutputs();
+        QVERIFY(output(OrvVideoOutput::HDMI).type() == OrvVideoOutput::HDMI);
+        QVERIFY(output(OrvVideoOutput::CVBS).type() == OrvVideoOutput::CVBS);
+    }
+
     void init()
     {
         stb.reset(new TestSettingsStb);
+        stb->outputs = desktop;
         registry.reset(new MemoryRegistry);
     }
 
@@ -145,11 +164,11 @@ private Q_SLOTS:
     {
         stb->outputModes.insert(OrvVideoOutput::HDMI, OrvStb::OutputMode(3));
         OrvZuSettingsFacade facade(nullptr, nullptr);
-        QCOMPARE(facade.currentVideoOutParams().first, OrvVideoOutput());
+        QCOMPARE(facade.currentVideoOutParams().first, 0);
         facade.setOutputResolution(OrvVideoOutput::HDMI, OrvStb::OutputMode(7));
         facade.resetOutputResolution();
         QCOMPARE(stb->outputModes.value(OrvVideoOutput::HDMI), OrvStb::OutputMode(3));
-        QCOMPARE(facade.currentVideoOutParams(), qMakePair(OrvVideoOutput(OrvVideoOutput::HDMI), OrvStb::OutputMode(3)));
+        QCOMPARE(facade.currentVideoOutParams(), qMakePair(int(OrvVideoOutput::HDMI), OrvStb::OutputMode(3)));
         // Reset again: back to the mode just left.
         facade.resetOutputResolution();
         QCOMPARE(stb->outputModes.value(OrvVideoOutput::HDMI), OrvStb::OutputMode(7));
@@ -170,10 +189,22 @@ private Q_SLOTS:
         if (needsReboot)
             stb->rebootOutputs = {OrvVideoOutput::CVBS};
         OrvZuSettingsFacade facade(nullptr, nullptr);
-        QCOMPARE(facade.needRebootToSetOutputMode(OrvVideoOutput(OrvVideoOutput::CVBS)), needsReboot);
-        facade.setVideoOut(OrvVideoOutput(OrvVideoOutput::CVBS));
+        QCOMPARE(facade.needRebootToSetOutputMode(output(OrvVideoOutput::CVBS)), needsReboot);
+        facade.setVideoOut(output(OrvVideoOutput::CVBS));
         QCOMPARE(stb->calls, calls);
         QCOMPARE(stb->reboots, needsReboot ? 1 : 0);
+    }
+
+    void unknownOutputTypeRefused()
+    {
+        OrvLogCapture log(OrvLog::Info);
+        OrvZuSettingsFacade facade(nullptr, nullptr);
+        facade.setOutputResolution(OrvVideoOutput::Monitor, OrvStb::OutputMode(7));
+        QVERIFY(stb->calls.isEmpty());
+        QVERIFY(log.contains(QStringLiteral("SETTINGS: no output of type 2048")));
+        // Nothing set before: the reset has nothing to go back to.
+        facade.resetOutputResolution();
+        QVERIFY(stb->calls.isEmpty());
     }
 
     void withoutProfilesQueriesAnswerDefaultsAndSettersDoNothing()
