@@ -15,6 +15,7 @@ public:
     OrvDesktopKeyTranslator keys;
     QString sysNetRoot = QStringLiteral("/sys/class/net");
     OrvStb::PowerState power = OrvStb::Normal;
+    QString timeZone;
 
     QString sysEntry(const QString &iface, const char *name) const
     {
@@ -212,6 +213,17 @@ OrvStb::Error OrvFakeStb::setOutputAspectRatio(OutputAspectRatio ratio)
 OrvStb::OutputAspectRatio OrvFakeStb::outputAspectRatio() const
 {
     return f->settings.outputAspectRatio();
+}
+
+QString OrvFakeStb::currentTZ() const
+{
+    return f->timeZone;
+}
+
+OrvStb::Error OrvFakeStb::setTZ(const QString &zone, bool)
+{
+    f->timeZone = zone;
+    return NoError;
 }
 
 QSet<OrvStb::AudioCodec> OrvFakeStb::audioCodecsSupportingDownmix() const

@@ -11,8 +11,8 @@ class OrvFakeStbPrivate;
 // The device of a desktop run: outputs, graphics resolution (from
 // "ORV_GRAPHIC_RESOLUTION"), aspect ratio and downmix kept in memory, keys
 // of a desktop keyboard mapped onto the remote control's, and the network
-// facts of the host (its interfaces and their sysfs entries). Power,
-// clock and flashing do nothing on a desktop.
+// facts of the host (its interfaces and their sysfs entries). The time zone is
+// kept in memory. Power, clock and flashing do nothing on a desktop.
 class ORVFRAMEWORK_EXPORT OrvFakeStb : public OrvStb
 {
     Q_OBJECT
@@ -62,6 +62,10 @@ public:
     QList<OutputAspectRatio> supportedOutputAspectRatios() const override;
     Error setOutputAspectRatio(OutputAspectRatio ratio) override;
     OutputAspectRatio outputAspectRatio() const override;
+
+    // The zone is only kept: the host's own zone stays as it is.
+    QString currentTZ() const override;
+    Error setTZ(const QString &zone, bool save) override;
 
     QSet<AudioCodec> audioCodecsSupportingDownmix() const override;
     AudioDownmix isAudioCodecDownmixed(AudioCodec codec) const override;

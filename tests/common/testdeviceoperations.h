@@ -16,8 +16,9 @@ public:
 
     OrvStb::PowerState power = OrvStb::Normal;
     OrvStb::GraphicResolution resolution = OrvStb::HD720;
+    mutable int reboots = 0;
 
-    void reboot() const override { }
+    void reboot() const override { ++reboots; }
     OrvStb::PowerState powerState() const override { return power; }
     OrvStb::Error setPowerState(OrvStb::PowerState state) override
     {

@@ -2,12 +2,16 @@
 
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/orvappconfigurator.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiloadingmodule.h"
+#include "app/splashmodule.h"
+#include "app/standbykeyboardfilter.h"
 #include "core/orvapplication.h"
 #include "core/orvlogmessage.h"
+#include "core/orvtime.h"
 #include "platform/client/orvsdp.h"
 #include "toolkit/providerlogodownloader.h"
 
@@ -24,7 +28,10 @@ namespace Zu {
 ApplicationControllerPrivate::ApplicationControllerPrivate(ApplicationController *q, ApplicationContext *context)
     : q_ptr(q)
     , context(context)
+    , lastWakeUp(orv_currentDateTime())
 { }
+
+ApplicationControllerPrivate::~ApplicationControllerPrivate() = default;
 
 void ApplicationControllerPrivate::activateModuleInQueue(const QString &name, const QString &instructions)
 {
@@ -53,14 +60,39 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
 
     OrvSDP *sdp = context ? context->sdp() : nullptr;
     d->dataModules.create(sdp, context);
+    if (sdp) {
+        // The rest of the authorization's completion comes with the start chain.
+        connect(sdp, &OrvSDP::authorizationCompleted, this, [d] { d->applyAuthorizationDependentConfig(); });
+        connect(sdp, &OrvSDP::accountConfigChanged, this, &ApplicationController::applyAccountConfig);
+    }
 
     d->logoDownloader = new B2B::ProviderLogoDownloader(sdp, this);
     auto *loading = new OrvZuUILoadingModule(d->logoDownloader, this);
     loading->initView(window);
     d->moduleController->addModule(loading, s_loadingScreen);
+    auto *splash = new SplashModule(this);
+    splash->initView(window);
+    d->moduleController->addModule(splash, QStringLiteral("Splash"));
+
+    window->installEventFilter(this);
+    if (orvApp)
+        d->idleTimerId = orvApp->addIdleTimer(orv_applyFastTimeMultiplyer(10000), this, SLOT(onUserActivityIdle()));
+    if (OrvAppConfigurator *configurator = context ? context->configurator() : nullptr)
+        configurator->applyConfig();
+    d->applyConfig();
+    if (OrvAppConfigurator *configurator = context ? context->configurator() : nullptr)
+        configurator->configureDataModules(&d->dataModules);
 }
 
-ApplicationController::~ApplicationController() = default;
+ApplicationController::~ApplicationController()
+{
+    Q_D(ApplicationController);
+    // The filters refer to the private part.
+    d->appKeyCatcher.reset();
+    d->standbyFilter.reset();
+    if (orvApp && d->idleTimerId >= 0)
+        orvApp->removeIdleTimer(d->idleTimerId);
+}
 
 QWidget *ApplicationController::view() const
 {

@@ -2,6 +2,7 @@
 #define APPLICATIONCONTROLLER_H
 
 #include "app/core/applicationcontrollerinterface.h"
+#include "core/orvstb.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
@@ -61,10 +62,33 @@ public:
     void deActivateModule(const QString &name);
     void executeInstruction(const QString &name, const QString &instructions);
 
+    // Standby blanks and hides the window and puts the device into its
+    // low-power state; a request within a second of a wake-up is ignored.
+    void enterStandBy(OrvStb::PowerStateChangeReason reason);
+    void leaveStandBy(OrvStb::PowerStateChangeReason reason);
+    // No user input for 10 s (the idle timer has run out).
+    bool userInIdle() const;
+    void showBusyIndicator(int kind);
+    // True when the user can switch to the channel.
+    bool hasVisibleChannel(int channelId) const;
+    // The id of the notification on screen; empty when none is.
+    QString visibleNotificationId() const;
+    void hideBusyIndicator(int kind);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public Q_SLOTS:
     // The first step of the start chain, queued by start-up.
     void start();
     void onHourGlassStateChanged(bool busy);
+    void onUserActivityIdle();
+    // While installed, the controller sees every key before any widget.
+    void installAppEventFilter();
+    void removeAppEventFilter();
+    // Pushes the configuration into the objects again.
+    void rereadConfig();
+    // The settings that follow the account's configuration on the platform.
+    void applyAccountConfig();
 
 private Q_SLOTS:
     void onActionRequestedByModule(const QString &module, const QString &action);

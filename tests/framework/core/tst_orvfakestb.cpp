@@ -93,6 +93,9 @@ private Q_SLOTS:
         QCOMPARE(stb.outputAspectRatio(), OrvStb::Aspect16x9);
         QCOMPARE(stb.setPowerState(OrvStb::Standby), OrvStb::NoError);
         QCOMPARE(stb.powerState(), OrvStb::Standby);
+        QVERIFY(stb.currentTZ().isEmpty());
+        QCOMPARE(stb.setTZ(QStringLiteral("Europe/Moscow"), true), OrvStb::NoError);
+        QCOMPARE(stb.currentTZ(), QStringLiteral("Europe/Moscow"));
         QVERIFY(!stb.setCurrentDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0))));
         Qt::KeyboardModifiers modifiers = Qt::NoModifier;
         // The desktop's Backspace is the remote's back key.

@@ -3,6 +3,7 @@
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiloadingmodule.h"
+#include "app/splashmodule.h"
 #include "core/orvregistry.h"
 #include "core/orvlog.h"
 #include "logcapture.h"
@@ -89,6 +90,7 @@ private Q_SLOTS:
         QCOMPARE(context->appWindow(), static_cast<QWidget *>(window.get()));
         QVERIFY(controller()->dataModules());
         QVERIFY(modulesOf()->module(QStringLiteral("loadingScreen")));
+        QVERIFY(qobject_cast<SplashModule *>(modulesOf()->module(QStringLiteral("Splash"))));
 
         OrvLog::instance()->setLogLevel(OrvLog::Info);
         OrvLog::instance()->setLogModules(QStringLiteral("core"));

@@ -1,9 +1,12 @@
 #include "app/core/applicationcontext.h"
 
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/linkbuilder.h"
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvmodulefade.h"
 #include "app/core/orvzuappconfig.h"
+#include "app/core/orvzusettingsfacade.h"
+#include "app/core/servicefacade.h"
 #include "core/orvconfig.h"
 #include "core/orvstb.h"
 #include "infrastructure/helpers/orvtaskscheduler.h"
@@ -22,6 +25,9 @@ public:
     ApplicationControllerInterface *controller = nullptr;
     std::unique_ptr<OrvZuAppConfig> config;
     std::unique_ptr<OrvAppConfigurator> configurator;
+    std::unique_ptr<OrvZuSettingsFacade> settingsFacade;
+    ServiceFacade *serviceFacade = nullptr; // Qt child
+    std::unique_ptr<LinkBuilder> linkBuilder;
     OrvTaskScheduler *scheduler = nullptr; // Qt child
 };
 
@@ -30,10 +36,14 @@ ApplicationContext::ApplicationContext(QObject *parent) : QObject(parent), d(new
     d->config.reset(new OrvZuAppConfig(OrvConfig::instance(), OrvStb::instance(), OrvSDP::instance()));
     d->configurator.reset(new OrvAppConfigurator(this));
     d->scheduler = new OrvTaskScheduler(this);
+    d->settingsFacade.reset(new OrvZuSettingsFacade(this, nullptr));
+    d->serviceFacade = new ServiceFacade(this);
+    d->linkBuilder.reset(new LinkBuilder(this));
 }
 
 ApplicationContext::~ApplicationContext()
 {
+    d->settingsFacade.reset();
     d->config.reset();
     d->configurator.reset();
 }
@@ -76,6 +86,21 @@ OrvAppConfigurator *ApplicationContext::configurator() const
 OrvTaskScheduler *ApplicationContext::scheduler() const
 {
     return d->scheduler;
+}
+
+OrvZuSettingsFacade *ApplicationContext::settingsFacade() const
+{
+    return d->settingsFacade.get();
+}
+
+ServiceFacade *ApplicationContext::serviceFacade() const
+{
+    return d->serviceFacade;
+}
+
+LinkBuilder *ApplicationContext::linkBuilder() const
+{
+    return d->linkBuilder.get();
 }
 
 OrvModuleFade *ApplicationContext::fadeEffect() const

@@ -13,12 +13,15 @@ class OrvSDP;
 class OrvStb;
 class OrvTaskScheduler;
 class OrvZuAppConfig;
+class OrvZuSettingsFacade;
 
 namespace Zu {
 
 class ApplicationControllerInterface;
 class ApplicationContextPrivate;
 class DataModules;
+class LinkBuilder;
+class ServiceFacade;
 
 // The service locator of the program: created once at start-up, before the
 // main window, and reached by every controller, module and window through
@@ -42,6 +45,9 @@ public:
     OrvZuAppConfig *config() const;
     OrvAppConfigurator *configurator() const;
     OrvTaskScheduler *scheduler() const;
+    OrvZuSettingsFacade *settingsFacade() const;
+    ServiceFacade *serviceFacade() const;
+    LinkBuilder *linkBuilder() const;
     // The fade with which module views appear; null shows them at once.
     OrvModuleFade *fadeEffect() const;
     DataModules *dataModules() const;

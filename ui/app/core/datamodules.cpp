@@ -2,6 +2,7 @@
 
 #include "account/sdppreferences.h"
 #include "account/sdptextevents.h"
+#include "app/core/timezonescontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/orvsdpassetquality.h"
@@ -22,6 +23,8 @@ DataModules::~DataModules()
 
 void DataModules::create(OrvSDP *sdp, ApplicationContext *)
 {
+    if (sdp)
+        m_timezones.reset(new TimezonesController(sdp));
     m_gateway = sdp ? sdp->gateway() : nullptr;
     if (!m_gateway)
         return;
@@ -38,6 +41,8 @@ void DataModules::init()
 
 void DataModules::load()
 {
+    if (m_timezones)
+        m_timezones->load();
     if (m_myDevicesGroup)
         m_myDevicesGroup->load();
     if (m_gateway) {
@@ -98,6 +103,11 @@ Sdp::TextEvents *DataModules::textEvents() const
 Sdp::Preferences *DataModules::preferences() const
 {
     return m_preferences.get();
+}
+
+TimezonesController *DataModules::timezones() const
+{
+    return m_timezones.get();
 }
 
 void DataModules::clearAssetQualities()

@@ -24,6 +24,7 @@ class TextEvents;
 namespace Zu {
 
 class ApplicationContext;
+class TimezonesController;
 
 // The platform-backed data objects of one application controller, created
 // after the controller's own services and loaded by the start chain. The
@@ -49,6 +50,8 @@ public:
     Sdp::Locations *locations() const;
     Sdp::TextEvents *textEvents() const;
     Sdp::Preferences *preferences() const;
+    // Created with any client, even one without the typed gateway.
+    TimezonesController *timezones() const;
 
 private:
     DataModules(const DataModules &) = delete;
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<Sdp::Preferences> m_preferences;
     // The event list is appended to by a load: later loads replace it.
     bool m_textEventsLoaded = false;
+    std::unique_ptr<TimezonesController> m_timezones;
 };
 
 } // namespace Zu

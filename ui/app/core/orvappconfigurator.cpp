@@ -1,6 +1,37 @@
 #include "app/core/orvappconfigurator.h"
 
+#include "account/orvuserprofileengine.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/datamodules.h"
+#include "app/core/playermanageraccess.h"
+#include "core/orvconfig.h"
+#include "core/orvlogmessage.h"
+#include "core/orvregistry.h"
 #include "core/orvstb.h"
+#include "core/orvtime.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvmassstorage.h"
+#include "infrastructure/helpers/orvobjecttreehelpers.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/client/sdpdevicesettingsinfo.h"
+#include "platform/typed/orvsdpbonuses.h"
+#include "platform/typed/orvsdpweathermodule.h"
+#include "player/orvplayer.h"
+#include "toolkit/orvimagestorage.h"
+#include "toolkit/orvimagestorageconf.h"
+
+#include <QtCore/QTime>
+#include <QtWidgets/QWidget>
+#include <QtNetwork/QSslConfiguration>
+
+#include <limits>
+
+namespace {
+const char s_tag[] = "APP_CONFIGURATOR:";
+const QString s_hotelInitialized = QStringLiteral("output.power.control.hotelSettingsInitialized");
+} // namespace
 
 class OrvAppConfiguratorPrivate
 {
@@ -12,7 +43,88 @@ public:
         // Without a device the plain type 1 applies.
         return OrvStb::instance() ? OrvStb::instance()->boardType() : 1u;
     }
+
+    OrvSDP *sdp() const { return context ? context->sdp() : OrvSDP::instance(); }
+
+    // The value when the configuration holds one that converts to an
+    // integer; nothing otherwise ("absent: untouched").
+    static bool intValue(OrvConfig *config, const char *section, const char *key, int *value)
+    {
+        const QVariant stored = config->value(QLatin1String(section), QLatin1String(key));
+        if (!stored.isValid())
+            return false;
+        bool ok = false;
+        const int number = stored.toString().trimmed().toInt(&ok);
+        if (ok)
+            *value = number;
+        return ok;
+    }
+
+    static int intOr(OrvConfig *config, const char *section, const char *key, int fallback)
+    {
+        int value = 0;
+        const QVariant stored = config->value(QLatin1String(section), QLatin1String(key));
+        if (!stored.isValid())
+            return fallback;
+        intValue(config, section, key, &value);
+        return value;
+    }
+
+    static bool boolOr(OrvConfig *config, const char *section, const char *key, bool fallback)
+    {
+        const QVariant stored = config->value(QLatin1String(section), QLatin1String(key));
+        if (!stored.isValid())
+            return fallback;
+        const QString text = stored.toString().trimmed();
+        bool ok = false;
+        return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || (text.toInt(&ok) != 0 && ok);
+    }
+
+    static int scaled(qint64 value, qint64 factor)
+    {
+        return int(qBound(qint64(std::numeric_limits<int>::min()), value * factor, qint64(std::numeric_limits<int>::max())));
+    }
+
+    void configureSDPSettings(OrvConfig *config);
+    void configureHotel(const OrvSDPAccount &account);
 };
+
+void OrvAppConfiguratorPrivate::configureSDPSettings(OrvConfig *config)
+{
+    bool ok = false;
+    const int length = config->value(QStringLiteral("Server"), QStringLiteral("maxGetRequestLenght")).toString().toInt(&ok);
+    if (ok && length > 0) {
+        if (OrvSDP *client = sdp())
+            client->setMaxGetRequestLenght(length);
+        return;
+    }
+    OrvLogMessage(OrvLog::Warning, OrvLog::Common)
+        << "void OrvAppConfiguratorPrivate::configureSDPSettings(OrvConfig*)"
+        << "wrong maxGetRequestLenght value! Value: " << length << " toIntOk: " << (ok ? "true" : "false");
+}
+
+void OrvAppConfiguratorPrivate::configureHotel(const OrvSDPAccount &account)
+{
+    OrvStb *stb = OrvStb::instance();
+    OrvRegistry *registry = OrvRegistry::instance();
+    if (!stb || !registry)
+        return;
+    OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "setting up hotel-specific configuration";
+    if (!registry->value(s_hotelInitialized, false).toBool()) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "overriding default CEC power control configuration for the first run";
+        registry->setValue(s_hotelInitialized, true, OrvRegistry::Persistent);
+        stb->setOutputPowerControlEnabled(true);
+    }
+    if (!stb->isCECSupported() || !stb->isOutputPowerControlEnabled())
+        return;
+    if (account.state == OrvSDPAccount::Active) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "activating the TV for active account";
+        stb->setPowerState(OrvStb::Normal);
+    } else if (account.state == OrvSDPAccount::Blocked) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "turning off the TV for blocked account";
+        stb->setPowerState(OrvStb::Standby);
+    }
+}
 
 OrvAppConfigurator::OrvAppConfigurator(Zu::ApplicationContext *context) : d(new OrvAppConfiguratorPrivate)
 {
@@ -20,6 +132,138 @@ OrvAppConfigurator::OrvAppConfigurator(Zu::ApplicationContext *context) : d(new 
 }
 
 OrvAppConfigurator::~OrvAppConfigurator() = default;
+
+void OrvAppConfigurator::applyConfig()
+{
+    // The button box, the live TV module, the animation effects and the
+    // details window are configured with their own classes.
+    const unsigned board = OrvAppConfiguratorPrivate::boardType();
+    OrvImageStorage *images = OrvImageStorage::instance();
+    images->setAdditionalCacheEnabled(additionalImageCacheEnabledFor(board));
+    images->setConfiguration(imageStorageConfFor(board));
+}
+
+void OrvAppConfigurator::configureDataModules(Zu::DataModules *)
+{
+    // The card payment service that takes cardPaymentSslConfiguration() is
+    // not part of the program yet.
+}
+
+void OrvAppConfigurator::applyModuleConfig()
+{
+    QObject *window = d->context ? static_cast<QObject *>(d->context->appWindow()) : nullptr;
+    if (!window)
+        return;
+    const unsigned board = OrvAppConfiguratorPrivate::boardType();
+    const bool menuAnimation = moveAnimationEnabledFor(board);
+    const bool windowAnimation = mainWindowAnimationEnabledFor(board);
+    setPropertyByObjectName(window, "MainMenu", "animationEnabled", menuAnimation);
+    setPropertyByObjectName(window, "PromoBand", "animationEnabled", menuAnimation);
+    setPropertyByClassName(window, "OrvZuMainMenuWindow", "animationEnabled", windowAnimation);
+    setPropertyByClassName(window, "OrvZuMainWindow", "scrollAnimationEnabled", windowAnimation);
+    setPropertyByClassName(window, "OrvZuTvWindow", "animationEnabled", windowAnimation);
+}
+
+void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsInfo &)
+{
+    if (!config)
+        return;
+    typedef OrvAppConfiguratorPrivate P;
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Read config...";
+
+    const QVariant analytics = config->value(QStringLiteral("Server"), QStringLiteral("analyticsPath"));
+    if (analytics.isValid())
+        OrvSDPAPI::setAnalyticsPath(analytics.toString());
+
+    OrvSDP *client = d->sdp();
+    const QString rtspType = client && client->isOtt()
+                                 ? QStringLiteral("RAW/RAW/TCP")
+                                 : config->value(QStringLiteral("Profile"), QStringLiteral("rtspServerType")).toString();
+    if (!rtspType.isEmpty()) {
+        if (OrvPlayer *player = OrvPlayer::player())
+            player->setRTSPServerType(rtspType);
+    }
+
+    int rejectedPeriod = 0;
+    if (P::intValue(config, "ImageStorage", "rejectedUrlsPeriod", &rejectedPeriod))
+        OrvImageStorage::instance()->setRejectedUrlsPeriod(rejectedPeriod);
+
+    if (Zu::PlayerManagerAccess *player = Zu::PlayerManagerAccess::instance()) {
+        const qint64 minutes = P::intOr(config, "Server", "pauseLiveTimeout", 360);
+        player->setPauseLiveTimeout(orv_applyFastTimeMultiplyer(P::scaled(minutes, 60)));
+        player->setLocalPLEnabled(localPLEnabled());
+        player->setInjectorStartTimeout(P::intOr(config, "Server", "injectorStartTimeoutMsec", 0));
+    }
+
+    const QVariant flushPeriod = config->value(QStringLiteral("Server"), QStringLiteral("profileAutoFlushPeriod"));
+    if (flushPeriod.isValid()) {
+        if (OrvUserProfileEngine *profiles = OrvUserProfileEngine::instance())
+            profiles->setAutoFlushPeriod(flushPeriod.toString().trimmed().toUInt());
+    }
+
+    d->configureSDPSettings(config);
+
+    Zu::DataModules *modules = d->context ? d->context->dataModules() : nullptr;
+    if (Orv::SdpBonuses *bonuses = modules ? modules->bonuses() : nullptr) {
+        bonuses->setOfferBonusProgram(P::boolOr(config, "Feature", "offerBonusProgram", false));
+        bonuses->setNeedReloadingOfBalanceDaily(P::boolOr(config, "Server", "reloadBonusBalanceDaily", false));
+    }
+
+    configureLocalPLDirectory();
+
+    const QVariant weatherTime = config->value(QStringLiteral("UI"), QStringLiteral("measurementTimeForDailyWeather"));
+    if (weatherTime.isValid()) {
+        const QTime time = QTime::fromString(weatherTime.toString().trimmed(), QStringLiteral("hh:mm"));
+        OrvSDPWeatherModule *weather = OrvSDPWeatherModule::instance();
+        if (time.isValid() && weather)
+            weather->setMeasurementTimeForDailyWeather(time);
+    }
+
+    readAccountDependentConfig(config);
+}
+
+void OrvAppConfigurator::configureFrom(OrvConfig *config, const OrvSDPAccount &account)
+{
+    OrvSDP *client = d->sdp();
+    OrvStb *stb = OrvStb::instance();
+    if (stb && config && ((client && client->isOtt()) || account.useOttUrlForChannels)) {
+        const QString server = config->value(QStringLiteral("Server"), QStringLiteral("ottCasServer")).toString();
+        OrvLogMessage(OrvLog::Info, OrvLog::Core)
+            << s_tag << "Configure OTT CAS (Verimatrix Web): server =" << QStringLiteral("\"%1\"").arg(server);
+        QVariantMap settings;
+        settings.insert(QStringLiteral("-url"), server);
+        settings.insert(QStringLiteral("-path"), QStringLiteral("/tmp/"));
+        stb->casOttInit(OrvStb::CasOttType(2), settings);
+    }
+    if (account.isHotel())
+        d->configureHotel(account);
+}
+
+void OrvAppConfigurator::readAccountDependentConfig(OrvConfig *)
+{
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Read config params dependent on settings from SDP account...";
+    // The promo band's recommendations mixer, which these keys set, is not
+    // part of the program yet.
+}
+
+bool OrvAppConfigurator::localPLEnabled() const
+{
+    OrvStorageControllerInfo *storage = Helpers::storageController();
+    return OrvAppConfiguratorPrivate::boardType() == 9 && storage && storage->isHddMounted();
+}
+
+void OrvAppConfigurator::configureLocalPLDirectory()
+{
+    if (!localPLEnabled())
+        return;
+    OrvStorageControllerInfo *storage = Helpers::storageController();
+    OrvStb *stb = OrvStb::instance();
+    if (!stb)
+        return;
+    const QString mountPath = storage->hddMountPath();
+    const qint64 cacheSize = qint64(float(storage->freeDiskSpace(mountPath)) * 0.8f);
+    stb->setCacheDirectory(mountPath + QStringLiteral("/pauselive/"), cacheSize, 66, 0);
+}
 
 bool OrvAppConfigurator::animationEffectEnabled() const
 {
@@ -54,4 +298,20 @@ bool OrvAppConfigurator::additionalImageCacheEnabledFor(unsigned boardType)
 int OrvAppConfigurator::animationUpdateIntervalFor(unsigned boardType)
 {
     return boardType == 4 ? 16 : 25;
+}
+
+OrvImageStorageConf OrvAppConfigurator::imageStorageConfFor(unsigned boardType)
+{
+    if (boardType == 10 || boardType == 11)
+        return OrvImageStorageConf(1572864, 838860, 2097152, 1363148, 1, 20);
+    if (boardType == 12)
+        return OrvImageStorageConf(2621440, 838860, 4194304, 2621440, 1, 20);
+    return OrvImageStorageConf(5767168, 8388608, 6291456, 4718592, 2, 26);
+}
+
+QSslConfiguration OrvAppConfigurator::cardPaymentSslConfiguration()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    return configuration;
 }

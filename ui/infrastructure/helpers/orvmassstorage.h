@@ -88,6 +88,15 @@ public:
     virtual QString hddDeviceName() const = 0;
     // The partition mounted for storage.
     virtual int hddMountPartition() const = 0;
+    // Controllers that do not tell count as having no disk mounted.
+    virtual bool isHddMounted() const { return false; }
+    virtual QString hddMountPath() const { return QString(); }
+    // Free bytes of the partition holding the path.
+    virtual qint64 freeDiskSpace(const QString &path) const
+    {
+        Q_UNUSED(path);
+        return 0;
+    }
 };
 
 #endif // ORVMASSSTORAGE_H

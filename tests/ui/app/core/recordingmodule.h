@@ -36,6 +36,7 @@ protected:
     void onDeactivate() override { record(QStringLiteral("deactivate")); }
     void onSuspend() override { record(QStringLiteral("suspend")); }
     void onResume() override { record(QStringLiteral("resume")); }
+    void onUserActivityIdle() override { record(QStringLiteral("idle")); }
     bool onInstructionReceived(const QString &text) override
     {
         instructions << text;

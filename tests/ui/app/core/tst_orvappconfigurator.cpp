@@ -1,0 +1,326 @@
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationcontrollerinterface.h"
+#include "app/core/orvappconfigurator.h"
+#include "core/orvconfig.h"
+#include "core/orvtime.h"
+#include "infrastructure/loaders/orvcallback.h"
+#include "memoryregistry.h"
+#include "orvlogcapture.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/client/sdpdevicesettingsinfo.h"
+#include "shellaccessdoubles.h"
+#include "testhddstoragecontroller.h"
+#include "testplayerbase.h"
+#include "testsettingsstb.h"
+#include "toolkit/orvimagestorage.h"
+#include "toolkit/orvimagestorageconf.h"
+
+#include <QtCore/QBuffer>
+#include <QtNetwork/QSslConfiguration>
+#include <QtWidgets/QWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Board type 9 (local pause-live) for the whole run: the device caches it.
+class BoardNineStb : public TestSettingsStb
+{
+public:
+    QString boardName() const override { return QStringLiteral("ext-m08"); }
+};
+
+const QStringList s_keys = {"Server/maxGetRequestLenght", "Server/pauseLiveTimeout", "Server/injectorStartTimeoutMsec",
+                            "Profile/rtspServerType",     "Server/ottCasServer",     "ImageStorage/rejectedUrlsPeriod"};
+
+void loadConfig(const QByteArray &text)
+{
+    for (const QString &path : s_keys)
+        OrvConfig::instance()->insert(path.section('/', 0, 0), path.section('/', 1), QVariant());
+    QByteArray copy = text;
+    QBuffer buffer(&copy);
+    OrvConfig::init(&buffer);
+}
+
+} // namespace
+
+class tst_OrvAppConfigurator : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<BoardNineStb> stb;
+    std::unique_ptr<MemoryRegistry> registry;
+    std::unique_ptr<TestPlayerManagerAccess> players;
+    std::unique_ptr<TestHddStorageController> storage;
+    std::unique_ptr<OrvSDP> client;
+    std::unique_ptr<OrvAppConfigurator> configurator;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        BoardNineStb probe;
+        QCOMPARE(probe.boardType(), 9u);
+    }
+
+    void init()
+    {
+        stb.reset(new BoardNineStb);
+        registry.reset(new MemoryRegistry);
+        players.reset(new TestPlayerManagerAccess);
+        storage.reset(new TestHddStorageController);
+        client.reset(new OrvSDP(nullptr));
+        configurator.reset(new OrvAppConfigurator(nullptr));
+        loadConfig(QByteArray());
+    }
+
+    void cleanup()
+    {
+        configurator.reset();
+        client.reset();
+        storage.reset();
+        players.reset();
+        registry.reset();
+        stb.reset();
+    }
+
+    void emptyConfiguration()
+    {
+        OrvLogCapture log(OrvLog::Info);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        QCOMPARE(players->journal, (QStringList{QStringLiteral("pauseLiveTimeout %1").arg(orv_applyFastTimeMultiplyer(21600)),
+                                                "localPL 0", "injectorStart 0"}));
+        QVERIFY(log.contains(QStringLiteral("APP_CONFIGURATOR: Read config...")));
+        QVERIFY(log.contains(QStringLiteral("wrong maxGetRequestLenght value! Value:  0  toIntOk:  false")));
+        QVERIFY(log.contains(QStringLiteral("Read config params dependent on settings from SDP account...")));
+        QVERIFY(stb->calls.isEmpty());
+    }
+
+    void requestLength_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("positive") << QByteArray("2048") << QString();
+        QTest::newRow("zero") << QByteArray("0") << "Value:  0  toIntOk:  true";
+        QTest::newRow("negative") << QByteArray("-5") << "Value:  -5  toIntOk:  true";
+        QTest::newRow("junk") << QByteArray("abc") << "Value:  0  toIntOk:  false";
+        QTest::newRow("huge") << QByteArray("99999999999") << "Value:  0  toIntOk:  false";
+    }
+
+    void requestLength()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, warning);
+        loadConfig("[Server]\nmaxGetRequestLenght = " + value + "\n");
+        OrvLogCapture log(OrvLog::Info);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        QCOMPARE(log.contains(QStringLiteral("wrong maxGetRequestLenght value!")), !warning.isEmpty());
+        if (!warning.isEmpty())
+            QVERIFY2(log.contains(warning), qPrintable(log.lines().join('\n')));
+    }
+
+    void playerSettings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ott");
+        QTest::addColumn<QString>("rtspType");
+        QTest::addColumn<QStringList>("calls");
+        const int sixHours = orv_applyFastTimeMultiplyer(21600);
+        QTest::newRow("file values") << QByteArray("[Server]\npauseLiveTimeout = 2\ninjectorStartTimeoutMsec = 700\n"
+                                                   "[Profile]\nrtspServerType = RAW/TS/UDP\n")
+                                     << false << "RAW/TS/UDP"
+                                     << QStringList{QStringLiteral("pauseLiveTimeout %1").arg(orv_applyFastTimeMultiplyer(120)),
+                                                    "localPL 0", "injectorStart 700"};
+        QTest::newRow("over-the-top ignores the file's server type")
+            << QByteArray("[Profile]\nrtspServerType = RAW/TS/UDP\n") << true << "RAW/RAW/TCP"
+            << QStringList{QStringLiteral("pauseLiveTimeout %1").arg(sixHours), "localPL 0", "injectorStart 0"};
+        QTest::newRow("no server type: player untouched")
+            << QByteArray() << false << "untouched"
+            << QStringList{QStringLiteral("pauseLiveTimeout %1").arg(sixHours), "localPL 0", "injectorStart 0"};
+        QTest::newRow("junk") << QByteArray("[Server]\npauseLiveTimeout = 25:99\ninjectorStartTimeoutMsec = x\n") << false
+                              << "untouched" << QStringList{"pauseLiveTimeout 0", "localPL 0", "injectorStart 0"};
+    }
+
+    void playerSettings()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ott);
+        QFETCH(QString, rtspType);
+        QFETCH(QStringList, calls);
+        TestPlayerBase player;
+        QCOMPARE(OrvPlayer::player(), static_cast<OrvPlayer *>(&player));
+        player.setRTSPServerType(QStringLiteral("untouched"));
+        client->setDeviceType(ott ? Sdp::OttSetTopBox : 1);
+        loadConfig(text);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        QCOMPARE(player.getRTSPServerType(), rtspType);
+        QCOMPARE(players->journal, calls);
+        client->setDeviceType(1);
+    }
+
+    void localPauseLive_data()
+    {
+        QTest::addColumn<bool>("mounted");
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("80 % of the free space")
+            << true << qint64(1000000) << QStringList{"cache /media/hdd/pauselive/ 800000 66 0"};
+        // Single precision, as the device has always been given.
+        QTest::newRow("large disk") << true << qint64(500) * 1000 * 1000 * 1000
+                                    << QStringList{"cache /media/hdd/pauselive/ 399999991808 66 0"};
+        QTest::newRow("no disk mounted") << false << qint64(1000000) << QStringList();
+    }
+
+    void localPauseLive()
+    {
+        QFETCH(bool, mounted);
+        QFETCH(qint64, free);
+        QFETCH(QStringList, calls);
+        storage->mounted = mounted;
+        storage->mountPath = QStringLiteral("/media/hdd");
+        storage->freeBytes.insert(storage->mountPath, free);
+        QCOMPARE(configurator->localPLEnabled(), mounted);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        QCOMPARE(stb->calls, calls);
+        QVERIFY(players->journal.contains(QStringLiteral("localPL %1").arg(int(mounted))));
+    }
+
+    void overTheTopCas_data()
+    {
+        QTest::addColumn<bool>("ott");
+        QTest::addColumn<bool>("ottChannels");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("over-the-top device") << true << false << QStringList{"casOtt 2 cas.example:80 /tmp/"};
+        QTest::newRow("over-the-top channel addresses") << false << true << QStringList{"casOtt 2 cas.example:80 /tmp/"};
+        QTest::newRow("neither") << false << false << QStringList();
+    }
+
+    void overTheTopCas()
+    {
+        QFETCH(bool, ott);
+        QFETCH(bool, ottChannels);
+        QFETCH(QStringList, calls);
+        loadConfig("[Server]\nottCasServer = cas.example:80\n");
+        client->setDeviceType(ott ? Sdp::OttSetTopBox : 1);
+        OrvSDPAccount account;
+        account.useOttUrlForChannels = ottChannels;
+        configurator->configureFrom(OrvConfig::instance(), account);
+        QCOMPARE(stb->calls, calls);
+        client->setDeviceType(1);
+    }
+
+    void hotel_data()
+    {
+        QTest::addColumn<bool>("initialized");
+        QTest::addColumn<bool>("controlEnabled");
+        QTest::addColumn<bool>("cec");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("controlAfter");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("first run, active: TV on")
+            << false << false << true << int(OrvSDPAccount::Active) << true << QStringList{"power 5"};
+        QTest::newRow("first run, blocked: TV off")
+            << false << false << true << int(OrvSDPAccount::Blocked) << true << QStringList{"power 3"};
+        QTest::newRow("first run, other state") << false << false << true << int(OrvSDPAccount::Closed) << true << QStringList();
+        QTest::newRow("first run without CEC") << false << false << false << int(OrvSDPAccount::Active) << true << QStringList();
+        QTest::newRow("later run keeps control off")
+            << true << false << true << int(OrvSDPAccount::Active) << false << QStringList();
+        QTest::newRow("later run, control on")
+            << true << true << true << int(OrvSDPAccount::Blocked) << true << QStringList{"power 3"};
+    }
+
+    void hotel()
+    {
+        QFETCH(bool, initialized);
+        QFETCH(bool, controlEnabled);
+        QFETCH(bool, cec);
+        QFETCH(int, state);
+        QFETCH(bool, controlAfter);
+        QFETCH(QStringList, calls);
+        if (initialized)
+            registry->persistent.insert(QStringLiteral("output.power.control.hotelSettingsInitialized"), true);
+        registry->persistent.insert(QStringLiteral("output.power.control.enabled"), controlEnabled);
+        stb->cec = cec;
+        OrvSDPAccount account;
+        account.accountType = QLatin1String(OrvSDPAccount::ACCOUNT_TYPE_HOTEL);
+        account.state = OrvSDPAccount::State(state);
+        configurator->configureFrom(OrvConfig::instance(), account);
+        QCOMPARE(registry->persistent.value(QStringLiteral("output.power.control.hotelSettingsInitialized")).toBool(), true);
+        QCOMPARE(stb->isOutputPowerControlEnabled(), controlAfter);
+        QCOMPARE(stb->calls, calls);
+    }
+
+    void notHotelNotOttDoesNothing()
+    {
+        OrvSDPAccount account;
+        account.state = OrvSDPAccount::Blocked;
+        configurator->configureFrom(OrvConfig::instance(), account);
+        QVERIFY(stb->calls.isEmpty());
+        QVERIFY(registry->persistent.isEmpty());
+    }
+
+    void imageStoragePresets_data()
+    {
+        QTest::addColumn<unsigned>("board");
+        QTest::addColumn<QList<int>>("fields");
+        QTest::newRow("default") << 9u << QList<int>{5767168, 8388608, 6291456, 4718592, 2, 26, 10485760};
+        QTest::newRow("medium") << 12u << QList<int>{2621440, 838860, 4194304, 2621440, 1, 20, 10485760};
+        QTest::newRow("small 10") << 10u << QList<int>{1572864, 838860, 2097152, 1363148, 1, 20, 10485760};
+        QTest::newRow("small 11") << 11u << QList<int>{1572864, 838860, 2097152, 1363148, 1, 20, 10485760};
+    }
+
+    void imageStoragePresets()
+    {
+        QFETCH(unsigned, board);
+        QFETCH(QList<int>, fields);
+        const OrvImageStorageConf conf = OrvAppConfigurator::imageStorageConfFor(board);
+        QCOMPARE((QList<int>{conf.loadedSize, conf.renderedSize, conf.resourceSize, conf.maxImageSize, conf.maxParallelRequests,
+                             conf.maxQueueLength, conf.maxDecodeSize}),
+                 fields);
+    }
+
+    void applyConfigSetsTheBoardsStorage()
+    {
+        configurator->applyConfig();
+        OrvImageStorage *images = OrvImageStorage::instance();
+        QCOMPARE(images->configuration().loadedSize, 5767168);
+        QVERIFY(!images->additionalCacheEnabled());
+    }
+
+    void cardPaymentNeedsModernTls()
+    {
+        QCOMPARE(OrvAppConfigurator::cardPaymentSslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
+    }
+
+    void moduleProperties()
+    {
+        // Board 9: menu animation on, main-window animation off.
+        QWidget window;
+        auto *menu = new QWidget(&window);
+        menu->setObjectName(QStringLiteral("MainMenu"));
+        auto *band = new QWidget(menu);
+        band->setObjectName(QStringLiteral("PromoBand"));
+        auto *other = new QWidget(&window);
+        other->setObjectName(QStringLiteral("Other"));
+        Zu::ApplicationContext context;
+        struct Controller : Zu::ApplicationControllerInterface
+        {
+            QWidget *window;
+            QWidget *view() const override { return window; }
+            Zu::DataModules *dataModules() override { return nullptr; }
+            bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
+        } controller;
+        controller.window = &window;
+        context.setAppController(&controller);
+        OrvAppConfigurator bound(&context);
+        bound.applyModuleConfig();
+        QCOMPARE(menu->property("animationEnabled"), QVariant(true));
+        QCOMPARE(band->property("animationEnabled"), QVariant(true));
+        QVERIFY(!other->property("animationEnabled").isValid());
+    }
+};
+
+QTEST_MAIN(tst_OrvAppConfigurator)
+#include "tst_orvappconfigurator.moc"

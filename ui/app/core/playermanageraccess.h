@@ -1,0 +1,34 @@
+#ifndef PLAYERMANAGERACCESS_H
+#define PLAYERMANAGERACCESS_H
+
+#include <QtCore/QtGlobal>
+
+namespace Zu {
+
+// What the shell asks of the player manager: volume, stopping what plays,
+// and the time-outs the configuration sets. The player manager installs
+// itself; without one the shell's player steps are skipped.
+class PlayerManagerAccess
+{
+public:
+    virtual ~PlayerManagerAccess() = default;
+
+    virtual void toggleMute() = 0;
+    // delta is a fraction of the full range, negative to lower.
+    virtual void addVolumeLevel(qreal delta) = 0;
+    virtual void stopMedia() = 0;
+    virtual void setCasInjectorTimeOut(int mediaType, int msecs) = 0;
+    virtual void setPauseLiveValidPosDuration(int secs) = 0;
+    virtual void setCheckVideoStreamTimeout(int msecs) = 0;
+    virtual void setPauseLiveTimeout(int secs) = 0;
+    virtual void setLocalPLEnabled(bool enabled) = 0;
+    virtual void setInjectorStartTimeout(int msecs) = 0;
+
+    // Not owned; null until a player manager exists.
+    static PlayerManagerAccess *instance();
+    static void setInstance(PlayerManagerAccess *access);
+};
+
+} // namespace Zu
+
+#endif // PLAYERMANAGERACCESS_H

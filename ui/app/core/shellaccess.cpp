@@ -1,0 +1,67 @@
+#include "app/core/channelinputaccess.h"
+#include "app/core/notificationaccess.h"
+#include "app/core/playermanageraccess.h"
+#include "app/core/subscriptionoperationfactory.h"
+#include "app/core/vodfacts.h"
+
+namespace {
+Zu::PlayerManagerAccess *s_player = nullptr;
+Zu::NotificationAccess *s_notifications = nullptr;
+Zu::ChannelInputAccess *s_channelInput = nullptr;
+Zu::VodFacts *s_vodFacts = nullptr;
+Zu::SubscriptionOperationFactory *s_subscriptions = nullptr;
+} // namespace
+
+namespace Zu {
+
+PlayerManagerAccess *PlayerManagerAccess::instance()
+{
+    return s_player;
+}
+
+void PlayerManagerAccess::setInstance(PlayerManagerAccess *access)
+{
+    s_player = access;
+}
+
+NotificationAccess *NotificationAccess::instance()
+{
+    return s_notifications;
+}
+
+void NotificationAccess::setInstance(NotificationAccess *access)
+{
+    s_notifications = access;
+}
+
+ChannelInputAccess *ChannelInputAccess::instance()
+{
+    return s_channelInput;
+}
+
+void ChannelInputAccess::setInstance(ChannelInputAccess *access)
+{
+    s_channelInput = access;
+}
+
+VodFacts *VodFacts::instance()
+{
+    return s_vodFacts;
+}
+
+void VodFacts::setInstance(VodFacts *facts)
+{
+    s_vodFacts = facts;
+}
+
+SubscriptionOperationFactory *SubscriptionOperationFactory::instance()
+{
+    return s_subscriptions;
+}
+
+void SubscriptionOperationFactory::setInstance(SubscriptionOperationFactory *factory)
+{
+    s_subscriptions = factory;
+}
+
+} // namespace Zu
