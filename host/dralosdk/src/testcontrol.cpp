@@ -257,6 +257,12 @@ QList<Recorder::StartArguments> recordings()
     return playerState().recordings;
 }
 
+UrlCreatorDelegate *urlCreatorDelegate()
+{
+    QMutexLocker lock(&mutex());
+    return playerState().urlDelegate;
+}
+
 void emitPlayerEvent(int code, const QMap<QString, QVariant> &params)
 {
     Q_EMIT Player::instance()->eventEx(code, params);

@@ -50,10 +50,4 @@ void UrlCreatorDelegate::unregisterUrlCreatorDelegate(UrlCreatorDelegate *delega
         playerState().urlDelegate = nullptr;
 }
 
-UrlCreatorDelegate *UrlCreatorDelegate::registeredDelegate()
-{
-    QMutexLocker lock(&mutex());
-    return playerState().urlDelegate;
-}
-
 } // namespace DraloSdk

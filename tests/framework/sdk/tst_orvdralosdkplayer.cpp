@@ -533,7 +533,7 @@ private Q_SLOTS:
         int deletions = 0;
         auto *creator = new ScriptedUrlCreator(&deletions, ownTimeout);
         QVERIFY(player()->setUrlCreatorDelegate(creator));
-        UrlCreatorDelegate *delegate = UrlCreatorDelegate::registeredDelegate();
+        UrlCreatorDelegate *delegate = TestControl::urlCreatorDelegate();
         QVERIFY(delegate);
         // Called as the SDK calls it.
         delegate->setUrl(QUrl(QStringLiteral("http://127.0.0.1/a")));
@@ -547,7 +547,7 @@ private Q_SLOTS:
         // gone, and the registered delegate is the live adapter.
         QVERIFY(player()->setUrlCreatorDelegate(nullptr));
         QCOMPARE(deletions, 1);
-        delegate = UrlCreatorDelegate::registeredDelegate();
+        delegate = TestControl::urlCreatorDelegate();
         QVERIFY(delegate);
         QVERIFY(!delegate->isPauseLive());
         QCOMPARE(delegate->waitForUrl(5000), QUrl());
@@ -556,7 +556,7 @@ private Q_SLOTS:
         player()->setUrlCreatorDelegate(new ScriptedUrlCreator(&deletions));
         rig->player.reset();
         QCOMPARE(deletions, 2);
-        QVERIFY(!UrlCreatorDelegate::registeredDelegate());
+        QVERIFY(!TestControl::urlCreatorDelegate());
     }
 };
 

@@ -21,6 +21,7 @@ class QAuthenticator;
 class QTextCodec;
 
 namespace DraloSdk {
+class UrlCreatorDelegate;
 namespace TestControl {
 
 // Everything back to the start values; the persistent environment is emptied
@@ -94,6 +95,9 @@ QFont subtitlesFont();
 // The recorder: the answer of start (the id, or negative) and the requests.
 void setRecorderStartResult(int result);
 QList<Recorder::StartArguments> recordings();
+
+// The URL-creator delegate the SDK would call now; null when none.
+UrlCreatorDelegate *urlCreatorDelegate();
 
 // Signals, raised on the calling thread as the SDK does on its own.
 void emitPlayerEvent(int code, const QMap<QString, QVariant> &params);

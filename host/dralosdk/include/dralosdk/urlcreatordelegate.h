@@ -26,7 +26,6 @@ public:
     static void registerUrlCreatorDelegate(UrlCreatorDelegate *delegate);
     // Removes the delegate if it is the registered one.
     static void unregisterUrlCreatorDelegate(UrlCreatorDelegate *delegate);
-    static UrlCreatorDelegate *registeredDelegate();
 };
 
 } // namespace DraloSdk
