@@ -10,6 +10,7 @@ packages=(
     qt6-base-private-dev lirc lirc-compat-remotes
     ffmpeg
     sqlite3
+    qt6-5compat-dev
     iputils-ping
     python3-pyftpdlib curl
     wpasupplicant hostapd iproute2

@@ -88,3 +88,52 @@ void Settings::resetSettings()
 }
 
 } // namespace DraloSdk
+
+#include "playerstate_p.h"
+
+namespace DraloSdk {
+
+QString Settings::preferredAudioLanguage() const
+{
+    QMutexLocker lock(&Host::mutex());
+    return Host::playerState().preferredAudioLanguage;
+}
+
+bool Settings::setPreferredAudioLanguage(const QString &language)
+{
+    QMutexLocker lock(&Host::mutex());
+    Host::record(QStringLiteral("setPreferredAudioLanguage(%1)").arg(language));
+    Host::playerState().preferredAudioLanguage = language;
+    return Host::result(QStringLiteral("setPreferredAudioLanguage"));
+}
+
+QString Settings::preferredSubtitlesLanguage() const
+{
+    QMutexLocker lock(&Host::mutex());
+    return Host::playerState().preferredSubtitlesLanguage;
+}
+
+bool Settings::setPreferredSubtitlesLanguage(const QString &language)
+{
+    QMutexLocker lock(&Host::mutex());
+    Host::record(QStringLiteral("setPreferredSubtitlesLanguage(%1)").arg(language));
+    Host::playerState().preferredSubtitlesLanguage = language;
+    return Host::result(QStringLiteral("setPreferredSubtitlesLanguage"));
+}
+
+void Settings::setSubtitlesTextCodec(QTextCodec *codec)
+{
+    QMutexLocker lock(&Host::mutex());
+    Host::record(QStringLiteral("setSubtitlesTextCodec()"));
+    Host::playerState().subtitlesCodec = codec;
+}
+
+void Settings::setSubtitlesFont(const QFont &font)
+{
+    QMutexLocker lock(&Host::mutex());
+    Host::record(QStringLiteral("setSubtitlesFont(%1)").arg(font.family()));
+    Host::playerState().subtitlesFont = font;
+    Host::playerState().subtitlesFontSet = true;
+}
+
+} // namespace DraloSdk

@@ -66,3 +66,21 @@ QList<int> SysInfo::supportedVideoCodecs()
 }
 
 } // namespace DraloSdk
+
+#include "playerstate_p.h"
+
+namespace DraloSdk {
+
+QStringList SysInfo::supportedMimeTypes()
+{
+    QMutexLocker lock(&Host::mutex());
+    return Host::playerState().mimeTypes;
+}
+
+bool SysInfo::isMimeTypeSupported(const QString &type)
+{
+    QMutexLocker lock(&Host::mutex());
+    return Host::playerState().mimeTypes.contains(type);
+}
+
+} // namespace DraloSdk

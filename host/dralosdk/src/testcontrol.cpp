@@ -1,6 +1,9 @@
 #include <dralosdk/testcontrol.h>
 
 #include "hoststate_p.h"
+#include "playerstate_p.h"
+
+#include <dralosdk/urlcreatordelegate.h>
 
 namespace DraloSdk {
 namespace TestControl {
@@ -11,6 +14,7 @@ void reset()
 {
     QMutexLocker lock(&mutex());
     state() = State();
+    playerState() = PlayerState();
 }
 
 void setIdentity(const QString &serial, const QString &model, const QString &board)
@@ -117,6 +121,176 @@ void emitHdmiEvent(const Outputs::HdmiStatus &status)
 void emitHdmiEvent(int type)
 {
     Q_EMIT Outputs::instance()->hdmiEvent(type);
+}
+
+void setPlayerValue(const QString &name, const QVariant &value)
+{
+    QMutexLocker lock(&mutex());
+    playerState().values.insert(name, value);
+}
+
+void setSupportedSpeeds(const QSet<int> &speeds)
+{
+    QMutexLocker lock(&mutex());
+    playerState().speeds = speeds;
+}
+
+void setAvailableInterval(const QDateTime &from, const QDateTime &to)
+{
+    QMutexLocker lock(&mutex());
+    playerState().interval = qMakePair(from, to);
+}
+
+void setTracks(const TracksInfoMap &audio, const TracksInfoMap &subtitles, const TracksInfoMap &teletext, bool ok)
+{
+    QMutexLocker lock(&mutex());
+    playerState().audioTracks = audio;
+    playerState().subtitlesTracks = subtitles;
+    playerState().teletextTracks = teletext;
+    playerState().tracksOk = ok;
+}
+
+void setVideoTrack(const TrackInfo &track, bool ok)
+{
+    QMutexLocker lock(&mutex());
+    playerState().videoTrack = track;
+    playerState().videoTrackOk = ok;
+}
+
+void setTeletextPage(uchar magazine, uchar page, const QSharedPointer<TeletextPage> &content)
+{
+    QMutexLocker lock(&mutex());
+    const int key = (int(magazine) << 8) | page;
+    if (content)
+        playerState().pages.insert(key, content);
+    else
+        playerState().pages.remove(key);
+}
+
+void setStreamStatistics(const StreamStatistics &statistics)
+{
+    QMutexLocker lock(&mutex());
+    playerState().statistics = statistics;
+}
+
+void setRequestErrors(const QList<Player::RequestError> &errors)
+{
+    QMutexLocker lock(&mutex());
+    playerState().requestErrors = errors;
+}
+
+void setSupportedAspectRatios(const QSet<int> &ratios)
+{
+    QMutexLocker lock(&mutex());
+    playerState().aspectRatios = ratios;
+}
+
+void setCurrentSubtitles(const Player::Subtitles &subtitles)
+{
+    QMutexLocker lock(&mutex());
+    playerState().subtitles = subtitles;
+}
+
+void setCapturedFrame(const QImage &frame)
+{
+    QMutexLocker lock(&mutex());
+    playerState().frame = frame;
+}
+
+void setErrorCounters(const QList<quint64> &counters)
+{
+    QMutexLocker lock(&mutex());
+    for (int i = 0; i < 7; ++i)
+        playerState().counters[i] = counters.value(i);
+}
+
+void setMediaTimestamps(const QDateTime &request, const QDateTime &receive, const QDateTime &decodeDelay,
+                        const QDateTime &display)
+{
+    QMutexLocker lock(&mutex());
+    playerState().timestamps[0] = request;
+    playerState().timestamps[1] = receive;
+    playerState().timestamps[2] = decodeDelay;
+    playerState().timestamps[3] = display;
+}
+
+void setSupportedMimeTypes(const QStringList &types)
+{
+    QMutexLocker lock(&mutex());
+    playerState().mimeTypes = types;
+}
+
+void setPostProcessing(int deblockingMode, const QMap<int, int> &iqiPresets)
+{
+    QMutexLocker lock(&mutex());
+    playerState().deblockingMode = deblockingMode;
+    playerState().iqiPresets = iqiPresets;
+}
+
+QList<Player::PlayArgs> plays()
+{
+    QMutexLocker lock(&mutex());
+    return playerState().plays;
+}
+
+QTextCodec *subtitlesTextCodec()
+{
+    QMutexLocker lock(&mutex());
+    return playerState().subtitlesCodec;
+}
+
+QFont subtitlesFont()
+{
+    QMutexLocker lock(&mutex());
+    return playerState().subtitlesFontSet ? playerState().subtitlesFont : QFont(QString());
+}
+
+void setRecorderStartResult(int result)
+{
+    QMutexLocker lock(&mutex());
+    playerState().recorderStartResult = result;
+}
+
+QList<Recorder::StartArguments> recordings()
+{
+    QMutexLocker lock(&mutex());
+    return playerState().recordings;
+}
+
+UrlCreatorDelegate *urlCreatorDelegate()
+{
+    QMutexLocker lock(&mutex());
+    return playerState().urlDelegate;
+}
+
+void emitPlayerEvent(int code, const QMap<QString, QVariant> &params)
+{
+    Q_EMIT Player::instance()->eventEx(code, params);
+}
+
+void emitFirstPictureDisplayed()
+{
+    Q_EMIT Player::instance()->firstPictureDisplayed();
+}
+
+void emitContentZapped()
+{
+    Q_EMIT Player::instance()->contentZapped();
+}
+
+void emitAuthRequested(const QUrl &url, QAuthenticator *authenticator)
+{
+    Q_EMIT Player::instance()->authRequested(url, authenticator);
+}
+
+void emitRecorderStarted(int id)
+{
+    Q_EMIT Recorder::instance()->started(id);
+}
+
+void emitRecorderStopped(int id, int reason)
+{
+    Q_EMIT Recorder::instance()->stopped(id, Recorder::StopReason(reason));
 }
 
 QStringList journal()

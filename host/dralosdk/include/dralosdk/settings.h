@@ -5,6 +5,9 @@
 #include <QtCore/QVariant>
 #include <QtCore/QVariantMap>
 
+class QFont;
+class QTextCodec;
+
 namespace DraloSdk {
 
 // Conditional access, error correction, time zone, user agent and the SDK's
@@ -29,6 +32,15 @@ public:
     bool setValue(const QString &key, const QVariant &value);
     // Puts every setting back to its first value.
     void resetSettings();
+
+    // Languages as ISO 639-2 codes; the setters answer whether they took it.
+    QString preferredAudioLanguage() const;
+    bool setPreferredAudioLanguage(const QString &language);
+    QString preferredSubtitlesLanguage() const;
+    bool setPreferredSubtitlesLanguage(const QString &language);
+    // The codec of text subtitles; not owned.
+    void setSubtitlesTextCodec(QTextCodec *codec);
+    void setSubtitlesFont(const QFont &font);
 
     Settings(const Settings &) = delete;
     Settings &operator=(const Settings &) = delete;

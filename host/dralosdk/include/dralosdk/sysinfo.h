@@ -3,6 +3,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     static int supportedOutputs();
     static QList<int> supportedAudioCodecs();
     static QList<int> supportedVideoCodecs();
+    static QStringList supportedMimeTypes();
+    static bool isMimeTypeSupported(const QString &type);
 };
 
 } // namespace DraloSdk

@@ -6,6 +6,8 @@
 // Only the host layer has this header.
 
 #include <dralosdk/outputs.h>
+#include <dralosdk/player.h>
+#include <dralosdk/recorder.h>
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -13,8 +15,13 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <QtGui/QFont>
+
+class QAuthenticator;
+class QTextCodec;
 
 namespace DraloSdk {
+class UrlCreatorDelegate;
 namespace TestControl {
 
 // Everything back to the start values; the persistent environment is emptied
@@ -49,6 +56,56 @@ void setSensors(const QList<int> &ids, const QMap<int, QVariant> &values, const 
 // Emitted on the calling thread, as the SDK does from its own.
 void emitHdmiEvent(const Outputs::HdmiStatus &status);
 void emitHdmiEvent(int type);
+
+// The player. Plain answers by the name of the getter: "speed", "position",
+// "duration", "durationOk", "canSetPosition", "isPauseLive", "audioTrackID",
+// "subtitlesTrackID", "teletextTrackID", "mainWindow", "mainVideoZOrder",
+// "aspectRatio", "streamAspectRatio", "streamStereoMode",
+// "streamStereoFrameOrder", "supportedStreamStereoModes", "volumeLevel",
+// "isMuted", "getTOS", "streamContainer", "bufferPositionInSec",
+// "bufferPositionInBytes", "combinedAspectFactor"; results of calls that can
+// fail: "play", "setSpeed", "setMainWindow", "loadExternalAudio",
+// "loadExternalSubtitles", "subtitlesShow".
+void setPlayerValue(const QString &name, const QVariant &value);
+void setSupportedSpeeds(const QSet<int> &speeds);
+void setAvailableInterval(const QDateTime &from, const QDateTime &to);
+void setTracks(const TracksInfoMap &audio, const TracksInfoMap &subtitles, const TracksInfoMap &teletext, bool ok = true);
+void setVideoTrack(const TrackInfo &track, bool ok);
+// A null page removes it.
+void setTeletextPage(uchar magazine, uchar page, const QSharedPointer<TeletextPage> &content);
+void setStreamStatistics(const StreamStatistics &statistics);
+void setRequestErrors(const QList<Player::RequestError> &errors);
+void setSupportedAspectRatios(const QSet<int> &ratios);
+void setCurrentSubtitles(const Player::Subtitles &subtitles);
+void setCapturedFrame(const QImage &frame);
+// syncLoss, syncError, pidError, patError, pmtError, clockContinuity,
+// continuityCount.
+void setErrorCounters(const QList<quint64> &counters);
+void setMediaTimestamps(const QDateTime &request, const QDateTime &receive, const QDateTime &decodeDelay,
+                        const QDateTime &display);
+void setSupportedMimeTypes(const QStringList &types);
+void setPostProcessing(int deblockingMode, const QMap<int, int> &iqiPresets);
+
+// Every play request so far, oldest first.
+QList<Player::PlayArgs> plays();
+QTextCodec *subtitlesTextCodec();
+// Null font family when none was set.
+QFont subtitlesFont();
+
+// The recorder: the answer of start (the id, or negative) and the requests.
+void setRecorderStartResult(int result);
+QList<Recorder::StartArguments> recordings();
+
+// The URL-creator delegate the SDK would call now; null when none.
+UrlCreatorDelegate *urlCreatorDelegate();
+
+// Signals, raised on the calling thread as the SDK does on its own.
+void emitPlayerEvent(int code, const QMap<QString, QVariant> &params);
+void emitFirstPictureDisplayed();
+void emitContentZapped();
+void emitAuthRequested(const QUrl &url, QAuthenticator *authenticator);
+void emitRecorderStarted(int id);
+void emitRecorderStopped(int id, int reason);
 
 QStringList journal();
 void clearJournal();

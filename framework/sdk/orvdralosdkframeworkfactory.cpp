@@ -1,0 +1,71 @@
+#include "sdk/orvdralosdkframeworkfactory.h"
+
+#include "sdk/orvbrcmplayer.h"
+#include "sdk/orvbrcmstb.h"
+#include "sdk/orvdralosdkrecorder.h"
+#include "sdk/orvdralosdkregistry.h"
+
+#include "core/orvapplication.h"
+#include "core/orvdebugstb.h"
+#include "core/orvgfx.h"
+#include "core/orvsystemstatistic.h"
+#include "linux/orvlinuxplayer.h"
+#include "player/orvdummypipplayer.h"
+#include "statistics/orvstatisticscollector.h"
+#include "statistics/orvstatisticscollectorimpl.h"
+#include "statistics/orvvelmorastatisticscollector.h"
+
+#include <QtGui/QGuiApplication>
+
+OrvStb *OrvDraloSdkFrameworkFactory::createStb(bool debugDevice, QObject *parent)
+{
+    if (debugDevice)
+        return new OrvDebugStb<OrvBrcmStb>(parent);
+    return new OrvBrcmStb(parent);
+}
+
+OrvGfx *OrvDraloSdkFrameworkFactory::createGfx()
+{
+    return new OrvGfx;
+}
+
+OrvRegistry *OrvDraloSdkFrameworkFactory::createRegistry()
+{
+    return new OrvDraloSdkRegistry;
+}
+
+OrvSystemStatistic *OrvDraloSdkFrameworkFactory::createSystemStatistic(QObject *parent)
+{
+    // No Linux measurements on this device yet: the object answers empty.
+    return new OrvSystemStatistic(nullptr, parent);
+}
+
+OrvStatisticsFacade *OrvDraloSdkFrameworkFactory::createStatisticsFacade()
+{
+    auto *collector = new OrvStatisticsCollector;
+    collector->addStatisticCollectorImpl(new OrvVelmoraStatisticsCollector);
+    collector->addStatisticCollectorImpl(new OrvStatisticsCollectorImpl);
+    return collector;
+}
+
+QObject *OrvDraloSdkFrameworkFactory::createRecorder(QObject *parent)
+{
+    return new OrvDraloSdkRecorder(parent);
+}
+
+OrvPlayerControl *OrvDraloSdkFrameworkFactory::createPlayer()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return new OrvBrcmPlayer(true, orvApp);
+    return new OrvLinuxPlayer(true, nullptr);
+}
+
+OrvPlayerControl *OrvDraloSdkFrameworkFactory::createPipPlayer()
+{
+    return new OrvDummyPipPlayer(orvApp);
+}
+
+bool OrvDraloSdkFrameworkFactory::isKeyboardLocked() const
+{
+    return false;
+}
