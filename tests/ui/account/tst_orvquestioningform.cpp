@@ -6,6 +6,7 @@
 #include "platform/client/orvsdpsubsystemfactory.h"
 
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 
 #include <QtTest/QSignalSpy>
@@ -76,11 +77,7 @@ private Q_SLOTS:
         QVERIFY(sim->listen());
         OrvSdpSubsystemFactory::setInstance(&factory);
         OrvSDP *client = OrvSDP::instance();
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
         client->setSyncRequestTimeout(10000);
         client->account().serviceAccountNumber = "SA&1";
         sim->setAnswer("Form/answer", SdpSimulator::okAnswer({}));

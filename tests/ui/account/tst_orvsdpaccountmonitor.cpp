@@ -7,6 +7,7 @@
 
 #include "orvlogcapture.h"
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "servicedoubles.h"
 
@@ -51,11 +52,7 @@ private Q_SLOTS:
         sim = new SdpSimulator;
         QVERIFY(sim->listen());
         client = new OrvSDP(factory);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
         client->account().serviceAccountNumber = "SA 1&2";
         client->account().productOfferId = "77";
         factory->services->offersVersion = 5;
@@ -140,11 +137,7 @@ private Q_SLOTS:
             OrvSdpServiceControl *createServiceController(OrvSDP *) override { return nullptr; }
         } noServices;
         OrvSDP bare(&noServices);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        bare.setupConnection(settings);
-        bare.setInsecureApiConnectionEnabled(false);
+        connectToSimulator(&bare, *sim);
         delete monitor;
         monitor = new OrvSDPAccountMonitor(&bare.account(), &bare);
         QSignalSpy offers(monitor, &OrvSdpAccountWatcher::productOfferChanged);

@@ -10,6 +10,7 @@
 
 #include "orvlogcapture.h"
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 
 #include <QtCore/QCoreApplication>
@@ -91,11 +92,7 @@ private Q_SLOTS:
         sim = new SdpSimulator;
         QVERIFY(sim->listen());
         client = new OrvSDP(factory);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
         client->account().serviceAccountNumber = "100200300";
         devices = new OrvSDPRemoteDevices(client);
         window = new KeyRecorder;

@@ -14,6 +14,7 @@
 #include "accountdoubles.h"
 #include "orvlogcapture.h"
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 
 #include <QtCore/QEventLoop>
@@ -72,11 +73,7 @@ private Q_SLOTS:
         sim->loadSampleData();
         sim->loadSampleProfiles();
         client = new OrvSDP(factory);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
         client->setSyncRequestTimeout(10000);
     }
 

@@ -8,6 +8,7 @@
 
 #include "orvlogcapture.h"
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 
 #include <QtCore/QVariantMap>
@@ -62,11 +63,7 @@ private Q_SLOTS:
         QVERIFY(sim->listen());
         sim->setAnswer("TerminalInfo/ping", SdpSimulator::okAnswer({}));
         client = new OrvSDP(factory);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
     }
 
     void cleanup()

@@ -7,6 +7,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 
 #include <QtCore/QUrlQuery>
@@ -107,11 +108,7 @@ private Q_SLOTS:
         sim->loadSampleData();
         sim->loadSampleChannels();
         client = new OrvSDP(factory);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
         client->setSyncRequestTimeout(10000);
         QVERIFY(client->connectToSDP(true));
         QSignalSpy completed(client, &OrvSDP::authorizationCompleted);

@@ -7,6 +7,7 @@
 #include "platform/client/orvsdpconnectionsettings.h"
 
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 
 #include <QtTest/QAbstractItemModelTester>
@@ -34,11 +35,7 @@ private Q_SLOTS:
         sim->loadSampleData();
         sim->loadSampleProfiles();
         client = new OrvSDP(factory);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
         client->setSyncRequestTimeout(10000);
         engine = new OrvUserProfileEngine(client);
         engine->load();

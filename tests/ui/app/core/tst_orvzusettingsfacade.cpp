@@ -9,6 +9,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "testsettingsstb.h"
 #include "toolkit/orvimagestorage.h"
@@ -52,11 +53,7 @@ class tst_OrvZuSettingsFacade : public QObject
         sim->loadSampleProfiles();
         factory.reset(new TestSubsystemFactory);
         client.reset(new OrvSDP(factory.get()));
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client.get(), *sim);
         client->setSyncRequestTimeout(10000);
         engine.reset(new OrvUserProfileEngine(client.get()));
         engine->load();

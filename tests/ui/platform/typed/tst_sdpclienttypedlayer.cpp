@@ -9,6 +9,7 @@
 #include "platform/typed/sdpgeoplace.h"
 #include "platform/typed/sdporvsdpplatformclient.h"
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
 #include "typedresultspy.h"
@@ -30,11 +31,7 @@ private:
     void makeClient()
     {
         client = new OrvSDP(&factory);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
         client->account().locationId = QStringLiteral("77");
     }
 

@@ -14,6 +14,7 @@
 #include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdppurchaserecords.h"
 #include "platform/typed/sdppricelist.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "sdptypedroutes.h"
 #include "platform/typed/sdpxmlmappings.h"
@@ -60,11 +61,7 @@ private Q_SLOTS:
         routes = new SdpTypedRoutes;
         routes->install(sim);
         sdp = new OrvSDP(factory);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        sdp->setupConnection(settings);
-        sdp->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(sdp, *sim);
     }
 
     void cleanup()

@@ -11,6 +11,7 @@
 #include "platform/typed/sdppromocodeinfo.h"
 #include "orvlogcapture.h"
 #include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "typedresultspy.h"
 
@@ -104,11 +105,7 @@ private Q_SLOTS:
         sim->loadSampleData();
         client = new OrvSDP(factory);
         client->setAPISharedSecret(SharedSecret);
-        OrvSDPConnectionSettings settings;
-        settings.setAddress(sim->address());
-        settings.setCacheAddress(sim->cacheAddress());
-        client->setupConnection(settings);
-        client->setInsecureApiConnectionEnabled(false);
+        connectToSimulator(client, *sim);
         QVERIFY(client->gateway());
         journal.entries.clear();
         capture.reset(new OrvLogCapture(OrvLog::Debug));
