@@ -64,6 +64,16 @@ inline bool ip(const QString &program, const QStringList &arguments)
     return true;
 }
 
+// A veth pair a <-> b with both ends up, the wired link of the Wi-Fi tests.
+inline bool vethPair(const QString &program, const QString &a, const QString &b)
+{
+    // "name" first: a bare first word would be read as "address".
+    return ip(program, {QStringLiteral("link"), QStringLiteral("add"), QStringLiteral("name"), a, QStringLiteral("type"),
+                        QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), b})
+           && ip(program, {QStringLiteral("link"), QStringLiteral("set"), a, QStringLiteral("up")})
+           && ip(program, {QStringLiteral("link"), QStringLiteral("set"), b, QStringLiteral("up")});
+}
+
 } // namespace NetNamespace
 
 #endif // NETNAMESPACE_H

@@ -53,9 +53,7 @@ void tst_OrvHostAPControlNetns::initTestCase()
     QVERIFY(m_dir.isValid());
     WpaCtrlSettings::setSocketFolder(QFile::encodeName(m_dir.filePath(QStringLiteral("clients"))).constData());
     WpaCtrlSettings::setReplyWaitMs(10000);
-    QVERIFY(ip({"link", "add", "name", "va", "type", "veth", "peer", "name", "vb"}));
-    QVERIFY(ip({"link", "set", "va", "up"}));
-    QVERIFY(ip({"link", "set", "vb", "up"}));
+    QVERIFY(NetNamespace::vethPair(m_ip, QStringLiteral("va"), QStringLiteral("vb")));
 
     QFile users(m_dir.filePath(QStringLiteral("eap_users")));
     QVERIFY(users.open(QIODevice::WriteOnly));

@@ -71,10 +71,7 @@ void tst_QWpaSupplicantControlNetns::initTestCase()
     qRegisterMetaType<ActiveConnectionInfo>();
     WpaCtrlSettings::setSocketFolder(QFile::encodeName(m_dir.filePath(QStringLiteral("clients"))).constData());
     WpaCtrlSettings::setReplyWaitMs(10000);
-    // "name" first: a bare first word would be read as "address".
-    QVERIFY(ip({"link", "add", "name", "va", "type", "veth", "peer", "name", "vb"}));
-    QVERIFY(ip({"link", "set", "va", "up"}));
-    QVERIFY(ip({"link", "set", "vb", "up"}));
+    QVERIFY(NetNamespace::vethPair(m_ip, QStringLiteral("va"), QStringLiteral("vb")));
 }
 
 bool tst_QWpaSupplicantControlNetns::ip(const QStringList &arguments)

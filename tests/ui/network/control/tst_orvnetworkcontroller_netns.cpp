@@ -37,9 +37,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         qRegisterMetaType<ConnectStatus>();
         qRegisterMetaType<BssInfo>();
-        QVERIFY(NetNamespace::ip(m_ip, {"link", "add", "name", "va", "type", "veth", "peer", "name", "vb"}));
-        QVERIFY(NetNamespace::ip(m_ip, {"link", "set", "va", "up"}));
-        QVERIFY(NetNamespace::ip(m_ip, {"link", "set", "vb", "up"}));
+        QVERIFY(NetNamespace::vethPair(m_ip, QStringLiteral("va"), QStringLiteral("vb")));
 
         QFile config(configPath());
         QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
