@@ -6,6 +6,8 @@
 #include "toolkit/orvimagestorage_p.h"
 
 #include <QtCore/QBuffer>
+#include "fuzzguiapplication.h"
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
@@ -39,18 +41,13 @@ void decode(OrvImageStoragePrivate *d, const QByteArray &bytes, const QSize &tar
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_imagedecode";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *application = new QGuiApplication(argc, argv);
+    static const bool ready = [] {
+        fuzzGuiApplication("fuzz_imagedecode");
         // Small budgets, so that large inputs meet both limits.
         OrvImageStorage::instance()->setConfiguration(OrvImageStorageConf(1048576, 1048576, 1048576, 1048576, 1, 4, 4194304));
-        return application;
+        return true;
     }();
-    Q_UNUSED(app);
+    Q_UNUSED(ready);
 
     OrvImageStoragePrivate *d = OrvImageStoragePrivate::get(OrvImageStorage::instance());
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));

@@ -9,6 +9,8 @@
 #include <QtCore/QMap>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
+#include "fuzzguiapplication.h"
+
 #include <QtGui/QGuiApplication>
 
 #include <cstddef>
@@ -38,16 +40,7 @@ bool validState(OrvPlayer::State state)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_sdk_events";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(quiet);
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
+    fuzzGuiApplication("fuzz_sdk_events", quiet);
     static OrvBrcmPlayer *player = new OrvBrcmPlayer(true, nullptr);
 
     player->play(QStringLiteral("igmp://239.1.1.1:1234"));

@@ -6,6 +6,8 @@
 #include "toolkit/stylevaluetypes.h"
 
 #include <QtCore/QBuffer>
+#include "fuzzguiapplication.h"
+
 #include <QtGui/QGuiApplication>
 
 #include <cstdint>
@@ -37,15 +39,7 @@ StyleManager::StyleReader &reader()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Fonts and palettes need the GUI application.
-    static int argc = 1;
-    static char name[] = "fuzz_stylexml";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
+    fuzzGuiApplication("fuzz_stylexml");
 
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char *>(data), qsizetype(size));

@@ -7,6 +7,8 @@
 #include <dralosdk/playertypes.h>
 #include <dralosdk/testcontrol.h>
 
+#include "fuzzguiapplication.h"
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
@@ -40,16 +42,7 @@ QSharedPointer<DraloSdk::TeletextPage> pageFrom(const uint8_t *data, size_t size
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_teletext";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(quiet);
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
+    fuzzGuiApplication("fuzz_teletext", quiet);
     static OrvDraloSdkTeletextRenderer *renderer = new OrvDraloSdkTeletextRenderer(QFont(QStringLiteral("Monospace"), 8));
     static OrvBrcmPlayer *player = new OrvBrcmPlayer(true, nullptr);
 

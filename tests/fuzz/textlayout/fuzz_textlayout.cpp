@@ -6,6 +6,8 @@
 #include "toolkit/orvstatictext.h"
 #include "toolkit/orvtextlayout.h"
 
+#include "fuzzguiapplication.h"
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -21,15 +23,7 @@ int signed16(const uint8_t *data)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_textlayout";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(app);
+    fuzzGuiApplication("fuzz_textlayout");
 
     if (size < 9)
         return 0;
