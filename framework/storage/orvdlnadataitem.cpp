@@ -11,8 +11,13 @@ OrvDlnaDataItem::OrvDlnaDataItem() : m_life(std::make_shared<char>(0))
 
 OrvDlnaDataItem::~OrvDlnaDataItem()
 {
-    if (!m_ownsChildren)
-        return; // a copy: the children and the place in the tree are the original's
+    // A copy owns nothing: its children and place in the tree are the original's.
+    if (m_ownsChildren)
+        releaseOwned();
+}
+
+void OrvDlnaDataItem::releaseOwned()
+{
     const QList<OrvDlnaDataItem *> children = m_children;
     for (OrvDlnaDataItem *child : children) {
         child->aboutToDestroy();
@@ -68,18 +73,9 @@ void OrvDlnaDataItem::assign(const OrvData &other)
     const auto *item = dynamic_cast<const OrvDlnaDataItem *>(&other);
     if (!item || item == this)
         return;
-    if (m_ownsChildren) {
-        // Children owned until now would be lost behind the copied pointers.
-        const QList<OrvDlnaDataItem *> children = m_children;
-        for (OrvDlnaDataItem *child : children) {
-            child->aboutToDestroy();
-            delete child;
-        }
-        if (m_parent)
-            m_parent->removeChild(this);
-        if (m_clientData)
-            m_clientData->forgetAnnouncement(this);
-    }
+    // Children owned until now would be lost behind the copied pointers.
+    if (m_ownsChildren)
+        releaseOwned();
     m_refCount = item->m_refCount;
     m_id = item->m_id;
     m_contentType = item->m_contentType;

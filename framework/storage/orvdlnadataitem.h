@@ -82,6 +82,9 @@ protected:
     OrvDlnaDataItem &operator=(const OrvDlnaDataItem &) = delete;
 
 private:
+    // Deletes the owned children and leaves the tree and the announcements.
+    void releaseOwned();
+
     OrvDlnaDataItem *m_parent = nullptr;
     QList<OrvDlnaDataItem *> m_children;
     int m_type = PlainType;

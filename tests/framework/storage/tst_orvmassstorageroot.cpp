@@ -104,7 +104,7 @@ QTemporaryDir LoopDevice::s_nodeDir;
 
 constexpr qint64 Sector = 512;
 
-struct PartitionSpec
+struct NewPartition
 {
     QString type; // "ext2", "ext3", "ext4", "vfat", "ntfs"
     QString label;
@@ -153,27 +153,27 @@ public:
         return true;
     }
 
-    // An MBR disk with one primary partition per spec, each 16 MiB, formatted
+    // An MBR disk with one primary partition for each entry, each 16 MiB, formatted
     // in the image; one loop device for the disk and one per partition.
-    bool addDisk(const QString &name, const QList<PartitionSpec> &specs)
+    bool addDisk(const QString &name, const QList<NewPartition> &partitions)
     {
         QByteArray script = "label: dos\n";
         const qint64 partSectors = 16 * 2048;
-        for (int i = 0; i < specs.size(); ++i) {
-            const QByteArray id = specs[i].type == QLatin1String("ntfs")   ? "7"
-                                  : specs[i].type == QLatin1String("vfat") ? "b"
-                                                                           : "83";
+        for (int i = 0; i < partitions.size(); ++i) {
+            const QByteArray id = partitions[i].type == QLatin1String("ntfs")   ? "7"
+                                  : partitions[i].type == QLatin1String("vfat") ? "b"
+                                                                                : "83";
             script += "start=" + QByteArray::number(2048 + i * partSectors) + ", size=" + QByteArray::number(partSectors)
                       + ", type=" + id + "\n";
         }
-        const int diskKiB = int((2048 + specs.size() * partSectors) * Sector / 1024);
+        const int diskKiB = int((2048 + partitions.size() * partSectors) * Sector / 1024);
         const QString disk = rig.diskImage(name, script, diskKiB);
         QDir().mkpath(rig.path(QStringLiteral("sys/block/") + name + QStringLiteral("/device")));
         rig.writeFile(QStringLiteral("sys/block/") + name + QStringLiteral("/device/vendor"), "Generic\n");
         rig.writeFile(QStringLiteral("sys/block/") + name + QStringLiteral("/device/model"), "Loop Disk\n");
-        for (int i = 0; i < specs.size(); ++i) {
+        for (int i = 0; i < partitions.size(); ++i) {
             const QString partName = name + QString::number(i + 1);
-            const QString part = rig.fsImage(partName, specs[i].type, specs[i].label, int(partSectors * Sector / 1024));
+            const QString part = rig.fsImage(partName, partitions[i].type, partitions[i].label, int(partSectors * Sector / 1024));
             if (!MassStorageRig::run(QStringLiteral("dd"),
                                      {QStringLiteral("if=") + part, QStringLiteral("of=") + disk, QStringLiteral("bs=512"),
                                       QStringLiteral("seek=%1").arg(2048 + i * partSectors), QStringLiteral("conv=notrunc"),
@@ -182,7 +182,7 @@ public:
         }
         if (!attach(name, disk))
             return false;
-        for (int i = 0; i < specs.size(); ++i) {
+        for (int i = 0; i < partitions.size(); ++i) {
             if (!attach(name + QString::number(i + 1), disk, (2048 + i * partSectors) * Sector, partSectors * Sector))
                 return false;
         }

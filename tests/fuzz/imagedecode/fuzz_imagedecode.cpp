@@ -8,7 +8,6 @@
 #include <QtCore/QBuffer>
 #include "fuzzguiapplication.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
 #include <cstdint>

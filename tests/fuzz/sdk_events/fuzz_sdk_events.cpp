@@ -11,8 +11,6 @@
 #include <QtCore/QVariant>
 #include "fuzzguiapplication.h"
 
-#include <QtGui/QGuiApplication>
-
 #include <cstddef>
 #include <cstdint>
 

@@ -8,8 +8,6 @@
 #include <QtCore/QBuffer>
 #include "fuzzguiapplication.h"
 
-#include <QtGui/QGuiApplication>
-
 #include <cstdint>
 #include <memory>
 

@@ -9,7 +9,6 @@
 
 #include "fuzzguiapplication.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
 #include <cstddef>

@@ -8,7 +8,6 @@
 
 #include "fuzzguiapplication.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
