@@ -42,12 +42,7 @@ public:
     }
 };
 
-class BoardStb : public TestStbBase
-{
-public:
-    QString board;
-    QString boardName() const override { return board; }
-};
+using BoardStb = TestStbBase;
 
 QStringList s_effectCalls;
 void recordEffect(QWidget *widget)
