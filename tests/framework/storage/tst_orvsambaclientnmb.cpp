@@ -9,6 +9,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void mountResolvesNetbiosName();
     void unknownNameIsNotResolved();
+    void realMount();
 
 private:
     QStringList inPeer(const QStringList &command) const
@@ -158,10 +160,91 @@ void tst_OrvSambaClientNmb::unknownNameIsNotResolved()
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("samba-*")}, QDir::Dirs), QStringList());
 }
 
+void tst_OrvSambaClientNmb::realMount()
+{
+    QFile filesystems(QStringLiteral("/proc/filesystems"));
+    if (!filesystems.open(QIODevice::ReadOnly) || !filesystems.readAll().contains("cifs"))
+        QSKIP("the kernel has no cifs");
+    const QString smbd = NetNamespace::findProgram(QStringLiteral("smbd"));
+    const QString smbpasswd = NetNamespace::findProgram(QStringLiteral("smbpasswd"));
+    const QString nsenter = NetNamespace::findProgram(QStringLiteral("nsenter"));
+    const QString mountCifs = NetNamespace::findProgram(QStringLiteral("mount.cifs"));
+    if (smbd.isEmpty() || smbpasswd.isEmpty() || mountCifs.isEmpty())
+        QSKIP("needs samba and cifs-utils");
+
+    // A file server in the peer's namespace with one read-only share.
+    const QString root = m_dir.filePath(QStringLiteral("smbd"));
+    for (const char *sub : {"private", "lock", "state", "cache", "pid", "share"})
+        QVERIFY(QDir(root).mkpath(QLatin1String(sub)));
+    QFile hello(root + QStringLiteral("/share/hello.txt"));
+    QVERIFY(hello.open(QIODevice::WriteOnly));
+    hello.write("hello");
+    hello.close();
+    QFile config(root + QStringLiteral("/smb.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("[global]\n\tnetbios name = PEERSMB\n\tinterfaces = nb1\n\tbind interfaces only = yes\n"
+                                "\tdisable netbios = yes\n\tprivate dir = %1/private\n\tlock directory = %1/lock\n"
+                                "\tstate directory = %1/state\n\tcache directory = %1/cache\n\tpid directory = %1/pid\n"
+                                "\tpassdb backend = tdbsam:%1/private/passdb.tdb\n\tlog file = %1/log.%m\n"
+                                "[music]\n\tpath = %1/share\n\tread only = yes\n")
+                     .arg(root)
+                     .toUtf8());
+    config.close();
+    QProcess passwd;
+    passwd.start(smbpasswd,
+                 {QStringLiteral("-c"), config.fileName(), QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("root")});
+    QVERIFY(passwd.waitForStarted());
+    passwd.write("se,cret\nse,cret\n");
+    passwd.closeWriteChannel();
+    QVERIFY(passwd.waitForFinished(30000));
+    QCOMPARE(passwd.exitCode(), 0);
+
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithParent(server);
+    server.start(nsenter, inPeer({smbd, QStringLiteral("-F"), QStringLiteral("--no-process-group"), QStringLiteral("-s"),
+                                  config.fileName()}));
+    QVERIFY(server.waitForStarted());
+    const auto listening = [] {
+        QTcpSocket socket;
+        socket.connectToHost(PeerAddress, 445);
+        return socket.waitForConnected(1000);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listening(), 30000);
+
+    OrvSambaClient::Environment e;
+    e.nmblookup = m_nmblookup;
+    e.mountCifs = mountCifs;
+    e.mountTemplate = m_dir.filePath(QStringLiteral("samba-XXXXXX"));
+    e.credentialsRoot = m_dir.path();
+    e.boardType = 0;
+    OrvSambaClient client;
+    client.setEnvironment(e);
+    QSignalSpy done(&client, &OrvSambaClient::mountDone);
+    QSignalSpy failed(&client, &OrvSambaClient::mountFailed);
+    // A comma in the password travels in the credentials file, not the options.
+    QUrl url(QStringLiteral("smb://peerbox/music"));
+    url.setUserName(QStringLiteral("root"));
+    url.setPassword(QStringLiteral("se,cret"));
+    QCOMPARE(client.mount(url), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size() + failed.size(), 1, 60000);
+    QCOMPARE(done.size(), 1);
+    const QString point = done.first().first().toString();
+    QFile mounted(point + QStringLiteral("/hello.txt"));
+    QVERIFY(mounted.open(QIODevice::ReadOnly));
+    QCOMPARE(mounted.readAll(), QByteArray("hello"));
+    mounted.close();
+    client.unmountAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(point + QStringLiteral("/hello.txt")), 30000);
+    server.terminate();
+    server.waitForFinished();
+}
+
 int main(int argc, char **argv)
 {
-    // Before any thread exists: unshare applies to this thread only.
-    NetNamespace::isolate();
+    // Before any thread exists: unshare applies to this thread only. The
+    // mount namespace keeps a real share's mount away from the host.
+    NetNamespace::isolate(true);
     QCoreApplication app(argc, argv);
     tst_OrvSambaClientNmb test;
     return QTest::qExec(&test, argc, argv);
