@@ -195,20 +195,23 @@ int OrvMulticastStreamPacer::processQuant(qint64 *nextSendTime, const OrvMonoton
             m_noDataSince = now;
         return NoData;
     }
+    if (!m_psiCaptured)
+        capturePsi();
+    if (m_lastPcrPacket < 0 || m_packetsSent + PacketsPerDatagram > m_lastPcrPacket) {
+        if (findNextPcr(now) == NoData) {
+            if (!m_noDataSince)
+                m_noDataSince = now;
+            return NoData;
+        }
+    } else if (!m_startTime) {
+        m_startTime = now;
+    }
+    m_timePerPacket = std::clamp(m_timePerPacket, MinTimePerPacket, MaxTimePerPacket);
     // The wait for data is not made up for with a burst.
     if (m_noDataSince) {
         shiftSchedule(now - m_noDataSince);
         m_noDataSince = 0;
     }
-    if (!m_psiCaptured)
-        capturePsi();
-    if (m_lastPcrPacket < 0 || m_packetsSent + PacketsPerDatagram > m_lastPcrPacket) {
-        if (findNextPcr(now) == NoData)
-            return NoData;
-    } else if (!m_startTime) {
-        m_startTime = now;
-    }
-    m_timePerPacket = std::clamp(m_timePerPacket, MinTimePerPacket, MaxTimePerPacket);
 
     const qint64 count = std::min<qint64>(PacketsPerDatagram, wholePackets());
     sink.sendDatagram(m_data.data() + m_offset, int(count * PacketSize));
