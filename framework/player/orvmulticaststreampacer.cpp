@@ -72,12 +72,12 @@ int OrvMulticastStreamPacer::readMore()
         m_data.erase(m_data.begin(), m_data.begin() + std::ptrdiff_t(m_offset));
         m_offset = 0;
     }
-    const size_t old = m_data.size();
-    m_data.resize(old + BlockSize);
-    const qint64 n = m_stream->read(m_data.data() + old, BlockSize);
-    m_data.resize(old + size_t(std::max<qint64>(0, n)));
+    if (m_readBuffer.empty())
+        m_readBuffer.resize(BlockSize);
+    const qint64 n = m_stream->read(m_readBuffer.data(), BlockSize);
     if (n < 0)
         return -1;
+    m_data.insert(m_data.end(), m_readBuffer.begin(), m_readBuffer.begin() + std::ptrdiff_t(n));
     return n > 0 ? 1 : 0;
 }
 

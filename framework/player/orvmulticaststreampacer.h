@@ -66,7 +66,8 @@ private:
 
     QIODevice *m_stream;
     std::vector<char> m_data;
-    size_t m_offset = 0; // first unsent byte in m_data
+    std::vector<char> m_readBuffer; // one block, read into before appending
+    size_t m_offset = 0;            // first unsent byte in m_data
     bool m_ended = false;
     bool m_psiCaptured = false;
     QByteArray m_firstPat;
