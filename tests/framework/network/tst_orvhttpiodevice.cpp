@@ -300,35 +300,46 @@ void tst_OrvHttpIODevice::lighttpdRanges()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    // lighttpd wants a fixed port: take a free one, and another should
+    // something else take it first.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    auto stop = qScopeGuard([&] {
+        server.terminate();
+        server.waitForFinished(10000);
+    });
     quint16 port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        port = probe.serverPort();
-    }
-    {
+    for (int attempt = 0; attempt < 3 && port == 0; ++attempt) {
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
         QFile config(dir.filePath(QStringLiteral("lighttpd.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
         config.write(QStringLiteral("server.document-root = \"%1\"\nserver.bind = \"127.0.0.1\"\nserver.port = %2\n"
                                     "server.errorlog = \"%1/error.log\"\n")
                          .arg(dir.path())
                          .arg(port)
                          .toUtf8());
+        config.close();
+        server.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
+        QVERIFY(server.waitForStarted(30000));
+        // Listening, or gone because the port was taken.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            server.state() != QProcess::Running ||
+                [&] {
+                    QTcpSocket probe;
+                    probe.connectToHost(QHostAddress::LocalHost, port);
+                    return probe.waitForConnected(1000);
+                }(),
+            30000);
+        if (server.state() != QProcess::Running) {
+            server.waitForFinished(10000);
+            port = 0;
+        }
     }
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), dir.filePath(QStringLiteral("lighttpd.conf"))});
-    QVERIFY(server.waitForStarted(30000));
-    auto stop = qScopeGuard([&] {
-        server.terminate();
-        server.waitForFinished(10000);
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                 QTcpSocket probe;
-                                 probe.connectToHost(QHostAddress::LocalHost, port);
-                                 return probe.waitForConnected(1000);
-                             }()),
-                             30000);
+    QVERIFY(port != 0);
 
     const QString url = QStringLiteral("http://127.0.0.1:%1/media.bin").arg(port);
     OrvHttpIODevice device(QUrl(url), offset);

@@ -100,9 +100,20 @@ void tst_OrvMulticastStreamerNetns::multicastArrivesPacedAndStaysOnTheBox()
         QCOMPARE(d.hopLimit(), 0);
     }
     QVERIFY(joined == ts);
-    // Everything before the last datagram took as long as the stream says.
-    const double seconds = double(arrivals.last() - arrivals.first()) / 1e9;
-    const double rate = double(total - datagrams.last().data().size()) * 8 / seconds;
+    // The rate is the slope of bytes received over time (least squares), so
+    // one late wake-up of this thread does not move it.
+    double sumT = 0, sumB = 0, sumTT = 0, sumTB = 0;
+    double bytes = 0;
+    const int n = int(datagrams.size()) - 1; // the last one is short
+    for (int i = 0; i < n; ++i) {
+        const double t = double(arrivals.at(i) - arrivals.first()) / 1e9;
+        sumT += t;
+        sumB += bytes;
+        sumTT += t * t;
+        sumTB += t * bytes;
+        bytes += datagrams.at(i).data().size();
+    }
+    const double rate = 8 * (n * sumTB - sumT * sumB) / (n * sumTT - sumT * sumT);
     qInfo() << "arrival rate" << rate << "bit/s";
     QVERIFY2(qAbs(rate - 2e6) < 0.05 * 2e6, qPrintable(QStringLiteral("%1 bit/s").arg(rate)));
 }
