@@ -21,6 +21,7 @@
 #   framework/ (libOrvFramework)
 #     10  core
 #     20  player, linux, storage
+#     20  network                   plain-socket HTTP range reading (uses core)
 #     30  statistics
 #     40  sdk
 #     50  extras
@@ -86,6 +87,10 @@ function(orv_add_module target)
 
     add_library(${target} ${kind} ${M_SOURCES})
     string(REGEX REPLACE "^orv(fw|zu)_" "" short "${target}")
+    # framework/network and ui/network share a short name: the later keeps its full one.
+    if(TARGET Orv::${short})
+        set(short ${target})
+    endif()
     add_library(Orv::${short} ALIAS ${target})
     set_target_properties(${target} PROPERTIES ORV_LAYER ${M_LAYER})
 

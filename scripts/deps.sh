@@ -17,6 +17,7 @@ packages=(
     parted dosfstools ntfs-3g fdisk gdisk e2fsprogs
     minidlna
     samba smbclient cifs-utils
+    lighttpd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,89 @@
+#include "orvtcpsocketreader.h"
+
+#include "orvhttpiodevice.h"
+
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
+
+#include <QtCore/QUrl>
+
+#include <cerrno>
+
+OrvTcpSocketReader::OrvTcpSocketReader(OrvHttpIODevice *device) : m_device(device)
+{ }
+
+OrvTcpSocketReader::~OrvTcpSocketReader()
+{
+    m_stopRequest = true;
+    wait();
+}
+
+bool OrvTcpSocketReader::start(const QUrl &url)
+{
+    if (isRunning())
+        return false;
+    // A device connected again after a close must not stop at once.
+    m_stopRequest = false;
+    if (!m_socket.open(url))
+        return false;
+    m_device->onConnected();
+    m_reading = true;
+    QThread::start(QThread::InheritPriority);
+    return true;
+}
+
+void OrvTcpSocketReader::close()
+{
+    m_stopRequest = true;
+    wait();
+    m_socket.close();
+    m_device->onDisconnected();
+    m_reading = false;
+}
+
+void OrvTcpSocketReader::run()
+{
+    while (!m_stopRequest) {
+        if (m_device->bodyEnded())
+            return;
+        if (m_ring.freeSpace() < 2) {
+            // The consumer has to drain before more is received.
+            m_device->onReadyRead();
+            QThread::msleep(5);
+            continue;
+        }
+        int room = 0;
+        char *to = m_ring.writePointer(&room);
+        const qint64 n = m_socket.read(to, room);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+                continue;
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "int OrvTcpSocket::read(quint8*, int)"
+                                                            << "socket read error, errno =" << errno;
+            m_device->onPeerClosed(false);
+            return;
+        }
+        if (n == 0) {
+            drainAfterPeerClosed();
+            return;
+        }
+        m_ring.commit(int(n));
+        m_device->onReadyRead();
+    }
+}
+
+void OrvTcpSocketReader::drainAfterPeerClosed()
+{
+    // What is left in the ring still belongs to the body.
+    for (;;) {
+        const int before = m_ring.available();
+        m_device->onReadyRead();
+        if (m_stopRequest || m_ring.available() == 0 || m_device->bodyEnded())
+            break;
+        // Nothing taken while the buffer had room: nothing more ever will be.
+        if (m_ring.available() == before && !m_device->bufferFull())
+            break;
+        QThread::msleep(5);
+    }
+    m_device->onPeerClosed(true);
+}

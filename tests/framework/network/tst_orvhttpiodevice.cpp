@@ -1,0 +1,362 @@
+#include "network/orvhttpiodevice.h"
+
+#include "../../fixtures/network/httpstepserver.h"
+#include "orvlogcapture.h"
+
+#include <QTest>
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+
+#include <memory>
+
+namespace {
+
+// Reads until the device answers -1, letting queued slots run meanwhile.
+bool drain(OrvHttpIODevice &device, QByteArray *out)
+{
+    bool ended = false;
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     char chunk[65536];
+                                     for (;;) {
+                                         const qint64 n = device.read(chunk, sizeof chunk);
+                                         if (n < 0)
+                                             return true;
+                                         if (n == 0)
+                                             return false;
+                                         out->append(chunk, n);
+                                     }
+                                 }()),
+                                 30000);
+        ended = true;
+    }();
+    return ended;
+}
+
+QByteArray expectedRequest(const QByteArray &path, qint64 offset, quint16 port)
+{
+    QByteArray request = "GET " + path + " HTTP/1.1\r\nUser-Agent: Mozilla/5.0\r\nConnection: Keep-Alive\r\n";
+    if (offset)
+        request += "Range: bytes=" + QByteArray::number(offset) + "-\r\n";
+    return request + "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
+}
+
+} // namespace
+
+class tst_OrvHttpIODevice : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void requestLines_data();
+    void requestLines();
+    void refusesControlCharacters_data();
+    void refusesControlCharacters();
+    void answers_data();
+    void answers();
+    void lengthlessBodyEndsWithTheConnection();
+    void reopensAfterClose();
+    void destroyedWhileReceiving();
+    void refusedConnectionLeavesTheDeviceWaiting();
+    void otherSchemesNeverConnect();
+    void lighttpdRanges_data();
+    void lighttpdRanges();
+
+private:
+    std::unique_ptr<HttpStepServer> m_server;
+};
+
+void tst_OrvHttpIODevice::init()
+{
+    if (!HttpStepServer::available())
+        QSKIP("/usr/bin/python3 is missing");
+    m_server.reset(new HttpStepServer);
+    QVERIFY(m_server->start());
+}
+
+void tst_OrvHttpIODevice::requestLines_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("requestPath");
+
+    QTest::newRow("offset 0") << QStringLiteral("/media/a.mp3") << qint64(0) << QByteArray("/media/a.mp3");
+    QTest::newRow("offset 1000") << QStringLiteral("/media/a.mp3") << qint64(1000) << QByteArray("/media/a.mp3");
+    QTest::newRow("query and fragment dropped") << QStringLiteral("/a.ts?token=1&b=2#part") << qint64(0) << QByteArray("/a.ts");
+    QTest::newRow("escapes kept") << QStringLiteral("/my%20film%25.ts") << qint64(5) << QByteArray("/my%20film%25.ts");
+    QTest::newRow("no path") << QString() << qint64(0) << QByteArray("/");
+}
+
+void tst_OrvHttpIODevice::requestLines()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, requestPath);
+
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->port()).arg(path)), offset);
+    m_server->accept();
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QCOMPARE(m_server->request(), expectedRequest(requestPath, offset, m_server->port()));
+}
+
+void tst_OrvHttpIODevice::refusesControlCharacters_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("escaped CR LF") << QUrl(QStringLiteral("http://127.0.0.1:1/a%0D%0AX-Injected:%201"));
+    QTest::newRow("escaped NUL") << QUrl(QStringLiteral("http://127.0.0.1:1/a%00b"));
+    QTest::newRow("escaped DEL") << QUrl(QStringLiteral("http://127.0.0.1:1/%7F"));
+}
+
+void tst_OrvHttpIODevice::refusesControlCharacters()
+{
+    QFETCH(QUrl, url);
+    OrvLogCapture log(OrvLog::Warning);
+    OrvHttpIODevice device(url, 0);
+    QVERIFY(!device.open(QIODevice::ReadOnly));
+    QVERIFY(!device.isOpen());
+    QVERIFY(log.contains(QStringLiteral("control characters")));
+}
+
+void tst_OrvHttpIODevice::answers_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QList<QByteArray>>("segments");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("header split before its end")
+        << qint64(0) << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n", "\r\nhello"} << QByteArray("hello")
+        << QString();
+    QTest::newRow("header split inside CR LF")
+        << qint64(0) << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r", "\nhello"} << QByteArray("hello")
+        << QString();
+    QTest::newRow("length 0") << qint64(0) << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"} << QByteArray()
+                              << QString();
+    QTest::newRow("bytes past the length") << qint64(0) << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcdef"}
+                                           << QByteArray("abc") << QString();
+    QTest::newRow("chunked with extensions and trailers")
+        << qint64(0)
+        << QList<QByteArray>{"HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n5;a=b\r\nhel",
+                             "lo\r\n6\r\n world\r\n0\r\nX-Trailer: 1\r\n", "\r\n"}
+        << QByteArray("hello world") << QString();
+    QTest::newRow("range answered") << qint64(1000)
+                                    << QList<QByteArray>{"HTTP/1.1 206 Partial Content\r\nContent-Length: 5\r\n"
+                                                         "Content-Range: bytes 1000-1004/1005\r\n\r\nhello"}
+                                    << QByteArray("hello") << QString();
+    QTest::newRow("404") << qint64(0) << QList<QByteArray>{"HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found"}
+                         << QByteArray() << QStringLiteral("does not start at the asked offset");
+    QTest::newRow("302") << qint64(0) << QList<QByteArray>{"HTTP/1.1 302 Found\r\nLocation: /b\r\nContent-Length: 2\r\n\r\nno"}
+                         << QByteArray() << QStringLiteral("does not start at the asked offset");
+    QTest::newRow("200 ignoring the range") << qint64(1000)
+                                            << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nwhole"}
+                                            << QByteArray() << QStringLiteral("does not start at the asked offset");
+    QTest::newRow("206 from elsewhere") << qint64(1000)
+                                        << QList<QByteArray>{"HTTP/1.1 206 Partial Content\r\nContent-Length: 5\r\n"
+                                                             "Content-Range: bytes 0-4/1005\r\n\r\nhello"}
+                                        << QByteArray() << QStringLiteral("does not start at the asked offset");
+    QTest::newRow("bad length") << qint64(0) << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello"}
+                                << QByteArray() << QStringLiteral("malformed Content-Length");
+    QTest::newRow("bad chunk") << qint64(0)
+                               << QList<QByteArray>{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                    "2\r\nab\r\nFFFFFFFFF\r\n"}
+                               << QByteArray("ab") << QStringLiteral("malformed chunked body");
+}
+
+void tst_OrvHttpIODevice::answers()
+{
+    QFETCH(qint64, offset);
+    QFETCH(QList<QByteArray>, segments);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, warning);
+
+    OrvLogCapture log(OrvLog::Warning);
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(m_server->port())), offset);
+    m_server->accept();
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(!m_server->request().isEmpty());
+    for (const QByteArray &segment : segments)
+        QVERIFY(m_server->send(segment));
+    // The connection stays open: the answer's own framing ends the body.
+    QByteArray got;
+    QVERIFY(drain(device, &got));
+    QCOMPARE(got, body);
+    QVERIFY(device.atEnd());
+    QCOMPARE(device.bytePos(), offset + body.size());
+    if (!warning.isEmpty())
+        QVERIFY2(log.contains(warning), qPrintable(log.levelLines().join(QLatin1Char('\n'))));
+}
+
+void tst_OrvHttpIODevice::lengthlessBodyEndsWithTheConnection()
+{
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(m_server->port())), 0);
+    m_server->accept();
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(!m_server->request().isEmpty());
+    QVERIFY(m_server->send("HTTP/1.1 200 OK\r\n\r\nhello "));
+    QByteArray got;
+    QTRY_VERIFY_WITH_TIMEOUT((got += device.read(64), got.size() == 6), 30000);
+    QCOMPARE(got, QByteArray("hello "));
+    QVERIFY(!device.atEnd());
+    QVERIFY(m_server->send("world"));
+    QVERIFY(m_server->close());
+    QByteArray rest;
+    QVERIFY(drain(device, &rest));
+    QCOMPARE(rest, QByteArray("world"));
+    QVERIFY(device.atEnd());
+    QCOMPARE(device.bytePos(), qint64(11));
+}
+
+void tst_OrvHttpIODevice::reopensAfterClose()
+{
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(m_server->port())), 0);
+    for (int round = 0; round < 2; ++round) {
+        m_server->accept();
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QVERIFY(!m_server->request().isEmpty());
+        QVERIFY(m_server->send("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc"));
+        QByteArray got;
+        QVERIFY(drain(device, &got));
+        QCOMPARE(got, QByteArray("abc"));
+        device.close();
+        QVERIFY(m_server->close());
+    }
+}
+
+void tst_OrvHttpIODevice::destroyedWhileReceiving()
+{
+    auto device = std::make_unique<OrvHttpIODevice>(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(m_server->port())), 0);
+    m_server->accept();
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    QVERIFY(!m_server->request().isEmpty());
+    QVERIFY(m_server->send("HTTP/1.1 200 OK\r\n\r\npartial"));
+    QTRY_VERIFY_WITH_TIMEOUT(device->bytesAvailable() > 0 || device->read(1).size() == 1, 30000);
+    device.reset(); // joins the socket thread; nothing may call into a dead device
+    QVERIFY(m_server->close());
+}
+
+void tst_OrvHttpIODevice::refusedConnectionLeavesTheDeviceWaiting()
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    OrvLogCapture log(OrvLog::Warning);
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(closedPort)), 0);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Failed to connect with server")), 30000);
+    char c;
+    QCOMPARE(device.read(&c, 1), qint64(0));
+    QVERIFY(!device.atEnd());
+}
+
+void tst_OrvHttpIODevice::otherSchemesNeverConnect()
+{
+    OrvLogCapture log(OrvLog::Warning);
+    OrvHttpIODevice device(QUrl(QStringLiteral("ftp://127.0.0.1:%1/f.ts").arg(m_server->port())), 0);
+    QVERIFY(log.contains(QStringLiteral("only \"http\" scheme is supported")));
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QCoreApplication::processEvents();
+    char c;
+    QCOMPARE(device.read(&c, 1), qint64(0));
+    QVERIFY(!device.atEnd());
+    QVERIFY(!device.open(QIODevice::ReadWrite));
+}
+
+void tst_OrvHttpIODevice::lighttpdRanges_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::newRow("0") << qint64(0);
+    QTest::newRow("1000") << qint64(1000);
+    QTest::newRow("last byte") << qint64(1500000 - 1);
+    QTest::newRow("beyond the end") << qint64(1500000 + 10);
+}
+
+void tst_OrvHttpIODevice::lighttpdRanges()
+{
+    QFETCH(qint64, offset);
+    const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"), {QStringLiteral("/usr/sbin")});
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    if (lighttpd.isEmpty() || curl.isEmpty())
+        QSKIP("lighttpd or curl is missing (scripts/deps.sh)");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Larger than both buffers, so the socket thread has to wait for the reader.
+    QByteArray content(1500000, Qt::Uninitialized);
+    QRandomGenerator generator(35);
+    for (char &c : content)
+        c = char(generator.generate());
+    {
+        QFile file(dir.filePath(QStringLiteral("media.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    // lighttpd wants a fixed port: take a free one, and another should
+    // something else take it first.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    auto stop = qScopeGuard([&] {
+        server.terminate();
+        server.waitForFinished(10000);
+    });
+    quint16 port = 0;
+    for (int attempt = 0; attempt < 3 && port == 0; ++attempt) {
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+        QFile config(dir.filePath(QStringLiteral("lighttpd.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(QStringLiteral("server.document-root = \"%1\"\nserver.bind = \"127.0.0.1\"\nserver.port = %2\n"
+                                    "server.errorlog = \"%1/error.log\"\n")
+                         .arg(dir.path())
+                         .arg(port)
+                         .toUtf8());
+        config.close();
+        server.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
+        QVERIFY(server.waitForStarted(30000));
+        // Listening, or gone because the port was taken.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            server.state() != QProcess::Running ||
+                [&] {
+                    QTcpSocket probe;
+                    probe.connectToHost(QHostAddress::LocalHost, port);
+                    return probe.waitForConnected(1000);
+                }(),
+            30000);
+        if (server.state() != QProcess::Running) {
+            server.waitForFinished(10000);
+            port = 0;
+        }
+    }
+    QVERIFY(port != 0);
+
+    const QString url = QStringLiteral("http://127.0.0.1:%1/media.bin").arg(port);
+    OrvHttpIODevice device(QUrl(url), offset);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QByteArray got;
+    QVERIFY(drain(device, &got));
+    QCOMPARE(got.size(), content.mid(offset).size());
+    QVERIFY(got == content.mid(offset));
+    QCOMPARE(device.bytePos(), offset + got.size());
+
+    if (offset < content.size()) {
+        QProcess reference;
+        reference.start(curl, {QStringLiteral("-s"), QStringLiteral("-r"), QStringLiteral("%1-").arg(offset), url});
+        QVERIFY(reference.waitForFinished(60000));
+        QVERIFY(reference.readAllStandardOutput() == got);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_OrvHttpIODevice)
+#include "tst_orvhttpiodevice.moc"
