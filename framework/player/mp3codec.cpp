@@ -5,13 +5,12 @@ namespace {
 const int SampleRates[3] = {44100, 48000, 32000};
 
 // kbit/s by [lsf][layer - 1][bit-rate index].
-const int BitRates[2][3][15] = {
-    {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-     {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-     {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-    {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+const int BitRates[2][3][15] = {{{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+                                 {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+                                 {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+                                {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+                                 {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                 {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
 
 bool plausibleHeader(const uint8_t *p)
 {
@@ -73,15 +72,9 @@ int MP3Codec::mp3DecodeFrame(const uint8_t *start, const uint8_t *end)
     const int padding = int((h >> 9) & 1);
     bit_rate = kbps * 1000;
     switch (layer) {
-    case 1:
-        frame_size = (kbps * 12000 / sample_rate + padding) * 4;
-        break;
-    case 2:
-        frame_size = kbps * 144000 / sample_rate + padding;
-        break;
-    default:
-        frame_size = kbps * 144000 / (sample_rate << lsf) + padding;
-        break;
+    case 1: frame_size = (kbps * 12000 / sample_rate + padding) * 4; break;
+    case 2: frame_size = kbps * 144000 / sample_rate + padding; break;
+    default: frame_size = kbps * 144000 / (sample_rate << lsf) + padding; break;
     }
     return frame_size;
 }

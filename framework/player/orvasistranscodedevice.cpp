@@ -1,7 +1,6 @@
 #include "player/orvasistranscodedevice.h"
 
-OrvAsIsTranscodeDevice::OrvAsIsTranscodeDevice(QIODevice *source, QObject *parent)
-    : OrvTranscodeDevice(source, parent)
+OrvAsIsTranscodeDevice::OrvAsIsTranscodeDevice(QIODevice *source, QObject *parent) : OrvTranscodeDevice(source, parent)
 { }
 
 bool OrvAsIsTranscodeDevice::isSequential() const

@@ -38,15 +38,11 @@ public:
     unsigned needed() const
     {
         switch (state) {
-        case LookingForFrame:
-            return q->codecFrameSignatureSize();
-        case ReadingHeader:
-            return headerSize;
+        case LookingForFrame: return q->codecFrameSignatureSize();
+        case ReadingHeader: return headerSize;
         case WritingPesHeader:
-        case CopyingFrame:
-            return frameLeft;
-        default:
-            return 0;
+        case CopyingFrame: return frameLeft;
+        default: return 0;
         }
     }
     const char *unconsumed() const { return reinterpret_cast<const char *>(frameBuffer.data()) + offset; }
@@ -107,8 +103,8 @@ qint64 OrvMpegAudioToTsTranscodeDevicePrivate::fill(unsigned need)
     if (count < 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Common)
             << "OrvMpegAudioToTsTranscodeDevice::readData" << q->name() << "failed to read data from underlying device"
-            << "isOpen" << source->isOpen() << "isReadable" << source->isReadable() << "atEnd" << source->atEnd()
-            << "pos" << source->pos() << "size" << source->size();
+            << "isOpen" << source->isOpen() << "isReadable" << source->isReadable() << "atEnd" << source->atEnd() << "pos"
+            << source->pos() << "size" << source->size();
         return -1;
     }
     used += unsigned(count);
@@ -123,7 +119,8 @@ void OrvMpegAudioToTsTranscodeDevicePrivate::writePesHeader()
         lastPmtPts = currentPts;
     }
     PESPacket *pes = reinterpret_cast<PESPacket *>(pesBuffer.data());
-    pes->serialize(AudioStreamId, int64_t(currentPts));
+    // The guard keeps whole tick counts (1920.0 held as 1919.99...) whole.
+    pes->serialize(AudioStreamId, int64_t(currentPts + 1e-6));
     pes->flags |= 0x04; // data_alignment_indicator
     pes->setPacketLength(uint16_t(frameLeft + 8));
     pesWriteOffset = PesHeaderSize;
@@ -160,10 +157,10 @@ bool OrvMpegAudioToTsTranscodeDevice::isSequential() const
 bool OrvMpegAudioToTsTranscodeDevice::open(OpenMode mode)
 {
     OrvLogMessage(OrvLog::Debug, OrvLog::Common)
-        << "OrvMpegAudioToTsTranscodeDevice::open" << __LINE__ << name() << codecName() << "m_frameBufOffset"
-        << d->offset << "m_frameBufUsed" << d->used << "m_headerSize" << d->headerSize << "m_state" << d->state
-        << "m_pesBufWriteOffset" << d->pesWriteOffset << "m_currentPts" << d->currentPts << "m_intermediateTsBufUsed"
-        << d->tsLeft << "m_lastPmtPts" << d->lastPmtPts;
+        << "OrvMpegAudioToTsTranscodeDevice::open" << __LINE__ << name() << codecName() << "m_frameBufOffset" << d->offset
+        << "m_frameBufUsed" << d->used << "m_headerSize" << d->headerSize << "m_state" << d->state << "m_pesBufWriteOffset"
+        << d->pesWriteOffset << "m_currentPts" << d->currentPts << "m_intermediateTsBufUsed" << d->tsLeft << "m_lastPmtPts"
+        << d->lastPmtPts;
     if (!openSource(mode))
         return false;
     d->state = LookingForFrame;
@@ -248,9 +245,8 @@ qint64 OrvMpegAudioToTsTranscodeDevice::readData(char *data, qint64 maxSize)
             const char *found = findFrame(d->unconsumed(), d->used);
             if (!found) {
                 const unsigned skip = d->used - (signature - 1);
-                OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-                    << "OrvMpegAudioToTsTranscodeDevice::readData" << __LINE__ << name() << "bytes to skip"
-                    << QString::number(skip, 16);
+                OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "OrvMpegAudioToTsTranscodeDevice::readData" << __LINE__
+                                                               << name() << "bytes to skip" << QString::number(skip, 16);
                 d->drop(skip);
                 break;
             }
@@ -282,8 +278,7 @@ qint64 OrvMpegAudioToTsTranscodeDevice::readData(char *data, qint64 maxSize)
             d->wrapFrame();
             d->state = SendingPackets;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     d->delivered += done;

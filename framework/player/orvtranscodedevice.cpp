@@ -2,9 +2,7 @@
 
 #include <QtCore/QFile>
 
-OrvTranscodeDevice::OrvTranscodeDevice(QIODevice *source, QObject *parent)
-    : QIODevice(parent)
-    , m_source(source)
+OrvTranscodeDevice::OrvTranscodeDevice(QIODevice *source, QObject *parent) : QIODevice(parent), m_source(source)
 {
     if (source) {
         m_name = source->objectName();
@@ -21,6 +19,6 @@ bool OrvTranscodeDevice::openSource(OpenMode mode)
     if (!m_source)
         return false;
     if (m_source->isOpen())
-        return m_source->openMode() == mode;
-    return m_source->open(mode);
+        return (m_source->openMode() & ~Unbuffered) == (mode & ~Unbuffered);
+    return m_source->open(mode & ~Unbuffered);
 }

@@ -100,21 +100,14 @@ void TSEncoder::buildPMT()
 int TSEncoder::pidOfType(TSEncodeType type) const
 {
     switch (type) {
-    case Video:
-        return m_pmt.video_pid;
-    case Audio:
-        return m_pmt.audio_pid;
-    case Subtitles:
-        return m_pmt.sub_pid;
-    case Pcr:
-        return m_pmt.pcr_pid;
-    case Null:
-        return 0x1FFF;
-    case Cas:
-        return m_pmt.casPID;
+    case Video: return m_pmt.video_pid;
+    case Audio: return m_pmt.audio_pid;
+    case Subtitles: return m_pmt.sub_pid;
+    case Pcr: return m_pmt.pcr_pid;
+    case Null: return 0x1FFF;
+    case Cas: return m_pmt.casPID;
     case Pat:
-    case Pmt:
-        break;
+    case Pmt: break;
     }
     return m_pid;
 }
@@ -147,8 +140,8 @@ void TSEncoder::updateClockFromPes(const uint8_t *pes)
         m_clockFactor = std::min(MaxClockFactor, m_clockFactor * ClockStep);
 }
 
-void TSEncoder::setBuffer(uint8_t *data, unsigned length, TSEncodeType type, ScrambledInfo *scrambled,
-                          bool insertTables, bool wholeBuffer)
+void TSEncoder::setBuffer(uint8_t *data, unsigned length, TSEncodeType type, ScrambledInfo *scrambled, bool insertTables,
+                          bool wholeBuffer)
 {
     uint8_t *end = data + length;
     qint64 pts = -1;
@@ -156,8 +149,7 @@ void TSEncoder::setBuffer(uint8_t *data, unsigned length, TSEncodeType type, Scr
         if (length >= unsigned(PesHeaderWithPts) && (data[7] & 0x80))
             pts = get_pts(data + 9);
     } else {
-        for (uint8_t *pes = ff_find_next_pes(data + 3, end, data); pes < end;
-             pes = ff_find_next_pes(pes + 4, end, data)) {
+        for (uint8_t *pes = ff_find_next_pes(data + 3, end, data); pes < end; pes = ff_find_next_pes(pes + 4, end, data)) {
             if (pes + PesHeaderWithPts <= end && (pes[7] & 0x80))
                 pts = get_pts(pes + 9);
         }

@@ -62,8 +62,8 @@ public:
     void setProgramNumber(unsigned short number);
 
     // The buffer stays the caller's until encode() answers 0.
-    void setBuffer(uint8_t *data, unsigned length, TSEncodeType type, ScrambledInfo *scrambled,
-                   bool insertTables, bool wholeBuffer);
+    void setBuffer(uint8_t *data, unsigned length, TSEncodeType type, ScrambledInfo *scrambled, bool insertTables,
+                   bool wholeBuffer);
     // Writes the next packet; 1 when written, 0 when the buffer is used up.
     int encode(uint8_t *destination);
 
