@@ -29,6 +29,8 @@ bool touch(const QString &path)
 
 } // namespace
 
+// The programs run in the idle scheduling class, so on a busy machine they
+// wait for any free CPU: the waits below are generous on purpose.
 class tst_OrvThumbnailGenerator : public QObject
 {
     Q_OBJECT
@@ -84,7 +86,7 @@ private Q_SLOTS:
             QVERIFY(script.calls().isEmpty());
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 120000);
         QCOMPARE(ready.first().at(0).toUrl(), media);
         QCOMPARE(ready.first().at(1).toString(), outputPath);
         QCOMPARE(script.calls(), media.toString() + QLatin1Char(' ') + outputPath + QLatin1Char(' ') + call + QLatin1Char('\n'));
@@ -112,7 +114,7 @@ private Q_SLOTS:
         QSignalSpy ready(&generator, &OrvThumbnailGenerator::thumbnailReady);
         QVERIFY(generator.createThumbnail(QUrl(QStringLiteral("http://127.0.0.1/a.ts")), 5, dir.filePath(QStringLiteral("a.png")),
                                           Size));
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 120000);
         const QStringList lines = script.calls().split(QLatin1Char('\n'));
         QCOMPARE(lines.value(1).toInt(), qMin(19, getpriority(PRIO_PROCESS, 0) + 5));
         QCOMPARE(lines.value(2), QStringLiteral("SCHED_IDLE"));
@@ -123,9 +125,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("timeLimit");
-        QTest::newRow("exit 1") << QByteArray("echo broken >&2\nexit 1\n") << 60000;
-        QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << 60000;
-        QTest::newRow("exit 0 without file") << QByteArray("exit 0\n") << 60000;
+        QTest::newRow("exit 1") << QByteArray("echo broken >&2\nexit 1\n") << 120000;
+        QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << 120000;
+        QTest::newRow("exit 0 without file") << QByteArray("exit 0\n") << 120000;
         QTest::newRow("hangs") << QByteArray("exec sleep 600\n") << 300;
     }
     void failuresEndOnce()
@@ -143,7 +145,7 @@ private Q_SLOTS:
         const QUrl second(QStringLiteral("http://127.0.0.1/second.ts"));
         QVERIFY(generator.createThumbnail(first, 5, dir.filePath(QStringLiteral("1.png")), Size));
         QVERIFY(generator.createThumbnail(second, 5, dir.filePath(QStringLiteral("2.png")), Size));
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 250000);
         QCOMPARE(failed.at(0).at(0).toUrl(), first);
         QCOMPARE(failed.at(1).at(0).toUrl(), second);
         QCOMPARE(ready.count(), 0);
@@ -166,7 +168,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             QVERIFY(generator.createThumbnail(QUrl(QStringLiteral("http://127.0.0.1/%1.ts").arg(i)), 5,
                                               dir.filePath(QStringLiteral("%1.png").arg(i)), Size));
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 3, 120000);
         QVERIFY(!script.calls().contains(QLatin1String("overlap")));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(ready.at(i).at(0).toUrl(), QUrl(QStringLiteral("http://127.0.0.1/%1.ts").arg(i)));
@@ -183,7 +185,7 @@ private Q_SLOTS:
         generator.setProgramPath(script.path());
         QSignalSpy ready(&generator, &OrvThumbnailGenerator::thumbnailReady);
         QVERIFY(generator.createThumbnail(dir.path(), 10, Size));
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 120000);
         QStringList files;
         for (const QList<QVariant> &signal : ready) {
             files << signal.at(1).toString();
