@@ -9,13 +9,6 @@
 
 #include <cmath>
 
-OrvAbstractRtspClient::~OrvAbstractRtspClient() = default;
-
-void OrvAbstractRtspClient::setServerType(const QString &type)
-{
-    Q_UNUSED(type);
-}
-
 class OrvRtspClientEmulatorPrivate
 {
 public:
