@@ -1,8 +1,7 @@
 #include "extras/messageparser.h"
 
 MessageParser::MessageParser(const QByteArray &datagram) : m_datagram(datagram)
-{
-}
+{ }
 
 int MessageParser::isMatch(quint8 type, quint8 hdrLen) const
 {

@@ -107,8 +107,8 @@ bool MainIndexHeader::serialize(QFile &file)
     if (!file.seek(0))
         return false;
     if (!writeLe(file, quint32(slotOffsets.size()))) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "bool MainIndexHeader::serialize(QFile&)" << "write error: " << int(slotOffsets.size());
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "bool MainIndexHeader::serialize(QFile&)"
+                                                       << "write error: " << int(slotOffsets.size());
         return false;
     }
     for (int i = 0; i < slotOffsets.size(); ++i) {
@@ -122,8 +122,7 @@ bool MainIndexHeader::serialize(QFile &file)
 }
 
 AssetIndexHeader::AssetIndexHeader(OrvAssetIndex *indexOwner) : owner(indexOwner)
-{
-}
+{ }
 
 bool AssetIndexHeader::deserialize(QFile &file)
 {
@@ -196,8 +195,7 @@ bool AssetIndexHeader::writeIndexHeader(QFile &file)
     qToLittleEndian(oldestFileNumber, bytes + 22);
     qToLittleEndian(oldestPacketOffset, bytes + 26);
     qToLittleEndian(startSlot, bytes + 30);
-    return file.seek(qint64(dataOffset) - HeaderSize)
-           && writeExactly(file, reinterpret_cast<const char *>(bytes), HeaderSize);
+    return file.seek(qint64(dataOffset) - HeaderSize) && writeExactly(file, reinterpret_cast<const char *>(bytes), HeaderSize);
 }
 
 int AssetIndexHeader::tmpAddData(int value)
@@ -212,8 +210,8 @@ bool AssetIndexHeader::writeRun(QFile &file)
 {
     if (m_run.isEmpty())
         return true;
-    const bool ok = file.seek(qint64(dataOffset) + qint64(m_runSlot) * RecordSize)
-                    && writeExactly(file, m_run.constData(), m_run.size());
+    const bool ok =
+        file.seek(qint64(dataOffset) + qint64(m_runSlot) * RecordSize) && writeExactly(file, m_run.constData(), m_run.size());
     m_run.clear();
     return ok;
 }
@@ -340,8 +338,7 @@ bool OrvAssetIndexPriv::openReadWrite()
 }
 
 OrvAssetIndex::OrvAssetIndex() : d(new OrvAssetIndexPriv)
-{
-}
+{ }
 
 OrvAssetIndex::~OrvAssetIndex() = default;
 
@@ -349,12 +346,9 @@ QString OrvAssetIndex::getFileName(const QString &path, AssetIndexType type, int
 {
     const QFileInfo info(path);
     switch (type) {
-    case NormalIndex:
-        return info.absolutePath() + QLatin1Char('/') + info.fileName();
-    case ForwardIndex:
-        return indexStem(path) + QLatin1Char('.') + QString::number(fileNumber) + QLatin1String(".rf.ts");
-    case BackwardIndex:
-        return indexStem(path) + QLatin1Char('.') + QString::number(fileNumber) + QLatin1String(".rb.ts");
+    case NormalIndex: return info.absolutePath() + QLatin1Char('/') + info.fileName();
+    case ForwardIndex: return indexStem(path) + QLatin1Char('.') + QString::number(fileNumber) + QLatin1String(".rf.ts");
+    case BackwardIndex: return indexStem(path) + QLatin1Char('.') + QString::number(fileNumber) + QLatin1String(".rb.ts");
     }
     QString name = indexStem(path);
     if (cycleLength > 0)
@@ -386,9 +380,8 @@ bool OrvAssetIndex::open(const QString &mediaPath, QIODevice::OpenMode mode)
         d->mainHeader.slotOffsets = QVector<quint32>(MainHeaderSlots, 0);
         d->mainHeader.crc = 0;
         if (!d->mainHeader.serialize(d->file) || !d->file.flush()) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-                << "bool OrvAssetIndex::open(const QString&, QIODevice::OpenMode)"
-                << "Can't exec serialize function for index header";
+            OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "bool OrvAssetIndex::open(const QString&, QIODevice::OpenMode)"
+                                                           << "Can't exec serialize function for index header";
             return false;
         }
         return true;
@@ -517,8 +510,8 @@ bool OrvAssetIndex::writeCRC()
         return false;
     const quint32 crc = calcIndexFileCRC();
     if (crc == 0 || crc == 0xFFFFFFFFu) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "bool OrvAssetIndex::writeCRC()" << __LINE__
-                                                       << "Can't calculate CRC for index file " << d->indexFileName;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
+            << "bool OrvAssetIndex::writeCRC()" << __LINE__ << "Can't calculate CRC for index file " << d->indexFileName;
         return false;
     }
     if (!d->file.seek(CrcOffset)) {

@@ -23,7 +23,11 @@ class OrvAssetIndexPriv;
 class ORVFRAMEWORK_EXPORT OrvAssetIndex
 {
 public:
-    enum AssetIndexType { NormalIndex = 0, ForwardIndex = 1, BackwardIndex = 2 };
+    enum AssetIndexType {
+        NormalIndex = 0,
+        ForwardIndex = 1,
+        BackwardIndex = 2
+    };
 
     OrvAssetIndex();
     virtual ~OrvAssetIndex();

@@ -97,14 +97,10 @@ public:
     AssetIndexHeader *header(int type) const
     {
         switch (type) {
-        case OrvAssetIndex::NormalIndex:
-            return normal;
-        case OrvAssetIndex::ForwardIndex:
-            return forward;
-        case OrvAssetIndex::BackwardIndex:
-            return backward;
-        default:
-            return nullptr;
+        case OrvAssetIndex::NormalIndex: return normal;
+        case OrvAssetIndex::ForwardIndex: return forward;
+        case OrvAssetIndex::BackwardIndex: return backward;
+        default: return nullptr;
         }
     }
     bool openReadWrite();

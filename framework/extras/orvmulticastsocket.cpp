@@ -15,7 +15,7 @@ bool membership(qintptr descriptor, const QString &host, int option)
     const quint32 address = group.toIPv4Address(&ok);
     if (!ok || !group.isMulticast() || descriptor < 0)
         return false;
-    ip_mreq request {};
+    ip_mreq request{};
     request.imr_multiaddr.s_addr = htonl(address);
     request.imr_interface.s_addr = htonl(INADDR_ANY);
     return ::setsockopt(int(descriptor), IPPROTO_IP, option, &request, sizeof(request)) == 0;
@@ -24,8 +24,7 @@ bool membership(qintptr descriptor, const QString &host, int option)
 } // namespace
 
 OrvMulticastSocket::OrvMulticastSocket(QObject *parent) : QUdpSocket(parent)
-{
-}
+{ }
 
 OrvMulticastSocket::~OrvMulticastSocket() = default;
 
@@ -33,8 +32,7 @@ bool OrvMulticastSocket::igmpJoin(const QUrl &url)
 {
     if (m_joined)
         igmpLeave();
-    if (state() != BoundState
-        && !bind(QHostAddress::AnyIPv4, quint16(url.port(DefaultPort)), ShareAddress | ReuseAddressHint))
+    if (state() != BoundState && !bind(QHostAddress::AnyIPv4, quint16(url.port(DefaultPort)), ShareAddress | ReuseAddressHint))
         return false;
     if (!membership(socketDescriptor(), url.host(), IP_ADD_MEMBERSHIP))
         return false;

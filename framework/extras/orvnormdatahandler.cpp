@@ -29,9 +29,10 @@ qint64 Block::size() const
 }
 
 ReceivingFile::ReceivingFile(QByteArray *out, OrvNormFileInfo *info)
-    : fileInfo(info), output(out), storageLimit(OrvNormDataHandler::DefaultStorageLimit)
-{
-}
+    : fileInfo(info)
+    , output(out)
+    , storageLimit(OrvNormDataHandler::DefaultStorageLimit)
+{ }
 
 void ReceivingFile::addFilePart(quint32 blockNumber, quint16 blockLength, quint16 symbolId, const QByteArray &bytes)
 {
@@ -119,11 +120,11 @@ void ReceivingFile::reset()
     deleteBlocks();
 }
 
-OrvNormDataHandler::OrvNormDataHandler(QByteArray *output, OrvNormFileInfo *fileInfo, quint32 sourceIdFilter,
-                                       QObject *parent)
-    : QObject(parent), m_sourceIdFilter(sourceIdFilter), m_file(new ReceivingFile(output, fileInfo))
-{
-}
+OrvNormDataHandler::OrvNormDataHandler(QByteArray *output, OrvNormFileInfo *fileInfo, quint32 sourceIdFilter, QObject *parent)
+    : QObject(parent)
+    , m_sourceIdFilter(sourceIdFilter)
+    , m_file(new ReceivingFile(output, fileInfo))
+{ }
 
 OrvNormDataHandler::~OrvNormDataHandler() = default;
 

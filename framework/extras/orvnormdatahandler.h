@@ -28,8 +28,7 @@ class ORVFRAMEWORK_EXPORT OrvNormDataHandler : public QObject
 public:
     static constexpr qint64 DefaultStorageLimit = 64 * 1024 * 1024;
 
-    OrvNormDataHandler(QByteArray *output, OrvNormFileInfo *fileInfo, quint32 sourceIdFilter = 0,
-                       QObject *parent = nullptr);
+    OrvNormDataHandler(QByteArray *output, OrvNormFileInfo *fileInfo, quint32 sourceIdFilter = 0, QObject *parent = nullptr);
     ~OrvNormDataHandler() override;
 
     void processRawData(const QByteArray &datagram, bool takeData);

@@ -18,7 +18,7 @@ public:
 class Block
 {
 public:
-    Block(quint32 blockNumber, int parts) : number(blockNumber), parts(parts) {}
+    Block(quint32 blockNumber, int parts) : number(blockNumber), parts(parts) { }
 
     // False when the id lies outside the block or the part is loaded.
     bool setSymbol(quint16 symbolId, const QByteArray &bytes);

@@ -2,10 +2,8 @@
 
 #include "extras/orvnormdataobject.h"
 
-OrvNormDataIterator::OrvNormDataIterator(const OrvNormDataObject *object, quint32 index)
-    : m_object(object), m_index(index)
-{
-}
+OrvNormDataIterator::OrvNormDataIterator(const OrvNormDataObject *object, quint32 index) : m_object(object), m_index(index)
+{ }
 
 quint32 OrvNormDataIterator::index() const
 {

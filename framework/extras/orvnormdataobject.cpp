@@ -7,10 +7,10 @@
 #include <limits>
 
 OrvNormDataObject::OrvNormDataObject(quint32 maxBlockLength, quint32 symbolSize)
-    : m_infoPayload(new OrvNormPayload(OrvNormFileInfo::toByteArray(QString(), 0, 0, false))),
-      m_maxBlockLength(maxBlockLength), m_symbolSize(symbolSize)
-{
-}
+    : m_infoPayload(new OrvNormPayload(OrvNormFileInfo::toByteArray(QString(), 0, 0, false)))
+    , m_maxBlockLength(maxBlockLength)
+    , m_symbolSize(symbolSize)
+{ }
 
 OrvNormDataObject::~OrvNormDataObject() = default;
 
@@ -98,8 +98,8 @@ quint32 OrvNormDataObject::symbolSize() const
     return m_symbolSize;
 }
 
-OrvNormDataObject *OrvNormDataObject::createFromByteArray(const QByteArray &data, const QString &name, quint64 tag,
-                                                          bool compress, quint32 maxBlockLength, quint32 symbolSize)
+OrvNormDataObject *OrvNormDataObject::createFromByteArray(const QByteArray &data, const QString &name, quint64 tag, bool compress,
+                                                          quint32 maxBlockLength, quint32 symbolSize)
 {
     if (symbolSize == 0 || maxBlockLength == 0 || maxBlockLength > MaxBlockLength)
         return nullptr;

@@ -46,8 +46,8 @@ public:
 
     // Null when the symbol size or the block length is 0, the block length
     // does not fit its 16-bit field, or the data is too long to count.
-    static OrvNormDataObject *createFromByteArray(const QByteArray &data, const QString &name, quint64 tag,
-                                                  bool compress, quint32 maxBlockLength, quint32 symbolSize);
+    static OrvNormDataObject *createFromByteArray(const QByteArray &data, const QString &name, quint64 tag, bool compress,
+                                                  quint32 maxBlockLength, quint32 symbolSize);
 
 private:
     std::unique_ptr<OrvNormPayload> m_infoPayload;

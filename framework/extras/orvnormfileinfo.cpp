@@ -10,9 +10,11 @@ constexpr QDataStream::Version StreamVersion = QDataStream::Qt_5_15;
 } // namespace
 
 OrvNormFileInfo::OrvNormFileInfo(const QString &fileName, qint64 fileSize, quint64 fileTag, bool isCompressed)
-    : name(fileName), size(fileSize), tag(fileTag), compressed(isCompressed)
-{
-}
+    : name(fileName)
+    , size(fileSize)
+    , tag(fileTag)
+    , compressed(isCompressed)
+{ }
 
 bool OrvNormFileInfo::fromByteArray(const QByteArray &bytes)
 {

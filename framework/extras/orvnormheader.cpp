@@ -153,7 +153,8 @@ OrvNormHeader OrvNormHeader::fromByteArray(const QByteArray &bytes)
 }
 
 OrvNormDataHeader::OrvNormDataHeader(quint32 sourceId, quint16 instanceId)
-    : OrvNormHeader(sourceId, instanceId), m_payloadId(8, '\0')
+    : OrvNormHeader(sourceId, instanceId)
+    , m_payloadId(8, '\0')
 {
     setType(NormData);
     setHdrLen(6);

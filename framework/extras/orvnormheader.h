@@ -13,7 +13,10 @@ class ORVFRAMEWORK_EXPORT OrvNormHeader
 public:
     static constexpr int Size = 16;
     static constexpr quint8 FecId = 129;
-    enum Type { NormInfo = 1, NormData = 2 };
+    enum Type {
+        NormInfo = 1,
+        NormData = 2
+    };
 
     explicit OrvNormHeader(quint32 sourceId = 0, quint16 instanceId = 0);
     virtual ~OrvNormHeader();

@@ -8,10 +8,7 @@
 class ORVFRAMEWORK_EXPORT OrvNormMessage
 {
 public:
-    OrvNormMessage(const OrvNormHeader &header, const OrvNormPayload &payload)
-        : m_data(header.data() + payload.data())
-    {
-    }
+    OrvNormMessage(const OrvNormHeader &header, const OrvNormPayload &payload) : m_data(header.data() + payload.data()) { }
 
     const QByteArray &data() const { return m_data; }
 

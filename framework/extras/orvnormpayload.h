@@ -9,7 +9,7 @@
 class ORVFRAMEWORK_EXPORT OrvNormPayload
 {
 public:
-    explicit OrvNormPayload(const QByteArray &bytes = QByteArray()) : m_data(bytes) {}
+    explicit OrvNormPayload(const QByteArray &bytes = QByteArray()) : m_data(bytes) { }
     virtual ~OrvNormPayload();
 
     const QByteArray &data() const { return m_data; }

@@ -4,8 +4,9 @@
 #include "extras/orvnormudpreader.h"
 
 OrvNormReceiver::OrvNormReceiver(const QUrl &url, quint32 sourceIdFilter, QObject *parent)
-    : QObject(parent), m_handler(new OrvNormDataHandler(&m_data, &m_info, sourceIdFilter, this)),
-      m_reader(new OrvNormUdpReader(m_handler, url, this))
+    : QObject(parent)
+    , m_handler(new OrvNormDataHandler(&m_data, &m_info, sourceIdFilter, this))
+    , m_reader(new OrvNormUdpReader(m_handler, url, this))
 {
     connect(m_handler, &OrvNormDataHandler::fileReceived, this, &OrvNormReceiver::fileReceived);
     connect(m_handler, &OrvNormDataHandler::newVersionDetected, this, &OrvNormReceiver::newVersionDetected);
@@ -62,15 +63,14 @@ OrvNormDataHandler *OrvNormReceiver::handler() const
     return m_handler;
 }
 
-bool OrvNormReceiver::receiveFile(const QUrl &url, QByteArray *output, OrvNormFileInfo *fileInfo,
-                                  quint32 sourceIdFilter, int overallLimitMs)
+bool OrvNormReceiver::receiveFile(const QUrl &url, QByteArray *output, OrvNormFileInfo *fileInfo, quint32 sourceIdFilter,
+                                  int overallLimitMs)
 {
     OrvNormDataHandler handler(output, fileInfo, sourceIdFilter);
     return OrvNormUdpReader::readData(url, &handler, overallLimitMs);
 }
 
-bool OrvNormReceiver::receiveFileInfo(const QUrl &url, OrvNormFileInfo *fileInfo, quint32 sourceIdFilter,
-                                      int overallLimitMs)
+bool OrvNormReceiver::receiveFileInfo(const QUrl &url, OrvNormFileInfo *fileInfo, quint32 sourceIdFilter, int overallLimitMs)
 {
     QByteArray scratch;
     OrvNormDataHandler handler(&scratch, fileInfo, sourceIdFilter);

@@ -7,11 +7,12 @@
 class ORVFRAMEWORK_EXPORT OrvNormSymbol : public OrvNormPayload
 {
 public:
-    OrvNormSymbol(const QByteArray &bytes = QByteArray(), quint32 blockNumber = 0, quint16 blockSize = 0,
-                  quint16 symbolId = 0)
-        : OrvNormPayload(bytes), m_blockNumber(blockNumber), m_blockSize(blockSize), m_symbolId(symbolId)
-    {
-    }
+    OrvNormSymbol(const QByteArray &bytes = QByteArray(), quint32 blockNumber = 0, quint16 blockSize = 0, quint16 symbolId = 0)
+        : OrvNormPayload(bytes)
+        , m_blockNumber(blockNumber)
+        , m_blockSize(blockSize)
+        , m_symbolId(symbolId)
+    { }
 
     quint32 blockNumber() const { return m_blockNumber; }
     quint16 blockSize() const { return m_blockSize; }

@@ -35,7 +35,9 @@ bool blockingLoop(const QUrl &url, OrvNormDataHandler *handler, bool takeData, i
 } // namespace
 
 OrvNormUdpReader::OrvNormUdpReader(OrvNormDataHandler *handler, const QUrl &url, QObject *parent)
-    : QObject(parent), m_socket(new OrvMulticastSocket), m_handler(handler)
+    : QObject(parent)
+    , m_socket(new OrvMulticastSocket)
+    , m_handler(handler)
 {
     m_socket->igmpJoin(url);
     connect(m_socket, &QUdpSocket::readyRead, this, &OrvNormUdpReader::processPendingData);

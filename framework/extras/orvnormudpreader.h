@@ -16,7 +16,10 @@ class ORVFRAMEWORK_EXPORT OrvNormUdpReader : public QObject
     Q_OBJECT
 
 public:
-    enum Mode { FileReceiving = 1, Listening = 2 };
+    enum Mode {
+        FileReceiving = 1,
+        Listening = 2
+    };
     // The blocking loops wait for datagrams in steps of this many ms.
     static constexpr int WaitStepMs = 3000;
     static constexpr int DefaultOverallLimitMs = 120000;

@@ -9,8 +9,7 @@
 #include <algorithm>
 
 OrvRateController::OrvRateController(QObject *parent) : QObject(parent)
-{
-}
+{ }
 
 OrvRateController::~OrvRateController() = default;
 

@@ -23,8 +23,7 @@ public:
 };
 
 OrvRtspClientEmulator::OrvRtspClientEmulator() : d(new OrvRtspClientEmulatorPrivate)
-{
-}
+{ }
 
 OrvRtspClientEmulator::~OrvRtspClientEmulator() = default;
 

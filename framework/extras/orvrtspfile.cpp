@@ -3,7 +3,9 @@
 #include <QtCore/QFile>
 
 OrvRtspFile::OrvRtspFile(const QString &fileName, qint64 startOffset, QObject *parent)
-    : QIODevice(parent), m_firstName(fileName), m_startOffset(startOffset)
+    : QIODevice(parent)
+    , m_firstName(fileName)
+    , m_startOffset(startOffset)
 {
     for (const QString &suffix : {QStringLiteral(".rf.ts"), QStringLiteral(".rb.ts")}) {
         if (!fileName.endsWith(suffix))

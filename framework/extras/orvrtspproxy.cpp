@@ -19,9 +19,7 @@ void logMessage(const char *head, const rtspConnection *connection, const QTcpSo
     OrvLogMessage log(OrvLog::Debug, OrvLog::Network);
     if (!log.isActive())
         return;
-    log << head << QStringLiteral("connection %1 socket %2")
-                       .arg(quintptr(connection), 0, 16)
-                       .arg(quintptr(socket), 0, 16)
+    log << head << QStringLiteral("connection %1 socket %2").arg(quintptr(connection), 0, 16).arg(quintptr(socket), 0, 16)
         << OrvRtspProxy::maskedForLog(message);
 }
 
@@ -31,8 +29,8 @@ OrvRtspProxy::OrvRtspProxy(quint16 port) : QObject(nullptr), m_server(new QTcpSe
 {
     connect(m_server, &QTcpServer::newConnection, this, &OrvRtspProxy::onClientConnected);
     if (!m_server->listen(QHostAddress(LoopbackHost), port))
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-            << "OrvRtspProxy::OrvRtspProxy()" << "cannot listen on port" << int(port) << m_server->errorString();
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "OrvRtspProxy::OrvRtspProxy()"
+                                                        << "cannot listen on port" << int(port) << m_server->errorString();
 }
 
 OrvRtspProxy::~OrvRtspProxy()
@@ -61,8 +59,7 @@ QUrl OrvRtspProxy::proxyUrlFor(const QUrl &serverUrl) const
 QByteArray OrvRtspProxy::maskedForLog(const QByteArray &message)
 {
     static const QRegularExpression credentials(QStringLiteral("^((?:proxy-)?authorization[ \\t]*:)[^\\r\\n]*"),
-                                                QRegularExpression::CaseInsensitiveOption
-                                                    | QRegularExpression::MultilineOption);
+                                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     QString text = QString::fromLatin1(message);
     text.replace(credentials, QStringLiteral("\\1 <hidden>"));
     return text.toLatin1();

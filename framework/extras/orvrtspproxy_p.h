@@ -10,8 +10,16 @@ class QTcpSocket;
 // One accepted client and the proxy's own connection to the server.
 struct rtspConnection
 {
-    enum LastRequest { OtherRequest = 0, PlayRequest = 1, DescribeRequest = 2 };
-    enum ServerType { UnknownServer = 0, Orbit2xServer = 1, KasennaServer = 2 };
+    enum LastRequest {
+        OtherRequest = 0,
+        PlayRequest = 1,
+        DescribeRequest = 2
+    };
+    enum ServerType {
+        UnknownServer = 0,
+        Orbit2xServer = 1,
+        KasennaServer = 2
+    };
 
     QTcpSocket *clientSocket = nullptr;
     QTcpSocket *serverSocket = nullptr;

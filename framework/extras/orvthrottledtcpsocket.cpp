@@ -11,10 +11,25 @@ OrvThrottledTcpSocket::OrvThrottledTcpSocket(QObject *parent) : QTcpSocket(paren
     connect(this, &QTcpSocket::connected, this, &OrvThrottledTcpSocket::readyToTransfer);
 }
 
+// Closing drops the network layer and what it holds: keep that aside while
+// the layer still serves reads.
+void OrvThrottledTcpSocket::disconnectFromHost()
+{
+    if (state() == ConnectedState)
+        takeAllFromSocket(m_held);
+    QTcpSocket::disconnectFromHost();
+}
+
+void OrvThrottledTcpSocket::close()
+{
+    if (state() == ConnectedState)
+        takeAllFromSocket(m_held);
+    QTcpSocket::close();
+}
+
 OrvThrottledTcpSocket::~OrvThrottledTcpSocket() = default;
 
-void OrvThrottledTcpSocket::connectToHost(const QString &hostName, quint16 port, OpenMode mode,
-                                          NetworkLayerProtocol protocol)
+void OrvThrottledTcpSocket::connectToHost(const QString &hostName, quint16 port, OpenMode mode, NetworkLayerProtocol protocol)
 {
     QTcpSocket::connectToHost(hostName, port, mode | Unbuffered, protocol);
 }
@@ -29,26 +44,34 @@ qint64 OrvThrottledTcpSocket::socketBytesAvailable() const
     return QTcpSocket::bytesAvailable();
 }
 
-void OrvThrottledTcpSocket::drainIfDisconnected()
+qint64 OrvThrottledTcpSocket::takeAllFromSocket(QByteArray &into)
 {
-    if (state() == ConnectedState)
-        return;
     qint64 moved = 0;
     for (;;) {
         const qint64 held = QTcpSocket::bytesAvailable();
         if (held <= 0)
             break;
-        const qint64 before = m_incoming.size();
-        m_incoming.resize(before + held);
-        const qint64 count = QTcpSocket::readData(m_incoming.data() + before, held);
-        m_incoming.resize(before + std::max<qint64>(count, 0));
+        const qint64 before = into.size();
+        into.resize(before + held);
+        const qint64 count = QTcpSocket::readData(into.data() + before, held);
+        into.resize(before + std::max<qint64>(count, 0));
         if (count <= 0)
             break;
         moved += count;
     }
+    return moved;
+}
+
+void OrvThrottledTcpSocket::drainIfDisconnected()
+{
+    if (state() == ConnectedState)
+        return;
+    const qint64 moved = m_held.size() + takeAllFromSocket(m_held);
+    m_incoming += m_held;
+    m_held.clear();
     if (moved > 0)
-        OrvLogMessage(OrvLog::Debug, OrvLog::Network)
-            << "virtual qint64 OrvThrottledTcpSocket::readData(char*, qint64)" << "read " << moved;
+        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << "virtual qint64 OrvThrottledTcpSocket::readData(char*, qint64)"
+                                                      << "read " << moved;
 }
 
 qint64 OrvThrottledTcpSocket::readData(char *data, qint64 maxSize)
@@ -93,7 +116,7 @@ qint64 OrvThrottledTcpSocket::writeData(const char *data, qint64 size)
 
 bool OrvThrottledTcpSocket::canTransferMore() const
 {
-    return !m_incoming.isEmpty() || QTcpSocket::bytesAvailable() > 0 || !m_outgoing.isEmpty();
+    return !m_incoming.isEmpty() || !m_held.isEmpty() || QTcpSocket::bytesAvailable() > 0 || !m_outgoing.isEmpty();
 }
 
 qint64 OrvThrottledTcpSocket::writeToSocket(qint64 maximum)

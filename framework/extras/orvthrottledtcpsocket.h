@@ -25,9 +25,12 @@ public:
     using QTcpSocket::connectToHost;
     bool setSocketDescriptor(qintptr descriptor, SocketState state = ConnectedState, OpenMode mode = ReadWrite) override;
 
+    void disconnectFromHost() override;
+    void close() override;
     bool canReadLine() const override;
     qint64 bytesAvailable() const override;
 
+    // Also true while bytes kept from a closed connection wait.
     bool canTransferMore() const;
     // Bytes the network layer holds that the controller has not moved yet.
     qint64 socketBytesAvailable() const;
@@ -46,9 +49,12 @@ private:
     // Once disconnected nothing is paced any more: whatever the network
     // layer still holds becomes readable at once.
     void drainIfDisconnected();
+    qint64 takeAllFromSocket(QByteArray &into);
 
     QByteArray m_outgoing;
     QByteArray m_incoming;
+    // Taken from the network layer as the connection closed, not read yet.
+    QByteArray m_held;
 };
 
 #endif // ORVTHROTTLEDTCPSOCKET_H

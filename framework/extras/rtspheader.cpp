@@ -2,12 +2,10 @@
 #include "extras/rtspheader_p.h"
 
 RtspHeader::RtspHeader() : d_ptr(new RtspHeaderPrivate(this))
-{
-}
+{ }
 
 RtspHeader::RtspHeader(const RtspHeader &other) : d_ptr(other.d_ptr->clone(this))
-{
-}
+{ }
 
 RtspHeader::RtspHeader(const QString &text) : d_ptr(new RtspHeaderPrivate(this))
 {
@@ -170,8 +168,7 @@ bool RtspHeader::parse(const QString &text)
 {
     const int newline = text.indexOf(QLatin1Char('\n'));
     const bool crlf = newline > 0 && text.at(newline - 1) == QLatin1Char('\r');
-    const QStringList pieces =
-        text.trimmed().split(crlf ? QStringLiteral("\r\n") : QStringLiteral("\n"), Qt::SkipEmptyParts);
+    const QStringList pieces = text.trimmed().split(crlf ? QStringLiteral("\r\n") : QStringLiteral("\n"), Qt::SkipEmptyParts);
     QStringList lines;
     for (const QString &piece : pieces) {
         if (piece.at(0).isSpace()) {

@@ -6,7 +6,7 @@
 class RtspHeaderPrivate
 {
 public:
-    explicit RtspHeaderPrivate(RtspHeader *owner) : q(owner) {}
+    explicit RtspHeaderPrivate(RtspHeader *owner) : q(owner) { }
     virtual ~RtspHeaderPrivate() = default;
     virtual RtspHeaderPrivate *clone(RtspHeader *owner) const
     {

@@ -67,9 +67,9 @@ int RtspResponseHeader::minorVersion() const
 
 QString RtspResponseHeader::toString() const
 {
-    return QLatin1String("RTSP/") + QString::number(CD->majorVersion) + QLatin1Char('.')
-           + QString::number(CD->minorVersion) + QLatin1Char(' ') + QString::number(CD->statusCode) + QLatin1Char(' ')
-           + CD->reasonPhrase + QLatin1String("\r\n") + RtspHeader::toString() + QLatin1String("\r\n");
+    return QLatin1String("RTSP/") + QString::number(CD->majorVersion) + QLatin1Char('.') + QString::number(CD->minorVersion)
+           + QLatin1Char(' ') + QString::number(CD->statusCode) + QLatin1Char(' ') + CD->reasonPhrase + QLatin1String("\r\n")
+           + RtspHeader::toString() + QLatin1String("\r\n");
 }
 
 bool RtspResponseHeader::parseLine(const QString &line, int number)

@@ -26,8 +26,7 @@ namespace {
 QJsonObject readWithReference(const QString &indexFile)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ORV_TEST_FIXTURES "/assetindex/readindex.py"), indexFile});
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORV_TEST_FIXTURES "/assetindex/readindex.py"), indexFile});
     if (!python.waitForFinished(30000) || python.exitCode() != 0) {
         qWarning() << python.readAllStandardError();
         return QJsonObject();
@@ -94,8 +93,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(int, cycle);
         QFETCH(QString, expected);
-        QCOMPARE(OrvAssetIndex::getFileName(QStringLiteral("/mnt/rec/movie.ts"), OrvAssetIndex::AssetIndexType(type),
-                                            cycle, 5),
+        QCOMPARE(OrvAssetIndex::getFileName(QStringLiteral("/mnt/rec/movie.ts"), OrvAssetIndex::AssetIndexType(type), cycle, 5),
                  expected);
     }
 
@@ -118,11 +116,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("cycle");
         QTest::addColumn<QList<int>>("normal");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("unbounded") << 0 << QList<int> {0, 10, 25, 40} << QList<int> {0, 10, 25, 40};
-        QTest::newRow("cyclic keeps the newest") << 4 << QList<int> {10, 20, 30, 40, 50, 60}
-                                                 << QList<int> {30, 40, 50, 60};
-        QTest::newRow("cyclic not yet full") << 8 << QList<int> {5, 6, 700000} << QList<int> {5, 6, 700000};
-        QTest::newRow("registered 0 is an offset") << 0 << QList<int> {0, 0, 3} << QList<int> {0, 0, 3};
+        QTest::newRow("unbounded") << 0 << QList<int>{0, 10, 25, 40} << QList<int>{0, 10, 25, 40};
+        QTest::newRow("cyclic keeps the newest") << 4 << QList<int>{10, 20, 30, 40, 50, 60} << QList<int>{30, 40, 50, 60};
+        QTest::newRow("cyclic not yet full") << 8 << QList<int>{5, 6, 700000} << QList<int>{5, 6, 700000};
+        QTest::newRow("registered 0 is an offset") << 0 << QList<int>{0, 0, 3} << QList<int>{0, 0, 3};
     }
     void roundTripAgainstReference()
     {
@@ -147,13 +144,12 @@ private Q_SLOTS:
         for (int k = 0; k < expected.size(); ++k) {
             QStringList names;
             QCOMPARE(reader.getByteOffset(unsigned(k), 1.0f, &names), qint64(expected.at(k)) * 188);
-            QCOMPARE(names, QStringList {media()});
+            QCOMPARE(names, QStringList{media()});
         }
         QCOMPARE(reader.getByteOffset(999, 1.0f, nullptr), qint64(expected.last()) * 188);
 
         const QJsonObject reference = readWithReference(reader.indexFileName());
-        QCOMPARE(reference.value(QStringLiteral("crc")).toDouble(),
-                 reference.value(QStringLiteral("computedCrc")).toDouble());
+        QCOMPARE(reference.value(QStringLiteral("crc")).toDouble(), reference.value(QStringLiteral("computedCrc")).toDouble());
         QList<QPair<int, int>> entries;
         for (int value : expected)
             entries.append({0, value});
@@ -225,8 +221,8 @@ private Q_SLOTS:
         QCOMPARE(reader.getByteOffset(2, -2.0f, nullptr), qint64(0));
 
         const QJsonObject reference = readWithReference(reader.indexFileName());
-        QCOMPARE(referenceEntries(reference, 2), (QList<QPair<int, int>> {{0, 500}, {0, 490}, {0, 0}}));
-        QCOMPARE(referenceEntries(reference, 1), (QList<QPair<int, int>> {{0, 0}, {1, 0x12345}, {2, 7}}));
+        QCOMPARE(referenceEntries(reference, 2), (QList<QPair<int, int>>{{0, 500}, {0, 490}, {0, 0}}));
+        QCOMPARE(referenceEntries(reference, 1), (QList<QPair<int, int>>{{0, 0}, {1, 0x12345}, {2, 7}}));
     }
 
     void cyclicTrickIndexRemovesOverwrittenPart()
@@ -294,7 +290,7 @@ private Q_SLOTS:
 
     void damagedFilesFailToOpen_data()
     {
-        QTest::addColumn<int>("at");     // -1: offset of the normal header plus "field"
+        QTest::addColumn<int>("at"); // -1: offset of the normal header plus "field"
         QTest::addColumn<int>("field");
         QTest::addColumn<quint32>("value");
         QTest::newRow("slot count") << 0 << 0 << 0xFFFFFFFFu;

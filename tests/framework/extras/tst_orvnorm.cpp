@@ -139,8 +139,7 @@ private Q_SLOTS:
     void dumps()
     {
         QCOMPARE(byteToBinString(0x5A), QStringLiteral("01011010"));
-        QCOMPARE(bytesToHexString(QByteArray::fromHex("000102030405060708")),
-                 QStringLiteral("00 01 02 03 04 05 06 07 \n08 "));
+        QCOMPARE(bytesToHexString(QByteArray::fromHex("000102030405060708")), QStringLiteral("00 01 02 03 04 05 06 07 \n08 "));
         QCOMPARE(bytesToBinString(QByteArray::fromHex("0102030405"), QStringLiteral("|")),
                  QStringLiteral("10000000|01000000|11000000|00100000\n10100000"));
         QCOMPARE(bytesToHexString(QByteArray()), QString());
@@ -160,13 +159,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("expected"); // T, N, large size, small size, large n, small n, final
         QTest::addColumn<QList<int>>("blocks");   // block number of each symbol
         QTest::addColumn<QList<int>>("ids");
-        QTest::newRow("10/4/2") << 10 << 4 << 2 << QList<int> {3, 2, 2, 1, 1, 1, 2} << QList<int> {0, 0, 1}
-                                << QList<int> {0, 1, 0};
-        QTest::newRow("8/4/2") << 8 << 4 << 2 << QList<int> {2, 1, 2, 2, 0, 1, 4} << QList<int> {0, 0}
-                               << QList<int> {0, 1};
-        QTest::newRow("100/10/4") << 100 << 10 << 4 << QList<int> {10, 3, 4, 3, 1, 2, 10}
-                                  << QList<int> {0, 0, 0, 0, 1, 1, 1, 2, 2, 2} << QList<int> {0, 1, 2, 3, 0, 1, 2, 0, 1, 2};
-        QTest::newRow("empty") << 0 << 4 << 2 << QList<int> {0, 0, 0, 0, 0, 0, 0} << QList<int> {} << QList<int> {};
+        QTest::newRow("10/4/2") << 10 << 4 << 2 << QList<int>{3, 2, 2, 1, 1, 1, 2} << QList<int>{0, 0, 1} << QList<int>{0, 1, 0};
+        QTest::newRow("8/4/2") << 8 << 4 << 2 << QList<int>{2, 1, 2, 2, 0, 1, 4} << QList<int>{0, 0} << QList<int>{0, 1};
+        QTest::newRow("100/10/4") << 100 << 10 << 4 << QList<int>{10, 3, 4, 3, 1, 2, 10}
+                                  << QList<int>{0, 0, 0, 0, 1, 1, 1, 2, 2, 2} << QList<int>{0, 1, 2, 3, 0, 1, 2, 0, 1, 2};
+        QTest::newRow("empty") << 0 << 4 << 2 << QList<int>{0, 0, 0, 0, 0, 0, 0} << QList<int>{} << QList<int>{};
     }
     void partitioning()
     {
@@ -179,10 +176,9 @@ private Q_SLOTS:
         std::unique_ptr<OrvNormDataObject> object(OrvNormDataObject::createFromByteArray(
             content(length), QStringLiteral("f"), 0, false, quint32(blockLength), quint32(symbolSize)));
         QVERIFY(object);
-        const QList<int> got {int(object->symbolsTotal()),    int(object->blocksTotal()),
-                              int(object->largeBlockSize()),  int(object->smallBlockSize()),
-                              int(object->largeBlockNumber()), int(object->smallBlockNumber()),
-                              int(object->finalSize())};
+        const QList<int> got{int(object->symbolsTotal()),   int(object->blocksTotal()),      int(object->largeBlockSize()),
+                             int(object->smallBlockSize()), int(object->largeBlockNumber()), int(object->smallBlockNumber()),
+                             int(object->finalSize())};
         QCOMPARE(got, expected);
         const int padding = symbolSize - length % symbolSize;
         QCOMPARE(object->data().size(), length + padding);
@@ -209,8 +205,8 @@ private Q_SLOTS:
     {
         QFETCH(int, symbolSize);
         QFETCH(int, blockLength);
-        QVERIFY(!OrvNormDataObject::createFromByteArray(content(10), QString(), 0, false, quint32(blockLength),
-                                                        quint32(symbolSize)));
+        QVERIFY(
+            !OrvNormDataObject::createFromByteArray(content(10), QString(), 0, false, quint32(blockLength), quint32(symbolSize)));
     }
 
     void receive_data()
@@ -286,8 +282,7 @@ private Q_SLOTS:
 
     void newInstanceStartsOver()
     {
-        std::unique_ptr<OrvNormDataObject> object(
-            OrvNormDataObject::createFromByteArray(content(40), QString(), 0, false, 4, 4));
+        std::unique_ptr<OrvNormDataObject> object(OrvNormDataObject::createFromByteArray(content(40), QString(), 0, false, 4, 4));
         Sender sender;
         QByteArray output;
         OrvNormFileInfo info;
@@ -313,8 +308,7 @@ private Q_SLOTS:
 
     void listenOnlyAndFilter()
     {
-        std::unique_ptr<OrvNormDataObject> object(
-            OrvNormDataObject::createFromByteArray(content(8), QString(), 0, false, 4, 4));
+        std::unique_ptr<OrvNormDataObject> object(OrvNormDataObject::createFromByteArray(content(8), QString(), 0, false, 4, 4));
         Sender sender;
         QByteArray output;
         OrvNormFileInfo info;
@@ -343,8 +337,7 @@ private Q_SLOTS:
         // Before the info: blocks of 65535 parts each, until the limit.
         for (quint32 block = 0; block < 10000; ++block)
             handler.processRawData(sender.data(block, 65535, 0, QByteArray(1000, 'x')), true);
-        std::unique_ptr<OrvNormDataObject> object(
-            OrvNormDataObject::createFromByteArray(content(10), QString(), 0, false, 4, 4));
+        std::unique_ptr<OrvNormDataObject> object(OrvNormDataObject::createFromByteArray(content(10), QString(), 0, false, 4, 4));
         // After the info: nothing past its size is kept, the file completes.
         sender.objectId = 2;
         handler.processRawData(sender.info(*object), true);

@@ -18,8 +18,7 @@
 
 namespace {
 
-bool run(const QString &program, const QStringList &arguments, QByteArray *out = nullptr,
-         const QByteArray &input = QByteArray())
+bool run(const QString &program, const QStringList &arguments, QByteArray *out = nullptr, const QByteArray &input = QByteArray())
 {
     QProcess process;
     process.start(program, arguments);
@@ -56,10 +55,7 @@ private:
     QString m_ffmpeg;
     QString m_ffprobe;
 
-    QString part(int type, int n) const
-    {
-        return OrvAssetIndex::getFileName(m_media, OrvAssetIndex::AssetIndexType(type), 0, n);
-    }
+    QString part(int type, int n) const { return OrvAssetIndex::getFileName(m_media, OrvAssetIndex::AssetIndexType(type), 0, n); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -70,12 +66,11 @@ private Q_SLOTS:
         m_ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
         if (m_ffmpeg.isEmpty() || m_ffprobe.isEmpty())
             return;
-        QVERIFY(run(m_ffmpeg, {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
-                               "testsrc=size=160x120:rate=25", "-t", "4", "-c:v", "mpeg2video", "-g", "25", "-bf",
-                               "0", "-f", "mpegts", m_media}));
+        QVERIFY(run(m_ffmpeg, {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25", "-t",
+                               "4", "-c:v", "mpeg2video", "-g", "25", "-bf", "0", "-f", "mpegts", m_media}));
         QByteArray packets;
-        QVERIFY(run(m_ffprobe, {"-v", "error", "-select_streams", "v", "-show_entries", "packet=pos,flags", "-of",
-                                "csv=p=0", m_media},
+        QVERIFY(run(m_ffprobe,
+                    {"-v", "error", "-select_streams", "v", "-show_entries", "packet=pos,flags", "-of", "csv=p=0", m_media},
                     &packets));
         for (const QByteArray &line : packets.split('\n')) {
             const QList<QByteArray> fields = line.trimmed().split(',');
@@ -115,8 +110,9 @@ private Q_SLOTS:
         const QByteArray stream = device->readAll();
         QCOMPARE(stream.size(), QFileInfo(m_media).size() - m_keyFrames.at(1));
         QByteArray frames;
-        QVERIFY(run(m_ffprobe, {"-v", "error", "-i", "pipe:", "-select_streams", "v", "-count_packets",
-                                "-show_entries", "stream=nb_read_packets", "-of", "csv=p=0"},
+        QVERIFY(run(m_ffprobe,
+                    {"-v", "error", "-i", "pipe:", "-select_streams", "v", "-count_packets", "-show_entries",
+                     "stream=nb_read_packets", "-of", "csv=p=0"},
                     &frames, stream));
         QVERIFY2(frames.trimmed().split(',').first().toInt() > 0, frames.constData());
 

@@ -20,8 +20,8 @@ private Q_SLOTS:
         QTest::newRow("ok") << "RTSP/1.0 200 OK\r\nCSeq: 2\r\n\r\n" << true << 200 << "OK" << 1;
         QTest::newRow("no phrase") << "RTSP/1.0 200\r\nCSeq: 2\r\n" << true << 200 << "" << 1;
         QTest::newRow("phrase on the next line") << "RTSP/1.0 200\r\nOK\r\nCSeq: 2\r\n" << true << 200 << "OK" << 1;
-        QTest::newRow("long phrase") << "RTSP/1.0  300   Multiple Choices\nLocation: rtsp://x/y\n" << true << 300
-                                     << "Multiple Choices" << 1;
+        QTest::newRow("long phrase") << "RTSP/1.0  300   Multiple Choices\nLocation: rtsp://x/y\n"
+                                     << true << 300 << "Multiple Choices" << 1;
         QTest::newRow("too short") << "RTSP/1.0 " << false << 0 << "" << 0;
         QTest::newRow("other protocol") << "HTTP/1.0 200 OK" << false << 0 << "" << 0;
         QTest::newRow("field without colon") << "RTSP/1.0 200 OK\r\nCSeq: 1\r\nbroken\r\n" << false << 200 << "OK" << 1;
@@ -52,11 +52,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");
-        QTest::newRow("full") << "DESCRIBE rtsp://h/s RTSP/1.0\r\nCSeq: 1\r\n\r\n" << true << "DESCRIBE"
+        QTest::newRow("full") << "DESCRIBE rtsp://h/s RTSP/1.0\r\nCSeq: 1\r\n\r\n"
+                              << true << "DESCRIBE"
                               << "rtsp://h/s";
-        QTest::newRow("no version") << "PLAY rtsp://h/s\r\n" << false << "PLAY" << "rtsp://h/s";
-        QTest::newRow("bad version") << "PLAY rtsp://h/s RTSP/x.0\r\n" << false << "PLAY" << "rtsp://h/s";
-        QTest::newRow("empty") << "" << true << "" << "";
+        QTest::newRow("no version") << "PLAY rtsp://h/s\r\n"
+                                    << false << "PLAY"
+                                    << "rtsp://h/s";
+        QTest::newRow("bad version") << "PLAY rtsp://h/s RTSP/x.0\r\n"
+                                     << false << "PLAY"
+                                     << "rtsp://h/s";
+        QTest::newRow("empty") << "" << true << ""
+                               << "";
     }
     void request()
     {
@@ -87,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(header.contentLength(), 5u);
         QCOMPARE(header.contentType(), QStringLiteral("text/plain"));
         header.setContentLength(12);
-        QCOMPARE(header.values().at(3), (RtspHeader::Field {"Content-Length", "12"}));
+        QCOMPARE(header.values().at(3), (RtspHeader::Field{"Content-Length", "12"}));
         header.removeValue(QStringLiteral("cseq"));
         QCOMPARE(header.value(QStringLiteral("CSeq")), QStringLiteral("4"));
         header.removeAllValues(QStringLiteral("CSEQ"));
@@ -95,7 +101,7 @@ private Q_SLOTS:
 
         RtspResponseHeader bare(200, QStringLiteral("OK"));
         bare.setContentLength(12);
-        QCOMPARE(bare.values(), (QList<RtspHeader::Field> {{"content-length", "12"}}));
+        QCOMPARE(bare.values(), (QList<RtspHeader::Field>{{"content-length", "12"}}));
         QCOMPARE(bare.toString(), QStringLiteral("RTSP/1.0 200 OK\r\ncontent-length: 12\r\n\r\n"));
         bare.setValue(QStringLiteral("Content-Length"), QStringLiteral("x"));
         QCOMPARE(bare.contentLength(), 0u);
