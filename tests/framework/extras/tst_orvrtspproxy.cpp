@@ -69,12 +69,11 @@ private Q_SLOTS:
                                        << QByteArray("PLAY rtsp://srv:8554/path/s RTSP/1.0\r\n");
         QTest::newRow("other host, proxy port") << QByteArray("PLAY rtsp://name:1200/s/track1 RTSP/1.0\r\n") << true
                                                 << QByteArray("PLAY rtsp://srv:8554/path/s RTSP/1.0\r\n");
-        QTest::newRow("other host and port") << QByteArray("PLAY rtsp://name:99/s RTSP/1.0\r\n") << false
-                                             << QByteArray("PLAY rtsp://name:99/s RTSP/1.0\r\n");
+        QTest::newRow("other host and port")
+            << QByteArray("PLAY rtsp://name:99/s RTSP/1.0\r\n") << false << QByteArray("PLAY rtsp://name:99/s RTSP/1.0\r\n");
         QTest::newRow("url at the start") << QByteArray("rtsp://127.0.0.1:1200/s RTSP/1.0\r\n") << false
                                           << QByteArray("rtsp://127.0.0.1:1200/s RTSP/1.0\r\n");
-        QTest::newRow("no blank before the line break") << QByteArray("PLAY rtsp://127.0.0.1:1200/s\r\nX: y z\r\n")
-                                                        << false
+        QTest::newRow("no blank before the line break") << QByteArray("PLAY rtsp://127.0.0.1:1200/s\r\nX: y z\r\n") << false
                                                         << QByteArray("PLAY rtsp://127.0.0.1:1200/s\r\nX: y z\r\n");
         QTest::newRow("no line break") << QByteArray("PLAY rtsp://127.0.0.1:1200/s RTSP/1.0") << false
                                        << QByteArray("PLAY rtsp://127.0.0.1:1200/s RTSP/1.0");
@@ -95,10 +94,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("play string") << "x;rtsp://srv:8554/a/b;y" << "x;rtsp://127.0.0.1:%1/a/b;y";
-        QTest::newRow("to the end") << "url=rtsp://srv/a" << "url=rtsp://127.0.0.1:%1/a";
-        QTest::newRow("starts with the url") << "rtsp://srv/a" << "rtsp://srv/a";
-        QTest::newRow("no url") << "http://srv/a" << "http://srv/a";
+        QTest::newRow("play string") << "x;rtsp://srv:8554/a/b;y"
+                                     << "x;rtsp://127.0.0.1:%1/a/b;y";
+        QTest::newRow("to the end") << "url=rtsp://srv/a"
+                                    << "url=rtsp://127.0.0.1:%1/a";
+        QTest::newRow("starts with the url") << "rtsp://srv/a"
+                                             << "rtsp://srv/a";
+        QTest::newRow("no url") << "http://srv/a"
+                                << "http://srv/a";
     }
     void initRewritesThePlayString()
     {
@@ -168,8 +171,7 @@ private Q_SLOTS:
         client->write("DESCRIBE " + proxied.toLatin1() + " RTSP/1.0\r\nCSeq: 1\r\n\r\n");
         QTRY_COMPARE(client->bytesAvailable(), qint64(reply.size()));
         QCOMPARE(client->readAll(), reply);
-        QCOMPARE(server.received, "DESCRIBE " + server.url(QStringLiteral("stream")).toLatin1()
-                                      + " RTSP/1.0\r\nCSeq: 1\r\n\r\n");
+        QCOMPARE(server.received, "DESCRIBE " + server.url(QStringLiteral("stream")).toLatin1() + " RTSP/1.0\r\nCSeq: 1\r\n\r\n");
         QCOMPARE(proxy.connections().size(), 1);
         QCOMPARE(proxy.connections().first()->serverType, type);
         QCOMPARE(proxy.connections().first()->nptOffset, offset);
@@ -185,8 +187,8 @@ private Q_SLOTS:
     {
         StubServer first;
         StubServer second;
-        first.replies << "RTSP/1.0 300 Multiple Choices\r\nCSeq: 1\r\nLocation: "
-                             + second.url(QStringLiteral("moved")).toLatin1() + "\r\n\r\n";
+        first.replies << "RTSP/1.0 300 Multiple Choices\r\nCSeq: 1\r\nLocation: " + second.url(QStringLiteral("moved")).toLatin1()
+                             + "\r\n\r\n";
         const QByteArray ok = "RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n";
         second.replies << ok;
         OrvRtspProxy proxy(0);
@@ -196,8 +198,7 @@ private Q_SLOTS:
         client->write("DESCRIBE " + proxied.toLatin1() + " RTSP/1.0\r\nCSeq: 1\r\n\r\n");
         QTRY_COMPARE(client->bytesAvailable(), qint64(ok.size()));
         QCOMPARE(client->readAll(), ok);
-        QCOMPARE(second.received,
-                 "DESCRIBE " + second.url(QStringLiteral("moved")).toLatin1() + " RTSP/1.0\r\nCSeq: 1\r\n\r\n");
+        QCOMPARE(second.received, "DESCRIBE " + second.url(QStringLiteral("moved")).toLatin1() + " RTSP/1.0\r\nCSeq: 1\r\n\r\n");
         QCOMPARE(proxy.connections().size(), 1);
     }
 
