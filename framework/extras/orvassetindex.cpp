@@ -154,7 +154,7 @@ bool AssetIndexHeader::deserialize(QFile &file)
 bool AssetIndexHeader::readRecords(QFile &file)
 {
     records.clear();
-    records.resize(int(std::max(recordCount, cycleLength)));
+    records.resize(size_t(std::max(recordCount, cycleLength)));
     int runningFile = int(oldestFileNumber);
     int runningOffset = int(oldestPacketOffset);
     bool first = true;
@@ -171,8 +171,8 @@ bool AssetIndexHeader::readRecords(QFile &file)
         for (quint32 s = from; s < to; ++s, p += RecordSize) {
             decodeRecord(p, runningOffset, runningFile, step, first);
             first = false;
-            records[int(s)].fileNumber = quint32(runningFile);
-            records[int(s)].packetOffset = quint32(runningOffset);
+            records[s].fileNumber = quint32(runningFile);
+            records[s].packetOffset = quint32(runningOffset);
         }
         return true;
     };
@@ -242,15 +242,15 @@ bool AssetIndexHeader::processTmpData(QFile &file)
     if (cycleLength > 0 && recordCount >= cycleLength) {
         slotNumber = startSlot;
         startSlot = (slotNumber + 1) % cycleLength;
-        if (records.at(int(slotNumber)).fileNumber != records.at(int(startSlot)).fileNumber)
-            deleteIndexFiles(int(records.at(int(slotNumber)).fileNumber), OrvAssetIndex::AssetIndexType(type));
+        if (records[slotNumber].fileNumber != records[startSlot].fileNumber)
+            deleteIndexFiles(int(records[slotNumber].fileNumber), OrvAssetIndex::AssetIndexType(type));
     } else {
         slotNumber = recordCount++;
     }
-    if (int(slotNumber) >= records.size())
-        records.resize(int(slotNumber) + 1);
-    records[int(slotNumber)].fileNumber = currentFileNumber;
-    records[int(slotNumber)].packetOffset = quint32(value);
+    if (slotNumber >= records.size())
+        records.resize(size_t(slotNumber) + 1);
+    records[slotNumber].fileNumber = currentFileNumber;
+    records[slotNumber].packetOffset = quint32(value);
     lastPacketOffset = quint32(value);
     const uchar flags = uchar(pendingFlags + 0x40 + ((delta >> 16) & 0x0F));
 
@@ -269,7 +269,7 @@ bool AssetIndexHeader::processTmpData(QFile &file)
 
 bool AssetIndexHeader::flushIndex(QFile &file)
 {
-    records.resize(int(cycleLength > 0 ? cycleLength : recordCount + pendingCount));
+    records.resize(size_t(cycleLength > 0 ? cycleLength : recordCount + pendingCount));
     pendingCount = 0;
 
     if (dataOffset == 0) {
@@ -311,9 +311,9 @@ bool AssetIndexHeader::flushIndex(QFile &file)
     }
     if (!writeRun(file) || !ok)
         return false;
-    if (records.isEmpty() || recordCount == 0)
+    if (records.empty() || recordCount == 0)
         return false;
-    const AssetIndexData &oldest = records.at(int(startSlot));
+    const AssetIndexData &oldest = records[startSlot];
     oldestFileNumber = oldest.fileNumber;
     oldestPacketOffset = oldest.packetOffset;
     return writeIndexHeader(file);
@@ -552,8 +552,8 @@ qint64 OrvAssetIndex::getByteOffset(unsigned position, float speed, QStringList 
         k = std::max<qint64>(k, 0);
         const qint64 slotNumber = header->cycleLength > 0 ? (k + header->startSlot) % header->cycleLength : k;
         if (slotNumber < header->records.size()) {
-            fileNumber = header->records.at(int(slotNumber)).fileNumber;
-            packetOffset = header->records.at(int(slotNumber)).packetOffset;
+            fileNumber = header->records[slotNumber].fileNumber;
+            packetOffset = header->records[slotNumber].packetOffset;
         }
     }
     const int cycle = d->normal ? int(d->normal->cycleLength) : 0;
