@@ -46,12 +46,13 @@ private:
         file.write(bytes);
         return name;
     }
-    void startGenerator(QProcess &process, const QString &file, int port)
+    void startGenerator(QProcess &process, const QString &file, int port, int repeat = 1)
     {
         process.start(QStringLiteral("/usr/bin/python3"),
                       {QStringLiteral(ORV_TEST_FIXTURES "/norm/normgen.py"), file, QStringLiteral("239.1.2.3"),
                        QString::number(port), QStringLiteral("--symbol-size"), QStringLiteral("500"),
-                       QStringLiteral("--block-length"), QStringLiteral("4")});
+                       QStringLiteral("--block-length"), QStringLiteral("4"), QStringLiteral("--repeat"),
+                       QString::number(repeat)});
     }
 
 private Q_SLOTS:
@@ -116,10 +117,11 @@ private Q_SLOTS:
 
     void blockingCalls()
     {
-        // The file of a generator started before the call, received in it.
+        // The file of a generator started before the call, received in it;
+        // the generator repeats the object for receivers that join late.
         const QByteArray bytes = content(3000);
         QProcess generator;
-        startGenerator(generator, writeFile(bytes), 47003);
+        startGenerator(generator, writeFile(bytes), 47003, 10);
         QByteArray output;
         OrvNormFileInfo info;
         QVERIFY(OrvNormReceiver::receiveFile(QUrl(QStringLiteral("udp://239.1.2.3:47003")), &output, &info, 0, 60000));
