@@ -29,8 +29,8 @@ private:
     {
         auto stub = std::make_unique<QProcess>();
         stub->start(QStringLiteral("/usr/bin/python3"),
-                    QStringList {QStringLiteral(ORV_TEST_FIXTURES "/rtspstub/rtspstub.py"), QStringLiteral("--file"),
-                                 m_stream, QStringLiteral("--log"), log}
+                    QStringList{QStringLiteral(ORV_TEST_FIXTURES "/rtspstub/rtspstub.py"), QStringLiteral("--file"), m_stream,
+                                QStringLiteral("--log"), log}
                         + extra);
         if (!stub->waitForStarted(30000))
             return 0;
@@ -44,8 +44,8 @@ private:
     QByteArray probe(const QString &url)
     {
         QProcess ffprobe;
-        ffprobe.start(m_ffprobe, {"-v", "error", "-rtsp_transport", "tcp", "-i", url, "-count_packets",
-                                  "-show_entries", "stream=codec_name,width,height,nb_read_packets", "-of", "compact"});
+        ffprobe.start(m_ffprobe, {"-v", "error", "-rtsp_transport", "tcp", "-i", url, "-count_packets", "-show_entries",
+                                  "stream=codec_name,width,height,nb_read_packets", "-of", "compact"});
         if (!QTest::qWaitFor([&] { return ffprobe.state() == QProcess::NotRunning; }, 90000))
             return QByteArray("timed out");
         return ffprobe.readAllStandardOutput() + ffprobe.readAllStandardError();
@@ -67,8 +67,8 @@ private Q_SLOTS:
             QSKIP("ffmpeg/ffprobe are not installed");
         m_stream = m_dir.filePath(QStringLiteral("stream.ts"));
         QProcess make;
-        make.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25",
-                            "-t", "3", "-c:v", "mpeg2video", "-f", "mpegts", m_stream});
+        make.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25", "-t", "3",
+                            "-c:v", "mpeg2video", "-f", "mpegts", m_stream});
         QVERIFY(make.waitForFinished(60000));
         QCOMPARE(make.exitCode(), 0);
     }
@@ -113,8 +113,7 @@ private Q_SLOTS:
         QVERIFY2(direct.contains("nb_read_packets="), direct.constData());
 
         OrvRtspProxy proxy(0);
-        const QString proxied =
-            proxy.init(QStringLiteral("src;rtsp://127.0.0.1:%1/stream").arg(redirecting)).mid(4);
+        const QString proxied = proxy.init(QStringLiteral("src;rtsp://127.0.0.1:%1/stream").arg(redirecting)).mid(4);
         QFile::remove(targetLog);
         QCOMPARE(probe(proxied), direct);
         const QStringList lines = requestLines(targetLog);
