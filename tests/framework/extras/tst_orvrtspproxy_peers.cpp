@@ -10,6 +10,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -49,6 +51,46 @@ private:
         if (!QTest::qWaitFor([&] { return ffprobe.state() == QProcess::NotRunning; }, 90000))
             return QByteArray("timed out");
         return ffprobe.readAllStandardOutput() + ffprobe.readAllStandardError();
+    }
+    // Whether something listens on the loopback TCP port, from the kernel's table.
+    static bool listening(int port)
+    {
+        QFile table(QStringLiteral("/proc/net/tcp"));
+        if (!table.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray local = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 3 && fields.at(1) == local && fields.at(3) == "0A")
+                return true;
+        }
+        return false;
+    }
+    static int freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        return probe.serverPort();
+    }
+    // Pushes the stream with ffmpeg to url while an ffmpeg server listens on
+    // port; the video elementary stream the server received.
+    QByteArray push(int port, const QString &url, const QString &out)
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        QProcess server;
+        server.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-y", "-rtsp_flags", "listen", "-i",
+                              QStringLiteral("rtsp://127.0.0.1:%1/live").arg(port), "-c", "copy", "-f", "mpeg2video", out});
+        if (!QTest::qWaitFor([&] { return listening(port); }, 30000))
+            return QByteArray("server did not listen");
+        QProcess pusher;
+        pusher.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-i", m_stream, "-c", "copy", "-f", "rtsp", "-rtsp_transport",
+                              "tcp", url});
+        if (!QTest::qWaitFor([&] { return server.state() == QProcess::NotRunning; }, 90000))
+            return QByteArray("push timed out: ") + pusher.readAllStandardError() + server.readAllStandardError();
+        QTest::qWaitFor([&] { return pusher.state() == QProcess::NotRunning; }, 30000);
+        QFile received(out);
+        received.open(QIODevice::ReadOnly);
+        return received.readAll();
     }
     static QStringList requestLines(const QString &log)
     {
@@ -99,6 +141,19 @@ private Q_SLOTS:
         QVERIFY(lines.size() >= 4);
         for (const QString &line : lines)
             QVERIFY2(line.contains(QStringLiteral("127.0.0.1:%1/").arg(port)), qPrintable(line));
+    }
+
+    void pushThroughTheProxyMatchesDirect()
+    {
+        const int direct = freePort();
+        const QByteArray expected =
+            push(direct, QStringLiteral("rtsp://127.0.0.1:%1/live").arg(direct), m_dir.filePath(QStringLiteral("a.m2v")));
+        QVERIFY2(expected.size() > 10000, expected.left(200).constData());
+
+        const int behind = freePort();
+        OrvRtspProxy proxy(0);
+        const QString proxied = proxy.init(QStringLiteral("src;rtsp://127.0.0.1:%1/live").arg(behind)).mid(4);
+        QCOMPARE(push(behind, proxied, m_dir.filePath(QStringLiteral("b.m2v"))), expected);
     }
 
     void redirectStaysInvisible()
