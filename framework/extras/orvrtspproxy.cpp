@@ -90,7 +90,18 @@ bool OrvRtspProxy::changeUrl(QByteArray *message, QUrl *from, QUrl *to)
     const QUrl url(QString::fromLatin1(message->mid(urlStart, urlEnd - urlStart)));
     if (url.host() != from->host() && url.port() != from->port())
         return false;
-    message->replace(urlStart, urlEnd - urlStart, to->toString().toLatin1());
+    // A URL below the stream (a track) stays below it: servers find tracks
+    // by that path.
+    QString below;
+    const QString base = from->path();
+    const QString path = url.path();
+    if (path.size() > base.size() && path.startsWith(base)
+        && (base.endsWith(QLatin1Char('/')) || path.at(base.size()) == QLatin1Char('/')))
+        below = path.mid(base.size());
+    QUrl target = *to;
+    if (!below.isEmpty())
+        target.setPath(to->path() + below);
+    message->replace(urlStart, urlEnd - urlStart, target.toString().toLatin1());
     return true;
 }
 
@@ -269,8 +280,17 @@ void OrvRtspProxy::onClientDisconnected()
 {
     auto *socket = qobject_cast<QTcpSocket *>(sender());
     rtspConnection *connection = findConnection(socket, nullptr);
-    if (connection && connection->clientSocket == socket)
-        onDisconnected(connection);
+    if (!connection || connection->clientSocket != socket)
+        return;
+    // The server would wait for a client that is gone: pass on what is left
+    // and close its side too.
+    if (socket->bytesAvailable() > 0)
+        connection->serverSocket->write(socket->readAll());
+    connection->serverSocket->disconnectFromHost();
+    // Closing may have ended the connection already (disconnected() comes
+    // at once when nothing is left to send).
+    if (rtspConnection *still = findConnection(socket, nullptr))
+        onDisconnected(still);
 }
 
 void OrvRtspProxy::onServerConnected()
@@ -288,10 +308,15 @@ void OrvRtspProxy::onServerDisconnected()
 {
     auto *socket = qobject_cast<QTcpSocket *>(sender());
     rtspConnection *connection = findConnection(socket, nullptr);
-    if (!connection || connection->redirecting)
+    if (!connection || connection->redirecting || connection->serverSocket != socket)
         return;
-    if (connection->serverSocket == socket)
-        onDisconnected(connection);
+    // The client reads to the end of the stream: hand it the rest, then end
+    // its connection as the server ended ours.
+    if (socket->bytesAvailable() > 0)
+        connection->clientSocket->write(socket->readAll());
+    connection->clientSocket->disconnectFromHost();
+    if (rtspConnection *still = findConnection(socket, nullptr))
+        onDisconnected(still);
 }
 
 void OrvRtspProxy::onDisconnected(rtspConnection *connection)

@@ -19,7 +19,9 @@ struct rtspConnection;
 //
 // Relaying is asynchronous: a side that has more than a mebibyte waiting to
 // be sent stops the reads of the other side, so a slow client holds back its
-// own server only. Credentials in the logged messages are masked.
+// own server only. When one side ends, the proxy passes on what it still
+// holds and ends the other side. Credentials in the logged messages are
+// masked.
 class ORVFRAMEWORK_EXPORT OrvRtspProxy : public QObject
 {
     Q_OBJECT

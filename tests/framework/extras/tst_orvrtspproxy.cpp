@@ -67,8 +67,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("proxy address") << QByteArray("PLAY rtsp://127.0.0.1:1200/s RTSP/1.0\r\n") << true
                                        << QByteArray("PLAY rtsp://srv:8554/path/s RTSP/1.0\r\n");
-        QTest::newRow("other host, proxy port") << QByteArray("PLAY rtsp://name:1200/s/track1 RTSP/1.0\r\n") << true
+        QTest::newRow("other host, proxy port") << QByteArray("PLAY rtsp://name:1200/s RTSP/1.0\r\n") << true
                                                 << QByteArray("PLAY rtsp://srv:8554/path/s RTSP/1.0\r\n");
+        QTest::newRow("track below the stream") << QByteArray("SETUP rtsp://127.0.0.1:1200/s/track1 RTSP/1.0\r\n") << true
+                                                << QByteArray("SETUP rtsp://srv:8554/path/s/track1 RTSP/1.0\r\n");
+        QTest::newRow("other stream") << QByteArray("PLAY rtsp://127.0.0.1:1200/other RTSP/1.0\r\n") << true
+                                      << QByteArray("PLAY rtsp://srv:8554/path/s RTSP/1.0\r\n");
         QTest::newRow("other host and port")
             << QByteArray("PLAY rtsp://name:99/s RTSP/1.0\r\n") << false << QByteArray("PLAY rtsp://name:99/s RTSP/1.0\r\n");
         QTest::newRow("url at the start") << QByteArray("rtsp://127.0.0.1:1200/s RTSP/1.0\r\n") << false

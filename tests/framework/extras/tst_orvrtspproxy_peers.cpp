@@ -89,7 +89,8 @@ private:
             return QByteArray("push timed out: ") + pusher.readAllStandardError() + server.readAllStandardError();
         QTest::qWaitFor([&] { return pusher.state() == QProcess::NotRunning; }, 30000);
         QFile received(out);
-        received.open(QIODevice::ReadOnly);
+        if (!received.open(QIODevice::ReadOnly))
+            return QByteArray("nothing received: ") + pusher.readAllStandardError() + server.readAllStandardError();
         return received.readAll();
     }
     static QStringList requestLines(const QString &log)
