@@ -70,7 +70,7 @@ public:
     quint32 oldestFileNumber = 0;
     quint32 oldestPacketOffset = 0;
     quint32 startSlot = 0;
-    std::vector<AssetIndexData> records;
+    QVector<AssetIndexData> records;
 
 private:
     // Records encoded by processTmpData() and not yet written: one run of
