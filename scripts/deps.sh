@@ -18,6 +18,7 @@ packages=(
     minidlna
     samba smbclient cifs-utils
     lighttpd
+    libavutil-dev libnorm-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -12,10 +12,16 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <net/if.h>
+#include <net/route.h>
+#include <netinet/in.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace NetNamespace {
@@ -72,6 +78,40 @@ inline bool vethPair(const QString &program, const QString &a, const QString &b)
                         QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), b})
            && ip(program, {QStringLiteral("link"), QStringLiteral("set"), a, QStringLiteral("up")})
            && ip(program, {QStringLiteral("link"), QStringLiteral("set"), b, QStringLiteral("up")});
+}
+
+// Inside the namespace: lo up with multicast and 224.0.0.0/4 routed to it,
+// so groups can be joined and sent to without any host interface. Empty on
+// success, else why it failed.
+inline QString multicastOnLoopback()
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return QStringLiteral("socket failed");
+    ifreq request;
+    std::memset(&request, 0, sizeof(request));
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    request.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING | IFF_MULTICAST;
+    if (::ioctl(fd, SIOCSIFFLAGS, &request) != 0) {
+        ::close(fd);
+        return QStringLiteral("lo up: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    rtentry route;
+    std::memset(&route, 0, sizeof(route));
+    auto *destination = reinterpret_cast<sockaddr_in *>(&route.rt_dst);
+    destination->sin_family = AF_INET;
+    destination->sin_addr.s_addr = htonl(0xE0000000);
+    auto *mask = reinterpret_cast<sockaddr_in *>(&route.rt_genmask);
+    mask->sin_family = AF_INET;
+    mask->sin_addr.s_addr = htonl(0xF0000000);
+    char device[] = "lo";
+    route.rt_dev = device;
+    route.rt_flags = RTF_UP;
+    const int routed = ::ioctl(fd, SIOCADDRT, &route);
+    ::close(fd);
+    if (routed != 0)
+        return QStringLiteral("route: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
 }
 
 } // namespace NetNamespace

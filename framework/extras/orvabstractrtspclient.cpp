@@ -1,0 +1,8 @@
+#include "extras/orvabstractrtspclient.h"
+
+OrvAbstractRtspClient::~OrvAbstractRtspClient() = default;
+
+void OrvAbstractRtspClient::setServerType(const QString &type)
+{
+    Q_UNUSED(type);
+}
