@@ -7,8 +7,8 @@ class QIODevice;
 class QObject;
 
 // Makes the audio-to-TS device the multicast streamer reads for MP3 and AAC
-// sources. Installed by whoever provides the transcoders; without one, such
-// sources cannot be streamed.
+// sources: the framework's own transcoders unless another factory is
+// installed (tests hand in prepared TS).
 class ORVFRAMEWORK_EXPORT OrvStreamTranscoderFactory
 {
 public:
@@ -24,7 +24,7 @@ public:
     virtual QIODevice *createTranscoder(Codec codec, QIODevice *source, QObject *parent) = 0;
 
     static OrvStreamTranscoderFactory *instance();
-    // Not owned; nullptr uninstalls.
+    // Not owned; nullptr goes back to the framework's transcoders.
     static void setInstance(OrvStreamTranscoderFactory *factory);
 };
 

@@ -93,7 +93,7 @@ private Q_SLOTS:
     void streamWithoutPcrRunsAtTheFloorRate();
     void sendsOverLoopbackAndEndsOnce_data();
     void sendsOverLoopbackAndEndsOnce();
-    void defaultPortAndMissingTranscoder();
+    void defaultPortAndBuiltInTranscoder();
 };
 
 void tst_OrvMulticastStreamer::pacedByPcr_data()
@@ -275,16 +275,17 @@ void tst_OrvMulticastStreamer::sendsOverLoopbackAndEndsOnce()
     QCOMPARE(transcoders.asked, transcode);
 }
 
-void tst_OrvMulticastStreamer::defaultPortAndMissingTranscoder()
+void tst_OrvMulticastStreamer::defaultPortAndBuiltInTranscoder()
 {
     OrvLogCapture log(OrvLog::Warning);
     QBuffer source;
+    // Without an installed factory the framework's own transcoder reads the source.
     OrvMulticastStreamer_v2 streamer(&source, 0, QUrl(QStringLiteral("udp://239.255.0.1")), OrvMulticastStreamer_v2::Mp3ToTs);
     QSignalSpy eof(&streamer, &OrvMulticastStreamer_v2::eof);
     QCOMPARE(streamer.port(), quint16(5500));
     QCOMPARE(streamer.group(), QHostAddress(QStringLiteral("239.255.0.1")));
-    QVERIFY(log.contains(QStringLiteral("no transcoder for this source")));
     QTRY_COMPARE_WITH_TIMEOUT(eof.size(), 1, 30000);
+    QVERIFY(!log.contains(QStringLiteral("no transcoder for this source")));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvMulticastStreamer)
