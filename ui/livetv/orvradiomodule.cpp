@@ -1,6 +1,7 @@
 #include "livetv/orvradiomodule.h"
 #include "livetv/orvradiomodule_p.h"
 
+#include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "infrastructure/loaders/orvdatastoragequeuedloader.h"
 #include "infrastructure/storage/orvdatastorage.h"
@@ -11,7 +12,6 @@
 #include "platform/client/orvsdpinvokecommand.h"
 #include "platform/client/orvsdpservicecontrol.h"
 #include "platform/client/orvsdptaskmanager.h"
-#include "toolkit/orvuihelpers.h"
 
 namespace {
 
@@ -22,6 +22,15 @@ const int kServiceSubscribed = 6;
 const int kServiceUnsubscribed = 8;
 
 const char *const kStationFields[] = {"rpid", "rpname", "logo", "rpdesc", "url", "rpal", "num", "rpeid", "is_cripted"};
+
+// The "radioImagePrefix" of section "Server", as the toolkit reads it; read
+// here because linking the toolkit into this layer clashes with the
+// resource paths in the program.
+QString radioImagePrefix()
+{
+    const OrvConfig *config = OrvConfig::instance();
+    return config ? config->value(QStringLiteral("Server"), QStringLiteral("radioImagePrefix")).toString() : QString();
+}
 
 QVariant field(const OrvDataStorageItem &item, const char *name)
 {
