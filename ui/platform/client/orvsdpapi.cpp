@@ -274,6 +274,12 @@ QString OrvSDPAPI::Epg::listEpgForChannel(const QString &channelId, const QDate 
                     {channelId, day.toString(QStringLiteral("MM/dd/yyyy")), locationId}));
 }
 
+QString OrvSDPAPI::Epg::listBarkerEpgForChannel(int channelId, const QDate &day, const QString &locationId)
+{
+    return withSubLocation(fillRequest(QStringLiteral("cache:useLangFragment:BarkerEPG/get_by_Chnnl?channelId=%1&day=%2&locationId=%3"),
+                                       {QString::number(channelId), day.toString(QStringLiteral("MM/dd/yyyy")), locationId}));
+}
+
 QString OrvSDPAPI::Epg::listEpgForChannelWithStartTime(const QString &channelId, const QDateTime &start,
                                                        const QString &locationId)
 {

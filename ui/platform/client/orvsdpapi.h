@@ -87,6 +87,8 @@ public:
     {
         // day as MM/dd/yyyy
         static QString listEpgForChannel(const QString &channelId, const QDate &day, const QString &locationId);
+        // The barker channel's own guide; day as MM/dd/yyyy.
+        static QString listBarkerEpgForChannel(int channelId, const QDate &day, const QString &locationId);
         // start as seconds since 1970
         static QString listEpgForChannelWithStartTime(const QString &channelId, const QDateTime &start,
                                                       const QString &locationId);
