@@ -1,7 +1,7 @@
 #include "app/orvzuuiloadingmodule.h"
 
 #include "infrastructure/helpers/orvimagepath.h"
-#include "resources/orvresourcepaths.h"
+#include "toolkit/orvuihelpers.h"
 #include "toolkit/providerlogodownloader.h"
 #include "widgets/orvzuuiloadingscreen.h"
 

@@ -12,6 +12,7 @@
 #include "platform/client/orvsdpinvokecommand.h"
 #include "platform/client/orvsdpservicecontrol.h"
 #include "platform/client/orvsdptaskmanager.h"
+#include "toolkit/orvuihelpers.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ const int kServiceSubscribed = 6;
 const int kServiceUnsubscribed = 8;
 
 const char *const kStationFields[] = {"rpid", "rpname", "logo", "rpdesc", "url", "rpal", "num", "rpeid", "is_cripted"};
-
-// The "radioImagePrefix" of section "Server", as the toolkit reads it; read
-// here because linking the toolkit into this layer clashes with the
-// resource paths in the program.
-QString radioImagePrefix()
-{
-    const OrvConfig *config = OrvConfig::instance();
-    return config ? config->value(QStringLiteral("Server"), QStringLiteral("radioImagePrefix")).toString() : QString();
-}
 
 QVariant field(const OrvDataStorageItem &item, const char *name)
 {

@@ -1,7 +1,5 @@
 #include "resources/orvresourcepaths.h"
 
-#include "infrastructure/helpers/orvfastimage.h"
-
 namespace OrvResourcePaths {
 
 QString coreStylePrefix(bool hd)
@@ -20,8 +18,3 @@ QString translationFile(const QString &language)
 }
 
 } // namespace OrvResourcePaths
-
-QString coreStylePrefix()
-{
-    return OrvResourcePaths::coreStylePrefix(isHD());
-}

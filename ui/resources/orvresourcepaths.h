@@ -16,7 +16,4 @@ QString translationFile(const QString &language);
 
 } // namespace OrvResourcePaths
 
-// The core style prefix of this device's screen.
-QString coreStylePrefix();
-
 #endif // ORVRESOURCEPATHS_H
