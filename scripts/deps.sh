@@ -16,6 +16,7 @@ packages=(
     wpasupplicant hostapd iproute2
     parted dosfstools ntfs-3g fdisk gdisk e2fsprogs
     minidlna
+    libubootenv-tool
 )
 missing=()
 for p in "${packages[@]}"; do
