@@ -37,12 +37,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("measured") << "stretch=0&accelerated=0" << 200
-                                  << QByteArray("fps=1&image=320x180&screen=1280x720\r\n");
+        QTest::newRow("measured") << "stretch=0&accelerated=0" << 200 << QByteArray("fps=1&image=320x180&screen=1280x720\r\n");
         QTest::newRow("accelerated") << "stretch=0&accelerated=1" << 200
                                      << QByteArray("description=OrvDirectFB is not obtained&err=1\r\n");
-        QTest::newRow("stretch missing") << "accelerated=0" << 400
-                                         << QByteArray("Parameter is not specified: stretch");
+        QTest::newRow("stretch missing") << "accelerated=0" << 400 << QByteArray("Parameter is not specified: stretch");
         QTest::newRow("accelerated bad") << "stretch=1&accelerated=yes" << 400
                                          << QByteArray("The parameter is incorrect: accelerated");
     }
