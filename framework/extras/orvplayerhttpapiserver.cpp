@@ -75,8 +75,8 @@ void OrvPlayerHttpApiServer::init(quint16 port, const QHostAddress &address, con
     connect(d->pipe.get(), &PipeServer::onData, this, &OrvPlayerHttpApiServer::onPipeData);
     d->pipeRunning = d->pipe->start();
     if (!d->pipeRunning) {
-        OrvLogMessage(OrvLog::Error, OrvLog::Testing)
-            << ConstructorSignature << "Failed to start Pipe server: " << QString::fromLocal8Bit(strerror(errno));
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
+        OrvLogMessage(OrvLog::Error, OrvLog::Testing) << ConstructorSignature << "Failed to start Pipe server: " << reason;
     }
 }
 
