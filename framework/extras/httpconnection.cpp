@@ -218,6 +218,9 @@ void HttpConnection::write(const QByteArray &bytes)
     if (d->socket->state() != QAbstractSocket::ConnectedState)
         return;
     d->socket->write(bytes);
+    // Out at once: a command may end the event loop ("/exit") before the
+    // socket would get to write.
+    d->socket->flush();
 }
 
 void HttpConnection::sendReply(HttpUtil::Reply &reply, bool headerSent)
