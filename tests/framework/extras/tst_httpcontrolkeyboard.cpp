@@ -13,7 +13,6 @@
 #include <QtWidgets/QWidget>
 #include <qpa/qwindowsysteminterface.h>
 
-
 namespace {
 class ForwardingFactory : public TestFactory
 {
@@ -38,8 +37,8 @@ private:
     void platformClick(QWidget *widget, int key)
     {
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(widget->windowHandle(), type,
-                                                                                                key, Qt::NoModifier);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(widget->windowHandle(), type, key,
+                                                                                                Qt::NoModifier);
     }
 
 private Q_SLOTS:
