@@ -8,6 +8,7 @@
 #include "extras/httpcontrolsettings.h"
 #include "extras/mischandler.h"
 #include "extras/networkhandler.h"
+#include "extras/orvmassstoragetest.h"
 #include "extras/orvplayertest.h"
 #include "extras/orvvideotest.h"
 #include "extras/pipeserver.h"
@@ -53,6 +54,7 @@ void OrvPlayerHttpApiServer::init(quint16 port, const QHostAddress &address, con
     d->token = token;
 
     d->handler.insert(QStringLiteral("/"), new HttpCommonHandler(this));
+    d->handler.insert(QStringLiteral("/orvmassstorage"), new OrvMassStorageTest(this));
     d->handler.insert(QStringLiteral("/settopbox"), new OrvVideoTest(this));
     d->handler.insert(QStringLiteral("/player"), new OrvPlayerTest(this));
     d->handler.insert(QStringLiteral("/network"), new NetworkHandler(this));
