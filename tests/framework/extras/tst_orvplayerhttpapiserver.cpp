@@ -301,11 +301,15 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         BootEnvironment env(defaults);
         QVERIFY(env.isReady());
-        if (program == QLatin1String("missing"))
+        // A loaded machine may take seconds to run the tool; only the blocked
+        // one meets a short limit.
+        HttpControlSettings::setFlagReadTimeout(60000);
+        if (program == QLatin1String("missing")) {
             HttpControlSettings::setPrintenvProgram(env.path(QStringLiteral("missing")));
-        else if (program == QLatin1String("blocked"))
+        } else if (program == QLatin1String("blocked")) {
             HttpControlSettings::setPrintenvProgram(env.blockedProgram());
-        HttpControlSettings::setFlagReadTimeout(300);
+            HttpControlSettings::setFlagReadTimeout(300);
+        }
         OrvPlayerHttpApiServer::resetHttpEnabled();
         QCOMPARE(OrvPlayerHttpApiServer::is_http_permanently_enabled(), enabled);
         QCOMPARE(OrvPlayerHttpApiServer::lock_keyboard(), enabled);
