@@ -19,6 +19,7 @@ packages=(
     samba smbclient cifs-utils
     lighttpd
     libavutil-dev libnorm-dev
+    libubootenv-tool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -193,6 +193,21 @@ public:
             return 3;
         return entry.ip.isNull() ? 4 : 0;
     }
+
+    // Counters, link speed and duplex per interface; an interface without
+    // counters fails the query.
+    QHash<QString, NetworkInterfaceStats> counters;
+    QHash<QString, unsigned int> speeds;
+    QStringList fullDuplex;
+    bool getNetworkInterfaceStats(const QString &name, NetworkInterfaceStats *stats) const override
+    {
+        if (!stats || !counters.contains(name))
+            return false;
+        *stats = counters.value(name);
+        return true;
+    }
+    bool isNetworkInterfaceInFullDuplexMode(const QString &name) const override { return fullDuplex.contains(name); }
+    unsigned int getNetworkInterfaceSpeed(const QString &name) const override { return speeds.value(name); }
 };
 
 #endif // TESTNETWORKSTB_H

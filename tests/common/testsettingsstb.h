@@ -145,6 +145,20 @@ public:
             downmix = value;
         return downmixAnswer;
     }
+
+    // Modes each output type supports, the HDMI record, the board name and
+    // the number of settings resets.
+    QMap<int, QList<OrvStb::OutputMode>> supportedModes;
+    OrvStb::HdmiStatus hdmi;
+    QString board;
+    int resets = 0;
+    QList<OutputMode> supportedOutputModes(const OrvVideoOutput &output) const override
+    {
+        return supportedModes.value(output.type());
+    }
+    HdmiStatus hdmiStatus() const override { return hdmi; }
+    QString boardName() const override { return board; }
+    void resetSettings() override { ++resets; }
 };
 
 #endif // TESTSETTINGSSTB_H

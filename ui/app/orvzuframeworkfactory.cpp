@@ -4,6 +4,7 @@
 #include "core/orvfakestb.h"
 #include "core/orvgfx.h"
 #include "core/orvregistry.h"
+#include "extras/orvplayerhttpapiserver.h"
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "statistics/orvvelmorastatisticscollector.h"
@@ -55,5 +56,5 @@ OrvPlayerControl *OrvZuFrameworkFactory::createPipPlayer()
 
 bool OrvZuFrameworkFactory::isKeyboardLocked() const
 {
-    return false;
+    return OrvPlayerHttpApiServer::lock_keyboard();
 }
