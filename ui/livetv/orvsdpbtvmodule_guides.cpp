@@ -142,9 +142,14 @@ bool OrvSDPBTVModule::buyPpvProgram(const OrvId &scheduleId, const QString &pric
         emitErrorEvent(OrvSDPBTVModuleEvent::PpvPurchaseError);
         return false;
     }
-    OrvDataStorageItem record(&current().ppvPurchases);
-    record.insert("id", programForSId(scheduleId).valueAsInt("id", 0));
-    current().ppvPurchases.insert(record);
+    // A programme the store lost comes back with the next purchase reload;
+    // a record of id 0 would mark the wrong programme.
+    const OrvDataStorageItem program = programForSId(scheduleId);
+    if (!program.isEmpty()) {
+        OrvDataStorageItem record(&current().ppvPurchases);
+        record.insert("id", program.valueAsInt("id", 0));
+        current().ppvPurchases.insert(record);
+    }
     emitChangeEvent(OrvSDPBTVModuleEvent::PpvPurchased);
     return true;
 }

@@ -183,6 +183,46 @@ private Q_SLOTS:
         QCOMPARE(sent.last().item(QStringLiteral("channelPackageId")), QStringLiteral("30"));
     }
 
+    void classification()
+    {
+        OrvDataStorage tv;
+        OrvDataStorageItem timeShift(&tv);
+        timeShift.insert("id", 40);
+        timeShift.insert("type", QStringLiteral("TSTVCHANNELPACKAGE"));
+        OrvDataStorageItem vod(&tv);
+        vod.insert("id", 41);
+        vod.insert("type", QStringLiteral("VODPACKAGE"));
+        OrvDataStorageItem channels(&tv);
+        channels.insert("id", 1);
+        channels.insert("type", QStringLiteral("CHANNELPACKAGE"));
+        platform->factory.services->all.insert(QStringLiteral("ANY"), {timeShift, vod, channels});
+        platform->factory.services->activeIds.insert(OrvId(40));
+        // The same channel for two protocols counts once.
+        platform->routes.capabilityRows[QStringLiteral("TstvChannelPackage/list_channels_ext")].insert(
+            QStringLiteral("40"), "<item><bcid>2</bcid><protocol>rtsp</protocol></item>"
+                                  "<item><bcid>2</bcid><protocol>hls</protocol></item>"
+                                  "<item><bcid>3</bcid><protocol>rtsp</protocol></item>");
+        platform->factory.services->all.insert(QStringLiteral("TSTVCHANNELPACKAGE"), {timeShift});
+        module->setAdditionalInfoForInteractiveEnabled(true);
+        QVERIFY(module->channelsByPackageId(QStringLiteral("40")).isEmpty());
+        QVERIFY(load());
+        QTRY_VERIFY_WITH_TIMEOUT(module->timeShiftChannels()->count() == 3, 20000);
+        QList<int> ids;
+        for (const OrvDataStorageItem &channel : module->channelsByPackageId(QStringLiteral("40")))
+            ids << channel.valueAsInt("bcid");
+        QCOMPARE(ids, (QList<int>{2, 3}));
+        QVERIFY(module->channelsByPackageId(QStringLiteral("41")).isEmpty());
+        QCOMPARE(module->channelsByPackageId(QStringLiteral("1")).size(), 3);
+
+        // Genre names: one per id, empty for unknown ones and without a genre.
+        QCOMPARE(module->genresNamesForProgram(ppvProgramme(1, 1, QString())), QStringList{QString()});
+        OrvDataStorageItem program = ppvProgramme(1, 1, QString());
+        program.insert("genre", 2);
+        QCOMPARE(module->genresNamesForProgram(program), QStringList{QStringLiteral("Films")});
+        QVERIFY(module->categoryNameForProgram(program).isEmpty());
+        QVERIFY(module->countryForProgram(program).isEmpty());
+    }
+
     void favouritePrograms()
     {
         const QString stored = QString::number(SdpTvRoutes::programId(2, Day, 1));
