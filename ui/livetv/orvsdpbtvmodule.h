@@ -347,7 +347,6 @@ public:
     QList<OrvDataStorageItem> ppvProgramPurchased() const;
     void reloadPpvPurchased();
     bool buyPpvProgram(const OrvId &scheduleId, const QString &priceId);
-    OrvDataStorage *ppvPurchases() const;
     QString categoryNameForProgram(const OrvDataStorageItem &program) const;
     OrvDataStorageItem countryForProgram(const OrvDataStorageItem &program) const;
     QStringList genresNamesForProgram(const OrvDataStorageItem &program) const;

@@ -112,11 +112,6 @@ QList<OrvDataStorageItem> OrvSDPBTVModule::ppvProgramPurchased() const
     return current().ppvPurchases.selectData();
 }
 
-OrvDataStorage *OrvSDPBTVModule::ppvPurchases() const
-{
-    return &current().ppvPurchases;
-}
-
 void OrvSDPBTVModule::reloadPpvPurchased()
 {
     OrvSDP *client = platformClient();

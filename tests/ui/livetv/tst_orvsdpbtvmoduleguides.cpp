@@ -181,6 +181,12 @@ private Q_SLOTS:
         const auto sent = platform->sim.requestsFor(QStringLiteral("Epg/purchase_ppv_fixed_price"));
         QCOMPARE(sent.last().item(QStringLiteral("scheduleId")), QString::number(scheduled));
         QCOMPARE(sent.last().item(QStringLiteral("channelPackageId")), QStringLiteral("30"));
+
+        // Bought, but the store no longer holds the programme: no record of id 0.
+        const int bought = module->ppvProgramPurchased().size();
+        QVERIFY(module->buyPpvProgram(OrvId(4242), QStringLiteral("P1")));
+        QCOMPARE(module->ppvProgramPurchased().size(), bought);
+        QVERIFY(!module->isPpvProgramPurshased(ppvProgramme(0, 1, QString())));
     }
 
     void classification()

@@ -1,6 +1,7 @@
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/orvsdpchannels.h"
 #include "livetv/orvsdpepg.h"
+#include "network/loading/orvnetworkloadingstarter.h"
 #include "core/orvconfig.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "livetvplatform.h"
@@ -158,6 +159,46 @@ private Q_SLOTS:
             nextDayEvent = nextDayEvent || args.first().value<OrvSDPBTVModuleEvent>().type() == 16;
         QVERIFY(nextDayEvent);
         QVERIFY(module->epgDeltaCommand());
+    }
+
+    // The refresh waits for the platform to answer the ping address; it gives
+    // up after the last attempt and the guide stays as it was.
+    void refreshWaitsForThePlatform_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("pings");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("answers at once") << 0 << 1 << true;
+        QTest::newRow("answers at the third attempt") << 2 << 3 << true;
+        QTest::newRow("never within three attempts") << 5 << 3 << false;
+    }
+
+    void refreshWaitsForThePlatform()
+    {
+        QFETCH(int, failures);
+        QFETCH(int, pings);
+        QFETCH(bool, refreshed);
+        platform->setPackages({"1"});
+        QVERIFY(load());
+        platform->routes.pingFailures = failures;
+        platform->sim.clearRequests();
+        OrvNetworkLoadingStarter *starter = module->tvDataRefreshStarter();
+        starter->setUrl(QUrl(platform->client->getUrl(QStringLiteral("Ping/check"))));
+        starter->setMaxAttempts(3);
+        // The shortest interval the starter knows: a second.
+        starter->setAttemptInterval(1);
+        QSignalSpy established(starter, &OrvNetworkLoadingStarter::connectionEstablished);
+        module->startRefreshChannelsAndEpgWhenSdpAvail();
+        if (refreshed) {
+            QVERIFY(established.wait(20000));
+            QTRY_COMPARE_WITH_TIMEOUT(requests("ChannelPackage/list_channels"), 1, 20000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(requests("Ping/check"), pings, 20000);
+            // The last failed answer has been handled once the starter is idle.
+            QTRY_VERIFY(platform->routes.pingFailures == failures - pings);
+            QCOMPARE(requests("ChannelPackage/list_channels"), 0);
+        }
+        QCOMPARE(requests("Ping/check"), pings);
     }
 
     void refreshWhileDisabledDoesNothing()
