@@ -30,6 +30,7 @@
 #    110  infrastructure/loaders      answers, loaders, task results, event bus (uses network)
 #    110  network                     network access with idle time-outs
 #    110  network/firmware            firmware images, sources and downloaders
+#    115  network/loading             loading starter (uses loaders' platform transport)
 #    120  infrastructure/helpers      scheduler, state machine, shared helpers
 #    130  platform/client             the service platform client
 #    140  platform/typed              typed requests and small feature modules

@@ -1,6 +1,8 @@
 #include "livetv/orvsdpbtvmodule.h"
 
 #include "livetv/orvcurrentprogrammonitor.h"
+#include "livetv/orvsdpbtvmodule_current_p.h"
+#include "livetv/orvsdppayperviewepg.h"
 #include "livetv/orvsdpchannels.h"
 #include "livetv/orvsdpepg.h"
 #include "livetv/orvsdpepgprogramcache.h"
@@ -105,7 +107,6 @@ public:
     OrvSDPBTVModule::Features features = OrvSDPBTVModule::Features(3);
     OrvCurrentProgramMonitor monitor;
     bool dvbChannels = false;
-    bool updateTasksRegistered = false;
     bool initialLoadingDone = false;
     int dailyRefreshMarker = 0;
     int videoServerType = 0;
@@ -121,6 +122,7 @@ public:
     int progress = 0;
     QMetaObject::Connection queueProgress;
     QMetaObject::Connection epgProgress;
+    std::unique_ptr<OrvSDPBTVModuleCurrent> current;
 };
 
 OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClient, QObject *parent)
@@ -179,6 +181,8 @@ OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClien
         connect(d->profiles, &OrvSdpProfileSource::currentProfileDataChanged, this, &OrvSDPBTVModule::onProfileDataChanged);
     }
     connect(&d->monitor, &OrvCurrentProgramMonitor::currentProgramChanged, this, &OrvSDPBTVModule::currentProgramChanged);
+    d->current.reset(new OrvSDPBTVModuleCurrent(client));
+    initCurrentState();
 }
 
 OrvSDPBTVModule::~OrvSDPBTVModule()
@@ -250,6 +254,7 @@ void OrvSDPBTVModule::initStorage()
     d->subtitlePids.setPrimaryKey("SubtitlePID_ID");
 
     d->epg->createSchema();
+    initGuideStorages();
 
     d->subjects.setSchema(
         new OrvWhiteListDataSchema({QStringLiteral("ChannelSubject_ID : int"), QStringLiteral("ChannelSubject_name"),
@@ -387,6 +392,27 @@ void OrvSDPBTVModule::loadChannelsFromNewPackages()
     d->queuedPackageIds.unite(ids);
 }
 
+void OrvSDPBTVModule::reloadChannels()
+{
+    d->channelReloadPending = 1;
+    d->channels->reloadChannels(d->loadedPackageIds, &d->channelLoader);
+}
+
+OrvSDPBTVModuleCurrent &OrvSDPBTVModule::current() const
+{
+    return *d->current;
+}
+
+void OrvSDPBTVModule::setDailyRefreshMarker(int marker)
+{
+    d->dailyRefreshMarker = marker;
+}
+
+OrvSDP *OrvSDPBTVModule::platformClient() const
+{
+    return d->client;
+}
+
 void OrvSDPBTVModule::addTaskToChannelLoader(OrvDataStorage *storage, const QStringList &urls,
                                              QMap<QString, QHash<QString, QVariant>> additionalInfo)
 {
@@ -428,6 +454,7 @@ void OrvSDPBTVModule::onChannelsLoaded()
     loadAudioPIDs();
     loadSubtitlesPIDs();
     d->multicastUrls->loadSettings(&d->queueLoader);
+    loadGuidesIfEnabled();
     updateEpgForAllChannels();
     emitChangeEvent(OrvSDPBTVModuleEvent::ChannelsLoaded);
 }
@@ -562,11 +589,14 @@ int OrvSDPBTVModule::dictionaryTimeout() const
 void OrvSDPBTVModule::reloadChannelInteractive()
 {
     reloadPlChannels();
+    reloadPpvChannels();
     reloadTstvChannels();
     reloadNpvrChannels();
 }
 void OrvSDPBTVModule::reloadInteractive()
-{ }
+{
+    reloadPpvPurchased();
+}
 void OrvSDPBTVModule::loadAudioPIDs()
 {
     d->audioTracks.clear();
@@ -585,31 +615,12 @@ void OrvSDPBTVModule::loadSubtitlesPIDs()
 }
 void OrvSDPBTVModule::initRemindersForPrograms()
 { }
-void OrvSDPBTVModule::initFavouritePrograms()
-{ }
 void OrvSDPBTVModule::restoreLPVRData()
-{ }
-void OrvSDPBTVModule::initUpdateTasks()
-{ }
-void OrvSDPBTVModule::onDailyEpgLoaded()
-{ }
-void OrvSDPBTVModule::loadNextDayEpg()
-{ }
-void OrvSDPBTVModule::updateEpgForNextDay()
-{ }
-void OrvSDPBTVModule::onSDPNotification(const QString &)
 { }
 void OrvSDPBTVModule::dvbChannelsPostLoad()
 {
     // Only a running channel scan reports here, and scans do not exist.
 }
-
-void OrvSDPBTVModule::onCurrentProfileChanged()
-{ }
-void OrvSDPBTVModule::onProfileDataChanged(QSet<int>)
-{ }
-void OrvSDPBTVModule::onServiceControllerEvent(OrvSDPServiceControllerEvent)
-{ }
 
 // Settings -------------------------------------------------------------------
 
@@ -750,6 +761,11 @@ void OrvSDPBTVModule::setSPDAPIVersion(APIVersion version)
 void OrvSDPBTVModule::setRequiredRecommendedProgramsCount(int count)
 {
     d->requiredRecommendedPrograms = count;
+}
+
+int OrvSDPBTVModule::requiredRecommendedProgramsCount() const
+{
+    return d->requiredRecommendedPrograms;
 }
 
 void OrvSDPBTVModule::applyConfig()
@@ -1329,6 +1345,15 @@ void OrvSDPBTVModule::reloadTstvChannels()
                            d->additionalInfoForInteractive);
     addTaskToChannelLoader(&d->timeShiftChannels, r.active, r.info);
     addTaskToChannelLoader(&d->timeShiftCandidates, r.inactive, r.info);
+}
+
+void OrvSDPBTVModule::reloadPpvChannels()
+{
+    const CapabilityRequests r =
+        capabilityRequests(d->client, d->services, QStringLiteral("PPVCHANNELPACKAGEFIXEDPRICE"),
+                           QStringLiteral("simplecache:PPVChannelPackageFixedPrice/list_channels?id=%1&locationId=%2"), true,
+                           d->additionalInfoForInteractive);
+    addTaskToChannelLoader(payPerViewEpg()->channels(), r.active, r.info);
 }
 
 void OrvSDPBTVModule::reloadNpvrChannels()

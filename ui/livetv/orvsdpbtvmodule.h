@@ -12,6 +12,8 @@
 #include "core/orvid.h"
 #include "infrastructure/loaders/orvdatastorageloadingtask.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
+#include "platform/client/orvdeltainfo.h"
+#include "platform/client/orvmediaactionobject.h"
 #include "platform/client/orvsdpservicecontrollerevent.h"
 #include "platform/client/orvsdpservicemodule.h"
 #include "platform/client/sdpchannelsubject.h"
@@ -34,9 +36,16 @@ class OrvCurrentProgramMonitor;
 class OrvDataStorage;
 class OrvDataStorageGroupLoader;
 class OrvDataStorageQueuedLoader;
+class OrvNetworkLoadingStarter;
 class OrvSDP;
+class OrvSDPTaskCommand;
+class OrvSDPTaskManager;
 class OrvSDPBTVModulePrivate;
+class OrvSDPBTVModuleCurrent;
 class OrvSdpChannels;
+class OrvSdpOlympicEpg;
+class OrvSdpPayPerViewEpg;
+class OrvSdpUserProfile;
 class OrvSdpEpg;
 class OrvSdpEpgProgramCache;
 class OrvSdpMulticastUrls;
@@ -77,6 +86,11 @@ public:
     enum TvChannelSource {
         OttChannelSource = 2,
         RegularChannelSource = 3
+    };
+
+    enum RecomendationProgramMatchingType {
+        GenreMatching = 0,
+        CategoryMatching = 1
     };
 
     static const char AllCategoryID[];
@@ -234,6 +248,7 @@ public:
     void reloadPlChannels();
     void reloadTstvChannels();
     void reloadNpvrChannels();
+    void reloadPpvChannels();
     OrvDataStorage *timeShiftCandidates() const;
     OrvDataStorage *pauseLiveCandidates() const;
     OrvDataStorage *audioPids() const;
@@ -287,6 +302,11 @@ public:
     QString pauseLiveUrlForChannelSource(const OrvId &id, TvChannelSource source) const;
     QString pauseLiveUrlForProgram(const OrvDataStorageItem &program) const;
     QUrl convertUrlFromDralomediaOTTUrl(const QUrl &url) const;
+    // Saved positions of the current profile; found only for a paused one.
+    OrvMediaActionObject positionForPL(const QString &channelId) const;
+    unsigned int positionForPauseLive(const QString &channelId, bool *found) const;
+    // Seconds from the start; 0 for a value at or past the end.
+    unsigned int positionForTSTVorPVR(const OrvDataStorageItem &record) const;
     QDateTime beginTimeForProgram(const OrvDataStorageItem &program) const;
     QDateTime endTimeForProgram(const OrvDataStorageItem &program) const;
     int tstvDurationForProgram(const OrvDataStorageItem &program) const;
@@ -307,6 +327,70 @@ public:
     void extractDvbUrls() { }
     bool isAllChannelsHaveValidDvbUrls() const { return true; }
     bool needExtractDvbUrls() const;
+
+    // Sports-event and pay-per-view guides.
+    OrvSdpOlympicEpg *olympicEpg() const;
+    OrvSdpPayPerViewEpg *payPerViewEpg() const;
+    // The sports-event genre; negative disables that guide.
+    void setOlympicGenreId(int genreId);
+
+    // Pay-per-view programmes and programme classification.
+    enum CurrentProgramGrouping {
+        GenreGrouping = 0,
+        CategoryGrouping = 1
+    };
+    bool isPpvEnabledForId(OrvId channelId) const;
+    bool isPpvProgram(const OrvDataStorageItem &program) const;
+    // -1 without a price.
+    int ppvProgramPrice(const OrvDataStorageItem &program) const;
+    bool isPpvProgramPurshased(const OrvDataStorageItem &program) const;
+    QList<OrvDataStorageItem> ppvProgramPurchased() const;
+    void reloadPpvPurchased();
+    bool buyPpvProgram(const OrvId &scheduleId, const QString &priceId);
+    QString categoryNameForProgram(const OrvDataStorageItem &program) const;
+    OrvDataStorageItem countryForProgram(const OrvDataStorageItem &program) const;
+    QStringList genresNamesForProgram(const OrvDataStorageItem &program) const;
+    QList<OrvDataStorageItem> currentProgramsGenres();
+    QList<OrvDataStorageItem> currentProgramsCategories();
+    QList<OrvDataStorageItem> channelsWithCurrentProgramGrouping(CurrentProgramGrouping grouping, const QString &groupId);
+    QList<OrvDataStorageItem> channelsWithCurrentProgramGenre(const QString &groupId);
+    QList<OrvDataStorageItem> channelsWithCurrentProgramCategory(const QString &groupId);
+    QList<OrvDataStorageItem> channelsByPackageId(const QString &packageId) const;
+
+    // Favourites, feedback and recommendations.
+    bool setChannelFavourite(OrvId channelId, bool favourite);
+    QList<OrvDataStorageItem> favouriteChannels() const;
+    // False for an empty record or one already (resp. not) a favourite.
+    bool addToFavourite(const OrvDataStorageItem &program);
+    bool removeFromFavourite(const OrvDataStorageItem &program);
+    QList<OrvDataStorageItem> favouritePrograms();
+    int feedback(const OrvId &programId) const;
+    bool setFeedback(const OrvId &programId, int value);
+    QList<OrvDataStorageItem> createRecomendationsForProgram(const OrvDataStorageItem &program,
+                                                             RecomendationProgramMatchingType matching);
+    QList<OrvDataStorageItem> createRandomRecomendationsForProgram(const OrvDataStorageItem &program,
+                                                                   const QList<OrvDataStorageItem> &excluded, int count);
+    QList<OrvDataStorageItem> recommendedPrograms(const OrvDataStorageItem &program, int count,
+                                                  RecomendationProgramMatchingType matching);
+    void addRecommendationsForProgram(const OrvDataStorageItem &program);
+    void addRandomRecommendedPrograms(const OrvDataStorageItem &program);
+    void invalidateRecomendation(OrvId channelId);
+    QList<OrvDataStorageItem> recommendedPrograms(OrvId channelId);
+    void shuffleQList(QList<OrvDataStorageItem> &list);
+    // Seeds the draw of random recommendations.
+    void setRecommendationSeed(quint32 seed);
+    int requiredRecommendedProgramsCount() const;
+
+    // Refresh: the daily reload, guide deltas and pushes.
+    void reloadChannels();
+    void refreshEpgDeltaTask();
+    void removeEpgDeltaTask();
+    OrvNetworkLoadingStarter *tvDataRefreshStarter() const;
+    OrvSDPTaskManager *taskManager() const;
+    // Null until registered at the end of the initial load.
+    OrvSDPTaskCommand *dailyRefreshCommand() const;
+    // Null unless guide deltas are registered.
+    OrvSDPTaskCommand *epgDeltaCommand() const;
 
     // Events.
     void emitChangeEvent(OrvSDPBTVModuleEvent::Type type);
@@ -329,8 +413,11 @@ Q_SIGNALS:
     void programCacheUpdated(QList<OrvId> addedIdList, QList<OrvId> skippedIdList);
     void searchResult(QString text, QList<OrvId> programsId);
     void seriesResult(QString id, QList<OrvId> programsId);
+    void deltaLoaded(OrvDeltaInfo deltaInfo);
 
 public Q_SLOTS:
+    void startRefreshChannelsAndEpgWhenSdpAvail();
+    void startDailyRefreshChannelsAndEpg();
     void onCurrentProfileChanged();
     void onProfileDataChanged(QSet<int> values);
     void onServiceControllerEvent(OrvSDPServiceControllerEvent event);
@@ -349,6 +436,7 @@ private Q_SLOTS:
     void onPLInteractiveLoaded();
     void onMoreEPGLoaded(OrvId channelId, bool direction, OrvDataItems newPrograms);
     void dvbChannelsPostLoad();
+    void taskFinished(OrvDataStorage *storage, const OrvDeltaInfo &deltaInfo);
 
 protected Q_SLOTS:
     void onServicesChanged();
@@ -369,6 +457,14 @@ private:
     void restoreLPVRData();
     void initUpdateTasks();
     bool loadDictionary(OrvDataStorage *storage, const QString &request);
+    void reapplyProfileData();
+    OrvSDPBTVModuleCurrent &current() const;
+    void initCurrentState();
+    void setDailyRefreshMarker(int marker);
+    OrvSDP *platformClient() const;
+    OrvSdpUserProfile *currentUserProfile() const;
+    void initGuideStorages();
+    void loadGuidesIfEnabled();
     void reportProgress(int value);
 
     std::unique_ptr<OrvSDPBTVModulePrivate> d;

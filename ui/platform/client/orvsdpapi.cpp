@@ -301,6 +301,19 @@ QString OrvSDPAPI::Epg::listEpgItems(const QString &locationId, const QString &p
                                        {locationId, programId, deviceTypeText()}));
 }
 
+QString OrvSDPAPI::Epg::listPpvEpg(const QString &channelId, const QDateTime &start, const QString &locationId)
+{
+    return withSubLocation(fillRequest(
+        QStringLiteral("cache:useLangFragment:EPG/get_all_ppv?channelId=%1&startUnixDt=%2&locationId=%3&from=0&to=99999"),
+        {channelId, QString::number(start.toSecsSinceEpoch()), locationId}));
+}
+
+QString OrvSDPAPI::Epg::epgDelta(const QString &productOfferId, const QString &locationId, const QString &version)
+{
+    return withSubLocation(fillRequest(QStringLiteral("cache:EPG/get_delta?poId=%1&locationId=%2&version=%3&deviceType=%4"),
+                                       {productOfferId, locationId, version, deviceTypeText()}));
+}
+
 QString OrvSDPAPI::Epg::findPrograms(const QString &text, const QString &productOfferId, const QString &locationId,
                                      const QString &accessLevelId, int from, int to)
 {

@@ -94,6 +94,10 @@ public:
                                                       const QString &locationId);
         static QString listEpgByGenre(const QString &productOfferId, int genre, const QString &locationId);
         static QString listEpgItems(const QString &locationId, const QString &programId);
+        // Pay-per-view programmes of a channel from start on.
+        static QString listPpvEpg(const QString &channelId, const QDateTime &start, const QString &locationId);
+        // Guide changes since version.
+        static QString epgDelta(const QString &productOfferId, const QString &locationId, const QString &version);
         static QString programDescription(int programId);
         // accessLevelId is left out when empty.
         static QString findPrograms(const QString &text, const QString &productOfferId, const QString &locationId,

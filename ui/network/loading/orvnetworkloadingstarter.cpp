@@ -1,4 +1,4 @@
-#include "network/orvnetworkloadingstarter.h"
+#include "network/loading/orvnetworkloadingstarter.h"
 
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
