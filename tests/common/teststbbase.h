@@ -25,10 +25,12 @@ public:
     QHostAddress gatewayAddress;
     QList<QHostAddress> dnsServers;
     QHash<int, int> keyMap; // device code -> translated code
+    QString board;          // boardType() is cached: see OrvStb::resetBoardTypeCache()
 
     QString macAddress() const override { return mac; }
     QString serial() const override { return serialText; }
     QString modelName() const override { return model; }
+    QString boardName() const override { return board; }
     QList<QHostAddress> dns() const override { return dnsServers; }
     QHostAddress netMask() const override { return mask; }
     QHostAddress ipAddress() const override { return ip; }

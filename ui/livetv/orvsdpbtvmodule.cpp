@@ -1,6 +1,7 @@
 #include "livetv/orvsdpbtvmodule.h"
 
 #include "livetv/orvcurrentprogrammonitor.h"
+#include "livetv/orvsdpbtvmodule_recordings_p.h"
 #include "livetv/orvsdpchannels.h"
 #include "livetv/orvsdpepg.h"
 #include "livetv/orvsdpepgprogramcache.h"
@@ -179,6 +180,7 @@ OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClien
         connect(d->profiles, &OrvSdpProfileSource::currentProfileDataChanged, this, &OrvSDPBTVModule::onProfileDataChanged);
     }
     connect(&d->monitor, &OrvCurrentProgramMonitor::currentProgramChanged, this, &OrvSDPBTVModule::currentProgramChanged);
+    initRecordings(client);
 }
 
 OrvSDPBTVModule::~OrvSDPBTVModule()
@@ -486,6 +488,7 @@ void OrvSDPBTVModule::onInitialyLoaded()
     updateForbiddenChannelsFromCurrentProfile();
     initRemindersForPrograms();
     initFavouritePrograms();
+    r->controller.removeUnfinishedRecords();
     restoreLPVRData();
     endInitialLoading();
 }
@@ -583,11 +586,7 @@ void OrvSDPBTVModule::loadSubtitlesPIDs()
         d->queueLoader.add(&d->subtitlePids, d->client->getUrl(QStringLiteral("simplecache:SubtitlePID/list")), QString(),
                            OrvDataStorageLoader::AppendToStorage);
 }
-void OrvSDPBTVModule::initRemindersForPrograms()
-{ }
 void OrvSDPBTVModule::initFavouritePrograms()
-{ }
-void OrvSDPBTVModule::restoreLPVRData()
 { }
 void OrvSDPBTVModule::initUpdateTasks()
 { }
@@ -1042,7 +1041,7 @@ void OrvSDPBTVModule::onMoreEPGLoaded(OrvId channelId, bool direction, OrvDataIt
     emitNewEpgEvent(channelId, direction, newPrograms);
 }
 
-OrvDataStorage *OrvSDPBTVModule::recordedPrograms() const
+OrvDataStorage *OrvSDPBTVModule::recordedProgramsStorage() const
 {
     return &d->recordedPrograms;
 }
