@@ -208,6 +208,7 @@ void OrvLocalPVRControllerPrivate::updateSchedule()
 
 void OrvLocalPVRControllerPrivate::onNextScheduleTimer()
 {
+    timer.stop();
     const qint64 remaining = qint64(head.startTime) - qint64(nowSeconds());
     debug("void OrvLocalPVRControllerPrivate::onNextScheduleTimer()") << remaining;
     if (remaining <= 0 && items.contains(head.scheduleId)) {
