@@ -306,6 +306,26 @@ private Q_SLOTS:
         QCOMPARE(restored.endTime, quint32(0xFFFFFFFF));
     }
 
+    void boards_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("type 2") << "orv-a100" << true;
+        QTest::newRow("type 3") << "orv-a100t" << false;
+        QTest::newRow("type 4") << "orv-b200" << true;
+        QTest::newRow("type 9") << "ext-m08" << true;
+        QTest::newRow("unknown") << "" << false;
+    }
+    void boards()
+    {
+        QFETCH(QString, board);
+        QFETCH(bool, enabled);
+        rig->stb.board = board;
+        OrvStb::resetBoardTypeCache();
+        QCOMPARE(controller->isEnabled(), enabled);
+        OrvStb::resetBoardTypeCache();
+    }
+
     void withoutMountPath()
     {
         rig->hdd.mountPath = QStringLiteral("relative/disk");
