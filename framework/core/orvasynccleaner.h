@@ -1,12 +1,14 @@
 #ifndef ORVASYNCCLEANER_H
 #define ORVASYNCCLEANER_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 // Deletes files in the background.
-class OrvAsyncCleaner
+class ORVFRAMEWORK_EXPORT OrvAsyncCleaner
 {
 public:
     // Deletes, without blocking the caller, the entries of the directory

@@ -13,6 +13,7 @@ class TestHddStorageController : public OrvStorageControllerInfo
 {
 public:
     bool mounted = false;
+    bool enabled = false;
     QString mountPath;
     QHash<QString, qint64> freeBytes; // by path
 
@@ -20,6 +21,7 @@ public:
 
     QString hddDeviceName() const override { return mounted ? QStringLiteral("sda") : QString(); }
     int hddMountPartition() const override { return mounted ? 1 : 0; }
+    bool isHddEnabled() const override { return enabled; }
     bool isHddMounted() const override { return mounted; }
     QString hddMountPath() const override { return mountPath; }
     qint64 freeDiskSpace(const QString &path) const override { return freeBytes.value(path); }

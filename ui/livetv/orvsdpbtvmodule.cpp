@@ -3,6 +3,7 @@
 #include "livetv/orvcurrentprogrammonitor.h"
 #include "livetv/orvsdpbtvmodule_current_p.h"
 #include "livetv/orvsdppayperviewepg.h"
+#include "livetv/orvsdpbtvmodule_recordings_p.h"
 #include "livetv/orvsdpchannels.h"
 #include "livetv/orvsdpepg.h"
 #include "livetv/orvsdpepgprogramcache.h"
@@ -183,6 +184,7 @@ OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClien
     connect(&d->monitor, &OrvCurrentProgramMonitor::currentProgramChanged, this, &OrvSDPBTVModule::currentProgramChanged);
     d->current.reset(new OrvSDPBTVModuleCurrent(client));
     initCurrentState();
+    initRecordings(client);
 }
 
 OrvSDPBTVModule::~OrvSDPBTVModule()
@@ -513,6 +515,7 @@ void OrvSDPBTVModule::onInitialyLoaded()
     updateForbiddenChannelsFromCurrentProfile();
     initRemindersForPrograms();
     initFavouritePrograms();
+    r->controller.removeUnfinishedRecords();
     restoreLPVRData();
     endInitialLoading();
 }
@@ -595,6 +598,8 @@ void OrvSDPBTVModule::reloadChannelInteractive()
 }
 void OrvSDPBTVModule::reloadInteractive()
 {
+    reloadNpvrBundles();
+    reloadNPVRRecords();
     reloadPpvPurchased();
 }
 void OrvSDPBTVModule::loadAudioPIDs()
@@ -613,10 +618,6 @@ void OrvSDPBTVModule::loadSubtitlesPIDs()
         d->queueLoader.add(&d->subtitlePids, d->client->getUrl(QStringLiteral("simplecache:SubtitlePID/list")), QString(),
                            OrvDataStorageLoader::AppendToStorage);
 }
-void OrvSDPBTVModule::initRemindersForPrograms()
-{ }
-void OrvSDPBTVModule::restoreLPVRData()
-{ }
 void OrvSDPBTVModule::dvbChannelsPostLoad()
 {
     // Only a running channel scan reports here, and scans do not exist.
@@ -1058,7 +1059,7 @@ void OrvSDPBTVModule::onMoreEPGLoaded(OrvId channelId, bool direction, OrvDataIt
     emitNewEpgEvent(channelId, direction, newPrograms);
 }
 
-OrvDataStorage *OrvSDPBTVModule::recordedPrograms() const
+OrvDataStorage *OrvSDPBTVModule::recordedProgramsStorage() const
 {
     return &d->recordedPrograms;
 }

@@ -15,6 +15,7 @@
 #include "platform/client/orvdeltainfo.h"
 #include "platform/client/orvmediaactionobject.h"
 #include "platform/client/orvsdpservicecontrollerevent.h"
+#include "platform/client/remineditem.h"
 #include "platform/client/orvsdpservicemodule.h"
 #include "platform/client/sdpchannelsubject.h"
 
@@ -33,6 +34,11 @@
 #include <memory>
 
 class OrvCurrentProgramMonitor;
+class OrvLocalPVRController;
+class OrvLocalPVRItem;
+class OrvProgramRemindersManager;
+class OrvSDPBTVModuleRecordings;
+
 class OrvDataStorage;
 class OrvDataStorageGroupLoader;
 class OrvDataStorageQueuedLoader;
@@ -212,7 +218,7 @@ public:
     bool hasMoreEPGInPast(OrvId channelId) const;
     // past: earlier programmes than the first known one.
     void loadMoreEPGForChannel(OrvId channelId, bool past);
-    OrvDataStorage *recordedPrograms() const;
+    OrvDataStorage *recordedProgramsStorage() const;
     OrvDataStorageItem recordProgramForId(const OrvId &id) const;
     OrvDataStorageItem programForRecordId(const OrvId &id) const;
     OrvDataStorage *pauseLiveChannels() const;
@@ -391,6 +397,61 @@ public:
     OrvSDPTaskCommand *dailyRefreshCommand() const;
     // Null unless guide deltas are registered.
     OrvSDPTaskCommand *epgDeltaCommand() const;
+    // Network and local recordings, recording bundles and reminders.
+    enum PVRType {
+        LPVR = 0,
+        NPVR = 1
+    };
+    void reloadNpvrBundles();
+    bool isProgramNPVRRecorded(OrvId scheduleId);
+    bool isProgramNPVRSheduledForRecord(OrvId scheduleId);
+    OrvId recordIdForShedule(OrvId scheduleId);
+    bool isProgramBundleSheduledForRecord(OrvId scheduleId);
+    bool recordProgram(const OrvDataStorageItem &program, OrvSDPBTVModule::PVRType type);
+    bool setProgramRecorded(const OrvDataStorageItem &program, bool record, OrvSDPBTVModule::PVRType type);
+    bool recordProgramRemote(const OrvDataStorageItem &program);
+    void addProgramToNpvrRecords(const OrvDataStorageItem &program, OrvDataStorageItem record);
+    bool eraseRecordedProgram(OrvId scheduleId, OrvSDPBTVModule::PVRType type);
+    bool eraseRecordedProgramRemote(OrvId recordId);
+    bool archiveRecordedProgram(const OrvId &programId, bool permanent);
+    bool setProgramBundleRecorded(OrvId scheduleId, bool record);
+    bool createBundleRecord(OrvId scheduleId);
+    bool cancelBundleRecord(OrvId scheduleId);
+    void generateRecordStateChangeEventForProgram(OrvId programId);
+    void addRecord(QHash<QString, QVariant> values);
+    void updateRecordedPrograms() const;
+    QList<OrvDataStorageItem> recordedPrograms() const;
+    OrvDataStorage *npvrBundles() const;
+    OrvDataStorage *localRecords() const;
+    bool recordProgramLocal(OrvDataStorageItem program);
+    OrvLocalPVRItem createLocalPVRItem(OrvDataStorageItem &program);
+    void addLocalRecord(const OrvLocalPVRItem &item);
+    void restoreLPVRData();
+    bool eraseRecordedProgramLocal(OrvId scheduleId);
+    void removeRecord(OrvId recordId);
+    bool isLPVREnabled() const;
+    bool isProgramLPVRSheduledForRecord(OrvId scheduleId) const;
+    bool isProgramLPVRRecorded(OrvId scheduleId) const;
+    bool isProgramLPVRRecordedWithError(OrvId scheduleId) const;
+    qint64 lpvrRecordSize(OrvId scheduleId);
+    OrvDataStorageItem localRecordedProgramForSId(OrvId scheduleId) const;
+    QUrl localRecordedProgramURLForSId(OrvId scheduleId) const;
+    OrvLocalPVRController *localPVRController() const;
+    bool addProgramReminder(const OrvDataStorageItem &program);
+    bool removeProgramReminder(const OrvId &programId);
+    bool isNotification(const OrvId &programId) const;
+    QList<OrvDataStorageItem> programReminders() const;
+    void createReminderNotification(ReminedItem item);
+    void insertRemindersInNotifications();
+    void removeRemindersFromNotifications();
+    void setRemindersManagerEnabled(bool enabled);
+    bool isRemindersManagerEnabled() const;
+    void initRemindersForPrograms();
+    void removeOldReminders();
+    void setRemindersMonitorRemoveItemsByFinish(bool on);
+    void setArchiveRemindersEnabled(bool on);
+    void setLoadRemindersFromCache(bool on);
+    OrvProgramRemindersManager *remindersManager() const;
 
     // Events.
     void emitChangeEvent(OrvSDPBTVModuleEvent::Type type);
@@ -418,6 +479,13 @@ Q_SIGNALS:
 public Q_SLOTS:
     void startRefreshChannelsAndEpgWhenSdpAvail();
     void startDailyRefreshChannelsAndEpg();
+    void reloadNPVRRecords();
+    void addNearestReminders(const QList<ReminedItem> &items);
+    void onRemindersChanged();
+    void onLocalPvrSucces(OrvId scheduleId);
+    void onLocalPvrError(OrvId scheduleId, int code);
+    void onHDDRemove(const QString &device);
+    void onHDDAdd(const QString &device);
     void onCurrentProfileChanged();
     void onProfileDataChanged(QSet<int> values);
     void onServiceControllerEvent(OrvSDPServiceControllerEvent event);
@@ -452,10 +520,9 @@ private:
     void reloadInteractive();
     void loadAudioPIDs();
     void loadSubtitlesPIDs();
-    void initRemindersForPrograms();
     void initFavouritePrograms();
-    void restoreLPVRData();
     void initUpdateTasks();
+    void initRecordings(OrvSDP *client);
     bool loadDictionary(OrvDataStorage *storage, const QString &request);
     void reapplyProfileData();
     OrvSDPBTVModuleCurrent &current() const;
@@ -468,6 +535,7 @@ private:
     void reportProgress(int value);
 
     std::unique_ptr<OrvSDPBTVModulePrivate> d;
+    std::unique_ptr<OrvSDPBTVModuleRecordings> r;
 };
 
 #endif // ORVSDPBTVMODULE_H

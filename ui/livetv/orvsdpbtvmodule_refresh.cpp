@@ -180,6 +180,7 @@ void OrvSDPBTVModule::onSDPNotification(const QString &notification)
         return;
     if (OrvSDP *client = platformClient())
         client->reloadQuota();
+    reloadNPVRRecords();
 }
 
 void OrvSDPBTVModule::onCurrentProfileChanged()

@@ -32,7 +32,6 @@ public:
     explicit TestStb(QObject *parent = nullptr) : TestStbBase(parent) { }
     ~TestStb() override { delete m_controller; }
 
-    QString board;
     int resetCount = 0;
     int delayedInitCount = 0;
     QList<QRect> grabRequests;
@@ -46,7 +45,6 @@ public:
         m_controller = controller;
     }
 
-    QString boardName() const override { return board; }
     Error setPowerState(PowerState s) override
     {
         callLog() << QStringLiteral("setPowerState %1").arg(int(s));

@@ -236,10 +236,10 @@ private Q_SLOTS:
 
     void recordedProgrammeLookups()
     {
-        OrvDataStorageItem record(module->recordedPrograms());
+        OrvDataStorageItem record(module->recordedProgramsStorage());
         record.insert("programId", QStringLiteral("501"));
         record.insert("recordedProgramId", QStringLiteral("77"));
-        module->recordedPrograms()->insert(record);
+        module->recordedProgramsStorage()->insert(record);
         QCOMPARE(module->recordProgramForId(OrvId(501)).valueAsString("recordedProgramId"), QStringLiteral("77"));
         QCOMPARE(module->programForRecordId(OrvId(77)).valueAsString("programId"), QStringLiteral("501"));
         QVERIFY(module->recordProgramForId(OrvId(77)).isEmpty());

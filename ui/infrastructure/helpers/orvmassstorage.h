@@ -3,6 +3,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QObject>
 #include <QtCore/QStringList>
 
 // What the disk helpers and the storage controller ask of the framework's
@@ -77,18 +78,23 @@ public:
     virtual void setFlag(int flag, bool on) = 0;
 };
 
-// What the disk helpers ask of the program's storage controller about the
-// internal hard disk; registered with Helpers::setStorageController().
-class OrvStorageControllerInfo
+// What the disk helpers and the recording side ask of the program's storage
+// controller about the internal hard disk; registered with
+// Helpers::setStorageController(). Users of the disk let go of it on
+// operationAboutToBeStarted and take it up again on operationCompleted.
+class OrvStorageControllerInfo : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~OrvStorageControllerInfo();
+    explicit OrvStorageControllerInfo(QObject *parent = nullptr) : QObject(parent) { }
+    ~OrvStorageControllerInfo() override;
 
     // Empty when the box has no internal hard disk.
     virtual QString hddDeviceName() const = 0;
     // The partition mounted for storage.
     virtual int hddMountPartition() const = 0;
-    // Controllers that do not tell count as having no disk mounted.
+    // Controllers that do not tell count as having no disk, none mounted.
+    virtual bool isHddEnabled() const { return false; }
     virtual bool isHddMounted() const { return false; }
     virtual QString hddMountPath() const { return QString(); }
     // Free bytes of the partition holding the path.
@@ -97,6 +103,10 @@ public:
         Q_UNUSED(path);
         return 0;
     }
+
+Q_SIGNALS:
+    void operationAboutToBeStarted(const QString &device, int operation);
+    void operationCompleted(const QString &device, int operation, int errorCode);
 };
 
 #endif // ORVMASSSTORAGE_H

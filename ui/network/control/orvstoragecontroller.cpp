@@ -266,7 +266,7 @@ void OrvStorageControllerPrivate::failFormat()
     setStateFromDisk();
 }
 
-OrvStorageController::OrvStorageController(QObject *parent) : QObject(parent), d(new OrvStorageControllerPrivate(this))
+OrvStorageController::OrvStorageController(QObject *parent) : OrvStorageControllerInfo(parent), d(new OrvStorageControllerPrivate(this))
 {
     qRegisterMetaType<DeviceType>();
     d->clearCache();

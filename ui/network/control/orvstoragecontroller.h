@@ -21,7 +21,7 @@ class OrvStorageControllerPrivate;
 // (5 s before the work starts) and take it up again on operationCompleted.
 // Device changes are coalesced over 3 s. All delays run through the
 // application's fast-time multiplier; everything runs on the GUI thread.
-class OrvStorageController : public QObject, public OrvStorageControllerInfo
+class OrvStorageController : public OrvStorageControllerInfo
 {
     Q_OBJECT
 public:
@@ -61,11 +61,11 @@ public:
     bool isDeviceSupportInternalHdd() const;
     // 0 no internal disk, 1 present, 2 formatting, 3 checking.
     int hddState() const;
-    bool isHddEnabled() const;
-    bool isHddMounted() const;
+    bool isHddEnabled() const override;
+    bool isHddMounted() const override;
     bool isHddMountedWithWriteIn() const;
     QString hddDeviceName() const override;
-    QString hddMountPath() const;
+    QString hddMountPath() const override;
     QStringList hddMountPaths() const;
     int hddMountPartition() const override;
     QString lastErrorString() const;
@@ -101,8 +101,6 @@ public:
 Q_SIGNALS:
     void formatFailed(const QString &error);
     void formatSuccess();
-    void operationAboutToBeStarted(const QString &device, int operation);
-    void operationCompleted(const QString &device, int operation, int errorCode);
     void checkPartitionCompleted(const QString &device, int partition, int errorCode);
     void deviceAdded(const QString &deviceName);
     void deviceRemoved(const QString &deviceName);

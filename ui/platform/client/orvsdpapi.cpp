@@ -344,3 +344,9 @@ QString OrvSDPAPI::Epg::programDescription(int programId)
 {
     return withSubLocation(fillRequest(QStringLiteral("cache:useLangFragment:EPG/get_dsc?ID=%1"), {QString::number(programId)}));
 }
+
+QString OrvSDPAPI::RecordedProgram::create(const QString &scheduleId, const QString &location, const QString &accountNumber)
+{
+    return fillRequest(QStringLiteral("RecordedProgram/create?location=%1&scheduleID=%2&serviceAccountNumber=%3"),
+                       {location, scheduleId, accountNumber});
+}

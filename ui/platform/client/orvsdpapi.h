@@ -74,6 +74,10 @@ public:
         static QString bindWithAccount(const QString &serial, const QString &uid, const QString &login, const QString &pin,
                                        const QString &model, const QString &version, const QString &ip);
     };
+    struct RecordedProgram
+    {
+        static QString create(const QString &scheduleId, const QString &location, const QString &accountNumber);
+    };
     // Profile changes; params is the text of joinParams(), already encoded.
     struct Profiles
     {
