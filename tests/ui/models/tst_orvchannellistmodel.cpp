@@ -1,7 +1,9 @@
 #include "models/orvchannellistmodel.h"
+#include "models/orvcurrentprogramgenreslistmodel.h"
 #include "models/orvprogramlistmodel.h"
 
 #include "core/orvtime.h"
+#include "infrastructure/storage/orvgenericdataschema.h"
 #include "platform/client/orvsdp.h"
 
 #include "btvsourcedouble.h"
@@ -275,6 +277,48 @@ private Q_SLOTS:
         source->actionsSucceed = false;
         model.setChannelFavourite(model.index(0, 0), false);
         QCOMPARE(fields.count(), 1);
+    }
+
+    void currentProgramGenres()
+    {
+        auto *schema = new OrvGenericDataSchema;
+        schema->addField("ProgramGenre_ID", OrvDataSchema::String);
+        schema->addField("ProgramGenre_name", OrvDataSchema::String);
+        QList<OrvDataStorageItem> genres;
+        for (const char *id : {"news", "films"}) {
+            OrvDataStorageItem genre(schema);
+            genre.insert("ProgramGenre_ID", QString::fromLatin1(id));
+            genre.insert("ProgramGenre_name", QString::fromLatin1(id).toUpper());
+            genres << genre;
+        }
+        source->genres = genres;
+        source->ready = false;
+        OrvCurrentProgramGenresListModel model;
+        model.setFixedCategories(
+            {OrvFixedCategory::Builder().name("ALL").id("ALL_CATEGORY").build(),
+             OrvFixedCategory::Builder().name("FAV").id("FAVOURITE_CHANNELS_CATEGORY").hideIfEmpty().build()});
+        QAbstractItemModelTester tester(&model);
+        QCOMPARE(model.rowCount(), 1); // not ready: the fixed rows count nothing
+        QCOMPARE(model.data(model.index(0, 0), 33).toInt(), 0);
+
+        source->ready = true;
+        Q_EMIT source->dataUpdated();
+        // "films" runs on no channel now: left out.
+        QStringList names;
+        QList<int> counters;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            names << model.data(model.index(row, 0), 0).toString();
+            counters << model.data(model.index(row, 0), 33).toInt();
+        }
+        QCOMPARE(names, (QStringList{"ALL", "NEWS"}));
+        QCOMPARE(counters, (QList<int>{3, 1}));
+        QCOMPARE(model.data(model.index(1, 0), 32).toString(), QStringLiteral("news"));
+        QVERIFY(!model.data(model.index(1, 0), 35).isValid());
+
+        model.setSubjectType(OrvCurrentProgramGenresListModel::Categories);
+        model.setAutoUpdateEnabled(true);
+        QCOMPARE(model.rowCount(), 1); // no categories, the genre fields map nothing
+        model.setAutoUpdateEnabled(false);
     }
 };
 
