@@ -97,6 +97,7 @@ public:
     virtual QList<OrvDataStorageItem> channels(const QString &subject, bool ignoreProfile, bool subscribedOnly) const = 0;
     virtual QList<OrvDataStorageItem> favouriteChannels() const = 0;
     virtual QList<OrvDataStorageItem> channelsForTest(const QString &packageId) const = 0;
+    virtual bool hasChannelsForTest(const QString &packageId) const = 0;
     virtual QList<OrvDataStorageItem> channelsByPackage(const QString &packageId) const = 0;
     virtual QList<OrvDataStorageItem> channelsWithCurrentProgramGenre(const QString &genreId) const = 0;
     virtual QList<OrvDataStorageItem> channelsWithCurrentProgramCategory(const QString &categoryId) const = 0;

@@ -217,6 +217,7 @@ public:
     }
     QList<OrvDataStorageItem> favouriteChannels() const override { return favourites; }
     QList<OrvDataStorageItem> channelsForTest(const QString &p) const override { return channelsByGenre.value("test:" + p); }
+    bool hasChannelsForTest(const QString &p) const override { return !channelsForTest(p).isEmpty(); }
     QList<OrvDataStorageItem> channelsByPackage(const QString &p) const override { return channelsByGenre.value("package:" + p); }
     QList<OrvDataStorageItem> channelsWithCurrentProgramGenre(const QString &genre) const override
     {
