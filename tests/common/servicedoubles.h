@@ -94,6 +94,16 @@ public:
         return profile && features.contains(feature);
     }
     void setArchiveRemindersEnabled(bool enabled) override { archiveReminders = enabled; }
+    int maxLevelOrder = 0;
+    // Stored positions by content key.
+    QHash<QString, Orv::MediaPosition> positions;
+    int maxAccessLevelOrderOfCurrentProfile() const override { return maxLevelOrder; }
+    Orv::MediaPosition mediaPosition(const QString &key, const QString &, Orv::MediaAction, bool) const override
+    {
+        Orv::MediaPosition none;
+        none.action = Orv::InvalidAction;
+        return positions.value(key, none);
+    }
 
     void setCurrent(OrvSdpUserProfile *current)
     {
