@@ -36,7 +36,7 @@ public:
     bool feedbackResult = true;
     mutable Orv::MovieFilter lastFilter;
 
-    bool isReady() const override { return true; }
+    bool isReady() const override { return ready; }
     OrvDataStorageItem movie(OrvId id) const override { return movieById.value(int(id.value())); }
     QList<OrvDataStorageItem> movies(const Orv::MovieFilter &filter) const override
     {
@@ -86,9 +86,12 @@ public:
         return serialEpisodes.value(serialId);
     }
     int genreIdByExternalId(const QString &externalId) const override { return genreIds.value(externalId, -1); }
-    QList<OrvDataStorageItem> serialsGenres() const override { return {}; }
-    QMultiHash<int, int> serialIdsForGenres() const override { return {}; }
-    QList<OrvDataStorageItem> expectedSeasons() const override { return {}; }
+    QList<OrvDataStorageItem> genres, expected;
+    QMultiHash<int, int> serialsPerGenre;
+    bool ready = true;
+    QList<OrvDataStorageItem> serialsGenres() const override { return genres; }
+    QMultiHash<int, int> serialIdsForGenres() const override { return serialsPerGenre; }
+    QList<OrvDataStorageItem> expectedSeasons() const override { return expected; }
     int serialHasNewsUntil(int id) const override { return newsUntil.value(id); }
     int seasonHasNewsUntil(int id) const override { return newsUntil.value(id); }
     int offset(OrvId id) const override { return offsets.value(int(id.value())); }
