@@ -231,6 +231,20 @@ private Q_SLOTS:
         QCOMPARE(resets.count(), 2);
     }
 
+    void emptyListRepaintsNothing()
+    {
+        OrvChannelListModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setChannelListMode(1);
+        source->favourites.clear();
+        Q_EMIT source->dataUpdated();
+        QCOMPARE(model.rowCount(), 0);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        source->emitEvent(OrvSDPBTVModuleEvent::EpgLoaded);
+        source->emitEvent(OrvSDPBTVModuleEvent::ChannelStoreLoaded);
+        QCOMPARE(changes.count(), 0);
+    }
+
     void keyedReloadKeepsCurrentRow()
     {
         OrvChannelListModel model;
