@@ -94,6 +94,16 @@ public:
         return profile && features.contains(feature);
     }
     void setArchiveRemindersEnabled(bool enabled) override { archiveReminders = enabled; }
+    int maxLevelOrder = 0;
+    // Stored positions by content key.
+    QHash<QString, Orv::MediaPosition> positions;
+    int maxAccessLevelOrderOfCurrentProfile() const override { return maxLevelOrder; }
+    Orv::MediaPosition mediaPosition(const QString &key, const QString &, Orv::MediaAction, bool) const override
+    {
+        Orv::MediaPosition none;
+        none.action = Orv::InvalidAction;
+        return positions.value(key, none);
+    }
 
     void setCurrent(OrvSdpUserProfile *current)
     {
@@ -167,6 +177,47 @@ public:
 
     int productOffersVersion() const override { return offersVersion; }
     bool isServiceType(const QString &text) const override { return serviceTypes.contains(text.toUpper()); }
+
+    // The service lists' questions.
+    QHash<QString, QList<OrvDataStorageItem>> displayable;
+    QHash<int, QList<OrvDataStorageItem>> availableForPackage;
+    QHash<OrvId, QString> promotedNames;
+    QSet<OrvId> discounted;
+    QSet<OrvId> promoted;
+    QHash<int, OrvDataStorageItem> discounts;
+    QHash<OrvId, int> prices;
+    QHash<OrvId, QDateTime> endTimes;
+    bool subscribeResult = true;
+    QStringList subscriptions;
+
+    QList<OrvDataStorageItem> displayableServices(const QString &type) const override { return displayable.value(type); }
+    QList<OrvDataStorageItem> selectServicesOrParentsAvailForSubscription(const QVector<int> &packageIds) const override
+    {
+        QList<OrvDataStorageItem> result;
+        for (int id : packageIds)
+            result += availableForPackage.value(id);
+        return result;
+    }
+    QString displayableName(const OrvDataStorageItem &item) const override
+    {
+        return promotedNames.value(OrvId(item.valueAsInt("id", 0)), item.valueAsString("name"));
+    }
+    QString displayableDescription(const OrvDataStorageItem &item) const override { return item.valueAsString("description"); }
+    bool hasActiveDiscount(OrvId id) const override { return discounted.contains(id); }
+    bool hasActivePromotion(OrvId id) const override { return promoted.contains(id); }
+    OrvDataStorageItem activeDiscountForService(int id) const override { return discounts.value(id); }
+    int priceForService(OrvId id) const override { return prices.value(id, -1); }
+    QDateTime activeEndTime(OrvId id) const override { return endTimes.value(id); }
+    bool subscribe(OrvId id, QString *) override
+    {
+        subscriptions << QStringLiteral("on %1").arg(id.value());
+        return subscribeResult;
+    }
+    bool unSubscribe(OrvId id, QString *) override
+    {
+        subscriptions << QStringLiteral("off %1").arg(id.value());
+        return subscribeResult;
+    }
 
     // Emits servicesChanged() after the lists were set.
     void announce() { Q_EMIT servicesChanged(); }

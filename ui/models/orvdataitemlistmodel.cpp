@@ -399,6 +399,11 @@ bool OrvDataItemListModel::needsRequery() const
     return d->needsRequery;
 }
 
+void OrvDataItemListModel::setNeedsRequery(bool needs)
+{
+    d->needsRequery = needs;
+}
+
 QList<int> rowsFromIndexes(const QModelIndexList &indexes)
 {
     QList<int> rows;

@@ -93,6 +93,8 @@ protected:
     QList<OrvDataStorageItem> &items();
     const QList<OrvDataStorageItem> &items() const;
     bool needsRequery() const;
+    // Marks the rows for a requery at the next reload of the subclass.
+    void setNeedsRequery(bool needs);
 
     void insertFixedItemsIntoList();
     QList<int> separatorPositions(int first, int last) const;

@@ -2,6 +2,7 @@
 #define ORVSDPPROFILESOURCE_H
 
 #include "core/orvid.h"
+#include "platform/client/orvmediaactionobject.h"
 #include "platform/client/orvsdpuserprofile.h"
 
 #include <QtCore/QList>
@@ -34,6 +35,12 @@ public:
     // False without a current profile.
     virtual bool testCurrentProfileFeature(OrvSdpUserProfile::Feature feature) const = 0;
     virtual void setArchiveRemindersEnabled(bool enabled) = 0;
+    // The highest access-level order the current profile may see.
+    virtual int maxAccessLevelOrderOfCurrentProfile() const = 0;
+    // The current profile's latest stored position of the content; action 5
+    // and position 0 when none is stored. Action 3 asks for any action.
+    virtual Orv::MediaPosition mediaPosition(const QString &key, const QString &type, Orv::MediaAction action,
+                                             bool adjustPlayPosition) const = 0;
 
 Q_SIGNALS:
     void profilesLoaded();

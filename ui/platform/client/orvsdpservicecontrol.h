@@ -5,6 +5,7 @@
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/client/orvsdpservicecontrollerevent.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
@@ -23,6 +24,14 @@ public:
     static constexpr const char TvChannelServiceType[] = "CHANNELPACKAGE";
     static constexpr const char NPVRServiceType[] = "NPVRCHANNELPACKAGE";
     static constexpr const char PpvServiceType[] = "PPVCHANNELPACKAGEFIXEDPRICE";
+    static constexpr const char TimeShiftServiceType[] = "TSTVCHANNELPACKAGE";
+    static constexpr const char PauseLiveServiceType[] = "PAUSELIFECHANNELPACKAGE";
+    static constexpr const char BundleServiceType[] = "BUNDLEPACKAGE";
+    static constexpr const char VodAbonementServiceType[] = "VODABONEMENT";
+    static constexpr const char QuotaServiceType[] = "ZUUGCQUOTA";
+    static constexpr const char PpvAbonementServiceType[] = "PPVCHANPACKFIXPRICEFORSUBSC";
+    static constexpr const char KaraokeAbonementType[] = "KARAOKEABONEMENT";
+    static constexpr const char RadioServiceType[] = "INTERNETRADIOCHANNELPACKAGE";
 
     // Kinds of objects that messages, events and offers link to.
     static constexpr const char MovieDiscriminator[] = "VideoMovie";
@@ -64,6 +73,27 @@ public:
     virtual int productOffersVersion() const = 0;
     // Whether the text names a kind of service, in any letter case.
     virtual bool isServiceType(const QString &text) const = 0;
+
+    // What the service lists and their texts ask.
+    // The services of a type (every type for an empty text) that may be shown.
+    virtual QList<OrvDataStorageItem> displayableServices(const QString &type) const = 0;
+    // The services of the package ids, or their parents, open to subscription.
+    virtual QList<OrvDataStorageItem> selectServicesOrParentsAvailForSubscription(const QVector<int> &packageIds) const = 0;
+    // The promotion's name for a promoted service, else the record's "name".
+    virtual QString displayableName(const OrvDataStorageItem &service) const = 0;
+    virtual QString displayableDescription(const OrvDataStorageItem &service) const = 0;
+    virtual bool hasActiveDiscount(OrvId serviceId) const = 0;
+    virtual bool hasActivePromotion(OrvId serviceId) const = 0;
+    // The discount service; an empty record when none.
+    virtual OrvDataStorageItem activeDiscountForService(int serviceId) const = 0;
+    // Kopecks for the account; -1 when there is no price.
+    virtual int priceForService(OrvId serviceId) const = 0;
+    // The end of the account's active period; invalid when not active.
+    virtual QDateTime activeEndTime(OrvId serviceId) const = 0;
+    // Block until the platform answered; the platform's error text goes to
+    // error when given.
+    virtual bool subscribe(OrvId serviceId, QString *error) = 0;
+    virtual bool unSubscribe(OrvId serviceId, QString *error) = 0;
 
 public Q_SLOTS:
     virtual void onSDPNotification(const QString &notification) = 0;

@@ -222,4 +222,86 @@
         <translation>For entering text press &quot;OK&quot; button</translation>
     </message>
 </context>
+<context>
+    <name>OrvProgramListModel</name>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="755"/>
+        <source>CURRENT_PROGRAM</source>
+        <translation>On air now</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="799"/>
+        <source>RECORDED_PROGRAM_ERROR</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="800"/>
+        <source>FILE_SIZE: %1</source>
+        <translation>File size: %1</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="868"/>
+        <source>I like &quot;%1&quot; on channel &quot;%2&quot;</source>
+        <translation>I like &quot;%1&quot; on channel &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="870"/>
+        <source>I do not like &quot;%1&quot; on channel &quot;%2&quot;</source>
+        <translation>I do not like &quot;%1&quot; on channel &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>OrvUGCListModel</name>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="20"/>
+        <source>NOT_UPLOADED</source>
+        <translation>Not uploaded</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="21"/>
+        <source>UPLOADING</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="22"/>
+        <source>DOWNLOADED_FROM:</source>
+        <translation>Downloaded from:</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="24"/>
+        <source>READY_TO_VIEW</source>
+        <translation>Ready to view</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="25"/>
+        <source>DOWNLOAD_ERROR</source>
+        <translation>Download error</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="86"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>SdpServicePresentation</name>
+    <message>
+        <location filename="../../models/sdpservicepresentation.cpp" line="47"/>
+        <source>%1 (DISCOUNT)</source>
+        <translation>%1 (discount)</translation>
+    </message>
+    <message>
+        <location filename="../../models/sdpservicepresentation.cpp" line="50"/>
+        <source>%1 (PROMOTION)</source>
+        <translation>%1 (promotion)</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Messages::MessageListModel</name>
+    <message>
+        <location filename="../../models/messagelistmodel.cpp" line="49"/>
+        <source>MESSAGE_LINK_TO_CONTENT</source>
+        <translation>Go to content</translation>
+    </message>
+</context>
 </TS>

@@ -234,4 +234,86 @@
         <translation>Для ввода данных нажмите кнопку &quot;OK&quot; на пульте.</translation>
     </message>
 </context>
+<context>
+    <name>OrvProgramListModel</name>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="755"/>
+        <source>CURRENT_PROGRAM</source>
+        <translation>Сейчас в эфире</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="799"/>
+        <source>RECORDED_PROGRAM_ERROR</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="800"/>
+        <source>FILE_SIZE: %1</source>
+        <translation>Размер файла: %1</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="868"/>
+        <source>I like &quot;%1&quot; on channel &quot;%2&quot;</source>
+        <translation>Мне нравится «%1» на канале «%2»</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvprogramlistmodel.cpp" line="870"/>
+        <source>I do not like &quot;%1&quot; on channel &quot;%2&quot;</source>
+        <translation>Мне не нравится «%1» на канале «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>OrvUGCListModel</name>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="20"/>
+        <source>NOT_UPLOADED</source>
+        <translation>Не загружен</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="21"/>
+        <source>UPLOADING</source>
+        <translation>Загружается</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="22"/>
+        <source>DOWNLOADED_FROM:</source>
+        <translation>Загружен с:</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="24"/>
+        <source>READY_TO_VIEW</source>
+        <translation>Готов к просмотру</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="25"/>
+        <source>DOWNLOAD_ERROR</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <location filename="../../models/orvugclistmodel.cpp" line="86"/>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>SdpServicePresentation</name>
+    <message>
+        <location filename="../../models/sdpservicepresentation.cpp" line="47"/>
+        <source>%1 (DISCOUNT)</source>
+        <translation>%1 (скидка)</translation>
+    </message>
+    <message>
+        <location filename="../../models/sdpservicepresentation.cpp" line="50"/>
+        <source>%1 (PROMOTION)</source>
+        <translation>%1 (акция)</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Messages::MessageListModel</name>
+    <message>
+        <location filename="../../models/messagelistmodel.cpp" line="49"/>
+        <source>MESSAGE_LINK_TO_CONTENT</source>
+        <translation>Перейти</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,7 @@
+#include "models/orvmoviefilter.h"
+
+namespace Orv {
+
+bool MovieFilter::filterByGroup = false;
+
+} // namespace Orv

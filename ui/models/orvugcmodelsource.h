@@ -1,0 +1,49 @@
+#ifndef ORVUGCMODELSOURCE_H
+#define ORVUGCMODELSOURCE_H
+
+#include "core/orvid.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "platform/client/orvsdpmoduleevent.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+
+// What the list models ask of the user-uploads module. instance() is null
+// until the program installs one; the models then list nothing.
+class OrvUgcModelSource : public QObject
+{
+    Q_OBJECT
+public:
+    // Change types the lists react to; "id" names the file.
+    enum EventType {
+        ProgressChanged = 0,
+        StateChanged = 1,
+        ListChanged = 2,
+        FileDeleted = 3,
+        TaskStateChanged = 4,
+        UploadError = 5,
+        TaskStopped = 6
+    };
+
+    using QObject::QObject;
+
+    static OrvUgcModelSource *instance();
+    // Not owned; null clears it.
+    static void setInstance(OrvUgcModelSource *source);
+
+    // The user's files, newest "sDate" first.
+    virtual QList<OrvDataStorageItem> mediaItems() const = 0;
+    // For a file without an upload task: state 5, progress 0, type 0.
+    virtual int stateForId(const OrvId &id) const = 0;
+    virtual int progressForId(const OrvId &id) const = 0;
+    virtual int ugcType(const OrvId &id) const = 0;
+    virtual int ugcTypeForId(const OrvId &id) const = 0;
+    virtual qint64 diskTotalQuota() const = 0;
+    virtual qint64 diskUsedQuota() const = 0;
+
+Q_SIGNALS:
+    void dataUpdated();
+    void changeEvent(OrvSDPModuleEvent event);
+};
+
+#endif // ORVUGCMODELSOURCE_H

@@ -1,0 +1,21 @@
+#include "models/orvvodmodelsource.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+QPointer<OrvVodModelSource> s_instance;
+}
+
+const char OrvVodModelSource::AllCategoryID[] = "ORV_ALL_CATEGORY_ID";
+const char OrvVodModelSource::RecommendedCategoryID[] = "ORV_RECOMMENDED_CATEGORY_ID";
+const char OrvVodModelSource::SubscriptionCategoryID[] = "ORV_SUBSCRIPTION_CATEGORY_ID";
+
+OrvVodModelSource *OrvVodModelSource::instance()
+{
+    return s_instance.data();
+}
+
+void OrvVodModelSource::setInstance(OrvVodModelSource *source)
+{
+    s_instance = source;
+}
