@@ -47,6 +47,7 @@ public:
     QStringList journal;
     QString shownId;
     bool takesDialogKey = false;
+    bool takesNotificationKey = false;
 
     TestNotificationAccess() { setInstance(this); }
     ~TestNotificationAccess() override { setInstance(nullptr); }
@@ -61,6 +62,11 @@ public:
     {
         journal << QStringLiteral("dialog key");
         *handled = takesDialogKey;
+    }
+    bool onNotificationKeyPressed() override
+    {
+        journal << QStringLiteral("notification key");
+        return takesNotificationKey;
     }
 };
 

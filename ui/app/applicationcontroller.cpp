@@ -7,6 +7,7 @@
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiloadingmodule.h"
+#include "app/orvzumainwindowmodule.h"
 #include "app/splashmodule.h"
 #include "app/standbykeyboardfilter.h"
 #include "core/orvapplication.h"
@@ -20,6 +21,7 @@
 namespace {
 const char s_tag[] = "APP_CONTROLLER:";
 const QString s_loadingScreen = QStringLiteral("loadingScreen");
+const QString s_mainWindow = QStringLiteral("MainWindow");
 const QString s_tvModule = QStringLiteral("TV");
 } // namespace
 
@@ -73,6 +75,10 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     auto *splash = new SplashModule(this);
     splash->initView(window);
     d->moduleController->addModule(splash, QStringLiteral("Splash"));
+    auto *mainWindow = new OrvZuMainWindowModule(d->logoDownloader, this);
+    mainWindow->initView(window);
+    d->moduleController->addModule(mainWindow, s_mainWindow);
+    d->moduleController->setRootModuleName(s_mainWindow);
 
     window->installEventFilter(this);
     if (orvApp)
