@@ -47,7 +47,6 @@ public:
     QStringList journal;
     QString shownId;
     bool takesDialogKey = false;
-    bool takesNotificationKey = false;
 
     TestNotificationAccess() { setInstance(this); }
     ~TestNotificationAccess() override { setInstance(nullptr); }
@@ -62,11 +61,6 @@ public:
     {
         journal << QStringLiteral("dialog key");
         *handled = takesDialogKey;
-    }
-    bool onNotificationKeyPressed() override
-    {
-        journal << QStringLiteral("notification key");
-        return takesNotificationKey;
     }
 };
 

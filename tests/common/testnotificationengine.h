@@ -19,6 +19,8 @@ public:
     ~TestNotificationEngine() override { qDeleteAll(queue); }
 
     QList<OrvNotification *> queue;
+    bool takesNotificationKey = false;
+    int notificationKeyPresses = 0;
 
     void addNotification(OrvNotification *notification) override
     {
@@ -34,6 +36,11 @@ public:
                 delete queue.takeAt(i);
         }
         Q_EMIT removed(id);
+    }
+    bool onNotificationKeyPressed() override
+    {
+        ++notificationKeyPresses;
+        return takesNotificationKey;
     }
     const OrvNotification *find(const QString &id) const
     {

@@ -1,7 +1,6 @@
 #include "app/orvzumainwindowmodule.h"
 
 #include "app/core/applicationcontext.h"
-#include "app/core/notificationaccess.h"
 #include "app/core/orvzuappconfig.h"
 #include "app/mainmenumodel.h"
 #include "app/mainmenuwindowview.h"
@@ -14,6 +13,7 @@
 #include "core/orvkeycodes.h"
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvuserprofilemodel.h"
 #include "platform/client/orvsdp.h"
@@ -283,7 +283,7 @@ bool OrvZuMainWindowModule::eventFilter(QObject *watched, QEvent *event)
     if (key == Qt::Key_Return && d->activateFocusedItem())
         return true;
     if (key == Qt::Key_Up) {
-        Zu::NotificationAccess *notifications = Zu::NotificationAccess::instance();
+        OrvNotificationEngine *notifications = OrvNotificationEngine::instance();
         if (notifications && notifications->onNotificationKeyPressed())
             return true;
         if (state == ShelvesState && d->view && d->view->currentVodShelf() == 0) {

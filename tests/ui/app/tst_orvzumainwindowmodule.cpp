@@ -20,7 +20,7 @@
 #include "platformdoubles.h"
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
-#include "shellaccessdoubles.h"
+#include "testnotificationengine.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
@@ -212,7 +212,7 @@ class tst_OrvZuMainWindowModule : public QObject
     OrvSDP *client = nullptr;
     OrvUserProfileEngine *engine = nullptr;
     TestParts *parts = nullptr;
-    TestNotificationAccess *notifications = nullptr;
+    TestNotificationEngine *notifications = nullptr;
     QWidget *root = nullptr;
     OrvZuMainWindowModule *module = nullptr;
 
@@ -253,7 +253,7 @@ private Q_SLOTS:
         connectToSimulator(client, *sim);
         client->setSyncRequestTimeout(10000);
         parts = new TestParts;
-        notifications = new TestNotificationAccess;
+        notifications = new TestNotificationEngine;
         root = new QWidget;
         root->resize(1280, 720);
     }
@@ -355,7 +355,7 @@ private Q_SLOTS:
         notifications->takesNotificationKey = true;
         pressKey(view(), Qt::Key_Up);
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::MenuState));
-        QCOMPARE(notifications->journal, QStringList{QStringLiteral("notification key")});
+        QCOMPARE(notifications->notificationKeyPresses, 1);
     }
 
     void actionsOfFocusedItems()

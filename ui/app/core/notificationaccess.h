@@ -20,8 +20,6 @@ public:
     virtual QString shownNotificationId() const = 0;
     // Sets *handled when the shown notification took the key.
     virtual void onNotificationShowDialogKeyPressed(bool *handled) = 0;
-    // The key that opens the shown notification; true when it was taken.
-    virtual bool onNotificationKeyPressed() = 0;
 
     // Not owned; null until a notification controller exists.
     static NotificationAccess *instance();

@@ -24,6 +24,8 @@ public:
     virtual void addNotification(OrvNotification *notification) = 0;
     // Drops every queued notification with the id, then emits removed().
     virtual void remove(const QString &id) = 0;
+    // The key that opens the shown notification; true when it was taken.
+    virtual bool onNotificationKeyPressed() = 0;
 
 Q_SIGNALS:
     void removed(const QString &id);
