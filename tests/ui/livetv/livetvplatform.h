@@ -5,6 +5,8 @@
 // 701) with the live-TV routes, as the live-TV tests share it.
 
 #include "infrastructure/loaders/orvsdptransport.h"
+#include "livetv/orvsdpbtvmodule.h"
+#include "livetv/orvsdpbtvmoduleevent.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "infrastructure/storage/orvdatastorage.h"
@@ -26,6 +28,9 @@ public:
     SdpSimulator sim;
     SdpTvRoutes routes;
     std::unique_ptr<OrvSDP> client;
+
+    // How often the simulator was asked for the service.
+    int requests(const char *service) const { return int(sim.requestsFor(QLatin1String(service)).size()); }
 
     // False when the simulator or the authorization failed.
     bool start()
@@ -75,5 +80,22 @@ public:
 private:
     OrvDataStorage m_services;
 };
+
+// Runs the module's initial load to its end; false when it did not finish.
+inline bool runInitialLoad(OrvSDPBTVModule &module)
+{
+    QSignalSpy finished(&module, &OrvSDPBTVModule::initialLoadFinished);
+    module.initialLoad();
+    return finished.size() == 1 || finished.wait(20000);
+}
+
+// The event types a spy on the module's changeEvent caught, in order.
+inline QList<int> eventTypes(const QSignalSpy &spy)
+{
+    QList<int> types;
+    for (const QList<QVariant> &args : spy)
+        types << args.first().value<OrvSDPBTVModuleEvent>().type();
+    return types;
+}
 
 #endif // LIVETVPLATFORM_H

@@ -14,14 +14,6 @@ namespace {
 
 const QDate Day(2024, 3, 1);
 
-QList<int> eventTypes(const QSignalSpy &spy)
-{
-    QList<int> types;
-    for (const QList<QVariant> &args : spy)
-        types << args.first().value<OrvSDPBTVModuleEvent>().type();
-    return types;
-}
-
 QList<int> ints(const QSignalSpy &spy)
 {
     QList<int> values;
@@ -39,14 +31,9 @@ class tst_OrvSdpBtvModule : public QObject
     std::unique_ptr<LiveTvPlatform> platform;
     std::unique_ptr<OrvSDPBTVModule> module;
 
-    int requests(const char *service) const { return int(platform->sim.requestsFor(QLatin1String(service)).size()); }
+    int requests(const char *service) const { return platform->requests(service); }
 
-    bool load()
-    {
-        QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
-        module->initialLoad();
-        return finished.size() == 1 || finished.wait(20000);
-    }
+    bool load() { return runInitialLoad(*module); }
 
 private Q_SLOTS:
     void init()

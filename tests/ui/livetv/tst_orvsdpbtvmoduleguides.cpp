@@ -20,14 +20,6 @@ QByteArray programme(int id, int channel, const QDateTime &start, const QByteArr
            + QByteArray::number(start.addSecs(3600).toSecsSinceEpoch()) + "</fdate>" + extra + "</item>";
 }
 
-QList<int> eventTypes(const QSignalSpy &spy)
-{
-    QList<int> types;
-    for (const QList<QVariant> &args : spy)
-        types << args.first().value<OrvSDPBTVModuleEvent>().type();
-    return types;
-}
-
 } // namespace
 
 class tst_OrvSdpBtvModuleGuides : public QObject
@@ -38,14 +30,9 @@ class tst_OrvSdpBtvModuleGuides : public QObject
     std::unique_ptr<OrvSDPBTVModule> module;
     OrvDataStorage services;
 
-    int requests(const char *service) const { return int(platform->sim.requestsFor(QLatin1String(service)).size()); }
+    int requests(const char *service) const { return platform->requests(service); }
 
-    bool load()
-    {
-        QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
-        module->initialLoad();
-        return finished.size() == 1 || finished.wait(20000);
-    }
+    bool load() { return runInitialLoad(*module); }
 
     void addPpvPackage(int id)
     {

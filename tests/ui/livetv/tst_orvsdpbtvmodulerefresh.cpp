@@ -37,14 +37,9 @@ class tst_OrvSdpBtvModuleRefresh : public QObject
     std::unique_ptr<LiveTvPlatform> platform;
     std::unique_ptr<OrvSDPBTVModule> module;
 
-    int requests(const char *service) const { return int(platform->sim.requestsFor(QLatin1String(service)).size()); }
+    int requests(const char *service) const { return platform->requests(service); }
 
-    bool load()
-    {
-        QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
-        module->initialLoad();
-        return finished.size() == 1 || finished.wait(20000);
-    }
+    bool load() { return runInitialLoad(*module); }
 
     void makeModule()
     {

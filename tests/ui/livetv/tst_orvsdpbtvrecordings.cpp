@@ -60,7 +60,7 @@ class tst_OrvSdpBtvRecordings : public QObject
     std::unique_ptr<TestNotificationEngine> notifications;
     TestUserProfile profile;
 
-    int requests(const char *service) const { return int(platform->sim.requestsFor(QLatin1String(service)).size()); }
+    int requests(const char *service) const { return platform->requests(service); }
     QUrlQuery lastQuery(const char *service) const { return platform->sim.requestsFor(QLatin1String(service)).last().query; }
     OrvDataStorageItem program(int id) const { return module->programForId(OrvId(id)); }
     void addNpvrService()

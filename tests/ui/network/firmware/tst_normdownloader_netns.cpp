@@ -3,6 +3,7 @@
 // with multicast and routes 224.0.0.0/4 to it, so no packet reaches a group
 // of the host. Without the right to do so (not root) every test skips.
 
+#include "netnamespace.h"
 #include "network/firmware/normdownloader.h"
 #include "network/firmware/simplechecker.h"
 
@@ -44,33 +45,7 @@ QString setUpNamespace()
         return QStringLiteral("needs root for a network namespace");
     if (::unshare(CLONE_NEWNET) != 0)
         return QStringLiteral("unshare: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0)
-        return QStringLiteral("socket failed");
-    ifreq request;
-    std::memset(&request, 0, sizeof(request));
-    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-    request.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING | IFF_MULTICAST;
-    if (::ioctl(fd, SIOCSIFFLAGS, &request) != 0) {
-        ::close(fd);
-        return QStringLiteral("lo up: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    rtentry route;
-    std::memset(&route, 0, sizeof(route));
-    auto *destination = reinterpret_cast<sockaddr_in *>(&route.rt_dst);
-    destination->sin_family = AF_INET;
-    destination->sin_addr.s_addr = htonl(0xE0000000);
-    auto *mask = reinterpret_cast<sockaddr_in *>(&route.rt_genmask);
-    mask->sin_family = AF_INET;
-    mask->sin_addr.s_addr = htonl(0xF0000000);
-    char device[] = "lo";
-    route.rt_dev = device;
-    route.rt_flags = RTF_UP;
-    const int routed = ::ioctl(fd, SIOCADDRT, &route);
-    ::close(fd);
-    if (routed != 0)
-        return QStringLiteral("route: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    return QString();
+    return NetNamespace::multicastOnLoopback();
 }
 
 } // namespace
