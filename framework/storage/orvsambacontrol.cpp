@@ -37,20 +37,15 @@ OrvSambaControl::Environment &defaultEnvironment()
     return environment;
 }
 
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
-}
-
 // A value that could end its line or open a section would rewrite the
 // configuration; such values are refused, not escaped.
 bool isSafeValue(const QString &text)
 {
-    return !hasControlCharacter(text);
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
 }
 
 bool isSafeName(const QString &text)

@@ -88,7 +88,6 @@ public:
         if (Zu::MainMenuWindowView *widget = menuAndPromo())
             widget->setMode(mode);
     }
-    void feed(int key) { stateMachine.processKey(q->controllerInput(stateMachine.currentState(), key)); }
     bool activateFocusedItem();
     void activateProfile(const QModelIndex &index);
     void insertBanners();
@@ -294,16 +293,11 @@ bool OrvZuMainWindowModule::eventFilter(QObject *watched, QEvent *event)
     return d->stateMachine.processKey(inputForController(state, key));
 }
 
-int OrvZuMainWindowModule::controllerInput(int state, int key) const
+int OrvZuMainWindowModule::inputForController(int state, int key)
 {
     if (state == MenuState && key == Qt::Key_Up && profileCount() >= 2)
         return ProfileSelectionInput;
     return key;
-}
-
-int OrvZuMainWindowModule::inputForController(int state, int key)
-{
-    return controllerInput(state, key);
 }
 
 void OrvZuMainWindowModule::enterInState(int state)

@@ -69,9 +69,6 @@ protected:
     int inputForController(int state, int key) override;
 
 private:
-    friend class OrvZuMainWindowModulePrivate;
-    int controllerInput(int state, int key) const;
-
     std::unique_ptr<OrvZuMainWindowModulePrivate> d;
 };
 

@@ -4,6 +4,7 @@
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "infrastructure/storage/orvgenericdataschema.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -39,6 +40,15 @@ inline QList<OrvDataStorageItem> records(const QList<int> &ids)
     for (int id : ids)
         out.append(record(id));
     return out;
+}
+
+// Role 32 of each row, in order.
+inline QList<int> idsOf(const QAbstractItemModel &model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids << model.data(model.index(row, 0), 32).toInt();
+    return ids;
 }
 
 } // namespace ModelTestRecords

@@ -1,3 +1,4 @@
+#include "modeltestrecords.h"
 #include "models/orvservicelistmodel.h"
 #include "models/sdpservicepresentation.h"
 
@@ -30,13 +31,7 @@ OrvDataStorageItem discount(const QString &overrideName, const QString &override
     return item;
 }
 
-QList<int> idsOf(const QAbstractItemModel &model)
-{
-    QList<int> ids;
-    for (int row = 0; row < model.rowCount(); ++row)
-        ids << model.data(model.index(row, 0), 32).toInt();
-    return ids;
-}
+using ModelTestRecords::idsOf;
 } // namespace
 
 class tst_OrvServiceListModel : public QObject

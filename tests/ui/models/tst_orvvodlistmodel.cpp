@@ -1,3 +1,4 @@
+#include "modeltestrecords.h"
 #include "models/orvvodlistmodel.h"
 
 #include "core/orvtime.h"
@@ -14,13 +15,7 @@
 namespace {
 const QDateTime Now(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
 
-QList<int> idsOf(const QAbstractItemModel &model)
-{
-    QList<int> ids;
-    for (int row = 0; row < model.rowCount(); ++row)
-        ids << model.data(model.index(row, 0), 32).toInt();
-    return ids;
-}
+using ModelTestRecords::idsOf;
 } // namespace
 
 class tst_OrvVodListModel : public QObject
