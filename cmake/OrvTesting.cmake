@@ -10,6 +10,16 @@ set(ORV_SANITIZER_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1")
 
+# Test and benchmark programs each link the whole tree statically, so their
+# debug info takes gigabytes; they are linked without it unless asked for
+# (sanitizer builds keep it for line numbers in reports).
+option(ORV_TEST_DEBUG_INFO "Keep debug info in test and benchmark programs" OFF)
+function(orv_strip_program_debug_info target)
+    if(NOT ORV_TEST_DEBUG_INFO AND NOT ORV_SANITIZE)
+        target_link_options(${target} PRIVATE -Wl,--strip-debug)
+    endif()
+endfunction()
+
 function(orv_add_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;LABEL" ${ARGN})
     if(NOT T_TIMEOUT)
@@ -17,6 +27,7 @@ function(orv_add_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    orv_strip_program_debug_info(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
     target_compile_definitions(${name} PRIVATE
         ORV_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
@@ -38,4 +49,5 @@ function(orv_add_benchmark name)
     endif()
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
+    orv_strip_program_debug_info(${name})
 endfunction()
