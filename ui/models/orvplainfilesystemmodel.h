@@ -30,8 +30,10 @@ public:
 
     // Over Helpers::massStorage() and its signal relay, under "/media".
     explicit OrvPlainFileSystemModel(QObject *parent = nullptr);
-    // Over the given manager (null lists no device) and the relay of its
-    // hot-plug signals (null follows none), under the given media root.
+    // Over the given manager (null lists no device; it must outlive the
+    // model) and the relay of its hot-plug signals (null follows none),
+    // under the given media root. Only mount points inside the media root
+    // are listed.
     OrvPlainFileSystemModel(OrvMassStorage *storage, OrvMassStorageManager *relay, const QString &mediaRoot,
                             QObject *parent = nullptr);
     ~OrvPlainFileSystemModel() override;
