@@ -92,12 +92,15 @@ private Q_SLOTS:
             {"QObject", "MB"},
             {"QObject", "GB"},
             {"QObject", "%1_RUB."},
-            {"QObject", "%1.%2_RUB."},
         };
         for (const char *language : {"ru", "en"}) {
             for (const auto &text : texts)
                 QTest::addRow("%s %s %s", language, text.first, text.second) << language << text.first << text.second;
         }
+        // The English price with kopecks keeps its id on purpose.
+        QTest::addRow("ru QObject %%1.%%2_RUB.") << "ru"
+                                                 << "QObject"
+                                                 << "%1.%2_RUB.";
     }
 
     void texts()

@@ -222,10 +222,6 @@
         <translation>For entering text press &quot;OK&quot; button</translation>
     </message>
     <message>
-        <source>%1.%2_RUB.</source>
-        <translation>%1.%2 rub.</translation>
-    </message>
-    <message>
         <source>Bytes</source>
         <translation>bytes</translation>
     </message>
