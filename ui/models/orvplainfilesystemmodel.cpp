@@ -1,9 +1,11 @@
 #include "models/orvplainfilesystemmodel.h"
 
 #include "models/fileinfo.h"
-#include "models/orvstoragedevicesource.h"
 
+#include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvimagepath.h"
+#include "infrastructure/helpers/orvmassstorage.h"
+#include "storage/orvmassstoragemanager.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPersistentModelIndex>
@@ -11,6 +13,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QFileSystemModel>
 #include <QtGui/QImageReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,7 +48,8 @@ public:
     QPersistentModelIndex currentFolder;
     bool showDotDot = true;
     OrvPlainFileSystemModel::DriveType driveTypeFilter = OrvPlainFileSystemModel::ExternalDrive;
-    QPointer<OrvStorageDeviceSource> devices;
+    OrvMassStorage *storage = nullptr;
+    QPointer<OrvMassStorageManager> relay;
     QList<PartitionInfo> partitions;
     QTimer reloadTimer;
     mutable QImageReader imageReader;
@@ -83,6 +88,19 @@ public:
         const int rows = model->rowCount();
         if (rows > 0)
             Q_EMIT model->dataChanged(model->index(0, 0), model->index(rows - 1, 0));
+    }
+
+    // Canonical where the path exists, else only cleaned.
+    static QString resolved(const QString &path)
+    {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+    }
+    bool isUnderMediaRoot(const QString &mount) const
+    {
+        const QString root = resolved(mediaRoot);
+        const QString path = resolved(mount);
+        return !path.isEmpty() && path != root && isSameOrInside(path, root);
     }
 
     // The partition holding the canonical path, or -1.
@@ -195,21 +213,26 @@ void OrvPlainFileSystemModelPrivate::connectFileSystem()
 }
 
 OrvPlainFileSystemModel::OrvPlainFileSystemModel(QObject *parent)
-    : OrvPlainFileSystemModel(OrvStorageDeviceSource::instance(), QStringLiteral("/media"), parent)
+    : OrvPlainFileSystemModel(Helpers::massStorage(), Helpers::massStorage() ? Helpers::deviceManager() : nullptr,
+                              QStringLiteral("/media"), parent)
 { }
 
-OrvPlainFileSystemModel::OrvPlainFileSystemModel(OrvStorageDeviceSource *devices, const QString &mediaRoot, QObject *parent)
+OrvPlainFileSystemModel::OrvPlainFileSystemModel(OrvMassStorage *storage, OrvMassStorageManager *relay, const QString &mediaRoot,
+                                                 QObject *parent)
     : QAbstractListModel(parent)
     , d(std::make_unique<OrvPlainFileSystemModelPrivate>(this))
 {
-    d->devices = devices;
+    d->storage = storage;
+    d->relay = relay;
     d->mediaRoot = mediaRoot;
     d->reloadTimer.setSingleShot(true);
     d->reloadTimer.setInterval(3000);
     d->fileSystem.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    if (devices) {
-        connect(devices, &OrvStorageDeviceSource::deviceConnected, &d->reloadTimer, qOverload<>(&QTimer::start));
-        connect(devices, &OrvStorageDeviceSource::deviceDisconnected, &d->reloadTimer, qOverload<>(&QTimer::start));
+    if (relay) {
+        // An ejected device keeps its name but loses its mount points.
+        connect(relay, &OrvMassStorageManager::deviceConnected, &d->reloadTimer, qOverload<>(&QTimer::start));
+        connect(relay, &OrvMassStorageManager::deviceDisconnected, &d->reloadTimer, qOverload<>(&QTimer::start));
+        connect(relay, &OrvMassStorageManager::deviceEjected, &d->reloadTimer, qOverload<>(&QTimer::start));
     }
     connect(&d->reloadTimer, &QTimer::timeout, this, &OrvPlainFileSystemModel::onLoadPartitionInfo);
     connect(&d->fileSystem, &QFileSystemModel::directoryLoaded, this, &OrvPlainFileSystemModel::onFilesystemModelChanged);
@@ -424,20 +447,24 @@ void OrvPlainFileSystemModel::onRootPathChanged(const QString &dirPath)
 void OrvPlainFileSystemModel::onLoadPartitionInfo()
 {
     QList<PartitionInfo> partitions;
-    if (d->devices) {
-        const QStringList devices = d->devices->availableDevices();
+    if (OrvMassStorage *storage = d->storage) {
+        const QStringList devices = storage->avalableDevices();
         for (const QString &device : devices) {
-            const int connection = d->devices->deviceConnectionType(device);
+            const int connection = storage->deviceConnectionType(device);
             QString kind;
-            if (d->driveTypeFilter.testFlag(InternalDrive) && connection == OrvStorageDeviceSource::InternalConnection)
+            if (d->driveTypeFilter.testFlag(InternalDrive) && connection == OrvMassStorage::Internal)
                 kind = tr("HARDDRIVE");
-            else if (d->driveTypeFilter.testFlag(ExternalDrive) && connection == OrvStorageDeviceSource::UsbConnection)
+            else if (d->driveTypeFilter.testFlag(ExternalDrive) && connection == OrvMassStorage::External)
                 kind = tr("USB");
-            else if (connection == OrvStorageDeviceSource::UnknownConnection)
+            else if (connection == OrvMassStorage::OtherConnection)
                 kind = tr("STORAGEDEVICE");
             else
                 continue;
-            const QStringList mounts = d->devices->deviceMountPoints(device);
+            QStringList mounts = storage->deviceMountPoints(device);
+            // A mount point outside the media root would open the box's own files.
+            mounts.erase(std::remove_if(mounts.begin(), mounts.end(),
+                                        [this](const QString &mount) { return !d->isUnderMediaRoot(mount); }),
+                         mounts.end());
             for (int i = 0; i < mounts.size(); ++i) {
                 const QString label = mounts.size() == 1 ? kind : QStringLiteral("%1 %2").arg(kind).arg(i + 1);
                 partitions.append(PartitionInfo{device, label, mounts.at(i)});

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-class OrvStorageDeviceSource;
+class OrvMassStorage;
+class OrvMassStorageManager;
 class OrvPlainFileSystemModelPrivate;
 
 // The file browser's flat list: the partitions of the connected storage
@@ -27,10 +28,14 @@ public:
     };
     Q_DECLARE_FLAGS(DriveType, DriveTypeFlag)
 
-    // Over OrvStorageDeviceSource::instance().
+    // Over Helpers::massStorage() and its signal relay, under "/media".
     explicit OrvPlainFileSystemModel(QObject *parent = nullptr);
-    // Over the given devices (null lists none) under the given media root.
-    OrvPlainFileSystemModel(OrvStorageDeviceSource *devices, const QString &mediaRoot, QObject *parent = nullptr);
+    // Over the given manager (null lists no device; it must outlive the
+    // model) and the relay of its hot-plug signals (null follows none),
+    // under the given media root. Only mount points inside the media root
+    // are listed.
+    OrvPlainFileSystemModel(OrvMassStorage *storage, OrvMassStorageManager *relay, const QString &mediaRoot,
+                            QObject *parent = nullptr);
     ~OrvPlainFileSystemModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

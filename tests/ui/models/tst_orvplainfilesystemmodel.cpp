@@ -1,5 +1,8 @@
 #include "models/orvplainfilesystemmodel.h"
-#include "models/orvstoragedevicesource.h"
+
+#include "infrastructure/helpers/orvdiskhelpers.h"
+
+#include "fakemassstorage.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
@@ -9,43 +12,10 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
-
-// Devices set by the test.
-class DeviceSourceDouble : public OrvStorageDeviceSource
-{
-public:
-    struct Device
-    {
-        int connection;
-        QStringList mounts;
-    };
-    QList<QPair<QString, Device>> devices;
-    mutable int listings = 0;
-
-    QStringList availableDevices() const override
-    {
-        ++listings;
-        QStringList names;
-        for (const auto &device : devices)
-            names.append(device.first);
-        return names;
-    }
-    int deviceConnectionType(const QString &name) const override { return find(name).connection; }
-    QStringList deviceMountPoints(const QString &name) const override { return find(name).mounts; }
-
-    void emitConnected(const QString &partition) { Q_EMIT deviceConnected(partition); }
-
-private:
-    Device find(const QString &name) const
-    {
-        for (const auto &device : devices) {
-            if (device.first == name)
-                return device.second;
-        }
-        return Device{-1, {}};
-    }
-};
 
 QStringList labels(const QAbstractItemModel &model)
 {
@@ -71,7 +41,11 @@ class tst_OrvPlainFileSystemModel : public QObject
     QTemporaryDir root;
     QString media;
     QString usb;
-    DeviceSourceDouble devices;
+    FakeDeviceManager manager;
+    FakeMassStorage devices;
+
+    // A device connection as the manager's watcher reports it.
+    void plug(const QString &partition) { manager.deviceConnected(partition); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -88,9 +62,13 @@ private Q_SLOTS:
         QVERIFY(image.save(usb + QStringLiteral("/photo.png")));
         writeFile(usb + QStringLiteral("/fake.jpg"), "not an image");
         QVERIFY(QFile::link(root.filePath(QStringLiteral("private")), usb + QStringLiteral("/escape")));
-        devices.devices = {{QStringLiteral("sda"), {1, {media + QStringLiteral("/hdd")}}},
-                           {QStringLiteral("sdb"), {2, {usb}}},
-                           {QStringLiteral("sdc"), {0, {media + QStringLiteral("/x1"), media + QStringLiteral("/x2")}}}};
+        devices.addDevice(QStringLiteral("sda"), FakeMassStorage::Internal);
+        devices.addPartition(QStringLiteral("sda"), 1, FakeMassStorage::mounted(media + QStringLiteral("/hdd"), 2, 0));
+        devices.addDevice(QStringLiteral("sdb"), FakeMassStorage::External);
+        devices.addPartition(QStringLiteral("sdb"), 1, FakeMassStorage::mounted(usb, 2, 0));
+        devices.addDevice(QStringLiteral("sdc"), FakeMassStorage::OtherConnection);
+        devices.addPartition(QStringLiteral("sdc"), 1, FakeMassStorage::mounted(media + QStringLiteral("/x1"), 2, 0));
+        devices.addPartition(QStringLiteral("sdc"), 2, FakeMassStorage::mounted(media + QStringLiteral("/x2"), 2, 0));
     }
 
     void partitions_data()
@@ -106,11 +84,11 @@ private Q_SLOTS:
     {
         QFETCH(int, filter);
         QFETCH(QStringList, expected);
-        OrvPlainFileSystemModel model(&devices, media);
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
         QAbstractItemModelTester tester(&model);
         model.setDriveTypeFilter(OrvPlainFileSystemModel::DriveType(filter));
         model.setReloadInterval(0);
-        devices.emitConnected(QStringLiteral("sdb1"));
+        plug(QStringLiteral("sdb1"));
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QTRY_COMPARE(reset.count(), 1);
         QCOMPARE(labels(model), expected);
@@ -120,19 +98,19 @@ private Q_SLOTS:
 
     void hotPlugBurstReloadsOnce()
     {
-        OrvPlainFileSystemModel model(&devices, media);
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
         model.setReloadInterval(200);
-        const int before = devices.listings;
+        const int before = devices.scans;
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        devices.emitConnected(QStringLiteral("sdb1"));
-        devices.emitConnected(QStringLiteral("sdb2"));
+        plug(QStringLiteral("sdb1"));
+        plug(QStringLiteral("sdb2"));
         QTRY_COMPARE(reset.count(), 1);
-        QCOMPARE(devices.listings, before + 1);
+        QCOMPARE(devices.scans, before + 1);
     }
 
     void folderListing()
     {
-        OrvPlainFileSystemModel model(&devices, media);
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
         QAbstractItemModelTester tester(&model);
         model.setCurrentPath(usb);
         QVERIFY(model.isLoading());
@@ -172,7 +150,7 @@ private Q_SLOTS:
 
     void withoutDotDot()
     {
-        OrvPlainFileSystemModel model(&devices, media);
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
         model.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
         model.setCurrentPath(usb + QStringLiteral("/sub"));
         QTRY_VERIFY(!model.isLoading());
@@ -193,11 +171,165 @@ private Q_SLOTS:
     void staysOnTheDevices()
     {
         QFETCH(QString, path);
-        OrvPlainFileSystemModel model(&devices, media);
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
         QAbstractItemModelTester tester(&model);
         model.setCurrentPath(path.isEmpty() ? media : root.filePath(path));
         QCOMPARE(model.currentPath(), media);
         QCOMPARE(model.rowCount(), 3);
+    }
+    void followsTheManagersSignals_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("connected") << QStringLiteral("connected");
+        QTest::newRow("disconnected") << QStringLiteral("disconnected");
+        QTest::newRow("ejected") << QStringLiteral("ejected");
+    }
+
+    void followsTheManagersSignals()
+    {
+        QFETCH(QString, signal);
+        FakeMassStorage storage;
+        storage.addDevice(QStringLiteral("sdb"), FakeMassStorage::External);
+        storage.addPartition(QStringLiteral("sdb"), 1, FakeMassStorage::mounted(usb, 2, 0));
+        OrvPlainFileSystemModel model(&storage, manager.relay(), media);
+        QAbstractItemModelTester tester(&model);
+        model.setReloadInterval(0);
+        QCOMPARE(labels(model), QStringList{"USB"});
+
+        // The manager's state changes first, then its relay reports it.
+        if (signal == QLatin1String("connected"))
+            storage.addPartition(QStringLiteral("sdb"), 2, FakeMassStorage::mounted(media + QStringLiteral("/x1"), 2, 0));
+        else
+            storage.devices[QStringLiteral("sdb")].mountPoints.clear();
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        if (signal == QLatin1String("connected"))
+            manager.deviceConnected(QStringLiteral("sdb2"));
+        else if (signal == QLatin1String("disconnected"))
+            manager.deviceDisconnected(QStringLiteral("sdb1"));
+        else
+            manager.deviceEjected(QStringLiteral("sdb"));
+        QTRY_COMPARE(reset.count(), 1);
+        QCOMPARE(labels(model), signal == QLatin1String("connected") ? (QStringList{"USB 1", "USB 2"}) : QStringList());
+    }
+
+    void registeredManager()
+    {
+        // Without a registered manager nothing is listed and nothing followed.
+        QCOMPARE(Helpers::massStorage(), nullptr);
+        {
+            OrvPlainFileSystemModel model;
+            QCOMPARE(model.rowCount(), 0);
+            QCOMPARE(model.currentPath(), QStringLiteral("/media"));
+        }
+        FakeMassStorage storage;
+        storage.addDevice(QStringLiteral("sdb"), FakeMassStorage::External);
+        storage.addPartition(QStringLiteral("sdb"), 1, FakeMassStorage::mounted(usb, 2, 0));
+        Helpers::setMassStorage(&storage);
+        Helpers::setDeviceManager(manager.relay());
+        OrvPlainFileSystemModel model;
+        model.setReloadInterval(0);
+        QCOMPARE(storage.scans, 1);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        manager.deviceConnected(QStringLiteral("sdb1"));
+        QTRY_COMPARE(reset.count(), 1);
+        QCOMPARE(storage.scans, 2);
+        Helpers::setMassStorage(nullptr);
+        Helpers::setDeviceManager(nullptr);
+        // The test's mount point lies outside the real media root.
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void mountPointsOutsideTheMediaRoot_data()
+    {
+        QTest::addColumn<QString>("mount");
+        QTest::newRow("outside") << root.filePath(QStringLiteral("private"));
+        QTest::newRow("the media root itself") << media;
+        QTest::newRow("dot-dot out") << media + QStringLiteral("/../private");
+        QTest::newRow("link out") << usb + QStringLiteral("/escape");
+        QTest::newRow("missing, outside") << root.filePath(QStringLiteral("gone"));
+    }
+
+    void mountPointsOutsideTheMediaRoot()
+    {
+        QFETCH(QString, mount);
+        FakeMassStorage storage;
+        storage.addDevice(QStringLiteral("sdb"), FakeMassStorage::External);
+        storage.addPartition(QStringLiteral("sdb"), 1, FakeMassStorage::mounted(usb, 2, 0));
+        storage.addPartition(QStringLiteral("sdb"), 2, FakeMassStorage::mounted(mount, 2, 0));
+        OrvPlainFileSystemModel model(&storage, nullptr, media);
+        QAbstractItemModelTester tester(&model);
+        QCOMPARE(labels(model), QStringList{"USB"});
+        model.setCurrentPath(mount);
+        QCOMPARE(model.currentPath(), media);
+    }
+
+    void awkwardFolders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("entries");
+        // Names that do not come back from UTF-8 could not be opened: not listed.
+        QTest::newRow("names of bad UTF-8") << QStringLiteral("badnames") << 0;
+        QTest::newRow("255-byte names") << QStringLiteral("longnames") << 2;
+        QTest::newRow("link loops") << QStringLiteral("loops") << 1;
+        QTest::newRow("10,000 entries") << QStringLiteral("many") << 10000;
+    }
+
+    void awkwardFolders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, entries);
+        const QString path = usb + QLatin1Char('/') + folder;
+        QVERIFY(QDir().mkpath(path));
+        const QByteArray raw = QFile::encodeName(path) + '/';
+        // The temporary folder cannot remove what Qt cannot name.
+        struct RawNames
+        {
+            QList<QByteArray> paths;
+            ~RawNames()
+            {
+                for (const QByteArray &p : std::as_const(paths))
+                    ::unlink(p.constData());
+            }
+        } rawNames;
+        if (folder == QLatin1String("badnames")) {
+            // Qt would encode a QString name as valid UTF-8.
+            for (const QByteArray &name : {QByteArray("bad\xff\xfe.mkv"), QByteArray("half\xd0.txt")}) {
+                rawNames.paths.append(raw + name);
+                const int fd = ::open((raw + name).constData(), O_CREAT | O_WRONLY, 0644);
+                QVERIFY(fd >= 0);
+                ::close(fd);
+            }
+        } else if (folder == QLatin1String("longnames")) {
+            writeFile(path + QLatin1Char('/') + QString(251, QLatin1Char('a')) + QStringLiteral(".mkv"), "x");
+            // 255 bytes of UTF-8 in 128 characters.
+            QVERIFY(QDir().mkpath(path + QLatin1Char('/') + QString(127, QChar(0x0416)) + QLatin1Char('d')));
+        } else if (folder == QLatin1String("loops")) {
+            QVERIFY(QFile::link(path + QStringLiteral("/a"), path + QStringLiteral("/b")));
+            QVERIFY(QFile::link(path + QStringLiteral("/b"), path + QStringLiteral("/a")));
+            QVERIFY(QFile::link(path, path + QStringLiteral("/self")));
+            writeFile(path + QStringLiteral("/plain.mp3"), "x");
+        } else {
+            for (int i = 0; i < entries; ++i)
+                writeFile(path + QStringLiteral("/f%1.jpg").arg(i), "not an image");
+        }
+
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
+        QAbstractItemModelTester tester(&model);
+        model.setCurrentPath(path);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(), entries + 1, 30000);
+        for (int row = 0; row < model.rowCount(); row += (entries > 100 ? 997 : 1)) {
+            const QModelIndex index = model.index(row, 0);
+            for (int role : {0, 1, 32, 34, 35, 36, 37, 38, 39})
+                (void)index.data(role);
+            QVERIFY(!index.data(0).toString().isEmpty());
+        }
+        QCOMPARE(model.userFrendlyPath(), QStringLiteral("USB/") + folder);
+        // Entering a looping link leads nowhere outside.
+        if (folder == QLatin1String("loops")) {
+            model.setCurrentPath(path + QStringLiteral("/a"));
+            QCOMPARE(model.currentPath(), media);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 // Draws the plain icons of the style bundles at build time: one PNG per
 // icon, sized for the screen class. Usage: orvicongen <output dir> <size>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -46,10 +47,134 @@ void ratingMark(QPainter &p, int size, qreal fill)
     }
 }
 
+// The file browser's pictures: a folder and a sheet with a sign for its kind.
+void folder(QPainter &p, int s)
+{
+    p.setPen(QPen(Ink, s / 24.0));
+    p.setBrush(QColor(230, 180, 70));
+    QPainterPath path;
+    path.moveTo(s * 0.1, s * 0.8);
+    path.lineTo(s * 0.1, s * 0.22);
+    path.lineTo(s * 0.4, s * 0.22);
+    path.lineTo(s * 0.48, s * 0.32);
+    path.lineTo(s * 0.9, s * 0.32);
+    path.lineTo(s * 0.9, s * 0.8);
+    path.closeSubpath();
+    p.drawPath(path);
+}
+
+void sheet(QPainter &p, int s, const QColor &colour)
+{
+    p.setPen(QPen(Ink, s / 24.0));
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({QPointF(s * 0.2, s * 0.1), QPointF(s * 0.62, s * 0.1), QPointF(s * 0.8, s * 0.28),
+                             QPointF(s * 0.8, s * 0.9), QPointF(s * 0.2, s * 0.9)}));
+}
+
+void playMark(QPainter &p, qreal cx, qreal cy, qreal r, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({QPointF(cx - r * 0.6, cy - r), QPointF(cx + r, cy), QPointF(cx - r * 0.6, cy + r)}));
+}
+
+void note(QPainter &p, qreal x, qreal y, qreal s)
+{
+    p.setPen(QPen(Ink, s / 14.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(x + s * 0.62, y + s * 0.15), QPointF(x + s * 0.62, y + s * 0.72));
+    p.drawLine(QPointF(x + s * 0.62, y + s * 0.15), QPointF(x + s * 0.82, y + s * 0.28));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(x + s * 0.5, y + s * 0.74), s * 0.14, s * 0.1);
+}
+
+void landscape(QPainter &p, const QRectF &r)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 170, 40));
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.3), r.width() * 0.1, r.width() * 0.1);
+    p.setBrush(QColor(60, 130, 80));
+    p.drawPolygon(QPolygonF({QPointF(r.left(), r.bottom()), QPointF(r.left() + r.width() * 0.35, r.top() + r.height() * 0.35),
+                             QPointF(r.left() + r.width() * 0.6, r.top() + r.height() * 0.7),
+                             QPointF(r.left() + r.width() * 0.75, r.top() + r.height() * 0.55), QPointF(r.right(), r.bottom())}));
+}
+
+// A television set; the packages draw their sign on its screen.
+QRectF television(QPainter &p, int s)
+{
+    p.setPen(QPen(Ink, s / 20.0));
+    p.setBrush(QColor(40, 60, 90));
+    const QRectF screen(s * 0.12, s * 0.18, s * 0.76, s * 0.52);
+    p.drawRoundedRect(screen, s * 0.05, s * 0.05);
+    p.drawLine(QPointF(s * 0.35, s * 0.85), QPointF(s * 0.65, s * 0.85));
+    p.drawLine(QPointF(s * 0.5, s * 0.7), QPointF(s * 0.5, s * 0.85));
+    return screen;
+}
+
+// An arrow for a rate that rose, fell or stayed.
+void rateMark(QPainter &p, int s, int direction)
+{
+    p.setPen(Qt::NoPen);
+    if (direction == 0) {
+        p.setBrush(QColor(140, 140, 150));
+        p.drawRoundedRect(QRectF(s * 0.2, s * 0.42, s * 0.6, s * 0.16), s * 0.05, s * 0.05);
+        return;
+    }
+    p.setBrush(direction > 0 ? QColor(60, 170, 80) : QColor(210, 60, 60));
+    const qreal tip = direction > 0 ? s * 0.2 : s * 0.8;
+    const qreal base = direction > 0 ? s * 0.75 : s * 0.25;
+    p.drawPolygon(QPolygonF({QPointF(s * 0.5, tip), QPointF(s * 0.8, base), QPointF(s * 0.2, base)}));
+}
+
+// The Wi-Fi list's radio mark: a ring, with a dot when chosen; light for the
+// focused row's set, dark for the others.
+void radioMark(QPainter &p, int s, bool chosen, bool light)
+{
+    const QColor colour = light ? QColor(240, 240, 245) : Ink;
+    p.setPen(QPen(colour, s / 14.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(s / 2.0, s / 2.0), s * 0.3, s * 0.3);
+    if (chosen) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(s / 2.0, s / 2.0), s * 0.15, s * 0.15);
+    }
+}
+
+// Signal strength: four bars, the first steps of them filled.
+void signalBars(QPainter &p, int s, int steps)
+{
+    p.setPen(QPen(Ink, s / 32.0));
+    for (int i = 0; i < 4; ++i) {
+        const qreal height = s * (0.2 + 0.18 * i);
+        p.setBrush(i < steps ? Ink : Qt::transparent);
+        p.drawRect(QRectF(s * (0.14 + 0.19 * i), s * 0.85 - height, s * 0.14, height));
+    }
+}
+
+void envelope(QPainter &p, int s, bool open)
+{
+    p.setPen(QPen(Ink, s / 20.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(open ? QColor(220, 220, 226) : QColor(250, 250, 252));
+    const QRectF body(s * 0.12, s * 0.3, s * 0.76, s * 0.5);
+    p.drawRect(body);
+    if (open) {
+        p.drawPolyline(QPolygonF({body.topLeft(), QPointF(s * 0.5, s * 0.1), body.topRight()}));
+        p.drawPolyline(QPolygonF({body.topLeft(), QPointF(s * 0.5, s * 0.58), body.topRight()}));
+    } else {
+        p.drawPolyline(QPolygonF({body.topLeft(), QPointF(s * 0.5, s * 0.58), body.topRight()}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(210, 60, 60));
+        p.drawEllipse(QPointF(s * 0.82, s * 0.3), s * 0.1, s * 0.1);
+    }
+}
+
 struct Icon
 {
     const char *name;
     std::function<void(QPainter &, int)> draw;
+    // The large variants of the file browser are drawn at twice the size.
+    int scale = 1;
 };
 
 } // namespace
@@ -126,17 +251,141 @@ int main(int argc, char **argv)
                  p.drawPolygon(QPolygonF({QPointF(x, s), QPointF(x + s * 0.5, 0), QPointF(x + s, 0), QPointF(x + s * 0.5, s)}));
              }
          }},
+        // The file browser's kinds ("files/<kind>" and "files/<kind>_big").
+        {"files/Folder", folder},
+        {"files/Folder_big", folder, 2},
+        {"files/Video",
+         [](QPainter &p, int s) {
+             sheet(p, s, QColor(120, 150, 210));
+             playMark(p, s * 0.5, s * 0.56, s * 0.16, QColor(250, 250, 252));
+         }},
+        {"files/Video_big",
+         [](QPainter &p, int s) {
+             sheet(p, s, QColor(120, 150, 210));
+             playMark(p, s * 0.5, s * 0.56, s * 0.16, QColor(250, 250, 252));
+         },
+         2},
+        {"files/Music",
+         [](QPainter &p, int s) {
+             sheet(p, s, QColor(200, 160, 220));
+             note(p, s * 0.18, s * 0.2, s * 0.64);
+         }},
+        {"files/Music_big",
+         [](QPainter &p, int s) {
+             sheet(p, s, QColor(200, 160, 220));
+             note(p, s * 0.18, s * 0.2, s * 0.64);
+         },
+         2},
+        {"files/Picture",
+         [](QPainter &p, int s) {
+             sheet(p, s, QColor(200, 225, 245));
+             landscape(p, QRectF(s * 0.26, s * 0.3, s * 0.48, s * 0.5));
+         }},
+        {"files/Picture_big",
+         [](QPainter &p, int s) {
+             sheet(p, s, QColor(200, 225, 245));
+             landscape(p, QRectF(s * 0.26, s * 0.3, s * 0.48, s * 0.5));
+         },
+         2},
+        {"files/Unsupported",
+         [](QPainter &p, int s) {
+             sheet(p, s, QColor(210, 210, 214));
+             p.setPen(QPen(Ink, s / 14.0, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(s * 0.38, s * 0.45), QPointF(s * 0.62, s * 0.69));
+             p.drawLine(QPointF(s * 0.62, s * 0.45), QPointF(s * 0.38, s * 0.69));
+         }},
+        {"files/Unsupported_big",
+         [](QPainter &p, int s) {
+             sheet(p, s, QColor(210, 210, 214));
+             p.setPen(QPen(Ink, s / 14.0, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(s * 0.38, s * 0.45), QPointF(s * 0.62, s * 0.69));
+             p.drawLine(QPointF(s * 0.62, s * 0.45), QPointF(s * 0.38, s * 0.69));
+         },
+         2},
+        // The service list's package kinds.
+        {"package_tv",
+         [](QPainter &p, int s) {
+             const QRectF screen = television(p, s);
+             p.setPen(QPen(QColor(250, 250, 252), s / 20.0));
+             p.drawLine(QPointF(screen.left() + s * 0.1, screen.bottom() - s * 0.1),
+                        QPointF(screen.right() - s * 0.1, screen.top() + s * 0.1));
+         }},
+        {"package_vod",
+         [](QPainter &p, int s) {
+             const QRectF screen = television(p, s);
+             playMark(p, screen.center().x(), screen.center().y(), s * 0.14, QColor(250, 250, 252));
+         }},
+        {"package_radio",
+         [](QPainter &p, int s) {
+             p.setPen(QPen(Ink, s / 20.0));
+             p.drawLine(QPointF(s * 0.3, s * 0.35), QPointF(s * 0.75, s * 0.12));
+             p.setBrush(QColor(170, 110, 70));
+             p.drawRoundedRect(QRectF(s * 0.12, s * 0.35, s * 0.76, s * 0.48), s * 0.06, s * 0.06);
+             p.setBrush(Ink);
+             p.drawEllipse(QPointF(s * 0.35, s * 0.59), s * 0.12, s * 0.12);
+             p.drawRect(QRectF(s * 0.58, s * 0.47, s * 0.2, s * 0.06));
+             p.drawRect(QRectF(s * 0.58, s * 0.62, s * 0.2, s * 0.06));
+         }},
+        {"package_interactive_tv",
+         [](QPainter &p, int s) {
+             const QRectF screen = television(p, s);
+             p.setPen(QPen(Ink, s / 32.0));
+             p.setBrush(QColor(250, 250, 252));
+             const QPointF tip(screen.center().x() - s * 0.08, screen.center().y() - s * 0.14);
+             p.drawPolygon(QPolygonF(
+                 {tip, tip + QPointF(0, s * 0.3), tip + QPointF(s * 0.08, s * 0.22), tip + QPointF(s * 0.2, s * 0.22)}));
+         }},
+        {"package_quota",
+         [](QPainter &p, int s) {
+             // A disk drive: a cylinder.
+             p.setPen(QPen(Ink, s / 20.0));
+             p.setBrush(QColor(170, 180, 195));
+             p.drawRect(QRectF(s * 0.2, s * 0.25, s * 0.6, s * 0.5));
+             p.drawEllipse(QRectF(s * 0.2, s * 0.65, s * 0.6, s * 0.2));
+             p.setPen(Qt::NoPen);
+             p.drawRect(QRectF(s * 0.22, s * 0.6, s * 0.56, s * 0.15));
+             p.setPen(QPen(Ink, s / 20.0));
+             p.setBrush(QColor(200, 208, 220));
+             p.drawEllipse(QRectF(s * 0.2, s * 0.15, s * 0.6, s * 0.2));
+         }},
+        {"package_karaoke",
+         [](QPainter &p, int s) {
+             // A microphone.
+             p.setPen(QPen(Ink, s / 20.0, Qt::SolidLine, Qt::RoundCap));
+             p.setBrush(QColor(170, 180, 195));
+             p.drawEllipse(QPointF(s * 0.5, s * 0.28), s * 0.16, s * 0.16);
+             p.drawLine(QPointF(s * 0.5, s * 0.44), QPointF(s * 0.5, s * 0.88));
+             p.drawArc(QRectF(s * 0.26, s * 0.3, s * 0.48, s * 0.36), 180 * 16, 180 * 16);
+         }},
+        // The currency list's change arrows.
+        {"rate_of_exchange_up", [](QPainter &p, int s) { rateMark(p, s, 1); }},
+        {"rate_of_exchange_down", [](QPainter &p, int s) { rateMark(p, s, -1); }},
+        {"rate_of_exchange_stable", [](QPainter &p, int s) { rateMark(p, s, 0); }},
+        // The Wi-Fi list's radio marks ("wifi_%1") and signal steps ("wifi_signal_%1").
+        {"wifi_on", [](QPainter &p, int s) { radioMark(p, s, true, true); }},
+        {"wifi_empty_on", [](QPainter &p, int s) { radioMark(p, s, false, true); }},
+        {"wifi_off", [](QPainter &p, int s) { radioMark(p, s, true, false); }},
+        {"wifi_empty_off", [](QPainter &p, int s) { radioMark(p, s, false, false); }},
+        {"wifi_signal_0", [](QPainter &p, int s) { signalBars(p, s, 0); }},
+        {"wifi_signal_1", [](QPainter &p, int s) { signalBars(p, s, 1); }},
+        {"wifi_signal_2", [](QPainter &p, int s) { signalBars(p, s, 2); }},
+        {"wifi_signal_3", [](QPainter &p, int s) { signalBars(p, s, 3); }},
+        {"wifi_signal_4", [](QPainter &p, int s) { signalBars(p, s, 4); }},
+        // The message list's read and unread marks.
+        {"message_read", [](QPainter &p, int s) { envelope(p, s, true); }},
+        {"message_unread", [](QPainter &p, int s) { envelope(p, s, false); }},
     };
     for (const Icon &icon : icons) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        const int side = size * icon.scale;
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            icon.draw(painter, size);
+            icon.draw(painter, side);
         }
         const QString path = dir + QLatin1Char('/') + QLatin1String(icon.name) + QStringLiteral(".png");
-        if (!image.save(path, "PNG")) {
+        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
             std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -221,6 +221,34 @@
         <source>PRESS_OK_FOR_KEYBOARD</source>
         <translation>For entering text press &quot;OK&quot; button</translation>
     </message>
+    <message>
+        <source>Bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1_HOURS</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1_SEC</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>OrvProgramListModel</name>
@@ -302,6 +330,13 @@
         <location filename="../../models/messagelistmodel.cpp" line="49"/>
         <source>MESSAGE_LINK_TO_CONTENT</source>
         <translation>Go to content</translation>
+    </message>
+</context>
+<context>
+    <name>OrvRadioGenresModel</name>
+    <message>
+        <source>GENRE_ALL</source>
+        <translation>All</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,34 @@
         <source>PRESS_OK_FOR_KEYBOARD</source>
         <translation>Для ввода данных нажмите кнопку &quot;OK&quot; на пульте.</translation>
     </message>
+    <message>
+        <source>Bytes</source>
+        <translation>байт</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>%1_HOURS</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1_MINUTES</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1_SEC</source>
+        <translation>%1 сек</translation>
+    </message>
 </context>
 <context>
     <name>OrvProgramListModel</name>
@@ -314,6 +342,13 @@
         <location filename="../../models/messagelistmodel.cpp" line="49"/>
         <source>MESSAGE_LINK_TO_CONTENT</source>
         <translation>Перейти</translation>
+    </message>
+</context>
+<context>
+    <name>OrvRadioGenresModel</name>
+    <message>
+        <source>GENRE_ALL</source>
+        <translation>Все</translation>
     </message>
 </context>
 </TS>
