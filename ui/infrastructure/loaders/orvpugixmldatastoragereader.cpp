@@ -10,6 +10,7 @@
 #include <QtNetwork/QNetworkReply>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,7 @@ public:
     bool readDocumentRecords();
     void recordVersions(const pugi::xml_node &element);
     void readRecord(const pugi::xml_node &element);
+    OrvDataStorageItem makeRecord(const pugi::xml_node &element);
     void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
     bool canStoreRecords() const { return dataSink || storage; }
     void finishStepped();
@@ -114,6 +116,16 @@ public:
     QString readError;
     // The additional data's keys as field names, made once per read.
     QList<QPair<QByteArray, QVariant>> additionalFields;
+    // The leaf fields of the record being read, collected before its block
+    // is made so that the block holds their texts too.
+    struct Leaf
+    {
+        pugi::xml_node element;
+        const char *text;
+        int length;
+        int index;
+    };
+    std::vector<Leaf> leaves;
     // Per-read caches of the record layer's lookups.
     FieldSlots recordSlots;
     QByteArray lastRecordTag;
@@ -192,7 +204,7 @@ void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, c
 void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &element)
 {
     recordVersions(element);
-    OrvDataStorageItem record = dataSink ? dataSink->createItem() : OrvDataStorageItem(storage.data());
+    OrvDataStorageItem record = dataSink ? dataSink->createItem() : makeRecord(element);
     const char *tag = element.name();
     if (std::strcmp(tag, lastRecordTag.constData()) != 0) {
         lastRecordTag = QByteArray(tag);
@@ -208,9 +220,21 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
             record.insertUtf8StringNoSqueeze(name, value, int(std::strlen(value)));
         }
     }
-    int position = 0;
-    for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
-        readField(record, child, position++);
+    if (dataSink) {
+        int position = 0;
+        for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
+            readField(record, child, position++);
+    } else {
+        OrvDataStorageItemData *data = record.data_ptr();
+        char *arena = data->textArea();
+        for (const Leaf &leaf : leaves) {
+            if (leaf.text)
+                data->storeUtf8(leaf.index, data->schema->fieldType(leaf.index), leaf.text, leaf.length, &arena);
+            else
+                readField(record, leaf.element, -1);
+        }
+        leaves.clear();
+    }
     const char *text = Orv::elementText(element);
     if (*text)
         record.insertUtf8StringNoSqueeze(OrvDataStorageItem::EmbeddedTextName, text, int(std::strlen(text)));
@@ -222,6 +246,39 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
         dataSink->insert(record);
     else
         storage->rawInsert(record);
+}
+
+// The storage's record for an element, its block sized for the texts of
+// its leaf fields, which are collected in `leaves` (nested ones with a null
+// text) in document order.
+OrvDataStorageItem OrvPugiXmlDataStorageReaderPrivate::makeRecord(const pugi::xml_node &element)
+{
+    OrvDataSchema *schema = storage->schema();
+    leaves.clear();
+    if (!schema) {
+        for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
+            leaves.push_back(Leaf{child, nullptr, 0, -1});
+        return OrvDataStorageItem(storage.data());
+    }
+    int textBytes = 0;
+    int position = 0;
+    for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child), ++position) {
+        if (firstChildElement(child)) {
+            leaves.push_back(Leaf{child, nullptr, 0, -1});
+            continue;
+        }
+        const char *text = Orv::elementText(child);
+        if (!*text)
+            continue;
+        const int index = recordSlots.indexFor(schema, position, child.name());
+        if (index == -1)
+            continue;
+        const int length = int(std::strlen(text));
+        if (length > DataAtom::InlineText && schema->fieldType(index) == OrvDataSchema::String)
+            textBytes += length;
+        leaves.push_back(Leaf{child, text, length, index});
+    }
+    return OrvDataStorageItemData::handle(OrvDataStorageItemData::create(schema, schema->fieldNumber(), textBytes));
 }
 
 bool OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
