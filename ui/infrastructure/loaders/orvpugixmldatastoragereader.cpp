@@ -6,10 +6,13 @@
 #include "infrastructure/loaders/orvxmlanswer_p.h"
 
 #include <QtCore/QIODevice>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimerEvent>
 #include <QtNetwork/QNetworkReply>
 
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -88,6 +91,31 @@ private:
     OrvDataSchema *m_schema = nullptr;
 };
 
+// Answers up to this size are parsed where read() is called, larger ones
+// of a stepped read on a pool thread.
+const qsizetype kBackgroundParseBytes = 1024 * 1024;
+const int kParsePollMs = 1;
+
+const unsigned int kParseOptions = pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata;
+
+// A parse running on a pool thread; the thread and the reader share it, so
+// that an abandoned parse frees itself when done.
+struct BackgroundParse
+{
+    QByteArray buffer;
+    pugi::xml_document document;
+    pugi::xml_parse_result result;
+    bool tooDeep = false;
+    std::atomic<bool> done{false};
+
+    void run()
+    {
+        result = document.load_buffer_inplace(buffer.data(), size_t(buffer.size()), kParseOptions, pugi::encoding_utf8);
+        tooDeep = result && Orv::xmlDepthExceeds(document, Orv::maxXmlDepth());
+        done.store(true, std::memory_order_release);
+    }
+};
+
 } // namespace
 
 class OrvPugiXmlDataStorageReaderPrivate : public OrvAbstractDataStorageReaderPrivate
@@ -104,6 +132,8 @@ public:
     void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
     bool canStoreRecords() const { return dataSink || storage; }
     void finishStepped();
+    void takeParse();
+    void checkParsed();
 
     QByteArray buffer;
     pugi::xml_document document;
@@ -112,6 +142,10 @@ public:
     pugi::xml_node nextElement;
     int count = 0;
     int timerId = -1;
+    std::shared_ptr<BackgroundParse> background;
+    int parseTimerId = -1;
+    bool storedAtStart = false;
+    QList<QPair<QByteArray, QByteArray>> pendingHeaders;
     // Why the last answer was refused before or after parsing (size, depth).
     QString readError;
     // The additional data's keys as field names, made once per read.
@@ -359,6 +393,43 @@ bool OrvPugiXmlDataStorageReaderPrivate::checkAnswerAndRead(QIODevice *device,
     return false;
 }
 
+void OrvPugiXmlDataStorageReaderPrivate::checkParsed()
+{
+    if (parseResult && Orv::xmlDepthExceeds(document, Orv::maxXmlDepth()))
+        readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
+    if (!readError.isEmpty() || !parseResult)
+        dropDocument();
+}
+
+// Adopts a finished background parse and goes on as a read in place would.
+void OrvPugiXmlDataStorageReaderPrivate::takeParse()
+{
+    Q_Q(OrvPugiXmlDataStorageReader);
+    q->killTimer(parseTimerId);
+    parseTimerId = -1;
+    const std::shared_ptr<BackgroundParse> job = std::move(background);
+    const QList<QPair<QByteArray, QByteArray>> headers = std::move(pendingHeaders);
+    pendingHeaders.clear();
+    buffer.swap(job->buffer);
+    document = std::move(job->document);
+    parseResult = job->result;
+    // A storage destroyed under the parse ends the read as failed.
+    if (storedAtStart && !canStoreRecords()) {
+        dropDocument();
+        Q_EMIT q->ready(true);
+        return;
+    }
+    if (job->tooDeep)
+        readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
+    if (!readError.isEmpty() || !parseResult)
+        dropDocument();
+    const bool result = checkAnswerAndRead(nullptr, headers);
+    if (timerId == -1) {
+        dropDocument();
+        Q_EMIT q->ready(!result);
+    }
+}
+
 void OrvPugiXmlDataStorageReaderPrivate::finishStepped()
 {
     Q_Q(OrvPugiXmlDataStorageReader);
@@ -366,6 +437,12 @@ void OrvPugiXmlDataStorageReaderPrivate::finishStepped()
         q->killTimer(timerId);
         timerId = -1;
     }
+    if (parseTimerId != -1) {
+        q->killTimer(parseTimerId);
+        parseTimerId = -1;
+    }
+    background.reset();
+    pendingHeaders.clear();
     dropDocument();
 }
 
@@ -403,16 +480,25 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
 
     if (!Orv::readAnswer(device, &d->buffer, &d->readError)) {
         d->parseResult = pugi::xml_parse_result();
+    } else if (stepped && d->buffer.size() > kBackgroundParseBytes) {
+        d->background = std::make_shared<BackgroundParse>();
+        d->background->buffer.swap(d->buffer);
+        d->pendingHeaders = headers;
+        d->storedAtStart = d->canStoreRecords();
+        d->parseResult = pugi::xml_parse_result();
+        d->parseResult.status = pugi::status_ok;
+        std::shared_ptr<BackgroundParse> job = d->background;
+        QThreadPool::globalInstance()->start([job]() { job->run(); });
+        d->parseTimerId = startTimer(kParsePollMs);
+        if (deleteDevice && device)
+            device->deleteLater();
+        return true;
     } else {
         d->buffer.squeeze();
         // An empty buffer still needs a writable terminator-free pointer.
-        d->parseResult = d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()),
-                                                         pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
-                                                         pugi::encoding_utf8);
-        if (d->parseResult && Orv::xmlDepthExceeds(d->document, Orv::maxXmlDepth()))
-            d->readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
-        if (!d->readError.isEmpty() || !d->parseResult)
-            d->dropDocument();
+        d->parseResult =
+            d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()), kParseOptions, pugi::encoding_utf8);
+        d->checkParsed();
     }
 
     const bool result = d->checkAnswerAndRead(device, headers);
@@ -444,6 +530,11 @@ QString OrvPugiXmlDataStorageReader::errorString() const
 void OrvPugiXmlDataStorageReader::timerEvent(QTimerEvent *event)
 {
     Q_D(OrvPugiXmlDataStorageReader);
+    if (event->timerId() == d->parseTimerId && d->parseTimerId != -1) {
+        if (d->background->done.load(std::memory_order_acquire))
+            d->takeParse();
+        return;
+    }
     if (event->timerId() != d->timerId) {
         OrvAbstractDataStorageReader::timerEvent(event);
         return;
