@@ -348,9 +348,10 @@ bool OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
     additionalFields.clear();
     for (auto it = additionalData.constBegin(); it != additionalData.constEnd(); ++it)
         additionalFields.append(qMakePair(it.key().toUtf8(), it.value()));
+    // Room for the whole answer up front: no step grows the tables.
+    if (!dataSink)
+        storage->reserve(records);
     if (!stepped) {
-        if (!dataSink)
-            storage->reserve(records);
         for (; element; element = nextSiblingElement(element)) {
             readRecord(element);
             if (q->isItemLimitReached(count))
