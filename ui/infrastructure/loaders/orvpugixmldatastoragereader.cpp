@@ -312,7 +312,7 @@ OrvDataStorageItem OrvPugiXmlDataStorageReaderPrivate::makeRecord(const pugi::xm
             textBytes += length;
         leaves.push_back(Leaf{child, text, length, index});
     }
-    return OrvDataStorageItemData::handle(OrvDataStorageItemData::create(schema, schema->fieldNumber(), textBytes));
+    return OrvDataStorageItemData::handle(OrvDataStorageItemData::create(schema, schema->fieldNumber(), textBytes, true));
 }
 
 bool OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()

@@ -10,6 +10,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -91,16 +92,93 @@ bool isLongText(const DataAtom &a, int type)
     return type == OrvDataSchema::String && a.size > DataAtom::InlineText;
 }
 
+// Slabs of record blocks: a slab is freed when its last block goes. The
+// slab a thread cuts from holds one count of its own until it is full.
+// Slabs are small so that a few records kept long pin little memory.
+enum : size_t {
+    kSlabBytes = 16 * 1024,
+    kSlabHeader = 16,
+    kSlabMaxBlock = kSlabBytes / 8
+};
+
+struct Slab
+{
+    std::atomic<int> live;
+};
+
+void releaseSlab(Slab *slab)
+{
+    if (slab->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        slab->~Slab();
+        std::free(slab);
+    }
+}
+
+class SlabCutter
+{
+public:
+    ~SlabCutter()
+    {
+        if (m_slab)
+            releaseSlab(m_slab);
+    }
+
+    // A block of `bytes` (a multiple of 8) from the current slab; null when
+    // it is too large for one.
+    void *cut(size_t bytes)
+    {
+        if (bytes > kSlabMaxBlock)
+            return nullptr;
+        if (!m_slab || m_used + bytes > kSlabBytes) {
+            void *memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
+            if (!memory)
+                return nullptr;
+            if (m_slab)
+                releaseSlab(m_slab);
+            m_slab = new (memory) Slab{{1}};
+            m_used = kSlabHeader;
+        }
+        m_slab->live.fetch_add(1, std::memory_order_relaxed);
+        void *block = reinterpret_cast<char *>(m_slab) + m_used;
+        m_used += bytes;
+        return block;
+    }
+
+private:
+    Slab *m_slab = nullptr;
+    size_t m_used = 0;
+};
+
+void freeBlock(OrvDataStorageItemData *data, bool inSlab)
+{
+    if (!inSlab) {
+        std::free(data);
+        return;
+    }
+    const quintptr base = reinterpret_cast<quintptr>(data) & ~quintptr(kSlabBytes - 1);
+    releaseSlab(reinterpret_cast<Slab *>(base));
+}
+
 } // namespace
 
-OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema, int cells, int textBytes)
+OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema, int cells, int textBytes, bool bulk)
 {
     cells = qBound(1, cells, 0xffff);
-    const size_t bytes = sizeof(OrvDataStorageItemData) + sizeof(DataAtom) * size_t(cells) + size_t(qMax(textBytes, 0));
-    void *memory = std::malloc(bytes);
+    const size_t bytes =
+        (sizeof(OrvDataStorageItemData) + sizeof(DataAtom) * size_t(cells) + size_t(qMax(textBytes, 0)) + 7) & ~size_t(7);
+    void *memory = nullptr;
+    if (bulk) {
+        thread_local SlabCutter cutter;
+        memory = cutter.cut(bytes);
+    }
+    const bool inSlab = memory != nullptr;
+    if (!memory)
+        memory = std::malloc(bytes);
     if (!memory)
         throw std::bad_alloc();
     OrvDataStorageItemData *data = new (memory) OrvDataStorageItemData(schema);
+    if (inSlab)
+        data->flags |= InSlab;
     schema->ref();
     data->inlineCount = quint16(cells);
     DataAtom *atoms = data->inlineCells();
@@ -134,8 +212,9 @@ void OrvDataStorageItemData::destroyShell(OrvDataStorageItemData *data)
     if (data->flags & OutOfLine)
         std::free(data->inlineCells()[0].v.str);
     OrvDataSchema::release(data->schema);
+    const bool inSlab = data->flags & InSlab;
     data->~OrvDataStorageItemData();
-    std::free(data);
+    freeBlock(data, inSlab);
 }
 
 void OrvDataStorageItemData::releaseAll()
@@ -206,8 +285,8 @@ OrvDataStorageItemData *OrvDataStorageItemData::repacked()
     }
     if (!gain)
         return nullptr;
-    OrvDataStorageItemData *fresh = create(schema, used, textBytes);
-    fresh->flags = flags & ~OutOfLine;
+    OrvDataStorageItemData *fresh = create(schema, used, textBytes, true);
+    fresh->flags = (flags & ~(OutOfLine | InSlab)) | (fresh->flags & InSlab);
     fresh->nameSlot = nameSlot;
     char *arena = fresh->textArea();
     DataAtom *target = fresh->inlineCells();

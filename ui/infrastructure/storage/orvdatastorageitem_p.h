@@ -57,12 +57,16 @@ public:
         OutOfLine = 1,   // the cells live in an array of their own
         Touched = 2,     // a value was ever stored
         HasAttached = 4, // attached data in the side table
-        SideName = 8     // the name in the side table (interning full)
+        SideName = 8,    // the name in the side table (interning full)
+        InSlab = 16      // the block was cut from a slab (see create)
     };
 
     // A block with room for `cells` cells and `textBytes` bytes of packed
     // text; the caller takes the first reference.
-    static OrvDataStorageItemData *create(OrvDataSchema *schema, int cells, int textBytes = 0);
+    // With `bulk`, the block is cut from a per-thread slab shared with the
+    // records made next to it: for loads, whose records live and go
+    // together, it saves a heap allocation per record and its overhead.
+    static OrvDataStorageItemData *create(OrvDataSchema *schema, int cells, int textBytes = 0, bool bulk = false);
     static OrvDataStorageItemData *create(OrvDataSchema *schema);
     static void destroy(OrvDataStorageItemData *data);
     // A handle taking a share of data.
