@@ -8,6 +8,8 @@
 #include "infrastructure/loaders/orvsdpanswer.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "infrastructure/loaders/orvxmlanswer.h"
+#include "infrastructure/loaders/orvxmlanswer_p.h"
+#include "steppeddevice.h"
 
 #include <QtCore/QBuffer>
 #include <QTest>
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void initialParseResult();
+    void answerBytes_data();
+    void answerBytes();
     void largeSteppedRead_data();
     void largeSteppedRead();
 };
@@ -451,6 +455,53 @@ void tst_OrvPugiXmlDataStorageReader::initialParseResult()
     OrvPugiXmlDataStorageReader reader;
     QVERIFY(reader.hasError());
     QCOMPARE(reader.errorString(), QStringLiteral("Internal error occurred"));
+}
+
+void tst_OrvPugiXmlDataStorageReader::answerBytes_data()
+{
+    QTest::addColumn<bool>("sequential");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    const int limit = 600000;
+    for (bool sequential : {false, true}) {
+        const char *kind = sequential ? "sequential" : "sized";
+        QTest::addRow("%s, empty", kind) << sequential << 0 << true;
+        QTest::addRow("%s, small", kind) << sequential << 100 << true;
+        QTest::addRow("%s, several chunks", kind) << sequential << 500000 << true;
+        QTest::addRow("%s, at the limit", kind) << sequential << limit << true;
+        QTest::addRow("%s, over the limit", kind) << sequential << limit + 1 << false;
+    }
+}
+
+void tst_OrvPugiXmlDataStorageReader::answerBytes()
+{
+    QFETCH(bool, sequential);
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+    Orv::setMaxAnswerSize(600000);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 26);
+    QBuffer sized;
+    sized.setData(bytes);
+    SteppedDevice stream;
+    // Half arrives before the read, as a reply's data does.
+    stream.append(bytes.left(size / 2));
+    stream.append(bytes.mid(size / 2));
+    stream.finish();
+    QIODevice *device = sequential ? static_cast<QIODevice *>(&stream) : &sized;
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    QByteArray buffer;
+    QString error;
+    QCOMPARE(Orv::readAnswer(device, &buffer, &error), accepted);
+    QVERIFY(!device->isOpen());
+    if (accepted) {
+        QVERIFY(buffer == bytes);
+        QVERIFY(error.isEmpty());
+    } else {
+        QVERIFY(buffer.isEmpty());
+        QVERIFY(error.contains(QStringLiteral("larger than the limit")));
+    }
 }
 
 void tst_OrvPugiXmlDataStorageReader::largeSteppedRead_data()
