@@ -96,7 +96,7 @@ bool isLongText(const DataAtom &a, int type)
 // slab a thread cuts from holds one count of its own until it is full.
 // Slabs are small so that a few records kept long pin little memory.
 enum : size_t {
-    kSlabBytes = 16 * 1024,
+    kSlabBytes = 64 * 1024,
     kSlabHeader = 16,
     kSlabMaxBlock = kSlabBytes / 8
 };
