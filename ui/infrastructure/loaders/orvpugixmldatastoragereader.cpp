@@ -6,10 +6,14 @@
 #include "infrastructure/loaders/orvxmlanswer_p.h"
 
 #include <QtCore/QIODevice>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimerEvent>
 #include <QtNetwork/QNetworkReply>
 
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -87,6 +91,31 @@ private:
     OrvDataSchema *m_schema = nullptr;
 };
 
+// Answers up to this size are parsed where read() is called, larger ones
+// of a stepped read on a pool thread.
+const qsizetype kBackgroundParseBytes = 1024 * 1024;
+const int kParsePollMs = 1;
+
+const unsigned int kParseOptions = pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata;
+
+// A parse running on a pool thread; the thread and the reader share it, so
+// that an abandoned parse frees itself when done.
+struct BackgroundParse
+{
+    QByteArray buffer;
+    pugi::xml_document document;
+    pugi::xml_parse_result result;
+    bool tooDeep = false;
+    std::atomic<bool> done{false};
+
+    void run()
+    {
+        result = document.load_buffer_inplace(buffer.data(), size_t(buffer.size()), kParseOptions, pugi::encoding_utf8);
+        tooDeep = result && Orv::xmlDepthExceeds(document, Orv::maxXmlDepth());
+        done.store(true, std::memory_order_release);
+    }
+};
+
 } // namespace
 
 class OrvPugiXmlDataStorageReaderPrivate : public OrvAbstractDataStorageReaderPrivate
@@ -99,9 +128,12 @@ public:
     bool readDocumentRecords();
     void recordVersions(const pugi::xml_node &element);
     void readRecord(const pugi::xml_node &element);
+    OrvDataStorageItem makeRecord(const pugi::xml_node &element);
     void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
     bool canStoreRecords() const { return dataSink || storage; }
     void finishStepped();
+    void takeParse();
+    void checkParsed();
 
     QByteArray buffer;
     pugi::xml_document document;
@@ -110,10 +142,24 @@ public:
     pugi::xml_node nextElement;
     int count = 0;
     int timerId = -1;
+    std::shared_ptr<BackgroundParse> background;
+    int parseTimerId = -1;
+    bool storedAtStart = false;
+    QList<QPair<QByteArray, QByteArray>> pendingHeaders;
     // Why the last answer was refused before or after parsing (size, depth).
     QString readError;
     // The additional data's keys as field names, made once per read.
     QList<QPair<QByteArray, QVariant>> additionalFields;
+    // The leaf fields of the record being read, collected before its block
+    // is made so that the block holds their texts too.
+    struct Leaf
+    {
+        pugi::xml_node element;
+        const char *text;
+        int length;
+        int index;
+    };
+    std::vector<Leaf> leaves;
     // Per-read caches of the record layer's lookups.
     FieldSlots recordSlots;
     QByteArray lastRecordTag;
@@ -192,7 +238,7 @@ void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, c
 void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &element)
 {
     recordVersions(element);
-    OrvDataStorageItem record = dataSink ? dataSink->createItem() : OrvDataStorageItem(storage.data());
+    OrvDataStorageItem record = dataSink ? dataSink->createItem() : makeRecord(element);
     const char *tag = element.name();
     if (std::strcmp(tag, lastRecordTag.constData()) != 0) {
         lastRecordTag = QByteArray(tag);
@@ -208,9 +254,21 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
             record.insertUtf8StringNoSqueeze(name, value, int(std::strlen(value)));
         }
     }
-    int position = 0;
-    for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
-        readField(record, child, position++);
+    if (dataSink) {
+        int position = 0;
+        for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
+            readField(record, child, position++);
+    } else {
+        OrvDataStorageItemData *data = record.data_ptr();
+        char *arena = data->textArea();
+        for (const Leaf &leaf : leaves) {
+            if (leaf.text)
+                data->storeUtf8(leaf.index, data->schema->fieldType(leaf.index), leaf.text, leaf.length, &arena);
+            else
+                readField(record, leaf.element, -1);
+        }
+        leaves.clear();
+    }
     const char *text = Orv::elementText(element);
     if (*text)
         record.insertUtf8StringNoSqueeze(OrvDataStorageItem::EmbeddedTextName, text, int(std::strlen(text)));
@@ -222,6 +280,39 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
         dataSink->insert(record);
     else
         storage->rawInsert(record);
+}
+
+// The storage's record for an element, its block sized for the texts of
+// its leaf fields, which are collected in `leaves` (nested ones with a null
+// text) in document order.
+OrvDataStorageItem OrvPugiXmlDataStorageReaderPrivate::makeRecord(const pugi::xml_node &element)
+{
+    OrvDataSchema *schema = storage->schema();
+    leaves.clear();
+    if (!schema) {
+        for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
+            leaves.push_back(Leaf{child, nullptr, 0, -1});
+        return OrvDataStorageItem(storage.data());
+    }
+    int textBytes = 0;
+    int position = 0;
+    for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child), ++position) {
+        if (firstChildElement(child)) {
+            leaves.push_back(Leaf{child, nullptr, 0, -1});
+            continue;
+        }
+        const char *text = Orv::elementText(child);
+        if (!*text)
+            continue;
+        const int index = recordSlots.indexFor(schema, position, child.name());
+        if (index == -1)
+            continue;
+        const int length = int(std::strlen(text));
+        if (length > DataAtom::InlineText && schema->fieldType(index) == OrvDataSchema::String)
+            textBytes += length;
+        leaves.push_back(Leaf{child, text, length, index});
+    }
+    return OrvDataStorageItemData::handle(OrvDataStorageItemData::create(schema, schema->fieldNumber(), textBytes, true));
 }
 
 bool OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
@@ -257,9 +348,10 @@ bool OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
     additionalFields.clear();
     for (auto it = additionalData.constBegin(); it != additionalData.constEnd(); ++it)
         additionalFields.append(qMakePair(it.key().toUtf8(), it.value()));
+    // Room for the whole answer up front: no step grows the tables.
+    if (!dataSink)
+        storage->reserve(records);
     if (!stepped) {
-        if (!dataSink)
-            storage->reserve(records);
         for (; element; element = nextSiblingElement(element)) {
             readRecord(element);
             if (q->isItemLimitReached(count))
@@ -302,6 +394,43 @@ bool OrvPugiXmlDataStorageReaderPrivate::checkAnswerAndRead(QIODevice *device,
     return false;
 }
 
+void OrvPugiXmlDataStorageReaderPrivate::checkParsed()
+{
+    if (parseResult && Orv::xmlDepthExceeds(document, Orv::maxXmlDepth()))
+        readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
+    if (!readError.isEmpty() || !parseResult)
+        dropDocument();
+}
+
+// Adopts a finished background parse and goes on as a read in place would.
+void OrvPugiXmlDataStorageReaderPrivate::takeParse()
+{
+    Q_Q(OrvPugiXmlDataStorageReader);
+    q->killTimer(parseTimerId);
+    parseTimerId = -1;
+    const std::shared_ptr<BackgroundParse> job = std::move(background);
+    const QList<QPair<QByteArray, QByteArray>> headers = std::move(pendingHeaders);
+    pendingHeaders.clear();
+    buffer.swap(job->buffer);
+    document = std::move(job->document);
+    parseResult = job->result;
+    // A storage destroyed under the parse ends the read as failed.
+    if (storedAtStart && !canStoreRecords()) {
+        dropDocument();
+        Q_EMIT q->ready(true);
+        return;
+    }
+    if (job->tooDeep)
+        readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
+    if (!readError.isEmpty() || !parseResult)
+        dropDocument();
+    const bool result = checkAnswerAndRead(nullptr, headers);
+    if (timerId == -1) {
+        dropDocument();
+        Q_EMIT q->ready(!result);
+    }
+}
+
 void OrvPugiXmlDataStorageReaderPrivate::finishStepped()
 {
     Q_Q(OrvPugiXmlDataStorageReader);
@@ -309,6 +438,12 @@ void OrvPugiXmlDataStorageReaderPrivate::finishStepped()
         q->killTimer(timerId);
         timerId = -1;
     }
+    if (parseTimerId != -1) {
+        q->killTimer(parseTimerId);
+        parseTimerId = -1;
+    }
+    background.reset();
+    pendingHeaders.clear();
     dropDocument();
 }
 
@@ -346,16 +481,25 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
 
     if (!Orv::readAnswer(device, &d->buffer, &d->readError)) {
         d->parseResult = pugi::xml_parse_result();
+    } else if (stepped && d->buffer.size() > kBackgroundParseBytes) {
+        d->background = std::make_shared<BackgroundParse>();
+        d->background->buffer.swap(d->buffer);
+        d->pendingHeaders = headers;
+        d->storedAtStart = d->canStoreRecords();
+        d->parseResult = pugi::xml_parse_result();
+        d->parseResult.status = pugi::status_ok;
+        std::shared_ptr<BackgroundParse> job = d->background;
+        QThreadPool::globalInstance()->start([job]() { job->run(); });
+        d->parseTimerId = startTimer(kParsePollMs);
+        if (deleteDevice && device)
+            device->deleteLater();
+        return true;
     } else {
         d->buffer.squeeze();
         // An empty buffer still needs a writable terminator-free pointer.
-        d->parseResult = d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()),
-                                                         pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
-                                                         pugi::encoding_utf8);
-        if (d->parseResult && Orv::xmlDepthExceeds(d->document, Orv::maxXmlDepth()))
-            d->readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
-        if (!d->readError.isEmpty() || !d->parseResult)
-            d->dropDocument();
+        d->parseResult =
+            d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()), kParseOptions, pugi::encoding_utf8);
+        d->checkParsed();
     }
 
     const bool result = d->checkAnswerAndRead(device, headers);
@@ -387,6 +531,11 @@ QString OrvPugiXmlDataStorageReader::errorString() const
 void OrvPugiXmlDataStorageReader::timerEvent(QTimerEvent *event)
 {
     Q_D(OrvPugiXmlDataStorageReader);
+    if (event->timerId() == d->parseTimerId && d->parseTimerId != -1) {
+        if (d->background->done.load(std::memory_order_acquire))
+            d->takeParse();
+        return;
+    }
     if (event->timerId() != d->timerId) {
         OrvAbstractDataStorageReader::timerEvent(event);
         return;

@@ -6,7 +6,10 @@
 class OrvPugiXmlDataStorageReaderPrivate;
 
 // The DOM reader over pugixml: parses the whole answer in place, checks its
-// "code", then reads the records at once or one per timer event.
+// "code", then reads the records at once or one per timer event. A stepped
+// read of a large answer parses it on a pool thread, so that no turn of the
+// event loop waits for the whole parse: read() then returns true at once and
+// ready() tells the outcome, errors included.
 class OrvPugiXmlDataStorageReader : public OrvAbstractDataStorageReader
 {
     Q_OBJECT

@@ -66,15 +66,30 @@ bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
     const qint64 known = device->isSequential() ? device->bytesAvailable() : device->size();
     if (known > 0)
         buffer->reserve(qsizetype(known));
+    // Reads straight into the reserved room; past it, a probe on the stack
+    // tells the end, so that a buffer sized right never grows and shrinks.
+    char probe[16 * 1024];
     for (;;) {
         const qint64 room = limit + 1 - buffer->size();
-        const qint64 want = qMin(kChunk, room);
-        if (want <= 0)
+        if (room <= 0)
             return tooLarge();
         const qsizetype before = buffer->size();
-        buffer->resize(before + qsizetype(want));
-        const qint64 got = device->read(buffer->data() + before, want);
-        buffer->resize(before + qsizetype(got > 0 ? got : 0));
+        const qint64 reserved = qint64(buffer->capacity()) - before;
+        qint64 got = 0;
+        if (reserved > 0) {
+            const qint64 want = qMin(qMin(reserved, kChunk * 64), room);
+            buffer->resize(before + qsizetype(want));
+            got = device->read(buffer->data() + before, want);
+            buffer->resize(before + qsizetype(got > 0 ? got : 0));
+        } else {
+            got = device->read(probe, qMin(qint64(sizeof(probe)), room));
+            if (got > 0) {
+                // Grows by half at least, so that unknown sizes copy little.
+                if (buffer->capacity() < before + got)
+                    buffer->reserve(qMax(before + qsizetype(got), before + before / 2 + qsizetype(kChunk)));
+                buffer->append(probe, qsizetype(got));
+            }
+        }
         if (got <= 0)
             break;
         if (buffer->size() > limit)

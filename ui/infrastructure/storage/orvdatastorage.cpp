@@ -454,8 +454,9 @@ void OrvDataStorage::updateIndexes()
     Q_D(OrvDataStorage);
     for (Orv::Index *index : std::as_const(d->indexes))
         index->updateMapToNodeList();
-    const QList<int> ids = d->rawInsertedIds;
-    d->rawInsertedIds.clear();
+    // Taken, not copied: clearing a shared list would keep its room.
+    QList<int> ids;
+    ids.swap(d->rawInsertedIds);
     if (!d->uniqueValues.isEmpty()) {
         for (int id : ids)
             d->applyUniqueKeys(id, d->items.value(id, OrvDataStorageItem()));

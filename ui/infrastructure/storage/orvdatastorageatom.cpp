@@ -18,7 +18,7 @@ void release(DataAtom &atom, int type)
         return;
     switch (type) {
     case OrvDataSchema::String:
-        if (atom.size > DataAtom::InlineText)
+        if (atom.size > DataAtom::InlineText && !(atom.aux & DataAtom::PackedText))
             std::free(atom.v.str);
         break;
     case OrvDataSchema::Items:
@@ -31,6 +31,7 @@ void release(DataAtom &atom, int type)
     }
     atom.v.ull = 0;
     atom.size = 0;
+    atom.aux = 0;
 }
 
 DataAtom fromText(const char *bytes, int length)

@@ -7,69 +7,367 @@
 #include "infrastructure/storage/orvnulldataschema.h"
 #include "infrastructure/storage/orvvariantcompare.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
+
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 // ---------------------------------------------------------------- data
 
-OrvDataStorageItemData::OrvDataStorageItemData(OrvDataSchema *s) : schema(s)
+static_assert(sizeof(OrvDataStorageItemData) == 16, "the record header is two words");
+static_assert(sizeof(DataAtom) == 16, "a cell is two words");
+
+namespace {
+
+// Interned record names: the records of one answer share a handful of
+// names, so a record keeps a slot number. Slots are written once, before
+// their number is handed out, and never change.
+enum {
+    kNameSlots = 255
+};
+
+struct NameTable
 {
-    schema->ref();
-    const int n = schema->fieldNumber();
-    if (n > 0)
-        values.reserve(n);
+    QMutex mutex;
+    QHash<QString, quint8> slotOf;
+    QString names[kNameSlots];
+    int used = 1; // slot 0 is the null name
+};
+
+NameTable &nameTable()
+{
+    // Never destroyed: records may outlive static destruction.
+    static NameTable *table = new NameTable;
+    return *table;
 }
 
-OrvDataStorageItemData::~OrvDataStorageItemData()
+// The slot of a name, or 0 when the table is full.
+quint8 internName(const QString &name)
 {
-    releaseAll();
-    OrvDataSchema::release(schema);
+    thread_local QString lastName;
+    thread_local quint8 lastSlot = 0;
+    if (lastSlot && lastName == name)
+        return lastSlot;
+    NameTable &table = nameTable();
+    QMutexLocker locker(&table.mutex);
+    quint8 slot = table.slotOf.value(name, 0);
+    if (!slot && table.used < kNameSlots) {
+        slot = quint8(table.used++);
+        table.names[slot] = name;
+        table.slotOf.insert(name, slot);
+    }
+    if (slot) {
+        lastName = name;
+        lastSlot = slot;
+    }
+    return slot;
+}
+
+// What few records carry: attached data, and names once interning is full.
+struct SideEntry
+{
+    QString name;
+    OrvAttachedData *attached = nullptr;
+};
+
+struct SideTable
+{
+    QMutex mutex;
+    QHash<const OrvDataStorageItemData *, SideEntry> entries;
+};
+
+SideTable &sideTable()
+{
+    static SideTable *table = new SideTable;
+    return *table;
+}
+
+bool isLongText(const DataAtom &a, int type)
+{
+    return type == OrvDataSchema::String && a.size > DataAtom::InlineText;
+}
+
+// Slabs of record blocks: a slab is freed when its last block goes. The
+// slab a thread cuts from holds one count of its own until it is full.
+// Slabs are small so that a few records kept long pin little memory.
+enum : size_t {
+    kSlabBytes = 64 * 1024,
+    kSlabHeader = 16,
+    kSlabMaxBlock = kSlabBytes / 8
+};
+
+struct Slab
+{
+    std::atomic<int> live;
+};
+
+void releaseSlab(Slab *slab)
+{
+    if (slab->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        slab->~Slab();
+        std::free(slab);
+    }
+}
+
+class SlabCutter
+{
+public:
+    ~SlabCutter()
+    {
+        if (m_slab)
+            releaseSlab(m_slab);
+    }
+
+    // A block of `bytes` (a multiple of 8) from the current slab; null when
+    // it is too large for one.
+    void *cut(size_t bytes)
+    {
+        if (bytes > kSlabMaxBlock)
+            return nullptr;
+        if (!m_slab || m_used + bytes > kSlabBytes) {
+            void *memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
+            if (!memory)
+                return nullptr;
+            if (m_slab)
+                releaseSlab(m_slab);
+            m_slab = new (memory) Slab{{1}};
+            m_used = kSlabHeader;
+        }
+        m_slab->live.fetch_add(1, std::memory_order_relaxed);
+        void *block = reinterpret_cast<char *>(m_slab) + m_used;
+        m_used += bytes;
+        return block;
+    }
+
+private:
+    Slab *m_slab = nullptr;
+    size_t m_used = 0;
+};
+
+void freeBlock(OrvDataStorageItemData *data, bool inSlab)
+{
+    if (!inSlab) {
+        std::free(data);
+        return;
+    }
+    const quintptr base = reinterpret_cast<quintptr>(data) & ~quintptr(kSlabBytes - 1);
+    releaseSlab(reinterpret_cast<Slab *>(base));
+}
+
+} // namespace
+
+OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema, int cells, int textBytes, bool bulk)
+{
+    cells = qBound(1, cells, 0xffff);
+    const size_t bytes =
+        (sizeof(OrvDataStorageItemData) + sizeof(DataAtom) * size_t(cells) + size_t(qMax(textBytes, 0)) + 7) & ~size_t(7);
+    void *memory = nullptr;
+    if (bulk) {
+        thread_local SlabCutter cutter;
+        memory = cutter.cut(bytes);
+    }
+    const bool inSlab = memory != nullptr;
+    if (!memory)
+        memory = std::malloc(bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    OrvDataStorageItemData *data = new (memory) OrvDataStorageItemData(schema);
+    if (inSlab)
+        data->flags |= InSlab;
+    schema->ref();
+    data->inlineCount = quint16(cells);
+    DataAtom *atoms = data->inlineCells();
+    for (int i = 0; i < cells; ++i)
+        new (atoms + i) DataAtom();
+    return data;
+}
+
+OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema)
+{
+    return create(schema, schema->fieldNumber());
+}
+
+void OrvDataStorageItemData::destroy(OrvDataStorageItemData *data)
+{
+    data->releaseAll();
+    if (data->flags & (HasAttached | SideName)) {
+        OrvAttachedData *attached = nullptr;
+        {
+            SideTable &table = sideTable();
+            QMutexLocker locker(&table.mutex);
+            attached = table.entries.take(data).attached;
+        }
+        delete attached;
+    }
+    destroyShell(data);
+}
+
+void OrvDataStorageItemData::destroyShell(OrvDataStorageItemData *data)
+{
+    if (data->flags & OutOfLine)
+        std::free(data->inlineCells()[0].v.str);
+    OrvDataSchema::release(data->schema);
+    const bool inSlab = data->flags & InSlab;
+    data->~OrvDataStorageItemData();
+    freeBlock(data, inSlab);
 }
 
 void OrvDataStorageItemData::releaseAll()
 {
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        DataAtom &a = values[i];
-        if (a.size)
-            OrvAtom::release(a, schema->fieldType(int(i)));
+    DataAtom *atoms = cells();
+    const int n = cellCount();
+    for (int i = 0; i < n; ++i) {
+        if (atoms[i].size)
+            OrvAtom::release(atoms[i], schema->fieldType(i));
     }
 }
 
-void OrvDataStorageItemData::store(int index, const DataAtom &atom, bool squeezeValues)
+void OrvDataStorageItemData::moveOutOfLine(int count, bool unpack)
 {
-    if (index < values.size()) {
-        DataAtom &old = values[index];
-        if (old.size)
-            OrvAtom::release(old, schema->fieldType(index));
-        old = atom;
+    const int current = cellCount();
+    count = qMax(count, current);
+    DataAtom *array = static_cast<DataAtom *>(std::malloc(sizeof(DataAtom) * size_t(count)));
+    if (!array)
+        throw std::bad_alloc();
+    const DataAtom *old = cells();
+    for (int i = 0; i < count; ++i)
+        new (array + i) DataAtom(i < current ? old[i] : DataAtom());
+    if (unpack) {
+        for (int i = 0; i < current; ++i) {
+            DataAtom &a = array[i];
+            if (a.size && (a.aux & DataAtom::PackedText))
+                a = OrvAtom::fromText(a.v.str, a.size);
+        }
+    }
+    if (flags & OutOfLine)
+        std::free(inlineCells()[0].v.str);
+    DataAtom &anchor = inlineCells()[0];
+    anchor.v.str = reinterpret_cast<char *>(array);
+    anchor.size = count;
+    anchor.aux = 0;
+    flags |= OutOfLine;
+}
+
+void OrvDataStorageItemData::store(int index, const DataAtom &atom)
+{
+    if (index >= cellCount()) {
+        // Fields mostly arrive in schema order: doubling keeps a record
+        // over a growing schema from moving its cells per field.
+        moveOutOfLine(qMax(index + 1, cellCount() * 2), false);
+    }
+    DataAtom &old = cells()[index];
+    if (old.size)
+        OrvAtom::release(old, schema->fieldType(index));
+    old = atom;
+    flags |= Touched;
+}
+
+OrvDataStorageItemData *OrvDataStorageItemData::repacked()
+{
+    const DataAtom *atoms = cells();
+    int used = 0;
+    int textBytes = 0;
+    bool gain = (flags & OutOfLine) != 0;
+    for (int i = 0; i < cellCount(); ++i) {
+        const DataAtom &a = atoms[i];
+        if (!a.size)
+            continue;
+        used = i + 1;
+        if (isLongText(a, schema->fieldType(i))) {
+            textBytes += a.size;
+            gain = gain || !(a.aux & DataAtom::PackedText);
+        }
+    }
+    if (!gain)
+        return nullptr;
+    OrvDataStorageItemData *fresh = create(schema, used, textBytes, true);
+    fresh->flags = (flags & ~(OutOfLine | InSlab)) | (fresh->flags & InSlab);
+    fresh->nameSlot = nameSlot;
+    char *arena = fresh->textArea();
+    DataAtom *target = fresh->inlineCells();
+    for (int i = 0; i < used; ++i) {
+        const DataAtom &a = atoms[i];
+        if (a.size && isLongText(a, schema->fieldType(i))) {
+            std::memcpy(arena, a.v.str, size_t(a.size));
+            if (!(a.aux & DataAtom::PackedText))
+                std::free(a.v.str);
+            target[i].v.str = arena;
+            target[i].size = a.size;
+            target[i].aux = DataAtom::PackedText;
+            arena += a.size;
+        } else {
+            target[i] = a;
+        }
+    }
+    if (flags & (HasAttached | SideName)) {
+        SideTable &table = sideTable();
+        QMutexLocker locker(&table.mutex);
+        table.entries.insert(fresh, table.entries.take(this));
+    }
+    flags &= ~(HasAttached | SideName);
+    return fresh;
+}
+
+QString OrvDataStorageItemData::name() const
+{
+    if (flags & SideName) {
+        SideTable &table = sideTable();
+        QMutexLocker locker(&table.mutex);
+        return table.entries.value(this).name;
+    }
+    return nameSlot ? nameTable().names[nameSlot] : QString();
+}
+
+void OrvDataStorageItemData::setName(const QString &name)
+{
+    const quint8 slot = name.isNull() ? 0 : internName(name);
+    const bool side = !name.isNull() && !slot;
+    if (side || (flags & SideName)) {
+        SideTable &table = sideTable();
+        QMutexLocker locker(&table.mutex);
+        if (side) {
+            table.entries[this].name = name;
+        } else {
+            auto it = table.entries.find(this);
+            if (it != table.entries.end()) {
+                if (it->attached)
+                    it->name.clear();
+                else
+                    table.entries.erase(it);
+            }
+        }
+    }
+    nameSlot = slot;
+    flags = side ? (flags | SideName) : (flags & ~SideName);
+}
+
+OrvAttachedData *OrvDataStorageItemData::attachedData() const
+{
+    if (!(flags & HasAttached))
+        return nullptr;
+    SideTable &table = sideTable();
+    QMutexLocker locker(&table.mutex);
+    return table.entries.value(this).attached;
+}
+
+void OrvDataStorageItemData::setAttachedData(OrvAttachedData *attached)
+{
+    if (!attached)
         return;
-    }
-    // Fields mostly arrive in schema order: one append, no default cells.
-    if (index == values.size())
-        values.append(atom);
-    else {
-        values.resize(index + 1);
-        values[index] = atom;
-    }
-    if (squeezeValues)
-        values.squeeze();
-}
-
-OrvDataStorageItemAttachedData::OrvDataStorageItemAttachedData(OrvAttachedData *attached, OrvDataSchema *schema)
-    : OrvDataStorageItemData(schema)
-    , m_attached(attached)
-{ }
-
-OrvDataStorageItemAttachedData::~OrvDataStorageItemAttachedData()
-{
-    delete m_attached;
+    SideTable &table = sideTable();
+    QMutexLocker locker(&table.mutex);
+    table.entries[this].attached = attached;
+    flags |= HasAttached;
 }
 
 // ---------------------------------------------------------------- statics
 
-OrvDataStorageItem OrvDataStorageItem::Null(new OrvDataStorageItemData(new OrvNullDataSchema));
+OrvDataStorageItem OrvDataStorageItem::Null(OrvDataStorageItemData::create(new OrvNullDataSchema));
 const char *const OrvDataStorageItem::EmbeddedTextName = "CDATA";
 
 namespace {
@@ -145,7 +443,7 @@ bool parseLong(const char *text, int length, long *result)
 
 } // namespace
 
-void OrvDataStorageItemData::storeUtf8(int index, int type, const char *text, int length)
+void OrvDataStorageItemData::storeUtf8(int index, int type, const char *text, int length, char **arena)
 {
     if (!text)
         length = 0;
@@ -165,25 +463,35 @@ void OrvDataStorageItemData::storeUtf8(int index, int type, const char *text, in
         }
         break;
     }
-    case OrvDataSchema::String: atom = OrvAtom::fromText(text, length); break;
+    case OrvDataSchema::String:
+        if (arena && length > DataAtom::InlineText) {
+            std::memcpy(*arena, text, size_t(length));
+            atom.v.str = *arena;
+            atom.size = length;
+            atom.aux = DataAtom::PackedText;
+            *arena += length;
+        } else {
+            atom = OrvAtom::fromText(text, length);
+        }
+        break;
     case OrvDataSchema::LongLong:
     case OrvDataSchema::ULongLong:
     case OrvDataSchema::Float:
     case OrvDataSchema::Items: OrvAtom::fromVariant(QVariant(QByteArray(text, length)), type, &atom); break;
     default: break;
     }
-    store(index, atom, false);
+    store(index, atom);
 }
 
 // ---------------------------------------------------------------- handle
 
-OrvDataStorageItem::OrvDataStorageItem() : d(new OrvDataStorageItemData(new OrvMutableDataSchema))
+OrvDataStorageItem::OrvDataStorageItem() : d(OrvDataStorageItemData::create(new OrvMutableDataSchema))
 {
     d->ref.ref();
 }
 
 OrvDataStorageItem::OrvDataStorageItem(OrvDataSchema *schema)
-    : d(new OrvDataStorageItemData(schema ? schema : new OrvMutableDataSchema))
+    : d(OrvDataStorageItemData::create(schema ? schema : new OrvMutableDataSchema))
 {
     d->ref.ref();
 }
@@ -192,9 +500,10 @@ OrvDataStorageItem::OrvDataStorageItem(OrvDataStorage *storage) : OrvDataStorage
 { }
 
 OrvDataStorageItem::OrvDataStorageItem(OrvAttachedData *attached, OrvDataSchema *schema)
-    : d(new OrvDataStorageItemAttachedData(attached, schema ? schema : new OrvMutableDataSchema))
+    : d(OrvDataStorageItemData::create(schema ? schema : new OrvMutableDataSchema))
 {
     d->ref.ref();
+    d->setAttachedData(attached);
 }
 
 OrvDataStorageItem::OrvDataStorageItem(OrvDataStorageItemData *data) : d(data)
@@ -221,7 +530,7 @@ OrvDataStorageItem &OrvDataStorageItem::operator=(const OrvDataStorageItem &othe
         OrvDataStorageItemData *old = d;
         d = other.d;
         if (!old->ref.deref())
-            delete old;
+            OrvDataStorageItemData::destroy(old);
     }
     return *this;
 }
@@ -235,21 +544,24 @@ OrvDataStorageItem &OrvDataStorageItem::operator=(OrvDataStorageItem &&other) no
 OrvDataStorageItem::~OrvDataStorageItem()
 {
     if (!d->ref.deref())
-        delete d;
+        OrvDataStorageItemData::destroy(d);
 }
 
 void OrvDataStorageItem::detach()
 {
     if (d->ref.loadRelaxed() <= 1)
         return;
-    OrvDataStorageItemData *copy = new OrvDataStorageItemData(d->schema);
-    copy->name = d->name;
-    copy->values.resize(d->values.size());
-    for (qsizetype i = 0; i < d->values.size(); ++i)
-        copy->values[i] = OrvAtom::copy(d->values.at(i), d->schema->fieldType(int(i)));
+    const int n = d->cellCount();
+    OrvDataStorageItemData *copy = OrvDataStorageItemData::create(d->schema, n);
+    copy->setName(d->name());
+    copy->flags |= d->flags & OrvDataStorageItemData::Touched;
+    DataAtom *target = copy->cells();
+    const DataAtom *source = d->cells();
+    for (int i = 0; i < n; ++i)
+        target[i] = OrvAtom::copy(source[i], d->schema->fieldType(i));
     copy->ref.ref();
     if (!d->ref.deref())
-        delete d;
+        OrvDataStorageItemData::destroy(d);
     d = copy;
 }
 
@@ -257,8 +569,19 @@ void OrvDataStorageItem::deepSwap(OrvDataStorageItem &other)
 {
     if (d == other.d)
         return;
-    d->values.swap(other.d->values);
-    d->name.swap(other.d->name);
+    // Cells trade places between blocks: packed texts leave their block.
+    d->moveOutOfLine(d->cellCount(), true);
+    other.d->moveOutOfLine(other.d->cellCount(), true);
+    DataAtom *mine = reinterpret_cast<DataAtom *>(d + 1);
+    DataAtom *theirs = reinterpret_cast<DataAtom *>(other.d + 1);
+    std::swap(mine[0], theirs[0]);
+    const quint8 touched = OrvDataStorageItemData::Touched;
+    const quint8 myTouched = d->flags & touched;
+    d->flags = (d->flags & ~touched) | (other.d->flags & touched);
+    other.d->flags = (other.d->flags & ~touched) | myTouched;
+    const QString myName = d->name();
+    d->setName(other.d->name());
+    other.d->setName(myName);
     qSwap(d->schema, other.d->schema);
 }
 
@@ -476,7 +799,7 @@ QList<QByteArray> OrvDataStorageItem::keys() const
 
 bool OrvDataStorageItem::isEmpty() const
 {
-    return d->values.isEmpty();
+    return d->isEmpty();
 }
 
 OrvDataSchema *OrvDataStorageItem::schema() const
@@ -496,7 +819,7 @@ OrvAttachedData *OrvDataStorageItem::attachedData() const
 
 QString OrvDataStorageItem::name() const
 {
-    return d->name;
+    return d->name();
 }
 
 // ---------------------------------------------------------------- writing
@@ -555,7 +878,7 @@ void OrvDataStorageItem::insert(const char *name, const QVariant &v)
     } else {
         OrvAtom::fromVariant(v, type, &atom);
     }
-    d->store(index, atom, true);
+    d->store(index, atom);
 }
 
 void OrvDataStorageItem::insertNoSqueeze(const char *name, const QVariant &v)
@@ -586,7 +909,7 @@ void OrvDataStorageItem::insertNoSqueeze(const char *name, const QList<int> &val
         std::memcpy(atom.v.ints, values.constData(), sizeof(qint32) * size_t(values.size()));
         atom.size = qint32(values.size());
     }
-    d->store(index, atom, false);
+    d->store(index, atom);
 }
 
 void OrvDataStorageItem::insertNoSqueeze(const char *name, QList<OrvDataStorageItem> &items)
@@ -597,7 +920,7 @@ void OrvDataStorageItem::insertNoSqueeze(const char *name, QList<OrvDataStorageI
     if (index == -1 || d->schema->fieldType(index) != OrvDataSchema::Items)
         return;
     adoptItems(d->schema, index, items);
-    d->store(index, atomFromItems(items), false);
+    d->store(index, atomFromItems(items));
 }
 
 void OrvDataStorageItem::insertNoSqueeze(const char *name, const OrvDataStorageItem &item)
@@ -617,9 +940,9 @@ void OrvDataStorageItem::appendItemNoSqueeze(const char *name, const OrvDataStor
 void OrvDataStorageItem::remove(const char *name)
 {
     const int index = d->schema->fieldIndex(name);
-    if (index < 0 || index >= d->values.size())
+    if (index < 0 || index >= d->cellCount())
         return;
-    OrvAtom::release(d->values[index], d->schema->fieldType(index));
+    OrvAtom::release(d->cells()[index], d->schema->fieldType(index));
 }
 
 void OrvDataStorageItem::trimString(const char *name, int maxChars)
@@ -645,17 +968,25 @@ void OrvDataStorageItem::trimString(const char *name, int maxChars)
     }
     if (pos == a->size)
         return;
-    d->store(index, OrvAtom::fromText(a->text(), pos), false);
+    d->store(index, OrvAtom::fromText(a->text(), pos));
 }
 
 void OrvDataStorageItem::setName(const QString &name)
 {
-    d->name = name;
+    d->setName(name);
 }
 
 void OrvDataStorageItem::squeeze()
 {
-    d->values.squeeze();
+    // Unshared data moves into one tight block: cells and texts together.
+    if (d->ref.loadRelaxed() != 1)
+        return;
+    OrvDataStorageItemData *fresh = d->repacked();
+    if (!fresh)
+        return;
+    fresh->ref.ref();
+    OrvDataStorageItemData::destroyShell(d);
+    d = fresh;
 }
 
 // ---------------------------------------------------------------- schemas
@@ -664,14 +995,15 @@ void OrvDataStorageItem::setSchema(OrvDataSchema *schema)
 {
     if (!schema)
         return;
-    OrvDataStorageItemData *fresh = new OrvDataStorageItemData(schema);
-    fresh->name = d->name;
-    if (!d->values.isEmpty()) {
+    OrvDataStorageItemData *fresh = OrvDataStorageItemData::create(schema);
+    fresh->setName(d->name());
+    if (!d->isEmpty()) {
+        fresh->flags |= OrvDataStorageItemData::Touched;
         const int n = schema->fieldNumber();
-        fresh->values.resize(n);
         OrvDataSchema *old = d->schema;
-        for (qsizetype i = 0; i < d->values.size(); ++i) {
-            const DataAtom &a = d->values.at(i);
+        const DataAtom *source = d->cells();
+        for (int i = 0; i < d->cellCount(); ++i) {
+            const DataAtom &a = source[i];
             if (!a.size)
                 continue;
             const int target = schema->fieldIndex(old->fieldName(int(i)).constData());
@@ -684,7 +1016,7 @@ void OrvDataStorageItem::setSchema(OrvDataSchema *schema)
                 converted = OrvAtom::copy(a, oldType);
             else
                 OrvAtom::fromVariant(OrvAtom::toVariant(a, oldType), newType, &converted);
-            DataAtom &slot = fresh->values[target];
+            DataAtom &slot = fresh->cells()[target];
             if (slot.size)
                 OrvAtom::release(slot, newType);
             slot = converted;
@@ -692,7 +1024,7 @@ void OrvDataStorageItem::setSchema(OrvDataSchema *schema)
     }
     fresh->ref.ref();
     if (!d->ref.deref())
-        delete d;
+        OrvDataStorageItemData::destroy(d);
     d = fresh;
 }
 
@@ -704,12 +1036,12 @@ void OrvDataStorageItem::migrate(OrvDataSchema *schema)
     OrvDataSchema::mergeSchemas(old, schema);
     const QList<int> nested = old->nestedItemIndexes();
     for (int index : nested) {
-        if (index < 0 || index >= d->values.size())
+        if (index < 0 || index >= d->cellCount())
             continue;
         const int target = schema->fieldIndex(old->fieldName(index).constData());
         if (target == -1)
             continue;
-        DataAtom &a = d->values[index];
+        DataAtom &a = d->cells()[index];
         if (!a.size || old->fieldType(index) != OrvDataSchema::Items)
             continue;
         QList<OrvDataStorageItem> items;

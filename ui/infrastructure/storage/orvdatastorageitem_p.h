@@ -8,13 +8,17 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-// One value cell, pointer-sized: scalars (64-bit integers included) and
-// texts of up to 8 bytes live in the cell itself; longer texts, item lists
-// and int vectors in storage the cell owns.
+// One value cell, 16 bytes: scalars (64-bit integers included) and texts
+// of up to 8 bytes live in the cell itself; longer texts, item lists and int
+// vectors in storage the cell owns, except texts packed into the record's
+// own block (marked in aux), which go with the record.
 struct DataAtom
 {
     enum {
         InlineText = 8
+    };
+    enum AuxFlag : quint32 {
+        PackedText = 1
     };
 
     union
@@ -33,54 +37,96 @@ struct DataAtom
     // 0: no value; 1: a scalar; byte length of a text; element count of a
     // list or vector.
     qint32 size = 0;
+    quint32 aux = 0;
 
     DataAtom() { v.ull = 0; }
     bool hasValue() const { return size != 0; }
     const char *text() const { return size <= InlineText ? v.inl : v.str; }
 };
 
+// A record's data in one block: this header, then its cells, then the long
+// texts packed behind them. The block never moves while it is shared, so
+// handles stay valid; cells that outgrow it move to an array of their own
+// whose address the first inline cell keeps. Names are interned process-wide
+// and attached data sits in a side table, so that records pay a byte for
+// the one and a flag bit for the other.
 class OrvDataStorageItemData
 {
 public:
-    explicit OrvDataStorageItemData(OrvDataSchema *schema);
-    virtual ~OrvDataStorageItemData();
-    virtual OrvAttachedData *attachedData() const { return nullptr; }
+    enum Flag : quint8 {
+        OutOfLine = 1,   // the cells live in an array of their own
+        Touched = 2,     // a value was ever stored
+        HasAttached = 4, // attached data in the side table
+        SideName = 8,    // the name in the side table (interning full)
+        InSlab = 16      // the block was cut from a slab (see create)
+    };
+
+    // A block with room for `cells` cells and `textBytes` bytes of packed
+    // text; the caller takes the first reference.
+    // With `bulk`, the block is cut from a per-thread slab shared with the
+    // records made next to it: for loads, whose records live and go
+    // together, it saves a heap allocation per record and its overhead.
+    static OrvDataStorageItemData *create(OrvDataSchema *schema, int cells, int textBytes = 0, bool bulk = false);
+    static OrvDataStorageItemData *create(OrvDataSchema *schema);
+    static void destroy(OrvDataStorageItemData *data);
+    // A handle taking a share of data.
+    static OrvDataStorageItem handle(OrvDataStorageItemData *data) { return OrvDataStorageItem(data); }
 
     // The cell of a field, or null when the field holds no value.
     const DataAtom *atom(int index) const
     {
-        if (index < 0 || index >= values.size())
+        if (index < 0 || index >= cellCount())
             return nullptr;
-        const DataAtom &a = values.at(index);
+        const DataAtom &a = cells()[index];
         return a.size ? &a : nullptr;
     }
     OrvDataSchema::Type typeAt(int index) const { return schema->fieldType(index); }
 
-    // Puts the cell at index (growing the vector), releasing the old one.
-    void store(int index, const DataAtom &atom, bool squeeze);
+    int cellCount() const { return (flags & OutOfLine) ? inlineCells()[0].size : inlineCount; }
+    DataAtom *cells() { return (flags & OutOfLine) ? reinterpret_cast<DataAtom *>(inlineCells()[0].v.str) : inlineCells(); }
+    const DataAtom *cells() const
+    {
+        return (flags & OutOfLine) ? reinterpret_cast<const DataAtom *>(inlineCells()[0].v.str) : inlineCells();
+    }
+    // The first byte behind the inline cells, where packed texts start.
+    char *textArea() { return reinterpret_cast<char *>(inlineCells() + inlineCount); }
+    bool isEmpty() const { return !(flags & Touched); }
+
+    // Puts the cell at index (growing the cells), releasing the old one.
+    void store(int index, const DataAtom &atom);
     void releaseAll();
     // Stores a field of the given schema type from UTF-8 text of `length`
-    // bytes, converted by the type (never reads past `length`).
-    void storeUtf8(int index, int type, const char *text, int length);
+    // bytes, converted by the type (never reads past `length`). With an
+    // arena, a long text is packed there and the arena advanced; the caller
+    // made the block with room for it.
+    void storeUtf8(int index, int type, const char *text, int length, char **arena = nullptr);
+
+    QString name() const;
+    void setName(const QString &name);
+    OrvAttachedData *attachedData() const;
+    void setAttachedData(OrvAttachedData *attached);
+
+    // Moves the cells into an array of their own holding at least `count`,
+    // copying packed texts out of the block when `unpack` is set.
+    void moveOutOfLine(int count, bool unpack);
+    // A fresh block holding this one's values tightly (texts packed), or
+    // null when there is nothing to gain. Only for unshared data; the
+    // caller destroys this block's shell with destroyShell.
+    OrvDataStorageItemData *repacked();
+    static void destroyShell(OrvDataStorageItemData *data);
 
     QAtomicInt ref;
-    QList<DataAtom> values;
-    QString name;
+    quint16 inlineCount = 0;
+    quint8 flags = 0;
+    quint8 nameSlot = 0;
     OrvDataSchema *schema;
 
 private:
+    explicit OrvDataStorageItemData(OrvDataSchema *s) : schema(s) { }
+    ~OrvDataStorageItemData() = default;
+    DataAtom *inlineCells() { return reinterpret_cast<DataAtom *>(this + 1); }
+    const DataAtom *inlineCells() const { return reinterpret_cast<const DataAtom *>(this + 1); }
     Q_DISABLE_COPY(OrvDataStorageItemData)
-};
-
-class OrvDataStorageItemAttachedData : public OrvDataStorageItemData
-{
-public:
-    OrvDataStorageItemAttachedData(OrvAttachedData *attached, OrvDataSchema *schema);
-    ~OrvDataStorageItemAttachedData() override;
-    OrvAttachedData *attachedData() const override { return m_attached; }
-
-private:
-    OrvAttachedData *m_attached;
 };
 
 namespace OrvAtom {

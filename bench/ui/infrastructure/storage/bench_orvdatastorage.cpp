@@ -189,9 +189,13 @@ void BM_Memory(benchmark::State &state)
     double perRecord = 0;
     for (auto _ : state) {
         malloc_trim(0);
-        const size_t before = mallinfo2().uordblks;
+        // Large arrays (index nodes, hash spans) come from mmap and count
+        // in hblkhd, not in uordblks.
+        const struct mallinfo2 start = mallinfo2();
+        const size_t before = start.uordblks + start.hblkhd;
         OrvDataStorage *s = loadStorage();
-        const size_t after = mallinfo2().uordblks;
+        const struct mallinfo2 end = mallinfo2();
+        const size_t after = end.uordblks + end.hblkhd;
         perRecord = double(after - before) / kRecords;
         delete s;
     }

@@ -8,6 +8,8 @@
 #include "infrastructure/loaders/orvsdpanswer.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "infrastructure/loaders/orvxmlanswer.h"
+#include "infrastructure/loaders/orvxmlanswer_p.h"
+#include "steppeddevice.h"
 
 #include <QtCore/QBuffer>
 #include <QTest>
@@ -75,6 +77,10 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void initialParseResult();
+    void answerBytes_data();
+    void answerBytes();
+    void largeSteppedRead_data();
+    void largeSteppedRead();
 };
 
 void tst_OrvPugiXmlDataStorageReader::recordsAndLimit_data()
@@ -449,6 +455,111 @@ void tst_OrvPugiXmlDataStorageReader::initialParseResult()
     OrvPugiXmlDataStorageReader reader;
     QVERIFY(reader.hasError());
     QCOMPARE(reader.errorString(), QStringLiteral("Internal error occurred"));
+}
+
+void tst_OrvPugiXmlDataStorageReader::answerBytes_data()
+{
+    QTest::addColumn<bool>("sequential");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    const int limit = 600000;
+    for (bool sequential : {false, true}) {
+        const char *kind = sequential ? "sequential" : "sized";
+        QTest::addRow("%s, empty", kind) << sequential << 0 << true;
+        QTest::addRow("%s, small", kind) << sequential << 100 << true;
+        QTest::addRow("%s, several chunks", kind) << sequential << 500000 << true;
+        QTest::addRow("%s, at the limit", kind) << sequential << limit << true;
+        QTest::addRow("%s, over the limit", kind) << sequential << limit + 1 << false;
+    }
+}
+
+void tst_OrvPugiXmlDataStorageReader::answerBytes()
+{
+    QFETCH(bool, sequential);
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+    Orv::setMaxAnswerSize(600000);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 26);
+    QBuffer sized;
+    sized.setData(bytes);
+    SteppedDevice stream;
+    // Half arrives before the read, as a reply's data does.
+    stream.append(bytes.left(size / 2));
+    stream.append(bytes.mid(size / 2));
+    stream.finish();
+    QIODevice *device = sequential ? static_cast<QIODevice *>(&stream) : &sized;
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    QByteArray buffer;
+    QString error;
+    QCOMPARE(Orv::readAnswer(device, &buffer, &error), accepted);
+    QVERIFY(!device->isOpen());
+    if (accepted) {
+        QVERIFY(buffer == bytes);
+        QVERIFY(error.isEmpty());
+    } else {
+        QVERIFY(buffer.isEmpty());
+        QVERIFY(error.contains(QStringLiteral("larger than the limit")));
+    }
+}
+
+void tst_OrvPugiXmlDataStorageReader::largeSteppedRead_data()
+{
+    // Answers of a few MB, parsed off the calling thread.
+    QByteArray records;
+    for (int i = 0; i < 40000; ++i)
+        records += "<i><id>" + QByteArray::number(i) + "</id><title>A title long enough to leave the cell</title></i>";
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("code");
+    QTest::newRow("records") << "<answer code=\"0\">" + records + "</answer>" << false << 40000 << 0;
+    QTest::newRow("failed code") << "<answer code=\"3\">" + records + "</answer>" << true << 1 << 3;
+    QTest::newRow("malformed") << "<answer code=\"0\">" + records + "<i></j></answer>" << true << 1 << -1;
+    QByteArray deep = "<answer code=\"0\">" + records + "<i>";
+    for (int i = 0; i < 300; ++i)
+        deep += "<d>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</d>";
+    QTest::newRow("nested too deeply") << deep + "</i></answer>" << true << 1 << -1;
+}
+
+void tst_OrvPugiXmlDataStorageReader::largeSteppedRead()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, error);
+    QFETCH(int, count);
+    QFETCH(int, code);
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("title")}));
+    storage.setPrimaryKey("id");
+    OrvDataStorageItem kept(&storage);
+    kept.insert("id", -1);
+    storage.insert(kept);
+    reader.setStorage(&storage);
+    reader.setAutoClean(true);
+    QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+    // The outcome comes with ready(), not from read().
+    QVERIFY(readXml(reader, xml, true));
+    QCOMPARE(ready.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+    QCOMPARE(ready.at(0).at(0).toBool(), error);
+    QCOMPARE(reader.hasError(), error && code == -1);
+    QCOMPARE(reader.sdpAnswer().code, code);
+    QCOMPARE(storage.count(), count);
+    if (!error) {
+        const OrvDataStorageItem last = storage.findFirst("id = %1", 39999);
+        QCOMPARE(last.valueAsString("title"), QStringLiteral("A title long enough to leave the cell"));
+    }
+
+    // An abort while the parse runs ends the read without a signal.
+    ready.clear();
+    QVERIFY(readXml(reader, xml, true));
+    reader.abort();
+    QVERIFY(readXml(reader, "<answer code=\"0\"/>", true));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvPugiXmlDataStorageReader)

@@ -38,6 +38,10 @@ private Q_SLOTS:
     void nullRecordRefusesWrites();
     void variantRoundTrip();
     void debugText();
+    void squeezeKeepsValues_data();
+    void squeezeKeepsValues();
+    void namesBeyondInterning();
+    void packedTextsAcrossSwapAndAttach();
 };
 
 static OrvGenericDataSchema *typedSchema()
@@ -370,6 +374,112 @@ void tst_OrvDataStorageItem::debugText()
     QCOMPARE(text, expected);
     const QString list = orvDataStorageItemListText(QList<OrvDataStorageItem>{sub});
     QCOMPARE(list, QStringLiteral("\n\n1:\nOrvDataStorageItem: (name=\"kid\")\n   x --> \"y\" [string]\nTotal: 1 items.\n\n"));
+}
+
+void tst_OrvDataStorageItem::squeezeKeepsValues_data()
+{
+    // Fields beyond the schema the record was made with move its cells out
+    // of its block; squeeze brings them and long texts back into one.
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("textLength");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("short texts") << 4 << 3 << false;
+    QTest::newRow("long texts") << 4 << 40 << false;
+    QTest::newRow("many fields") << 70 << 12 << false;
+    QTest::newRow("shared, not moved") << 10 << 20 << true;
+}
+
+void tst_OrvDataStorageItem::squeezeKeepsValues()
+{
+    QFETCH(int, fields);
+    QFETCH(int, textLength);
+    QFETCH(bool, shared);
+    OrvDataStorageItem item;
+    const auto text = [textLength](int i) { return QString(textLength, QChar(u'a' + i % 26)) + QString::number(i); };
+    for (int i = 0; i < fields; ++i) {
+        const QByteArray name = "f" + QByteArray::number(i);
+        if (i % 2)
+            item.insert(name.constData(), i);
+        else
+            item.insert(name.constData(), text(i));
+    }
+    item.insertNoSqueeze("v", QList<int>{1, 2, 3});
+    item.setName(QStringLiteral("row"));
+    OrvDataStorageItem other = shared ? item : OrvDataStorageItem::Null;
+    item.squeeze();
+    QCOMPARE(item.isSharedWith(other), shared);
+    const auto check = [&](const OrvDataStorageItem &record) {
+        for (int i = 0; i < fields; ++i) {
+            const QByteArray name = "f" + QByteArray::number(i);
+            if (i % 2)
+                QCOMPARE(record.valueAsInt(name.constData()), i);
+            else
+                QCOMPARE(record.valueAsString(name.constData()), text(i));
+        }
+        QCOMPARE(record.valueAsIntVector("v"), (QList<int>{1, 2, 3}));
+        QCOMPARE(record.name(), QStringLiteral("row"));
+    };
+    check(item);
+    OrvDataStorageItem copy = item;
+    copy.detach();
+    item.insert("f0", QStringLiteral("replaced by a text of some length"));
+    QCOMPARE(item.valueAsString("f0"), QStringLiteral("replaced by a text of some length"));
+    item.insert("f0", text(0));
+    check(copy);
+    check(item);
+    item.remove("f0");
+    QVERIFY(!item.contains("f0"));
+}
+
+void tst_OrvDataStorageItem::namesBeyondInterning()
+{
+    // More distinct names than the shared name table holds.
+    QList<OrvDataStorageItem> items;
+    for (int i = 0; i < 400; ++i) {
+        OrvDataStorageItem item;
+        item.insert("id", i);
+        item.setName(QStringLiteral("name %1").arg(i));
+        items.append(item);
+    }
+    for (int i = 0; i < 400; ++i) {
+        items[i].squeeze();
+        QCOMPARE(items.at(i).name(), QStringLiteral("name %1").arg(i));
+    }
+    items[399].setName(QString());
+    QVERIFY(items.at(399).name().isNull());
+    items[398].setName(QStringLiteral("name 1"));
+    QCOMPARE(items.at(398).name(), QStringLiteral("name 1"));
+    OrvDataStorageItem empty;
+    empty.setName(QStringLiteral(""));
+    QVERIFY(!empty.name().isNull());
+    QVERIFY(empty.name().isEmpty());
+}
+
+void tst_OrvDataStorageItem::packedTextsAcrossSwapAndAttach()
+{
+    int deleted = 0;
+    {
+        Attached *attached = new Attached(&deleted);
+        OrvDataStorageItem a(attached, nullptr);
+        a.insert("t", QStringLiteral("a text packed into the block of a"));
+        a.setName(QStringLiteral("first"));
+        a.squeeze();
+        QCOMPARE(a.attachedData(), attached);
+        {
+            OrvDataStorageItem b;
+            b.insert("t", QStringLiteral("a text packed into the block of b"));
+            b.squeeze();
+            a.deepSwap(b);
+            QCOMPARE(b.valueAsString("t"), QStringLiteral("a text packed into the block of a"));
+            QCOMPARE(b.name(), QStringLiteral("first"));
+        }
+        // b's block is gone: a's text must not have stayed in it.
+        QCOMPARE(a.valueAsString("t"), QStringLiteral("a text packed into the block of b"));
+        QVERIFY(a.name().isNull());
+        QCOMPARE(a.attachedData(), attached);
+        QCOMPARE(deleted, 0);
+    }
+    QCOMPARE(deleted, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvDataStorageItem)
