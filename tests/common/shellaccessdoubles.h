@@ -2,18 +2,25 @@
 #define SHELLACCESSDOUBLES_H
 
 // The shell's neighbours (player manager, notification controller, channel
-// switch controller, VOD module facts, subscription operations) as doubles
+// switch controller, VOD module facts, subscription operations, player
+// facade, TV quality, social networks, location change and speed test) as doubles
 // that answer from plain fields and write each call into a journal. Each
 // installs itself while it lives.
 
 #include "app/core/channelinputaccess.h"
 #include "app/core/notificationaccess.h"
+#include "app/core/playerfacadeaccess.h"
 #include "app/core/playermanageraccess.h"
+#include "app/core/settingsoperationfactory.h"
+#include "app/core/socialnetworkaccess.h"
 #include "app/core/subscriptionoperationfactory.h"
+#include "app/core/tvqualityaccess.h"
 #include "app/core/vodfacts.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
+#include "platform/typed/sdpmessage.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -39,6 +46,8 @@ public:
     void setPauseLiveTimeout(int secs) override { journal << QStringLiteral("pauseLiveTimeout %1").arg(secs); }
     void setLocalPLEnabled(bool enabled) override { journal << QStringLiteral("localPL %1").arg(int(enabled)); }
     void setInjectorStartTimeout(int msecs) override { journal << QStringLiteral("injectorStart %1").arg(msecs); }
+    int lastChannel = 0;
+    int lastChannelId() const override { return lastChannel; }
 };
 
 class TestNotificationAccess : public Zu::NotificationAccess
@@ -62,6 +71,7 @@ public:
         journal << QStringLiteral("dialog key");
         *handled = takesDialogKey;
     }
+    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { journal << QStringLiteral("new episodes"); }
 };
 
 class TestChannelInputAccess : public Zu::ChannelInputAccess
@@ -121,6 +131,90 @@ public:
         journal << QStringLiteral("subscription %1 %2 %3")
                        .arg(service.value("id").toString(), source)
                        .arg(int(noGenericConfirmation));
+        auto *operation = new QObject;
+        made.append(operation);
+        return operation;
+    }
+    QObject *createServiceSubscriptionFromMessage(const Orv::SDPMessage &message, const OrvDataStorageItem &service) override
+    {
+        journal << QStringLiteral("from message %1 service %2")
+                       .arg(message.messageItem().value("id").toString(), service.value("id").toString());
+        auto *operation = new QObject;
+        made.append(operation);
+        return operation;
+    }
+};
+
+// Verdicts by channel id ("bcid"); channels not listed are refused.
+class TestPlayerFacadeAccess : public Zu::PlayerFacadeAccess
+{
+public:
+    QStringList journal;
+    QHash<int, Orv::PlayerAccess> verdicts;
+
+    TestPlayerFacadeAccess() { setInstance(this); }
+    ~TestPlayerFacadeAccess() override { setInstance(nullptr); }
+
+    Orv::PlayerAccess resumeChannelOrPlayFromSavedPosition(const OrvDataStorageItem &channel) override
+    {
+        const int id = channel.value("bcid").toInt();
+        journal << QStringLiteral("resume %1").arg(id);
+        return verdicts.value(id, Orv::InvalidChannel);
+    }
+    void playLive(bool subscribed) override { journal << QStringLiteral("live %1").arg(int(subscribed)); }
+};
+
+class TestTvQualityAccess : public Zu::TvQualityAccess
+{
+public:
+    int updates = 0;
+
+    TestTvQualityAccess() { setInstance(this); }
+    ~TestTvQualityAccess() override { setInstance(nullptr); }
+
+    void updateState() override { ++updates; }
+};
+
+class TestSocialNetworkAccess : public Zu::SocialNetworkAccess
+{
+public:
+    QMap<int, QString> suffixes;
+
+    TestSocialNetworkAccess() { setInstance(this); }
+    ~TestSocialNetworkAccess() override { setInstance(nullptr); }
+
+    void setFeedbackTextSuffix(int network, const QString &suffix) override { suffixes.insert(network, suffix); }
+};
+
+class TestSettingsOperationFactory : public Zu::SettingsOperationFactory
+{
+public:
+    QStringList journal;
+    QList<QPointer<QObject>> made;
+
+    TestSettingsOperationFactory() { setInstance(this); }
+    ~TestSettingsOperationFactory() override { setInstance(nullptr); }
+
+    QObject *createLocationChanging(Sdp::Locations *locations, bool verifyBeforeRun) override
+    {
+        journal << QStringLiteral("location %1 %2").arg(locations ? "locations" : "none").arg(int(verifyBeforeRun));
+        return make();
+    }
+    QObject *createNetworkSpeedTest(const SpeedTestSettings &settings) override
+    {
+        journal << QStringLiteral("speed test %1 %2 %3 %4 type %5")
+                       .arg(settings.url.toString())
+                       .arg(settings.minSpeed)
+                       .arg(settings.maxSpeed)
+                       .arg(settings.duration)
+                       .arg(settings.testType);
+        return make();
+    }
+    void run(QObject *operation) override { journal << QStringLiteral("run %1").arg(made.indexOf(operation)); }
+
+private:
+    QObject *make()
+    {
         auto *operation = new QObject;
         made.append(operation);
         return operation;

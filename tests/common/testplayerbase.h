@@ -36,6 +36,7 @@ public:
     bool muted = false;
     AspectRatio ratio = AspectRatio_Auto;
     QList<AspectRatio> ratios;
+    QList<AspectRatio> rebootRatios; // ratios whose change needs a reboot
     QList<OrvTrackInfo> tracks;
     OrvTrackInfo currentTrack;
     bool statisticsAvailable = false;
@@ -62,7 +63,7 @@ public:
     AspectRatio aspectRatio() const override { return ratio; }
     QList<AspectRatio> supportedAspectRatios() const override { return ratios; }
     void setAspectRatio(AspectRatio r) override { ratio = r; }
-    bool needRebootForAspectRatio(AspectRatio) const override { return false; }
+    bool needRebootForAspectRatio(AspectRatio r) const override { return rebootRatios.contains(r); }
     QList<OrvTrackInfo> audioTracks(bool *ok = nullptr) const override
     {
         if (ok)

@@ -88,6 +88,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     d->applyConfig();
     if (OrvAppConfigurator *configurator = context ? context->configurator() : nullptr)
         configurator->configureDataModules(&d->dataModules);
+    d->initOperations();
 }
 
 ApplicationController::~ApplicationController()

@@ -74,6 +74,10 @@ public:
     // The id of the notification on screen; empty when none is.
     QString visibleNotificationId() const;
     void hideBusyIndicator(int kind);
+    // Stops what plays and closes the video playback screen if it is up.
+    void stopVideoPlayback();
+    // Resumes, or plays from the saved position, the channel that played last.
+    void resumeLastChannel();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -89,6 +93,8 @@ public Q_SLOTS:
     void rereadConfig();
     // The settings that follow the account's configuration on the platform.
     void applyAccountConfig();
+    // A scroll or selection animation took the lock: the tool tip goes.
+    void onAnimationLocked();
 
 private Q_SLOTS:
     void onActionRequestedByModule(const QString &module, const QString &action);

@@ -3,6 +3,7 @@
 
 #include "app/applicationcontroller.h"
 #include "app/core/datamodules.h"
+#include "platform/client/orvplayeraccess.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
 
 #include <QtCore/QDateTime>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QKeyEvent;
+class OrvDataStorageItem;
 
 namespace Zu {
 namespace B2B {
@@ -58,6 +60,16 @@ public:
     bool appStateAllowsHourglass() const;
     void leaveCheckedHourGlassState();
     void showScreenSaver();
+
+    // Connections and texts of the operations below, made once by the
+    // constructor.
+    void initOperations();
+    void retranslateUI();
+    void setAppRunState(AppRunState state);
+    void resumeChannel(const OrvDataStorageItem &channel);
+    bool handleResultOfPlayChannel(Orv::PlayerAccess access, const OrvDataStorageItem &channel);
+    void leaveStandByAndResumeLastChannel(OrvStb::PowerStateChangeReason reason);
+    void notifyAboutNewEpisodes();
 
     ApplicationController *q_ptr;
     ApplicationContext *context;

@@ -129,9 +129,9 @@ bool ApplicationControllerPrivate::processStandByKey(QKeyEvent *event)
             enterStandBy(OrvStb::ReasonUser);
     } else if (key == Key_StandbyLeave) {
         if (inStandby)
-            leaveStandBy(OrvStb::ReasonUser);
+            leaveStandByAndResumeLastChannel(OrvStb::ReasonUser);
     } else if (inStandby) {
-        leaveStandBy(OrvStb::ReasonUser);
+        leaveStandByAndResumeLastChannel(OrvStb::ReasonUser);
     } else {
         enterStandBy(OrvStb::ReasonUser);
     }
@@ -181,6 +181,7 @@ void ApplicationControllerPrivate::enterStandBy(OrvStb::PowerStateChangeReason r
         return;
     }
     appState = ApplicationController::Standby;
+    q_func()->stopVideoPlayback();
     // A level raised with the PIN must not outlive standby.
     if (OrvUserProfileEngine *profiles = OrvUserProfileEngine::instance()) {
         if (profiles->effectiveAccessLevel() == profiles->maxAccessLevelId().toInt())
@@ -209,6 +210,7 @@ void ApplicationControllerPrivate::leaveStandBy(OrvStb::PowerStateChangeReason r
         if (QWidget *view = active->view())
             view->update();
     }
+    notifyAboutNewEpisodes();
 }
 
 bool ApplicationControllerPrivate::appStateAllowsHourglass() const
@@ -306,6 +308,8 @@ void ApplicationController::removeAppEventFilter()
 bool ApplicationController::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(ApplicationController);
+    if (event->type() == QEvent::LanguageChange && watched == d->window)
+        d->retranslateUI();
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *keyEvent = static_cast<QKeyEvent *>(event);

@@ -369,6 +369,9 @@ void OrvZuMainWindowModule::onSuspend()
 void OrvZuMainWindowModule::onResume()
 {
     d->refreshInformation();
+    // Suspension stopped the band's rotation; without this it stays still.
+    if (d->promoModel)
+        d->promoModel->activate();
 }
 
 void OrvZuMainWindowModule::setCurrentIndexToCenterPromo()

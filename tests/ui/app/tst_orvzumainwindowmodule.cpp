@@ -403,6 +403,16 @@ private Q_SLOTS:
         QCOMPARE(view()->menu->promoIndex.row(), current);
     }
 
+    void promoBandFollowsSuspension()
+    {
+        start();
+        parts->promoModel->journal.clear();
+        module->suspend();
+        QCOMPARE(parts->promoModel->journal, QStringList{"deactivate"});
+        module->resume();
+        QCOMPARE(parts->promoModel->journal, (QStringList{"deactivate", "activate"}));
+    }
+
     void normalProfileSwitch()
     {
         start();

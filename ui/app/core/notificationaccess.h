@@ -20,6 +20,8 @@ public:
     virtual QString shownNotificationId() const = 0;
     // Sets *handled when the shown notification took the key.
     virtual void onNotificationShowDialogKeyPressed(bool *handled) = 0;
+    // Tells about new episodes of the serials the user watches, if any.
+    virtual void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() = 0;
 
     // Not owned; null until a notification controller exists.
     static NotificationAccess *instance();

@@ -2,6 +2,11 @@
 
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/datamodules.h"
+#include "app/core/settingsoperationfactory.h"
+#include "app/core/tvqualityaccess.h"
+#include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "infrastructure/helpers/orvversionhelpers.h"
@@ -54,6 +59,8 @@ public:
     OrvZuSettingsFacade::VideoOutParams currentOutput{0, OrvStb::OutputModeNull};
     std::unique_ptr<OrvFirmwareChecker> firmwareChecker;
     OrvCallback firmwareCallback;
+    std::unique_ptr<QObject> locationChanging;
+    std::unique_ptr<QObject> speedTest;
 };
 
 OrvZuSettingsFacade::OrvZuSettingsFacade(Zu::ApplicationContext *context, OrvUserProfileEngine *engine)
@@ -146,6 +153,19 @@ OrvZuSettingsFacade::VideoOutParams OrvZuSettingsFacade::currentVideoOutParams()
     return d->currentOutput;
 }
 
+void OrvZuSettingsFacade::setAspectRatio(OrvPlayer::AspectRatio ratio)
+{
+    OrvPlayer *player = OrvPlayer::player();
+    if (!player) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no player: aspect ratio" << int(ratio) << "not set";
+        return;
+    }
+    const bool reboot = player->needRebootForAspectRatio(ratio);
+    player->setAspectRatio(ratio);
+    if (reboot && d->stb)
+        d->stb->reboot();
+}
+
 bool OrvZuSettingsFacade::isAudioDownmixed() const
 {
     return d->query(&OrvUserProfile::isAudioDownmixed);
@@ -175,9 +195,12 @@ bool OrvZuSettingsFacade::tvQualityMonitoring() const
 
 void OrvZuSettingsFacade::setTvQualityMonitoring(bool on)
 {
-    // The TV quality controller, which follows this switch, is not part of
-    // the program yet.
-    d->set(&OrvUserProfile::setTvQualityMonitoring, on);
+    if (!d->set(&OrvUserProfile::setTvQualityMonitoring, on))
+        return;
+    if (Zu::TvQualityAccess *quality = Zu::TvQualityAccess::instance())
+        quality->updateState();
+    else
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no TV quality controller to follow the switch";
 }
 
 void OrvZuSettingsFacade::switchTvQualityMonitoring()
@@ -273,4 +296,41 @@ void OrvZuSettingsFacade::onFirmwareChecked(bool newFound)
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "firmware checked, callback slot:" << d->firmwareCallback.slotName()
                                               << "found:" << (newFound ? "true" : "false");
     d->firmwareCallback.invoke(Q_ARG(bool, newFound));
+}
+
+QObject *OrvZuSettingsFacade::createLocationChanging(bool verifyBeforeRun) const
+{
+    d->locationChanging.reset();
+    Zu::SettingsOperationFactory *factory = Zu::SettingsOperationFactory::instance();
+    Zu::DataModules *modules = d->context ? d->context->dataModules() : nullptr;
+    Sdp::Locations *locations = modules ? modules->locations() : nullptr;
+    if (!factory || !locations) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << s_tag << (factory ? "no locations" : "no location change operation") << ": location change skipped";
+        return nullptr;
+    }
+    d->locationChanging.reset(factory->createLocationChanging(locations, verifyBeforeRun));
+    return d->locationChanging.get();
+}
+
+void OrvZuSettingsFacade::runNetworkSpeedTest(int testType) const
+{
+    d->speedTest.reset();
+    Zu::SettingsOperationFactory *factory = Zu::SettingsOperationFactory::instance();
+    if (!factory) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no speed test operation: speed test" << testType << "skipped";
+        return;
+    }
+    // No defaults: a missing key gives an empty address or 0.
+    const QString section = QStringLiteral("Connection");
+    OrvConfig *config = OrvConfig::instance();
+    Zu::SettingsOperationFactory::SpeedTestSettings settings;
+    settings.url = QUrl(config->value(section, QStringLiteral("speedTestUrl")).toString());
+    settings.minSpeed = config->value(section, QStringLiteral("minSpeed")).toInt();
+    settings.maxSpeed = config->value(section, QStringLiteral("maxSpeed")).toInt();
+    settings.duration = config->value(section, QStringLiteral("speedTestDuration")).toInt();
+    settings.testType = testType;
+    d->speedTest.reset(factory->createNetworkSpeedTest(settings));
+    if (d->speedTest)
+        factory->run(d->speedTest.get());
 }

@@ -3,6 +3,7 @@
 
 #include "core/orvstb.h"
 #include "core/orvvideooutput.h"
+#include "player/orvplayer.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPair>
@@ -47,6 +48,8 @@ public:
     void setOutputResolution(OrvVideoOutput::Type type, OrvStb::OutputMode mode);
     void resetOutputResolution();
     VideoOutParams currentVideoOutParams() const;
+    // On the main player; reboots when the player says the ratio needs it.
+    void setAspectRatio(OrvPlayer::AspectRatio ratio);
 
     bool isAudioDownmixed() const;
     void setAudioDownmix(bool on);
@@ -73,6 +76,13 @@ public:
     // The callback gets one bool, the answer; it stays for later checks
     // until another replaces it.
     void checkForNewFirmware(const OrvCallback &callback);
+
+    // Each replaces the previous operation of its kind, which the facade
+    // owns. The caller connects to the location change and runs it; the
+    // speed test (type 0 the start chain's, 1 the custom one) runs at once.
+    // Null or nothing while the operations cannot be made.
+    QObject *createLocationChanging(bool verifyBeforeRun) const;
+    void runNetworkSpeedTest(int testType) const;
 
 public Q_SLOTS:
     void setStereoMode(const QVariant &mode);

@@ -23,6 +23,8 @@ public:
     virtual void setPauseLiveTimeout(int secs) = 0;
     virtual void setLocalPLEnabled(bool enabled) = 0;
     virtual void setInjectorStartTimeout(int msecs) = 0;
+    // The id of the channel that played last; 0 when none did.
+    virtual int lastChannelId() const = 0;
 
     // Not owned; null until a player manager exists.
     static PlayerManagerAccess *instance();

@@ -2,9 +2,11 @@
 
 #include "app/core/applicationcontext.h"
 #include "app/core/subscriptionoperationfactory.h"
+#include "core/orvlogmessage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpservicecontrol.h"
+#include "platform/typed/sdpmessage.h"
 
 namespace Zu {
 
@@ -33,6 +35,23 @@ QObject *ServiceFacade::recreateServiceSubscription(int serviceId, int flags)
     // Built from whatever record the lookup gives.
     d->operation.reset(
         factory->createServiceSubscription(services->service(serviceId), QStringLiteral("ServiceCard"), (flags & 1) != 0));
+    return d->operation.get();
+}
+
+QObject *ServiceFacade::createUniqueServiceSubscriptionFrom(const Orv::SDPMessage &message)
+{
+    d->operation.reset();
+    SubscriptionOperationFactory *factory = SubscriptionOperationFactory::instance();
+    OrvSDP *sdp = d->context ? d->context->sdp() : OrvSDP::instance();
+    OrvSdpServiceControl *services = sdp ? sdp->serviceController() : nullptr;
+    if (!factory || !services) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "no subscription operations: message's subscription skipped";
+        return nullptr;
+    }
+    const OrvDataStorageItem service = services->service(message.linkedObjectId());
+    if (service.isEmpty())
+        return nullptr;
+    d->operation.reset(factory->createServiceSubscriptionFromMessage(message, service));
     return d->operation.get();
 }
 

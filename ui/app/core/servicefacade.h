@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace Orv {
+class SDPMessage;
+}
+
 namespace Zu {
 
 class ApplicationContext;
@@ -24,6 +28,10 @@ public:
     // Bit 0 of flags skips the subscription's generic confirmation. Null
     // while no subscription operations can be made.
     QObject *recreateServiceSubscription(int serviceId, int flags);
+    // The subscription to the service the message links to. Null when the
+    // service is not offered or no subscription operations can be made;
+    // the previous operation is gone either way.
+    QObject *createUniqueServiceSubscriptionFrom(const Orv::SDPMessage &message);
     QObject *currentOperation() const;
 
 private:

@@ -6,6 +6,10 @@
 class QObject;
 class OrvDataStorageItem;
 
+namespace Orv {
+class SDPMessage;
+}
+
 namespace Zu {
 
 // Makes the subscription operations of the operations subsystem. The
@@ -18,6 +22,8 @@ public:
     // A new operation without parent, not started; the caller owns it.
     virtual QObject *createServiceSubscription(const OrvDataStorageItem &service, const QString &source,
                                                bool noGenericConfirmation) = 0;
+    // The subscription an operator message offers, for its service.
+    virtual QObject *createServiceSubscriptionFromMessage(const Orv::SDPMessage &message, const OrvDataStorageItem &service) = 0;
 
     // Not owned; null until the operations subsystem exists.
     static SubscriptionOperationFactory *instance();

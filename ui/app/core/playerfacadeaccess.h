@@ -1,0 +1,32 @@
+#ifndef PLAYERFACADEACCESS_H
+#define PLAYERFACADEACCESS_H
+
+#include "platform/client/orvplayeraccess.h"
+
+class OrvDataStorageItem;
+
+namespace Zu {
+
+// What the shell asks of the player facade to play a channel: the facade
+// checks access, tells the user why a channel does not play and answers
+// with its verdict. The facade installs itself; without one no channel is
+// played by the shell.
+class PlayerFacadeAccess
+{
+public:
+    virtual ~PlayerFacadeAccess() = default;
+
+    // Resumes the channel when live TV or pause-live plays already, else
+    // plays it from the profile's saved position or live.
+    virtual Orv::PlayerAccess resumeChannelOrPlayFromSavedPosition(const OrvDataStorageItem &channel) = 0;
+    // Plays the channel of the last request live; false: as a preview.
+    virtual void playLive(bool subscribed) = 0;
+
+    // Not owned; null until a player facade exists.
+    static PlayerFacadeAccess *instance();
+    static void setInstance(PlayerFacadeAccess *access);
+};
+
+} // namespace Zu
+
+#endif // PLAYERFACADEACCESS_H

@@ -1,0 +1,25 @@
+#ifndef SOCIALNETWORKACCESS_H
+#define SOCIALNETWORKACCESS_H
+
+#include <QtCore/QString>
+
+namespace Zu {
+
+// What the shell asks of the social-network module: the text appended to
+// the feedback posted to a network. The module installs itself; without
+// one no suffix is set.
+class SocialNetworkAccess
+{
+public:
+    virtual ~SocialNetworkAccess() = default;
+
+    virtual void setFeedbackTextSuffix(int network, const QString &suffix) = 0;
+
+    // Not owned; null until the social-network module exists.
+    static SocialNetworkAccess *instance();
+    static void setInstance(SocialNetworkAccess *access);
+};
+
+} // namespace Zu
+
+#endif // SOCIALNETWORKACCESS_H

@@ -1,0 +1,23 @@
+#ifndef TVQUALITYACCESS_H
+#define TVQUALITYACCESS_H
+
+namespace Zu {
+
+// What the shell asks of the TV quality controller. The controller
+// installs itself; without one nothing watches the picture quality.
+class TvQualityAccess
+{
+public:
+    virtual ~TvQualityAccess() = default;
+
+    // Re-evaluates the monitoring after its switch or the media changed.
+    virtual void updateState() = 0;
+
+    // Not owned; null until a TV quality controller exists.
+    static TvQualityAccess *instance();
+    static void setInstance(TvQualityAccess *access);
+};
+
+} // namespace Zu
+
+#endif // TVQUALITYACCESS_H
