@@ -1,6 +1,7 @@
 #include "app/applicationcontroller.h"
 
 #include "app/applicationcontroller_p.h"
+#include "app/controllerstbstateservices.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvapplicationmodule.h"
@@ -13,6 +14,7 @@
 #include "core/orvapplication.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
+#include "livetv/stbstateexecutor.h"
 #include "platform/client/orvsdp.h"
 #include "toolkit/providerlogodownloader.h"
 
@@ -89,6 +91,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     if (OrvAppConfigurator *configurator = context ? context->configurator() : nullptr)
         configurator->configureDataModules(&d->dataModules);
     d->initOperations();
+    d->createStbStateExecutor();
 }
 
 ApplicationController::~ApplicationController()

@@ -8,6 +8,7 @@
 #include "app/core/playermanageraccess.h"
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
+#include "livetv/orvsdpbtvmodule.h"
 #include "player/orvplayer.h"
 #include "platform/client/orvsdp.h"
 
@@ -74,9 +75,13 @@ const ConfigRow s_rows[] = {
      }},
     {"Server", "videoServerCommandTimeout", 10000, P::AsInt,
      [](P *, const QVariant &value) { setRegistry(QStringLiteral("injector.rtsp.protocol.reply_timeout_msec"), value); }},
-    // The live TV, VOD and karaoke data modules that take the list are not
+    // The VOD and karaoke data modules, which take the list too, are not
     // part of the program yet.
-    {"Server", "videoServerProtocol", QStringLiteral("rtsp"), P::AsProtocolList, nullptr},
+    {"Server", "videoServerProtocol", QStringLiteral("rtsp"), P::AsProtocolList,
+     [](P *, const QVariant &value) {
+         if (OrvSDPBTVModule *tv = OrvSDPBTVModule::instance())
+             tv->setProtocols(value.toStringList());
+     }},
     // The VOD module and its top-movie sorter are not part of the program yet.
     {"VoD", "showTopRatedMovies", false, P::AsBool, nullptr},
     {"UI", "checkVideoStreamTimeout", QVariant(), P::AsInt,

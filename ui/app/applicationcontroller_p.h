@@ -18,6 +18,10 @@ namespace Zu {
 namespace B2B {
 class ProviderLogoDownloader;
 }
+namespace Schedule {
+class StbStateExecutor;
+}
+class ControllerStbStateServices;
 class StandbyKeyboardFilter;
 
 class ApplicationControllerPrivate
@@ -45,6 +49,7 @@ public:
 
     void applyConfig();
     void applyAuthorizationDependentConfig();
+    void createStbStateExecutor();
     static QVariant convertConfigValue(const QVariant &value, ConfigConversion conversion);
 
     bool proccessCatchedKey(int key);
@@ -86,6 +91,11 @@ public:
     std::unique_ptr<StandbyKeyboardFilter> standbyFilter; // installed while in standby
     QDateTime lastWakeUp;
     int idleTimerId = -1;
+
+    // The device state schedule and what it drives; the executor goes first
+    // on destruction.
+    std::unique_ptr<ControllerStbStateServices> stbStateServices;
+    std::unique_ptr<Schedule::StbStateExecutor> stbStateExecutor;
 
     // Loaded from the platform by the start chain.
     Sdp::DeviceSettingsInfo deviceSettings;

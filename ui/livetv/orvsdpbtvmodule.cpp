@@ -1555,6 +1555,11 @@ QString OrvSDPBTVModule::dvbChannelName(const OrvId &id) const
     return dvbChannelName(channelForId(id));
 }
 
+int OrvSDPBTVModule::npvrEndtimeTail() const
+{
+    return d->npvrEndtimeTail;
+}
+
 void OrvSDPBTVModule::setNpvrEndtimeTail(int seconds)
 {
     d->npvrEndtimeTail = seconds;

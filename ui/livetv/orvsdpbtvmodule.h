@@ -289,6 +289,8 @@ public:
     QString dvbChannelName(const OrvDataStorageItem &channel) const;
     QString dvbChannelName(const OrvId &id) const;
     // Seconds added to the end of every programme window.
+    // Seconds added to the end of a recorded programme.
+    int npvrEndtimeTail() const;
     void setNpvrEndtimeTail(int seconds);
     QString postfixInteractiveUrlProgram(const OrvDataStorageItem &program) const;
     QString interactiveUrlProgramParams(const OrvDataStorageItem &program) const;

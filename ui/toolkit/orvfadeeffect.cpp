@@ -88,6 +88,11 @@ qreal OrvFadeEffect::opacity() const
     return d->opacity;
 }
 
+int OrvFadeEffect::defaultUpdateInterval()
+{
+    return s_updateInterval;
+}
+
 void OrvFadeEffect::setDefaultUpdateInterval(int milliseconds)
 {
     if (milliseconds > 0)

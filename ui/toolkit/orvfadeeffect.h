@@ -38,6 +38,7 @@ public:
 
     // Applies to effects made afterwards.
     static void setDefaultUpdateInterval(int milliseconds);
+    static int defaultUpdateInterval();
 
 public Q_SLOTS:
     void start();

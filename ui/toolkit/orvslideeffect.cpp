@@ -124,6 +124,11 @@ int OrvSlideEffect::defaultEffectDuration()
     return s_defaultDuration;
 }
 
+int OrvSlideEffect::defaultUpdateInterval()
+{
+    return s_defaultUpdateInterval;
+}
+
 void OrvSlideEffect::setDefaultUpdateInterval(int milliseconds)
 {
     if (milliseconds > 0)

@@ -45,6 +45,7 @@ public:
     static void setDefaultEffectDuration(int milliseconds);
     static int defaultEffectDuration();
     static void setDefaultUpdateInterval(int milliseconds);
+    static int defaultUpdateInterval();
 
     void startSlideEffect(SlideDirection direction);
     void toggleDirection();

@@ -10,6 +10,13 @@
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
+#include "livetv/orvsdpbtvmodule.h"
+#include "livetv/sdpscheduleentry.h"
+#include "livetv/sdpschedulescheduler.h"
+#include "livetv/stbstateexecutor.h"
+#include "livetv/stbstateservices.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "recordingmodule.h"
 #include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
@@ -54,7 +61,8 @@ const QStringList s_configKeys = {"Server/prefferedLang",
                                   "Server/waitModeEnabled",
                                   "Server/waitModeTimeOut",
                                   "Server/waitModeStandbyTimeOut",
-                                  "UI/percentOfMovieDurationNotRated"};
+                                  "UI/percentOfMovieDurationNotRated",
+                                  "Server/videoServerProtocol"};
 
 void loadConfig(const QByteArray &text)
 {
@@ -536,6 +544,65 @@ private Q_SLOTS:
         QCOMPARE(d()->waitModeTimeOut, waitTimeOut);
         QCOMPARE(d()->waitModeStandbyTimeOut, standbyTimeOut);
         QCOMPARE(d()->percentOfMovieDurationNotRated, notRated);
+        loadConfig(QByteArray());
+    }
+
+    void deviceScheduleDrivesTheController()
+    {
+        using Sdp::Schedule::Entry;
+        using Sdp::Schedule::StbState;
+        QVERIFY(Zu::Schedule::StbStateServices::instance());
+        Zu::Schedule::StbStateExecutor *executor = d()->stbStateExecutor.get();
+        QVERIFY(executor);
+        const auto runningNow = [](StbState::Type type) {
+            return QVector<Entry *>{Entry::Builder()
+                                        .hour(10)
+                                        .minute(0)
+                                        .duration(3600)
+                                        .addDayOfWeek(Qt::DayOfWeek(orv_currentDateTime().date().dayOfWeek()))
+                                        .addStbState(type)
+                                        .build()};
+        };
+        // Past the second after start-up in which stand-by is refused.
+        orv_stepFrozenTime(1000);
+        executor->scheduler()->setScheduleAndRestart(runningNow(StbState::StandBy));
+        QCOMPARE(controller()->appState(), 2);
+        QCOMPARE(stb->powerState(), OrvStb::Standby);
+
+        // Out of any account group: the schedule ends and gives the device back.
+        OrvSDP::instance()->account().accountGroups.clear();
+        Q_EMIT OrvSDP::instance()->accountGroupsReloaded();
+        QCOMPARE(controller()->appState(), 1);
+        QCOMPARE(stb->powerState(), OrvStb::Normal);
+
+        player->journal.clear();
+        executor->scheduler()->setScheduleAndRestart(runningNow(StbState::NoSignal));
+        QCOMPARE(player->journal, QStringList{"stop"});
+        executor->scheduler()->setScheduleAndRestart({});
+
+        window.reset();
+        QVERIFY(!Zu::Schedule::StbStateServices::instance());
+    }
+
+    void protocolsReachTheTvModule_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("protocols");
+        QTest::newRow("absent") << QByteArray() << QStringList{"rtsp"};
+        QTest::newRow("empty entry dropped")
+            << QByteArray("[Server]\nvideoServerProtocol = rtsp;;hls\n") << QStringList{"rtsp", "hls"};
+        QTest::newRow("nothing but separators") << QByteArray("[Server]\nvideoServerProtocol = ;;\n") << QStringList();
+    }
+
+    void protocolsReachTheTvModule()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, protocols);
+        OrvSDPBTVModule tv(OrvSDP::instance(), nullptr);
+        tv.setProtocols({QStringLiteral("before")});
+        loadConfig(text);
+        d()->applyConfig();
+        QCOMPARE(tv.protocols(), protocols);
         loadConfig(QByteArray());
     }
 

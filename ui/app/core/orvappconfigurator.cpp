@@ -2,6 +2,7 @@
 
 #include "account/orvuserprofileengine.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/channelpreviewaccess.h"
 #include "app/core/datamodules.h"
 #include "app/core/playermanageraccess.h"
 #include "core/orvconfig.h"
@@ -12,6 +13,9 @@
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvmassstorage.h"
 #include "infrastructure/helpers/orvobjecttreehelpers.h"
+#include "livetv/orvsdpbtvmodule.h"
+#include "livetv/sdptvchannelpreviewtimer.h"
+#include "network/loading/orvnetworkloadingstarter.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
@@ -19,10 +23,15 @@
 #include "platform/typed/orvsdpbonuses.h"
 #include "platform/typed/orvsdpweathermodule.h"
 #include "player/orvplayer.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvfadeeffect.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvimagestorageconf.h"
+#include "toolkit/orvmoveanimation.h"
+#include "toolkit/orvslideeffect.h"
 
 #include <QtCore/QTime>
+#include <QtCore/QUrl>
 #include <QtWidgets/QWidget>
 #include <QtNetwork/QSslConfiguration>
 
@@ -87,7 +96,53 @@ public:
 
     void configureSDPSettings(OrvConfig *config);
     void configureHotel(const OrvSDPAccount &account);
+    void configureTvModule(OrvConfig *config);
+    void configureReachabilityCheck(OrvConfig *config);
+    static void configureChannelPreview(OrvConfig *config, const Sdp::DeviceSettingsInfo &deviceSettings);
 };
+
+void OrvAppConfiguratorPrivate::configureTvModule(OrvConfig *config)
+{
+    OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
+    if (!tv)
+        return;
+    tv->setNpvrEndtimeTail(intOr(config, "Server", "npvrEndtimeTail", 300));
+    tv->setTstvDuration(scaled(intOr(config, "Server", "pauseLiveValidPosDuration", 72), 3600));
+}
+
+void OrvAppConfiguratorPrivate::configureReachabilityCheck(OrvConfig *config)
+{
+    OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
+    OrvNetworkLoadingStarter *starter = tv ? tv->tvDataRefreshStarter() : nullptr;
+    if (!starter)
+        return;
+    QString url = config->value(QStringLiteral("Connection"), QStringLiteral("sdpPingUrl")).toString().trimmed();
+    OrvSDP *client = sdp();
+    if (url.isEmpty() && client) {
+        url = client->getUrl(QStringLiteral("cache:useLangFragment:VodPackage/list_movies?locationId=%1&ID=%2&deviceType=%3")
+                                 .arg(QStringLiteral("0"), QStringLiteral("0"), QString::number(client->deviceType())));
+    }
+    starter->setAttemptInterval(intOr(config, "Connection", "sdpPingInterval", 3600));
+    starter->setMaxAttempts(intOr(config, "Connection", "sdpPingMaxAttempts", 10));
+    starter->setUrl(QUrl(url));
+}
+
+void OrvAppConfiguratorPrivate::configureChannelPreview(OrvConfig *config, const Sdp::DeviceSettingsInfo &deviceSettings)
+{
+    Zu::ChannelPreviewAccess *preview = Zu::ChannelPreviewAccess::instance();
+    Sdp::Tv::ChannelPreviewTimer *timer = preview ? preview->timer() : nullptr;
+    if (!timer)
+        return;
+    if (config->value(QStringLiteral("ChannelPreview"), QStringLiteral("enabled")).isValid())
+        preview->setEnabled(boolOr(config, "ChannelPreview", "enabled", false));
+    // The platform's limits win over the file's.
+    int duration = deviceSettings.channelPreviewDuration;
+    if (duration != -1 || intValue(config, "ChannelPreview", "duration", &duration))
+        timer->setDefaultDuration(duration);
+    int resetInterval = deviceSettings.channelPreviewResetInterval;
+    if (resetInterval != -1 || intValue(config, "ChannelPreview", "resetInterval", &resetInterval))
+        timer->setDefaultResetInterval(resetInterval);
+}
 
 void OrvAppConfiguratorPrivate::configureSDPSettings(OrvConfig *config)
 {
@@ -135,12 +190,21 @@ OrvAppConfigurator::~OrvAppConfigurator() = default;
 
 void OrvAppConfigurator::applyConfig()
 {
-    // The button box, the live TV module, the animation effects and the
-    // details window are configured with their own classes.
     const unsigned board = OrvAppConfiguratorPrivate::boardType();
+    OrvButtonBox::setImageAcceleration(Orv::NoImageAcceleration);
     OrvImageStorage *images = OrvImageStorage::instance();
     images->setAdditionalCacheEnabled(additionalImageCacheEnabledFor(board));
     images->setConfiguration(imageStorageConfFor(board));
+    if (OrvSDPBTVModule *tv = OrvSDPBTVModule::instance()) {
+        tv->setRequiredRecommendedProgramsCount(9);
+        tv->setFeature(OrvSDPBTVModule::ChannelSubjectsFeature | OrvSDPBTVModule::ProgramCategoriesFeature, false);
+    }
+    const int interval = animationUpdateIntervalFor(board);
+    OrvFadeEffect::setDefaultUpdateInterval(interval);
+    OrvSlideEffect::setDefaultUpdateInterval(interval);
+    OrvMoveAnimation::setDefaultUpdateInterval(interval);
+    // The details window, which takes backgroundImageForMovieEnabled(), is
+    // not part of the program yet.
 }
 
 void OrvAppConfigurator::configureDataModules(Zu::DataModules *)
@@ -151,11 +215,12 @@ void OrvAppConfigurator::configureDataModules(Zu::DataModules *)
 
 void OrvAppConfigurator::applyModuleConfig()
 {
+    const unsigned board = OrvAppConfiguratorPrivate::boardType();
+    const bool menuAnimation = moveAnimationEnabledFor(board);
+    OrvMoveAnimation::setAnimationEnabled(menuAnimation);
     QObject *window = d->context ? static_cast<QObject *>(d->context->appWindow()) : nullptr;
     if (!window)
         return;
-    const unsigned board = OrvAppConfiguratorPrivate::boardType();
-    const bool menuAnimation = moveAnimationEnabledFor(board);
     const bool windowAnimation = mainWindowAnimationEnabledFor(board);
     setPropertyByObjectName(window, "MainMenu", "animationEnabled", menuAnimation);
     setPropertyByObjectName(window, "PromoBand", "animationEnabled", menuAnimation);
@@ -164,12 +229,14 @@ void OrvAppConfigurator::applyModuleConfig()
     setPropertyByClassName(window, "OrvZuTvWindow", "animationEnabled", windowAnimation);
 }
 
-void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsInfo &)
+void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsInfo &deviceSettings)
 {
     if (!config)
         return;
     typedef OrvAppConfiguratorPrivate P;
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Read config...";
+
+    d->configureTvModule(config);
 
     const QVariant analytics = config->value(QStringLiteral("Server"), QStringLiteral("analyticsPath"));
     if (analytics.isValid())
@@ -210,6 +277,8 @@ void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsI
     }
 
     configureLocalPLDirectory();
+    d->configureReachabilityCheck(config);
+    P::configureChannelPreview(config, deviceSettings);
 
     const QVariant weatherTime = config->value(QStringLiteral("UI"), QStringLiteral("measurementTimeForDailyWeather"));
     if (weatherTime.isValid()) {

@@ -1,9 +1,12 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/orvappconfigurator.h"
+#include "channelpreviewdoubles.h"
 #include "core/orvconfig.h"
 #include "core/orvtime.h"
 #include "infrastructure/loaders/orvcallback.h"
+#include "livetv/orvsdpbtvmodule.h"
+#include "network/loading/orvnetworkloadingstarter.h"
 #include "memoryregistry.h"
 #include "orvlogcapture.h"
 #include "platform/client/orvsdp.h"
@@ -14,8 +17,12 @@
 #include "testhddstoragecontroller.h"
 #include "testplayerbase.h"
 #include "testsettingsstb.h"
+#include "toolkit/orvbuttonbox_p.h"
+#include "toolkit/orvfadeeffect.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvimagestorageconf.h"
+#include "toolkit/orvmoveanimation.h"
+#include "toolkit/orvslideeffect.h"
 
 #include <QtCore/QBuffer>
 #include <QtNetwork/QSslConfiguration>
@@ -33,8 +40,20 @@ public:
     QString boardName() const override { return QStringLiteral("ext-m08"); }
 };
 
-const QStringList s_keys = {"Server/maxGetRequestLenght", "Server/pauseLiveTimeout", "Server/injectorStartTimeoutMsec",
-                            "Profile/rtspServerType",     "Server/ottCasServer",     "ImageStorage/rejectedUrlsPeriod"};
+const QStringList s_keys = {"Server/maxGetRequestLenght",
+                            "Server/pauseLiveTimeout",
+                            "Server/injectorStartTimeoutMsec",
+                            "Profile/rtspServerType",
+                            "Server/ottCasServer",
+                            "ImageStorage/rejectedUrlsPeriod",
+                            "Server/npvrEndtimeTail",
+                            "Server/pauseLiveValidPosDuration",
+                            "Connection/sdpPingUrl",
+                            "Connection/sdpPingInterval",
+                            "Connection/sdpPingMaxAttempts",
+                            "ChannelPreview/enabled",
+                            "ChannelPreview/duration",
+                            "ChannelPreview/resetInterval"};
 
 void loadConfig(const QByteArray &text)
 {
@@ -289,6 +308,113 @@ private Q_SLOTS:
         QVERIFY(!images->additionalCacheEnabled());
     }
 
+    void applyConfigSetsTheToolkitAndTheTvModule()
+    {
+        OrvSDPBTVModule tv(client.get(), nullptr);
+        tv.setFeature(OrvSDPBTVModule::ChannelSubjectsFeature | OrvSDPBTVModule::ProgramCategoriesFeature
+                          | OrvSDPBTVModule::ChannelSortOrderFeature,
+                      true);
+        OrvButtonBox::setImageAcceleration(Orv::DefaultImageAcceleration);
+        OrvFadeEffect::setDefaultUpdateInterval(40);
+        OrvSlideEffect::setDefaultUpdateInterval(40);
+        OrvMoveAnimation::setDefaultUpdateInterval(40);
+        configurator->applyConfig();
+        QCOMPARE(OrvButtonBoxPrivate::s_imageAcceleration, Orv::NoImageAcceleration);
+        QCOMPARE(tv.requiredRecommendedProgramsCount(), 9);
+        QVERIFY(!tv.testFeature(OrvSDPBTVModule::ChannelSubjectsFeature));
+        QVERIFY(!tv.testFeature(OrvSDPBTVModule::ProgramCategoriesFeature));
+        QVERIFY(tv.testFeature(OrvSDPBTVModule::ChannelSortOrderFeature));
+        // Board 9 animates at the common interval.
+        QCOMPARE(OrvFadeEffect::defaultUpdateInterval(), 25);
+        QCOMPARE(OrvSlideEffect::defaultUpdateInterval(), 25);
+        QCOMPARE(OrvMoveAnimation().updateInterval(), 25);
+    }
+
+    void tvModuleSettings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<int>("tstv");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("attempts");
+        const QString movieList = QStringLiteral("cache:useLangFragment:VodPackage/list_movies?locationId=0&ID=0&deviceType=1");
+        QTest::newRow("empty configuration") << QByteArray() << 300 << 259200 << movieList << 3600 << 10;
+        QTest::newRow("values") << QByteArray("[Server]\nnpvrEndtimeTail = 60\npauseLiveValidPosDuration = 2\n"
+                                              "[Connection]\nsdpPingUrl = http://127.0.0.1:9/ping\nsdpPingInterval = 30\n"
+                                              "sdpPingMaxAttempts = 3\n")
+                                << 60 << 7200 << "http://127.0.0.1:9/ping" << 30 << 3;
+        QTest::newRow("junk converts to nothing")
+            << QByteArray("[Server]\nnpvrEndtimeTail = abc\npauseLiveValidPosDuration = 25:99\n"
+                          "[Connection]\nsdpPingUrl =\nsdpPingInterval = x\nsdpPingMaxAttempts = -\n")
+            << 0 << 0 << movieList << 0 << 0;
+        QTest::newRow("huge hours held at the limit")
+            << QByteArray("[Server]\npauseLiveValidPosDuration = 2147483647\n") << 300 << 2147483647 << movieList << 3600 << 10;
+    }
+
+    void tvModuleSettings()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, tail);
+        QFETCH(int, tstv);
+        QFETCH(QString, url);
+        QFETCH(int, interval);
+        QFETCH(int, attempts);
+        OrvSDPBTVModule tv(client.get(), nullptr);
+        loadConfig(text);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        QCOMPARE(tv.npvrEndtimeTail(), tail);
+        QCOMPARE(tv.tstvDuration(), tstv);
+        OrvNetworkLoadingStarter *starter = tv.tvDataRefreshStarter();
+        const QUrl expected(url.startsWith(QLatin1String("cache:")) ? client->getUrl(url) : url);
+        QVERIFY(expected.toString().contains(url.section(QLatin1Char(':'), -1)));
+        QCOMPARE(starter->url(), expected);
+        QCOMPARE(starter->attemptInterval(), orv_applyFastTimeMultiplyer(interval));
+        QCOMPARE(starter->maxAttempts(), attempts);
+    }
+
+    void channelPreview_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("deviceDuration");
+        QTest::addColumn<int>("deviceReset");
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("reset");
+        // The double's timer starts at 11 s and 22 s, so untouched shows.
+        const QByteArray file("[ChannelPreview]\nenabled = true\nduration = 300\nresetInterval = 3600\n");
+        QTest::newRow("nothing given: untouched") << QByteArray() << -1 << -1 << QStringList() << 11 << 22;
+        QTest::newRow("file values") << file << -1 << -1 << QStringList{"enabled 1"} << 300 << 3600;
+        QTest::newRow("platform duration wins, file reset interval")
+            << file << 120 << -1 << QStringList{"enabled 1"} << 120 << 3600;
+        QTest::newRow("platform values without a file") << QByteArray() << 120 << 7200 << QStringList() << 120 << 7200;
+        QTest::newRow("platform zero is a value") << file << 0 << 0 << QStringList{"enabled 1"} << 0 << 0;
+        QTest::newRow("junk: switched off, limits untouched")
+            << QByteArray("[ChannelPreview]\nenabled = abc\nduration = abc\nresetInterval = 25:99\n") << -1 << -1
+            << QStringList{"enabled 0"} << 11 << 22;
+    }
+
+    void channelPreview()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, deviceDuration);
+        QFETCH(int, deviceReset);
+        QFETCH(QStringList, switches);
+        QFETCH(int, duration);
+        QFETCH(int, reset);
+        TestChannelPreviewAccess preview;
+        preview.previewTimer.setDefaultDuration(11);
+        preview.previewTimer.setDefaultResetInterval(22);
+        loadConfig(text);
+        Sdp::DeviceSettingsInfo device;
+        device.channelPreviewDuration = deviceDuration;
+        device.channelPreviewResetInterval = deviceReset;
+        configurator->configure(OrvConfig::instance(), device);
+        QCOMPARE(preview.journal, switches);
+        QCOMPARE(preview.previewTimer.defaultDuration(), duration);
+        QCOMPARE(preview.previewTimer.defaultResetInterval(), orv_applyFastTimeMultiplyer(reset));
+    }
+
     void cardPaymentNeedsModernTls()
     {
         QCOMPARE(OrvAppConfigurator::cardPaymentSslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
@@ -315,7 +441,9 @@ private Q_SLOTS:
         controller.window = &window;
         context.setAppController(&controller);
         OrvAppConfigurator bound(&context);
+        OrvMoveAnimation::setAnimationEnabled(false);
         bound.applyModuleConfig();
+        QVERIFY(OrvMoveAnimation::animationEnabled());
         QCOMPARE(menu->property("animationEnabled"), QVariant(true));
         QCOMPARE(band->property("animationEnabled"), QVariant(true));
         QVERIFY(!other->property("animationEnabled").isValid());

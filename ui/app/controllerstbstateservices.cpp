@@ -1,0 +1,75 @@
+#include "app/controllerstbstateservices.h"
+
+#include "app/applicationcontroller.h"
+#include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/playermanageraccess.h"
+#include "core/orvlogmessage.h"
+
+namespace {
+const char s_tag[] = "STB_STATE_SERVICES:";
+} // namespace
+
+namespace Zu {
+
+ControllerStbStateServices::ControllerStbStateServices(ApplicationController *controller) : m_controller(controller)
+{
+    setInstance(this);
+}
+
+ControllerStbStateServices::~ControllerStbStateServices()
+{
+    if (instance() == this)
+        setInstance(nullptr);
+}
+
+void ControllerStbStateServices::playChannelById(int channelId)
+{
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no channel player to play channel" << channelId;
+}
+
+bool ControllerStbStateServices::playMediaUrl(const QString &)
+{
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no media player to play an address";
+    return false;
+}
+
+void ControllerStbStateServices::stopVideoPlayback()
+{
+    if (PlayerManagerAccess *player = PlayerManagerAccess::instance())
+        player->stopMedia();
+    if (OrvApplicationModuleController *modules = m_controller->moduleController())
+        modules->closeIfActive(QStringLiteral("VideoPlayback"));
+}
+
+void ControllerStbStateServices::setPlayLastChannelAfterStop(bool)
+{
+    // Only a started playback asks for this, and none is started yet.
+}
+
+void ControllerStbStateServices::enterStandBy(OrvStb::PowerStateChangeReason reason)
+{
+    m_controller->enterStandBy(reason);
+}
+
+void ControllerStbStateServices::leaveStandBy(OrvStb::PowerStateChangeReason reason)
+{
+    m_controller->leaveStandBy(reason);
+}
+
+bool ControllerStbStateServices::isPlayerStopped() const
+{
+    return !PlayerManagerAccess::instance();
+}
+
+OrvDataStorageItem ControllerStbStateServices::movie(OrvId) const
+{
+    // No VOD catalogue: every movie is unknown.
+    return OrvDataStorageItem();
+}
+
+void ControllerStbStateServices::playEvenIfNotPurchased(const OrvDataStorageItem &)
+{
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no VOD playback service to play a movie";
+}
+
+} // namespace Zu
