@@ -8,6 +8,7 @@
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "infrastructure/loaders/orvreplyjournal.h"
 #include "livetv/orvsdpbtvmodule.h"
+#include "models/orvbtvmodulesource.h"
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworklogger.h"
 #include "network/control/orvstoragecontroller.h"
@@ -55,6 +56,8 @@ SdpInternetProxy g_internetProxy;
 // A child of the application object, so it goes before the client and the
 // application; the start chain enables it and runs its initial load.
 QPointer<OrvSDPBTVModule> g_tvModule;
+// The models' view of that module: its child, so it goes with it.
+QPointer<OrvBtvModuleSource> g_tvSource;
 
 // The request journal, when the environment switches it on, also keeps the
 // bodies the data loader reads.
@@ -89,10 +92,14 @@ void installServices()
         Sdp::BackendGateway *gateway = sdp->gateway();
         g_tvModule = new OrvSDPBTVModule(sdp, gateway ? gateway->client() : nullptr, QCoreApplication::instance());
     }
+    if (g_tvModule && !g_tvSource)
+        g_tvSource = new OrvBtvModuleSource(g_tvModule, g_tvModule);
+    OrvBtvModelSource::setInstance(g_tvSource);
 }
 
 void uninstallServices()
 {
+    OrvBtvModelSource::setInstance(nullptr);
     delete g_tvModule.data();
     Helpers::setMassStorage(nullptr);
     Helpers::setStorageControllerFactory(nullptr);

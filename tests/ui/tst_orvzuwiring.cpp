@@ -6,6 +6,7 @@
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "livetv/orvsdpbtvmodule.h"
+#include "models/orvbtvmodulesource.h"
 #include "network/orvinternetproxyprovider.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
@@ -52,8 +53,13 @@ private Q_SLOTS:
         QVERIFY(tv);
         QCOMPARE(tv->parent(), QCoreApplication::instance());
         QVERIFY(!tv->isEnabled());
+        // The models reach that module through their source.
+        auto *tvSource = qobject_cast<OrvBtvModuleSource *>(OrvBtvModelSource::instance());
+        QVERIFY(tvSource);
+        QCOMPARE(tvSource->module(), tv);
         Zu::installServices();
         QCOMPARE(OrvSDPBTVModule::instance(), tv);
+        QCOMPARE(OrvBtvModelSource::instance(), tvSource);
 
         // The shared helpers now see the client's account.
         sdp->account().serviceAccountNumber = QStringLiteral("100200300");
@@ -71,6 +77,7 @@ private Q_SLOTS:
         QVERIFY(!OrvInternetProxyProvider::instance());
         QVERIFY(!OrvQuestioningEngine::defaultFormFactory());
         QVERIFY(!OrvSDPBTVModule::instance());
+        QVERIFY(!OrvBtvModelSource::instance());
     }
 };
 

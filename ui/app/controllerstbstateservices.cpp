@@ -1,7 +1,6 @@
 #include "app/controllerstbstateservices.h"
 
 #include "app/applicationcontroller.h"
-#include "app/core/orvapplicationmodulecontroller.h"
 #include "app/core/playermanageraccess.h"
 #include "core/orvlogmessage.h"
 
@@ -35,10 +34,7 @@ bool ControllerStbStateServices::playMediaUrl(const QString &)
 
 void ControllerStbStateServices::stopVideoPlayback()
 {
-    if (PlayerManagerAccess *player = PlayerManagerAccess::instance())
-        player->stopMedia();
-    if (OrvApplicationModuleController *modules = m_controller->moduleController())
-        modules->closeIfActive(QStringLiteral("VideoPlayback"));
+    m_controller->stopVideoPlayback();
 }
 
 void ControllerStbStateServices::setPlayLastChannelAfterStop(bool)

@@ -1,7 +1,9 @@
 #include "livetv/orvsdpchannel.h"
 
 #include "livetv/channelfilterpredicate.h"
+#include "livetv/orvsdpbtvmodule.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvimagepath.h"
 #include "infrastructure/storage/orvvariantcompare.h"
 #include "platform/client/orvsdp.h"
 
@@ -63,6 +65,12 @@ QString OrvSdpChannel::logo() const
     return m_item.valueAsString("logo");
 }
 
+QString OrvSdpChannel::logoPath() const
+{
+    const QString name = logo();
+    return name.isEmpty() ? QString() : OrvImagePath::channelImagePath + name;
+}
+
 bool OrvSdpChannel::isBarker() const
 {
     return m_item.valueAsBool("isBarker");
@@ -117,6 +125,48 @@ bool OrvSdpChannel::isHidden(const OrvDataStorageItem &item)
 {
     const OrvSDP *client = OrvSDP::instance();
     return ChannelFilterPredicate::isHidden(item, client && client->isOtt());
+}
+
+QString OrvSdpChannel::url() const
+{
+    const OrvSDPBTVModule *module = tvModule();
+    return module ? module->channelUrlForId(OrvId(id())) : QString();
+}
+
+QString OrvSdpChannel::pipUrl() const
+{
+    const OrvSDPBTVModule *module = tvModule();
+    return module ? module->pipUrlForId(OrvId(id())) : QString();
+}
+
+bool OrvSdpChannel::isTstvEnabled() const
+{
+    const OrvSDPBTVModule *module = tvModule();
+    return module && module->isTSTVEnabledForId(OrvId(id()));
+}
+
+bool OrvSdpChannel::isPLEnabled() const
+{
+    const OrvSDPBTVModule *module = tvModule();
+    return module && module->isPLEnabledForId(OrvId(id()));
+}
+
+bool OrvSdpChannel::isNpvrEnabled() const
+{
+    const OrvSDPBTVModule *module = tvModule();
+    return module && module->isNPVREnabledForId(OrvId(id()));
+}
+
+bool OrvSdpChannel::isPermitted() const
+{
+    const OrvSDPBTVModule *module = tvModule();
+    return module && module->isChannelAccessPermited(m_item) && !module->isChannelProtected(OrvId(id()));
+}
+
+bool OrvSdpChannel::isSubscribed() const
+{
+    const OrvSDPBTVModule *module = tvModule();
+    return module && module->isChannelSubscribed(m_item);
 }
 
 void OrvSdpChannel::setEpg(const QList<OrvDataStorageItem> &epg)

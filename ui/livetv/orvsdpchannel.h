@@ -33,6 +33,8 @@ public:
     // At least three digits: 7 gives "007".
     QString numberText() const;
     QString logo() const;
+    // The channel logo prefix followed by logo(); empty without a logo.
+    QString logoPath() const;
     bool isBarker() const;
     QString rawUrl() const;
     QVector<int> packageIds() const;
@@ -46,6 +48,18 @@ public:
     bool isHidden() const;
     // Marked hidden, or without an OTT address on the OTT device variant.
     static bool isHidden(const OrvDataStorageItem &item);
+
+    // Asked of the broadcast-TV module; empty texts and false while there is
+    // none.
+    QString url() const;
+    QString pipUrl() const;
+    bool isTstvEnabled() const;
+    bool isPLEnabled() const;
+    bool isNpvrEnabled() const;
+    // The access level suffices and the current profile does not protect
+    // the channel.
+    bool isPermitted() const;
+    bool isSubscribed() const;
 
     const QList<OrvDataStorageItem> &epg() const { return m_epg; }
     void setEpg(const QList<OrvDataStorageItem> &epg);

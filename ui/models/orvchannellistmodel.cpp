@@ -381,8 +381,19 @@ QVariant OrvChannelListModel::data(const OrvSdpChannel &channel, int role)
     switch (role) {
     case 10000: return channel.name();
     case 10002: return channel.numberText();
-    case 10003: return Helpers::fullPathForUrl(OrvImagePath::channelImagePath, channel.logo());
+    case 10003: {
+        // Invalid without a logo, as the rows answer.
+        const QString path = channel.logoPath();
+        return path.isEmpty() ? QVariant() : QVariant(path);
+    }
     case 10005: return channel.id();
+    case 10006: return channel.url();
+    case 10007: return channel.pipUrl();
+    case 10008: return channel.isPermitted();
+    case 10009: return channel.isSubscribed();
+    case 10011: return channel.isTstvEnabled();
+    case 10012: return channel.isPLEnabled();
+    case 10013: return channel.isNpvrEnabled();
     case 10014: return channel.number();
     default: return QVariant();
     }

@@ -1,5 +1,6 @@
 #include "livetv/orvsdpchannel.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvimagepath.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 
 #include <QtCore/QTimeZone>
@@ -12,9 +13,9 @@ class tst_OrvSdpChannel : public QObject
     Q_OBJECT
 
     // Reference-counted by the records; kept for the whole program.
-    OrvWhiteListDataSchema *channelSchema = keep(
-        new OrvWhiteListDataSchema({"bcid : int", "num : int", "bcname", "hiddenChannel : bool", "previewDuration : int",
-                                    "previewResetInterval : int", "epgOffset : int", "trbOttURL", "packages/id : intvector"}));
+    OrvWhiteListDataSchema *channelSchema = keep(new OrvWhiteListDataSchema(
+        {"bcid : int", "num : int", "bcname", "hiddenChannel : bool", "previewDuration : int", "previewResetInterval : int",
+         "epgOffset : int", "trbOttURL", "packages/id : intvector", "logo"}));
     OrvWhiteListDataSchema *programSchema = keep(new OrvWhiteListDataSchema({"id : int", "sdate : uint", "fdate : uint"}));
 
     static OrvWhiteListDataSchema *keep(OrvWhiteListDataSchema *schema)
@@ -88,6 +89,52 @@ private Q_SLOTS:
         QCOMPARE(empty.id(), 0);
         QCOMPARE(empty.numberText(), QStringLiteral("000"));
         QVERIFY(empty.name().isEmpty());
+    }
+
+    void logoPath_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("with prefix") << "http://logos/"
+                                     << "a.png"
+                                     << "http://logos/a.png";
+        QTest::newRow("no prefix yet") << ""
+                                       << "a.png"
+                                       << "a.png";
+        QTest::newRow("no logo") << "http://logos/"
+                                 << ""
+                                 << "";
+    }
+
+    void logoPath()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, logo);
+        OrvImagePath::channelImagePath = prefix;
+        OrvDataStorageItem item(channelSchema);
+        item.insert("bcid", 3);
+        if (!logo.isEmpty())
+            item.insert("logo", logo);
+        const QString result = OrvSdpChannel(item).logoPath();
+        OrvImagePath::channelImagePath.clear();
+        QTEST(result, "path");
+    }
+
+    // The answers that need the broadcast-TV module are empty without one.
+    void moduleAnswersWithoutModule()
+    {
+        QVERIFY(!OrvSdpChannel::tvModule());
+        OrvDataStorageItem item(channelSchema);
+        item.insert("bcid", 3);
+        const OrvSdpChannel channel(item);
+        QVERIFY(channel.url().isEmpty());
+        QVERIFY(channel.pipUrl().isEmpty());
+        QVERIFY(!channel.isPermitted());
+        QVERIFY(!channel.isSubscribed());
+        QVERIFY(!channel.isTstvEnabled());
+        QVERIFY(!channel.isPLEnabled());
+        QVERIFY(!channel.isNpvrEnabled());
     }
 
     void currentProgram_data()
