@@ -15,6 +15,8 @@
 #include "infrastructure/storage/orvvariantcompare.h"
 
 #include <QtCore/QSet>
+#include <QtCore/QtEndian>
+#include <QtCore/qalgorithms.h>
 
 #include <algorithm>
 #include <cstring>
@@ -48,10 +50,11 @@ inline const OrvDataStorageItem *recordOf(const OrvDataStoragePrivate &d, int id
 // Reads many records in steps. First every record is found: lookups that
 // do not depend on one another, so that their memory loads overlap. Then
 // the records go through the caller's further steps (ask for the cells,
-// ask for their texts, use them) a block at a time, each step one block
-// behind the one before: a load asked for in one step has a whole round
-// to arrive before the next step needs it.
+// ask for their texts, use them) a block at a time, each step a few blocks
+// behind the one before: a load asked for in one step has a few rounds to
+// arrive before the next step needs it.
 constexpr qsizetype kReadBlock = 16;
+constexpr qsizetype kReadLag = 3; // rounds between the steps of a block
 
 template<int Steps, typename Step> void readInSteps(const OrvDataStoragePrivate &d, const int *ids, qsizetype count, Step step)
 {
@@ -59,9 +62,9 @@ template<int Steps, typename Step> void readInSteps(const OrvDataStoragePrivate 
     for (qsizetype i = 0; i < count; ++i)
         records[size_t(i)] = recordOf(d, ids[i]);
     const qsizetype blocks = (count + kReadBlock - 1) / kReadBlock;
-    for (qsizetype round = 0; round < blocks + Steps - 1; ++round) {
+    for (qsizetype round = 0; round < blocks + (Steps - 1) * kReadLag; ++round) {
         for (int s = 0; s < Steps; ++s) {
-            const qsizetype block = round - s;
+            const qsizetype block = round - s * kReadLag;
             if (block < 0 || block >= blocks)
                 continue;
             const qsizetype end = qMin((block + 1) * kReadBlock, count);
@@ -76,6 +79,35 @@ template<int Steps, typename Step> void readInSteps(const OrvDataStoragePrivate 
             }
         }
     }
+}
+
+// QString order of two UTF-8 texts: a first difference between two ASCII
+// bytes decides it here, eight bytes at a time; anything else is left to
+// the full comparison.
+inline int compareTexts(const char *a, int alen, const char *b, int blen)
+{
+    const int n = qMin(alen, blen);
+    int k = 0;
+    while (k + 8 <= n) {
+        const quint64 x = qFromLittleEndian<quint64>(a + k);
+        const quint64 y = qFromLittleEndian<quint64>(b + k);
+        if (x != y) {
+            k += int(qCountTrailingZeroBits(x ^ y) / 8);
+            break;
+        }
+        k += 8;
+    }
+    while (k < n && a[k] == b[k])
+        ++k;
+    if (k < n) {
+        const auto ca = static_cast<unsigned char>(a[k]);
+        const auto cb = static_cast<unsigned char>(b[k]);
+        if (ca < 0x80 && cb < 0x80)
+            return ca < cb ? -1 : 1;
+    } else if (alen == blen) {
+        return 0;
+    }
+    return OrvAtom::compareUtf8(a, alen, b, blen);
 }
 
 // The values of one further sort order for the members of the tied runs,
@@ -110,8 +142,12 @@ public:
             m_variants.resize(count);
         else
             m_numbers.assign(size_t(count), 0);
-        if (m_mode == Text)
+        if (m_mode == Text) {
             m_lengths.assign(size_t(count), 0);
+            m_text.reserve(size_t(count) * 32);
+        }
+        if (m_mode != Variant)
+            m_records.reserve(size_t(count));
     }
 
     // Reads the value of slot's record (null: none); a record over another
@@ -185,8 +221,8 @@ public:
         if (!va || !vb) {
             result = va == vb ? 0 : (va ? 1 : -1);
         } else if (m_mode == Text) {
-            result = OrvAtom::compareUtf8(m_text.data() + m_numbers[size_t(a)], m_lengths[size_t(a)],
-                                          m_text.data() + m_numbers[size_t(b)], m_lengths[size_t(b)]);
+            result = compareTexts(m_text.data() + m_numbers[size_t(a)], m_lengths[size_t(a)],
+                                  m_text.data() + m_numbers[size_t(b)], m_lengths[size_t(b)]);
         } else {
             const qint64 x = m_numbers[size_t(a)];
             const qint64 y = m_numbers[size_t(b)];
@@ -293,10 +329,42 @@ static void dropRepeatedIds(const Orv::Index *index, QList<int> *ids)
     ids->resize(kept);
 }
 
+// Marks the candidates' node positions in the sort index and reads them
+// back in node order: for many candidates against the size of the index
+// this is cheaper than sorting them. False, with result untouched, when a
+// candidate is listed twice.
+static bool orderByMarkedPositions(const Orv::Index *sortIndex, const QList<int> &ids, QList<int> *result)
+{
+    const int nodes = sortIndex->nodeCount();
+    std::vector<quint64> marks(size_t(nodes) / 64 + 1, 0);
+    QList<int> unmapped;
+    for (int id : ids) {
+        const int position = sortIndex->positionOf(id);
+        if (position < 0 || position >= nodes) {
+            unmapped.append(id);
+            continue;
+        }
+        quint64 &word = marks[size_t(position) / 64];
+        const quint64 bit = quint64(1) << (position % 64);
+        if (word & bit)
+            return false;
+        word |= bit;
+    }
+    result->reserve(result->size() + ids.size());
+    result->append(unmapped);
+    for (size_t w = 0; w < marks.size(); ++w) {
+        for (quint64 word = marks[w]; word; word &= word - 1)
+            result->append(sortIndex->idAt(int(w * 64 + qCountTrailingZeroBits(word))));
+    }
+    return true;
+}
+
 // Orders passing ids by their node position in the sort index; ids the
 // index does not map come first, all of them, in candidate order.
 static void orderBySortIndex(const Orv::Index *sortIndex, const QList<int> &ids, QList<int> *result)
 {
+    if (ids.size() >= 64 && sortIndex->nodeCount() / 32 <= ids.size() && orderByMarkedPositions(sortIndex, ids, result))
+        return;
     // (position, candidate number): unique pairs, so a plain sort is stable.
     std::vector<std::pair<int, int>> filed;
     filed.reserve(size_t(ids.size()));
@@ -512,7 +580,19 @@ static void sortTiedRuns(const OrvDataStoragePrivate &d, const QList<StorageQuer
         order.resize(size_t(size));
         for (qsizetype i = 0; i < size; ++i)
             order[size_t(i)] = int(slot + i);
-        std::stable_sort(order.begin(), order.end(), before);
+        if (size <= 16) {
+            // Short runs, the common case: an insertion sort, stable and
+            // without the buffer a merge sort takes.
+            for (qsizetype i = 1; i < size; ++i) {
+                const int slotOfI = order[size_t(i)];
+                qsizetype j = i;
+                for (; j > 0 && before(slotOfI, order[size_t(j - 1)]); --j)
+                    order[size_t(j)] = order[size_t(j - 1)];
+                order[size_t(j)] = slotOfI;
+            }
+        } else {
+            std::stable_sort(order.begin(), order.end(), before);
+        }
         for (qsizetype i = 0; i < size; ++i)
             (*ids)[run.first + i] = members[size_t(order[size_t(i)])];
         slot += size;
