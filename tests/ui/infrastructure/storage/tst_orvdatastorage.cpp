@@ -536,7 +536,11 @@ void tst_OrvDataStorage::indexedMatchesBruteForce()
         if (random.bounded(10))
             item.insert("start", random.bounded(500));
         item.insert("genre", genres.at(random.bounded(genres.size())));
-        const QString title = QStringLiteral("t%1").arg(random.bounded(300));
+        // Long shared beginnings, and texts whose UTF-16 order differs from
+        // their UTF-8 byte order (a supplementary character against U+FF5A).
+        const QStringList prefixes{QString(), QStringLiteral("Программа "), QStringLiteral("Programme title \U0001D11E"),
+                                   QStringLiteral("Programme title \uFF5A")};
+        const QString title = prefixes.at(i % 4) + QStringLiteral("t%1").arg(random.bounded(300));
         if (i % 13)
             item.insert("title", title);
         // Few distinct values, some above the signed range.
