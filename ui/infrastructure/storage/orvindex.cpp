@@ -751,6 +751,16 @@ void Index::appendIds(int first, int last, QList<int> *ids) const
         ids->append(d->nodes[size_t(i)].id);
 }
 
+int Index::copyIds(int first, int last, int *out) const
+{
+    d->flush();
+    first = qMax(first, 0);
+    last = qMin(last, int(d->nodes.size()) - 1);
+    for (int i = first; i <= last; ++i)
+        *out++ = d->nodes[size_t(i)].id;
+    return qMax(0, last - first + 1);
+}
+
 int Index::positionOf(int id) const
 {
     if (!d->sorting)

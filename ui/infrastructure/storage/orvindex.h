@@ -77,6 +77,9 @@ public:
     int idAt(int position) const;
     // Appends the ids of positions first..last to ids.
     void appendIds(int first, int last, QList<int> *ids) const;
+    // Writes the ids of positions first..last, clamped to the nodes, to out
+    // (room for last - first + 1); returns how many it wrote.
+    int copyIds(int first, int last, int *out) const;
     // The id's node position with sorting support; -1 when it has none.
     int positionOf(int id) const;
     // True when the nodes at the two positions hold equal values; only for

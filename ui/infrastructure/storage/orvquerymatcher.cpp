@@ -268,9 +268,34 @@ bool OrvQueryMatcher::test(const Compiled &c, const OrvDataStorageItem &item) co
     }
 }
 
+void OrvQueryMatcher::prefetchCells(const OrvDataStorageItem &item) const
+{
+    const OrvDataStorageItemData *data = item.data_ptr();
+    if (data->schema != m_schema)
+        return;
+    for (const Compiled &c : m_conditions) {
+        if (c.mode != Compiled::General && c.position >= 0 && c.position < data->values.size())
+            __builtin_prefetch(data->values.constData() + c.position);
+    }
+}
+
+void OrvQueryMatcher::prefetchTexts(const OrvDataStorageItem &item) const
+{
+    const OrvDataStorageItemData *data = item.data_ptr();
+    if (data->schema != m_schema)
+        return;
+    for (const Compiled &c : m_conditions) {
+        if (c.type != OrvDataSchema::String || c.mode == Compiled::General || c.mode == Compiled::Constant)
+            continue;
+        const DataAtom *a = data->atom(c.position);
+        if (a)
+            __builtin_prefetch(a->text());
+    }
+}
+
 bool OrvQueryMatcher::matches(const OrvDataStorageItem &item) const
 {
-    if (item.schema() != m_schema) {
+    if (item.data_ptr()->schema != m_schema) {
         for (const Compiled &c : m_conditions) {
             if (!c.condition->matches(item))
                 return false;

@@ -25,6 +25,14 @@ public:
     bool matches(const OrvDataStorageItem &item) const;
     bool isEmpty() const { return m_conditions.isEmpty(); }
 
+    // Hints for reading many records in a row: the first asks for the cells
+    // the conditions read (the record itself must be at hand), the second
+    // for the texts those cells keep outside themselves. A caller that
+    // issues them for a block of records before testing it lets the loads
+    // of the block overlap.
+    void prefetchCells(const OrvDataStorageItem &item) const;
+    void prefetchTexts(const OrvDataStorageItem &item) const;
+
     struct Compiled
     {
         enum Mode {

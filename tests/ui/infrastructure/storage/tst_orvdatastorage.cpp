@@ -65,6 +65,8 @@ private Q_SLOTS:
     void queryRemovalAndTake();
     void insertUnique();
     void indexedMatchesBruteForce();
+    void furtherIndexedConditionsOverAnyIds_data();
+    void furtherIndexedConditionsOverAnyIds();
     void vectorRangesListEachRecordOnce_data();
     void vectorRangesListEachRecordOnce();
     void vectorIndexesMatchBruteForce();
@@ -482,13 +484,46 @@ void tst_OrvDataStorage::insertUnique()
     QCOMPARE(log.count("hasn't index for field"), 1);
 }
 
+// Empty when the indexed path selects exactly what a scan selects and in
+// the order of every sort order: non-decreasing in the first, and within
+// equal values of the earlier ones in the next. Otherwise what differs.
+static QString differenceFromScan(const OrvDataStorage &storage, const QString &query, const QVariantList &args)
+{
+    const QList<int> indexed = storage.select(query, args);
+    QList<int> sortedIndexed = indexed;
+    QList<int> brute = storage.selectUsingBruteForce(query, args);
+    std::sort(sortedIndexed.begin(), sortedIndexed.end());
+    std::sort(brute.begin(), brute.end());
+    if (sortedIndexed != brute)
+        return QStringLiteral("%1 ids instead of %2: ").arg(indexed.size()).arg(brute.size()) + query;
+    const int orderBy = query.indexOf("ORDER BY ");
+    if (orderBy == -1)
+        return QString();
+    const QStringList orders = query.mid(orderBy + 9).split(", ");
+    for (int i = 1; i < indexed.size(); ++i) {
+        const OrvDataStorageItem a = storage.data(indexed.at(i - 1));
+        const OrvDataStorageItem b = storage.data(indexed.at(i));
+        for (const QString &order : orders) {
+            const QByteArray field = order.section(' ', 0, 0).toUtf8();
+            const bool descending = order.endsWith("DESC");
+            const QVariant va = a.value(field);
+            const QVariant vb = b.value(field);
+            if (descending ? qVariantLessThan(va, vb) : qVariantLessThan(vb, va))
+                return QStringLiteral("ids %1, %2 out of order: ").arg(indexed.at(i - 1)).arg(indexed.at(i)) + query;
+            if (qVariantLessThan(va, vb) || qVariantLessThan(vb, va))
+                break;
+        }
+    }
+    return QString();
+}
+
 // Random records and queries: the indexed path must select exactly what a
 // scan selects, in the order of the sort field.
 void tst_OrvDataStorage::indexedMatchesBruteForce()
 {
     QRandomGenerator random(42);
     OrvDataStorage storage(new OrvWhiteListDataSchema(
-        QStringList{"id : int", "channelId : int", "start : int", "title", "genre", "created : uint"}));
+        QStringList{"id : int", "channelId : int", "start : int", "title", "genre", "created : uint", "score : float"}));
     storage.createIndexForKey("channelId");
     storage.createIndexForKey("genre");
     storage.createSortingIndexForKey("start");
@@ -501,31 +536,43 @@ void tst_OrvDataStorage::indexedMatchesBruteForce()
         if (random.bounded(10))
             item.insert("start", random.bounded(500));
         item.insert("genre", genres.at(random.bounded(genres.size())));
-        item.insert("title", QStringLiteral("t%1").arg(random.bounded(300)));
+        // Long shared beginnings, and texts whose UTF-16 order differs from
+        // their UTF-8 byte order (a supplementary character against U+FF5A).
+        const QStringList prefixes{QString(), QStringLiteral("Программа "), QStringLiteral("Programme title \U0001D11E"),
+                                   QStringLiteral("Programme title \uFF5A")};
+        const QString title = prefixes.at(i % 4) + QStringLiteral("t%1").arg(random.bounded(300));
+        if (i % 13)
+            item.insert("title", title);
         // Few distinct values, some above the signed range.
         if (random.bounded(10))
             item.insert("created", uint(random.bounded(40)) * 100000000u);
+        if (i % 11)
+            item.insert("score", float(i % 7 - 3));
         storage.rawInsert(item);
     }
     storage.updateIndexes();
     QVERIFY(storage.checkIndexes());
-    const QStringList queries{"channelId = %1 AND start < %2 ORDER BY start",
-                              "start >= %2 AND channelId != %1 ORDER BY start",
-                              "genre IN %3 AND start <= %2 ORDER BY start",
-                              "channelId NOT_IN %4 AND genre = kids ORDER BY start",
-                              "start > %2 AND genre != film",
-                              "start >= %2 AND start < %5 AND genre != news ORDER BY start",
-                              "start < %5 AND start > %2 AND start <= %5 ORDER BY start DESC",
-                              "channelId != %1 ORDER BY created DESC",
-                              "channelId != %1 ORDER BY created",
-                              "genre != %6 ORDER BY start DESC",
-                              "channelId != %1 AND start < %2 ORDER BY created DESC",
-                              "channelId != %1 AND genre NOT_IN %3 ORDER BY start",
-                              "channelId NOT_IN %4 ORDER BY created DESC",
-                              "genre NOT_IN %3 ORDER BY start",
-                              "genre NOT_IN %3 AND channelId != %1 AND start >= %2 ORDER BY created DESC",
-                              "start != %2 ORDER BY created, start DESC",
-                              "created != %7 ORDER BY start DESC"};
+    const QStringList queries{
+        "channelId = %1 AND start < %2 ORDER BY start", "start >= %2 AND channelId != %1 ORDER BY start",
+        "genre IN %3 AND start <= %2 ORDER BY start", "channelId NOT_IN %4 AND genre = kids ORDER BY start",
+        "start > %2 AND genre != film", "start >= %2 AND start < %5 AND genre != news ORDER BY start",
+        "start < %5 AND start > %2 AND start <= %5 ORDER BY start DESC", "channelId != %1 ORDER BY created DESC",
+        "channelId != %1 ORDER BY created", "genre != %6 ORDER BY start DESC",
+        "channelId != %1 AND start < %2 ORDER BY created DESC", "channelId != %1 AND genre NOT_IN %3 ORDER BY start",
+        "channelId NOT_IN %4 ORDER BY created DESC", "genre NOT_IN %3 ORDER BY start",
+        "genre NOT_IN %3 AND channelId != %1 AND start >= %2 ORDER BY created DESC", "start != %2 ORDER BY created, start DESC",
+        "created != %7 ORDER BY start DESC",
+        // Further conditions an index answers, with and
+        // without conditions left for the records.
+        "channelId = %1 AND genre = %6", "genre = %6 AND channelId = %1 ORDER BY start, title", "genre = %6 AND start < %2",
+        "genre = %6 AND start >= %2 AND channelId != %1 ORDER BY start DESC",
+        "channelId = %1 AND start >= %2 AND genre = %6 AND title < %8", "channelId NOT_IN %4 AND genre = %6 AND created = %7",
+        "channelId = %1 AND title < %8 ORDER BY created DESC",
+        // Ties of the first sort order broken by further
+        // ones of every kind of value.
+        "genre = %6 ORDER BY start, title", "genre = %6 ORDER BY start DESC, title DESC",
+        "genre IN %3 ORDER BY created, channelId DESC, title", "channelId != %1 ORDER BY start, created",
+        "genre = %6 ORDER BY start, score DESC, title", "channelId = %1 ORDER BY created DESC, genre, score"};
     for (int round = 0; round < 50; ++round) {
         const QVariantList args{random.bounded(30),
                                 random.bounded(500),
@@ -533,40 +580,60 @@ void tst_OrvDataStorage::indexedMatchesBruteForce()
                                 QVariantList{random.bounded(30), random.bounded(30), QString::number(random.bounded(30))},
                                 random.bounded(500),
                                 genres.at(random.bounded(5)),
-                                uint(random.bounded(40)) * 100000000u};
+                                uint(random.bounded(40)) * 100000000u,
+                                QStringLiteral("t%1").arg(random.bounded(300))};
         for (const QString &query : queries) {
-            const QList<int> indexed = storage.select(query, args);
-            QList<int> brute = storage.selectUsingBruteForce(query, args);
-            QList<int> sortedIndexed = indexed;
-            std::sort(sortedIndexed.begin(), sortedIndexed.end());
-            std::sort(brute.begin(), brute.end());
-            QCOMPARE(sortedIndexed, brute);
-            const int orderBy = query.indexOf("ORDER BY ");
-            if (orderBy == -1)
-                continue;
-            // Every sort order: non-decreasing in the first, and within
-            // equal values of the earlier ones in the next.
-            const QStringList orders = query.mid(orderBy + 9).split(", ");
-            for (int i = 1; i < indexed.size(); ++i) {
-                const OrvDataStorageItem a = storage.data(indexed.at(i - 1));
-                const OrvDataStorageItem b = storage.data(indexed.at(i));
-                for (const QString &order : orders) {
-                    const QByteArray field = order.section(' ', 0, 0).toUtf8();
-                    const bool descending = order.endsWith("DESC");
-                    const QVariant va = a.value(field);
-                    const QVariant vb = b.value(field);
-                    QVERIFY2(!(descending ? qVariantLessThan(va, vb) : qVariantLessThan(vb, va)),
-                             qPrintable(QStringLiteral("ids %1, %2 out of order: ").arg(indexed.at(i - 1)).arg(indexed.at(i))
-                                        + query));
-                    if (qVariantLessThan(va, vb) || qVariantLessThan(vb, va))
-                        break;
-                }
-            }
+            const QString difference = differenceFromScan(storage, query, args);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
         // Change the table between rounds.
         QList<int> some = storage.select("channelId = %1", random.bounded(30));
         storage.remove(some);
         QVERIFY(storage.checkIndexes());
+    }
+}
+
+// Row ids as primary keys choose them: later indexed conditions narrow the
+// candidates by id whether the ids are dense, negative or far apart.
+void tst_OrvDataStorage::furtherIndexedConditionsOverAnyIds_data()
+{
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("step");
+    QTest::newRow("dense") << qint64(0) << qint64(1);
+    QTest::newRow("negative") << qint64(-700) << qint64(1);
+    QTest::newRow("gaps") << qint64(-5000) << qint64(37);
+    QTest::newRow("far apart") << qint64(INT_MIN) << qint64(7000000);
+}
+
+void tst_OrvDataStorage::furtherIndexedConditionsOverAnyIds()
+{
+    QFETCH(qint64, first);
+    QFETCH(qint64, step);
+    QRandomGenerator random(5);
+    OrvDataStorage storage(
+        new OrvWhiteListDataSchema(QStringList{"id : int", "channelId : int", "start : int", "title", "genre"}));
+    storage.setPrimaryKey("id");
+    storage.createIndexForKey("channelId");
+    storage.createIndexForKey("genre");
+    storage.createSortingIndexForKey("start");
+    const QStringList genres{"news", "film", "kids"};
+    for (int i = 0; i < 600; ++i) {
+        OrvDataStorageItem item(&storage);
+        item.insert("id", int(first + i * step));
+        item.insert("channelId", random.bounded(8));
+        item.insert("start", random.bounded(100));
+        item.insert("genre", genres.at(random.bounded(genres.size())));
+        item.insert("title", QStringLiteral("t%1").arg(random.bounded(50)));
+        storage.insert(item);
+    }
+    const QStringList queries{"channelId = %1 AND genre = %2", "genre = %2 AND channelId = %1 ORDER BY start DESC, title",
+                              "genre = %2 AND start < %3", "start >= %3 AND channelId = %1 ORDER BY start, title"};
+    for (int round = 0; round < 20; ++round) {
+        const QVariantList args{random.bounded(8), genres.at(random.bounded(genres.size())), random.bounded(100)};
+        for (const QString &query : queries) {
+            const QString difference = differenceFromScan(storage, query, args);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
     }
 }
 
