@@ -187,8 +187,8 @@ public:
         if (m_mode == Variant || !record)
             return;
         const OrvDataStorageItemData *data = record->data_ptr();
-        if (data->schema == m_schema && m_position < data->values.size())
-            __builtin_prefetch(data->values.constData() + m_position);
+        if (data->schema == m_schema && m_position < data->cellCount())
+            __builtin_prefetch(data->cells() + m_position);
     }
     void prefetchText(const OrvDataStorageItem *record) const
     {

@@ -274,8 +274,8 @@ void OrvQueryMatcher::prefetchCells(const OrvDataStorageItem &item) const
     if (data->schema != m_schema)
         return;
     for (const Compiled &c : m_conditions) {
-        if (c.mode != Compiled::General && c.position >= 0 && c.position < data->values.size())
-            __builtin_prefetch(data->values.constData() + c.position);
+        if (c.mode != Compiled::General && c.position >= 0 && c.position < data->cellCount())
+            __builtin_prefetch(data->cells() + c.position);
     }
 }
 
