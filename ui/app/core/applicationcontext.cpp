@@ -9,6 +9,7 @@
 #include "app/core/orvzuappconfig.h"
 #include "app/core/orvzusettingsfacade.h"
 #include "app/core/servicefacade.h"
+#include "app/core/sharedmodulefade.h"
 #include "core/orvconfig.h"
 #include "core/orvstb.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
@@ -40,6 +41,7 @@ public:
     std::unique_ptr<OrvZuAppConfig> config;
     std::unique_ptr<OrvAppConfigurator> configurator;
     std::unique_ptr<OrvAnimationManager> animationManager;
+    SharedModuleFade *moduleFade = nullptr; // Qt child
     std::unique_ptr<OrvZuSettingsFacade> settingsFacade;
     ServiceFacade *serviceFacade = nullptr; // Qt child
     std::unique_ptr<LinkBuilder> linkBuilder;
@@ -53,6 +55,7 @@ ApplicationContext::ApplicationContext(QObject *parent) : QObject(parent), d(new
     d->config.reset(new OrvZuAppConfig(OrvConfig::instance(), OrvStb::instance(), OrvSDP::instance()));
     d->configurator.reset(new OrvAppConfigurator(this));
     d->animationManager.reset(new OrvAnimationManager);
+    d->moduleFade = new SharedModuleFade(d->animationManager->fadeEffect(), this);
     d->scheduler = new OrvTaskScheduler(this);
     d->settingsFacade.reset(new OrvZuSettingsFacade(this, nullptr));
     d->notificationEngine = OrvNotificationEngine::instance();
@@ -127,7 +130,8 @@ LinkBuilder *ApplicationContext::linkBuilder() const
 
 OrvModuleFade *ApplicationContext::fadeEffect() const
 {
-    return OrvModuleFade::instance();
+    // An installed fade (a test's) goes before the shared one.
+    return OrvModuleFade::instance() ? OrvModuleFade::instance() : d->moduleFade;
 }
 
 DataModules *ApplicationContext::dataModules() const

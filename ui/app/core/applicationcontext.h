@@ -70,7 +70,8 @@ public:
     OrvZuSettingsFacade *settingsFacade() const;
     ServiceFacade *serviceFacade() const;
     LinkBuilder *linkBuilder() const;
-    // The fade with which module views appear; null shows them at once.
+    // The fade with which module views appear: the animation manager's
+    // fade effect, unless another one is installed as OrvModuleFade.
     OrvModuleFade *fadeEffect() const;
     DataModules *dataModules() const;
 

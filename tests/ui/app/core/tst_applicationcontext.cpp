@@ -1,6 +1,8 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/keyboardcontext.h"
+#include "app/core/orvmodulefade.h"
+#include "fakemodulefade.h"
 #include "applicationservicesdouble.h"
 #include "teststbbase.h"
 #include "testnotificationengine.h"
@@ -9,6 +11,7 @@
 #include "toolkit/orvfadeeffect.h"
 #include "toolkit/orvimagestorage.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QtWidgets/QWidget>
 
@@ -76,6 +79,47 @@ private Q_SLOTS:
         QCOMPARE(fade->parent(), &window);
         context.setAppController(nullptr);
         QVERIFY(!fade->parent());
+    }
+
+    void moduleViewsFadeInWithTheSharedEffect()
+    {
+        qRegisterMetaType<QWidget *>();
+        Zu::ApplicationContext context;
+        OrvModuleFade *fade = context.fadeEffect();
+        QVERIFY(fade);
+        QWidget window;
+        window.resize(200, 100);
+        WindowController controller;
+        controller.window = &window;
+        context.setAppController(&controller);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto *view = new QWidget(&window);
+        view->resize(50, 50);
+        view->hide();
+        QSignalSpy finished(fade, &OrvModuleFade::finished);
+        fade->start(view, 50);
+        QVERIFY(fade->isRunning());
+        QCOMPARE(fade->widget(), view);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).value<QWidget *>(), view);
+        QVERIFY(!fade->isRunning());
+        QVERIFY(view->isVisible());
+
+        // A fade finished early ends at once, with its signal.
+        view->hide();
+        fade->start(view, 10000);
+        fade->finish();
+        QCOMPARE(finished.count(), 2);
+        QVERIFY(view->isVisible());
+
+        // An installed fade goes first.
+        FakeModuleFade installed;
+        OrvModuleFade::setInstance(&installed);
+        QCOMPARE(context.fadeEffect(), static_cast<OrvModuleFade *>(&installed));
+        OrvModuleFade::setInstance(nullptr);
+        QCOMPARE(context.fadeEffect(), fade);
     }
 
     void servicesOfLaterPartsAreNullUntilInstalled()
