@@ -20,7 +20,8 @@
 
 #include <memory>
 
-// Objects of the classes whose image prefixes the style sets by class name.
+// Stand-ins for two classes, not in the program yet, whose image prefixes the
+// style sets by class name.
 class OrvChannelModel : public QObject
 {
     Q_OBJECT
