@@ -3,6 +3,7 @@
 #include "app/applicationcontroller_p.h"
 #include "app/controllerstbstateservices.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
@@ -15,6 +16,7 @@
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
 #include "livetv/stbstateexecutor.h"
+#include "network/control/orvnetworkcontroller.h"
 #include "platform/client/orvsdp.h"
 #include "toolkit/providerlogodownloader.h"
 
@@ -216,6 +218,67 @@ void ApplicationController::executeInstruction(const QString &name, const QStrin
     Q_D(ApplicationController);
     if (OrvApplicationModule *module = d->moduleController->module(name))
         module->passInstructions(instructions);
+}
+
+OrvZuAuthorizationController *ApplicationController::authController() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->authController() : nullptr;
+}
+
+ZuTvQualityController *ApplicationController::tvQualityController() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->tvQualityController() : nullptr;
+}
+
+OrvNetworkController *ApplicationController::networkController() const
+{
+    Q_D(const ApplicationController);
+    return d->networkController;
+}
+
+OrvNetworkTester *ApplicationController::networkTester() const
+{
+    Q_D(const ApplicationController);
+    return d->networkController ? d->networkController->tester() : nullptr;
+}
+
+NotificationController *ApplicationController::notificationController() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->notificationController() : nullptr;
+}
+
+CardPayments::OperationsFactory *ApplicationController::cardOperationsFactory() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->cardOperationsFactory() : nullptr;
+}
+
+Vod::Presentation::PurchaseService *ApplicationController::vodPurchaseService() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->vodPurchaseService() : nullptr;
+}
+
+Vod::Presentation::PlaybackService *ApplicationController::vodPlaybackService() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->vodPlaybackService() : nullptr;
+}
+
+PromoCodes::Presentation::PromoCodeService *ApplicationController::promoCodeService() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->promoCodeService() : nullptr;
+}
+
+void ApplicationController::cancelPreviewVod(int id)
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    if (!services || !services->cancelPreviewVod(id))
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD preview to cancel for" << id;
 }
 
 void ApplicationController::start()

@@ -11,6 +11,8 @@
 
 class OrvApplicationModuleController;
 class OrvCallback;
+class OrvNetworkController;
+class OrvNetworkTester;
 class OrvZuUIBase;
 
 namespace Zu {
@@ -18,6 +20,21 @@ namespace Zu {
 class ApplicationContext;
 class ApplicationControllerPrivate;
 class DataModules;
+class NotificationController;
+namespace CardPayments {
+class OperationsFactory;
+}
+namespace PromoCodes {
+namespace Presentation {
+class PromoCodeService;
+}
+} // namespace PromoCodes
+namespace Vod {
+namespace Presentation {
+class PlaybackService;
+class PurchaseService;
+} // namespace Presentation
+} // namespace Vod
 
 enum AppRunState {
     Unknown = 0,
@@ -61,6 +78,20 @@ public:
     bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) override;
     void deActivateModule(const QString &name);
     void executeInstruction(const QString &name, const QString &instructions);
+
+    // The services of parts not in the program yet come from
+    // Zu::ApplicationServices: null while it has none.
+    OrvZuAuthorizationController *authController() const override;
+    ZuTvQualityController *tvQualityController() const override;
+    // Made by the start chain's initialisation; null before.
+    OrvNetworkController *networkController() const;
+    OrvNetworkTester *networkTester() const;
+    NotificationController *notificationController() const;
+    CardPayments::OperationsFactory *cardOperationsFactory() const;
+    Vod::Presentation::PurchaseService *vodPurchaseService() const;
+    Vod::Presentation::PlaybackService *vodPlaybackService() const;
+    PromoCodes::Presentation::PromoCodeService *promoCodeService() const;
+    void cancelPreviewVod(int id);
 
     // Standby blanks and hides the window and puts the device into its
     // low-power state; a request within a second of a wake-up is ignored.

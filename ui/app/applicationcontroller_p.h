@@ -81,6 +81,7 @@ public:
     OrvZuUIBase *window = nullptr;
     OrvApplicationModuleController *moduleController = nullptr; // Qt child of the controller
     B2B::ProviderLogoDownloader *logoDownloader = nullptr;      // Qt child of the controller
+    OrvNetworkController *networkController = nullptr;          // set up by the start chain
     DataModules dataModules;
     int appState = ApplicationController::Starting;
     int appLoadState = 0;

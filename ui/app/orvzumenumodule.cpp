@@ -1,6 +1,8 @@
 #include "app/orvzumenumodule.h"
 
+#include "app/core/applicationservices.h"
 #include "core/orvkeycodes.h"
+#include "core/orvlogmessage.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "models/orvstandarditem.h"
 #include "models/orvstandarditemmodel.h"
@@ -96,7 +98,14 @@ void OrvZuMenuModule::initControllerTransitions()
 }
 
 void OrvZuMenuModule::initMenuRender()
-{ }
+{
+    Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
+    if (OrvRender *render = services ? services->createMenuRender(m_menuWindow) : nullptr)
+        m_menuWindow->setItemRender(render);
+    else
+        OrvLogMessage(OrvLog::Debug, OrvLog::Gui) << "MENU_MODULE:"
+                                                  << "no menu render: entries drawn plainly";
+}
 
 void OrvZuMenuModule::openCurrentItem()
 {

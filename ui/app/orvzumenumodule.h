@@ -43,7 +43,8 @@ protected:
     void onActivate() override;
     void initControllerTransitions() override;
 
-    // No list-item render exists yet: the window draws its entries plainly.
+    // The icon-menu render of the application services; without one the
+    // window draws its entries plainly.
     virtual void initMenuRender();
     virtual void initMenuModel() = 0;
     virtual void openCurrentItem();

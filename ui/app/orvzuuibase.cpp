@@ -2,15 +2,22 @@
 
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "core/orvstb.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvimagepath.h"
 #include "infrastructure/helpers/orvobjecttreehelpers.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "models/orvprogramlistmodel.h"
+#include "player/orvplayer.h"
 #include "toolkit/orvcirclehourglass.h"
 #include "toolkit/orvfocusmanager.h"
+#include "toolkit/orvslideeffect.h"
 #include "toolkit/orvsubwindowmanager.h"
+#include "toolkit/orvuihelpers.h"
+#include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 
 #include <QtCore/QEvent>
@@ -22,6 +29,8 @@ namespace {
 const int s_styleAppliedEvent = 1001;
 const char s_customAlignment[] = "custom_alignment";
 const char s_tag[] = "BUSY_INDICATOR:";
+const char s_windowTag[] = "MAIN_WINDOW:";
+const int s_slideDurationMs = 300;
 
 QString idList(const QList<int> &ids)
 {
@@ -37,6 +46,11 @@ OrvZuUIBase::OrvZuUIBase(QWidget *parent) : QWidget(parent, Qt::CustomizeWindowH
 {
     if (OrvStb *stb = OrvStb::instance())
         connect(stb, &OrvStb::wakedUp, this, qOverload<>(&QWidget::update));
+
+    if (OrvPlayer *player = OrvPlayer::player())
+        player->subtitlesShow();
+    else
+        OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_windowTag << "no main player: subtitles stay as they are";
 
     setAutoFillBackground(true);
     setBackgroundVisible(true);
@@ -97,6 +111,16 @@ OrvZuUIBase::~OrvZuUIBase()
 
 void OrvZuUIBase::initStyle()
 {
+    Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
+    if (!services || !services->createDialogs(this))
+        OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_windowTag << "no shared dialogs to create";
+    if (m_commonIcons.isEmpty()) {
+        auto *clockIcon = new QPixmap(QStringLiteral(":/style/pix/epginfo/Time_icon.png"));
+        m_commonIcons.append(clockIcon);
+        OrvZuClockWidget::setDefaultIcon(clockIcon);
+    }
+
+    OrvSlideEffect::setDefaultEffectDuration(s_slideDurationMs);
     static const struct
     {
         const char *path;
@@ -112,6 +136,7 @@ void OrvZuUIBase::initStyle()
         else
             setPropertyByClassName(this, row.path, "autoSelectionDelay", row.delayMs);
     }
+    applyImagePrefixes();
 
     if (!m_muteIndicator) {
         m_muteIndicator = new OrvZuIconHint(this);
@@ -131,6 +156,25 @@ void OrvZuUIBase::initStyle()
         connect(m_volumeBarHideTimer, &QTimer::timeout, m_volumeLevelBar, &QWidget::hide);
     }
     relayout();
+}
+
+void OrvZuUIBase::applyImagePrefixes()
+{
+    // The movie prefixes wait for the VOD data module's movie helper.
+    OrvLogMessage(OrvLog::Debug, OrvLog::Gui) << s_windowTag << "no movie helper: movie image prefixes not set";
+
+    const QString programs = imagePrefix("programsLogoPrefix");
+    OrvProgramListModel::setDefaultImageUrlPrefix(programs);
+    OrvImagePath::programPosterPath = programs;
+
+    const QString channels = imagePrefix("channelsLogoPrefix");
+    for (const char *className : {"OrvChannelModel", "OrvChannelListModel"})
+        setPropertyByClassName(this, className, "imagePath", channels);
+    for (const char *className : {"OrvProgramListModel", "Zu::ProgramListModel"})
+        setPropertyByClassName(this, className, "channelLogoPrefix", channels);
+    OrvImagePath::channelImagePath = channels;
+
+    OrvImagePath::bannerImagePath = setting("bannerImagePrefix");
 }
 
 void OrvZuUIBase::startShowingHourglass(int id)
@@ -256,6 +300,11 @@ bool OrvZuUIBase::isHideDelayRunning() const
 OrvZuIconHint *OrvZuUIBase::muteIndicator() const
 {
     return m_muteIndicator;
+}
+
+QList<QPixmap *> OrvZuUIBase::commonIcons() const
+{
+    return m_commonIcons;
 }
 
 QProgressBar *OrvZuUIBase::volumeLevelBar() const

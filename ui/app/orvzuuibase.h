@@ -54,6 +54,7 @@ public:
     bool isShowDelayRunning() const;
     bool isHideDelayRunning() const;
     OrvZuIconHint *muteIndicator() const;
+    QList<QPixmap *> commonIcons() const;
     QProgressBar *volumeLevelBar() const;
 
 public Q_SLOTS:
@@ -69,6 +70,7 @@ protected:
 
 private:
     void relayout();
+    void applyImagePrefixes();
 
     Zu::ApplicationController *m_controller = nullptr;
     QList<QPixmap *> m_commonIcons;

@@ -1,5 +1,6 @@
 #include "app/orvzuuistartup.h"
 
+#include "network/orvlogcontroller.h"
 #include "network/orvlogenvironment.h"
 
 #include "app/applicationcontroller.h"
@@ -16,6 +17,7 @@
 #include "core/orvstb.h"
 #include "core/orvtime.h"
 #include "platform/client/orvsdp.h"
+#include "toolkit/orvsdpviewscontext.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 // Resource sets of the static libraries; each needs its initialiser called.
 static void initResourceSets()
@@ -125,6 +128,8 @@ int start(int argc, char **argv, void (*installServices)())
 
     // The device variant whose identity the environment can override, GUI on.
     OrvApplication app(argc, argv, nullptr, true, true, new OrvZuFrameworkFactory);
+    // Ends after the main window, before the application object.
+    auto logController = std::make_unique<OrvLogController>();
     if (installServices)
         installServices();
 
@@ -132,6 +137,7 @@ int start(int argc, char **argv, void (*installServices)())
     OrvSDP::instance()->setDeviceType(0);
     auto *context = new ApplicationContext(&app);
     setGlobalApplicationContext(context);
+    initGlobalViewsContext();
 
     const QString localeName = chooseLocaleName(OrvRegistry::instance(), OrvConfig::instance());
     const QLocale locale(localeName);
@@ -149,6 +155,9 @@ int start(int argc, char **argv, void (*installServices)())
     int result = 0;
     {
         OrvZuUIBase window;
+        // Qt 6 has no application-wide input context to install, and the
+        // on-screen keyboard's input context is not part of the program yet.
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no keyboard input context to install";
         window.show();
         QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 
@@ -170,6 +179,9 @@ int start(int argc, char **argv, void (*installServices)())
 
         result = app.exec();
     }
+    logController.reset();
+    // The context ends with the application object, after the device; its
+    // services then find no device rather than a freed one.
     setGlobalApplicationContext(nullptr);
     return result;
 }

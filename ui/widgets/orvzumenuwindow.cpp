@@ -1,8 +1,56 @@
 #include "widgets/orvzumenuwindow.h"
 
+#include "toolkit/orvrender.h"
+#include "toolkit/orvrenderoption.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// Lets the list's entries be drawn and sized by a render.
+class RenderDelegate : public QAbstractItemDelegate
+{
+public:
+    RenderDelegate(OrvRender *render, QObject *parent) : QAbstractItemDelegate(parent), m_render(render) { }
+
+    OrvRender *render() const { return m_render; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &item, const QModelIndex &index) const override
+    {
+        if (m_render)
+            m_render->paint(painter, optionOf(item, index), index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &item, const QModelIndex &index) const override
+    {
+        return m_render ? m_render->sizeHint(optionOf(item, index), index) : QSize();
+    }
+
+private:
+    static OrvRenderOption optionOf(const QStyleOptionViewItem &item, const QModelIndex &index)
+    {
+        OrvRenderOption option;
+        if (item.widget)
+            option.initFrom(item.widget);
+        option.rect = item.rect;
+        option.state = item.state;
+        option.index = index;
+        if (item.state & QStyle::State_Selected)
+            option.flags |= OrvRenderOption::SelectedItem;
+        if (item.state & QStyle::State_HasFocus)
+            option.flags |= OrvRenderOption::CurrentItem;
+        return option;
+    }
+
+    QPointer<OrvRender> m_render;
+};
+
+} // namespace
 
 OrvZuMenuWindow::OrvZuMenuWindow(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -54,4 +102,21 @@ void OrvZuMenuWindow::setCurrentIndex(const QModelIndex &index)
 QListView *OrvZuMenuWindow::listView() const
 {
     return m_list;
+}
+
+void OrvZuMenuWindow::setItemRender(OrvRender *render)
+{
+    // The list keeps a delegate at all times; the one replaced was its own.
+    QAbstractItemDelegate *previous = m_list->itemDelegate();
+    if (render)
+        m_list->setItemDelegate(new RenderDelegate(render, m_list));
+    else
+        m_list->setItemDelegate(new QStyledItemDelegate(m_list));
+    delete previous;
+}
+
+OrvRender *OrvZuMenuWindow::itemRender() const
+{
+    auto *own = dynamic_cast<RenderDelegate *>(m_list->itemDelegate());
+    return own ? own->render() : nullptr;
 }

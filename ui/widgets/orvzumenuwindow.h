@@ -7,6 +7,7 @@
 class QAbstractItemModel;
 class QLabel;
 class QListView;
+class OrvRender;
 
 // A window with a header and one menu list. The arrow keys move the
 // selection in the list; the keys that open or leave belong to the module
@@ -26,6 +27,10 @@ public:
     QModelIndex currentIndex() const;
     void setCurrentIndex(const QModelIndex &index);
     QListView *listView() const;
+    // The render that draws and sizes the entries; null draws them plainly.
+    // Not owned.
+    void setItemRender(OrvRender *render);
+    OrvRender *itemRender() const;
 
 private:
     QLabel *m_header;

@@ -3,6 +3,7 @@
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiloadingmodule.h"
+#include "applicationservicesdouble.h"
 #include "app/splashmodule.h"
 #include "core/orvregistry.h"
 #include "core/orvlog.h"
@@ -103,6 +104,35 @@ private Q_SLOTS:
         QCOMPARE(loading->view()->geometry(), QRect(QPoint(0, 0), window->size()));
         QVERIFY(capture.contains(QStringLiteral("APP_CONTROLLER:")));
         QVERIFY(capture.contains(QStringLiteral("not built yet")));
+    }
+
+    void servicesOfLaterPartsComeFromTheirSeam()
+    {
+        // Nothing installed: null, and cancelling a preview only logs.
+        QVERIFY(!controller()->authController());
+        QVERIFY(!controller()->tvQualityController());
+        QVERIFY(!controller()->notificationController());
+        QVERIFY(!controller()->cardOperationsFactory());
+        QVERIFY(!controller()->vodPurchaseService());
+        QVERIFY(!controller()->vodPlaybackService());
+        QVERIFY(!controller()->promoCodeService());
+        controller()->cancelPreviewVod(7);
+        // The start chain's initialisation makes the network controller.
+        QVERIFY(!controller()->networkController());
+        QVERIFY(!controller()->networkTester());
+
+        TestApplicationServices services;
+        QCOMPARE(controller()->authController(), services.authController());
+        QCOMPARE(controller()->tvQualityController(), services.tvQualityController());
+        QCOMPARE(controller()->notificationController(), services.notificationController());
+        QCOMPARE(controller()->cardOperationsFactory(), services.cardOperationsFactory());
+        QCOMPARE(controller()->vodPurchaseService(), services.vodPurchaseService());
+        QCOMPARE(controller()->vodPlaybackService(), services.vodPlaybackService());
+        QCOMPARE(controller()->promoCodeService(), services.promoCodeService());
+        QCOMPARE(context->authController(), services.authController());
+        QCOMPARE(context->tvQualityController(), services.tvQualityController());
+        controller()->cancelPreviewVod(7);
+        QCOMPARE(services.journal, QStringList({QStringLiteral("cancelPreview 7")}));
     }
 
     void runStateNames_data()

@@ -2,6 +2,7 @@
 #include "account/orvsdpremotedevices.h"
 #include "app/core/datamodules.h"
 #include "app/programsdpparts.h"
+#include "livetv/orvbarkerepgcontainer.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/orvsdpassetquality.h"
 #include "teststbbase.h"
@@ -42,6 +43,9 @@ private Q_SLOTS:
         QVERIFY(!modules.locations());
         QVERIFY(!modules.textEvents());
         QVERIFY(!modules.preferences());
+        // The barker guides need no client.
+        QVERIFY(modules.barkerEpg());
+        QVERIFY(modules.barkerEpg()->isEmpty());
         // Loading nothing is harmless.
         modules.load();
         QVERIFY(modules.assetQualities()->isEmpty());
@@ -58,6 +62,7 @@ private Q_SLOTS:
         QVERIFY(modules.locations());
         QVERIFY(modules.textEvents());
         QVERIFY(modules.preferences());
+        QVERIFY(modules.barkerEpg());
         // The holder owns the elements of its asset-quality vector.
         modules.assetQualities()->append(new Orv::SdpAssetQuality);
         modules.assetQualities()->append(new Orv::SdpAssetQuality);

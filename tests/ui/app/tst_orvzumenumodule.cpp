@@ -1,6 +1,8 @@
 #include "app/orvzumenumodule.h"
+#include "applicationservicesdouble.h"
 #include "core/orvkeycodes.h"
 #include "models/orvstandarditemmodel.h"
+#include "sizingrender.h"
 #include "widgets/orvzumenuwindow.h"
 
 #include <QAbstractItemModelTester>
@@ -98,6 +100,25 @@ private Q_SLOTS:
             sent << args.at(0).toString();
         QCOMPARE(sent, actions);
         QCOMPARE(exited.count(), exits);
+    }
+
+    void menuRenderFromTheServices()
+    {
+        QWidget root;
+        {
+            DevicesMenu plain;
+            plain.initView(&root);
+            QVERIFY(!plain.menuWindow()->itemRender());
+        }
+        TestApplicationServices services;
+        auto *render = new SizingRender;
+        services.menuRender = render;
+        DevicesMenu menu;
+        menu.initView(&root);
+        QCOMPARE(menu.menuWindow()->itemRender(), render);
+        // Made for the menu window, which owns it.
+        QCOMPARE(services.menuRenderParents, QList<QObject *>({menu.menuWindow()}));
+        QCOMPARE(render->parent(), menu.menuWindow());
     }
 };
 

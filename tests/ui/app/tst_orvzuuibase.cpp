@@ -1,16 +1,53 @@
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
+#include "applicationservicesdouble.h"
 #include "app/orvzuuibase.h"
+#include "core/orvconfig.h"
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvimagepath.h"
+#include "orvlogcapture.h"
+#include "testplayerbase.h"
 #include "teststbbase.h"
 #include "toolkit/orvcirclehourglass.h"
+#include "toolkit/orvslideeffect.h"
+#include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 
 #include <QTest>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QProgressBar>
 
 #include <memory>
+
+// Stand-ins for two classes, not in the program yet, whose image prefixes the
+// style sets by class name.
+class OrvChannelModel : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+
+namespace Zu {
+class ProgramListModel : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+} // namespace Zu
+
+namespace {
+
+class SubtitlesPlayer : public TestPlayerBase
+{
+public:
+    int shows = 0;
+    void subtitlesShow() override { ++shows; }
+};
+
+} // namespace
 
 // The main window's furniture: the delayed hourglass on a frozen
 // application clock, the blackout stack, the screen margin and the volume bar.
@@ -196,6 +233,72 @@ private Q_SLOTS:
         QCOMPARE(window.backgroundRole(), QPalette::AlternateBase);
         // The window registered its controller with the context.
         QCOMPARE(context->appWindow(), static_cast<QWidget *>(&window));
+    }
+
+    void subtitlesShownOnTheMainPlayer()
+    {
+        SubtitlesPlayer player;
+        QCOMPARE(OrvPlayer::player(), static_cast<OrvPlayer *>(&player));
+        OrvZuUIBase window;
+        QCOMPARE(player.shows, 1);
+    }
+
+    void initStyleSetsTimingsIconAndDialogs()
+    {
+        TestApplicationServices services;
+        OrvSlideEffect::setDefaultEffectDuration(100);
+        OrvZuUIBase window;
+        window.initStyle();
+        QCOMPARE(OrvSlideEffect::defaultEffectDuration(), 300);
+        QCOMPARE(services.dialogParents, QList<QWidget *>({&window}));
+        QCOMPARE(window.commonIcons().size(), 1);
+        QCOMPARE(OrvZuClockWidget::defaultIcon(), window.commonIcons().first());
+        // A second run keeps the one icon.
+        window.initStyle();
+        QCOMPARE(window.commonIcons().size(), 1);
+    }
+
+    void initStyleWithoutDialogsSaysSo()
+    {
+        OrvLogCapture log(OrvLog::Info);
+        OrvZuUIBase window;
+        window.initStyle();
+        QVERIFY(log.contains(QStringLiteral("no shared dialogs to create")));
+        QCOMPARE(window.commonIcons().size(), 1);
+    }
+
+    void imagePrefixes_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QByteArray>("property");
+        QTest::newRow("channel model") << "OrvChannelModel" << QByteArray("imagePath");
+        QTest::newRow("programme list model") << "Zu::ProgramListModel" << QByteArray("channelLogoPrefix");
+    }
+
+    void imagePrefixes()
+    {
+        QFETCH(QString, className);
+        QFETCH(QByteArray, property);
+        const QString server = QStringLiteral("Server");
+        OrvConfig::instance()->insert(server, QStringLiteral("hdImagePrefixBase"), QStringLiteral("http://img/hd/"));
+        OrvConfig::instance()->insert(server, QStringLiteral("sdImagePrefixBase"), QStringLiteral("http://img/sd/"));
+        OrvConfig::instance()->insert(server, QStringLiteral("programsLogoPrefix"), QStringLiteral("programs/"));
+        OrvConfig::instance()->insert(server, QStringLiteral("channelsLogoPrefix"), QStringLiteral("channels/"));
+        OrvConfig::instance()->insert(server, QStringLiteral("bannerImagePrefix"), QStringLiteral("http://banners/"));
+
+        OrvZuUIBase window;
+        QObject *model = className == QLatin1String("OrvChannelModel") ? static_cast<QObject *>(new OrvChannelModel(&window))
+                                                                       : new Zu::ProgramListModel(&window);
+        auto *grandChild = new QWidget(&window);
+        QObject *deeper = className == QLatin1String("OrvChannelModel") ? static_cast<QObject *>(new OrvChannelModel(grandChild))
+                                                                        : new Zu::ProgramListModel(grandChild);
+        window.initStyle();
+        // 720p: the high-definition base.
+        QCOMPARE(model->property(property).toString(), QStringLiteral("http://img/hd/channels/"));
+        QCOMPARE(deeper->property(property).toString(), QStringLiteral("http://img/hd/channels/"));
+        QCOMPARE(OrvImagePath::channelImagePath, QStringLiteral("http://img/hd/channels/"));
+        QCOMPARE(OrvImagePath::programPosterPath, QStringLiteral("http://img/hd/programs/"));
+        QCOMPARE(OrvImagePath::bannerImagePath, QStringLiteral("http://banners/"));
     }
 };
 

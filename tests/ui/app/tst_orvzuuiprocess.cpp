@@ -95,6 +95,42 @@ private Q_SLOTS:
         process.kill();
         QVERIFY(process.waitForFinished(10000));
     }
+
+    // Closing the main window ends the event loop; the window, the remote-log
+    // controller, the context and the application object then end in turn,
+    // without a crash or a warning, and start-up returns 0.
+    void endsCleanlyWhenItsWindowCloses()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder.path());
+        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QStringLiteral("2"));
+        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
+        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QStringLiteral("HD720"));
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(ORV_ZUUI_CLOSING_DRIVER), QStringList());
+        QVERIFY(process.waitForStarted(10000));
+        const auto killer = qScopeGuard([&process] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(10000);
+            }
+        });
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray output = process.readAll();
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(output.contains("loading screen activated"), output.constData());
+        QVERIFY2(output.contains("start-up returned 0\n"), output.constData());
+        QCOMPARE(process.exitCode(), 0);
+        for (const char *fault : {"QObject::", "QWidget::", "QBasicTimer", "QSocketNotifier", "Timers cannot"})
+            QVERIFY2(!output.contains(fault), output.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_OrvZuUIProcess)

@@ -1,3 +1,4 @@
+#include "sizingrender.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/orvzuuiloadingscreen.h"
@@ -79,6 +80,37 @@ private Q_SLOTS:
         // Down moves the selection in the list.
         QTest::keyClick(window.listView(), Qt::Key_Down);
         QCOMPARE(window.currentIndex().row(), 1);
+    }
+
+    void menuWindowEntriesFollowTheRender()
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("FILES")));
+        model.appendRow(new QStandardItem(QStringLiteral("DLNA")));
+        OrvZuMenuWindow window(nullptr, Qt::SubWindow);
+        window.resize(400, 300);
+        window.setModel(&model);
+        QVERIFY(!window.itemRender());
+        const int plainHeight = window.listView()->sizeHintForRow(0);
+
+        SizingRender render;
+        render.hint = QSize(300, plainHeight + 37);
+        window.setItemRender(&render);
+        QCOMPARE(window.itemRender(), &render);
+        QCOMPARE(window.listView()->sizeHintForRow(1), plainHeight + 37);
+        window.setCurrentIndex(model.index(1, 0));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!render.painted.isEmpty());
+        bool currentSelected = false;
+        for (const auto &row : std::as_const(render.painted))
+            currentSelected |= row.first == 1 && (row.second & OrvRenderOption::SelectedItem);
+        QVERIFY(currentSelected);
+
+        // Without a render the entries are drawn plainly again.
+        window.setItemRender(nullptr);
+        QVERIFY(!window.itemRender());
+        QCOMPARE(window.listView()->sizeHintForRow(0), plainHeight);
     }
 };
 

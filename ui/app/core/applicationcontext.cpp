@@ -1,21 +1,36 @@
 #include "app/core/applicationcontext.h"
 
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/applicationservices.h"
+#include "app/core/keyboardcontext.h"
 #include "app/core/linkbuilder.h"
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvmodulefade.h"
 #include "app/core/orvzuappconfig.h"
 #include "app/core/orvzusettingsfacade.h"
 #include "app/core/servicefacade.h"
+#include "app/core/sharedmodulefade.h"
 #include "core/orvconfig.h"
 #include "core/orvstb.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvtaskscheduler.h"
 #include "infrastructure/loaders/orvcallback.h"
+#include "livetv/orvsdpbtvmodule.h"
 #include "platform/client/orvsdp.h"
+#include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/sdppurchasemodule.h"
+#include "toolkit/orvanimationlock.h"
+#include "toolkit/orvanimationmanager.h"
+#include "toolkit/orvimagestorage.h"
 
 namespace {
 Zu::ApplicationContext *s_context = nullptr;
+
+Zu::ApplicationServices *services()
+{
+    return Zu::ApplicationServices::instance();
 }
+} // namespace
 
 namespace Zu {
 
@@ -25,27 +40,36 @@ public:
     ApplicationControllerInterface *controller = nullptr;
     std::unique_ptr<OrvZuAppConfig> config;
     std::unique_ptr<OrvAppConfigurator> configurator;
+    std::unique_ptr<OrvAnimationManager> animationManager;
+    SharedModuleFade *moduleFade = nullptr; // Qt child
     std::unique_ptr<OrvZuSettingsFacade> settingsFacade;
     ServiceFacade *serviceFacade = nullptr; // Qt child
     std::unique_ptr<LinkBuilder> linkBuilder;
     OrvTaskScheduler *scheduler = nullptr; // Qt child
+    OrvNotificationEngine *notificationEngine = nullptr;
+    KeyboardContext *keyboardContext = nullptr;
 };
 
 ApplicationContext::ApplicationContext(QObject *parent) : QObject(parent), d(new ApplicationContextPrivate)
 {
     d->config.reset(new OrvZuAppConfig(OrvConfig::instance(), OrvStb::instance(), OrvSDP::instance()));
     d->configurator.reset(new OrvAppConfigurator(this));
+    d->animationManager.reset(new OrvAnimationManager);
+    d->moduleFade = new SharedModuleFade(d->animationManager->fadeEffect(), this);
     d->scheduler = new OrvTaskScheduler(this);
     d->settingsFacade.reset(new OrvZuSettingsFacade(this, nullptr));
+    d->notificationEngine = OrvNotificationEngine::instance();
     d->serviceFacade = new ServiceFacade(this);
     d->linkBuilder.reset(new LinkBuilder(this));
 }
 
 ApplicationContext::~ApplicationContext()
 {
-    d->settingsFacade.reset();
     d->config.reset();
     d->configurator.reset();
+    d->animationManager.reset();
+    d->settingsFacade.reset();
+    d->linkBuilder.reset();
 }
 
 ApplicationControllerInterface *ApplicationContext::appController() const
@@ -56,6 +80,7 @@ ApplicationControllerInterface *ApplicationContext::appController() const
 void ApplicationContext::setAppController(ApplicationControllerInterface *controller)
 {
     d->controller = controller;
+    d->animationManager->setParentWindow(controller ? controller->view() : nullptr);
 }
 
 QWidget *ApplicationContext::appWindow() const
@@ -105,12 +130,120 @@ LinkBuilder *ApplicationContext::linkBuilder() const
 
 OrvModuleFade *ApplicationContext::fadeEffect() const
 {
-    return OrvModuleFade::instance();
+    // An installed fade (a test's) goes before the shared one.
+    return OrvModuleFade::instance() ? OrvModuleFade::instance() : d->moduleFade;
 }
 
 DataModules *ApplicationContext::dataModules() const
 {
     return d->controller ? d->controller->dataModules() : nullptr;
+}
+
+OrvSDPBTVModule *ApplicationContext::tvModule() const
+{
+    return OrvSDPBTVModule::instance();
+}
+
+OrvSDPVodModule *ApplicationContext::vodModule() const
+{
+    return services() ? services()->vodModule() : nullptr;
+}
+
+OrvSDPSocialNetworkModule *ApplicationContext::socialModule() const
+{
+    return services() ? services()->socialModule() : nullptr;
+}
+
+OrvImageStorage *ApplicationContext::imageStorage() const
+{
+    return OrvImageStorage::instance();
+}
+
+OrvAnimationLock *ApplicationContext::animationLock() const
+{
+    return OrvAnimationLock::instance();
+}
+
+OrvAnimationManager *ApplicationContext::animationManager() const
+{
+    return d->animationManager.get();
+}
+
+OrvZuPlayerFacade *ApplicationContext::playerFacade() const
+{
+    return services() ? services()->playerFacade() : nullptr;
+}
+
+OrvPlayerManager *ApplicationContext::playerManager() const
+{
+    return services() ? services()->playerManager() : nullptr;
+}
+
+ZuTvQualityController *ApplicationContext::tvQualityController() const
+{
+    return d->controller ? d->controller->tvQualityController() : nullptr;
+}
+
+OrvFirmwareMessageController *ApplicationContext::firmwareMessageController()
+{
+    return services() ? services()->firmwareMessageController() : nullptr;
+}
+
+NotificationsCollection *ApplicationContext::notificationsCollection()
+{
+    return services() ? services()->notificationsCollection() : nullptr;
+}
+
+OrvZuAuthorizationController *ApplicationContext::authController() const
+{
+    return d->controller ? d->controller->authController() : nullptr;
+}
+
+ChannelPreviewController *ApplicationContext::channelPreviewController() const
+{
+    return services() ? services()->channelPreviewController() : nullptr;
+}
+
+OrvNotificationEngine *ApplicationContext::notificationEngine() const
+{
+    return d->notificationEngine;
+}
+
+Sdp::PurchaseModule *ApplicationContext::purchaseModule() const
+{
+    return Sdp::PurchaseModule::instance();
+}
+
+HlsQualityMonitor *ApplicationContext::hlsQualityMonitor() const
+{
+    return services() ? services()->hlsQualityMonitor() : nullptr;
+}
+
+OrvQuestioningEngine *ApplicationContext::questioningEngine() const
+{
+    return OrvQuestioningEngine::instance();
+}
+
+void ApplicationContext::setKeyboardContext(KeyboardContext *context)
+{
+    d->keyboardContext = context;
+}
+
+KeyboardContext *ApplicationContext::keyboardContext() const
+{
+    return d->keyboardContext;
+}
+
+void ApplicationContext::openKeyboard()
+{
+    if (d->keyboardContext)
+        d->keyboardContext->openKeyboard();
+}
+
+void ApplicationContext::closeKeyboard()
+{
+    if (d->keyboardContext)
+        d->keyboardContext->closeKeyboard();
 }
 
 bool ApplicationContext::activateModuleForResult(const QString &name, const OrvCallback &callback)

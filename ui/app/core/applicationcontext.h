@@ -6,21 +6,42 @@
 #include <memory>
 
 class QWidget;
+class OrvAnimationLock;
+class OrvAnimationManager;
 class OrvAppConfigurator;
 class OrvCallback;
+class OrvFirmwareMessageController;
+class OrvImageStorage;
 class OrvModuleFade;
+class OrvNotificationEngine;
+class OrvPlayerManager;
+class OrvQuestioningEngine;
 class OrvSDP;
+class OrvSDPBTVModule;
+class OrvSDPSocialNetworkModule;
+class OrvSDPVodModule;
 class OrvStb;
 class OrvTaskScheduler;
 class OrvZuAppConfig;
+class OrvZuAuthorizationController;
+class OrvZuPlayerFacade;
 class OrvZuSettingsFacade;
+class ZuTvQualityController;
+
+namespace Sdp {
+class PurchaseModule;
+}
 
 namespace Zu {
 
 class ApplicationControllerInterface;
 class ApplicationContextPrivate;
+class ChannelPreviewController;
 class DataModules;
+class HlsQualityMonitor;
+class KeyboardContext;
 class LinkBuilder;
+class NotificationsCollection;
 class ServiceFacade;
 
 // The service locator of the program: created once at start-up, before the
@@ -28,7 +49,8 @@ class ServiceFacade;
 // appContext(). It owns the application-wide services that are not
 // framework singletons and forwards to the singletons it does not own.
 // Calls that go through the controller give null or false until the main
-// window has set it.
+// window has set it. The services of parts not in the program yet come
+// from Zu::ApplicationServices and are null while it has none.
 class ApplicationContext : public QObject
 {
     Q_OBJECT
@@ -48,11 +70,36 @@ public:
     OrvZuSettingsFacade *settingsFacade() const;
     ServiceFacade *serviceFacade() const;
     LinkBuilder *linkBuilder() const;
-    // The fade with which module views appear; null shows them at once.
+    // The fade with which module views appear: the animation manager's
+    // fade effect, unless another one is installed as OrvModuleFade.
     OrvModuleFade *fadeEffect() const;
     DataModules *dataModules() const;
 
+    OrvSDPBTVModule *tvModule() const;
+    OrvSDPVodModule *vodModule() const;
+    OrvSDPSocialNetworkModule *socialModule() const;
+    OrvImageStorage *imageStorage() const;
+    OrvAnimationLock *animationLock() const;
+    OrvAnimationManager *animationManager() const;
+    OrvZuPlayerFacade *playerFacade() const;
+    OrvPlayerManager *playerManager() const;
+    ZuTvQualityController *tvQualityController() const;
+    OrvFirmwareMessageController *firmwareMessageController();
+    NotificationsCollection *notificationsCollection();
+    OrvZuAuthorizationController *authController() const;
+    ChannelPreviewController *channelPreviewController() const;
+    OrvNotificationEngine *notificationEngine() const;
+    Sdp::PurchaseModule *purchaseModule() const;
+    HlsQualityMonitor *hlsQualityMonitor() const;
+    OrvQuestioningEngine *questioningEngine() const;
+
     bool activateModuleForResult(const QString &name, const OrvCallback &callback);
+
+    // Not owned; the keyboard calls do nothing while none is set.
+    void setKeyboardContext(KeyboardContext *context);
+    KeyboardContext *keyboardContext() const;
+    void openKeyboard();
+    void closeKeyboard();
 
 private:
     Q_DISABLE_COPY(ApplicationContext)

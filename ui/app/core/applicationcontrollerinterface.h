@@ -5,6 +5,8 @@
 
 class QWidget;
 class OrvCallback;
+class OrvZuAuthorizationController;
+class ZuTvQualityController;
 
 namespace Zu {
 
@@ -22,6 +24,9 @@ public:
     virtual DataModules *dataModules() = 0;
     // False when no module is registered under the name.
     virtual bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) = 0;
+    // Null while the controller has none.
+    virtual ZuTvQualityController *tvQualityController() const { return nullptr; }
+    virtual OrvZuAuthorizationController *authController() const { return nullptr; }
 };
 
 } // namespace Zu

@@ -3,6 +3,7 @@
 #include "account/sdppreferences.h"
 #include "account/sdptextevents.h"
 #include "app/core/timezonescontroller.h"
+#include "livetv/orvbarkerepgcontainer.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/orvsdpassetquality.h"
@@ -26,6 +27,7 @@ void DataModules::create(OrvSDP *sdp, ApplicationContext *)
     if (sdp)
         m_timezones.reset(new TimezonesController(sdp));
     m_gateway = sdp ? sdp->gateway() : nullptr;
+    m_barkerEpg.reset(new Orv::BarkerEpgContainer);
     if (!m_gateway)
         return;
     m_myDevicesGroup.reset(new Orv::MyDevicesGroup(m_gateway));
@@ -68,6 +70,11 @@ void DataModules::load()
 Sdp::BackendGateway *DataModules::backendGateway() const
 {
     return m_gateway;
+}
+
+Orv::BarkerEpgContainer *DataModules::barkerEpg() const
+{
+    return m_barkerEpg.get();
 }
 
 Orv::MyDevicesGroup *DataModules::myDevicesGroup() const

@@ -8,6 +8,7 @@
 class OrvSDP;
 
 namespace Orv {
+class BarkerEpgContainer;
 class MyDevicesGroup;
 class SdpBonuses;
 struct SdpAssetQuality;
@@ -43,6 +44,8 @@ public:
     void load();
 
     Sdp::BackendGateway *backendGateway() const;
+    // Empty until the live-TV screens fill it; made with any client.
+    Orv::BarkerEpgContainer *barkerEpg() const;
     Orv::MyDevicesGroup *myDevicesGroup() const;
     QVector<Orv::SdpAssetQuality *> *assetQualities();
     Orv::SdpBonuses *bonuses() const;
@@ -59,6 +62,7 @@ private:
     void clearAssetQualities();
 
     Sdp::BackendGateway *m_gateway = nullptr; // the client's, not owned
+    std::unique_ptr<Orv::BarkerEpgContainer> m_barkerEpg;
     std::unique_ptr<Orv::MyDevicesGroup> m_myDevicesGroup;
     QVector<Orv::SdpAssetQuality *> m_assetQualities;
     std::unique_ptr<Orv::SdpBonuses> m_bonuses;

@@ -32,3 +32,4 @@ QString OrvImagePath::addFilePrefix(const QString &path)
 
 QString OrvImagePath::channelImagePath;
 QString OrvImagePath::programPosterPath;
+QString OrvImagePath::bannerImagePath;

@@ -15,10 +15,11 @@ public:
     // Always prepends "file://", also to a path that already has it.
     static QString addFilePrefix(const QString &path);
 
-    // Prefixes of channel logo and programme poster file names, set once at
+    // Prefixes of channel logo, programme poster and banner file names, set once at
     // start-up from the configuration; empty before.
     static QString channelImagePath;
     static QString programPosterPath;
+    static QString bannerImagePath;
 
 private:
     OrvImagePath() = delete;

@@ -126,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LinkBuilder)
+QTEST_MAIN(tst_LinkBuilder)
 #include "tst_linkbuilder.moc"

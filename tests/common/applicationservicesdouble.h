@@ -1,0 +1,83 @@
+#ifndef APPLICATIONSERVICESDOUBLE_H
+#define APPLICATIONSERVICESDOUBLE_H
+
+// The services of parts not in the program yet, as a double: each accessor
+// hands out a distinct marker address (the classes themselves do not
+// exist, so only identity can be compared), and the calls that act are
+// written into a journal. It installs itself while it lives.
+
+#include "app/core/applicationservices.h"
+#include "toolkit/orvrender.h"
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+class QWidget;
+
+class TestApplicationServices : public Zu::ApplicationServices
+{
+public:
+    QStringList journal;
+    QList<QWidget *> dialogParents;
+    // Handed out by createMenuRender(), which records the parent and gives
+    // it the render.
+    OrvRender *menuRender = nullptr;
+    QList<QObject *> menuRenderParents;
+
+    TestApplicationServices() { setInstance(this); }
+    ~TestApplicationServices() override { setInstance(nullptr); }
+
+    // The marker the accessor of the given position hands out.
+    template<typename T> static T *marker(int position)
+    {
+        static char markers[32];
+        return reinterpret_cast<T *>(&markers[position]);
+    }
+
+    OrvSDPVodModule *vodModule() const override { return marker<OrvSDPVodModule>(0); }
+    OrvSDPSocialNetworkModule *socialModule() const override { return marker<OrvSDPSocialNetworkModule>(1); }
+    Zu::HlsQualityMonitor *hlsQualityMonitor() const override { return marker<Zu::HlsQualityMonitor>(2); }
+    Zu::NotificationsCollection *notificationsCollection() const override { return marker<Zu::NotificationsCollection>(3); }
+    Zu::ChannelPreviewController *channelPreviewController() const override { return marker<Zu::ChannelPreviewController>(4); }
+    OrvZuPlayerFacade *playerFacade() const override { return marker<OrvZuPlayerFacade>(5); }
+    OrvPlayerManager *playerManager() const override { return marker<OrvPlayerManager>(6); }
+    OrvFirmwareMessageController *firmwareMessageController() const override { return marker<OrvFirmwareMessageController>(7); }
+    OrvZuAuthorizationController *authController() const override { return marker<OrvZuAuthorizationController>(8); }
+    ZuTvQualityController *tvQualityController() const override { return marker<ZuTvQualityController>(9); }
+    Zu::NotificationController *notificationController() const override { return marker<Zu::NotificationController>(10); }
+    Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override
+    {
+        return marker<Zu::CardPayments::OperationsFactory>(11);
+    }
+    Zu::Vod::Presentation::PurchaseService *vodPurchaseService() const override
+    {
+        return marker<Zu::Vod::Presentation::PurchaseService>(12);
+    }
+    Zu::Vod::Presentation::PlaybackService *vodPlaybackService() const override
+    {
+        return marker<Zu::Vod::Presentation::PlaybackService>(13);
+    }
+    Zu::PromoCodes::Presentation::PromoCodeService *promoCodeService() const override
+    {
+        return marker<Zu::PromoCodes::Presentation::PromoCodeService>(14);
+    }
+    bool cancelPreviewVod(int id) override
+    {
+        journal << QStringLiteral("cancelPreview %1").arg(id);
+        return true;
+    }
+    OrvRender *createMenuRender(QObject *parent) override
+    {
+        menuRenderParents << parent;
+        if (menuRender)
+            menuRender->setParent(parent);
+        return menuRender;
+    }
+    bool createDialogs(QWidget *parent) override
+    {
+        dialogParents << parent;
+        return true;
+    }
+};
+
+#endif // APPLICATIONSERVICESDOUBLE_H
