@@ -45,22 +45,21 @@ const int MovieIdRole = 32;
 const int MovieNameRole = 83;
 const int MovieDurationRole = 37;
 
-// The platform client's profile engine.
-OrvUserProfileEngine *profileEngine()
+// The account's profile engine behind the platform client's profiles.
+OrvUserProfileEngine *userProfileEngine()
 {
-    OrvSDP *sdp = OrvSDP::instance();
-    return sdp ? qobject_cast<OrvUserProfileEngine *>(sdp->profiles()) : nullptr;
+    return qobject_cast<OrvUserProfileEngine *>(profileEngine());
 }
 
-OrvUserProfile *currentProfile()
+OrvUserProfile *currentUserProfile()
 {
-    OrvUserProfileEngine *engine = profileEngine();
+    OrvUserProfileEngine *engine = userProfileEngine();
     return engine ? engine->currentProfile() : nullptr;
 }
 
 int profileCount()
 {
-    OrvUserProfileEngine *engine = profileEngine();
+    OrvUserProfileEngine *engine = userProfileEngine();
     return engine ? engine->profileIds().size() : 0;
 }
 } // namespace
@@ -140,7 +139,7 @@ bool OrvZuMainWindowModulePrivate::activateFocusedItem()
 void OrvZuMainWindowModulePrivate::activateProfile(const QModelIndex &index)
 {
     const OrvId id(index.data(OrvUserProfileModel::IdRole).toInt());
-    OrvUserProfile *current = currentProfile();
+    OrvUserProfile *current = currentUserProfile();
     if (forceToSelectProfile && current && current->id() == id && current->pinEnabled()) {
         Zu::MainWindowParts *parts = Zu::MainWindowParts::instance();
         if (parts && parts->confirmCurrentProfilePin())
@@ -149,7 +148,7 @@ void OrvZuMainWindowModulePrivate::activateProfile(const QModelIndex &index)
             q->onAuthorizationFailed();
         return;
     }
-    OrvUserProfileEngine *engine = profileEngine();
+    OrvUserProfileEngine *engine = userProfileEngine();
     if (engine && engine->setCurrentProfile(id))
         q->onAuthorizationCompleted();
     else if (!engine)
@@ -173,7 +172,7 @@ void OrvZuMainWindowModulePrivate::refreshInformation()
 {
     if (!view)
         return;
-    OrvUserProfile *current = currentProfile();
+    OrvUserProfile *current = currentUserProfile();
     view->setProfileNameVisible(profileCount() > 1);
     view->setProfileName(current ? current->name() : QString());
 
@@ -339,7 +338,7 @@ void OrvZuMainWindowModule::onActivate()
     d->stateMachine.setCurrentState(d->forceToSelectProfile ? ProfileSelectionState : MenuState);
     d->refreshInformation();
     setCurrentIndexToCenterPromo();
-    if (OrvUserProfileEngine *engine = profileEngine()) {
+    if (OrvUserProfileEngine *engine = userProfileEngine()) {
         connect(engine, &OrvUserProfileEngine::authorizationCompleted, this, &OrvZuMainWindowModule::onAuthorizationCompleted,
                 Qt::UniqueConnection);
         connect(engine, &OrvUserProfileEngine::authorizationFailed, this, &OrvZuMainWindowModule::onAuthorizationFailed,
@@ -354,7 +353,7 @@ void OrvZuMainWindowModule::onDeactivate()
     d->stateMachine.setCurrentState(HiddenState);
     if (d->promoModel)
         d->promoModel->deactivate();
-    if (OrvUserProfileEngine *engine = profileEngine()) {
+    if (OrvUserProfileEngine *engine = userProfileEngine()) {
         disconnect(engine, &OrvUserProfileEngine::authorizationCompleted, this, &OrvZuMainWindowModule::onAuthorizationCompleted);
         disconnect(engine, &OrvUserProfileEngine::authorizationFailed, this, &OrvZuMainWindowModule::onAuthorizationFailed);
     }
@@ -390,7 +389,7 @@ void OrvZuMainWindowModule::onAuthorizationCompleted()
     if (d->stateMachine.currentState() == ProfileActivationState) {
         d->forceToSelectProfile = false;
         if (d->view) {
-            OrvUserProfile *current = currentProfile();
+            OrvUserProfile *current = currentUserProfile();
             d->view->setProfileName(current ? current->name() : QString());
         }
     }

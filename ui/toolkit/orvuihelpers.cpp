@@ -5,6 +5,10 @@
 #include "infrastructure/helpers/orvfastimage.h"
 #include "infrastructure/helpers/orvmodelhelpers.h"
 #include "infrastructure/helpers/orvunithelpers.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpprofilesource.h"
+#include "platform/client/orvsdpuserprofile.h"
+#include "platform/typed/sdpservice.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvmodeliterator.h"
 #include "toolkit/orvsubwindowmanager.h"
@@ -22,8 +26,6 @@
 namespace {
 const int DaysPerMonth = 30;
 const int HoursShownUpTo = 96;
-// A service that never runs out.
-const int DurationForever = -2;
 const int IdRole = Qt::UserRole;
 const int ZyxelBoardType = 10;
 
@@ -310,6 +312,23 @@ QString filterStringFromAlphabeticSelectorText(const QString &text)
     return text;
 }
 
+OrvSdpProfileSource *profileEngine()
+{
+    return OrvSDP::instance()->profiles();
+}
+
+OrvSdpUserProfile *currentProfile()
+{
+    OrvSdpProfileSource *engine = profileEngine();
+    return engine ? engine->currentProfile() : nullptr;
+}
+
+bool isCurrentProfile(const OrvId &id)
+{
+    OrvSdpUserProfile *profile = currentProfile();
+    return profile && profile->id() == id;
+}
+
 void showBusyIndicator(int id)
 {
     if (shell())
@@ -456,7 +475,7 @@ QString durationToText(int seconds, QLocale::FormatType format, TextCase textCas
 
 QString serviceDurationToText(int seconds, bool oneTime)
 {
-    if (seconds == DurationForever)
+    if (seconds == Orv::SdpService::DurationForever)
         return tr("FOREVER");
     const QString duration = durationToText(seconds, QLocale::LongFormat, Nominative);
     return (oneTime ? tr("ON_DURATION_%1") : tr("PERIODICALLY_%1")).arg(duration);
@@ -467,6 +486,11 @@ QString servicePriceDurationText(int copecks, int seconds, bool oneTime)
     if (copecks == -1)
         return QString();
     return priceToText(copecks, QLocale::LongFormat, Nominative) + QLatin1Char(' ') + serviceDurationToText(seconds, oneTime);
+}
+
+QString servicePriceDurationText(const Orv::SdpService &service)
+{
+    return servicePriceDurationText(service.price(), service.duration(), service.isOneTime());
 }
 
 QString prepareSearchPattern(const QString &text, bool *longEnough)

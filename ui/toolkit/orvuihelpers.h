@@ -9,12 +9,19 @@
 
 #include "toolkit/orvuishell.h"
 
+class OrvId;
 class OrvListView;
+class OrvSdpProfileSource;
+class OrvSdpUserProfile;
 class QAbstractItemModel;
 class QDialog;
 class QPainter;
 class QUrl;
 class QWidget;
+
+namespace Orv {
+class SdpService;
+}
 
 // Helpers every screen calls: server settings and image prefixes, texts for
 // prices and durations (translation ids of the context "QObject"), widgets
@@ -73,6 +80,12 @@ void setItemTextByID(QAbstractItemModel *model, const QString &text, const QVari
 int categoryIntId(const QModelIndex &index);
 QString filterStringFromAlphabeticSelectorText(const QString &text);
 
+// The platform client's profile engine; null before the client has one.
+OrvSdpProfileSource *profileEngine();
+// Null before profiles are loaded.
+OrvSdpUserProfile *currentProfile();
+bool isCurrentProfile(const OrvId &id);
+
 void showBusyIndicator(int id);
 void hideBusyIndicator(int id);
 // Untranslated: "ENABLE" or "DISABLE".
@@ -97,6 +110,7 @@ QString bonusPriceToText(int bonuses);
 QString durationToText(int seconds, QLocale::FormatType format, TextCase textCase);
 QString serviceDurationToText(int seconds, bool oneTime);
 QString servicePriceDurationText(int copecks, int seconds, bool oneTime);
+QString servicePriceDurationText(const Orv::SdpService &service);
 
 // A regular expression finding the typed text at the start of a word, е
 // and ё alike; the text itself is matched literally. The flag tells

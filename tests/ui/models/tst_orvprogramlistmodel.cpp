@@ -4,6 +4,7 @@
 #include "core/orvtime.h"
 
 #include "btvsourcedouble.h"
+#include "socialsourcedouble.h"
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -33,19 +34,6 @@ QString shape(const OrvProgramListModel &model)
         out += model.isSeparator(model.index(row)) ? QLatin1Char('S') : QLatin1Char('P');
     return out;
 }
-
-class SocialDouble : public OrvSocialModelSource
-{
-public:
-    SocialDouble() { setInstance(this); }
-    ~SocialDouble() override { setInstance(nullptr); }
-    QStringList shared;
-    void setFeedbackForContent(const QString &id, const QString &kind, int value, const QString &text, const QUrl &) override
-    {
-        shared << QStringLiteral("%1 %2 %3 %4").arg(id, kind).arg(value).arg(text);
-    }
-    QString contactName(const QString &id) const override { return id; }
-};
 } // namespace
 
 class tst_OrvProgramListModel : public QObject
@@ -291,7 +279,7 @@ private Q_SLOTS:
     void likesAreShared()
     {
         BtvSourceDouble source;
-        SocialDouble social;
+        SocialSourceDouble social;
         source.guides["5"] = dayOfPrograms(1, kDay1, 1);
         source.channelList << BtvSourceDouble::channel(5, "First", 7);
         OrvProgramListModel model;

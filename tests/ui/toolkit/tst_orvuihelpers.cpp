@@ -1,46 +1,28 @@
+#include "platformdoubles.h"
+#include "recordinguishell.h"
+#include "servicedoubles.h"
 #include "teststbbase.h"
 #include "toolkit/orvuihelpers.h"
 #include "toolkit/orvuishell.h"
 
 #include "core/orvconfig.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpsubsystemfactory.h"
+#include "platform/typed/sdpservice.h"
+#include "toolkit/orvlistview.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
 #include <QtCore/QUrl>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QTest>
 
 namespace {
-
-// Records what the helpers ask of the main window.
-class RecordingShell : public OrvUiShell
-{
-public:
-    QStringList calls;
-    QList<OrvUiNotification> notifications;
-    bool effects = true;
-    QWidget *window = nullptr;
-
-    QWidget *appWindow() const override { return window; }
-    void showBlackoutUnder(QWidget *widget) override { calls << "blackout:" + widget->objectName(); }
-    void hideBlackout(QWidget *widget) override { calls << "hide:" + widget->objectName(); }
-    bool addNotification(const OrvUiNotification &n) override
-    {
-        notifications << n;
-        return true;
-    }
-    bool animationEffectsEnabled() const override { return effects; }
-    void showBusyIndicator(int id) override { calls << QStringLiteral("busy:%1").arg(id); }
-    void hideBusyIndicator(int id) override { calls << QStringLiteral("idle:%1").arg(id); }
-    void showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool show) override
-    {
-        for (const auto &hint : hints)
-            calls << QStringLiteral("hint:%1:%2:%3").arg(hint.first).arg(hint.second).arg(show);
-    }
-};
 
 using BoardStb = TestStbBase;
 
@@ -57,6 +39,7 @@ class tst_OrvUiHelpers : public QObject
     Q_OBJECT
 
     QTranslator m_translator;
+    TestSubsystemFactory m_factory;
 
     bool useLanguage(const QString &language)
     {
@@ -67,6 +50,12 @@ class tst_OrvUiHelpers : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        OrvSdpSubsystemFactory::setInstance(&m_factory);
+        QVERIFY(OrvSDP::instance());
+        QVERIFY(m_factory.profiles && m_factory.services);
+    }
     void init() { QVERIFY(useLanguage("ru")); }
     void cleanup() { OrvUiShell::setInstance(nullptr); }
 
@@ -241,6 +230,67 @@ private Q_SLOTS:
         QCOMPARE(text, expected);
     }
 
+    // The service's own price, duration and one-time mark, as the service
+    // controller and the record give them.
+    void servicePriceFromTheRecord_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("priceList");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<bool>("oneTime");
+        QTest::addColumn<int>("price");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("subscription of 60 days") << "VODABONEMENT"
+                                                 << "subscribe" << 5184000 << false << 19900 << "199 рублей в 2 месяца";
+        QTest::newRow("one-time subscription of a week") << "KARAOKEABONEMENT"
+                                                         << "purchase" << 604800 << true << 5000 << "50 рублей на 7 дней";
+        QTest::newRow("package for a month") << "CHANNELPACKAGE"
+                                             << "" << 604800 << false << 9900 << "99 рублей в 1 месяц";
+        QTest::newRow("daily package") << "CHANNELPACKAGE"
+                                       << "daily" << 0 << false << 500 << "5 рублей в 24 часа";
+        QTest::newRow("forever") << "VODABONEMENT"
+                                 << "forever" << 604800 << true << 100000 << "1000 рублей навсегда";
+        QTest::newRow("no price for the account") << "VODABONEMENT"
+                                                  << "subscribe" << 604800 << false << -1 << "";
+    }
+    void servicePriceFromTheRecord()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, priceList);
+        QFETCH(int, duration);
+        QFETCH(bool, oneTime);
+        QFETCH(int, price);
+        QFETCH(QString, expected);
+        OrvDataStorageItem record;
+        record.insert("id", 42);
+        record.insert("type", type);
+        if (!priceList.isEmpty())
+            record.insert("plType", priceList);
+        record.insert("duration", duration);
+        record.insert("oneTime", oneTime);
+        // The list price differs: the account's price must be the one shown.
+        record.insert("price", 1);
+        m_factory.services->prices.clear();
+        if (price != -1)
+            m_factory.services->prices.insert(OrvId(42), price);
+        QCOMPARE(servicePriceDurationText(Orv::SdpService(record)), expected);
+    }
+
+    void profileHelpers()
+    {
+        QCOMPARE(profileEngine(), static_cast<OrvSdpProfileSource *>(m_factory.profiles));
+        m_factory.profiles->profile = nullptr;
+        QCOMPARE(currentProfile(), nullptr);
+        QVERIFY(!isCurrentProfile(OrvId()));
+        TestUserProfile profile;
+        profile.profileId = OrvId(7);
+        m_factory.profiles->profile = &profile;
+        QCOMPARE(currentProfile(), &profile);
+        QVERIFY(isCurrentProfile(OrvId(7)));
+        QVERIFY(!isCurrentProfile(OrvId(8)));
+        m_factory.profiles->profile = nullptr;
+    }
+
     void searchPattern_data()
     {
         QTest::addColumn<QString>("typed");
@@ -342,8 +392,7 @@ private Q_SLOTS:
     void notificationsGoToTheShell()
     {
         QVERIFY(!addNotification("h", "t")); // no shell: nothing queued
-        RecordingShell shell;
-        OrvUiShell::setInstance(&shell);
+        RecordingUiShell shell;
         QVERIFY(addLowestNotification("low"));
         QVERIFY(addNotification("head", "text"));
         QVERIFY(addErrorNotification("broken"));
@@ -368,8 +417,7 @@ private Q_SLOTS:
 
     void dialogsRunOverTheBlackout()
     {
-        RecordingShell shell;
-        OrvUiShell::setInstance(&shell);
+        RecordingUiShell shell;
         QDialog dialog;
         dialog.setObjectName("dlg");
         QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
@@ -382,6 +430,80 @@ private Q_SLOTS:
                                  .arg(int(Qt::Key_Return))
                                  .arg(QString::fromUtf8("Для ввода данных нажмите кнопку \"OK\" на пульте."));
         QCOMPARE(shell.calls, (QStringList{"blackout:dlg", hint, "hide:dlg"}));
+    }
+
+    void topmostAndChildWidgets()
+    {
+        QWidget window;
+        auto *a = new QWidget(&window);
+        auto *b = new QWidget(&window);
+        auto *c = new QWidget(&window);
+        new QObject(&window);
+        QCOMPARE(childWidgets(&window), (QList<QWidget *>{a, b, c}));
+        QCOMPARE(childWidgets(nullptr), QList<QWidget *>());
+        QCOMPARE(lowestWidgetOfTopmost(&window), nullptr);
+        markWidgetAsTopmost(b);
+        markWidgetAsTopmost(c);
+        b->hide();
+        QCOMPARE(lowestWidgetOfTopmost(&window), c);
+        b->show();
+        QCOMPARE(lowestWidgetOfTopmost(&window), b);
+        b->raise();
+        QCOMPARE(lowestWidgetOfTopmost(&window), c);
+    }
+
+    void blackoutFocusAndFrame()
+    {
+        RecordingUiShell shell;
+        QWidget window;
+        window.resize(200, 100);
+        auto *other = new QWidget(&window);
+        auto *dialog = new QWidget(&window);
+        dialog->setObjectName("d");
+        dialog->hide();
+        auto *field = new QWidget(dialog);
+        field->setFocusPolicy(Qt::StrongFocus);
+        new QWidget(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        showWidgetWithBlackout(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(childWidgets(&window).last(), dialog);
+        QCOMPARE(shell.calls, QStringList{"blackout:d"});
+
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QVERIFY(hasWidgetFocus(field));
+        QVERIFY(hasWidgetFocus(dialog));
+        QVERIFY(hasWidgetFocus(&window));
+        QVERIFY(!hasWidgetFocus(other));
+        QVERIFY(!hasWidgetFocus(nullptr));
+
+        // The frame lies inside the widget, line width from its edges.
+        QImage image(window.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawFrame(&painter, &window, 4);
+        painter.end();
+        const QRgb mid = window.palette().color(QPalette::Mid).rgb();
+        const QRgb white = QColor(Qt::white).rgb();
+        QCOMPARE(image.pixel(0, 0), mid);
+        QCOMPARE(image.pixel(3, 50), mid);
+        QCOMPARE(image.pixel(199, 99), mid);
+        QCOMPARE(image.pixel(4, 50), white);
+        QCOMPARE(image.pixel(100, 95), white);
+    }
+
+    void viewItemsCorner()
+    {
+        QWidget parent;
+        OrvListView view(&parent);
+        view.move(30, 40);
+        view.setContentsMargins(5, 7, 0, 0);
+        view.setSpacing(3);
+        QCOMPARE(viewItemsLeft(&view), 38);
+        QCOMPARE(viewItemsTopLeft(&view), QPoint(38, 50));
     }
 
     void visibilityWithEffect_data()
@@ -407,9 +529,8 @@ private Q_SLOTS:
         QFETCH(bool, want);
         QFETCH(bool, effectCalled);
         QFETCH(bool, visibleAfter);
-        RecordingShell shell;
+        RecordingUiShell shell;
         shell.effects = effects;
-        OrvUiShell::setInstance(&shell);
         QWidget parent;
         QWidget *widget = new QWidget(&parent);
         widget->setObjectName("w");

@@ -40,6 +40,18 @@ enum SdpServiceType {
 class SdpService
 {
 public:
+    // The duration of a service bought for good.
+    static constexpr int DurationForever = -2;
+
+    // How the price list of the service charges, from its "plType".
+    enum PriceListType {
+        NoPriceList = 0,
+        PurchasePriceList = 1,
+        SubscribePriceList = 2,
+        DailyPriceList = 3,
+        ForeverPriceList = 4
+    };
+
     SdpService() = default;
     explicit SdpService(const OrvDataStorageItem &item) : m_item(item) { }
 
@@ -53,6 +65,17 @@ public:
     int originalPrice() const { return m_item.valueAsInt("price", 0); }
     int packageId() const { return m_item.valueAsInt("packageId", 0); }
     bool isOneTime() const { return m_item.valueAsBool("oneTime"); }
+    PriceListType priceListType() const;
+    // VOD, karaoke and pay-per-view subscriptions.
+    bool isAbonement() const;
+    bool hasDuration() const;
+    // Seconds: DurationForever for a forever price list, the record's own
+    // "duration" for a subscription, else a day for a daily price list and
+    // a month of 30 days otherwise.
+    int duration() const;
+    // Kopecks for this account as the service controller prices it; -1
+    // when there is no price or no controller.
+    int price() const;
     bool isMandatory() const { return m_item.valueAsBool("mandatory"); }
     QString logo() const { return m_item.valueAsString("logo"); }
     QString logo2() const { return m_item.valueAsString("logo2"); }
