@@ -13,15 +13,9 @@
 #include "livetv/orvsdpchannel.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpprofilesource.h"
+#include "toolkit/orvuihelpers.h"
 
 namespace {
-OrvSdpUserProfile *currentProfile()
-{
-    OrvSDP *client = OrvSDP::instance();
-    OrvSdpProfileSource *profiles = client ? client->profiles() : nullptr;
-    return profiles ? profiles->currentProfile() : nullptr;
-}
-
 OrvId channelIdOf(const OrvDataStorageItem &channel)
 {
     return OrvId(qint64(channel.valueAsInt("bcid")));
