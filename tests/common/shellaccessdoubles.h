@@ -37,6 +37,8 @@ public:
     void toggleMute() override { journal << QStringLiteral("mute"); }
     void addVolumeLevel(qreal delta) override { journal << QStringLiteral("volume %1").arg(delta); }
     void stopMedia() override { journal << QStringLiteral("stop"); }
+    bool stopped = false;
+    bool isStopped() const override { return stopped; }
     void setCasInjectorTimeOut(int mediaType, int msecs) override
     {
         journal << QStringLiteral("cas %1 %2").arg(mediaType).arg(msecs);

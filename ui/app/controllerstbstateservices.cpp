@@ -54,7 +54,8 @@ void ControllerStbStateServices::leaveStandBy(OrvStb::PowerStateChangeReason rea
 
 bool ControllerStbStateServices::isPlayerStopped() const
 {
-    return !PlayerManagerAccess::instance();
+    const PlayerManagerAccess *player = PlayerManagerAccess::instance();
+    return !player || player->isStopped();
 }
 
 OrvDataStorageItem ControllerStbStateServices::movie(OrvId) const

@@ -580,6 +580,13 @@ private Q_SLOTS:
         QCOMPARE(player->journal, QStringList{"stop"});
         executor->scheduler()->setScheduleAndRestart({});
 
+        // A player that stopped already is left alone.
+        player->journal.clear();
+        player->stopped = true;
+        executor->scheduler()->setScheduleAndRestart(runningNow(StbState::NoSignal));
+        QVERIFY(player->journal.isEmpty());
+        executor->scheduler()->setScheduleAndRestart({});
+
         window.reset();
         QVERIFY(!Zu::Schedule::StbStateServices::instance());
     }

@@ -17,6 +17,8 @@ public:
     // delta is a fraction of the full range, negative to lower.
     virtual void addVolumeLevel(qreal delta) = 0;
     virtual void stopMedia() = 0;
+    // True when nothing plays.
+    virtual bool isStopped() const = 0;
     virtual void setCasInjectorTimeOut(int mediaType, int msecs) = 0;
     virtual void setPauseLiveValidPosDuration(int secs) = 0;
     virtual void setCheckVideoStreamTimeout(int msecs) = 0;
