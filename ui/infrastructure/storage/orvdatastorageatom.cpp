@@ -238,7 +238,7 @@ static int decodeUtf8(const unsigned char *p, int n)
     return cp;
 }
 
-int compareUtf8(const char *a, int alen, const char *b, int blen)
+int compareUtf8Slow(const char *a, int alen, const char *b, int blen)
 {
     const int n = qMin(alen, blen);
     int k = 0;

@@ -7,6 +7,10 @@
 #include <QtCore/QAtomicInt>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QtEndian>
+#include <QtCore/qalgorithms.h>
+
+#include <cstring>
 
 // One value cell, 16 bytes: scalars (64-bit integers included) and texts
 // of up to 8 bytes live in the cell itself; longer texts, item lists and int
@@ -150,7 +154,36 @@ double toDouble(const DataAtom &atom, int type);
 
 // QString order (UTF-16 code units) of two UTF-8 texts without decoding
 // them into QStrings: <0, 0 or >0.
-int compareUtf8(const char *a, int alen, const char *b, int blen);
+int compareUtf8Slow(const char *a, int alen, const char *b, int blen);
+// The same, deciding here when the first difference lies between two ASCII
+// bytes (found eight bytes at a time) or when the texts are equal.
+inline int compareUtf8(const char *a, int alen, const char *b, int blen)
+{
+    const int n = alen < blen ? alen : blen;
+    int k = 0;
+    while (k + 8 <= n) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y) {
+            k += int(qCountTrailingZeroBits(qFromLittleEndian(x ^ y)) / 8);
+            break;
+        }
+        k += 8;
+    }
+    while (k < n && a[k] == b[k])
+        ++k;
+    if (k < n) {
+        const auto ca = static_cast<unsigned char>(a[k]);
+        const auto cb = static_cast<unsigned char>(b[k]);
+        if (ca < 0x80 && cb < 0x80)
+            return ca < cb ? -1 : 1;
+    } else if (alen == blen) {
+        return 0;
+    }
+    return compareUtf8Slow(a, alen, b, blen);
+}
 
 } // namespace OrvAtom
 

@@ -15,8 +15,6 @@
 #include "infrastructure/storage/orvvariantcompare.h"
 
 #include <QtCore/QSet>
-#include <QtCore/QtEndian>
-#include <QtCore/qalgorithms.h>
 
 #include <algorithm>
 #include <cstring>
@@ -79,35 +77,6 @@ template<int Steps, typename Step> void readInSteps(const OrvDataStoragePrivate 
             }
         }
     }
-}
-
-// QString order of two UTF-8 texts: a first difference between two ASCII
-// bytes decides it here, eight bytes at a time; anything else is left to
-// the full comparison.
-inline int compareTexts(const char *a, int alen, const char *b, int blen)
-{
-    const int n = qMin(alen, blen);
-    int k = 0;
-    while (k + 8 <= n) {
-        const quint64 x = qFromLittleEndian<quint64>(a + k);
-        const quint64 y = qFromLittleEndian<quint64>(b + k);
-        if (x != y) {
-            k += int(qCountTrailingZeroBits(x ^ y) / 8);
-            break;
-        }
-        k += 8;
-    }
-    while (k < n && a[k] == b[k])
-        ++k;
-    if (k < n) {
-        const auto ca = static_cast<unsigned char>(a[k]);
-        const auto cb = static_cast<unsigned char>(b[k]);
-        if (ca < 0x80 && cb < 0x80)
-            return ca < cb ? -1 : 1;
-    } else if (alen == blen) {
-        return 0;
-    }
-    return OrvAtom::compareUtf8(a, alen, b, blen);
 }
 
 // The values of one further sort order for the members of the tied runs,
@@ -221,7 +190,7 @@ public:
         if (!va || !vb) {
             result = va == vb ? 0 : (va ? 1 : -1);
         } else if (m_mode == Text) {
-            result = compareTexts(m_text.data() + m_numbers[size_t(a)], m_lengths[size_t(a)],
+            result = OrvAtom::compareUtf8(m_text.data() + m_numbers[size_t(a)], m_lengths[size_t(a)],
                                   m_text.data() + m_numbers[size_t(b)], m_lengths[size_t(b)]);
         } else {
             const qint64 x = m_numbers[size_t(a)];
