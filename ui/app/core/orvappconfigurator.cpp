@@ -13,6 +13,7 @@
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvmassstorage.h"
 #include "infrastructure/helpers/orvobjecttreehelpers.h"
+#include "infrastructure/loaders/orvxmlanswer.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/sdptvchannelpreviewtimer.h"
 #include "network/loading/orvnetworkloadingstarter.h"
@@ -95,6 +96,7 @@ public:
     }
 
     void configureSDPSettings(OrvConfig *config);
+    void configureRecordBudget(OrvConfig *config);
     void configureHotel(const OrvSDPAccount &account);
     void configureTvModule(OrvConfig *config);
     void configureReachabilityCheck(OrvConfig *config);
@@ -156,6 +158,23 @@ void OrvAppConfiguratorPrivate::configureSDPSettings(OrvConfig *config)
     OrvLogMessage(OrvLog::Warning, OrvLog::Common)
         << "void OrvAppConfiguratorPrivate::configureSDPSettings(OrvConfig*)"
         << "wrong maxGetRequestLenght value! Value: " << length << " toIntOk: " << (ok ? "true" : "false");
+}
+
+// The most records one platform answer may bring into a storage; the
+// loaders' default suits a 256 MB device.
+void OrvAppConfiguratorPrivate::configureRecordBudget(OrvConfig *config)
+{
+    const QVariant value = config->value(QStringLiteral("Storage"), QStringLiteral("maxRecordCount"));
+    if (!value.isValid())
+        return;
+    bool ok = false;
+    const int budget = value.toString().trimmed().toInt(&ok);
+    if (ok && budget > 0) {
+        Orv::setMaxRecordCount(budget);
+        return;
+    }
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+        << s_tag << "wrong maxRecordCount value" << value.toString() << "; keeping" << Orv::maxRecordCount();
 }
 
 void OrvAppConfiguratorPrivate::configureHotel(const OrvSDPAccount &account)
@@ -269,6 +288,7 @@ void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsI
     }
 
     d->configureSDPSettings(config);
+    d->configureRecordBudget(config);
 
     Zu::DataModules *modules = d->context ? d->context->dataModules() : nullptr;
     if (Orv::SdpBonuses *bonuses = modules ? modules->bonuses() : nullptr) {

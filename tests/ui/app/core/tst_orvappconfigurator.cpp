@@ -5,6 +5,7 @@
 #include "core/orvconfig.h"
 #include "core/orvtime.h"
 #include "infrastructure/loaders/orvcallback.h"
+#include "infrastructure/loaders/orvxmlanswer.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "network/loading/orvnetworkloadingstarter.h"
 #include "memoryregistry.h"
@@ -53,7 +54,8 @@ const QStringList s_keys = {"Server/maxGetRequestLenght",
                             "Connection/sdpPingMaxAttempts",
                             "ChannelPreview/enabled",
                             "ChannelPreview/duration",
-                            "ChannelPreview/resetInterval"};
+                            "ChannelPreview/resetInterval",
+                            "Storage/maxRecordCount"};
 
 void loadConfig(const QByteArray &text)
 {
@@ -138,6 +140,34 @@ private Q_SLOTS:
         QCOMPARE(log.contains(QStringLiteral("wrong maxGetRequestLenght value!")), !warning.isEmpty());
         if (!warning.isEmpty())
             QVERIFY2(log.contains(warning), qPrintable(log.lines().join('\n')));
+    }
+
+    void recordBudget_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("budget");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("absent keeps the default") << QByteArray() << 200000 << false;
+        QTest::newRow("set") << QByteArray("50000") << 50000 << false;
+        QTest::newRow("zero") << QByteArray("0") << 200000 << true;
+        QTest::newRow("negative") << QByteArray("-3") << 200000 << true;
+        QTest::newRow("junk") << QByteArray("many") << 200000 << true;
+    }
+
+    void recordBudget()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(int, budget);
+        QFETCH(bool, warned);
+        const int before = Orv::maxRecordCount();
+        Orv::setMaxRecordCount(200000);
+        loadConfig(value.isEmpty() ? QByteArray() : "[Storage]\nmaxRecordCount = " + value + "\n");
+        OrvLogCapture log(OrvLog::Info);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        const int after = Orv::maxRecordCount();
+        Orv::setMaxRecordCount(before);
+        QCOMPARE(after, budget);
+        QCOMPARE(log.contains(QStringLiteral("wrong maxRecordCount value")), warned);
     }
 
     void playerSettings_data()
