@@ -441,29 +441,30 @@ void changeRowsBits(uint8_t *rowA, uint8_t *rowB, uint32_t words)
     }
 }
 
+/* Exchanges bit a with bit b of one row without a branch: the bits of a
+ * random matrix differ half of the time, which a branch mispredicts. */
+static inline void swap_row_bits(uint8_t *row, uint32_t a, uint32_t b)
+{
+    const uint32_t sa = 7 - (a & 7), sb = 7 - (b & 7);
+    const uint8_t diff = (uint8_t)(((row[a >> 3] >> sa) ^ (row[b >> 3] >> sb)) & 1u);
+    row[a >> 3] ^= (uint8_t)(diff << sa);
+    row[b >> 3] ^= (uint8_t)(diff << sb);
+}
+
 void changeColumnsBits(uint8_t *matrix, uint32_t rowBytes, uint32_t rows, uint32_t colA, uint32_t colB)
 {
     if (!matrix || colA == colB)
         return;
-    const uint32_t byteA = colA >> 3, byteB = colB >> 3;
-    const uint8_t maskA = (uint8_t)(0x80u >> (colA & 7)), maskB = (uint8_t)(0x80u >> (colB & 7));
     uint8_t *row = matrix;
-    for (uint32_t r = 0; r < rows; ++r, row += rowBytes) {
-        const int a = (row[byteA] & maskA) != 0;
-        const int b = (row[byteB] & maskB) != 0;
-        if (a != b) {
-            row[byteA] ^= maskA;
-            row[byteB] ^= maskB;
-        }
-    }
+    for (uint32_t r = 0; r < rows; ++r, row += rowBytes)
+        swap_row_bits(row, colA, colB);
 }
 
 /* ---- elimination ------------------------------------------------------------ */
 
-/* Ones of a row inside the band, counted until `limit` is reached. The
- * default build of x86-64 has no popcount instruction and the compiler's
- * builtin becomes a libgcc call per word, so the portable count is done
- * word-at-a-time here and the instruction is taken where the CPU has it. */
+/* Ones of a word. The default build of x86-64 has no popcount instruction
+ * and the compiler's builtin becomes a libgcc call, so the count is done
+ * word-at-a-time unless the target has the instruction. */
 static inline uint32_t popcount64_portable(uint64_t x)
 {
 #if defined(__POPCNT__) || defined(__ARM_NEON) || defined(__aarch64__)
@@ -476,166 +477,303 @@ static inline uint32_t popcount64_portable(uint64_t x)
 #endif
 }
 
-typedef uint32_t (*band_counter)(const uint8_t *row, const uint64_t *masks, uint32_t wlo, uint32_t whi, uint32_t limit);
-
-static uint32_t count_band_portable(const uint8_t *row, const uint64_t *masks, uint32_t wlo, uint32_t whi, uint32_t limit)
+/* Transposes a 64 x 64 bit block held as 64 words read most significant
+ * bit first (bit 63 - j of word i is row i, column j). */
+static void transpose64(uint64_t a[64])
 {
-    uint32_t count = 0;
-    for (uint32_t w = wlo; w <= whi && count < limit; ++w)
-        count += popcount64_portable(load_word(row + 8 * w) & masks[w]);
-    return count;
+    uint64_t m = 0x00000000FFFFFFFFull;
+    for (uint32_t j = 32; j; j >>= 1, m ^= m << j) {
+        for (uint32_t k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const uint64_t t = (a[k] ^ (a[k | j] >> j)) & m;
+            a[k] ^= t;
+            a[k | j] ^= t << j;
+        }
+    }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__POPCNT__)
-__attribute__((target("popcnt"))) static uint32_t count_band_popcnt(const uint8_t *row, const uint64_t *masks, uint32_t wlo,
-                                                                    uint32_t whi, uint32_t limit)
+/* Puts physical column order[k] of every row at column from + k, for
+ * k < count: the column exchanges of an elimination pass in one go. The
+ * affected words are transposed, so that columns become rows and move as
+ * whole words, and transposed back. */
+static int permute_columns(uint8_t *M, uint32_t rb, uint32_t rows, uint32_t from, const uint32_t *order,
+                           uint32_t count)
 {
-    uint32_t count = 0;
-    for (uint32_t w = wlo; w <= whi && count < limit; ++w)
-        count += (uint32_t)__builtin_popcountll(load_word(row + 8 * w) & masks[w]);
-    return count;
+    if (!count || !rows)
+        return 0;
+    const uint32_t wlo = from >> 6, whi = (from + count - 1) >> 6;
+    const uint32_t cols = (whi - wlo + 1) * 64;
+    const uint32_t rowBlocks = (rows + 63) / 64;
+    /* Column c (relative to wlo * 64) as a row of rowBlocks words. */
+    uint64_t *t = (uint64_t *)malloc((size_t)cols * rowBlocks * sizeof(uint64_t) * 2);
+    if (!t)
+        return -1;
+    uint64_t *moved = t + (size_t)cols * rowBlocks;
+    uint64_t block[64];
+    for (uint32_t rbk = 0; rbk < rowBlocks; ++rbk) {
+        for (uint32_t w = wlo; w <= whi; ++w) {
+            for (uint32_t i = 0; i < 64; ++i) {
+                const uint32_t r = rbk * 64 + i;
+                block[i] = r < rows ? to_msb_first(load_word(M + (size_t)r * rb + 8 * w)) : 0;
+            }
+            transpose64(block);
+            for (uint32_t j = 0; j < 64; ++j)
+                t[(size_t)((w - wlo) * 64 + j) * rowBlocks + rbk] = block[j];
+        }
+    }
+    memcpy(moved, t, (size_t)cols * rowBlocks * sizeof(uint64_t));
+    const uint32_t base = wlo * 64;
+    for (uint32_t k = 0; k < count; ++k)
+        memcpy(moved + (size_t)(from + k - base) * rowBlocks, t + (size_t)(order[k] - base) * rowBlocks,
+               rowBlocks * sizeof(uint64_t));
+    for (uint32_t rbk = 0; rbk < rowBlocks; ++rbk) {
+        for (uint32_t w = wlo; w <= whi; ++w) {
+            for (uint32_t j = 0; j < 64; ++j)
+                block[j] = moved[(size_t)((w - wlo) * 64 + j) * rowBlocks + rbk];
+            transpose64(block);
+            for (uint32_t i = 0; i < 64; ++i) {
+                const uint32_t r = rbk * 64 + i;
+                if (r < rows)
+                    store_word(M + (size_t)r * rb + 8 * w, to_msb_first(block[i]));
+            }
+        }
+    }
+    free(t);
+    return 0;
 }
-#endif
 
-static band_counter pick_band_counter(void)
-{
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__POPCNT__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("popcnt"))
-        return count_band_popcnt;
-#endif
-    return count_band_portable;
-}
+/* Runs body with r set to each row of a column set (a bit per row, most
+ * significant first, from first_row on), in row order. */
+#define FOR_EACH_ROW(set, words, first_row, r, body)                                   \
+    for (uint32_t fw_ = 0; fw_ < (words); ++fw_) {                                     \
+        uint64_t fb_ = (set)[fw_];                                                     \
+        while (fb_) {                                                                  \
+            const uint32_t fl_ = (uint32_t)__builtin_clzll(fb_);                       \
+            fb_ &= ~(0x8000000000000000ull >> fl_);                                    \
+            const uint32_t r = (first_row) + fw_ * 64 + fl_;                           \
+            body                                                                       \
+        }                                                                              \
+    }
 
+/* One pass of the first phase over the band of columns [diag, diag + cols)
+ * and the rows [diag, diag + rows).
+ *
+ * Nothing moves while the pass runs. The band is a mask of the columns
+ * still in it, and a column-wise copy of its bits lists the rows that have
+ * a one in each band column: the rows a pivot column eliminates, and the
+ * rows whose count falls when columns leave the band, are read from there
+ * instead of testing every row at every step. The copy stays exact without
+ * updates: a pivot row has no ones in what stays of the band, so adding it
+ * to a row changes none of that row's band bits. The chosen rows and
+ * columns are written down in order, and at the end the rows, then the
+ * columns, take their new places in one pass each, which leaves the matrix
+ * as exchanging them step by step would. */
 int firstPhase(OrvRaptorBaseContext *base, uint32_t diag, uint32_t rows, uint32_t cols, uint32_t totalRows,
                uint32_t *rowPerm, uint32_t *doneOut, uint32_t *asideOut)
 {
     uint8_t *M = base->work;
     const uint32_t rb = base->rowBytes, rw = base->rowWords;
     const uint32_t endRow = diag + rows;
+    const uint32_t rowWords = (rows + 63) / 64;
     uint32_t i = 0, u = 0;
-    uint64_t masks[FEC_MAX_K / 32 + 8];
-    uint64_t tailMasks[FEC_MAX_K / 32 + 8];
-    const band_counter countBand = pick_band_counter();
+    uint64_t band[FEC_MAX_K / 32 + 8];
+    uint32_t pivotWords[FEC_MAX_K / 32 + 8];
+    const uint32_t bwlo = diag >> 6, bwhi = cols ? (diag + cols - 1) >> 6 : bwlo;
+    int status = 0;
 
-    /* Ones of each row inside the band, kept as the band shrinks instead of
-     * recounted for every column: the row choice is the same. */
-    uint32_t *degree = (uint32_t *)malloc((size_t)(rows ? rows : 1) * sizeof(uint32_t));
-    if (!degree) {
+    /* Ones of each row inside the band. */
+    uint32_t *degree = (uint32_t *)calloc((size_t)(rows ? rows : 1), sizeof(uint32_t));
+    /* Physical column of each position of the band in its new order:
+     * diagonal columns from the front, set-aside ones from the back. */
+    uint32_t *order = (uint32_t *)malloc((size_t)(cols ? cols : 1) * sizeof(uint32_t));
+    /* Physical row of each position in the new row order. */
+    uint32_t *rowOrder = (uint32_t *)malloc((size_t)(rows ? rows : 1) * sizeof(uint32_t));
+    uint8_t *pivoted = (uint8_t *)calloc((size_t)(rows ? rows : 1), 1);
+    /* Rows seen at one band one, most recent on top; an entry is checked
+     * when taken. Degrees only fall during a pass: a row enters once. */
+    uint32_t *singles = (uint32_t *)malloc((size_t)(rows ? rows : 1) * sizeof(uint32_t));
+    uint32_t nsingles = 0;
+    /* Column c of the band as a row set: colBits + (c - diag) * rowWords. */
+    uint64_t *colBits = (uint64_t *)calloc((size_t)(cols ? cols : 1) * (rowWords ? rowWords : 1), sizeof(uint64_t));
+    if (!degree || !order || !rowOrder || !pivoted || !singles || !colBits) {
+        free(degree);
+        free(order);
+        free(rowOrder);
+        free(pivoted);
+        free(singles);
+        free(colBits);
         base->status = FEC_STATUS_SINGULAR;
         return FEC_STATUS_SINGULAR;
     }
+    for (uint32_t w = 0; w < rw; ++w)
+        band[w] = cols && w >= bwlo && w <= bwhi ? band_mask(w, diag, diag + cols) : 0;
     if (cols > 0) {
-        const uint32_t wlo = diag >> 6, whi = (diag + cols - 1) >> 6;
-        for (uint32_t w = wlo; w <= whi; ++w)
-            masks[w] = band_mask(w, diag, diag + cols);
-        for (uint32_t r = diag; r < endRow; ++r)
-            degree[r - diag] = countBand(M + (size_t)r * rb, masks, wlo, whi, UINT32_MAX);
+        uint64_t block[64];
+        for (uint32_t rbk = 0; rbk < rowWords; ++rbk) {
+            for (uint32_t w = bwlo; w <= bwhi; ++w) {
+                for (uint32_t k = 0; k < 64; ++k) {
+                    const uint32_t r = diag + rbk * 64 + k;
+                    block[k] = r < endRow ? to_msb_first(load_word(M + (size_t)r * rb + 8 * w) & band[w]) : 0;
+                    if (r < endRow)
+                        degree[r - diag] += popcount64_portable(block[k]);
+                }
+                transpose64(block);
+                for (uint32_t j = 0; j < 64; ++j) {
+                    const uint32_t c = w * 64 + j;
+                    if (c >= diag && c < diag + cols)
+                        colBits[(size_t)(c - diag) * rowWords + rbk] = block[j];
+                }
+            }
+        }
+        for (uint32_t r = endRow; r-- > diag;) {
+            if (degree[r - diag] == 1)
+                singles[nsingles++] = r;
+        }
     }
 
     while (i + u < cols) {
-        const uint32_t cur = diag + i;
-        const uint32_t lo = cur, hi = diag + cols - u;
-        const uint32_t wlo = lo >> 6, whi = (hi - 1) >> 6;
-        for (uint32_t w = wlo; w <= whi; ++w)
-            masks[w] = band_mask(w, lo, hi);
-
-        uint32_t best = UINT32_MAX, bestRow = UINT32_MAX;
-        for (uint32_t r = cur; r < endRow; ++r) {
-            const uint32_t count = degree[r - diag];
-            if (count > 0 && count < best) {
-                best = count;
-                bestRow = r;
-                if (best == 1)
-                    break;
-            }
-        }
-        if (bestRow == UINT32_MAX) {
-            base->status = FEC_STATUS_SINGULAR;
-            if (doneOut)
-                *doneOut = i;
-            if (asideOut)
-                *asideOut = u;
-            free(degree);
-            return FEC_STATUS_SINGULAR;
-        }
-        if (bestRow != cur) {
-            changeRowsBits(M + (size_t)bestRow * rb, M + (size_t)cur * rb, rw);
-            const uint32_t t = rowPerm[bestRow];
-            rowPerm[bestRow] = rowPerm[cur];
-            rowPerm[cur] = t;
-            const uint32_t d = degree[bestRow - diag];
-            degree[bestRow - diag] = degree[cur - diag];
-            degree[cur - diag] = d;
-        }
-
-        uint8_t *row = M + (size_t)cur * rb;
-        uint32_t first = UINT32_MAX;
-        for (uint32_t w = wlo; w <= whi; ++w) {
-            const uint64_t v = load_word(row + 8 * w) & masks[w];
-            if (v) {
-                first = w * 64 + (uint32_t)__builtin_clzll(to_msb_first(v));
+        uint32_t best = UINT32_MAX, pivot = UINT32_MAX;
+        while (nsingles) {
+            const uint32_t r = singles[--nsingles];
+            if (!pivoted[r - diag] && degree[r - diag] == 1) {
+                best = 1;
+                pivot = r;
                 break;
             }
         }
-        if (first != cur) {
-            changeColumnsBits(M, rb, totalRows, first, cur);
-            changeElements(base->C, first, cur);
-        }
-        if (best > 1) {
-            /* The other ones of the row go to the right end of the band. */
-            const uint32_t regionStart = hi - (best - 1);
-            uint32_t scan = cur + 1;
-            for (uint32_t t = hi; t-- > regionStart;) {
-                if (bit_get(row, t))
-                    continue;
-                while (scan < regionStart && !bit_get(row, scan))
-                    ++scan;
-                if (scan >= regionStart)
-                    break;
-                changeColumnsBits(M, rb, totalRows, scan, t);
-                changeElements(base->C, scan, t);
-                ++scan;
+        if (pivot == UINT32_MAX) {
+            for (uint32_t r = diag; r < endRow; ++r) {
+                const uint32_t count = degree[r - diag];
+                if (!pivoted[r - diag] && count > 0 && count < best) {
+                    best = count;
+                    pivot = r;
+                }
             }
         }
+        if (pivot == UINT32_MAX) {
+            base->status = FEC_STATUS_SINGULAR;
+            status = FEC_STATUS_SINGULAR;
+            break;
+        }
+        pivoted[pivot - diag] = 1;
+        rowOrder[i] = pivot;
 
-        const uint32_t cw = cur >> 6;
-        const uint8_t cmask = (uint8_t)(0x80u >> (cur & 7));
-        const uint32_t cbyte = cur >> 3;
-        /* Column cur and the best - 1 columns at the right end leave the
-         * band. The pivot row has no other ones in what stays, so the XOR
-         * below changes no remaining band bit: only the leaving ones count. */
-        const uint32_t tailStart = hi - (best - 1);
-        const uint32_t twlo = tailStart >> 6, twhi = (hi - 1) >> 6;
-        if (best > 1) {
-            for (uint32_t w = twlo; w <= twhi; ++w)
-                tailMasks[w] = band_mask(w, tailStart, hi);
-        }
-        for (uint32_t r = cur + 1; r < endRow; ++r) {
-            uint8_t *other = M + (size_t)r * rb;
-            const int hasPivot = (other[cbyte] & cmask) != 0;
-            if (degree[r - diag]) {
-                uint32_t leaving = (uint32_t)hasPivot;
-                if (best > 1)
-                    leaving += countBand(other, tailMasks, twlo, twhi, UINT32_MAX);
-                degree[r - diag] -= leaving;
-            }
-            if (!hasPivot)
+        /* The pivot row's first one in the band becomes the diagonal column;
+         * its other ones leave the band for its back end, and the rows with
+         * ones there lose them from their counts. */
+        const uint8_t *row = M + (size_t)pivot * rb;
+        uint32_t first = UINT32_MAX;
+        uint32_t back = cols - u;
+        for (uint32_t w = bwlo; w <= bwhi; ++w) {
+            const uint64_t v = load_word(row + 8 * w) & band[w];
+            if (!v)
                 continue;
-            for (uint32_t w = cw; w < rw; ++w)
-                store_word(other + 8 * w, load_word(other + 8 * w) ^ load_word(row + 8 * w));
-            fec_queue_push(base, rowPerm[cur], rowPerm[r]);
+            band[w] &= ~v;
+            uint64_t bits = to_msb_first(v);
+            while (bits) {
+                const uint32_t lead = (uint32_t)__builtin_clzll(bits);
+                bits &= ~(0x8000000000000000ull >> lead);
+                const uint32_t c = w * 64 + lead;
+                if (first == UINT32_MAX) {
+                    first = c;
+                    continue;
+                }
+                order[--back] = c;
+                const uint64_t *set = colBits + (size_t)(c - diag) * rowWords;
+                FOR_EACH_ROW(set, rowWords, diag, r, {
+                    if (r != pivot && --degree[r - diag] == 1 && !pivoted[r - diag])
+                        singles[nsingles++] = r;
+                })
+            }
         }
+        order[i] = first;
+
+        /* The words the pivot row has ones in: the XOR below needs no others. */
+        uint32_t nwords = 0;
+        for (uint32_t w = bwlo; w < rw; ++w) {
+            if (load_word(row + 8 * w))
+                pivotWords[nwords++] = w;
+        }
+        const uint64_t *set = colBits + (size_t)(first - diag) * rowWords;
+        FOR_EACH_ROW(set, rowWords, diag, r, {
+            if (r != pivot) {
+                if (--degree[r - diag] == 1 && !pivoted[r - diag])
+                    singles[nsingles++] = r;
+                uint8_t *other = M + (size_t)r * rb;
+                for (uint32_t k = 0; k < nwords; ++k) {
+                    const uint32_t w = pivotWords[k];
+                    store_word(other + 8 * w, load_word(other + 8 * w) ^ load_word(row + 8 * w));
+                }
+                fec_queue_push(base, rowPerm[pivot], rowPerm[r]);
+            }
+        })
         ++i;
         u += best - 1;
     }
+
+    /* Rows: the pivots in their order, then the others as they stand. */
+    uint32_t next = i;
+    for (uint32_t r = diag; r < endRow; ++r) {
+        if (!pivoted[r - diag])
+            rowOrder[next++] = r;
+    }
+    /* Columns still in the band (a pass that found no pivot) keep their
+     * order between the diagonal and the set-aside ones. */
+    uint32_t middle = i;
+    for (uint32_t w = bwlo; w <= bwhi && i + u < cols; ++w) {
+        uint64_t bits = to_msb_first(band[w]);
+        while (bits) {
+            const uint32_t lead = (uint32_t)__builtin_clzll(bits);
+            bits &= ~(0x8000000000000000ull >> lead);
+            order[middle++] = w * 64 + lead;
+        }
+    }
+    free(colBits);
+    free(singles);
+    free(pivoted);
     free(degree);
+    int moved = 0;
+    if (rows > 0) {
+        uint8_t *copy = (uint8_t *)malloc((size_t)rows * rb);
+        uint32_t *labels = (uint32_t *)malloc((size_t)rows * sizeof(uint32_t));
+        if (copy && labels) {
+            memcpy(copy, M + (size_t)diag * rb, (size_t)rows * rb);
+            for (uint32_t k = 0; k < rows; ++k) {
+                memcpy(M + (size_t)(diag + k) * rb, copy + (size_t)(rowOrder[k] - diag) * rb, rb);
+                labels[k] = rowPerm[rowOrder[k]];
+            }
+            memcpy(rowPerm + diag, labels, (size_t)rows * sizeof(uint32_t));
+        } else {
+            moved = -1;
+        }
+        free(copy);
+        free(labels);
+    }
+    free(rowOrder);
+    if (moved == 0 && cols > 0) {
+        /* The column labels follow their columns. */
+        uint32_t *labels = (uint32_t *)malloc((size_t)cols * sizeof(uint32_t));
+        if (labels && permute_columns(M, rb, totalRows, diag, order, cols) == 0) {
+            for (uint32_t k = 0; k < cols; ++k)
+                labels[k] = base->C[order[k]];
+            memcpy(base->C + diag, labels, (size_t)cols * sizeof(uint32_t));
+        } else {
+            moved = -1;
+        }
+        free(labels);
+    }
+    free(order);
+    if (moved != 0) {
+        base->status = FEC_STATUS_SINGULAR;
+        return FEC_STATUS_SINGULAR;
+    }
     if (doneOut)
         *doneOut = i;
     if (asideOut)
         *asideOut = u;
-    return 0;
+    return status;
 }
+
+#undef FOR_EACH_ROW
 
 int reverseFirstPhaseRFC(OrvRaptorBaseContext *base, const uint32_t *rowPerm)
 {
