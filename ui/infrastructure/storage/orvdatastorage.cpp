@@ -458,6 +458,8 @@ void OrvDataStorage::updateIndexes()
         for (int id : ids)
             d->applyUniqueKeys(id, d->items.value(id));
     }
+    // A load in no id order leaves room it will not use.
+    d->items.squeeze();
     d->indexesNeedUpdate = false;
 }
 

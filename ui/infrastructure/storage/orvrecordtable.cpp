@@ -21,6 +21,16 @@ void relocate(OrvDataStorageItem *to, OrvDataStorageItem *from)
 
 const qsizetype kMinGrowth = 8;
 
+// The last set bit of live, or -1.
+qsizetype lastLive(const std::vector<quint64> &live)
+{
+    for (size_t word = live.size(); word-- > 0;) {
+        if (live[word])
+            return qsizetype(word * 64 + 63 - size_t(__builtin_clzll(live[word])));
+    }
+    return -1;
+}
+
 } // namespace
 
 RecordTable::~RecordTable()
@@ -41,12 +51,18 @@ void RecordTable::insert(int id, const OrvDataStorageItem &item)
         m_low = id;
         m_high = id;
     }
-    const qint64 low = qMin(m_low, qint64(id));
-    const qint64 high = qMax(m_high, qint64(id));
     const qint64 slot = qint64(id) - m_base;
     if (!m_hashed && (slot < 0 || slot >= m_capacity)) {
         // item may be a record of this table, about to move.
         const OrvDataStorageItem kept(item);
+        if (m_count > 0) {
+            // The ids still stored decide, so that a table used as a queue
+            // (ids rising, the oldest removed) keeps its size.
+            m_low = m_base + nextLive(m_firstLive);
+            m_high = m_base + lastLive(m_live);
+        }
+        const qint64 low = qMin(m_low, qint64(id));
+        const qint64 high = qMax(m_high, qint64(id));
         if (fitsFlat(high - low + 1, qint64(m_count) + 1))
             growTo(id);
         else
@@ -56,8 +72,8 @@ void RecordTable::insert(int id, const OrvDataStorageItem &item)
         store(id, kept);
         return;
     }
-    m_low = low;
-    m_high = high;
+    m_low = qMin(m_low, qint64(id));
+    m_high = qMax(m_high, qint64(id));
     store(id, item);
 }
 
@@ -67,6 +83,7 @@ void RecordTable::store(int id, const OrvDataStorageItem &item)
         const qsizetype before = m_hash.size();
         m_hash.insert(id, item);
         m_count = int(m_hash.size());
+        m_insertedSinceSqueeze += int(m_hash.size() - before);
         // Dense again (well under the flat rule, so that a table near the
         // limit does not switch back and forth): the array is cheaper.
         if (m_hash.size() > before && m_high - m_low + 1 <= 2 * qint64(m_count) + 64)
@@ -81,6 +98,7 @@ void RecordTable::store(int id, const OrvDataStorageItem &item)
     new (m_slots + slot) OrvDataStorageItem(item);
     m_live[size_t(slot) >> 6] |= quint64(1) << (slot & 63);
     ++m_count;
+    ++m_insertedSinceSqueeze;
     m_firstLive = qMin(m_firstLive, slot);
 }
 
@@ -120,6 +138,20 @@ void RecordTable::reserve(int count)
         reallocate(m_base, qsizetype(last - m_base + 1));
 }
 
+void RecordTable::squeeze()
+{
+    if (m_hashed || m_count == 0 || m_insertedSinceSqueeze < m_count / 8)
+        return;
+    m_insertedSinceSqueeze = 0;
+    const qsizetype first = nextLive(m_firstLive);
+    const qsizetype span = lastLive(m_live) - first + 1;
+    if (m_capacity - span <= m_capacity / 8)
+        return;
+    m_low = m_base + first;
+    m_high = m_low + span - 1;
+    reallocate(m_low, span);
+}
+
 void RecordTable::clear()
 {
     releaseFlat();
@@ -129,6 +161,7 @@ void RecordTable::clear()
     m_low = 0;
     m_high = -1;
     m_reserved = 0;
+    m_insertedSinceSqueeze = 0;
 }
 
 QList<int> RecordTable::keys() const
@@ -195,16 +228,22 @@ qsizetype RecordTable::nextLive(qsizetype slot) const
 
 void RecordTable::growTo(int id)
 {
-    qint64 base = m_base;
-    qint64 end = m_base + m_capacity; // one past the last slot
+    // Room for half as many records again on the growing side, and at most
+    // that much left on the other: a load in any order grows the array a
+    // few times, and ends near its span.
+    const qint64 room = qMax<qint64>(m_count / 2, kMinGrowth);
+    qint64 base;
+    qint64 end; // one past the last slot
     if (m_count == 0) {
         // An empty table moves to the new id, keeping its room.
         base = id;
         end = base + qMax(qMax<qint64>(m_capacity, m_reserved), 1);
-    } else if (id >= end) {
-        end = qMax(qint64(id) + 1, end + qMax<qint64>(m_capacity / 2, kMinGrowth));
+    } else if (id > m_high) {
+        base = qMax(m_base, m_low - room);
+        end = qint64(id) + 1 + room;
     } else {
-        base = qMin(qint64(id), base - qMax<qint64>(m_capacity / 2, kMinGrowth));
+        base = qint64(id) - room;
+        end = qMin(m_base + m_capacity, m_high + 1 + room);
     }
     base = qMax(base, qint64(INT_MIN));
     end = qMin(end, qint64(INT_MAX) + 1);

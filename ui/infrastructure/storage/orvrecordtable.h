@@ -84,6 +84,9 @@ public:
     // Makes room for count more records: in the flat form, for the ids
     // after the highest one (the counter's and an ascending load's).
     void reserve(int count);
+    // Trims the flat form's room beyond the ids stored, once enough records
+    // came since the last trim to pay for the copy.
+    void squeeze();
     void clear();
 
     // In id order in the flat form, in the hash's order otherwise.
@@ -125,12 +128,13 @@ private:
     Hash m_hash;
     bool m_hashed = false;
     int m_count = 0;
-    // Lowest and highest id stored since the last clear(); never narrowed
-    // by removals, so they bound the live ids.
+    // Bounds of the live ids: removals leave them wide until the array
+    // next moves.
     qint64 m_low = 0;
     qint64 m_high = -1;
     // Records asked for by reserve() before the first id is known.
     int m_reserved = 0;
+    int m_insertedSinceSqueeze = 0;
 };
 
 } // namespace Orv

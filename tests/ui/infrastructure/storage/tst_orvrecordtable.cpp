@@ -3,6 +3,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 
@@ -156,6 +157,18 @@ void tst_OrvRecordTable::removeLeavesAnEmptySlot()
     table.insert(3, numbered(33));
     QCOMPARE(table.size(), 51);
     QCOMPARE(table.value(3).valueAsInt("n"), 33);
+    // Used as a queue (ids rising, the oldest removed) it keeps its size.
+    Orv::RecordTable queue;
+    const OrvDataStorageItem record = numbered(0);
+    for (int id = 0; id < 10000; ++id) {
+        queue.insert(id, record);
+        if (id >= 10)
+            queue.remove(id - 10);
+    }
+    QVERIFY(queue.isFlat());
+    QCOMPARE(queue.size(), 10);
+    QVERIFY(queue.capacity() < 100);
+    QCOMPARE(queue.keys().first(), 9990);
 }
 
 void tst_OrvRecordTable::reserveAndClear()
@@ -179,6 +192,22 @@ void tst_OrvRecordTable::reserveAndClear()
     table.clear();
     QVERIFY(table.isEmpty());
     QCOMPARE(table.capacity(), 0);
+    // Loaded in no order: squeezing leaves exactly the span.
+    QList<int> ids;
+    for (int id = -500; id < 1500; ++id)
+        ids.append(id);
+    QRandomGenerator random(3);
+    std::shuffle(ids.begin(), ids.end(), random);
+    std::map<int, int> model;
+    for (int id : std::as_const(ids)) {
+        table.insert(id, numbered(id));
+        model[id] = id;
+    }
+    table.squeeze();
+    QVERIFY(table.isFlat());
+    QCOMPARE(table.capacity(), 2000);
+    QCOMPARE(difference(table, model), QString());
+    table.clear();
     QVERIFY(table.constBegin() == table.constEnd());
     QVERIFY(table.keys().isEmpty());
 }
