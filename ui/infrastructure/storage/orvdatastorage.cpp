@@ -386,13 +386,12 @@ void OrvDataStorage::insert(const OrvDataStorageItem &item)
     copy.migrate(d->schema);
     const int id = d->rowIdFor(copy);
     if (!d->primaryKey.isEmpty()) {
-        if (OrvDataStorageItem *stored = d->items.find(id)) {
+        if (const OrvDataStorageItem *stored = d->items.find(id)) {
             const OrvDataStorageItem old = *stored;
+            // Found again on storing: a trigger may have changed the table.
             d->takeOutOfIndexes(id, old);
-            *stored = copy;
-        } else {
-            d->items.insert(id, copy);
         }
+        d->items.insert(id, copy);
         d->putIntoIndexes(id, copy);
         return;
     }
