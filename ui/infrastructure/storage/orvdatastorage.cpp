@@ -59,9 +59,8 @@ void OrvDataStoragePrivate::applyUniqueKeys(int id, const OrvDataStorageItem &it
         const auto found = it.value().constFind(key);
         if (found != it.value().constEnd() && found.value() != id) {
             const int older = found.value();
-            const auto old = items.constFind(older);
-            if (old != items.constEnd()) {
-                const OrvDataStorageItem record = old.value();
+            if (const OrvDataStorageItem *old = items.find(older)) {
+                const OrvDataStorageItem record = *old;
                 takeOutOfIndexes(older, record);
                 items.remove(older);
             }
@@ -72,12 +71,12 @@ void OrvDataStoragePrivate::applyUniqueKeys(int id, const OrvDataStorageItem &it
 
 void OrvDataStoragePrivate::forgetUniqueValues(int id)
 {
-    const auto it = items.constFind(id);
-    if (it == items.constEnd())
+    const OrvDataStorageItem *record = items.find(id);
+    if (!record)
         return;
     for (auto table = uniqueValues.begin(); table != uniqueValues.end(); ++table) {
         if (!table.value().isEmpty())
-            table.value().remove(OrvUniqueValueKey{it.value().value(table.key())});
+            table.value().remove(OrvUniqueValueKey{record->value(table.key())});
     }
 }
 
@@ -166,10 +165,10 @@ void OrvDataStorage::setUniqueValuesForKey(const QByteArray &key, bool unique)
     OrvDataStoragePrivate::UniqueTable table;
     const QList<int> ids = d->items.keys();
     for (int id : ids) {
-        const auto it = d->items.constFind(id);
-        if (it == d->items.constEnd())
+        const OrvDataStorageItem *record = d->items.find(id);
+        if (!record)
             continue;
-        const OrvUniqueValueKey value{it.value().value(key)};
+        const OrvUniqueValueKey value{record->value(key)};
         const auto found = table.constFind(value);
         if (found != table.constEnd()) {
             const int older = found.value();
@@ -362,7 +361,7 @@ bool OrvDataStorage::checkIndexes() const
             return false;
     }
     for (auto it = d->uniqueValues.constBegin(); it != d->uniqueValues.constEnd(); ++it) {
-        if (it.value().size() != d->items.size())
+        if (it.value().size() != qsizetype(d->items.size()))
             return false;
         for (auto item = d->items.constBegin(); item != d->items.constEnd(); ++item) {
             if (it.value().value(OrvUniqueValueKey{item.value().value(it.key())}, -1) != item.key())
@@ -387,14 +386,12 @@ void OrvDataStorage::insert(const OrvDataStorageItem &item)
     copy.migrate(d->schema);
     const int id = d->rowIdFor(copy);
     if (!d->primaryKey.isEmpty()) {
-        const auto it = d->items.find(id);
-        if (it == d->items.end()) {
-            d->items.insert(id, copy);
-        } else {
-            const OrvDataStorageItem old = it.value();
+        if (const OrvDataStorageItem *stored = d->items.find(id)) {
+            const OrvDataStorageItem old = *stored;
+            // Found again on storing: a trigger may have changed the table.
             d->takeOutOfIndexes(id, old);
-            it.value() = copy;
         }
+        d->items.insert(id, copy);
         d->putIntoIndexes(id, copy);
         return;
     }
@@ -418,15 +415,8 @@ void OrvDataStorage::rawInsert(const OrvDataStorageItem &item)
     OrvDataStorageItem copy(item);
     copy.migrate(d->schema);
     const int id = d->rowIdFor(copy);
-    const auto it = d->items.find(id);
-    if (it == d->items.end()) {
-        d->items.insert(id, copy);
-        for (Orv::Index *index : std::as_const(d->indexes))
-            index->rawInsert(id, copy);
-        for (OrvDataStorageTrigger *trigger : std::as_const(d->triggers))
-            trigger->itemAdded(copy);
-    } else {
-        const OrvDataStorageItem old = it.value();
+    if (const OrvDataStorageItem *stored = d->items.find(id)) {
+        const OrvDataStorageItem old = *stored;
         for (Orv::Index *index : std::as_const(d->indexes))
             index->rawUpdate(id, old, copy);
         for (OrvDataStorageTrigger *trigger : std::as_const(d->triggers)) {
@@ -434,6 +424,12 @@ void OrvDataStorage::rawInsert(const OrvDataStorageItem &item)
             trigger->itemAdded(copy);
         }
         d->items.insert(id, copy);
+    } else {
+        d->items.insert(id, copy);
+        for (Orv::Index *index : std::as_const(d->indexes))
+            index->rawInsert(id, copy);
+        for (OrvDataStorageTrigger *trigger : std::as_const(d->triggers))
+            trigger->itemAdded(copy);
     }
     d->indexesNeedUpdate = true;
     d->rawInsertedIds.append(id);
@@ -444,7 +440,7 @@ void OrvDataStorage::reserve(int count)
     Q_D(OrvDataStorage);
     if (count <= 0)
         return;
-    d->items.reserve(d->items.size() + count);
+    d->items.reserve(count);
     for (Orv::Index *index : std::as_const(d->indexes))
         index->reserve(count);
 }
@@ -459,8 +455,10 @@ void OrvDataStorage::updateIndexes()
     ids.swap(d->rawInsertedIds);
     if (!d->uniqueValues.isEmpty()) {
         for (int id : ids)
-            d->applyUniqueKeys(id, d->items.value(id, OrvDataStorageItem()));
+            d->applyUniqueKeys(id, d->items.value(id));
     }
+    // A load in no id order leaves room it will not use.
+    d->items.squeeze();
     d->indexesNeedUpdate = false;
 }
 
@@ -474,10 +472,10 @@ void OrvDataStorage::updateIndexesIfNeeded()
 bool OrvDataStorage::update(int id, const char *field, const QVariant &value)
 {
     Q_D(OrvDataStorage);
-    const auto it = d->items.find(id);
-    if (it == d->items.end())
+    const OrvDataStorageItem *stored = d->items.find(id);
+    if (!stored)
         return false;
-    OrvDataStorageItem record = it.value();
+    OrvDataStorageItem record = *stored;
     Orv::Index *index = d->indexes.value(QByteArray(field), nullptr);
     if (index)
         index->remove(id, record);
@@ -500,10 +498,10 @@ bool OrvDataStorage::remove(int id)
         d->logInconsistent();
         return false;
     }
-    const auto it = d->items.constFind(id);
-    if (it == d->items.constEnd())
+    const OrvDataStorageItem *stored = d->items.find(id);
+    if (!stored)
         return false;
-    const OrvDataStorageItem record = it.value();
+    const OrvDataStorageItem record = *stored;
     d->takeOutOfIndexes(id, record);
     d->forgetUniqueValues(id);
     d->items.remove(id);
@@ -525,11 +523,11 @@ bool OrvDataStorage::remove(const QList<int> &ids)
         QList<OrvDataStorageItem> removed;
         removed.reserve(ids.size());
         for (int id : ids) {
-            const auto it = d->items.constFind(id);
-            if (it == d->items.constEnd())
+            const OrvDataStorageItem *stored = d->items.find(id);
+            if (!stored)
                 continue;
             d->forgetUniqueValues(id);
-            removed.append(it.value());
+            removed.append(*stored);
             d->items.remove(id);
         }
         if (!removed.isEmpty()) {
@@ -540,10 +538,10 @@ bool OrvDataStorage::remove(const QList<int> &ids)
         return true;
     }
     for (int id : ids) {
-        const auto it = d->items.constFind(id);
-        if (it == d->items.constEnd())
+        const OrvDataStorageItem *stored = d->items.find(id);
+        if (!stored)
             continue;
-        const OrvDataStorageItem record = it.value();
+        const OrvDataStorageItem record = *stored;
         d->takeOutOfIndexes(id, record);
         d->forgetUniqueValues(id);
         d->items.remove(id);
@@ -571,6 +569,7 @@ OrvDataStorageItem OrvDataStorage::takeFirst()
 void OrvDataStorage::clear()
 {
     Q_D(OrvDataStorage);
+    // Gives the table's memory back too.
     d->items.clear();
     for (Orv::Index *index : std::as_const(d->indexes))
         index->clear();
@@ -579,8 +578,7 @@ void OrvDataStorage::clear()
 OrvDataStorageItem OrvDataStorage::data(int id) const
 {
     Q_D(const OrvDataStorage);
-    const auto it = d->items.constFind(id);
-    return it == d->items.constEnd() ? OrvDataStorageItem::Null : it.value();
+    return d->items.value(id);
 }
 
 bool OrvDataStorage::contains(int id) const
@@ -592,7 +590,7 @@ bool OrvDataStorage::contains(int id) const
 int OrvDataStorage::count() const
 {
     Q_D(const OrvDataStorage);
-    return int(d->items.size());
+    return d->items.size();
 }
 
 bool OrvDataStorage::isEmpty() const
@@ -625,9 +623,8 @@ QList<OrvDataStorageItem> OrvDataStorage::selectData(const QList<int> &ids) cons
     QList<OrvDataStorageItem> records;
     records.reserve(ids.size());
     for (int id : ids) {
-        const auto it = d->items.constFind(id);
-        if (it != d->items.constEnd())
-            records.append(it.value());
+        if (const OrvDataStorageItem *record = d->items.find(id))
+            records.append(*record);
     }
     return records;
 }
@@ -672,6 +669,7 @@ void OrvDataStorage::timerEvent(QTimerEvent *event)
     for (int i = 0; i < n; ++i)
         d->pendingRelease.remove(d->pendingReleaseIds.takeLast());
     if (d->pendingRelease.isEmpty()) {
+        d->pendingRelease.clear();
         d->pendingReleaseIds.clear();
         d->releaseTimer.stop();
         Q_EMIT removeFinished();

@@ -2,6 +2,7 @@
 #define ORVDATASTORAGE_H
 
 #include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/storage/orvrecordtable.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
@@ -33,8 +34,9 @@ class OrvDataStorage : public QObject
 {
     Q_OBJECT
 public:
-    typedef QHash<int, OrvDataStorageItem>::iterator iterator;
-    typedef QHash<int, OrvDataStorageItem>::const_iterator const_iterator;
+    // In row-id order while the ids are dense; callers rely on no order.
+    typedef Orv::RecordTable::iterator iterator;
+    typedef Orv::RecordTable::const_iterator const_iterator;
 
     explicit OrvDataStorage(QObject *parent = nullptr);
     explicit OrvDataStorage(OrvDataSchema *schema, QObject *parent = nullptr);

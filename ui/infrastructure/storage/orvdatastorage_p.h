@@ -2,6 +2,7 @@
 #define ORVDATASTORAGE_P_H
 
 #include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvrecordtable.h"
 #include "infrastructure/storage/orvvariantcompare.h"
 
 #include <QtCore/QBasicTimer>
@@ -52,7 +53,7 @@ public:
                              QList<int> *result, quint64 skip = 0) const;
     void orderResults(const OrvDataStorageQuery &query, QList<int> *ids, const Orv::Index *sortIndex = nullptr) const;
 
-    QHash<int, OrvDataStorageItem> items;
+    Orv::RecordTable items;
     int nextId = 0;
     // Not owned by this pointer: a destroyed loader reads as none.
     QPointer<OrvAbstractDataStorageLoader> loader;
@@ -63,7 +64,7 @@ public:
     OrvDataSchema *schema = nullptr;
     OrvDataStorage *q_ptr = nullptr;
     QBasicTimer releaseTimer;
-    QHash<int, OrvDataStorageItem> pendingRelease;
+    Orv::RecordTable pendingRelease;
     QList<int> pendingReleaseIds;
     QList<int> rawInsertedIds;
     QList<OrvDataStorageTrigger *> triggers;

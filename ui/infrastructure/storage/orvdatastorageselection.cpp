@@ -41,8 +41,7 @@ bool recordValueLess(const QVariant &a, const QVariant &b)
 // through this, so that the storage's record table may change shape.
 inline const OrvDataStorageItem *recordOf(const OrvDataStoragePrivate &d, int id)
 {
-    const auto it = d.items.constFind(id);
-    return it == d.items.constEnd() ? nullptr : &it.value();
+    return d.items.find(id);
 }
 
 // Reads many records in steps. First every record is found: lookups that
@@ -241,10 +240,10 @@ bool OrvDataStoragePrivate::checkSelectable(const OrvDataStorageQuery &query) co
 
 void OrvDataStoragePrivate::selectByPrimaryKey(const OrvDataStorageQuery &query, int key, QList<int> *result) const
 {
-    const auto it = items.constFind(key);
-    if (it == items.constEnd())
+    const OrvDataStorageItem *record = items.find(key);
+    if (!record)
         return;
-    if (query.conditions().size() > 1 && !OrvQueryMatcher(query, schema, 1).matches(it.value()))
+    if (query.conditions().size() > 1 && !OrvQueryMatcher(query, schema, 1).matches(*record))
         return;
     result->append(key);
 }
@@ -259,10 +258,10 @@ void OrvDataStoragePrivate::selectByPrimaryKeys(const OrvDataStorageQuery &query
     nodes.reserve(size_t(keys.size()));
     for (const QVariant &key : keys) {
         const int id = Orv::variantToInt(key);
-        const auto it = items.constFind(id);
-        if (it == items.constEnd() || !matcher.matches(it.value()))
+        const OrvDataStorageItem *record = items.find(id);
+        if (!record || !matcher.matches(*record))
             continue;
-        nodes.emplace_back(sortField.isEmpty() ? QVariant() : it.value().value(sortField), id);
+        nodes.emplace_back(sortField.isEmpty() ? QVariant() : record->value(sortField), id);
     }
     if (!orders.isEmpty()) {
         const bool descending = orders.first().direction == StorageQuerySortOrder::Descending;
@@ -608,7 +607,7 @@ void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList
     if (!typed && positions.empty()) {
         firstValues.reserve(ids->size());
         for (int id : std::as_const(*ids))
-            firstValues.append(items.value(id, OrvDataStorageItem::Null).value(field));
+            firstValues.append(items.value(id).value(field));
     }
     const auto sameValue = [&](qsizetype a, qsizetype b) {
         if (!positions.empty())
@@ -951,11 +950,11 @@ void OrvDataStorage::removeAsync(const QString &query, const QList<QVariant> &ar
     QList<OrvDataStorageItem> removed;
     removed.reserve(ids.size());
     for (int id : ids) {
-        const auto it = d->items.constFind(id);
-        if (it == d->items.constEnd())
+        const OrvDataStorageItem *stored = d->items.find(id);
+        if (!stored)
             continue;
-        removed.append(it.value());
-        d->pendingRelease.insert(id, it.value());
+        removed.append(*stored);
+        d->pendingRelease.insert(id, *stored);
         d->items.remove(id);
     }
     rebuildIndexes();

@@ -5,6 +5,7 @@
 #include "infrastructure/storage/orvdatastorageitem_p.h"
 #include "infrastructure/storage/orvindexextractors.h"
 #include "infrastructure/storage/orvindexkey_p.h"
+#include "infrastructure/storage/orvrecordtable.h"
 #include "infrastructure/storage/orvvariantcompare.h"
 #include "infrastructure/storage/orvvariantset.h"
 
@@ -696,7 +697,7 @@ QList<int> Index::calcItemsForConditionNotIn(const OrvVariantSet &values) const
     return ids;
 }
 
-bool Index::check(const QHash<int, OrvDataStorageItem> &items, const QByteArray &) const
+bool Index::check(const RecordTable &items, const QByteArray &) const
 {
     d->flush();
     const size_t n = d->nodes.size();
@@ -706,11 +707,11 @@ bool Index::check(const QHash<int, OrvDataStorageItem> &items, const QByteArray 
     QList<IndexKey> keys;
     for (size_t i = 0; i < n; ++i) {
         const IndexKey &node = d->nodes[i];
-        const auto it = items.constFind(node.id);
-        if (it == items.constEnd())
+        const OrvDataStorageItem *record = items.find(node.id);
+        if (!record)
             return false;
         if (d->sorting) {
-            d->keysOf(it.value(), &keys);
+            d->keysOf(*record, &keys);
             bool found = false;
             for (const IndexKey &k : std::as_const(keys))
                 found = found || (k.isValid() == node.isValid() && compareKeys(k, node, d->kind) == 0);

@@ -15,6 +15,7 @@ class OrvVariantSet;
 namespace Orv {
 
 class IndexPrivate;
+class RecordTable;
 class ScalarExtractor;
 class VectorExtractor;
 
@@ -71,7 +72,7 @@ public:
     QList<int> calcItemsForConditionIn(const OrvVariantSet &values) const;
     QList<int> calcItemsForConditionNotIn(const OrvVariantSet &values) const;
 
-    bool check(const QHash<int, OrvDataStorageItem> &items, const QByteArray &key) const;
+    bool check(const RecordTable &items, const QByteArray &key) const;
 
     // Read access for the selection engine and for tests.
     int idAt(int position) const;

@@ -599,16 +599,21 @@ void tst_OrvDataStorage::furtherIndexedConditionsOverAnyIds_data()
 {
     QTest::addColumn<qint64>("first");
     QTest::addColumn<qint64>("step");
-    QTest::newRow("dense") << qint64(0) << qint64(1);
-    QTest::newRow("negative") << qint64(-700) << qint64(1);
-    QTest::newRow("gaps") << qint64(-5000) << qint64(37);
-    QTest::newRow("far apart") << qint64(INT_MIN) << qint64(7000000);
+    QTest::addColumn<QList<int>>("earlierIds");
+    QTest::newRow("dense") << qint64(0) << qint64(1) << QList<int>();
+    QTest::newRow("negative") << qint64(-700) << qint64(1) << QList<int>();
+    QTest::newRow("gaps") << qint64(-5000) << qint64(37) << QList<int>();
+    QTest::newRow("far apart") << qint64(INT_MIN) << qint64(7000000) << QList<int>();
+    QTest::newRow("small gaps") << qint64(-300) << qint64(3) << QList<int>();
+    // Sparse at first, dense once the gap fills.
+    QTest::newRow("dense after an outlier") << qint64(0) << qint64(1) << QList<int>{1000};
 }
 
 void tst_OrvDataStorage::furtherIndexedConditionsOverAnyIds()
 {
     QFETCH(qint64, first);
     QFETCH(qint64, step);
+    QFETCH(QList<int>, earlierIds);
     QRandomGenerator random(5);
     OrvDataStorage storage(
         new OrvWhiteListDataSchema(QStringList{"id : int", "channelId : int", "start : int", "title", "genre"}));
@@ -617,6 +622,15 @@ void tst_OrvDataStorage::furtherIndexedConditionsOverAnyIds()
     storage.createIndexForKey("genre");
     storage.createSortingIndexForKey("start");
     const QStringList genres{"news", "film", "kids"};
+    for (int id : earlierIds) {
+        OrvDataStorageItem item(&storage);
+        item.insert("id", id);
+        item.insert("channelId", 1);
+        item.insert("start", 50);
+        item.insert("genre", genres.first());
+        item.insert("title", QStringLiteral("t1"));
+        storage.insert(item);
+    }
     for (int i = 0; i < 600; ++i) {
         OrvDataStorageItem item(&storage);
         item.insert("id", int(first + i * step));
