@@ -75,17 +75,18 @@ public:
         if (position < 0 || position >= m_slots.size())
             return nullptr;
         const Slot &slot = m_slots.at(position);
-        return sameName(slot.name.constData(), name) ? &slot.value : nullptr;
+        return !slot.name.isEmpty() && sameName(slot.name.constData(), name) ? &slot.value : nullptr;
     }
 
     void remember(int position, const char *name, const Value &value)
     {
-        if (position < 0)
+        if (position < 0 || position >= kMaxSlots)
             return;
-        if (position < m_slots.size())
-            m_slots[position] = Slot{QByteArray(name), value};
-        else if (position == m_slots.size() && position < kMaxSlots)
-            m_slots.append(Slot{QByteArray(name), value});
+        // Positions the other cache holds stay empty here: no element has
+        // an empty name.
+        if (position >= m_slots.size())
+            m_slots.resize(position + 1);
+        m_slots[position] = Slot{QByteArray(name), value};
     }
 
 private:
@@ -95,7 +96,7 @@ private:
     struct Slot
     {
         QByteArray name;
-        Value value;
+        Value value{};
     };
     QList<Slot> m_slots;
     OrvDataSchema *m_schema = nullptr;
