@@ -155,7 +155,9 @@ public:
     void recordVersions(const pugi::xml_node &element);
     void readRecord(const pugi::xml_node &element);
     OrvDataStorageItem makeRecord(const pugi::xml_node &element, const char **ownText);
-    TextField textField(OrvDataSchema *schema, int position, const char *name);
+    // The cached answer inline, the schema's lookups out of line.
+    inline TextField textField(OrvDataSchema *schema, int position, const char *name);
+    TextField newTextField(OrvDataSchema *schema, int position, const char *name);
     void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
     void readChildren(OrvDataStorageItem &record, const char *name, pugi::xml_node child, int position);
     bool canStoreRecords() const { return dataSink || storage; }
@@ -230,10 +232,15 @@ void OrvPugiXmlDataStorageReaderPrivate::recordVersions(const pugi::xml_node &el
 
 // The field of a leaf element at a position of the record, added as a
 // text field where the schema allows it.
-TextField OrvPugiXmlDataStorageReaderPrivate::textField(OrvDataSchema *schema, int position, const char *name)
+inline TextField OrvPugiXmlDataStorageReaderPrivate::textField(OrvDataSchema *schema, int position, const char *name)
 {
     if (const TextField *cached = textSlots.find(schema, position, name))
         return *cached;
+    return newTextField(schema, position, name);
+}
+
+TextField OrvPugiXmlDataStorageReaderPrivate::newTextField(OrvDataSchema *schema, int position, const char *name)
+{
     int index = schema->fieldIndex(name);
     if (index == -1)
         index = schema->addNewField(name, OrvDataSchema::String);
@@ -305,7 +312,7 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
     const char *ownText = nullptr;
     OrvDataStorageItem record = dataSink ? dataSink->createItem() : makeRecord(element, &ownText);
     const char *tag = element.name();
-    if (std::strcmp(tag, lastRecordTag.constData()) != 0) {
+    if (!sameName(tag, lastRecordTag.constData())) {
         lastRecordTag = QByteArray(tag);
         lastRecordName = QString::fromUtf8(tag);
     }
