@@ -258,7 +258,9 @@ void OrvPugiXmlDataStorageReaderPrivate::readChildren(OrvDataStorageItem &record
     if (!schema)
         return;
     NestedField field{nullptr, false};
-    if (const NestedField *cached = nestedSlots.find(schema, position, name)) {
+    // Deeper levels go by name: their schemas would displace the record's.
+    const NestedField *cached = position >= 0 ? nestedSlots.find(schema, position, name) : nullptr;
+    if (cached) {
         field = *cached;
     } else {
         field.nested = schema->getOrCreateNestedItemSchema(name, &field.isVector);
