@@ -35,13 +35,24 @@ pugi::xml_node nextSiblingElement(const pugi::xml_node &node)
     return pugi::xml_node();
 }
 
-// Field indexes of the leaf elements of a record, by their position among
-// its children: the records of one answer repeat the same elements in the
-// same order, so a name compare replaces the schema's hash lookup.
-class FieldSlots
+// Element names are a few bytes long: comparing them here costs less than
+// a call to strcmp.
+inline bool sameName(const char *a, const char *b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// What the elements at each child position of a record resolved to in the
+// schema: the records of one answer repeat the same elements in the same
+// order, so a name compare replaces the schema's lookups.
+template<typename Value> class SlotCache
 {
 public:
-    ~FieldSlots() { reset(nullptr); }
+    ~SlotCache() { reset(nullptr); }
 
     void reset(OrvDataSchema *schema)
     {
@@ -55,27 +66,27 @@ public:
         m_schema = schema;
     }
 
-    // The field index for the element name at a child position, adding
-    // the field as a text field where the schema allows it; -1 when the
-    // schema refuses it.
-    int indexFor(OrvDataSchema *schema, int position, const char *name)
+    // The value remembered for the name at a position of this schema's
+    // records, or null.
+    const Value *find(OrvDataSchema *schema, int position, const char *name)
     {
         if (schema != m_schema)
             reset(schema);
-        if (position < m_slots.size()) {
-            const Slot &slot = m_slots.at(position);
-            if (std::strcmp(slot.name.constData(), name) == 0)
-                return slot.index;
-        }
-        int index = schema->fieldIndex(name);
-        if (index == -1)
-            index = schema->addNewField(name, OrvDataSchema::String);
-        if (position < m_slots.size()) {
-            m_slots[position] = Slot{QByteArray(name), index};
-        } else if (position == m_slots.size() && position < kMaxSlots) {
-            m_slots.append(Slot{QByteArray(name), index});
-        }
-        return index;
+        if (position < 0 || position >= m_slots.size())
+            return nullptr;
+        const Slot &slot = m_slots.at(position);
+        return !slot.name.isEmpty() && sameName(slot.name.constData(), name) ? &slot.value : nullptr;
+    }
+
+    void remember(int position, const char *name, const Value &value)
+    {
+        if (position < 0 || position >= kMaxSlots)
+            return;
+        // Positions the other cache holds stay empty here: no element has
+        // an empty name.
+        if (position >= m_slots.size())
+            m_slots.resize(position + 1);
+        m_slots[position] = Slot{QByteArray(name), value};
     }
 
 private:
@@ -85,10 +96,25 @@ private:
     struct Slot
     {
         QByteArray name;
-        int index;
+        Value value{};
     };
     QList<Slot> m_slots;
     OrvDataSchema *m_schema = nullptr;
+};
+
+// A text field: its index (-1 when the schema refuses it) and type.
+struct TextField
+{
+    int index;
+    int type;
+};
+
+// An element with element children: a nested record list, an int vector,
+// or neither when the schema has no place for it.
+struct NestedField
+{
+    OrvDataSchema *nested;
+    bool isVector;
 };
 
 // Answers up to this size are parsed where read() is called, larger ones
@@ -128,8 +154,12 @@ public:
     bool readDocumentRecords();
     void recordVersions(const pugi::xml_node &element);
     void readRecord(const pugi::xml_node &element);
-    OrvDataStorageItem makeRecord(const pugi::xml_node &element);
+    OrvDataStorageItem makeRecord(const pugi::xml_node &element, const char **ownText);
+    // The cached answer inline, the schema's lookups out of line.
+    inline TextField textField(OrvDataSchema *schema, int position, const char *name);
+    TextField newTextField(OrvDataSchema *schema, int position, const char *name);
     void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
+    void readChildren(OrvDataStorageItem &record, const char *name, pugi::xml_node child, int position);
     bool canStoreRecords() const { return dataSink || storage; }
     void finishStepped();
     void takeParse();
@@ -155,13 +185,21 @@ public:
     struct Leaf
     {
         pugi::xml_node element;
+        // A nested field's first element child; null for a text field.
+        pugi::xml_node first;
         const char *text;
         int length;
         int index;
+        int type;
+        // The child position; -1 for a record without a schema.
+        int position;
     };
     std::vector<Leaf> leaves;
     // Per-read caches of the record layer's lookups.
-    FieldSlots recordSlots;
+    SlotCache<TextField> textSlots;
+    SlotCache<NestedField> nestedSlots;
+    // Reused for every int vector, so that its room is allocated once.
+    QList<int> vectorValues;
     QByteArray lastRecordTag;
     QString lastRecordName;
 };
@@ -171,7 +209,8 @@ void OrvPugiXmlDataStorageReaderPrivate::dropDocument()
     document.reset();
     buffer = QByteArray();
     nextElement = pugi::xml_node();
-    recordSlots.reset(nullptr);
+    textSlots.reset(nullptr);
+    nestedSlots.reset(nullptr);
 }
 
 void OrvPugiXmlDataStorageReaderPrivate::recordVersions(const pugi::xml_node &element)
@@ -191,35 +230,69 @@ void OrvPugiXmlDataStorageReaderPrivate::recordVersions(const pugi::xml_node &el
         storage->setPackageVersion(QString::fromLatin1(package.value()), text);
 }
 
+// The field of a leaf element at a position of the record, added as a
+// text field where the schema allows it.
+inline TextField OrvPugiXmlDataStorageReaderPrivate::textField(OrvDataSchema *schema, int position, const char *name)
+{
+    if (const TextField *cached = textSlots.find(schema, position, name))
+        return *cached;
+    return newTextField(schema, position, name);
+}
+
+TextField OrvPugiXmlDataStorageReaderPrivate::newTextField(OrvDataSchema *schema, int position, const char *name)
+{
+    int index = schema->fieldIndex(name);
+    if (index == -1)
+        index = schema->addNewField(name, OrvDataSchema::String);
+    const TextField field{index, index == -1 ? int(OrvDataSchema::Invalid) : int(schema->fieldType(index))};
+    textSlots.remember(position, name, field);
+    return field;
+}
+
+// An element's element children, from the first one: a list of nested
+// records or an int vector, as the record's schema says.
+void OrvPugiXmlDataStorageReaderPrivate::readChildren(OrvDataStorageItem &record, const char *name, pugi::xml_node child,
+                                                      int position)
+{
+    OrvDataSchema *schema = record.schema();
+    if (!schema)
+        return;
+    NestedField field{nullptr, false};
+    // Deeper levels go by name: their schemas would displace the record's.
+    const NestedField *cached = position >= 0 ? nestedSlots.find(schema, position, name) : nullptr;
+    if (cached) {
+        field = *cached;
+    } else {
+        field.nested = schema->getOrCreateNestedItemSchema(name, &field.isVector);
+        nestedSlots.remember(position, name, field);
+    }
+    if (field.nested) {
+        QList<OrvDataStorageItem> list;
+        list.append(OrvDataStorageItem(field.nested));
+        for (; child; child = nextSiblingElement(child)) {
+            // A repeated name starts the next nested record.
+            if (list.last().contains(child.name())) {
+                list.last().squeeze();
+                list.append(OrvDataStorageItem(field.nested));
+            }
+            readField(list.last(), child, -1);
+        }
+        list.last().squeeze();
+        record.insertNoSqueeze(name, list);
+    } else if (field.isVector) {
+        vectorValues.clear();
+        for (; child; child = nextSiblingElement(child))
+            vectorValues.append(child.text().as_int());
+        record.insertNoSqueeze(name, vectorValues);
+    }
+}
+
 void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position)
 {
     const char *name = element.name();
     pugi::xml_node child = firstChildElement(element);
     if (child) {
-        OrvDataSchema *schema = record.schema();
-        if (!schema)
-            return;
-        bool isVector = false;
-        OrvDataSchema *nested = schema->getOrCreateNestedItemSchema(name, &isVector);
-        if (nested) {
-            QList<OrvDataStorageItem> list;
-            list.append(OrvDataStorageItem(nested));
-            for (; child; child = nextSiblingElement(child)) {
-                // A repeated name starts the next nested record.
-                if (list.last().contains(child.name())) {
-                    list.last().squeeze();
-                    list.append(OrvDataStorageItem(nested));
-                }
-                readField(list.last(), child, -1);
-            }
-            list.last().squeeze();
-            record.insertNoSqueeze(name, list);
-        } else if (isVector) {
-            QList<int> values;
-            for (; child; child = nextSiblingElement(child))
-                values.append(child.text().as_int());
-            record.insertNoSqueeze(name, values);
-        }
+        readChildren(record, name, child, position);
         return;
     }
     const char *text = Orv::elementText(element);
@@ -230,17 +303,18 @@ void OrvPugiXmlDataStorageReaderPrivate::readField(OrvDataStorageItem &record, c
         return;
     }
     OrvDataStorageItemData *data = record.data_ptr();
-    const int index = recordSlots.indexFor(data->schema, position, name);
-    if (index != -1)
-        data->storeUtf8(index, data->schema->fieldType(index), text, int(std::strlen(text)));
+    const TextField field = textField(data->schema, position, name);
+    if (field.index != -1)
+        data->storeUtf8(field.index, field.type, text, int(std::strlen(text)));
 }
 
 void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &element)
 {
     recordVersions(element);
-    OrvDataStorageItem record = dataSink ? dataSink->createItem() : makeRecord(element);
+    const char *ownText = nullptr;
+    OrvDataStorageItem record = dataSink ? dataSink->createItem() : makeRecord(element, &ownText);
     const char *tag = element.name();
-    if (std::strcmp(tag, lastRecordTag.constData()) != 0) {
+    if (!sameName(tag, lastRecordTag.constData())) {
         lastRecordTag = QByteArray(tag);
         lastRecordName = QString::fromUtf8(tag);
     }
@@ -263,13 +337,15 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
         char *arena = data->textArea();
         for (const Leaf &leaf : leaves) {
             if (leaf.text)
-                data->storeUtf8(leaf.index, data->schema->fieldType(leaf.index), leaf.text, leaf.length, &arena);
-            else
+                data->storeUtf8(leaf.index, leaf.type, leaf.text, leaf.length, &arena);
+            else if (leaf.position < 0)
                 readField(record, leaf.element, -1);
+            else
+                readChildren(record, leaf.element.name(), leaf.first, leaf.position);
         }
         leaves.clear();
     }
-    const char *text = Orv::elementText(element);
+    const char *text = ownText ? ownText : Orv::elementText(element);
     if (*text)
         record.insertUtf8StringNoSqueeze(OrvDataStorageItem::EmbeddedTextName, text, int(std::strlen(text)));
     for (const auto &field : std::as_const(additionalFields))
@@ -284,34 +360,56 @@ void OrvPugiXmlDataStorageReaderPrivate::readRecord(const pugi::xml_node &elemen
 
 // The storage's record for an element, its block sized for the texts of
 // its leaf fields, which are collected in `leaves` (nested ones with a null
-// text) in document order.
-OrvDataStorageItem OrvPugiXmlDataStorageReaderPrivate::makeRecord(const pugi::xml_node &element)
+// text) in document order; ownText gets the element's own text. One pass
+// over the children, one call for each child's first child: every node
+// accessor is a call into the XML library.
+OrvDataStorageItem OrvPugiXmlDataStorageReaderPrivate::makeRecord(const pugi::xml_node &element, const char **ownText)
 {
     OrvDataSchema *schema = storage->schema();
     leaves.clear();
     if (!schema) {
         for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child))
-            leaves.push_back(Leaf{child, nullptr, 0, -1});
+            leaves.push_back(Leaf{child, pugi::xml_node(), nullptr, 0, -1, 0, -1});
+        *ownText = Orv::elementText(element);
         return OrvDataStorageItem(storage.data());
     }
     int textBytes = 0;
     int position = 0;
-    for (pugi::xml_node child = firstChildElement(element); child; child = nextSiblingElement(child), ++position) {
-        if (firstChildElement(child)) {
-            leaves.push_back(Leaf{child, nullptr, 0, -1});
+    bool hasTextChild = false;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type != pugi::node_element) {
+            hasTextChild = hasTextChild || type == pugi::node_pcdata || type == pugi::node_cdata;
             continue;
         }
-        const char *text = Orv::elementText(child);
+        const int at = position++;
+        // A leaf's text is usually embedded: it has no children at all.
+        const pugi::xml_node inner = child.first_child();
+        if (inner) {
+            const pugi::xml_node firstElement = inner.type() == pugi::node_element ? inner : nextSiblingElement(inner);
+            if (firstElement) {
+                leaves.push_back(Leaf{child, firstElement, nullptr, 0, -1, 0, at});
+                continue;
+            }
+        }
+        const char *text = child.value();
+        if (!*text && inner)
+            text = child.text().get();
         if (!*text)
             continue;
-        const int index = recordSlots.indexFor(schema, position, child.name());
-        if (index == -1)
+        const TextField field = textField(schema, at, child.name());
+        if (field.index == -1)
             continue;
         const int length = int(std::strlen(text));
-        if (length > DataAtom::InlineText && schema->fieldType(index) == OrvDataSchema::String)
+        if (length > DataAtom::InlineText && field.type == OrvDataSchema::String)
             textBytes += length;
-        leaves.push_back(Leaf{child, text, length, index});
+        leaves.push_back(Leaf{child, pugi::xml_node(), text, length, field.index, field.type, at});
     }
+    // Without a text child, the element's own text can only be embedded.
+    const char *text = element.value();
+    if (!*text && hasTextChild)
+        text = element.text().get();
+    *ownText = text;
     return OrvDataStorageItemData::handle(OrvDataStorageItemData::create(schema, schema->fieldNumber(), textBytes, true));
 }
 

@@ -72,6 +72,27 @@ OrvDataStorage *channelStorage()
     return storage;
 }
 
+// The same records with the primary key only: what the reader's walk and
+// the record table cost without index upkeep.
+OrvDataStorage *plainGuideStorage()
+{
+    OrvDataStorage *storage = new OrvDataStorage(
+        new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("channelId : int"), QStringLiteral("start : int"),
+                                    QStringLiteral("end : int"), QStringLiteral("title"), QStringLiteral("genre : int"),
+                                    QStringLiteral("description"), QStringLiteral("rating : int")}));
+    storage->setPrimaryKey("id");
+    return storage;
+}
+
+OrvDataStorage *plainChannelStorage()
+{
+    OrvDataStorage *storage = new OrvDataStorage(new OrvWhiteListDataSchema(
+        {QStringLiteral("id : int"), QStringLiteral("number : int"), QStringLiteral("name"), QStringLiteral("logo"),
+         QStringLiteral("packages/id : intvector"), QStringLiteral("hd : bool")}));
+    storage->setPrimaryKey("id");
+    return storage;
+}
+
 const QByteArray &guide()
 {
     static const QByteArray data = guideAnswer(100000);
@@ -140,6 +161,14 @@ void BM_Channels_StorageReader(benchmark::State &state)
 void BM_Channels_BarePugixmlParse(benchmark::State &state)
 {
     bareParse(state, channels());
+}
+void BM_Guide_StorageReaderNoIndexes(benchmark::State &state)
+{
+    readIntoStorage(state, guide(), plainGuideStorage, "programs");
+}
+void BM_Channels_StorageReaderNoIndexes(benchmark::State &state)
+{
+    readIntoStorage(state, channels(), plainChannelStorage, "channels");
 }
 
 // Stepped reading: the parse is the first step, then one record per timer
@@ -261,6 +290,8 @@ BENCHMARK(BM_Guide_BarePugixmlParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Guide_SteppedLongestStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Channels_StorageReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Channels_BarePugixmlParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Guide_StorageReaderNoIndexes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Channels_StorageReaderNoIndexes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mapping_XmlReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mapping_HandWrittenWalk)->Unit(benchmark::kMillisecond);
 

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void sinkAndVersions();
     void whiteListDropsUnknownFields();
     void fieldsInVaryingOrder();
+    void nestedFieldsMoveBetweenRecords();
     void steppedRead();
     void badInput_data();
     void badInput();
@@ -320,6 +321,55 @@ void tst_OrvPugiXmlDataStorageReader::fieldsInVaryingOrder()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(sink->items.at(i).value("id"), QVariant(i + 1));
     QCOMPARE(names(sink->items, "name"), (QStringList{"A", "B", "", "D"}));
+}
+
+// A position of the records may hold a vector in one record, nested records
+// or a text in the next; the fields after it and the record's own text after
+// its children must still land where they belong.
+void tst_OrvPugiXmlDataStorageReader::nestedFieldsMoveBetweenRecords()
+{
+    const QByteArray xml = "<answer code=\"0\">"
+                           "<c><id>1</id><packages><id>1</id><id>2</id></packages><name>A</name></c>"
+                           "<c><id>2</id><items><id>7</id><name>x</name></items><name>B</name></c>"
+                           "<c><id>3</id><name>C</name><packages><id>5</id></packages></c>"
+                           "<c><id>4</id><packages><id>9</id></packages>tail<name>D</name></c>"
+                           "<c><id>5</id><name><!--note-->E</name><packages><!--none--></packages></c>"
+                           "</answer>";
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage typed(
+        new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("packages/id : intvector"),
+                                    QStringLiteral("items/id : int"), QStringLiteral("items/name"), QStringLiteral("name")}));
+    typed.setPrimaryKey("id");
+    reader.setStorage(&typed);
+    QVERIFY(readXml(reader, xml));
+    QCOMPARE(typed.count(), 5);
+    QCOMPARE(typed.data(1).valueAsIntVector("packages"), (QList<int>{1, 2}));
+    QCOMPARE(typed.data(1).valueAsString("name"), QStringLiteral("A"));
+    QVERIFY(!typed.data(2).contains("packages"));
+    QCOMPARE(typed.data(2).valueAsItemsList("items").size(), 1);
+    QCOMPARE(typed.data(2).valueAsItemsList("items").at(0).valueAsString("name"), QStringLiteral("x"));
+    QCOMPARE(typed.data(2).valueAsString("name"), QStringLiteral("B"));
+    QCOMPARE(typed.data(3).valueAsString("name"), QStringLiteral("C"));
+    QCOMPARE(typed.data(3).valueAsIntVector("packages"), (QList<int>{5}));
+    QCOMPARE(typed.data(4).valueAsIntVector("packages"), (QList<int>{9}));
+    QCOMPARE(typed.data(4).valueAsString("name"), QStringLiteral("D"));
+    QCOMPARE(typed.data(5).valueAsString("name"), QStringLiteral("E"));
+    QVERIFY(!typed.data(5).contains("packages"));
+
+    OrvDataStorage open;
+    open.setPrimaryKey("id");
+    reader.setStorage(&open);
+    QVERIFY(readXml(reader, xml));
+    QCOMPARE(open.count(), 5);
+    QCOMPARE(open.data(1).valueAsItemsList("packages").size(), 2);
+    QCOMPARE(open.data(1).valueAsString("name"), QStringLiteral("A"));
+    QCOMPARE(open.data(2).valueAsItemsList("items").at(0).valueAsInt("id"), 7);
+    QCOMPARE(open.data(3).valueAsString("name"), QStringLiteral("C"));
+    QCOMPARE(open.data(3).valueAsItemsList("packages").at(0).valueAsInt("id"), 5);
+    QCOMPARE(open.data(4).embeddedText(), QStringLiteral("tail"));
+    QCOMPARE(open.data(4).valueAsString("name"), QStringLiteral("D"));
+    QCOMPARE(open.data(5).valueAsString("name"), QStringLiteral("E"));
+    QVERIFY(open.data(5).embeddedText().isEmpty());
 }
 
 void tst_OrvPugiXmlDataStorageReader::steppedRead()
