@@ -141,6 +141,15 @@ template<typename Node> void trimCapacity(std::vector<Node> &nodes)
         nodes.shrink_to_fit();
 }
 
+// Appends to a list of bulk insertions, growing it by an eighth instead of
+// doubling it: the list waits for the first read, which may come late.
+template<typename Node> void appendPending(std::vector<Node> &list, const Node &node)
+{
+    if (list.size() == list.capacity())
+        list.reserve(list.size() + list.size() / 8 + 64);
+    list.push_back(node);
+}
+
 // Stable sort of IntNodes by key: a least-significant-digit radix sort in
 // byte passes, skipping the bytes every key shares (small channel numbers
 // and times of one week need two or three passes). Keys are biased to
@@ -238,11 +247,11 @@ public:
     {
         if (!narrow) {
             key.id = id;
-            pending.push_back(key);
+            appendPending(pending, key);
         } else if (key.isValid()) {
-            intPending.push_back(IntNode{intNodeKey(key.k.ord, type), id});
+            appendPending(intPending, IntNode{intNodeKey(key.k.ord, type), id});
         } else {
-            intPendingInvalid.push_back(id);
+            appendPending(intPendingInvalid, qint32(id));
         }
     }
     size_t pendingCount() const { return pending.size() + intPending.size() + intPendingInvalid.size(); }

@@ -3,6 +3,7 @@
 // indexes and one sorting index on each side.
 #include "infrastructure/storage/orvdatastorage.h"
 #include "infrastructure/storage/orvdatastoragequery.h"
+#include "infrastructure/storage/orvindex.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 
 #include <benchmark/benchmark.h>
@@ -524,3 +525,21 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// ---------------------------------------------------------------- load, then the first read
+
+// Bulk insertions are sorted into the indexes at the first read after a
+// load: the load above plus that read, on every index.
+void BM_LoadAndFirstRead_Orv(benchmark::State &state)
+{
+    programmes();
+    for (auto _ : state) {
+        OrvDataStorage *s = loadStorage();
+        for (const char *key : {"channelId", "end", "genre", "start"})
+            benchmark::DoNotOptimize(s->index(key)->nodeCount() + s->index(key)->idAt(0));
+        state.PauseTiming();
+        delete s;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadAndFirstRead_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
