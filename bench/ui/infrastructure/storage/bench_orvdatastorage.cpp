@@ -526,15 +526,17 @@ int main(int argc, char **argv)
     return 0;
 }
 
-// ---------------------------------------------------------------- load, then the first read
+// ---------------------------------------------------------------- the first read after a load
 
 // Bulk insertions are sorted into the indexes at the first read after a
-// load: the load above plus that read, on every index.
-void BM_LoadAndFirstRead_Orv(benchmark::State &state)
+// load: that read on every index, timed apart from the load.
+void BM_FirstReadAfterLoad_Orv(benchmark::State &state)
 {
     programmes();
     for (auto _ : state) {
+        state.PauseTiming();
         OrvDataStorage *s = loadStorage();
+        state.ResumeTiming();
         for (const char *key : {"channelId", "end", "genre", "start"})
             benchmark::DoNotOptimize(s->index(key)->nodeCount() + s->index(key)->idAt(0));
         state.PauseTiming();
@@ -542,4 +544,4 @@ void BM_LoadAndFirstRead_Orv(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadAndFirstRead_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstReadAfterLoad_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);
