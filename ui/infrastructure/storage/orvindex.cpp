@@ -377,6 +377,8 @@ public:
         std::vector<IndexKey>().swap(pending);
     }
 
+    // flushWith for IntNodes: bulk insertions of invalid values wait apart
+    // and go first, as their nodes do.
     void mergeIntPending() const
     {
         bool ascending = true;
