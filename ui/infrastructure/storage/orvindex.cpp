@@ -53,7 +53,7 @@ public:
 
     // Maps the ids of the nodes not marked in dead (which is empty or as
     // long as nodes).
-    void build(const std::vector<IndexKey> &nodes, const std::vector<char> &dead)
+    template<typename Node> void build(const std::vector<Node> &nodes, const std::vector<char> &dead)
     {
         clear();
         if (nodes.empty())
@@ -61,7 +61,7 @@ public:
         const auto live = [&dead](size_t i) { return dead.empty() || !dead[i]; };
         int lo = nodes.front().id;
         int hi = lo;
-        for (const IndexKey &n : nodes) {
+        for (const Node &n : nodes) {
             lo = qMin(lo, n.id);
             hi = qMax(hi, n.id);
         }
@@ -134,8 +134,65 @@ private:
     int m_count = 0;
 };
 
+// Gives back the room of a node array grown past its size by more than a
+// few percent: an index lives as long as its storage.
+template<typename Node> void trimCapacity(std::vector<Node> &nodes)
+{
+    if (nodes.capacity() - nodes.size() > nodes.size() / 32)
+        nodes.shrink_to_fit();
+}
+
+// Appends to a list of bulk insertions, growing it by an eighth instead of
+// doubling it: the list waits for the first read, which may come late.
+template<typename Node> void appendPending(std::vector<Node> &list, const Node &node)
+{
+    if (list.size() == list.capacity())
+        list.reserve(list.size() + list.size() / 8 + 64);
+    list.push_back(node);
+}
+
+// Stable sort of IntNodes by key: a least-significant-digit radix sort in
+// byte passes, skipping the bytes every key shares (small channel numbers
+// and times of one week need two or three passes). Keys are biased to
+// unsigned so that the byte order is the signed order.
+void radixSortByKey(std::vector<IntNode> &nodes)
+{
+    const size_t n = nodes.size();
+    if (n < 2)
+        return;
+    size_t counts[4][256] = {};
+    for (const IntNode &node : nodes) {
+        const quint32 u = quint32(node.key) ^ 0x80000000u;
+        ++counts[0][u & 0xff];
+        ++counts[1][(u >> 8) & 0xff];
+        ++counts[2][(u >> 16) & 0xff];
+        ++counts[3][u >> 24];
+    }
+    std::vector<IntNode> buffer;
+    for (int pass = 0; pass < 4; ++pass) {
+        size_t *count = counts[pass];
+        const int shift = pass * 8;
+        if (count[(quint32(nodes.front().key) ^ 0x80000000u) >> shift & 0xff] == n)
+            continue;
+        size_t offset = 0;
+        for (int b = 0; b < 256; ++b) {
+            const size_t c = count[b];
+            count[b] = offset;
+            offset += c;
+        }
+        buffer.resize(n);
+        for (const IntNode &node : nodes)
+            buffer[count[(quint32(node.key) ^ 0x80000000u) >> shift & 0xff]++] = node;
+        nodes.swap(buffer);
+    }
+}
+
 } // namespace
 
+// The nodes come in one of two forms: IndexKeys (16 bytes, any kind of
+// value) or, for scalar indexes of bool, int and uint fields, IntNodes
+// (8 bytes). IntNodes of invalid values are the first intInvalid nodes, as
+// invalid values order first.
 class IndexPrivate
 {
 public:
@@ -147,10 +204,12 @@ public:
     }
 
     void init(OrvDataSchema *schema, const QByteArray &key);
+    // After the extractor is set: the node form depends on it.
     void setType(int t)
     {
         type = t;
         kind = keyKindFor(t);
+        narrow = scalar && hasIntNodes(t);
     }
 
     void freeAll()
@@ -161,9 +220,42 @@ public:
             freeKey(n, kind);
         nodes.clear();
         pending.clear();
+        intNodes.clear();
+        intInvalid = 0;
+        intPending.clear();
+        intPendingInvalid.clear();
         dead.clear();
         deadCount = 0;
     }
+
+    size_t count() const { return narrow ? intNodes.size() : nodes.size(); }
+    int idAtPosition(size_t position) const { return narrow ? intNodes[position].id : nodes[position].id; }
+    bool validAt(size_t position) const { return narrow ? position >= intInvalid : nodes[position].isValid(); }
+    // The node's key as an IndexKey; a view that must not be freed.
+    IndexKey keyAt(size_t position) const
+    {
+        if (!narrow)
+            return nodes[position];
+        IndexKey key;
+        if (position >= intInvalid)
+            key = IndexKey::ordinal(ordOfIntNodeKey(intNodes[position].key, type));
+        key.id = intNodes[position].id;
+        return key;
+    }
+
+    // Collects a bulk insertion; the index owns the key afterwards.
+    void addPending(int id, IndexKey key)
+    {
+        if (!narrow) {
+            key.id = id;
+            appendPending(pending, key);
+        } else if (key.isValid()) {
+            appendPending(intPending, IntNode{intNodeKey(key.k.ord, type), id});
+        } else {
+            appendPending(intPendingInvalid, qint32(id));
+        }
+    }
+    size_t pendingCount() const { return pending.size() + intPending.size() + intPendingInvalid.size(); }
 
     // Removal marks a node dead instead of closing the gap, so that removing
     // k records costs k lookups; the gaps close in one pass at the next read
@@ -171,27 +263,42 @@ public:
     void markDead(size_t position)
     {
         if (dead.empty())
-            dead.assign(nodes.size(), 0);
+            dead.assign(count(), 0);
         dead[position] = 1;
         ++deadCount;
     }
     bool isDead(size_t position) const { return deadCount && dead[position]; }
 
+    template<typename Node> void dropDead(std::vector<Node> &list) const
+    {
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (dead[i])
+                continue;
+            if (kept != i)
+                list[kept] = list[i];
+            ++kept;
+        }
+        list.resize(kept);
+    }
+
     void compact() const
     {
         if (!deadCount)
             return;
-        size_t kept = 0;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (dead[i]) {
-                freeKey(nodes[i], kind);
-                continue;
+        if (narrow) {
+            size_t deadInvalid = 0;
+            for (size_t i = 0; i < intInvalid; ++i)
+                deadInvalid += dead[i] ? 1 : 0;
+            dropDead(intNodes);
+            intInvalid -= deadInvalid;
+        } else {
+            for (size_t i = 0; i < nodes.size(); ++i) {
+                if (dead[i])
+                    freeKey(nodes[i], kind);
             }
-            if (kept != i)
-                nodes[kept] = nodes[i];
-            ++kept;
+            dropDead(nodes);
         }
-        nodes.resize(kept);
         dead.clear();
         deadCount = 0;
         positionsStale = true;
@@ -227,28 +334,23 @@ public:
     // nodes go before older ones of an equal value, as single insertions do.
     void mergePending() const
     {
-        if (pending.empty())
+        if (pendingCount() == 0)
             return;
         compact();
-        // The comparison is inlined for the common kinds: a load sorts
-        // every index once, and that sort is most of updateIndexes.
-        switch (kind) {
-        case KeyKind::Ord:
+        if (narrow) {
+            mergeIntPending();
+        } else if (kind == KeyKind::Ord) {
+            // The comparison is inlined for the common kinds: a load sorts
+            // every index once, and that sort is most of updateIndexes.
             flushWith([](const IndexKey &a, const IndexKey &b) {
                 if (a.len < 0 || b.len < 0)
                     return a.len < 0 && b.len >= 0;
                 return a.k.ord < b.k.ord;
             });
-            break;
-        default: {
+        } else {
             const KeyKind k = kind;
             flushWith([k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; });
-            break;
         }
-        }
-        // Pending keys of several loads can add up: give their room back.
-        pending.clear();
-        pending.shrink_to_fit();
         positionsStale = true;
     }
 
@@ -265,14 +367,81 @@ public:
         }
         if (nodes.empty()) {
             nodes.swap(pending);
-            if (nodes.capacity() - nodes.size() > nodes.size() / 8)
-                nodes.shrink_to_fit();
-            return;
+            trimCapacity(nodes);
+        } else {
+            std::vector<IndexKey> merged;
+            merged.reserve(nodes.size() + pending.size());
+            std::merge(pending.begin(), pending.end(), nodes.begin(), nodes.end(), std::back_inserter(merged), less);
+            nodes.swap(merged);
         }
-        std::vector<IndexKey> merged;
-        merged.reserve(nodes.size() + pending.size());
-        std::merge(pending.begin(), pending.end(), nodes.begin(), nodes.end(), std::back_inserter(merged), less);
-        nodes.swap(merged);
+        // Pending keys of several loads can add up: give their room back.
+        std::vector<IndexKey>().swap(pending);
+    }
+
+    // flushWith for IntNodes: bulk insertions of invalid values wait apart
+    // and go first, as their nodes do.
+    void mergeIntPending() const
+    {
+        bool ascending = true;
+        for (size_t i = 1; i < intPending.size() && ascending; ++i)
+            ascending = intPending[i - 1].key < intPending[i].key;
+        if (!ascending) {
+            std::reverse(intPending.begin(), intPending.end());
+            radixSortByKey(intPending);
+        }
+        if (intNodes.empty() && intPendingInvalid.empty()) {
+            intNodes.swap(intPending);
+            trimCapacity(intNodes);
+        } else {
+            std::vector<IntNode> merged;
+            merged.reserve(intNodes.size() + intPending.size() + intPendingInvalid.size());
+            // Invalid values first, newer before older.
+            for (auto it = intPendingInvalid.rbegin(); it != intPendingInvalid.rend(); ++it)
+                merged.push_back(IntNode{0, *it});
+            const auto oldValid = intNodes.begin() + std::ptrdiff_t(intInvalid);
+            merged.insert(merged.end(), intNodes.begin(), oldValid);
+            std::merge(intPending.begin(), intPending.end(), oldValid, intNodes.end(), std::back_inserter(merged),
+                       [](const IntNode &a, const IntNode &b) { return a.key < b.key; });
+            intInvalid += intPendingInvalid.size();
+            intNodes.swap(merged);
+        }
+        std::vector<IntNode>().swap(intPending);
+        std::vector<qint32>().swap(intPendingInvalid);
+    }
+
+    // Moves the nodes out in IndexKey form, for a full sort.
+    std::vector<IndexKey> takeKeys() const
+    {
+        std::vector<IndexKey> keys;
+        if (!narrow) {
+            keys.swap(nodes);
+            return keys;
+        }
+        keys.reserve(intNodes.size());
+        for (size_t i = 0; i < intNodes.size(); ++i)
+            keys.push_back(keyAt(i));
+        std::vector<IntNode>().swap(intNodes);
+        intInvalid = 0;
+        return keys;
+    }
+
+    // Sorts all nodes with one comparison whatever their form, so that both
+    // forms end in the same order.
+    void sortAndKeep(std::vector<IndexKey> keys) const
+    {
+        const KeyKind k = kind;
+        std::sort(keys.begin(), keys.end(), [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; });
+        if (narrow) {
+            intNodes.reserve(keys.size());
+            for (const IndexKey &key : keys) {
+                intNodes.push_back(IntNode{key.isValid() ? intNodeKey(key.k.ord, type) : 0, key.id});
+                intInvalid += key.isValid() ? 0 : 1;
+            }
+        } else {
+            nodes.swap(keys);
+            trimCapacity(nodes);
+        }
+        positionsStale = true;
     }
 
     const PositionMap &currentPositions() const
@@ -286,10 +455,12 @@ public:
     {
         mergePending();
         if (positionsStale) {
-            if (sorting)
-                positions.build(nodes, dead);
-            else
+            if (!sorting)
                 positions.clear();
+            else if (narrow)
+                positions.build(intNodes, dead);
+            else
+                positions.build(nodes, dead);
             positionsStale = false;
         }
         return positions;
@@ -331,68 +502,78 @@ public:
         return ni < probe.asInt ? -1 : (ni > probe.asInt ? 1 : 0);
     }
 
-    int lowerBound(const Probe &probe) const
+    // The first position whose node does not order before the probe (with
+    // orEqual: after it).
+    size_t bound(const Probe &probe, bool orEqual) const
     {
         flush();
+        if (narrow && probe.mode == Probe::Invalid)
+            return orEqual ? intInvalid : 0;
+        if (narrow && probe.mode == Probe::Typed)
+            // A typed value that did not convert matches no node.
+            return probe.key.isValid() ? intBound(probe.key, orEqual) : intInvalid;
         size_t lo = 0;
-        size_t n = nodes.size();
+        size_t n = count();
         while (n > 0) {
             const size_t half = n >> 1;
-            if (compare(nodes[lo + half], probe) < 0) {
+            const int c = compare(narrow ? keyAt(lo + half) : nodes[lo + half], probe);
+            if (c < 0 || (orEqual && c == 0)) {
                 lo += half + 1;
                 n -= half + 1;
             } else {
                 n = half;
             }
         }
-        return int(lo);
+        return lo;
+    }
+    int lowerBound(const Probe &probe) const { return int(bound(probe, false)); }
+    int upperBound(const Probe &probe) const { return int(bound(probe, true)); }
+
+    // bound() over IntNodes for a key of the index's own type.
+    size_t intBound(const IndexKey &key, bool orEqual) const
+    {
+        if (!key.isValid())
+            return orEqual ? intInvalid : 0;
+        const qint32 k = intNodeKey(key.k.ord, type);
+        const auto from = intNodes.begin() + std::ptrdiff_t(intInvalid);
+        const auto it = orEqual ? std::upper_bound(from, intNodes.end(), k, [](qint32 v, const IntNode &n) { return v < n.key; })
+                                : std::lower_bound(from, intNodes.end(), k, [](const IntNode &n, qint32 v) { return n.key < v; });
+        return size_t(it - intNodes.begin());
     }
 
-    int upperBound(const Probe &probe) const
+    // The positions of the nodes equal to key.
+    std::pair<size_t, size_t> equalRange(const IndexKey &key) const
     {
-        flush();
-        size_t lo = 0;
-        size_t n = nodes.size();
-        while (n > 0) {
-            const size_t half = n >> 1;
-            if (compare(nodes[lo + half], probe) <= 0) {
-                lo += half + 1;
-                n -= half + 1;
-            } else {
-                n = half;
-            }
-        }
-        return int(lo);
-    }
-
-    int lowerBoundKey(const IndexKey &key) const
-    {
+        if (narrow)
+            return {intBound(key, false), intBound(key, true)};
         const KeyKind k = kind;
-        return int(std::lower_bound(nodes.begin(), nodes.end(), key,
-                                    [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; })
-                   - nodes.begin());
+        const auto less = [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; };
+        const auto range = std::equal_range(nodes.begin(), nodes.end(), key, less);
+        return {size_t(range.first - nodes.begin()), size_t(range.second - nodes.begin())};
     }
 
     // Single insertion: before the nodes of an equal value; positions kept.
     void insertKey(int id, const IndexKey &key)
     {
         flush();
-        const int pos = lowerBoundKey(key);
-        IndexKey node = key;
-        node.id = id;
-        nodes.insert(nodes.begin() + pos, node);
+        const size_t pos = equalRange(key).first;
+        if (narrow) {
+            intNodes.insert(intNodes.begin() + std::ptrdiff_t(pos), IntNode{key.isValid() ? intNodeKey(key.k.ord, type) : 0, id});
+            intInvalid += key.isValid() ? 0 : 1;
+        } else {
+            IndexKey node = key;
+            node.id = id;
+            nodes.insert(nodes.begin() + std::ptrdiff_t(pos), node);
+        }
         positionsStale = true;
     }
 
     void rawRemoveKey(int id, const IndexKey &key)
     {
         mergePending();
-        const KeyKind k = kind;
-        auto range = std::equal_range(nodes.begin(), nodes.end(), key,
-                                      [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; });
-        for (auto it = range.first; it != range.second; ++it) {
-            const size_t position = size_t(it - nodes.begin());
-            if (it->id == id && !isDead(position)) {
+        const auto range = equalRange(key);
+        for (size_t position = range.first; position < range.second; ++position) {
+            if (idAtPosition(position) == id && !isDead(position)) {
                 markDead(position);
                 if (sorting)
                     positions.remove(id);
@@ -401,14 +582,26 @@ public:
         }
     }
 
+    template<typename Node> static int copyIdsOf(const std::vector<Node> &list, int first, int last, int *out)
+    {
+        for (int i = first; i <= last; ++i)
+            *out++ = list[size_t(i)].id;
+        return qMax(0, last - first + 1);
+    }
+
     ScalarExtractor *scalar = nullptr;
     VectorExtractor *vector = nullptr;
     bool sorting = false;
+    bool narrow = false; // nodes are IntNodes
     int type = OrvDataSchema::Invalid;
     KeyKind kind = KeyKind::None;
-    mutable std::vector<IndexKey> nodes;   // sorted in node order
-    mutable std::vector<IndexKey> pending; // bulk insertions, in arrival order
-    mutable std::vector<char> dead;        // per node: removed; empty when none is
+    mutable std::vector<IndexKey> nodes;           // sorted in node order
+    mutable std::vector<IndexKey> pending;         // bulk insertions, in arrival order
+    mutable std::vector<IntNode> intNodes;         // the nodes in IntNode form
+    mutable size_t intInvalid = 0;                 // how many IntNodes have an invalid value
+    mutable std::vector<IntNode> intPending;       // bulk insertions of valid values
+    mutable std::vector<qint32> intPendingInvalid; // row ids of bulk insertions of invalid values
+    mutable std::vector<char> dead;                // per node: removed; empty when none is
     mutable size_t deadCount = 0;
     QList<IndexKey> scratchKeys;
     mutable PositionMap positions;
@@ -497,17 +690,14 @@ void Index::rawInsert(int id, const OrvDataStorageItem &item)
     if (d->scalar) {
         IndexKey key;
         d->scalar->key(item.data_ptr(), &key);
-        key.id = id;
-        d->pending.push_back(key);
+        d->addPending(id, key);
         return;
     }
     // One list reused for every record of a bulk load.
     QList<IndexKey> &keys = d->scratchKeys;
     d->keysOf(item, &keys);
-    for (IndexKey key : std::as_const(keys)) {
-        key.id = id;
-        d->pending.push_back(key);
-    }
+    for (const IndexKey &key : std::as_const(keys))
+        d->addPending(id, key);
     keys.clear();
 }
 
@@ -518,15 +708,17 @@ void Index::insertNode(int id, const QVariant &value)
 
 void Index::reserve(int count)
 {
-    if (count > 0)
+    if (count <= 0)
+        return;
+    if (d->narrow)
+        d->intPending.reserve(d->intPending.size() + size_t(count));
+    else
         d->pending.reserve(d->pending.size() + size_t(count));
 }
 
 void Index::rawInsertNode(int id, const QVariant &value)
 {
-    IndexKey key = keyFromVariant(value, d->type);
-    key.id = id;
-    d->pending.push_back(key);
+    d->addPending(id, keyFromVariant(value, d->type));
 }
 
 void Index::remove(int id, const OrvDataStorageItem &item)
@@ -565,10 +757,8 @@ void Index::rawUpdate(int id, const OrvDataStorageItem &oldItem, const OrvDataSt
     if (!same) {
         for (const IndexKey &key : std::as_const(oldKeys))
             d->rawRemoveKey(id, key);
-        for (IndexKey key : std::as_const(newKeys)) {
-            key.id = id;
-            d->pending.push_back(key);
-        }
+        for (const IndexKey &key : std::as_const(newKeys))
+            d->addPending(id, key);
         newKeys.clear(); // now owned by the index
     }
     d->freeKeys(oldKeys);
@@ -585,31 +775,31 @@ void Index::clear()
 void Index::fill(const OrvDataStorage &storage)
 {
     d->flush();
-    d->nodes.reserve(d->nodes.size() + size_t(storage.count()));
-    QList<IndexKey> keys;
+    std::vector<IndexKey> keys = d->takeKeys();
+    keys.reserve(keys.size() + size_t(storage.count()));
+    QList<IndexKey> recordKeys;
     for (auto it = storage.constBegin(); it != storage.constEnd(); ++it) {
         if (d->scalar) {
             IndexKey key;
             d->scalar->key(it.value().data_ptr(), &key);
             key.id = it.key();
-            d->nodes.push_back(key);
+            keys.push_back(key);
         } else {
-            d->keysOf(it.value(), &keys);
-            for (IndexKey key : std::as_const(keys)) {
+            d->keysOf(it.value(), &recordKeys);
+            for (IndexKey key : std::as_const(recordKeys)) {
                 key.id = it.key();
-                d->nodes.push_back(key);
+                keys.push_back(key);
             }
         }
     }
-    rebuild();
+    d->sortAndKeep(std::move(keys));
+    d->currentPositions();
 }
 
 void Index::rebuild()
 {
     d->flush();
-    const KeyKind k = d->kind;
-    std::sort(d->nodes.begin(), d->nodes.end(), [k](const IndexKey &a, const IndexKey &b) { return compareKeys(a, b, k) < 0; });
-    d->positionsStale = true;
+    d->sortAndKeep(d->takeKeys());
     d->currentPositions();
 }
 
@@ -622,7 +812,7 @@ void Index::updateMapToNodeList()
 
 int Index::nodeCount() const
 {
-    return int(d->nodes.size() - d->deadCount + d->pending.size());
+    return int(d->count() - d->deadCount + d->pendingCount());
 }
 
 int Index::findFirstNodeIndex(const QVariant &value) const
@@ -652,7 +842,7 @@ QList<int> Index::calcItemsForConditionIn(const OrvVariantSet &values) const
         const int first = d->lowerBound(probe);
         const int end = d->upperBound(probe);
         for (int i = first; i < end; ++i)
-            ids.append(d->nodes[size_t(i)].id);
+            ids.append(d->idAtPosition(size_t(i)));
     }
     if (d->vector) {
         std::sort(ids.begin(), ids.end());
@@ -664,7 +854,8 @@ QList<int> Index::calcItemsForConditionIn(const OrvVariantSet &values) const
 QList<int> Index::calcItemsForConditionNotIn(const OrvVariantSet &values) const
 {
     d->flush();
-    std::vector<char> excluded(d->nodes.size(), 0);
+    const size_t n = d->count();
+    std::vector<char> excluded(n, 0);
     for (const QVariant &v : values.values()) {
         const Probe probe = d->probeFor(v);
         const int first = d->lowerBound(probe);
@@ -674,21 +865,21 @@ QList<int> Index::calcItemsForConditionNotIn(const OrvVariantSet &values) const
     }
     QList<int> ids;
     if (!d->vector) {
-        for (size_t i = 0; i < d->nodes.size(); ++i) {
+        for (size_t i = 0; i < n; ++i) {
             if (!excluded[i])
-                ids.append(d->nodes[i].id);
+                ids.append(d->idAtPosition(i));
         }
         return ids;
     }
     // A record is out as soon as one of its values is in the set.
     QSet<int> out;
-    for (size_t i = 0; i < d->nodes.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         if (excluded[i])
-            out.insert(d->nodes[i].id);
+            out.insert(d->idAtPosition(i));
     }
     QSet<int> seen;
-    for (size_t i = 0; i < d->nodes.size(); ++i) {
-        const int id = d->nodes[i].id;
+    for (size_t i = 0; i < n; ++i) {
+        const int id = d->idAtPosition(i);
         if (!out.contains(id) && !seen.contains(id)) {
             seen.insert(id);
             ids.append(id);
@@ -700,13 +891,13 @@ QList<int> Index::calcItemsForConditionNotIn(const OrvVariantSet &values) const
 bool Index::check(const RecordTable &items, const QByteArray &) const
 {
     d->flush();
-    const size_t n = d->nodes.size();
+    const size_t n = d->count();
     const PositionMap &positions = d->currentPositions();
     if (d->sorting && (n != size_t(items.size()) || positions.count() != items.size()))
         return false;
     QList<IndexKey> keys;
     for (size_t i = 0; i < n; ++i) {
-        const IndexKey &node = d->nodes[i];
+        const IndexKey node = d->keyAt(i);
         const OrvDataStorageItem *record = items.find(node.id);
         if (!record)
             return false;
@@ -719,14 +910,14 @@ bool Index::check(const RecordTable &items, const QByteArray &) const
             if (!found)
                 return false;
         }
-        if (i + 1 < n && compareKeys(d->nodes[i + 1], node, d->kind) < 0)
+        if (i + 1 < n && compareKeys(d->keyAt(i + 1), node, d->kind) < 0)
             return false;
     }
     if (!d->sorting)
         return true;
     for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
         const int p = positions.value(it.key());
-        if (p < 0 || size_t(p) >= n || d->nodes[size_t(p)].id != it.key())
+        if (p < 0 || size_t(p) >= n || d->idAtPosition(size_t(p)) != it.key())
             return false;
     }
     return true;
@@ -735,7 +926,7 @@ bool Index::check(const RecordTable &items, const QByteArray &) const
 int Index::idAt(int position) const
 {
     d->flush();
-    return d->nodes[size_t(position)].id;
+    return d->idAtPosition(size_t(position));
 }
 
 void Index::appendIds(int first, int last, QList<int> *ids) const
@@ -743,23 +934,22 @@ void Index::appendIds(int first, int last, QList<int> *ids) const
     d->flush();
     if (first < 0)
         first = 0;
-    if (last >= int(d->nodes.size()))
-        last = int(d->nodes.size()) - 1;
+    if (last >= int(d->count()))
+        last = int(d->count()) - 1;
     if (last < first)
         return;
-    ids->reserve(ids->size() + (last - first + 1));
-    for (int i = first; i <= last; ++i)
-        ids->append(d->nodes[size_t(i)].id);
+    const qsizetype from = ids->size();
+    ids->resize(from + (last - first + 1));
+    copyIds(first, last, ids->data() + from);
 }
 
 int Index::copyIds(int first, int last, int *out) const
 {
     d->flush();
     first = qMax(first, 0);
-    last = qMin(last, int(d->nodes.size()) - 1);
-    for (int i = first; i <= last; ++i)
-        *out++ = d->nodes[size_t(i)].id;
-    return qMax(0, last - first + 1);
+    last = qMin(last, int(d->count()) - 1);
+    return d->narrow ? IndexPrivate::copyIdsOf(d->intNodes, first, last, out)
+                     : IndexPrivate::copyIdsOf(d->nodes, first, last, out);
 }
 
 int Index::positionOf(int id) const
@@ -779,8 +969,12 @@ bool Index::canCompareValuesAt() const
 bool Index::sameValueAt(int a, int b) const
 {
     d->flush();
-    if (!canCompareValuesAt() || a < 0 || b < 0 || size_t(a) >= d->nodes.size() || size_t(b) >= d->nodes.size())
+    if (!canCompareValuesAt() || a < 0 || b < 0 || size_t(a) >= d->count() || size_t(b) >= d->count())
         return false;
+    if (d->narrow) {
+        const bool valid = d->validAt(size_t(a));
+        return valid == d->validAt(size_t(b)) && (!valid || d->intNodes[size_t(a)].key == d->intNodes[size_t(b)].key);
+    }
     const IndexKey &x = d->nodes[size_t(a)];
     const IndexKey &y = d->nodes[size_t(b)];
     if (x.isValid() != y.isValid())
@@ -796,8 +990,9 @@ QList<IndexNode> Index::nodes() const
 {
     d->flush();
     QList<IndexNode> result;
-    result.reserve(qsizetype(d->nodes.size()));
-    for (const IndexKey &key : d->nodes) {
+    result.reserve(qsizetype(d->count()));
+    for (size_t i = 0; i < d->count(); ++i) {
+        const IndexKey key = d->keyAt(i);
         IndexNode node;
         node.value = keyToVariant(key, d->type);
         node.id = key.id;

@@ -72,6 +72,31 @@ struct IndexKey
     }
 };
 
+// A node of a scalar index on a bool, int or uint field: 8 bytes. Its key
+// orders as the value does under a signed comparison (uint values have their
+// top bit flipped); whether a node's value is valid follows from its position.
+struct IntNode
+{
+    qint32 key;
+    qint32 id;
+};
+
+// True for the field types whose index nodes are IntNodes.
+inline bool hasIntNodes(int type)
+{
+    return type == OrvDataSchema::Bool || type == OrvDataSchema::Int || type == OrvDataSchema::UInt;
+}
+
+inline qint32 intNodeKey(qint64 ord, int type)
+{
+    return type == OrvDataSchema::UInt ? qint32(quint32(ord) ^ 0x80000000u) : qint32(ord);
+}
+
+inline qint64 ordOfIntNodeKey(qint32 key, int type)
+{
+    return type == OrvDataSchema::UInt ? qint64(quint32(key) ^ 0x80000000u) : qint64(key);
+}
+
 inline void freeKey(IndexKey &key, KeyKind kind)
 {
     if (kind == KeyKind::Text && key.len > IndexKey::InlineText)

@@ -3,6 +3,7 @@
 // indexes and one sorting index on each side.
 #include "infrastructure/storage/orvdatastorage.h"
 #include "infrastructure/storage/orvdatastoragequery.h"
+#include "infrastructure/storage/orvindex.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 
 #include <benchmark/benchmark.h>
@@ -524,3 +525,23 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// ---------------------------------------------------------------- the first read after a load
+
+// Bulk insertions are sorted into the indexes at the first read after a
+// load: that read on every index, timed apart from the load.
+void BM_FirstReadAfterLoad_Orv(benchmark::State &state)
+{
+    programmes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        OrvDataStorage *s = loadStorage();
+        state.ResumeTiming();
+        for (const char *key : {"channelId", "end", "genre", "start"})
+            benchmark::DoNotOptimize(s->index(key)->nodeCount() + s->index(key)->idAt(0));
+        state.PauseTiming();
+        delete s;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstReadAfterLoad_Orv)->Unit(benchmark::kMillisecond)->Iterations(3);

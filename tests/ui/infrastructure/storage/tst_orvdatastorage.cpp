@@ -72,6 +72,7 @@ private Q_SLOTS:
     void vectorIndexesMatchBruteForce();
     void unparsedConditionLogsOneLine();
     void singleRemovalsKeepIndexesWhole();
+    void intIndexesAcrossLoadsMatchScan();
     void cursorAndLoader();
     void swapData();
     void replacedLoaderIsForgotten();
@@ -812,6 +813,54 @@ void tst_OrvDataStorage::singleRemovalsKeepIndexesWhole()
     QVERIFY(storage.checkIndexes());
     QVERIFY(same("title != %1 ORDER BY number", QStringLiteral("title 3")));
     QVERIFY(same("number >= %1", 10));
+}
+
+// Bool, int and uint indexes over several bulk loads, with values missing,
+// negative, extreme and above the signed range, between removals.
+void tst_OrvDataStorage::intIndexesAcrossLoadsMatchScan()
+{
+    QRandomGenerator random(23);
+    OrvDataStorage storage(new OrvWhiteListDataSchema(QStringList{"id : int", "n : int", "u : uint", "flag : bool", "m : int"}));
+    storage.setPrimaryKey("id");
+    storage.createSortingIndexForKey("n");
+    storage.createSortingIndexForKey("u");
+    storage.createIndexForKey("flag");
+    storage.createIndexForKey("m");
+    const int extremes[] = {INT_MIN, -1, 0, INT_MAX};
+    int nextId = 0;
+    const QStringList queries{"n < %1 ORDER BY n",       "n >= %1 AND flag = %3 ORDER BY n DESC",
+                              "u >= %2 ORDER BY u",      "u < %2 AND m = %4 ORDER BY u DESC",
+                              "flag = %3 ORDER BY u, n", "m IN %5 ORDER BY n",
+                              "flag != %3 AND m != %4",  "m NOT_IN %5 ORDER BY u DESC, n"};
+    for (int load = 0; load < 4; ++load) {
+        for (int i = 0; i < 400; ++i) {
+            OrvDataStorageItem item(&storage);
+            item.insert("id", nextId++);
+            if (random.bounded(8))
+                item.insert("n", random.bounded(6) ? int(random.bounded(-300, 300)) : extremes[random.bounded(4)]);
+            if (random.bounded(8))
+                item.insert("u", uint(random.bounded(12)) * 0x18000000u);
+            if (random.bounded(8))
+                item.insert("flag", random.bounded(2) == 1);
+            if (random.bounded(8))
+                item.insert("m", random.bounded(20) - 10);
+            storage.rawInsert(item);
+        }
+        storage.updateIndexes();
+        QVERIFY(storage.checkIndexes());
+        for (int round = 0; round < 10; ++round) {
+            const QVariantList args{int(random.bounded(-300, 300)), uint(random.bounded(12)) * 0x18000000u,
+                                    random.bounded(2) == 1, random.bounded(20) - 10,
+                                    QVariantList{random.bounded(20) - 10, QString::number(random.bounded(20) - 10)}};
+            for (const QString &query : queries) {
+                const QString difference = differenceFromScan(storage, query, args);
+                QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            }
+        }
+        storage.remove(storage.select("m = %1", random.bounded(20) - 10));
+        storage.remove(QList<int>{nextId - 1, nextId - 7});
+        QVERIFY(storage.checkIndexes());
+    }
 }
 
 void tst_OrvDataStorage::unparsedConditionLogsOneLine()
