@@ -441,6 +441,7 @@ void OrvDataStorage::reserve(int count)
     if (count <= 0)
         return;
     d->items.reserve(count);
+    d->rawInsertedIds.reserve(d->rawInsertedIds.size() + count);
     for (Orv::Index *index : std::as_const(d->indexes))
         index->reserve(count);
 }
