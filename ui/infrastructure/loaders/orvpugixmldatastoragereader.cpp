@@ -308,8 +308,8 @@ OrvDataStorageItem OrvPugiXmlDataStorageReaderPrivate::makeRecord(const pugi::xm
         if (index == -1)
             continue;
         const int length = int(std::strlen(text));
-        if (length > DataAtom::InlineText && schema->fieldType(index) == OrvDataSchema::String)
-            textBytes += length;
+        if (schema->fieldType(index) == OrvDataSchema::String)
+            textBytes += OrvDataStorageItemData::packedBytes(length);
         leaves.push_back(Leaf{child, text, length, index});
     }
     return OrvDataStorageItemData::handle(OrvDataStorageItemData::create(schema, schema->fieldNumber(), textBytes, true));
