@@ -37,23 +37,6 @@ void freeItems(OrvDataStorageItem *items)
 
 } // namespace
 
-void release(DataAtom &atom, int type)
-{
-    Q_ASSERT(!(atom.aux & DataAtom::InBlock));
-    if (!atom.size)
-        return;
-    switch (type) {
-    case OrvDataSchema::String:
-        if (atom.size > DataAtom::InlineText)
-            std::free(atom.v.str - OrvCellText::prefixBytes(atom.size));
-        break;
-    case OrvDataSchema::Items: freeItems(atom.v.items); break;
-    case OrvDataSchema::IntVector: std::free(heapBase(atom.v.ints)); break;
-    default: break;
-    }
-    atom = DataAtom();
-}
-
 void releaseCell(DataCell &cell, quint8 tag)
 {
     switch (tag) {

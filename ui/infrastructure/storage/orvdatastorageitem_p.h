@@ -256,8 +256,6 @@ private:
 
 namespace OrvAtom {
 
-// Releases what a loose value owns.
-void release(DataAtom &atom, int type);
 // A loose copy of a value or view.
 DataAtom copy(const DataAtom &atom, int type);
 // The value as the record's `value` gives it.
