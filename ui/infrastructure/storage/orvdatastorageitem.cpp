@@ -177,7 +177,8 @@ OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema, in
 {
     cells = qBound(1, cells, 0xffff);
     const size_t bytes =
-        (sizeof(OrvDataStorageItemData) + (sizeof(DataCell) + 1) * size_t(cells) + size_t(qMax(textBytes, 0)) + 7) & ~size_t(7);
+        (sizeof(OrvDataStorageItemData) + tagBytes(cells) + sizeof(DataCell) * size_t(cells) + size_t(qMax(textBytes, 0)) + 7)
+        & ~size_t(7);
     void *memory = nullptr;
     if (bulk) {
         thread_local SlabCutter cutter;
@@ -194,7 +195,7 @@ OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema, in
     schema->ref();
     data->inlineCount = quint16(cells);
     // Cells without a tag are never read.
-    std::memset(data->inlineTags(), 0, size_t(cells));
+    std::memset(data->inlineTags(), 0, tagBytes(cells));
     return data;
 }
 

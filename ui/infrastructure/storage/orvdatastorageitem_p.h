@@ -96,13 +96,14 @@ union DataCell
     qint32 *ints;
 };
 
-// A record's data in one block: this header, then one 8-byte cell per
-// field, then one tag byte per cell, then the long texts packed behind
-// them. The block never moves while it is shared, so handles stay valid;
-// cells that outgrow it move to an array of their own (count, cells, tags)
-// whose address the first inline cell keeps. Names are interned
-// process-wide and attached data sits in a side table, so that records pay
-// a byte for the one and a flag bit for the other.
+// A record's data in one block: this header, then one tag byte per field
+// (next to the header, which readers touch anyway) padded to a word, then
+// one 8-byte cell per field, then the long texts packed behind them. The
+// block never moves while it is shared, so handles stay valid; cells that
+// outgrow it move to an array of their own (count, cells, tags) whose
+// address the first inline cell keeps. Names are interned process-wide and
+// attached data sits in a side table, so that records pay a byte for the
+// one and a flag bit for the other.
 class OrvDataStorageItemData
 {
 public:
@@ -208,8 +209,8 @@ public:
         return Span{cells, reinterpret_cast<quint8 *>(cells + count), count};
     }
     int cellCount() const { return span().count; }
-    // The first byte behind the inline tags, where packed texts start.
-    char *textArea() { return reinterpret_cast<char *>(inlineTags() + inlineCount); }
+    // The first byte behind the inline cells, where packed texts start.
+    char *textArea() { return reinterpret_cast<char *>(inlineCells() + inlineCount); }
     bool isEmpty() const { return !(flags & Touched); }
 
     // Puts a loose value of the field's type at index (growing the cells),
@@ -249,8 +250,9 @@ public:
 private:
     explicit OrvDataStorageItemData(OrvDataSchema *s) : schema(s) { }
     ~OrvDataStorageItemData() = default;
-    DataCell *inlineCells() { return reinterpret_cast<DataCell *>(this + 1); }
-    quint8 *inlineTags() { return reinterpret_cast<quint8 *>(inlineCells() + inlineCount); }
+    static size_t tagBytes(int count) { return (size_t(count) + 7) & ~size_t(7); }
+    quint8 *inlineTags() { return reinterpret_cast<quint8 *>(this + 1); }
+    DataCell *inlineCells() { return reinterpret_cast<DataCell *>(inlineTags() + tagBytes(inlineCount)); }
     Q_DISABLE_COPY(OrvDataStorageItemData)
 };
 
