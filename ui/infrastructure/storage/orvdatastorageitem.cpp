@@ -332,20 +332,20 @@ OrvDataStorageItemData *OrvDataStorageItemData::repacked()
 {
     const Span s = span();
     int used = 0;
-    int textBytes = 0;
     bool gain = (flags & OutOfLine) != 0;
     for (int i = 0; i < s.count; ++i) {
-        const quint8 tag = s.tags[i];
-        if (!tag)
-            continue;
-        used = i + 1;
-        if (isLongText(tag)) {
-            textBytes += OrvCellText::storedBytes(OrvCellText::length(s.cells[i].text));
-            gain = gain || tag == HeapText;
+        if (s.tags[i]) {
+            used = i + 1;
+            gain = gain || s.tags[i] == HeapText;
         }
     }
     if (!gain)
         return nullptr;
+    int textBytes = 0;
+    for (int i = 0; i < used; ++i) {
+        if (isLongText(s.tags[i]))
+            textBytes += OrvCellText::storedBytes(OrvCellText::length(s.cells[i].text));
+    }
     OrvDataStorageItemData *fresh = create(schema, used, textBytes, true);
     fresh->flags = (flags & ~(OutOfLine | InSlab)) | (fresh->flags & InSlab);
     fresh->nameSlot = nameSlot;
