@@ -401,8 +401,8 @@ OrvDataStorageItem OrvPugiXmlDataStorageReaderPrivate::makeRecord(const pugi::xm
         if (field.index == -1)
             continue;
         const int length = int(std::strlen(text));
-        if (length > DataAtom::InlineText && field.type == OrvDataSchema::String)
-            textBytes += length;
+        if (field.type == OrvDataSchema::String)
+            textBytes += OrvDataStorageItemData::packedBytes(length);
         leaves.push_back(Leaf{child, pugi::xml_node(), text, length, field.index, field.type, at});
     }
     // Without a text child, the element's own text can only be embedded.

@@ -94,13 +94,13 @@ int OrvDataStoragePrivate::rowIdFor(const OrvDataStorageItem &item)
         if (primaryKeyIndex == -1)
             return 0;
     }
-    const DataAtom *atom = data->atom(primaryKeyIndex);
-    if (!atom)
+    const DataAtom atom = data->atom(primaryKeyIndex);
+    if (!atom.hasValue())
         return 0;
     const int type = schema->fieldType(primaryKeyIndex);
     if (type == OrvDataSchema::Items || type == OrvDataSchema::IntVector || type == OrvDataSchema::Invalid)
         return 0;
-    return OrvAtom::toInt(*atom, type);
+    return OrvAtom::toInt(atom, type);
 }
 
 void OrvDataStoragePrivate::logInconsistent() const

@@ -9,29 +9,43 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace OrvAtom {
 
-void release(DataAtom &atom, int type)
+namespace {
+
+// Heap blocks of item lists and int vectors keep the count in front, so
+// that a cell needs only the pointer.
+char *heapBase(OrvDataStorageItem *items)
 {
-    if (!atom.size)
-        return;
-    switch (type) {
-    case OrvDataSchema::String:
-        if (atom.size > DataAtom::InlineText && !(atom.aux & DataAtom::PackedText))
-            std::free(atom.v.str);
-        break;
-    case OrvDataSchema::Items:
-        for (qint32 i = 0; i < atom.size; ++i)
-            atom.v.items[i].~OrvDataStorageItem();
-        ::operator delete(atom.v.items);
-        break;
-    case OrvDataSchema::IntVector: std::free(atom.v.ints); break;
+    return reinterpret_cast<char *>(items) - sizeof(qint64);
+}
+
+char *heapBase(qint32 *ints)
+{
+    return reinterpret_cast<char *>(ints) - sizeof(qint32);
+}
+
+void freeItems(OrvDataStorageItem *items)
+{
+    const qint64 count = reinterpret_cast<const qint64 *>(items)[-1];
+    for (qint64 i = 0; i < count; ++i)
+        items[i].~OrvDataStorageItem();
+    std::free(heapBase(items));
+}
+
+} // namespace
+
+void releaseCell(DataCell &cell, quint8 tag)
+{
+    switch (tag) {
+    case OrvDataStorageItemData::HeapText: std::free(cell.text); break;
+    case OrvDataStorageItemData::ItemList: freeItems(cell.items); break;
+    case OrvDataStorageItemData::IntList: std::free(heapBase(cell.ints)); break;
     default: break;
     }
-    atom.v.ull = 0;
-    atom.size = 0;
-    atom.aux = 0;
+    cell.bits = 0;
 }
 
 DataAtom fromText(const char *bytes, int length)
@@ -42,33 +56,46 @@ DataAtom fromText(const char *bytes, int length)
     if (length <= DataAtom::InlineText) {
         std::memcpy(atom.v.inl, bytes, size_t(length));
     } else {
-        atom.v.str = static_cast<char *>(std::malloc(size_t(length)));
-        std::memcpy(atom.v.str, bytes, size_t(length));
+        char *stored = static_cast<char *>(std::malloc(size_t(OrvCellText::storedBytes(length))));
+        if (!stored)
+            throw std::bad_alloc();
+        OrvCellText::write(stored, bytes, length);
+        atom.v.str = stored + OrvCellText::prefixBytes(length);
     }
     atom.size = length;
     return atom;
 }
 
-static DataAtom fromItems(const OrvDataStorageItem *items, qsizetype count)
+DataAtom fromItems(const OrvDataStorageItem *items, qsizetype count)
 {
     DataAtom atom;
     if (count <= 0)
         return atom;
-    atom.v.items = static_cast<OrvDataStorageItem *>(::operator new(sizeof(OrvDataStorageItem) * size_t(count)));
+    char *base = static_cast<char *>(std::malloc(sizeof(qint64) + sizeof(OrvDataStorageItem) * size_t(count)));
+    if (!base)
+        throw std::bad_alloc();
+    const qint64 n = count;
+    std::memcpy(base, &n, sizeof n);
+    atom.v.items = reinterpret_cast<OrvDataStorageItem *>(base + sizeof(qint64));
     for (qsizetype i = 0; i < count; ++i)
         new (atom.v.items + i) OrvDataStorageItem(items[i]);
     atom.size = qint32(count);
     return atom;
 }
 
-static DataAtom fromInts(const qint32 *ints, qsizetype count)
+DataAtom fromInts(const qint32 *ints, qsizetype count)
 {
     DataAtom atom;
     if (count <= 0)
         return atom;
-    atom.v.ints = static_cast<qint32 *>(std::malloc(sizeof(qint32) * size_t(count)));
+    char *base = static_cast<char *>(std::malloc(sizeof(qint32) * size_t(count + 1)));
+    if (!base)
+        throw std::bad_alloc();
+    const qint32 n = qint32(count);
+    std::memcpy(base, &n, sizeof n);
+    atom.v.ints = reinterpret_cast<qint32 *>(base + sizeof(qint32));
     std::memcpy(atom.v.ints, ints, sizeof(qint32) * size_t(count));
-    atom.size = qint32(count);
+    atom.size = n;
     return atom;
 }
 
@@ -80,7 +107,11 @@ DataAtom copy(const DataAtom &atom, int type)
     case OrvDataSchema::String: return fromText(atom.text(), atom.size);
     case OrvDataSchema::Items: return fromItems(atom.v.items, atom.size);
     case OrvDataSchema::IntVector: return fromInts(atom.v.ints, atom.size);
-    default: return atom;
+    default: {
+        DataAtom loose = atom;
+        loose.aux = 0;
+        return loose;
+    }
     }
 }
 

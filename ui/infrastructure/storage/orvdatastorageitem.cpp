@@ -20,7 +20,8 @@
 // ---------------------------------------------------------------- data
 
 static_assert(sizeof(OrvDataStorageItemData) == 16, "the record header is two words");
-static_assert(sizeof(DataAtom) == 16, "a cell is two words");
+static_assert(sizeof(DataAtom) == 16, "a value view is two words");
+static_assert(sizeof(DataCell) == 8, "a cell is one word");
 
 namespace {
 
@@ -87,9 +88,20 @@ SideTable &sideTable()
     return *table;
 }
 
-bool isLongText(const DataAtom &a, int type)
+bool isLongText(quint8 tag)
 {
-    return type == OrvDataSchema::String && a.size > DataAtom::InlineText;
+    return tag == OrvDataStorageItemData::PackedText || tag == OrvDataStorageItemData::HeapText;
+}
+
+// A heap copy of a long text with its prefix.
+char *heapText(const char *stored)
+{
+    const size_t bytes = size_t(OrvCellText::storedBytes(OrvCellText::length(stored)));
+    char *copy = static_cast<char *>(std::malloc(bytes));
+    if (!copy)
+        throw std::bad_alloc();
+    std::memcpy(copy, stored, bytes);
+    return copy;
 }
 
 // Slabs of record blocks: a slab is freed when its last block goes. The
@@ -165,7 +177,8 @@ OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema, in
 {
     cells = qBound(1, cells, 0xffff);
     const size_t bytes =
-        (sizeof(OrvDataStorageItemData) + sizeof(DataAtom) * size_t(cells) + size_t(qMax(textBytes, 0)) + 7) & ~size_t(7);
+        (sizeof(OrvDataStorageItemData) + tagBytes(cells) + sizeof(DataCell) * size_t(cells) + size_t(qMax(textBytes, 0)) + 7)
+        & ~size_t(7);
     void *memory = nullptr;
     if (bulk) {
         thread_local SlabCutter cutter;
@@ -181,9 +194,8 @@ OrvDataStorageItemData *OrvDataStorageItemData::create(OrvDataSchema *schema, in
         data->flags |= InSlab;
     schema->ref();
     data->inlineCount = quint16(cells);
-    DataAtom *atoms = data->inlineCells();
-    for (int i = 0; i < cells; ++i)
-        new (atoms + i) DataAtom();
+    // Cells without a tag are never read.
+    std::memset(data->inlineTags(), 0, tagBytes(cells));
     return data;
 }
 
@@ -210,7 +222,7 @@ void OrvDataStorageItemData::destroy(OrvDataStorageItemData *data)
 void OrvDataStorageItemData::destroyShell(OrvDataStorageItemData *data)
 {
     if (data->flags & OutOfLine)
-        std::free(data->inlineCells()[0].v.str);
+        std::free(data->inlineCells()[0].text);
     OrvDataSchema::release(data->schema);
     const bool inSlab = data->flags & InSlab;
     data->~OrvDataStorageItemData();
@@ -219,89 +231,140 @@ void OrvDataStorageItemData::destroyShell(OrvDataStorageItemData *data)
 
 void OrvDataStorageItemData::releaseAll()
 {
-    DataAtom *atoms = cells();
-    const int n = cellCount();
-    for (int i = 0; i < n; ++i) {
-        if (atoms[i].size)
-            OrvAtom::release(atoms[i], schema->fieldType(i));
+    const Span s = span();
+    for (int i = 0; i < s.count; ++i) {
+        if (s.tags[i]) {
+            OrvAtom::releaseCell(s.cells[i], s.tags[i]);
+            s.tags[i] = NoValue;
+        }
     }
 }
 
 void OrvDataStorageItemData::moveOutOfLine(int count, bool unpack)
 {
-    const int current = cellCount();
-    count = qMax(count, current);
-    DataAtom *array = static_cast<DataAtom *>(std::malloc(sizeof(DataAtom) * size_t(count)));
+    const Span old = span();
+    count = qMax(count, old.count);
+    // The count, padded to a word, then the cells, then the tags.
+    char *array = static_cast<char *>(std::malloc(8 + (sizeof(DataCell) + 1) * size_t(count)));
     if (!array)
         throw std::bad_alloc();
-    const DataAtom *old = cells();
-    for (int i = 0; i < count; ++i)
-        new (array + i) DataAtom(i < current ? old[i] : DataAtom());
+    const qint32 n = count;
+    std::memcpy(array, &n, 4);
+    DataCell *cells = reinterpret_cast<DataCell *>(array + 8);
+    quint8 *tags = reinterpret_cast<quint8 *>(cells + count);
+    std::memcpy(cells, old.cells, sizeof(DataCell) * size_t(old.count));
+    std::memcpy(tags, old.tags, size_t(old.count));
+    std::memset(tags + old.count, 0, size_t(count - old.count));
     if (unpack) {
-        for (int i = 0; i < current; ++i) {
-            DataAtom &a = array[i];
-            if (a.size && (a.aux & DataAtom::PackedText))
-                a = OrvAtom::fromText(a.v.str, a.size);
+        for (int i = 0; i < old.count; ++i) {
+            if (tags[i] == PackedText) {
+                cells[i].text = heapText(cells[i].text);
+                tags[i] = HeapText;
+            }
         }
     }
     if (flags & OutOfLine)
-        std::free(inlineCells()[0].v.str);
-    DataAtom &anchor = inlineCells()[0];
-    anchor.v.str = reinterpret_cast<char *>(array);
-    anchor.size = count;
-    anchor.aux = 0;
+        std::free(inlineCells()[0].text);
+    inlineCells()[0].text = array;
     flags |= OutOfLine;
 }
 
-void OrvDataStorageItemData::store(int index, const DataAtom &atom)
+void OrvDataStorageItemData::swapCells(OrvDataStorageItemData *other)
 {
+    // Packed texts leave their blocks, which keep only the arrays' anchors.
+    moveOutOfLine(cellCount(), true);
+    other->moveOutOfLine(other->cellCount(), true);
+    std::swap(inlineCells()[0], other->inlineCells()[0]);
+}
+
+void OrvDataStorageItemData::store(int index, const DataAtom &atom, int type)
+{
+    Q_ASSERT(!(atom.aux & DataAtom::InBlock));
     if (index >= cellCount()) {
         // Fields mostly arrive in schema order: doubling keeps a record
         // over a growing schema from moving its cells per field.
         moveOutOfLine(qMax(index + 1, cellCount() * 2), false);
     }
-    DataAtom &old = cells()[index];
-    if (old.size)
-        OrvAtom::release(old, schema->fieldType(index));
-    old = atom;
+    const Span s = span();
+    DataCell &cell = s.cells[index];
+    quint8 &tag = s.tags[index];
+    if (tag)
+        OrvAtom::releaseCell(cell, tag);
+    tag = NoValue;
     flags |= Touched;
+    if (!atom.size)
+        return;
+    switch (type) {
+    case OrvDataSchema::String:
+        if (atom.size <= DataAtom::InlineText) {
+            std::memcpy(cell.bytes, atom.v.inl, sizeof cell.bytes);
+            tag = quint8(ShortText | atom.size);
+        } else {
+            cell.text = atom.v.str - OrvCellText::prefixBytes(atom.size);
+            tag = HeapText;
+        }
+        break;
+    case OrvDataSchema::Items:
+        cell.items = atom.v.items;
+        tag = ItemList;
+        break;
+    case OrvDataSchema::IntVector:
+        cell.ints = atom.v.ints;
+        tag = IntList;
+        break;
+    default:
+        cell.bits = atom.v.ull;
+        tag = Scalar;
+        break;
+    }
+}
+
+void OrvDataStorageItemData::clear(int index)
+{
+    const Span s = span();
+    if (uint(index) >= uint(s.count) || !s.tags[index])
+        return;
+    OrvAtom::releaseCell(s.cells[index], s.tags[index]);
+    s.tags[index] = NoValue;
 }
 
 OrvDataStorageItemData *OrvDataStorageItemData::repacked()
 {
-    const DataAtom *atoms = cells();
+    const Span s = span();
     int used = 0;
-    int textBytes = 0;
     bool gain = (flags & OutOfLine) != 0;
-    for (int i = 0; i < cellCount(); ++i) {
-        const DataAtom &a = atoms[i];
-        if (!a.size)
-            continue;
-        used = i + 1;
-        if (isLongText(a, schema->fieldType(i))) {
-            textBytes += a.size;
-            gain = gain || !(a.aux & DataAtom::PackedText);
+    for (int i = 0; i < s.count; ++i) {
+        if (s.tags[i]) {
+            used = i + 1;
+            gain = gain || s.tags[i] == HeapText;
         }
     }
     if (!gain)
         return nullptr;
+    int textBytes = 0;
+    for (int i = 0; i < used; ++i) {
+        if (isLongText(s.tags[i]))
+            textBytes += OrvCellText::storedBytes(OrvCellText::length(s.cells[i].text));
+    }
     OrvDataStorageItemData *fresh = create(schema, used, textBytes, true);
     fresh->flags = (flags & ~(OutOfLine | InSlab)) | (fresh->flags & InSlab);
     fresh->nameSlot = nameSlot;
     char *arena = fresh->textArea();
-    DataAtom *target = fresh->inlineCells();
+    DataCell *cells = fresh->inlineCells();
+    quint8 *tags = fresh->inlineTags();
     for (int i = 0; i < used; ++i) {
-        const DataAtom &a = atoms[i];
-        if (a.size && isLongText(a, schema->fieldType(i))) {
-            std::memcpy(arena, a.v.str, size_t(a.size));
-            if (!(a.aux & DataAtom::PackedText))
-                std::free(a.v.str);
-            target[i].v.str = arena;
-            target[i].size = a.size;
-            target[i].aux = DataAtom::PackedText;
-            arena += a.size;
+        const quint8 tag = s.tags[i];
+        if (isLongText(tag)) {
+            const size_t bytes = size_t(OrvCellText::storedBytes(OrvCellText::length(s.cells[i].text)));
+            std::memcpy(arena, s.cells[i].text, bytes);
+            if (tag == HeapText)
+                std::free(s.cells[i].text);
+            cells[i].text = arena;
+            tags[i] = PackedText;
+            arena += bytes;
         } else {
-            target[i] = a;
+            cells[i] = s.cells[i];
+            tags[i] = tag;
         }
     }
     if (flags & (HasAttached | SideName)) {
@@ -464,15 +527,18 @@ void OrvDataStorageItemData::storeUtf8(int index, int type, const char *text, in
         break;
     }
     case OrvDataSchema::String:
-        if (arena && length > DataAtom::InlineText) {
-            std::memcpy(*arena, text, size_t(length));
-            atom.v.str = *arena;
-            atom.size = length;
-            atom.aux = DataAtom::PackedText;
-            *arena += length;
-        } else {
-            atom = OrvAtom::fromText(text, length);
+        if (arena && length > DataAtom::InlineText && index < cellCount()) {
+            // Straight into the block's text area.
+            clear(index);
+            OrvCellText::write(*arena, text, length);
+            const Span s = span();
+            s.cells[index].text = *arena;
+            s.tags[index] = PackedText;
+            flags |= Touched;
+            *arena += OrvCellText::storedBytes(length);
+            return;
         }
+        atom = OrvAtom::fromText(text, length);
         break;
     case OrvDataSchema::LongLong:
     case OrvDataSchema::ULongLong:
@@ -480,7 +546,7 @@ void OrvDataStorageItemData::storeUtf8(int index, int type, const char *text, in
     case OrvDataSchema::Items: OrvAtom::fromVariant(QVariant(QByteArray(text, length)), type, &atom); break;
     default: break;
     }
-    store(index, atom);
+    store(index, atom, type);
 }
 
 // ---------------------------------------------------------------- handle
@@ -554,11 +620,14 @@ void OrvDataStorageItem::detach()
     const int n = d->cellCount();
     OrvDataStorageItemData *copy = OrvDataStorageItemData::create(d->schema, n);
     copy->setName(d->name());
-    copy->flags |= d->flags & OrvDataStorageItemData::Touched;
-    DataAtom *target = copy->cells();
-    const DataAtom *source = d->cells();
-    for (int i = 0; i < n; ++i)
-        target[i] = OrvAtom::copy(source[i], d->schema->fieldType(i));
+    for (int i = 0; i < n; ++i) {
+        const DataAtom a = d->atom(i);
+        if (a.hasValue()) {
+            const int type = d->schema->fieldType(i);
+            copy->store(i, OrvAtom::copy(a, type), type);
+        }
+    }
+    copy->flags = (copy->flags & ~OrvDataStorageItemData::Touched) | (d->flags & OrvDataStorageItemData::Touched);
     copy->ref.ref();
     if (!d->ref.deref())
         OrvDataStorageItemData::destroy(d);
@@ -569,12 +638,7 @@ void OrvDataStorageItem::deepSwap(OrvDataStorageItem &other)
 {
     if (d == other.d)
         return;
-    // Cells trade places between blocks: packed texts leave their block.
-    d->moveOutOfLine(d->cellCount(), true);
-    other.d->moveOutOfLine(other.d->cellCount(), true);
-    DataAtom *mine = reinterpret_cast<DataAtom *>(d + 1);
-    DataAtom *theirs = reinterpret_cast<DataAtom *>(other.d + 1);
-    std::swap(mine[0], theirs[0]);
+    d->swapCells(other.d);
     const quint8 touched = OrvDataStorageItemData::Touched;
     const quint8 myTouched = d->flags & touched;
     d->flags = (d->flags & ~touched) | (other.d->flags & touched);
@@ -590,8 +654,8 @@ void OrvDataStorageItem::deepSwap(OrvDataStorageItem &other)
 QVariant OrvDataStorageItem::value(const char *name) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    return a ? OrvAtom::toVariant(*a, d->schema->fieldType(index)) : QVariant();
+    const DataAtom a = d->atom(index);
+    return a.hasValue() ? OrvAtom::toVariant(a, d->schema->fieldType(index)) : QVariant();
 }
 
 QVariant OrvDataStorageItem::value(const QByteArray &name) const
@@ -607,54 +671,54 @@ QVariant OrvDataStorageItem::value(const QString &name) const
 int OrvDataStorageItem::valueAsInt(const char *name, int defaultValue) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    if (!a)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue())
         return defaultValue;
     const int type = d->schema->fieldType(index);
     if (type == OrvDataSchema::Items || type == OrvDataSchema::IntVector || type == OrvDataSchema::Invalid)
         return defaultValue;
-    return OrvAtom::toInt(*a, type);
+    return OrvAtom::toInt(a, type);
 }
 
 unsigned int OrvDataStorageItem::valueAsUInt(const char *name, unsigned int defaultValue) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    if (!a)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue())
         return defaultValue;
     const int type = d->schema->fieldType(index);
     switch (type) {
     case OrvDataSchema::String: {
         bool ok = false;
-        const uint u = OrvAtom::rawBytes(*a).toUInt(&ok);
+        const uint u = OrvAtom::rawBytes(a).toUInt(&ok);
         return ok ? u : 0;
     }
     case OrvDataSchema::Float: {
-        const float f = a->v.f;
+        const float f = a.v.f;
         return f <= 0.0f ? 0u : (f >= 4294967295.0f ? 4294967295u : uint(f));
     }
     case OrvDataSchema::Items:
     case OrvDataSchema::IntVector:
     case OrvDataSchema::Invalid: return defaultValue;
-    default: return uint(OrvAtom::toInt(*a, type));
+    default: return uint(OrvAtom::toInt(a, type));
     }
 }
 
 bool OrvDataStorageItem::valueAsBool(const char *name, bool defaultValue) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    if (!a)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue())
         return defaultValue;
     switch (d->schema->fieldType(index)) {
-    case OrvDataSchema::Bool: return a->v.b;
-    case OrvDataSchema::Int: return a->v.i != 0;
-    case OrvDataSchema::UInt: return a->v.u != 0;
+    case OrvDataSchema::Bool: return a.v.b;
+    case OrvDataSchema::Int: return a.v.i != 0;
+    case OrvDataSchema::UInt: return a.v.u != 0;
     case OrvDataSchema::LongLong:
-    case OrvDataSchema::ULongLong: return a->v.ull != 0;
-    case OrvDataSchema::Float: return a->v.f != 0.0f;
+    case OrvDataSchema::ULongLong: return a.v.ull != 0;
+    case OrvDataSchema::Float: return a.v.f != 0.0f;
     case OrvDataSchema::String: {
-        const QByteArray bytes = OrvAtom::rawBytes(*a);
+        const QByteArray bytes = OrvAtom::rawBytes(a);
         return !(bytes == "0" || bytes.compare("false", Qt::CaseInsensitive) == 0);
     }
     default: return defaultValue;
@@ -664,21 +728,21 @@ bool OrvDataStorageItem::valueAsBool(const char *name, bool defaultValue) const
 float OrvDataStorageItem::valueAsFloat(const char *name, float defaultValue) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    if (!a)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue())
         return defaultValue;
     const int type = d->schema->fieldType(index);
     switch (type) {
-    case OrvDataSchema::Float: return a->v.f;
+    case OrvDataSchema::Float: return a.v.f;
     case OrvDataSchema::String: {
         bool ok = false;
-        const float f = OrvAtom::rawBytes(*a).toFloat(&ok);
+        const float f = OrvAtom::rawBytes(a).toFloat(&ok);
         return ok ? f : 0.0f;
     }
     case OrvDataSchema::Items:
     case OrvDataSchema::IntVector:
     case OrvDataSchema::Invalid: return defaultValue;
-    default: return float(OrvAtom::toDouble(*a, type));
+    default: return float(OrvAtom::toDouble(a, type));
     }
 }
 
@@ -699,76 +763,75 @@ static QByteArray atomBytes(const DataAtom &a, int type)
 QString OrvDataStorageItem::valueAsString(const char *name) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    if (!a)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue())
         return QString();
     const int type = d->schema->fieldType(index);
     if (type == OrvDataSchema::String)
-        return QString::fromUtf8(a->text(), a->size);
-    const QByteArray bytes = atomBytes(*a, type);
+        return QString::fromUtf8(a.text(), a.size);
+    const QByteArray bytes = atomBytes(a, type);
     return bytes.isNull() ? QString() : QString::fromLatin1(bytes);
 }
 
 QByteArray OrvDataStorageItem::valueAsByteArray(const char *name) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    return a ? atomBytes(*a, d->schema->fieldType(index)) : QByteArray();
+    const DataAtom a = d->atom(index);
+    return a.hasValue() ? atomBytes(a, d->schema->fieldType(index)) : QByteArray();
 }
 
 QList<OrvDataStorageItem> OrvDataStorageItem::valueAsItemsList(const char *name) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
+    const DataAtom a = d->atom(index);
     QList<OrvDataStorageItem> list;
-    if (!a || d->schema->fieldType(index) != OrvDataSchema::Items)
+    if (!a.hasValue() || d->schema->fieldType(index) != OrvDataSchema::Items)
         return list;
-    list.reserve(a->size);
-    for (qint32 i = 0; i < a->size; ++i)
-        list.append(a->v.items[i]);
+    list.reserve(a.size);
+    for (qint32 i = 0; i < a.size; ++i)
+        list.append(a.v.items[i]);
     return list;
 }
 
 OrvDataStorageItem OrvDataStorageItem::valueAsItem(const char *name) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    if (!a || d->schema->fieldType(index) != OrvDataSchema::Items)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue() || d->schema->fieldType(index) != OrvDataSchema::Items)
         return Null;
-    return a->v.items[0];
+    return a.v.items[0];
 }
 
 QList<int> OrvDataStorageItem::valueAsIntVector(const char *name) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
+    const DataAtom a = d->atom(index);
     QList<int> list;
-    if (!a || d->schema->fieldType(index) != OrvDataSchema::IntVector)
+    if (!a.hasValue() || d->schema->fieldType(index) != OrvDataSchema::IntVector)
         return list;
-    list.resize(a->size);
-    std::memcpy(list.data(), a->v.ints, sizeof(qint32) * size_t(a->size));
+    list.resize(a.size);
+    std::memcpy(list.data(), a.v.ints, sizeof(qint32) * size_t(a.size));
     return list;
 }
 
 bool OrvDataStorageItem::contains(const char *name) const
 {
-    return d->atom(d->schema->fieldIndex(name)) != nullptr;
+    return d->atom(d->schema->fieldIndex(name)).hasValue();
 }
 
 int OrvDataStorageItem::listSize(const char *name) const
 {
-    const DataAtom *a = d->atom(d->schema->fieldIndex(name));
-    return a ? a->size : 0;
+    return d->atom(d->schema->fieldIndex(name)).size;
 }
 
 bool OrvDataStorageItem::listContains(const char *listName, const char *fieldName, const QVariant &v) const
 {
     const int index = d->schema->fieldIndex(listName);
-    const DataAtom *a = d->atom(index);
-    if (!a || d->schema->fieldType(index) != OrvDataSchema::Items)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue() || d->schema->fieldType(index) != OrvDataSchema::Items)
         return false;
-    for (qint32 i = 0; i < a->size; ++i) {
-        if (Orv::variantEquals(a->v.items[i].value(fieldName), v))
+    for (qint32 i = 0; i < a.size; ++i) {
+        if (Orv::variantEquals(a.v.items[i].value(fieldName), v))
             return true;
     }
     return false;
@@ -777,11 +840,11 @@ bool OrvDataStorageItem::listContains(const char *listName, const char *fieldNam
 bool OrvDataStorageItem::intVectorContains(const char *name, int v) const
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    if (!a || d->schema->fieldType(index) != OrvDataSchema::IntVector)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue() || d->schema->fieldType(index) != OrvDataSchema::IntVector)
         return false;
-    for (qint32 i = 0; i < a->size; ++i) {
-        if (a->v.ints[i] == v)
+    for (qint32 i = 0; i < a.size; ++i) {
+        if (a.v.ints[i] == v)
             return true;
     }
     return false;
@@ -840,14 +903,7 @@ static void adoptItems(OrvDataSchema *schema, int index, QList<OrvDataStorageIte
 
 static DataAtom atomFromItems(const QList<OrvDataStorageItem> &items)
 {
-    DataAtom atom;
-    if (items.isEmpty())
-        return atom;
-    atom.v.items = static_cast<OrvDataStorageItem *>(::operator new(sizeof(OrvDataStorageItem) * size_t(items.size())));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        new (atom.v.items + i) OrvDataStorageItem(items.at(i));
-    atom.size = qint32(items.size());
-    return atom;
+    return OrvAtom::fromItems(items.constData(), items.size());
 }
 
 void OrvDataStorageItem::insert(const char *name, const QVariant &v)
@@ -878,7 +934,7 @@ void OrvDataStorageItem::insert(const char *name, const QVariant &v)
     } else {
         OrvAtom::fromVariant(v, type, &atom);
     }
-    d->store(index, atom);
+    d->store(index, atom, type);
 }
 
 void OrvDataStorageItem::insertNoSqueeze(const char *name, const QVariant &v)
@@ -903,13 +959,7 @@ void OrvDataStorageItem::insertNoSqueeze(const char *name, const QList<int> &val
         index = d->schema->addNewField(name, OrvDataSchema::IntVector);
     if (index == -1 || d->schema->fieldType(index) != OrvDataSchema::IntVector)
         return;
-    DataAtom atom;
-    if (!values.isEmpty()) {
-        atom.v.ints = static_cast<qint32 *>(std::malloc(sizeof(qint32) * size_t(values.size())));
-        std::memcpy(atom.v.ints, values.constData(), sizeof(qint32) * size_t(values.size()));
-        atom.size = qint32(values.size());
-    }
-    d->store(index, atom);
+    d->store(index, OrvAtom::fromInts(values.constData(), values.size()), OrvDataSchema::IntVector);
 }
 
 void OrvDataStorageItem::insertNoSqueeze(const char *name, QList<OrvDataStorageItem> &items)
@@ -920,7 +970,7 @@ void OrvDataStorageItem::insertNoSqueeze(const char *name, QList<OrvDataStorageI
     if (index == -1 || d->schema->fieldType(index) != OrvDataSchema::Items)
         return;
     adoptItems(d->schema, index, items);
-    d->store(index, atomFromItems(items));
+    d->store(index, atomFromItems(items), OrvDataSchema::Items);
 }
 
 void OrvDataStorageItem::insertNoSqueeze(const char *name, const OrvDataStorageItem &item)
@@ -940,21 +990,19 @@ void OrvDataStorageItem::appendItemNoSqueeze(const char *name, const OrvDataStor
 void OrvDataStorageItem::remove(const char *name)
 {
     const int index = d->schema->fieldIndex(name);
-    if (index < 0 || index >= d->cellCount())
-        return;
-    OrvAtom::release(d->cells()[index], d->schema->fieldType(index));
+    d->clear(index);
 }
 
 void OrvDataStorageItem::trimString(const char *name, int maxChars)
 {
     const int index = d->schema->fieldIndex(name);
-    const DataAtom *a = d->atom(index);
-    if (!a || d->schema->fieldType(index) != OrvDataSchema::String || maxChars < 0)
+    const DataAtom a = d->atom(index);
+    if (!a.hasValue() || d->schema->fieldType(index) != OrvDataSchema::String || maxChars < 0)
         return;
-    const unsigned char *bytes = reinterpret_cast<const unsigned char *>(a->text());
+    const unsigned char *bytes = reinterpret_cast<const unsigned char *>(a.text());
     int pos = 0;
     int chars = 0;
-    while (pos < a->size && chars < maxChars) {
+    while (pos < a.size && chars < maxChars) {
         const unsigned char lead = bytes[pos];
         int len = 2;
         if (lead >= 0x01 && lead <= 0x7F)
@@ -963,12 +1011,12 @@ void OrvDataStorageItem::trimString(const char *name, int maxChars)
             len = 3;
         else if (lead >= 0xF0)
             len = 4;
-        pos = qMin(pos + len, int(a->size));
+        pos = qMin(pos + len, int(a.size));
         ++chars;
     }
-    if (pos == a->size)
+    if (pos == a.size)
         return;
-    d->store(index, OrvAtom::fromText(a->text(), pos));
+    d->store(index, OrvAtom::fromText(a.text(), pos), OrvDataSchema::String);
 }
 
 void OrvDataStorageItem::setName(const QString &name)
@@ -1001,10 +1049,9 @@ void OrvDataStorageItem::setSchema(OrvDataSchema *schema)
         fresh->flags |= OrvDataStorageItemData::Touched;
         const int n = schema->fieldNumber();
         OrvDataSchema *old = d->schema;
-        const DataAtom *source = d->cells();
         for (int i = 0; i < d->cellCount(); ++i) {
-            const DataAtom &a = source[i];
-            if (!a.size)
+            const DataAtom a = d->atom(i);
+            if (!a.hasValue())
                 continue;
             const int target = schema->fieldIndex(old->fieldName(int(i)).constData());
             if (target < 0 || target >= n)
@@ -1016,10 +1063,7 @@ void OrvDataStorageItem::setSchema(OrvDataSchema *schema)
                 converted = OrvAtom::copy(a, oldType);
             else
                 OrvAtom::fromVariant(OrvAtom::toVariant(a, oldType), newType, &converted);
-            DataAtom &slot = fresh->cells()[target];
-            if (slot.size)
-                OrvAtom::release(slot, newType);
-            slot = converted;
+            fresh->store(target, converted, newType);
         }
     }
     fresh->ref.ref();
@@ -1041,8 +1085,9 @@ void OrvDataStorageItem::migrate(OrvDataSchema *schema)
         const int target = schema->fieldIndex(old->fieldName(index).constData());
         if (target == -1)
             continue;
-        DataAtom &a = d->cells()[index];
-        if (!a.size || old->fieldType(index) != OrvDataSchema::Items)
+        // The view points at the record's own item array.
+        const DataAtom a = d->atom(index);
+        if (!a.hasValue() || old->fieldType(index) != OrvDataSchema::Items)
             continue;
         QList<OrvDataStorageItem> items;
         items.reserve(a.size);

@@ -132,20 +132,20 @@ public:
             m_variants[slot] = record->value(m_field);
             return;
         }
-        const DataAtom *a = record->data_ptr()->atom(m_position);
-        if (!a)
+        const DataAtom a = record->data_ptr()->atom(m_position);
+        if (!a.hasValue())
             return;
         m_valid[size_t(slot)] = 1;
         if (m_mode == Text) {
             m_numbers[size_t(slot)] = qint64(m_text.size());
-            m_lengths[size_t(slot)] = a->size;
-            m_text.insert(m_text.end(), a->text(), a->text() + a->size);
+            m_lengths[size_t(slot)] = a.size;
+            m_text.insert(m_text.end(), a.text(), a.text() + a.size);
         } else if (m_type == OrvDataSchema::Int) {
-            m_numbers[size_t(slot)] = a->v.i;
+            m_numbers[size_t(slot)] = a.v.i;
         } else if (m_type == OrvDataSchema::UInt) {
-            m_numbers[size_t(slot)] = qint64(a->v.u);
+            m_numbers[size_t(slot)] = qint64(a.v.u);
         } else {
-            m_numbers[size_t(slot)] = a->v.b ? 1 : 0;
+            m_numbers[size_t(slot)] = a.v.b ? 1 : 0;
         }
     }
 
@@ -155,8 +155,10 @@ public:
         if (m_mode == Variant || !record)
             return;
         const OrvDataStorageItemData *data = record->data_ptr();
-        if (data->schema == m_schema && m_position < data->cellCount())
-            __builtin_prefetch(data->cells() + m_position);
+        if (data->schema != m_schema)
+            return;
+        if (const void *cell = data->cellAddress(m_position))
+            __builtin_prefetch(cell);
     }
     void prefetchText(const OrvDataStorageItem *record) const
     {
@@ -165,8 +167,8 @@ public:
         const OrvDataStorageItemData *data = record->data_ptr();
         if (data->schema != m_schema)
             return;
-        if (const DataAtom *a = data->atom(m_position))
-            __builtin_prefetch(a->text());
+        if (const void *text = data->textAddress(m_position))
+            __builtin_prefetch(text);
     }
 
     // <0, 0 or >0 in the record-value order, ascending or descending as
@@ -582,7 +584,7 @@ void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList
     const int position = schema->fieldIndex(field.constData());
     const int type = position == -1 ? OrvDataSchema::Invalid : schema->fieldType(position);
     const bool cells = type != OrvDataSchema::Invalid && type != OrvDataSchema::Items && type != OrvDataSchema::IntVector;
-    std::vector<const DataAtom *> atoms;
+    std::vector<DataAtom> atoms;
     QList<QVariant> firstValues;
     // The sort index holds the values in its nodes: runs show there without
     // touching the records.
@@ -614,19 +616,19 @@ void OrvDataStoragePrivate::orderResults(const OrvDataStorageQuery &query, QList
             return positions[size_t(a)] >= 0 && sortIndex->sameValueAt(positions[size_t(a)], positions[size_t(b)]);
         if (!typed)
             return Orv::variantEquals(firstValues.at(a), firstValues.at(b));
-        const DataAtom *x = atoms[size_t(a)];
-        const DataAtom *y = atoms[size_t(b)];
-        if (!x || !y)
-            return x == y;
+        const DataAtom &x = atoms[size_t(a)];
+        const DataAtom &y = atoms[size_t(b)];
+        if (!x.hasValue() || !y.hasValue())
+            return x.hasValue() == y.hasValue();
         if (type == OrvDataSchema::String)
-            return x->size == y->size && memcmp(x->text(), y->text(), size_t(x->size)) == 0;
+            return x.size == y.size && memcmp(x.text(), y.text(), size_t(x.size)) == 0;
         if (type == OrvDataSchema::Float)
-            return x->v.f == y->v.f;
+            return x.v.f == y.v.f;
         if (type == OrvDataSchema::Bool)
-            return x->v.b == y->v.b;
+            return x.v.b == y.v.b;
         if (type == OrvDataSchema::Int || type == OrvDataSchema::UInt)
-            return x->v.i == y->v.i;
-        return x->v.ll == y->v.ll;
+            return x.v.i == y.v.i;
+        return x.v.ll == y.v.ll;
     };
     std::vector<std::pair<qsizetype, qsizetype>> runs;
     qsizetype start = 0;

@@ -14,22 +14,22 @@ namespace {
 bool atomKey(const OrvDataStorageItemData *data, int position, int type, IndexKey *key)
 {
     *key = IndexKey();
-    const DataAtom *a = data->atom(position);
-    if (!a)
+    const DataAtom a = data->atom(position);
+    if (!a.hasValue())
         return false;
     const int own = data->schema->fieldType(position);
     if (own != type) {
-        *key = keyFromVariant(OrvAtom::toVariant(*a, own), type);
+        *key = keyFromVariant(OrvAtom::toVariant(a, own), type);
         return key->isValid();
     }
     switch (type) {
-    case OrvDataSchema::Bool: *key = IndexKey::ordinal(a->v.b ? 1 : 0); break;
-    case OrvDataSchema::Int: *key = IndexKey::ordinal(a->v.i); break;
-    case OrvDataSchema::UInt: *key = IndexKey::ordinal(qint64(a->v.u)); break;
+    case OrvDataSchema::Bool: *key = IndexKey::ordinal(a.v.b ? 1 : 0); break;
+    case OrvDataSchema::Int: *key = IndexKey::ordinal(a.v.i); break;
+    case OrvDataSchema::UInt: *key = IndexKey::ordinal(qint64(a.v.u)); break;
     case OrvDataSchema::LongLong:
-    case OrvDataSchema::ULongLong: *key = IndexKey::ordinal(qint32(quint32(a->v.ull & 0xffffffffu))); break;
-    case OrvDataSchema::Float: *key = IndexKey::real(double(a->v.f)); break;
-    case OrvDataSchema::String: *key = IndexKey::ownedText(a->text(), a->size); break;
+    case OrvDataSchema::ULongLong: *key = IndexKey::ordinal(qint32(quint32(a.v.ull & 0xffffffffu))); break;
+    case OrvDataSchema::Float: *key = IndexKey::real(double(a.v.f)); break;
+    case OrvDataSchema::String: *key = IndexKey::ownedText(a.text(), a.size); break;
     case OrvDataSchema::Items: *key = IndexKey::ordinal(0); break;
     default: return false;
     }
@@ -38,11 +38,11 @@ bool atomKey(const OrvDataStorageItemData *data, int position, int type, IndexKe
 
 QVariant atomValue(const OrvDataStorageItemData *data, int position, int type)
 {
-    const DataAtom *a = data->atom(position);
-    if (!a)
+    const DataAtom a = data->atom(position);
+    if (!a.hasValue())
         return QVariant();
     const int own = data->schema->fieldType(position);
-    QVariant v = OrvAtom::toVariant(*a, own);
+    QVariant v = OrvAtom::toVariant(a, own);
     if (own != type) {
         QVariant converted;
         if (!convertVariant(v, metaTypeFor(type), &converted))
@@ -99,11 +99,11 @@ void VectorExtractor::eraseDuplicates(QList<QVariant> &values)
 QList<QVariant> ItemVectorExtractor::values(const OrvDataStorageItem &item) const
 {
     QList<QVariant> result;
-    const DataAtom *a = item.data_ptr()->atom(base.position);
-    if (!a || item.data_ptr()->schema->fieldType(base.position) != OrvDataSchema::Items)
+    const DataAtom a = item.data_ptr()->atom(base.position);
+    if (!a.hasValue() || item.data_ptr()->schema->fieldType(base.position) != OrvDataSchema::Items)
         return result;
-    for (qint32 i = 0; i < a->size; ++i) {
-        const QVariant v = atomValue(a->v.items[i].data_ptr(), subPosition, base.type);
+    for (qint32 i = 0; i < a.size; ++i) {
+        const QVariant v = atomValue(a.v.items[i].data_ptr(), subPosition, base.type);
         if (v.isValid())
             result.append(v);
     }
@@ -114,12 +114,12 @@ QList<QVariant> ItemVectorExtractor::values(const OrvDataStorageItem &item) cons
 void ItemVectorExtractor::keys(const OrvDataStorageItemData *data, QList<IndexKey> *keys) const
 {
     keys->clear();
-    const DataAtom *a = data->atom(base.position);
-    if (!a || data->schema->fieldType(base.position) != OrvDataSchema::Items)
+    const DataAtom a = data->atom(base.position);
+    if (!a.hasValue() || data->schema->fieldType(base.position) != OrvDataSchema::Items)
         return;
-    for (qint32 i = 0; i < a->size; ++i) {
+    for (qint32 i = 0; i < a.size; ++i) {
         IndexKey key;
-        if (atomKey(a->v.items[i].data_ptr(), subPosition, base.type, &key))
+        if (atomKey(a.v.items[i].data_ptr(), subPosition, base.type, &key))
             keys->append(key);
     }
     sortUniqueKeys(keys, keyKindFor(base.type));
@@ -127,11 +127,10 @@ void ItemVectorExtractor::keys(const OrvDataStorageItemData *data, QList<IndexKe
 
 QList<QVariant> IntVectorExtractor::values(const OrvDataStorageItem &item) const
 {
-    QList<int> numbers =
-        item.data_ptr()->atom(base.position) && item.data_ptr()->schema->fieldType(base.position) == OrvDataSchema::IntVector
-            ? QList<int>(item.data_ptr()->atom(base.position)->v.ints,
-                         item.data_ptr()->atom(base.position)->v.ints + item.data_ptr()->atom(base.position)->size)
-            : QList<int>();
+    const DataAtom a = item.data_ptr()->atom(base.position);
+    QList<int> numbers = a.hasValue() && item.data_ptr()->schema->fieldType(base.position) == OrvDataSchema::IntVector
+                             ? QList<int>(a.v.ints, a.v.ints + a.size)
+                             : QList<int>();
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     QList<QVariant> result;
@@ -144,11 +143,11 @@ QList<QVariant> IntVectorExtractor::values(const OrvDataStorageItem &item) const
 void IntVectorExtractor::keys(const OrvDataStorageItemData *data, QList<IndexKey> *keys) const
 {
     keys->clear();
-    const DataAtom *a = data->atom(base.position);
-    if (!a || data->schema->fieldType(base.position) != OrvDataSchema::IntVector)
+    const DataAtom a = data->atom(base.position);
+    if (!a.hasValue() || data->schema->fieldType(base.position) != OrvDataSchema::IntVector)
         return;
-    for (qint32 i = 0; i < a->size; ++i)
-        keys->append(IndexKey::ordinal(a->v.ints[i]));
+    for (qint32 i = 0; i < a.size; ++i)
+        keys->append(IndexKey::ordinal(a.v.ints[i]));
     sortUniqueKeys(keys, KeyKind::Ord);
 }
 

@@ -241,23 +241,23 @@ bool OrvQueryMatcher::test(const Compiled &c, const OrvDataStorageItem &item) co
 {
     if (c.mode == Compiled::General)
         return c.condition->matches(item);
-    const DataAtom *a = item.data_ptr()->atom(c.position);
-    if (!a)
+    const DataAtom a = item.data_ptr()->atom(c.position);
+    if (!a.hasValue())
         return c.missingResult;
     switch (c.mode) {
     case Compiled::Constant: return c.validResult;
-    case Compiled::EqInt: return (atomAsLongLong(*a, c.type) == c.intValue) == (c.kind == StorageQueryCondition::Equal);
-    case Compiled::EqReal: return (OrvAtom::toDouble(*a, c.type) == c.realValue) == (c.kind == StorageQueryCondition::Equal);
+    case Compiled::EqInt: return (atomAsLongLong(a, c.type) == c.intValue) == (c.kind == StorageQueryCondition::Equal);
+    case Compiled::EqReal: return (OrvAtom::toDouble(a, c.type) == c.realValue) == (c.kind == StorageQueryCondition::Equal);
     case Compiled::EqFloat:
-        return (float(OrvAtom::toDouble(*a, c.type)) == float(c.realValue)) == (c.kind == StorageQueryCondition::Equal);
+        return (float(OrvAtom::toDouble(a, c.type)) == float(c.realValue)) == (c.kind == StorageQueryCondition::Equal);
     case Compiled::EqText: {
-        const bool equal = a->size == c.text.size() && memcmp(a->text(), c.text.constData(), size_t(a->size)) == 0;
+        const bool equal = a.size == c.text.size() && memcmp(a.text(), c.text.constData(), size_t(a.size)) == 0;
         return equal == (c.kind == StorageQueryCondition::Equal);
     }
-    case Compiled::InInt: return c.ints.contains(atomAsLongLong(*a, c.type)) == (c.kind == StorageQueryCondition::In);
-    case Compiled::InText: return c.texts.contains(OrvAtom::rawBytes(*a)) == (c.kind == StorageQueryCondition::In);
+    case Compiled::InInt: return c.ints.contains(atomAsLongLong(a, c.type)) == (c.kind == StorageQueryCondition::In);
+    case Compiled::InText: return c.texts.contains(OrvAtom::rawBytes(a)) == (c.kind == StorageQueryCondition::In);
     default: {
-        const int cmp = compareOrder(c, *a);
+        const int cmp = compareOrder(c, a);
         switch (c.kind) {
         case StorageQueryCondition::Less: return cmp < 0;
         case StorageQueryCondition::LessOrEqual: return cmp <= 0;
@@ -274,8 +274,10 @@ void OrvQueryMatcher::prefetchCells(const OrvDataStorageItem &item) const
     if (data->schema != m_schema)
         return;
     for (const Compiled &c : m_conditions) {
-        if (c.mode != Compiled::General && c.position >= 0 && c.position < data->cellCount())
-            __builtin_prefetch(data->cells() + c.position);
+        if (c.mode != Compiled::General) {
+            if (const void *cell = data->cellAddress(c.position))
+                __builtin_prefetch(cell);
+        }
     }
 }
 
@@ -287,9 +289,8 @@ void OrvQueryMatcher::prefetchTexts(const OrvDataStorageItem &item) const
     for (const Compiled &c : m_conditions) {
         if (c.type != OrvDataSchema::String || c.mode == Compiled::General || c.mode == Compiled::Constant)
             continue;
-        const DataAtom *a = data->atom(c.position);
-        if (a)
-            __builtin_prefetch(a->text());
+        if (const void *text = data->textAddress(c.position))
+            __builtin_prefetch(text);
     }
 }
 

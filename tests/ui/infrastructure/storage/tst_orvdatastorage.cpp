@@ -541,7 +541,9 @@ void tst_OrvDataStorage::indexedMatchesBruteForce()
         // their UTF-8 byte order (a supplementary character against U+FF5A).
         const QStringList prefixes{QString(), QStringLiteral("Программа "), QStringLiteral("Programme title \U0001D11E"),
                                    QStringLiteral("Programme title \uFF5A")};
-        const QString title = prefixes.at(i % 4) + QStringLiteral("t%1").arg(random.bounded(300));
+        // Some past 255 bytes, whose length takes a longer prefix.
+        const QString longer = i % 9 == 5 ? QString(260, QLatin1Char('L')) : QString();
+        const QString title = longer + prefixes.at(i % 4) + QStringLiteral("t%1").arg(random.bounded(300));
         if (i % 13)
             item.insert("title", title);
         // Few distinct values, some above the signed range.
@@ -549,6 +551,15 @@ void tst_OrvDataStorage::indexedMatchesBruteForce()
             item.insert("created", uint(random.bounded(40)) * 100000000u);
         if (i % 11)
             item.insert("score", float(i % 7 - 3));
+        // Cells in every form: texts on the heap, texts packed into the
+        // block, and cells moved out of it (two swaps give them back).
+        if (i % 3 == 1) {
+            item.squeeze();
+        } else if (i % 3 == 2) {
+            OrvDataStorageItem other(&storage);
+            item.deepSwap(other);
+            item.deepSwap(other);
+        }
         storage.rawInsert(item);
     }
     storage.updateIndexes();

@@ -1,5 +1,6 @@
 #include "infrastructure/storage/orvattacheddata.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/storage/orvdatastorageitem_p.h"
 #include "infrastructure/storage/orvdatastoragedebug.h"
 #include "infrastructure/storage/orvgenericdataschema.h"
 #include "infrastructure/storage/orvmutabledataschema.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void squeezeKeepsValues();
     void namesBeyondInterning();
     void packedTextsAcrossSwapAndAttach();
+    void textLengthsAcrossCellForms_data();
+    void textLengthsAcrossCellForms();
 };
 
 static OrvGenericDataSchema *typedSchema()
@@ -480,6 +483,101 @@ void tst_OrvDataStorageItem::packedTextsAcrossSwapAndAttach()
         QCOMPARE(deleted, 0);
     }
     QCOMPARE(deleted, 1);
+}
+
+void tst_OrvDataStorageItem::textLengthsAcrossCellForms_data()
+{
+    // Texts of up to eight bytes live in the cell; longer ones carry a
+    // one-byte length below 255 bytes and a five-byte one from there on.
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray cyrillic = QString::fromUtf8("Ж").toUtf8();
+    const auto ascii = [](int n) {
+        QByteArray bytes(n, 'a');
+        for (int i = 0; i < n; ++i)
+            bytes[i] = char('a' + i % 26);
+        return bytes;
+    };
+    QTest::newRow("1") << ascii(1);
+    QTest::newRow("8") << ascii(8);
+    QTest::newRow("9") << ascii(9);
+    QTest::newRow("254") << ascii(254);
+    QTest::newRow("255") << ascii(255);
+    QTest::newRow("256") << ascii(256);
+    QTest::newRow("70000") << ascii(70000);
+    QTest::newRow("non-ASCII 8") << cyrillic.repeated(4);
+    QTest::newRow("non-ASCII 9") << cyrillic.repeated(4) + "x";
+    QTest::newRow("non-ASCII 255") << cyrillic.repeated(127) + "x";
+}
+
+void tst_OrvDataStorageItem::textLengthsAcrossCellForms()
+{
+    QFETCH(QByteArray, text);
+    const QString expected = QString::fromUtf8(text);
+    const int length = int(text.size());
+    OrvMutableDataSchema *schema = new OrvMutableDataSchema;
+    const int idField = schema->addNewField("id", OrvDataSchema::LongLong);
+    const int textField = schema->addNewField("t", OrvDataSchema::String);
+    const auto check = [&](const OrvDataStorageItem &record, const char *step) {
+        const QByteArray where = QByteArray(step) + " (" + QTest::currentDataTag() + ")";
+        QVERIFY2(record.value("t").userType() == QMetaType::QString, where.constData());
+        QVERIFY2(record.valueAsString("t") == expected, where.constData());
+        QVERIFY2(record.valueAsByteArray("t") == text, where.constData());
+        QVERIFY2(record.listSize("t") == length, where.constData());
+        QVERIFY2(record.value("id") == QVariant(qlonglong(1) << 40), where.constData());
+    };
+
+    // Packed into the block the way loads store them.
+    OrvDataStorageItemData *data =
+        OrvDataStorageItemData::create(schema, schema->fieldNumber(), OrvDataStorageItemData::packedBytes(length), true);
+    OrvDataStorageItem packed = OrvDataStorageItemData::handle(data);
+    char *arena = data->textArea();
+    const QByteArray id = QByteArray::number(qlonglong(1) << 40);
+    data->storeUtf8(idField, OrvDataSchema::LongLong, id.constData(), int(id.size()), &arena);
+    data->storeUtf8(textField, OrvDataSchema::String, text.constData(), length, &arena);
+    QCOMPARE(arena - data->textArea(), qptrdiff(OrvDataStorageItemData::packedBytes(length)));
+    check(packed, "packed");
+
+    // Written one by one, then squeezed into one block.
+    OrvDataStorageItem loose(schema);
+    loose.insert("id", qlonglong(1) << 40);
+    loose.insertUtf8StringNoSqueeze("t", text.constData(), length);
+    check(loose, "loose");
+    loose.squeeze();
+    check(loose, "squeezed");
+
+    // A copy shares the block until it detaches.
+    OrvDataStorageItem copy = packed;
+    QVERIFY(copy.isSharedWith(packed));
+    copy.detach();
+    check(copy, "detached");
+
+    // Growing past the block moves the cells; the packed text stays valid.
+    packed.insert("late", QStringLiteral("added after packing"));
+    check(packed, "grown");
+    packed.squeeze();
+    check(packed, "grown, squeezed");
+    QCOMPARE(packed.valueAsString("late"), QStringLiteral("added after packing"));
+
+    // Shorter, longer and removed values in place of the packed one.
+    packed.insert("t", QStringLiteral("ok"));
+    QCOMPARE(packed.valueAsString("t"), QStringLiteral("ok"));
+    packed.insert("t", expected + expected);
+    QCOMPARE(packed.valueAsString("t"), expected + expected);
+    packed.remove("t");
+    QVERIFY(!packed.contains("t"));
+    packed.insertUtf8StringNoSqueeze("t", text.constData(), length);
+    check(packed, "written again");
+
+    // Swapped records keep their texts after the other block goes.
+    {
+        OrvDataStorageItem other(schema);
+        other.insert("t", QStringLiteral("the other record's text"));
+        other.squeeze();
+        copy.deepSwap(other);
+        check(other, "swapped");
+    }
+    QCOMPARE(copy.valueAsString("t"), QStringLiteral("the other record's text"));
+    check(loose, "unchanged by the others");
 }
 
 QTEST_GUILESS_MAIN(tst_OrvDataStorageItem)
