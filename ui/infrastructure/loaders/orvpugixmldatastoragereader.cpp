@@ -6,6 +6,7 @@
 #include "infrastructure/loaders/orvxmlanswer_p.h"
 
 #include <QtCore/QIODevice>
+#include <QtCore/QPointer>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimerEvent>
 #include <QtNetwork/QNetworkReply>
@@ -121,6 +122,9 @@ struct NestedField
 // of a stepped read on a pool thread.
 const qsizetype kBackgroundParseBytes = 1024 * 1024;
 const int kParsePollMs = 1;
+// A stepped read of a device the reader owns copies this much of it per
+// turn of the event loop: the copy into fresh memory is what takes the time.
+const qint64 kReadStepBytes = 1024 * 1024;
 
 const unsigned int kParseOptions = pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata;
 
@@ -162,6 +166,9 @@ public:
     void readChildren(OrvDataStorageItem &record, const char *name, pugi::xml_node child, int position);
     bool canStoreRecords() const { return dataSink || storage; }
     void finishStepped();
+    void startParse();
+    void readStep();
+    void releaseDevice();
     void takeParse();
     void checkParsed();
 
@@ -174,6 +181,11 @@ public:
     int timerId = -1;
     std::shared_ptr<BackgroundParse> background;
     int parseTimerId = -1;
+    // A device read over several turns before the parse, and whether the
+    // reader deletes it when done.
+    QPointer<QIODevice> readingDevice;
+    bool deleteReadingDevice = false;
+    int readTimerId = -1;
     bool storedAtStart = false;
     QList<QPair<QByteArray, QByteArray>> pendingHeaders;
     // Why the last answer was refused before or after parsing (size, depth).
@@ -529,9 +541,55 @@ void OrvPugiXmlDataStorageReaderPrivate::takeParse()
     }
 }
 
+void OrvPugiXmlDataStorageReaderPrivate::releaseDevice()
+{
+    if (deleteReadingDevice && readingDevice)
+        readingDevice->deleteLater();
+    readingDevice.clear();
+    deleteReadingDevice = false;
+}
+
+void OrvPugiXmlDataStorageReaderPrivate::startParse()
+{
+    Q_Q(OrvPugiXmlDataStorageReader);
+    std::shared_ptr<BackgroundParse> job = background;
+    QThreadPool::globalInstance()->start([job]() { job->run(); });
+    parseTimerId = q->startTimer(kParsePollMs);
+}
+
+// One turn of copying the answer out of its device; the parse starts when
+// the device has no more.
+void OrvPugiXmlDataStorageReaderPrivate::readStep()
+{
+    Q_Q(OrvPugiXmlDataStorageReader);
+    QIODevice *device = readingDevice;
+    Orv::AnswerPart part = Orv::AnswerPart::Failed;
+    if (device)
+        part = Orv::readAnswerPart(device, &background->buffer, kReadStepBytes, &readError);
+    else
+        readError = QStringLiteral("Answer device destroyed while it was read");
+    if (part == Orv::AnswerPart::More)
+        return;
+    q->killTimer(readTimerId);
+    readTimerId = -1;
+    releaseDevice();
+    if (part == Orv::AnswerPart::Done) {
+        startParse();
+        return;
+    }
+    parseResult = pugi::xml_parse_result();
+    finishStepped();
+    Q_EMIT q->ready(true);
+}
+
 void OrvPugiXmlDataStorageReaderPrivate::finishStepped()
 {
     Q_Q(OrvPugiXmlDataStorageReader);
+    if (readTimerId != -1) {
+        q->killTimer(readTimerId);
+        readTimerId = -1;
+    }
+    releaseDevice();
     if (timerId != -1) {
         q->killTimer(timerId);
         timerId = -1;
@@ -577,7 +635,25 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
         }
     }
 
-    if (!Orv::readAnswer(device, &d->buffer, &d->readError)) {
+    // A large answer in a device the reader owns is copied out over several
+    // turns, then parsed on a pool thread like the one below.
+    const qint64 known = !device ? 0 : (device->isSequential() ? device->bytesAvailable() : device->size());
+    const bool readInSteps = stepped && deleteDevice && known > kBackgroundParseBytes;
+    if (readInSteps) {
+        d->background = std::make_shared<BackgroundParse>();
+        if (Orv::beginAnswer(device, &d->background->buffer, &d->readError)) {
+            d->pendingHeaders = headers;
+            d->storedAtStart = d->canStoreRecords();
+            d->parseResult = pugi::xml_parse_result();
+            d->parseResult.status = pugi::status_ok;
+            d->readingDevice = device;
+            d->deleteReadingDevice = true;
+            d->readTimerId = startTimer(0);
+            return true;
+        }
+        d->background.reset();
+        d->parseResult = pugi::xml_parse_result();
+    } else if (!Orv::readAnswer(device, &d->buffer, &d->readError)) {
         d->parseResult = pugi::xml_parse_result();
     } else if (stepped && d->buffer.size() > kBackgroundParseBytes) {
         d->background = std::make_shared<BackgroundParse>();
@@ -586,9 +662,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
         d->storedAtStart = d->canStoreRecords();
         d->parseResult = pugi::xml_parse_result();
         d->parseResult.status = pugi::status_ok;
-        std::shared_ptr<BackgroundParse> job = d->background;
-        QThreadPool::globalInstance()->start([job]() { job->run(); });
-        d->parseTimerId = startTimer(kParsePollMs);
+        d->startParse();
         if (deleteDevice && device)
             device->deleteLater();
         return true;
@@ -629,6 +703,10 @@ QString OrvPugiXmlDataStorageReader::errorString() const
 void OrvPugiXmlDataStorageReader::timerEvent(QTimerEvent *event)
 {
     Q_D(OrvPugiXmlDataStorageReader);
+    if (event->timerId() == d->readTimerId && d->readTimerId != -1) {
+        d->readStep();
+        return;
+    }
     if (event->timerId() == d->parseTimerId && d->parseTimerId != -1) {
         if (d->background->done.load(std::memory_order_acquire))
             d->takeParse();

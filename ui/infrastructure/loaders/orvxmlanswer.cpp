@@ -46,38 +46,53 @@ void setMaxRecordCount(int records)
     s_maxRecordCount = records > 0 ? records : 0;
 }
 
-bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
+namespace {
+
+bool refuseLarge(QIODevice *device, QByteArray *buffer, QString *error)
 {
     buffer->clear();
-    if (!device)
-        return true;
+    *error = QStringLiteral("Answer larger than the limit of %1 bytes").arg(s_maxAnswerSize);
+    device->close();
+    return false;
+}
+
+} // namespace
+
+bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error)
+{
+    buffer->clear();
     const qint64 limit = s_maxAnswerSize;
-    auto tooLarge = [&]() {
-        buffer->clear();
-        *error = QStringLiteral("Answer larger than the limit of %1 bytes").arg(limit);
-        device->close();
-        return false;
-    };
     // A device that knows its size is refused before anything is read.
     if (!device->isSequential() && device->size() > limit)
-        return tooLarge();
+        return refuseLarge(device, buffer, error);
     if (device->bytesAvailable() > limit)
-        return tooLarge();
+        return refuseLarge(device, buffer, error);
     const qint64 known = device->isSequential() ? device->bytesAvailable() : device->size();
     if (known > 0)
         buffer->reserve(qsizetype(known));
+    return true;
+}
+
+AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error)
+{
+    const qint64 limit = s_maxAnswerSize;
     // Reads straight into the reserved room; past it, a probe on the stack
     // tells the end, so that a buffer sized right never grows and shrinks.
     char probe[16 * 1024];
+    qint64 read = 0;
     for (;;) {
+        if (read >= budget)
+            return AnswerPart::More;
         const qint64 room = limit + 1 - buffer->size();
-        if (room <= 0)
-            return tooLarge();
+        if (room <= 0) {
+            refuseLarge(device, buffer, error);
+            return AnswerPart::Failed;
+        }
         const qsizetype before = buffer->size();
         const qint64 reserved = qint64(buffer->capacity()) - before;
         qint64 got = 0;
         if (reserved > 0) {
-            const qint64 want = qMin(qMin(reserved, kChunk * 64), room);
+            const qint64 want = qMin(qMin(qMin(reserved, kChunk * 64), room), qMax(budget - read, qint64(1)));
             buffer->resize(before + qsizetype(want));
             got = device->read(buffer->data() + before, want);
             buffer->resize(before + qsizetype(got > 0 ? got : 0));
@@ -92,11 +107,24 @@ bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
         }
         if (got <= 0)
             break;
-        if (buffer->size() > limit)
-            return tooLarge();
+        read += got;
+        if (buffer->size() > limit) {
+            refuseLarge(device, buffer, error);
+            return AnswerPart::Failed;
+        }
     }
     device->close();
-    return true;
+    return AnswerPart::Done;
+}
+
+bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
+{
+    buffer->clear();
+    if (!device)
+        return true;
+    if (!beginAnswer(device, buffer, error))
+        return false;
+    return readAnswerPart(device, buffer, std::numeric_limits<qint64>::max(), error) == AnswerPart::Done;
 }
 
 namespace {

@@ -18,6 +18,19 @@ namespace Orv {
 // closes it. False with a readable error when the answer is larger.
 bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error);
 
+// The same in parts, for reads spread over several turns of the event
+// loop: beginAnswer refuses a device whose known size is over the limit
+// and makes room for the answer; each readAnswerPart then reads about
+// `budget` more bytes. On Failed the buffer is empty and error says why;
+// on Done and Failed the device is closed.
+enum class AnswerPart {
+    More,
+    Done,
+    Failed
+};
+bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error);
+AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error);
+
 // True when an element below root lies deeper than limit levels.
 bool xmlDepthExceeds(const pugi::xml_node &root, int limit);
 

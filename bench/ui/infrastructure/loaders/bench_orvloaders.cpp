@@ -171,8 +171,9 @@ void BM_Channels_StorageReaderNoIndexes(benchmark::State &state)
     readIntoStorage(state, channels(), plainChannelStorage, "channels");
 }
 
-// Stepped reading: the parse is the first step, then one record per timer
-// event; the longest turn of the event loop is what the screen feels.
+// Stepped reading: read() is the first step, then the answer is copied out
+// of its device and parsed, then one record per timer event; the longest
+// turn of the event loop is what the screen feels.
 void BM_Guide_SteppedLongestStep(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -182,12 +183,13 @@ void BM_Guide_SteppedLongestStep(benchmark::State &state)
         reader.setRootElement(QStringLiteral("programs"));
         bool done = false;
         QObject::connect(&reader, &OrvAbstractDataStorageReader::ready, [&done]() { done = true; });
-        QBuffer buffer;
-        buffer.setData(guide());
-        buffer.open(QIODevice::ReadOnly);
+        // The reader owns the device, as the loaders hand it over.
+        QBuffer *buffer = new QBuffer;
+        buffer->setData(guide());
+        buffer->open(QIODevice::ReadOnly);
         QElapsedTimer clock;
         clock.start();
-        reader.read(&buffer, true, false);
+        reader.read(buffer, true, true);
         const double parseStep = clock.nsecsElapsed() / 1e6;
         double longestRecordStep = 0;
         while (!done) {

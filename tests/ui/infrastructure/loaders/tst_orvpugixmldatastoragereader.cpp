@@ -12,6 +12,7 @@
 #include "steppeddevice.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QPointer>
 #include <QTest>
 #include <QSignalSpy>
 
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void answerBytes();
     void largeSteppedRead_data();
     void largeSteppedRead();
+    void ownedDeviceReadInSteps();
 };
 
 void tst_OrvPugiXmlDataStorageReader::recordsAndLimit_data()
@@ -610,6 +612,61 @@ void tst_OrvPugiXmlDataStorageReader::largeSteppedRead()
     QVERIFY(readXml(reader, "<answer code=\"0\"/>", true));
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.at(0).at(0).toBool(), false);
+}
+
+// A large answer in a device the reader owns is copied out over several
+// turns of the event loop: read() returns before the device is read.
+void tst_OrvPugiXmlDataStorageReader::ownedDeviceReadInSteps()
+{
+    QByteArray xml = "<answer code=\"0\">";
+    for (int i = 0; i < 40000; ++i)
+        xml += "<i><id>" + QByteArray::number(i) + "</id><title>A title long enough to leave the cell</title></i>";
+    xml += "</answer>";
+    const auto deviceFor = [](const QByteArray &bytes) {
+        QBuffer *device = new QBuffer;
+        device->setData(bytes);
+        device->open(QIODevice::ReadOnly);
+        return QPointer<QBuffer>(device);
+    };
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("title")}));
+    storage.setPrimaryKey("id");
+    reader.setStorage(&storage);
+    reader.setAutoClean(true);
+    QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+
+    QPointer<QBuffer> device = deviceFor(xml);
+    QVERIFY(reader.read(device, true, true));
+    QVERIFY(device && device->bytesAvailable() == xml.size());
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+    QCOMPARE(ready.at(0).at(0).toBool(), false);
+    QCOMPARE(storage.count(), 40000);
+    QTRY_VERIFY(device.isNull());
+
+    // An abort while the device is read deletes it and signals nothing.
+    ready.clear();
+    device = deviceFor(xml);
+    QVERIFY(reader.read(device, true, true));
+    QCoreApplication::processEvents();
+    reader.abort();
+    QTRY_VERIFY(device.isNull());
+    QVERIFY(readXml(reader, "<answer code=\"0\"/>", true));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toBool(), false);
+
+    // A device destroyed under the read fails it and keeps the records.
+    ready.clear();
+    OrvDataStorageItem kept(&storage);
+    kept.insert("id", -1);
+    storage.insert(kept);
+    device = deviceFor(xml);
+    QVERIFY(reader.read(device, true, true));
+    delete device;
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+    QCOMPARE(ready.at(0).at(0).toBool(), true);
+    QVERIFY(reader.hasError());
+    QVERIFY(reader.errorString().contains(QStringLiteral("destroyed")));
+    QCOMPARE(storage.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvPugiXmlDataStorageReader)
