@@ -42,11 +42,6 @@ static inline uint64_t to_msb_first(uint64_t w)
 #endif
 }
 
-static inline int bit_get(const uint8_t *row, uint32_t j)
-{
-    return (row[j >> 3] >> (7 - (j & 7))) & 1;
-}
-
 static inline void bit_set(uint8_t *row, uint32_t j)
 {
     row[j >> 3] |= (uint8_t)(0x80u >> (j & 7));
@@ -441,23 +436,20 @@ void changeRowsBits(uint8_t *rowA, uint8_t *rowB, uint32_t words)
     }
 }
 
-/* Exchanges bit a with bit b of one row without a branch: the bits of a
- * random matrix differ half of the time, which a branch mispredicts. */
-static inline void swap_row_bits(uint8_t *row, uint32_t a, uint32_t b)
-{
-    const uint32_t sa = 7 - (a & 7), sb = 7 - (b & 7);
-    const uint8_t diff = (uint8_t)(((row[a >> 3] >> sa) ^ (row[b >> 3] >> sb)) & 1u);
-    row[a >> 3] ^= (uint8_t)(diff << sa);
-    row[b >> 3] ^= (uint8_t)(diff << sb);
-}
-
+/* Exchanges the two columns' bits in every row without a branch: the bits
+ * of a random matrix differ half of the time, which a branch mispredicts. */
 void changeColumnsBits(uint8_t *matrix, uint32_t rowBytes, uint32_t rows, uint32_t colA, uint32_t colB)
 {
     if (!matrix || colA == colB)
         return;
+    const uint32_t byteA = colA >> 3, byteB = colB >> 3;
+    const uint32_t sa = 7 - (colA & 7), sb = 7 - (colB & 7);
     uint8_t *row = matrix;
-    for (uint32_t r = 0; r < rows; ++r, row += rowBytes)
-        swap_row_bits(row, colA, colB);
+    for (uint32_t r = 0; r < rows; ++r, row += rowBytes) {
+        const uint8_t diff = (uint8_t)(((row[byteA] >> sa) ^ (row[byteB] >> sb)) & 1u);
+        row[byteA] ^= (uint8_t)(diff << sa);
+        row[byteB] ^= (uint8_t)(diff << sb);
+    }
 }
 
 /* ---- elimination ------------------------------------------------------------ */

@@ -166,6 +166,7 @@ public:
     void readChildren(OrvDataStorageItem &record, const char *name, pugi::xml_node child, int position);
     bool canStoreRecords() const { return dataSink || storage; }
     void finishStepped();
+    void prepareParse(const QList<QPair<QByteArray, QByteArray>> &headers);
     void startParse();
     void readStep();
     void releaseDevice();
@@ -549,6 +550,16 @@ void OrvPugiXmlDataStorageReaderPrivate::releaseDevice()
     deleteReadingDevice = false;
 }
 
+// A parse to run on a pool thread once its buffer holds the answer.
+void OrvPugiXmlDataStorageReaderPrivate::prepareParse(const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    background = std::make_shared<BackgroundParse>();
+    pendingHeaders = headers;
+    storedAtStart = canStoreRecords();
+    parseResult = pugi::xml_parse_result();
+    parseResult.status = pugi::status_ok;
+}
+
 void OrvPugiXmlDataStorageReaderPrivate::startParse()
 {
     Q_Q(OrvPugiXmlDataStorageReader);
@@ -637,31 +648,22 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
 
     // A large answer in a device the reader owns is copied out over several
     // turns, then parsed on a pool thread like the one below.
-    const qint64 known = !device ? 0 : (device->isSequential() ? device->bytesAvailable() : device->size());
-    const bool readInSteps = stepped && deleteDevice && known > kBackgroundParseBytes;
-    if (readInSteps) {
-        d->background = std::make_shared<BackgroundParse>();
+    if (stepped && deleteDevice && Orv::knownAnswerSize(device) > kBackgroundParseBytes) {
+        d->prepareParse(headers);
         if (Orv::beginAnswer(device, &d->background->buffer, &d->readError)) {
-            d->pendingHeaders = headers;
-            d->storedAtStart = d->canStoreRecords();
-            d->parseResult = pugi::xml_parse_result();
-            d->parseResult.status = pugi::status_ok;
             d->readingDevice = device;
             d->deleteReadingDevice = true;
             d->readTimerId = startTimer(0);
             return true;
         }
         d->background.reset();
+        d->pendingHeaders.clear();
         d->parseResult = pugi::xml_parse_result();
     } else if (!Orv::readAnswer(device, &d->buffer, &d->readError)) {
         d->parseResult = pugi::xml_parse_result();
     } else if (stepped && d->buffer.size() > kBackgroundParseBytes) {
-        d->background = std::make_shared<BackgroundParse>();
+        d->prepareParse(headers);
         d->background->buffer.swap(d->buffer);
-        d->pendingHeaders = headers;
-        d->storedAtStart = d->canStoreRecords();
-        d->parseResult = pugi::xml_parse_result();
-        d->parseResult.status = pugi::status_ok;
         d->startParse();
         if (deleteDevice && device)
             device->deleteLater();

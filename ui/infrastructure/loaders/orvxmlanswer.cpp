@@ -58,6 +58,13 @@ bool refuseLarge(QIODevice *device, QByteArray *buffer, QString *error)
 
 } // namespace
 
+qint64 knownAnswerSize(const QIODevice *device)
+{
+    if (!device)
+        return 0;
+    return device->isSequential() ? device->bytesAvailable() : device->size();
+}
+
 bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error)
 {
     buffer->clear();
@@ -67,7 +74,7 @@ bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error)
         return refuseLarge(device, buffer, error);
     if (device->bytesAvailable() > limit)
         return refuseLarge(device, buffer, error);
-    const qint64 known = device->isSequential() ? device->bytesAvailable() : device->size();
+    const qint64 known = knownAnswerSize(device);
     if (known > 0)
         buffer->reserve(qsizetype(known));
     return true;
@@ -119,9 +126,10 @@ AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, 
 
 bool readAnswer(QIODevice *device, QByteArray *buffer, QString *error)
 {
-    buffer->clear();
-    if (!device)
+    if (!device) {
+        buffer->clear();
         return true;
+    }
     if (!beginAnswer(device, buffer, error))
         return false;
     return readAnswerPart(device, buffer, std::numeric_limits<qint64>::max(), error) == AnswerPart::Done;

@@ -29,6 +29,9 @@ enum class AnswerPart {
     Failed
 };
 bool beginAnswer(QIODevice *device, QByteArray *buffer, QString *error);
+// The answer's size as the device knows it before reading: its size, or
+// what a sequential device holds now; 0 without a device.
+qint64 knownAnswerSize(const QIODevice *device);
 AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, QString *error);
 
 // True when an element below root lies deeper than limit levels.
