@@ -169,6 +169,32 @@ void envelope(QPainter &p, int s, bool open)
     }
 }
 
+void videoSheet(QPainter &p, int s)
+{
+    sheet(p, s, QColor(120, 150, 210));
+    playMark(p, s * 0.5, s * 0.56, s * 0.16, QColor(250, 250, 252));
+}
+
+void musicSheet(QPainter &p, int s)
+{
+    sheet(p, s, QColor(200, 160, 220));
+    note(p, s * 0.18, s * 0.2, s * 0.64);
+}
+
+void pictureSheet(QPainter &p, int s)
+{
+    sheet(p, s, QColor(200, 225, 245));
+    landscape(p, QRectF(s * 0.26, s * 0.3, s * 0.48, s * 0.5));
+}
+
+void unsupportedSheet(QPainter &p, int s)
+{
+    sheet(p, s, QColor(210, 210, 214));
+    p.setPen(QPen(Ink, s / 14.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.38, s * 0.45), QPointF(s * 0.62, s * 0.69));
+    p.drawLine(QPointF(s * 0.62, s * 0.45), QPointF(s * 0.38, s * 0.69));
+}
+
 struct Icon
 {
     const char *name;
@@ -254,54 +280,14 @@ int main(int argc, char **argv)
         // The file browser's kinds ("files/<kind>" and "files/<kind>_big").
         {"files/Folder", folder},
         {"files/Folder_big", folder, 2},
-        {"files/Video",
-         [](QPainter &p, int s) {
-             sheet(p, s, QColor(120, 150, 210));
-             playMark(p, s * 0.5, s * 0.56, s * 0.16, QColor(250, 250, 252));
-         }},
-        {"files/Video_big",
-         [](QPainter &p, int s) {
-             sheet(p, s, QColor(120, 150, 210));
-             playMark(p, s * 0.5, s * 0.56, s * 0.16, QColor(250, 250, 252));
-         },
-         2},
-        {"files/Music",
-         [](QPainter &p, int s) {
-             sheet(p, s, QColor(200, 160, 220));
-             note(p, s * 0.18, s * 0.2, s * 0.64);
-         }},
-        {"files/Music_big",
-         [](QPainter &p, int s) {
-             sheet(p, s, QColor(200, 160, 220));
-             note(p, s * 0.18, s * 0.2, s * 0.64);
-         },
-         2},
-        {"files/Picture",
-         [](QPainter &p, int s) {
-             sheet(p, s, QColor(200, 225, 245));
-             landscape(p, QRectF(s * 0.26, s * 0.3, s * 0.48, s * 0.5));
-         }},
-        {"files/Picture_big",
-         [](QPainter &p, int s) {
-             sheet(p, s, QColor(200, 225, 245));
-             landscape(p, QRectF(s * 0.26, s * 0.3, s * 0.48, s * 0.5));
-         },
-         2},
-        {"files/Unsupported",
-         [](QPainter &p, int s) {
-             sheet(p, s, QColor(210, 210, 214));
-             p.setPen(QPen(Ink, s / 14.0, Qt::SolidLine, Qt::RoundCap));
-             p.drawLine(QPointF(s * 0.38, s * 0.45), QPointF(s * 0.62, s * 0.69));
-             p.drawLine(QPointF(s * 0.62, s * 0.45), QPointF(s * 0.38, s * 0.69));
-         }},
-        {"files/Unsupported_big",
-         [](QPainter &p, int s) {
-             sheet(p, s, QColor(210, 210, 214));
-             p.setPen(QPen(Ink, s / 14.0, Qt::SolidLine, Qt::RoundCap));
-             p.drawLine(QPointF(s * 0.38, s * 0.45), QPointF(s * 0.62, s * 0.69));
-             p.drawLine(QPointF(s * 0.62, s * 0.45), QPointF(s * 0.38, s * 0.69));
-         },
-         2},
+        {"files/Video", videoSheet},
+        {"files/Video_big", videoSheet, 2},
+        {"files/Music", musicSheet},
+        {"files/Music_big", musicSheet, 2},
+        {"files/Picture", pictureSheet},
+        {"files/Picture_big", pictureSheet, 2},
+        {"files/Unsupported", unsupportedSheet},
+        {"files/Unsupported_big", unsupportedSheet, 2},
         // The service list's package kinds.
         {"package_tv",
          [](QPainter &p, int s) {
