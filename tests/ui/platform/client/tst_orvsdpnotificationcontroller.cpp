@@ -5,6 +5,8 @@
 #include "core/orvtime.h"
 #include "sdpsimulator.h"
 
+#include <algorithm>
+
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -32,6 +34,7 @@ private Q_SLOTS:
         delete channel;
         delete sim;
         orv_setFastTimeMultiplyer(0);
+        orv_unfreezeTime();
     }
 
     void linesRunAfterTheAnswerAndTheNextPoll()
@@ -125,16 +128,23 @@ private Q_SLOTS:
 
     void randomDelayRunsOnTicks()
     {
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
+        orv_freezeTime(now);
         QSignalSpy lines(channel, &OrvSDPNotificationController::notificationRecieved);
-        channel->addRandomDelayedCommand(QStringLiteral("c?randomDelay=0&n=1"), 0);
-        channel->addRandomDelayedCommand(QStringLiteral("c?randomDelay=0&n=1"), 0);
-        channel->addRandomDelayedCommand(QStringLiteral("c?randomDelay=600&n=2"), 600);
-        const QDateTime now = orv_currentDateTime();
+        const QString first = QStringLiteral("c?randomDelay=0&n=1");
+        const QString second = QStringLiteral("c?randomDelay=600&n=2");
+        channel->addRandomDelayedCommand(first, 0);
+        channel->addRandomDelayedCommand(first, 0);
+        channel->addRandomDelayedCommand(second, 600);
         channel->onTimerTick(now);
-        QCOMPARE(lines.size(), 1); // equal lines due the same second run once
-        QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("c?randomDelay=0&n=1"));
-        channel->onTimerTick(now.addSecs(615));
+        // Equal lines due the same second run once; the other one is due
+        // somewhere in the next 600 s, possibly at once.
+        QVERIFY(lines.size() >= 1);
+        QCOMPARE(lines.at(0).at(0).toString(), first);
+        QCOMPARE(std::count_if(lines.cbegin(), lines.cend(), [&](const QList<QVariant> &l) { return l.at(0).toString() == first; }), 1);
+        channel->onTimerTick(now.addSecs(599));
         QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(1).at(0).toString(), second);
         QCOMPARE(channel->delayedCommandCount(), 0);
     }
 
