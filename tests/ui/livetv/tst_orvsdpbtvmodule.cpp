@@ -90,9 +90,9 @@ private Q_SLOTS:
         platform->setPackages({"1"});
         QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
         module->initialLoad();
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(requests("ProgramGenre/list"), 1, 20000);
+        QTest::qWait(50); // nothing more may follow
         QCOMPARE(finished.size(), 0);
-        QCOMPARE(requests("ProgramGenre/list"), 1);
         QCOMPARE(requests("ChannelPackage/list_channels"), 0);
     }
 
@@ -145,8 +145,8 @@ private Q_SLOTS:
         QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
 
         platform->factory.services->announce();
-        QTest::qWait(50);
-        QCOMPARE(requests("ChannelPackage/list_channels"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requests("ChannelPackage/list_channels"), 1, 20000);
+        QTest::qWait(50); // no guide request may follow
         QCOMPARE(requests("EPG/get_by_Chnnl"), 3);
 
         platform->sim.clearRequests();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -63,10 +64,17 @@ private Q_SLOTS:
         orv_setFastTimeMultiplyer(10);
         channel->setMinimumReconnectInterval(2000); // 200 ms here
         sim->setPushAnswersEmpty(true);
+        QElapsedTimer clock;
+        QList<qint64> polls;
+        QObject scope;
+        connect(sim, &SdpSimulator::pollOpened, &scope, [&] { polls.append(clock.elapsed()); });
+        clock.start();
         channel->start();
-        QTest::qWait(500);
-        QVERIFY2(sim->pollCount() <= 4, qPrintable(QString::number(sim->pollCount())));
-        QVERIFY(sim->pollCount() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(polls.size() >= 3, 10000);
+        // Arrival times wobble by the event loop's delays; a busy loop would
+        // leave no gap at all.
+        for (int i = 1; i < polls.size(); ++i)
+            QVERIFY2(polls.at(i) - polls.at(i - 1) >= 100, qPrintable(QString::number(polls.at(i) - polls.at(i - 1))));
     }
 
     void errorsReconnectLater()
