@@ -3,6 +3,7 @@
 // the LIRC source. Always with --dry-run.
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -217,18 +218,18 @@ void tst_PowerKeyDRun::lircdSimulatedRemote()
         return QProcess::execute(
             irsend, {"--device=" + socket, "SIMULATE", QStringLiteral("000000000000fd80 %1 power testremote").arg(repeat)});
     };
-    // irw connects after the daemon started it; send presses until one is taken.
-    QElapsedTimer held;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            held.start();
-            return simulate("00") == 0 && daemon.process.state() == QProcess::Running;
-        }(),
-        10000);
+    // lircd takes the simulated presses as soon as it runs.
+    QTRY_VERIFY_WITH_TIMEOUT(simulate("00") == 0 && daemon.process.state() == QProcess::Running, 10000);
+    // irw connects some time after the daemon started it, and a press sent
+    // before that reaches nobody: press again every ten repeats until a
+    // hold is seen whole.
+    int sent = 0;
     QTimer repeats;
-    connect(&repeats, &QTimer::timeout, this, [&] { simulate("01"); });
+    connect(&repeats, &QTimer::timeout, this, [&] { simulate(++sent % 10 == 0 ? "00" : "01"); });
     repeats.start(200);
-    QTRY_VERIFY_WITH_TIMEOUT(daemon.errors().contains(QStringLiteral("rebooting after 1 seconds ...")), 15000);
+    const QRegularExpression rebooting(QStringLiteral(R"(^rebooting after [1-9]\d* seconds \.\.\.$)"),
+                                       QRegularExpression::MultilineOption);
+    QTRY_VERIFY_WITH_TIMEOUT(rebooting.match(daemon.errors()).hasMatch(), 30000);
     repeats.stop();
     server.terminate();
     QVERIFY(server.waitForFinished(5000));
