@@ -5,6 +5,7 @@
 #include "infrastructure/loaders/orvpugixmldatastoragereader.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "infrastructure/loaders/orvxmlanswer.h"
+#include "infrastructure/loaders/orvxmlanswer_p.h"
 #include "veskteststructs.h"
 #include "infrastructure/loaders/veskxmlreader.h"
 
@@ -146,6 +147,30 @@ void bareParse(benchmark::State &state, const QByteArray &answer)
     state.SetBytesProcessed(int64_t(state.iterations()) * answer.size());
 }
 
+// The least a reader of the parsed tree does on top of the floor: the depth
+// check, and one walk that reads every field's name and text length.
+void parseCheckAndWalk(benchmark::State &state, const QByteArray &answer)
+{
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.setData(answer);
+        buffer.open(QIODevice::ReadOnly);
+        QByteArray copy = buffer.readAll();
+        pugi::xml_document document;
+        document.load_buffer_inplace(copy.data(), size_t(copy.size()),
+                                     pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
+                                     pugi::encoding_utf8);
+        size_t sum = Orv::xmlDepthExceeds(document, Orv::maxXmlDepth());
+        const pugi::xml_node list = document.document_element().first_child();
+        for (pugi::xml_node record = list.first_child(); record; record = record.next_sibling()) {
+            for (pugi::xml_node field = record.first_child(); field; field = field.next_sibling())
+                sum += std::strlen(field.value()) + size_t(field.name()[0]);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * answer.size());
+}
+
 void BM_Guide_StorageReader(benchmark::State &state)
 {
     readIntoStorage(state, guide(), guideStorage, "programs");
@@ -161,6 +186,14 @@ void BM_Channels_StorageReader(benchmark::State &state)
 void BM_Channels_BarePugixmlParse(benchmark::State &state)
 {
     bareParse(state, channels());
+}
+void BM_Guide_BareParseCheckAndWalk(benchmark::State &state)
+{
+    parseCheckAndWalk(state, guide());
+}
+void BM_Channels_BareParseCheckAndWalk(benchmark::State &state)
+{
+    parseCheckAndWalk(state, channels());
 }
 void BM_Guide_StorageReaderNoIndexes(benchmark::State &state)
 {
@@ -292,6 +325,8 @@ BENCHMARK(BM_Guide_BarePugixmlParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Guide_SteppedLongestStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Channels_StorageReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Channels_BarePugixmlParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Guide_BareParseCheckAndWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Channels_BareParseCheckAndWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Guide_StorageReaderNoIndexes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Channels_StorageReaderNoIndexes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mapping_XmlReader)->Unit(benchmark::kMillisecond);
