@@ -131,7 +131,10 @@ void readIntoStorage(benchmark::State &state, const QByteArray &answer, OrvDataS
 }
 
 // The floor: the same copy out of the device and the same in-place parse.
-void bareParse(benchmark::State &state, const QByteArray &answer)
+// With `walk`, also the least a reader of the parsed tree does on top of
+// it: the depth check, and one walk that reads every field's name and text
+// length.
+void bareParse(benchmark::State &state, const QByteArray &answer, bool walk = false)
 {
     for (auto _ : state) {
         QBuffer buffer;
@@ -142,29 +145,14 @@ void bareParse(benchmark::State &state, const QByteArray &answer)
         const pugi::xml_parse_result result = document.load_buffer_inplace(
             copy.data(), size_t(copy.size()), pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
             pugi::encoding_utf8);
-        benchmark::DoNotOptimize(result.status);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * answer.size());
-}
-
-// The least a reader of the parsed tree does on top of the floor: the depth
-// check, and one walk that reads every field's name and text length.
-void parseCheckAndWalk(benchmark::State &state, const QByteArray &answer)
-{
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.setData(answer);
-        buffer.open(QIODevice::ReadOnly);
-        QByteArray copy = buffer.readAll();
-        pugi::xml_document document;
-        document.load_buffer_inplace(copy.data(), size_t(copy.size()),
-                                     pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata,
-                                     pugi::encoding_utf8);
-        size_t sum = Orv::xmlDepthExceeds(document, Orv::maxXmlDepth());
-        const pugi::xml_node list = document.document_element().first_child();
-        for (pugi::xml_node record = list.first_child(); record; record = record.next_sibling()) {
-            for (pugi::xml_node field = record.first_child(); field; field = field.next_sibling())
-                sum += std::strlen(field.value()) + size_t(field.name()[0]);
+        size_t sum = result.status;
+        if (walk) {
+            sum += Orv::xmlDepthExceeds(document, Orv::maxXmlDepth());
+            const pugi::xml_node list = document.document_element().first_child();
+            for (pugi::xml_node record = list.first_child(); record; record = record.next_sibling()) {
+                for (pugi::xml_node field = record.first_child(); field; field = field.next_sibling())
+                    sum += std::strlen(field.value()) + size_t(field.name()[0]);
+            }
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -189,11 +177,11 @@ void BM_Channels_BarePugixmlParse(benchmark::State &state)
 }
 void BM_Guide_BareParseCheckAndWalk(benchmark::State &state)
 {
-    parseCheckAndWalk(state, guide());
+    bareParse(state, guide(), true);
 }
 void BM_Channels_BareParseCheckAndWalk(benchmark::State &state)
 {
-    parseCheckAndWalk(state, channels());
+    bareParse(state, channels(), true);
 }
 void BM_Guide_StorageReaderNoIndexes(benchmark::State &state)
 {
