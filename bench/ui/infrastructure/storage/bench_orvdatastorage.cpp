@@ -208,14 +208,16 @@ BENCHMARK(BM_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 // ---------------------------------------------------------------- selections
 
 // One selection per iteration (given the iteration's number); the rows of
-// the last one as a counter.
+// the first one as a counter, the same query on both sides, so that the two
+// counters show the answers agree in size.
 template<typename Select> void measureRows(benchmark::State &state, Select select)
 {
     size_t rows = 0;
     int round = 0;
     for (auto _ : state) {
-        const auto ids = select(round++);
-        rows = size_t(ids.size());
+        const auto ids = select(round);
+        if (round++ == 0)
+            rows = size_t(ids.size());
         benchmark::DoNotOptimize(ids);
     }
     state.counters["rows"] = double(rows);
