@@ -135,13 +135,14 @@ struct BackgroundParse
     QByteArray buffer;
     pugi::xml_document document;
     pugi::xml_parse_result result;
-    bool tooDeep = false;
+    QString depthError;
     std::atomic<bool> done{false};
 
     void run()
     {
         result = document.load_buffer_inplace(buffer.data(), size_t(buffer.size()), kParseOptions, pugi::encoding_utf8);
-        tooDeep = result && Orv::xmlDepthExceeds(document, Orv::maxXmlDepth());
+        if (result)
+            Orv::xmlTooDeep(document, &depthError);
         done.store(true, std::memory_order_release);
     }
 };
@@ -505,10 +506,9 @@ bool OrvPugiXmlDataStorageReaderPrivate::checkAnswerAndRead(QIODevice *device,
     return false;
 }
 
+// Drops a parse that failed or was refused.
 void OrvPugiXmlDataStorageReaderPrivate::checkParsed()
 {
-    if (parseResult && Orv::xmlDepthExceeds(document, Orv::maxXmlDepth()))
-        readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
     if (!readError.isEmpty() || !parseResult)
         dropDocument();
 }
@@ -531,10 +531,9 @@ void OrvPugiXmlDataStorageReaderPrivate::takeParse()
         Q_EMIT q->ready(true);
         return;
     }
-    if (job->tooDeep)
-        readError = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
-    if (!readError.isEmpty() || !parseResult)
-        dropDocument();
+    if (!job->depthError.isEmpty())
+        readError = job->depthError;
+    checkParsed();
     const bool result = checkAnswerAndRead(nullptr, headers);
     if (timerId == -1) {
         dropDocument();
@@ -673,6 +672,8 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
         // An empty buffer still needs a writable terminator-free pointer.
         d->parseResult =
             d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()), kParseOptions, pugi::encoding_utf8);
+        if (d->parseResult)
+            Orv::xmlTooDeep(d->document, &d->readError);
         d->checkParsed();
     }
 

@@ -168,6 +168,14 @@ bool xmlDepthExceeds(const pugi::xml_node &root, int limit)
     return walker.exceeded;
 }
 
+bool xmlTooDeep(const pugi::xml_node &root, QString *error)
+{
+    if (!xmlDepthExceeds(root, maxXmlDepth()))
+        return false;
+    *error = QStringLiteral("XML nested deeper than %1 levels").arg(maxXmlDepth());
+    return true;
+}
+
 bool parseAnswerCode(const char *text, int *code)
 {
     if (!text)

@@ -36,6 +36,8 @@ AnswerPart readAnswerPart(QIODevice *device, QByteArray *buffer, qint64 budget, 
 
 // True when an element below root lies deeper than limit levels.
 bool xmlDepthExceeds(const pugi::xml_node &root, int limit);
+// The same against maxXmlDepth(), with error saying why.
+bool xmlTooDeep(const pugi::xml_node &root, QString *error);
 
 // Reads an answer "code" as pugixml reads an integer attribute (sign,
 // decimal or "0x" hexadecimal, clamped to 32 bits), but only when the text

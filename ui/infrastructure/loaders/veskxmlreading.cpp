@@ -198,8 +198,7 @@ bool loadDocument(QIODevice *device, QByteArray *buffer, pugi::xml_document *doc
         *error = QString::fromLatin1(result.description());
         return false;
     }
-    if (Orv::xmlDepthExceeds(*document, Orv::maxXmlDepth())) {
-        *error = QStringLiteral("XML nested deeper than %1 levels").arg(Orv::maxXmlDepth());
+    if (Orv::xmlTooDeep(*document, error)) {
         document->reset();
         return false;
     }

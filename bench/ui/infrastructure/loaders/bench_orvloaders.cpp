@@ -49,32 +49,8 @@ QByteArray channelAnswer(int channels)
     return xml + "</channels></answer>";
 }
 
-OrvDataStorage *guideStorage()
-{
-    OrvDataStorage *storage = new OrvDataStorage(
-        new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("channelId : int"), QStringLiteral("start : int"),
-                                    QStringLiteral("end : int"), QStringLiteral("title"), QStringLiteral("genre : int"),
-                                    QStringLiteral("description"), QStringLiteral("rating : int")}));
-    storage->setPrimaryKey("id");
-    storage->createIndexForKey("channelId");
-    storage->createIndexForKey("genre");
-    storage->createSortingIndexForKey("start");
-    return storage;
-}
-
-OrvDataStorage *channelStorage()
-{
-    OrvDataStorage *storage = new OrvDataStorage(new OrvWhiteListDataSchema(
-        {QStringLiteral("id : int"), QStringLiteral("number : int"), QStringLiteral("name"), QStringLiteral("logo"),
-         QStringLiteral("packages/id : intvector"), QStringLiteral("hd : bool")}));
-    storage->setPrimaryKey("id");
-    storage->createSortingIndexForKey("number");
-    storage->createIndexForKey("packages");
-    return storage;
-}
-
-// The same records with the primary key only: what the reader's walk and
-// the record table cost without index upkeep.
+// The records with the primary key only: what the reader's walk and the
+// record table cost without index upkeep.
 OrvDataStorage *plainGuideStorage()
 {
     OrvDataStorage *storage = new OrvDataStorage(
@@ -91,6 +67,24 @@ OrvDataStorage *plainChannelStorage()
         {QStringLiteral("id : int"), QStringLiteral("number : int"), QStringLiteral("name"), QStringLiteral("logo"),
          QStringLiteral("packages/id : intvector"), QStringLiteral("hd : bool")}));
     storage->setPrimaryKey("id");
+    return storage;
+}
+
+// The same with the indexes the screens use.
+OrvDataStorage *guideStorage()
+{
+    OrvDataStorage *storage = plainGuideStorage();
+    storage->createIndexForKey("channelId");
+    storage->createIndexForKey("genre");
+    storage->createSortingIndexForKey("start");
+    return storage;
+}
+
+OrvDataStorage *channelStorage()
+{
+    OrvDataStorage *storage = plainChannelStorage();
+    storage->createSortingIndexForKey("number");
+    storage->createIndexForKey("packages");
     return storage;
 }
 
