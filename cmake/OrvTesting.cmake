@@ -27,6 +27,11 @@ function(orv_add_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    orv_use_pch(${name} test)
+    # A test's moc output is included by its own file, so the collected moc
+    # file is usually empty: not worth loading the header set for.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     orv_strip_program_debug_info(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
     target_compile_definitions(${name} PRIVATE
@@ -49,5 +54,6 @@ function(orv_add_benchmark name)
     endif()
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
+    orv_use_pch(${name} ui)
     orv_strip_program_debug_info(${name})
 endfunction()

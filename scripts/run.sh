@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and starts the user interface program (offscreen when there is no display).
+# Builds the program with full debug information (RelWithDebInfo, in
+# build-debug/, without tests and benchmarks) and starts it, offscreen when
+# there is no display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build"
-bash "$root/scripts/build.sh" "$build"
+build="$root/build-debug"
+bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_DEBUG_INFO=full \
+    -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=OFF
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 fi

@@ -87,7 +87,8 @@ private:
                               "tcp", url});
         if (!QTest::qWaitFor([&] { return server.state() == QProcess::NotRunning; }, 90000))
             return QByteArray("push timed out: ") + pusher.readAllStandardError() + server.readAllStandardError();
-        QTest::qWaitFor([&] { return pusher.state() == QProcess::NotRunning; }, 30000);
+        if (!QTest::qWaitFor([&] { return pusher.state() == QProcess::NotRunning; }, 30000))
+            return QByteArray("pusher did not end: ") + pusher.readAllStandardError();
         QFile received(out);
         if (!received.open(QIODevice::ReadOnly))
             return QByteArray("nothing received: ") + pusher.readAllStandardError() + server.readAllStandardError();

@@ -14,6 +14,15 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 
+static FakeMassStorage::Device disk(int type, const QStringList &mountPoints, const QList<int> &partitions)
+{
+    FakeMassStorage::Device device;
+    device.type = type;
+    device.mountPoints = mountPoints;
+    device.partitions = partitions;
+    return device;
+}
+
 class TestHelpersDevice : public QObject
 {
     Q_OBJECT
@@ -64,9 +73,9 @@ void TestHelpersDevice::cleanup()
 
 void TestHelpersDevice::internalDiskFoundOnce()
 {
-    m_storage->devices.insert("ext1", {OrvMassStorage::External, {"/mnt/e1"}, {1}});
-    m_storage->devices.insert("int", {OrvMassStorage::Internal, {"/mnt/i", "/mnt/i2"}, {2, 3}});
-    m_storage->devices.insert("zext", {OrvMassStorage::External, {"/mnt/z"}, {1}});
+    m_storage->devices.insert("ext1", disk(OrvMassStorage::External, {"/mnt/e1"}, {1}));
+    m_storage->devices.insert("int", disk(OrvMassStorage::Internal, {"/mnt/i", "/mnt/i2"}, {2, 3}));
+    m_storage->devices.insert("zext", disk(OrvMassStorage::External, {"/mnt/z"}, {1}));
     OrvLogCapture log;
     int partition = 99;
     QCOMPARE(Helpers::internalDisk(&partition), QString("int"));
@@ -90,8 +99,8 @@ void TestHelpersDevice::internalDiskFoundOnce()
 
 void TestHelpersDevice::lastExternalDiskDecides()
 {
-    m_storage->devices.insert("a", {OrvMassStorage::External, {"/mnt/a"}, {1}});
-    m_storage->devices.insert("b", {OrvMassStorage::External, {}, {1}});
+    m_storage->devices.insert("a", disk(OrvMassStorage::External, {"/mnt/a"}, {1}));
+    m_storage->devices.insert("b", disk(OrvMassStorage::External, {}, {1}));
     int partition = 99;
     QCOMPARE(Helpers::internalDisk(&partition), QString());
     QCOMPARE(partition, 0);
@@ -102,7 +111,7 @@ void TestHelpersDevice::lastExternalDiskDecides()
 
     // An internal disk without partitions reports -1.
     Helpers::DiskState::reset();
-    m_storage->devices.insert("c", {OrvMassStorage::Internal, {}, {}});
+    m_storage->devices.insert("c", disk(OrvMassStorage::Internal, {}, {}));
     QCOMPARE(Helpers::internalDisk(&partition), QString("c"));
     QCOMPARE(partition, -1);
     QCOMPARE(Helpers::internalDiskPath(), QString());
@@ -117,7 +126,7 @@ void TestHelpersDevice::noManagerYet()
     QCOMPARE(Helpers::firstAvailableDiskPath(), QString());
     QCOMPARE(Helpers::internalDiskUsedSize(), qint64(0));
     // The scan waits for the manager instead of giving up for good.
-    m_storage->devices.insert("int", {OrvMassStorage::Internal, {"/mnt/i"}, {1}});
+    m_storage->devices.insert("int", disk(OrvMassStorage::Internal, {"/mnt/i"}, {1}));
     Helpers::setMassStorage(m_storage);
     QCOMPARE(Helpers::internalDisk(nullptr), QString("int"));
 }

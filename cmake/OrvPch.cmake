@@ -1,0 +1,119 @@
+# Precompiled headers: the Qt and standard headers that most files include,
+# compiled once per kind of target and reused by every target of that kind
+# (target_precompile_headers REUSE_FROM). Each kind's owner is a tiny object
+# library compiled with the same flags as its users, since GCC takes a
+# precompiled header only from a compile with matching options.
+#
+# orv_use_pch(<target> <kind>)   kind: framework, ui or test
+#
+# Files still include what they use: the set only saves parsing, and a build
+# with -DORV_PCH=OFF checks that nothing leans on it.
+option(ORV_PCH "Precompile the common Qt and standard headers" ON)
+
+set(ORV_PCH_HEADERS_CORE
+    <algorithm> <functional> <memory> <vector>
+    <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDateTime>
+    <QtCore/QDebug> <QtCore/QDir> <QtCore/QFile> <QtCore/QHash>
+    <QtCore/QList> <QtCore/QMap> <QtCore/QObject> <QtCore/QPointer>
+    <QtCore/QRegularExpression> <QtCore/QSet> <QtCore/QSharedPointer>
+    <QtCore/QString> <QtCore/QStringList> <QtCore/QTimer> <QtCore/QUrl>
+    <QtCore/QVariant>)
+set(ORV_PCH_HEADERS_GUI
+    <QtGui/QImage> <QtGui/QPainter> <QtWidgets/QWidget>)
+set(ORV_PCH_HEADERS_TEST
+    <QtTest/QTest> <QtTest/QSignalSpy>)
+
+# Qt Test defines each test's source and build folders on the command line,
+# which would make the test header set differ for every folder. Nothing here
+# uses QFINDTESTDATA (fixtures come from ORV_TEST_FIXTURES), so keep only the
+# module define.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+
+function(_orv_pch_owner kind)
+    cmake_parse_arguments(P "" "" "HEADERS;LIBS" ${ARGN})
+    set(owner orv_pch_${kind})
+    set(source ${PROJECT_BINARY_DIR}/pch/${owner}.cpp)
+    if(NOT EXISTS ${source})
+        file(WRITE ${source} "// Owns the precompiled headers of the ${kind} targets.\n")
+    endif()
+    add_library(${owner} OBJECT ${source})
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(${owner} PRIVATE ${P_LIBS})
+    set(headers "")
+    foreach(header IN LISTS P_HEADERS)
+        list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+    endforeach()
+    target_precompile_headers(${owner} PRIVATE ${headers})
+endfunction()
+
+if(ORV_PCH)
+    _orv_pch_owner(framework
+        HEADERS ${ORV_PCH_HEADERS_CORE} ${ORV_PCH_HEADERS_GUI}
+        LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
+    # Framework objects are compiled with hidden visibility; so is their header set.
+    set_target_properties(orv_pch_framework PROPERTIES
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+    _orv_pch_owner(ui
+        HEADERS ${ORV_PCH_HEADERS_CORE} ${ORV_PCH_HEADERS_GUI}
+        LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
+    _orv_pch_owner(test
+        HEADERS ${ORV_PCH_HEADERS_CORE} ${ORV_PCH_HEADERS_GUI} ${ORV_PCH_HEADERS_TEST}
+        LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Test)
+endif()
+
+function(orv_use_pch target kind)
+    if(NOT ORV_PCH)
+        return()
+    endif()
+    # The owners hold C++ headers only; a target with C sources keeps none.
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.c$")
+            return()
+        endif()
+    endforeach()
+    target_precompile_headers(${target} REUSE_FROM orv_pch_${kind})
+endfunction()
+
+# Automatic moc runs only over targets that declare Qt meta-objects: its step
+# costs seconds per target even when it finds nothing. Called once, after
+# every folder is read.
+function(orv_automoc_only_where_needed folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(automoc AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+            _orv_automoc_check(${target})
+        endif()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+        orv_automoc_only_where_needed(${subfolder})
+    endforeach()
+endfunction()
+
+function(_orv_automoc_check target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "^\\$<")
+            return() # generated lists: leave moc on
+        endif()
+        if(NOT IS_ABSOLUTE "${source}")
+            set(source "${dir}/${source}")
+        endif()
+        get_filename_component(folder "${source}" DIRECTORY)
+        get_filename_component(base "${source}" NAME_WLE)
+        foreach(file IN ITEMS "${source}" "${folder}/${base}.h")
+            if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
+                file(STRINGS "${file}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+                if(hits)
+                    return()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
