@@ -290,11 +290,13 @@ void tst_OrvKeyboard::fontChangeLaysTheKeysOutAgain()
     QFont small = rig.keyboard->font();
     small.setPixelSize(12);
     rig.keyboard->setFont(small);
+    rig.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.parent));
     rig.keyboard->setButtonHeight(60);
     QFont large = small;
     large.setPixelSize(36);
     rig.keyboard->setFont(large);
-    rig.keyboard->grab();
+    rig.keyboard->repaint();
     for (const ButtonItem &item : rig.keyboard->buttonItems())
         QCOMPARE(item.preparedText.textWidth(), qreal(QFontMetrics(large).horizontalAdvance(item.button.text())));
 }
