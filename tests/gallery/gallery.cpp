@@ -91,7 +91,7 @@ void settle(QWidget *page)
     }
 }
 
-bool renderPage(const Page &entry, const Screen &screen, const QString &folder)
+bool renderPage(const Page &entry, const Screen &screen, const QString &folder, bool styled)
 {
     QWidget page;
     page.setWindowFlags(Qt::FramelessWindowHint);
@@ -103,7 +103,7 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder)
     page.setAutoFillBackground(true);
     pendingSteps().clear();
     entry.builder(&page, screen);
-    if (!applyStylesInStartupOrder(&page, screen.hd))
+    if (styled && !applyStylesInStartupOrder(&page, screen.hd))
         return false;
     const QList<std::function<void()>> steps = std::exchange(pendingSteps(), {});
     for (const std::function<void()> &step : steps)
@@ -178,9 +178,11 @@ int main(int argc, char **argv)
                                            QStringLiteral("Folder that holds hd.rcc and sd.rcc."),
                                            QStringLiteral("folder"), QStringLiteral(ORV_GALLERY_BUNDLE_DIR));
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Print the page names and stop."));
+    const QCommandLineOption unstyledOption(QStringLiteral("unstyled"),
+                                            QStringLiteral("Draw the widgets with their own defaults, no style files."));
     const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Draw only this page (repeatable)."),
                                         QStringLiteral("name"));
-    parser.addOptions({outputOption, bundlesOption, listOption, pageOption});
+    parser.addOptions({outputOption, bundlesOption, listOption, unstyledOption, pageOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -208,7 +210,7 @@ int main(int argc, char **argv)
         for (const Gallery::Page &page : std::as_const(Gallery::pages())) {
             if (!wanted.isEmpty() && !wanted.contains(page.name))
                 continue;
-            if (Gallery::renderPage(page, screen, folder))
+            if (Gallery::renderPage(page, screen, folder, !parser.isSet(unstyledOption)))
                 out << folder << '/' << page.name << ".png" << Qt::endl;
             else
                 ok = false;
