@@ -276,6 +276,9 @@ void OrvCenteredItemViewPrivate::iterateItemsInsideRegion(const QRegion &region,
     if (!model || !render || !geometryUsable())
         return;
     const int count = rowCount();
+    // An empty model has no item to visit (and nothing to wrap around).
+    if (count <= 0)
+        return;
     const int cur = currentRow();
     if (cyclic || cur < count)
         iterateInDirection(region, action, painter, true);

@@ -83,6 +83,8 @@ public:
     int renderId;
     OrvItemRender::LayoutFunction layoutFunction = nullptr;
     OrvItemRender::InitFunction initFunction = nullptr;
+    // Whether the init function has built the items since it was set.
+    bool built = false;
     QSize size = QSize(-1, -1);
     QList<OrvRenderItem *> items;
     OrvRenderItem *imageItem = nullptr;
@@ -184,6 +186,10 @@ QRegion OrvItemRender::selectionRegion(const OrvRenderOption &option) const
 
 void OrvItemRender::relayout(const OrvRenderOption &option)
 {
+    // A view lays its items out before any style pass has re-initialised
+    // the render: build the items now, so that rows are not empty.
+    if (d->initFunction && !d->built)
+        reInit();
     const QRect outer(0, 0, option.rect.width(), option.rect.height());
     for (OrvRenderItem *item : std::as_const(d->items)) {
         if (!item->alignmentInRender())
@@ -204,6 +210,7 @@ void OrvItemRender::reInit()
     if (!d->initFunction)
         return;
     clearItems();
+    d->built = true;
     d->initFunction(this);
 }
 
@@ -251,6 +258,7 @@ bool OrvItemRender::containsRole(int role) const
 void OrvItemRender::setInitFunction(InitFunction function)
 {
     d->initFunction = function;
+    d->built = false;
 }
 
 void OrvItemRender::setLayoutFunction(LayoutFunction function)

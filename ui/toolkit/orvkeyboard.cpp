@@ -605,6 +605,17 @@ void OrvKeyboard::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void OrvKeyboard::changeEvent(QEvent *event)
+{
+    // The key texts are prepared for the font: a new font (a style pass sets
+    // it after the sizes) lays the keys out again.
+    if (event->type() == QEvent::FontChange) {
+        d_func()->needsLayout = true;
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void OrvKeyboard::paintEvent(QPaintEvent *event)
 {
     Q_D(OrvKeyboard);

@@ -102,6 +102,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     std::unique_ptr<OrvKeyboardPrivate> d_ptr;
 

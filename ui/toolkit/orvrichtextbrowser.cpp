@@ -22,6 +22,7 @@ public:
 OrvRichTextBrowser::OrvRichTextBrowser(QWidget *parent) : QWidget(parent), d(new OrvRichTextBrowserPrivate)
 {
     d->document = new QTextDocument(this);
+    d->document->setDefaultFont(font());
     d->imageHandler = new OrvTextImageObject(d->document);
     d->document->documentLayout()->registerHandler(OrvTextImageObject::ObjectType, d->imageHandler);
     connect(d->document, &QTextDocument::contentsChanged, this, &OrvRichTextBrowser::onTextChanged);
@@ -108,7 +109,19 @@ void OrvRichTextBrowser::paintEvent(QPaintEvent *event)
     const QPoint origin = contentsRect().topLeft() + QPoint(d->scrollX, d->scrollY);
     painter.translate(origin);
     const QRect part = (event->rect() & contentsRect()).translated(-origin);
-    d->document->drawContents(&painter, part);
+    // The widget's palette, not the application's, gives the text its colours.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.clip = part;
+    painter.setClipRect(part);
+    d->document->documentLayout()->draw(&painter, context);
+}
+
+void OrvRichTextBrowser::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        d->document->setDefaultFont(font());
+    QWidget::changeEvent(event);
 }
 
 void OrvRichTextBrowser::resizeEvent(QResizeEvent *event)

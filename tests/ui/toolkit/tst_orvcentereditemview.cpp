@@ -240,6 +240,23 @@ private Q_SLOTS:
         QVERIFY(!rig.view->moveForward());
         QVERIFY(log.lines().join('\n').contains("item size plus spacing must be positive"));
     }
+
+    // An empty carousel (cyclic by default) paints nothing and refuses
+    // moves; rows added later are painted.
+    void emptyModelPaintsNothing()
+    {
+        Rig rig(0);
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        rig.view->repaint();
+        QVERIFY(rig.render->painted.isEmpty());
+        QVERIFY(!rig.view->moveForward());
+        QVERIFY(!rig.view->moveBackward());
+        rig.model->appendRow(new QStandardItem(QStringLiteral("0")));
+        rig.view->setCurrentIndex(rig.row(0));
+        rig.view->repaint();
+        QVERIFY(rig.render->painted.contains(0));
+    }
 };
 
 QTEST_MAIN(tst_OrvCenteredItemView)

@@ -2,9 +2,14 @@
 #include "rendertesthelpers.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderanimation.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QTest>
 
 namespace {
@@ -27,6 +32,13 @@ void initTwoItems(OrvItemRender *render)
     ++g_initRuns;
     render->addItem("a", new RecordingItem(QRect(0, 0, 10, 10)));
     render->addItem("b", new RecordingItem(QRect(0, 0, 20, 10)));
+}
+
+int g_textRowInits = 0;
+void initTextRow(OrvItemRender *render)
+{
+    ++g_textRowInits;
+    render->addItem("title", OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, 0, QPalette::WindowText));
 }
 
 int g_layoutRuns = 0;
@@ -261,6 +273,42 @@ private Q_SLOTS:
         QVERIFY(!render.item("image"));
         render.setSelectionRegion(QRegion(0, 0, 5, 5));
         QCOMPARE(render.selectionRegion(optionFor(QModelIndex())), QRegion(10, 20, 5, 5));
+    }
+
+    // A list shown before any style pass has re-initialised its render
+    // builds the items at its first layout: rows are a line high and Down
+    // moves. A later re-initialisation builds them anew, once.
+    void rowsHaveHeightBeforeAnyStylePass()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *view = new OrvListView(&window);
+        g_textRowInits = 0;
+        QStandardItemModel rows;
+        for (const char *title : {"Первый", "Second", "Третий"})
+            rows.appendRow(new QStandardItem(QString::fromUtf8(title)));
+        view->setModel(&rows);
+        OrvItemRender *render = Renders::createRender(view, initTextRow, QStringLiteral("Row"));
+        view->setItemRender(render);
+        view->setGeometry(0, 0, 400, 300);
+        view->setCurrentIndex(rows.index(0, 0));
+        view->setFocus();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        const int line = QFontMetrics(view->font()).lineSpacing();
+        QTRY_COMPARE(view->visualRect(rows.index(0, 0)).height(), line);
+        QCOMPARE(view->visualRect(rows.index(1, 0)).top(), view->visualRect(rows.index(0, 0)).bottom() + 1 + view->spacing());
+        QCOMPARE(g_textRowInits, 1);
+        QWindowSystemInterface::handleKeyEvent(window.windowHandle(), QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent(window.windowHandle(), QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QTRY_COMPARE(view->currentIndex().row(), 1);
+
+        render->reInit();
+        render->relayout(optionFor(QModelIndex()));
+        QCOMPARE(g_textRowInits, 2);
+        QCOMPARE(render->itemCount(), 1);
     }
 };
 

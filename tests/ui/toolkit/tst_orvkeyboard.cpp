@@ -5,6 +5,7 @@
 #include "fakeuptimeclock.h"
 #include "toolkit/orvkeyboard.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QSignalSpy>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void repeatThrottle();
     void setCurrentButtonAndPress();
     void withoutSelectedFrame();
+    void fontChangeLaysTheKeysOutAgain();
 };
 
 void tst_OrvKeyboard::emptyKeyboard()
@@ -277,6 +279,26 @@ void tst_OrvKeyboard::withoutSelectedFrame()
     rig.key(Qt::Key_Right);
     QCOMPARE(rig.keyboard->currentButtonText(), QStringLiteral("b"));
     rig.keyboard->repaint(); // paints without a frame
+}
+
+// A style pass sets the font after the sizes, which already laid the keys
+// out: the key texts follow the new font at the next paint.
+void tst_OrvKeyboard::fontChangeLaysTheKeysOutAgain()
+{
+    Rig rig;
+    rig.addRow(QStringLiteral("йq"));
+    QFont small = rig.keyboard->font();
+    small.setPixelSize(12);
+    rig.keyboard->setFont(small);
+    rig.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.parent));
+    rig.keyboard->setButtonHeight(60);
+    QFont large = small;
+    large.setPixelSize(36);
+    rig.keyboard->setFont(large);
+    rig.keyboard->repaint();
+    for (const ButtonItem &item : rig.keyboard->buttonItems())
+        QCOMPARE(item.preparedText.textWidth(), qreal(QFontMetrics(large).horizontalAdvance(item.button.text())));
 }
 
 QTEST_MAIN(tst_OrvKeyboard)

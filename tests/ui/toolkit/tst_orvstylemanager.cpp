@@ -205,48 +205,6 @@ private Q_SLOTS:
         QCOMPARE(root.size(), 0);
     }
 
-    void authoredFilesStyleEveryToolkitClass_data()
-    {
-        QTest::addColumn<bool>("hd");
-        QTest::newRow("hd") << true;
-        QTest::newRow("sd") << false;
-    }
-    void authoredFilesStyleEveryToolkitClass()
-    {
-        QFETCH(bool, hd);
-        const QString prefix = OrvResourcePaths::coreStylePrefix(hd);
-        OrvStyleManager manager;
-        QWidget root;
-        auto *hourglass = new OrvCircleHourglass(&root);
-        auto *edit = new OrvLineEdit(&root);
-        auto *bar = new OrvGui::OrvScrollBar(&root);
-        auto *area = new OrvGui::OrvSimpleScrollArea(&root);
-        auto *slider = new OrvGui::OrvAbstractSlider(&root);
-        auto *ugcRing = new OrvCircleHourglass(&root);
-        ugcRing->setObjectName(QStringLiteral("OrvZuUgc_UploadHourglass"));
-        slider->setPageStep(1);
-        manager.addObjectRoot(&root);
-        for (const char *name : {"data/loadingscreen.xml", "data/style.xml", "data/ugc.xml"})
-            QVERIFY2(manager.addStyle(prefix + QLatin1String(name)), qPrintable(manager.errorString()));
-        manager.applyStyles(QString());
-
-        QCOMPARE(hourglass->penWidth(), hd ? 10 : 6);
-        QCOMPARE(hourglass->color(), QColor(120, 120, 128));
-        QCOMPARE(hourglass->minimumWidth(), hd ? 96 : 64);
-        QCOMPARE(edit->font().family(), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(edit->font().pointSize(), hd ? 22 : 16);
-        QVERIFY(!edit->font().italic());
-        QCOMPARE(edit->cornerRadius(), hd ? 6 : 4);
-        QCOMPARE(edit->contentsMargins().left(), hd ? 12 : 10);
-        QCOMPARE(edit->palette().color(QPalette::Highlight), QColor(70, 110, 170));
-        QCOMPARE(bar->cornerRadius(), hd ? 6 : 4);
-        QCOMPARE(bar->minimumWidth(), hd ? 12 : 8);
-        QCOMPARE(area->palette().color(QPalette::Base), QColor(224, 224, 228));
-        QCOMPARE(slider->pageStep(), 10);
-        QCOMPARE(ugcRing->color(), QColor(70, 110, 170));
-        QCOMPARE(ugcRing->penWidth(), hd ? 8 : 4);
-    }
-
     void localBundleInStartupOrder()
     {
         const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
@@ -275,7 +233,7 @@ private Q_SLOTS:
         manager.clear();
         QCOMPARE(hourglass->color(), QColor(0x4a, 0x6e, 0xa8));
         QCOMPARE(edit->outlineWidth(), 3);
-        QCOMPARE(edit->cornerRadius(), 6);
+        QCOMPARE(edit->font().pointSize(), 22);
         QVERIFY(QResource::unregisterResource(bundle));
         QVERIFY(!QFile::exists(QStringLiteral(":/style/data/style.xml")));
     }

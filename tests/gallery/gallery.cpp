@@ -1,0 +1,221 @@
+#include "gallery.h"
+
+#include "resources/orvresourcepaths.h"
+#include "toolkit/orvstylemanager.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QList>
+#include <QtCore/QResource>
+#include <QtCore/QTextStream>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <cstdio>
+#include <utility>
+
+namespace Gallery {
+
+namespace {
+
+struct Page
+{
+    QString name;
+    PageBuilder builder;
+};
+
+QList<Page> &pages()
+{
+    static QList<Page> list;
+    return list;
+}
+
+QList<std::function<void()>> &pendingSteps()
+{
+    static QList<std::function<void()>> steps;
+    return steps;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// The order in which the program styles its windows: the loading screen
+// at start, the bundle's file once the bundle is registered, then every
+// core file and the bundle's own file over them, applied to the whole tree.
+bool applyStylesInStartupOrder(QWidget *page, bool hd)
+{
+    const QString prefix = OrvResourcePaths::coreStylePrefix(hd);
+    OrvStyleManager manager;
+    manager.addObjectRoot(qApp);
+    manager.addObjectRoot(page);
+    const auto failed = [&manager](const QString &file) {
+        err() << "cannot apply " << file << ": " << manager.errorString() << Qt::endl;
+        return false;
+    };
+    const QString loading = prefix + QStringLiteral("data/loadingscreen.xml");
+    if (!manager.loadStyle(loading))
+        return failed(loading);
+    const QString bundle = QStringLiteral(":/style/data/style.xml");
+    if (!manager.loadStyle(bundle))
+        return failed(bundle);
+    const QStringList files = {loading, prefix + QStringLiteral("data/style.xml"), prefix + QStringLiteral("data/ugc.xml"),
+                               bundle};
+    for (const QString &file : files) {
+        if (!manager.addStyle(file))
+            return failed(file);
+    }
+    manager.applyStyles(QString());
+    manager.clear();
+    return true;
+}
+
+// Runs the event loop until the delayed layouts are done and the page's
+// window holds the focus (bounded: a page that never gets it is still saved).
+void settle(QWidget *page)
+{
+    page->show();
+    page->activateWindow();
+    const QDeadlineTimer deadline(2000);
+    while (!deadline.hasExpired() && QGuiApplication::focusWindow() != page->windowHandle())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+bool renderPage(const Page &entry, const Screen &screen, const QString &folder, bool styled)
+{
+    QWidget page;
+    page.setWindowFlags(Qt::FramelessWindowHint);
+    page.setFixedSize(screen.size);
+    // The video plane behind the interface is black.
+    QPalette black = page.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    page.setPalette(black);
+    page.setAutoFillBackground(true);
+    pendingSteps().clear();
+    entry.builder(&page, screen);
+    if (styled && !applyStylesInStartupOrder(&page, screen.hd))
+        return false;
+    const QList<std::function<void()>> steps = std::exchange(pendingSteps(), {});
+    for (const std::function<void()> &step : steps)
+        step();
+    settle(&page);
+    const QString file = folder + QLatin1Char('/') + entry.name + QStringLiteral(".png");
+    if (!page.grab().toImage().save(file)) {
+        err() << "cannot write " << file << Qt::endl;
+        return false;
+    }
+    page.hide();
+    return true;
+}
+
+} // namespace
+
+void afterStyles(std::function<void()> step)
+{
+    pendingSteps().append(std::move(step));
+}
+
+bool registerPage(const char *name, PageBuilder builder)
+{
+    pages().append(Page{QString::fromLatin1(name), builder});
+    return true;
+}
+
+QStringList sampleTitles()
+{
+    return {
+        QStringLiteral("Первый канал"),
+        QStringLiteral("Discovery Channel HD"),
+        QStringLiteral("Россия 24"),
+        QStringLiteral("Телеканал «Культура» — программа передач на неделю с повторами"),
+        QStringLiteral("National Geographic Wild: Secrets of the Deep Ocean, Season 4"),
+        QStringLiteral("Матч! Футбол 1"),
+        QStringLiteral("Карусель"),
+        QStringLiteral("BBC World News"),
+        QStringLiteral("Дом кино Премиум"),
+        QStringLiteral("Nickelodeon"),
+        QStringLiteral("ТНТ"),
+        QStringLiteral("Супер длинное название канала без единого пробела: Телеканалпознавательныхпередач"),
+    };
+}
+
+QString sampleArticle()
+{
+    return QStringLiteral(
+        "Фильм рассказывает о молодом инженере, который возвращается в родной город на берегу Волги, "
+        "чтобы восстановить старую мельницу своего деда. Local legends, a stubborn town council and an "
+        "unexpected friendship with a travelling musician turn a summer of repairs into the story of a "
+        "whole community. В ролях: Анна Королёва, Михаил Лебедев, John Carter, Sophie Durand. "
+        "Режиссёр: Александр Петров. Страна: Россия, Франция. Год: 2021. Продолжительность: 1 ч 52 мин. "
+        "The film was shot on location over three seasons, and its score was recorded with a local "
+        "orchestra. Возрастное ограничение: 12+. Субтитры: русские, английские. "
+        "Номер для справок: 8 800 555-35-35, сайт www.example.org/films/mill-on-the-volga-2021.");
+}
+
+} // namespace Gallery
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws the styled widget pages into PNG files."));
+    parser.addHelpOption();
+    const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Folder for the PNG files."),
+                                          QStringLiteral("folder"), QStringLiteral("gallery"));
+    const QCommandLineOption bundlesOption(QStringLiteral("bundles"),
+                                           QStringLiteral("Folder that holds hd.rcc and sd.rcc."),
+                                           QStringLiteral("folder"), QStringLiteral(ORV_GALLERY_BUNDLE_DIR));
+    const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Print the page names and stop."));
+    const QCommandLineOption unstyledOption(QStringLiteral("unstyled"),
+                                            QStringLiteral("Draw the widgets with their own defaults, no style files."));
+    const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Draw only this page (repeatable)."),
+                                        QStringLiteral("name"));
+    parser.addOptions({outputOption, bundlesOption, listOption, unstyledOption, pageOption});
+    parser.process(app);
+
+    QTextStream out(stdout);
+    if (parser.isSet(listOption)) {
+        for (const Gallery::Page &page : std::as_const(Gallery::pages()))
+            out << page.name << Qt::endl;
+        return 0;
+    }
+    const QStringList wanted = parser.values(pageOption);
+    const QList<Gallery::Screen> screens = {{QSize(1280, 720), true}, {QSize(720, 576), false}};
+    bool ok = true;
+    for (const Gallery::Screen &screen : screens) {
+        const QString folder = QDir(parser.value(outputOption))
+                                   .filePath(QStringLiteral("%1x%2").arg(screen.size.width()).arg(screen.size.height()));
+        if (!QDir().mkpath(folder)) {
+            Gallery::err() << "cannot create " << folder << Qt::endl;
+            return 1;
+        }
+        const QString bundle =
+            QDir(parser.value(bundlesOption)).filePath(OrvResourcePaths::localBundleFileName(screen.hd));
+        if (!QResource::registerResource(bundle)) {
+            Gallery::err() << "cannot register the style bundle " << bundle << Qt::endl;
+            return 1;
+        }
+        for (const Gallery::Page &page : std::as_const(Gallery::pages())) {
+            if (!wanted.isEmpty() && !wanted.contains(page.name))
+                continue;
+            if (Gallery::renderPage(page, screen, folder, !parser.isSet(unstyledOption)))
+                out << folder << '/' << page.name << ".png" << Qt::endl;
+            else
+                ok = false;
+        }
+        QResource::unregisterResource(bundle);
+    }
+    return ok ? 0 : 1;
+}

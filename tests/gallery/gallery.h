@@ -1,0 +1,49 @@
+#ifndef ORVGALLERY_H
+#define ORVGALLERY_H
+
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// The gallery draws pages of styled widgets into PNG files for people to
+// look at. A page is one function that fills an empty page widget of the
+// screen's size; the gallery then applies the program's styles in start-up
+// order, shows the page on the offscreen platform and saves it. Adding a
+// page is one function and one ORV_GALLERY_PAGE line.
+namespace Gallery {
+
+// The screen a page is drawn for: 1280x720 with the hd styles, 720x576
+// with the sd ones.
+struct Screen
+{
+    QSize size;
+    bool hd = true;
+
+    // Scales a length given for 1280x720 to this screen's height.
+    int px(int hdLength) const { return hd ? hdLength : hdLength * size.height() / 720; }
+};
+
+// Fills the page; the widget that should have the focus calls setFocus().
+using PageBuilder = void (*)(QWidget *page, const Screen &screen);
+
+// Runs the step once the styles are applied, as a screen lays itself out
+// again on the style event: for sizes that follow the styled fonts.
+void afterStyles(std::function<void()> step);
+
+// Called through ORV_GALLERY_PAGE at start; the name becomes the file name.
+bool registerPage(const char *name, PageBuilder builder);
+
+// Realistic texts for the pages: long and short names, Latin and Cyrillic.
+QStringList sampleTitles();
+QString sampleArticle();
+
+} // namespace Gallery
+
+#define ORV_GALLERY_PAGE(name, builder) \
+    static const bool galleryPageRegistered_##builder = Gallery::registerPage(name, builder)
+
+#endif // ORVGALLERY_H

@@ -1,0 +1,56 @@
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QTest>
+
+// Runs the gallery into a temporary folder: every page is written for both
+// screens and no file is empty. The pictures themselves are for people.
+class tst_Gallery : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray run(const QStringList &arguments, int *exitCode)
+    {
+        QProcess gallery;
+        gallery.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        gallery.start(QStringLiteral(ORV_GALLERY_PROGRAM), arguments);
+        if (!gallery.waitForFinished(150000)) {
+            gallery.kill();
+            gallery.waitForFinished();
+        }
+        *exitCode = gallery.exitStatus() == QProcess::NormalExit ? gallery.exitCode() : -1;
+        return gallery.readAllStandardOutput();
+    }
+
+private Q_SLOTS:
+    void everyPageIsWritten()
+    {
+        int exitCode = 0;
+        // Page names are lower case words joined by dashes; libraries linked
+        // in may print lines of their own.
+        const QStringList pages = QString::fromUtf8(run({QStringLiteral("--list")}, &exitCode))
+                                      .split(QLatin1Char('\n'))
+                                      .filter(QRegularExpression(QStringLiteral("^[a-z0-9-]+$")));
+        QCOMPARE(exitCode, 0);
+        for (const char *page : {"list-view", "carousel", "button-box", "keyboard", "text-browser", "line-edit", "slider",
+                                 "scroll-area"})
+            QVERIFY2(pages.contains(QLatin1String(page)), page);
+
+        QTemporaryDir output;
+        QVERIFY(output.isValid());
+        run({QStringLiteral("--output"), output.path()}, &exitCode);
+        QCOMPARE(exitCode, 0);
+        for (const char *screen : {"1280x720", "720x576"}) {
+            for (const QString &page : pages) {
+                const QFileInfo png(QDir(output.path()).filePath(QLatin1String(screen) + QLatin1Char('/') + page + ".png"));
+                QVERIFY2(png.exists(), qPrintable(png.filePath()));
+                QVERIFY2(png.size() > 0, qPrintable(png.filePath()));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Gallery)
+#include "tst_gallery.moc"

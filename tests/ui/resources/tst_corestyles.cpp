@@ -1,0 +1,246 @@
+#include "resources/orvresourcepaths.h"
+#include "toolkit/orvabstractslider.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvcirclehourglass.h"
+#include "toolkit/orvelidedlabel.h"
+#include "toolkit/orvkeyboard.h"
+#include "toolkit/orvlineedit.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvloadingbar.h"
+#include "toolkit/orvmargins.h"
+#include "toolkit/orvrenderbuttonwidget.h"
+#include "toolkit/orvrenderlabel.h"
+#include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvrichtextbrowser.h"
+#include "toolkit/orvscrollbar.h"
+#include "toolkit/orvscrollbarwidget.h"
+#include "toolkit/orvscrolltextwidget.h"
+#include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvstylemanager.h"
+#include "toolkit/orvtextbrowser.h"
+#include "widgets/orvzuclockwidget.h"
+#include "widgets/orvzuiconhint.h"
+#include "widgets/orvzumenuwindow.h"
+
+#include <QtCore/QResource>
+#include <QtGui/QFontInfo>
+#include <QtGui/QTextDocument>
+#include <QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using WidgetFactory = std::function<QWidget *(QWidget *)>;
+
+template<typename T>
+WidgetFactory make()
+{
+    return [](QWidget *parent) { return new T(parent); };
+}
+
+// Relative luminance and contrast ratio as the web's accessibility rules
+// define them: 7:1 reads from across a room, 3:1 tells two areas apart.
+double luminance(const QColor &color)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The smallest type a class may show: 24 px on 720 lines, 20 px on 576.
+int smallestPixelSize(bool hd)
+{
+    return hd ? 24 : 20;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WidgetFactory)
+
+// The core style sets, read and applied as the program does at start-up
+// (core files, then the local bundle over them).
+class tst_CoreStyles : public QObject
+{
+    Q_OBJECT
+
+    static bool applyInStartupOrder(QObject *root, bool hd)
+    {
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(hd);
+        if (!QResource::registerResource(bundle))
+            return false;
+        const QString prefix = OrvResourcePaths::coreStylePrefix(hd);
+        OrvStyleManager manager;
+        manager.addObjectRoot(qApp);
+        manager.addObjectRoot(root);
+        bool ok = manager.loadStyle(prefix + QStringLiteral("data/loadingscreen.xml"));
+        for (const QString &name : {prefix + QStringLiteral("data/loadingscreen.xml"), prefix + QStringLiteral("data/style.xml"),
+                                    prefix + QStringLiteral("data/ugc.xml"), QStringLiteral(":/style/data/style.xml")})
+            ok = manager.addStyle(name) && ok;
+        manager.applyStyles(QString());
+        manager.clear();
+        return QResource::unregisterResource(bundle) && ok;
+    }
+
+    static void verifyReadable(const QPalette &palette, QPalette::ColorRole text, QPalette::ColorRole background)
+    {
+        const QColor fore = palette.color(QPalette::Active, text);
+        const QColor back = palette.color(QPalette::Active, background);
+        QVERIFY2(contrast(fore, back) >= 7.0, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                                            .arg(fore.name(), back.name())
+                                                            .arg(contrast(fore, back), 0, 'f', 1)));
+    }
+
+private Q_SLOTS:
+    void everyWidgetClassLooksLikeTv_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<WidgetFactory>("factory");
+        QTest::addColumn<bool>("showsText");
+        const struct
+        {
+            const char *name;
+            WidgetFactory factory;
+            bool showsText;
+        } classes[] = {
+            {"OrvLineEdit", make<OrvLineEdit>(), true},
+            {"OrvListView", make<OrvListView>(), true},
+            {"OrvCenteredItemView", make<OrvCenteredItemView>(), true},
+            {"OrvButtonBox", make<OrvButtonBox>(), true},
+            {"OrvKeyboard", make<OrvKeyboard>(), true},
+            {"OrvTextBrowser", make<OrvTextBrowser>(), true},
+            {"OrvScrollTextWidget", make<OrvScrollTextWidget>(), true},
+            {"OrvRichTextBrowser", make<OrvRichTextBrowser>(), true},
+            {"OrvRenderWidget", make<OrvRenderWidget>(), true},
+            {"OrvRenderLabel", make<OrvRenderLabel>(), true},
+            {"OrvRenderButtonWidget", make<OrvRenderButtonWidget>(), true},
+            {"Orv::ElidedLabel", make<Orv::ElidedLabel>(), true},
+            {"OrvGui::OrvSimpleScrollArea", make<OrvGui::OrvSimpleScrollArea>(), true},
+            {"OrvZuMenuWindow", make<OrvZuMenuWindow>(), true},
+            {"OrvZuIconHint", make<OrvZuIconHint>(), true},
+            {"OrvZuClockWidget", make<OrvZuClockWidget>(), true},
+            {"OrvScrollBarWidget", make<OrvScrollBarWidget>(), false},
+            {"OrvGui::OrvScrollBar", make<OrvGui::OrvScrollBar>(), false},
+            {"OrvLoadingBar", make<OrvLoadingBar>(), false},
+        };
+        for (const bool hd : {true, false}) {
+            for (const auto &entry : classes)
+                QTest::addRow("%s %s", hd ? "hd" : "sd", entry.name) << hd << entry.factory << entry.showsText;
+        }
+    }
+    void everyWidgetClassLooksLikeTv()
+    {
+        QFETCH(bool, hd);
+        QFETCH(WidgetFactory, factory);
+        QFETCH(bool, showsText);
+        QWidget root;
+        QWidget *widget = factory(&root);
+        QVERIFY(applyInStartupOrder(&root, hd));
+
+        const QPalette palette = widget->palette();
+        // Dark panels, light type, and a focus colour that stands out from both.
+        QVERIFY(luminance(palette.color(QPalette::Active, QPalette::Window)) < 0.05);
+        verifyReadable(palette, QPalette::WindowText, QPalette::Window);
+        verifyReadable(palette, QPalette::Text, QPalette::Base);
+        verifyReadable(palette, QPalette::ButtonText, QPalette::Button);
+        verifyReadable(palette, QPalette::HighlightedText, QPalette::Highlight);
+        QVERIFY(contrast(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Window)) >= 3.0);
+        QVERIFY(contrast(palette.color(QPalette::Active, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Button)) >= 3.0);
+        // A current item without the focus is marked, but not in the focus colour.
+        QVERIFY(palette.color(QPalette::Inactive, QPalette::Highlight) != palette.color(QPalette::Active, QPalette::Highlight));
+        // Placeholders and outlines of unfocused fields.
+        QVERIFY(contrast(palette.color(QPalette::Active, QPalette::Midlight), palette.color(QPalette::Active, QPalette::Window)) >= 4.5);
+        if (showsText) {
+            QVERIFY2(QFontInfo(widget->font()).pixelSize() >= smallestPixelSize(hd),
+                     qPrintable(QString::number(QFontInfo(widget->font()).pixelSize())));
+            QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("DejaVu Sans"));
+        }
+    }
+
+    void namedPartsAndTheMenuWindowList()
+    {
+        for (const bool hd : {true, false}) {
+            QWidget root;
+            auto *menu = new OrvZuMenuWindow(&root);
+            auto *hourglass = new OrvCircleHourglass(&root);
+            auto *upload = new OrvLineEdit(&root);
+            upload->setObjectName(QStringLiteral("OrvZuUgc_FileNameLineEdit"));
+            auto *ugcRing = new OrvCircleHourglass(&root);
+            ugcRing->setObjectName(QStringLiteral("OrvZuUgc_UploadHourglass"));
+            QVERIFY(applyInStartupOrder(&root, hd));
+
+            QListView *list = menu->listView();
+            QVERIFY(QFontInfo(list->font()).pixelSize() >= smallestPixelSize(hd));
+            QVERIFY(contrast(list->palette().color(QPalette::Text), list->palette().color(QPalette::Base)) >= 7.0);
+            auto *header = menu->findChild<QLabel *>(QStringLiteral("OrvZuMenuWindow_Header"));
+            QVERIFY(header);
+            QVERIFY(QFontInfo(header->font()).pixelSize() >= smallestPixelSize(hd));
+            QVERIFY(menu->autoFillBackground());
+            QVERIFY(QFontInfo(upload->font()).pixelSize() >= smallestPixelSize(hd));
+            QCOMPARE(upload->maxLength(), 64);
+            // The loading screen's ring, the bundle's colour over it.
+            QCOMPARE(hourglass->penWidth(), hd ? 10 : 6);
+            QCOMPARE(hourglass->color(), QColor(0x4a, 0x6e, 0xa8));
+            QCOMPARE(hourglass->minimumWidth(), hd ? 96 : 64);
+            QCOMPARE(ugcRing->penWidth(), hd ? 8 : 4);
+        }
+    }
+
+    // Sizes that make a remote-control screen: room around and between the
+    // buttons, keys and rows at least one line of type high, a visible frame.
+    void sizesScaleWithTheScreen_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void sizesScaleWithTheScreen()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *box = new OrvButtonBox(&root);
+        auto *keyboard = new OrvKeyboard(&root);
+        auto *edit = new OrvLineEdit(&root);
+        auto *list = new OrvListView(&root);
+        auto *slider = new OrvGui::OrvAbstractSlider(&root);
+        auto *rich = new OrvRichTextBrowser(&root);
+        slider->setPageStep(1);
+        QVERIFY(applyInStartupOrder(&root, hd));
+
+        const int line = QFontMetrics(box->font()).height();
+        QVERIFY(box->spacing() >= line / 2);
+        QVERIFY(box->buttonTextMargins().left >= line / 2);
+        QVERIFY(box->buttonTextMargins().right >= line / 2);
+        // The caption block is centred in the button: the height gives the room above and below.
+        QVERIFY(box->buttonHeight() >= line * 3 / 2);
+        QVERIFY(box->contentsMargins().left() > 0);
+        QCOMPARE(box->textRole(), QPalette::ButtonText);
+        QCOMPARE(box->highlightedTextRole(), QPalette::HighlightedText);
+        QVERIFY(keyboard->buttonHeight() >= QFontMetrics(keyboard->font()).height() * 3 / 2);
+        QVERIFY(keyboard->buttonSpacing() > 0);
+        QVERIFY(edit->minimumHeight() >= QFontMetrics(edit->font()).height() * 3 / 2);
+        QVERIFY(edit->outlineWidth() >= 2);
+        QVERIFY(edit->contentsMargins().left() > 0);
+        QVERIFY(list->spacing() > 0);
+        QVERIFY(list->autoFillBackground());
+        QCOMPARE(slider->pageStep(), 10);
+        // The rich text takes the widget's type, not the application's.
+        QCOMPARE(rich->document()->defaultFont().pointSize(), rich->font().pointSize());
+        // The sd set is the hd set scaled to 576 lines.
+        QCOMPARE(box->buttonHeight(), hd ? 64 : 52);
+    }
+};
+
+QTEST_MAIN(tst_CoreStyles)
+#include "tst_corestyles.moc"
