@@ -10,7 +10,7 @@ namespace {
 
 qint64 nowSeconds()
 {
-    return orv_currentDateTime().toSecsSinceEpoch();
+    return orv_currentSecsSinceEpoch();
 }
 
 // The views' default source: the module set by setTvModule, as it stands.

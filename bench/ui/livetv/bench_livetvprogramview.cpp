@@ -70,7 +70,7 @@ void BM_Floor_ModuleCellQuestions(benchmark::State &state)
     for (auto _ : state) {
         for (const OrvDataStorageItem &item : std::as_const(page)) {
             const OrvId id(qint64(item.valueAsInt("id")));
-            const bool ended = qint64(item.valueAsUInt("fdate")) < orv_currentDateTime().toSecsSinceEpoch();
+            const bool ended = qint64(item.valueAsUInt("fdate")) < orv_currentSecsSinceEpoch();
             const bool npvr = !(ended && !module->isProgramTSTVRecorded(item))
                               && module->isNPVREnabledForId(OrvId(qint64(item.valueAsInt("c_id"))));
             yes += int(module->feedback(id) > 0) + int(module->isNotification(id)) + int(npvr);
