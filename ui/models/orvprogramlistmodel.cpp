@@ -673,7 +673,10 @@ QVariant OrvProgramListModel::dataForItem(const OrvDataStorageItem &item, int ro
     case 64: return program.isPLAvailable();
     case 65: return program.canBeRecordedByNpvr();
     case 66: return program.canBeRecordedByLpvr();
-    case 68: return program.genreName();
+    case 68: {
+        const QString genre = program.genreName();
+        return genre.isEmpty() ? QVariant() : QVariant(genre);
+    }
     case 69: return program.isArchived();
     case 74: return source->recordIdForShedule(scheduleId);
     case 75: return recordSize(item);
