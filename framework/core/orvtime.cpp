@@ -13,6 +13,7 @@ quint32 g_startTime = 0;
 qint64 g_offset = 0;
 QDate g_demoDate;
 QDateTime g_frozenTime;
+qint64 g_frozenSeconds = 0; // g_frozenTime's, kept beside it
 
 int multiplierFromEnvironment()
 {
@@ -65,6 +66,21 @@ QDateTime orv_currentDateTime()
     const qint64 start = qint64(g_startTime);
     const qint64 seconds = g_offset + start + (now - start) * qint64(g_multiplier);
     return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+qint64 orv_currentSecsSinceEpoch()
+{
+    if (g_frozenTime.isValid())
+        return g_frozenSeconds;
+    if (g_demoDate.isValid())
+        return orv_currentDateTime().toSecsSinceEpoch();
+    const qint64 now = realSeconds();
+    if (g_multiplier <= 0)
+        return now + g_offset;
+    if (g_startTime == 0)
+        g_startTime = quint32(now);
+    const qint64 start = qint64(g_startTime);
+    return g_offset + start + (now - start) * qint64(g_multiplier);
 }
 
 QDate orv_currentDate()
@@ -121,12 +137,13 @@ void orv_saveCurrentTime()
 void orv_freezeTime(const QDateTime &dateTime)
 {
     g_frozenTime = dateTime;
+    g_frozenSeconds = dateTime.isValid() ? dateTime.toSecsSinceEpoch() : 0;
 }
 
 void orv_stepFrozenTime(qint64 msecs)
 {
     if (g_frozenTime.isValid())
-        g_frozenTime = g_frozenTime.addMSecs(msecs);
+        orv_freezeTime(g_frozenTime.addMSecs(msecs));
 }
 
 void orv_unfreezeTime()

@@ -13,6 +13,10 @@ extern quint32 orv_cachedCurrentTime;
 
 ORVFRAMEWORK_EXPORT void orv_initializeApplicationTime();
 ORVFRAMEWORK_EXPORT QDateTime orv_currentDateTime();
+// orv_currentDateTime() as seconds since 1970 (UTC), without the local-time
+// conversion that a QDateTime pays on every reading: for code that asks the
+// time per record.
+ORVFRAMEWORK_EXPORT qint64 orv_currentSecsSinceEpoch();
 ORVFRAMEWORK_EXPORT QDate orv_currentDate();
 ORVFRAMEWORK_EXPORT QTime orv_currentTime();
 ORVFRAMEWORK_EXPORT void orv_setDemoTime(const QDate &date);

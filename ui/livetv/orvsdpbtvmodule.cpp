@@ -1215,7 +1215,7 @@ bool OrvSDPBTVModule::isProgramTSTVRecorded(const OrvDataStorageItem &program)
         const QDate day = QDateTime::fromSecsSinceEpoch(start).date();
         end = quint32(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
     }
-    const quint32 now = quint32(orv_currentDateTime().toSecsSinceEpoch());
+    const quint32 now = quint32(orv_currentSecsSinceEpoch());
     return end < now && quint32(now - depth * 3600) < start;
 }
 

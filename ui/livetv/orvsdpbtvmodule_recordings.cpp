@@ -63,7 +63,7 @@ QStringList recordFields()
 
 quint32 nowSeconds()
 {
-    return quint32(orv_currentDateTime().toSecsSinceEpoch());
+    return quint32(orv_currentSecsSinceEpoch());
 }
 
 quint32 seconds(const QDateTime &time)

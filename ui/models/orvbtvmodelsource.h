@@ -4,6 +4,7 @@
 #include "core/orvid.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "livetv/orvsdpbtvmoduleevent.h"
+#include "livetv/orvsdpprogramsource.h"
 #include "platform/client/orvdeltainfo.h"
 
 #include <QtCore/QDateTime>
@@ -17,7 +18,9 @@
 // the models, so the program installs an adapter over it; instance() is null
 // until then, and the models treat a null source as an empty guide.
 // Programme lists are ascending by "sdate"; records are the module's own.
-class OrvBtvModelSource : public QObject
+// The per-programme questions are those of OrvSdpProgramSource, so that the
+// models read a programme's state through OrvSdpProgram over their source.
+class OrvBtvModelSource : public QObject, public OrvSdpProgramSource
 {
     Q_OBJECT
 public:
@@ -54,32 +57,16 @@ public:
     virtual OrvDataStorageItem nextProgramForChannel(OrvId channelId) const = 0;
     virtual OrvDataStorageItem previousProgramForChannel(OrvId channelId) const = 0;
 
-    // One programme.
+    // One programme, beside the questions of OrvSdpProgramSource (whose
+    // description() is invalid until loaded; the answer then comes as
+    // setData(index, .., 37)).
     virtual QDateTime beginTimeForProgram(const OrvDataStorageItem &program) const = 0;
     virtual QDateTime endTimeForProgram(const OrvDataStorageItem &program) const = 0;
     virtual float progressForProgram(const OrvDataStorageItem &program) const = 0;
     virtual bool isProgramInProgress(const OrvDataStorageItem &program) const = 0;
-    // Invalid until loaded; the answer then comes as setData(index, .., 37).
-    virtual QVariant description(const OrvDataStorageItem &program, const QModelIndex &index) = 0;
-    virtual OrvDataStorageItem genreForProgram(const OrvDataStorageItem &program) const = 0;
     virtual QString timeShiftUrlForProgram(const OrvDataStorageItem &program) const = 0;
-    virtual bool isNotification(OrvId programId) const = 0;
-    virtual int feedback(OrvId programId) const = 0;
     virtual bool setFeedback(OrvId programId, int value) = 0;
-    virtual bool isArchiveProgram(OrvId programId) const = 0;
-    virtual bool isProgramTSTVRecorded(const OrvDataStorageItem &program) const = 0;
-    virtual bool isProgramTSTVAvailable(const OrvDataStorageItem &program) const = 0;
-    virtual bool isProgramPLAvailable(const OrvDataStorageItem &program) const = 0;
-    virtual bool isProgramNPVRRecorded(OrvId scheduleId) const = 0;
-    virtual bool isProgramLPVRRecorded(OrvId scheduleId) const = 0;
-    virtual bool isProgramLPVRRecordedWithError(OrvId scheduleId) const = 0;
-    virtual bool isProgramNPVRSheduledForRecord(OrvId scheduleId) const = 0;
-    virtual bool isProgramLPVRSheduledForRecord(OrvId scheduleId) const = 0;
-    virtual bool isProgramBundleSheduledForRecord(OrvId scheduleId) const = 0;
-    virtual bool isLPVREnabled() const = 0;
     virtual int recordIdForShedule(OrvId scheduleId) const = 0;
-    virtual qint64 lpvrRecordSize(OrvId scheduleId) const = 0;
-    virtual quint64 positionForTSTVorPVR(const OrvDataStorageItem &program) const = 0;
     virtual bool isPpvProgram(const OrvDataStorageItem &program) const = 0;
     virtual bool isPpvProgramPurshased(const OrvDataStorageItem &program) const = 0;
     virtual int ppvProgramPrice(const OrvDataStorageItem &program) const = 0;
@@ -115,14 +102,8 @@ public:
     virtual bool isChannelAccessPermited(const OrvDataStorageItem &channel) const = 0;
     virtual bool isChannelProtected(OrvId channelId) const = 0;
     virtual bool isChannelSubscribed(OrvId channelId) const = 0;
-    virtual bool isTSTVEnabledForId(OrvId channelId) const = 0;
-    virtual bool isPLEnabledForId(OrvId channelId) const = 0;
-    virtual bool isPLCanBeEnabledForId(OrvId channelId) const = 0;
-    virtual bool isNPVREnabledForId(OrvId channelId) const = 0;
     virtual bool isPpvEnabledForId(OrvId channelId) const = 0;
     virtual bool hasDvbUrl(OrvId channelId) const = 0;
-    virtual bool isAudioPIDsSupported(OrvId channelId) const = 0;
-    virtual bool isSubtitlesPIDsSupported(OrvId channelId) const = 0;
     // False without a current profile or when the profile refused.
     virtual bool setChannelFavourite(int channelId, bool favourite) = 0;
 

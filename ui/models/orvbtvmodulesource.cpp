@@ -152,6 +152,21 @@ OrvDataStorageItem OrvBtvModuleSource::genreForProgram(const OrvDataStorageItem 
     return d->ask([&](OrvSDPBTVModule &m) { return m.genreForProgram(program); });
 }
 
+OrvDataStorageItem OrvBtvModuleSource::programForId(OrvId programId) const
+{
+    return d->ask([&](OrvSDPBTVModule &m) { return m.programForId(programId); });
+}
+
+OrvDataStorageItem OrvBtvModuleSource::recordProgramForId(OrvId programId) const
+{
+    return d->ask([&](OrvSDPBTVModule &m) { return m.recordProgramForId(programId); });
+}
+
+int OrvBtvModuleSource::tstvDuration() const
+{
+    return d->ask([](OrvSDPBTVModule &m) { return m.tstvDuration(); });
+}
+
 QString OrvBtvModuleSource::timeShiftUrlForProgram(const OrvDataStorageItem &program) const
 {
     return d->ask([&](OrvSDPBTVModule &m) { return m.timeShiftUrlForProgram(program); });
@@ -395,6 +410,11 @@ bool OrvBtvModuleSource::isChannelSubscribed(OrvId channelId) const
 bool OrvBtvModuleSource::isTSTVEnabledForId(OrvId channelId) const
 {
     return d->ask([&](OrvSDPBTVModule &m) { return m.isTSTVEnabledForId(channelId); });
+}
+
+bool OrvBtvModuleSource::isTSTVCanBeEnabledForId(OrvId channelId) const
+{
+    return d->ask([&](OrvSDPBTVModule &m) { return m.isTSTVCanBeEnabledForId(channelId); });
 }
 
 bool OrvBtvModuleSource::isPLEnabledForId(OrvId channelId) const

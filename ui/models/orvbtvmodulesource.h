@@ -44,6 +44,9 @@ public:
     bool isProgramInProgress(const OrvDataStorageItem &program) const override;
     QVariant description(const OrvDataStorageItem &program, const QModelIndex &index) override;
     OrvDataStorageItem genreForProgram(const OrvDataStorageItem &program) const override;
+    OrvDataStorageItem programForId(OrvId programId) const override;
+    OrvDataStorageItem recordProgramForId(OrvId programId) const override;
+    int tstvDuration() const override;
     QString timeShiftUrlForProgram(const OrvDataStorageItem &program) const override;
     bool isNotification(OrvId programId) const override;
     int feedback(OrvId programId) const override;
@@ -93,6 +96,7 @@ public:
     bool isChannelProtected(OrvId channelId) const override;
     bool isChannelSubscribed(OrvId channelId) const override;
     bool isTSTVEnabledForId(OrvId channelId) const override;
+    bool isTSTVCanBeEnabledForId(OrvId channelId) const override;
     bool isPLEnabledForId(OrvId channelId) const override;
     bool isPLCanBeEnabledForId(OrvId channelId) const override;
     bool isNPVREnabledForId(OrvId channelId) const override;

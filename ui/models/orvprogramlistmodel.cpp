@@ -632,13 +632,9 @@ QVariant OrvProgramListModel::dataForItem(const OrvDataStorageItem &item, int ro
     OrvBtvModelSource *source = m_dataSource.data();
     if (!source)
         return QVariant();
-    const OrvId programId = idOf(item, "id");
     const OrvId scheduleId = idOf(item, "s_id");
     const OrvId channelId = idOf(item, "c_id");
-    const auto finished = [&] {
-        const QDateTime end = source->endTimeForProgram(item);
-        return end.isValid() && end < orv_currentDateTime();
-    };
+    const OrvSdpProgram program(item, source);
     switch (role) {
     case 9: return textColor(item);
     case 33: return source->beginTimeForProgram(item);
@@ -652,50 +648,46 @@ QVariant OrvProgramListModel::dataForItem(const OrvDataStorageItem &item, int ro
         return qFuzzyIsNull(progress) ? QVariant() : QVariant(progress);
     }
     case 44: return source->isProgramInProgress(item);
-    case 45: return source->isNotification(programId);
-    case 46: return finished();
-    case 47: return source->feedback(programId) > 0;
-    case 48: return source->feedback(programId);
-    case 49: return source->isNPVREnabledForId(channelId);
+    case 45: return program.hasReminder();
+    case 46: {
+        const QDateTime end = source->endTimeForProgram(item);
+        return end.isValid() && end < orv_currentDateTime();
+    }
+    case 47: return program.isFavourite();
+    case 48: return program.feedback();
+    case 49: return program.isNpvrSupportedForChannel();
     case 50: return source->isLPVREnabled();
-    case 51: return source->isPLEnabledForId(channelId);
-    case 52: return source->isPLCanBeEnabledForId(channelId);
-    case 53:
-        return source->isProgramTSTVRecorded(item) || source->isProgramNPVRRecorded(scheduleId)
-               || (source->isProgramBundleSheduledForRecord(scheduleId) && finished())
-               || source->isProgramLPVRRecorded(scheduleId);
-    case 54: return source->isProgramTSTVRecorded(item);
-    case 55: return source->isProgramNPVRRecorded(scheduleId);
-    case 56: return source->isProgramLPVRRecorded(scheduleId);
-    case 57: return source->isProgramLPVRRecordedWithError(scheduleId);
-    case 58:
-        return source->isProgramLPVRRecorded(scheduleId) || source->isProgramLPVRSheduledForRecord(scheduleId)
-               || source->isProgramLPVRRecordedWithError(scheduleId);
-    case 59: return source->isProgramNPVRSheduledForRecord(scheduleId);
-    case 60: return source->isProgramLPVRSheduledForRecord(scheduleId);
-    case 61: return source->isProgramBundleSheduledForRecord(scheduleId);
-    case 62:
-        return source->isProgramBundleSheduledForRecord(scheduleId) || source->isProgramNPVRSheduledForRecord(scheduleId)
-               || source->isProgramLPVRSheduledForRecord(scheduleId);
-    case 63: return source->isProgramTSTVAvailable(item);
-    case 64: return source->isProgramPLAvailable(item);
-    case 65:
-        if (finished() && !source->isProgramTSTVRecorded(item))
-            return false;
-        return source->isNPVREnabledForId(channelId);
-    case 66: return OrvSdpProgram(item).isStartingInFuture() && source->isLPVREnabled();
-    case 68: return source->genreForProgram(item).value("ProgramGenre_name");
-    case 69: return source->isArchiveProgram(programId);
+    case 51: return program.isPLSupportedForChannel();
+    case 52: return program.isPLCanBeSupportedForChannel();
+    case 53: return program.isRecorded();
+    case 54: return program.isTstvRecorded();
+    case 55: return program.isNpvrRecorded();
+    case 56: return program.isLpvrRecorded();
+    case 57: return program.isLpvrRecordedWithError();
+    case 58: return program.belongsToLpvr();
+    case 59: return program.isScheduledForRecordByNpvr();
+    case 60: return program.isScheduledForRecordByLpvr();
+    case 61: return program.isBundleScheduledForRecordByNpvr();
+    case 62: return program.isScheduledForRecord();
+    case 63: return program.isTstvAvailable();
+    case 64: return program.isPLAvailable();
+    case 65: return program.canBeRecordedByNpvr();
+    case 66: return program.canBeRecordedByLpvr();
+    case 68: {
+        const QString genre = program.genreName();
+        return genre.isEmpty() ? QVariant() : QVariant(genre);
+    }
+    case 69: return program.isArchived();
     case 74: return source->recordIdForShedule(scheduleId);
     case 75: return recordSize(item);
     case 76: return source->recordIdForShedule(scheduleId) == 0;
     case 78: return recordSizeText(item);
-    case 79: return source->positionForTSTVorPVR(item) != 0;
+    case 79: return program.hasOffset();
     case 82: return source->isPpvProgram(item);
     case 83: return source->isPpvProgramPurshased(item);
     case 84: return source->ppvProgramPrice(item);
-    case 85: return source->isAudioPIDsSupported(channelId);
-    case 86: return source->isSubtitlesPIDsSupported(channelId);
+    case 85: return program.isAudioPidsSupportedForChannel();
+    case 86: return program.isSubtitlePidsSupportedForChannel();
     case 10000: return channelName(item);
     case 10002: return source->channelNumberForId(channelId);
     case 10003: {
@@ -785,19 +777,17 @@ qint64 OrvProgramListModel::recordSize(const OrvDataStorageItem &program) const
 {
     if (!m_dataSource)
         return 0;
-    if (m_dataSource->isProgramNPVRRecorded(idOf(program, "s_id")))
-        return program.value("filesize").toLongLong() * 1024;
-    return m_dataSource->lpvrRecordSize(idOf(program, "scheduleId"));
+    return OrvSdpProgram(program, m_dataSource.data()).recordSize();
 }
 
 QString OrvProgramListModel::recordSizeText(const OrvDataStorageItem &program) const
 {
     if (!m_dataSource)
         return QString();
-    if (!m_dataSource->isProgramNPVRRecorded(idOf(program, "s_id"))
-        && m_dataSource->isProgramLPVRRecordedWithError(idOf(program, "scheduleId")))
+    const OrvSdpProgram view(program, m_dataSource.data());
+    if (!view.isNpvrRecorded() && view.isLpvrRecordedWithError())
         return tr("RECORDED_PROGRAM_ERROR");
-    return tr("FILE_SIZE: %1").arg(convertIntSizeToText(recordSize(program), true));
+    return tr("FILE_SIZE: %1").arg(convertIntSizeToText(view.recordSize(), true));
 }
 
 QString OrvProgramListModel::tsTvUrlForProgram(const OrvDataStorageItem &program) const

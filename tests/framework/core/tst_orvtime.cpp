@@ -70,6 +70,7 @@ private Q_SLOTS:
         orv_setTestDateTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
         orv_setDemoTime(demo);
         QCOMPARE(orv_currentDate(), demo);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(orv_currentSecsSinceEpoch()).date(), demo);
         orv_setDemoTime(QDate());
         QCOMPARE(orv_currentDate(), QDate(2001, 1, 1));
     }
@@ -117,6 +118,7 @@ private Q_SLOTS:
         }
         QCOMPARE(orv_currentDate(), moment.date());
         QVERIFY(qAbs(orv_currentDateTime().secsTo(moment)) <= 60);
+        QVERIFY(qAbs(orv_currentSecsSinceEpoch() - moment.toSecsSinceEpoch()) <= 60);
     }
 
     void cachedTimeAndRealClock()
@@ -135,10 +137,12 @@ private Q_SLOTS:
         orv_freezeTime(moment);
         QVERIFY(orv_isTimeFrozen());
         QCOMPARE(orv_currentDateTime(), moment);
+        QCOMPARE(orv_currentSecsSinceEpoch(), moment.toSecsSinceEpoch());
         QTest::qWait(20);
         QCOMPARE(orv_currentDateTime(), moment);
         orv_stepFrozenTime(600);
         QCOMPARE(orv_currentDateTime(), moment.addMSecs(600));
+        QCOMPARE(orv_currentSecsSinceEpoch(), moment.toSecsSinceEpoch() + 1);
         QCOMPARE(orv_currentDate(), QDate(2020, 3, 1));
         orv_unfreezeTime();
         QVERIFY(!orv_isTimeFrozen());

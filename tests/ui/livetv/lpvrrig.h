@@ -43,7 +43,11 @@ public:
         hdd.enabled = true;
         hdd.mounted = true;
         hdd.mountPath = dir.path();
-        storage.devices.insert(QStringLiteral("sda"), {OrvMassStorage::Internal, {dir.path()}, {1}});
+        FakeMassStorage::Device disk;
+        disk.type = OrvMassStorage::Internal;
+        disk.mountPoints = {dir.path()};
+        disk.partitions = {1};
+        storage.devices.insert(QStringLiteral("sda"), disk);
         Helpers::setMassStorage(&storage);
         setFreeSpace(100 * GiB);
     }

@@ -150,6 +150,9 @@ public:
     bool isProgramInProgress(const OrvDataStorageItem &p) const override { return OrvSdpProgram(p).inProgress(); }
     QVariant description(const OrvDataStorageItem &p, const QModelIndex &) override { return p.value("desc"); }
     OrvDataStorageItem genreForProgram(const OrvDataStorageItem &) const override { return {}; }
+    OrvDataStorageItem programForId(OrvId) const override { return {}; }
+    OrvDataStorageItem recordProgramForId(OrvId) const override { return {}; }
+    int tstvDuration() const override { return 0; }
     QString timeShiftUrlForProgram(const OrvDataStorageItem &p) const override
     {
         return QStringLiteral("http://tstv.test/%1").arg(p.valueAsInt("id"));
@@ -250,6 +253,7 @@ public:
     bool isChannelProtected(OrvId id) const override { return flag("isChannelProtected", id); }
     bool isChannelSubscribed(OrvId id) const override { return flag("isChannelSubscribed", id); }
     bool isTSTVEnabledForId(OrvId id) const override { return flag("isTSTVEnabledForId", id); }
+    bool isTSTVCanBeEnabledForId(OrvId id) const override { return flag("isTSTVCanBeEnabledForId", id); }
     bool isPLEnabledForId(OrvId id) const override { return flag("isPLEnabledForId", id); }
     bool isPLCanBeEnabledForId(OrvId id) const override { return flag("isPLCanBeEnabledForId", id); }
     bool isNPVREnabledForId(OrvId id) const override { return flag("isNPVREnabledForId", id); }
