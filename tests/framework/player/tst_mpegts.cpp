@@ -654,6 +654,53 @@ private Q_SLOTS:
         QCOMPARE(index.getByteOffset(float(got + 1)), 0);
     }
 
+    // Two ffmpeg recordings one after the other: the second one's clock
+    // starts over, 1000 s below where the first one's ends.
+    void indexOfConcatenatedRecordings()
+    {
+        requireFfmpeg();
+        const QStringList cbr = {QStringLiteral("-muxrate"), QStringLiteral("16M")};
+        QVERIFY(ffmpeg(cbr + QStringList{QStringLiteral("-output_ts_offset"), QStringLiteral("1000")}, path("late.ts"), 6));
+        QVERIFY(ffmpeg(cbr, path("early.ts"), 6));
+        const QByteArray first = readFile(path("late.ts"));
+        const QByteArray second = readFile(path("early.ts"));
+        const QByteArray bytes = first + second;
+        QVERIFY(writeFile(path("concatenated.ts"), bytes));
+
+        // Every PCR with its time: the first part's from its first PCR, the
+        // second part's from its own, after the first part's last.
+        QList<QPair<qint64, double>> times; // offset -> seconds
+        double base = 0;
+        for (const QByteArray *part : {&first, &second}) {
+            const qint64 at = part == &first ? 0 : first.size();
+            qint64 start = -1;
+            double last = base;
+            for (qint64 offset = 0; offset + 188 <= part->size(); offset += 188) {
+                const TSPacket packet(reinterpret_cast<const uint8_t *>(part->constData()) + offset);
+                if (!packet.hasSync() || !packet.hasPCR())
+                    continue;
+                const qint64 pcr = packet.adaptiveField().getPCR33();
+                if (start < 0)
+                    start = pcr;
+                last = base + double(pcr - start) / 90000.0;
+                times.append({at + offset, last});
+            }
+            base = last;
+        }
+        OrvLiveTSIndex index(path("concatenated.ts"));
+        const double duration = times.last().second;
+        QVERIFY2(qAbs(index.getDuration() - duration) <= 0.15,
+                 qPrintable(QStringLiteral("%1 s for %2 s").arg(index.getDuration()).arg(duration)));
+        for (double t : {1.0, 4.5, 5.9, 6.2, 8.0, duration - 1}) {
+            const qint64 offset = index.getByteOffset(float(t));
+            QVERIFY2(offset > 0, qPrintable(QString::number(t)));
+            QCOMPARE(TSPacket(reinterpret_cast<const uint8_t *>(bytes.constData()) + offset).pid(), 0);
+            const auto next = std::find_if(times.cbegin(), times.cend(), [&](const auto &p) { return p.first >= offset; });
+            QVERIFY(next != times.cend());
+            QVERIFY2(qAbs(next->second - t) <= 0.6, qPrintable(QStringLiteral("%1 s lands at %2 s").arg(t).arg(next->second)));
+        }
+    }
+
     void indexWithoutPcr()
     {
         QTemporaryDir local;
