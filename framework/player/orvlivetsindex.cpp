@@ -68,11 +68,13 @@ public:
     // A packet at a file offset; false stops the walk.
     using PacketVisitor = std::function<bool(qint64, const uint8_t *)>;
 
-    // The first offset at or after from where SyncRun packets in a row (or
-    // all up to the end when final) start with the sync byte; -1 when none
-    // lies before available; -2 when more data is needed to tell whether
-    // the one at *resume is.
-    qint64 findSync(qint64 from, qint64 available, bool final, qint64 *resume) const;
+    // The first offset at or after from that starts a packet: one on the
+    // trusted grid (file offsets that are phase modulo the packet size;
+    // phase -1: none) with the sync byte, or one where SyncRun packets in a
+    // row (all up to the end when final) start with it. -1 when none lies
+    // before available; -2 when more data is needed to tell whether the one
+    // at *resume is. base is the file offset of the buffer's start.
+    qint64 findSync(qint64 from, qint64 available, bool final, qint64 base, qint64 phase, qint64 *resume) const;
     // Visits the packets from `from` up to `limit` (-1: the end of the
     // file), taking up the packet grid wherever it is lost.
     void walk(qint64 from, qint64 limit, const PacketVisitor &visit);
@@ -85,6 +87,7 @@ public:
     // The scan of scanForPCR(), with where its PCR lies.
     Pcr scan(qint64 from, OrvLiveTSIndex::ScanMethod method);
     void findClockPid();
+    qint64 findGrid();
     // Gives b its time after a, finding and bridging the breaks between.
     void place(const Pcr &a, const Pcr &b);
     void bridge(const Pcr &a, const Pcr &b, qint64 rateFrom);
@@ -103,10 +106,17 @@ public:
     qint64 patOffset = -1;
 };
 
-qint64 OrvLiveTSIndexPrivate::findSync(qint64 from, qint64 available, bool final, qint64 *resume) const
+qint64 OrvLiveTSIndexPrivate::findSync(qint64 from, qint64 available, bool final, qint64 base, qint64 phase,
+                                       qint64 *resume) const
 {
     const uint8_t *buf = buffer.data();
     for (qint64 i = from; i + prefixSize < available; ++i) {
+        const void *sync = std::memchr(buf + i + prefixSize, TSPacket::SyncByte, size_t(available - i - prefixSize));
+        if (!sync)
+            return -1;
+        i = static_cast<const uint8_t *>(sync) - buf - prefixSize;
+        if (phase >= 0 && (base + i - phase) % packetSize == 0)
+            return i + packetSize <= available ? i : -1;
         int run = 0;
         qint64 at = i + prefixSize;
         while (run < SyncRun && at < available && buf[at] == TSPacket::SyncByte) {
@@ -131,6 +141,8 @@ void OrvLiveTSIndexPrivate::walk(qint64 from, qint64 limit, const PacketVisitor 
     qint64 base = from; // file offset of buf[0]
     qint64 held = 0;
     bool synced = false;
+    // The grid found at the file's start is trusted until another one shows.
+    qint64 phase = grid >= 0 ? grid % packetSize : -1;
     for (;;) {
         qint64 want = BlockSize;
         if (limit >= 0)
@@ -142,7 +154,7 @@ void OrvLiveTSIndexPrivate::walk(qint64 from, qint64 limit, const PacketVisitor 
         while (offset + packetSize <= available) {
             if (!synced || buf[offset + prefixSize] != TSPacket::SyncByte) {
                 qint64 resume = offset;
-                const qint64 found = findSync(offset + (synced ? 1 : 0), available, final, &resume);
+                const qint64 found = findSync(offset + (synced ? 1 : 0), available, final, base, phase, &resume);
                 synced = false;
                 if (found == -2) {
                     offset = resume;
@@ -154,6 +166,7 @@ void OrvLiveTSIndexPrivate::walk(qint64 from, qint64 limit, const PacketVisitor 
                 }
                 offset = found;
                 synced = true;
+                phase = (base + offset) % packetSize;
             }
             if (!visit(base + offset, buf + offset + prefixSize))
                 return;
@@ -219,6 +232,41 @@ Pcr OrvLiveTSIndexPrivate::scan(qint64 from, OrvLiveTSIndex::ScanMethod method)
         return true;
     });
     return result;
+}
+
+qint64 OrvLiveTSIndexPrivate::findGrid()
+{
+    // Three packets in a row settle it. A file of lone packets with holes
+    // between is taken at its first pair, else at its first packet.
+    for (const qint64 length : {BlockSize, ProgramSearch}) {
+        if (!file.seek(0))
+            return -1;
+        const QByteArray head = file.read(length);
+        const auto *buf = reinterpret_cast<const uint8_t *>(head.constData());
+        const qint64 size = head.size();
+        const bool whole = size < length;
+        for (int need = SyncRun; need >= (length == BlockSize && !whole ? SyncRun : 1); --need) {
+            for (qint64 i = 0; i + packetSize <= size; ++i) {
+                const void *sync = std::memchr(buf + i + prefixSize, TSPacket::SyncByte, size_t(size - i - prefixSize));
+                if (!sync)
+                    break;
+                i = static_cast<const uint8_t *>(sync) - buf - prefixSize;
+                if (i + packetSize > size)
+                    break;
+                int run = 0;
+                qint64 at = i + prefixSize;
+                while (run < need && at < size && buf[at] == TSPacket::SyncByte) {
+                    ++run;
+                    at += packetSize;
+                }
+                if (run == need || (whole && at >= size))
+                    return i;
+            }
+        }
+        if (whole)
+            return -1;
+    }
+    return -1;
 }
 
 void OrvLiveTSIndexPrivate::findClockPid()
@@ -339,11 +387,7 @@ OrvLiveTSIndex::OrvLiveTSIndex(const QString &fileName) : d(new OrvLiveTSIndexPr
     d->file.setFileName(fileName);
     if (d->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         // The file may start inside a packet.
-        d->grid = -1;
-        d->walk(0, ProgramSearch, [&](qint64 offset, const uint8_t *) {
-            d->grid = offset;
-            return false;
-        });
+        d->grid = d->findGrid();
         const qint64 fileSize = d->file.size();
         Pcr first;
         Pcr last;
