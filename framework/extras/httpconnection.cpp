@@ -11,6 +11,7 @@
 
 namespace {
 int s_idleTimeout = 10000;
+int s_requestDeadline = 10000;
 
 const char ReadSignature[] = "virtual bool HttpConnection::read(HttpUtil::Request&)";
 
@@ -40,6 +41,9 @@ struct HttpConnection::Private
     bool enabled = false;
     QByteArray token;
     QTimer idle;
+    // Runs from acceptance: a peer that trickles bytes keeps the idle limit
+    // from ever passing, not this one.
+    QTimer deadline;
     QByteArray buffer;
     qsizetype scanned = 0;
     bool headerDone = false;
@@ -87,9 +91,12 @@ HttpConnection::HttpConnection(QTcpSocket *socket, Handler &handler, bool enable
     socket->setParent(this);
     d->idle.setSingleShot(true);
     connect(&d->idle, &QTimer::timeout, this, &HttpConnection::onIdleTimeout);
+    d->deadline.setSingleShot(true);
+    connect(&d->deadline, &QTimer::timeout, this, &HttpConnection::onDeadline);
     connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::onSocketReadyRead);
     connect(socket, &QTcpSocket::disconnected, this, &HttpConnection::onSocketDisconnected);
     d->idle.start(s_idleTimeout);
+    d->deadline.start(s_requestDeadline);
 }
 
 HttpConnection::~HttpConnection() = default;
@@ -102,6 +109,16 @@ void HttpConnection::setIdleTimeout(int msecs)
 int HttpConnection::idleTimeout()
 {
     return s_idleTimeout;
+}
+
+void HttpConnection::setRequestDeadline(int msecs)
+{
+    s_requestDeadline = msecs;
+}
+
+int HttpConnection::requestDeadline()
+{
+    return s_requestDeadline;
 }
 
 bool HttpConnection::isProcessing() const
@@ -149,6 +166,12 @@ bool HttpConnection::read(HttpUtil::Request &request)
             d->socket->disconnectFromHost();
             return false;
         }
+        if (!authorized(request)) {
+            d->finished = true;
+            sendError(HttpUtil::HTTP_STATUS_UNAUTHORIZED);
+            d->socket->disconnectFromHost();
+            return false;
+        }
         if (qint64(d->header.size()) + request.contentLength() >= MaxRequestSize)
             return fail();
     } else {
@@ -171,6 +194,7 @@ void HttpConnection::onSocketReadyRead()
     if (!d->enabled) {
         d->finished = true;
         d->idle.stop();
+        d->deadline.stop();
         sendError(HttpUtil::HTTP_STATUS_SERVICE_UNAVAILABLE);
         d->socket->disconnectFromHost();
         return;
@@ -179,31 +203,46 @@ void HttpConnection::onSocketReadyRead()
     if (read(request)) {
         d->finished = true;
         d->idle.stop();
+        d->deadline.stop();
         process(request);
         d->socket->disconnectFromHost();
     } else if (!d->finished) {
         d->idle.start(s_idleTimeout);
     } else {
         d->idle.stop();
+        d->deadline.stop();
     }
 }
 
-void HttpConnection::onIdleTimeout()
+void HttpConnection::giveUp(const char *why)
 {
     if (d->finished)
         return;
     d->finished = true;
+    d->idle.stop();
+    d->deadline.stop();
     if (d->headerDone)
         OrvLogMessage(OrvLog::Warning, OrvLog::Testing)
             << ReadSignature << "The actual size of the request body is less than the declared";
     else
-        OrvLogMessage(OrvLog::Warning, OrvLog::Testing) << ReadSignature << "No complete request before the idle limit";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Testing) << ReadSignature << why;
     d->socket->disconnectFromHost();
+}
+
+void HttpConnection::onIdleTimeout()
+{
+    giveUp("No complete request before the idle limit");
+}
+
+void HttpConnection::onDeadline()
+{
+    giveUp("No complete request before the deadline");
 }
 
 void HttpConnection::onSocketDisconnected()
 {
     d->idle.stop();
+    d->deadline.stop();
     d->finished = true;
     // A command waiting in a nested event loop still uses this object.
     if (d->processing) {
@@ -250,15 +289,20 @@ void HttpConnection::sendError(int status)
     sendReply(reply, false);
 }
 
+bool HttpConnection::authorized(const HttpUtil::Request &request) const
+{
+    if (d->token.isEmpty())
+        return true;
+    const QByteArray given = request.authorization().toUtf8();
+    return sameSecret(given, QByteArrayLiteral("Bearer ") + d->token);
+}
+
 void HttpConnection::process(HttpUtil::Request &request)
 {
-    if (!d->token.isEmpty()) {
-        const QByteArray given = request.authorization().toUtf8();
-        const QByteArray expected = QByteArrayLiteral("Bearer ") + d->token;
-        if (!sameSecret(given, expected)) {
-            sendError(HttpUtil::HTTP_STATUS_UNAUTHORIZED);
-            return;
-        }
+    // A request read by another read() than ours still has to pass.
+    if (!authorized(request)) {
+        sendError(HttpUtil::HTTP_STATUS_UNAUTHORIZED);
+        return;
     }
 
     HttpUtil::Reply reply = freshReply();

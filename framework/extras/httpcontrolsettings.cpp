@@ -13,6 +13,8 @@ struct Settings
     QString pipe = QStringLiteral("/tmp/testing.fifo");
     int flagReadTimeout = 5000;
     int environmentTimeout = 30000;
+    int maxConnections = 32;
+    int maxConnectionsPerPeer = 8;
 };
 
 Settings &settings()
@@ -85,6 +87,23 @@ int HttpControlSettings::environmentTimeout()
 void HttpControlSettings::setEnvironmentTimeout(int msecs)
 {
     settings().environmentTimeout = msecs;
+}
+
+int HttpControlSettings::maxConnections()
+{
+    return settings().maxConnections;
+}
+void HttpControlSettings::setMaxConnections(int count)
+{
+    settings().maxConnections = count;
+}
+int HttpControlSettings::maxConnectionsPerPeer()
+{
+    return settings().maxConnectionsPerPeer;
+}
+void HttpControlSettings::setMaxConnectionsPerPeer(int count)
+{
+    settings().maxConnectionsPerPeer = count;
 }
 
 void HttpControlSettings::reset()

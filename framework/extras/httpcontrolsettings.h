@@ -30,6 +30,13 @@ public:
     static int environmentTimeout();
     static void setEnvironmentTimeout(int msecs);
 
+    // Open HTTP connections allowed at once, in all (32) and from one
+    // peer address (8); connections beyond either are closed at once.
+    static int maxConnections();
+    static void setMaxConnections(int count);
+    static int maxConnectionsPerPeer();
+    static void setMaxConnectionsPerPeer(int count);
+
     // Back to the device's values.
     static void reset();
 };

@@ -13,6 +13,7 @@
 #include "extras/orvvideotest.h"
 #include "extras/pipeserver.h"
 
+#include <QtCore/QHash>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
@@ -33,6 +34,10 @@ struct OrvPlayerHttpApiServer::Private
     Handler handler;
     QString token;
     bool pipeRunning = false;
+    // Open connections and their peers, for the connection caps.
+    QHash<QObject *, QString> peers;
+    QHash<QString, int> perPeer;
+    bool refusing = false;
 };
 
 OrvPlayerHttpApiServer::OrvPlayerHttpApiServer(quint16 port, QObject *parent) : QObject(parent), d(new Private)
@@ -158,16 +163,39 @@ void OrvPlayerHttpApiServer::doPlayStream(QString urlStr, QMap<QString, QVariant
 void OrvPlayerHttpApiServer::onNewConnection()
 {
     while (QTcpSocket *socket = d->tcp->nextPendingConnection()) {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Testing) << "Incomming connection from" << socket->peerAddress().toString();
+        const QString peer = socket->peerAddress().toString();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Testing) << "Incomming connection from" << peer;
+        // Every open connection holds a descriptor: a flood of idle ones
+        // must not leave none for a real request.
+        if (d->peers.size() >= HttpControlSettings::maxConnections()
+            || d->perPeer.value(peer) >= HttpControlSettings::maxConnectionsPerPeer()) {
+            if (!d->refusing)
+                OrvLogMessage(OrvLog::Warning, OrvLog::Testing) << "Too many connections, refusing those from" << peer;
+            d->refusing = true;
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        d->refusing = false;
         auto *connection = new HttpConnection(socket, d->handler, http_enabled(), this, d->token);
+        d->peers.insert(connection, peer);
+        ++d->perPeer[peer];
         connect(connection, &HttpConnection::closed, this, &OrvPlayerHttpApiServer::onConnectionClosed);
     }
 }
 
 void OrvPlayerHttpApiServer::onConnectionClosed()
 {
-    if (QObject *connection = sender())
-        connection->deleteLater();
+    QObject *connection = sender();
+    if (!connection)
+        return;
+    const auto peer = d->peers.constFind(connection);
+    if (peer != d->peers.constEnd()) {
+        if (--d->perPeer[peer.value()] <= 0)
+            d->perPeer.remove(peer.value());
+        d->peers.erase(peer);
+    }
+    connection->deleteLater();
 }
 
 void OrvPlayerHttpApiServer::onPipeData()

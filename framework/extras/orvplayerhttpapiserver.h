@@ -22,6 +22,8 @@ class HttpCommandHandler;
 // "Authorization: Bearer <token>". While the class-wide HTTP-enabled flag is
 // false, HTTP answers 503; the pipe, open to the owner only, is always
 // served. The same flag locks the keyboard of the whole application.
+// Connections beyond the caps of HttpControlSettings (in all, per peer
+// address) are closed as soon as they are accepted.
 class ORVFRAMEWORK_EXPORT OrvPlayerHttpApiServer : public QObject, public HttpEventConnector
 {
     Q_OBJECT

@@ -56,6 +56,9 @@ public:
     // The body is complete, cut or refused: nothing more will be fed.
     std::atomic<bool> ended{false};
     bool targetRefused = false;
+    // Why the body ended short; under the mutex.
+    QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError;
+    QString errorText;
 };
 
 OrvHttpIODevice::OrvHttpIODevice(const QUrl &url, qint64 offset, QObject *parent) : QIODevice(parent), d(new OrvHttpIODevicePriv)
@@ -124,6 +127,9 @@ bool OrvHttpIODevice::atEnd() const
     QMutexLocker<QRecursiveMutex> lock(&d->mutex);
     if (QIODevice::bytesAvailable() > 0)
         return false;
+    // A cut body has no end: its reader must not take it for complete.
+    if (d->error != QAbstractSocket::UnknownSocketError)
+        return false;
     switch (d->state.load()) {
     case Disconnected: return d->buffer.isEmpty();
     case ReceivingBody: return d->contentLength >= 0 && d->delivered >= d->contentLength;
@@ -141,6 +147,12 @@ QString OrvHttpIODevice::rawHeader() const
 {
     QMutexLocker<QRecursiveMutex> lock(&d->mutex);
     return d->rawHeader;
+}
+
+QAbstractSocket::SocketError OrvHttpIODevice::error() const
+{
+    QMutexLocker<QRecursiveMutex> lock(&d->mutex);
+    return d->error;
 }
 
 void OrvHttpIODevice::setConnectTimeout(int milliseconds)
@@ -182,6 +194,8 @@ void OrvHttpIODevice::onConnected()
         d->delivered = 0;
         d->rawHeader.clear();
         d->ended = false;
+        d->error = QAbstractSocket::UnknownSocketError;
+        d->errorText.clear();
     }
     QByteArray path = d->url.path(QUrl::FullyEncoded).toLatin1();
     if (path.isEmpty())
@@ -312,15 +326,21 @@ void OrvHttpIODevice::onPeerClosed(bool orderly)
 {
     if (d->ended)
         return;
+    const char *why = nullptr;
     if (!d->headerParsed) {
         d->state = Disconnected;
-        endBody("connection closed before the answer's header");
+        why = "connection closed before the answer's header";
     } else if (!orderly || d->contentLength >= 0 || dynamic_cast<OrvHttpChunkedBodyReader *>(d->bodyReader.get())) {
-        // A stated length or chunking was not complete.
-        endBody("connection closed before the end of the body");
-    } else {
-        endBody(nullptr);
+        // A stated length or chunking was not complete, or the connection
+        // was reset: what came is not the whole body.
+        why = orderly ? "connection closed before the end of the body" : "connection reset before the end of the body";
     }
+    if (why) {
+        QMutexLocker<QRecursiveMutex> lock(&d->mutex);
+        d->error = orderly ? QAbstractSocket::RemoteHostClosedError : QAbstractSocket::NetworkError;
+        d->errorText = QString::fromLatin1(why);
+    }
+    endBody(why);
 }
 
 qint64 OrvHttpIODevice::readData(char *data, qint64 maxSize)
@@ -330,6 +350,8 @@ qint64 OrvHttpIODevice::readData(char *data, qint64 maxSize)
         if (d->state == Disconnected) {
             OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "virtual qint64 OrvHttpIODevice::readData(char*, qint64)"
                                                             << "no data: http device is disconnected";
+            if (d->error != QAbstractSocket::UnknownSocketError)
+                setErrorString(d->errorText);
             return -1;
         }
         return 0;

@@ -14,8 +14,11 @@
 // poll (no readyRead()). The connection is made in the thread that owns the
 // device, which must run an event loop. Only answers that really start at
 // the offset are delivered: 200 at offset 0, or 206 whose Content-Range
-// starts there; anything else ends the device without data. No reconnects,
-// no redirects: to seek, make a new device.
+// starts there; anything else ends the device without data. A body cut
+// short (the connection closed or reset before its stated length or its
+// last chunk, or before the header) is an error: error() tells it, and once
+// the buffer is drained reads answer -1 while atEnd() stays false. No
+// reconnects, no redirects: to seek, make a new device.
 class ORVFRAMEWORK_EXPORT OrvHttpIODevice : public QIODevice
 {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     qint64 bytePos() const;
     // The status line and header lines as received, each with its line end.
     QString rawHeader() const;
+    // UnknownSocketError while no error has happened.
+    QAbstractSocket::SocketError error() const;
     void setConnectTimeout(int milliseconds);
 
     // Called by the socket thread.

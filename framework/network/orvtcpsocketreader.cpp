@@ -56,15 +56,21 @@ void OrvTcpSocketReader::run()
         char *to = m_ring.writePointer(&room);
         const qint64 n = m_socket.read(to, room);
         if (n < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+                // Nothing more came: what waits in the ring goes on now, not
+                // with the next receive, which on a kept-alive connection
+                // may never come.
+                if (m_ring.available() > 0)
+                    m_device->onReadyRead();
                 continue;
+            }
             OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "int OrvTcpSocket::read(quint8*, int)"
                                                             << "socket read error, errno =" << errno;
-            m_device->onPeerClosed(false);
+            drainAfterPeerClosed(false);
             return;
         }
         if (n == 0) {
-            drainAfterPeerClosed();
+            drainAfterPeerClosed(true);
             return;
         }
         m_ring.commit(int(n));
@@ -72,7 +78,7 @@ void OrvTcpSocketReader::run()
     }
 }
 
-void OrvTcpSocketReader::drainAfterPeerClosed()
+void OrvTcpSocketReader::drainAfterPeerClosed(bool orderly)
 {
     // What is left in the ring still belongs to the body.
     for (;;) {
@@ -85,5 +91,5 @@ void OrvTcpSocketReader::drainAfterPeerClosed()
             break;
         QThread::msleep(5);
     }
-    m_device->onPeerClosed(true);
+    m_device->onPeerClosed(orderly);
 }

@@ -39,7 +39,7 @@ protected:
     void run() override;
 
 private:
-    void drainAfterPeerClosed();
+    void drainAfterPeerClosed(bool orderly);
 
     OrvTcpSocket m_socket;
     std::atomic<bool> m_stopRequest{false};

@@ -114,6 +114,7 @@ int OrvBufferedStreamReader::readNextData()
         if (n < 0) {
             OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "int OrvBufferedStreamReader::readNextData()"
                                                            << "failed to read from underlying device";
+            setErrorString(d->source->errorString());
             return -1;
         }
         if (n == 0)

@@ -11,11 +11,16 @@ class QString;
 class OrvLiveTSIndexPrivate;
 
 // Turns a time position in a recorded transport-stream file into a byte
-// offset. The constructor finds the first and the last PCR; each offset
-// query bisects by interpolation between known (PCR, offset) points and
-// keeps what it learns for later queries. A PCR below the first one counts
-// as wrapped (+ 2^33). Files named "*.m2ts" have 192-byte packets whose
-// first four bytes are skipped. Reads go in 128 KiB blocks.
+// offset. Time runs on the clock of the first program (the PCR PID of its
+// PMT; without one, the PID of the first PCR) from its first PCR. The
+// constructor finds the first and the last PCR and points across the file
+// in between, so that a clock that wraps at 2^33 runs on and one that is
+// reset (a step back, or a leap further than the bytes between can carry)
+// is bridged. Each offset query bisects by interpolation between known
+// (time, offset) points and keeps what it learns for later queries. The
+// packet grid is found wherever the file starts or loses it. Files named
+// "*.m2ts" have 192-byte packets whose first four bytes are skipped. Reads
+// go in 128 KiB blocks.
 class ORVFRAMEWORK_EXPORT OrvLiveTSIndex
 {
 public:
@@ -35,11 +40,12 @@ public:
     // The offset of a PAT packet whose PCR lies within half a second of the
     // time (seconds from the start); 0 when none is found.
     qint64 getByteOffset(float seconds);
-    // Scans from the file's current position, taken as a packet boundary;
-    // -1 when the file ends first.
+    // Scans from the file's current position; -1 when the file ends first.
     qint64 scanForPCR(ScanMethod method);
 
     qint64 startPCR() const;
+    // The start PCR plus the duration: the end on a clock that neither
+    // wraps nor breaks.
     qint64 endPCR() const;
     int packetSize() const;
     // Offset of the first PAT met by the last scan, relative to where it

@@ -263,6 +263,16 @@ void OrvMulticastStreamer_v2::run()
             else
                 ended = true;
             break;
+        case OrvMulticastStreamPacer::StreamFailed: {
+            // Not the end of the stream: no eof(), and nothing to repeat.
+            QMutexLocker<QMutex> lock(&d->pacerLock);
+            OrvLogMessage(OrvLog::Warning, OrvLog::Common)
+                << "Stream failed:" << (d->source ? d->source->errorString() : QString());
+            if (d->stream)
+                d->stream->close();
+            ended = true;
+            break;
+        }
         default: d->waitFor(RetryMs); break;
         }
     }

@@ -17,7 +17,8 @@ class OrvMulticastStreamer_v2Priv;
 // datagrams to a multicast group, paced by the stream's PCRs on the
 // monotonic clock. Datagrams go out with a time-to-live of 0, so only this
 // box receives them. Created running; deleting it stops and joins it. The
-// source device is not owned.
+// source device is not owned. A source that breaks off (a read fails before
+// its end) stops the streamer with a warning and without eof().
 class ORVFRAMEWORK_EXPORT OrvMulticastStreamer_v2 : public QThread
 {
     Q_OBJECT

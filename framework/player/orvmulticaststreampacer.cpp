@@ -39,6 +39,7 @@ void OrvMulticastStreamPacer::initContext()
     m_data.clear();
     m_offset = 0;
     m_ended = false;
+    m_failed = false;
     m_psiCaptured = false;
     m_startTime = 0;
     m_scheduledOffset = 0;
@@ -66,8 +67,10 @@ const uint8_t *OrvMulticastStreamPacer::packetAt(qint64 absolute) const
 
 int OrvMulticastStreamPacer::readMore()
 {
-    if (!m_stream || m_stream->atEnd())
+    if (!m_stream || m_stream->atEnd()) {
+        m_ended = true;
         return -1;
+    }
     if (m_offset >= CompactAt) {
         m_data.erase(m_data.begin(), m_data.begin() + std::ptrdiff_t(m_offset));
         m_offset = 0;
@@ -75,8 +78,12 @@ int OrvMulticastStreamPacer::readMore()
     if (m_readBuffer.empty())
         m_readBuffer.resize(BlockSize);
     const qint64 n = m_stream->read(m_readBuffer.data(), BlockSize);
-    if (n < 0)
+    if (n < 0) {
+        // No data and no end: the source broke off.
+        m_ended = true;
+        m_failed = !m_stream->atEnd();
         return -1;
+    }
     m_data.insert(m_data.end(), m_readBuffer.begin(), m_readBuffer.begin() + std::ptrdiff_t(n));
     return n > 0 ? 1 : 0;
 }
@@ -153,10 +160,8 @@ int OrvMulticastStreamPacer::findNextPcr(qint64 now)
         const int r = readMore();
         if (r == 0)
             return NoData;
-        if (r < 0) {
-            m_ended = true;
+        if (r < 0)
             break;
-        }
         from = std::max(from, end);
     }
     m_timePerPacket = std::clamp(m_timePerPacket, MinTimePerPacket, MaxTimePerPacket);
@@ -186,11 +191,11 @@ int OrvMulticastStreamPacer::processQuant(qint64 *nextSendTime, const OrvMonoton
     const qint64 now = clock.microseconds();
     if (!m_stream)
         return EndOfStream;
-    if (wholePackets() < PacketsPerDatagram && !m_ended && readMore() < 0)
-        m_ended = true;
+    if (wholePackets() < PacketsPerDatagram && !m_ended)
+        readMore();
     if (wholePackets() == 0) {
         if (m_ended)
-            return EndOfStream;
+            return m_failed ? StreamFailed : EndOfStream;
         if (!m_noDataSince)
             m_noDataSince = now;
         return NoData;

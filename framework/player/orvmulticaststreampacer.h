@@ -27,7 +27,9 @@ public:
     enum Result {
         Sent = 0,
         NoData = -2,
-        EndOfStream = -3
+        EndOfStream = -3,
+        // The stream broke off: a read failed before its end.
+        StreamFailed = -4
     };
 
     // stream: not owned, opened by the caller; may be null (ends at once).
@@ -55,7 +57,8 @@ public:
     QByteArray firstPmt() const { return m_firstPmt; }
 
 private:
-    // 1 bytes added, 0 none yet, -1 the stream has ended.
+    // 1 bytes added, 0 none yet, -1 the stream has ended or failed (which
+    // the ended and failed flags then tell).
     int readMore();
     qint64 wholePackets() const { return qint64(m_data.size() - m_offset) / PacketSize; }
     const uint8_t *packetAt(qint64 absolute) const;
@@ -69,6 +72,7 @@ private:
     std::vector<char> m_readBuffer; // one block, read into before appending
     size_t m_offset = 0;            // first unsent byte in m_data
     bool m_ended = false;
+    bool m_failed = false;
     bool m_psiCaptured = false;
     QByteArray m_firstPat;
     QByteArray m_firstPmt;

@@ -5,6 +5,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
+#include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
@@ -116,7 +117,11 @@ class tst_HttpConnection : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { HttpConnection::setIdleTimeout(10000); }
+    void init()
+    {
+        HttpConnection::setIdleTimeout(10000);
+        HttpConnection::setRequestDeadline(10000);
+    }
     void cleanup() { orv_unfreezeTime(); }
 
     void replyForm()
@@ -194,6 +199,53 @@ private Q_SLOTS:
         } else {
             QVERIFY(reply.isEmpty());
         }
+    }
+
+    // A refused token is answered at once: the declared body is never
+    // waited for, whatever the time limits.
+    void tokenCheckedOnceTheHeadIsIn_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::newRow("no token") << QByteArray("POST /echo HTTP/1.0\r\nContent-Length: 5000\r\n\r\n");
+        QTest::newRow("wrong token")
+            << QByteArray("POST /echo HTTP/1.0\r\nAuthorization: Bearer t0K\r\nContent-Length: 5000\r\n\r\nab");
+    }
+    void tokenCheckedOnceTheHeadIsIn()
+    {
+        QFETCH(QByteArray, request);
+        HttpConnection::setIdleTimeout(600000);
+        HttpConnection::setRequestDeadline(600000);
+        Harness harness(true, QStringLiteral("t0k"));
+        const QByteArray reply = exchange(harness.port(), request);
+        QVERIFY2(reply.startsWith("HTTP/1.0 401 Unauthorized\r\n"), reply.constData());
+        QVERIFY(reply.endsWith("\r\n\r\nERROR 401. Unauthorized."));
+    }
+
+    // One byte now and then keeps the idle limit from passing; the request
+    // deadline still ends the connection, unanswered.
+    void deadlineEndsATrickle()
+    {
+        HttpConnection::setIdleTimeout(600000);
+        HttpConnection::setRequestDeadline(1000);
+        Harness harness;
+        QTcpSocket client;
+        QSignalSpy closed(&client, &QTcpSocket::disconnected);
+        client.connectToHost(QHostAddress::LocalHost, harness.port());
+        QVERIFY(client.waitForConnected(10000));
+        client.write("GET /hello HTTP/1.0\r\nX-Pad: ");
+        int sent = 0;
+        const int limit = 300; // half a minute of trickle
+        QTimer trickle;
+        connect(&trickle, &QTimer::timeout, this, [&]() {
+            if (sent < limit && client.state() == QAbstractSocket::ConnectedState) {
+                client.write("a");
+                ++sent;
+            }
+        });
+        trickle.start(100);
+        QTRY_VERIFY_WITH_TIMEOUT(!closed.isEmpty() || sent >= limit, 90000);
+        QVERIFY2(!closed.isEmpty(), "the trickle kept the connection open");
+        QCOMPARE(client.readAll(), QByteArray());
     }
 
     void lastHeaderDeclaresBody()

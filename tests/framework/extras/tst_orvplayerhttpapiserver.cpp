@@ -1,5 +1,6 @@
 #include "bootenvironment.h"
 #include "core/orvtime.h"
+#include "extras/httpconnection.h"
 #include "extras/httpcontrolsettings.h"
 #include "extras/orvplayerhttpapiserver.h"
 #include "extras/pipeserver.h"
@@ -11,10 +12,15 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <memory>
+#include <vector>
 
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -156,6 +162,49 @@ private Q_SLOTS:
                                      {QStringLiteral("-H"), QStringLiteral("Authorization: Bearer s3cret")});
         QVERIFY(reply.head.startsWith("HTTP/1.0 200 OK\r\n"));
         QCOMPARE(reply.body, QByteArray("00:11:22:33:44:55"));
+    }
+
+    // Open connections are capped per peer address and in all; those
+    // beyond are closed at once, and room comes back as others close.
+    void connectionCaps()
+    {
+        HttpConnection::setIdleTimeout(600000);
+        HttpConnection::setRequestDeadline(600000);
+        auto restore = qScopeGuard([] {
+            HttpConnection::setIdleTimeout(10000);
+            HttpConnection::setRequestDeadline(10000);
+        });
+        HttpControlSettings::setMaxConnectionsPerPeer(2);
+        HttpControlSettings::setMaxConnections(3);
+        OrvPlayerHttpApiServer server(0);
+        QVERIFY(server.serverPort());
+        std::vector<std::unique_ptr<QTcpSocket>> clients;
+        auto open = [&](const char *from) {
+            auto client = std::make_unique<QTcpSocket>();
+            client->bind(QHostAddress(QLatin1String(from)), 0);
+            client->connectToHost(QHostAddress::LocalHost, server.serverPort());
+            clients.push_back(std::move(client));
+            return clients.back()->waitForConnected(10000);
+        };
+        auto refused = [&](size_t i) { return clients.at(i)->state() == QAbstractSocket::UnconnectedState; };
+        // Accepted in the order connected: the third from one peer and the
+        // second from another (the fourth in all) are refused.
+        QVERIFY(open("127.0.0.1"));
+        QVERIFY(open("127.0.0.1"));
+        QVERIFY(open("127.0.0.1"));
+        QVERIFY(open("127.0.0.2"));
+        QVERIFY(open("127.0.0.2"));
+        QTRY_VERIFY_WITH_TIMEOUT(refused(2) && refused(4), 20000);
+        QVERIFY(!refused(0) && !refused(1) && !refused(3));
+
+        // One of the held ones answers a request and closes: room for one.
+        clients.at(3)->write("GET /misc?command=softversion HTTP/1.0\r\n\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(refused(3), 20000);
+        QVERIFY(clients.at(3)->readAll().endsWith("\r\n\r\nversion=1\r\n"));
+        QVERIFY(open("127.0.0.2"));
+        clients.at(5)->write("GET /misc?command=softversion HTTP/1.0\r\n\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(refused(5), 20000);
+        QVERIFY(clients.at(5)->readAll().endsWith("\r\n\r\nversion=1\r\n"));
     }
 
     void otherAddressNeedsToken()

@@ -1,6 +1,7 @@
 #include "network/orvhttpiodevice.h"
 
 #include "../../fixtures/network/httpstepserver.h"
+#include "../../fixtures/network/lighttpdserver.h"
 #include "orvlogcapture.h"
 
 #include <QTest>
@@ -62,6 +63,9 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void lengthlessBodyEndsWithTheConnection();
+    void keptAliveTailArrives();
+    void cutBodyIsAnError_data();
+    void cutBodyIsAnError();
     void reopensAfterClose();
     void destroyedWhileReceiving();
     void refusedConnectionLeavesTheDeviceWaiting();
@@ -213,6 +217,78 @@ void tst_OrvHttpIODevice::lengthlessBodyEndsWithTheConnection()
     QCOMPARE(device.bytePos(), qint64(11));
 }
 
+// The server keeps the connection open after the body: everything past
+// the buffer still comes, and the body ends at its length.
+void tst_OrvHttpIODevice::keptAliveTailArrives()
+{
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(m_server->port())), 0);
+    m_server->accept();
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(!m_server->request().isEmpty());
+    QByteArray body(OrvHttpIODevice::BufferLimit + 5000, Qt::Uninitialized);
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char(i * 7 + i / 251);
+    QVERIFY(m_server->send("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body));
+    // Nothing is read until the buffer is full, so the tail waits behind it.
+    QTRY_VERIFY_WITH_TIMEOUT(device.bufferFull(), 30000);
+    QByteArray got;
+    QVERIFY(drain(device, &got));
+    QVERIFY(got == body);
+    QVERIFY(device.atEnd());
+    QCOMPARE(device.error(), QAbstractSocket::UnknownSocketError);
+}
+
+// A body that ends before its length or its last chunk, or a connection
+// reset, is no end of the resource.
+void tst_OrvHttpIODevice::cutBodyIsAnError_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("error");
+
+    const QByteArray length = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
+    QTest::newRow("closed before the length") << length + "0123456789" << QByteArray("0123456789") << false
+                                              << int(QAbstractSocket::RemoteHostClosedError);
+    QTest::newRow("reset before the length") << length + "0123456789" << QByteArray("0123456789") << true
+                                             << int(QAbstractSocket::NetworkError);
+    QTest::newRow("closed before the last chunk")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n") << QByteArray("hello")
+        << false << int(QAbstractSocket::RemoteHostClosedError);
+    QTest::newRow("closed before the header") << QByteArray("HTTP/1.1 200 OK\r\nContent-Len") << QByteArray() << false
+                                              << int(QAbstractSocket::RemoteHostClosedError);
+    QTest::newRow("reset without a length") << QByteArray("HTTP/1.1 200 OK\r\n\r\nabc") << QByteArray("abc") << true
+                                            << int(QAbstractSocket::NetworkError);
+}
+
+void tst_OrvHttpIODevice::cutBodyIsAnError()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, reset);
+    QFETCH(int, error);
+
+    OrvLogCapture log(OrvLog::Warning);
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(m_server->port())), 0);
+    m_server->accept();
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(!m_server->request().isEmpty());
+    QVERIFY(m_server->send(answer));
+    QVERIFY(reset ? m_server->reset() : m_server->close());
+    QByteArray got;
+    QVERIFY(drain(device, &got));
+    // A reset may take with it what the kernel held.
+    if (reset)
+        QVERIFY(body.startsWith(got));
+    else
+        QCOMPARE(got, body);
+    QCOMPARE(int(device.error()), error);
+    QVERIFY(!device.atEnd());
+    QVERIFY(device.errorString().contains(QStringLiteral("before the")));
+    char c;
+    QCOMPARE(device.read(&c, 1), qint64(-1));
+}
+
 void tst_OrvHttpIODevice::reopensAfterClose()
 {
     OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(m_server->port())), 0);
@@ -273,25 +349,33 @@ void tst_OrvHttpIODevice::otherSchemesNeverConnect()
 
 void tst_OrvHttpIODevice::lighttpdRanges_data()
 {
+    QTest::addColumn<qint64>("size");
     QTest::addColumn<qint64>("offset");
-    QTest::newRow("0") << qint64(0);
-    QTest::newRow("1000") << qint64(1000);
-    QTest::newRow("last byte") << qint64(1500000 - 1);
-    QTest::newRow("beyond the end") << qint64(1500000 + 10);
+    const qint64 buffer = OrvHttpIODevice::BufferLimit;
+    QTest::newRow("0") << qint64(1500000) << qint64(0);
+    QTest::newRow("1000") << qint64(1500000) << qint64(1000);
+    QTest::newRow("last byte") << qint64(1500000) << qint64(1500000 - 1);
+    QTest::newRow("beyond the end") << qint64(1500000) << qint64(1500000 + 10);
+    // The connection stays open after the body: around the buffer's size
+    // and well beyond it, every byte comes and the body ends at its length.
+    QTest::newRow("buffer - 1") << buffer - 1 << qint64(0);
+    QTest::newRow("buffer") << buffer << qint64(0);
+    QTest::newRow("buffer + 1") << buffer + 1 << qint64(0);
+    QTest::newRow("two buffers + 1") << 2 * buffer + 1 << qint64(0);
+    QTest::newRow("8.4 MB from 3000") << qint64(8400000) << qint64(3000);
 }
 
 void tst_OrvHttpIODevice::lighttpdRanges()
 {
+    QFETCH(qint64, size);
     QFETCH(qint64, offset);
-    const QString lighttpd = QStandardPaths::findExecutable(QStringLiteral("lighttpd"), {QStringLiteral("/usr/sbin")});
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
-    if (lighttpd.isEmpty() || curl.isEmpty())
+    if (LighttpdServer::program().isEmpty() || curl.isEmpty())
         QSKIP("lighttpd or curl is missing (scripts/deps.sh)");
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // Larger than both buffers, so the socket thread has to wait for the reader.
-    QByteArray content(1500000, Qt::Uninitialized);
+    QByteArray content(size, Qt::Uninitialized);
     QRandomGenerator generator(35);
     for (char &c : content)
         c = char(generator.generate());
@@ -300,46 +384,9 @@ void tst_OrvHttpIODevice::lighttpdRanges()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    // lighttpd wants a fixed port: take a free one, and another should
-    // something else take it first.
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    auto stop = qScopeGuard([&] {
-        server.terminate();
-        server.waitForFinished(10000);
-    });
-    quint16 port = 0;
-    for (int attempt = 0; attempt < 3 && port == 0; ++attempt) {
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost));
-            port = probe.serverPort();
-        }
-        QFile config(dir.filePath(QStringLiteral("lighttpd.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        config.write(QStringLiteral("server.document-root = \"%1\"\nserver.bind = \"127.0.0.1\"\nserver.port = %2\n"
-                                    "server.errorlog = \"%1/error.log\"\n")
-                         .arg(dir.path())
-                         .arg(port)
-                         .toUtf8());
-        config.close();
-        server.start(lighttpd, {QStringLiteral("-D"), QStringLiteral("-f"), config.fileName()});
-        QVERIFY(server.waitForStarted(30000));
-        // Listening, or gone because the port was taken.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            server.state() != QProcess::Running ||
-                [&] {
-                    QTcpSocket probe;
-                    probe.connectToHost(QHostAddress::LocalHost, port);
-                    return probe.waitForConnected(1000);
-                }(),
-            30000);
-        if (server.state() != QProcess::Running) {
-            server.waitForFinished(10000);
-            port = 0;
-        }
-    }
-    QVERIFY(port != 0);
+    LighttpdServer server;
+    QVERIFY(server.start(dir.path()));
+    const quint16 port = server.port();
 
     const QString url = QStringLiteral("http://127.0.0.1:%1/media.bin").arg(port);
     OrvHttpIODevice device(QUrl(url), offset);
@@ -349,6 +396,7 @@ void tst_OrvHttpIODevice::lighttpdRanges()
     QCOMPARE(got.size(), content.mid(offset).size());
     QVERIFY(got == content.mid(offset));
     QCOMPARE(device.bytePos(), offset + got.size());
+    QCOMPARE(device.error(), QAbstractSocket::UnknownSocketError);
 
     if (offset < content.size()) {
         QProcess reference;

@@ -105,6 +105,51 @@ QByteArray replaceSections(QByteArray file, int pid, const QByteArray &section, 
     return file;
 }
 
+// A packet on a PID that starts a section: the bytes, then stuffing.
+QByteArray sectionPacket(int pid, const QByteArray &section, int continuity)
+{
+    QByteArray packet(4, '\0');
+    packet[0] = 0x47;
+    packet[1] = char(0x40 | ((pid >> 8) & 0x1F));
+    packet[2] = char(pid & 0xFF);
+    packet[3] = char(0x10 | (continuity & 0x0F));
+    packet += section;
+    packet += QByteArray(188 - packet.size(), char(0xFF));
+    return packet;
+}
+
+// A file of known clocks: each tenth of a second a PAT, the PCR of every
+// clock and null packets. The times of the PATs, from the first PCR of the
+// first clock, are the reference for the offsets the index answers.
+struct ClockedTs
+{
+    QByteArray bytes;
+    QMap<qint64, double> patTimes; // offset -> seconds
+    double time = 0;
+    int group = 0;
+    QByteArray pat = TsPackets::pat();
+    QList<QByteArray> tables;
+
+    // tenths + 1 groups; clocks start at these PCRs (wrapping at 2^33).
+    void append(const QList<qint64> &firstPcrs, int tenths, const QList<int> &pids = {0x100})
+    {
+        for (int i = 0; i <= tenths; ++i, ++group) {
+            patTimes.insert(bytes.size(), time + i * 0.1);
+            QByteArray p = pat;
+            p[3] = char(0x10 | (group & 0x0F));
+            bytes += p;
+            for (const QByteArray &table : tables)
+                bytes += table;
+            for (int c = 0; c < firstPcrs.size(); ++c)
+                bytes += TsPackets::pcr((firstPcrs.at(c) + qint64(i) * 9000) % PcrWrap, pids.at(c));
+            for (int n = 0; n < 30; ++n)
+                bytes += TsPackets::null();
+        }
+        // The next segment's first PCR follows a tenth of a second later.
+        time += tenths * 0.1 + 0.1;
+    }
+};
+
 QJsonObject probe(const QString &path)
 {
     QProcess ffprobe;
@@ -532,6 +577,128 @@ private Q_SLOTS:
         }
         QCOMPARE(index.getByteOffset(0), 0);
         QCOMPARE(index.getByteOffset(20.5f), 0);
+    }
+
+    // The clock wraps, is reset, or runs beside a second program's clock;
+    // the file may start inside a packet. Duration and offsets follow the
+    // first program's clock from its first PCR.
+    void indexAcrossClockBreaks_data()
+    {
+        QTest::addColumn<int>("garbage");
+        QTest::addColumn<bool>("twoPrograms");
+        // Each segment is 20 s of its own clock.
+        QTest::addColumn<QList<qint64>>("segmentStarts");
+
+        QTest::newRow("reset back") << 0 << false << QList<qint64>{1000 * 90000, 5 * 90000};
+        QTest::newRow("reset back twice") << 0 << false << QList<qint64>{3600 * 90000, 100 * 90000, 50 * 90000};
+        QTest::newRow("wrap then reset") << 0 << false << QList<qint64>{PcrWrap - 10 * 90000, 200 * 90000};
+        QTest::newRow("reset just below the wrap") << 0 << false << QList<qint64>{90000, PcrWrap - 30 * 90000};
+        QTest::newRow("two programs") << 0 << true << QList<qint64>{100 * 90000};
+        QTest::newRow("starts inside a packet") << 77 << false << QList<qint64>{900000};
+        QTest::newRow("inside a packet, two programs, reset") << 1000 << true << QList<qint64>{PcrWrap - 5 * 90000, 7 * 90000};
+    }
+
+    void indexAcrossClockBreaks()
+    {
+        QFETCH(int, garbage);
+        QFETCH(bool, twoPrograms);
+        QFETCH(QList<qint64>, segmentStarts);
+
+        ClockedTs ts;
+        ts.bytes = QByteArray(garbage, char(0x47)); // sync bytes, but not on the grid
+        QList<int> pids{0x100};
+        if (twoPrograms) {
+            // Programs 1 and 2 on PMT PIDs 0x1000 and 0x1001 with clocks on
+            // 0x100 and 0x200; the second clock runs an hour ahead.
+            TS_program_association_section pat;
+            pat.programs.insert(0x1000, 1);
+            pat.programs.insert(0x1001, 2);
+            uint8_t buffer[184];
+            ts.pat = sectionPacket(0, QByteArray(reinterpret_cast<const char *>(buffer), pat.serialize(buffer, 184)), 0);
+            for (int program = 1; program <= 2; ++program) {
+                TS_program_map_section pmt;
+                pmt.program_number = program;
+                pmt.pcr_pid = 0x100 * program;
+                pmt.video_pid = 0x100 * program;
+                pmt.video_type = 0x02;
+                ts.tables.append(sectionPacket(0x1000 + program - 1,
+                                               QByteArray(reinterpret_cast<const char *>(buffer), pmt.serialize(buffer, 184)),
+                                               0));
+            }
+            pids.append(0x200);
+        }
+        for (qint64 start : segmentStarts) {
+            QList<qint64> clocks{start};
+            if (twoPrograms)
+                clocks.append(start + 3600 * 90000);
+            ts.append(clocks, 200, pids);
+        }
+        QTemporaryDir local;
+        const QString file = local.filePath(QStringLiteral("breaks.ts"));
+        QVERIFY(writeFile(file, ts.bytes));
+
+        OrvLiveTSIndex index(file);
+        // The time of the last PCR; each break is bridged with at most a
+        // tenth of a second, here its real length.
+        const double duration = ts.time - 0.1;
+        const double got = index.getDuration();
+        QVERIFY2(got >= duration - 0.1 * segmentStarts.size() - 0.01 && got <= duration + 0.01,
+                 qPrintable(QStringLiteral("%1 s for %2 s").arg(got).arg(duration)));
+        QCOMPARE(index.startPCR(), segmentStarts.first());
+        for (double t = 0.3; t < duration - 0.2; t += duration / 23) {
+            const qint64 offset = index.getByteOffset(float(t));
+            QVERIFY2(ts.patTimes.contains(offset), qPrintable(QStringLiteral("%1 s: offset %2").arg(t).arg(offset)));
+            QVERIFY2(qAbs(ts.patTimes.value(offset) - t) <= 0.6,
+                     qPrintable(QStringLiteral("%1 s lands at %2 s").arg(t).arg(ts.patTimes.value(offset))));
+        }
+        QCOMPARE(index.getByteOffset(float(got + 1)), 0);
+    }
+
+    // Two ffmpeg recordings one after the other: the second one's clock
+    // starts over, 1000 s below where the first one's ends.
+    void indexOfConcatenatedRecordings()
+    {
+        requireFfmpeg();
+        const QStringList cbr = {QStringLiteral("-muxrate"), QStringLiteral("16M")};
+        QVERIFY(ffmpeg(cbr + QStringList{QStringLiteral("-output_ts_offset"), QStringLiteral("1000")}, path("late.ts"), 6));
+        QVERIFY(ffmpeg(cbr, path("early.ts"), 6));
+        const QByteArray first = readFile(path("late.ts"));
+        const QByteArray second = readFile(path("early.ts"));
+        const QByteArray bytes = first + second;
+        QVERIFY(writeFile(path("concatenated.ts"), bytes));
+
+        // Every PCR with its time: the first part's from its first PCR, the
+        // second part's from its own, after the first part's last.
+        QList<QPair<qint64, double>> times; // offset -> seconds
+        double base = 0;
+        for (const QByteArray *part : {&first, &second}) {
+            const qint64 at = part == &first ? 0 : first.size();
+            qint64 start = -1;
+            double last = base;
+            for (qint64 offset = 0; offset + 188 <= part->size(); offset += 188) {
+                const TSPacket packet(reinterpret_cast<const uint8_t *>(part->constData()) + offset);
+                if (!packet.hasSync() || !packet.hasPCR())
+                    continue;
+                const qint64 pcr = packet.adaptiveField().getPCR33();
+                if (start < 0)
+                    start = pcr;
+                last = base + double(pcr - start) / 90000.0;
+                times.append({at + offset, last});
+            }
+            base = last;
+        }
+        OrvLiveTSIndex index(path("concatenated.ts"));
+        const double duration = times.last().second;
+        QVERIFY2(qAbs(index.getDuration() - duration) <= 0.15,
+                 qPrintable(QStringLiteral("%1 s for %2 s").arg(index.getDuration()).arg(duration)));
+        for (double t : {1.0, 4.5, 5.9, 6.2, 8.0, duration - 1}) {
+            const qint64 offset = index.getByteOffset(float(t));
+            QVERIFY2(offset > 0, qPrintable(QString::number(t)));
+            QCOMPARE(TSPacket(reinterpret_cast<const uint8_t *>(bytes.constData()) + offset).pid(), 0);
+            const auto next = std::find_if(times.cbegin(), times.cend(), [&](const auto &p) { return p.first >= offset; });
+            QVERIFY(next != times.cend());
+            QVERIFY2(qAbs(next->second - t) <= 0.6, qPrintable(QStringLiteral("%1 s lands at %2 s").arg(t).arg(next->second)));
+        }
     }
 
     void indexWithoutPcr()

@@ -1,8 +1,11 @@
+#include "network/orvhttpiodevice.h"
 #include "player/orvdatagramsink.h"
 #include "player/orvmulticaststreamer_v2.h"
 #include "player/orvmulticaststreampacer.h"
 #include "player/orvstreamtranscoderfactory.h"
 
+#include "../../fixtures/network/httpstepserver.h"
+#include "../../fixtures/network/lighttpdserver.h"
 #include "fakemonotonicclock.h"
 #include "orvlogcapture.h"
 #include "steppeddevice.h"
@@ -11,6 +14,8 @@
 #include <QTest>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QMutex>
+#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QSignalSpy>
@@ -94,6 +99,9 @@ private Q_SLOTS:
     void sendsOverLoopbackAndEndsOnce_data();
     void sendsOverLoopbackAndEndsOnce();
     void defaultPortAndBuiltInTranscoder();
+    void httpSourceFromLighttpdArrivesWhole();
+    void httpSourceCutShortIsNoEnd_data();
+    void httpSourceCutShortIsNoEnd();
 };
 
 void tst_OrvMulticastStreamer::pacedByPcr_data()
@@ -286,6 +294,98 @@ void tst_OrvMulticastStreamer::defaultPortAndBuiltInTranscoder()
     QCOMPARE(streamer.group(), QHostAddress(QStringLiteral("239.255.0.1")));
     QTRY_COMPARE_WITH_TIMEOUT(eof.size(), 1, 30000);
     QVERIFY(!log.contains(QStringLiteral("no transcoder for this source")));
+}
+
+// A UDP receiver that collects datagrams as they come.
+class Collector : public QObject
+{
+public:
+    Collector()
+    {
+        socket.bind(QHostAddress::LocalHost, 0);
+        // The whole test stream fits where the kernel allows it, so a slow
+        // turn of this thread loses nothing.
+        socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
+        connect(&socket, &QUdpSocket::readyRead, this, [this] {
+            while (socket.hasPendingDatagrams())
+                received += socket.receiveDatagram().data();
+        });
+    }
+    QUdpSocket socket;
+    QByteArray received;
+};
+
+// A file past both buffers of the HTTP reader on a kept-alive connection:
+// its tail is sent too, and the stream ends once, after the last byte.
+void tst_OrvMulticastStreamer::httpSourceFromLighttpdArrivesWhole()
+{
+    if (LighttpdServer::program().isEmpty())
+        QSKIP("lighttpd is missing (scripts/deps.sh)");
+    // 3.3 MB at 16 Mbit/s: a PCR every 50 packets, 4.7 ms apart.
+    QList<qint64> bases;
+    for (int k = 0; k < 350; ++k)
+        bases.append(90000 + 423 * k);
+    const QByteArray ts = pcrStream(bases);
+    QVERIFY(ts.size() > 3 * OrvHttpIODevice::BufferLimit);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        QFile file(dir.filePath(QStringLiteral("media.ts")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(ts), qint64(ts.size()));
+    }
+    LighttpdServer server;
+    QVERIFY(server.start(dir.path()));
+
+    Collector collector;
+    OrvLogCapture log(OrvLog::Warning);
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/media.ts").arg(server.port())), 0);
+    {
+        OrvMulticastStreamer_v2 streamer(&device, 0, QHostAddress::LocalHost, collector.socket.localPort(),
+                                         OrvMulticastStreamer_v2::AsIs);
+        QSignalSpy eof(&streamer, &OrvMulticastStreamer_v2::eof);
+        QTRY_COMPARE_WITH_TIMEOUT(eof.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(collector.received.size(), ts.size(), 30000);
+        QVERIFY(collector.received == ts);
+        QCOMPARE(eof.size(), 1);
+    }
+    QVERIFY(!log.contains(QStringLiteral("Stream failed")));
+}
+
+// The HTTP source breaks off inside the body: what came is sent, and then
+// the streamer stops without announcing an end of stream.
+void tst_OrvMulticastStreamer::httpSourceCutShortIsNoEnd_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("closed") << false;
+    QTest::newRow("reset") << true;
+}
+
+void tst_OrvMulticastStreamer::httpSourceCutShortIsNoEnd()
+{
+    QFETCH(bool, reset);
+    if (!HttpStepServer::available())
+        QSKIP("/usr/bin/python3 is missing");
+    HttpStepServer server;
+    QVERIFY(server.start());
+    const QByteArray ts = pcrStream(steadyBases(6)); // 251 packets
+    Collector collector;
+    OrvLogCapture log(OrvLog::Warning);
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/media.ts").arg(server.port())), 0);
+    server.accept();
+    OrvMulticastStreamer_v2 streamer(&device, 0, QHostAddress::LocalHost, collector.socket.localPort(),
+                                     OrvMulticastStreamer_v2::AsIs);
+    QSignalSpy eof(&streamer, &OrvMulticastStreamer_v2::eof);
+    QVERIFY(!server.request().isEmpty());
+    QVERIFY(server.send("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(10 * ts.size()) + "\r\n\r\n" + ts));
+    QVERIFY(reset ? server.reset() : server.close());
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Stream failed")), 30000);
+    // After an orderly close all that came is sent; a reset may lose some.
+    if (!reset)
+        QTRY_COMPARE_WITH_TIMEOUT(collector.received.size(), ts.size(), 30000);
+    QVERIFY(ts.startsWith(collector.received));
+    QCOMPARE(eof.size(), 0);
+    QVERIFY(!log.contains(QStringLiteral("End of stream reached")));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvMulticastStreamer)
