@@ -95,7 +95,9 @@ public:
     // keeps and that nothing is mounted on; empty when all are taken.
     QString freeMountPoint(const QString &device, int partition, const QString &base) const;
     bool isMountTarget(const QString &directory) const;
-    int startUmount(const QString &device, int partition, bool lazy, bool announce);
+    // refresh false: the cache entry is not probed when the tool ends (the
+    // node of a pulled disk is gone and would be waited for in vain).
+    int startUmount(const QString &device, int partition, bool lazy, bool announce, bool refresh = true);
     // Unmounts a partition whose disk has gone: retried while busy, then
     // detached lazily.
     void releasePartition(const QString &device, int partition);

@@ -293,7 +293,8 @@ int OrvMassStorageManagerImpl::umountPartition(const QString &device, int partit
     return d->startUmount(device, partition, lazy, true);
 }
 
-int OrvMassStorageManagerImplPrivate::startUmount(const QString &device, int partition, bool lazy, bool announce)
+int OrvMassStorageManagerImplPrivate::startUmount(const QString &device, int partition, bool lazy, bool announce,
+                                                  bool refresh)
 {
     QMutexLocker cache(&cacheMutex);
     const QString mountPoint = q->partitionMountPoint(device, partition);
@@ -306,24 +307,26 @@ int OrvMassStorageManagerImplPrivate::startUmount(const QString &device, int par
     if (announce)
         Q_EMIT q->deviceDisconnected(q->getPartName(device, partition));
     const bool tracked = QThread::currentThread() == q->thread();
-    return q->startRequest(env.umount, args, tracked, Base::RequestPlain, device, partition, QLatin1String(""), false, {});
+    return q->startRequest(env.umount, args, tracked, Base::RequestPlain, refresh ? device : QString(), partition,
+                           QLatin1String(""), false, {});
 }
 
 void OrvMassStorageManagerImplPrivate::releasePartition(const QString &device, int partition)
 {
     const char *where = "OrvMassStorageManagerImpl::releasePartition()";
-    int result = q->waitForFinished(startUmount(device, partition, false, true), nullptr, env.toolWaitMs);
+    // The partition leaves the cache afterwards: no probe of its gone node.
+    int result = q->waitForFinished(startUmount(device, partition, false, true, false), nullptr, env.toolWaitMs);
     for (int retry = 0; retry < env.umountRetries && result != Base::ErrorNone && result != Base::ErrorNotMounted; ++retry) {
         if (!waitInterruptibly(env.umountRetryMs))
             return;
-        result = q->waitForFinished(startUmount(device, partition, false, false), nullptr, env.toolWaitMs);
+        result = q->waitForFinished(startUmount(device, partition, false, false, false), nullptr, env.toolWaitMs);
     }
     if (result == Base::ErrorNone || result == Base::ErrorNotMounted)
         return;
     // Something still holds files open: take the mount out of the tree now;
     // the kernel lets it go once they are closed.
     warning(where) << "Partition" << q->getPartName(device, partition) << "is busy, detaching it lazily";
-    result = q->waitForFinished(startUmount(device, partition, true, false), nullptr, env.toolWaitMs);
+    result = q->waitForFinished(startUmount(device, partition, true, false, false), nullptr, env.toolWaitMs);
     if (result != Base::ErrorNone && result != Base::ErrorNotMounted)
         warning(where) << "Partition" << q->getPartName(device, partition) << "stays mounted, cause:" << result;
 }
