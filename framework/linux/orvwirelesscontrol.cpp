@@ -4,6 +4,7 @@
 #include "core/orvstb.h"
 #include "core/orvtime.h"
 #include "linux/wpa_ctrl_p.h"
+#include "linux/wpareplyparser.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -297,7 +298,7 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
     QWpaSupplicantControl *c = d->control;
     c->setNetworkParameter(id, QStringLiteral("mode"), QStringLiteral("0"), false);
 
-    const QByteArray ssid = data.ssid.toUtf8();
+    const QByteArray ssid = wpa_ssid_to_bytes(data.ssid);
     bool printable = true;
     for (char ch : ssid)
         printable = printable && ch >= 32 && ch <= 126 && ch != '"';

@@ -79,17 +79,19 @@ bool isOctal(QChar c)
     return c.unicode() >= '0' && c.unicode() <= '7';
 }
 
-// Calls f(key, value) for each line holding "=".
-template<typename F> void forEachPair(const QByteArray &reply, bool trimLines, F f)
+// Calls f(key, value) for each line holding "=". frontTrimmed drops white
+// space before the key only: the end of an SSID may be a space of the name.
+template<typename F> void forEachPair(const QByteArray &reply, bool frontTrimmed, F f)
 {
     const QList<QByteArray> lines = reply.split('\n');
-    for (QByteArray line : lines) {
-        if (trimLines)
-            line = line.trimmed();
-        const int eq = int(line.indexOf('='));
+    for (const QByteArray &line : lines) {
+        qsizetype start = 0;
+        while (frontTrimmed && start < line.size() && QChar::isSpace(uchar(line.at(start))))
+            ++start;
+        const qsizetype eq = line.indexOf('=', start);
         if (eq < 0)
             continue;
-        f(line.left(eq), line.mid(eq + 1));
+        f(line.mid(start, eq - start), line.mid(eq + 1));
     }
 }
 
@@ -135,7 +137,85 @@ QString wpa_parse_string(const QString &text)
             }
         }
     }
-    return QString::fromUtf8(out);
+    return wpa_ssid_from_bytes(out);
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at i, 0 when there is none
+// (stray continuation bytes, overlong forms, surrogates, beyond U+10FFFF).
+int utf8SequenceAt(const QByteArray &bytes, int i, char32_t *codePoint)
+{
+    const uchar lead = uchar(bytes.at(i));
+    int length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        *codePoint = lead;
+        return 1;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2, value = lead & 0x1f, least = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3, value = lead & 0x0f, least = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4, value = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        const uchar next = uchar(bytes.at(i + k));
+        if ((next & 0xc0) != 0x80)
+            return 0;
+        value = (value << 6) | (next & 0x3f);
+    }
+    if (value < least || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff))
+        return 0;
+    *codePoint = value;
+    return length;
+}
+
+const char16_t EscapedByteBase = 0xdc00;
+
+} // namespace
+
+QString wpa_ssid_from_bytes(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (int i = 0; i < bytes.size();) {
+        char32_t codePoint = 0;
+        const int length = utf8SequenceAt(bytes, i, &codePoint);
+        if (length == 0) {
+            text.append(QChar(char16_t(EscapedByteBase + uchar(bytes.at(i)))));
+            ++i;
+            continue;
+        }
+        const char32_t one[1] = {codePoint};
+        text.append(QString::fromUcs4(one, 1));
+        i += length;
+    }
+    return text;
+}
+
+QByteArray wpa_ssid_to_bytes(const QString &ssid)
+{
+    QByteArray bytes;
+    int start = 0;
+    const int n = int(ssid.size());
+    for (int i = 0; i < n; ++i) {
+        const char16_t unit = ssid.at(i).unicode();
+        const bool escapedByte = unit >= EscapedByteBase + 0x80 && unit <= EscapedByteBase + 0xff
+                                 && !(i > 0 && ssid.at(i - 1).isHighSurrogate());
+        if (!escapedByte)
+            continue;
+        bytes += QStringView(ssid).mid(start, i - start).toUtf8();
+        bytes.append(char(unit - EscapedByteBase));
+        start = i + 1;
+    }
+    bytes += QStringView(ssid).mid(start).toUtf8();
+    return bytes;
 }
 
 QString getBssid(const QString &text)
@@ -258,7 +338,8 @@ int levelToPercent(int level)
 BssInfo parseBss(const QByteArray &reply)
 {
     BssInfo info;
-    forEachPair(reply, true, [&](const QByteArray &key, const QByteArray &value) {
+    forEachPair(reply, true, [&](const QByteArray &key, const QByteArray &rawValue) {
+        const QByteArray value = key == "ssid" ? rawValue : rawValue.trimmed();
         if (key == "id")
             info.id = value.toInt();
         else if (key == "freq")

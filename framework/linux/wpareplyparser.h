@@ -12,8 +12,14 @@
 #include <QtCore/QString>
 
 // SSID decoder: wpa_supplicant's escaped form back to at most 32 bytes,
-// read as UTF-8.
+// read by wpa_ssid_from_bytes.
 ORVFRAMEWORK_EXPORT QString wpa_parse_string(const QString &text);
+// An SSID is bytes, often but not always UTF-8. Valid UTF-8 reads as such;
+// every byte outside it becomes the unpaired surrogate U+DC00 + byte, so
+// that the text gives back exactly the bytes it came from (names compare as
+// their bytes, and a Latin-1 name joins under its own bytes).
+ORVFRAMEWORK_EXPORT QString wpa_ssid_from_bytes(const QByteArray &bytes);
+ORVFRAMEWORK_EXPORT QByteArray wpa_ssid_to_bytes(const QString &ssid);
 // The BSSID of a "CTRL-EVENT-CONNECTED" text; empty when there is none.
 ORVFRAMEWORK_EXPORT QString getBssid(const QString &text);
 

@@ -8,8 +8,8 @@
 #include "core/orvapplication.h"
 #include "core/orvdebugstb.h"
 #include "core/orvgfx.h"
-#include "core/orvsystemstatistic.h"
 #include "linux/orvlinuxplayer.h"
+#include "linux/orvlinuxsystemstatistic.h"
 #include "player/orvdummypipplayer.h"
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
@@ -36,8 +36,7 @@ OrvRegistry *OrvDraloSdkFrameworkFactory::createRegistry()
 
 OrvSystemStatistic *OrvDraloSdkFrameworkFactory::createSystemStatistic(QObject *parent)
 {
-    // No Linux measurements on this device yet: the object answers empty.
-    return new OrvSystemStatistic(nullptr, parent);
+    return new OrvLinuxSystemStatistic(parent);
 }
 
 OrvStatisticsFacade *OrvDraloSdkFrameworkFactory::createStatisticsFacade()

@@ -64,6 +64,18 @@ QString lookup(blkid_probe probe, const char *name)
     return QString::fromUtf8(value);
 }
 
+bool carriesFileSystem(const QString &path)
+{
+    Probe probe;
+    probe.probe = blkid_new_probe_from_filename(QFile::encodeName(path).constData());
+    if (!probe.probe)
+        return false;
+    blkid_probe_enable_partitions(probe.probe, 0);
+    blkid_probe_enable_superblocks(probe.probe, 1);
+    blkid_probe_set_superblocks_flags(probe.probe, BLKID_SUBLKS_USAGE);
+    return blkid_do_safeprobe(probe.probe) == 0 && lookup(probe.probe, "USAGE") == QLatin1String("filesystem");
+}
+
 } // namespace
 
 QStringList DevicesMap::findStorageDevices() const
@@ -238,6 +250,16 @@ void DevicesMap::updateDevice(iterator device, bool probePartitions)
     const char *tableType = blkid_parttable_get_type(table);
     device->labelType = Parsers::labelType(QByteArray(tableType ? tableType : ""));
     const int count = blkid_partlist_numof_partitions(list);
+    // A boot signature beside a file system on the whole disk reads as a
+    // table with no partitions (exFAT sticks formatted without a table).
+    if (count == 0 && carriesFileSystem(m_owner->env.devPath(name))) {
+        debug() << "Device" << name << "has an empty partition table but a file system: using the whole device";
+        device->labelType = Base::LabelNone;
+        auto part = device->partitions.insert(0, PartitionAttrs());
+        if (probePartitions)
+            updatePartition(device, part, QString());
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         blkid_partition partition = blkid_partlist_get_partition(list, i);
         if (!partition) {
@@ -487,9 +509,11 @@ void OrvMassStorageManagerImplPrivate::handlePartitionRemoved(const WatchDevHelp
 {
     const QString name = event.DeviceName();
     const int number = event.PartitionIndex();
+    // Done first, so that the cache entry goes only once the tools are done;
+    // the cache stays free for queries while a busy unmount is retried.
+    releasePartition(name, number);
     QMutexLocker cache(&cacheMutex);
-    // Waited for, so that the cache entry goes only once the tool is done.
-    q->waitForFinished(q->umountPartition(name, number, false), nullptr, env.toolWaitMs);
+    claims.remove({name, number});
     auto device = devices.find(name);
     if (device == devices.end())
         debug() << "Device was not cached:" << name;
@@ -499,13 +523,17 @@ void OrvMassStorageManagerImplPrivate::handlePartitionRemoved(const WatchDevHelp
 
 void OrvMassStorageManagerImplPrivate::handleDeviceRemoved(const WatchDevHelper::Event &event)
 {
-    QMutexLocker cache(&cacheMutex);
-    if (!devices.contains(event.name)) {
+    if (!q->avalableDevices().contains(event.name)) {
         debug() << "Disconnected device " << event.name << " was not cached";
         return;
     }
-    q->umountAllPartitions(event.name, false, false);
+    const QList<int> partitions = q->partitionsIdList(event.name);
+    for (int partition : partitions)
+        releasePartition(event.name, partition);
+    QMutexLocker cache(&cacheMutex);
     debug() << "Removing device from cache: " << event.name;
     devices.remove(event.name);
     visiblePartitions.remove(event.name);
+    for (int partition : partitions)
+        claims.remove({event.name, partition});
 }

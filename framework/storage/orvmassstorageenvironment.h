@@ -33,6 +33,8 @@ struct ORVFRAMEWORK_EXPORT OrvMassStorageEnvironment
     int probeRetryMs = 30000; // how long a partition node may refuse to open
     int probeRetryStepMs = 100;
     int rawMountRetryMs = 10000; // pause before mounting a table-less device again
+    int umountRetries = 2;       // busy unmounts of a pulled disk tried again before a lazy one
+    int umountRetryMs = 1000;
     int progressTickMs = 1000;
     bool watchHotPlug = true;
 

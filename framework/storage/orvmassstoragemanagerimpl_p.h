@@ -7,6 +7,7 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QMutex>
+#include <QtCore/QPair>
 #include <QtCore/QRecursiveMutex>
 #include <QtCore/QSet>
 #include <QtCore/QThreadPool>
@@ -90,6 +91,16 @@ public:
     void handlePartitionRemoved(const WatchDevHelper::Event &event);
     void handleDeviceRemoved(const WatchDevHelper::Event &event);
     QSet<int> visibleOf(const QString &name, const DeviceAttrs &device, bool unmountedOnly) const;
+    // The first of base, base_2, base_3 ... that no other partition holds or
+    // keeps and that nothing is mounted on; empty when all are taken.
+    QString freeMountPoint(const QString &device, int partition, const QString &base) const;
+    bool isMountTarget(const QString &directory) const;
+    // refresh false: the cache entry is not probed when the tool ends (the
+    // node of a pulled disk is gone and would be waited for in vain).
+    int startUmount(const QString &device, int partition, bool lazy, bool announce, bool refresh = true);
+    // Unmounts a partition whose disk has gone: retried while busy, then
+    // detached lazily.
+    void releasePartition(const QString &device, int partition);
     static bool isExt2FSDirty(const QString &path);
     static OrvMassStorageManagerImplPrivate *get(OrvMassStorageManagerImpl *manager) { return manager->d.get(); }
     bool waitInterruptibly(int msecs);
@@ -107,6 +118,14 @@ public:
     int flags = 0;
     DevicesMap devices;
     QMap<QString, QSet<int>> visiblePartitions;
+    // The mount point each partition was last given by default, kept while
+    // its disk stays in, so that clones with one UUID keep their points.
+    struct MountPointClaim
+    {
+        QString uuid;
+        QString point;
+    };
+    QMap<QPair<QString, int>, MountPointClaim> claims;
     std::thread watcherThread;
     std::atomic<bool> stopping{false};
     QThreadPool ejectPool;

@@ -9,6 +9,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QThread>
 
 #include <cstring>
@@ -51,6 +52,9 @@ void removeNonDirectory(const QString &path, const QString &root)
     if (info.isSymLink() || (info.exists() && !info.isDir()))
         QFile::remove(path);
 }
+
+// Clones of one disk share a UUID; each mounts on "<uuid>_<n>" from the second on.
+constexpr int MaxMountPointSuffix = 99;
 
 // Mount types the kernel is asked for by name; anything else is refused.
 const char *const OtherTypes[] = {"hfsplus", "iso9660", "udf", "exfat"};
@@ -100,10 +104,66 @@ QString OrvMassStorageManagerImpl::getDevPath(const QString &device, int partiti
 
 QString OrvMassStorageManagerImpl::defaultMountPoint(const QString &device, int partition) const
 {
+    QMutexLocker cache(&d->cacheMutex);
     const QString uuid = partitionUUID(device, partition);
-    if (!uuid.isEmpty() && isSafeName(uuid))
-        return d->env.mediaPath(uuid);
-    return d->env.mediaPath(getPartName(device, partition));
+    const QString base = !uuid.isEmpty() && isSafeName(uuid) ? d->env.mediaPath(uuid)
+                                                             : d->env.mediaPath(getPartName(device, partition));
+    return d->freeMountPoint(device, partition, base);
+}
+
+bool OrvMassStorageManagerImplPrivate::isMountTarget(const QString &directory) const
+{
+    bool ok = false;
+    const QList<Parsers::MountEntry> entries = Parsers::parseMounts(readMounts(&ok));
+    for (const Parsers::MountEntry &entry : entries) {
+        if (QDir::cleanPath(entry.directory) == QDir::cleanPath(directory))
+            return true;
+    }
+    return false;
+}
+
+QString OrvMassStorageManagerImplPrivate::freeMountPoint(const QString &device, int partition, const QString &base) const
+{
+    const QPair<QString, int> self(device, partition);
+    QSet<QString> taken;
+    for (auto dev = devices.cbegin(); dev != devices.cend(); ++dev) {
+        for (auto part = dev->partitions.cbegin(); part != dev->partitions.cend(); ++part) {
+            if (QPair<QString, int>(dev.key(), part.key()) != self && part->mountOption != Base::MountNone
+                && !part->mountPoint.isEmpty())
+                taken.insert(QDir::cleanPath(part->mountPoint));
+        }
+    }
+    for (auto claim = claims.cbegin(); claim != claims.cend(); ++claim) {
+        if (claim.key() == self)
+            continue;
+        // A claim lapses when its disk left or now carries another file system.
+        auto dev = devices.constFind(claim.key().first);
+        if (dev == devices.cend())
+            continue;
+        auto part = dev->partitions.constFind(claim.key().second);
+        if (part != dev->partitions.cend() && (part->uuid.isNull() || part->uuid == claim->uuid))
+            taken.insert(claim->point);
+    }
+    // Whatever is mounted elsewhere, a stale mount of a pulled disk included.
+    bool ok = false;
+    const QString source = q->getDevPath(device, partition);
+    const QList<Parsers::MountEntry> entries = Parsers::parseMounts(readMounts(&ok));
+    for (const Parsers::MountEntry &entry : entries) {
+        if (entry.source != source)
+            taken.insert(QDir::cleanPath(entry.directory));
+    }
+
+    const QString cleanBase = QDir::cleanPath(base);
+    auto own = claims.constFind(self);
+    if (own != claims.cend() && !taken.contains(own->point)
+        && (own->point == cleanBase || own->point.startsWith(cleanBase + QLatin1Char('_'))))
+        return own->point;
+    for (int n = 1; n <= MaxMountPointSuffix; ++n) {
+        const QString candidate = n == 1 ? cleanBase : cleanBase + QLatin1Char('_') + QString::number(n);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+    return QString();
 }
 
 QString OrvMassStorageManagerImpl::partitionMountPoint(const QString &device, int partition) const
@@ -199,7 +259,14 @@ int OrvMassStorageManagerImpl::mountPartition(const QString &device, int partiti
     }
     args << path;
 
-    const QString target = mountPoint.isEmpty() ? defaultMountPoint(device, partition) : mountPoint;
+    const QString target = mountPoint.isEmpty() ? defaultMountPoint(device, partition) : QDir::cleanPath(mountPoint);
+    // Mounting on top of another mount would hide it and take its writes.
+    if (target.isEmpty() || d->isMountTarget(target)) {
+        warning(where) << "No free mount point for partition" << device << partition << mountPoint;
+        return ErrorBusy;
+    }
+    if (mountPoint.isEmpty())
+        d->claims.insert({device, partition}, {part->uuid, target});
     removeNonDirectory(target, env.mediaRoot);
     if (!QFileInfo(target).isDir())
         QDir().mkpath(target);
@@ -223,17 +290,45 @@ int OrvMassStorageManagerImpl::mountPartition(const QString &device, int partiti
 
 int OrvMassStorageManagerImpl::umountPartition(const QString &device, int partition, bool lazy)
 {
-    QMutexLocker cache(&d->cacheMutex);
-    const QString mountPoint = partitionMountPoint(device, partition);
+    return d->startUmount(device, partition, lazy, true);
+}
+
+int OrvMassStorageManagerImplPrivate::startUmount(const QString &device, int partition, bool lazy, bool announce,
+                                                  bool refresh)
+{
+    QMutexLocker cache(&cacheMutex);
+    const QString mountPoint = q->partitionMountPoint(device, partition);
     if (mountPoint.isEmpty())
-        return ErrorNotMounted;
+        return Base::ErrorNotMounted;
     QStringList args;
     if (lazy)
         args << QStringLiteral("-l");
     args << mountPoint;
-    Q_EMIT deviceDisconnected(getPartName(device, partition));
-    const bool tracked = QThread::currentThread() == thread();
-    return startRequest(d->env.umount, args, tracked, RequestPlain, device, partition, QLatin1String(""), false, {});
+    if (announce)
+        Q_EMIT q->deviceDisconnected(q->getPartName(device, partition));
+    const bool tracked = QThread::currentThread() == q->thread();
+    return q->startRequest(env.umount, args, tracked, Base::RequestPlain, refresh ? device : QString(), partition,
+                           QLatin1String(""), false, {});
+}
+
+void OrvMassStorageManagerImplPrivate::releasePartition(const QString &device, int partition)
+{
+    const char *where = "OrvMassStorageManagerImpl::releasePartition()";
+    // The partition leaves the cache afterwards: no probe of its gone node.
+    int result = q->waitForFinished(startUmount(device, partition, false, true, false), nullptr, env.toolWaitMs);
+    for (int retry = 0; retry < env.umountRetries && result != Base::ErrorNone && result != Base::ErrorNotMounted; ++retry) {
+        if (!waitInterruptibly(env.umountRetryMs))
+            return;
+        result = q->waitForFinished(startUmount(device, partition, false, false, false), nullptr, env.toolWaitMs);
+    }
+    if (result == Base::ErrorNone || result == Base::ErrorNotMounted)
+        return;
+    // Something still holds files open: take the mount out of the tree now;
+    // the kernel lets it go once they are closed.
+    warning(where) << "Partition" << q->getPartName(device, partition) << "is busy, detaching it lazily";
+    result = q->waitForFinished(startUmount(device, partition, true, false, false), nullptr, env.toolWaitMs);
+    if (result != Base::ErrorNone && result != Base::ErrorNotMounted)
+        warning(where) << "Partition" << q->getPartName(device, partition) << "stays mounted, cause:" << result;
 }
 
 int OrvMassStorageManagerImpl::mountAllPartitions(const QString &device)

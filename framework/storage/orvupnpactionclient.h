@@ -33,7 +33,13 @@ public:
     void addRequestArgument(const char *name, const char *value);
     quint64 submitRequest();
 
+    // Asks for the children page by page and merges the pages into target;
+    // browseFinished follows the last page, browseError any failed one.
     void browse(const QString &upnpObjectId, OrvUpnpObject *target);
+    // Children asked for per answer: large folders would not fit one answer.
+    static constexpr int DefaultBrowsePageSize = 1000;
+    void setBrowsePageSize(int children);
+    int browsePageSize() const;
 
     QtSoapHttpTransport *transport() const;
 
@@ -45,6 +51,9 @@ private Q_SLOTS:
     void getSoapResponse(const QtSoapMessage &response);
 
 private:
+    void requestPage(const QString &upnpObjectId, int startingIndex, OrvUpnpObject *target, const std::weak_ptr<const void> &alive,
+                     OrvId id);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

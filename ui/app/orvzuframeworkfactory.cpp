@@ -5,6 +5,7 @@
 #include "core/orvgfx.h"
 #include "core/orvregistry.h"
 #include "extras/orvplayerhttpapiserver.h"
+#include "linux/orvlinuxsystemstatistic.h"
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "statistics/orvvelmorastatisticscollector.h"
@@ -26,9 +27,9 @@ OrvRegistry *OrvZuFrameworkFactory::createRegistry()
     return new OrvRegistry;
 }
 
-OrvSystemStatistic *OrvZuFrameworkFactory::createSystemStatistic(QObject *)
+OrvSystemStatistic *OrvZuFrameworkFactory::createSystemStatistic(QObject *parent)
 {
-    return nullptr;
+    return new OrvLinuxSystemStatistic(parent);
 }
 
 OrvStatisticsFacade *OrvZuFrameworkFactory::createStatisticsFacade()

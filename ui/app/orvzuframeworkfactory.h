@@ -6,7 +6,8 @@
 // The framework objects of the program: the desktop device (with the
 // debug wrapper when asked), the plain registry (its persistent writes last
 // one run), the statistics facade with the statistics-server and the
-// logging back-ends. No system statistics, recorder or players yet.
+// logging back-ends, and the Linux system statistics. No recorder or players
+// yet.
 class OrvZuFrameworkFactory : public OrvFrameworkFactory
 {
 public:

@@ -1,6 +1,6 @@
 #include "network/orvremoteendpoint.h"
 
-#include <QtCore/QUrl>
+#include <QtCore/QRegularExpression>
 
 namespace OrvRemoteEndpoint {
 
@@ -31,13 +31,12 @@ bool isValidPort(const QString &port)
 
 bool isValidHttpUrl(const QString &url)
 {
-    for (const QChar c : url) {
-        if (c.isSpace() || c.category() == QChar::Other_Control)
-            return false;
-    }
-    const QUrl parsed(url, QUrl::StrictMode);
-    const QString scheme = parsed.scheme();
-    return parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !parsed.host().isEmpty();
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("https?://([^/:?#@]+)(?::([^/]*))?/?")));
+    const QRegularExpressionMatch match = form.match(url);
+    if (!match.hasMatch() || !isValidHost(match.captured(1)))
+        return false;
+    return !match.hasCaptured(2) || isValidPort(match.captured(2));
 }
 
 } // namespace OrvRemoteEndpoint

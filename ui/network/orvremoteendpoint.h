@@ -13,7 +13,8 @@ namespace OrvRemoteEndpoint {
 bool isValidHost(const QString &host);
 // A decimal port from 1 to 65535.
 bool isValidPort(const QString &port);
-// An http or https address with a host, without blanks or control characters.
+// An http or https address of a host and an optional port, nothing more:
+// no user, path (a lone "/" aside), query or fragment.
 bool isValidHttpUrl(const QString &url);
 
 } // namespace OrvRemoteEndpoint

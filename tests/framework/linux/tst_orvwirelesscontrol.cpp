@@ -397,6 +397,39 @@ private Q_SLOTS:
         QCOMPARE(m_control->isDongleInForbiddenPort(), forbidden);
     }
 
+    // A scanned name joins under the bytes the access point sends: not UTF-8
+    // (hex form), or ending in a space.
+    void scannedNameJoinsAsItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("escaped");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("Latin-1") << QByteArray("caf\\xe9") << QByteArray("SET_NETWORK 1 ssid 636166e9");
+        QTest::newRow("UTF-8") << QByteArray("caf\\xc3\\xa9") << QByteArray("SET_NETWORK 1 ssid 636166c3a9");
+        QTest::newRow("trailing space") << QByteArray("Bar ") << QByteArray("SET_NETWORK 1 ssid \"Bar \"");
+        QTest::newRow("inner spaces") << QByteArray(" a  b ") << QByteArray("SET_NETWORK 1 ssid \" a  b \"");
+    }
+    void scannedNameJoinsAsItsBytes()
+    {
+        QFETCH(QByteArray, escaped);
+        QFETCH(QByteArray, sent);
+        // wpa_supplicant writes more lines after the name.
+        setReply("BSS 0", {"id=0\nbssid=00:11:22:33:44:77\nfreq=2437\nlevel=-50\nflags=[ESS]\nssid=" + escaped
+                           + "\nsnr=30\nest_throughput=65000\n"});
+        setReply("BSS 1", {QByteArray()});
+        makeControl();
+        const QList<BssInfo> scanned = m_control->accessPoints();
+        QCOMPARE(scanned.size(), 1);
+        BssConfigData data;
+        data.ssid = scanned.first().ssid;
+        data.authType = AUTH_OPEN;
+        const int before = int(m_peer->commands().size());
+        QVERIFY(m_control->joinNetwork(data));
+        const QByteArrayList commands = m_peer->commands().mid(before);
+        QVERIFY2(commands.contains(sent), commands.join('|').constData());
+        // Found in the scan: no probe for a hidden network.
+        QVERIFY(!commands.contains("SET_NETWORK 1 scan_ssid 1"));
+    }
+
     void authTypes()
     {
         for (int t = 0; t < 10; ++t)

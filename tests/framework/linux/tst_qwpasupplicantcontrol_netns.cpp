@@ -5,6 +5,7 @@
 #include "linux/orvwirelesscontrol.h"
 #include "linux/qwpasupplicantcontrol.h"
 #include "linux/wpa_ctrl_p.h"
+#include "linux/wpareplyparser.h"
 
 #include "core/orvtime.h"
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void disconnectReportsAfterWait_data();
     void disconnectReportsAfterWait();
     void restartedDaemonIsReopened();
+    void latin1NameStoredAsItsBytes();
 
 private:
     bool ip(const QStringList &arguments);
@@ -160,7 +162,7 @@ void tst_QWpaSupplicantControlNetns::storedNetworks()
     QCOMPARE(networks.size(), 3);
     QCOMPARE(networks.at(0).ssid, QStringLiteral("Home"));
     QCOMPARE(networks.at(1).ssid, QStringLiteral("a\"b"));
-    QCOMPARE(networks.at(2).ssid, QString::fromUtf8("ab\xff"));
+    QCOMPARE(wpa_ssid_to_bytes(networks.at(2).ssid), QByteArray("ab\xff"));
     QCOMPARE(control.configuredNetwork(QStringLiteral("Home")).id, plain);
 
     control.disableNetwork(plain);
@@ -256,6 +258,38 @@ void tst_QWpaSupplicantControlNetns::restartedDaemonIsReopened()
     QVERIFY(startDaemon());
     QVERIFY(wireless.checkControl());
     QCOMPARE(wireless.ifaces(), QList<QByteArray>{"va"});
+}
+
+// A stored network named in Latin-1, joined again by the name the list
+// gave: the new network carries the same bytes, not their UTF-8 reading.
+void tst_QWpaSupplicantControlNetns::latin1NameStoredAsItsBytes()
+{
+    OrvWirelessControl::Environment environment;
+    environment.ctrlDir = ctrlDir();
+    environment.globalCtrlPath = m_dir.filePath(QStringLiteral("no-global"));
+    environment.wirelessInterfaces = [] { return QStringList{QStringLiteral("va")}; };
+    environment.boardType = [] { return 0u; };
+    OrvWirelessControl wireless(environment, nullptr);
+    QVERIFY(wireless.checkControl());
+    QWpaSupplicantControl control(ctrlDir(), m_dir.filePath(QStringLiteral("no-global")), nullptr);
+    const int stored = control.addNetwork();
+    QVERIFY(control.setNetworkParameter(stored, QStringLiteral("ssid"), QStringLiteral("636166e9"), false));
+    QVERIFY(control.setNetworkParameter(stored, QStringLiteral("key_mgmt"), QStringLiteral("NONE"), false));
+    const QList<ConfiguredNetwork> before = wireless.configuredNetworks();
+    QCOMPARE(before.size(), 1);
+
+    BssConfigData data;
+    data.ssid = before.first().ssid;
+    data.authType = AUTH_OPEN;
+    QVERIFY(wireless.joinNetwork(data));
+    QFile config(configPath());
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QByteArray saved = config.readAll();
+    QVERIFY2(saved.contains("ssid=636166e9\n"), saved.constData());
+    const QList<ConfiguredNetwork> after = wireless.configuredNetworks();
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after.first().ssid, data.ssid);
+    QCOMPARE(wireless.selectNetwork(data.ssid), true);
 }
 
 int main(int argc, char **argv)

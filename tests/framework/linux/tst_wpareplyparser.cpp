@@ -1,6 +1,7 @@
 #include "linux/wpacommand.h"
 #include "linux/wpareplyparser.h"
 
+#include <QtCore/QSet>
 #include <QtTest/QTest>
 
 using namespace WpaReplyParser;
@@ -28,12 +29,34 @@ private Q_SLOTS:
         QTest::newRow("cut at 32") << QString(40, QLatin1Char('a')) << QByteArray(32, 'a');
         QTest::newRow("escapes count decoded") << QString(QStringLiteral("\\x41")).repeated(33) << QByteArray(32, 'A');
         QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("Latin-1, not UTF-8") << QStringLiteral("caf\\xe9") << QByteArray("caf\xe9");
+        QTest::newRow("cut UTF-8 sequence") << QStringLiteral("\\xc3") << QByteArray("\xc3");
+        QTest::newRow("overlong slash") << QStringLiteral("\\xc0\\xaf") << QByteArray("\xc0\xaf");
+        QTest::newRow("encoded surrogate") << QStringLiteral("\\xed\\xb2\\x80") << QByteArray("\xed\xb2\x80");
+        QTest::newRow("four-byte UTF-8") << QStringLiteral("\\xf0\\x9f\\x92\\x80!") << QByteArray("\xf0\x9f\x92\x80!");
+        QTest::newRow("trailing space") << QStringLiteral("Bar ") << QByteArray("Bar ");
     }
     void ssidDecoding()
     {
         QFETCH(QString, escaped);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(wpa_parse_string(escaped), QString::fromUtf8(bytes));
+        const QString ssid = wpa_parse_string(escaped);
+        // The name gives back its very bytes; UTF-8 reads as text.
+        QCOMPARE(wpa_ssid_to_bytes(ssid), bytes);
+        if (QString::fromUtf8(bytes).toUtf8() == bytes)
+            QCOMPARE(ssid, QString::fromUtf8(bytes));
+    }
+
+    // Different bytes never read as the same name.
+    void ssidBytesDistinct()
+    {
+        const QList<QByteArray> names{"caf\xe9", "caf\xc3\xa9", "caf\xef\xbf\xbd", "caf", "caf\xe9 ", "\xed\xb2\x80"};
+        QSet<QString> texts;
+        for (const QByteArray &name : names) {
+            texts.insert(wpa_ssid_from_bytes(name));
+            QCOMPARE(wpa_ssid_to_bytes(wpa_ssid_from_bytes(name)), name);
+        }
+        QCOMPARE(texts.size(), names.size());
     }
 
     void states_data()
@@ -130,7 +153,7 @@ private Q_SLOTS:
         const QByteArray reply = "id=3\nbssid=00:11:22:33:44:55\nfreq=2412\nbeacon_int=100\n"
                                  "capabilities=0x0411\nqual=0\nnoise=-89\nlevel=-60\n"
                                  "tsf=0000001234567890\nage=12\nie=000848\n"
-                                 "flags=[WPA2-PSK-CCMP][ESS]\nssid=Caf\\xc3\\xa9\nsnr=29\n"
+                                 "flags=[WPA2-PSK-CCMP][ESS]\nssid=Caf\\xc3\\xa9 \nsnr=29\n"
                                  "  qual = 7  \nfreq=abc\nest_throughput=65000";
         const BssInfo info = parseBss(reply);
         QCOMPARE(info.id, 3);
@@ -141,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(info.quality, 0); // "qual " is another key
         QCOMPARE(info.flags, QStringLiteral("[WPA2-PSK-CCMP][ESS]"));
         QCOMPARE(int(info.authType), int(AUTH_WPA2_PSK));
-        QCOMPARE(info.ssid, QString::fromUtf8("Caf\xc3\xa9"));
+        QCOMPARE(info.ssid, QString::fromUtf8("Caf\xc3\xa9 ")); // the space is part of the name
         QCOMPARE(info.reserved, 0);
         QCOMPARE(parseBss(QByteArray()).id, -1);
         QVERIFY(parseBss("FAIL").bssid.isEmpty());
@@ -157,7 +180,7 @@ private Q_SLOTS:
         QTest::newRow("two, last flags empty")
             << header + "0\tHome\tany\t[CURRENT]\n1\tab\\xff\tany"
             << QStringList{QStringLiteral("0|Home|any|[CURRENT]"),
-                           QStringLiteral("1|") + QString::fromUtf8("ab\xff") + QStringLiteral("|any|")};
+                           QStringLiteral("1|") + wpa_ssid_from_bytes("ab\xff") + QStringLiteral("|any|")};
         QTest::newRow("last flags whole") << header + "0\tA\tany\t\n2\tB\t00:11:22:33:44:55\t[DISABLED][TEMP-DISABLED]"
                                           << QStringList{QStringLiteral("0|A|any|"),
                                                          QStringLiteral("2|B|00:11:22:33:44:55|[DISABLED][TEMP-DISABLED]")};

@@ -11,6 +11,7 @@
 #include "sdk/orvdralosdkframeworkfactory.h"
 #include "sdk/orvdralosdkrecorder.h"
 #include "sdk/orvdralosdkregistry.h"
+#include "linux/orvlinuxsystemstatistic.h"
 #include "statistics/orvstatisticscollector.h"
 
 #include <dralosdk/testcontrol.h>
@@ -29,6 +30,8 @@ private Q_SLOTS:
         QCOMPARE(OrvStb::instance()->serial(), QStringLiteral("DEBUG-SERIAL-1"));
         QVERIFY(dynamic_cast<OrvDraloSdkRegistry *>(OrvRegistry::instance()));
         QVERIFY(OrvStatisticsCollector::instance());
+        auto *statistic = qobject_cast<OrvLinuxSystemStatistic *>(OrvSystemStatistic::instance());
+        QVERIFY(statistic);
         QVERIFY(qobject_cast<OrvDraloSdkRecorder *>(OrvRecorder::instance()));
         QVERIFY(qobject_cast<OrvBrcmPlayer *>(OrvPlayer::player()));
         QVERIFY(qobject_cast<OrvDummyPipPlayer *>(OrvPlayer::pipPlayer()));
@@ -38,6 +41,16 @@ private Q_SLOTS:
         DraloSdk::TestControl::clearJournal();
         OrvPlayer::player()->play(QStringLiteral("igmp://239.1.1.1:1234"));
         QCOMPARE(DraloSdk::TestControl::plays().last().url, QUrl(QStringLiteral("igmp://239.1.1.1:1234")));
+    }
+
+    // The system statistic measures the host, so figures show.
+    void systemFigures()
+    {
+        OrvSystemStatistic *statistic = OrvSystemStatistic::instance();
+        QVERIFY(statistic);
+        statistic->start();
+        QTRY_VERIFY_WITH_TIMEOUT(statistic->memUsage(10) > 0, 20000);
+        statistic->stop();
     }
 };
 

@@ -62,6 +62,16 @@ QByteArray browseAnswer(const QString &didlBody)
              "</u:BrowseResponse></s:Body></s:Envelope>";
 }
 
+// One page of a folder's children with the counts a server gives.
+QByteArray browsePage(const QString &didlBody, int returned, int total)
+{
+    QByteArray answer = browseAnswer(didlBody);
+    answer.replace("<NumberReturned>1</NumberReturned><TotalMatches>1</TotalMatches>",
+                   "<NumberReturned>" + QByteArray::number(returned) + "</NumberReturned><TotalMatches>"
+                       + QByteArray::number(total) + "</TotalMatches>");
+    return answer;
+}
+
 QString folder(const QString &id)
 {
     return QStringLiteral("<container id=\"%1\"><dc:title>%1</dc:title></container>").arg(id);
@@ -111,6 +121,8 @@ private Q_SLOTS:
     void description_data();
     void description();
     void browseRequestAndAnswer();
+    void browsePages_data();
+    void browsePages();
     void browseFailures_data();
     void browseFailures();
     void browsesAnsweredOutOfOrder();
@@ -221,12 +233,60 @@ void tst_OrvDlnaClient::browseRequestAndAnswer()
     }
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
     QCOMPARE(arguments, (QStringList{"ObjectID=64$1", "BrowseFlag=BrowseDirectChildren", "Filter=*", "StartingIndex=0",
-                                     "RequestedCount=0", "SortCriteria="}));
+                                     "RequestedCount=1000", "SortCriteria="}));
 
     m_peer->answer(0, 200, browseAnswer(folder("a") + folder("b")));
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().value<OrvId>(), root.id());
     QCOMPARE(root.children().size(), 2);
+}
+
+void tst_OrvDlnaClient::browsePages_data()
+{
+    QTest::addColumn<int>("children");
+    QTest::addColumn<int>("total");     // TotalMatches the server gives; 0: unknown
+    QTest::addColumn<int>("serverCap"); // most children the server sends per answer
+    QTest::addColumn<QList<int>>("starts");
+    QTest::newRow("five in pages of two") << 5 << 5 << 100 << QList<int>{0, 2, 4};
+    QTest::newRow("exactly two pages") << 4 << 4 << 100 << QList<int>{0, 2};
+    QTest::newRow("server sends fewer than asked") << 5 << 5 << 1 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("total unknown: until a short page") << 5 << 0 << 100 << QList<int>{0, 2, 4};
+    QTest::newRow("total unknown, ends on an empty page") << 4 << 0 << 100 << QList<int>{0, 2, 4};
+}
+
+// A folder larger than one answer comes in pages, merged under one folder,
+// with one browseFinished after the last.
+void tst_OrvDlnaClient::browsePages()
+{
+    QFETCH(int, children);
+    QFETCH(int, total);
+    QFETCH(int, serverCap);
+    QFETCH(QList<int>, starts);
+    OrvDlnaClientData data;
+    OrvRootUpnpObject root(&data, QStringLiteral("0"), QStringLiteral("root"));
+    OrvDlna::UpnpActionClient client(m_peer->url(QStringLiteral("/ctl")));
+    client.setBrowsePageSize(2);
+    QSignalSpy finished(&client, &OrvDlna::UpnpActionClient::browseFinished);
+    client.browse(QStringLiteral("64"), &root);
+    for (int page = 0; page < starts.size(); ++page) {
+        QTRY_COMPARE(m_peer->held().size(), 1);
+        const int request = m_peer->held().first();
+        const QByteArray body = m_peer->requests().at(request).body;
+        QVERIFY2(body.contains("<StartingIndex>" + QByteArray::number(starts.at(page)) + "</StartingIndex>"), body.constData());
+        QVERIFY(body.contains("<RequestedCount>2</RequestedCount>"));
+        QVERIFY(body.contains("<ObjectID>64</ObjectID>"));
+        QCOMPARE(finished.size(), 0);
+        QString didl;
+        int returned = 0;
+        for (int i = starts.at(page); i < children && returned < qMin(2, serverCap); ++i, ++returned)
+            didl += folder(QStringLiteral("c%1").arg(i));
+        m_peer->answer(request, 200, browsePage(didl, returned, total));
+    }
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(m_peer->requests().size(), starts.size());
+    QCOMPARE(root.children().size(), children);
+    for (int i = 0; i < children; ++i)
+        QCOMPARE(static_cast<OrvUpnpObject *>(root.children().at(i))->upnpObjectId(), QStringLiteral("c%1").arg(i));
 }
 
 void tst_OrvDlnaClient::browseFailures_data()

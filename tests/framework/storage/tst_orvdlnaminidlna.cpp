@@ -9,8 +9,11 @@
 #include "storage/orvdlnadevicelist.h"
 #include "storage/orvminiupnpdiscovery.h"
 #include "storage/orvrootupnpobject.h"
+#include "storage/orvupnpactionclient.h"
 #include "storage/orvupnpcontainerobject.h"
 #include "storage/orvupnpitemobject.h"
+
+#include <qtsoap.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -29,6 +32,7 @@ namespace {
 const QString ServerAddress = QStringLiteral("10.77.0.2");
 const QString Python = QStringLiteral("/usr/bin/python3");
 const QString Oracle = QStringLiteral(ORV_TEST_FIXTURES "/storage/dlnaoracle.py");
+const int ManyFiles = 40;
 
 QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
 {
@@ -64,6 +68,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void serverFoundAndBrowsed();
+    void largeFolderInPages();
     void removedWhenAnotherDeviceAnswers();
 
 private:
@@ -113,6 +118,10 @@ void tst_OrvDlnaMinidlna::initTestCase()
     QCOMPARE(code, 0);
     run(ffmpeg, quiet + QStringList{"-i", "testsrc=size=64x48", "-frames:v", "1", media + "/picture.jpg"}, &code);
     QCOMPARE(code, 0);
+    // A folder whose listing is larger than one answer the test allows.
+    QVERIFY(QDir().mkpath(media + QStringLiteral("/many")));
+    for (int i = 0; i < ManyFiles; ++i)
+        QVERIFY(QFile::copy(media + QStringLiteral("/tone.mp3"), media + QStringLiteral("/many/tone%1.mp3").arg(i, 2, 10, QLatin1Char('0'))));
 
     // The server's namespace lives as long as this process reads its stdin.
     endWithParent(m_holder);
@@ -214,7 +223,8 @@ void tst_OrvDlnaMinidlna::serverFoundAndBrowsed()
     }
     QVERIFY(folders);
     QSet<QString> ours;
-    collectResources(client, folders, ours, 2);
+    // The oracle lists the files of the folder itself, not of its sub-folders.
+    collectResources(client, folders, ours, 0);
     const QList<QByteArray> lines = run(Python, {Oracle, "browse", control.toString(), "64"}).split('\n');
     QSet<QString> theirs;
     for (const QByteArray &line : lines) {
@@ -232,6 +242,59 @@ void tst_OrvDlnaMinidlna::serverFoundAndBrowsed()
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
     QCOMPARE(failed.first().at(0).value<OrvId>(), missing->id());
     QCOMPARE(failed.first().at(2).toString(), QStringLiteral("UPnPError"));
+}
+
+// A folder too large for one answer is read in pages and merged: every file,
+// as the oracle lists it in one answer.
+void tst_OrvDlnaMinidlna::largeFolderInPages()
+{
+    OrvDlnaClient client;
+    QSignalSpy added(&client, &OrvDlnaClient::dlnaDeviceAdded);
+    QSignalSpy failed(&client, &OrvDlnaClient::browseError);
+    client.activate();
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 20000);
+    auto *device = added.first().first().value<OrvDeviceObject *>();
+    // About 700 bytes a file: the whole folder is some 28 KiB, a page of 8 under 8 KiB.
+    device->actionClient()->setBrowsePageSize(8);
+    device->actionClient()->transport()->setMaxResponseSize(12 * 1024);
+
+    QSignalSpy done(&client, &OrvDlnaClient::browseFinished);
+    client.browse(device);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
+    OrvUpnpObject *folders = nullptr;
+    for (OrvDlnaDataItem *child : device->rootObject()->children()) {
+        if (static_cast<OrvUpnpObject *>(child)->upnpObjectId() == QLatin1String("64"))
+            folders = static_cast<OrvUpnpObject *>(child);
+    }
+    QVERIFY(folders);
+    client.browse(folders);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 20000);
+    OrvUpnpObject *many = nullptr;
+    for (OrvDlnaDataItem *child : folders->children()) {
+        if (child->getLabel() == QLatin1String("many"))
+            many = static_cast<OrvUpnpObject *>(child);
+    }
+    QVERIFY(many);
+
+    client.browse(many);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size() + failed.size(), 3, 60000);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(2).toString()));
+    QCOMPARE(many->children().size(), ManyFiles);
+    QSet<QString> ours;
+    for (OrvDlnaDataItem *child : many->children()) {
+        if (auto *item = dynamic_cast<OrvUpnpItemObject *>(child)) {
+            for (const UpnpItemRes &res : item->resources())
+                ours.insert(res.url);
+        }
+    }
+    QSet<QString> theirs;
+    const QUrl control = device->description().controlUrl;
+    for (const QByteArray &line : run(Python, {Oracle, "browse", control.toString(), many->upnpObjectId()}).split('\n')) {
+        if (!line.trimmed().isEmpty())
+            theirs.insert(QString::fromUtf8(line.trimmed()));
+    }
+    QVERIFY(theirs.size() >= ManyFiles);
+    QCOMPARE(ours, theirs);
 }
 
 void tst_OrvDlnaMinidlna::removedWhenAnotherDeviceAnswers()

@@ -54,6 +54,15 @@ QByteArray freeSpaceText(const QList<QPair<qint64, qint64>> &regions)
     return text;
 }
 
+// Writes the 0x55AA boot signature into a file system image's first sector,
+// as tools leave it on sticks formatted without a partition table: libblkid
+// then also reads an empty DOS table there.
+bool addBootSignature(const QString &image)
+{
+    QFile file(image);
+    return file.open(QIODevice::ReadWrite) && file.seek(510) && file.write("\x55\xAA", 2) == 2;
+}
+
 QStringList lastCall(const MassStorageRig &rig, const QString &tool)
 {
     const QList<QStringList> calls = rig.calls(tool);
@@ -82,6 +91,8 @@ private Q_SLOTS:
     void mountArguments();
     void mountPointFromUnsafeUuid();
     void mountRefusals();
+    void clonesMountApart();
+    void busyMountPointSkipped();
     void umountNotMounted();
     void eject_data();
     void eject();
@@ -110,6 +121,7 @@ private Q_SLOTS:
     void realFormatAndCheck();
 
     void hotPlugPartitions();
+    void hotPlugRawDevice_data();
     void hotPlugRawDevice();
 };
 
@@ -206,10 +218,12 @@ void tst_OrvMassStorageManager::probeRaw_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<int>("fileSystem");
     QTest::addColumn<QString>("label");
-    QTest::newRow("ext2") << "ext2" << int(Base::FileSystemExt2) << "e2";
-    QTest::newRow("ext4") << "ext4" << int(Base::FileSystemExt3) << "e4";
-    QTest::newRow("vfat") << "vfat" << int(Base::FileSystemFat32) << "FAT";
-    QTest::newRow("ntfs") << "ntfs" << int(Base::FileSystemNtfs) << "win";
+    QTest::addColumn<bool>("bootSignature");
+    QTest::newRow("ext2") << "ext2" << int(Base::FileSystemExt2) << "e2" << false;
+    QTest::newRow("ext4") << "ext4" << int(Base::FileSystemExt3) << "e4" << false;
+    QTest::newRow("vfat") << "vfat" << int(Base::FileSystemFat32) << "FAT" << false;
+    QTest::newRow("ntfs") << "ntfs" << int(Base::FileSystemNtfs) << "win" << false;
+    QTest::newRow("ext2 beside an empty DOS table") << "ext2" << int(Base::FileSystemExt2) << "e2" << true;
 }
 
 void tst_OrvMassStorageManager::probeRaw()
@@ -217,9 +231,12 @@ void tst_OrvMassStorageManager::probeRaw()
     QFETCH(QString, type);
     QFETCH(int, fileSystem);
     QFETCH(QString, label);
+    QFETCH(bool, bootSignature);
     MassStorageRig rig;
     rig.emulateMounts();
-    rig.addDisk("sdc", rig.fsImage("sdc", type, label));
+    const QString image = rig.fsImage("sdc", type, label);
+    QVERIFY(!bootSignature || addBootSignature(image));
+    rig.addDisk("sdc", image);
     auto manager = makeManager(rig);
     QCOMPARE(manager->diskLabel("sdc"), Base::LabelNone);
     QCOMPARE(manager->partitionsIdList("sdc"), QList<int>{0});
@@ -402,6 +419,60 @@ void tst_OrvMassStorageManager::mountRefusals()
     QFile::remove(rig.env.mount);
     QCOMPARE(manager->mountPartition("sdb", 2, QString()), int(Base::ErrorRequestFailed));
     QCOMPARE(rig.calls("mount").size(), 0);
+}
+
+// Two sticks cloned from one image share the UUID: each gets its own point,
+// and each keeps it when both are unmounted and mounted again in turn.
+void tst_OrvMassStorageManager::clonesMountApart()
+{
+    MassStorageRig rig;
+    rig.emulateMounts();
+    const QString image = rig.fsImage("sdb", "ext2", "clone");
+    const QString copy = rig.path("images/sdc");
+    QVERIFY(QFile::copy(image, copy));
+    rig.addDisk("sdb", image);
+    rig.addDisk("sdc", copy);
+    auto manager = makeManager(rig);
+    const QString uuid = manager->partitionUUID("sdb", 0);
+    QVERIFY(!uuid.isEmpty());
+    QCOMPARE(manager->partitionUUID("sdc", 0), uuid);
+    const QString first = manager->partitionMountPoint("sdb", 0);
+    const QString second = manager->partitionMountPoint("sdc", 0);
+    QCOMPARE(first, rig.env.mediaRoot + "/" + uuid);
+    QCOMPARE(second, rig.env.mediaRoot + "/" + uuid + "_2");
+    QCOMPARE(rig.calls("mount").size(), 2);
+    QCOMPARE(rig.calls("mount").at(1).mid(4), (QStringList{rig.dev("sdc"), second}));
+    QCOMPARE(QFileInfo(rig.env.mediaRoot + "/sdc").symLinkTarget(), second);
+
+    for (const char *name : {"sdb", "sdc"})
+        QCOMPARE(manager->waitForFinished(manager->umountPartition(name, 0, false), nullptr, 20000), Base::ErrorNone);
+    QCOMPARE(manager->waitForFinished(manager->mountPartition("sdc", 0, QString()), nullptr, 20000), Base::ErrorNone);
+    QCOMPARE(manager->waitForFinished(manager->mountPartition("sdb", 0, QString()), nullptr, 20000), Base::ErrorNone);
+    QCOMPARE(manager->partitionMountPoint("sdc", 0), second);
+    QCOMPARE(manager->partitionMountPoint("sdb", 0), first);
+}
+
+// A point something is still mounted on (a pulled disk's stale mount) is
+// never mounted over.
+void tst_OrvMassStorageManager::busyMountPointSkipped()
+{
+    MassStorageRig rig;
+    rig.emulateMounts();
+    const QString image = rig.fsImage("sdb", "ext2");
+    rig.setExit("mount", 32); // nothing mounted at start
+    rig.addDisk("sdb", image);
+    auto manager = makeManager(rig);
+    QFile::remove(rig.tool("mount.exit"));
+    const QString stale = rig.env.mediaRoot + "/" + manager->partitionUUID("sdb", 0);
+    QDir().mkpath(stale);
+    rig.markMounted("sdz1", stale);
+    rig.clearCalls();
+
+    QCOMPARE(manager->mountPartition("sdb", 0, stale), int(Base::ErrorBusy));
+    QCOMPARE(rig.calls("mount").size(), 0);
+    QCOMPARE(manager->waitForFinished(manager->mountPartition("sdb", 0, QString()), nullptr, 20000), Base::ErrorNone);
+    QCOMPARE(manager->partitionMountPoint("sdb", 0), stale + "_2");
+    QCOMPARE(lastCall(rig, "mount").last(), stale + "_2");
 }
 
 void tst_OrvMassStorageManager::umountNotMounted()
@@ -960,16 +1031,28 @@ void tst_OrvMassStorageManager::hotPlugPartitions()
     QCOMPARE(rig.calls("umount").size(), 2);
 }
 
+void tst_OrvMassStorageManager::hotPlugRawDevice_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("bootSignature");
+    QTest::newRow("vfat") << "vfat" << false;
+    QTest::newRow("ext2 beside an empty DOS table") << "ext2" << true;
+}
+
 void tst_OrvMassStorageManager::hotPlugRawDevice()
 {
+    QFETCH(QString, type);
+    QFETCH(bool, bootSignature);
     MassStorageRig rig;
     rig.emulateMounts();
     rig.env.watchHotPlug = true;
+    const QString image = rig.fsImage("sdd", type);
+    QVERIFY(!bootSignature || addBootSignature(image));
     auto manager = makeManager(rig);
     OrvMassStorageManager relay(manager.get(), nullptr);
     QSignalSpy connected(&relay, &OrvMassStorageManager::deviceConnected);
     QSignalSpy finished(&relay, &OrvMassStorageManager::deviceConnectFinished);
-    rig.addNode("sdd", rig.fsImage("sdd", "vfat"));
+    rig.addNode("sdd", image);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QCOMPARE(connected.size(), 1);
     QCOMPARE(connected.first().at(0).toString(), QStringLiteral("sdd"));

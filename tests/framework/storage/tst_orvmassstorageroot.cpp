@@ -189,6 +189,20 @@ public:
         return true;
     }
 
+    // A second disk holding a byte-for-byte copy of a one-partition disk made
+    // by addDisk: the same file system UUID, as on a cloned stick.
+    bool cloneDisk(const QString &from, const QString &to)
+    {
+        const QString copy = rig.path(QStringLiteral("images/") + to);
+        if (!QFile::copy(rig.path(QStringLiteral("images/") + from), copy))
+            return false;
+        QDir().mkpath(rig.path(QStringLiteral("sys/block/") + to + QStringLiteral("/device")));
+        rig.writeFile(QStringLiteral("sys/block/") + to + QStringLiteral("/device/vendor"), "Generic\n");
+        rig.writeFile(QStringLiteral("sys/block/") + to + QStringLiteral("/device/model"), "Loop Disk\n");
+        const qint64 partSectors = 16 * 2048;
+        return attach(to, copy) && attach(to + QLatin1Char('1'), copy, 2048 * Sector, partSectors * Sector);
+    }
+
     std::unique_ptr<Manager> manager() const
     {
         if (!rig.isValid() || !rig.isSafe())
@@ -246,6 +260,8 @@ private Q_SLOTS:
     void formatWithRemount();
     void checkWithRemount();
     void eject();
+    void clonesMountApart();
+    void pulledBusyPartitionDetached();
 };
 
 void tst_OrvMassStorageRoot::init()
@@ -404,6 +420,62 @@ void tst_OrvMassStorageRoot::eject()
     QVERIFY(root.mountLines(QStringLiteral("sdb1")).isEmpty());
     QVERIFY(root.mountLines(QStringLiteral("sdb2")).isEmpty());
     QVERIFY(manager->deviceMountPoints(QStringLiteral("sdb")).isEmpty());
+}
+
+void tst_OrvMassStorageRoot::clonesMountApart()
+{
+    RootRig root;
+    QVERIFY(root.addDisk(QStringLiteral("sdb"), {{QStringLiteral("ext2"), QStringLiteral("clone")}}));
+    QVERIFY(root.cloneDisk(QStringLiteral("sdb"), QStringLiteral("sdc")));
+    auto manager = root.manager();
+    QCOMPARE(manager->partitionUUID(QStringLiteral("sdc"), 1), manager->partitionUUID(QStringLiteral("sdb"), 1));
+    const QString first = manager->partitionMountPoint(QStringLiteral("sdb"), 1);
+    const QString second = manager->partitionMountPoint(QStringLiteral("sdc"), 1);
+    QVERIFY(!first.isEmpty());
+    QVERIFY(!second.isEmpty());
+    QVERIFY(first != second);
+    QCOMPARE(root.mountLines(QStringLiteral("sdb1")).size(), 1);
+    QCOMPARE(root.mountLines(QStringLiteral("sdc1")).size(), 1);
+    QCOMPARE(root.mountLines(QStringLiteral("sdc1")).first().split(QLatin1Char(' ')).at(1), second);
+
+    // A file written to one stick is on that stick only.
+    QFile file(first + QStringLiteral("/one.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QFile::exists(first + QStringLiteral("/one.txt")));
+    QVERIFY(!QFile::exists(second + QStringLiteral("/one.txt")));
+}
+
+// A disk pulled while a file on it is open: the unmount fails as busy, is
+// tried again and then detached lazily; plugged in again, it mounts on its
+// old point.
+void tst_OrvMassStorageRoot::pulledBusyPartitionDetached()
+{
+    RootRig root;
+    root.rig.env.watchHotPlug = true;
+    root.rig.env.umountRetryMs = 20;
+    QVERIFY(root.addDisk(QStringLiteral("sdb"), {{QStringLiteral("ext2"), QStringLiteral("pulled")}}));
+    auto manager = root.manager();
+    const QString target = manager->partitionMountPoint(QStringLiteral("sdb"), 1);
+    QVERIFY(!target.isEmpty());
+    OrvMassStorageManager relay(manager.get(), nullptr);
+    QSignalSpy disconnected(&relay, &OrvMassStorageManager::deviceDisconnected);
+    QSignalSpy connected(&relay, &OrvMassStorageManager::deviceConnected);
+    auto held = std::make_unique<QFile>(target + QStringLiteral("/held"));
+    QVERIFY(held->open(QIODevice::WriteOnly));
+
+    QVERIFY(QFile::remove(root.rig.dev(QStringLiteral("sdb1"))));
+    QTRY_VERIFY_WITH_TIMEOUT(root.mountLines(QStringLiteral("sdb1")).isEmpty(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(manager->partitionsIdList(QStringLiteral("sdb")), QList<int>(), 30000);
+    QCOMPARE(disconnected.size(), 1);
+    QCOMPARE(disconnected.first().at(0).toString(), QStringLiteral("sdb1"));
+    held.reset();
+
+    QVERIFY(root.loops.at(1)->makeNode(root.rig.dev(QStringLiteral("sdb1"))));
+    QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 60000);
+    const QStringList lines = root.mountLines(QStringLiteral("sdb1"));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().split(QLatin1Char(' ')).at(1), target);
 }
 
 int main(int argc, char *argv[])

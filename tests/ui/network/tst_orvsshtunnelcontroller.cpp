@@ -46,8 +46,11 @@ private Q_SLOTS:
 
         const Keys stored{{Host, "old.example"}, {Port, "2200"}, {Tunnel, "http://old.example/t"}};
         QTest::newRow("enable with http tunnel")
-            << "?commandType=SshTunnel&commandName=enable&server=tun.example&port=22&http_tunnel_url=https://tun.example/h"
-            << Keys{{Host, "tun.example"}, {Port, "22"}, {Tunnel, "https://tun.example/h"}} << "restart";
+            << "?commandType=SshTunnel&commandName=enable&server=tun.example&port=22&http_tunnel_url=https://tun.example:8443"
+            << Keys{{Host, "tun.example"}, {Port, "22"}, {Tunnel, "https://tun.example:8443"}} << "restart";
+        QTest::newRow("http tunnel without port, with slash")
+            << "?commandType=SshTunnel&commandName=enable&server=tun.example&port=22&http_tunnel_url=http://10.0.0.2/"
+            << Keys{{Host, "tun.example"}, {Port, "22"}, {Tunnel, "http://10.0.0.2/"}} << "restart";
         QTest::newRow("enable without http tunnel removes it")
             << "?commandType=SshTunnel&commandName=enable&server=10.0.0.1&port=2222" << Keys{{Host, "10.0.0.1"}, {Port, "2222"}}
             << "restart";
@@ -73,6 +76,13 @@ private Q_SLOTS:
             << "?commandType=SshTunnel&commandName=enable&server=h&port=22&http_tunnel_url=file:///etc/passwd" << stored << "";
         QTest::newRow("tunnel url with a control character")
             << "?commandType=SshTunnel&commandName=enable&server=h&port=22&http_tunnel_url=http://h/a%0Ab" << stored << "";
+        // Only scheme, host and port: whatever else a script might run is refused.
+        const QStringList hostileUrls{"http://h/%24(reboot)", "http://h/a%3Breboot", "http://h/%27x", "http://h%3Breboot",
+                                      "http://h:22%24(x)",    "http://u@h",          "http://h/?a=b",  "http://h/%23f",
+                                      "http://h/path",        "http://h:0",          "http://:80",     "https://h:99999"};
+        for (const QString &url : hostileUrls)
+            QTest::addRow("tunnel url %s", qPrintable(url))
+                << "?commandType=SshTunnel&commandName=enable&server=h&port=22&http_tunnel_url=" + url << stored << "";
     }
     void commands()
     {

@@ -54,10 +54,11 @@ public:
     // then no image is trusted.
     static QByteArray trustedPublicKey();
 
-private:
     // End offset of the last block, walking lengths only; -1 when a block
-    // runs past the data.
+    // runs past the data (the image is cut short).
     qint64 blocksEnd() const;
+
+private:
     QString headerText(int offset) const;
 
     const uchar *m_data;

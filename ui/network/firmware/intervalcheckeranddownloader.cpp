@@ -49,6 +49,8 @@ public:
     QPointer<QTimer> timer;
     int throttling = -1;
     int lastCheckError = 0;
+    SimpleDownloader::FailureReason lastDownloadFailure = SimpleDownloader::Reason_None;
+    QString lastDownloadError;
     QByteArray publicKey;
     bool publicKeySet = false;
 
@@ -111,8 +113,12 @@ void IntervalCheckerAndDownloaderPrivate::releaseDownloader()
 void IntervalCheckerAndDownloaderPrivate::startDownload()
 {
     downloadRequested = false;
+    lastDownloadFailure = SimpleDownloader::Reason_None;
+    lastDownloadError.clear();
     if (dirPath.isEmpty()) {
         warningLine(QStringLiteral("IntervalCheckerAndDownloader: download dir not set"));
+        lastDownloadFailure = SimpleDownloader::Reason_Other;
+        lastDownloadError = QStringLiteral("download dir not set");
         Q_EMIT q->downloadDone(false);
         return;
     }
@@ -127,6 +133,8 @@ void IntervalCheckerAndDownloaderPrivate::startDownload()
         Q_EMIT q->downloadStarted();
         return;
     }
+    lastDownloadFailure = SimpleDownloader::Reason_Other;
+    lastDownloadError = downloader->errorString();
     releaseDownloader();
     Q_EMIT q->downloadDone(false);
 }
@@ -244,6 +252,16 @@ int IntervalCheckerAndDownloader::lastCheckError() const
     return d_func()->lastCheckError;
 }
 
+SimpleDownloader::FailureReason IntervalCheckerAndDownloader::lastDownloadFailure() const
+{
+    return d_func()->lastDownloadFailure;
+}
+
+QString IntervalCheckerAndDownloader::lastDownloadError() const
+{
+    return d_func()->lastDownloadError;
+}
+
 void IntervalCheckerAndDownloader::start()
 {
     Q_D(IntervalCheckerAndDownloader);
@@ -330,6 +348,13 @@ void IntervalCheckerAndDownloader::onDownloadDone()
 void IntervalCheckerAndDownloader::onDownloadFailed()
 {
     Q_D(IntervalCheckerAndDownloader);
+    if (d->downloader) {
+        d->lastDownloadFailure = d->downloader->failureReason();
+        if (d->lastDownloadFailure == SimpleDownloader::Reason_None)
+            d->lastDownloadFailure = SimpleDownloader::Reason_Other;
+        d->lastDownloadError = d->downloader->errorString();
+        warningLine(QStringLiteral("IntervalCheckerAndDownloader: %1").arg(d->lastDownloadError));
+    }
     d->releaseDownloader();
     Q_EMIT downloadDone(false);
 }

@@ -2,6 +2,7 @@
 #define ORV_FIRMWARE_INTERVALCHECKERANDDOWNLOADER_H
 
 #include "network/firmware/imageinfo.h"
+#include "network/firmware/simpledownloader.h"
 #include "network/firmware/sourceinfo.h"
 
 #include <QtCore/QObject>
@@ -38,6 +39,11 @@ public:
     // 0 an image to fetch; 1 no source could be asked; 2 no source answered;
     // 3 no source offered an image; 4 the image found is not to be fetched.
     int lastCheckError() const;
+    // Why the last download ended in downloadDone(false): the reason and the
+    // downloader's text ("download failed: signature", "download dir not
+    // set" ...); Reason_None and empty after a finished download.
+    SimpleDownloader::FailureReason lastDownloadFailure() const;
+    QString lastDownloadError() const;
 
 public Q_SLOTS:
     void start();

@@ -62,6 +62,7 @@ public:
     QString dirPath;
     SimpleDownloader::Error error = SimpleDownloader::Error_None;
     QString errorString;
+    SimpleDownloader::FailureReason reason = SimpleDownloader::Reason_None;
     DownloaderShPtr downloader;
     std::unique_ptr<QFile> urlFile;
     std::unique_ptr<QFile> partFile;
@@ -76,15 +77,17 @@ public:
     void closeFiles();
     void trimTrailingZeros();
     void disableCompression();
-    // Blocks, signature and version of the finished part file.
-    bool checkImage();
-    void fail(AbstractDownloader::DownloadError code);
+    // Blocks, signature and version of the finished part file: Reason_None
+    // when they check out.
+    SimpleDownloader::FailureReason checkImage();
+    void fail(AbstractDownloader::DownloadError code, SimpleDownloader::FailureReason reason);
 };
 
 void SimpleDownloaderPrivate::setError(SimpleDownloader::Error code, const QString &text)
 {
     error = code;
     errorString = text;
+    reason = SimpleDownloader::Reason_None;
     if (code != SimpleDownloader::Error_None)
         warningLine(QStringLiteral("SimpleDownloader error: %1").arg(text));
 }
@@ -140,23 +143,25 @@ void SimpleDownloaderPrivate::disableCompression()
     debugLine(QStringLiteral("SimpleDownloader: disabled FS compression for firmware file"));
 }
 
-bool SimpleDownloaderPrivate::checkImage()
+SimpleDownloader::FailureReason SimpleDownloaderPrivate::checkImage()
 {
     if (!partFile)
-        return false;
+        return SimpleDownloader::Reason_Other;
     partFile->flush();
     const qint64 size = partFile->size();
     uchar *data = size > 0 ? partFile->map(0, size) : nullptr;
     const Image image(data, size);
-    bool ok = image.isValid();
-    if (!ok) {
+    SimpleDownloader::FailureReason reason = SimpleDownloader::Reason_None;
+    if (!image.isValid()) {
         warningLine(QStringLiteral("SimpleDownloader: downloaded image is not valid"));
+        const bool cut = size < qint64(Image::HeaderLength) || (image.isHeaderValid() && image.blocksEnd() < 0);
+        reason = cut ? SimpleDownloader::Reason_Truncated : SimpleDownloader::Reason_Corrupt;
     } else {
         quint32 flags = 0;
         const QByteArray key = publicKeySet ? publicKey : Image::trustedPublicKey();
-        ok = image.verifySignature(key, &flags);
-        if (!ok) {
+        if (!image.verifySignature(key, &flags)) {
             warningLine(QStringLiteral("SimpleDownloader: downloaded image is not signed with the firmware key"));
+            reason = SimpleDownloader::Reason_Signature;
         } else {
             Version running = StbConfiguration::firmwareVersion();
             if (running.isNull())
@@ -164,16 +169,35 @@ bool SimpleDownloaderPrivate::checkImage()
             if (image.version() < running && !(flags & Image::MayReplaceNewer)) {
                 warningLine(QStringLiteral("SimpleDownloader: image %1 is older than the running %2 and may not replace it")
                                 .arg(image.version().toString(), running.toString()));
-                ok = false;
+                reason = SimpleDownloader::Reason_Version;
             }
         }
     }
     if (data)
         partFile->unmap(data);
-    return ok;
+    return reason;
 }
 
-void SimpleDownloaderPrivate::fail(AbstractDownloader::DownloadError code)
+namespace {
+
+SimpleDownloader::FailureReason reasonOf(AbstractDownloader::DownloadError code)
+{
+    switch (code) {
+    case AbstractDownloader::DownloadError_ConnectFailed:
+    case AbstractDownloader::DownloadError_Timeout:
+    case AbstractDownloader::DownloadError_NetworkError: return SimpleDownloader::Reason_Network;
+    case AbstractDownloader::DownloadError_Mismatch: return SimpleDownloader::Reason_Board;
+    case AbstractDownloader::DownloadError_Truncated: return SimpleDownloader::Reason_Truncated;
+    case AbstractDownloader::DownloadError_InvalidFormat: return SimpleDownloader::Reason_Corrupt;
+    case AbstractDownloader::DownloadError_NotFound: return SimpleDownloader::Reason_NotFound;
+    case AbstractDownloader::DownloadError_NoSpace: return SimpleDownloader::Reason_NoSpace;
+    default: return SimpleDownloader::Reason_Other;
+    }
+}
+
+} // namespace
+
+void SimpleDownloaderPrivate::fail(AbstractDownloader::DownloadError code, SimpleDownloader::FailureReason why)
 {
     switch (code) {
     case AbstractDownloader::DownloadError_ConnectFailed:
@@ -189,8 +213,27 @@ void SimpleDownloaderPrivate::fail(AbstractDownloader::DownloadError code)
         break;
     }
     closeFiles();
-    setError(SimpleDownloader::Error_Failed, QStringLiteral("download failed"));
+    setError(SimpleDownloader::Error_Failed,
+             QStringLiteral("download failed: %1").arg(SimpleDownloader::failureReasonText(why)));
+    reason = why;
     Q_EMIT q->failed();
+}
+
+QString SimpleDownloader::failureReasonText(FailureReason reason)
+{
+    switch (reason) {
+    case Reason_None: return QString();
+    case Reason_Signature: return QStringLiteral("signature");
+    case Reason_Board: return QStringLiteral("board");
+    case Reason_Version: return QStringLiteral("version");
+    case Reason_Truncated: return QStringLiteral("truncated");
+    case Reason_Corrupt: return QStringLiteral("corrupt");
+    case Reason_Network: return QStringLiteral("network");
+    case Reason_NotFound: return QStringLiteral("not found");
+    case Reason_NoSpace: return QStringLiteral("no space");
+    case Reason_Other: break;
+    }
+    return QStringLiteral("other");
 }
 
 SimpleDownloader::SimpleDownloader(const QString &downloadDirPath, QObject *parent)
@@ -303,8 +346,9 @@ void SimpleDownloader::onDownloaderFinished()
 {
     Q_D(SimpleDownloader);
     d->releaseDownloader();
-    if (!d->checkImage()) {
-        d->fail(AbstractDownloader::DownloadError_UnknownError);
+    const FailureReason reason = d->checkImage();
+    if (reason != Reason_None) {
+        d->fail(AbstractDownloader::DownloadError_UnknownError, reason);
         return;
     }
     debugLine(QStringLiteral("SimpleDownloader: downloader image is valid"));
@@ -319,6 +363,7 @@ void SimpleDownloader::onDownloaderFinished()
     QFile::remove(d->filePath(UrlPartFilename));
     if (!QFile::rename(partPath, target)) {
         d->setError(Error_Failed, QStringLiteral("failed to rename %1 to %2").arg(partPath, target));
+        d->reason = Reason_Other;
         QFile::remove(partPath);
         Q_EMIT failed();
         return;
@@ -334,7 +379,7 @@ void SimpleDownloader::onDownloaderError()
     const AbstractDownloader::DownloadError code =
         d->downloader ? d->downloader->lastError() : AbstractDownloader::DownloadError_UnknownError;
     d->releaseDownloader();
-    d->fail(code);
+    d->fail(code, reasonOf(code));
 }
 
 void SimpleDownloader::abort()
@@ -371,6 +416,11 @@ SimpleDownloader::Error SimpleDownloader::error() const
 QString SimpleDownloader::errorString() const
 {
     return d_func()->errorString;
+}
+
+SimpleDownloader::FailureReason SimpleDownloader::failureReason() const
+{
+    return d_func()->reason;
 }
 
 QUrl SimpleDownloader::currentUrl() const

@@ -31,6 +31,24 @@ public:
     };
     Q_ENUM(Error)
 
+    // Why an Error_Failed download failed, for the caller and the log.
+    enum FailureReason {
+        Reason_None = 0,
+        Reason_Signature = 1, // not signed with the firmware key
+        Reason_Board = 2,     // an image for another vendor or device
+        Reason_Version = 3,   // older than the running firmware
+        Reason_Truncated = 4, // the image ends before its last block
+        Reason_Corrupt = 5,   // a bad header or a block's checksum
+        Reason_Network = 6,   // connection, time-out or transfer error
+        Reason_NotFound = 7,  // the server has no such image
+        Reason_NoSpace = 8,   // the download folder is full
+        Reason_Other = 9
+    };
+    Q_ENUM(FailureReason)
+    // "signature", "board", "version", "truncated", "corrupt", "network",
+    // "not found", "no space", "other"; empty for Reason_None.
+    static QString failureReasonText(FailureReason reason);
+
     static const char *const PartFilename;    // ".firmware.bin.part"
     static const char *const UrlPartFilename; // ".firmware.bin.url.part"
 
@@ -45,7 +63,9 @@ public:
     void setPublicKey(const QByteArray &publicKeyPem);
 
     Error error() const;
+    // For Error_Failed: "download failed: " and the reason.
     QString errorString() const;
+    FailureReason failureReason() const;
     QUrl currentUrl() const;
     QString firmwareImagePath() const;
 

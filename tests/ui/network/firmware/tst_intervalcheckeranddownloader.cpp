@@ -59,6 +59,7 @@ private Q_SLOTS:
     void startUpCheckOrder();
     void downloadDuringCheck();
     void noFolder();
+    void failedDownloadTellsWhy();
     void negativeAnswer();
     void startTwice();
     void stopLeavesPartFiles();
@@ -205,6 +206,36 @@ void tst_IntervalCheckerAndDownloader::noFolder()
     checker.start();
     QTRY_COMPARE(done.count(), 1);
     QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(checker.lastDownloadError(), QStringLiteral("download dir not set"));
+}
+
+// The caller learns why a download failed, and the log says it too.
+void tst_IntervalCheckerAndDownloader::failedDownloadTellsWhy()
+{
+    FirmwareImageSpec spec = firmwareSpecWithBlocks(3, 10000);
+    spec.major = 2;
+    spec.minor = 1;
+    TestSigningKey foreign;
+    m_server->setBody(QStringLiteral("/firmware.bin"), foreign.signImage(buildFirmwareImage(spec)));
+    IntervalCheckerAndDownloader checker;
+    prepare(&checker);
+    checker.setDownloadDirPath(m_dir->path());
+    QSignalSpy done(&checker, &IntervalCheckerAndDownloader::downloadDone);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("IntervalCheckerAndDownloader: download failed: signature")));
+    checker.start();
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), false);
+    QCOMPARE(checker.lastDownloadFailure(), SimpleDownloader::Reason_Signature);
+    QCOMPARE(checker.lastDownloadError(), QStringLiteral("download failed: signature"));
+    QVERIFY(!QFile::exists(path("firmware.bin")));
+
+    // A later download that succeeds clears the reason.
+    m_server->setBody(QStringLiteral("/firmware.bin"), signedImage("Velmora", 2, 1));
+    checker.download();
+    QTRY_COMPARE(done.count(), 2);
+    QCOMPARE(done.last().first().toBool(), true);
+    QCOMPARE(checker.lastDownloadFailure(), SimpleDownloader::Reason_None);
+    QVERIFY(checker.lastDownloadError().isEmpty());
 }
 
 void tst_IntervalCheckerAndDownloader::negativeAnswer()

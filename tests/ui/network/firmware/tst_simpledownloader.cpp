@@ -165,29 +165,39 @@ void tst_SimpleDownloader::imageCheck_data()
 {
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<bool>("placed");
+    QTest::addColumn<int>("reason");
 
     QByteArray corrupt = m_image;
     corrupt[84 + 12 + 10] = char(corrupt[84 + 12 + 10] ^ 1);
     FirmwareImageSpec plain = firmwareSpecWithBlocks(2, 1000);
     plain.major = 2;
     plain.minor = 1;
+    FirmwareImageSpec otherBoard = plain;
+    otherBoard.device = "orv-x900";
     TestSigningKey foreign;
-    QTest::newRow("valid") << m_image << true;
-    QTest::newRow("crc error") << corrupt << false;
-    QTest::newRow("no signature") << buildFirmwareImage(plain) << false;
-    QTest::newRow("foreign signature") << foreign.signImage(buildFirmwareImage(plain)) << false;
-    QTest::newRow("older without the flag") << signedImage(1, 9) << false;
-    QTest::newRow("older with the flag") << signedImage(1, 9, Image::MayReplaceNewer) << true;
-    QTest::newRow("same version") << signedImage(2, 0) << true;
+    QTest::newRow("valid") << m_image << true << int(SimpleDownloader::Reason_None);
+    QTest::newRow("crc error") << corrupt << false << int(SimpleDownloader::Reason_Corrupt);
+    QTest::newRow("cut short") << m_image.left(m_image.size() / 2) << false << int(SimpleDownloader::Reason_Truncated);
+    QTest::newRow("no signature") << buildFirmwareImage(plain) << false << int(SimpleDownloader::Reason_Signature);
+    QTest::newRow("foreign signature") << foreign.signImage(buildFirmwareImage(plain)) << false
+                                       << int(SimpleDownloader::Reason_Signature);
+    QTest::newRow("other board") << signingKey().signImage(buildFirmwareImage(otherBoard)) << false
+                                 << int(SimpleDownloader::Reason_Board);
+    QTest::newRow("older without the flag") << signedImage(1, 9) << false << int(SimpleDownloader::Reason_Version);
+    QTest::newRow("older with the flag") << signedImage(1, 9, Image::MayReplaceNewer) << true
+                                         << int(SimpleDownloader::Reason_None);
+    QTest::newRow("same version") << signedImage(2, 0) << true << int(SimpleDownloader::Reason_None);
 }
 
 void tst_SimpleDownloader::imageCheck()
 {
     QFETCH(QByteArray, image);
     QFETCH(bool, placed);
+    QFETCH(int, reason);
     m_server->setBody(QStringLiteral("/firmware.bin"), image);
     SimpleDownloader downloader(m_dir->path());
     QCOMPARE(run(&downloader, m_server->url(QStringLiteral("/firmware.bin"))), placed);
+    QCOMPARE(int(downloader.failureReason()), reason);
     QCOMPARE(QFile::exists(path("firmware.bin")), placed);
     QVERIFY(!QFile::exists(path(".firmware.bin.part")));
     QVERIFY(!QFile::exists(path(".firmware.bin.url.part")));
@@ -195,6 +205,8 @@ void tst_SimpleDownloader::imageCheck()
         QVERIFY(readFile(path("firmware.bin")) == image);
     } else {
         QCOMPARE(downloader.error(), SimpleDownloader::Error_Failed);
+        QCOMPARE(downloader.errorString(),
+                 "download failed: " + SimpleDownloader::failureReasonText(SimpleDownloader::FailureReason(reason)));
         QVERIFY(downloader.firmwareImagePath().isEmpty());
     }
 }
@@ -203,15 +215,17 @@ void tst_SimpleDownloader::failureKeepsOrRemovesParts_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("server error") << 500 << false;
-    QTest::newRow("not found") << 404 << false;
-    QTest::newRow("connection closed") << 0 << true;
+    QTest::addColumn<QString>("text");
+    QTest::newRow("server error") << 500 << false << "download failed: other";
+    QTest::newRow("not found") << 404 << false << "download failed: not found";
+    QTest::newRow("connection closed") << 0 << true << "download failed: network";
 }
 
 void tst_SimpleDownloader::failureKeepsOrRemovesParts()
 {
     QFETCH(int, status);
     QFETCH(bool, kept);
+    QFETCH(QString, text);
     QUrl url = m_server->url(QStringLiteral("/firmware.bin"));
     if (status) {
         FirmwareTestServer::Route route;
@@ -227,7 +241,7 @@ void tst_SimpleDownloader::failureKeepsOrRemovesParts()
     SimpleDownloader downloader(m_dir->path());
     QVERIFY(!run(&downloader, url));
     QCOMPARE(downloader.error(), SimpleDownloader::Error_Failed);
-    QCOMPARE(downloader.errorString(), QStringLiteral("download failed"));
+    QCOMPARE(downloader.errorString(), text);
     QCOMPARE(QFile::exists(path(".firmware.bin.part")), kept);
     QCOMPARE(QFile::exists(path(".firmware.bin.url.part")), kept);
 }

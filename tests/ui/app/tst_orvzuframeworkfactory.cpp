@@ -1,0 +1,30 @@
+// The framework objects the program's factory hands to the application.
+#include "app/orvzuframeworkfactory.h"
+#include "core/orvapplication.h"
+#include "linux/orvlinuxsystemstatistic.h"
+
+#include <QTest>
+
+class tst_OrvZuFrameworkFactory : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The application's statistic is the Linux sampler.
+    void systemStatistic()
+    {
+        QVERIFY(QCoreApplication::instance()->findChild<OrvLinuxSystemStatistic *>(QString(), Qt::FindDirectChildrenOnly));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    int result = 0;
+    {
+        OrvApplication app(argc, argv, nullptr, true, true, new OrvZuFrameworkFactory);
+        tst_OrvZuFrameworkFactory test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return result;
+}
+
+#include "tst_orvzuframeworkfactory.moc"
