@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <thread>
 
 using namespace DraloSdk;
@@ -40,7 +41,7 @@ QByteArray transportStream(int seconds)
         const quint64 pcr = quint64(seconds) * 90000 * quint64(i) / (packets - 1);
         const uchar head[] = {0x47, 0x01, 0x00, uchar(0x30 | (i & 0x0F)), 7, 0x10, uchar(pcr >> 25), uchar(pcr >> 17),
                               uchar(pcr >> 9), uchar(pcr >> 1), uchar((pcr & 1) << 7 | 0x7E), 0};
-        packet.replace(0, int(sizeof head), reinterpret_cast<const char *>(head), int(sizeof head));
+        std::memcpy(packet.data(), head, sizeof head);
         stream += packet;
     }
     return stream;
