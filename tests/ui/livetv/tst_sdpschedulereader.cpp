@@ -1,6 +1,6 @@
 #include "livetv/sdpscheduleentry.h"
 #include "livetv/sdpschedulereader.h"
-#include "logcapture.h"
+#include "orvlogcapture.h"
 
 #include <QtCore/QBuffer>
 #include <QTest>
@@ -104,7 +104,7 @@ private Q_SLOTS:
     void unknownDaysOfWeekRefuseTheEntry()
     {
         QFETCH(QByteArray, days);
-        LogCapture log;
+        OrvLogCapture log;
         bool ok = false;
         const QVector<Entry *> entries = read("<r><scheduleEntry><loop>1</loop><time><dayOfWeek>" + days
                                                   + "</dayOfWeek></time></scheduleEntry>"
