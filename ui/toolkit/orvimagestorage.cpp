@@ -118,6 +118,10 @@ QImage *OrvImageStoragePrivate::imageFromIODevice(QIODevice *device, const QSize
             reader.setScaledSize(decodeSize);
     }
 
+    // A reader may decode more than it reports (a GIF its whole screen, not
+    // the frame it measures): the allocation limit bounds that decode, and
+    // the result is fitted again below.
+    reader.setAllocationLimit(int(qMax<qint64>(1, (qint64(configuration.maxDecodeSize) + 1048575) / 1048576)));
     QImage decoded;
     if (reader.canRead())
         decoded = reader.read();
@@ -129,10 +133,11 @@ QImage *OrvImageStoragePrivate::imageFromIODevice(QIODevice *device, const QSize
         return nullptr;
     }
 
-    if (!fullSize.isValid()) {
-        QSize wanted = decoded.size();
-        if (computeSize(&wanted, targetSize, request.aspectRatioMode(), &scaledToTarget) && !wanted.isEmpty())
-            decoded = decoded.scaled(wanted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QSize wanted = decoded.size();
+    bool refitted = false;
+    if (computeSize(&wanted, targetSize, request.aspectRatioMode(), &refitted) && !wanted.isEmpty()) {
+        decoded = decoded.scaled(wanted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        scaledToTarget = scaledToTarget || refitted;
     }
 
     QImage *image =

@@ -439,6 +439,35 @@ private Q_SLOTS:
         QVERIFY(OrvImageStoragePrivate::isScaled(image));
     }
 
+    // A GIF reader measures the first frame but decodes the whole logical
+    // screen: the result is fitted again, and a screen beyond the decode
+    // budget is refused instead of decoded.
+    void screenBeyondTheFrame_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("expected"); // empty: refused
+        QTest::newRow("taller") << QStringLiteral("screen-taller-than-frame.gif") << QSize(1, 240);
+        QTest::newRow("wider") << QStringLiteral("screen-wider-than-frame.gif") << QSize(160, 1);
+        QTest::newRow("beyond the budget") << QStringLiteral("screen-beyond-budget.gif") << QSize();
+    }
+    void screenBeyondTheFrame()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, expected);
+        const QString path = QStringLiteral(ORV_TEST_FIXTURES "/../fuzz/imagedecode/corpus/") + file;
+        QSignalSpy errors(storage, &OrvImageStorage::readerError);
+        const OrvImageRequest poster = OrvImageRequest::Builder().size(QSize(160, 240)).needAsyncRead(false).build();
+        QImage *image = storage->getImageFromFile(path, poster);
+        if (expected.isEmpty()) {
+            QVERIFY(!image);
+            QCOMPARE(errors.count(), 1);
+            return;
+        }
+        QVERIFY(image);
+        QCOMPARE(image->size(), expected);
+        QVERIFY(OrvImageStoragePrivate::isScaled(image));
+    }
+
     void refusedFileGivesNull()
     {
         const QString big = dir.filePath("big.png");
