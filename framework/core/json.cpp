@@ -252,9 +252,15 @@ public:
             bool digit = false;
             for (int i = m_index; i <= last && !digit; ++i)
                 digit = m_data[i] >= '0' && m_data[i] <= '9';
-            if (digit)
-                return number();
-            break;
+            if (!digit)
+                break;
+            // A run that does not convert whole, or that overflows, fails.
+            bool ok = false;
+            QVariant result = numberValue(QStringView(m_data + m_index, last + 1 - m_index), ok);
+            if (!ok)
+                break;
+            m_index = last + 1;
+            return result;
         }
         case Json::JsonTokenCurlyOpen: return object();
         case Json::JsonTokenSquaredOpen: return array();
@@ -345,7 +351,8 @@ public:
         const int start = m_index;
         const int end = lastIndexOfNumber(start) + 1;
         m_index = end;
-        return numberValue(QStringView(m_data + start, end - start));
+        bool unused = false;
+        return numberValue(QStringView(m_data + start, end - start), unused);
     }
 
 private:
@@ -484,8 +491,12 @@ private:
         return slot;
     }
 
-    static QVariant numberValue(QStringView run)
+    // The value of a number run; ok false when the run does not convert
+    // whole or lies beyond a double (the value is then 0 of its type).
+    // Underflow is no failure: it reads as the nearest double, 0.
+    static QVariant numberValue(QStringView run, bool &ok)
     {
+        ok = true;
         bool isReal = false;
         for (const QChar c : run) {
             const char16_t u = c.unicode();
@@ -498,8 +509,11 @@ private:
             double value = 0;
             if (plainReal(run, value))
                 return QVariant(value);
-            bool ok = false;
             value = run.toDouble(&ok);
+            if (!qIsFinite(value))
+                ok = false;
+            else if (!ok)
+                ok = isDecimal(run); // underflow: Qt refuses it, 0 is the nearest double
             return QVariant(ok ? value : 0.0);
         }
         const bool negative = run.startsWith(QLatin1Char('-'));
@@ -518,12 +532,12 @@ private:
             if (plain)
                 return negative ? QVariant(qlonglong(-value)) : QVariant(qulonglong(value));
         }
-        bool ok = false;
         if (negative) {
             const qlonglong value = run.toLongLong(&ok, 10);
             if (!ok) {
                 // Too large for 64 bits: keep the magnitude as a double.
                 const double real = run.toDouble(&ok);
+                ok = ok && qIsFinite(real);
                 return ok ? QVariant(real) : QVariant(qlonglong(0));
             }
             return QVariant(value);
@@ -531,6 +545,7 @@ private:
         const qulonglong value = run.toULongLong(&ok, 10);
         if (!ok) {
             const double real = run.toDouble(&ok);
+            ok = ok && qIsFinite(real);
             return ok ? QVariant(real) : QVariant(qulonglong(0));
         }
         return QVariant(value);
@@ -544,8 +559,18 @@ private:
     {
         char buffer[64];
         const qsizetype size = run.size();
-        if (size >= qsizetype(sizeof buffer))
+        if (size >= qsizetype(sizeof buffer) || !isDecimal(run))
             return false;
+        for (qsizetype k = 0; k < size; ++k)
+            buffer[k] = char(run[k].unicode());
+        const auto result = std::from_chars(buffer, buffer + size, value);
+        return result.ec == std::errc() && result.ptr == buffer + size && value != 0 && qIsFinite(value);
+    }
+
+    // -?D+(.D+)?([eE][+-]?D+)?
+    static bool isDecimal(QStringView run)
+    {
+        const qsizetype size = run.size();
         qsizetype i = 0;
         auto digits = [&] {
             const qsizetype from = i;
@@ -569,12 +594,7 @@ private:
             if (!digits())
                 return false;
         }
-        if (i != size)
-            return false;
-        for (qsizetype k = 0; k < size; ++k)
-            buffer[k] = char(run[k].unicode());
-        const auto result = std::from_chars(buffer, buffer + size, value);
-        return result.ec == std::errc() && result.ptr == buffer + size && value != 0 && qIsFinite(value);
+        return i == size;
     }
 
     const char16_t *m_data;

@@ -52,20 +52,25 @@ template<typename T> bool readLe(QFile &file, T &value)
 }
 
 // Advances the running values by one record; the first record of an index
-// keeps them, they come from the header.
-void decodeRecord(const uchar *record, int &packetOffset, int &fileNumber, int step, bool firstRecord)
+// keeps them, they come from the header. False when a value would leave the
+// int range: the header and records of such a file are not ours.
+bool decodeRecord(const uchar *record, int &packetOffset, int &fileNumber, int step, bool firstRecord)
 {
     if (firstRecord)
-        return;
+        return true;
     const int delta = int(record[0] & 0x0F) << 16 | int(record[1]) | int(record[2]) << 8;
     if (record[0] & 0x80) {
+        if (fileNumber == INT_MAX)
+            return false;
         ++fileNumber;
         packetOffset = delta;
-    } else if (step < 0 && packetOffset != 0) {
-        packetOffset -= delta;
-    } else {
-        packetOffset += delta;
+        return true;
     }
+    const qint64 next = step < 0 && packetOffset != 0 ? qint64(packetOffset) - delta : qint64(packetOffset) + delta;
+    if (next < INT_MIN || next > INT_MAX)
+        return false;
+    packetOffset = int(next);
+    return true;
 }
 
 } // namespace
@@ -75,7 +80,8 @@ bool AssetIndexData::deserialize(QFile &file, int &runningOffset, int &runningFi
     uchar record[AssetIndexHeader::RecordSize];
     if (!readExactly(file, reinterpret_cast<char *>(record), sizeof(record)))
         return false;
-    decodeRecord(record, runningOffset, runningFile, step, firstRecord);
+    if (!decodeRecord(record, runningOffset, runningFile, step, firstRecord))
+        return false;
     fileNumber = quint32(runningFile);
     packetOffset = quint32(runningOffset);
     return true;
@@ -169,7 +175,12 @@ bool AssetIndexHeader::readRecords(QFile &file)
             return false;
         const uchar *p = reinterpret_cast<const uchar *>(area.constData());
         for (quint32 s = from; s < to; ++s, p += RecordSize) {
-            decodeRecord(p, runningOffset, runningFile, step, first);
+            if (!decodeRecord(p, runningOffset, runningFile, step, first)) {
+                OrvLogMessage(OrvLog::Warning, OrvLog::Common)
+                    << "bool AssetIndexHeader::readRecords(QFile&)"
+                    << "record" << s << "of index" << type << "runs out of range";
+                return false;
+            }
             first = false;
             records[s].fileNumber = quint32(runningFile);
             records[s].packetOffset = quint32(runningOffset);

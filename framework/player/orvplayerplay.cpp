@@ -157,7 +157,8 @@ void OrvPlayer::play(const PlayExArguments &exArgs)
             data.outerTransport = args.outerTransport;
             data.innerTransport = args.innerTransport;
             data.channelId = args.channelId;
-            data.url = QString::fromLatin1(args.url.toEncoded());
+            // The record leaves the device: user name and password stay here.
+            data.url = QString::fromLatin1(args.url.toEncoded(QUrl::RemoveUserInfo));
             data.extraData = args.extraData;
             data.offset = args.offset;
             data.duration = d->duration;

@@ -138,6 +138,13 @@ bool fuzzyIsZero(double value)
     return std::fabs(1.0 - shifted) <= 0.00001 * qMin(1.0, std::fabs(shifted));
 }
 
+// A stream address for the log: without user name and password.
+QString loggableAddress(const QString &address)
+{
+    const QUrl url = OrvPlayer::strToUrl(address);
+    return url.userInfo().isEmpty() ? address : OrvPlayer::urlToStr(url.adjusted(QUrl::RemoveUserInfo));
+}
+
 // Mean rounded to the nearest integer, halves upwards.
 int roundedMean(const QList<int> &samples)
 {
@@ -170,7 +177,7 @@ void OrvDraloSdkPlayer::onPlayingTimerTick()
         if (length > 0 && pos >= length) {
             if (!address.startsWith(QLatin1String("dvd://")) && !address.startsWith(QLatin1String("http://"))
                 && !address.startsWith(QLatin1String("nfs://"))) {
-                qDebug() << sig << "position (" << pos << ") reached duration (" << length << ") for url" << address
+                qDebug() << sig << "position (" << pos << ") reached duration (" << length << ") for url" << loggableAddress(address)
                          << "Stopping ...";
                 if (statistics) {
                     statistics->logMediaEvent(playSessionId(), OrvStatisticsCollector::MediaEvent_VodAssetEnd, QString(),
@@ -183,11 +190,11 @@ void OrvDraloSdkPlayer::onPlayingTimerTick()
         }
         const bool rtsp = address.startsWith(QLatin1String("rtsp://"));
         if (length > 0 && pos < 0.1f && currentSpeed < 0 && !d->sdkPlayer->isPauseLive() && rtsp) {
-            qDebug() << sig << "zero position reached for url" << address << "Pausing ...";
+            qDebug() << sig << "zero position reached for url" << loggableAddress(address) << "Pausing ...";
             pause();
         }
         if (pos > -0.1f && currentSpeed >= 2 && d->sdkPlayer->isPauseLive() && rtsp) {
-            qDebug() << sig << "zero position reached for url" << address << "Pausing ...";
+            qDebug() << sig << "zero position reached for url" << loggableAddress(address) << "Pausing ...";
             pause();
         }
     }

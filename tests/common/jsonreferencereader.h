@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
+#include <QtCore/QtNumeric>
 #include <QtCore/QVariant>
 
 #include <cstring>
@@ -66,7 +67,7 @@ inline QVariant parseValue(const QString &json, int &index, bool &success);
 inline QVariant parseObject(const QString &json, int &index, bool &success);
 inline QVariant parseArray(const QString &json, int &index, bool &success);
 inline QVariant parseString(const QString &json, int &index, bool &success);
-inline QVariant parseNumber(const QString &json, int &index);
+inline QVariant parseNumber(const QString &json, int &index, bool *whole = nullptr);
 inline int lastIndexOfNumber(const QString &json, int index);
 inline void eatWhitespace(const QString &json, int &index);
 inline int lookAhead(const QString &json, int index);
@@ -97,7 +98,16 @@ inline QVariant parseValue(const QString &json, int &index, bool &success)
             success = false;
             return QVariant();
         }
-        return parseNumber(json, index);
+        // A run that does not convert whole, or that overflows, fails.
+        int end = index;
+        bool whole = false;
+        const QVariant number = parseNumber(json, end, &whole);
+        if (!whole) {
+            success = false;
+            return QVariant();
+        }
+        index = end;
+        return number;
     }
     case QtJson::Json::JsonTokenCurlyOpen: return parseObject(json, index, success);
     case QtJson::Json::JsonTokenSquaredOpen: return parseArray(json, index, success);
@@ -236,7 +246,38 @@ inline QVariant parseString(const QString &json, int &index, bool &success)
     return QVariant();
 }
 
-inline QVariant parseNumber(const QString &json, int &index)
+// -?D+(.D+)?([eE][+-]?D+)?
+inline bool isDecimal(QStringView run)
+{
+    qsizetype i = 0;
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < run.size() && run[i].isDigit())
+            ++i;
+        return i > from;
+    };
+    if (i < run.size() && run[i] == QLatin1Char('-'))
+        ++i;
+    if (!digits())
+        return false;
+    if (i < run.size() && run[i] == QLatin1Char('.')) {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < run.size() && (run[i] == QLatin1Char('e') || run[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < run.size() && (run[i] == QLatin1Char('+') || run[i] == QLatin1Char('-')))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == run.size();
+}
+
+// whole: false when the run does not convert whole or overflows a double;
+// underflow reads as 0 and counts as whole.
+inline QVariant parseNumber(const QString &json, int &index, bool *whole)
 {
     eatWhitespace(json, index);
     const int last = lastIndexOfNumber(json, index);
@@ -244,6 +285,9 @@ inline QVariant parseNumber(const QString &json, int &index)
     index = last + 1;
 
     bool ok = false;
+    bool wholeRun = true;
+    if (!whole)
+        whole = &wholeRun;
     bool isReal = false;
     for (QChar c : run) {
         const ushort u = c.unicode();
@@ -254,6 +298,11 @@ inline QVariant parseNumber(const QString &json, int &index)
     }
     if (isReal) {
         const double value = run.toDouble(&ok);
+        if (!qIsFinite(value))
+            ok = false;
+        else if (!ok)
+            ok = isDecimal(run);
+        *whole = ok;
         return QVariant(ok ? value : 0.0);
     }
     if (run.startsWith(QLatin1Char('-'))) {
@@ -261,15 +310,19 @@ inline QVariant parseNumber(const QString &json, int &index)
         if (!ok) {
             // Too large for 64 bits: keep the magnitude as a double.
             const double real = run.toDouble(&ok);
-            return ok ? QVariant(real) : QVariant(qlonglong(0));
+            *whole = ok && qIsFinite(real);
+            return *whole ? QVariant(real) : QVariant(qlonglong(0));
         }
+        *whole = true;
         return QVariant(value);
     }
     const qulonglong value = run.toULongLong(&ok, 10);
     if (!ok) {
         const double real = run.toDouble(&ok);
-        return ok ? QVariant(real) : QVariant(qulonglong(0));
+        *whole = ok && qIsFinite(real);
+        return *whole ? QVariant(real) : QVariant(qulonglong(0));
     }
+    *whole = true;
     return QVariant(value);
 }
 

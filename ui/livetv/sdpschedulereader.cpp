@@ -2,6 +2,7 @@
 
 #include "livetv/sdpscheduleentry.h"
 #include "infrastructure/helpers/orvsplitstring.h"
+#include "core/orvlogmessage.h"
 
 #include <QtCore/QIODevice>
 #include <QtCore/QString>
@@ -71,7 +72,8 @@ StbState readState(const pugi::xml_node &node)
     return state.build();
 }
 
-void readTime(const pugi::xml_node &node, Entry::Builder &entry)
+// False when the time names a day of the week that does not exist.
+bool readTime(const pugi::xml_node &node, Entry::Builder &entry)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element || !hasText(child))
@@ -87,12 +89,20 @@ void readTime(const pugi::xml_node &node, Entry::Builder &entry)
             entry.dayOfMonth(text.as_int());
         } else if (std::strcmp(child.name(), "dayOfWeek") == 0) {
             const QVector<int> days = Utils::splitString(QString::fromUtf8(text.get()), ",");
-            for (int day : days)
+            for (int day : days) {
+                if (day < Qt::Monday || day > Qt::Sunday) {
+                    OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+                        << "SDP_SCHEDULE_READER:" << "day of week" << day << "is not 1 to 7, schedule entry skipped";
+                    return false;
+                }
                 entry.addDayOfWeek(Qt::DayOfWeek(day));
+            }
         }
     }
+    return true;
 }
 
+// Null for an entry that is refused.
 Entry *readEntry(const pugi::xml_node &node)
 {
     Entry::Builder entry;
@@ -108,7 +118,8 @@ Entry *readEntry(const pugi::xml_node &node)
         } else if (std::strcmp(name, "rcuBlocked") == 0) {
             entry.isRcuBlocked(child.text().as_bool());
         } else if (std::strcmp(name, "time") == 0) {
-            readTime(child, entry);
+            if (!readTime(child, entry))
+                return nullptr;
         } else if (std::strcmp(name, "states") == 0) {
             for (pugi::xml_node state = child.first_child(); state; state = state.next_sibling()) {
                 if (state.type() == pugi::node_element)
@@ -142,8 +153,10 @@ bool ScheduleReader::readBytes(const QByteArray &bytes)
     if (!m_entries)
         return true;
     for (pugi::xml_node node = firstEntry(document); node; node = node.next_sibling()) {
-        if (node.type() == pugi::node_element)
-            m_entries->append(readEntry(node));
+        if (node.type() != pugi::node_element)
+            continue;
+        if (Entry *entry = readEntry(node))
+            m_entries->append(entry);
     }
     return true;
 }

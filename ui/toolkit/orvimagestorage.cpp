@@ -65,7 +65,9 @@ bool OrvImageStoragePrivate::computeSize(QSize *size, const QSize &target, Qt::A
     if (scaledToTarget)
         *scaledToTarget = false;
     if (target.isValid() && (target.width() < size->width() || target.height() < size->height())) {
-        const QSize scaled = size->scaled(target, mode);
+        // A very thin picture scales to zero pixels across, which the
+        // reader takes as no scaling at all: keep at least one.
+        const QSize scaled = size->scaled(target, mode).expandedTo(QSize(1, 1));
         if (scaled != *size) {
             *size = scaled;
             changed = true;
@@ -78,7 +80,16 @@ bool OrvImageStoragePrivate::computeSize(QSize *size, const QSize &target, Qt::A
         const float pixels = float(configuration.maxImageSize / bytesPerPixel);
         const float width = std::sqrt(pixels * float(size->width()) / float(size->height()));
         const float height = width * float(size->height()) / float(size->width());
-        *size = QSize(int(width), int(height));
+        // At least one pixel each way; the long side then gives way to the budget.
+        int fittedWidth = qMax(1, int(width));
+        int fittedHeight = qMax(1, int(height));
+        if (float(fittedWidth) * float(fittedHeight) > pixels) {
+            if (fittedWidth > fittedHeight)
+                fittedWidth = qMax(1, int(pixels / float(fittedHeight)));
+            else
+                fittedHeight = qMax(1, int(pixels / float(fittedWidth)));
+        }
+        *size = QSize(fittedWidth, fittedHeight);
         changed = true;
     }
     return changed;
@@ -107,6 +118,10 @@ QImage *OrvImageStoragePrivate::imageFromIODevice(QIODevice *device, const QSize
             reader.setScaledSize(decodeSize);
     }
 
+    // A reader may decode more than it reports (a GIF its whole screen, not
+    // the frame it measures): the allocation limit bounds that decode, and
+    // the result is fitted again below.
+    reader.setAllocationLimit(int(qMax<qint64>(1, (qint64(configuration.maxDecodeSize) + 1048575) / 1048576)));
     QImage decoded;
     if (reader.canRead())
         decoded = reader.read();
@@ -118,10 +133,11 @@ QImage *OrvImageStoragePrivate::imageFromIODevice(QIODevice *device, const QSize
         return nullptr;
     }
 
-    if (!fullSize.isValid()) {
-        QSize wanted = decoded.size();
-        if (computeSize(&wanted, targetSize, request.aspectRatioMode(), &scaledToTarget) && !wanted.isEmpty())
-            decoded = decoded.scaled(wanted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QSize wanted = decoded.size();
+    bool refitted = false;
+    if (computeSize(&wanted, targetSize, request.aspectRatioMode(), &refitted) && !wanted.isEmpty()) {
+        decoded = decoded.scaled(wanted, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        scaledToTarget = scaledToTarget || refitted;
     }
 
     QImage *image =

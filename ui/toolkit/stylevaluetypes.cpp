@@ -208,10 +208,10 @@ QVariant parseRectElement(StyleManager::XmlReaderInterface &reader)
     const QXmlStreamAttributes attributes = xml.attributes();
     const int x = intAttribute(attributes, "x");
     const int y = intAttribute(attributes, "y");
-    // QRect keeps the far edge (x + width - 1) as an int: bound the size so
-    // that a hostile file cannot overflow it.
+    // QRect keeps the far edge (x + width - 1) as an int, and its users add
+    // x and width: bound the size so that a hostile file overflows neither.
     auto fitting = [](int origin, int extent) {
-        return int(qBound(qint64(INT_MIN) - origin + 1, qint64(extent), qint64(INT_MAX) - origin + 1));
+        return int(qBound(qint64(INT_MIN) - origin + 1, qint64(extent), qint64(INT_MAX) - origin));
     };
     const QRect rect(x, y, fitting(x, intAttribute(attributes, "width")), fitting(y, intAttribute(attributes, "height")));
     xml.skipCurrentElement();

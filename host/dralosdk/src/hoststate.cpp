@@ -3,6 +3,7 @@
 #include <dralosdk/dralosdk.h>
 
 #include <QtCore/QDebug>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -31,6 +32,18 @@ void record(const QString &call)
 bool result(const QString &call, bool defaultValue)
 {
     return state().results.value(call, defaultValue);
+}
+
+qint64 clockMs()
+{
+    if (state().clockFrozen)
+        return state().frozenClock;
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
 }
 
 QString envFilePath()

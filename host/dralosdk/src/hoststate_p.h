@@ -54,7 +54,9 @@ struct State
     int stereoMode = 1;
     int stereoDepth = 0;
 
-    // Player
+    // Player. Unscripted it answers as a device does (playbacksimulation_p.h);
+    // a test's reset() makes it scripted.
+    bool playerScripted = false;
     bool downmix = true;
     int transcodeMode = 1;
     QSet<int> audioStreams{0x1000, 0x1004, 0x1005};
@@ -63,6 +65,10 @@ struct State
     QList<int> sensors{0, 1};
     QMap<int, QVariant> sensorValues{{0, 45}, {1, 38}};
     QMap<int, QString> sensorNames{{0, QStringLiteral("CPU temperature")}, {1, QStringLiteral("Board temperature")}};
+
+    // The player's clock: monotonic milliseconds, or frozen by a test.
+    bool clockFrozen = false;
+    qint64 frozenClock = 0;
 
     // Persistent environment
     bool envLoaded = false;
@@ -77,6 +83,8 @@ State &state();
 // Both under the lock.
 void record(const QString &call);
 bool result(const QString &call, bool defaultValue = true);
+// Milliseconds of the player's clock; under the lock.
+qint64 clockMs();
 // Reads the environment file once; under the lock.
 void ensureEnvLoaded();
 QString envFilePath();

@@ -5,6 +5,8 @@
 
 #include <QtCore/QDebug>
 
+#include <utility>
+
 namespace DraloSdk {
 
 using namespace Host;
@@ -45,6 +47,12 @@ template<typename T> void store(const QString &call, const QString &arguments, c
         playerState().values.insert(getter, QVariant::fromValue(value));
 }
 
+bool unscripted()
+{
+    QMutexLocker lock(&mutex());
+    return !state().playerScripted;
+}
+
 template<typename T> T answer(const QString &name, const T &defaultValue)
 {
     QMutexLocker lock(&mutex());
@@ -73,12 +81,20 @@ bool Player::play(const PlayArgs &args)
     QMutexLocker lock(&mutex());
     record(QStringLiteral("play(%1)").arg(args.url.toString()));
     playerState().plays.append(args);
-    return playerValue(QStringLiteral("play"), true).toBool();
+    const bool started = playerValue(QStringLiteral("play"), true).toBool();
+    const bool simulated = started && !state().playerScripted;
+    const double durationHint = std::exchange(playerState().durationHint, -1.0);
+    lock.unlock();
+    if (simulated)
+        PlaybackSimulation::instance()->start(args, durationHint);
+    return started;
 }
 
 void Player::stop()
 {
     store(QStringLiteral("stop"), QString(), QString(), 0);
+    if (unscripted())
+        PlaybackSimulation::instance()->stop();
 }
 
 void Player::setSourceSize(qint64 size)
@@ -89,6 +105,8 @@ void Player::setSourceSize(qint64 size)
 void Player::setDurationHint(double seconds)
 {
     store(QStringLiteral("setDurationHint"), QString::number(seconds), QString(), seconds);
+    QMutexLocker lock(&mutex());
+    playerState().durationHint = seconds;
 }
 
 void Player::setPlayingInBrowser(bool inBrowser)
@@ -106,14 +124,25 @@ void Player::setHttpHeaderParams(const QMap<QString, QString> &params)
 
 double Player::speed() const
 {
-    return answer(QStringLiteral("speed"), 1.0);
+    QMutexLocker lock(&mutex());
+    if (!state().playerScripted) {
+        const SimulatedStream &stream = playerState().stream;
+        const bool running = stream.phase == SimulatedStream::Open || stream.phase == SimulatedStream::Ended;
+        return running ? stream.speed : 1.0;
+    }
+    return playerValue(QStringLiteral("speed"), 1.0).toDouble();
 }
 
 bool Player::setSpeed(double speed)
 {
     QMutexLocker lock(&mutex());
     record(QStringLiteral("setSpeed(%1)").arg(speed));
-    return playerValue(QStringLiteral("setSpeed"), true).toBool();
+    const bool accepted = playerValue(QStringLiteral("setSpeed"), true).toBool();
+    const bool simulated = accepted && !state().playerScripted;
+    lock.unlock();
+    if (simulated)
+        PlaybackSimulation::instance()->changeSpeed(speed);
+    return accepted;
 }
 
 QSet<int> Player::supportedSpeeds() const
@@ -124,17 +153,28 @@ QSet<int> Player::supportedSpeeds() const
 
 double Player::position() const
 {
-    return answer(QStringLiteral("position"), 0.0);
+    QMutexLocker lock(&mutex());
+    if (!state().playerScripted)
+        return playerState().stream.positionAt(clockMs());
+    return playerValue(QStringLiteral("position"), 0.0).toDouble();
 }
 
 void Player::setPosition(double seconds)
 {
     store(QStringLiteral("setPosition"), QString::number(seconds), QString(), seconds);
+    if (unscripted())
+        PlaybackSimulation::instance()->seek(seconds);
 }
 
 double Player::duration(bool *ok) const
 {
     QMutexLocker lock(&mutex());
+    if (!state().playerScripted) {
+        const double known = playerState().stream.duration;
+        if (ok)
+            *ok = known > 0;
+        return qMax(0.0, known);
+    }
     if (ok)
         *ok = playerValue(QStringLiteral("durationOk"), true).toBool();
     return playerValue(QStringLiteral("duration"), 0.0).toDouble();

@@ -4,6 +4,8 @@
 // The in-memory SDK player, recorder, post-processing and URL delegate:
 // scripted answers and recorded requests, under the host layer's one mutex.
 
+#include "playbacksimulation_p.h"
+
 #include <dralosdk/player.h>
 #include <dralosdk/recorder.h>
 
@@ -48,6 +50,10 @@ struct PlayerState
     quint64 counters[7] = {};
     QDateTime timestamps[4];
     unsigned long pushes = 0;
+
+    // The unscripted player's stream, and the duration hint for the next play.
+    SimulatedStream stream;
+    double durationHint = -1;
 
     // Post-processing
     int deblockingMode = 0;

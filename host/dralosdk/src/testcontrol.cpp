@@ -12,9 +12,47 @@ using namespace Host;
 
 void reset()
 {
+    {
+        QMutexLocker lock(&mutex());
+        state() = State();
+        state().playerScripted = true;
+        playerState() = PlayerState();
+    }
+    // Drops any stream and probe of an unscripted run before.
+    PlaybackSimulation::instance()->stop();
+}
+
+void setScripted(bool scripted)
+{
     QMutexLocker lock(&mutex());
-    state() = State();
-    playerState() = PlayerState();
+    state().playerScripted = scripted;
+}
+
+void freezeClock()
+{
+    QMutexLocker lock(&mutex());
+    state().frozenClock = clockMs();
+    state().clockFrozen = true;
+}
+
+void advanceClock(qint64 msecs)
+{
+    {
+        QMutexLocker lock(&mutex());
+        if (!state().clockFrozen)
+            return;
+        state().frozenClock += qMax<qint64>(0, msecs);
+    }
+    PlaybackSimulation::instance()->runDue();
+}
+
+void unfreezeClock()
+{
+    {
+        QMutexLocker lock(&mutex());
+        state().clockFrozen = false;
+    }
+    PlaybackSimulation::instance()->runDue();
 }
 
 void setIdentity(const QString &serial, const QString &model, const QString &board)

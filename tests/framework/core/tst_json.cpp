@@ -29,7 +29,13 @@ private Q_SLOTS:
         QTest::newRow("negative exponent") << QStringLiteral("-2e3") << QVariant(-2000.0) << true;
         QTest::newRow("fraction exponent") << QStringLiteral("2.5e2") << QVariant(250.0) << true;
         QTest::newRow("huge integer") << QStringLiteral("18446744073709551616") << QVariant(18446744073709551616.0) << true;
-        QTest::newRow("malformed number is zero") << QStringLiteral("1-2") << QVariant(qulonglong(0)) << true;
+        QTest::newRow("malformed integer") << QStringLiteral("1-2") << QVariant() << false;
+        QTest::newRow("two points") << QStringLiteral("[0.1.2]") << QVariant(QVariantList()) << false;
+        QTest::newRow("two exponents") << QStringLiteral("{\"a\":-1e-2e3}") << QVariant(QVariantMap()) << false;
+        QTest::newRow("overflow") << QStringLiteral("[1.5e+9999]") << QVariant(QVariantList()) << false;
+        QTest::newRow("negative overflow") << QStringLiteral("-1e400") << QVariant() << false;
+        QTest::newRow("integer beyond a double") << QString(400, QLatin1Char('9')) << QVariant() << false;
+        QTest::newRow("underflow is zero") << QStringLiteral("[1e-400]") << QVariant(QVariantList{0.0}) << true;
         QTest::newRow("leading plus") << QStringLiteral("+1") << QVariant() << false;
         QTest::newRow("leading dot") << QStringLiteral(".5") << QVariant() << false;
         QTest::newRow("true then digit") << QStringLiteral("true5") << QVariant(true) << true;

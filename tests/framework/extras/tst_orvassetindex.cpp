@@ -299,6 +299,7 @@ private Q_SLOTS:
         QTest::newRow("cycle length") << -1 << 6 << 0x40000000u;
         QTest::newRow("record count above the cycle") << -1 << 10 << 9u;
         QTest::newRow("start slot") << -1 << 30 << 4u;
+        QTest::newRow("oldest offset where a delta overflows it") << -1 << 26 << 0x7FFFFFFFu;
         QTest::newRow("truncated") << -2 << 0 << 0u;
     }
     void damagedFilesFailToOpen()
@@ -332,6 +333,29 @@ private Q_SLOTS:
         QVERIFY(!reader.open(media(), QIODevice::ReadOnly));
         reader.getByteOffset(3, 8.0f, nullptr);
         reader.getDuration();
+    }
+
+    // Running values that a record would carry out of the int range.
+    void outOfRangeRecordsFailToOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("offset past INT_MAX") << QStringLiteral("offset-past-int-max");
+        QTest::newRow("offset below INT_MIN") << QStringLiteral("offset-below-int-min");
+        QTest::newRow("file number past INT_MAX") << QStringLiteral("file-number-past-int-max");
+    }
+    void outOfRangeRecordsFailToOpen()
+    {
+        QFETCH(QString, name);
+        QFile source(QStringLiteral(ORV_TEST_FIXTURES "/../fuzz/assetindex_open/corpus/") + name);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString folder = m_dir.path() + QStringLiteral("/indexes/idx_for_movie");
+        QVERIFY(QDir().mkpath(folder));
+        QFile index(folder + QStringLiteral("/movie.ts.idx"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(source.readAll());
+        index.close();
+        OrvAssetIndex reader;
+        QVERIFY(!reader.open(media(), QIODevice::ReadOnly));
     }
 
     void crcMatchesReference()

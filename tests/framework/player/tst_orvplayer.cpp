@@ -731,7 +731,8 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("PLC stream   : \"udp://239.1.1.1:5400\"")));
         QVERIFY(!log.contains(QStringLiteral("secret")));
         QVERIFY(!log.contains(QStringLiteral("user")));
-        // The back-end still gets the whole address.
+        // So does the play record; the back-end still gets the whole address.
+        QCOMPARE(statistics->playRecords.first().url, QStringLiteral("rtsp://vod.example/film?x=1"));
         QCOMPARE(player.plays.first().url, QStringLiteral("rtsp://user:secret@vod.example/film?x=1"));
     }
 

@@ -1,16 +1,20 @@
 // The SDK player's play path, events, position and playing timer over the
 // in-memory SDK.
 
+#include "logcapture.h"
 #include "sdkplayerrig.h"
 
 #include <dralosdk/testcontrol.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QTcpServer>
 #include <QtNetwork/QAuthenticator>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <thread>
 
 using namespace DraloSdk;
@@ -25,6 +29,22 @@ int countEvents(const QSignalSpy &spy, int event, int state = -1)
             ++n;
     }
     return n;
+}
+
+// A transport stream whose clock references run from 0 to the given seconds.
+QByteArray transportStream(int seconds)
+{
+    QByteArray stream;
+    const int packets = 100;
+    for (int i = 0; i < packets; ++i) {
+        QByteArray packet(188, char(0xFF));
+        const quint64 pcr = quint64(seconds) * 90000 * quint64(i) / (packets - 1);
+        const uchar head[] = {0x47, 0x01, 0x00, uchar(0x30 | (i & 0x0F)), 7, 0x10, uchar(pcr >> 25), uchar(pcr >> 17),
+                              uchar(pcr >> 9), uchar(pcr >> 1), uchar((pcr & 1) << 7 | 0x7E), 0};
+        std::memcpy(packet.data(), head, sizeof head);
+        stream += packet;
+    }
+    return stream;
 }
 
 } // namespace
@@ -471,6 +491,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("stopped");
         QTest::newRow("file") << "file:///media/usb/film.ts" << false << true;
         QTest::newRow("rtsp") << "rtsp://127.0.0.1/vod" << false << true;
+        QTest::newRow("rtsp with password") << "rtsp://user:Secret@127.0.0.1/vod" << false << true;
         QTest::newRow("multicast") << "igmp://239.1.1.1:1234" << false << true;
         QTest::newRow("http") << "http://127.0.0.1/film.mp4" << false << false;
         QTest::newRow("nfs") << "nfs://127.0.0.1/film.ts" << false << false;
@@ -488,7 +509,9 @@ private Q_SLOTS:
         TestControl::setPlayerValue(QStringLiteral("position"), 100.5);
         TestControl::clearJournal();
         QSignalSpy video(rig->player.get(), &OrvPlayer::gotVideoEvent);
+        LogCapture log;
         rig->tick();
+        QVERIFY(!log.levelLines().join(QLatin1Char('\n')).contains(QLatin1String("secret"), Qt::CaseInsensitive));
         QFETCH(bool, stopped);
         QCOMPARE(countEvents(video, OrvPlayer::VideoEndOfStream), stopped ? 1 : 0);
         QCOMPARE(TestControl::journal().contains(QStringLiteral("stop()")), stopped);
@@ -506,6 +529,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sdkPauseLive");
         QTest::addColumn<bool>("paused");
         QTest::newRow("rtsp rewound to zero") << "rtsp://127.0.0.1/vod" << 100.0 << 0.05 << -4.0 << false << true;
+        QTest::newRow("rtsp with password rewound") << "rtsp://user:Secret@127.0.0.1/vod" << 100.0 << 0.05 << -4.0 << false
+                                                    << true;
         QTest::newRow("http rewound to zero") << "http://127.0.0.1/vod" << 100.0 << 0.05 << -4.0 << false << false;
         QTest::newRow("rtsp rewinding") << "rtsp://127.0.0.1/vod" << 100.0 << 5.0 << -4.0 << false << false;
         QTest::newRow("rtsp at live point") << "rtsp://127.0.0.1/live" << 0.0 << 1.0 << 4.0 << true << true;
@@ -526,8 +551,126 @@ private Q_SLOTS:
         TestControl::setPlayerValue(QStringLiteral("speed"), speed);
         TestControl::setPlayerValue(QStringLiteral("isPauseLive"), sdkPauseLive);
         TestControl::clearJournal();
+        LogCapture log;
         rig->tick();
         QTEST(TestControl::journal().contains(QStringLiteral("setSpeed(0)")), "paused");
+        QVERIFY(!log.levelLines().join(QLatin1Char('\n')).contains(QLatin1String("secret"), Qt::CaseInsensitive));
+    }
+
+    // Unscripted, the SDK answers as a device does, on its own clock.
+    void unscriptedOpensWhatItReaches_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("listening TCP port") << "tcp";
+        QTest::newRow("transport stream file") << "file";
+        QTest::newRow("multicast") << "igmp";
+    }
+    void unscriptedOpensWhatItReaches()
+    {
+        QFETCH(QString, kind);
+        QTcpServer server;
+        QTemporaryDir dir;
+        QString url = QStringLiteral("igmp://239.1.1.1:1234");
+        if (kind == QLatin1String("tcp")) {
+            QVERIFY(server.listen(QHostAddress::LocalHost));
+            url = QStringLiteral("rtsp://127.0.0.1:%1/live").arg(server.serverPort());
+        } else if (kind == QLatin1String("file")) {
+            QFile file(dir.filePath(QStringLiteral("film.ts")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(transportStream(12));
+            url = QUrl::fromLocalFile(file.fileName()).toString();
+        }
+        TestControl::setScripted(false);
+        TestControl::freezeClock();
+        QSignalSpy firstPicture(rig->player.get(), &OrvPlayer::firstPictureDisplayed);
+        QSignalSpy video(rig->player.get(), &OrvPlayer::gotVideoEvent);
+        playStream(url);
+        if (kind == QLatin1String("tcp"))
+            QTRY_VERIFY(server.hasPendingConnections() || server.waitForNewConnection(0));
+        TestControl::advanceClock(299);
+        QCoreApplication::sendPostedEvents(rig->player.get(), QEvent::MetaCall);
+        QCOMPARE(rig->player->state(), OrvPlayer::State_Stopped);
+        QCOMPARE(firstPicture.size(), 0);
+
+        TestControl::advanceClock(1);
+        QTRY_COMPARE(rig->player->state(), OrvPlayer::State_Playing);
+        QCOMPARE(firstPicture.size(), 1);
+        QCOMPARE(countEvents(video, OrvPlayer::VideoError), 0);
+        QCOMPARE(rig->player->position(), 0.0f);
+        TestControl::advanceClock(2500);
+        QCOMPARE(rig->player->position(), 2.5f);
+        bool known = false;
+        QCOMPARE(rig->player->duration(&known), kind == QLatin1String("file") ? 12.0f : 0.0f);
+        QCOMPARE(known, kind == QLatin1String("file"));
+        rig->player->stop();
+        QCOMPARE(rig->player->state(), OrvPlayer::State_Stopped);
+        TestControl::unfreezeClock();
+    }
+
+    void unscriptedReportsWhatItCannotReach_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("event");
+        QTest::newRow("refused TCP port") << "tcp" << int(OrvPlayer::VideoError);
+        QTest::newRow("missing file") << "file" << int(OrvPlayer::VideoNotFound);
+    }
+    void unscriptedReportsWhatItCannotReach()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, event);
+        QString url;
+        QTemporaryDir dir;
+        if (kind == QLatin1String("tcp")) {
+            QTcpServer server;
+            QVERIFY(server.listen(QHostAddress::LocalHost));
+            url = QStringLiteral("http://127.0.0.1:%1/film.mp4").arg(server.serverPort());
+        } else {
+            url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.ts"))).toString();
+        }
+        TestControl::setScripted(false);
+        TestControl::freezeClock();
+        QSignalSpy video(rig->player.get(), &OrvPlayer::gotVideoEvent);
+        QSignalSpy firstPicture(rig->player.get(), &OrvPlayer::firstPictureDisplayed);
+        playStream(url);
+        QTRY_COMPARE(countEvents(video, event), 1);
+        if (event == OrvPlayer::VideoError)
+            QCOMPARE(rig->player->lastErrorCode(), OrvPlayer::ErrorCode_FailedToStart);
+        TestControl::advanceClock(60000);
+        QCoreApplication::sendPostedEvents(rig->player.get(), QEvent::MetaCall);
+        QCOMPARE(rig->player->state(), OrvPlayer::State_Stopped);
+        QCOMPARE(firstPicture.size(), 0);
+        QCOMPARE(countEvents(video, event), 1);
+        TestControl::unfreezeClock();
+    }
+
+    void unscriptedEndsAtTheFilesDuration()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("film.ts")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(transportStream(20));
+        file.close();
+        TestControl::setScripted(false);
+        TestControl::freezeClock();
+        QSignalSpy video(rig->player.get(), &OrvPlayer::gotVideoEvent);
+        OrvPlayer::PlayExArguments args;
+        args.url = QUrl::fromLocalFile(file.fileName());
+        args.offset = 5;
+        rig->player->play(args);
+        TestControl::advanceClock(300);
+        QTRY_COMPARE(rig->player->state(), OrvPlayer::State_Playing);
+        QCOMPARE(rig->player->position(), 5.0f);
+        // Twice the speed: the remaining 15 s take 7.5 s of the clock.
+        rig->player->setSpeed(2);
+        QTRY_COMPARE(rig->player->state(), OrvPlayer::State_Forward);
+        TestControl::advanceClock(7499);
+        QCoreApplication::sendPostedEvents(rig->player.get(), QEvent::MetaCall);
+        QCOMPARE(countEvents(video, OrvPlayer::VideoEndOfStream), 0);
+        QCOMPARE(rig->player->position(), 19.998f);
+        TestControl::advanceClock(1);
+        QTRY_COMPARE(countEvents(video, OrvPlayer::VideoEndOfStream), 1);
+        QCOMPARE(rig->player->position(), 20.0f);
+        TestControl::unfreezeClock();
     }
 
     void signalQualitySamples()

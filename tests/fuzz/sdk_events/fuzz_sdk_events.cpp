@@ -39,6 +39,12 @@ bool validState(OrvPlayer::State state)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzGuiApplication("fuzz_sdk_events", quiet);
+    // Only the input's events reach the player: the SDK answers nothing itself.
+    static const bool scripted = [] {
+        DraloSdk::TestControl::reset();
+        return true;
+    }();
+    Q_UNUSED(scripted);
     static OrvBrcmPlayer *player = new OrvBrcmPlayer(true, nullptr);
 
     player->play(QStringLiteral("igmp://239.1.1.1:1234"));

@@ -6,8 +6,10 @@
 #include "toolkit/stylevaluetypes.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QRect>
 #include "fuzzguiapplication.h"
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +34,30 @@ StyleManager::StyleReader &reader()
     return *instance;
 }
 
+// Callers add x and width: a rectangle from a file must keep that sum and
+// its far edge inside int.
+void checkRects(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QRect>()) {
+        const QRect rect = value.toRect();
+        for (const qint64 end : {qint64(rect.x()) + rect.width(), qint64(rect.y()) + rect.height()}) {
+            if (end > INT_MAX || end - 1 < INT_MIN)
+                abort();
+        }
+    } else if (value.metaType() == QMetaType::fromType<QVariantList>()) {
+        for (const QVariant &item : value.toList())
+            checkRects(item);
+    }
+}
+
+void checkRects(const StyleMap &styles)
+{
+    for (const PropertyMap &properties : styles) {
+        for (const QVariant &value : properties)
+            checkRects(value);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -45,5 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Style style = reader().parseStyle(&buffer);
     if (reader().hasError() && (!style.classStyles.isEmpty() || !style.objectStyles.isEmpty()))
         abort();
+    checkRects(style.classStyles);
+    checkRects(style.objectStyles);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <dralosdk/dralosdk.h>
 #include <dralosdk/outputs.h>
+#include <dralosdk/player.h>
 #include <dralosdk/power.h>
 #include <dralosdk/settings.h>
 #include <dralosdk/testcontrol.h>
@@ -11,6 +12,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtNetwork/QTcpServer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <dlfcn.h>
@@ -56,6 +59,71 @@ private Q_SLOTS:
         }
         QCOMPARE(TestControl::journal().size(), 800);
         QCOMPARE(TestControl::persistentEnvironment().size(), 200);
+    }
+
+    // Unscripted, the player answers a play request as a device does, on its
+    // own clock: here an address that accepts a connection, with a duration
+    // hint, sought near its end.
+    void unscriptedPlayerFollowsItsClock()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        TestControl::setScripted(false);
+        TestControl::freezeClock();
+        Player *player = Player::instance();
+        QSignalSpy events(player, &Player::eventEx);
+        QSignalSpy picture(player, &Player::firstPictureDisplayed);
+        auto codes = [&events] {
+            QList<int> list;
+            for (const QList<QVariant> &event : events)
+                list << event.at(0).toInt();
+            events.clear();
+            return list;
+        };
+
+        player->setDurationHint(30);
+        Player::PlayArgs args;
+        args.url = QUrl(QStringLiteral("http://127.0.0.1:%1/a.mp4").arg(server.serverPort()));
+        args.sessionId = 9;
+        QVERIFY(player->play(args));
+        TestControl::advanceClock(300);
+        QTRY_COMPARE(picture.size(), 1);
+        const QMap<QString, QVariant> opened = events.first().at(1).value<QMap<QString, QVariant>>();
+        QCOMPARE(opened.value(QStringLiteral("url")).toUrl(), args.url);
+        QCOMPARE(opened.value(QStringLiteral("sessionId")).toUInt(), 9u);
+        QCOMPARE(codes(), (QList<int>{13, 9, 2, 1}));
+        bool ok = false;
+        QCOMPARE(player->duration(&ok), 30.0);
+        QVERIFY(ok);
+
+        player->setPosition(29);
+        QCOMPARE(codes(), QList<int>{10});
+        TestControl::advanceClock(999);
+        QCOMPARE(player->position(), 29.999);
+        QVERIFY(events.isEmpty());
+        TestControl::advanceClock(1);
+        QCOMPARE(codes(), QList<int>{12});
+        QCOMPARE(player->position(), 30.0);
+        TestControl::advanceClock(5000);
+        QCOMPARE(player->position(), 30.0);
+
+        player->stop();
+        QCOMPARE(codes(), (QList<int>{4, 5}));
+        TestControl::unfreezeClock();
+    }
+
+    void scriptedPlayerSendsNothing()
+    {
+        Player::PlayArgs args;
+        args.url = QUrl(QStringLiteral("igmp://239.1.1.1:1234"));
+        QSignalSpy events(Player::instance(), &Player::eventEx);
+        TestControl::freezeClock();
+        QVERIFY(Player::instance()->play(args));
+        TestControl::advanceClock(60000);
+        QCoreApplication::processEvents();
+        QVERIFY(events.isEmpty());
+        QCOMPARE(Player::instance()->position(), 0.0);
+        TestControl::unfreezeClock();
     }
 
     void persistentEnvironmentFile()

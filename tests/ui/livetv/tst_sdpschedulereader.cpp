@@ -1,5 +1,6 @@
 #include "livetv/sdpscheduleentry.h"
 #include "livetv/sdpschedulereader.h"
+#include "orvlogcapture.h"
 
 #include <QtCore/QBuffer>
 #include <QTest>
@@ -90,6 +91,31 @@ private Q_SLOTS:
         bool ok = true;
         QVERIFY(read(xml, &ok).isEmpty());
         QVERIFY(!ok);
+    }
+
+    void unknownDaysOfWeekRefuseTheEntry_data()
+    {
+        QTest::addColumn<QByteArray>("days");
+        QTest::newRow("zero") << QByteArray("0");
+        QTest::newRow("eight") << QByteArray("8");
+        QTest::newRow("negative") << QByteArray("-1");
+        QTest::newRow("one bad among good") << QByteArray("1,2,99");
+    }
+    void unknownDaysOfWeekRefuseTheEntry()
+    {
+        QFETCH(QByteArray, days);
+        OrvLogCapture log;
+        bool ok = false;
+        const QVector<Entry *> entries = read("<r><scheduleEntry><loop>1</loop><time><dayOfWeek>" + days
+                                                  + "</dayOfWeek></time></scheduleEntry>"
+                                                    "<scheduleEntry><time><dayOfWeek>7</dayOfWeek></time></scheduleEntry></r>",
+                                              &ok);
+        QVERIFY(ok);
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(!entries.first()->isLoop());
+        QCOMPARE(entries.first()->timeExpression().daysOfWeek, QVector<Qt::DayOfWeek>{Qt::Sunday});
+        QCOMPARE(log.count(QStringLiteral("Warning: SDP_SCHEDULE_READER: day of week")), 1);
+        qDeleteAll(entries);
     }
 
     void builderHandsOverAndStartsAfresh()

@@ -200,6 +200,8 @@ private Q_SLOTS:
         QTest::newRow("keep ratio") << QSize(400, 400) << QSize(160, 240) << 4718592 << QSize(160, 160) << true;
         QTest::newRow("budget") << QSize(1000, 500) << QSize() << 200000 << QSize(316, 158) << false;
         QTest::newRow("both") << QSize(2000, 1000) << QSize(1000, 500) << 200000 << QSize(316, 158) << true;
+        QTest::newRow("thin budget") << QSize(1, 1000000) << QSize() << 200000 << QSize(1, 50000) << false;
+        QTest::newRow("flat budget") << QSize(1000000, 1) << QSize() << 200000 << QSize(50000, 1) << false;
     }
 
     void sizeComputation()
@@ -407,6 +409,62 @@ private Q_SLOTS:
         QImage *image = storage->getImageFromFile(jpg, poster);
         QVERIFY(image);
         QCOMPARE(image->size(), QSize(160, 144));
+        QVERIFY(OrvImageStoragePrivate::isScaled(image));
+    }
+
+    // So thin that the target's width or height scales to no pixel at all:
+    // one pixel is kept, or the reader would hand back the whole picture.
+    void thinPicturesKeepAPixel_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("gif 1x65023") << QStringLiteral(ORV_TEST_FIXTURES "/../fuzz/imagedecode/corpus/thin-1x65023.gif")
+                                     << QSize(1, 240);
+        QTest::newRow("png 1x65023") << QStringLiteral("tall.png") << QSize(1, 240);
+        QTest::newRow("png 65023x1") << QStringLiteral("flat.png") << QSize(160, 1);
+    }
+    void thinPicturesKeepAPixel()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, expected);
+        if (!file.startsWith(QLatin1Char('/'))) {
+            const QSize size = file == QLatin1String("tall.png") ? QSize(1, 65023) : QSize(65023, 1);
+            file = dir.filePath(file);
+            QVERIFY(writeFile(file, encodedImage(size, "PNG")));
+        }
+        const OrvImageRequest poster = OrvImageRequest::Builder().size(QSize(160, 240)).needAsyncRead(false).build();
+        QImage *image = storage->getImageFromFile(file, poster);
+        QVERIFY(image);
+        QCOMPARE(image->size(), expected);
+        QVERIFY(OrvImageStoragePrivate::isScaled(image));
+    }
+
+    // A GIF reader measures the first frame but decodes the whole logical
+    // screen: the result is fitted again, and a screen beyond the decode
+    // budget is refused instead of decoded.
+    void screenBeyondTheFrame_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("expected"); // empty: refused
+        QTest::newRow("taller") << QStringLiteral("screen-taller-than-frame.gif") << QSize(1, 240);
+        QTest::newRow("wider") << QStringLiteral("screen-wider-than-frame.gif") << QSize(160, 1);
+        QTest::newRow("beyond the budget") << QStringLiteral("screen-beyond-budget.gif") << QSize();
+    }
+    void screenBeyondTheFrame()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, expected);
+        const QString path = QStringLiteral(ORV_TEST_FIXTURES "/../fuzz/imagedecode/corpus/") + file;
+        QSignalSpy errors(storage, &OrvImageStorage::readerError);
+        const OrvImageRequest poster = OrvImageRequest::Builder().size(QSize(160, 240)).needAsyncRead(false).build();
+        QImage *image = storage->getImageFromFile(path, poster);
+        if (expected.isEmpty()) {
+            QVERIFY(!image);
+            QCOMPARE(errors.count(), 1);
+            return;
+        }
+        QVERIFY(image);
+        QCOMPARE(image->size(), expected);
         QVERIFY(OrvImageStoragePrivate::isScaled(image));
     }
 

@@ -116,6 +116,31 @@ private Q_SLOTS:
         QCOMPARE(value("<size width=\"99999999999999\" height=\"x\"/>").toSize(), QSize(0, 0));
     }
 
+    // Hostile edges: x + width and x + width - 1 (and the same for y) stay
+    // inside int, as callers compute both.
+    void rectEdgesStayInRange_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("x one, width INT_MAX") << QByteArray("<rect x=\"1\" width=\"2147483647\" height=\"1\"/>")
+                                             << QRect(1, 0, INT_MAX - 1, 1);
+        QTest::newRow("x INT_MAX") << QByteArray("<rect x=\"2147483647\" y=\"2147483647\" width=\"5\" height=\"5\"/>")
+                                   << QRect(INT_MAX, INT_MAX, 0, 0);
+        QTest::newRow("negative width at INT_MIN") << QByteArray("<rect x=\"-2147483648\" width=\"-5\" height=\"1\"/>")
+                                                   << QRect(INT_MIN, 0, 1, 1);
+        QTest::newRow("ordinary") << QByteArray("<rect x=\"-10\" y=\"5\" width=\"30\" height=\"2\"/>") << QRect(-10, 5, 30, 2);
+    }
+    void rectEdgesStayInRange()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QRect, expected);
+        const QRect rect = value(xml).toRect();
+        QCOMPARE(rect, expected);
+        QVERIFY(qint64(rect.x()) + rect.width() <= INT_MAX);
+        QVERIFY(qint64(rect.y()) + rect.height() <= INT_MAX);
+        QVERIFY(qint64(rect.x()) + rect.width() >= INT_MIN);
+    }
+
     void alignmentsAndRoles_data()
     {
         QTest::addColumn<QByteArray>("xml");

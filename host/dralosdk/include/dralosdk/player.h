@@ -22,9 +22,12 @@ namespace DraloSdk {
 
 // The SDK's media player: playback, tracks, teletext, window, audio and
 // statistics. Its signals may come from any of the SDK's threads.
-// Host layer: no stream runs on the host. Every answer comes from the test
-// control (dralosdk/testcontrol.h) and every setter is journalled; a push of
-// statistics is only counted (pushCount). Safe to use from any thread.
+// Host layer: no stream is decoded on the host. Every setter is journalled
+// and a push of statistics is only counted (pushCount). Scripted by a test,
+// every answer comes from the test control (dralosdk/testcontrol.h);
+// unscripted, play requests, position, speed and duration behave as on a
+// device (see TestControl::setScripted). Safe to use from any thread; the
+// unscripted playback runs on the thread of the first play request.
 class Player : public QObject
 {
     Q_OBJECT

@@ -25,8 +25,23 @@ class UrlCreatorDelegate;
 namespace TestControl {
 
 // Everything back to the start values; the persistent environment is emptied
-// and will be read from its file again on next use.
+// and will be read from its file again on next use. The player is scripted
+// from then on.
 void reset();
+
+// The player. Scripted, it answers only what the test sets below and sends
+// only the events the test raises. Unscripted, as in a process that never
+// calls reset(), it answers a play request as a device does: opening events
+// and the first picture a short delay after the request for an address it
+// reaches (a file it opens, a TCP port that accepts), an error event for one
+// it cannot, the position running with its clock, and end-of-file at the
+// duration of a transport stream file (or the duration hint).
+void setScripted(bool scripted);
+// The unscripted player's clock. Frozen, it moves only by advanceClock, which
+// then delivers on the calling thread whatever has fallen due.
+void freezeClock();
+void advanceClock(qint64 msecs);
+void unfreezeClock();
 
 void setIdentity(const QString &serial, const QString &model, const QString &board);
 void setFirmwareVersion(const QString &version);

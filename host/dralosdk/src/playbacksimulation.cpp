@@ -1,0 +1,300 @@
+#include "playbacksimulation_p.h"
+
+#include "hoststate_p.h"
+#include "playerstate_p.h"
+#include "tsduration_p.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtNetwork/QTcpSocket>
+
+#include <cmath>
+#include <limits>
+
+namespace DraloSdk {
+namespace Host {
+
+namespace {
+
+// Default ports of the schemes that run over TCP.
+int tcpPort(const QUrl &url)
+{
+    static const QMap<QString, int> ports{{QStringLiteral("http"), 80},   {QStringLiteral("https"), 443},
+                                          {QStringLiteral("rtsp"), 554},  {QStringLiteral("rtsps"), 322},
+                                          {QStringLiteral("rtmp"), 1935}, {QStringLiteral("ftp"), 21}};
+    const auto it = ports.constFind(url.scheme().toLower());
+    return it == ports.constEnd() ? -1 : url.port(*it);
+}
+
+// Addresses that carry no connection to try: they open as they stand.
+bool isUnprobed(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("dvb"))
+        return true;
+    return (scheme == QLatin1String("igmp") || scheme == QLatin1String("udp") || scheme == QLatin1String("rtp"))
+           && !url.host().isEmpty() && url.port() > 0;
+}
+
+bool isFile(const QUrl &url)
+{
+    return url.scheme().isEmpty() || url.isLocalFile();
+}
+
+} // namespace
+
+double SimulatedStream::positionAt(qint64 now) const
+{
+    double position = anchorPosition;
+    if (phase == Open)
+        position += double(now - anchorClock) / 1000.0 * speed;
+    const double end = duration > 0 ? duration : std::numeric_limits<double>::max();
+    return qBound(0.0, position, end);
+}
+
+PlaybackSimulation::PlaybackSimulation()
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &PlaybackSimulation::runDue);
+}
+
+PlaybackSimulation *PlaybackSimulation::instance()
+{
+    static PlaybackSimulation *simulation = new PlaybackSimulation;
+    return simulation;
+}
+
+void PlaybackSimulation::start(const Player::PlayArgs &args, double durationHint)
+{
+    QList<Emission> stopped;
+    QUrl oldUrl;
+    quint32 oldSession = 0;
+    quint64 generation = 0;
+    bool needsProbe = false;
+    {
+        QMutexLocker lock(&mutex());
+        SimulatedStream &s = playerState().stream;
+        stopped = stoppedEmissions();
+        oldUrl = s.url;
+        oldSession = s.sessionId;
+        const qint64 now = clockMs();
+        s = SimulatedStream();
+        s.generation = generation = ++m_generations;
+        s.url = args.url;
+        s.sessionId = args.sessionId;
+        s.requestedAt = now;
+        s.timeoutAt = now + (args.startTimeout > 0 ? args.startTimeout : DefaultStartTimeoutMs);
+        s.anchorPosition = qMax(0.0, args.position);
+        s.duration = durationHint > 0 ? durationHint : -1;
+        if (isFile(args.url)) {
+            const QString path = args.url.isLocalFile() ? args.url.toLocalFile() : args.url.path();
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                s.phase = SimulatedStream::Reached;
+                s.reachedAt = now;
+                const double measured = transportStreamDuration(path);
+                if (measured > 0)
+                    s.duration = measured;
+            } else {
+                s.phase = SimulatedStream::Failed;
+                s.errorPayload = QFileInfo::exists(path) ? 0 : 3;
+            }
+        } else if (isUnprobed(args.url)) {
+            s.phase = SimulatedStream::Reached;
+            s.reachedAt = now;
+        } else if (!args.url.host().isEmpty() && tcpPort(args.url) > 0) {
+            s.phase = SimulatedStream::Probing;
+            needsProbe = true;
+        } else {
+            s.phase = SimulatedStream::Failed;
+        }
+    }
+    deliver(stopped, oldUrl, oldSession);
+    if (needsProbe)
+        probe(args.url, generation);
+    // The outcome comes from the event loop, as from a device.
+    QMetaObject::invokeMethod(this, &PlaybackSimulation::runDue, Qt::QueuedConnection);
+}
+
+void PlaybackSimulation::probe(const QUrl &url, quint64 generation)
+{
+    auto *socket = new QTcpSocket(this);
+    connect(socket, &QTcpSocket::connected, this, [this, socket, generation] { probeFinished(socket, generation, true); });
+    connect(socket, &QTcpSocket::errorOccurred, this,
+            [this, socket, generation] { probeFinished(socket, generation, false); });
+    socket->connectToHost(url.host(), quint16(tcpPort(url)));
+}
+
+void PlaybackSimulation::probeFinished(QTcpSocket *socket, quint64 generation, bool connected)
+{
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    {
+        QMutexLocker lock(&mutex());
+        SimulatedStream &s = playerState().stream;
+        if (s.generation != generation || s.phase != SimulatedStream::Probing)
+            return;
+        if (connected) {
+            s.phase = SimulatedStream::Reached;
+            s.reachedAt = clockMs();
+        } else {
+            s.phase = SimulatedStream::Failed;
+        }
+    }
+    runDue();
+}
+
+void PlaybackSimulation::stop()
+{
+    QList<Emission> stopped;
+    QUrl url;
+    quint32 session = 0;
+    {
+        QMutexLocker lock(&mutex());
+        SimulatedStream &s = playerState().stream;
+        stopped = stoppedEmissions();
+        url = s.url;
+        session = s.sessionId;
+        s = SimulatedStream();
+    }
+    m_timer.stop();
+    deliver(stopped, url, session);
+}
+
+void PlaybackSimulation::seek(double seconds)
+{
+    QList<Emission> emissions;
+    QUrl url;
+    quint32 session = 0;
+    {
+        QMutexLocker lock(&mutex());
+        SimulatedStream &s = playerState().stream;
+        if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
+            return;
+        s.phase = SimulatedStream::Open;
+        s.anchorClock = clockMs();
+        s.anchorPosition = qMax(0.0, seconds);
+        s.anchorPosition = s.positionAt(s.anchorClock);
+        emissions << Emission{10, 0};
+        url = s.url;
+        session = s.sessionId;
+    }
+    deliver(emissions, url, session);
+    runDue();
+}
+
+void PlaybackSimulation::changeSpeed(double speed)
+{
+    QList<Emission> emissions;
+    QUrl url;
+    quint32 session = 0;
+    {
+        QMutexLocker lock(&mutex());
+        SimulatedStream &s = playerState().stream;
+        if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
+            return;
+        const qint64 now = clockMs();
+        s.anchorPosition = s.positionAt(now);
+        s.anchorClock = now;
+        s.speed = speed;
+        if (s.phase == SimulatedStream::Ended && speed < 0)
+            s.phase = SimulatedStream::Open;
+        emissions << Emission{7, int(speed)};
+        url = s.url;
+        session = s.sessionId;
+    }
+    deliver(emissions, url, session);
+    runDue();
+}
+
+void PlaybackSimulation::runDue()
+{
+    QList<Emission> emissions;
+    QUrl url;
+    quint32 session = 0;
+    qint64 wait = -1;
+    {
+        QMutexLocker lock(&mutex());
+        const qint64 now = clockMs();
+        emissions = dueEmissions(now);
+        const SimulatedStream &s = playerState().stream;
+        url = s.url;
+        session = s.sessionId;
+        qint64 next = -1;
+        switch (s.phase) {
+        case SimulatedStream::Probing: next = s.timeoutAt; break;
+        case SimulatedStream::Reached: next = qMax(s.requestedAt + OpenDelayMs, s.reachedAt); break;
+        case SimulatedStream::Open:
+            if (s.duration > 0 && s.speed > 0)
+                next = s.anchorClock + qint64(std::ceil((s.duration - s.anchorPosition) / s.speed * 1000.0));
+            break;
+        default: break;
+        }
+        if (next >= 0 && !state().clockFrozen)
+            wait = qMax<qint64>(0, next - now);
+    }
+    if (wait >= 0)
+        m_timer.start(int(qMin<qint64>(wait, 24 * 3600 * 1000)));
+    else
+        m_timer.stop();
+    deliver(emissions, url, session);
+}
+
+QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
+{
+    QList<Emission> emissions;
+    SimulatedStream &s = playerState().stream;
+    if (s.phase == SimulatedStream::Probing && now >= s.timeoutAt) {
+        s.phase = SimulatedStream::Failed;
+        s.errorPayload = 4;
+    }
+    if (s.phase == SimulatedStream::Failed && !s.errorSent) {
+        s.errorSent = true;
+        emissions << Emission{0, s.errorPayload};
+    }
+    const qint64 openAt = qMax(s.requestedAt + OpenDelayMs, s.reachedAt);
+    if (s.phase == SimulatedStream::Reached && now >= openAt) {
+        s.phase = SimulatedStream::Open;
+        s.anchorClock = openAt;
+        s.anchorPosition = s.positionAt(openAt);
+        emissions << Emission{13, 0};
+        if (s.duration > 0)
+            emissions << Emission{9, 0};
+        emissions << Emission{2, 0} << Emission{1, 0} << Emission{-1, 0};
+    }
+    if (s.phase == SimulatedStream::Open && s.duration > 0 && s.speed > 0 && s.positionAt(now) >= s.duration) {
+        s.anchorPosition = s.duration;
+        s.anchorClock = now;
+        s.phase = SimulatedStream::Ended;
+        emissions << Emission{12, 0};
+    }
+    return emissions;
+}
+
+QList<PlaybackSimulation::Emission> PlaybackSimulation::stoppedEmissions() const
+{
+    const SimulatedStream &s = playerState().stream;
+    if (s.phase != SimulatedStream::Open && s.phase != SimulatedStream::Ended)
+        return {};
+    return {Emission{4, 0}, Emission{5, 0}};
+}
+
+void PlaybackSimulation::deliver(const QList<Emission> &emissions, const QUrl &url, quint32 sessionId)
+{
+    Player *player = Player::instance();
+    for (const Emission &emission : emissions) {
+        if (emission.code < 0) {
+            Q_EMIT player->firstPictureDisplayed();
+            continue;
+        }
+        QMap<QString, QVariant> params;
+        params.insert(QStringLiteral("url"), url);
+        params.insert(QStringLiteral("payload"), emission.payload);
+        params.insert(QStringLiteral("sessionId"), sessionId);
+        Q_EMIT player->eventEx(emission.code, params);
+    }
+}
+
+} // namespace Host
+} // namespace DraloSdk

@@ -1,0 +1,103 @@
+#ifndef DRALOSDK_PLAYBACKSIMULATION_P_H
+#define DRALOSDK_PLAYBACKSIMULATION_P_H
+
+// The unscripted player: what a device reports for a play request.
+// - An address it reaches (a file it opens, a TCP port that accepts) opens
+//   OpenDelayMs after the request: tracks updated, the duration when known,
+//   audio and video started, then the first picture.
+// - One it cannot reach gives an error event: payload 3 for a file that does
+//   not exist, 0 for any other failure, 4 when the connection does not
+//   answer within the start time-out (the request's, or DefaultStartTimeoutMs).
+// - Once open, the position runs with the clock at the set speed; a known
+//   duration (a transport stream file's own, else the duration hint) ends in
+//   end-of-file. Multicast and DVB addresses cannot be probed: they open.
+// Time is the host clock (clockMs()); a test freezes it and moves it with
+// TestControl::advanceClock. The device's callers use one thread, and so
+// does this: the thread of the first play request.
+
+#include <dralosdk/player.h>
+
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QObject>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+
+class QTcpSocket;
+
+namespace DraloSdk {
+namespace Host {
+
+// The stream the unscripted player runs, under the host mutex.
+struct SimulatedStream
+{
+    enum Phase {
+        Idle,
+        Probing, // waiting for the connection
+        Reached, // waiting for the opening delay
+        Open,
+        Ended,
+        Failed
+    };
+
+    Phase phase = Idle;
+    quint64 generation = 0; // tells a probe of this request from older ones
+    QUrl url;
+    quint32 sessionId = 0;
+    qint64 requestedAt = 0;
+    qint64 reachedAt = 0;
+    qint64 timeoutAt = 0;
+    int errorPayload = 0;
+    bool errorSent = false;
+    double duration = -1; // seconds, negative when unknown
+    double anchorPosition = 0;
+    qint64 anchorClock = 0;
+    double speed = 1;
+
+    // Seconds at the clock time, within 0 .. duration.
+    double positionAt(qint64 now) const;
+};
+
+class PlaybackSimulation : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 OpenDelayMs = 300;
+    static constexpr qint64 DefaultStartTimeoutMs = 10000;
+
+    // Created on first use, on the calling thread; never deleted, as the
+    // player it serves.
+    static PlaybackSimulation *instance();
+
+    // These take the host mutex themselves and emit after releasing it.
+    void start(const Player::PlayArgs &args, double durationHint);
+    void stop();
+    void seek(double seconds);
+    void changeSpeed(double speed);
+    // Emits what has fallen due and sets the timer for what comes next.
+    void runDue();
+
+private:
+    struct Emission
+    {
+        int code = -1; // -1: first picture displayed
+        int payload = 0;
+    };
+
+    PlaybackSimulation();
+    void probe(const QUrl &url, quint64 generation);
+    void probeFinished(QTcpSocket *socket, quint64 generation, bool connected);
+    // Under the lock: what falls due now, and the timer for the next step.
+    QList<Emission> dueEmissions(qint64 now);
+    QList<Emission> stoppedEmissions() const;
+    void deliver(const QList<Emission> &emissions, const QUrl &url, quint32 sessionId);
+
+    QTimer m_timer;
+    quint64 m_generations = 0;
+};
+
+} // namespace Host
+} // namespace DraloSdk
+
+#endif // DRALOSDK_PLAYBACKSIMULATION_P_H
