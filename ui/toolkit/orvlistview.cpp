@@ -770,7 +770,12 @@ OrvListView::OrvListView(OrvListViewPrivate &dd, QWidget *parent) : OrvAbstractI
     d_func()->listInit();
 }
 
-OrvListView::~OrvListView() = default;
+OrvListView::~OrvListView()
+{
+    // Input held back for a repaint that will never come is given back
+    // now; the resume timer dies with the view.
+    d_func()->resumeRcu();
+}
 
 #define ORV_LISTVIEW_LAYOUT_SETTER(Setter, Type, field)                                                                          \
     void OrvListView::Setter(Type value)                                                                                         \

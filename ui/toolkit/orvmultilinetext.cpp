@@ -37,7 +37,7 @@ void OrvMultilineText::setMaxSize(const QSize &size)
 
 void OrvMultilineText::setMaxLinesCount(int lines)
 {
-    setMaxHeight(lines * QFontMetrics(m_layout.font()).lineSpacing());
+    setMaxHeight(multilineTextHeight(m_layout.font(), lines));
 }
 
 void OrvMultilineText::move(const QPoint &point)

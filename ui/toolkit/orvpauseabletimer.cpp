@@ -32,6 +32,8 @@ void OrvPauseableTimer::start(int msec)
 
 void OrvPauseableTimer::stop()
 {
+    // Ends the run, so a timeout queued by pause() is dropped as well.
+    ++run;
     timer.stop();
     state = Inactive;
 }

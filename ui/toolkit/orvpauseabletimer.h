@@ -6,7 +6,8 @@
 
 // A single-shot timer that can be paused and resumed, keeping the time
 // left. Elapsed time comes from OrvUptimeClock, so tests can set a clock.
-// A pause() with no time left ends the run and emits timeout() queued.
+// A pause() with no time left ends the run and emits timeout() queued;
+// a stop() or start() before delivery drops it.
 class OrvPauseableTimer : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ private:
     int remaining = 0;
     State state = Inactive;
     // Counts runs, so a queued timeout of an ended run is not delivered
-    // after a new start().
+    // after a new start() or a stop().
     quint64 run = 0;
 };
 

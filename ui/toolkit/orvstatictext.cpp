@@ -57,6 +57,7 @@ void OrvStaticText::setMaximumLinesCount(int lines)
     if (lines == m_maximumLines)
         return;
     m_maximumLines = lines;
+    m_lineLimitHeight = -1;
     invalidate();
 }
 
@@ -68,9 +69,11 @@ void OrvStaticText::setGeometry(const QRect &rect)
 
 int OrvStaticText::actualMaximumHeight() const
 {
-    if (m_maximumLines > 0)
-        return m_maximumLines * QFontMetrics(m_layout.font()).lineSpacing();
-    return m_maximumHeight;
+    if (m_maximumLines <= 0)
+        return m_maximumHeight;
+    if (m_lineLimitHeight < 0)
+        m_lineLimitHeight = multilineTextHeight(m_layout.font(), m_maximumLines);
+    return m_lineLimitHeight;
 }
 
 QRect OrvStaticText::boundingRect() const
@@ -88,6 +91,7 @@ void OrvStaticText::setFont(const QFont &font)
     if (font == m_layout.font())
         return;
     m_layout.setFont(font);
+    m_lineLimitHeight = -1;
     invalidate();
 }
 

@@ -80,6 +80,8 @@ private:
     int m_maximumWidth = -1;
     int m_maximumHeight = -1;
     int m_maximumLines = -1;
+    // The height of m_maximumLines lines of the font; -1 until measured.
+    mutable int m_lineLimitHeight = -1;
     mutable bool m_relayoutPending = true;
     bool m_elided = true;
 };

@@ -8,7 +8,9 @@
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "toolkit/orvrccbundlecheck.h"
 #include "toolkit/orvsdpstylemodule.h"
+#include "toolkit/stylereader.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QResource>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkReply>
@@ -37,6 +39,24 @@ namespace {
 OrvLogMessage networkWarning()
 {
     return OrvLogMessage(OrvLog::Warning, OrvLog::Network);
+}
+
+// Reads the style tree of the registered bundle the way the style manager
+// will (structure and includes, within the reader's budget).
+bool styleTreeReadable(QString *reason)
+{
+    QFile file(QStringLiteral(":/style/data/style.xml"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = QStringLiteral("no style file");
+        return false;
+    }
+    StyleManager::StyleReader reader;
+    reader.parseStyle(&file);
+    if (reader.hasError()) {
+        *reason = reader.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -182,6 +202,11 @@ void OrvStyleLoader::onStyleRccLoaded()
         QString reason;
         if (OrvRccBundleCheck::isValid(d->bundleData, &reason)) {
             d->registered = QResource::registerResource(reinterpret_cast<const uchar *>(d->bundleData.constData()));
+            if (d->registered && !styleTreeReadable(&reason)) {
+                networkWarning() << "Refused style bundle from" << OrvNetworkRedaction::redactedText(reply->url()) << ":"
+                                 << reason;
+                unregisterResource();
+            }
         } else {
             networkWarning() << "Refused style bundle from" << OrvNetworkRedaction::redactedText(reply->url()) << ":" << reason;
             d->registered = false;

@@ -14,7 +14,8 @@ class OrvStyleLoaderPrivate;
 // emits styleLoaded() once per loadStyle() that gets past unregistering the
 // previous bundle. A bundle listed by the platform is downloaded (http or
 // https only, at most 32 MiB) and checked before it is registered from
-// memory; anything else falls back to the local bundle file.
+// memory; once registered, its style file must read within the style
+// reader's budget. Anything else falls back to the local bundle file.
 class OrvStyleLoader : public QObject
 {
     Q_OBJECT

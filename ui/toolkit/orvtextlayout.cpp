@@ -3,6 +3,38 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextLayout>
 
+namespace {
+
+// Word wrapping leaves a word wider than the line in one piece, running out
+// of the box; breaking anywhere only where no word boundary fits does not.
+class BreakLongWords
+{
+public:
+    explicit BreakLongWords(QTextLayout *layout) : m_layout(layout), m_option(layout->textOption())
+    {
+        if (m_option.wrapMode() != QTextOption::WordWrap)
+            return;
+        QTextOption option = m_option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout->setTextOption(option);
+        m_changed = true;
+    }
+    ~BreakLongWords()
+    {
+        if (m_changed)
+            m_layout->setTextOption(m_option);
+    }
+    BreakLongWords(const BreakLongWords &) = delete;
+    BreakLongWords &operator=(const BreakLongWords &) = delete;
+
+private:
+    QTextLayout *m_layout;
+    QTextOption m_option;
+    bool m_changed = false;
+};
+
+} // namespace
+
 bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight)
 {
     const int leading = QFontMetrics(layout->font()).leading();
@@ -10,6 +42,7 @@ bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight)
         layout->clearLayout();
         return false;
     }
+    const BreakLongWords breakLongWords(layout);
     layout->beginLayout();
     int y = 0;
     for (;;) {
@@ -27,6 +60,23 @@ bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight)
     }
     layout->endLayout();
     return true;
+}
+
+int multilineTextHeight(const QFont &font, int lines)
+{
+    if (lines < 1)
+        return 0;
+    // Lines as the text's own lines are measured, not the font metrics'
+    // rounded line spacing, which can be a pixel less.
+    QString probe(QLatin1Char('X'));
+    for (int i = 1; i < lines; ++i)
+        probe += QChar(QChar::LineSeparator) + QLatin1Char('X');
+    QTextLayout layout(probe, font);
+    layoutMultilineText(&layout, 1 << 20, -1);
+    if (layout.lineCount() == 0)
+        return 0;
+    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+    return int(last.y() + last.height());
 }
 
 QString elidedTextFromLayout(QTextLayout *layout, int width)

@@ -3,6 +3,7 @@
 
 #include <QtCore/QString>
 
+class QFont;
 class QTextLayout;
 
 // Line breaking and elision shared by the static and multi-line texts. Each
@@ -11,7 +12,13 @@ class QTextLayout;
 // Lines of the width, one under the other with the font's leading between
 // them. False when the width is below 1 or the text does not fit into
 // maxHeight (below 1: no limit); the overflowing line stays in the layout.
+// A word wider than the width is broken where it reaches the edge, also
+// when the layout wraps at word boundaries only.
 bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight);
+
+// The height that the given number of lines of the font take when laid
+// out as above: the one measure for a limit given in lines.
+int multilineTextHeight(const QFont &font, int lines);
 
 // For a layout whose last line overflowed: every line above the last fitting
 // one unchanged, the rest of the text cut to one line ending in an ellipsis.

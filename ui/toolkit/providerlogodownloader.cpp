@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtGui/QImage>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
@@ -45,6 +46,20 @@ QString fileForKey(const QString &key)
         return QLatin1String(LoadingScreenFile);
     if (key == QLatin1String(LogoKey))
         return QLatin1String(LogoFile);
+    return QString();
+}
+
+// Why a 200 body must not replace the file; empty when it may. Under load
+// the network stack can report a body cut short by the peer as complete.
+QString bodyFault(QNetworkReply *reply, const QByteArray &body)
+{
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    // A decoded body has another length than the one sent.
+    if ((encoding.isEmpty() || encoding == "identity") && length.isValid() && length.toLongLong() != body.size())
+        return QStringLiteral("got %1 of %2 bytes").arg(body.size()).arg(length.toLongLong());
+    if (QImage::fromData(body).isNull())
+        return QStringLiteral("the image does not decode");
     return QString();
 }
 
@@ -176,7 +191,11 @@ void ProviderLogoDownloader::handleReply()
     const QString localPath = directory + QLatin1Char('/') + fileName;
     if (status == 200 && !fileName.isEmpty()) {
         info() << "downloading" << address << "...";
-        if (saveFile(reply->readAll(), localPath)) {
+        const QByteArray body = reply->readAll();
+        const QString fault = bodyFault(reply, body);
+        if (!fault.isEmpty()) {
+            warning() << "Refused" << address << ":" << fault;
+        } else if (saveFile(body, localPath)) {
             const QByteArray tag = reply->rawHeader("ETag");
             info() << "ETag" << key << "updated. New value:" << tag;
             if (registry) {

@@ -14,7 +14,8 @@ namespace B2B {
 // Keeps the provider's loading-screen picture and logo of business accounts
 // in persistent memory and revalidates them at each start with entity tags
 // ("If-None-Match" / "ETag"). A file is written under its fixed name
-// through a temporary file; its tag is stored only after a complete write.
+// through a temporary file, only when the body has its announced length and
+// decodes as an image; its tag is stored only after a complete write.
 class ProviderLogoDownloader : public QObject
 {
     Q_OBJECT

@@ -32,6 +32,14 @@ QString canonicalName(const QString &fileName)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
+// What one parseStyle() has read so far, shared by the readers of the
+// files it includes.
+struct ReadBudget
+{
+    int files = 0;
+    qint64 bytes = 0;
+};
+
 } // namespace
 
 class StyleReaderPrivate : public XmlReaderInterface
@@ -46,6 +54,8 @@ public:
     PropertyMap currentProperties;
     // Canonical names of the files being read, outermost first.
     QStringList includeStack;
+    ReadBudget ownBudget;
+    ReadBudget *budget = &ownBudget;
     bool lastClosed = false;
     int valueDepth = 0;
 
@@ -54,6 +64,7 @@ public:
     QVariant parseValue() override;
     bool lastValueClosedElement() const override { return lastClosed; }
 
+    bool spend(qint64 bytes, const QString &fileName);
     void clear()
     {
         style = Style();
@@ -73,6 +84,23 @@ public:
     QVariant parseInsertValueElement();
     QString templateName();
 };
+
+// Charges one more file of the given size; false with the error raised
+// when that is over the budget.
+bool StyleReaderPrivate::spend(qint64 bytes, const QString &fileName)
+{
+    ++budget->files;
+    budget->bytes += qMax<qint64>(0, bytes);
+    if (budget->files > StyleReader::MaxIncludedFiles + 1) {
+        xml.raiseError(QStringLiteral("More than %1 included files at %2").arg(StyleReader::MaxIncludedFiles).arg(fileName));
+        return false;
+    }
+    if (budget->bytes > StyleReader::MaxBytesRead) {
+        xml.raiseError(QStringLiteral("More than %1 bytes of style files at %2").arg(StyleReader::MaxBytesRead).arg(fileName));
+        return false;
+    }
+    return true;
+}
 
 void StyleReaderPrivate::internalParseStyle(QIODevice *device)
 {
@@ -130,7 +158,10 @@ void StyleReaderPrivate::parseInclude()
                 QStringLiteral("Includes nested deeper than %1 at %2").arg(StyleReader::MaxIncludeDepth).arg(fileName));
             return;
         }
+        if (!spend(file.size(), fileName))
+            return;
         StyleReaderPrivate nested;
+        nested.budget = budget;
         nested.style = style;
         nested.valueTemplates = valueTemplates;
         nested.propertyTemplates = propertyTemplates;
@@ -353,10 +384,14 @@ Style StyleReader::parseStyle(QIODevice *device)
         return Style();
     d->clear();
     d->includeStack.clear();
-    if (auto *file = qobject_cast<QFile *>(device))
+    auto *file = qobject_cast<QFile *>(device);
+    if (file)
         d->includeStack << canonicalName(file->fileName());
     d->valueDepth = 0;
-    d->internalParseStyle(device);
+    d->ownBudget = ReadBudget();
+    d->xml.clear();
+    if (d->spend(device->isSequential() ? 0 : device->size(), file ? file->fileName() : QString()))
+        d->internalParseStyle(device);
     return d->style;
 }
 

@@ -44,6 +44,11 @@ class StyleReader
 public:
     // Includes deeper than this fail the reading.
     static constexpr int MaxIncludeDepth = 16;
+    // One parseStyle() reads at most this many included files and this many
+    // bytes over the whole include tree (the first file counted), so a
+    // bundle whose files include each other many times over fails fast.
+    static constexpr int MaxIncludedFiles = 256;
+    static constexpr qint64 MaxBytesRead = 8 * 1024 * 1024;
 
     StyleReader();
     ~StyleReader();
@@ -56,7 +61,8 @@ public:
 
     // Reads an open device. A null or closed device gives an empty result
     // and leaves the error state alone. Any error (XML, root element, a
-    // failed include) gives empty maps and hasError().
+    // failed include, a tree over the budget) gives empty maps and
+    // hasError().
     Style parseStyle(QIODevice *device);
 
     bool hasError() const;

@@ -574,6 +574,31 @@ private Q_SLOTS:
         delete context;
     }
 
+    void viewDestroyedWhileHoldingInputGivesItBack()
+    {
+        TestContext *context = new TestContext;
+        OrvAbstractItemView::setContext(context);
+        Rig rig(20, QSize(300, 120));
+        rig.view->setAutoScroll(false);
+        QVERIFY(rig.showFocused());
+        rig.view->setCurrentIndex(rig.row(10));
+        waitInputResumed();
+        // Nothing paints, so only the view's own timer would resume.
+        rig.view->setCurrentIndex(rig.row(12));
+        QVERIFY(OrvApplication::instance()->isRCUSuspended());
+        delete rig.view;
+        rig.view = nullptr;
+        waitInputResumed();
+
+        // The remote reaches the window again.
+        rig.window.keys.clear();
+        for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return})
+            platformKey(&rig.window, key);
+        QTRY_COMPARE(rig.window.keys, (QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}));
+        OrvAbstractItemView::setContext(nullptr);
+        delete context;
+    }
+
     void animatedMoveTakesAndReleasesTheLock()
     {
         TestContext *context = new TestContext;

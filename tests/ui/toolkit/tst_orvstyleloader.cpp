@@ -6,7 +6,10 @@
 #include "toolkit/orvrccbundlecheck.h"
 #include "toolkit/orvsdpstylemodule.h"
 #include "toolkit/orvstyleloader.h"
+#include "toolkit/orvstylemanager.h"
+#include "toolkit/stylereader.h"
 
+#include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QResource>
 #include <QtCore/QTemporaryDir>
@@ -24,12 +27,24 @@ QByteArray row(const QString &name, const QString &resolution, const QString &pa
         .toUtf8();
 }
 
+// The marker a test bundle's style file carries in its comment.
 QString styleMarker()
 {
     QFile file(QStringLiteral(":/style/data/style.xml"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll()).trimmed();
+    const QString text = QString::fromUtf8(file.readAll());
+    const int start = text.indexOf(QLatin1String("<!--")) + 4;
+    return text.mid(start, text.indexOf(QLatin1String("-->")) - start).trimmed();
+}
+
+// A style file with the marker, including the given files.
+QByteArray markedStyle(const QString &marker, const QStringList &includes = {})
+{
+    QByteArray xml = "<style><!-- " + marker.toUtf8() + " -->";
+    for (const QString &name : includes)
+        xml += "<include filename=\":/style/data/" + name.toUtf8() + "\"/>";
+    return xml + "</style>";
 }
 
 } // namespace
@@ -45,21 +60,28 @@ class tst_OrvStyleLoader : public QObject
     OrvSDPStyleModule *module = nullptr;
     QByteArray listRows;
     QByteArray remoteBundle;
+    QByteArray fanOutBundle;
     QString localBundle;
     QString otherLocalBundle;
 
-    // A bundle made by rcc whose style file holds only the marker text.
-    QByteArray makeBundle(const QString &marker)
+    // A bundle made by rcc whose style file carries the marker; more files
+    // under data/ by name.
+    QByteArray makeBundle(const QString &marker, QMap<QString, QByteArray> files = {})
     {
         const QString stage = dir.filePath(marker);
         QDir().mkpath(stage + "/data");
-        QFile style(stage + "/data/style.xml");
-        style.open(QIODevice::WriteOnly);
-        style.write(marker.toUtf8());
-        style.close();
+        if (!files.contains(QStringLiteral("style.xml")))
+            files.insert(QStringLiteral("style.xml"), markedStyle(marker));
+        QByteArray entries;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QFile style(stage + "/data/" + it.key());
+            style.open(QIODevice::WriteOnly);
+            style.write(it.value());
+            entries += "<file>data/" + it.key().toUtf8() + "</file>";
+        }
         QFile qrc(stage + "/bundle.qrc");
         qrc.open(QIODevice::WriteOnly);
-        qrc.write("<RCC><qresource prefix=\"/style\"><file>data/style.xml</file></qresource></RCC>");
+        qrc.write("<RCC><qresource prefix=\"/style\">" + entries + "</qresource></RCC>");
         qrc.close();
         QProcess rcc;
         rcc.start(QStringLiteral(ORV_RCC_PATH),
@@ -109,6 +131,23 @@ private Q_SLOTS:
         sim->setStaticFile(QStringLiteral("/static/hd.rcc"), remoteBundle);
         sim->setStaticFile(QStringLiteral("/static/truncated.rcc"), remoteBundle.left(remoteBundle.size() - 9));
         sim->setStaticFile(QStringLiteral("/static/garbage.rcc"), QByteArray("qres\0\0\0\3garbage", 15));
+        // Each file includes the next five times, 16 levels deep: small,
+        // sound as a bundle, but 5^16 includes to read.
+        QMap<QString, QByteArray> fanOut;
+        const QStringList fiveTimes(5, QString());
+        for (int level = 0; level < StyleManager::StyleReader::MaxIncludeDepth; ++level) {
+            QStringList next = fiveTimes;
+            next.fill(QStringLiteral("f%1.xml").arg(level + 1));
+            fanOut.insert(level == 0 ? QStringLiteral("style.xml") : QStringLiteral("f%1.xml").arg(level),
+                          markedStyle(QStringLiteral("fan-out"), next));
+        }
+        fanOut.insert(QStringLiteral("f%1.xml").arg(StyleManager::StyleReader::MaxIncludeDepth), markedStyle(QString()));
+        fanOutBundle = makeBundle(QStringLiteral("fan-out"), fanOut);
+        QVERIFY(OrvRccBundleCheck::isValid(fanOutBundle));
+        QVERIFY(fanOutBundle.size() < 8192);
+        sim->setStaticFile(QStringLiteral("/static/fanout.rcc"), fanOutBundle);
+        sim->setStaticFile(QStringLiteral("/static/brokenstyle.rcc"),
+                           makeBundle(QStringLiteral("broken"), {{QStringLiteral("style.xml"), QByteArray("<style>")}}));
 
         client = new OrvSDP(nullptr, this);
         OrvSDPConnectionSettings settings;
@@ -176,6 +215,10 @@ private Q_SLOTS:
                                           << "local";
         QTest::newRow("garbage bundle") << "/static/garbage.rcc"
                                         << "local";
+        QTest::newRow("include fan-out") << "/static/fanout.rcc"
+                                         << "local";
+        QTest::newRow("broken style file") << "/static/brokenstyle.rcc"
+                                           << "local";
         QTest::newRow("not http") << "file:///etc/hostname"
                                   << "local";
         QTest::newRow("no style listed") << QString() << "local";
@@ -243,6 +286,19 @@ private Q_SLOTS:
         QCOMPARE(loaded.count(), 1);
         QVERIFY(!loader->isRegistered());
         delete loader;
+    }
+
+    void fanOutBundleFailsTheStyleLoadFast()
+    {
+        QVERIFY(QResource::registerResource(reinterpret_cast<const uchar *>(fanOutBundle.constData())));
+        QObject root;
+        OrvStyleManager manager;
+        manager.addObjectRoot(&root);
+        QVERIFY(!manager.loadStyle(QStringLiteral(":/style/data/style.xml")));
+        QCOMPARE(manager.errorType(), int(OrvStyleManager::StyleReadError));
+        QVERIFY2(manager.errorString().contains(QLatin1String("More than 256 included files")),
+                 qPrintable(manager.errorString()));
+        QVERIFY(QResource::unregisterResource(reinterpret_cast<const uchar *>(fanOutBundle.constData())));
     }
 
     void bundleCheck_data()

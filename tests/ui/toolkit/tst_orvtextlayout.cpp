@@ -23,13 +23,13 @@ QFont testFont()
 const int Width = 200;
 
 // The lines of the text laid out without any limit.
-QStringList naturalLines(const QString &text)
+QStringList naturalLines(const QString &text, const QFont &font = testFont(), int width = Width)
 {
-    QTextLayout layout(text, testFont());
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    layoutMultilineText(&layout, Width, -1);
+    layoutMultilineText(&layout, width, -1);
     QStringList lines;
     for (int i = 0; i < layout.lineCount(); ++i)
         lines << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
@@ -37,13 +37,14 @@ QStringList naturalLines(const QString &text)
 }
 
 // Words added until the text needs exactly the given number of lines.
-QString textOfLines(int count)
+QString textOfLines(int count, const QFont &font = testFont(), int width = Width)
 {
     QString text;
     int word = 0;
-    while (naturalLines(text).size() < count || naturalLines(text + QStringLiteral(" w")).size() == count) {
+    while (naturalLines(text, font, width).size() < count
+           || naturalLines(text + QStringLiteral(" w"), font, width).size() == count) {
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("word%1").arg(word++);
-        if (naturalLines(text).size() == count)
+        if (naturalLines(text, font, width).size() == count)
             break;
     }
     return text;
@@ -83,7 +84,7 @@ private Q_SLOTS:
     void fiveLinesIntoThree();
     void unelidedTextKeepsOverflowingLine();
     void narrowWidthLaysOutNothing();
-    void lineLimitTimesLineSpacing();
+    void lineLimitHeightOfThatManyLines();
     void bottomAlignmentOffset();
     void equalSettingsLeaveNoRelayoutPending_data();
     void equalSettingsLeaveNoRelayoutPending();
@@ -91,6 +92,10 @@ private Q_SLOTS:
     void formattedRanges();
     void multilineRepaintsParentOnlyOnChange();
     void multilineLineLimitKeepsHeightAfterFontChange();
+    void lineLimitShowsThatManyLines_data();
+    void lineLimitShowsThatManyLines();
+    void longWordStaysInTheBox_data();
+    void longWordStaysInTheBox();
 };
 
 void tst_OrvTextLayout::fittingTextIsNotElided()
@@ -167,14 +172,14 @@ void tst_OrvTextLayout::narrowWidthLaysOutNothing()
     QVERIFY(staticText.boundingRect().size().isEmpty());
 }
 
-void tst_OrvTextLayout::lineLimitTimesLineSpacing()
+void tst_OrvTextLayout::lineLimitHeightOfThatManyLines()
 {
     OrvStaticText staticText;
     staticText.setFont(testFont());
     staticText.setMaximumSize(Width, 500);
     QCOMPARE(staticText.actualMaximumHeight(), 500);
     staticText.setMaximumLinesCount(2);
-    QCOMPARE(staticText.actualMaximumHeight(), 2 * QFontMetrics(testFont()).lineSpacing());
+    QCOMPARE(staticText.actualMaximumHeight(), multilineTextHeight(testFont(), 2));
     QCOMPARE(staticText.geometry().height(), staticText.actualMaximumHeight());
 }
 
@@ -326,7 +331,7 @@ void tst_OrvTextLayout::multilineLineLimitKeepsHeightAfterFontChange()
     text.setFont(testFont());
     text.setMaxWidth(Width);
     text.setMaxLinesCount(3);
-    const int height = 3 * QFontMetrics(testFont()).lineSpacing();
+    const int height = multilineTextHeight(testFont(), 3);
     QCOMPARE(text.maxSize().height(), height);
     QFont bigger = testFont();
     bigger.setPixelSize(40);
@@ -338,6 +343,97 @@ void tst_OrvTextLayout::multilineLineLimitKeepsHeightAfterFontChange()
     QCOMPARE(text.linesCount(), 3);
     QVERIFY(text.layoutText().endsWith(QChar(0x2026)));
     QCOMPARE(text.text(), textOfLines(5));
+}
+
+void tst_OrvTextLayout::lineLimitShowsThatManyLines_data()
+{
+    QTest::addColumn<QFont>("font");
+    for (int points = 10; points <= 50; ++points) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(points);
+        QTest::addRow("%d pt", points) << font;
+    }
+    for (int pixels = 10; pixels <= 60; ++pixels) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        QTest::addRow("%d px", pixels) << font;
+    }
+}
+
+void tst_OrvTextLayout::lineLimitShowsThatManyLines()
+{
+    QFETCH(QFont, font);
+    const int width = 600;
+    const QString three = textOfLines(3, font, width);
+    const QString five = textOfLines(5, font, width);
+
+    OrvStaticText staticText;
+    staticText.setFont(font);
+    staticText.setMaximumSize(width, 1000);
+    staticText.setMaximumLinesCount(3);
+    staticText.setText(three);
+    QCOMPARE(staticText.lineCount(), 3);
+    QCOMPARE(staticText.layoutText(), three);
+    staticText.setText(five);
+    QCOMPARE(staticText.lineCount(), 3);
+    QVERIFY(staticText.layoutText().endsWith(QChar(0x2026)));
+    QVERIFY(staticText.boundingRect().height() <= staticText.actualMaximumHeight());
+
+    OrvMultilineText multiline;
+    multiline.setFont(font);
+    multiline.setMaxWidth(width);
+    multiline.setMaxLinesCount(3);
+    multiline.setText(three);
+    QCOMPARE(multiline.linesCount(), 3);
+    QCOMPARE(multiline.layoutText(), three);
+    multiline.setText(five);
+    QCOMPARE(multiline.linesCount(), 3);
+    QVERIFY(multiline.layoutText().endsWith(QChar(0x2026)));
+}
+
+void tst_OrvTextLayout::longWordStaysInTheBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wrapMode");
+    const QString digits = QStringLiteral("1234567890").repeated(50);
+    QTest::newRow("digits, word wrap") << digits << int(QTextOption::WordWrap);
+    QTest::newRow("digits, anywhere") << digits << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::newRow("word among words, word wrap")
+        << QStringLiteral("a ") + QStringLiteral("Donaudampfschifffahrt").repeated(10) + QStringLiteral(" b")
+        << int(QTextOption::WordWrap);
+}
+
+void tst_OrvTextLayout::longWordStaysInTheBox()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wrapMode);
+    const int width = 400;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(20);
+
+    // Without a limit every line fits the width.
+    OrvStaticText staticText;
+    staticText.setFont(font);
+    staticText.setWrapMode(QTextOption::WrapMode(wrapMode));
+    staticText.setGeometry(QRect(0, 0, width, 10000));
+    staticText.setText(text);
+    QVERIFY(staticText.lineCount() > 1);
+    for (int i = 0; i < staticText.lineCount(); ++i)
+        QVERIFY2(staticText.lineAt(i).naturalTextWidth() <= width, qPrintable(QString::number(i)));
+    QVERIFY(staticText.boundingRect().width() <= width);
+    QCOMPARE(staticText.wrapMode(), QTextOption::WrapMode(wrapMode));
+
+    // Two lines at most: the second is elided to the width.
+    staticText.setMaximumLinesCount(2);
+    QCOMPARE(staticText.lineCount(), 2);
+    QVERIFY(staticText.layoutText().endsWith(QChar(0x2026)));
+    QVERIFY(staticText.boundingRect().width() <= width);
+
+    OrvMultilineText multiline;
+    multiline.setFont(font);
+    multiline.setMaxSize(width, 10000);
+    multiline.setText(text);
+    QVERIFY(multiline.boundingRect().width() <= width);
 }
 
 QTEST_MAIN(tst_OrvTextLayout)

@@ -84,6 +84,24 @@ private Q_SLOTS:
         timer.stop();
     }
 
+    void stoppedAfterPauseWithNothingLeftNeverFires()
+    {
+        OrvPauseableTimer timer;
+        QSignalSpy timeout(&timer, &OrvPauseableTimer::timeout);
+        timer.start(10000);
+        clock.now += 10000;
+        QVERIFY(!timer.pause());
+        timer.stop();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(timeout.count(), 0);
+
+        // A later run still fires once, on its own time.
+        timer.start(10);
+        QVERIFY(timeout.wait(5000));
+        QCOMPARE(timeout.count(), 1);
+    }
+
     void stateMachineSignals()
     {
         OrvStateMachine machine;

@@ -356,6 +356,18 @@ private Q_SLOTS:
             write(QStringLiteral("chain%1.xml").arg(i),
                   "<style><include filename=\"" + base + QStringLiteral("chain%1.xml").arg(i + 1).toUtf8() + "\"/></style>");
         write("chain20.xml", "<style/>");
+        // Five includes of the next file per file, as deep as allowed.
+        for (int i = 0; i < StyleManager::StyleReader::MaxIncludeDepth; ++i) {
+            const QByteArray include = "<include filename=\"" + base + QStringLiteral("fan%1.xml").arg(i + 1).toUtf8() + "\"/>";
+            write(QStringLiteral("fan%1.xml").arg(i), "<style>" + include.repeated(5) + "</style>");
+        }
+        write(QStringLiteral("fan%1.xml").arg(StyleManager::StyleReader::MaxIncludeDepth), "<style/>");
+        // Files within the count whose bytes add up to more than allowed.
+        const int bigSize = 1024 * 1024;
+        const int bigCopies = int(StyleManager::StyleReader::MaxBytesRead / bigSize) + 1;
+        write("big.xml", "<style>" + QByteArray(bigSize, ' ') + "</style>");
+        write("manybig.xml", "<style>" + ("<include filename=\"" + base + "big.xml\"/>").repeated(bigCopies) + "</style>");
+        write("somebig.xml", "<style>" + ("<include filename=\"" + base + "big.xml\"/>").repeated(bigCopies - 2) + "</style>");
 
         auto read = [&](const QString &name) {
             QFile file(dir.filePath(name));
@@ -367,16 +379,17 @@ private Q_SLOTS:
         QVERIFY(style.classStyles.contains(StyleKey("Before", "")));
         QVERIFY(style.classStyles.contains(StyleKey("Inner", "")));
         QCOMPARE(style.classStyles.value(StyleKey("After", "")).value("a").toString(), QStringLiteral("fromInner"));
+        read("somebig.xml");
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
 
         const struct
         {
             const char *file;
             const char *errorPart;
-        } failing[] = {{"self.xml", "includes itself"},
-                       {"a.xml", "includes itself"},
-                       {"usesbroken.xml", "broken.xml"},
-                       {"usesmissing.xml", "Cannot open included file"},
-                       {"chain0.xml", "nested deeper than 16"}};
+        } failing[] = {{"self.xml", "includes itself"},         {"a.xml", "includes itself"},
+                       {"usesbroken.xml", "broken.xml"},        {"usesmissing.xml", "Cannot open included file"},
+                       {"chain0.xml", "nested deeper than 16"}, {"fan0.xml", "More than 256 included files"},
+                       {"manybig.xml", "bytes of style files"}};
         for (const auto &row : failing) {
             style = read(QString::fromLatin1(row.file));
             QVERIFY2(reader.hasError(), row.file);
