@@ -41,8 +41,7 @@ const int DefaultMaxPrograms = 200000;
 int configuredMaxPrograms()
 {
     const OrvConfig *config = OrvConfig::instance();
-    const QVariant value =
-        config ? config->value(QStringLiteral("Storage"), QStringLiteral("maxGuideRecordCount")) : QVariant();
+    const QVariant value = config ? config->value(QStringLiteral("Storage"), QStringLiteral("maxGuideRecordCount")) : QVariant();
     if (!value.isValid())
         return DefaultMaxPrograms;
     bool ok = false;
@@ -123,9 +122,8 @@ void OrvSdpEpgPrivate::reportRefused()
     for (const QDate &day : q->daysNotLoaded())
         days << day.toString(Qt::ISODate);
     OrvLogMessage(OrvLog::Warning, OrvLog::Tv)
-        << "Programme guide full at" << maxPrograms << "programmes:" << refusedThisRun
-        << "channel-days not loaded, days" << days.join(QLatin1Char(','))
-        << "are asked again with the next guide load ([Storage] maxGuideRecordCount sets the cap)";
+        << "Programme guide full at" << maxPrograms << "programmes:" << refusedThisRun << "channel-days not loaded, days"
+        << days.join(QLatin1Char(',')) << "are asked again with the next guide load ([Storage] maxGuideRecordCount sets the cap)";
     refusedThisRun = 0;
 }
 

@@ -139,9 +139,8 @@ QString redactKeyPaths(const QString &text)
         const QString segment = QStringLiteral("[^/\\s\"'?#)]");
         QList<QRegularExpression> list;
         for (const KeyPath &keyPath : KeyPaths)
-            list.append(QRegularExpression(QStringLiteral("/%1(?:/%2*){%3}((?:/%2+)+)")
-                                               .arg(QLatin1String(keyPath.word), segment)
-                                               .arg(keyPath.shown)));
+            list.append(QRegularExpression(
+                QStringLiteral("/%1(?:/%2*){%3}((?:/%2+)+)").arg(QLatin1String(keyPath.word), segment).arg(keyPath.shown)));
         return list;
     }();
     QString result;

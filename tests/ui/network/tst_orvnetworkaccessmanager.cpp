@@ -230,10 +230,10 @@ private Q_SLOTS:
         QTest::newRow("subscription keys")
             << QStringLiteral("Error transferring http://h:8/subscribe/AB:CD/k3y/12 - server replied: Forbidden")
             << QStringLiteral("Error transferring http://h:8/subscribe/AB:CD/*****/***** - server replied: Forbidden");
-        QTest::newRow("subscription without channels") << QStringLiteral("\"http://h/subscribe/AB:CD\" x")
-                                                       << QStringLiteral("\"http://h/subscribe/AB:CD\" x");
-        QTest::newRow("subscription key and a pin") << QStringLiteral("h/subscribe/U/key?pin=1 done")
-                                                    << QStringLiteral("h/subscribe/U/*****?pin=***** done");
+        QTest::newRow("subscription without channels")
+            << QStringLiteral("\"http://h/subscribe/AB:CD\" x") << QStringLiteral("\"http://h/subscribe/AB:CD\" x");
+        QTest::newRow("subscription key and a pin")
+            << QStringLiteral("h/subscribe/U/key?pin=1 done") << QStringLiteral("h/subscribe/U/*****?pin=***** done");
     }
     void redactUrl()
     {
@@ -248,7 +248,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("elements") << QByteArray("<r><pin>12</pin><pinEnable>1</pinEnable><oldPin/><Password> a b </Password></r>")
-                                  << QByteArray("<r><pin>*****</pin><pinEnable>1</pinEnable><oldPin/><Password>*****</Password></r>");
+                                  << QByteArray(
+                                         "<r><pin>*****</pin><pinEnable>1</pinEnable><oldPin/><Password>*****</Password></r>");
         QTest::newRow("attributes") << QByteArray("<d uid='u' password='p\"w'/><d pin=\"\"/>")
                                     << QByteArray("<d uid='u' password='*****'/><d pin=\"\"/>");
         QTest::newRow("cdata") << QByteArray("<pin><![CDATA[4<2]]></pin>") << QByteArray("<pin><![CDATA[*****]]></pin>");

@@ -783,8 +783,8 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
         } else {
             d->buffer.squeeze();
             // An empty buffer still needs a writable terminator-free pointer.
-            d->parseResult = d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()), kParseOptions,
-                                                             pugi::encoding_utf8);
+            d->parseResult =
+                d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()), kParseOptions, pugi::encoding_utf8);
             if (d->parseResult)
                 Orv::xmlTooDeep(d->document, &d->readError);
             d->checkParsed();

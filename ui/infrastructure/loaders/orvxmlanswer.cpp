@@ -334,9 +334,9 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
             readCode(attributes, tagEnd, &outline);
         }
         if (rootDepth < 0) {
-            const bool isRoot = rootName.isEmpty()
-                                    ? level == 1
-                                    : nameLength == rootName.size() && std::memcmp(name, rootName.constData(), size_t(nameLength)) == 0;
+            const bool isRoot = rootName.isEmpty() ? level == 1
+                                                   : nameLength == rootName.size()
+                                                         && std::memcmp(name, rootName.constData(), size_t(nameLength)) == 0;
             if (isRoot) {
                 outline.rootFound = true;
                 if (empty)

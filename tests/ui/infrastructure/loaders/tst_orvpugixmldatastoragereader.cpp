@@ -540,12 +540,13 @@ void tst_OrvPugiXmlDataStorageReader::budgetCheckedBeforeTheParse_data()
     const QByteArray broken = "<answer code=\"0\"><epg>" + records + "</epg><bad></answer>";
     for (bool stepped : {false, true}) {
         const char *mode = stepped ? "stepped" : "at once";
-        QTest::addRow("over the budget, %s", mode) << broken << stepped << QStringLiteral("epg")
-                                                   << QStringLiteral("Answer brings 30000 records, more than the budget of 20000") << 0;
-        QTest::addRow("error answer, %s", mode) << "<answer code=\"7\"><message>no</message>" + records + "</answer>" << stepped
-                                                << QString() << QString() << 7;
-        QTest::addRow("under the budget, %s", mode) << "<answer code=\"0\"><epg>" + few + "</epg></answer>"
-                                                    << stepped << QStringLiteral("epg") << QString() << 0;
+        QTest::addRow("over the budget, %s", mode)
+            << broken << stepped << QStringLiteral("epg")
+            << QStringLiteral("Answer brings 30000 records, more than the budget of 20000") << 0;
+        QTest::addRow("error answer, %s", mode)
+            << "<answer code=\"7\"><message>no</message>" + records + "</answer>" << stepped << QString() << QString() << 7;
+        QTest::addRow("under the budget, %s", mode)
+            << "<answer code=\"0\"><epg>" + few + "</epg></answer>" << stepped << QStringLiteral("epg") << QString() << 0;
     }
 }
 
@@ -581,11 +582,10 @@ void tst_OrvPugiXmlDataStorageReader::answerOutline_data()
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<bool>("rootFound");
     QTest::addColumn<int>("records");
-    QTest::newRow("top element") << QByteArray("<a code='0'><i/><i>x</i><j a=\"1\"><k/></j></a>") << QByteArray() << QByteArray("0")
-                                 << true << 3;
-    QTest::newRow("named root, first one")
-        << QByteArray("<?xml version=\"1.0\"?><a code=\" 5 \"><r><i/><i/></r><r><i/></r></a>") << QByteArray("r")
-        << QByteArray(" 5 ") << true << 2;
+    QTest::newRow("top element") << QByteArray("<a code='0'><i/><i>x</i><j a=\"1\"><k/></j></a>") << QByteArray()
+                                 << QByteArray("0") << true << 3;
+    QTest::newRow("named root, first one") << QByteArray("<?xml version=\"1.0\"?><a code=\" 5 \"><r><i/><i/></r><r><i/></r></a>")
+                                           << QByteArray("r") << QByteArray(" 5 ") << true << 2;
     QTest::newRow("markup that is not an element")
         << QByteArray("\xEF\xBB\xBF<!DOCTYPE a [<!ENTITY e \">\">]><a x=\"code\" code=\"0\"><!-- <i> --><i t=\"a>b/\"/>"
                       "<![CDATA[<i></i>]]><i><?pi <i>?></i></a>")
