@@ -2,9 +2,11 @@
 
 #include "livetv/orvsdpchannel.h"
 #include "livetv/sdptvprogramoffsetcorrector.h"
+#include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvrecordlisthelpers.h"
+#include "infrastructure/loaders/orvabstractdatastoragereader.h"
 #include "infrastructure/loaders/orvdatastoragequeuedloader.h"
 #include "infrastructure/loaders/orvdatastoragequeueinfo.h"
 #include "infrastructure/storage/orvdatastorage.h"
@@ -15,8 +17,10 @@
 #include "platform/client/orvsdpprofilesource.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,11 +36,39 @@ QList<OrvDataStorageItem>::const_iterator firstStartingAfter(const QList<OrvData
                             [](unsigned int value, const OrvDataStorageItem &item) { return value < startOf(item); });
 }
 
+const int DefaultMaxPrograms = 200000;
+
+int configuredMaxPrograms()
+{
+    const OrvConfig *config = OrvConfig::instance();
+    const QVariant value = config ? config->value(QStringLiteral("Storage"), QStringLiteral("maxGuideRecordCount")) : QVariant();
+    if (!value.isValid())
+        return DefaultMaxPrograms;
+    bool ok = false;
+    const int programs = value.toString().trimmed().toInt(&ok);
+    if (ok && programs > 0)
+        return programs;
+    OrvLogMessage(OrvLog::Warning, OrvLog::Tv)
+        << "wrong maxGuideRecordCount value" << value.toString() << "; keeping" << DefaultMaxPrograms;
+    return DefaultMaxPrograms;
+}
+
+// One channel's guide of one day, as it was queued.
+struct ChannelDay
+{
+    OrvDataStorageItem channel;
+    QDate day;
+};
+
 } // namespace
 
 class OrvSdpEpgPrivate
 {
 public:
+    void queue(const ChannelDay &entry);
+    void loadFinished(bool ok);
+    void reportRefused();
+
     OrvSdpEpg *q = nullptr;
     OrvSdpEpg::APIVersion apiVersion = OrvSdpEpg::APIVersion1;
     OrvSDP *client = nullptr;
@@ -48,7 +80,52 @@ public:
     int shortDescriptionLength = 80;
     bool useAdditionalFields = false;
     bool initialLoadPending = true;
+    int maxPrograms = DefaultMaxPrograms;
+    // The loads in the loader's queue, in its order, and the ones the cap
+    // refused, to be asked again.
+    QList<ChannelDay> queued;
+    QList<ChannelDay> refused;
+    int refusedThisRun = 0;
 };
+
+void OrvSdpEpgPrivate::queue(const ChannelDay &entry)
+{
+    const OrvSdpChannel channel(entry.channel);
+    OrvDataStorageQueueInfo info;
+    info.storage = &storage;
+    info.url = client->getUrl(q->epgLoadCommandString(QString::number(channel.id()), entry.day));
+    info.rootElement = QStringLiteral("epg");
+    info.loadType = OrvDataStorageLoader::AppendToStorage;
+    if (client->isOtt() && channel.epgOffset() != 0)
+        info.dataSink.reset(new Sdp::Tv::ProgramOffsetCorrector(channel.epgOffset(), &storage));
+    queued.append(entry);
+    loader.add(info);
+}
+
+void OrvSdpEpgPrivate::loadFinished(bool ok)
+{
+    if (queued.isEmpty())
+        return;
+    const ChannelDay entry = queued.takeFirst();
+    if (ok || !loader.loader()->reader()->storageCapReached())
+        return;
+    refused.append(entry);
+    ++refusedThisRun;
+}
+
+// One line for all the channel-days a load run could not take.
+void OrvSdpEpgPrivate::reportRefused()
+{
+    if (refusedThisRun == 0)
+        return;
+    QStringList days;
+    for (const QDate &day : q->daysNotLoaded())
+        days << day.toString(Qt::ISODate);
+    OrvLogMessage(OrvLog::Warning, OrvLog::Tv)
+        << "Programme guide full at" << maxPrograms << "programmes:" << refusedThisRun << "channel-days not loaded, days"
+        << days.join(QLatin1Char(',')) << "are asked again with the next guide load ([Storage] maxGuideRecordCount sets the cap)";
+    refusedThisRun = 0;
+}
 
 OrvSdpEpg::OrvSdpEpg(OrvSDP *client, QObject *parent) : QObject(parent), d(new OrvSdpEpgPrivate)
 {
@@ -58,6 +135,9 @@ OrvSdpEpg::OrvSdpEpg(OrvSDP *client, QObject *parent) : QObject(parent), d(new O
     connect(&d->loader, &OrvDataStorageQueuedLoader::finished, this, &OrvSdpEpg::onLoaderFinished);
     connect(&d->loader, &OrvDataStorageQueuedLoader::progressChanged, this, &OrvSdpEpg::loadingProgressChanged);
     connect(&d->storage, &OrvDataStorage::removeFinished, this, &OrvSdpEpg::outdatedProgramsRemoved);
+    connect(&d->loader, &OrvDataStorageQueuedLoader::loadFinished, this,
+            [this](OrvDataStorage *, bool ok) { d->loadFinished(ok); });
+    setMaxProgramCount(configuredMaxPrograms());
 }
 
 OrvSdpEpg::~OrvSdpEpg()
@@ -181,20 +261,43 @@ QString OrvSdpEpg::epgLoadCommandString(const QString &channelId, const QDate &d
     return OrvSDPAPI::Epg::listEpgForChannel(channelId, day, location);
 }
 
+int OrvSdpEpg::maxProgramCount() const
+{
+    return d->maxPrograms;
+}
+
+void OrvSdpEpg::setMaxProgramCount(int programs)
+{
+    d->maxPrograms = qMax(0, programs);
+    d->loader.loader()->reader()->setStorageRecordCap(d->maxPrograms);
+}
+
+QList<QDate> OrvSdpEpg::daysNotLoaded() const
+{
+    QList<QDate> days;
+    for (const ChannelDay &entry : std::as_const(d->refused)) {
+        if (!days.contains(entry.day))
+            days << entry.day;
+    }
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
 void OrvSdpEpg::loadEpgForChannels(const QList<OrvDataStorageItem> &channels, const QDate &day)
 {
-    const bool ott = d->client->isOtt();
-    for (const OrvDataStorageItem &record : channels) {
-        const OrvSdpChannel channel(record);
-        OrvDataStorageQueueInfo info;
-        info.storage = &d->storage;
-        info.url = d->client->getUrl(epgLoadCommandString(QString::number(channel.id()), day));
-        info.rootElement = QStringLiteral("epg");
-        info.loadType = OrvDataStorageLoader::AppendToStorage;
-        if (ott && channel.epgOffset() != 0)
-            info.dataSink.reset(new Sdp::Tv::ProgramOffsetCorrector(channel.epgOffset(), &d->storage));
-        d->loader.add(info);
+    // What the cap refused before goes first, unless asked for again here
+    // or gone by.
+    QSet<int> asked;
+    for (const OrvDataStorageItem &record : channels)
+        asked.insert(int(OrvSdpChannel(record).id()));
+    const QDate today = orv_currentDate();
+    const QList<ChannelDay> again = std::exchange(d->refused, {});
+    for (const ChannelDay &entry : again) {
+        if (entry.day >= today && !(entry.day == day && asked.contains(int(OrvSdpChannel(entry.channel).id()))))
+            d->queue(entry);
     }
+    for (const OrvDataStorageItem &record : channels)
+        d->queue(ChannelDay{record, day});
 }
 
 bool OrvSdpEpg::loadEpgByGenre(OrvDataStorageQueuedLoader *loader, int genre)
@@ -314,6 +417,7 @@ OrvDataStorageItem OrvSdpEpg::nearestProgramStartingBefore(unsigned int time, in
 
 void OrvSdpEpg::onLoaderFinished()
 {
+    d->reportRefused();
     if (d->initialLoadPending) {
         d->initialLoadPending = false;
         Q_EMIT initiallyLoaded();

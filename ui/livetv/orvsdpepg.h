@@ -22,6 +22,10 @@ class OrvSdpEpgPrivate;
 // filled per channel and day (or per genre), with the age rating appended
 // to the titles after every load, and the channel/time queries the rest of
 // live TV uses. Times are seconds since 1970 UTC. GUI thread only.
+//
+// The guide holds at most maxProgramCount() programmes: a channel-day whose
+// answer would take it beyond is refused whole, logged once per load, kept
+// in daysNotLoaded() and asked again with the next loadEpgForChannels().
 class OrvSdpEpg : public QObject
 {
     Q_OBJECT
@@ -53,6 +57,13 @@ public:
     bool isUsedAdditionalField() const;
     void setUseAdditionalField(bool use);
     void setAPIVersion(APIVersion version);
+    // 200,000 programmes unless set, or "settings.cfg" [Storage]
+    // maxGuideRecordCount: a week of 48 programmes a day for 500 channels,
+    // with room for the next day, on a 256 MB device.
+    int maxProgramCount() const;
+    void setMaxProgramCount(int programs);
+    // Days of which the cap refused some channels, ascending.
+    QList<QDate> daysNotLoaded() const;
 
     QString epgLoadCommandString(const QString &channelId, const QDate &day) const;
     void loadEpgForChannels(const QList<OrvDataStorageItem> &channels, const QDate &day);

@@ -226,7 +226,8 @@ QIODevice *OrvNetworkLogger::logReplyData(QNetworkReply *reply)
     const QByteArray body = reply->readAll();
     reply->deleteLater();
     OrvLiteSqlStmt &stmt = d->statement(UpdateReplyData);
-    stmt.bindBlob(1, body);
+    // The reader gets the answer as it came; the file never holds a PIN.
+    stmt.bindBlob(1, OrvNetworkRedaction::redactXmlBody(body));
     stmt.bindText(2, now());
     stmt.bindInt(3, id);
     stmt.step();

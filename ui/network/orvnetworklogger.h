@@ -15,7 +15,7 @@ class OrvNetworkLoggerPrivate;
 // access managers becomes a row of "networkLog_<dd_MM_yyyy_hh_mm>.db" in
 // networkLogDirectory(), completed with the reply's status and headers and,
 // for the answers the data loader reads, the body. Credentials in headers
-// are masked; the folder is private to the user (0700), the file too (0600).
+// and secret fields of bodies (PINs, passwords) are masked; the folder is private to the user (0700), the file too (0600).
 // The database opens with the first request logged. A second journal of
 // the same minute continues the file after its last row.
 class OrvNetworkLogger : public OrvNetworkRequestJournal

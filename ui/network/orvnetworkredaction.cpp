@@ -5,12 +5,46 @@
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkReply>
 
+#include <cstring>
+
 namespace {
 
 const QByteArray Mask = QByteArrayLiteral("*****");
 // Request and answer names of credentials; compared in lower case.
 const char *const SecretNames[] = {"pin",       "password", "passwd",   "pass",   "hash",   "activationcode", "activationnumber",
                                    "promocode", "secret",   "code_pin", "newpin", "oldpin", "proof",          "protectionhash"};
+
+// Paths whose later segments are keys: after the word, this many segments
+// are shown, the rest masked. A push subscription names the device, then
+// its channels: knowing a channel is all it takes to listen to it, and a
+// paired device's channel is that device's key.
+struct KeyPath
+{
+    const char *word;
+    int shown;
+};
+const KeyPath KeyPaths[] = {{"subscribe", 1}};
+
+// The path with its key segments masked; the same path when it has none.
+QString redactPath(const QString &path)
+{
+    QStringList segments = path.split(QLatin1Char('/'));
+    for (const KeyPath &keyPath : KeyPaths) {
+        const qsizetype at = segments.indexOf(QLatin1String(keyPath.word));
+        if (at < 0)
+            continue;
+        bool changed = false;
+        for (qsizetype k = at + 1 + keyPath.shown; k < segments.size(); ++k) {
+            if (!segments.at(k).isEmpty()) {
+                segments[k] = QLatin1String(Mask);
+                changed = true;
+            }
+        }
+        if (changed)
+            return segments.join(QLatin1Char('/'));
+    }
+    return path;
+}
 
 } // namespace
 
@@ -58,10 +92,13 @@ QByteArray headerText(const QList<QPair<QByteArray, QByteArray>> &headers)
 
 QUrl redactUrl(const QUrl &url)
 {
-    if (!url.hasQuery())
-        return url;
     QUrl copy(url);
-    copy.setQuery(QString::fromLatin1(redactQuery(url.query(QUrl::FullyEncoded).toLatin1())), QUrl::StrictMode);
+    const QString path = url.path(QUrl::FullyEncoded);
+    const QString masked = redactPath(path);
+    if (masked != path)
+        copy.setPath(masked, QUrl::StrictMode);
+    if (url.hasQuery())
+        copy.setQuery(QString::fromLatin1(redactQuery(url.query(QUrl::FullyEncoded).toLatin1())), QUrl::StrictMode);
     return copy;
 }
 
@@ -70,7 +107,10 @@ QString redactedText(const QUrl &url)
     return QString::fromLatin1(redactUrl(url).toEncoded());
 }
 
-QString redactText(const QString &text)
+namespace {
+
+// The value of every secret "name=value" pair of a text replaced.
+QString redactPairs(const QString &text)
 {
     // A name starts the text or follows a separator; its value runs to the
     // next separator of a query or of a sentence.
@@ -88,6 +128,160 @@ QString redactText(const QString &text)
         last = match.capturedEnd(3);
     }
     result += QStringView(text).mid(last);
+    return result;
+}
+
+// The key segments of every address quoted in a text masked: a key path's
+// word, its shown segments, then keys up to the end of the address.
+QString redactKeyPaths(const QString &text)
+{
+    static const QList<QRegularExpression> patterns = [] {
+        const QString segment = QStringLiteral("[^/\\s\"'?#)]");
+        QList<QRegularExpression> list;
+        for (const KeyPath &keyPath : KeyPaths)
+            list.append(QRegularExpression(
+                QStringLiteral("/%1(?:/%2*){%3}((?:/%2+)+)").arg(QLatin1String(keyPath.word), segment).arg(keyPath.shown)));
+        return list;
+    }();
+    QString result;
+    bool changed = false;
+    QString current = text;
+    for (const QRegularExpression &pattern : patterns) {
+        result.clear();
+        qsizetype from = 0;
+        QRegularExpressionMatchIterator it = pattern.globalMatch(current);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            result += QStringView(current).mid(from, match.capturedStart(1) - from);
+            const qsizetype keys = match.captured(1).count(QLatin1Char('/'));
+            for (qsizetype i = 0; i < keys; ++i)
+                result += QLatin1Char('/') + QLatin1String(Mask);
+            from = match.capturedEnd(1);
+        }
+        if (from == 0)
+            continue;
+        result += QStringView(current).mid(from);
+        current = result;
+        changed = true;
+    }
+    return changed ? current : text;
+}
+
+} // namespace
+
+QString redactText(const QString &text)
+{
+    return redactPairs(redactKeyPaths(text));
+}
+
+namespace {
+
+inline bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// isSecretName() for an element or attribute name, without making a string
+// of every name of a large answer.
+bool isSecretXmlName(const char *name, qsizetype length)
+{
+    char lower[64];
+    if (length <= 0 || length > qsizetype(sizeof(lower)))
+        return false;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char c = name[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    const auto is = [&](const char *word) {
+        const qsizetype size = qsizetype(std::strlen(word));
+        return size == length && std::memcmp(lower, word, size_t(size)) == 0;
+    };
+    const auto endsWith = [&](const char *word) {
+        const qsizetype size = qsizetype(std::strlen(word));
+        return size <= length && std::memcmp(lower + length - size, word, size_t(size)) == 0;
+    };
+    for (const char *secret : SecretNames)
+        if (is(secret))
+            return true;
+    return endsWith("password") || endsWith("pin");
+}
+
+} // namespace
+
+QByteArray redactXmlBody(const QByteArray &body)
+{
+    QByteArray result;
+    const char *const begin = body.constData();
+    const char *const end = begin + body.size();
+    const char *copied = begin;
+    const auto mask = [&](const char *from, const char *to) {
+        result.append(copied, from - copied);
+        result.append(Mask);
+        copied = to;
+    };
+    const char *p = begin;
+    while (p < end) {
+        const char *open = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!open)
+            break;
+        p = open + 1;
+        if (p >= end || *p == '/' || *p == '!' || *p == '?')
+            continue;
+        const char *name = p;
+        while (p < end && !isXmlSpace(*p) && *p != '/' && *p != '>')
+            ++p;
+        const bool secretElement = isSecretXmlName(name, p - name);
+        // Attributes up to the end of the tag.
+        while (p < end && *p != '>') {
+            if (isXmlSpace(*p) || *p == '/') {
+                ++p;
+                continue;
+            }
+            const char *attribute = p;
+            while (p < end && *p != '=' && *p != '>' && !isXmlSpace(*p))
+                ++p;
+            const qsizetype attributeLength = p - attribute;
+            while (p < end && (isXmlSpace(*p) || *p == '='))
+                ++p;
+            if (p >= end || (*p != '"' && *p != '\''))
+                continue;
+            const char quote = *p++;
+            const char *value = p;
+            const char *close = static_cast<const char *>(std::memchr(p, quote, size_t(end - p)));
+            if (!close)
+                break;
+            if (close > value && isSecretXmlName(attribute, attributeLength))
+                mask(value, close);
+            p = close + 1;
+        }
+        if (p >= end)
+            break;
+        const bool empty = p[-1] == '/';
+        ++p;
+        if (!secretElement || empty)
+            continue;
+        // The element's text, and a CDATA section that follows it.
+        const char *stop = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!stop)
+            stop = end;
+        if (stop > p)
+            mask(p, stop);
+        p = stop;
+        if (end - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
+            const char *text = p + 9;
+            const char *close = text;
+            while (close + 3 <= end && std::memcmp(close, "]]>", 3) != 0)
+                ++close;
+            if (close + 3 > end)
+                break;
+            if (close > text)
+                mask(text, close);
+            p = close + 3;
+        }
+    }
+    if (copied == begin)
+        return body;
+    result.append(copied, end - copied);
     return result;
 }
 

@@ -10,9 +10,10 @@ class QNetworkReply;
 class QUrl;
 
 // Hides secret query values (PINs, passwords, device proofs, activation
-// numbers, promo codes) before an address, a form body or a text that may
-// quote one is logged or journalled. Every line that shows a platform
-// address goes through here.
+// numbers, promo codes) and the key segments of push subscription paths
+// before an address, a form body, an answer or a text that may quote one is
+// logged or journalled. Every line that shows a platform address goes
+// through here.
 namespace OrvNetworkRedaction {
 
 // True for a query item name whose value must never be shown.
@@ -30,6 +31,10 @@ QString redactText(const QString &text);
 bool isSecretHeader(const QByteArray &name);
 // Header lines "name: value\n" in their order, secret values masked.
 QByteArray headerText(const QList<QPair<QByteArray, QByteArray>> &headers);
+// An XML answer with the text of every element, and the value of every
+// attribute, of a secret name masked (a profile's "pin", a device's
+// "password"), for the journal; everything else as it came.
+QByteArray redactXmlBody(const QByteArray &body);
 // The reply's error string, which quotes the whole address, redacted.
 QString redactedErrorString(const QNetworkReply *reply);
 

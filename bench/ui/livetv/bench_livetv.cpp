@@ -1,8 +1,10 @@
 // The broadcast-TV module loading 250 channels with 30 programmes per
 // channel-day over two days (15 000 programmes) from the local simulator,
 // against the floor: the same 500 guide requests through one queued loader
-// into a bare storage. Then a channel's guide and the programme at a time
-// against std::upper_bound on sorted vectors.
+// into a bare storage. The same for a week of 1 000 channels with 48
+// programmes a day (336 000 programmes), the guide's cap set for it, with
+// the programmes that arrived per day. Then a channel's guide and the
+// programme at a time against std::upper_bound on sorted vectors.
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/orvsdpepg.h"
 #include "infrastructure/loaders/orvdatastoragequeuedloader.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +43,14 @@ struct Result
 };
 Result moduleResult;
 Result floorResult;
+
+// The week: 1 000 channels, 48 programmes a day, today and six more days.
+const int WeekChannels = 1000;
+const int WeekPerDay = 48;
+const int WeekDays = 7;
+Result weekModuleResult;
+Result weekFloorResult;
+QList<int> weekPerDay;
 
 size_t heapInUse()
 {
@@ -116,6 +127,112 @@ void BM_Floor_QueuedLoaderIntoBareStorage(benchmark::State &state)
     state.counters["bytes_per_programme"] = floorResult.bytes / qMax(1, floorResult.programmes);
 }
 
+void useWeekLineUp()
+{
+    rig->routes.generate(5, WeekChannels / 5, WeekPerDay);
+}
+
+// Programmes per local day from today on.
+QList<int> programmesPerDay(OrvDataStorage *storage)
+{
+    QList<int> days(WeekDays, 0);
+    for (auto it = storage->constBegin(); it != storage->constEnd(); ++it) {
+        const qint64 day = Today.daysTo(QDateTime::fromSecsSinceEpoch(it.value().valueAsUInt("sdate", 0)).date());
+        if (day >= 0 && day < WeekDays)
+            ++days[int(day)];
+    }
+    return days;
+}
+
+void BM_Module_WeekOf1000Channels(benchmark::State &state)
+{
+    useWeekLineUp();
+    for (auto _ : state) {
+        const size_t before = heapInUse();
+        QElapsedTimer timer;
+        timer.start();
+        auto module = std::make_unique<OrvSDPBTVModule>(rig->client.get(), nullptr);
+        module->setFeature(OrvSDPBTVModule::ChannelSubjectsFeature | OrvSDPBTVModule::ProgramCategoriesFeature, false);
+        module->setEnabled(true);
+        // A week and the next day's load, with room to spare.
+        module->epgStorage()->setMaxProgramCount(WeekChannels * WeekPerDay * (WeekDays + 1));
+        QSignalSpy finished(module.get(), &OrvSDPBTVModule::initialLoadFinished);
+        module->initialLoad();
+        if (finished.isEmpty() && !finished.wait(600000)) {
+            state.SkipWithError("initial load did not finish");
+            return;
+        }
+        QSignalSpy daily(module->epgStorage(), &OrvSdpEpg::dailyLoaded);
+        for (int day = 1; day < WeekDays; ++day)
+            module->loadEpgForAllChannels(Today.addDays(day));
+        if (!daily.wait(600000)) {
+            state.SkipWithError("the week did not load");
+            return;
+        }
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const size_t after = heapInUse();
+        weekModuleResult.programmes = module->epgStorage()->totalProgramsCount();
+        weekModuleResult.ms = ms;
+        weekModuleResult.bytes = double(after > before ? after - before : 0);
+        weekPerDay = programmesPerDay(module->epgStorage()->storage());
+        state.counters["days_not_loaded"] = module->epgStorage()->daysNotLoaded().size();
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["programmes"] = weekModuleResult.programmes;
+    state.counters["ms_per_programme"] = weekModuleResult.ms / qMax(1, weekModuleResult.programmes);
+    state.counters["bytes_per_programme"] = weekModuleResult.bytes / qMax(1, weekModuleResult.programmes);
+    for (int day = 0; day < weekPerDay.size(); ++day)
+        state.counters["day_" + std::to_string(day)] = weekPerDay.at(day);
+}
+
+void BM_Floor_WeekOf1000Channels(benchmark::State &state)
+{
+    useWeekLineUp();
+    for (auto _ : state) {
+        const size_t before = heapInUse();
+        QElapsedTimer timer;
+        timer.start();
+        auto storage = std::make_unique<OrvDataStorage>();
+        storage->setSchema(new OrvWhiteListDataSchema(OrvSdpEpg::programFields(false)));
+        storage->setPrimaryKey("s_id");
+        OrvDataStorageQueuedLoader loader;
+        QSignalSpy finished(&loader, &OrvDataStorageQueuedLoader::finished);
+        const QString location = rig->client->account().locationId;
+        for (int day = 0; day < WeekDays; ++day) {
+            for (int channel = 1; channel <= WeekChannels; ++channel) {
+                const QString request = OrvSDPAPI::Epg::listEpgForChannel(QString::number(channel), Today.addDays(day), location);
+                loader.add(storage.get(), rig->client->getUrl(request), QStringLiteral("epg"));
+            }
+        }
+        if (!finished.wait(600000)) {
+            state.SkipWithError("floor did not finish");
+            return;
+        }
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const size_t after = heapInUse();
+        weekFloorResult.programmes = storage->count();
+        weekFloorResult.ms = ms;
+        weekFloorResult.bytes = double(after > before ? after - before : 0);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["programmes"] = weekFloorResult.programmes;
+    state.counters["ms_per_programme"] = weekFloorResult.ms / qMax(1, weekFloorResult.programmes);
+    state.counters["bytes_per_programme"] = weekFloorResult.bytes / qMax(1, weekFloorResult.programmes);
+}
+
+void printRatios(const char *what, const Result &module, const Result &floor, const char *timeGoal)
+{
+    if (module.programmes <= 0 || floor.programmes <= 0)
+        return;
+    const double timeRatio = (module.ms / module.programmes) / (floor.ms / floor.programmes);
+    const double byteRatio = floor.bytes > 0 ? (module.bytes / module.programmes) / (floor.bytes / floor.programmes) : 0;
+    std::printf("%s module: %.4f ms, %.0f bytes per programme (%d)\n", what, module.ms / module.programmes,
+                module.bytes / module.programmes, module.programmes);
+    std::printf("%s floor:  %.4f ms, %.0f bytes per programme (%d)\n", what, floor.ms / floor.programmes,
+                floor.bytes / floor.programmes, floor.programmes);
+    std::printf("%s ratios: time %.2fx (goal %s), bytes %.2fx (goal 1.2x)\n", what, timeRatio, timeGoal, byteRatio);
+}
+
 // 250 channels x 60 programmes, ten minutes each from t0.
 const unsigned int T0 = 1709251200u;
 
@@ -170,6 +287,9 @@ BENCHMARK(BM_Module_InitialLoadThenTomorrow)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(BM_Floor_QueuedLoaderIntoBareStorage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_Lookup_EpgForChannelAndNearest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lookup_UpperBoundFloor)->Unit(benchmark::kMicrosecond);
+// Last: they change the line-up.
+BENCHMARK(BM_Module_WeekOf1000Channels)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Floor_WeekOf1000Channels)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char **argv)
 {
@@ -187,17 +307,15 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (moduleResult.programmes > 0 && floorResult.programmes > 0) {
-        const double timeRatio = (moduleResult.ms / moduleResult.programmes) / (floorResult.ms / floorResult.programmes);
-        const double byteRatio =
-            floorResult.bytes > 0 ? (moduleResult.bytes / moduleResult.programmes) / (floorResult.bytes / floorResult.programmes)
-                                  : 0;
-        std::printf("module: %.4f ms, %.0f bytes per programme (%d); first screen after %.0f ms\n",
-                    moduleResult.ms / moduleResult.programmes, moduleResult.bytes / moduleResult.programmes,
-                    moduleResult.programmes, moduleResult.firstScreenMs);
-        std::printf("floor:  %.4f ms, %.0f bytes per programme (%d)\n", floorResult.ms / floorResult.programmes,
-                    floorResult.bytes / floorResult.programmes, floorResult.programmes);
-        std::printf("ratios: time %.2fx (goal 1.3x), bytes %.2fx (goal 1.2x)\n", timeRatio, byteRatio);
+    printRatios("two days:", moduleResult, floorResult, "1.3x");
+    if (moduleResult.programmes > 0)
+        std::printf("two days: first screen after %.0f ms\n", moduleResult.firstScreenMs);
+    printRatios("week:", weekModuleResult, weekFloorResult, "1.2x");
+    if (!weekPerDay.isEmpty()) {
+        std::printf("week: programmes per day from today (cap %d):", WeekChannels * WeekPerDay * (WeekDays + 1));
+        for (int count : std::as_const(weekPerDay))
+            std::printf(" %d", count);
+        std::printf("\n");
     }
     orv_unfreezeTime();
     return 0;

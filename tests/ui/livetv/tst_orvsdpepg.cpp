@@ -5,6 +5,7 @@
 #include "infrastructure/storage/orvdatastorage.h"
 #include "platform/client/orvsdpapi.h"
 #include "livetvplatform.h"
+#include "orvlogcapture.h"
 
 #include <QtCore/QTimeZone>
 #include <QtCore/QUrlQuery>
@@ -172,6 +173,52 @@ private Q_SLOTS:
         QCOMPARE(initially.size(), 1);
         QCOMPARE(epg->totalProgramsCount(), 8);
         QCOMPARE(epg->epgForChannel(2).first().valueAsString("name"), QStringLiteral("Show 0 [0+]"));
+    }
+
+    // The guide's cap takes channel-days whole or not at all, says so in one
+    // line per load, and asks the refused ones again with the next load.
+    void capRefusesChannelDaysAndAsksThemAgain()
+    {
+        const QDate day(2024, 3, 1);
+        orv_freezeTime(QDateTime(day, QTime(10, 0)));
+        QCOMPARE(epg->maxProgramCount(), 200000);
+        epg->setMaxProgramCount(10);
+        OrvLogCapture log(OrvLog::Debug);
+        QSignalSpy initially(epg.get(), &OrvSdpEpg::initiallyLoaded);
+        QSignalSpy daily(epg.get(), &OrvSdpEpg::dailyLoaded);
+        // Three channels of four programmes: the third does not fit.
+        epg->loadEpgForChannels({channel(1), channel(2), channel(3)}, day);
+        QVERIFY(initially.wait(10000));
+        QCOMPARE(epg->totalProgramsCount(), 8);
+        QVERIFY(epg->epgForChannel(3).isEmpty());
+        QCOMPARE(epg->daysNotLoaded(), QList<QDate>{day});
+        const QStringList full = log.levelLines().filter(QStringLiteral("Programme guide full"));
+        QCOMPARE(full.size(), 1);
+        QVERIFY2(full.first().startsWith(QLatin1String("warning:")) && full.first().contains(QLatin1String("1 channel-days"))
+                     && full.first().contains(QLatin1String("2024-03-01")),
+                 qPrintable(full.first()));
+        QCOMPARE(log.count(QStringLiteral("critical:")), 0);
+
+        // With room for one more channel-day, the refused one goes first and
+        // the new one is refused in its turn.
+        log.clear();
+        epg->setMaxProgramCount(12);
+        epg->loadEpgForChannels({channel(1)}, day.addDays(1));
+        QVERIFY(daily.wait(10000));
+        QCOMPARE(epg->totalProgramsCount(), 12);
+        QCOMPARE(ids(epg->epgForChannel(3)).first(), SdpTvRoutes::programId(3, day, 0));
+        QCOMPARE(epg->daysNotLoaded(), QList<QDate>{day.addDays(1)});
+        QCOMPARE(log.count(QStringLiteral("Programme guide full")), 1);
+
+        // A day gone by is not asked again.
+        orv_freezeTime(QDateTime(day.addDays(2), QTime(10, 0)));
+        epg->setMaxProgramCount(200000);
+        const int before = int(platform->sim.requestsFor(QStringLiteral("EPG/get_by_Chnnl")).size());
+        epg->loadEpgForChannels({channel(2)}, day.addDays(2));
+        QVERIFY(daily.wait(10000));
+        QCOMPARE(int(platform->sim.requestsFor(QStringLiteral("EPG/get_by_Chnnl")).size()), before + 1);
+        QVERIFY(epg->daysNotLoaded().isEmpty());
+        QCOMPARE(epg->totalProgramsCount(), 16);
     }
 
     void emptyChannelListQueuesNothing()

@@ -227,6 +227,42 @@ private Q_SLOTS:
         QTest::newRow("quoted") << QStringLiteral("URL: \"a?hash=ff00&x=1\"") << QStringLiteral("URL: \"a?hash=*****&x=1\"");
         QTest::newRow("encoded name") << QStringLiteral("a?promo%63ode=Z9") << QStringLiteral("a?promo%63ode=*****");
         QTest::newRow("nothing secret") << QStringLiteral("a?pinned=0 x=1") << QStringLiteral("a?pinned=0 x=1");
+        QTest::newRow("subscription keys")
+            << QStringLiteral("Error transferring http://h:8/subscribe/AB:CD/k3y/12 - server replied: Forbidden")
+            << QStringLiteral("Error transferring http://h:8/subscribe/AB:CD/*****/***** - server replied: Forbidden");
+        QTest::newRow("subscription without channels")
+            << QStringLiteral("\"http://h/subscribe/AB:CD\" x") << QStringLiteral("\"http://h/subscribe/AB:CD\" x");
+        QTest::newRow("subscription key and a pin")
+            << QStringLiteral("h/subscribe/U/key?pin=1 done") << QStringLiteral("h/subscribe/U/*****?pin=***** done");
+    }
+    void redactUrl()
+    {
+        const QUrl url(QStringLiteral("https://push:9/subscribe/AB:CD/s3cr%2Ft/all?pin=12&a=1"));
+        QCOMPARE(OrvNetworkRedaction::redactedText(url),
+                 QStringLiteral("https://push:9/subscribe/AB:CD/*****/*****?pin=*****&a=1"));
+        const QUrl plain(QStringLiteral("http://h/ncdxml/subscribe?pin=1"));
+        QCOMPARE(OrvNetworkRedaction::redactedText(plain), QStringLiteral("http://h/ncdxml/subscribe?pin=*****"));
+    }
+    void redactXmlBody_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("elements") << QByteArray("<r><pin>12</pin><pinEnable>1</pinEnable><oldPin/><Password> a b </Password></r>")
+                                  << QByteArray(
+                                         "<r><pin>*****</pin><pinEnable>1</pinEnable><oldPin/><Password>*****</Password></r>");
+        QTest::newRow("attributes") << QByteArray("<d uid='u' password='p\"w'/><d pin=\"\"/>")
+                                    << QByteArray("<d uid='u' password='*****'/><d pin=\"\"/>");
+        QTest::newRow("cdata") << QByteArray("<pin><![CDATA[4<2]]></pin>") << QByteArray("<pin><![CDATA[*****]]></pin>");
+        QTest::newRow("nothing secret") << QByteArray("<?xml version=\"1.0\"?><a code=\"0\"><pinned>1</pinned></a>")
+                                        << QByteArray("<?xml version=\"1.0\"?><a code=\"0\"><pinned>1</pinned></a>");
+        QTest::newRow("cut short") << QByteArray("<a><pin>12") << QByteArray("<a><pin>*****");
+        QTest::newRow("not xml") << QByteArray("pin=12") << QByteArray("pin=12");
+    }
+    void redactXmlBody()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(OrvNetworkRedaction::redactXmlBody(body), expected);
     }
     void redactText()
     {

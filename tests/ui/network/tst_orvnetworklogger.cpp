@@ -271,6 +271,49 @@ private Q_SLOTS:
         QVERIFY(!logged.at(0).replyTime.isNull());
     }
 
+    // The profile list carries every profile's PIN: the reader gets it, the
+    // journal's copy of the body does not.
+    void profileListPinsStayOutOfTheJournal()
+    {
+        QList<QHash<QString, QString>> profiles;
+        profiles.append({{QStringLiteral("id"), QStringLiteral("5")},
+                         {QStringLiteral("name"), QStringLiteral("Parents")},
+                         {QStringLiteral("pin"), QStringLiteral("7391")},
+                         {QStringLiteral("pinEnable"), QStringLiteral("1")}});
+        profiles.append({{QStringLiteral("id"), QStringLiteral("9")},
+                         {QStringLiteral("name"), QStringLiteral("Kids & co")},
+                         {QStringLiteral("pin"), QStringLiteral("2864")},
+                         {QStringLiteral("maxAllow"), QStringLiteral("3")}});
+        QByteArray answer = SdpSimulator::okAnswer(profiles);
+        // The same secrets as an attribute and in a CDATA section.
+        answer.replace("</response>", "<row id=\"11\" password=\"hunter22\"><newPin><![CDATA[5150]]></newPin></row></response>");
+        server->setReply(QStringLiteral("/ServiceAccount/list_profiles"), answer);
+        LoaderJournal journal(logger.get());
+        OrvReplyJournal::setInstance(&journal);
+        OrvDataStorage storage(new OrvWhiteListDataSchema(
+            {QStringLiteral("id : int"), QStringLiteral("name"), QStringLiteral("pin"), QStringLiteral("pinEnable : bool")}));
+        storage.setPrimaryKey("id");
+        OrvDataStorageLoader *loader = new OrvDataStorageLoader(&storage);
+        QSignalSpy loaded(loader, &OrvAbstractDataStorageLoader::dataLoaded);
+        loader->loadFromReply(manager->get(QNetworkRequest(server->url(QStringLiteral("/ServiceAccount/list_profiles")))));
+        QTRY_COMPARE(loaded.count(), 1);
+        OrvReplyJournal::setInstance(nullptr);
+        QVERIFY2(!loader->errorOccured(), qPrintable(loader->errorString()));
+        QCOMPARE(storage.findFirst("id = %1", 5).valueAsString("pin"), QStringLiteral("7391"));
+        QCOMPARE(storage.findFirst("id = %1", 9).valueAsString("pin"), QStringLiteral("2864"));
+
+        const QByteArray stored = rows().value(0).replyData.toByteArray();
+        for (const char *secret : {"7391", "2864", "hunter22", "5150"})
+            QVERIFY2(!stored.contains(secret), stored.constData());
+        QVERIFY2(stored.contains("<pin>*****</pin>"), stored.constData());
+        QVERIFY(stored.contains("password=\"*****\""));
+        QVERIFY(stored.contains("<newPin><![CDATA[*****]]></newPin>"));
+        // Everything else as it came.
+        QVERIFY(stored.contains("<pinEnable>1</pinEnable>"));
+        QVERIFY(stored.contains("<name>Kids &amp; co</name>"));
+        QCOMPARE(stored.size() - stored.count("*****") * 5, answer.size() - 4 - 4 - 8 - 4);
+    }
+
     void failedInsertDoesNotStopTheJournal()
     {
         server->setReply(QStringLiteral("/a"), "a");

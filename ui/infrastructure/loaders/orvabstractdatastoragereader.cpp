@@ -66,6 +66,21 @@ int OrvAbstractDataStorageReader::itemCountLimit() const
     return d_ptr->itemCountLimit;
 }
 
+void OrvAbstractDataStorageReader::setStorageRecordCap(int records)
+{
+    d_ptr->storageRecordCap = records < 0 ? -1 : records;
+}
+
+int OrvAbstractDataStorageReader::storageRecordCap() const
+{
+    return d_ptr->storageRecordCap;
+}
+
+bool OrvAbstractDataStorageReader::storageCapReached() const
+{
+    return d_ptr->storageCapRefused;
+}
+
 void OrvAbstractDataStorageReader::setAdditionalData(const QHash<QString, QVariant> &data)
 {
     d_ptr->additionalData = data;

@@ -15,7 +15,8 @@ class OrvSdpAnswer;
 class QIODevice;
 
 // Reads a platform answer into a storage (or a record sink) by the field
-// names of the storage's schema, at once or one record per timer event.
+// names of the storage's schema, at once or in steps over several turns of
+// the event loop.
 class OrvAbstractDataStorageReader : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,14 @@ public:
     void setIdleTimeouts(int ms);
     void setItemCountLimit(int limit);
     int itemCountLimit() const;
+    // A cap on the whole storage, apart from the per-answer budget
+    // (Orv::maxRecordCount()): an answer that would take the storage beyond
+    // this many records is refused whole, before it is parsed, and
+    // storageCapReached() tells so until the next read. -1 (the default)
+    // sets no cap.
+    void setStorageRecordCap(int records);
+    int storageRecordCap() const;
+    bool storageCapReached() const;
     void setAdditionalData(const QHash<QString, QVariant> &data);
     void setDataSink(const QSharedPointer<IDataStorageItemSink> &sink);
     // Whether readers keep the reply headers beginning "X-Trb-" (off until

@@ -23,6 +23,10 @@ public:
     bool validateAnswer = true;
     int itemCountLimit = -1;
     int idleTimeouts = 0;
+    // The most records the storage may hold once an answer is in; -1: no
+    // cap. Set when the last answer was refused for it.
+    int storageRecordCap = -1;
+    bool storageCapRefused = false;
     OrvSdpAnswer answer;
     OrvAbstractDataStorageReader *q_ptr = nullptr;
 

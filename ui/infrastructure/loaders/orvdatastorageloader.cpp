@@ -143,7 +143,11 @@ void OrvDataStorageLoaderPrivate::_q_networkReplyFinished()
         finished->deleteLater();
     if (!guard)
         return;
-    if (reader->hasError()) {
+    if (reader->storageCapReached()) {
+        // The owner of the cap says so once; one line per answer would flood.
+        OrvLogMessage(OrvLog::Debug, OrvLog::Network)
+            << kFinishedSignature << "refused in" << OrvNetworkRedaction::redactedText(address) << ":" << reader->errorString();
+    } else if (reader->hasError()) {
         OrvLogMessage(OrvLog::Error, OrvLog::Network)
             << kFinishedSignature << "parsing error in" << OrvNetworkRedaction::redactedText(address) << ":"
             << reader->errorString();

@@ -5,6 +5,7 @@
 #include "infrastructure/storage/orvdatastorageitem_p.h"
 #include "infrastructure/loaders/orvxmlanswer_p.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QIODevice>
 #include <QtCore/QPointer>
 #include <QtCore/QThreadPool>
@@ -126,7 +127,68 @@ const int kParsePollMs = 1;
 // turn of the event loop: the copy into fresh memory is what takes the time.
 const qint64 kReadStepBytes = 1024 * 1024;
 
+// A stepped read reads records for about this long per turn of the event
+// loop, looking at the clock every few records.
+const qint64 kStepNs = 8 * 1000 * 1000;
+const int kRecordsPerClockLook = 32;
+
 const unsigned int kParseOptions = pugi::parse_default | pugi::parse_trim_pcdata | pugi::parse_embed_pcdata;
+
+// What decides whether an answer's records may come in, taken on the
+// reader's thread so that a parse elsewhere applies the same.
+struct RecordBudget
+{
+    // False when nothing would take the records: no answer is refused then.
+    bool active = false;
+    bool validate = true;
+    QByteArray root;
+    int itemLimit = -1;
+    int budget = 0;
+    qint64 kept = 0;
+    int cap = -1;
+};
+
+enum class Refusal {
+    None,
+    Budget,
+    Cap
+};
+
+Refusal checkRecords(const RecordBudget &limits, qint64 records, QString *error)
+{
+    if (limits.itemLimit >= 0)
+        records = qMin<qint64>(records, limits.itemLimit);
+    if (records > limits.budget) {
+        *error = QStringLiteral("Answer brings %1 records, more than the budget of %2").arg(records).arg(limits.budget);
+        return Refusal::Budget;
+    }
+    if (limits.cap >= 0 && limits.kept + records > limits.cap) {
+        *error = QStringLiteral("Answer brings %1 records to the %2 kept, more than the storage's cap of %3")
+                     .arg(records)
+                     .arg(limits.kept)
+                     .arg(limits.cap);
+        return Refusal::Cap;
+    }
+    return Refusal::None;
+}
+
+// One pass over the bytes before the parse, so that an answer over a limit
+// never gets a tree. Only an answer whose records would be read is refused:
+// an error answer keeps its code and message.
+Refusal checkBeforeParse(const RecordBudget &limits, const char *data, qsizetype size, QString *error)
+{
+    if (!limits.active)
+        return Refusal::None;
+    const Orv::AnswerOutline outline = Orv::outlineAnswer(data, size, limits.root);
+    if (limits.validate) {
+        int code = -1;
+        if (!outline.hasCode || !Orv::parseAnswerCode(outline.code.constData(), &code) || code != 0)
+            return Refusal::None;
+    }
+    if (!outline.rootFound)
+        return Refusal::None;
+    return checkRecords(limits, outline.records, error);
+}
 
 // A parse running on a pool thread; the thread and the reader share it, so
 // that an abandoned parse frees itself when done.
@@ -136,13 +198,22 @@ struct BackgroundParse
     pugi::xml_document document;
     pugi::xml_parse_result result;
     QString depthError;
+    RecordBudget limits;
+    Refusal refusal = Refusal::None;
+    QString refusalError;
     std::atomic<bool> done{false};
 
     void run()
     {
-        result = document.load_buffer_inplace(buffer.data(), size_t(buffer.size()), kParseOptions, pugi::encoding_utf8);
-        if (result)
-            Orv::xmlTooDeep(document, &depthError);
+        refusal = checkBeforeParse(limits, buffer.constData(), buffer.size(), &refusalError);
+        if (refusal != Refusal::None) {
+            buffer = QByteArray();
+            result.status = pugi::status_ok;
+        } else {
+            result = document.load_buffer_inplace(buffer.data(), size_t(buffer.size()), kParseOptions, pugi::encoding_utf8);
+            if (result)
+                Orv::xmlTooDeep(document, &depthError);
+        }
         done.store(true, std::memory_order_release);
     }
 };
@@ -166,6 +237,9 @@ public:
     void readField(OrvDataStorageItem &record, const pugi::xml_node &element, int position);
     void readChildren(OrvDataStorageItem &record, const char *name, pugi::xml_node child, int position);
     bool canStoreRecords() const { return dataSink || storage; }
+    RecordBudget recordBudget() const;
+    void refuse(Refusal refusal, const QString &error, const QList<QPair<QByteArray, QByteArray>> &headers);
+    void readSlice();
     void finishStepped();
     void prepareParse(const QList<QPair<QByteArray, QByteArray>> &headers);
     void startParse();
@@ -217,6 +291,32 @@ public:
     QByteArray lastRecordTag;
     QString lastRecordName;
 };
+
+RecordBudget OrvPugiXmlDataStorageReaderPrivate::recordBudget() const
+{
+    RecordBudget limits;
+    limits.active = canStoreRecords();
+    limits.validate = validateAnswer;
+    limits.root = rootElement.toUtf8();
+    limits.itemLimit = itemCountLimit;
+    limits.budget = Orv::maxRecordCount();
+    // Checked before the storage is cleaned: a refused answer loses nothing.
+    limits.kept = autoClean || !storage ? 0 : storage->count();
+    limits.cap = storageRecordCap;
+    return limits;
+}
+
+// An answer refused for its records before the parse: its code was 0, so
+// the answer reads as it would have after the parse.
+void OrvPugiXmlDataStorageReaderPrivate::refuse(Refusal refusal, const QString &error,
+                                                const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    readError = error;
+    storageCapRefused = refusal == Refusal::Cap;
+    answer.code = 0;
+    if (validateAnswer)
+        answer.headers = headers;
+}
 
 void OrvPugiXmlDataStorageReaderPrivate::dropDocument()
 {
@@ -445,11 +545,11 @@ bool OrvPugiXmlDataStorageReaderPrivate::readDocumentRecords()
         ++records;
     if (itemCountLimit >= 0)
         records = qMin(records, itemCountLimit);
-    // Checked before the storage is cleaned: a refused answer loses nothing.
-    const qint64 kept = autoClean || !storage ? 0 : storage->count();
-    if (kept + records > Orv::maxRecordCount()) {
-        readError =
-            QStringLiteral("Answer brings %1 records, more than the budget of %2").arg(records).arg(Orv::maxRecordCount());
+    // The pass before the parse refused what it could see; this catches a
+    // code it could not read and a storage that grew meanwhile.
+    const Refusal refusal = checkRecords(recordBudget(), records, &readError);
+    if (refusal != Refusal::None) {
+        storageCapRefused = refusal == Refusal::Cap;
         return false;
     }
     if (autoClean && storage)
@@ -531,7 +631,9 @@ void OrvPugiXmlDataStorageReaderPrivate::takeParse()
         Q_EMIT q->ready(true);
         return;
     }
-    if (!job->depthError.isEmpty())
+    if (job->refusal != Refusal::None)
+        refuse(job->refusal, job->refusalError, headers);
+    else if (!job->depthError.isEmpty())
         readError = job->depthError;
     checkParsed();
     const bool result = checkAnswerAndRead(nullptr, headers);
@@ -553,6 +655,7 @@ void OrvPugiXmlDataStorageReaderPrivate::releaseDevice()
 void OrvPugiXmlDataStorageReaderPrivate::prepareParse(const QList<QPair<QByteArray, QByteArray>> &headers)
 {
     background = std::make_shared<BackgroundParse>();
+    background->limits = recordBudget();
     pendingHeaders = headers;
     storedAtStart = canStoreRecords();
     parseResult = pugi::xml_parse_result();
@@ -623,6 +726,7 @@ void OrvPugiXmlDataStorageReader::abort()
     Q_D(OrvPugiXmlDataStorageReader);
     d->finishStepped();
     d->answer.reset();
+    d->storageCapRefused = false;
 }
 
 bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool deleteDevice)
@@ -633,6 +737,7 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
     d->answer.reset();
     d->count = 0;
     d->readError.clear();
+    d->storageCapRefused = false;
 
     QList<QPair<QByteArray, QByteArray>> headers;
     if (OrvAbstractDataStorageReaderPrivate::s_parseTrbHeaders) {
@@ -668,13 +773,22 @@ bool OrvPugiXmlDataStorageReader::read(QIODevice *device, bool stepped, bool del
             device->deleteLater();
         return true;
     } else {
-        d->buffer.squeeze();
-        // An empty buffer still needs a writable terminator-free pointer.
-        d->parseResult =
-            d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()), kParseOptions, pugi::encoding_utf8);
-        if (d->parseResult)
-            Orv::xmlTooDeep(d->document, &d->readError);
-        d->checkParsed();
+        QString refusalError;
+        const Refusal refusal = checkBeforeParse(d->recordBudget(), d->buffer.constData(), d->buffer.size(), &refusalError);
+        if (refusal != Refusal::None) {
+            d->refuse(refusal, refusalError, headers);
+            d->parseResult = pugi::xml_parse_result();
+            d->parseResult.status = pugi::status_ok;
+            d->dropDocument();
+        } else {
+            d->buffer.squeeze();
+            // An empty buffer still needs a writable terminator-free pointer.
+            d->parseResult =
+                d->document.load_buffer_inplace(d->buffer.data(), size_t(d->buffer.size()), kParseOptions, pugi::encoding_utf8);
+            if (d->parseResult)
+                Orv::xmlTooDeep(d->document, &d->readError);
+            d->checkParsed();
+        }
     }
 
     const bool result = d->checkAnswerAndRead(device, headers);
@@ -719,17 +833,35 @@ void OrvPugiXmlDataStorageReader::timerEvent(QTimerEvent *event)
         OrvAbstractDataStorageReader::timerEvent(event);
         return;
     }
-    // A storage destroyed under the read ends it as failed.
-    if (!d->canStoreRecords()) {
-        d->finishStepped();
-        Q_EMIT ready(true);
-        return;
-    }
-    const pugi::xml_node element = d->nextElement;
-    d->readRecord(element);
-    d->nextElement = nextSiblingElement(element);
-    if (!d->nextElement || isItemLimitReached(d->count)) {
-        d->finishStepped();
-        Q_EMIT ready(false);
+    d->readSlice();
+}
+
+// The records of one turn: as many as fit in the step's time.
+void OrvPugiXmlDataStorageReaderPrivate::readSlice()
+{
+    Q_Q(OrvPugiXmlDataStorageReader);
+    QElapsedTimer clock;
+    clock.start();
+    int sinceLook = 0;
+    for (;;) {
+        // A storage destroyed under the read ends it as failed.
+        if (!canStoreRecords()) {
+            finishStepped();
+            Q_EMIT q->ready(true);
+            return;
+        }
+        const pugi::xml_node element = nextElement;
+        readRecord(element);
+        nextElement = nextSiblingElement(element);
+        if (!nextElement || q->isItemLimitReached(count)) {
+            finishStepped();
+            Q_EMIT q->ready(false);
+            return;
+        }
+        if (++sinceLook == kRecordsPerClockLook) {
+            sinceLook = 0;
+            if (clock.nsecsElapsed() >= kStepNs)
+                return;
+        }
     }
 }

@@ -176,6 +176,182 @@ bool xmlTooDeep(const pugi::xml_node &root, QString *error)
     return true;
 }
 
+namespace {
+
+inline bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+const char *findSequence(const char *from, const char *end, const char *sequence, size_t length)
+{
+    while (end - from >= qsizetype(length)) {
+        const char *hit = static_cast<const char *>(std::memchr(from, sequence[0], size_t(end - from)));
+        if (!hit || end - hit < qsizetype(length))
+            return nullptr;
+        if (std::memcmp(hit, sequence, length) == 0)
+            return hit;
+        from = hit + 1;
+    }
+    return nullptr;
+}
+
+// Past the '>' of a declaration such as a document type, whose internal
+// subset may hold quoted '>' and bracketed markup.
+const char *skipDeclaration(const char *p, const char *end)
+{
+    int brackets = 0;
+    char quote = 0;
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            ++brackets;
+        } else if (c == ']') {
+            brackets = qMax(0, brackets - 1);
+        } else if (c == '>' && brackets == 0) {
+            return p + 1;
+        }
+    }
+    return nullptr;
+}
+
+// The "code" attribute among a start tag's attributes.
+void readCode(const char *p, const char *end, AnswerOutline *outline)
+{
+    while (p < end) {
+        while (p < end && (isXmlSpace(*p) || *p == '/'))
+            ++p;
+        const char *name = p;
+        while (p < end && *p != '=' && !isXmlSpace(*p))
+            ++p;
+        const qsizetype nameLength = p - name;
+        while (p < end && isXmlSpace(*p))
+            ++p;
+        if (p >= end || *p != '=')
+            return;
+        ++p;
+        while (p < end && isXmlSpace(*p))
+            ++p;
+        if (p >= end || (*p != '"' && *p != '\''))
+            return;
+        const char quote = *p++;
+        const char *value = p;
+        while (p < end && *p != quote)
+            ++p;
+        if (p >= end)
+            return;
+        if (nameLength == 4 && std::memcmp(name, "code", 4) == 0) {
+            outline->hasCode = true;
+            outline->code = QByteArray(value, p - value);
+            return;
+        }
+        ++p;
+    }
+}
+
+} // namespace
+
+AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &rootName)
+{
+    AnswerOutline outline;
+    const char *p = data;
+    const char *const end = data + size;
+    if (size >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        p += 3;
+    qint64 depth = 0;
+    qint64 rootDepth = -1;
+    bool topSeen = false;
+    while (p < end) {
+        const char *open = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!open || end - open < 2)
+            break;
+        p = open + 1;
+        const char kind = *p;
+        if (kind == '!') {
+            const char *after = nullptr;
+            if (end - p >= 3 && p[1] == '-' && p[2] == '-') {
+                after = findSequence(p + 3, end, "-->", 3);
+                after = after ? after + 3 : nullptr;
+            } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
+                after = findSequence(p + 8, end, "]]>", 3);
+                after = after ? after + 3 : nullptr;
+            } else {
+                after = skipDeclaration(p, end);
+            }
+            if (!after)
+                break;
+            p = after;
+            continue;
+        }
+        if (kind == '?') {
+            const char *after = findSequence(p + 1, end, "?>", 2);
+            if (!after)
+                break;
+            p = after + 2;
+            continue;
+        }
+        if (kind == '/') {
+            const char *close = static_cast<const char *>(std::memchr(p, '>', size_t(end - p)));
+            if (!close)
+                break;
+            p = close + 1;
+            // The root's end: its children are all counted.
+            if (rootDepth >= 0 && depth == rootDepth)
+                return outline;
+            depth = qMax<qint64>(0, depth - 1);
+            continue;
+        }
+        const char *name = p;
+        while (p < end && !isXmlSpace(*p) && *p != '/' && *p != '>')
+            ++p;
+        const qsizetype nameLength = p - name;
+        const char *attributes = p;
+        char quote = 0;
+        for (; p < end; ++p) {
+            const char c = *p;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                break;
+            }
+        }
+        if (p >= end)
+            break;
+        const bool empty = p > attributes && p[-1] == '/';
+        const char *tagEnd = p;
+        ++p;
+        const qint64 level = depth + 1;
+        if (!topSeen) {
+            topSeen = true;
+            readCode(attributes, tagEnd, &outline);
+        }
+        if (rootDepth < 0) {
+            const bool isRoot = rootName.isEmpty() ? level == 1
+                                                   : nameLength == rootName.size()
+                                                         && std::memcmp(name, rootName.constData(), size_t(nameLength)) == 0;
+            if (isRoot) {
+                outline.rootFound = true;
+                if (empty)
+                    return outline;
+                rootDepth = level;
+            }
+        } else if (level == rootDepth + 1) {
+            ++outline.records;
+        }
+        if (!empty)
+            depth = level;
+    }
+    return outline;
+}
+
 bool parseAnswerCode(const char *text, int *code)
 {
     if (!text)

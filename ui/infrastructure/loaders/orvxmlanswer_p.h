@@ -39,6 +39,21 @@ bool xmlDepthExceeds(const pugi::xml_node &root, int limit);
 // The same against maxXmlDepth(), with error saying why.
 bool xmlTooDeep(const pugi::xml_node &root, QString *error);
 
+// What one pass over an answer's bytes tells before any tree is built: the
+// text of the top element's "code" attribute and how many element children
+// the record root has. The root is the first element of that name in
+// document order, or the top element when the name is empty. The pass
+// trusts the bytes no more than the parser does: on malformed input the
+// figures are only an estimate, and the parse then fails on its own.
+struct AnswerOutline
+{
+    bool hasCode = false;
+    QByteArray code;
+    bool rootFound = false;
+    qint64 records = 0;
+};
+AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &rootName);
+
 // Reads an answer "code" as pugixml reads an integer attribute (sign,
 // decimal or "0x" hexadecimal, clamped to 32 bits), but only when the text
 // is a number: false for empty or non-numeric text.

@@ -151,6 +151,15 @@ template<typename Node> void appendPending(std::vector<Node> &list, const Node &
     list.push_back(node);
 }
 
+// Room for more bulk insertions, grown by an eighth at least: many small
+// answers in a row must not copy the whole list once each.
+template<typename Node> void reservePending(std::vector<Node> &list, size_t more)
+{
+    const size_t needed = list.size() + more;
+    if (needed > list.capacity())
+        list.reserve(qMax(needed, list.capacity() + list.capacity() / 8 + 64));
+}
+
 // Stable sort of IntNodes by key: a least-significant-digit radix sort in
 // byte passes, skipping the bytes every key shares (small channel numbers
 // and times of one week need two or three passes). Keys are biased to
@@ -711,9 +720,9 @@ void Index::reserve(int count)
     if (count <= 0)
         return;
     if (d->narrow)
-        d->intPending.reserve(d->intPending.size() + size_t(count));
+        reservePending(d->intPending, size_t(count));
     else
-        d->pending.reserve(d->pending.size() + size_t(count));
+        reservePending(d->pending, size_t(count));
 }
 
 void Index::rawInsertNode(int id, const QVariant &value)

@@ -12,6 +12,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -187,8 +188,8 @@ void BM_Channels_StorageReaderNoIndexes(benchmark::State &state)
 }
 
 // Stepped reading: read() is the first step, then the answer is copied out
-// of its device and parsed, then one record per timer event; the longest
-// turn of the event loop is what the screen feels.
+// of its device and parsed, then records in timer events of a few
+// milliseconds; the longest turn of the event loop is what the screen feels.
 void BM_Guide_SteppedLongestStep(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -220,6 +221,58 @@ void BM_Guide_SteppedLongestStep(benchmark::State &state)
         state.counters["index_step_ms"] = indexStep;
         state.counters["records"] = storage->count();
     }
+}
+
+// The whole stepped read as the loaders run it (the reader owns the
+// device, the event loop waits between turns), index update included,
+// beside the one-shot read of the same answer in the same iteration. The
+// ratio is of the fastest run of each, which a busy machine disturbs
+// least; BM_Guide_SteppedLongestStep gives the longest turn.
+void BM_Guide_SteppedWholeAgainstOneShot(benchmark::State &state)
+{
+    double oneShotMs = 1e9;
+    double steppedMs = 1e9;
+    for (auto _ : state) {
+        {
+            std::unique_ptr<OrvDataStorage> storage(guideStorage());
+            OrvPugiXmlDataStorageReader reader;
+            reader.setStorage(storage.get());
+            reader.setRootElement(QStringLiteral("programs"));
+            QBuffer buffer;
+            buffer.setData(guide());
+            buffer.open(QIODevice::ReadOnly);
+            QElapsedTimer clock;
+            clock.start();
+            if (!reader.read(&buffer, false, false))
+                state.SkipWithError("one-shot read failed");
+            storage->updateIndexesIfNeeded();
+            oneShotMs = qMin(oneShotMs, clock.nsecsElapsed() / 1e6);
+        }
+        std::unique_ptr<OrvDataStorage> storage(guideStorage());
+        OrvPugiXmlDataStorageReader reader;
+        reader.setStorage(storage.get());
+        reader.setRootElement(QStringLiteral("programs"));
+        QEventLoop loop;
+        QObject::connect(&reader, &OrvAbstractDataStorageReader::ready, &loop, [&]() {
+            storage->updateIndexesIfNeeded();
+            loop.quit();
+        });
+        QBuffer *buffer = new QBuffer;
+        buffer->setData(guide());
+        buffer->open(QIODevice::ReadOnly);
+        QElapsedTimer whole;
+        whole.start();
+        reader.read(buffer, true, true);
+        loop.exec();
+        const double ms = whole.nsecsElapsed() / 1e6;
+        steppedMs = qMin(steppedMs, ms);
+        if (storage->count() != 100000)
+            state.SkipWithError("stepped read lost records");
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["one_shot_ms"] = oneShotMs;
+    state.counters["stepped_ms"] = steppedMs;
+    state.counters["ratio"] = steppedMs / qMax(oneShotMs, 1e-9);
 }
 
 QByteArray mappingAnswer(int rows)
@@ -305,6 +358,7 @@ void BM_Mapping_HandWrittenWalk(benchmark::State &state)
 BENCHMARK(BM_Guide_StorageReader)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Guide_BarePugixmlParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Guide_SteppedLongestStep)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Guide_SteppedWholeAgainstOneShot)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 BENCHMARK(BM_Channels_StorageReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Channels_BarePugixmlParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Guide_BareParseCheckAndWalk)->Unit(benchmark::kMillisecond);

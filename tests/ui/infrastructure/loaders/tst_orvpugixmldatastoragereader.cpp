@@ -63,6 +63,10 @@ private Q_SLOTS:
     }
     void recordBudget_data();
     void recordBudget();
+    void budgetCheckedBeforeTheParse_data();
+    void budgetCheckedBeforeTheParse();
+    void answerOutline_data();
+    void answerOutline();
     void recordsAndLimit_data();
     void recordsAndLimit();
     void answerCode_data();
@@ -460,13 +464,19 @@ void tst_OrvPugiXmlDataStorageReader::recordBudget_data()
     QTest::addColumn<bool>("autoClean");
     QTest::addColumn<bool>("stepped");
     QTest::addColumn<int>("budget");
+    QTest::addColumn<int>("cap");
     QTest::addColumn<bool>("accepted");
-    // One record is in the storage, the answer brings three.
-    QTest::newRow("fits, cleaned") << true << false << 3 << true;
-    QTest::newRow("over, cleaned") << true << false << 2 << false;
-    QTest::newRow("over, stepped") << true << true << 2 << false;
-    QTest::newRow("fits only when cleaned") << false << false << 3 << false;
-    QTest::newRow("fits, kept") << false << true << 4 << true;
+    // One record is in the storage, the answer brings three. The budget is
+    // per answer; the storage's cap counts what it keeps.
+    QTest::newRow("fits, cleaned") << true << false << 3 << -1 << true;
+    QTest::newRow("over, cleaned") << true << false << 2 << -1 << false;
+    QTest::newRow("over, stepped") << true << true << 2 << -1 << false;
+    QTest::newRow("kept records do not count") << false << false << 3 << -1 << true;
+    QTest::newRow("fits, kept, stepped") << false << true << 3 << -1 << true;
+    QTest::newRow("cap counts kept records") << false << false << 3 << 3 << false;
+    QTest::newRow("cap counts kept, stepped") << false << true << 3 << 3 << false;
+    QTest::newRow("cap, cleaned") << true << false << 3 << 3 << true;
+    QTest::newRow("cap fits kept") << false << true << 3 << 4 << true;
 }
 
 void tst_OrvPugiXmlDataStorageReader::recordBudget()
@@ -474,6 +484,7 @@ void tst_OrvPugiXmlDataStorageReader::recordBudget()
     QFETCH(bool, autoClean);
     QFETCH(bool, stepped);
     QFETCH(int, budget);
+    QFETCH(int, cap);
     QFETCH(bool, accepted);
     Orv::setMaxRecordCount(budget);
     OrvPugiXmlDataStorageReader reader;
@@ -483,23 +494,121 @@ void tst_OrvPugiXmlDataStorageReader::recordBudget()
     storage.insert(kept);
     reader.setStorage(&storage);
     reader.setAutoClean(autoClean);
+    reader.setStorageRecordCap(cap);
     QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
     const bool ok = readXml(reader, "<answer code=\"0\"><i><id>1</id></i><i><id>2</id></i><i><id>3</id></i></answer>", stepped);
     if (stepped)
         QTRY_COMPARE(ready.count(), 1);
     if (accepted) {
         QVERIFY(ok);
+        QVERIFY(!reader.storageCapReached());
         QCOMPARE(storage.count(), autoClean ? 3 : 4);
         return;
     }
     QVERIFY(!ok);
     QVERIFY(reader.hasError());
-    QVERIFY2(reader.errorString().contains(QStringLiteral("budget of %1").arg(budget)), qPrintable(reader.errorString()));
+    const QString expected =
+        cap >= 0 ? QStringLiteral("more than the storage's cap of %1").arg(cap) : QStringLiteral("budget of %1").arg(budget);
+    QVERIFY2(reader.errorString().contains(expected), qPrintable(reader.errorString()));
+    QCOMPARE(reader.storageCapReached(), cap >= 0);
+    QCOMPARE(reader.sdpAnswer().code, 0);
     // Refused before the storage was touched.
     QCOMPARE(storage.count(), 1);
     QCOMPARE(storage.findFirst().valueAsInt("id"), 99);
     if (stepped)
         QCOMPARE(ready.at(0).at(0).toBool(), true);
+}
+
+// An answer over the budget is refused from its bytes: a fault after its
+// records, which only the parse would find, is never reached. An error
+// answer is not counted and keeps its code.
+void tst_OrvPugiXmlDataStorageReader::budgetCheckedBeforeTheParse_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("stepped");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("code");
+    QByteArray records;
+    QByteArray few;
+    // Large enough to be parsed on a pool thread when stepped.
+    for (int i = 0; i < 30000; ++i) {
+        records += "<p><id>" + QByteArray::number(i) + "</id><title>Title with a length of its own</title></p>";
+        if (i == 499)
+            few = records;
+    }
+    const QByteArray broken = "<answer code=\"0\"><epg>" + records + "</epg><bad></answer>";
+    for (bool stepped : {false, true}) {
+        const char *mode = stepped ? "stepped" : "at once";
+        QTest::addRow("over the budget, %s", mode)
+            << broken << stepped << QStringLiteral("epg")
+            << QStringLiteral("Answer brings 30000 records, more than the budget of 20000") << 0;
+        QTest::addRow("error answer, %s", mode)
+            << "<answer code=\"7\"><message>no</message>" + records + "</answer>" << stepped << QString() << QString() << 7;
+        QTest::addRow("under the budget, %s", mode)
+            << "<answer code=\"0\"><epg>" + few + "</epg></answer>" << stepped << QStringLiteral("epg") << QString() << 0;
+    }
+}
+
+void tst_OrvPugiXmlDataStorageReader::budgetCheckedBeforeTheParse()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, stepped);
+    QFETCH(QString, root);
+    QFETCH(QString, error);
+    QFETCH(int, code);
+    Orv::setMaxRecordCount(20000);
+    OrvPugiXmlDataStorageReader reader;
+    OrvDataStorage storage(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("title")}));
+    reader.setStorage(&storage);
+    reader.setRootElement(root);
+    QSignalSpy ready(&reader, &OrvAbstractDataStorageReader::ready);
+    const bool ok = readXml(reader, xml, stepped);
+    if (stepped)
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 20000);
+    else
+        QCOMPARE(ok, code == 0 && error.isEmpty());
+    QCOMPARE(reader.sdpAnswer().code, code);
+    QCOMPARE(reader.hasError(), !error.isEmpty());
+    if (!error.isEmpty())
+        QCOMPARE(reader.errorString(), error);
+    QCOMPARE(storage.count(), code == 0 && error.isEmpty() ? 500 : 0);
+}
+
+void tst_OrvPugiXmlDataStorageReader::answerOutline_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QByteArray>("root");
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<bool>("rootFound");
+    QTest::addColumn<int>("records");
+    QTest::newRow("top element") << QByteArray("<a code='0'><i/><i>x</i><j a=\"1\"><k/></j></a>") << QByteArray()
+                                 << QByteArray("0") << true << 3;
+    QTest::newRow("named root, first one") << QByteArray("<?xml version=\"1.0\"?><a code=\" 5 \"><r><i/><i/></r><r><i/></r></a>")
+                                           << QByteArray("r") << QByteArray(" 5 ") << true << 2;
+    QTest::newRow("markup that is not an element")
+        << QByteArray("\xEF\xBB\xBF<!DOCTYPE a [<!ENTITY e \">\">]><a x=\"code\" code=\"0\"><!-- <i> --><i t=\"a>b/\"/>"
+                      "<![CDATA[<i></i>]]><i><?pi <i>?></i></a>")
+        << QByteArray() << QByteArray("0") << true << 2;
+    QTest::newRow("no such root") << QByteArray("<a code=\"0\"><i/></a>") << QByteArray("epg") << QByteArray("0") << false << 0;
+    QTest::newRow("empty root") << QByteArray("<a code=\"0\"><epg/></a>") << QByteArray("epg") << QByteArray("0") << true << 0;
+    QTest::newRow("no code") << QByteArray("<a><i/></a>") << QByteArray() << QByteArray() << true << 1;
+    QTest::newRow("truncated") << QByteArray("<a code=\"0\"><i/><i") << QByteArray() << QByteArray("0") << true << 1;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray() << false << 0;
+}
+
+void tst_OrvPugiXmlDataStorageReader::answerOutline()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QByteArray, root);
+    QFETCH(QByteArray, code);
+    QFETCH(bool, rootFound);
+    QFETCH(int, records);
+    const Orv::AnswerOutline outline = Orv::outlineAnswer(xml.constData(), xml.size(), root);
+    QCOMPARE(outline.hasCode, !code.isNull());
+    QCOMPARE(outline.code, code);
+    QCOMPARE(outline.rootFound, rootFound);
+    QCOMPARE(outline.records, qint64(records));
 }
 
 void tst_OrvPugiXmlDataStorageReader::initialParseResult()

@@ -3,11 +3,13 @@
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platform/client/orvsdpnotificationcontroller.h"
 #include "core/orvtime.h"
+#include "orvlogcapture.h"
 #include "sdpsimulator.h"
 
 #include <algorithm>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -154,6 +156,37 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(1).at(0).toString(), second);
         QCOMPARE(channel->delayedCommandCount(), 0);
+    }
+
+    // The push server refusing a subscription: the warning and every other
+    // line name the device, never the channel key behind it.
+    void refusedSubscriptionLogsNoKey_data()
+    {
+        QTest::addColumn<bool>("secretChannels");
+        QTest::newRow("paired devices' channel") << true;
+        QTest::newRow("platform channel") << false;
+    }
+    void refusedSubscriptionLogsNoKey()
+    {
+        QFETCH(bool, secretChannels);
+        const QString key = QStringLiteral("Xk42pairKey");
+        SdpSimulator::PathReply refusal;
+        refusal.status = 403;
+        refusal.reason = "Forbidden";
+        refusal.body = "no such channel";
+        sim->setPathReply(QStringLiteral("/subscribe/AB:CD/") + key, refusal);
+        channel->setSecretChannels(secretChannels);
+        channel->addAdditionalChannel(key);
+        OrvLogCapture log(OrvLog::Debug);
+        channel->start();
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("error occured")), 5000);
+        const QStringList refused = log.lines().filter(QStringLiteral("error occured"));
+        // The device is named, encoded or not; its channel is not.
+        QVERIFY2(refused.first().contains(QRegularExpression(QStringLiteral("/subscribe/AB(:|%3A)CD/\\*{5} "))),
+                 qPrintable(refused.first()));
+        QVERIFY2(refused.first().contains(QStringLiteral("Forbidden")), qPrintable(refused.first()));
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains(key), qPrintable(line));
     }
 
     void subscriptionAddress()
