@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -58,23 +57,28 @@ private Q_SLOTS:
         QCOMPARE(pollsAtEmit, 1); // the next subscription went first
     }
 
-    // A server that answers every poll at once must not make a busy loop.
+    // A server that answers every poll at once must not make a busy loop:
+    // the next poll waits out what is left of the minimum interval, measured
+    // on the controller's clock from the start of the last poll.
     void immediateAnswersAreSpacedOut()
     {
         orv_setFastTimeMultiplyer(10);
         channel->setMinimumReconnectInterval(2000); // 200 ms here
+        qint64 now = 0;
+        channel->setMonotonicClock([&now] { return now; });
         sim->setPushAnswersEmpty(true);
-        QElapsedTimer clock;
-        QList<qint64> polls;
+        // How long each poll takes on the controller's clock.
+        const QList<qint64> durations = {0, 150, 300, 200, 20};
+        QList<int> delays; // the wait that led to each poll
         QObject scope;
-        connect(sim, &SdpSimulator::pollOpened, &scope, [&] { polls.append(clock.elapsed()); });
-        clock.start();
+        connect(sim, &SdpSimulator::pollOpened, &scope, [&] {
+            delays.append(channel->lastReconnectDelay());
+            if (delays.size() <= durations.size())
+                now += durations.at(delays.size() - 1);
+        });
         channel->start();
-        QTRY_VERIFY_WITH_TIMEOUT(polls.size() >= 3, 10000);
-        // Arrival times wobble by the event loop's delays; a busy loop would
-        // leave no gap at all.
-        for (int i = 1; i < polls.size(); ++i)
-            QVERIFY2(polls.at(i) - polls.at(i - 1) >= 100, qPrintable(QString::number(polls.at(i) - polls.at(i - 1))));
+        QTRY_VERIFY_WITH_TIMEOUT(delays.size() > durations.size(), 10000);
+        QCOMPARE(delays.mid(0, durations.size() + 1), (QList<int>{-1, 200, 50, 0, 0, 180}));
     }
 
     void errorsReconnectLater()
