@@ -196,6 +196,12 @@ void tst_HttpImageDownloader::download_data()
     wrongStart.faultyRequests = 1;
     QTest::newRow("206 from the wrong byte restarts at 0")
         << 1000 << QByteArray() << wrongStart << QList<QByteArray>{"bytes=1000-", QByteArray()};
+    // A short wrong answer comes whole with its head, so the reply ends
+    // before the queued restart runs.
+    const int nearEnd = int(m_image.size()) - 100;
+    QTest::newRow("206 from the wrong byte, ended before the restart")
+        << nearEnd << QByteArray() << wrongStart
+        << QList<QByteArray>{"bytes=" + QByteArray::number(nearEnd) + '-', QByteArray()};
 
     FirmwareTestServer::Route shortBody;
     shortBody.extraLength = 5000;
