@@ -67,18 +67,26 @@ private Q_SLOTS:
         qint64 now = 0;
         channel->setMonotonicClock([&now] { return now; });
         sim->setPushAnswersEmpty(true);
-        // How long each poll takes on the controller's clock.
+        // How long each poll takes on the controller's clock. The clock is
+        // stepped once per poll, however often the request reaches the
+        // server (a request on a closing connection is sent again).
         const QList<qint64> durations = {0, 150, 300, 200, 20};
-        QList<int> delays; // the wait that led to each poll
+        QList<int> delays; // the wait each answer set before the next poll
+        int stepped = -1;
         QObject scope;
         connect(sim, &SdpSimulator::pollOpened, &scope, [&] {
-            delays.append(channel->lastReconnectDelay());
-            if (delays.size() <= durations.size())
-                now += durations.at(delays.size() - 1);
+            const int poll = int(delays.size());
+            if (poll > stepped && poll < durations.size()) {
+                stepped = poll;
+                now += durations.at(poll);
+            }
         });
+        // Connected after the controller, so it sees the wait just chosen.
+        connect(channel->networkManager(), &QNetworkAccessManager::finished, &scope,
+                [&] { delays.append(channel->lastReconnectDelay()); });
         channel->start();
-        QTRY_VERIFY_WITH_TIMEOUT(delays.size() > durations.size(), 10000);
-        QCOMPARE(delays.mid(0, durations.size() + 1), (QList<int>{-1, 200, 50, 0, 0, 180}));
+        QTRY_VERIFY_WITH_TIMEOUT(delays.size() >= durations.size(), 10000);
+        QCOMPARE(delays.mid(0, durations.size()), (QList<int>{200, 50, 0, 0, 180}));
     }
 
     void errorsReconnectLater()
