@@ -33,7 +33,7 @@ public:
 
     // Containers nested deeper than this fail to parse, so hostile input
     // cannot exhaust the stack.
-    static const int MaxDepth = 512;
+    static constexpr int MaxDepth = 512;
 
     static QVariant parse(const QString &json);
     static QVariant parse(const QString &json, bool &success);

@@ -23,7 +23,7 @@ class OrvSDPAccountMonitor : public OrvSdpAccountWatcher
     Q_OBJECT
 public:
     // The task manager takes the period as a time of day.
-    static const int MaxIntervalMinutes = 1439;
+    static constexpr int MaxIntervalMinutes = 1439;
 
     OrvSDPAccountMonitor(OrvSDPAccount *account, OrvSDP *client, QObject *parent = nullptr);
     ~OrvSDPAccountMonitor() override;

@@ -31,8 +31,8 @@ public:
         Success = 0,
         Failure = 1
     };
-    static const int RepeatIntervalMs = 50;
-    static const int ContinuousRepeatLimitMs = 30000;
+    static constexpr int RepeatIntervalMs = 50;
+    static constexpr int ContinuousRepeatLimitMs = 30000;
 
     explicit OrvSDPRemoteDevices(OrvSDP *client, QObject *parent = nullptr);
     ~OrvSDPRemoteDevices() override;

@@ -13,7 +13,7 @@ class MainMenuModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    static const int ActionRole = 25002;
+    static constexpr int ActionRole = 25002;
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -19,9 +19,9 @@ class OrvZuMenuModule : public OrvApplicationModule
 public:
     // Roles of an entry: its text (0), the module it opens (32) and its
     // normal (1) and selected (540) pictures.
-    static const int ModuleNameRole = OrvStandardItem::IdRole;
-    static const int PictureRole = Qt::DecorationRole;
-    static const int SelectedPictureRole = 540;
+    static constexpr int ModuleNameRole = OrvStandardItem::IdRole;
+    static constexpr int PictureRole = Qt::DecorationRole;
+    static constexpr int SelectedPictureRole = 540;
 
     explicit OrvZuMenuModule(QObject *parent = nullptr);
     ~OrvZuMenuModule() override;

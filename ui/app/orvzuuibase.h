@@ -28,8 +28,8 @@ class OrvZuUIBase : public QWidget, public OrvUiShell
 {
     Q_OBJECT
 public:
-    static const int HourglassDelayMs = 500;
-    static const int HudHideDelayMs = 2000;
+    static constexpr int HourglassDelayMs = 500;
+    static constexpr int HudHideDelayMs = 2000;
 
     explicit OrvZuUIBase(QWidget *parent = nullptr);
     ~OrvZuUIBase() override;

@@ -11,7 +11,7 @@ class PromoBandModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    static const int ActionRole = 590;
+    static constexpr int ActionRole = 590;
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -84,7 +84,9 @@ public:
         APIVersion1 = 1,
         APIVersion2 = 2
     };
-    enum VideoServerType {
+    // Stored as the int it is given: values other than these two are valid
+    // and mean "no time query", hence the fixed underlying type.
+    enum VideoServerType : int {
         DefaultVideoServer = 0,
         OttVideoServer = 1
     };

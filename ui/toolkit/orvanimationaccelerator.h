@@ -18,7 +18,7 @@ public:
     int interpolateDuration(int duration, int minimumDuration) const;
 
 private:
-    static const qint64 Invalid = -1;
+    static constexpr qint64 Invalid = -1;
     qint64 m_runStart = Invalid;
     qint64 m_lastCorrection = Invalid;
 };

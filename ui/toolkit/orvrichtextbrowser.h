@@ -56,7 +56,7 @@ class OrvTextImageObject : public QObject, public QTextObjectInterface
     Q_INTERFACES(QTextObjectInterface)
 
 public:
-    static const int ObjectType = QTextFormat::UserObject + 1;
+    static constexpr int ObjectType = QTextFormat::UserObject + 1;
 
     explicit OrvTextImageObject(QObject *parent = nullptr);
     QSizeF intrinsicSize(QTextDocument *document, int position, const QTextFormat &format) override;

@@ -1,6 +1,7 @@
 #include "core/orvapplication.h"
 #include "core/orveventhook.h"
 #include "core/orvkeycodes.h"
+#include "core/orvsettingsresetcontroller.h"
 #include "core/orvsystemstatisticswidget.h"
 #include "core/orvtime.h"
 #include "testdoubles.h"
@@ -65,6 +66,17 @@ public Q_SLOTS:
 };
 
 static TestFactory *g_factory = nullptr;
+
+// A reset controller whose hold is measured on a clock the test steps.
+class SteppedResetController : public OrvSettingsResetController
+{
+public:
+    using OrvSettingsResetController::OrvSettingsResetController;
+    qint64 now = 0;
+
+protected:
+    qint64 elapsedMs() const override { return now; }
+};
 
 class tst_OrvApplication : public QObject
 {
@@ -445,16 +457,16 @@ private Q_SLOTS:
 
     void settingsResetControllerSeesEveryKey()
     {
-        auto *controller = new OrvSettingsResetController({QStringLiteral("favorites")}, 0, 10000, 60);
+        auto *controller = new SteppedResetController({QStringLiteral("favorites")}, 0, 10000, 60);
         stb()->setController(controller);
         QSignalSpy stopped(controller, &OrvSettingsResetController::stopWaitResetKey);
         const int before = stb()->resetCount;
-        QElapsedTimer held;
-        held.start();
+        controller->now = 100;
         sendKey(QEvent::KeyPress, Qt::Key_Favorites);
+        controller->now = 159;
         sendKey(QEvent::KeyPress, Qt::Key_Favorites, true); // too early
         QCOMPARE(stb()->resetCount, before);
-        QTRY_VERIFY(held.elapsed() >= 80);
+        controller->now = 160;
         sendKey(QEvent::KeyPress, Qt::Key_Favorites, true);
         QCOMPARE(stb()->resetCount, before + 1);
         QCOMPARE(stopped.count(), 1);

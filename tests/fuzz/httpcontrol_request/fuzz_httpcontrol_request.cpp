@@ -38,6 +38,7 @@ struct Rig
         groups.insert(QStringLiteral("/network"), new NetworkHandler(nullptr));
         groups.insert(QStringLiteral("/misc"), new MiscHandler(nullptr));
     }
+    ~Rig() { qDeleteAll(groups); }
 
     std::unique_ptr<QCoreApplication> app;
     std::unique_ptr<TestNetworkStb> stb;

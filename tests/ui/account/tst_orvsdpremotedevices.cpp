@@ -22,7 +22,7 @@
 class KeyRecorder : public QObject
 {
 public:
-    static const QEvent::Type Marker = QEvent::Type(QEvent::User + 7);
+    static constexpr QEvent::Type Marker = QEvent::Type(QEvent::User + 7);
     QStringList events;
     int markers = 0;
 

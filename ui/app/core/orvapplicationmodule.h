@@ -33,7 +33,7 @@ public:
     };
 
     // The custom event that asks a module to re-read its translated texts.
-    static const int RetranslateEvent = 1000;
+    static constexpr int RetranslateEvent = 1000;
 
     explicit OrvApplicationModule(QObject *parent = nullptr);
     ~OrvApplicationModule() override;

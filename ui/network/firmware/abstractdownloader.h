@@ -66,7 +66,7 @@ public:
     virtual bool isValid() const;
 
     // Redirects followed per transfer before giving up.
-    static const int MaxRedirects = 10;
+    static constexpr int MaxRedirects = 10;
 
 public Q_SLOTS:
     virtual void abort() = 0;

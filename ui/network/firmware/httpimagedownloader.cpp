@@ -393,6 +393,12 @@ void HttpImageDownloader::onReplyFinished()
     if (!reply || reply != d->reply)
         return;
     d->stopTimers("reply finished");
+    if (d->discardReply) {
+        // A range from the wrong byte: the restart from byte 0 is queued
+        // already, and the reply may end before it runs.
+        d->releaseReply();
+        return;
+    }
     const QNetworkReply::NetworkError networkError = reply->error();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 

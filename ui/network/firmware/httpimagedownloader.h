@@ -25,7 +25,7 @@ public:
     void setThrottling(int bytesPerSecond) override;
 
     // Restarts without a new byte before DownloadError_Timeout.
-    static const int MaxFruitlessRestarts = 5;
+    static constexpr int MaxFruitlessRestarts = 5;
 
 public Q_SLOTS:
     void abort() override;

@@ -18,14 +18,14 @@ class Image
 public:
     static const char *const Filename;       // "firmware.bin"
     static const char *const ConfigFilename; // "firmware.bin.config"
-    static const int HeaderLength = 84;
+    static constexpr int HeaderLength = 84;
 
     // The trailer after the last block: magic, flags, Ed25519 signature over
     // every byte before the signature.
     static const char *const TrailerMagic; // "ORVSIG01"
-    static const int TrailerMagicLength = 8;
-    static const int SignatureLength = 64;
-    static const int TrailerLength = TrailerMagicLength + 4 + SignatureLength;
+    static constexpr int TrailerMagicLength = 8;
+    static constexpr int SignatureLength = 64;
+    static constexpr int TrailerLength = TrailerMagicLength + 4 + SignatureLength;
     enum TrailerFlag {
         MayReplaceNewer = 0x1
     };

@@ -19,7 +19,7 @@ public:
     explicit NormDownloader(const QUrl &url, QObject *parent = nullptr);
     ~NormDownloader() override;
 
-    static const quint16 DefaultPort = 9999;
+    static constexpr quint16 DefaultPort = 9999;
 
     bool isValid() const override;
 

@@ -25,6 +25,14 @@ const int PendingIntervalMs = 3000;
 const int RetryIntervalMs = 10000;
 const int DefaultMinimumReconnectMs = 2000;
 
+qint64 steadyMsecs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
 } // namespace
 
 class OrvSDPNotificationControllerPrivate
@@ -47,8 +55,10 @@ public:
     OrvSDPNotificationController::CometMode cometMode = OrvSDPNotificationController::RunAfterAnswer;
     QList<QByteArray> receivedCommands;
     QVector<Sdp::HttpHeader> preauthHeaders;
-    QElapsedTimer sinceRequest;
+    OrvSDPNotificationController::MonotonicClock clock;
+    qint64 requestStartedAt = -1;
     int minimumReconnectMs = DefaultMinimumReconnectMs;
+    int lastReconnectDelay = -1;
     bool answerHadLines = false;
 
     OrvSDPNotificationController *q = nullptr;
@@ -57,6 +67,7 @@ public:
     void executeCommand(const QByteArray &line);
     void reconnectAfter(int delayMs);
     void schedulePending();
+    qint64 now() const { return clock ? clock() : steadyMsecs(); }
 };
 
 OrvSDPNotificationController::OrvSDPNotificationController(QObject *parent)
@@ -167,6 +178,11 @@ void OrvSDPNotificationController::setMinimumReconnectInterval(int msecs)
     d_func()->minimumReconnectMs = msecs;
 }
 
+void OrvSDPNotificationController::setMonotonicClock(const MonotonicClock &clock)
+{
+    d_func()->clock = clock;
+}
+
 bool OrvSDPNotificationController::isConnected() const
 {
     return d_func()->connected;
@@ -180,6 +196,11 @@ int OrvSDPNotificationController::pendingNotificationCount() const
 int OrvSDPNotificationController::delayedCommandCount() const
 {
     return d_func()->delayedCommands.size();
+}
+
+int OrvSDPNotificationController::lastReconnectDelay() const
+{
+    return d_func()->lastReconnectDelay;
 }
 
 QUrl OrvSDPNotificationController::subscriptionUrl() const
@@ -244,7 +265,7 @@ void OrvSDPNotificationController::connectToChannel()
     if (url.scheme() == QLatin1String("https"))
         request.setSslConfiguration(d->tls);
     d->answerHadLines = false;
-    d->sinceRequest.start();
+    d->requestStartedAt = d->now();
     d->currentReply = d->manager->get(request);
     connect(d->currentReply, &QNetworkReply::readyRead, this, &OrvSDPNotificationController::onReadyRead);
     d->connected = true;
@@ -287,6 +308,7 @@ void OrvSDPNotificationControllerPrivate::executeCommand(const QByteArray &line)
 
 void OrvSDPNotificationControllerPrivate::reconnectAfter(int delayMs)
 {
+    lastReconnectDelay = qMax(0, delayMs);
     if (delayMs <= 0) {
         q->connectToChannel();
         return;
@@ -322,7 +344,7 @@ void OrvSDPNotificationController::onRequestFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (reply != d->currentReply)
         return;
-    const qint64 elapsed = d->sinceRequest.isValid() ? d->sinceRequest.elapsed() : 0;
+    const qint64 elapsed = d->requestStartedAt >= 0 ? d->now() - d->requestStartedAt : 0;
     // Never subscribe again sooner than the minimum interval after the last
     // subscription: a server that answers at once must not spin us.
     const int guard = int(qMax<qint64>(0, orv_applyFastTimeMultiplyer(d->minimumReconnectMs) - elapsed));

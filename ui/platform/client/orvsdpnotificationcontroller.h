@@ -9,6 +9,7 @@
 #include <QtCore/QVector>
 #include <QtNetwork/QSslError>
 
+#include <functional>
 #include <memory>
 
 class OrvNetworkAccessManager;
@@ -48,6 +49,10 @@ public:
     // Shortest time between two subscriptions (ms, before fast time), so an
     // answer that comes back at once cannot make a busy loop. 2000 ms.
     void setMinimumReconnectInterval(int msecs);
+    // The monotonic clock (ms) the minimum interval is measured on; null
+    // means the process's steady clock. Tests hand in one they step.
+    using MonotonicClock = std::function<qint64()>;
+    void setMonotonicClock(const MonotonicClock &clock);
     // With true the channels are secrets: the log names only their count.
     void setSecretChannels(bool secret);
 
@@ -55,6 +60,9 @@ public:
     QUrl subscriptionUrl() const;
     int pendingNotificationCount() const;
     int delayedCommandCount() const;
+    // The wait (ms, after fast time) that the last finished subscription
+    // set before the next one; -1 until one has finished.
+    int lastReconnectDelay() const;
 
     void start();
     void restart();

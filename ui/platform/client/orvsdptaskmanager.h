@@ -22,7 +22,7 @@ class OrvSDPTaskManager : public QObject
     Q_OBJECT
 public:
     // Shortest period of a periodic or delta task, in seconds.
-    static const int MinimumPeriodSecs = 60;
+    static constexpr int MinimumPeriodSecs = 60;
 
     explicit OrvSDPTaskManager(QObject *parent = nullptr);
     ~OrvSDPTaskManager() override;

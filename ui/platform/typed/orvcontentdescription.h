@@ -27,7 +27,7 @@ public:
     typedef std::function<QString(int)> UrlFunction;
 
     // Role under which a loaded description is written into the model.
-    static const int DescriptionRole = 37;
+    static constexpr int DescriptionRole = 37;
 
     OrvContentDescription(Sdp::PlatformClient *client, const UrlFunction &urlFunction, QObject *parent = nullptr);
     ~OrvContentDescription() override;

@@ -88,7 +88,9 @@ void tst_HttpImageDownloader::init()
     delete m_server;
     m_server = new FirmwareTestServer(this);
     QVERIFY(m_server->start());
-    orv_setFastTimeMultiplyer(20); // idle time-out 500 ms, read tick 50 ms
+    // The real idle time-out (10 s): a transfer that a loaded machine holds
+    // up for a moment must not restart. Tests of silence shorten it.
+    orv_setFastTimeMultiplyer(1);
 }
 
 void tst_HttpImageDownloader::cleanup()
@@ -196,6 +198,12 @@ void tst_HttpImageDownloader::download_data()
     wrongStart.faultyRequests = 1;
     QTest::newRow("206 from the wrong byte restarts at 0")
         << 1000 << QByteArray() << wrongStart << QList<QByteArray>{"bytes=1000-", QByteArray()};
+    // A short wrong answer comes whole with its head, so the reply ends
+    // before the queued restart runs.
+    const int nearEnd = int(m_image.size()) - 100;
+    QTest::newRow("206 from the wrong byte, ended before the restart")
+        << nearEnd << QByteArray() << wrongStart
+        << QList<QByteArray>{"bytes=" + QByteArray::number(nearEnd) + '-', QByteArray()};
 
     FirmwareTestServer::Route shortBody;
     shortBody.extraLength = 5000;
@@ -222,6 +230,8 @@ void tst_HttpImageDownloader::download()
     QFETCH(QList<QByteArray>, ranges);
 
     route.body = m_image;
+    if (route.stallAfter >= 0)
+        orv_setFastTimeMultiplyer(5); // idle time-out 2 s
     if (!route.location.isEmpty())
         m_server->setBody(QStringLiteral("/real/firmware_2.bin"), m_image);
     m_server->setRoute(QStringLiteral("/firmware.bin"), route);
@@ -253,6 +263,7 @@ void tst_HttpImageDownloader::download()
 
 void tst_HttpImageDownloader::fruitlessRestartsTimeOut()
 {
+    orv_setFastTimeMultiplyer(20); // idle time-out 500 ms
     FirmwareTestServer::Route silent;
     silent.body = m_image;
     silent.stallAfter = 0;
@@ -285,6 +296,7 @@ void tst_HttpImageDownloader::throttling()
     RecordingFile output(path);
     QVERIFY(output.open(QIODevice::ReadWrite));
 
+    orv_setFastTimeMultiplyer(20); // read tick 50 ms
     const int rate = 128 * 1024;
     HttpImageDownloader downloader(m_server->url(QStringLiteral("/firmware.bin")));
     downloader.setOutput(&output);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -60,23 +59,36 @@ private Q_SLOTS:
         QCOMPARE(pollsAtEmit, 1); // the next subscription went first
     }
 
-    // A server that answers every poll at once must not make a busy loop.
+    // A server that answers every poll at once must not make a busy loop:
+    // the next poll waits out what is left of the minimum interval, measured
+    // on the controller's clock from the start of the last poll.
     void immediateAnswersAreSpacedOut()
     {
         orv_setFastTimeMultiplyer(10);
         channel->setMinimumReconnectInterval(2000); // 200 ms here
+        qint64 now = 0;
+        channel->setMonotonicClock([&now] { return now; });
         sim->setPushAnswersEmpty(true);
-        QElapsedTimer clock;
-        QList<qint64> polls;
+        // How long each poll takes on the controller's clock. The clock is
+        // stepped once per poll, however often the request reaches the
+        // server (a request on a closing connection is sent again).
+        const QList<qint64> durations = {0, 150, 300, 200, 20};
+        QList<int> delays; // the wait each answer set before the next poll
+        int stepped = -1;
         QObject scope;
-        connect(sim, &SdpSimulator::pollOpened, &scope, [&] { polls.append(clock.elapsed()); });
-        clock.start();
+        connect(sim, &SdpSimulator::pollOpened, &scope, [&] {
+            const int poll = int(delays.size());
+            if (poll > stepped && poll < durations.size()) {
+                stepped = poll;
+                now += durations.at(poll);
+            }
+        });
+        // Connected after the controller, so it sees the wait just chosen.
+        connect(channel->networkManager(), &QNetworkAccessManager::finished, &scope,
+                [&] { delays.append(channel->lastReconnectDelay()); });
         channel->start();
-        QTRY_VERIFY_WITH_TIMEOUT(polls.size() >= 3, 10000);
-        // Arrival times wobble by the event loop's delays; a busy loop would
-        // leave no gap at all.
-        for (int i = 1; i < polls.size(); ++i)
-            QVERIFY2(polls.at(i) - polls.at(i - 1) >= 100, qPrintable(QString::number(polls.at(i) - polls.at(i - 1))));
+        QTRY_VERIFY_WITH_TIMEOUT(delays.size() >= durations.size(), 10000);
+        QCOMPARE(delays.mid(0, durations.size()), (QList<int>{200, 50, 0, 0, 180}));
     }
 
     void errorsReconnectLater()
