@@ -26,7 +26,9 @@ function(orv_add_test name)
         set(T_TIMEOUT 60)
     endif()
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    # Qt Test's header looks at which Qt modules a program uses; every test
+    # names the same ones, so all can share one precompiled header set.
+    target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets Qt6::Network ${T_LIBS})
     orv_use_pch(${name} test)
     # A test's moc output is included by its own file, so the collected moc
     # file is usually empty: not worth loading the header set for.
