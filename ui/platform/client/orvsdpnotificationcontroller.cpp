@@ -414,7 +414,8 @@ void OrvSDPNotificationController::addRandomDelayedCommand(const QString &comman
     Q_D(OrvSDPNotificationController);
     const unsigned delay = unsigned(QRandomGenerator::global()->generateDouble() * double(seconds));
     const uint due = uint(orv_currentDateTime().toSecsSinceEpoch()) + delay;
-    d->delayedCommands.insert(due, command);
+    // After the others due the same second, so those run in arrival order.
+    d->delayedCommands.insert(d->delayedCommands.upperBound(due), due, command);
 }
 
 void OrvSDPNotificationController::onTimerTick(const QDateTime &time)

@@ -201,6 +201,19 @@ private Q_SLOTS:
             QVERIFY2(!line.contains(key), qPrintable(line));
     }
 
+    void commandsDueTheSameSecondRunInArrivalOrder()
+    {
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
+        orv_freezeTime(now);
+        QSignalSpy lines(channel, &OrvSDPNotificationController::notificationRecieved);
+        channel->addRandomDelayedCommand(QStringLiteral("c?randomDelay=0&n=1"), 0);
+        channel->addRandomDelayedCommand(QStringLiteral("c?randomDelay=0&n=2"), 0);
+        channel->onTimerTick(now);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("c?randomDelay=0&n=1"));
+        QCOMPARE(lines.at(1).at(0).toString(), QStringLiteral("c?randomDelay=0&n=2"));
+    }
+
     void subscriptionAddress()
     {
         channel->setCometServerUrl(QStringLiteral("http://push.example:9000"));
