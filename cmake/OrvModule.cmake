@@ -110,12 +110,16 @@ function(orv_add_module target)
             CXX_VISIBILITY_PRESET hidden
             C_VISIBILITY_PRESET hidden
             VISIBILITY_INLINES_HIDDEN ON)
-        orv_use_pch(${target} framework)
+        if(COMMAND orv_use_pch) # cmake/OrvPch.cmake, when the project uses it
+            orv_use_pch(${target} framework)
+        endif()
     else()
         target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/ui>)
         # UI modules reach the framework through its shared library only.
         target_link_libraries(${target} PUBLIC OrvFramework)
-        orv_use_pch(${target} ui)
+        if(COMMAND orv_use_pch)
+            orv_use_pch(${target} ui)
+        endif()
     endif()
     set_property(GLOBAL APPEND PROPERTY ${list} ${target})
 endfunction()
