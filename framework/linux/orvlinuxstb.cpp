@@ -21,8 +21,6 @@
 
 namespace {
 
-const int s_pollIntervalMs = 2000;
-
 void warnUnreadable(const char *signature, const QString &path, int errorNumber)
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Network)

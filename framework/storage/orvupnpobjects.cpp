@@ -12,10 +12,6 @@
 
 #include <QtCore/QMetaObject>
 
-namespace {
-const char ContentDirectoryType[] = "urn:schemas-upnp-org:service:ContentDirectory:1";
-}
-
 OrvUpnpObject::OrvUpnpObject(OrvDlnaClientData *clientData, const QString &upnpObjectId, const QString &title)
     : m_upnpObjectId(upnpObjectId)
 {

@@ -34,8 +34,7 @@ enum Statement {
 
 const char *const StatementSql[StatementCount] = {
     "INSERT INTO NetworkLog (Id, Subsystem, RequestTime, RequestUrl, RequestMethod, RequestHeaders) VALUES (?, ?, ?, ?, ?, ?)",
-    "INSERT INTO NetworkLog (Id, Subsystem, RequestTime, RequestUrl, RequestMethod, RequestHeaders, RequestData) VALUES (?, "
-    "?, ?, ?, ?, ?, ?)",
+    "INSERT INTO NetworkLog (Id, Subsystem, RequestTime, RequestUrl, RequestMethod, RequestHeaders, RequestData) VALUES (?, ?, ?, ?, ?, ?, ?)",
     "UPDATE NetworkLog SET ReplyStatus=?1, ReplyHeaders=?2 WHERE Id=?4",
     "UPDATE NetworkLog SET ReplyStatus=?1, ReplyHeaders=?2, ReplyTime=?3 WHERE Id=?4",
     "UPDATE NetworkLog SET ReplyData=?, ReplyTime=? WHERE Id=?",
