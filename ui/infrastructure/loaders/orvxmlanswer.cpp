@@ -196,9 +196,10 @@ const char *findSequence(const char *from, const char *end, const char *sequence
     return nullptr;
 }
 
-// Past the '>' of a declaration such as a document type, whose internal
-// subset may hold quoted '>' and bracketed markup.
-const char *skipDeclaration(const char *p, const char *end)
+// The '>' that closes the markup at p, past quoted values and, in a
+// declaration such as a document type, its bracketed internal subset; null
+// when the buffer ends first.
+const char *markupEnd(const char *p, const char *end, bool bracketed)
 {
     int brackets = 0;
     char quote = 0;
@@ -209,15 +210,22 @@ const char *skipDeclaration(const char *p, const char *end)
                 quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == '[') {
+        } else if (bracketed && c == '[') {
             ++brackets;
-        } else if (c == ']') {
+        } else if (bracketed && c == ']') {
             brackets = qMax(0, brackets - 1);
         } else if (c == '>' && brackets == 0) {
-            return p + 1;
+            return p;
         }
     }
     return nullptr;
+}
+
+// Past the '>' of a declaration.
+const char *skipDeclaration(const char *p, const char *end)
+{
+    const char *close = markupEnd(p, end, true);
+    return close ? close + 1 : nullptr;
 }
 
 // The "code" attribute among a start tag's attributes.
@@ -311,19 +319,8 @@ AnswerOutline outlineAnswer(const char *data, qsizetype size, const QByteArray &
             ++p;
         const qsizetype nameLength = p - name;
         const char *attributes = p;
-        char quote = 0;
-        for (; p < end; ++p) {
-            const char c = *p;
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                break;
-            }
-        }
-        if (p >= end)
+        p = markupEnd(p, end, false);
+        if (!p)
             break;
         const bool empty = p > attributes && p[-1] == '/';
         const char *tagEnd = p;
