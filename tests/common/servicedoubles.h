@@ -132,6 +132,7 @@ public:
     int offersVersion = 0;
     // Upper-case service kinds isServiceType() accepts.
     QSet<QString> serviceTypes;
+    QList<OrvDataStorageItem> replayDenying;
 
     void loadServices() override { ++loads; }
     void onSDPNotification(const QString &notification) override { notifications << notification; }
@@ -158,6 +159,7 @@ public:
         }
         return result;
     }
+    QList<OrvDataStorageItem> abonementsDenyingReplay() const override { return replayDenying; }
     bool isActive(const OrvDataStorageItem &item) const override { return activeIds.contains(OrvId(item.valueAsInt("id", 0))); }
     bool isActive(OrvId serviceId) const override { return activeIds.contains(serviceId); }
     QSet<OrvId> accessableByLockServices() const override { return lockServices; }

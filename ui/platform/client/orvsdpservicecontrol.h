@@ -56,6 +56,9 @@ public:
     virtual OrvDataStorageItem service(int id) const = 0;
     // The valid services of the ids, in the order of the ids.
     virtual QList<OrvDataStorageItem> servicesByIds(const QVector<int> &ids) const = 0;
+    // The VOD subscriptions that deny replaying what they sold; each
+    // record carries "packageId".
+    virtual QList<OrvDataStorageItem> abonementsDenyingReplay() const = 0;
     virtual bool isActive(const OrvDataStorageItem &service) const = 0;
     virtual bool isActive(OrvId serviceId) const = 0;
     // Services that stay accessible while the account is locked.
