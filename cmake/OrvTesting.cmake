@@ -5,6 +5,8 @@
 # Builds one Qt Test program and registers it with CTest. Widgets run on the
 # offscreen platform; every test has a time-out (60 s unless told). Under
 # ORV_SANITIZE leaks are reported, except the objects tests/lsan.supp names.
+# A test program fails when a process it started is still running as it ends
+# (tests/common/processguard.cpp).
 set(ORV_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
@@ -29,6 +31,9 @@ function(orv_add_test name)
     # Qt Test's header looks at which Qt modules a program uses; every test
     # names the same ones, so all can share one precompiled header set.
     target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets Qt6::Network ${T_LIBS})
+    if(TARGET orv_test_process_guard)
+        target_link_libraries(${name} PRIVATE orv_test_process_guard)
+    endif()
     orv_use_pch(${name} test)
     # A test's moc output is included by its own file, so the collected moc
     # file is usually empty: not worth loading the header set for.

@@ -1,5 +1,6 @@
 #include "storage/orvlitesqldb.h"
 #include "storage/orvlitesqlstmt.h"
+#include "testprocesses.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -38,7 +39,7 @@ private Q_SLOTS:
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     // A sqlite3 program on the file, fed with the given commands.
-    bool startSqlite3(QProcess &process, const QString &file, const QByteArray &commands);
+    bool startSqlite3(TestProcesses::GroupedProcess &process, const QString &file, const QByteArray &commands);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -49,7 +50,7 @@ void tst_OrvLiteSqlDb::init()
     QVERIFY(m_dir->isValid());
 }
 
-bool tst_OrvLiteSqlDb::startSqlite3(QProcess &process, const QString &file, const QByteArray &commands)
+bool tst_OrvLiteSqlDb::startSqlite3(TestProcesses::GroupedProcess &process, const QString &file, const QByteArray &commands)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (program.isEmpty())
@@ -309,7 +310,7 @@ void tst_OrvLiteSqlDb::busyTimeoutWaitsForOtherProcess()
     QVERIFY(db.exec("CREATE TABLE t (x)"));
 
     // The other process holds an exclusive lock for about two seconds.
-    QProcess holder;
+    TestProcesses::GroupedProcess holder;
     if (!startSqlite3(holder, path("lock.db"),
                       "BEGIN EXCLUSIVE;\n.shell touch locked\n.shell sleep 2\nINSERT INTO t VALUES (1);\nCOMMIT;\n.quit\n"))
         QSKIP("the sqlite3 program is not available");
@@ -331,7 +332,7 @@ void tst_OrvLiteSqlDb::busyTimeoutGivesUp()
     QVERIFY(db.open(path("lock.db")));
     QVERIFY(db.exec("CREATE TABLE t (x)"));
 
-    QProcess holder;
+    TestProcesses::GroupedProcess holder;
     if (!startSqlite3(holder, path("lock.db"),
                       "BEGIN EXCLUSIVE;\n.shell touch locked\n"
                       ".shell while [ ! -e release ]; do sleep 0.05; done\nCOMMIT;\n.quit\n"))
@@ -367,7 +368,7 @@ void tst_OrvLiteSqlDb::interruptedWriteLeavesIntactFile()
 
     // A writer killed in the middle of a large transaction; the tiny cache
     // makes it spill changed pages into the database file.
-    QProcess writer;
+    TestProcesses::GroupedProcess writer;
     if (!startSqlite3(writer, path("crash.db"),
                       "PRAGMA cache_size = 2;\nBEGIN;\n"
                       "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 4000) "
@@ -378,8 +379,8 @@ void tst_OrvLiteSqlDb::interruptedWriteLeavesIntactFile()
         QSKIP("the sqlite3 program is not available");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("written")), 20000);
     QVERIFY(QFile::exists(path("crash.db-journal")));
-    writer.kill();
-    QVERIFY(writer.waitForFinished(5000));
+    // The whole group goes: sqlite3 and the shell it waits on.
+    writer.endGroup();
     QFile release(path("release"));
     QVERIFY(release.open(QIODevice::WriteOnly));
     release.close();

@@ -3,6 +3,7 @@
 // and a real smbd on 127.0.0.1 logged into with smbclient.
 #include "recordingscript.h"
 #include "teststbbase.h"
+#include "testprocesses.h"
 
 #include "storage/orvsambacontrol.h"
 
@@ -193,7 +194,7 @@ void tst_OrvSambaControl::cleanup()
     for (qint64 pid : qAsConst(m_daemonPids))
         ::kill(pid_t(pid), SIGTERM);
     for (qint64 pid : qAsConst(m_daemonPids))
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TestProcesses::isAlive(pid), 20000);
     m_daemonPids.clear();
     m_stb.reset();
     m_dir.reset();
