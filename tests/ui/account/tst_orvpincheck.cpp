@@ -160,9 +160,9 @@ private Q_SLOTS:
         TestNotificationEngine notices;
         ScriptedPrompt prompt;
         OrvLogCapture log;
-        prompt.entries = {"38271", "49501", "4711"};
+        prompt.entries = {"38271", "49501"};
         QCOMPARE(OrvPinCheck::checkPin("61934", "H"), OrvPinCheck::Cancelled);
-        prompt.entries = {"38271", "49501", "61934"};
+        prompt.entries = {"4711", "61934"};
         QCOMPARE(OrvPinCheck::checkPin("61934", "H"), OrvPinCheck::LockedOut);
         clock.advance(30000);
         prompt.entries = {"61934"};
