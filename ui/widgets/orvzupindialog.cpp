@@ -39,12 +39,17 @@ OrvZuPinDialog::~OrvZuPinDialog()
         OrvPinPrompt::setInstance(nullptr);
 }
 
-std::optional<QString> OrvZuPinDialog::askPin(const QString &header, bool retry)
+void OrvZuPinDialog::preparePrompt(const QString &header, bool retry)
 {
     m_header->setText(header);
     m_wrongEntry->setVisible(retry);
     m_edit->clear();
     m_edit->setFocus();
+}
+
+std::optional<QString> OrvZuPinDialog::askPin(const QString &header, bool retry)
+{
+    preparePrompt(header, retry);
     const int result = exec();
     const QString typed = m_edit->text();
     m_edit->clear();

@@ -21,6 +21,8 @@ public:
     ~OrvZuPinDialog() override;
 
     std::optional<QString> askPin(const QString &header, bool retry) override;
+    // Sets the header and the wrong-entry line and empties the field.
+    void preparePrompt(const QString &header, bool retry);
 
     QString headerText() const;
     bool isWrongEntryShown() const;

@@ -1,0 +1,106 @@
+// Pages of the shared dialogs and the on-screen keyboard, each shown as it
+// sits over the screen, with realistic texts.
+
+#include "gallery.h"
+
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlineedit.h"
+#include "widgets/facebookdialog.h"
+#include "widgets/orvzualphanumerickeyboardpanel.h"
+#include "widgets/orvzucountdowndialog.h"
+#include "widgets/orvzulogindialog.h"
+#include "widgets/orvzumessagedialog.h"
+#include "widgets/orvzupindialog.h"
+
+#include <QtWidgets/QDialog>
+
+namespace {
+
+using Gallery::Screen;
+
+// A dialog drawn as a child of the page, centred, as it shows over a screen.
+template<typename Dialog> Dialog *embedded(Dialog *dialog, QWidget *page, const Screen &screen, int width)
+{
+    dialog->setWindowFlags(Qt::Widget);
+    dialog->setAutoFillBackground(true);
+    Gallery::afterStyles([dialog, page, screen, width] {
+        const int w = screen.px(width);
+        const int h = qMax(dialog->sizeHint().height(), dialog->heightForWidth(w));
+        dialog->setGeometry((page->width() - w) / 2, (page->height() - h) / 2, w, h);
+    });
+    dialog->show();
+    return dialog;
+}
+
+void pinDialogPage(QWidget *page, const Screen &screen)
+{
+    auto *dialog = embedded(new OrvZuPinDialog(page), page, screen, 560);
+    // The second prompt after a wrong entry, two digits typed.
+    dialog->preparePrompt(QStringLiteral("Введите PIN-код профиля «Дети»\nDEFAULT_PIN"), true);
+    dialog->lineEdit()->setText(QStringLiteral("12"));
+}
+
+void loginDialogPage(QWidget *page, const Screen &screen)
+{
+    auto *dialog = embedded(new OrvZuLoginDialog(page), page, screen, 640);
+    dialog->setHeaderText(QStringLiteral("Вход в аккаунт видеосервиса / Sign in to the video account"));
+    dialog->loginEdit()->setText(QStringLiteral("anna.koroleva@example.org"));
+    dialog->passwordEdit()->setText(QStringLiteral("secret-words"));
+    dialog->passwordEdit()->setFocus();
+}
+
+void countdownDialogPage(QWidget *page, const Screen &screen)
+{
+    auto *dialog = embedded(new OrvZuCountdownDialog(30, 0, "REBOOT", page), page, screen, 640);
+    dialog->setHeaderText(QStringLiteral("ACCOUNT_CLOSED_HEADER"));
+    dialog->setText(QStringLiteral("Ваш лицевой счёт закрыт. Приставка будет перезагружена, чтобы применить изменения "
+                                   "(your account was closed; the box restarts to apply the change)."));
+    dialog->restartCount();
+    dialog->buttonBox()->setFocus();
+}
+
+void messageDialogPage(QWidget *page, const Screen &screen)
+{
+    auto *dialog = embedded(new OrvZuMessageDialog(page), page, screen, 760);
+    dialog->setHeaderText(QStringLiteral("Недостаточно средств"));
+    dialog->setMessageText(Gallery::sampleArticle());
+    dialog->addButton(1, QStringLiteral("Пополнить счёт"));
+    dialog->addButton(2, QStringLiteral("Cancel"));
+    dialog->setCurrentButton(1);
+}
+
+void facebookDialogPage(QWidget *page, const Screen &screen)
+{
+    auto *dialog = embedded(new FacebookDialog(page), page, screen, 560);
+    dialog->setUserCode(QStringLiteral("QX7-4KD-91P"));
+}
+
+void keyboardPanel(QWidget *page, OrvZuKeyboardController::KeyboardLayout layout, const QString &text)
+{
+    auto *panel = new OrvZuAlphaNumericKeyboardPanel(page);
+    panel->setTitleText(QStringLiteral("Поиск по названию / Search by title"));
+    panel->setCurrentLayout(layout);
+    panel->setText(text);
+    Gallery::afterStyles([panel] { panel->open(); });
+    panel->open();
+}
+
+void keyboardPanelPage(QWidget *page, const Screen &)
+{
+    keyboardPanel(page, OrvZuKeyboardController::Russian, QStringLiteral("Мельница на Волге"));
+}
+
+void keyboardPanelMultiTapPage(QWidget *page, const Screen &)
+{
+    keyboardPanel(page, OrvZuKeyboardController::EnglishMultiTap, QStringLiteral("mill on the vol"));
+}
+
+} // namespace
+
+ORV_GALLERY_PAGE("pin-dialog", pinDialogPage);
+ORV_GALLERY_PAGE("login-dialog", loginDialogPage);
+ORV_GALLERY_PAGE("countdown-dialog", countdownDialogPage);
+ORV_GALLERY_PAGE("message-dialog", messageDialogPage);
+ORV_GALLERY_PAGE("facebook-dialog", facebookDialogPage);
+ORV_GALLERY_PAGE("keyboard-panel", keyboardPanelPage);
+ORV_GALLERY_PAGE("keyboard-panel-multitap", keyboardPanelMultiTapPage);
