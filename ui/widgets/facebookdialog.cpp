@@ -31,7 +31,7 @@ FacebookDialog::FacebookDialog(QWidget *parent)
     layout->addWidget(m_buttons, 0, Qt::AlignHCenter);
     connect(m_buttons, qOverload<int>(&OrvButtonBox::buttonPressed), this, &FacebookDialog::onButtonPressed);
     if (OrvImageStorage *storage = OrvImageStorage::instance()) {
-        connect(storage, &OrvImageStorage::downloaded, this, [this](const QString &url) {
+        connect(storage, qOverload<const QString &>(&OrvImageStorage::downloaded), this, [this](const QString &url) {
             if (!m_pictureUrl.isEmpty() && url == m_pictureUrl)
                 showPicture(url);
         });

@@ -7,6 +7,8 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/facebookdialog.h"
+#include "widgets/orvzucaptchadialog.h"
+#include "widgets/orvzudatetimedialog.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
 #include "widgets/orvzumessagedialog.h"
@@ -298,6 +300,60 @@ private Q_SLOTS:
         QCOMPARE(dialog.messageText(), QStringLiteral("<i>plain</i>"));
         dialog.clearButtons();
         QVERIFY(dialog.buttonBox()->isEmpty());
+    }
+
+    void captchaDialogTakesTheText()
+    {
+        OrvZuCaptchaDialog dialog(window);
+        dialog.setHeaderText(QStringLiteral("Введите символы с картинки"));
+        dialog.setCaptchaUrl(QStringLiteral("http://127.0.0.1:9/captcha.png"));
+        QCOMPARE(dialog.captchaUrl(), QStringLiteral("http://127.0.0.1:9/captcha.png"));
+        dialog.reset();
+        QVERIFY(dialog.captchaUrl().isEmpty());
+        DialogKeys keys(&dialog);
+        keys.type("x7k2").key(Qt::Key_Return);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.captchaText(), QStringLiteral("x7k2"));
+        DialogKeys cancel(&dialog);
+        cancel.key(Orv::Key_Back);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    }
+
+    void dateTimeDialogSteps_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QDateTime>("result");
+        const QDateTime start(QDate(2026, 2, 28), QTime(23, 59));
+        QTest::newRow("hour wraps up") << 3 << QList<int>{Qt::Key_Up} << QDateTime(start.date(), QTime(0, 59));
+        QTest::newRow("minute wraps up") << 3 << QList<int>{Qt::Key_Right, Qt::Key_Up}
+                                         << QDateTime(start.date(), QTime(23, 0));
+        QTest::newRow("typed hour") << 1 << QList<int>{Qt::Key_0, Qt::Key_7} << QDateTime(start.date(), QTime(7, 59));
+        QTest::newRow("day 31 in February") << 2 << QList<int>{Qt::Key_3, Qt::Key_1}
+                                            << QDateTime(QDate(2026, 2, 28), start.time());
+        QTest::newRow("month down") << 2 << QList<int>{Qt::Key_Right, Qt::Key_Down}
+                                    << QDateTime(QDate(2026, 1, 28), start.time());
+        QTest::newRow("half-typed minute") << 1 << QList<int>{Qt::Key_Right, Qt::Key_5}
+                                           << QDateTime(start.date(), QTime(23, 5));
+    }
+    void dateTimeDialogSteps()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, keys);
+        QFETCH(QDateTime, result);
+        OrvZuDateTimeDialog dialog(window);
+        dialog.setHeaderText(QStringLiteral("REMINDER_TIME"));
+        dialog.setDateTime(QDateTime(QDate(2026, 2, 28), QTime(23, 59)));
+        dialog.setMode(mode);
+        DialogKeys script(&dialog);
+        for (int key : keys)
+            script.key(key);
+        script.key(Qt::Key_Return);
+        QCOMPARE(dialog.orv_exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.dateTime(), result);
+        DialogKeys back(&dialog);
+        back.key(Qt::Key_Home);
+        QCOMPARE(dialog.orv_exec(), int(QDialog::Rejected));
     }
 
     void balanceNotice()
