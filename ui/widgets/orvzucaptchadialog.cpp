@@ -26,6 +26,7 @@ OrvZuCaptchaDialog::OrvZuCaptchaDialog(QWidget *parent)
     m_header->setAlignment(Qt::AlignCenter);
     m_picture->setObjectName(QStringLiteral("OrvZuCaptchaDialog_PictureLabel"));
     m_picture->setAlignment(Qt::AlignCenter);
+    m_edit->setFocusPolicy(Qt::StrongFocus);
     m_edit->setObjectName(QStringLiteral("OrvZuCaptchaDialog_LineEdit"));
     m_edit->setMaxLength(MaxTextLength);
     m_buttons->setObjectName(QStringLiteral("OrvZuCaptchaDialog_ButtonBox"));

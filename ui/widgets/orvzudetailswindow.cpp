@@ -41,7 +41,7 @@ void OrvZuDetailsWindowPrivate::init()
     scrollButtonBox->setObjectName(QStringLiteral("OrvZuDetailsWindow_ScrollButtonBox"));
     addStandardButton(scrollButtonBox, OrvZuStandardButtons::BACK);
     scrollButtonBox->hide();
-    scrollArea = new OrvSimpleScrollArea(q);
+    scrollArea = new OrvGui::OrvSimpleScrollArea(q);
     scrollArea->setObjectName(QStringLiteral("OrvZuDetailsWindow_ScrollArea"));
     scrollArea->setFocusPolicy(Qt::NoFocus);
     for (OrvButtonBox *box : {mainButtonBox, detailButtonBox, scrollButtonBox}) {
@@ -83,7 +83,7 @@ void OrvZuDetailsWindowPrivate::relayout()
 
 void OrvZuDetailsWindowPrivate::scrollPositions(int steps)
 {
-    OrvScrollBar *bar = scrollArea->verticalScrollBar();
+    OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
     if (bar)
         bar->setValue(bar->value() + steps * qMax(1, bar->singleStep()));
 }
@@ -246,7 +246,7 @@ OrvButtonBox *OrvZuDetailsWindow::scrollButtonBox() const
     return d->scrollButtonBox;
 }
 
-OrvSimpleScrollArea *OrvZuDetailsWindow::scrollArea() const
+OrvGui::OrvSimpleScrollArea *OrvZuDetailsWindow::scrollArea() const
 {
     Q_D(const OrvZuDetailsWindow);
     return d->scrollArea;

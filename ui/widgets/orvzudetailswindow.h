@@ -9,7 +9,9 @@
 
 class OrvButtonBox;
 class OrvRenderLabel;
+namespace OrvGui {
 class OrvSimpleScrollArea;
+}
 class OrvZuDetailsWindowPrivate;
 
 // The details window of a content item: the name, the poster at the top
@@ -57,7 +59,7 @@ public:
     OrvButtonBox *mainButtonBox() const;
     OrvButtonBox *detailButtonBox() const;
     OrvButtonBox *scrollButtonBox() const;
-    OrvSimpleScrollArea *scrollArea() const;
+    OrvGui::OrvSimpleScrollArea *scrollArea() const;
     OrvRenderLabel *nameLabel() const;
 
 public Q_SLOTS:

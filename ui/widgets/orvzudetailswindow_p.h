@@ -33,7 +33,7 @@ public:
     OrvButtonBox *mainButtonBox = nullptr;
     OrvButtonBox *detailButtonBox = nullptr;
     OrvButtonBox *scrollButtonBox = nullptr;
-    OrvSimpleScrollArea *scrollArea = nullptr;
+    OrvGui::OrvSimpleScrollArea *scrollArea = nullptr;
     int contentsSpacing = 16;
     int buttonRowSpacing = 8;
     QRect posterRect;

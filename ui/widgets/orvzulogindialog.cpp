@@ -37,7 +37,9 @@ OrvZuLoginDialog::OrvZuLoginDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("OrvZuLoginDialog"));
     m_header->setAlignment(Qt::AlignCenter);
+    m_login->setFocusPolicy(Qt::StrongFocus);
     m_login->setObjectName(QStringLiteral("OrvZuLoginDialog_LoginEdit"));
+    m_password->setFocusPolicy(Qt::StrongFocus);
     m_password->setObjectName(QStringLiteral("OrvZuLoginDialog_PasswordEdit"));
     m_login->setMaxLength(MaxFieldLength);
     m_password->setMaxLength(MaxFieldLength);

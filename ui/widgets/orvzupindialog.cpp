@@ -18,6 +18,7 @@ OrvZuPinDialog::OrvZuPinDialog(QWidget *parent)
     m_header->setTextFormat(Qt::PlainText);
     m_header->setWordWrap(true);
     m_header->setAlignment(Qt::AlignCenter);
+    m_edit->setFocusPolicy(Qt::StrongFocus);
     m_edit->setObjectName(QStringLiteral("OrvZuPinDialog_LineEdit"));
     m_edit->setPasswordMode(true);
     m_edit->setMaxLength(MaxPinLength);

@@ -44,11 +44,12 @@ private Q_SLOTS:
         QSignalSpy current(&frame, &OrvZuContentFrame::currentChanged);
         QSignalSpy data(&frame, &OrvZuContentFrame::dataChanged);
         QSignalSpy field(&frame, &OrvZuContentFrame::dataFieldChanged);
+        frame.setCurrentIndex(model.index(2, 0));
+        QCOMPARE(current.size(), 1);
+        QCOMPARE(current.last().first().toModelIndex(), model.index(2, 0));
         frame.setCurrentIndexToFirst();
         QCOMPARE(frame.currentIndex(), model.index(0, 0));
-        QCOMPARE(current.size(), 1);
-        frame.setCurrentIndex(model.index(2, 0));
-        QCOMPARE(current.last().first().toModelIndex(), model.index(2, 0));
+        QCOMPARE(current.last().first().toModelIndex(), model.index(0, 0));
         model.item(1)->setText(QStringLiteral("Discovery HD"));
         QCOMPARE(data.size(), 1);
         Q_EMIT model.dataFieldChanged(model.index(1, 0), 33);

@@ -70,7 +70,7 @@ class tst_OrvZuStandardButtons : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { orv_setTestDateTime(QDateTime(QDate(2026, 5, 1), QTime(12, 0), QTimeZone::UTC)); }
+    void initTestCase() { orv_setTestDateTime(QDateTime(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC)); }
     void cleanupTestCase() { orv_unfreezeTime(); }
 
     void oneObjectPerId()
@@ -155,8 +155,8 @@ private Q_SLOTS:
         QTest::addColumn<Roles>("roles");
         QTest::addColumn<Ids>("main");
         QTest::addColumn<Ids>("detail");
-        const QDateTime later(QDate(2026, 5, 1), QTime(13, 0), QTimeZone::UTC);
-        const QDateTime earlier(QDate(2026, 5, 1), QTime(11, 0), QTimeZone::UTC);
+        const QDateTime later(QDate(2026, 5, 1), QTime(13, 0), Qt::UTC);
+        const QDateTime earlier(QDate(2026, 5, 1), QTime(11, 0), Qt::UTC);
         QTest::newRow("not subscribed") << Roles{{10009, false}, {33, later}} << Ids{53} << Ids{96, 31, 9, 10};
         QTest::newRow("future, remindable, network recording")
             << Roles{{10009, true}, {33, later}, {65, true}, {66, true}} << Ids{} << Ids{96, 38, 32, 31, 9, 10};
