@@ -4,6 +4,7 @@
 #include "toolkit/orvlineedit.h"
 #include "widgets/orvzurejectkeys.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -28,7 +29,7 @@ OrvZuAlphaNumericKeyboardPanel::OrvZuAlphaNumericKeyboardPanel(QWidget *parent)
     layout->addWidget(m_edit);
     layout->addWidget(m_keyboard, 1);
     m_controller->setKeyboard(m_keyboard);
-    m_controller->setActionButtonText(tr("KEYBOARD_OK"));
+    m_controller->setActionButtonText(QCoreApplication::translate("QObject", "OK"));
     m_controller->setCurrentLayout(OrvZuKeyboardController::Russian);
     connect(m_controller, &OrvZuKeyboardController::keyPressed, this, [this](const QString &typed) {
         if (m_edit->appendText(typed))

@@ -294,10 +294,11 @@ void OrvZuKeyboardController::fill()
     // The last row: layout, space, backspace and the action, if any.
     const int parts = m_actionText.isEmpty() ? 3 : 4;
     const int wide = qMax(1, columns / parts);
-    m_keyboard->addSpannedButton(OrvKeyboardButton(tr("KEYBOARD_LAYOUT"), groups, LayoutCode), wide);
-    m_keyboard->addSpannedButton(OrvKeyboardButton(tr("KEYBOARD_SPACE"), groups, SpaceCode), wide);
+    // Signs rather than words, so the keys read the same in every language.
+    m_keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("\u21C6"), groups, LayoutCode), wide);
+    m_keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("\u2423"), groups, SpaceCode), wide);
     const int rest = qMax(1, columns - (parts - 1) * wide);
-    m_keyboard->addSpannedButton(OrvKeyboardButton(tr("KEYBOARD_BACKSPACE"), groups, BackspaceCode),
+    m_keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("\u2190"), groups, BackspaceCode),
                                  parts == 3 ? rest : wide);
     if (parts == 4)
         m_keyboard->addSpannedButton(OrvKeyboardButton(m_actionText, groups, ActionCode), rest);

@@ -3,10 +3,12 @@
 #include "account/orvpincheck.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/datamodules.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
+#include "platform/typed/orvsdpbonuses.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
@@ -60,6 +62,31 @@ void addNotice(const QString &id, const QString &text)
     notice->setText(text);
     notice->setStartTime(orv_currentDateTime());
     notice->addAction(QCoreApplication::translate("QObject", "OK"), QString(), true);
+    engine->addNotification(notice);
+}
+
+// The service list knows the bonus programme by this id.
+const QString BonusProgramLink = QStringLiteral("linkTo?serviceId=BONUS_PROGRAM_ID");
+
+// With an offer, MORE is the default and CANCEL closes; otherwise OK is
+// the default and MORE follows.
+void addBonusNotice(const QString &id, const QString &text, bool offer)
+{
+    OrvNotificationEngine *engine = OrvNotificationEngine::instance();
+    if (!engine)
+        return;
+    auto *notice = new OrvNotification;
+    notice->setId(id);
+    notice->setHeader(tr("BONUS_PROGRAM_NAME"));
+    notice->setText(text);
+    notice->setStartTime(orv_currentDateTime());
+    if (offer) {
+        notice->addAction(tr("MORE"), BonusProgramLink, true);
+        notice->addAction(QCoreApplication::translate("QObject", "CANCEL"), QString(), false);
+    } else {
+        notice->addAction(QCoreApplication::translate("QObject", "OK"), QString(), true);
+        notice->addAction(tr("MORE"), BonusProgramLink, false);
+    }
     engine->addNotification(notice);
 }
 
@@ -177,6 +204,22 @@ void OrvZuUIDialogs::notifyNotEnoughBalanceForPurchase()
 void OrvZuUIDialogs::notifyNotEnoughBonusesForPurchase()
 {
     addNotice(QStringLiteral("NotEnoughBonuses"), tr("NOT_ENOUGH_BONUSES_FOR_PURCHASE"));
+}
+
+void OrvZuUIDialogs::offerBonusProgram()
+{
+    addBonusNotice(QStringLiteral("OfferBonusProgram"), tr("OFFER_BONUS_PROGRAM"), true);
+}
+
+void OrvZuUIDialogs::notifyInsufficientBonusesForContent(const QString &contentName)
+{
+    Zu::ApplicationContext *context = appContext();
+    Zu::DataModules *modules = context ? context->dataModules() : nullptr;
+    Orv::SdpBonuses *bonuses = modules ? modules->bonuses() : nullptr;
+    const int balance = bonuses ? bonuses->balance() : 0;
+    addBonusNotice(QStringLiteral("InsufficientBonuses"),
+                   tr("BONUS_BALANCE_%1_IS_NOT_ENOUGH_TO_PURCHASE_%2").arg(QString::number(balance), contentName),
+                   false);
 }
 
 OrvZuPinDialog *OrvZuUIDialogs::pinDialog()

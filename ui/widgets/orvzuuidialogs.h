@@ -45,6 +45,9 @@ public:
     static void retranslateDialogs();
     static void notifyNotEnoughBalanceForPurchase();
     static void notifyNotEnoughBonusesForPurchase();
+    // Bonus programme notices; MORE opens the bonus programme's card.
+    static void offerBonusProgram();
+    static void notifyInsufficientBonusesForContent(const QString &contentName);
 
     static OrvZuPinDialog *pinDialog();
     static OrvZuCountdownDialog *countdownDialog();

@@ -363,6 +363,24 @@ private Q_SLOTS:
         QVERIFY(notices.find(QStringLiteral("NotEnoughBalance")));
         QCOMPARE(notices.queue.first()->text(), QStringLiteral("NOT_ENOUGH_BALANCE_FOR_PURCHASE"));
     }
+
+    void bonusNotices()
+    {
+        TestNotificationEngine notices;
+        OrvZuUIDialogs::offerBonusProgram();
+        const OrvNotification *offer = notices.find(QStringLiteral("OfferBonusProgram"));
+        QVERIFY(offer);
+        QCOMPARE(offer->header(), QStringLiteral("BONUS_PROGRAM_NAME"));
+        QCOMPARE(offer->defaultAction().command, QStringLiteral("linkTo?serviceId=BONUS_PROGRAM_ID"));
+        QCOMPARE(offer->actions().size(), 2);
+        // "%1" in a name stays as it is.
+        OrvZuUIDialogs::notifyInsufficientBonusesForContent(QStringLiteral("Фильм %1 «100%»"));
+        const OrvNotification *lack = notices.find(QStringLiteral("InsufficientBonuses"));
+        QVERIFY(lack);
+        QCOMPARE(lack->text(), QStringLiteral("BONUS_BALANCE_0_IS_NOT_ENOUGH_TO_PURCHASE_Фильм %1 «100%»"));
+        QCOMPARE(lack->defaultAction().title, QStringLiteral("OK"));
+        QCOMPARE(lack->actions().last().command, QStringLiteral("linkTo?serviceId=BONUS_PROGRAM_ID"));
+    }
 };
 
 QTEST_MAIN(tst_OrvZuUIDialogs)
