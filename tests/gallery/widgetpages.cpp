@@ -63,7 +63,7 @@ void messageDialogPage(QWidget *page, const Screen &screen)
 {
     auto *dialog = embedded(new OrvZuMessageDialog(page), page, screen, 760);
     dialog->setHeaderText(QStringLiteral("Недостаточно средств"));
-    dialog->setMessageText(Gallery::sampleArticle());
+    dialog->setMessageText(Gallery::sampleArticle().section(QLatin1Char('.'), 0, 1) + QLatin1Char('.'));
     dialog->addButton(1, QStringLiteral("Пополнить счёт"));
     dialog->addButton(2, QStringLiteral("Cancel"));
     dialog->setCurrentButton(1);

@@ -31,6 +31,7 @@ OrvZuAlphaNumericKeyboardPanel::OrvZuAlphaNumericKeyboardPanel(QWidget *parent)
     m_controller->setKeyboard(m_keyboard);
     m_controller->setActionButtonText(QCoreApplication::translate("QObject", "OK"));
     m_controller->setCurrentLayout(OrvZuKeyboardController::Russian);
+    connect(m_controller, &OrvZuKeyboardController::layoutChanged, this, &OrvZuAlphaNumericKeyboardPanel::fitKeyboard);
     connect(m_controller, &OrvZuKeyboardController::keyPressed, this, [this](const QString &typed) {
         if (m_edit->appendText(typed))
             Q_EMIT textChanged(m_edit->text());
@@ -115,8 +116,20 @@ OrvZuKeyboardController *OrvZuAlphaNumericKeyboardPanel::controller() const
     return m_controller;
 }
 
+void OrvZuAlphaNumericKeyboardPanel::fitKeyboard()
+{
+    // The grid has no size of its own: every row gets the key height.
+    int rows = 0;
+    for (const ButtonItem &item : m_keyboard->buttonItems())
+        rows = qMax(rows, item.row + item.rowSpan);
+    const QMargins margins = m_keyboard->contentsMargins();
+    m_keyboard->setMinimumHeight(rows * m_keyboard->buttonHeight() + qMax(0, rows - 1) * m_keyboard->buttonSpacing()
+                                 + margins.top() + margins.bottom());
+}
+
 void OrvZuAlphaNumericKeyboardPanel::open()
 {
+    fitKeyboard();
     if (QWidget *parent = parentWidget()) {
         const QSize size = sizeHint().expandedTo(QSize(parent->width() * 2 / 3, parent->height() / 2));
         setGeometry(QRect(QPoint((parent->width() - size.width()) / 2, (parent->height() - size.height()) / 2), size));

@@ -49,6 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void fitKeyboard();
+
     QLabel *m_title;
     OrvLineEdit *m_edit;
     OrvKeyboard *m_keyboard;
