@@ -131,7 +131,8 @@ void OrvZuAlphaNumericKeyboardPanel::open()
 {
     fitKeyboard();
     if (QWidget *parent = parentWidget()) {
-        const QSize size = sizeHint().expandedTo(QSize(parent->width() * 2 / 3, parent->height() / 2));
+        const QSize size =
+            sizeHint().expandedTo(QSize(parent->width() * 2 / 3, parent->height() / 2)).boundedTo(parent->size());
         setGeometry(QRect(QPoint((parent->width() - size.width()) / 2, (parent->height() - size.height()) / 2), size));
     }
     show();

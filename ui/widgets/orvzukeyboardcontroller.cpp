@@ -278,28 +278,42 @@ void OrvZuKeyboardController::fill()
             column = 0;
         }
     };
+    const auto keyText = [row](int digit) {
+        const QString letters = row->multiTap.at(digit);
+        return QString::number(digit) + QLatin1Char(' ') + letters.left(letters.size() - 1).trimmed();
+    };
+    // Signs rather than words, so the keys read the same in every language.
+    const OrvKeyboardButton layoutKey(QStringLiteral("\u21C6"), groups, LayoutCode);
+    const OrvKeyboardButton spaceKey(QStringLiteral("\u2423"), groups, SpaceCode);
+    const OrvKeyboardButton backspaceKey(QStringLiteral("\u2190"), groups, BackspaceCode);
     if (isMultiTap(m_layout)) {
-        // Keys 1-9 in three rows, then 0, as on a phone.
-        for (int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-            const QString letters = row->multiTap.at(digit);
-            place(OrvKeyboardButton(QString::number(digit) + QLatin1Char(' ') + letters.left(letters.size() - 1).trimmed(),
-                                    groups, FirstMultiTapCode + digit));
+        // As on a phone: 1-9 in three rows, then the layout key, 0 and
+        // backspace, then space and the action.
+        for (int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9})
+            place(OrvKeyboardButton(keyText(digit), groups, FirstMultiTapCode + digit));
+        place(layoutKey);
+        place(OrvKeyboardButton(keyText(0), groups, FirstMultiTapCode));
+        place(backspaceKey);
+        if (m_actionText.isEmpty()) {
+            m_keyboard->addSpannedButton(spaceKey, columns);
+        } else {
+            m_keyboard->addSpannedButton(spaceKey, 1);
+            m_keyboard->addSpannedButton(OrvKeyboardButton(m_actionText, groups, ActionCode), columns - 1);
         }
-    } else {
-        for (const QChar c : row->characters)
-            place(OrvKeyboardButton(QString(c), groups, CharacterCode));
+        m_keyboard->addEndOfLine();
+        return;
     }
+    for (const QChar c : row->characters)
+        place(OrvKeyboardButton(QString(c), groups, CharacterCode));
     if (column != 0)
         m_keyboard->addEndOfLine();
     // The last row: layout, space, backspace and the action, if any.
     const int parts = m_actionText.isEmpty() ? 3 : 4;
     const int wide = qMax(1, columns / parts);
-    // Signs rather than words, so the keys read the same in every language.
-    m_keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("\u21C6"), groups, LayoutCode), wide);
-    m_keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("\u2423"), groups, SpaceCode), wide);
+    m_keyboard->addSpannedButton(layoutKey, wide);
+    m_keyboard->addSpannedButton(spaceKey, wide);
     const int rest = qMax(1, columns - (parts - 1) * wide);
-    m_keyboard->addSpannedButton(OrvKeyboardButton(QStringLiteral("\u2190"), groups, BackspaceCode),
-                                 parts == 3 ? rest : wide);
+    m_keyboard->addSpannedButton(backspaceKey, parts == 3 ? rest : wide);
     if (parts == 4)
         m_keyboard->addSpannedButton(OrvKeyboardButton(m_actionText, groups, ActionCode), rest);
     m_keyboard->addEndOfLine();
