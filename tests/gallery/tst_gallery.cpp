@@ -35,7 +35,8 @@ private Q_SLOTS:
                                       .filter(QRegularExpression(QStringLiteral("^[a-z0-9-]+$")));
         QCOMPARE(exitCode, 0);
         for (const char *page : {"list-view", "carousel", "button-box", "keyboard", "text-browser", "line-edit", "slider",
-                                 "scroll-area", "pin-dialog", "login-dialog", "keyboard-panel"})
+                                 "scroll-area", "pin-dialog", "login-dialog", "keyboard-panel", "tool-tip",
+                                 "details-window"})
             QVERIFY2(pages.contains(QLatin1String(page)), page);
 
         QTemporaryDir output;

@@ -8,9 +8,16 @@
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzualphanumerickeyboardpanel.h"
 #include "widgets/orvzucountdowndialog.h"
+#include "toolkit/orvsimplescrollarea.h"
+#include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzulogindialog.h"
 #include "widgets/orvzumessagedialog.h"
 #include "widgets/orvzupindialog.h"
+#include "widgets/orvzustandardbuttons.h"
+#include "widgets/orvzutooltip.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QLabel>
 
 #include <QtWidgets/QDialog>
 
@@ -95,8 +102,47 @@ void keyboardPanelMultiTapPage(QWidget *page, const Screen &)
     keyboardPanel(page, OrvZuKeyboardController::EnglishMultiTap, QStringLiteral("mill on the vol"));
 }
 
+void toolTipPage(QWidget *page, const Screen &)
+{
+    auto *tip = new OrvZuToolTip(page, 0);
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("OK — смотреть"), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("BACK — назад к списку каналов"), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("INFO — программа передач"), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Empty, QString(), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("0-9 — channel number"), QString());
+    tip->addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("MENU — settings"), QString());
+    Gallery::afterStyles([tip] { tip->orvShow(); });
+}
+
+void detailsWindowPage(QWidget *page, const Screen &screen)
+{
+    auto *model = new QStandardItemModel(page);
+    model->appendRow(new QStandardItem(Gallery::sampleTitles().at(4)));
+    auto *window = new OrvZuDetailsWindow(page);
+    window->setGeometry(screen.px(40), screen.px(40), page->width() - 2 * screen.px(40), page->height() - 2 * screen.px(40));
+    window->setContentIndex(model->index(0, 0));
+    window->setLocked(true, QStringLiteral("18+"));
+    setStandardButtons(window->mainButtonBox(), {OrvZuStandardButtons::VIEW, OrvZuStandardButtons::VIEW_TRAILER});
+    setStandardButtons(window->detailButtonBox(),
+                       {OrvZuStandardButtons::LIKE, OrvZuStandardButtons::DISLIKE, OrvZuStandardButtons::ABOUT_MOVIE});
+    window->setButtonForScrollMode(OrvZuStandardButtons::ABOUT_MOVIE);
+    auto *info = new QLabel(Gallery::sampleArticle());
+    info->setWordWrap(true);
+    info->setTextFormat(Qt::PlainText);
+    info->setObjectName(QStringLiteral("OrvZuMessageDialog_MessageLabel"));
+    window->setWidgetToScrollArea(info);
+    Gallery::afterStyles([window, info] {
+        info->setFixedWidth(window->scrollArea()->width() - 24);
+        info->adjustSize();
+        window->open();
+    });
+    window->open();
+}
+
 } // namespace
 
+ORV_GALLERY_PAGE("tool-tip", toolTipPage);
+ORV_GALLERY_PAGE("details-window", detailsWindowPage);
 ORV_GALLERY_PAGE("pin-dialog", pinDialogPage);
 ORV_GALLERY_PAGE("login-dialog", loginDialogPage);
 ORV_GALLERY_PAGE("countdown-dialog", countdownDialogPage);
