@@ -124,13 +124,16 @@ private Q_SLOTS:
         QCOMPARE(tip.rowTexts(1), QStringList{":/none.png"});
         parent.show();
         tip.setShowRowDelay(10);
-        tip.setAutoHideEnabled(true);
-        tip.setAutoHideDelay(200);
         QSignalSpy hidden(&tip, &OrvZuToolTip::hidden);
         tip.orvShow();
         QCOMPARE(tip.shownRowCount(), 1);
         QCOMPARE(tip.geometry().bottom(), parent.height() - 1);
         QTRY_COMPARE(tip.shownRowCount(), 2);
+        QCOMPARE(hidden.size(), 0);
+        // With auto-hide it goes again by itself.
+        tip.setAutoHideEnabled(true);
+        tip.setAutoHideDelay(20);
+        tip.orvShow();
         QTRY_COMPARE(hidden.size(), 1);
         QVERIFY(tip.isHidden());
         tip.orvHide();
