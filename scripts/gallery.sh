@@ -9,9 +9,5 @@ bash "$root/scripts/deps.sh"
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja
 fi
-cmake --build "$build" --target orv_gallery --parallel "$(nproc)"
-arguments=(--output "$build/gallery")
-for page in "$@"; do
-    arguments+=(--page "$page")
-done
-QT_QPA_PLATFORM=offscreen "$build/tests/gallery/orv_gallery" "${arguments[@]}"
+cmake --build "$build" --target orvzu_gallery --parallel "$(nproc)"
+QT_QPA_PLATFORM=offscreen "$build/tests/gallery/orvzu_gallery" "$build/gallery" "$@"

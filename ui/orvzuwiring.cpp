@@ -1,6 +1,7 @@
 #include "orvzuwiring.h"
 
 #include "account/orvquestioningform.h"
+#include "app/core/applicationservices.h"
 #include "app/programsdpparts.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvmassstorageadapter.h"
@@ -16,6 +17,8 @@
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "widgets/orvzuchannelswitchcontroller.h"
+#include "widgets/orvzuuidialogs.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -68,6 +71,18 @@ public:
     QIODevice *logReplyData(QNetworkReply *reply) override { return logger.logReplyData(reply); }
 };
 
+// The services the program has so far; the rest answer null.
+class ProgramServices : public Zu::ApplicationServices
+{
+public:
+    bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
+};
+
+ProgramServices g_services;
+
+// Channel entry by number; a child of the application object.
+QPointer<OrvZuChannelSwitchController> g_channelSwitch;
+
 } // namespace
 
 namespace Zu {
@@ -95,10 +110,15 @@ void installServices()
     if (g_tvModule && !g_tvSource)
         g_tvSource = new OrvBtvModuleSource(g_tvModule, g_tvModule);
     OrvBtvModelSource::setInstance(g_tvSource);
+    ApplicationServices::setInstance(&g_services);
+    if (!g_channelSwitch)
+        g_channelSwitch = new OrvZuChannelSwitchController(QCoreApplication::instance());
 }
 
 void uninstallServices()
 {
+    delete g_channelSwitch.data();
+    ApplicationServices::setInstance(nullptr);
     OrvBtvModelSource::setInstance(nullptr);
     delete g_tvModule.data();
     Helpers::setMassStorage(nullptr);

@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "resources/orvresourcepaths.h"
+#include "sdpsimulator.h"
 #include "toolkit/orvstylemanager.h"
 
 #include <QtCore/QCommandLineParser>
@@ -15,6 +16,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -120,6 +122,18 @@ bool renderPage(const Page &entry, const Screen &screen, const QString &folder, 
 
 } // namespace
 
+SdpSimulator *simulator()
+{
+    static SdpSimulator *sim = [] {
+        auto *started = new SdpSimulator(qApp);
+        if (!started->listen())
+            err() << "cannot start the platform simulator" << Qt::endl;
+        started->loadSampleData();
+        return started;
+    }();
+    return sim;
+}
+
 void afterStyles(std::function<void()> step)
 {
     pendingSteps().append(std::move(step));
@@ -172,6 +186,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the styled widget pages into PNG files."));
     parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Folder for the PNG files."));
+    parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("Pages to draw (all when none)."), QStringLiteral("[page...]"));
     const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Folder for the PNG files."),
                                           QStringLiteral("folder"), QStringLiteral("gallery"));
     const QCommandLineOption bundlesOption(QStringLiteral("bundles"),
@@ -184,6 +200,8 @@ int main(int argc, char **argv)
                                         QStringLiteral("name"));
     parser.addOptions({outputOption, bundlesOption, listOption, unstyledOption, pageOption});
     parser.process(app);
+    QStringList positional = parser.positionalArguments();
+    const QString outputFolder = positional.isEmpty() ? parser.value(outputOption) : positional.takeFirst();
 
     QTextStream out(stdout);
     if (parser.isSet(listOption)) {
@@ -191,11 +209,19 @@ int main(int argc, char **argv)
             out << page.name << Qt::endl;
         return 0;
     }
-    const QStringList wanted = parser.values(pageOption);
+    const QStringList wanted = parser.values(pageOption) + positional;
+    for (const QString &name : wanted) {
+        const bool known = std::any_of(Gallery::pages().cbegin(), Gallery::pages().cend(),
+                                       [&name](const Gallery::Page &page) { return page.name == name; });
+        if (!known) {
+            Gallery::err() << "no page " << name << Qt::endl;
+            return 1;
+        }
+    }
     const QList<Gallery::Screen> screens = {{QSize(1280, 720), true}, {QSize(720, 576), false}};
     bool ok = true;
     for (const Gallery::Screen &screen : screens) {
-        const QString folder = QDir(parser.value(outputOption))
+        const QString folder = QDir(outputFolder)
                                    .filePath(QStringLiteral("%1x%2").arg(screen.size.width()).arg(screen.size.height()));
         if (!QDir().mkpath(folder)) {
             Gallery::err() << "cannot create " << folder << Qt::endl;

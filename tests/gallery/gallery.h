@@ -8,6 +8,7 @@
 #include <functional>
 
 class QWidget;
+class SdpSimulator;
 
 // The gallery draws pages of styled widgets into PNG files for people to
 // look at. A page is one function that fills an empty page widget of the
@@ -36,6 +37,10 @@ void afterStyles(std::function<void()> step);
 
 // Called through ORV_GALLERY_PAGE at start; the name becomes the file name.
 bool registerPage(const char *name, PageBuilder builder);
+
+// The platform simulator of the process, started with its sample data on
+// first use: pages take their data and pictures from it.
+SdpSimulator *simulator();
 
 // Realistic texts for the pages: long and short names, Latin and Cyrillic.
 QStringList sampleTitles();

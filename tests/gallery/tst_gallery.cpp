@@ -35,12 +35,13 @@ private Q_SLOTS:
                                       .filter(QRegularExpression(QStringLiteral("^[a-z0-9-]+$")));
         QCOMPARE(exitCode, 0);
         for (const char *page : {"list-view", "carousel", "button-box", "keyboard", "text-browser", "line-edit", "slider",
-                                 "scroll-area"})
+                                 "scroll-area", "pin-dialog", "login-dialog", "keyboard-panel", "tool-tip",
+                                 "details-window"})
             QVERIFY2(pages.contains(QLatin1String(page)), page);
 
         QTemporaryDir output;
         QVERIFY(output.isValid());
-        run({QStringLiteral("--output"), output.path()}, &exitCode);
+        run({output.path()}, &exitCode);
         QCOMPARE(exitCode, 0);
         for (const char *screen : {"1280x720", "720x576"}) {
             for (const QString &page : pages) {

@@ -1,6 +1,12 @@
 #include "orvzuwiring.h"
 
+#include "account/orvpinprompt.h"
 #include "account/orvquestioningform.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
+#include "app/core/channelinputaccess.h"
+#include "app/orvzuuibase.h"
+#include "core/orvregistry.h"
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
@@ -14,6 +20,13 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpclienttypedlayer.h"
+#include "widgets/facebookdialog.h"
+#include "widgets/orvzucountdowndialog.h"
+#include "widgets/orvzulogindialog.h"
+#include "widgets/orvzupindialog.h"
+#include "widgets/orvzuuidialogs.h"
+
+#include "teststbbase.h"
 
 #include <QTest>
 
@@ -78,6 +91,41 @@ private Q_SLOTS:
         QVERIFY(!OrvQuestioningEngine::defaultFormFactory());
         QVERIFY(!OrvSDPBTVModule::instance());
         QVERIFY(!OrvBtvModelSource::instance());
+        QVERIFY(!Zu::ApplicationServices::instance());
+        QVERIFY(!Zu::ChannelInputAccess::instance());
+    }
+
+    // The main window's style step makes the shared dialogs through the
+    // program's services, with the window as their parent, once.
+    void initStyleMakesTheSharedDialogs()
+    {
+        TestStbBase stb;
+        stb.resolution = OrvStb::HD720;
+        OrvRegistry registry;
+        Zu::ApplicationContext context;
+        setGlobalApplicationContext(&context);
+        Zu::installServices();
+        QVERIFY(Zu::ApplicationServices::instance());
+        QVERIFY(Zu::ChannelInputAccess::instance());
+        {
+            OrvZuUIBase window;
+            window.initStyle();
+            OrvZuPinDialog *pin = OrvZuUIDialogs::pinDialog();
+            QVERIFY(pin);
+            QCOMPARE(pin->parentWidget(), &window);
+            QCOMPARE(OrvPinPrompt::instance(), static_cast<OrvPinPrompt *>(pin));
+            QVERIFY(OrvZuUIDialogs::s_loginDialog);
+            QVERIFY(OrvZuUIDialogs::s_facebookDialog);
+            QVERIFY(OrvZuUIDialogs::countdownDialog());
+            QVERIFY(OrvZuUIDialogs::rcuCountdownDialog());
+            window.initStyle();
+            QCOMPARE(OrvZuUIDialogs::pinDialog(), pin);
+        }
+        // They went with the window.
+        QVERIFY(!OrvZuUIDialogs::pinDialog());
+        QVERIFY(!OrvPinPrompt::instance());
+        Zu::uninstallServices();
+        setGlobalApplicationContext(nullptr);
     }
 };
 

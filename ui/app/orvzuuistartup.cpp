@@ -18,6 +18,7 @@
 #include "core/orvtime.h"
 #include "platform/client/orvsdp.h"
 #include "toolkit/orvsdpviewscontext.h"
+#include "widgets/orvzukeyboardinputcontext.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -155,9 +156,13 @@ int start(int argc, char **argv, void (*installServices)())
     int result = 0;
     {
         OrvZuUIBase window;
-        // Qt 6 has no application-wide input context to install, and the
-        // on-screen keyboard's input context is not part of the program yet.
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no keyboard input context to install";
+        // Qt 6 has no application-wide input context: the context watches
+        // the application's keys itself. It ends before the window, which
+        // holds its keyboard panel.
+        OrvZuKeyboardInputContext inputContext;
+        inputContext.setParentWidgetForKeyboard(&window);
+        context->setKeyboardContext(&inputContext);
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "keyboard input context installed";
         window.show();
         QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 
@@ -178,6 +183,7 @@ int start(int argc, char **argv, void (*installServices)())
         QTimer::singleShot(0, controller, &ApplicationController::start);
 
         result = app.exec();
+        context->setKeyboardContext(nullptr);
     }
     logController.reset();
     // The context ends with the application object, after the device; its

@@ -4,9 +4,12 @@
 #include <QtWidgets/QWidget>
 
 class QPixmap;
+class QTimer;
 
-// The clock of the screens' headers. Every clock shows the one default
-// icon that the main window sets once its style is loaded.
+// The clock of the screens' headers: the application time in its format
+// ("hh:mm" unless set), with the one default icon that the main window
+// sets once its style is loaded in front of it. It repaints every second
+// while shown.
 class OrvZuClockWidget : public QWidget
 {
     Q_OBJECT
@@ -17,6 +20,28 @@ public:
     // Not owned; null when none is set.
     static void setDefaultIcon(QPixmap *icon);
     static QPixmap *defaultIcon();
+
+    void setIconEnabled(bool enabled);
+    bool isIconEnabled() const;
+    void setDateTimeFormat(const QString &format);
+    QString dateTimeFormat() const;
+    void setTextAlignment(Qt::Alignment alignment);
+    Qt::Alignment textAlignment() const;
+    // What the clock shows now.
+    QString text() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QTimer *m_timer;
+    QString m_format = QStringLiteral("hh:mm");
+    Qt::Alignment m_alignment = Qt::AlignRight | Qt::AlignVCenter;
+    bool m_iconEnabled = true;
 };
 
 #endif // ORVZUCLOCKWIDGET_H

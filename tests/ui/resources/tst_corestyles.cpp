@@ -19,7 +19,18 @@
 #include "toolkit/orvsimplescrollarea.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvtextbrowser.h"
+#include "widgets/facebookdialog.h"
+#include "widgets/orvprogressbar.h"
+#include "widgets/orvzualphanumerickeyboardpanel.h"
+#include "widgets/orvzucaptchadialog.h"
 #include "widgets/orvzuclockwidget.h"
+#include "widgets/orvzudatetimedialog.h"
+#include "widgets/orvzudetailswindow.h"
+#include "widgets/orvzulogindialog.h"
+#include "widgets/orvzumessagedialog.h"
+#include "widgets/orvzupindialog.h"
+#include "widgets/orvzutooltip.h"
+#include "widgets/zulisteditor.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzumenuwindow.h"
 
@@ -130,6 +141,17 @@ private Q_SLOTS:
             {"OrvZuMenuWindow", make<OrvZuMenuWindow>(), true},
             {"OrvZuIconHint", make<OrvZuIconHint>(), true},
             {"OrvZuClockWidget", make<OrvZuClockWidget>(), true},
+            {"OrvZuPinDialog", make<OrvZuPinDialog>(), true},
+            {"OrvZuLoginDialog", make<OrvZuLoginDialog>(), true},
+            {"OrvZuMessageDialog", make<OrvZuMessageDialog>(), true},
+            {"FacebookDialog", make<FacebookDialog>(), true},
+            {"OrvZuCaptchaDialog", make<OrvZuCaptchaDialog>(), true},
+            {"OrvZuDateTimeDialog", make<OrvZuDateTimeDialog>(), true},
+            {"OrvZuAlphaNumericKeyboardPanel", make<OrvZuAlphaNumericKeyboardPanel>(), true},
+            {"OrvZuToolTip", make<OrvZuToolTip>(), true},
+            {"OrvZuDetailsWindow", make<OrvZuDetailsWindow>(), true},
+            {"ZuListEditor", make<ZuListEditor>(), true},
+            {"OrvProgressBar", make<OrvProgressBar>(), false},
             {"OrvScrollBarWidget", make<OrvScrollBarWidget>(), false},
             {"OrvGui::OrvScrollBar", make<OrvGui::OrvScrollBar>(), false},
             {"OrvLoadingBar", make<OrvLoadingBar>(), false},

@@ -1,5 +1,10 @@
 #include "sizingrender.h"
+#include "core/orvtime.h"
+#include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
+#include "widgets/orvzutooltip.h"
+#include "widgets/radiobuttonbox.h"
+#include "toolkit/orvbutton.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/orvzuuiloadingscreen.h"
 
@@ -8,8 +13,10 @@
 #include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QListView>
+#include <QtTest/QSignalSpy>
 
-// The loading screen, the icon hint and the menu window.
+// The loading screen, the icon hint, the menu window, the tool tip, the
+// clock and the radio button box.
 class tst_OrvZuWidgets : public QObject
 {
     Q_OBJECT
@@ -60,6 +67,120 @@ private Q_SLOTS:
         QVERIFY(!hint.isHidden());
         QTRY_VERIFY(hint.isHidden());
         QVERIFY(!hint.isHintEnabled());
+    }
+
+    void iconHintRepeatsAndStops()
+    {
+        QWidget parent;
+        parent.resize(200, 100);
+        OrvZuIconHint hint(&parent);
+        QImage image(20, 10, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        hint.setPixmap(QPixmap::fromImage(image));
+        parent.show();
+        // Centred unless aligned otherwise.
+        QCOMPARE(hint.geometry(), QRect(90, 45, 20, 10));
+        hint.setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        QCOMPARE(hint.geometry(), QRect(180, 90, 20, 10));
+        hint.setHideDelay(20);
+        hint.setShowDelay(20);
+        hint.setRepeat(true);
+        hint.setHintEnabled(true);
+        QVERIFY(hint.isVisible());
+        QTRY_VERIFY(hint.isHidden());
+        QVERIFY(hint.isHintEnabled());
+        // Repeat brings it back after the show delay.
+        QTRY_VERIFY(hint.isVisible());
+        hint.stopShow();
+        QVERIFY(hint.isHidden());
+        hint.setAutoHideEnabled(false);
+        hint.startShow();
+        QVERIFY(hint.isVisible());
+        hint.setAllowShowing(false);
+        QVERIFY(hint.isHidden());
+        hint.startShow();
+        QVERIFY(hint.isHidden());
+        hint.setHintEnabled(false);
+        hint.setAllowShowing(true);
+        hint.startShow();
+        QVERIFY(hint.isHidden());
+    }
+
+    void toolTipRows()
+    {
+        QWidget parent;
+        parent.resize(1280, 720);
+        OrvZuToolTip tip(&parent, 0);
+        QVERIFY(!tip.isActive());
+        tip.orvShow();
+        QVERIFY(tip.isHidden());
+        tip.addToolTipItem(OrvZuToolTipItem::Text, QStringLiteral("OK — выбрать"), QString());
+        tip.addToolTipItem(OrvZuToolTipItem::PictureWithText, QStringLiteral(":/none.png"), QStringLiteral("BACK"));
+        tip.addToolTipItem(OrvZuToolTipItem::Empty, QString(), QString());
+        tip.addToolTipItem(OrvZuToolTipItem::Picture, QStringLiteral(":/none.png"), QString());
+        QVERIFY(tip.isActive());
+        QCOMPARE(tip.rowCount(), 2);
+        QCOMPARE(tip.rowTexts(0), (QStringList{"OK — выбрать", ":/none.png", "BACK"}));
+        QCOMPARE(tip.rowTexts(1), QStringList{":/none.png"});
+        parent.show();
+        tip.setShowRowDelay(10);
+        QSignalSpy hidden(&tip, &OrvZuToolTip::hidden);
+        tip.orvShow();
+        QCOMPARE(tip.shownRowCount(), 1);
+        QCOMPARE(tip.geometry().bottom(), parent.height() - 1);
+        QTRY_COMPARE(tip.shownRowCount(), 2);
+        QCOMPARE(hidden.size(), 0);
+        // With auto-hide it goes again by itself.
+        tip.setAutoHideEnabled(true);
+        tip.setAutoHideDelay(20);
+        tip.orvShow();
+        QTRY_COMPARE(hidden.size(), 1);
+        QVERIFY(tip.isHidden());
+        tip.orvHide();
+        QCOMPARE(hidden.size(), 1);
+        tip.clear();
+        QVERIFY(!tip.isActive());
+    }
+
+    void clockShowsApplicationTime()
+    {
+        orv_setTestDateTime(QDateTime(QDate(2026, 3, 8), QTime(9, 5, 30)));
+        OrvZuClockWidget clock;
+        QCOMPARE(clock.text(), QStringLiteral("09:05"));
+        clock.setDateTimeFormat(QStringLiteral("dd.MM hh:mm:ss"));
+        QCOMPARE(clock.dateTimeFormat(), QStringLiteral("dd.MM hh:mm:ss"));
+        QCOMPARE(clock.text(), QStringLiteral("08.03 09:05:30"));
+        clock.setTextAlignment(Qt::AlignLeft);
+        QCOMPARE(clock.textAlignment(), Qt::Alignment(Qt::AlignLeft));
+        orv_unfreezeTime();
+    }
+
+    void radioButtonBoxSelects()
+    {
+        Zu::RadioButtonBox box;
+        OrvButton sd(118, QStringLiteral("SD")), hd(119, QStringLiteral("HD")), three(120, QStringLiteral("3D"));
+        box.addButton(&sd, 1);
+        box.addButton(&hd, 2);
+        box.addButton(&three, 3);
+        QSignalSpy selected(&box, &Zu::RadioButtonBox::selectedButtonChanged);
+        QCOMPARE(box.selectedIndex(), -1);
+        box.setSelectedIndex(1);
+        QCOMPARE(box.selectedButton(), 119);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.last().at(1), QVariant(2));
+        box.setSelectedIndex(1);
+        box.setSelectedIndex(7);
+        QCOMPARE(selected.size(), 1);
+        box.pressButton(120);
+        QCOMPARE(box.selectedButton(), 120);
+        // Focus moves select only with auto-selection.
+        box.setCurrentIndex(0);
+        QCOMPARE(box.selectedButton(), 120);
+        box.setAutoSelection(true);
+        box.setCurrentIndex(1);
+        QCOMPARE(box.selectedButton(), 119);
+        QCOMPARE(selected.size(), 3);
+        box.clearButtons();
     }
 
     void menuWindowCurrentEntry()

@@ -27,6 +27,11 @@ public:
     // Null while the controller has none.
     virtual ZuTvQualityController *tvQualityController() const { return nullptr; }
     virtual OrvZuAuthorizationController *authController() const { return nullptr; }
+    // Plays the channel with the number; -1 when there is none. The base
+    // plays nothing and says so in the log.
+    virtual int playChannelByNumber(int number);
+    // Leaves the current run of the program; the base only logs.
+    virtual void restartApplication();
 };
 
 } // namespace Zu

@@ -1,8 +1,10 @@
+#include "app/core/applicationcontrollerinterface.h"
 #include "app/core/channelinputaccess.h"
 #include "app/core/notificationaccess.h"
 #include "app/core/playermanageraccess.h"
 #include "app/core/subscriptionoperationfactory.h"
 #include "app/core/vodfacts.h"
+#include "core/orvlogmessage.h"
 
 namespace {
 Zu::PlayerManagerAccess *s_player = nullptr;
@@ -62,6 +64,22 @@ SubscriptionOperationFactory *SubscriptionOperationFactory::instance()
 void SubscriptionOperationFactory::setInstance(SubscriptionOperationFactory *factory)
 {
     s_subscriptions = factory;
+}
+
+} // namespace Zu
+
+namespace Zu {
+
+int ApplicationControllerInterface::playChannelByNumber(int number)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot play channel number" << number
+                                                 << ": no channel playback";
+    return -1;
+}
+
+void ApplicationControllerInterface::restartApplication()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no restart of the program available";
 }
 
 } // namespace Zu

@@ -1,5 +1,6 @@
 // Draws the plain icons of the style bundles at build time: one PNG per
 // icon, sized for the screen class. Usage: orvicongen <output dir> <size>
+#include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -195,6 +198,66 @@ void unsupportedSheet(QPainter &p, int s)
     p.drawLine(QPointF(s * 0.62, s * 0.45), QPointF(s * 0.38, s * 0.69));
 }
 
+// The standard buttons' pictures: one glyph per button in the colour of
+// its state (off, on, locked).
+void buttonGlyph(QPainter &p, int s, const QString &name, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const qreal c = s / 2.0;
+    const qreal r = s * 0.3;
+    const auto triangle = [&p](qreal cx, qreal cy, qreal size, bool right) {
+        const qreal d = right ? 1 : -1;
+        p.drawPolygon(QPolygonF({QPointF(cx - d * size * 0.6, cy - size), QPointF(cx + d * size, cy),
+                                 QPointF(cx - d * size * 0.6, cy + size)}));
+    };
+    if (name == QLatin1String("play")) {
+        triangle(c, c, r, true);
+    } else if (name == QLatin1String("stop")) {
+        p.drawRect(QRectF(c - r * 0.8, c - r * 0.8, r * 1.6, r * 1.6));
+    } else if (name == QLatin1String("pause")) {
+        p.drawRect(QRectF(c - r * 0.8, c - r, r * 0.55, r * 2));
+        p.drawRect(QRectF(c + r * 0.25, c - r, r * 0.55, r * 2));
+    } else if (name == QLatin1String("forward_rewind") || name == QLatin1String("backward_rewind")) {
+        const bool right = name.startsWith(QLatin1String("forward"));
+        triangle(c - r * 0.5, c, r * 0.6, right);
+        triangle(c + r * 0.5, c, r * 0.6, right);
+    } else if (name == QLatin1String("next_media") || name == QLatin1String("previous_media")) {
+        const bool right = name.startsWith(QLatin1String("next"));
+        triangle(c - (right ? r * 0.2 : -r * 0.2), c, r * 0.7, right);
+        p.drawRect(QRectF(right ? c + r * 0.55 : c - r * 0.75, c - r * 0.7, r * 0.2, r * 1.4));
+    } else if (name == QLatin1String("settings")) {
+        p.setPen(QPen(colour, s / 10.0, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 4; ++i) {
+            p.save();
+            p.translate(c, c);
+            p.rotate(i * 45);
+            p.drawLine(QPointF(0, -r * 1.1), QPointF(0, r * 1.1));
+            p.restore();
+        }
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(c, c), r * 0.7, r * 0.7);
+        p.setBrush(Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.drawEllipse(QPointF(c, c), r * 0.3, r * 0.3);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        // Like, dislike and the withdrawn mark: a thumb, down for dislike.
+        p.save();
+        p.translate(c, c);
+        if (name == QLatin1String("dislike"))
+            p.rotate(180);
+        p.drawRoundedRect(QRectF(-r, -r * 0.1, r * 0.5, r * 1.1), s / 24.0, s / 24.0);
+        p.drawRoundedRect(QRectF(-r * 0.4, -r * 0.3, r * 1.3, r * 1.3), s / 12.0, s / 12.0);
+        p.drawRoundedRect(QRectF(-r * 0.2, -r * 1.1, r * 0.45, r), s / 24.0, s / 24.0);
+        p.restore();
+        if (name == QLatin1String("unmarklike")) {
+            p.setPen(QPen(QColor(200, 60, 50), s / 12.0, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(s * 0.2, s * 0.8), QPointF(s * 0.8, s * 0.2));
+        }
+    }
+}
+
 struct Icon
 {
     const char *name;
@@ -361,7 +424,28 @@ int main(int argc, char **argv)
         {"message_read", [](QPainter &p, int s) { envelope(p, s, true); }},
         {"message_unread", [](QPainter &p, int s) { envelope(p, s, false); }},
     };
-    for (const Icon &icon : icons) {
+    std::vector<Icon> all(std::begin(icons), std::end(icons));
+    // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.
+    static const char *const buttonNames[] = {"play", "stop", "pause", "settings", "next_media", "previous_media",
+                                              "forward_rewind", "backward_rewind", "like", "dislike", "unmarklike"};
+    // The names live here; the table points into them.
+    static std::vector<QByteArray> buttonFiles;
+    buttonFiles.reserve(std::size(buttonNames) * 3);
+    const struct
+    {
+        const char *suffix;
+        QColor colour;
+    } states[] = {{"_off", QColor(170, 170, 178)}, {"_on", QColor(255, 255, 255)}, {"_locked", QColor(90, 90, 96)}};
+    for (const char *button : buttonNames) {
+        for (const auto &state : states) {
+            buttonFiles.push_back(QByteArray("buttons/") + button + state.suffix);
+            const QString name = QLatin1String(button);
+            const QColor colour = state.colour;
+            all.push_back({buttonFiles.back().constData(),
+                           [name, colour](QPainter &p, int side) { buttonGlyph(p, side, name, colour); }});
+        }
+    }
+    for (const Icon &icon : all) {
         const int side = size * icon.scale;
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

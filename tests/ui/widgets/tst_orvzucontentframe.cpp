@@ -1,0 +1,105 @@
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderwidget.h"
+#include "widgets/orvzucontentframe.h"
+#include "widgets/orvzucontentinfoframe.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QSignalSpy>
+#include <QTest>
+
+// A model that announces single changed fields, as the program's do.
+class FieldModel : public QStandardItemModel
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void dataFieldChanged(const QModelIndex &index, int role);
+};
+
+class InfoPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<QModelIndex> shown;
+    QAbstractItemModel *model = nullptr;
+public Q_SLOTS:
+    void setContentIndex(const QModelIndex &index) { shown << index; }
+    void setModel(QAbstractItemModel *m) { model = m; }
+};
+
+class tst_OrvZuContentFrame : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void forwardsTheListAndTheModel()
+    {
+        FieldModel model;
+        for (const char *name : {"Первый", "Discovery", "Карусель"})
+            model.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        OrvZuContentFrame frame;
+        frame.resize(400, 300);
+        frame.setModel(&model);
+        QCOMPARE(frame.model(), &model);
+        QCOMPARE(frame.listView()->model(), &model);
+        QCOMPARE(frame.focusProxy(), frame.listView());
+        QSignalSpy current(&frame, &OrvZuContentFrame::currentChanged);
+        QSignalSpy data(&frame, &OrvZuContentFrame::dataChanged);
+        QSignalSpy field(&frame, &OrvZuContentFrame::dataFieldChanged);
+        frame.setCurrentIndex(model.index(2, 0));
+        QCOMPARE(current.size(), 1);
+        QCOMPARE(current.last().first().toModelIndex(), model.index(2, 0));
+        frame.setCurrentIndexToFirst();
+        QCOMPARE(frame.currentIndex(), model.index(0, 0));
+        QCOMPARE(current.last().first().toModelIndex(), model.index(0, 0));
+        model.item(1)->setText(QStringLiteral("Discovery HD"));
+        QCOMPARE(data.size(), 1);
+        Q_EMIT model.dataFieldChanged(model.index(1, 0), 33);
+        QCOMPARE(field.size(), 1);
+        QCOMPARE(field.first().at(1).toInt(), 33);
+
+        // A replaced view takes the model and forwards in its turn.
+        auto *view = new OrvListView;
+        frame.setListView(view);
+        QCOMPARE(frame.listView(), view);
+        QCOMPARE(view->parentWidget(), &frame);
+        QCOMPARE(view->model(), &model);
+        view->setCurrentIndex(model.index(1, 0));
+        QCOMPARE(current.last().first().toModelIndex(), model.index(1, 0));
+
+        auto *detail = new QWidget;
+        frame.setDetailWidget(detail);
+        QCOMPARE(detail->parentWidget(), &frame);
+        QVERIFY(detail->isHidden());
+        frame.resetCurrentAndSelectedIndex();
+        QVERIFY(!frame.currentIndex().isValid());
+    }
+
+    void infoFrameFeedsItsPanel()
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("A")));
+        model.appendRow(new QStandardItem(QStringLiteral("B")));
+        OrvZuContentInfoFrame frame;
+        frame.resize(1000, 400);
+        frame.setModel(&model);
+        auto *panel = new InfoPanel;
+        frame.setInfoWidgetWidth(300);
+        frame.setInfoWidget(panel);
+        QCOMPARE(frame.infoWidget(), panel);
+        QCOMPARE(panel->model, &model);
+        QCOMPARE(panel->geometry(), QRect(700, 0, 300, 400));
+        QCOMPARE(frame.listView()->geometry(), QRect(0, 0, 700, 400));
+        frame.listView()->setSelectedIndex(model.index(1, 0));
+        QCOMPARE(panel->shown.value(0), model.index(1, 0));
+        frame.setDataToInfoWidget(model.index(0, 0));
+        QCOMPARE(panel->shown.last(), model.index(0, 0));
+
+        auto *render = new OrvRenderWidget;
+        frame.setInfoRenderWidget(render);
+        QCOMPARE(frame.infoRenderWidget(), render);
+        QCOMPARE(frame.infoWidget(), render);
+        frame.enableInfoAnimation();
+    }
+};
+
+QTEST_MAIN(tst_OrvZuContentFrame)
+#include "tst_orvzucontentframe.moc"

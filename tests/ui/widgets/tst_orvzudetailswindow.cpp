@@ -1,0 +1,147 @@
+#include "core/orvkeycodes.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvrenderlabel.h"
+#include "widgets/orvzudetailswindow.h"
+#include "widgets/orvzudetailswindow_p.h"
+#include "widgets/orvzustandardbuttons.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QTest>
+
+using SB = OrvZuStandardButtons;
+
+namespace {
+
+void pressKey(QWidget *target, int key)
+{
+    QWindow *window = target->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                         Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                         Qt::NoModifier);
+}
+
+// A derived window with its own private part, as windows of a kind of
+// content are made.
+class CountingPrivate : public OrvZuDetailsWindowPrivate
+{
+public:
+    int layouts = 0;
+    QList<int> scrolls;
+    void relayout() override
+    {
+        ++layouts;
+        OrvZuDetailsWindowPrivate::relayout();
+    }
+    void scrollPositions(int steps) override { scrolls << steps; }
+};
+
+class MovieWindow : public OrvZuDetailsWindow
+{
+public:
+    explicit MovieWindow(QWidget *parent = nullptr) : OrvZuDetailsWindow(*new CountingPrivate, parent) { }
+    CountingPrivate *p() const { return static_cast<CountingPrivate *>(d_ptr.get()); }
+    QList<QModelIndex> changes;
+
+protected:
+    void onContentIndexChanged(const QModelIndex &index) override { changes << index; }
+};
+
+} // namespace
+
+class tst_OrvZuDetailsWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keysByMode_data()
+    {
+        // Keys in mode 0 or 1, then the mode, the focused row ("main",
+        // "detail", "scroll") and the scroll steps taken.
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QList<int>>("scrolls");
+        QTest::newRow("down to the detail row") << QList<int>{Qt::Key_Down} << 0 << "detail" << QList<int>{};
+        QTest::newRow("and up again") << QList<int>{Qt::Key_Down, Qt::Key_Up} << 0 << "main" << QList<int>{};
+        QTest::newRow("scroll-mode button")
+            << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return} << 1 << "scroll" << QList<int>{};
+        QTest::newRow("scrolling") << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Down,
+                                                 Qt::Key_Up}
+                                   << 1 << "scroll" << QList<int>{1, 1, -1};
+        QTest::newRow("back key leaves") << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, int(Orv::Key_Back)}
+                                         << 0 << "main" << QList<int>{};
+        QTest::newRow("home leaves") << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Home} << 0
+                                     << "main" << QList<int>{};
+        QTest::newRow("BACK button leaves") << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Return}
+                                            << 0 << "main" << QList<int>{};
+    }
+    void keysByMode()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, mode);
+        QFETCH(QString, focus);
+        QFETCH(QList<int>, scrolls);
+        MovieWindow window;
+        window.resize(1280, 720);
+        setStandardButtons(window.mainButtonBox(), {SB::VIEW, SB::VIEW_TRAILER});
+        setStandardButtons(window.detailButtonBox(), {SB::LIKE, SB::ABOUT_MOVIE});
+        window.setButtonForScrollMode(SB::ABOUT_MOVIE);
+        QSignalSpy pressed(&window, qOverload<int>(&OrvZuDetailsWindow::buttonPressed));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(window.mainButtonBox()->hasFocus());
+        QCOMPARE(window.detailButtonBox()->currentButton(), int(SB::LIKE));
+        QVERIFY(window.scrollButtonBox()->isHidden());
+        for (int key : keys)
+            pressKey(&window, key);
+        QCOMPARE(int(window.mode()), mode);
+        QCOMPARE(window.scrollButtonBox()->isVisible(), mode == 1);
+        OrvButtonBox *focused = focus == "main" ? window.mainButtonBox()
+                              : focus == "detail" ? window.detailButtonBox()
+                                                  : window.scrollButtonBox();
+        QTRY_VERIFY(focused->hasFocus());
+        QCOMPARE(window.p()->scrolls, scrolls);
+        // Switching modes is no press of its own.
+        QCOMPARE(pressed.size(), 0);
+    }
+
+    void otherButtonsAreReported()
+    {
+        OrvZuDetailsWindow window;
+        setStandardButtons(window.mainButtonBox(), {SB::VIEW, SB::VIEW_TRAILER});
+        QSignalSpy pressed(&window, qOverload<int, const QVariant &>(&OrvZuDetailsWindow::buttonPressed));
+        window.mainButtonBox()->pressButton(SB::VIEW_TRAILER);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.first().first().toInt(), int(SB::VIEW_TRAILER));
+        window.setCurrentButton(SB::VIEW_TRAILER);
+        QCOMPARE(window.mainButtonBox()->currentButton(), int(SB::VIEW_TRAILER));
+    }
+
+    void contentIndexAndLayout()
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("Мельница на Волге")));
+        MovieWindow window;
+        QSignalSpy changed(&window, &OrvZuDetailsWindow::contentIndexChanged);
+        window.setContentIndex(model.index(0, 0));
+        QCOMPARE(window.changes, QList<QModelIndex>{model.index(0, 0)});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(window.contentIndex(), model.index(0, 0));
+        QCOMPARE(window.nameLabel()->objectName(), QStringLiteral("OrvZuDetailsWindow_QLabel"));
+        QCOMPARE(window.nameLabel()->text(), QStringLiteral("Мельница на Волге"));
+        const int before = window.p()->layouts;
+        QEvent styled(QEvent::Type(1001));
+        QCoreApplication::sendEvent(&window, &styled);
+        QEvent language(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &language);
+        QCOMPARE(window.p()->layouts, before + 2);
+        window.setImageUrl(QStringLiteral(":/poster.png"));
+        QCOMPARE(window.imageUrl(), QStringLiteral(":/poster.png"));
+        QVERIFY(OrvZuDetailsWindow::isBackgroundImageEnabled());
+    }
+};
+
+QTEST_MAIN(tst_OrvZuDetailsWindow)
+#include "tst_orvzudetailswindow.moc"

@@ -1,0 +1,9 @@
+#include "widgets/orvprogressbar.h"
+
+OrvProgressBar::OrvProgressBar(QWidget *parent) : QProgressBar(parent)
+{
+    setObjectName(QStringLiteral("OrvProgressBar"));
+    setTextVisible(false);
+}
+
+OrvProgressBar::~OrvProgressBar() = default;

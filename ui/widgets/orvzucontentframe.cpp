@@ -1,0 +1,174 @@
+#include "widgets/orvzucontentframe.h"
+
+#include "toolkit/orvitemrender.h"
+
+#include <QtCore/QAbstractItemModel>
+
+OrvZuContentFrame::OrvZuContentFrame(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("OrvZuContentFrame"));
+    setListView(new OrvListView(this));
+}
+
+OrvZuContentFrame::~OrvZuContentFrame() = default;
+
+OrvListView *OrvZuContentFrame::listView() const
+{
+    return m_view;
+}
+
+void OrvZuContentFrame::setListView(OrvListView *view)
+{
+    if (!view || view == m_view)
+        return;
+    delete m_view;
+    m_view = view;
+    view->setParent(this);
+    setFocusProxy(view);
+    connect(view, &OrvAbstractItemView::currentChanged, this, &OrvZuContentFrame::currentChanged);
+    connect(view, &OrvAbstractItemView::selectionChanged, this, &OrvZuContentFrame::selectionChanged);
+    if (m_model)
+        view->setModel(m_model);
+    if (m_itemRender)
+        view->setItemRender(m_itemRender);
+    view->show();
+    layoutContents();
+}
+
+void OrvZuContentFrame::setModel(QAbstractItemModel *model)
+{
+    m_model = model;
+    m_view->setModel(model);
+    connectModel();
+}
+
+QAbstractItemModel *OrvZuContentFrame::model() const
+{
+    return m_model;
+}
+
+void OrvZuContentFrame::setItemRender(OrvItemRender *render)
+{
+    m_itemRender = render;
+    m_view->setItemRender(render);
+}
+
+OrvItemRender *OrvZuContentFrame::itemRender() const
+{
+    return m_itemRender;
+}
+
+void OrvZuContentFrame::setViewRender(OrvRender *render)
+{
+    m_view->setItemRender(render);
+}
+
+void OrvZuContentFrame::setDetailWidget(QWidget *widget)
+{
+    m_detail = widget;
+    if (!widget)
+        return;
+    widget->setParent(this);
+    widget->hide();
+}
+
+QWidget *OrvZuContentFrame::detailWidget() const
+{
+    return m_detail;
+}
+
+void OrvZuContentFrame::setSelectionFrame(OrvDecorator *frame)
+{
+    m_view->setSelectionFrame(frame);
+}
+
+QModelIndex OrvZuContentFrame::currentIndex() const
+{
+    return m_view->currentIndex();
+}
+
+void OrvZuContentFrame::setCurrentIndex(const QModelIndex &index)
+{
+    m_view->setCurrentIndex(index);
+}
+
+void OrvZuContentFrame::setCurrentAndSelectedIndex(const QModelIndex &index)
+{
+    m_view->setCurrentIndex(index);
+    m_view->setSelectedIndex(index);
+}
+
+void OrvZuContentFrame::resetCurrentAndSelectedIndex()
+{
+    m_view->setCurrentIndex(QModelIndex());
+    m_view->setSelectedIndex(QModelIndex());
+}
+
+void OrvZuContentFrame::selectCurrentIndex()
+{
+    m_view->selectCurrentIndex();
+}
+
+void OrvZuContentFrame::setCurrentIndexToFirst()
+{
+    if (m_model && m_model->rowCount(m_view->rootIndex()) > 0)
+        m_view->setCurrentIndex(m_model->index(0, 0, m_view->rootIndex()));
+}
+
+void OrvZuContentFrame::setAutoCorrectionCurrentEnabled(bool enabled)
+{
+    m_view->setAutoCorrectionCurrentEnabled(enabled);
+}
+
+void OrvZuContentFrame::setUniformItemSizes(bool uniform)
+{
+    m_view->setUniformItemSizes(uniform);
+}
+
+void OrvZuContentFrame::setAutoScrollMargin(int margin)
+{
+    m_view->setAutoScrollMargin(margin);
+}
+
+void OrvZuContentFrame::setFetchMoreEnabled(bool enabled)
+{
+    m_view->setFetchMoreEnabled(enabled);
+}
+
+void OrvZuContentFrame::setViewMode(OrvListView::ViewMode mode)
+{
+    m_view->setViewMode(mode);
+}
+
+void OrvZuContentFrame::setVerticalScrollMode(OrvAbstractItemView::ScrollMode mode)
+{
+    m_view->setVerticalScrollMode(mode);
+}
+
+void OrvZuContentFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutContents();
+}
+
+void OrvZuContentFrame::layoutContents()
+{
+    if (m_view)
+        m_view->setGeometry(contentsRect());
+}
+
+void OrvZuContentFrame::connectModel()
+{
+    disconnect(m_dataChanged);
+    disconnect(m_dataFieldChanged);
+    if (!m_model)
+        return;
+    m_dataChanged = connect(m_model, &QAbstractItemModel::dataChanged, this,
+                            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                                Q_EMIT dataChanged(topLeft, bottomRight);
+                            });
+    // The program's list models announce single changed fields.
+    if (m_model->metaObject()->indexOfSignal("dataFieldChanged(QModelIndex,int)") >= 0)
+        m_dataFieldChanged = connect(m_model, SIGNAL(dataFieldChanged(QModelIndex,int)), this,
+                                     SIGNAL(dataFieldChanged(QModelIndex,int)));
+}

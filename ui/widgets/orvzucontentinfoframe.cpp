@@ -1,0 +1,90 @@
+#include "widgets/orvzucontentinfoframe.h"
+
+#include "toolkit/orvrenderwidget.h"
+
+namespace {
+
+bool hasSlot(QObject *object, const char *signature)
+{
+    return object && object->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature)) >= 0;
+}
+
+} // namespace
+
+OrvZuContentInfoFrame::OrvZuContentInfoFrame(QWidget *parent) : OrvZuContentFrame(parent)
+{
+    setObjectName(QStringLiteral("OrvZuContentInfoFrame"));
+}
+
+OrvZuContentInfoFrame::~OrvZuContentInfoFrame() = default;
+
+void OrvZuContentInfoFrame::setInfoWidget(QWidget *widget)
+{
+    if (m_info)
+        disconnect(this, nullptr, m_info, nullptr);
+    m_info = widget;
+    if (!widget)
+        return;
+    widget->setParent(this);
+    if (hasSlot(widget, "setContentIndex(QModelIndex)"))
+        connect(this, SIGNAL(selectionChanged(QModelIndex)), widget, SLOT(setContentIndex(QModelIndex)));
+    if (model() && hasSlot(widget, "setModel(QAbstractItemModel*)"))
+        QMetaObject::invokeMethod(widget, "setModel", Q_ARG(QAbstractItemModel *, model()));
+    widget->show();
+    layoutContents();
+}
+
+QWidget *OrvZuContentInfoFrame::infoWidget() const
+{
+    return m_info;
+}
+
+void OrvZuContentInfoFrame::setInfoRenderWidget(OrvRenderWidget *widget)
+{
+    m_renderInfo = widget;
+    setInfoWidget(widget);
+    if (widget)
+        connect(this, &OrvZuContentFrame::dataFieldChanged, widget, &OrvRenderWidget::updateDataField);
+}
+
+OrvRenderWidget *OrvZuContentInfoFrame::infoRenderWidget() const
+{
+    return m_renderInfo;
+}
+
+void OrvZuContentInfoFrame::setInfoWidgetWidth(int width)
+{
+    m_infoWidth = qMax(0, width);
+    layoutContents();
+}
+
+int OrvZuContentInfoFrame::infoWidgetWidth() const
+{
+    return m_infoWidth;
+}
+
+void OrvZuContentInfoFrame::setDataToInfoWidget(const QModelIndex &index)
+{
+    if (hasSlot(m_info, "setContentIndex(QModelIndex)"))
+        QMetaObject::invokeMethod(m_info, "setContentIndex", Q_ARG(QModelIndex, index));
+}
+
+void OrvZuContentInfoFrame::enableInfoAnimation()
+{
+    if (!m_renderInfo)
+        return;
+    connect(this, &OrvZuContentFrame::currentChanged, m_renderInfo, &OrvRenderWidget::stopAnimation);
+    m_renderInfo->setBuddy(listView());
+}
+
+void OrvZuContentInfoFrame::layoutContents()
+{
+    const QRect area = contentsRect();
+    if (!m_info || !listView()) {
+        OrvZuContentFrame::layoutContents();
+        return;
+    }
+    const int infoWidth = qMin(m_infoWidth, area.width());
+    listView()->setGeometry(area.adjusted(0, 0, -infoWidth, 0));
+    m_info->setGeometry(QRect(area.right() - infoWidth + 1, area.top(), infoWidth, area.height()));
+}

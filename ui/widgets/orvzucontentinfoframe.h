@@ -1,0 +1,40 @@
+#ifndef ORVZUCONTENTINFOFRAME_H
+#define ORVZUCONTENTINFOFRAME_H
+
+#include "widgets/orvzucontentframe.h"
+
+class OrvRenderWidget;
+
+// A content frame with an information panel on its right: the widget
+// shows the details of the list's selected row. It is given the model
+// (its setModel slot, when it has one) and each selected index (its
+// setContentIndex slot); a render widget also gets the frame's
+// dataFieldChanged as updateDataField.
+class OrvZuContentInfoFrame : public OrvZuContentFrame
+{
+    Q_OBJECT
+public:
+    explicit OrvZuContentInfoFrame(QWidget *parent = nullptr);
+    ~OrvZuContentInfoFrame() override;
+
+    // Reparented into the frame and shown.
+    void setInfoWidget(QWidget *widget);
+    QWidget *infoWidget() const;
+    void setInfoRenderWidget(OrvRenderWidget *widget);
+    OrvRenderWidget *infoRenderWidget() const;
+    void setInfoWidgetWidth(int width);
+    int infoWidgetWidth() const;
+    void setDataToInfoWidget(const QModelIndex &index);
+    // A new current row stops the information widget's animation.
+    void enableInfoAnimation();
+
+protected:
+    void layoutContents() override;
+
+private:
+    QPointer<QWidget> m_info;
+    QPointer<OrvRenderWidget> m_renderInfo;
+    int m_infoWidth = 400;
+};
+
+#endif // ORVZUCONTENTINFOFRAME_H

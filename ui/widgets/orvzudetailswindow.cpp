@@ -1,0 +1,348 @@
+#include "widgets/orvzudetailswindow.h"
+#include "widgets/orvzudetailswindow_p.h"
+
+#include "core/orvkeycodes.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvrenderlabel.h"
+#include "toolkit/orvscrollbar.h"
+#include "toolkit/orvsimplescrollarea.h"
+#include "widgets/orvzustandardbuttons.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+namespace {
+
+bool s_backgroundImageEnabled = true;
+// Sent by the style manager once a style is applied.
+const int StyleAppliedEvent = 1001;
+const int PosterWidth = 240;
+const int PosterHeight = 340;
+const int NameHeight = 48;
+
+} // namespace
+
+OrvZuDetailsWindowPrivate::OrvZuDetailsWindowPrivate() = default;
+OrvZuDetailsWindowPrivate::~OrvZuDetailsWindowPrivate() = default;
+
+void OrvZuDetailsWindowPrivate::init()
+{
+    Q_Q(OrvZuDetailsWindow);
+    q->setObjectName(QStringLiteral("OrvZuDetailsWindow"));
+    q->setFocusPolicy(Qt::StrongFocus);
+    nameLabel = createNameLabel();
+    mainButtonBox = new OrvButtonBox(q);
+    mainButtonBox->setObjectName(QStringLiteral("OrvZuDetailsWindow_MainButtonBox"));
+    detailButtonBox = new OrvButtonBox(q);
+    detailButtonBox->setObjectName(QStringLiteral("OrvZuDetailsWindow_DetailButtonBox"));
+    detailButtonBox->setMode(OrvButtonBox::Mode_TextForSelected);
+    scrollButtonBox = new OrvButtonBox(q);
+    scrollButtonBox->setObjectName(QStringLiteral("OrvZuDetailsWindow_ScrollButtonBox"));
+    addStandardButton(scrollButtonBox, OrvZuStandardButtons::BACK);
+    scrollButtonBox->hide();
+    scrollArea = new OrvGui::OrvSimpleScrollArea(q);
+    scrollArea->setObjectName(QStringLiteral("OrvZuDetailsWindow_ScrollArea"));
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    for (OrvButtonBox *box : {mainButtonBox, detailButtonBox, scrollButtonBox}) {
+        QObject::connect(box, qOverload<int, const QVariant &>(&OrvButtonBox::buttonPressed), q,
+                         [this](int id, const QVariant &data) { onButtonPressed(id, data); });
+    }
+}
+
+OrvRenderLabel *OrvZuDetailsWindowPrivate::createNameLabel()
+{
+    Q_Q(OrvZuDetailsWindow);
+    auto *label = new OrvRenderLabel(q);
+    label->setObjectName(QStringLiteral("OrvZuDetailsWindow_QLabel"));
+    label->setDataRole(Qt::DisplayRole);
+    return label;
+}
+
+void OrvZuDetailsWindowPrivate::relayout()
+{
+    Q_Q(OrvZuDetailsWindow);
+    const QRect area = q->contentsRect();
+    posterRect = QRect(area.right() - PosterWidth + 1, area.top(), PosterWidth, qMin(PosterHeight, area.height()));
+    const int left = area.left();
+    const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);
+    nameLabel->setGeometry(left, area.top(), textWidth, NameHeight);
+    int y = area.top() + NameHeight + contentsSpacing;
+    for (OrvButtonBox *box : {mainButtonBox, detailButtonBox}) {
+        const int h = box->isEmpty() ? 0 : box->sizeHint().height();
+        box->setGeometry(left, y, textWidth, h);
+        y += h + (h ? buttonRowSpacing : 0);
+    }
+    const int scrollRowHeight = scrollButtonBox->sizeHint().height();
+    const int bottom = area.bottom() + 1 - (scrollButtonBox->isHidden() ? 0 : scrollRowHeight + buttonRowSpacing);
+    scrollArea->setGeometry(left, y + contentsSpacing - buttonRowSpacing, textWidth,
+                            qMax(0, bottom - (y + contentsSpacing - buttonRowSpacing)));
+    scrollButtonBox->setGeometry(left, area.bottom() + 1 - scrollRowHeight, textWidth, scrollRowHeight);
+    q->update();
+}
+
+void OrvZuDetailsWindowPrivate::scrollPositions(int steps)
+{
+    OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
+    if (bar)
+        bar->setValue(bar->value() + steps * qMax(1, bar->singleStep()));
+}
+
+void OrvZuDetailsWindowPrivate::onButtonPressed(int id, const QVariant &userData)
+{
+    Q_Q(OrvZuDetailsWindow);
+    if (scrollModeButton >= 0 && id == scrollModeButton) {
+        q->setMode(OrvZuDetailsWindow::ScrollMode);
+        return;
+    }
+    if (id == OrvZuStandardButtons::BACK) {
+        q->setMode(OrvZuDetailsWindow::ButtonsMode);
+        return;
+    }
+    Q_EMIT q->buttonPressed(id);
+    Q_EMIT q->buttonPressed(id, userData);
+}
+
+OrvZuDetailsWindow::OrvZuDetailsWindow(QWidget *parent) : OrvZuDetailsWindow(*new OrvZuDetailsWindowPrivate, parent)
+{ }
+
+OrvZuDetailsWindow::OrvZuDetailsWindow(OrvZuDetailsWindowPrivate &dd, QWidget *parent) : QWidget(parent), d_ptr(&dd)
+{
+    Q_D(OrvZuDetailsWindow);
+    d->q_ptr = this;
+    d->init();
+}
+
+OrvZuDetailsWindow::~OrvZuDetailsWindow()
+{
+    // The shared standard buttons outlive the boxes.
+    Q_D(OrvZuDetailsWindow);
+    d->mainButtonBox->clearButtons();
+    d->detailButtonBox->clearButtons();
+    d->scrollButtonBox->clearButtons();
+}
+
+void OrvZuDetailsWindow::setBackgroundImageEnabled(bool enabled)
+{
+    s_backgroundImageEnabled = enabled;
+}
+
+bool OrvZuDetailsWindow::isBackgroundImageEnabled()
+{
+    return s_backgroundImageEnabled;
+}
+
+void OrvZuDetailsWindow::setImageUrl(const QString &url)
+{
+    Q_D(OrvZuDetailsWindow);
+    d->posterUrl = url;
+    update();
+}
+
+QString OrvZuDetailsWindow::imageUrl() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->posterUrl;
+}
+
+void OrvZuDetailsWindow::setBackgroundImageUrl(const QString &url)
+{
+    Q_D(OrvZuDetailsWindow);
+    d->backgroundUrl = url;
+    update();
+}
+
+void OrvZuDetailsWindow::setLockImageUrl(const QString &url)
+{
+    Q_D(OrvZuDetailsWindow);
+    d->lockUrl = url;
+    update();
+}
+
+void OrvZuDetailsWindow::setLocked(bool locked, const QString &accessLevelText)
+{
+    Q_D(OrvZuDetailsWindow);
+    d->locked = locked;
+    d->accessLevelText = accessLevelText;
+    update();
+}
+
+bool OrvZuDetailsWindow::isLocked() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->locked;
+}
+
+void OrvZuDetailsWindow::setButtonForScrollMode(int id)
+{
+    Q_D(OrvZuDetailsWindow);
+    d->scrollModeButton = id;
+}
+
+int OrvZuDetailsWindow::buttonForScrollMode() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->scrollModeButton;
+}
+
+void OrvZuDetailsWindow::setWidgetToScrollArea(QWidget *widget)
+{
+    Q_D(OrvZuDetailsWindow);
+    if (widget)
+        widget->setContentsMargins(d->infoMargins.left, d->infoMargins.top, d->infoMargins.right, d->infoMargins.bottom);
+    d->scrollArea->setWidget(widget);
+}
+
+QModelIndex OrvZuDetailsWindow::contentIndex() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->contentIndex;
+}
+
+OrvZuDetailsWindow::Mode OrvZuDetailsWindow::mode() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->mode;
+}
+
+void OrvZuDetailsWindow::setMode(Mode mode)
+{
+    Q_D(OrvZuDetailsWindow);
+    const bool changed = d->mode != mode;
+    d->mode = mode;
+    d->scrollButtonBox->setVisible(mode == ScrollMode);
+    if (mode == ScrollMode) {
+        d->scrollButtonBox->setFocus();
+    } else {
+        d->mainButtonBox->setFocus();
+    }
+    d->relayout();
+    if (changed)
+        Q_EMIT modeChanged(mode);
+}
+
+void OrvZuDetailsWindow::setCurrentButton(int id)
+{
+    Q_D(OrvZuDetailsWindow);
+    if (d->mainButtonBox->setCurrentButton(id))
+        d->mainButtonBox->setFocus();
+}
+
+OrvButtonBox *OrvZuDetailsWindow::mainButtonBox() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->mainButtonBox;
+}
+
+OrvButtonBox *OrvZuDetailsWindow::detailButtonBox() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->detailButtonBox;
+}
+
+OrvButtonBox *OrvZuDetailsWindow::scrollButtonBox() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->scrollButtonBox;
+}
+
+OrvGui::OrvSimpleScrollArea *OrvZuDetailsWindow::scrollArea() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->scrollArea;
+}
+
+OrvRenderLabel *OrvZuDetailsWindow::nameLabel() const
+{
+    Q_D(const OrvZuDetailsWindow);
+    return d->nameLabel;
+}
+
+void OrvZuDetailsWindow::setContentIndex(const QModelIndex &index)
+{
+    Q_D(OrvZuDetailsWindow);
+    d->contentIndex = index;
+    d->nameLabel->setContentIndex(index);
+    onContentIndexChanged(index);
+    Q_EMIT contentIndexChanged(index);
+}
+
+void OrvZuDetailsWindow::open()
+{
+    Q_D(OrvZuDetailsWindow);
+    setMode(ButtonsMode);
+    show();
+    raise();
+    d->relayout();
+    if (d->detailButtonBox->buttonCount() > 0)
+        d->detailButtonBox->setCurrentIndex(0);
+    d->mainButtonBox->setFocus();
+}
+
+void OrvZuDetailsWindow::onContentIndexChanged(const QModelIndex &)
+{ }
+
+bool OrvZuDetailsWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Type(StyleAppliedEvent) || event->type() == QEvent::LanguageChange) {
+        Q_D(OrvZuDetailsWindow);
+        d->relayout();
+    }
+    return QWidget::event(event);
+}
+
+void OrvZuDetailsWindow::keyPressEvent(QKeyEvent *event)
+{
+    Q_D(OrvZuDetailsWindow);
+    const int key = event->key();
+    if (d->mode == ScrollMode) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            d->scrollPositions(key == Qt::Key_Up ? -1 : 1);
+            return;
+        }
+        if (key == Qt::Key_Home || key == Orv::Key_Back) {
+            setMode(ButtonsMode);
+            return;
+        }
+    } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        OrvButtonBox *target = key == Qt::Key_Down ? d->detailButtonBox : d->mainButtonBox;
+        if (!target->isEmpty() && !target->hasFocus()) {
+            target->setFocus();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
+{
+    Q_D(OrvZuDetailsWindow);
+    QPainter painter(this);
+    if (s_backgroundImageEnabled && !d->backgroundUrl.isEmpty()) {
+        const QPixmap background(d->backgroundUrl);
+        if (!background.isNull())
+            painter.drawPixmap(rect(), background);
+    }
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QPixmap poster(d->posterUrl);
+    if (!poster.isNull())
+        painter.drawPixmap(d->posterRect, poster.scaled(d->posterRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        painter.fillRect(d->posterRect, palette().color(QPalette::Dark));
+    if (d->locked) {
+        const QPixmap lock(d->lockUrl);
+        if (!lock.isNull())
+            painter.drawPixmap(d->posterRect.center() - QPoint(lock.width() / 2, lock.height() / 2), lock);
+        painter.setPen(palette().color(QPalette::BrightText));
+        painter.drawText(d->posterRect.adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                         d->accessLevelText);
+    }
+}
+
+void OrvZuDetailsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Q_D(OrvZuDetailsWindow);
+    d->relayout();
+}

@@ -1,0 +1,91 @@
+#ifndef ORVZUDETAILSWINDOW_H
+#define ORVZUDETAILSWINDOW_H
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QVariant>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+class OrvButtonBox;
+class OrvRenderLabel;
+namespace OrvGui {
+class OrvSimpleScrollArea;
+}
+class OrvZuDetailsWindowPrivate;
+
+// The details window of a content item: the name, the poster at the top
+// right (with a lock and the access level over it when locked), a main
+// and a detail row of buttons, and a scroll area with the information. In
+// mode 0 (buttons) Up and Down move the focus between the two rows; the
+// scroll-mode button switches to mode 1, where Up and Down scroll the
+// information and BACK (a button of its own), Home and Back return to
+// mode 0. Other button presses are reported. Windows of kinds of content
+// derive with their own private part (protected constructor) and lay out
+// through its virtual relayout().
+class OrvZuDetailsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Mode {
+        ButtonsMode = 0,
+        ScrollMode = 1
+    };
+
+    explicit OrvZuDetailsWindow(QWidget *parent = nullptr);
+    ~OrvZuDetailsWindow() override;
+
+    // Whether detail windows draw their background image.
+    static void setBackgroundImageEnabled(bool enabled);
+    static bool isBackgroundImageEnabled();
+
+    void setImageUrl(const QString &url);
+    QString imageUrl() const;
+    void setBackgroundImageUrl(const QString &url);
+    void setLockImageUrl(const QString &url);
+    void setLocked(bool locked, const QString &accessLevelText = QString());
+    bool isLocked() const;
+    // The standard button that switches to mode 1; -1 for none.
+    void setButtonForScrollMode(int id);
+    int buttonForScrollMode() const;
+    // Given the information margins and put into the scroll area.
+    void setWidgetToScrollArea(QWidget *widget);
+    QModelIndex contentIndex() const;
+    Mode mode() const;
+    void setMode(Mode mode);
+    // Focuses the main button of that id.
+    void setCurrentButton(int id);
+
+    OrvButtonBox *mainButtonBox() const;
+    OrvButtonBox *detailButtonBox() const;
+    OrvButtonBox *scrollButtonBox() const;
+    OrvGui::OrvSimpleScrollArea *scrollArea() const;
+    OrvRenderLabel *nameLabel() const;
+
+public Q_SLOTS:
+    void setContentIndex(const QModelIndex &index);
+    // Mode 0, shown, the main row focused, the detail row's first button current.
+    virtual void open();
+
+Q_SIGNALS:
+    void buttonPressed(int id);
+    void buttonPressed(int id, const QVariant &userData);
+    void contentIndexChanged(const QModelIndex &index);
+    void modeChanged(int mode);
+
+protected:
+    OrvZuDetailsWindow(OrvZuDetailsWindowPrivate &dd, QWidget *parent);
+    virtual void onContentIndexChanged(const QModelIndex &index);
+
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+    std::unique_ptr<OrvZuDetailsWindowPrivate> d_ptr;
+
+private:
+    Q_DECLARE_PRIVATE(OrvZuDetailsWindow)
+};
+
+#endif // ORVZUDETAILSWINDOW_H

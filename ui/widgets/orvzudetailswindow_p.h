@@ -1,0 +1,51 @@
+#ifndef ORVZUDETAILSWINDOW_P_H
+#define ORVZUDETAILSWINDOW_P_H
+
+#include "toolkit/orvmargins.h"
+#include "widgets/orvzudetailswindow.h"
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+
+class OrvButton;
+
+// The parts of a details window; a window of a kind of content derives
+// from it and lays its own parts out in relayout().
+class OrvZuDetailsWindowPrivate
+{
+    Q_DECLARE_PUBLIC(OrvZuDetailsWindow)
+public:
+    OrvZuDetailsWindowPrivate();
+    virtual ~OrvZuDetailsWindowPrivate();
+
+    // Places the name, the poster, the three button rows and the scroll area.
+    virtual void relayout();
+    // Scrolls the information by one step (up when negative).
+    virtual void scrollPositions(int steps);
+
+    void init();
+    OrvRenderLabel *createNameLabel();
+    void onButtonPressed(int id, const QVariant &userData);
+
+    OrvZuDetailsWindow *q_ptr = nullptr;
+    OrvRenderLabel *nameLabel = nullptr;
+    OrvButtonBox *mainButtonBox = nullptr;
+    OrvButtonBox *detailButtonBox = nullptr;
+    OrvButtonBox *scrollButtonBox = nullptr;
+    OrvGui::OrvSimpleScrollArea *scrollArea = nullptr;
+    int contentsSpacing = 16;
+    int buttonRowSpacing = 8;
+    QRect posterRect;
+    QString accessLevelText;
+    bool locked = false;
+    QString posterUrl;
+    QString lockUrl;
+    QString backgroundUrl;
+    OrvZuDetailsWindow::Mode mode = OrvZuDetailsWindow::ButtonsMode;
+    int scrollModeButton = -1;
+    OrvMargins infoMargins;
+    QModelIndex contentIndex;
+};
+
+#endif // ORVZUDETAILSWINDOW_P_H

@@ -1,0 +1,99 @@
+#include "widgets/orvzumessagedialog.h"
+
+#include "toolkit/orvbutton.h"
+#include "toolkit/orvbuttonbox.h"
+#include "widgets/orvzurejectkeys.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+OrvZuMessageDialog::OrvZuMessageDialog(QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint),
+      m_header(new QLabel(this)),
+      m_message(new QLabel(this)),
+      m_buttons(new OrvButtonBox(this))
+{
+    setObjectName(QStringLiteral("OrvZuMessageDialog"));
+    m_header->setObjectName(QStringLiteral("OrvZuMessageDialog_HeaderLabel"));
+    m_message->setObjectName(QStringLiteral("OrvZuMessageDialog_MessageLabel"));
+    for (QLabel *label : {m_header, m_message}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    m_buttons->setObjectName(QStringLiteral("OrvZuMessageDialog_ButtonBox"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_header);
+    layout->addWidget(m_message, 1);
+    layout->addWidget(m_buttons, 0, Qt::AlignHCenter);
+    connect(m_buttons, qOverload<int>(&OrvButtonBox::buttonPressed), this, [this](int id) {
+        accept();
+        Q_EMIT accepted(id);
+    });
+}
+
+OrvZuMessageDialog::~OrvZuMessageDialog()
+{
+    m_buttons->clearButtons();
+    qDeleteAll(m_ownButtons);
+}
+
+void OrvZuMessageDialog::setHeaderText(const QString &text)
+{
+    m_header->setText(text);
+}
+
+QString OrvZuMessageDialog::headerText() const
+{
+    return m_header->text();
+}
+
+void OrvZuMessageDialog::setMessageText(const QString &text)
+{
+    m_message->setText(text);
+}
+
+QString OrvZuMessageDialog::messageText() const
+{
+    return m_message->text();
+}
+
+void OrvZuMessageDialog::setMessageTextAlignment(Qt::Alignment alignment)
+{
+    m_message->setAlignment(alignment);
+}
+
+void OrvZuMessageDialog::clearButtons()
+{
+    m_buttons->clearButtons();
+    qDeleteAll(m_ownButtons);
+    m_ownButtons.clear();
+}
+
+void OrvZuMessageDialog::addButton(int id, const QString &text)
+{
+    auto *button = new OrvButton(id, text);
+    m_ownButtons.append(button);
+    m_buttons->addButton(button);
+    m_buttons->setFocus();
+}
+
+void OrvZuMessageDialog::setCurrentButton(int id)
+{
+    m_buttons->setCurrentButton(id);
+}
+
+OrvButtonBox *OrvZuMessageDialog::buttonBox() const
+{
+    return m_buttons;
+}
+
+void OrvZuMessageDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (orvZuIsRejectKey(event->key())) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

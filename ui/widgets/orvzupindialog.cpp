@@ -1,0 +1,89 @@
+#include "widgets/orvzupindialog.h"
+
+#include "toolkit/orvlineedit.h"
+#include "widgets/orvzurejectkeys.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+OrvZuPinDialog::OrvZuPinDialog(QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint),
+      m_header(new QLabel(this)),
+      m_edit(new OrvLineEdit(this)),
+      m_wrongEntry(new QLabel(this))
+{
+    setObjectName(QStringLiteral("OrvZuPinDialog"));
+    m_header->setObjectName(QStringLiteral("OrvZuPinDialog_HeaderLabel"));
+    m_header->setTextFormat(Qt::PlainText);
+    m_header->setWordWrap(true);
+    m_header->setAlignment(Qt::AlignCenter);
+    m_edit->setFocusPolicy(Qt::StrongFocus);
+    m_edit->setObjectName(QStringLiteral("OrvZuPinDialog_LineEdit"));
+    m_edit->setPasswordMode(true);
+    m_edit->setMaxLength(MaxPinLength);
+    m_wrongEntry->setObjectName(QStringLiteral("OrvZuPinDialog_WrongEntryLabel"));
+    m_wrongEntry->setTextFormat(Qt::PlainText);
+    m_wrongEntry->setAlignment(Qt::AlignCenter);
+    m_wrongEntry->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_header);
+    layout->addWidget(m_edit, 0, Qt::AlignHCenter);
+    layout->addWidget(m_wrongEntry);
+    connect(m_edit, &OrvLineEdit::returnPressed, this, &QDialog::accept);
+    retranslate();
+}
+
+OrvZuPinDialog::~OrvZuPinDialog()
+{
+    if (OrvPinPrompt::instance() == this)
+        OrvPinPrompt::setInstance(nullptr);
+}
+
+void OrvZuPinDialog::preparePrompt(const QString &header, bool retry)
+{
+    m_header->setText(header);
+    m_wrongEntry->setVisible(retry);
+    m_edit->clear();
+    m_edit->setFocus();
+}
+
+std::optional<QString> OrvZuPinDialog::askPin(const QString &header, bool retry)
+{
+    preparePrompt(header, retry);
+    const int result = exec();
+    const QString typed = m_edit->text();
+    m_edit->clear();
+    if (result != QDialog::Accepted)
+        return std::nullopt;
+    return typed;
+}
+
+QString OrvZuPinDialog::headerText() const
+{
+    return m_header->text();
+}
+
+bool OrvZuPinDialog::isWrongEntryShown() const
+{
+    return !m_wrongEntry->isHidden();
+}
+
+OrvLineEdit *OrvZuPinDialog::lineEdit() const
+{
+    return m_edit;
+}
+
+void OrvZuPinDialog::retranslate()
+{
+    m_wrongEntry->setText(tr("WRONG_PIN"));
+}
+
+void OrvZuPinDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (orvZuIsRejectKey(event->key())) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,43 @@
+#ifndef ORVZUPINDIALOG_H
+#define ORVZUPINDIALOG_H
+
+#include "account/orvpinprompt.h"
+
+#include <QtWidgets/QDialog>
+
+class QLabel;
+class OrvLineEdit;
+
+// The shared PIN dialog: a header, a masked entry field and a line that
+// says the last entry was wrong. Return accepts the typed text, Home and
+// Back reject. It is the program's PIN prompt: it hands the typed text to
+// the PIN check and never holds the right PIN; the field is emptied as
+// soon as an answer leaves.
+class OrvZuPinDialog : public QDialog, public OrvPinPrompt
+{
+    Q_OBJECT
+public:
+    explicit OrvZuPinDialog(QWidget *parent = nullptr);
+    ~OrvZuPinDialog() override;
+
+    std::optional<QString> askPin(const QString &header, bool retry) override;
+    // Sets the header and the wrong-entry line and empties the field.
+    void preparePrompt(const QString &header, bool retry);
+
+    QString headerText() const;
+    bool isWrongEntryShown() const;
+    OrvLineEdit *lineEdit() const;
+    void retranslate();
+
+    static const int MaxPinLength = 8;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *m_header;
+    OrvLineEdit *m_edit;
+    QLabel *m_wrongEntry;
+};
+
+#endif // ORVZUPINDIALOG_H

@@ -1,0 +1,211 @@
+#include "widgets/orvzutooltip.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+
+namespace {
+const int s_defaultAutoHideMs = 5000;
+const int s_itemSpacing = 24;
+const int s_pictureSpacing = 8;
+const int s_margin = 12;
+} // namespace
+
+OrvZuToolTip::OrvZuToolTip(QWidget *parent, int slideType)
+    : QWidget(parent), m_slideType(slideType), m_rowTimer(new QTimer(this)), m_hideTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("OrvZuToolTip"));
+    setAutoFillBackground(true);
+    m_rowTimer->setInterval(0);
+    m_hideTimer->setSingleShot(true);
+    m_hideTimer->setInterval(s_defaultAutoHideMs);
+    connect(m_rowTimer, &QTimer::timeout, this, [this] {
+        if (m_shownRows < m_rows.size())
+            ++m_shownRows;
+        if (m_shownRows >= m_rows.size())
+            m_rowTimer->stop();
+        place();
+        update();
+    });
+    connect(m_hideTimer, &QTimer::timeout, this, &OrvZuToolTip::orvHide);
+    hide();
+}
+
+OrvZuToolTip::~OrvZuToolTip() = default;
+
+int OrvZuToolTip::slideType() const
+{
+    return m_slideType;
+}
+
+int OrvZuToolTip::showRowDelay() const
+{
+    return m_rowTimer->interval();
+}
+
+void OrvZuToolTip::setShowRowDelay(int ms)
+{
+    m_rowTimer->setInterval(qMax(0, ms));
+}
+
+void OrvZuToolTip::setAutoHideEnabled(bool enabled)
+{
+    m_autoHide = enabled;
+    if (!enabled)
+        m_hideTimer->stop();
+}
+
+bool OrvZuToolTip::isAutoHideEnabled() const
+{
+    return m_autoHide;
+}
+
+void OrvZuToolTip::setAutoHideDelay(int ms)
+{
+    m_hideTimer->setInterval(ms);
+}
+
+void OrvZuToolTip::setImageSize(const QSize &size)
+{
+    m_imageSize = size;
+    for (QList<Item> &row : m_rows) {
+        for (Item &item : row) {
+            if (item.type == OrvZuToolTipItem::Picture || item.type == OrvZuToolTipItem::PictureWithText)
+                item.picture = QPixmap(item.text).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    place();
+}
+
+QSize OrvZuToolTip::imageSize() const
+{
+    return m_imageSize;
+}
+
+void OrvZuToolTip::addToolTipItem(OrvZuToolTipItem::Type type, const QString &text, const QString &secondText)
+{
+    if (m_rows.isEmpty())
+        m_rows.append(QList<Item>());
+    if (type == OrvZuToolTipItem::Empty) {
+        m_rows.append(QList<Item>());
+        return;
+    }
+    Item item{type, text, secondText, QPixmap()};
+    if (type == OrvZuToolTipItem::Picture || type == OrvZuToolTipItem::PictureWithText) {
+        const QPixmap picture(text);
+        if (!picture.isNull())
+            item.picture = picture.scaled(m_imageSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    m_rows.last().append(item);
+    place();
+    update();
+}
+
+void OrvZuToolTip::clear()
+{
+    m_rows.clear();
+    m_shownRows = 0;
+    update();
+}
+
+bool OrvZuToolTip::isActive() const
+{
+    for (const QList<Item> &row : m_rows) {
+        if (!row.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+int OrvZuToolTip::rowCount() const
+{
+    return int(m_rows.size());
+}
+
+int OrvZuToolTip::shownRowCount() const
+{
+    return isVisible() ? m_shownRows : 0;
+}
+
+QStringList OrvZuToolTip::rowTexts(int row) const
+{
+    QStringList texts;
+    if (row < 0 || row >= m_rows.size())
+        return texts;
+    for (const Item &item : m_rows.at(row)) {
+        texts << item.text;
+        if (!item.secondText.isEmpty())
+            texts << item.secondText;
+    }
+    return texts;
+}
+
+QSize OrvZuToolTip::sizeHint() const
+{
+    const int rows = qMax(1, m_shownRows);
+    return QSize(parentWidget() ? parentWidget()->width() : 640, rows * rowHeight() + 2 * s_margin);
+}
+
+void OrvZuToolTip::orvShow()
+{
+    if (!isActive())
+        return;
+    m_shownRows = m_rowTimer->interval() == 0 ? int(m_rows.size()) : 1;
+    place();
+    show();
+    raise();
+    if (m_shownRows < m_rows.size())
+        m_rowTimer->start();
+    if (m_autoHide)
+        m_hideTimer->start();
+    update();
+}
+
+void OrvZuToolTip::orvHide()
+{
+    m_rowTimer->stop();
+    m_hideTimer->stop();
+    if (isHidden())
+        return;
+    hide();
+    Q_EMIT hidden();
+}
+
+void OrvZuToolTip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics = fontMetrics();
+    int y = s_margin;
+    for (int r = 0; r < m_shownRows && r < m_rows.size(); ++r) {
+        int x = s_margin;
+        for (const Item &item : m_rows.at(r)) {
+            if (!item.picture.isNull()) {
+                painter.drawPixmap(x, y + (rowHeight() - item.picture.height()) / 2, item.picture);
+                x += item.picture.width() + s_pictureSpacing;
+            }
+            const QString caption = item.type == OrvZuToolTipItem::Text ? item.text
+                                  : item.type == OrvZuToolTipItem::PictureWithText ? item.secondText
+                                                                                    : QString();
+            if (!caption.isEmpty()) {
+                painter.drawText(QRect(x, y, metrics.horizontalAdvance(caption) + 1, rowHeight()), Qt::AlignVCenter, caption);
+                x += metrics.horizontalAdvance(caption);
+            }
+            x += s_itemSpacing;
+        }
+        y += rowHeight();
+    }
+}
+
+int OrvZuToolTip::rowHeight() const
+{
+    return qMax(fontMetrics().height(), m_imageSize.height()) + 8;
+}
+
+void OrvZuToolTip::place()
+{
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    const QSize size = sizeHint();
+    setGeometry(0, parent->height() - size.height(), parent->width(), size.height());
+}

@@ -1,0 +1,90 @@
+#ifndef ORVZUTOOLTIP_H
+#define ORVZUTOOLTIP_H
+
+#include <QtCore/QList>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QWidget>
+
+class QTimer;
+
+class OrvZuToolTipItem
+{
+public:
+    enum Type {
+        Text = 0,
+        Picture = 1,
+        PictureWithText = 2,
+        // Ends the row: the next item starts a new one.
+        Empty = 3
+    };
+};
+
+// The strip at the bottom of its parent that names the keys acting on the
+// current screen: rows of items (a text, a picture, a picture with its
+// text). orvShow() shows it with its first row and then one more row every
+// show-row delay (all at once for 0); with auto-hide it hides again after
+// the auto-hide delay. The slide type is kept for the style; the strip
+// shows and hides at once.
+class OrvZuToolTip : public QWidget
+{
+    Q_OBJECT
+public:
+    OrvZuToolTip(QWidget *parent, int slideType = 0);
+    ~OrvZuToolTip() override;
+
+    int slideType() const;
+    int showRowDelay() const;
+    void setShowRowDelay(int ms);
+    void setAutoHideEnabled(bool enabled);
+    bool isAutoHideEnabled() const;
+    void setAutoHideDelay(int ms);
+    // Picture items are scaled to this size (kept in proportion).
+    void setImageSize(const QSize &size);
+    QSize imageSize() const;
+
+    // For Picture the first text is the picture's path; for
+    // PictureWithText the first is the path and the second the caption.
+    void addToolTipItem(OrvZuToolTipItem::Type type, const QString &text, const QString &secondText = QString());
+    void clear();
+    // Whether it holds any item.
+    bool isActive() const;
+    int rowCount() const;
+    int shownRowCount() const;
+    // The texts of a row, pictures as their paths.
+    QStringList rowTexts(int row) const;
+
+    QSize sizeHint() const override;
+
+public Q_SLOTS:
+    void orvShow();
+    void orvHide();
+
+Q_SIGNALS:
+    void hidden();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Item
+    {
+        OrvZuToolTipItem::Type type;
+        QString text;
+        QString secondText;
+        QPixmap picture;
+    };
+    int rowHeight() const;
+    void place();
+
+    int m_slideType;
+    QList<QList<Item>> m_rows;
+    QSize m_imageSize = QSize(32, 32);
+    int m_shownRows = 0;
+    bool m_autoHide = false;
+    QTimer *m_rowTimer;
+    QTimer *m_hideTimer;
+};
+
+#endif // ORVZUTOOLTIP_H

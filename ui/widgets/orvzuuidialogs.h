@@ -1,0 +1,63 @@
+#ifndef ORVZUUIDIALOGS_H
+#define ORVZUUIDIALOGS_H
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+class QWidget;
+class FacebookDialog;
+class OrvCallback;
+class OrvZuCountdownDialog;
+class OrvZuLoginDialog;
+class OrvZuPinDialog;
+
+// The shared dialogs of the program, made once with the main window as
+// parent: the PIN dialog (installed as the PIN prompt), the social
+// network's dialog, the login dialog, the 30 s restart countdown (its end
+// and its REBOOT button restart the program) and the 10 s remote-control
+// countdown. Every PIN question goes through OrvPinCheck, which compares;
+// the dialogs never see the right PIN. Without dialogs every exec answers
+// 0 (false). GUI thread only.
+class OrvZuUIDialogs
+{
+public:
+    // Makes the dialogs that do not exist (yet or any more) with the
+    // parent and translates them; true when they exist afterwards.
+    static bool createDialogs(QWidget *parent);
+
+    // 1 when the right PIN was entered, 0 otherwise (also when refused).
+    // The header is followed by the "DEFAULT_PIN" hint.
+    static int execPinDialog(const QString &pin);
+    static int execPinDialog(const QString &pin, const QString &header);
+    static bool confirmCurrentProfilePin();
+    static void rejectPinDialogIfVisible();
+
+    // The dialog's result; the callback gets every confirmation.
+    static int execLoginDialog(const OrvCallback &callback, const QString &header);
+    static int execFacebookDialog(const OrvCallback &callback);
+
+    // The restart countdown with the header and text; its end restarts.
+    static void showCountdownDialog(const QString &header, const QString &text);
+    static void offerRestartApp(const QString &header, const QString &text);
+    // True when the user accepted within 10 s.
+    static bool showRcuCountdownDialog();
+
+    static void retranslateDialogs();
+    static void notifyNotEnoughBalanceForPurchase();
+    static void notifyNotEnoughBonusesForPurchase();
+    // Bonus programme notices; MORE opens the bonus programme's card.
+    static void offerBonusProgram();
+    static void notifyInsufficientBonusesForContent(const QString &contentName);
+
+    static OrvZuPinDialog *pinDialog();
+    static OrvZuCountdownDialog *countdownDialog();
+    static OrvZuCountdownDialog *rcuCountdownDialog();
+
+    static QPointer<OrvZuLoginDialog> s_loginDialog;
+    static QPointer<FacebookDialog> s_facebookDialog;
+
+    static const int RestartCountdownSeconds = 30;
+    static const int RcuCountdownSeconds = 10;
+};
+
+#endif // ORVZUUIDIALOGS_H

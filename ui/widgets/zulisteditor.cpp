@@ -1,0 +1,142 @@
+#include "widgets/zulisteditor.h"
+
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvrenderwidget.h"
+
+#include <QtWidgets/QLabel>
+
+namespace {
+const int RowHeight = 60;
+const int Spacing = 8;
+} // namespace
+
+ZuListEditor::ZuListEditor(QWidget *parent)
+    : QWidget(parent), m_row(new OrvRenderWidget(this)), m_buttons(new OrvButtonBox(this)), m_moveIcon(new QLabel(this))
+{
+    setObjectName(QStringLiteral("ZuListEditor"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_row->setObjectName(QStringLiteral("ZuListEditor_OrvRenderWidget"));
+    m_buttons->setObjectName(QStringLiteral("ZuListEditor_ButtonBox"));
+    m_moveIcon->setObjectName(QStringLiteral("ZuListEditor_MoveIcon"));
+    connect(m_buttons, qOverload<int>(&OrvButtonBox::buttonPressed), this, &ZuListEditor::buttonPressed);
+    apply(Compact, false);
+}
+
+ZuListEditor::~ZuListEditor()
+{
+    m_buttons->clearButtons();
+}
+
+ZuListEditor::State ZuListEditor::state() const
+{
+    return m_state;
+}
+
+void ZuListEditor::setState(State state)
+{
+    apply(state, true);
+}
+
+void ZuListEditor::setStateWithoutFocus(State state)
+{
+    apply(state, false);
+}
+
+void ZuListEditor::setRender(OrvItemRender *render)
+{
+    m_row->setRender(render);
+}
+
+void ZuListEditor::setCurrentIndex(const QModelIndex &index)
+{
+    m_row->setContentIndex(index);
+}
+
+QModelIndex ZuListEditor::currentIndex() const
+{
+    return m_row->contentIndex();
+}
+
+void ZuListEditor::setButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons)
+{
+    if (buttons == m_buttonIds)
+        return;
+    m_buttonIds = buttons;
+    setStandardButtons(m_buttons, buttons);
+    relayout();
+}
+
+QList<OrvZuStandardButtons::StandardButton> ZuListEditor::buttons() const
+{
+    return m_buttonIds;
+}
+
+void ZuListEditor::setMoveIcon(const QPixmap &icon)
+{
+    m_moveIcon->setPixmap(icon);
+    relayout();
+}
+
+OrvRenderWidget *ZuListEditor::renderWidget() const
+{
+    return m_row;
+}
+
+OrvButtonBox *ZuListEditor::buttonBox() const
+{
+    return m_buttons;
+}
+
+QLabel *ZuListEditor::moveIconLabel() const
+{
+    return m_moveIcon;
+}
+
+QSize ZuListEditor::sizeHint() const
+{
+    const QSize buttons = m_buttons->sizeHint();
+    if (m_state == Compact)
+        return buttons;
+    return QSize(qMax(buttons.width(), 400), RowHeight + (m_state == Editing ? Spacing + buttons.height() : 0));
+}
+
+void ZuListEditor::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void ZuListEditor::apply(State state, bool giveFocus)
+{
+    const bool changed = state != m_state;
+    m_state = state;
+    m_row->setVisible(state != Compact);
+    m_buttons->setVisible(state != Moving);
+    m_moveIcon->setVisible(state == Moving);
+    relayout();
+    if (giveFocus) {
+        if (state == Editing)
+            m_buttons->setFocus();
+        else if (state == Moving)
+            setFocus();
+    }
+    if (changed)
+        Q_EMIT stateChanged(state);
+}
+
+void ZuListEditor::relayout()
+{
+    const QRect area = rect();
+    if (m_state == Compact) {
+        m_buttons->setGeometry(area);
+        return;
+    }
+    const QSize icon = m_moveIcon->pixmap().isNull() ? QSize(0, 0) : m_moveIcon->pixmap().size();
+    const int rowHeight = m_state == Editing ? qMin(RowHeight, area.height()) : area.height();
+    m_row->setGeometry(area.left(), area.top(), area.width() - (m_state == Moving ? icon.width() + Spacing : 0), rowHeight);
+    m_moveIcon->setGeometry(area.right() + 1 - icon.width(), area.top() + (rowHeight - icon.height()) / 2, icon.width(),
+                            icon.height());
+    m_buttons->setGeometry(area.left(), area.top() + rowHeight + Spacing, area.width(),
+                           qMax(0, area.height() - rowHeight - Spacing));
+}
