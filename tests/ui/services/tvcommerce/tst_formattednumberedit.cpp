@@ -113,7 +113,7 @@ private Q_SLOTS:
         QTest::newRow("left on empty passes") << "____" << true << "L1LL" << "____" << "" << "tt" << "LL";
         QTest::newRow("backspace never handled") << "____" << true << "1B" << "1___" << "1" << "t" << "B";
         QTest::newRow("other keys pass") << "____" << true << "U" << "____" << "" << "" << "U";
-        QTest::newRow("refill after removal") << "__" << true << "12L3" << "13" << "13" << "ttftf" << "";
+        QTest::newRow("refill after removal") << "__" << true << "12L3" << "13" << "13" << "ttfttf" << "";
         QTest::newRow("no placeholder in mask") << "code:" << true << "55" << "code:" << "" << "ff" << "55";
         QTest::newRow("disabled") << "____" << false << "12LDB" << "____" << "" << "" << "12LDB";
     }

@@ -327,7 +327,7 @@ private Q_SLOTS:
         QTest::newRow("playlist array") << "playlist" << answer(200, "[1,2]") << QStringList{"playlistLoadingFailed:1"};
         QTest::newRow("playlist redirect") << "playlist" << answer(302, playlist) << QStringList{"playlistLoadingFailed:1"};
         QTest::newRow("playlist 500") << "playlist" << answer(500, "{}") << QStringList{"playlistLoadingFailed:1"};
-        QTest::newRow("banner") << "banner" << answer(200, R"({"image":"http://p/b.png","width":400,"height":100})")
+        QTest::newRow("banner") << "banner" << answer(200, "{\"image\":\"http://p/b.png\",\"width\":400,\"height\":100}")
                                 << QStringList{"bannerLoaded:1"};
         QTest::newRow("banner empty body") << "banner" << answer(200, "") << QStringList{"bannerLoadingFailed:1"};
         QTest::newRow("banner 404") << "banner" << answer(404, "{}") << QStringList{"bannerLoadingFailed:1"};
@@ -474,14 +474,14 @@ private Q_SLOTS:
         server->setReply("/v1/zu/live/client/code", moved);
         server->setReply("/v1/zu/live/banner", held());
         client->setRequestTimeoutForTesting(100);
-        for (const QString &op : {"initialPlaylist", "playlist", "sendCode", "sendCodeByPhoneId", "purchaseBoth",
+        for (const char *op : {"initialPlaylist", "playlist", "sendCode", "sendCodeByPhoneId", "purchaseBoth",
                                   "purchasePhoneId", "deviceInfo", "activity", "log", "banner"})
-            run(op);
+            run(QString::fromLatin1(op));
         client->loadTerms(server->url("/terms?phone=" + Phone).toString());
         settle();
         const QString all = capture.lines().join('\n');
         QVERIFY(all.contains("GET_SHOP_TV:"));
-        QVERIFY(all.contains("Timed out"));
+        QVERIFY(all.contains("is timed out"));
         for (const QString &secret : {Key, San, ClientId, Phone, Code})
             QVERIFY2(!all.contains(secret), qPrintable(secret + " in:\n" + all));
     }

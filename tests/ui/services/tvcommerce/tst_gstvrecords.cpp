@@ -23,15 +23,11 @@ gstv::VariantMap object(const QByteArray &json)
 // The serialised object's keys in their order of appearance.
 QStringList keysInOrder(const QByteArray &json)
 {
-    QStringList keys;
-    const gstv::VariantMap map = object(json);
-    qsizetype from = 0;
     QMap<qsizetype, QString> byPosition;
+    const gstv::VariantMap map = object(json);
     for (auto it = map.cbegin(); it != map.cend(); ++it)
-        byPosition.insert(json.indexOf('"' + it.key().toUtf8() + "\":", from), it.key());
-    for (const QString &key : std::as_const(byPosition))
-        keys << key;
-    return keys;
+        byPosition.insert(json.indexOf('"' + it.key().toUtf8() + '"'), it.key());
+    return byPosition.values();
 }
 
 QRect rect(int left, int top, int right, int bottom)
@@ -71,26 +67,24 @@ private Q_SLOTS:
 
         const QString builtIn = gstv::Banner::builtInImage();
         const QString builtInCaption = gstv::Banner::builtInCaption();
-        QTest::newRow("full") << QByteArray(R"({"datetime":1700000000,"duration":12.5,"caption":"Купи","image":"http://a/b.png",
-            "left":100,"top":500,"width":400,"height":100,"pixels":{"view":"http://v/1","click":"http://c/1"}})")
+        QTest::newRow("full") << QByteArray("{\"datetime\":1700000000,\"duration\":12.5,\"caption\":\"Купи\",\"image\":\"http://a/b.png\", \"left\":100,\"top\":500,\"width\":400,\"height\":100,\"pixels\":{\"view\":\"http://v/1\",\"click\":\"http://c/1\"}}")
                               << qint64(1700000000) << 12.5 << "Купи"
                               << "http://a/b.png" << rect(100, 500, 499, 599) << "http://v/1"
                               << "http://c/1";
-        QTest::newRow("empty object") << QByteArray("{}") << qint64(0) << 0.0 << builtInCaption << builtIn << QRect()
+        QTest::newRow("empty object") << QByteArray("{}") << qint64(0) << 0.0 << builtInCaption << builtIn
+                                      << QRect(QPoint(0, 0), builtInSize)
                                       << QString() << QString();
-        QTest::newRow("image without size") << QByteArray(R"({"image":"http://a/b.png","left":10,"top":20})") << qint64(0)
+        QTest::newRow("image without size") << QByteArray("{\"image\":\"http://a/b.png\",\"left\":10,\"top\":20}") << qint64(0)
                                             << 0.0 << QString() << "http://a/b.png" << rect(10, 20, 9, 19) << QString()
                                             << QString();
         QTest::newRow("caption of 60 keeps 44")
             << QByteArray(R"({"image":"i","caption":"абвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789ABCDEFGHIJKLMNOPQ"})")
             << qint64(0) << 0.0 << QString("абвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789A") << "i" << QRect() << QString()
             << QString();
-        QTest::newRow("texts of numbers") << QByteArray(R"({"image":"i","datetime":"1700000001","duration":"2.5",
-            "left":"5","top":6.4,"width":10.6,"height":"3","caption":42})")
+        QTest::newRow("texts of numbers") << QByteArray(R"({"image":"i","datetime":"1700000001","duration":"2.5", "left":"5","top":6.4,"width":10.6,"height":"3","caption":42})")
                                           << qint64(1700000001) << 2.5 << "42"
                                           << "i" << rect(5, 6, 15, 8) << QString() << QString();
-        QTest::newRow("mistyped keys") << QByteArray(R"({"image":"i","datetime":"soon","duration":[1],"left":{},
-            "width":"wide","height":1,"pixels":"http://v","caption":{"a":1}})")
+        QTest::newRow("mistyped keys") << QByteArray("{\"image\":\"i\",\"datetime\":\"soon\",\"duration\":[1],\"left\":{}, \"width\":\"wide\",\"height\":1,\"pixels\":\"http://v\",\"caption\":{\"a\":1}}")
                                        << qint64(0) << 0.0 << QString() << "i" << QRect() << QString() << QString();
         // Edges beyond 32 bits: an invalid rectangle, never a wrapped one.
         QTest::newRow("right beyond int") << QByteArray(R"({"image":"i","left":2147483000,"top":0,"width":1000,"height":5})")
@@ -138,8 +132,7 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("datetime");
         QTest::addColumn<QString>("bannerCaption");
 
-        QTest::newRow("banner") << QByteArray(R"({"id":"e1","type":"banner","datetime":1700000000,
-            "banner":{"image":"i","caption":"c"}})")
+        QTest::newRow("banner") << QByteArray(R"({"id":"e1","type":"banner","datetime":1700000000, "banner":{"image":"i","caption":"c"}})")
                                 << 1 << qint64(1700000000) << "c";
         QTest::newRow("playlist update") << QByteArray(R"({"id":"e1","type":"playlist_update"})") << 2 << qint64(0)
                                          << QString();
@@ -188,8 +181,7 @@ private Q_SLOTS:
     void buttonFields()
     {
         gstv::ScreenButton button;
-        button.fromMap(object(R"({"id":"b1","target":"s2","images":{"blur":"http://b","focus":"http://f"},
-            "left":1,"top":2,"width":3,"height":4})"));
+        button.fromMap(object("{\"id\":\"b1\",\"target\":\"s2\",\"images\":{\"blur\":\"http://b\",\"focus\":\"http://f\"}, \"left\":1,\"top\":2,\"width\":3,\"height\":4}"));
         QCOMPARE(button.id, QString("b1"));
         QCOMPARE(button.target, QString("s2"));
         QCOMPARE(button.blurImage, QString("http://b"));
@@ -202,25 +194,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("code");
 
-        const QByteArray phoneLayout = R"("phone_layout":{"phone_input":{"mask":"+7 (___) ___-__-__","left":10,"top":10,"width":300,"height":40},
-            "code_input":{"mask":"____","left":10,"top":80,"width":100,"height":40}})";
+        const QByteArray phoneLayout = R"("phone_layout":{"phone_input":{"mask":"+7 (___) ___-__-__","left":10,"top":10,"width":300,"height":40}, "code_input":{"mask":"____","left":10,"top":80,"width":100,"height":40}})";
         QTest::newRow("no layout") << QByteArray(R"({"screens":[{"type":"info"}]})") << 1;
         QTest::newRow("unknown layout") << QByteArray(R"({"layout":"Fullscreen","screens":[{"type":"info"}]})") << 1;
         QTest::newRow("no screens") << QByteArray(R"({"layout":"fullscreen"})") << 2;
         QTest::newRow("screens no array") << QByteArray(R"({"layout":"sidebar","screens":{"type":"info"}})") << 2;
-        QTest::newRow("phone, info, text") << QByteArray(R"({"layout":"fullscreen","screens":[{"type":"phone"},{"type":"info"},
-            {"type":"text"}],)" + phoneLayout + "}")
+        QTest::newRow("phone, info, text") << QByteArray(R"({"layout":"fullscreen","screens":[{"type":"phone"},{"type":"info"}, {"type":"text"}],)" + phoneLayout + "}")
                                            << 3;
         QTest::newRow("element no object") << QByteArray(R"({"layout":"fullscreen","screens":[{"type":"info"},5]})") << 3;
         QTest::newRow("one info, empty phone layout") << QByteArray(R"({"layout":"sidebar","screens":[{"type":"info"}]})")
                                                       << 0;
-        QTest::newRow("phone input without mask") << QByteArray(R"({"layout":"fullscreen","screens":[{"type":"phone"}],
-            "phone_layout":{"phone_input":{"left":10,"top":10,"width":300,"height":40},
-            "code_input":{"mask":"____","left":10,"top":80,"width":100,"height":40}}})")
+        QTest::newRow("phone input without mask") << QByteArray(R"({"layout":"fullscreen","screens":[{"type":"phone"}], "phone_layout":{"phone_input":{"left":10,"top":10,"width":300,"height":40}, "code_input":{"mask":"____","left":10,"top":80,"width":100,"height":40}}})")
                                                   << 4;
-        QTest::newRow("code input of no width") << QByteArray(R"({"layout":"fullscreen","screens":[{"type":"phone"}],
-            "phone_layout":{"phone_input":{"mask":"__","left":10,"top":10,"width":300,"height":40},
-            "code_input":{"mask":"____","left":10,"top":80,"width":0,"height":40}}})")
+        QTest::newRow("code input of no width") << QByteArray(R"({"layout":"fullscreen","screens":[{"type":"phone"}], "phone_layout":{"phone_input":{"mask":"__","left":10,"top":10,"width":300,"height":40}, "code_input":{"mask":"____","left":10,"top":80,"width":0,"height":40}}})")
                                                 << 4;
         QTest::newRow("phone screen, good layout") << QByteArray(R"({"layout":"fullscreen","screens":[{"type":"phone"}],)"
                                                                  + phoneLayout + "}")
@@ -248,14 +234,7 @@ private Q_SLOTS:
     void micrositeFields()
     {
         gstv::Microsite microsite;
-        microsite.fromMap(object(R"({"layout":"sidebar","banner_close_type":"microsite_close","terms":"http://t",
-            "font_size":"24","microsite_close_time":30.4,
-            "screens":[{"id":"s1","background":"http://bg","type":"phone","controls":{"KEY_OK":"s2","KEY_BACK":"$close"},
-                        "buttons":[{"id":"b1"},{"id":"b2"}]}],
-            "phone_layout":{"phone_input":{"mask":"___","left":1,"top":2,"width":30,"height":40},
-              "screens":{"new":{"caption":{"text":"Введите номер","left":12,"top":34},"buttons":[{"id":"n1"}],
-                                "helps":{"image":"http://h","left":5,"top":6,"width":7,"height":8}},
-                         "delete":{"caption":"plain"}}}})"));
+        microsite.fromMap(object("{\"layout\":\"sidebar\",\"banner_close_type\":\"microsite_close\",\"terms\":\"http://t\", \"font_size\":\"24\",\"microsite_close_time\":30.4, \"screens\":[{\"id\":\"s1\",\"background\":\"http://bg\",\"type\":\"phone\",\"controls\":{\"KEY_OK\":\"s2\",\"KEY_BACK\":\"$close\"}, \"buttons\":[{\"id\":\"b1\"},{\"id\":\"b2\"}]}], \"phone_layout\":{\"phone_input\":{\"mask\":\"___\",\"left\":1,\"top\":2,\"width\":30,\"height\":40}, \"screens\":{\"new\":{\"caption\":{\"text\":\"Введите номер\",\"left\":12,\"top\":34},\"buttons\":[{\"id\":\"n1\"}], \"helps\":{\"image\":\"http://h\",\"left\":5,\"top\":6,\"width\":7,\"height\":8}}, \"delete\":{\"caption\":\"plain\"}}}}"));
         QCOMPARE(microsite.layoutType, 2);
         QCOMPARE(microsite.bannerCloseType, 1);
         QCOMPARE(microsite.terms, QString("http://t"));

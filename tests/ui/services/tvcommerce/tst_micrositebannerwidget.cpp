@@ -151,6 +151,10 @@ private Q_SLOTS:
 
     void missingPictureReportedOnce()
     {
+        OrvTestHttpServer::Reply notFound;
+        notFound.status = 404;
+        notFound.reason = "Not Found";
+        server->setReply("/pix/missing.png", notFound);
         const QString url = server->url("/pix/missing.png").toString();
         MicrositeBannerWidget widget(nullptr);
         widget.resize(400, 100);

@@ -62,12 +62,9 @@ private Q_SLOTS:
         const QString pictureUrl = server.url("/pix/banner.png").toString();
         QVERIFY(pictureUrl.startsWith("https://127.0.0.1:"));
         server.setReply("/v1/zu/live/playlist",
-                        json(R"({"events":[{"id":"ev1","type":"banner","datetime":4102444800},
-                                            {"id":"ev2","type":"playlist_update","datetime":4102448400}]})"));
-        server.setReply("/v1/zu/live/banner", json(R"({"datetime":4102444800,"duration":15,"caption":"Скидка 30%",
-            "left":100,"top":520,"width":400,"height":100,"image":")" + pictureUrl.toLatin1() + R"("})"));
-        server.setReply("/v1/zu/live/microsite", json(R"({"layout":"fullscreen","banner_close_type":"microsite_close",
-            "screens":[{"id":"main","type":"info","background":"https://127.0.0.1/bg.png"}]})"));
+                        json(R"({"events":[{"id":"ev1","type":"banner","datetime":4102444800}, {"id":"ev2","type":"playlist_update","datetime":4102448400}]})"));
+        server.setReply("/v1/zu/live/banner", json(R"({"datetime":4102444800,"duration":15,"caption":"Скидка 30%", "left":100,"top":520,"width":400,"height":100,"image":")" + pictureUrl.toLatin1() + R"("})"));
+        server.setReply("/v1/zu/live/microsite", json("{\"layout\":\"fullscreen\",\"banner_close_type\":\"microsite_close\", \"screens\":[{\"id\":\"main\",\"type\":\"info\",\"background\":\"https://127.0.0.1/bg.png\"}]}"));
         OrvTestHttpServer::Reply picture;
         picture.body = png(QSize(200, 50));
         picture.contentType = "image/png";
