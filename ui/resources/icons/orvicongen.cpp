@@ -227,8 +227,8 @@ void tickedBox(QPainter &p, int s)
     p.drawPolyline(QPolygonF({QPointF(s * 0.3, s * 0.5), QPointF(s * 0.45, s * 0.66), QPointF(s * 0.72, s * 0.34)}));
 }
 
-// A wide banner: a warm panel with a shopping bag at the left; the caption
-// is drawn over its middle by the banner widget.
+// A wide banner: a warm panel in a gold frame; the caption is drawn over
+// its middle by the banner widget.
 void bannerPicture(QPainter &p, const QSizeF &size)
 {
     const qreal w = size.width();
@@ -239,14 +239,6 @@ void bannerPicture(QPainter &p, const QSizeF &size)
     p.setPen(QPen(QColor(255, 178, 46), h / 25.0));
     p.setBrush(panel);
     p.drawRoundedRect(QRectF(h / 50.0, h / 50.0, w - h / 25.0, h - h / 25.0), h * 0.12, h * 0.12);
-    const QRectF bag(h * 0.2, h * 0.32, h * 0.5, h * 0.5);
-    p.setPen(QPen(QColor(255, 178, 46), h / 20.0, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(bag.left() + bag.width() * 0.25, bag.top() - bag.height() * 0.25, bag.width() * 0.5, bag.height() * 0.5),
-              0, 180 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 178, 46));
-    p.drawRoundedRect(bag, h * 0.04, h * 0.04);
 }
 
 // Key hints at the foot of the offer terms: up and down to scroll, left to
@@ -462,9 +454,9 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    // A banner of 400 by 100 on a 720-line screen.
+    // A banner of 480 by 120 on a 720-line screen, 320 by 80 on a 576-line one.
     const Picture pictures[] = {
-        {"getshoptv/banner", bannerPicture, 25.0 / 3, 25.0 / 12},
+        {"getshoptv/banner", bannerPicture, 10, 2.5},
         {"getshoptv/zu_term_helps", termsHelps, 6, 0.6},
     };
     for (const Picture &picture : pictures) {

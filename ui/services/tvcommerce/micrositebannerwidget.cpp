@@ -69,6 +69,9 @@ void MicrositeBannerWidget::paintEvent(QPaintEvent *)
     }
     if (image)
         painter.drawImage(QRect(0, 0, width(), height()), *image, QRect(0, 0, image->width(), image->height()));
+    // Wrapped at word ends: a caption of 44 characters is wider than a
+    // banner of 400 pixels at a type readable from the sofa. The style's
+    // contents margins keep it off the picture's frame.
     if (!m_banner.caption.isEmpty())
-        painter.drawText(rect(), Qt::AlignCenter, m_banner.caption);
+        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, m_banner.caption);
 }

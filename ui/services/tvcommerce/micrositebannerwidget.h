@@ -12,8 +12,8 @@
 // while the picture loads. The picture comes from the image storage; a
 // picture that cannot be loaded is reported once per attempt through
 // criticalErrorOccured. The widget never moves or resizes itself: its owner
-// places it at the banner's rectangle. Caption font and colour come from
-// the style key "MicrositeBannerWidget".
+// places it at the banner's rectangle. Caption font, colour and margins
+// come from the style key "MicrositeBannerWidget".
 class MicrositeBannerWidget : public QWidget
 {
     Q_OBJECT
