@@ -39,6 +39,7 @@
 #    170  models, widgets             list models; dialogs and input widgets
 #    175  network/control             network and storage controllers (own list models)
 #    180  playback, catalogue, vod    playback control; screen catalogue; VOD data
+#    185  services/tvcommerce          TV-commerce client, records, banner and digit entry
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services
 #    195  app                         the shell: main window, application controller,

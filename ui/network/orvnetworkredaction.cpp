@@ -13,6 +13,10 @@ const QByteArray Mask = QByteArrayLiteral("*****");
 // Request and answer names of credentials; compared in lower case.
 const char *const SecretNames[] = {"pin",       "password", "passwd",   "pass",   "hash",   "activationcode", "activationnumber",
                                    "promocode", "secret",   "code_pin", "newpin", "oldpin", "proof",          "protectionhash"};
+// Names secret only in a query or a log line, never as XML elements (a
+// platform answer's "code" is its result): the TV-commerce service's key,
+// account number, client id, phones and confirmation codes.
+const char *const QuerySecretNames[] = {"key", "san", "phone", "phone_id", "code", "client_id"};
 
 // Paths whose later segments are keys: after the word, this many segments
 // are shown, the rest masked. A push subscription names the device, then
@@ -54,6 +58,9 @@ bool isSecretName(const QString &name)
 {
     const QString lower = QUrl::fromPercentEncoding(name.toUtf8()).toLower();
     for (const char *secret : SecretNames)
+        if (lower == QLatin1String(secret))
+            return true;
+    for (const char *secret : QuerySecretNames)
         if (lower == QLatin1String(secret))
             return true;
     return lower.endsWith(QLatin1String("password")) || lower.endsWith(QLatin1String("pin"));

@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
@@ -258,6 +259,79 @@ void buttonGlyph(QPainter &p, int s, const QString &name, const QColor &colour)
     }
 }
 
+// The TV-commerce pictures: the built-in banner, the microsite's phone,
+// success and consent marks and its strip of key hints.
+void phoneHandset(QPainter &p, int s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 242, 245));
+    p.drawRoundedRect(QRectF(s * 0.3, s * 0.08, s * 0.4, s * 0.84), s * 0.08, s * 0.08);
+    p.setBrush(QColor(40, 70, 110));
+    p.drawRect(QRectF(s * 0.35, s * 0.18, s * 0.3, s * 0.56));
+    p.setBrush(QColor(150, 155, 165));
+    p.drawEllipse(QPointF(s * 0.5, s * 0.83), s * 0.04, s * 0.04);
+}
+
+void markInCircle(QPainter &p, int s, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(s * 0.08, s * 0.08, s * 0.84, s * 0.84));
+    p.setPen(QPen(QColor(255, 255, 255), s / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.3, s * 0.52), QPointF(s * 0.45, s * 0.67), QPointF(s * 0.72, s * 0.36)}));
+}
+
+void tickedBox(QPainter &p, int s)
+{
+    p.setPen(QPen(QColor(240, 242, 245), s / 12.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(s * 0.15, s * 0.15, s * 0.7, s * 0.7));
+    p.setPen(QPen(QColor(255, 178, 46), s / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.3, s * 0.5), QPointF(s * 0.45, s * 0.66), QPointF(s * 0.72, s * 0.34)}));
+}
+
+// A wide banner: a warm panel in a gold frame; the caption is drawn over
+// its middle by the banner widget.
+void bannerPicture(QPainter &p, const QSizeF &size)
+{
+    const qreal w = size.width();
+    const qreal h = size.height();
+    QLinearGradient panel(0, 0, w, 0);
+    panel.setColorAt(0, QColor(150, 30, 40));
+    panel.setColorAt(1, QColor(90, 20, 60));
+    p.setPen(QPen(QColor(255, 178, 46), h / 25.0));
+    p.setBrush(panel);
+    p.drawRoundedRect(QRectF(h / 50.0, h / 50.0, w - h / 25.0, h - h / 25.0), h * 0.12, h * 0.12);
+}
+
+// Key hints at the foot of the offer terms: up and down to scroll, left to
+// go back; the labels are the microsite's.
+void termsHelps(QPainter &p, const QSizeF &size)
+{
+    const qreal h = size.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 242, 245));
+    const auto triangle = [&p, h](qreal x, qreal angle) {
+        p.save();
+        p.translate(x + h / 2, h / 2);
+        p.rotate(angle);
+        p.drawPolygon(QPolygonF({QPointF(0, -h * 0.35), QPointF(h * 0.35, h * 0.25), QPointF(-h * 0.35, h * 0.25)}));
+        p.restore();
+    };
+    triangle(0, 0);
+    triangle(h * 1.2, 180);
+    triangle(h * 3.2, 270);
+}
+
+struct Picture
+{
+    const char *name;
+    std::function<void(QPainter &, const QSizeF &)> draw;
+    // Width and height in icon sizes.
+    qreal width;
+    qreal height;
+};
+
 struct Icon
 {
     const char *name;
@@ -423,6 +497,10 @@ int main(int argc, char **argv)
         // The message list's read and unread marks.
         {"message_read", [](QPainter &p, int s) { envelope(p, s, true); }},
         {"message_unread", [](QPainter &p, int s) { envelope(p, s, false); }},
+        // The TV-commerce microsite's marks.
+        {"getshoptv/phone_icon", phoneHandset},
+        {"getshoptv/success_icon", [](QPainter &p, int s) { markInCircle(p, s, QColor(60, 160, 90)); }},
+        {"getshoptv/agree_icon", tickedBox},
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
     // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.
@@ -455,6 +533,26 @@ int main(int argc, char **argv)
             icon.draw(painter, side);
         }
         const QString path = dir + QLatin1Char('/') + QLatin1String(icon.name) + QStringLiteral(".png");
+        if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
+            std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    // A banner of 480 by 120 on a 720-line screen, 320 by 80 on a 576-line one.
+    const Picture pictures[] = {
+        {"getshoptv/banner", bannerPicture, 10, 2.5},
+        {"getshoptv/zu_term_helps", termsHelps, 6, 0.6},
+    };
+    for (const Picture &picture : pictures) {
+        const QSize pixels(qRound(size * picture.width), qRound(size * picture.height));
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            picture.draw(painter, QSizeF(pixels));
+        }
+        const QString path = dir + QLatin1Char('/') + QLatin1String(picture.name) + QStringLiteral(".png");
         if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
             std::fprintf(stderr, "orvicongen: cannot write %s\n", qPrintable(path));
             return 1;

@@ -1,0 +1,77 @@
+#include "services/tvcommerce/micrositebannerwidget.h"
+
+#include "services/tvcommerce/bannerwidgetupdater.h"
+
+#include "toolkit/orvimagerequest.h"
+#include "toolkit/orvimagestorage.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+MicrositeBannerWidget::MicrositeBannerWidget(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MicrositeBannerWidget"));
+}
+
+MicrositeBannerWidget::~MicrositeBannerWidget()
+{
+    if (!m_pendingImageUrls.isEmpty())
+        OrvImageStorage::instance()->cancelRequestsForObject(this);
+}
+
+gstv::Banner MicrositeBannerWidget::banner() const
+{
+    return m_banner;
+}
+
+void MicrositeBannerWidget::setBanner(const gstv::Banner &banner)
+{
+    m_banner = banner;
+    // Each banner asks afresh, so a request the storage dropped cannot keep
+    // a picture away for good.
+    if (!m_pendingImageUrls.isEmpty()) {
+        OrvImageStorage::instance()->cancelRequestsForObject(this);
+        m_pendingImageUrls.clear();
+    }
+    update();
+}
+
+void MicrositeBannerWidget::processImageLoadingSuccess(const QString &imageUrl)
+{
+    m_pendingImageUrls.remove(imageUrl);
+    update();
+}
+
+void MicrositeBannerWidget::processImageLoadingFailure(const QString &imageUrl)
+{
+    m_pendingImageUrls.remove(imageUrl);
+    // A later repaint may try again.
+    OrvImageStorage::instance()->removeUrlFromRejected(imageUrl);
+    Q_EMIT criticalErrorOccured(QStringLiteral("failed to load banner image: ") + imageUrl);
+}
+
+void MicrositeBannerWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QString &url = m_banner.image;
+    QImage *image = nullptr;
+    if (!url.isEmpty() && !m_pendingImageUrls.contains(url)) {
+        OrvImageStorage *storage = OrvImageStorage::instance();
+        // A rejected address would be declined without an answer, leaving
+        // the banner waiting: it is tried again instead.
+        storage->removeUrlFromRejected(url);
+        const OrvImageRequest request = OrvImageRequest::Builder().listener(new BannerWidgetUpdater(this, url)).build();
+        image = storage->getImage(url, request);
+        // Not there yet: the updater tells when it is; until then the
+        // address is not asked for again.
+        if (!image)
+            m_pendingImageUrls.insert(url);
+    }
+    if (image)
+        painter.drawImage(QRect(0, 0, width(), height()), *image, QRect(0, 0, image->width(), image->height()));
+    // Wrapped at word ends: a caption of 44 characters is wider than a
+    // banner of 400 pixels at a type readable from the sofa. The style's
+    // contents margins keep it off the picture's frame.
+    if (!m_banner.caption.isEmpty())
+        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, m_banner.caption);
+}
