@@ -1,4 +1,5 @@
 #include "livetv/orvsdpbtvmodule.h"
+#include "infrastructure/storage/orvindex.h"
 
 #include "livetv/orvcurrentprogrammonitor.h"
 #include "livetv/orvsdpbtvmodule_current_p.h"
@@ -1130,7 +1131,16 @@ Info infoForProtocols(const OrvDataStorage &list, const QStringList &protocols, 
 
 bool listHasChannel(const OrvDataStorage &list, const OrvId &id)
 {
-    return !list.findFirst(QStringLiteral("bcid = %1"), QVariant(id.toString())).isEmpty();
+    // The capability lists are indexed on "bcid": one probe, no query text to
+    // parse and no record to copy (the guide asks this for every programme).
+    const QVariant channel(id.toString());
+    if (const Orv::Index *index = list.index("bcid")) {
+        int first = 0;
+        int last = -1;
+        index->findNodeIndexRange(channel, &first, &last);
+        return first <= last;
+    }
+    return !list.findFirst(QStringLiteral("bcid = %1"), channel).isEmpty();
 }
 
 } // namespace
