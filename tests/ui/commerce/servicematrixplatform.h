@@ -9,6 +9,7 @@
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
+#include "orvlogcapture.h"
 #include "platformdoubles.h"
 #include "sdpserviceroutes.h"
 #include "sdpsimulator.h"
@@ -32,7 +33,7 @@ class ServiceMatrixPlatform
 {
 public:
     // The frozen moment every test starts at.
-    static QDateTime start() { return QDateTime(QDate(2026, 3, 2), QTime(12, 0), QTimeZone::UTC); }
+    static QDateTime start() { return QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC); }
 
     PlatformTestStb stb;
     ServiceMatrixFactory factory;
@@ -40,15 +41,19 @@ public:
     SdpServiceRoutes routes;
     std::unique_ptr<OrvSDP> client;
 
+    ServiceMatrixPlatform()
+    {
+        orv_setFastTimeMultiplyer(0);
+        orv_freezeTime(start());
+        routes.now = unsigned(start().toSecsSinceEpoch());
+    }
+
     OrvSDPServiceController *services() const { return factory.controller; }
     int requests(const char *service) const { return int(sim.requestsFor(QLatin1String(service)).size()); }
 
     // False when the simulator or the authorization failed.
     bool connect()
     {
-        orv_setFastTimeMultiplyer(0);
-        orv_freezeTime(start());
-        routes.now = unsigned(start().toSecsSinceEpoch());
         if (!sim.listen())
             return false;
         sim.loadSampleData();

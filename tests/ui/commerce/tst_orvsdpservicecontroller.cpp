@@ -21,14 +21,6 @@ QList<int> ids(const QList<OrvDataStorageItem> &records)
     return result;
 }
 
-QList<int> ids(const QList<Orv::SdpService> &services)
-{
-    QList<int> result;
-    for (const Orv::SdpService &service : services)
-        result << service.id();
-    return result;
-}
-
 // The decoded value of a query item of a request string.
 QString item(const QString &request, const QString &name)
 {
@@ -156,14 +148,16 @@ private Q_SLOTS:
             return response;
         });
         QSignalSpy changed(services(), &OrvSdpServiceControl::servicesChanged);
+        const int loads = p->requests("ServiceAccount/list_services");
         QVERIFY(services()->subscribe(OrvId(2), nullptr));
-        QCOMPARE(p->requests("ServiceAccount/list_services"), 0);
+        QVERIFY(pushed);
+        QCOMPARE(p->requests("ServiceAccount/list_services"), loads);
         QVERIFY(changed.wait(10000) || changed.size() == 1);
-        QCOMPARE(p->requests("ServiceAccount/list_services"), 1);
+        QCOMPARE(p->requests("ServiceAccount/list_services"), loads + 1);
         QSignalSpy events(services(), &OrvSdpServiceControl::changeEvent);
         QVERIFY(services()->subscribe(OrvId(4), nullptr));
         QTRY_VERIFY(caughtEvents(events).contains(qMakePair(int(E::SubscriptionSucceeded), 4)));
-        QCOMPARE(p->requests("ServiceAccount/list_services"), 1);
+        QCOMPARE(p->requests("ServiceAccount/list_services"), loads + 1);
         QCOMPARE(changed.size(), 1);
     }
 
@@ -222,12 +216,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("serviceType");
         QTest::addColumn<int>("objectType");
-        QTest::newRow("package") << "CHANNELPACKAGE" << true << 0;
-        QTest::newRow("package, lower case") << "channelpackage" << true << 0;
+        QTest::newRow("package") << "CHANNELPACKAGE" << true << 3;
+        QTest::newRow("package, lower case") << "channelpackage" << true << 3;
         QTest::newRow("series package") << "SeriesPackage" << true << 3;
         QTest::newRow("karaoke package is no such type") << "KARAOKEPACKAGE" << false << 0;
         QTest::newRow("bundle, lower case") << "bundlepackage" << true << 3;
-        QTest::newRow("quota discriminator") << "ZuUGCQuota" << false << 3;
+        QTest::newRow("quota discriminator") << "ZuUGCQuota" << true << 3;
+        QTest::newRow("activation service") << "ACTIVATIONSERVICE" << true << 0;
         QTest::newRow("movie, lower case") << "videomovie" << false << 1;
         QTest::newRow("content bundle") << "ContentBundle" << false << 2;
         QTest::newRow("series") << "Series" << false << 0;

@@ -33,7 +33,11 @@ private Q_SLOTS:
     {
         m_client.reset(new OrvSDP(&m_factory));
         Orv::SdpService::setController(m_factory.services);
-        m_factory.services->activeIds = {OrvId(2)};
+        OrvDataStorageItem state;
+        state.insert("id", 2);
+        state.insert("serviceState", 1);
+        state.insert("endDate", 4000000000u);
+        m_factory.services->states.insert(2, state);
     }
     void cleanupTestCase()
     {

@@ -4,7 +4,7 @@
 #include "infrastructure/storage/orvdatastorage.h"
 #include "platform/typed/sdpservice.h"
 
-#include <QtCore/QTimeZone>
+#include <QtCore/QDateTime>
 #include <QtTest/QSignalSpy>
 #include <QTest>
 
@@ -50,6 +50,13 @@ class tst_SdpServiceExpirationTracker : public QObject
     }
     // What the timer waits now, in ms; -1 when stopped.
     qint64 armed() const { return tracker->timer()->isActive() ? tracker->timer()->interval() : -1; }
+    // The time-out of the single-shot timer, as Qt delivers it.
+    void fire()
+    {
+        QVERIFY(tracker->timer()->isActive());
+        const_cast<QTimer *>(tracker->timer())->stop();
+        tracker->checkAndEmitRecentlyExpiredServices();
+    }
     void step(qint64 seconds)
     {
         orv_stepFrozenTime(seconds * 1000);
@@ -60,7 +67,7 @@ private Q_SLOTS:
     void init()
     {
         orv_setFastTimeMultiplyer(0);
-        const QDateTime start(QDate(2026, 3, 2), QTime(12, 0), QTimeZone::UTC);
+        const QDateTime start(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
         orv_freezeTime(start);
         now = start.toSecsSinceEpoch();
         storage.reset(new ServiceStateInAccountStorage(nullptr));
@@ -91,12 +98,12 @@ private Q_SLOTS:
         tracker->startToNearestServiceExpiration();
         QCOMPARE(armed(), 50000);
         step(50);
-        tracker->checkAndEmitRecentlyExpiredServices();
+        fire();
         QCOMPARE(expired.size(), 1);
         QCOMPARE(ids(expired.at(0).at(0).value<QList<Sdp::ServiceStateInAccount>>()), (QList<int>{2}));
         QCOMPARE(armed(), 50000);
         step(50);
-        tracker->checkAndEmitRecentlyExpiredServices();
+        fire();
         QCOMPARE(expired.size(), 2);
         QCOMPARE(ids(expired.at(1).at(0).value<QList<Sdp::ServiceStateInAccount>>()), (QList<int>{1}));
         QCOMPARE(armed(), -1);
@@ -128,11 +135,11 @@ private Q_SLOTS:
         tracker->startToNearestServiceExpiration();
         QCOMPARE(armed(), LongestWaitMs);
         step(LongestWaitMs / 1000);
-        tracker->checkAndEmitRecentlyExpiredServices();
+        fire();
         QCOMPARE(expired.size(), 0);
         QCOMPARE(armed(), (30 * Day - LongestWaitMs / 1000) * 1000);
         step(30 * Day - LongestWaitMs / 1000);
-        tracker->checkAndEmitRecentlyExpiredServices();
+        fire();
         QCOMPARE(expired.size(), 1);
     }
 
@@ -146,7 +153,7 @@ private Q_SLOTS:
         tracker->saveAlreadyExpired();
         tracker->startToNearestServiceExpiration();
         step(30);
-        tracker->checkAndEmitRecentlyExpiredServices();
+        fire();
         QCOMPARE(expired.size(), 1);
         QCOMPARE(ids(expired.at(0).at(0).value<QList<Sdp::ServiceStateInAccount>>()), (QList<int>{3}));
     }
