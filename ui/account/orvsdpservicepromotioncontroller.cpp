@@ -88,6 +88,9 @@ void OrvSDPServicePromotionController::onTimeTick()
         return;
     const OrvId id = earliest.value();
     m_schedule.erase(earliest);
+    // A service no longer promoted gets no more warnings.
+    if (!m_promoted.contains(id))
+        return;
     const OrvDataStorageItem state = activeServiceObjectForId(id);
     if (!state.isEmpty() && now < state.valueAsUInt("endDate", 0)) {
         // Absent, unreadable, zero or negative: once a day.
