@@ -1,6 +1,7 @@
 #include "orvzuwiring.h"
 
 #include "account/orvquestioningform.h"
+#include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
@@ -41,6 +42,11 @@ private Q_SLOTS:
         QVERIFY(sdp->gateway());
         QVERIFY(sdp->loader());
         QVERIFY(sdp->cityDictionary());
+        // The service matrix is the real controller, and the value views
+        // of services ask it.
+        auto *services = qobject_cast<OrvSDPServiceController *>(sdp->serviceController());
+        QVERIFY(services);
+        QCOMPARE(Orv::SdpService::controller(), static_cast<OrvSdpServiceControl *>(services));
         QVERIFY(Helpers::massStorage());
         // Questionnaire forms are the account's.
         const OrvQuestioningEngine::FormFactory forms = OrvQuestioningEngine::defaultFormFactory();
