@@ -14,6 +14,7 @@
 #include "platform/typed/sdpproductofferservice.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>

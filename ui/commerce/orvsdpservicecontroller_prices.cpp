@@ -110,7 +110,8 @@ int OrvSDPServiceController::totalSubscriptionFeeForActiveServices() const
 {
     if (d->totalFee < 0) {
         d->totalFee = 0;
-        for (const OrvDataStorageItem &record : activeServices(QString(), true)) {
+        // Every active service is billed, shown or not.
+        for (const OrvDataStorageItem &record : activeServices(QString(), false)) {
             const Orv::SdpService service(record);
             if (service.isPriceIgnoredForTotal())
                 continue;

@@ -9,6 +9,7 @@
 #include <QtCore/QDateTime>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
