@@ -42,6 +42,8 @@
 #    185  services/tvcommerce          TV-commerce client, records, banner and digit entry
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services
+#    190  commerce                    the service matrix: services, account states,
+#                                     subscriptions and prices (before operations)
 #    195  app                         the shell: main window, application controller,
 #                                     start-up (uses the screens, below the root)
 #    200  the composition root        wires everything for the program

@@ -221,6 +221,52 @@ public:
         return subscribeResult;
     }
 
+    // The account side; neutral unless set.
+    bool ready = true;
+    QHash<int, OrvDataStorageItem> states;
+    QHash<int, QList<OrvDataStorageItem>> children;
+    QSet<int> hiddenVodPackages;
+    QHash<QString, QList<OrvDataStorageItem>> vodLabels;
+    bool fileQuotaForBonuses = false;
+    QSet<OrvId> delayed;
+    QList<OrvId> removedFromActive;
+    int errorCode = 0;
+    QString errorString;
+
+    bool isReady() const override { return ready; }
+    OrvDataStorageItem serviceStateItem(int id) const override { return states.value(id); }
+    QList<OrvDataStorageItem> allServiceStateItems() const override { return states.values(); }
+    QList<OrvDataStorageItem> childrenForService(int id) const override { return children.value(id); }
+    bool hasAvailableDiscount(OrvId id) const override { return discounts.contains(int(id.value())); }
+    QString availableDiscountIdForService(OrvId id) const override
+    {
+        return QString::number(discounts.value(int(id.value())).valueAsInt("id", 0));
+    }
+    OrvDataStorageItem minPriceService(const QList<OrvDataStorageItem> &list) const override
+    {
+        OrvDataStorageItem best;
+        int bestPrice = -1;
+        for (const OrvDataStorageItem &item : list) {
+            const int price = priceForService(OrvId(item.valueAsInt("id", 0)));
+            if (price >= 0 && (bestPrice < 0 || price < bestPrice)) {
+                best = item;
+                bestPrice = price;
+            }
+        }
+        return best;
+    }
+    QSet<int> hiddenVodPackageIds() const override { return hiddenVodPackages; }
+    QList<OrvDataStorageItem> vodAbonementsByLabel(const QString &label) const override { return vodLabels.value(label); }
+    bool hasActiveFileQuotaForBonuses() const override { return fileQuotaForBonuses; }
+    bool hasDelayedRequestForId(OrvId id) const override { return delayed.contains(id); }
+    void removeFromActiveServices(OrvId id) override
+    {
+        removedFromActive << id;
+        activeIds.remove(id);
+    }
+    int lastErrorCode() const override { return errorCode; }
+    QString lastErrorString() const override { return errorString; }
+
     // Emits servicesChanged() after the lists were set.
     void announce() { Q_EMIT servicesChanged(); }
 };

@@ -7,6 +7,7 @@
 #include "app/core/channelinputaccess.h"
 #include "app/orvzuuibase.h"
 #include "core/orvregistry.h"
+#include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvplatformclient.h"
@@ -54,6 +55,11 @@ private Q_SLOTS:
         QVERIFY(sdp->gateway());
         QVERIFY(sdp->loader());
         QVERIFY(sdp->cityDictionary());
+        // The service matrix is the real controller, and the value views
+        // of services ask it.
+        auto *services = qobject_cast<OrvSDPServiceController *>(sdp->serviceController());
+        QVERIFY(services);
+        QCOMPARE(Orv::SdpService::controller(), static_cast<OrvSdpServiceControl *>(services));
         QVERIFY(Helpers::massStorage());
         // Questionnaire forms are the account's.
         const OrvQuestioningEngine::FormFactory forms = OrvQuestioningEngine::defaultFormFactory();

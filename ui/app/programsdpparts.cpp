@@ -2,12 +2,14 @@
 
 #include "account/orvsdpaccountmonitor.h"
 #include "account/orvsdpremotedevices.h"
+#include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccountgroupsource.h"
 #include "platform/client/orvsdpstatisticssink.h"
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdporvsdpplatformclient.h"
 #include "statistics/orvstatisticscollector.h"
 
 #include <QtCore/QMetaObject>
@@ -65,9 +67,9 @@ public:
 
 namespace Zu {
 
-OrvSdpServiceControl *ProgramSdpParts::createServiceController(OrvSDP *)
+OrvSdpServiceControl *ProgramSdpParts::createServiceController(OrvSDP *client)
 {
-    return nullptr;
+    return new OrvSDPServiceController(client);
 }
 
 OrvSdpProfileSource *ProgramSdpParts::createProfiles(OrvSDP *)
@@ -97,7 +99,12 @@ OrvSdpStatisticsSink *ProgramSdpParts::createStatisticsSink(OrvSDP *)
 
 OrvSdpTypedLayer *ProgramSdpParts::createTypedLayer(OrvSDP *client)
 {
-    return new Sdp::ClientTypedLayer(client);
+    auto *layer = new Sdp::ClientTypedLayer(client);
+    // The client made its service controller first; the typed requests see
+    // the matrix through it.
+    if (auto *services = qobject_cast<OrvSDPServiceController *>(client ? client->serviceController() : nullptr))
+        layer->platformClient()->setServiceMatrix(services->serviceMatrix());
+    return layer;
 }
 
 } // namespace Zu

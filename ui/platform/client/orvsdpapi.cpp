@@ -1,5 +1,9 @@
 #include "platform/client/orvsdpapi.h"
 
+// A header-only value of the typed layer: the bonus request reads three of
+// its fields.
+#include "platform/typed/orvbonusoption.h"
+
 #include <QtCore/QCryptographicHash>
 
 namespace {
@@ -349,4 +353,49 @@ QString OrvSDPAPI::RecordedProgram::create(const QString &scheduleId, const QStr
 {
     return fillRequest(QStringLiteral("RecordedProgram/create?location=%1&scheduleID=%2&serviceAccountNumber=%3"),
                        {location, scheduleId, accountNumber});
+}
+
+QString OrvSDPAPI::ServicesAccount::subscribeByCard(int serviceId, const QString &orderId, bool autoPayments)
+{
+    QString request = fillRequest(QStringLiteral("ServiceAccount/subscribe_on?serviceSpecId=%1&orderId=%2"
+                                                 "&autopaymentsEnabled=%3&notifyOSS=0"),
+                                  {QString::number(serviceId), orderId, autoPayments ? QStringLiteral("1") : QStringLiteral("0")});
+    appendSan(request);
+    return request;
+}
+
+QString OrvSDPAPI::ServicesAccount::subscribeByUniteller(const QString &serviceId, const QString &accountNumber,
+                                                         const QString &orderId)
+{
+    return fillRequest(
+        QStringLiteral("ServiceAccount/subscribe_on?serviceSpecId=%1&serviceAccountNumber=%2&unitellerOrderId=%3"),
+        {serviceId, accountNumber, orderId});
+}
+
+QString OrvSDPAPI::ServicesAccount::subscribeByBonus(const QString &serviceId, const QString &accountNumber,
+                                                     const Orv::BonusOption &option)
+{
+    // The group is raw bytes from the platform: text up to its first zero.
+    const QByteArray group = option.priceGroup.left(option.priceGroup.indexOf('\0') < 0 ? option.priceGroup.size()
+                                                                                          : option.priceGroup.indexOf('\0'));
+    return fillRequest(QStringLiteral("ServiceAccount/bonus_subscribe_on?serviceSpecId=%1&serviceAccountNumber=%2"
+                                      "&bpriceGroup=%3&bonusId=%4&bprice=%5"),
+                       {serviceId, accountNumber, QString::fromUtf8(group), QString::number(option.bonusId),
+                        QString::number(option.price)});
+}
+
+QString OrvSDPAPI::ServicesAccount::setAutoPaymentEnabled(int serviceId, bool enabled)
+{
+    QString request = fillRequest(QStringLiteral("ServiceAccount/set_autopayments_enabled?serviceSpecId=%1&enabled=%2"),
+                                  {QString::number(serviceId), enabled ? QStringLiteral("1") : QStringLiteral("0")});
+    appendSan(request);
+    return request;
+}
+
+QString OrvSDPAPI::ProductOffer::listTerminalServices(const QString &productOfferId, const QString &locationId,
+                                                      int terminalType)
+{
+    return fillRequest(QStringLiteral("simplecache:ProductOffer/list_services_terminal?locationId=%1&productOfferId=%2"
+                                      "&terminalType=%3"),
+                       {locationId, productOfferId, QString::number(terminalType)});
 }

@@ -8,6 +8,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+namespace Orv {
+class BonusOption;
+}
+
 namespace Sdp {
 enum DeviceType {
     NoDeviceType = 0,
@@ -64,6 +68,17 @@ public:
         static QString bind(const QString &serial, const QString &uid, const QString &login, const QString &pin,
                             const QString &model, const QString &version, const QString &ip);
         static QString updateServiceAccountState(const QString &san, const QString &externalId, const QString &date);
+        // Subscriptions paid by a bank-card order, by a card-processor order
+        // and with bonuses, and the auto-payment switch; the card and
+        // auto-payment requests end with appendSan().
+        static QString subscribeByCard(int serviceId, const QString &orderId, bool autoPayments);
+        static QString subscribeByUniteller(const QString &serviceId, const QString &accountNumber, const QString &orderId);
+        static QString subscribeByBonus(const QString &serviceId, const QString &accountNumber, const Orv::BonusOption &option);
+        static QString setAutoPaymentEnabled(int serviceId, bool enabled);
+    };
+    struct ProductOffer
+    {
+        static QString listTerminalServices(const QString &productOfferId, const QString &locationId, int terminalType);
     };
     struct ServicesAccountExtended
     {

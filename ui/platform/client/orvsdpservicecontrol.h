@@ -32,8 +32,21 @@ public:
     static constexpr const char PpvAbonementServiceType[] = "PPVCHANPACKFIXPRICEFORSUBSC";
     static constexpr const char KaraokeAbonementType[] = "KARAOKEABONEMENT";
     static constexpr const char RadioServiceType[] = "INTERNETRADIOCHANNELPACKAGE";
+    static constexpr const char VodMovieServiceType[] = "VODPACKAGE";
+    static constexpr const char DiscountServiceType[] = "DISCOUNTPACKAGE";
+    static constexpr const char KaraokePackageType[] = "KARAOKEPACKAGE";
+    static constexpr const char EstVodPackageType[] = "ESTVODPACKAGE";
+    static constexpr const char ContentBundlePackageType[] = "CONTENTBUNDLEPACKAGE";
+    static constexpr const char EstContentBundlePackageType[] = "ESTCONTENTBUNDLEPACKAGE";
+    static constexpr const char SerialPackageType[] = "SERIESPACKAGE";
+    static constexpr const char ActivationPackageType[] = "ACTIVATIONSERVICE";
+    static constexpr const char ExternalVodServiceType[] = "EXTERNALVODSERVICE";
+    static constexpr const char FranchisePackageType[] = "FRANCHISEPACKAGE";
 
     // Kinds of objects that messages, events and offers link to.
+    static constexpr const char ChannelPackageDiscriminator[] = "ChannelPackage";
+    static constexpr const char SeriesPackageDiscriminator[] = "SeriesPackage";
+    static constexpr const char UGCQuotaDiscriminator[] = "ZuUGCQuota";
     static constexpr const char MovieDiscriminator[] = "VideoMovie";
     static constexpr const char ContentBundleDiscriminator[] = "ContentBundle";
     static constexpr const char TvChannelDiscriminator[] = "BroadcastChannel";
@@ -44,6 +57,20 @@ public:
     static constexpr const char GoToUIMenuLink[] = "GOTO";
 
     using QObject::QObject;
+
+    // Whether the text names a kind of service in messages and links
+    // ("ChannelPackage", "SeriesPackage", "ZuUGCQuota", "VODABONEMENT",
+    // "KARAOKEABONEMENT", "BUNDLEPACKAGE"), in any letter case.
+    static bool isServiceDiscriminator(const QString &text)
+    {
+        for (const char *name : {ChannelPackageDiscriminator, SeriesPackageDiscriminator, UGCQuotaDiscriminator,
+                                 VodAbonementServiceType, KaraokeAbonementType, BundleServiceType}) {
+            if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
     virtual void loadServices() = 0;
 
     // The services of a type whose content is loaded.
@@ -98,6 +125,35 @@ public:
     virtual bool subscribe(OrvId serviceId, QString *error) = 0;
     virtual bool unSubscribe(OrvId serviceId, QString *error) = 0;
 
+    // The account's side of the services, for the value views, the
+    // discount and promotion trackers and the operations.
+    // Whether the services and the first account states are loaded.
+    virtual bool isReady() const = 0;
+    // The account's state record of a service; empty when it has none.
+    virtual OrvDataStorageItem serviceStateItem(int serviceId) const = 0;
+    virtual QList<OrvDataStorageItem> allServiceStateItems() const = 0;
+    // The services whose "parent" holds the id.
+    virtual QList<OrvDataStorageItem> childrenForService(int serviceId) const = 0;
+    virtual bool hasAvailableDiscount(OrvId serviceId) const = 0;
+    // The available discount service's id as text, "0" when none.
+    virtual QString availableDiscountIdForService(OrvId serviceId) const = 0;
+    // The record priced lowest for the account (the first of equal ones);
+    // an empty record when none has a price.
+    virtual OrvDataStorageItem minPriceService(const QList<OrvDataStorageItem> &services) const = 0;
+    // Ids of the VOD packages that no subscription shows.
+    virtual QSet<int> hiddenVodPackageIds() const = 0;
+    // The VOD subscriptions whose "ssType" is the label.
+    virtual QList<OrvDataStorageItem> vodAbonementsByLabel(const QString &label) const = 0;
+    // A user-upload quota bought for bonuses is active.
+    virtual bool hasActiveFileQuotaForBonuses() const = 0;
+    // The platform kept a request for the service to carry out later.
+    virtual bool hasDelayedRequestForId(OrvId serviceId) const = 0;
+    // Records locally that the service is no longer active.
+    virtual void removeFromActiveServices(OrvId serviceId) = 0;
+    // The code and message of the last platform answer.
+    virtual int lastErrorCode() const = 0;
+    virtual QString lastErrorString() const = 0;
+
 public Q_SLOTS:
     virtual void onSDPNotification(const QString &notification) = 0;
 
@@ -106,6 +162,12 @@ Q_SIGNALS:
     void servicesFailed();
     void servicesChanged();
     void changeEvent(OrvSDPServiceControllerEvent event);
+    // Packages whose discount changed; then those of them with a new
+    // discount that the account does not have.
+    void discountInfoUpdatedForServices(QList<OrvId> serviceIds);
+    void newDiscountAvaliableForServices(QList<OrvId> serviceIds);
+    // A promotion of the service ends soon; text is the warning to show.
+    void promoEndWarningForService(OrvId serviceId, QString text);
 };
 
 #endif // ORVSDPSERVICECONTROL_H

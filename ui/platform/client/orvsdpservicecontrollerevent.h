@@ -12,6 +12,8 @@ public:
         BundlePackageSubscriptionChanged = 1,
         Quota = 2,
         Abonement = 3,
+        // The platform keeps the request and changes the account later.
+        SubscriptionRequestAccepted = 4,
         SubscriptionFailed = 5,
         SubscriptionSucceeded = 6,
         UnsubscriptionFailed = 7,

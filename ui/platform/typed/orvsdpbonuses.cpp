@@ -56,9 +56,11 @@ SdpBonuses::SdpBonuses(Sdp::BackendGateway *gateway, QObject *parent) : QObject(
     d->balanceReader.setItemCreator(new vesk::SinglePodAdapter(&d->balanceRecord));
     d->optionsReader.setXmlMapping(g_xmlMappings.mapping(QStringLiteral("bonusOption")));
     d->optionsReader.setItemCreator(new vesk::ObjListAdapter<vesk::OwnerVector<BonusOption *>, BonusOption>(&d->options));
-    Sdp::PlatformClient *client = gateway->client();
-    connect(client, &Sdp::PlatformClient::sdpNotification, this, &SdpBonuses::onSDPNotification);
-    connect(client, &Sdp::PlatformClient::authorizationDataLoaded, this, &SdpBonuses::onAuthorizationDataLoaded);
+    // Without a gateway the module only holds what it is given.
+    if (Sdp::PlatformClient *client = gateway ? gateway->client() : nullptr) {
+        connect(client, &Sdp::PlatformClient::sdpNotification, this, &SdpBonuses::onSDPNotification);
+        connect(client, &Sdp::PlatformClient::authorizationDataLoaded, this, &SdpBonuses::onAuthorizationDataLoaded);
+    }
 }
 
 SdpBonuses::~SdpBonuses() = default;
@@ -149,7 +151,7 @@ void SdpBonuses::setBonusTypeAndReload(const QString &type)
 
 void SdpBonuses::reloadBalance()
 {
-    if (!isBonusProgramActive())
+    if (!isBonusProgramActive() || !d->gateway)
         return;
     const QString request = OrvSDPAPI::fillRequest(QString::fromLatin1(kBonusInfo), {OrvSDPAPI::san()});
     auto *task = new Sdp::GuardedTask<vesk::DataLoadingTask>(d->alive.flag, QUrl(d->gateway->client()->getUrl(request)),
@@ -189,6 +191,8 @@ void SdpBonuses::reloadBonusOptions()
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Bonus type is empty. Do not load bonuses.";
         return;
     }
+    if (!d->gateway)
+        return;
     const QString request = OrvSDPAPI::fillRequest(QString::fromLatin1(kBonusPrice), {d->bonusType});
     auto *task = new Sdp::GuardedTask<vesk::DataLoadingTask>(d->alive.flag, QUrl(d->gateway->client()->getUrl(request)),
                                                              &d->optionsReader);

@@ -26,7 +26,8 @@ class SdpBonuses : public QObject
 {
     Q_OBJECT
 public:
-    // Requests go through the gateway's shared loader.
+    // Requests go through the gateway's shared loader; without a gateway
+    // (null) nothing is requested.
     explicit SdpBonuses(Sdp::BackendGateway *gateway, QObject *parent = nullptr);
     ~SdpBonuses() override;
 

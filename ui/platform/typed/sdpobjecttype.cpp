@@ -1,6 +1,5 @@
 #include "platform/typed/sdpobjecttype.h"
 
-#include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpservicecontrol.h"
 
 namespace Sdp {
@@ -11,10 +10,7 @@ int objectTypeFromDiscriminator(const QString &discriminator)
         return 1;
     if (discriminator.compare(QLatin1String(OrvSdpServiceControl::ContentBundleDiscriminator), Qt::CaseInsensitive) == 0)
         return 2;
-    OrvSdpServiceControl *services = OrvSDP::instance()->serviceController();
-    if (!discriminator.isEmpty() && services && services->isServiceType(discriminator))
-        return 3;
-    return 0;
+    return OrvSdpServiceControl::isServiceDiscriminator(discriminator) ? 3 : 0;
 }
 
 } // namespace Sdp

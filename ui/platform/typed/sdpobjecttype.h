@@ -6,8 +6,8 @@
 namespace Sdp {
 
 // The kind of object a platform discriminator names: 1 movie, 2 content
-// bundle (both in any letter case), 3 a kind of service as the program's
-// service controller knows them (none without one), 0 anything else.
+// bundle (both in any letter case), 3 a service discriminator
+// (OrvSdpServiceControl::isServiceDiscriminator()), 0 anything else.
 int objectTypeFromDiscriminator(const QString &discriminator);
 
 } // namespace Sdp

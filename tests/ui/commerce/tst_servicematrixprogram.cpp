@@ -1,0 +1,88 @@
+#include "app/programsdpparts.h"
+#include "commerce/orvsdpservicecontroller.h"
+#include "core/orvtime.h"
+#include "infrastructure/loaders/orvsdptransport.h"
+#include "models/orvservicelistmodel.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpconnectionsettings.h"
+#include "platform/client/orvsdptypedlayer.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdporvsdpplatformclient.h"
+#include "platformdoubles.h"
+#include "sdpserviceroutes.h"
+#include "sdpsimulator.h"
+
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QTest>
+
+// End to end: the program's own client parts load the simulator's matrix,
+// the service list shows it with the account's prices, and a subscription
+// over the simulator turns a service active.
+class tst_ServiceMatrixProgram : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void subscribeFromTheServiceList()
+    {
+        PlatformTestStb stb;
+        Zu::ProgramSdpParts parts;
+        SdpSimulator sim;
+        SdpServiceRoutes routes;
+        orv_setFastTimeMultiplyer(0);
+        QVERIFY(sim.listen());
+        sim.loadSampleData();
+        sim.loadStandaloneRoutes();
+        routes.generateSmall();
+        routes.install(&sim);
+        OrvSDP client(&parts);
+        OrvSDPConnectionSettings settings;
+        settings.setAddress(sim.address());
+        settings.setCacheAddress(sim.cacheAddress());
+        client.setupConnection(settings);
+        client.setInsecureApiConnectionEnabled(false);
+        client.setSyncRequestTimeout(10000);
+        QVERIFY(client.connectToSDP(true));
+        QSignalSpy authorized(&client, &OrvSDP::authorizationCompleted);
+        client.authorize();
+        QVERIFY(authorized.wait(10000) || authorized.size() == 1);
+        OrvSdpTransport::setInstance(&client);
+
+        auto *services = qobject_cast<OrvSDPServiceController *>(client.serviceController());
+        QVERIFY(services);
+        QSignalSpy loaded(services, &OrvSdpServiceControl::servicesLoaded);
+        OrvServiceListModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setDataSource(services);
+        model.setCategoryId(2);
+        client.loadServices();
+        QVERIFY(loaded.wait(10000) || loaded.size() == 1);
+        // The typed requests see the same matrix.
+        auto *layer = dynamic_cast<Sdp::ClientTypedLayer *>(client.typedLayer());
+        QVERIFY(layer);
+        QCOMPARE(layer->platformClient()->services(QStringLiteral("CHANNELPACKAGE")).size(), 2);
+
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(0, 0), 32).toInt(), 1);
+        QCOMPARE(model.data(model.index(0, 0), 35).toInt(), 29900);
+        QCOMPARE(model.data(model.index(1, 0), 0).toString(), QStringLiteral("Кино и сериалы"));
+        QCOMPARE(model.data(model.index(1, 0), 35).toInt(), 19900);
+        QVERIFY(model.data(model.index(0, 0), 39).toBool());
+        QVERIFY(!model.data(model.index(1, 0), 39).toBool());
+
+        QSignalSpy events(services, &OrvSdpServiceControl::changeEvent);
+        QVERIFY(model.subscribe(model.index(1, 0)));
+        QTRY_COMPARE(events.size(), 2);
+        const OrvSDPServiceControllerEvent changed = events.at(0).at(0).value<OrvSDPServiceControllerEvent>();
+        QCOMPARE(changed.type(), int(OrvSDPServiceControllerEvent::ChannelPackageSubscriptionChanged));
+        QCOMPARE(changed.serviceId(), 2);
+        QCOMPARE(events.at(1).at(0).value<OrvSDPServiceControllerEvent>().type(),
+                 int(OrvSDPServiceControllerEvent::SubscriptionSucceeded));
+        QVERIFY(model.data(model.index(1, 0), 39).toBool());
+        OrvSdpTransport::setInstance(nullptr);
+    }
+};
+
+QTEST_MAIN(tst_ServiceMatrixProgram)
+#include "tst_servicematrixprogram.moc"
