@@ -182,10 +182,10 @@ QList<OrvDataStorageItem> SeasonStorage::expectedSeasons() const
 
 QList<OrvDataStorageItem> SeasonStorage::newSeasons() const
 {
-    orv_saveCurrentTime();
+    const uint now = uint(orv_currentDateTime().toSecsSinceEpoch());
     QList<OrvDataStorageItem> seasons;
     for (auto it = d->storage.constBegin(); it != d->storage.constEnd(); ++it) {
-        if (Season::isNewAndMain(*it))
+        if (Season::isNewAndMain(*it, now))
             seasons << *it;
     }
     return seasons;

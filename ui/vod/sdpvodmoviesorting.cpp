@@ -219,9 +219,28 @@ void MovieSorting::specialSortIfNeeded(QList<OrvDataStorageItem> *movies, int so
 {
     if (!movies || sortOrder != SortByEpisodeNames)
         return;
-    // Mixing episodes with plain movies switches keys pair by pair; a
-    // stable merge sort stays within the list whatever the answers.
-    std::stable_sort(movies->begin(), movies->end(), naturalCompareForEpisodeNames);
+    // The comparator switches keys when episodes meet plain movies, which is
+    // no consistent order: sort the episodes naturally and the others by
+    // name, then merge the two by name.
+    QList<OrvDataStorageItem> episodes;
+    QList<OrvDataStorageItem> others;
+    for (const OrvDataStorageItem &movie : std::as_const(*movies))
+        (movie.contains("bundles") ? episodes : others).append(movie);
+    std::stable_sort(episodes.begin(), episodes.end(), [](const OrvDataStorageItem &a, const OrvDataStorageItem &b) {
+        return naturalCompare(OrvSdpMovieHelper::name(a), OrvSdpMovieHelper::name(b)) < 0;
+    });
+    std::stable_sort(others.begin(), others.end(), nameLess);
+    QList<OrvDataStorageItem> merged;
+    merged.reserve(movies->size());
+    int e = 0;
+    int o = 0;
+    while (e < int(episodes.size()) || o < int(others.size())) {
+        if (e < int(episodes.size()) && (o == int(others.size()) || !nameLess(others.at(o), episodes.at(e))))
+            merged.append(episodes.at(e++));
+        else
+            merged.append(others.at(o++));
+    }
+    movies->swap(merged);
 }
 
 void MovieSorting::setMovieFolders(MovieFolders *folders)

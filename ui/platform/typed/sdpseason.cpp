@@ -57,7 +57,11 @@ QDateTime Season::newestEpisodeStartTime() const
 
 bool Season::isNewAndMain(const OrvDataStorageItem &record)
 {
-    const uint now = orv_cachedCurrentTime;
+    return isNewAndMain(record, uint(orv_currentDateTime().toSecsSinceEpoch()));
+}
+
+bool Season::isNewAndMain(const OrvDataStorageItem &record, uint now)
+{
     if (record.valueAsUInt("newDays", 0) <= now || record.valueAsBool("skoro", false))
         return false;
     return !s_storage || !s_storage->isSeasonHiddenFromMain(id(record));

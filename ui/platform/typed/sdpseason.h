@@ -38,9 +38,11 @@ public:
     QDateTime startTime() const;
     QDateTime newestEpisodeStartTime() const;
 
-    // New by the cached application time, not announced and not hidden
-    // from the main lists by the registered storage.
+    // New at the application time, not announced and not hidden from the
+    // main lists by the registered storage. A pass over many seasons reads
+    // the time once and gives it as now (seconds since 1970).
     static bool isNewAndMain(const OrvDataStorageItem &record);
+    static bool isNewAndMain(const OrvDataStorageItem &record, uint now);
     // Not owned; null (the start value) hides nothing.
     static void setStorage(const SeasonVisibility *storage);
     static const SeasonVisibility *storage();
