@@ -1,6 +1,7 @@
 // The movie record's accessors, the movie request strings and the movie
 // storage: loads over the simulator, derived fields and queries.
 
+#include "platform/client/orvsdpdeltacommand.h"
 #include "vod/orvsdpholdpurchasedata.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpmoviestorage.h"
