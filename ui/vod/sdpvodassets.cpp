@@ -148,6 +148,8 @@ AssetBundle *AssetCache::assetBundleFor(int id, Kind kind)
 
 void AssetCache::insert(int id, AssetBundle *bundle, Kind kind)
 {
+    // Drop the replaced bundle first, so that replacing never evicts another.
+    m_bundles.remove(key(id, kind));
     m_bundles.insert(key(id, kind), bundle ? bundle : new AssetBundle, 1);
 }
 

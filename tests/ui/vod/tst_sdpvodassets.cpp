@@ -3,6 +3,7 @@
 
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdporvsdpplatformclient.h"
+#include "platform/typed/sdpxmlmappings.h"
 #include "vod/sdpvodassets.h"
 #include "vodplatform.h"
 
@@ -59,7 +60,7 @@ private Q_SLOTS:
 
 void tst_SdpVodAssets::assetTypes()
 {
-    QCOMPARE(type(1, 1, AssetType::OTT_HD).format(), AssetType::OTT_HD);
+    QCOMPARE(type(1, 1, AssetType::OTT_HD)->format(), AssetType::OTT_HD);
     QCOMPARE(QString::fromLatin1(type(1, 1, AssetType::OTT_3D)->AssetType_format), QStringLiteral("OTT_3D"));
     AssetType lower;
     lower.AssetType_format = "hd";
@@ -90,7 +91,9 @@ void tst_SdpVodAssets::bundles()
                               asset(14, hd, Asset::NotGiven)});
     QCOMPARE(idsOf(bundle.contentAssets()), (QList<int>{11, 10, 12}));
     QCOMPARE(bundle.firstContentAsset().id(), 11);
-    QCOMPARE(bundle.defaultContentAsset().id(), 11);
+    // Formats other than SD and HD come first.
+    QCOMPARE(bundle.defaultContentAsset().id(), 12);
+    QCOMPARE(AssetBundle({asset(10, hd), asset(11, sd)}).defaultContentAsset().id(), 11);
     QCOMPARE(bundle.firstTrailerAsset().id(), 13);
     QCOMPARE(bundle.contentAssetOfType(2).id(), 10);
     QVERIFY(!bundle.contentAssetOfType(9).isValid());
@@ -216,6 +219,7 @@ void tst_SdpVodAssets::loadOverThePlatform()
     platform.routes.generate(3, SdpVodRoutes::Shape(), VodPlatform::nowSeconds());
     const int movieId = platform.routes.packageMovies.value(1).first();
     const int seasonId = platform.routes.packageSeasons.value(1).first();
+    Orv::registerSdpXmlMappings();
     Sdp::OrvSdpPlatformClient client(platform.client.get());
     Sdp::BackendGateway gateway(&client);
     AssetTypeStorage types(&gateway);
