@@ -2,6 +2,7 @@
 // storage: loads over the simulator, derived fields and queries.
 
 #include "platform/client/orvsdpdeltacommand.h"
+#include "platform/client/orvsdptaskmanager.h"
 #include "vod/orvsdpholdpurchasedata.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpmoviestorage.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void firstEpisodeByOrderNumber();
     void loadsOverThePlatform();
     void reloadKeepsHeldMovies();
+    void deltaReloadLoadsThePackageAgain();
 };
 
 void tst_OrvSdpMovieStorage::accessors_data()
@@ -459,6 +461,44 @@ void tst_OrvSdpMovieStorage::reloadKeepsHeldMovies()
 
     storage.removeMoviesByPackages({1});
     QCOMPARE(storage.moviesCount(), 0);
+}
+
+void tst_OrvSdpMovieStorage::deltaReloadLoadsThePackageAgain()
+{
+    VodPlatform platform;
+    QVERIFY(platform.start());
+    SdpVodRoutes::Shape shape;
+    platform.routes.generate(6, shape, VodPlatform::nowSeconds());
+    OrvSDPAPI::setBackendVersion(QStringLiteral("2.7.3.55"));
+    OrvSdpMovieStorage storage(platform.client.get());
+    storage.createSchema();
+    storage.createIndexes();
+    storage.setLoader(&platform.loader);
+    storage.loadMoviesForPackage(1, &platform.loader);
+    storage.loadMoviesForPackage(2, &platform.loader);
+    QVERIFY(platform.runLoader());
+
+    // The platform asks for package 1 again, which has lost a movie.
+    const int dropped = platform.routes.packageMovies[1].takeFirst();
+    platform.routes.filmDeltas << "<row packageId=\"1\" version=\"12\"><type>RELOAD</type></row>";
+    platform.sim.clearRequests();
+    // A pass every two seconds, so that the two packages' delta answers end
+    // before the next pass queues more.
+    orv_setFastTimeMultiplyer(30);
+    OrvSDPTaskManager manager;
+    OrvSDPDeltaCommand *command = storage.createDeltaLoadingTask();
+    manager.addTask(command, QTime(0, 1), QTime());
+    QTRY_VERIFY_WITH_TIMEOUT(!platform.sim.requestsFor(QStringLiteral("VodPackage/list_movies")).isEmpty(), 15000);
+    // Removing the task clears its loader, so only once the reload is in.
+    QTRY_COMPARE_WITH_TIMEOUT(storage.moviesCount(), int(platform.routes.movies.size()) - 1, 10000);
+    manager.removeTask(command);
+    delete command;
+    QVERIFY(!storage.isMovieExist(dropped));
+    const QList<SdpSimulator::Request> deltas = platform.sim.requestsFor(QStringLiteral("VodPackage/get_delta"));
+    QVERIFY(!deltas.isEmpty());
+    QCOMPARE(deltas.first().item(QStringLiteral("reloadDelta")), QStringLiteral("false"));
+    for (const SdpSimulator::Request &request : platform.sim.requestsFor(QStringLiteral("VodPackage/list_movies")))
+        QCOMPARE(request.item(QStringLiteral("packageId")), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvSdpMovieStorage)
