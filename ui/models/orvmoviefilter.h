@@ -2,10 +2,12 @@
 #define ORVMOVIEFILTER_H
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 
 namespace Orv {
 
@@ -42,6 +44,25 @@ public:
     // Records with a higher "al_order" fail; -1 no limit.
     int accessLevelLimit = -1;
     QSharedPointer<RegExpFilter> textFilter;
+
+    // Tests of one yes/no property: 0 the row must not have it, 1 it must,
+    // 2 either.
+    int subscription = 2;  // "abonementMask" non-zero
+    int promoted = 2;      // "ir", for the storage's promoted query
+    int announced = 0;     // "skoro": announced rows are dropped by default
+    int erotic = 2;        // "isErotic"
+    int nextEpisode = 2;   // "nextEpisode"
+    // Packages a row must belong to; empty means all.
+    QList<QVariant> packageIds;
+    // Fold the filtered rows into movie folders.
+    bool useFolders = false;
+    // Now, in seconds since 1970, as saveCurrentTime() last read it.
+    mutable uint currentTime = 0;
+
+    void saveCurrentTime() const;
+    // The storage query suffix of the sort order, starting with a blank;
+    // empty for orders the storage cannot sort by.
+    QString sortFieldByOrder() const;
 };
 
 } // namespace Orv

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <QtCore/QVector>
 
 namespace Orv {
 class BonusOption;
@@ -124,6 +125,23 @@ public:
         static QString findPrograms(const QString &text, const QString &productOfferId, const QString &locationId);
         static QString findSeries(const QString &seriesId, const QString &productOfferId, const QString &locationId, int from,
                                   int to);
+    };
+    // The VOD catalogue's lists: movies (and episodes), seasons, serials and
+    // the movies watched under subscriptions that deny replay. Ids go in as
+    // decimal numbers joined by ",".
+    struct VodPackage
+    {
+        static QString listMovies(const QString &packageId, const QString &locationId, int from, int to);
+        static QString moviesDelta(const QString &packageId, const QString &locationId, const QString &version);
+        static QString listMoviesById(const QString &locationId, const QString &ids);
+        static QString listSeasons_v1(const QString &packageId, const QString &locationId, int from, int to);
+        static QString listSeasons_v2(const QString &packageId, const QString &locationId, int from, int to);
+        static QString listSeasonById(const QVector<int> &seasonIds, const QString &locationId, int from, int to);
+        static QString listSerials(const QString &packageId, const QString &locationId, int from, int to);
+        static QString listSerialById(const QVector<int> &serialIds, const QString &locationId, int from, int to);
+        static QString listOldPurchased(const QString &serviceAccountNumber, const QString &packageId);
+        // Whether the platform's back-end answers the "...Ex" list forms.
+        static bool useExtendedForms();
     };
 
 private:
