@@ -12,7 +12,10 @@ namespace {
 const QByteArray Mask = QByteArrayLiteral("*****");
 // Request and answer names of credentials; compared in lower case.
 const char *const SecretNames[] = {"pin",       "password", "passwd",   "pass",   "hash",   "activationcode", "activationnumber",
-                                   "promocode", "secret",   "code_pin", "newpin", "oldpin", "proof",          "protectionhash"};
+                                   "promocode", "secret",   "code_pin", "newpin", "oldpin", "proof",          "protectionhash",
+                           // Tokens and signatures of the web logins.
+                           "token", "access_token", "refresh_token", "session_key", "sig", "oauth_token",
+                           "oauth_verifier", "client_secret"};
 
 // Paths whose later segments are keys: after the word, this many segments
 // are shown, the rest masked. A push subscription names the device, then
