@@ -16,6 +16,9 @@
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "models/orvugcmodelsource.h"
+#include "social/orvsdpugcmodule.h"
+#include "social/orvugcmodelsourceadapter.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -58,6 +61,8 @@ SdpInternetProxy g_internetProxy;
 QPointer<OrvSDPBTVModule> g_tvModule;
 // The models' view of that module: its child, so it goes with it.
 QPointer<OrvBtvModuleSource> g_tvSource;
+// The models' view of the user-upload module (a process-wide singleton).
+QPointer<OrvUgcModelSourceAdapter> g_ugcSource;
 
 // The request journal, when the environment switches it on, also keeps the
 // bodies the data loader reads.
@@ -95,11 +100,17 @@ void installServices()
     if (g_tvModule && !g_tvSource)
         g_tvSource = new OrvBtvModuleSource(g_tvModule, g_tvModule);
     OrvBtvModelSource::setInstance(g_tvSource);
+    if (!g_ugcSource) {
+        OrvSDPUgcModule *uploads = OrvSDPUgcModule::instance();
+        g_ugcSource = new OrvUgcModelSourceAdapter(uploads, uploads);
+    }
+    OrvUgcModelSource::setInstance(g_ugcSource);
 }
 
 void uninstallServices()
 {
     OrvBtvModelSource::setInstance(nullptr);
+    OrvUgcModelSource::setInstance(nullptr);
     delete g_tvModule.data();
     Helpers::setMassStorage(nullptr);
     Helpers::setStorageControllerFactory(nullptr);

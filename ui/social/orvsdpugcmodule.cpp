@@ -84,7 +84,10 @@ OrvSDPUgcModule *OrvSDPUgcModule::instance()
 {
     static OrvSDPUgcModule *module = [] {
         auto *platform = new OrvUgcSdpPlatform(OrvSDP::instance());
-        auto *made = new OrvSDPUgcModule(platform, Helpers::storageController());
+        // The storage controller is asked for once local records are
+        // enabled: making the module scans no disk.
+        auto *made = new OrvSDPUgcModule(platform, nullptr);
+        made->d->controllerOnDemand = true;
         platform->setParent(made);
         return made;
     }();
@@ -121,12 +124,18 @@ OrvSDPUgcModule::OrvSDPUgcModule(OrvUgcPlatform *platform, OrvStorageControllerI
     connect(platform, &OrvUgcPlatform::profileLoaded, this, &OrvSDPUgcModule::addUgcUpdateTask);
     connect(platform, &OrvUgcPlatform::sdpNotification, this, &OrvSDPUgcModule::onSDPNotification, Qt::QueuedConnection);
     connect(platform, &OrvUgcPlatform::quotaChanged, d, &OrvSDPUgcModulePrivate::onQuotaChanged);
-    if (storageController) {
-        connect(storageController, &OrvStorageControllerInfo::operationAboutToBeStarted, this,
-                [this](const QString &device, int) { onHDDRemove(device); });
-        connect(storageController, &OrvStorageControllerInfo::operationCompleted, this,
-                [this](const QString &device, int, int) { onHDDAdd(device); });
-    }
+    d->watchStorageController(storageController);
+}
+
+void OrvSDPUgcModulePrivate::watchStorageController(OrvStorageControllerInfo *controller)
+{
+    storageController = controller;
+    if (!controller)
+        return;
+    connect(controller, &OrvStorageControllerInfo::operationAboutToBeStarted, q,
+            [this](const QString &device, int) { q->onHDDRemove(device); });
+    connect(controller, &OrvStorageControllerInfo::operationCompleted, q,
+            [this](const QString &device, int, int) { q->onHDDAdd(device); });
 }
 
 OrvSDPUgcModule::~OrvSDPUgcModule()
@@ -267,6 +276,10 @@ QString OrvSDPUgcModule::localUgcPath() const
 void OrvSDPUgcModule::setLocalUGCEnabled(bool enabled)
 {
     d->localUgcEnabled = enabled;
+    if (enabled && d->controllerOnDemand && !d->storageController) {
+        d->controllerOnDemand = false;
+        d->watchStorageController(Helpers::storageController());
+    }
 }
 
 QString OrvSDPUgcModulePrivate::localStorageFolder() const

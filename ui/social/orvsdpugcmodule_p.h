@@ -58,6 +58,7 @@ public:
     bool localUgcEnabled = false;
     OrvUgcPlatform *platform = nullptr;
     QPointer<OrvStorageControllerInfo> storageController;
+    bool controllerOnDemand = false;
 
     MediaTask createUploadTask(const QString &path, const QString &name, const QString &description);
     MediaTask createTask();
@@ -80,6 +81,7 @@ public:
     void emitEvent(int type, const QHash<QString, QVariant> &data);
     void loadRecord(const QString &id);
     QString localStorageFolder() const;
+    void watchStorageController(OrvStorageControllerInfo *controller);
 
 public Q_SLOTS:
     void ftpTransferProgress(qint64 done, qint64 total);
