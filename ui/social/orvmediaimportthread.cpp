@@ -16,6 +16,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QVector>
 
+#include <cerrno>
+#include <unistd.h>
+
 class OrvMediaImportThreadPrivate
 {
 public:
@@ -161,7 +164,7 @@ public:
     bool copyFile(const QString &sourcePath, QString *targetPath, qint64 expected)
     {
         QFile source(sourcePath);
-        if (!source.open(QIODevice::ReadOnly))
+        if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return false;
         if (!prepareFolder(*targetPath))
             return false;
@@ -169,14 +172,41 @@ public:
         Q_EMIT q->fileCopying(*targetPath);
 
         QFile target(partName(*targetPath));
-        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return false;
-        QByteArray buffer(int(OrvMediaImportThread::ChunkSize), Qt::Uninitialized);
+        QByteArray buffer;
+        // The kernel copies chunk by chunk without passing the bytes through
+        // us; where it cannot (another file system type), read and write.
+        bool kernelCopy = true;
         qint64 copied = 0;
         int filePercent = 0;
         bool ok = true;
         for (;;) {
-            const qint64 n = source.read(buffer.data(), buffer.size());
+            qint64 n = -1;
+            bool writeFailed = false;
+            if (kernelCopy) {
+                n = ::copy_file_range(source.handle(), nullptr, target.handle(), nullptr,
+                                      size_t(OrvMediaImportThread::ChunkSize), 0);
+                if (n < 0 && copied == 0
+                    && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                    kernelCopy = false;
+                    continue;
+                }
+                if (n < 0 && errno == EINTR)
+                    continue;
+                writeFailed = n < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG);
+            } else {
+                if (buffer.isEmpty())
+                    buffer.resize(int(OrvMediaImportThread::ChunkSize));
+                n = source.read(buffer.data(), buffer.size());
+                if (n > 0 && target.write(buffer.constData(), n) != n)
+                    writeFailed = true;
+            }
+            if (writeFailed) {
+                OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "Can't write file" << *targetPath;
+                ok = false;
+                break;
+            }
             if (n < 0) {
                 OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "Can't read file" << sourcePath;
                 ok = false;
@@ -195,19 +225,14 @@ public:
             copied += n;
             if (updateProgress(&filePercent, copied, expected))
                 Q_EMIT q->fileProgress(filePercent);
-            if (target.write(buffer.constData(), n) != n) {
-                OrvLogMessage(OrvLog::Debug, OrvLog::Common) << "Can't write file" << *targetPath;
-                ok = false;
-                break;
-            }
             if (stopRequested()) {
                 ok = false;
                 break;
             }
         }
-        if (ok && !target.flush())
-            ok = false;
         target.close();
+        if (target.error() != QFileDevice::NoError)
+            ok = false;
         if (ok && QFile::rename(target.fileName(), *targetPath))
             return true;
         target.remove();
