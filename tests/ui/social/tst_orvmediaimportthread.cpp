@@ -73,6 +73,7 @@ class tst_OrvMediaImportThread : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup() { orv_unfreezeTime(); }
     void layoutByTypeAndTags_data();
     void layoutByTypeAndTags();
     void orderAndDuplicates();
@@ -93,7 +94,7 @@ void tst_OrvMediaImportThread::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    orv_setTestDateTime(QDateTime(QDate(2014, 5, 27), QTime(12, 0)));
+    orv_freezeTime(QDateTime(QDate(2014, 5, 27), QTime(12, 0)));
 }
 
 void tst_OrvMediaImportThread::layoutByTypeAndTags_data()

@@ -27,6 +27,7 @@ class tst_OrvMediaStorage : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup() { orv_unfreezeTime(); }
     void closedTableDoesNothing();
     void rowsRoundTrip_data();
     void rowsRoundTrip();
@@ -42,7 +43,7 @@ private:
 void tst_OrvMediaStorage::init()
 {
     m_dir.reset(new QTemporaryDir);
-    orv_setTestDateTime(QDateTime::fromSecsSinceEpoch(1401192000));
+    orv_freezeTime(QDateTime::fromSecsSinceEpoch(1401192000));
 }
 
 void tst_OrvMediaStorage::closedTableDoesNothing()
@@ -97,7 +98,7 @@ void tst_OrvMediaStorage::sameSourceTwiceGetsOwnRows()
     OrvMediaStorage storage;
     QVERIFY(storage.open(dbPath()));
     const int first = storage.addFile(QStringLiteral("/usb/a.mkv"), false);
-    orv_setTestDateTime(QDateTime::fromSecsSinceEpoch(1401192001));
+    orv_freezeTime(QDateTime::fromSecsSinceEpoch(1401192001));
     const int second = storage.addFile(QStringLiteral("/usb/a.mkv"), false);
     QVERIFY(first > 0 && second > first);
     QCOMPARE(storage.file(QStringLiteral("/usb/a.mkv")).id, second);

@@ -79,11 +79,12 @@ void tst_OrvSdpUgcModule::init()
     m_platform.reset(new UgcPlatformDouble);
     m_hdd.reset(new TestHddStorageController);
     m_hdd->mounted = true;
-    orv_setTestDateTime(QDateTime::fromSecsSinceEpoch(1401192000));
+    orv_freezeTime(QDateTime::fromSecsSinceEpoch(1401192000));
 }
 
 void tst_OrvSdpUgcModule::cleanup()
 {
+    orv_unfreezeTime();
     OrvUgcModelSource::setInstance(nullptr);
     m_hdd.reset();
     m_platform.reset();
