@@ -16,7 +16,7 @@ namespace {
 
 bool waitFinished(Http::AbstractResponse *response, QSignalSpy &spy)
 {
-    if (!spy.wait(20000) && spy.isEmpty())
+    if (spy.isEmpty() && !spy.wait(20000))
         return false;
     QCoreApplication::processEvents();
     return spy.size() == 1 && response->state() == Http::AbstractResponse::Finished;

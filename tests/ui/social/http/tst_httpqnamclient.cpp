@@ -27,7 +27,7 @@ const QByteArray DigestChallenge = "WWW-Authenticate: Digest realm=\"box\", nonc
 // the first before the event loop has run once more.
 bool waitFinished(Http::AbstractResponse *response, QSignalSpy &spy)
 {
-    if (!spy.wait(20000) && spy.isEmpty())
+    if (spy.isEmpty() && !spy.wait(20000))
         return false;
     QCoreApplication::processEvents();
     return spy.size() == 1 && response->state() != Http::AbstractResponse::Running;
