@@ -30,6 +30,8 @@
 #    110  infrastructure/loaders      answers, loaders, task results, event bus (uses network)
 #    110  network                     network access with idle time-outs
 #    110  network/firmware            firmware images, sources and downloaders
+#    112  social/http                 small HTTP client with Digest answers (uses network)
+#    112  social/keychain             encrypted key chain with its ciphers (uses loaders)
 #    115  network/loading             loading starter (uses loaders' platform transport)
 #    120  infrastructure/helpers      scheduler, state machine, shared helpers
 #    130  platform/client             the service platform client
@@ -44,6 +46,7 @@
 #                                     settings, social, services
 #    190  commerce                    the service matrix: services, account states,
 #                                     subscriptions and prices (before operations)
+#    190  social                      user uploads with their import thread
 #    195  app                         the shell: main window, application controller,
 #                                     start-up (uses the screens, below the root)
 #    200  the composition root        wires everything for the program

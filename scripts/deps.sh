@@ -17,7 +17,7 @@ packages=(
     parted dosfstools ntfs-3g fdisk gdisk e2fsprogs
     minidlna
     samba smbclient cifs-utils
-    lighttpd
+    lighttpd apache2
     libavutil-dev libnorm-dev
     libubootenv-tool
 )

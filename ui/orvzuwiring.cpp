@@ -19,6 +19,9 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
 #include "widgets/orvzuuidialogs.h"
+#include "models/orvugcmodelsource.h"
+#include "social/orvsdpugcmodule.h"
+#include "social/orvugcmodelsourceadapter.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -61,6 +64,8 @@ SdpInternetProxy g_internetProxy;
 QPointer<OrvSDPBTVModule> g_tvModule;
 // The models' view of that module: its child, so it goes with it.
 QPointer<OrvBtvModuleSource> g_tvSource;
+// The models' view of the user-upload module (a process-wide singleton).
+QPointer<OrvUgcModelSourceAdapter> g_ugcSource;
 
 // The request journal, when the environment switches it on, also keeps the
 // bodies the data loader reads.
@@ -113,6 +118,11 @@ void installServices()
     ApplicationServices::setInstance(&g_services);
     if (!g_channelSwitch)
         g_channelSwitch = new OrvZuChannelSwitchController(QCoreApplication::instance());
+    if (!g_ugcSource) {
+        OrvSDPUgcModule *uploads = OrvSDPUgcModule::instance();
+        g_ugcSource = new OrvUgcModelSourceAdapter(uploads, uploads);
+    }
+    OrvUgcModelSource::setInstance(g_ugcSource);
 }
 
 void uninstallServices()
@@ -120,6 +130,7 @@ void uninstallServices()
     delete g_channelSwitch.data();
     ApplicationServices::setInstance(nullptr);
     OrvBtvModelSource::setInstance(nullptr);
+    OrvUgcModelSource::setInstance(nullptr);
     delete g_tvModule.data();
     Helpers::setMassStorage(nullptr);
     Helpers::setStorageControllerFactory(nullptr);

@@ -8,6 +8,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkProxy>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
@@ -120,6 +121,12 @@ int OrvHttp::timeoutSeconds() const
 {
     Q_D(const OrvHttp);
     return d->timeout;
+}
+
+void OrvHttp::setProxy(const QNetworkProxy &proxy)
+{
+    Q_D(OrvHttp);
+    d->manager->setProxy(proxy);
 }
 
 int OrvHttp::currentId() const

@@ -1,6 +1,8 @@
 #ifndef ORVHTTP_H
 #define ORVHTTP_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -10,6 +12,7 @@
 #include <memory>
 
 class QIODevice;
+class QNetworkProxy;
 class OrvHttpPrivate;
 
 // A small HTTP client with the interface of the legacy QHttp over the
@@ -23,7 +26,7 @@ class OrvHttpPrivate;
 // request ends with requestFinished(id, true), drops the requests behind it
 // and ends the queue with done(true). An HTTP error status is a response,
 // not a failure: read it from lastResponse(). Redirects are not followed.
-class OrvHttp : public QObject
+class ORVFRAMEWORK_EXPORT OrvHttp : public QObject
 {
     Q_OBJECT
 public:
@@ -61,6 +64,8 @@ public:
     // Milliseconds; kept in whole seconds.
     void setTimeout(int milliseconds);
     int timeoutSeconds() const;
+    // The proxy of the requests that start from now on.
+    void setProxy(const QNetworkProxy &proxy);
 
     int get(const QString &path, QIODevice *to = nullptr);
     int post(const QString &path, QIODevice *data, QIODevice *to = nullptr);

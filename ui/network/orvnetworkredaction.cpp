@@ -12,7 +12,10 @@ namespace {
 const QByteArray Mask = QByteArrayLiteral("*****");
 // Request and answer names of credentials; compared in lower case.
 const char *const SecretNames[] = {"pin",       "password", "passwd",   "pass",   "hash",   "activationcode", "activationnumber",
-                                   "promocode", "secret",   "code_pin", "newpin", "oldpin", "proof",          "protectionhash"};
+                                   "promocode", "secret",   "code_pin", "newpin", "oldpin", "proof",          "protectionhash",
+                           // Tokens and signatures of the web logins.
+                           "token", "access_token", "refresh_token", "session_key", "sig", "oauth_token",
+                           "oauth_verifier", "client_secret"};
 // Names secret only in a query or a log line, never as XML elements (a
 // platform answer's "code" is its result): the TV-commerce service's key,
 // account number, client id, phones and confirmation codes.

@@ -1,0 +1,29 @@
+#ifndef ORVUGCMODELSOURCEADAPTER_H
+#define ORVUGCMODELSOURCEADAPTER_H
+
+#include "models/orvugcmodelsource.h"
+
+class OrvSDPUgcModule;
+struct OrvSDPUGCModuleEvent;
+
+// The user-upload module as the list models see it.
+class OrvUgcModelSourceAdapter : public OrvUgcModelSource
+{
+    Q_OBJECT
+public:
+    explicit OrvUgcModelSourceAdapter(OrvSDPUgcModule *module, QObject *parent = nullptr);
+
+    QList<OrvDataStorageItem> mediaItems() const override;
+    int stateForId(const OrvId &id) const override;
+    int progressForId(const OrvId &id) const override;
+    int ugcType(const OrvId &id) const override;
+    int ugcTypeForId(const OrvId &id) const override;
+    qint64 diskTotalQuota() const override;
+    qint64 diskUsedQuota() const override;
+
+private:
+    void forward(const OrvSDPUGCModuleEvent &event);
+    OrvSDPUgcModule *m_module;
+};
+
+#endif // ORVUGCMODELSOURCEADAPTER_H
