@@ -41,7 +41,7 @@ static void initResourceSets()
 
 namespace {
 
-const char s_tag[] = "ZUUI:";
+const char s_startupTag[] = "ZUUI:";
 const int s_wiredMedia = OrvStb::MediaWired;
 const unsigned s_boardWithShortNtpWait = 4;
 const int s_shortNtpWaitMs = 10000;
@@ -157,7 +157,7 @@ int start(int argc, char **argv, void (*installServices)())
         OrvZuUIBase window;
         // Qt 6 has no application-wide input context to install, and the
         // on-screen keyboard's input context is not part of the program yet.
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no keyboard input context to install";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_startupTag << "no keyboard input context to install";
         window.show();
         QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 
@@ -170,7 +170,7 @@ int start(int argc, char **argv, void (*installServices)())
         QTimer::singleShot(0, &app, [&window] {
             OrvStb *stb = OrvStb::instance();
             OrvLogMessage(OrvLog::Info, OrvLog::Core)
-                << s_tag << "started, version" << OrvZuUIVersion::fullVersion() << "working directory" << QDir::currentPath()
+                << s_startupTag << "started, version" << OrvZuUIVersion::fullVersion() << "working directory" << QDir::currentPath()
                 << "resolution" << (stb ? resolutionName(stb->graphicResolution()) : "unknown")
                 << QStringLiteral("%1x%2").arg(window.width()).arg(window.height()).toLatin1().constData();
         });
