@@ -3,7 +3,8 @@
 # orv_add_module(<target> LAYER <n>
 #                [SOURCES <files...>]
 #                [DEPENDS <targets...>]          # public: part of the interface
-#                [PRIVATE_DEPENDS <targets...>]) # used inside only
+#                [PRIVATE_DEPENDS <targets...>]  # used inside only
+#                [NO_UNITY])                     # files whose private names clash
 #
 # A folder under framework/ becomes an OBJECT library linked into
 # libOrvFramework; a folder under ui/ becomes a STATIC library linked into
@@ -86,7 +87,7 @@ function(_orv_check_dependency target layer dep)
 endfunction()
 
 function(orv_add_module target)
-    cmake_parse_arguments(M "" "LAYER" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+    cmake_parse_arguments(M "NO_UNITY" "LAYER" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
     if(NOT M_LAYER)
         message(FATAL_ERROR "orv_add_module(${target}): LAYER is required")
     endif()
@@ -126,6 +127,13 @@ function(orv_add_module target)
         if(COMMAND orv_use_pch)
             orv_use_pch(${target} ui)
         endif()
+    endif()
+    # Most of a file's compile time goes to its headers: modules build in
+    # batches of files (ORV_UNITY=OFF builds every file on its own).
+    if(ORV_UNITY AND NOT M_NO_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH_SIZE})
+        # A file's private classes may hold members of its anonymous namespace.
+        target_compile_options(${target} PRIVATE $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
     endif()
     set_property(GLOBAL APPEND PROPERTY ${list} ${target})
 endfunction()

@@ -2,62 +2,62 @@
 
 #include <QtNetwork/QHostAddress>
 
-using P = NetworkHandler::Processor;
+using NetP = NetworkHandler::Processor;
 
-const TypeStringEx<OrvStb::NetworkInterfaceMedia> P::orv_network_iface_media_type_str = {
+const TypeStringEx<OrvStb::NetworkInterfaceMedia> NetP::orv_network_iface_media_type_str = {
     {OrvStb::MediaUnknown, QStringLiteral("Unknown")}, {OrvStb::MediaLoopback, QStringLiteral("Loopback")},
     {OrvStb::MediaWired, QStringLiteral("Wired")},     {OrvStb::MediaWireless, QStringLiteral("Wireless")},
     {OrvStb::MediaVirtual, QStringLiteral("Virtual")},
 };
 
-const TypeString<OrvStb::NetworkInterfaceMode> P::orv_network_iface_type_str = {
+const TypeString<OrvStb::NetworkInterfaceMode> NetP::orv_network_iface_type_str = {
     {OrvStb::ModeUnknown, QStringLiteral("Unknown")}, {OrvStb::ModeDisabled, QStringLiteral("Disabled")},
     {OrvStb::ModeDhcp, QStringLiteral("DHCP")},       {OrvStb::ModeManual, QStringLiteral("Manual")},
     {OrvStb::ModePppoe, QStringLiteral("PPPoE")},     {OrvStb::ModeAccessPoint, QStringLiteral("HostAP")},
 };
 
-const TypeString<OrvStb::NetworkInterfaceState> P::orv_network_iface_type_state = {
+const TypeString<OrvStb::NetworkInterfaceState> NetP::orv_network_iface_type_state = {
     {OrvStb::StateUnknown, QStringLiteral("Unknown")},
     {OrvStb::StateUp, QStringLiteral("Up")},
     {OrvStb::StateDown, QStringLiteral("Down")},
 };
 
-const QString P::par_mac = QStringLiteral("mac");
-const QString P::par_addr = QStringLiteral("addr");
-const QString P::par_mask = QStringLiteral("mask");
-const QString P::par_gateway = QStringLiteral("gateway");
-const QString P::par_name = QStringLiteral("name");
-const QString P::par_val = QStringLiteral("val");
-const QString P::par_state = QStringLiteral("state");
-const QString P::par_login = QStringLiteral("login");
-const QString P::par_pass = QStringLiteral("pass");
-const QString P::par_service = QStringLiteral("service");
-const QString P::par_mode = QStringLiteral("mode");
+const QString NetP::par_mac = QStringLiteral("mac");
+const QString NetP::par_addr = QStringLiteral("addr");
+const QString NetP::par_mask = QStringLiteral("mask");
+const QString NetP::par_gateway = QStringLiteral("gateway");
+const QString NetP::par_name = QStringLiteral("name");
+const QString NetP::par_val = QStringLiteral("val");
+const QString NetP::par_state = QStringLiteral("state");
+const QString NetP::par_login = QStringLiteral("login");
+const QString NetP::par_pass = QStringLiteral("pass");
+const QString NetP::par_service = QStringLiteral("service");
+const QString NetP::par_mode = QStringLiteral("mode");
 
 NetworkHandler::NetworkHandler(HttpEventConnector *connector) : HttpCommandHandler(connector)
 {
-    add<P>("macAddress", &P::macAddress, nullptr);
-    add<P>("networkInterfaceMedia", &P::networkInterfaceMedia, nullptr);
-    add<P>("networkInterfaces", &P::networkInterfaces, nullptr);
-    add<P>("ipAddress", &P::ipAddress, nullptr);
-    add<P>("netMask", &P::netMask, nullptr);
-    add<P>("gateway", &P::gateway, nullptr);
-    add<P>("dns", &P::dns, nullptr);
-    add<P>("customDns", &P::customDns, nullptr);
-    add<P>("setCustomDns", &P::setCustomDns, nullptr);
-    add<P>("setDefaultNetworkInterface", &P::setDefaultNetworkInterface, nullptr);
-    add<P>("defaultNetworkInterface", &P::defaultNetworkInterface, nullptr);
-    add<P>("setNetworkInterfaceMode", &P::setNetworkInterfaceMode, nullptr);
-    add<P>("networkInterfaceMode", &P::networkInterfaceMode, nullptr);
-    add<P>("setNetworkInterfaceAddress", &P::setNetworkInterfaceAddress, nullptr);
-    add<P>("networkInterfaceState", &P::networkInterfaceState, nullptr);
-    add<P>("setNetworkInterfaceState", &P::setNetworkInterfaceState, nullptr);
-    add<P>("getNetworkInterfaceStats", &P::getNetworkInterfaceStats, nullptr);
-    add<P>("isNetworkInterfaceInFullDuplexMode", &P::isNetworkInterfaceInFullDuplexMode, nullptr);
-    add<P>("getNetworkInterfaceSpeed", &P::getNetworkInterfaceSpeed, nullptr);
-    add<P>("isNetworkInterfaceCarrierDetected", &P::isNetworkInterfaceCarrierDetected, nullptr);
-    add<P>("setNetworkInterfacePppCredentials", &P::setNetworkInterfacePppCredentials, nullptr);
-    add<P>("getNetworkInterfacePppCredentials", &P::getNetworkInterfacePppCredentials, nullptr);
+    add<NetP>("macAddress", &NetP::macAddress, nullptr);
+    add<NetP>("networkInterfaceMedia", &NetP::networkInterfaceMedia, nullptr);
+    add<NetP>("networkInterfaces", &NetP::networkInterfaces, nullptr);
+    add<NetP>("ipAddress", &NetP::ipAddress, nullptr);
+    add<NetP>("netMask", &NetP::netMask, nullptr);
+    add<NetP>("gateway", &NetP::gateway, nullptr);
+    add<NetP>("dns", &NetP::dns, nullptr);
+    add<NetP>("customDns", &NetP::customDns, nullptr);
+    add<NetP>("setCustomDns", &NetP::setCustomDns, nullptr);
+    add<NetP>("setDefaultNetworkInterface", &NetP::setDefaultNetworkInterface, nullptr);
+    add<NetP>("defaultNetworkInterface", &NetP::defaultNetworkInterface, nullptr);
+    add<NetP>("setNetworkInterfaceMode", &NetP::setNetworkInterfaceMode, nullptr);
+    add<NetP>("networkInterfaceMode", &NetP::networkInterfaceMode, nullptr);
+    add<NetP>("setNetworkInterfaceAddress", &NetP::setNetworkInterfaceAddress, nullptr);
+    add<NetP>("networkInterfaceState", &NetP::networkInterfaceState, nullptr);
+    add<NetP>("setNetworkInterfaceState", &NetP::setNetworkInterfaceState, nullptr);
+    add<NetP>("getNetworkInterfaceStats", &NetP::getNetworkInterfaceStats, nullptr);
+    add<NetP>("isNetworkInterfaceInFullDuplexMode", &NetP::isNetworkInterfaceInFullDuplexMode, nullptr);
+    add<NetP>("getNetworkInterfaceSpeed", &NetP::getNetworkInterfaceSpeed, nullptr);
+    add<NetP>("isNetworkInterfaceCarrierDetected", &NetP::isNetworkInterfaceCarrierDetected, nullptr);
+    add<NetP>("setNetworkInterfacePppCredentials", &NetP::setNetworkInterfacePppCredentials, nullptr);
+    add<NetP>("getNetworkInterfacePppCredentials", &NetP::getNetworkInterfacePppCredentials, nullptr);
 }
 
 bool NetworkHandler::process(Context &context)
@@ -85,23 +85,23 @@ QString addressList(const QList<QHostAddress> &addresses)
 }
 } // namespace
 
-P::Processor(NetworkHandler &handler, Context &context)
+NetP::Processor(NetworkHandler &handler, Context &context)
     : HttpCommandHandler::Processor(handler, context)
     , m_stb(OrvStb::instance())
 { }
 
-void P::writeErr(bool ok)
+void NetP::writeErr(bool ok)
 {
     param(QStringLiteral("err")) = ok ? QStringLiteral("0") : QStringLiteral("1");
 }
 
-void P::macAddress()
+void NetP::macAddress()
 {
     if (m_stb)
         param(par_mac) = m_stb->macAddress();
 }
 
-void P::networkInterfaceMedia()
+void NetP::networkInterfaceMedia()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -109,7 +109,7 @@ void P::networkInterfaceMedia()
     param(par_val) = orv_network_iface_media_type_str.toString(m_stb->networkInterfaceMedia(name));
 }
 
-void P::networkInterfaces()
+void NetP::networkInterfaces()
 {
     int media = OrvStb::MediaLoopback | OrvStb::MediaWired | OrvStb::MediaWireless | OrvStb::MediaVirtual;
     const auto it = context.request.params.constFind(par_name);
@@ -125,7 +125,7 @@ void P::networkInterfaces()
         param(par_val) = Conv(m_stb->networkInterfaces(OrvStb::NetworkInterfaceMedia(media)));
 }
 
-void P::ipAddress()
+void NetP::ipAddress()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -133,7 +133,7 @@ void P::ipAddress()
     param(par_val) = m_stb->ipAddress(name).toString();
 }
 
-void P::netMask()
+void NetP::netMask()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -141,7 +141,7 @@ void P::netMask()
     param(par_val) = m_stb->netMask(name).toString();
 }
 
-void P::gateway()
+void NetP::gateway()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -149,19 +149,19 @@ void P::gateway()
     param(par_val) = m_stb->gateway(name).toString();
 }
 
-void P::dns()
+void NetP::dns()
 {
     if (m_stb)
         param(par_val) = addressList(m_stb->dns());
 }
 
-void P::customDns()
+void NetP::customDns()
 {
     if (m_stb)
         param(par_val) = addressList(m_stb->customDns());
 }
 
-void P::setCustomDns()
+void NetP::setCustomDns()
 {
     QString text;
     if (extract(par_addr, text))
@@ -172,7 +172,7 @@ void P::setCustomDns()
     writeErr(!servers.isEmpty() && m_stb && m_stb->setCustomDns(servers));
 }
 
-void P::setDefaultNetworkInterface()
+void NetP::setDefaultNetworkInterface()
 {
     QString name;
     if (extract(par_name, name))
@@ -180,13 +180,13 @@ void P::setDefaultNetworkInterface()
     writeErr(m_stb && m_stb->setDefaultNetworkInterface(name));
 }
 
-void P::defaultNetworkInterface()
+void NetP::defaultNetworkInterface()
 {
     if (m_stb)
         param(par_val) = m_stb->defaultNetworkInterface();
 }
 
-void P::setNetworkInterfaceMode()
+void NetP::setNetworkInterfaceMode()
 {
     QString name;
     QString modeText;
@@ -201,7 +201,7 @@ void P::setNetworkInterfaceMode()
     writeErr(m_stb && m_stb->setNetworkInterfaceMode(name, mode));
 }
 
-void P::networkInterfaceMode()
+void NetP::networkInterfaceMode()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -209,7 +209,7 @@ void P::networkInterfaceMode()
     param(par_val) = orv_network_iface_type_str.toString(m_stb->networkInterfaceMode(name));
 }
 
-void P::setNetworkInterfaceAddress()
+void NetP::setNetworkInterfaceAddress()
 {
     QString name, addr, mask, gateway;
     if (extract(par_name, name) || extract(par_addr, addr) || extract(par_mask, mask) || extract(par_gateway, gateway))
@@ -217,7 +217,7 @@ void P::setNetworkInterfaceAddress()
     writeErr(m_stb && m_stb->setNetworkInterfaceAddress(name, QHostAddress(addr), QHostAddress(mask), QHostAddress(gateway)));
 }
 
-void P::networkInterfaceState()
+void NetP::networkInterfaceState()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -225,7 +225,7 @@ void P::networkInterfaceState()
     param(par_val) = orv_network_iface_type_state.toString(m_stb->networkInterfaceState(name));
 }
 
-void P::setNetworkInterfaceState()
+void NetP::setNetworkInterfaceState()
 {
     QString name;
     QString stateText;
@@ -240,7 +240,7 @@ void P::setNetworkInterfaceState()
     writeErr(m_stb && m_stb->setNetworkInterfaceState(name, state));
 }
 
-void P::getNetworkInterfaceStats()
+void NetP::getNetworkInterfaceStats()
 {
     QString name;
     if (extract(par_name, name))
@@ -264,7 +264,7 @@ void P::getNetworkInterfaceStats()
     writeErr(true);
 }
 
-void P::isNetworkInterfaceInFullDuplexMode()
+void NetP::isNetworkInterfaceInFullDuplexMode()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -272,7 +272,7 @@ void P::isNetworkInterfaceInFullDuplexMode()
     param(par_val) = m_stb->isNetworkInterfaceInFullDuplexMode(name) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void P::getNetworkInterfaceSpeed()
+void NetP::getNetworkInterfaceSpeed()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -280,7 +280,7 @@ void P::getNetworkInterfaceSpeed()
     param(par_val) = QString::number(m_stb->getNetworkInterfaceSpeed(name));
 }
 
-void P::isNetworkInterfaceCarrierDetected()
+void NetP::isNetworkInterfaceCarrierDetected()
 {
     QString name;
     if (extract(par_name, name) || !m_stb)
@@ -288,7 +288,7 @@ void P::isNetworkInterfaceCarrierDetected()
     param(par_val) = m_stb->isNetworkInterfaceCarrierDetected(name) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void P::setNetworkInterfacePppCredentials()
+void NetP::setNetworkInterfacePppCredentials()
 {
     QString name, login, pass, service;
     if (extract(par_name, name) || extract(par_login, login) || extract(par_pass, pass) || extract(par_service, service))
@@ -296,7 +296,7 @@ void P::setNetworkInterfacePppCredentials()
     writeErr(m_stb && m_stb->setNetworkInterfacePppCredentials(name, login, pass, service));
 }
 
-void P::getNetworkInterfacePppCredentials()
+void NetP::getNetworkInterfacePppCredentials()
 {
     QString name;
     if (extract(par_name, name))

@@ -33,12 +33,12 @@ private:
 
 } // namespace OrvMassStorageTestUtil
 
-using P = OrvMassStorageTest::Processor;
+using StorageP = OrvMassStorageTest::Processor;
 using B = OrvMassStorageManagerBase;
 
-const QString P::par_name = QStringLiteral("name");
-const QString P::par_size = QStringLiteral("size");
-const QString P::par_device = QStringLiteral("device");
+const QString StorageP::par_name = QStringLiteral("name");
+const QString StorageP::par_size = QStringLiteral("size");
+const QString StorageP::par_device = QStringLiteral("device");
 
 OrvMassStorageTest::Op::Op() = default;
 
@@ -76,49 +76,49 @@ OrvMassStorageTest::OrvMassStorageTest(HttpEventConnector *connector, OrvMassSto
     : HttpCommandHandler(connector)
     , m_manager(manager)
 {
-    add<P>("update", &P::update, nullptr);
-    add<P>("setFlag", &P::setFlag, nullptr);
-    add<P>("getFlag", &P::getFlag, nullptr);
-    add<P>("createDiskLabel", &P::createDiskLabel, nullptr);
-    add<P>("freeDiskSpace", &P::freeDiskSpace, nullptr);
-    add<P>("createPartiton", &P::createPartiton, nullptr);
-    add<P>("formatPartition", &P::formatPartition, nullptr);
-    add<P>("scanPartitionFsck", &P::scanPartitionFsck, nullptr);
-    add<P>("removePartition", &P::removePartition, nullptr);
-    add<P>("defaultMountPoint", &P::defaultMountPoint, nullptr);
-    add<P>("mountPartition", &P::mountPartition, nullptr);
-    add<P>("umountPartition", &P::umountPartition, nullptr);
-    add<P>("setApmLevel", &P::setApmLevel, nullptr);
-    add<P>("forceStandBy", &P::forceStandBy, nullptr);
-    add<P>("forceStandByAll", &P::forceStandByAll, nullptr);
-    add<P>("availableDevices", &P::availableDevices, nullptr);
-    add<P>("diskLabel", &P::diskLabel, nullptr);
-    add<P>("deviceConnectionBus", &P::deviceConnectionBus, nullptr);
-    add<P>("partitionType", &P::partitionType, nullptr);
-    add<P>("deviceConnectionType", &P::deviceConnectionType, nullptr);
-    add<P>("deviceDescription", &P::deviceDescription, nullptr);
-    add<P>("partitionsCount", &P::partitionsCount, nullptr);
-    add<P>("partitionsIdList", &P::partitionsIdList, nullptr);
-    add<P>("partitionMountPoint", &P::partitionMountPoint, nullptr);
-    add<P>("deviceMountPoints", &P::deviceMountPoints, nullptr);
-    add<P>("partitionFS", &P::partitionFS, nullptr);
-    add<P>("partitionFSName", &P::partitionFSName, nullptr);
-    add<P>("partitionUUID", &P::partitionUUID, nullptr);
-    add<P>("partitionRawSize", &P::partitionRawSize, nullptr);
-    add<P>("partitionStart", &P::partitionStart, nullptr);
-    add<P>("partitionEnd", &P::partitionEnd, nullptr);
-    add<P>("partitionFSCapacity", &P::partitionFSCapacity, nullptr);
-    add<P>("partitionFSAvailable", &P::partitionFSAvailable, nullptr);
-    add<P>("partitionFSUsed", &P::partitionFSUsed, nullptr);
-    add<P>("partitionMountOptions", &P::partitionMountOptions, nullptr);
-    add<P>("partitionFSDirtyFlag", &P::partitionFSDirtyFlag, nullptr);
-    add<P>("filesystemToString", &P::filesystemToString, nullptr);
-    add<P>("fsckErrCodeToString", &P::fsckErrCodeToString, nullptr);
-    add<P>("labelTypeToString", &P::labelTypeToString, nullptr);
-    add<P>("busTypeToString", &P::busTypeToString, nullptr);
-    add<P>("connectionTypeToString", &P::connectionTypeToString, nullptr);
-    add<P>("ejectDevice", &P::ejectDevice, nullptr);
-    add<P>("wrtest", &P::wrtest, nullptr);
+    add<StorageP>("update", &StorageP::update, nullptr);
+    add<StorageP>("setFlag", &StorageP::setFlag, nullptr);
+    add<StorageP>("getFlag", &StorageP::getFlag, nullptr);
+    add<StorageP>("createDiskLabel", &StorageP::createDiskLabel, nullptr);
+    add<StorageP>("freeDiskSpace", &StorageP::freeDiskSpace, nullptr);
+    add<StorageP>("createPartiton", &StorageP::createPartiton, nullptr);
+    add<StorageP>("formatPartition", &StorageP::formatPartition, nullptr);
+    add<StorageP>("scanPartitionFsck", &StorageP::scanPartitionFsck, nullptr);
+    add<StorageP>("removePartition", &StorageP::removePartition, nullptr);
+    add<StorageP>("defaultMountPoint", &StorageP::defaultMountPoint, nullptr);
+    add<StorageP>("mountPartition", &StorageP::mountPartition, nullptr);
+    add<StorageP>("umountPartition", &StorageP::umountPartition, nullptr);
+    add<StorageP>("setApmLevel", &StorageP::setApmLevel, nullptr);
+    add<StorageP>("forceStandBy", &StorageP::forceStandBy, nullptr);
+    add<StorageP>("forceStandByAll", &StorageP::forceStandByAll, nullptr);
+    add<StorageP>("availableDevices", &StorageP::availableDevices, nullptr);
+    add<StorageP>("diskLabel", &StorageP::diskLabel, nullptr);
+    add<StorageP>("deviceConnectionBus", &StorageP::deviceConnectionBus, nullptr);
+    add<StorageP>("partitionType", &StorageP::partitionType, nullptr);
+    add<StorageP>("deviceConnectionType", &StorageP::deviceConnectionType, nullptr);
+    add<StorageP>("deviceDescription", &StorageP::deviceDescription, nullptr);
+    add<StorageP>("partitionsCount", &StorageP::partitionsCount, nullptr);
+    add<StorageP>("partitionsIdList", &StorageP::partitionsIdList, nullptr);
+    add<StorageP>("partitionMountPoint", &StorageP::partitionMountPoint, nullptr);
+    add<StorageP>("deviceMountPoints", &StorageP::deviceMountPoints, nullptr);
+    add<StorageP>("partitionFS", &StorageP::partitionFS, nullptr);
+    add<StorageP>("partitionFSName", &StorageP::partitionFSName, nullptr);
+    add<StorageP>("partitionUUID", &StorageP::partitionUUID, nullptr);
+    add<StorageP>("partitionRawSize", &StorageP::partitionRawSize, nullptr);
+    add<StorageP>("partitionStart", &StorageP::partitionStart, nullptr);
+    add<StorageP>("partitionEnd", &StorageP::partitionEnd, nullptr);
+    add<StorageP>("partitionFSCapacity", &StorageP::partitionFSCapacity, nullptr);
+    add<StorageP>("partitionFSAvailable", &StorageP::partitionFSAvailable, nullptr);
+    add<StorageP>("partitionFSUsed", &StorageP::partitionFSUsed, nullptr);
+    add<StorageP>("partitionMountOptions", &StorageP::partitionMountOptions, nullptr);
+    add<StorageP>("partitionFSDirtyFlag", &StorageP::partitionFSDirtyFlag, nullptr);
+    add<StorageP>("filesystemToString", &StorageP::filesystemToString, nullptr);
+    add<StorageP>("fsckErrCodeToString", &StorageP::fsckErrCodeToString, nullptr);
+    add<StorageP>("labelTypeToString", &StorageP::labelTypeToString, nullptr);
+    add<StorageP>("busTypeToString", &StorageP::busTypeToString, nullptr);
+    add<StorageP>("connectionTypeToString", &StorageP::connectionTypeToString, nullptr);
+    add<StorageP>("ejectDevice", &StorageP::ejectDevice, nullptr);
+    add<StorageP>("wrtest", &StorageP::wrtest, nullptr);
 }
 
 OrvMassStorageTest::~OrvMassStorageTest() = default;
@@ -150,7 +150,7 @@ QString OrvMassStorageTest::command(const HttpUtil::Request &request) const
     return commandParameter(request);
 }
 
-P::Processor(OrvMassStorageTest &handler, Context &context)
+StorageP::Processor(OrvMassStorageTest &handler, Context &context)
     : HttpCommandHandler::Processor(handler, context)
     , m_group(handler)
     , m_receiver(new OrvMassStorageTestUtil::MsgRcv(*this))
@@ -162,37 +162,37 @@ P::Processor(OrvMassStorageTest &handler, Context &context)
     QObject::connect(this, SIGNAL(timeout()), m_receiver, SLOT(onTimer()));
 }
 
-P::~Processor()
+StorageP::~Processor()
 {
     delete m_receiver;
 }
 
-void P::onDelayedOp()
+void StorageP::onDelayedOp()
 {
     context.onDelayedOp();
 }
 
-OrvMassStorageManagerImpl *P::manager() const
+OrvMassStorageManagerImpl *StorageP::manager() const
 {
     return m_group.manager();
 }
 
-void P::delayedOp(int id)
+void StorageP::delayedOp(int id)
 {
     error(waitOp(id), QString());
 }
 
-bool P::extractDevice(QString &device)
+bool StorageP::extractDevice(QString &device)
 {
     return extract(par_device, device) == ERR_PARAM_OK;
 }
 
-bool P::extractDeviceIndex(QString &device, int &index)
+bool StorageP::extractDeviceIndex(QString &device, int &index)
 {
     return extractDevice(device) && extract(QStringLiteral("partitionIndex"), index) == ERR_PARAM_OK;
 }
 
-bool P::extractRange(const QString &name, int &value, int low, int high)
+bool StorageP::extractRange(const QString &name, int &value, int low, int high)
 {
     if (extract(name, value))
         return false;
@@ -203,12 +203,12 @@ bool P::extractRange(const QString &name, int &value, int low, int high)
     return true;
 }
 
-bool P::extractUnit(int &unit)
+bool StorageP::extractUnit(int &unit)
 {
     return extractRange(QStringLiteral("unit"), unit, B::UnitBytes, B::UnitSectors);
 }
 
-bool P::extractFsType(const QString &name, int &type)
+bool StorageP::extractFsType(const QString &name, int &type)
 {
     QString text;
     if (extract(name, text))
@@ -241,12 +241,12 @@ template<typename List> QString joined(const List &list)
 }
 } // namespace
 
-void P::update()
+void StorageP::update()
 {
     manager()->update();
 }
 
-void P::setFlag()
+void StorageP::setFlag()
 {
     int flag = 0;
     int value = 0;
@@ -255,7 +255,7 @@ void P::setFlag()
     manager()->setFlag(B::Flag(flag), value != 0);
 }
 
-void P::getFlag()
+void StorageP::getFlag()
 {
     int flag = 0;
     if (!extractRange(QStringLiteral("flag"), flag, 1, 2))
@@ -263,7 +263,7 @@ void P::getFlag()
     param(QStringLiteral("flag")) = manager()->getFlag(B::Flag(flag)) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void P::createDiskLabel()
+void StorageP::createDiskLabel()
 {
     QString device;
     int label = 0;
@@ -272,7 +272,7 @@ void P::createDiskLabel()
     delayedOp(manager()->createDiskLabel(device, B::LabelType(label)));
 }
 
-void P::freeDiskSpace()
+void StorageP::freeDiskSpace()
 {
     QString device;
     int unit = 0;
@@ -286,7 +286,7 @@ void P::freeDiskSpace()
         param(par_size) = pairs.join(QLatin1Char(','));
 }
 
-void P::createPartiton()
+void StorageP::createPartiton()
 {
     QString device, name;
     int partType = 0, fsType = 0, unit = 0;
@@ -299,7 +299,7 @@ void P::createPartiton()
                                         B::Unit(unit)));
 }
 
-void P::formatPartition()
+void StorageP::formatPartition()
 {
     QString device;
     int index = 0, fsType = 0;
@@ -308,7 +308,7 @@ void P::formatPartition()
     delayedOp(manager()->formatPartition(device, index, B::FileSystemType(fsType)));
 }
 
-void P::scanPartitionFsck()
+void StorageP::scanPartitionFsck()
 {
     QString device;
     int index = 0;
@@ -318,7 +318,7 @@ void P::scanPartitionFsck()
     delayedOp(manager()->scanPartitionFsck(device, index, correct));
 }
 
-void P::removePartition()
+void StorageP::removePartition()
 {
     QString device;
     int index = 0;
@@ -327,7 +327,7 @@ void P::removePartition()
     delayedOp(manager()->removePartition(device, index));
 }
 
-void P::defaultMountPoint()
+void StorageP::defaultMountPoint()
 {
     QString device;
     int partition = 0;
@@ -336,7 +336,7 @@ void P::defaultMountPoint()
     param(par_name) = manager()->defaultMountPoint(device, partition);
 }
 
-void P::mountPartition()
+void StorageP::mountPartition()
 {
     QString device;
     int index = 0;
@@ -357,7 +357,7 @@ void P::mountPartition()
     delayedOp(manager()->mountPartition(device, index, mountPoint));
 }
 
-void P::umountPartition()
+void StorageP::umountPartition()
 {
     QString device;
     int index = 0;
@@ -367,7 +367,7 @@ void P::umountPartition()
     delayedOp(manager()->umountPartition(device, index, lazy));
 }
 
-void P::setApmLevel()
+void StorageP::setApmLevel()
 {
     QString device;
     int level = 0;
@@ -376,7 +376,7 @@ void P::setApmLevel()
     delayedOp(manager()->setApmLevel(device, level));
 }
 
-void P::forceStandBy()
+void StorageP::forceStandBy()
 {
     QString device;
     if (!extractDevice(device))
@@ -384,33 +384,33 @@ void P::forceStandBy()
     delayedOp(manager()->forceStandBy(device));
 }
 
-void P::forceStandByAll()
+void StorageP::forceStandByAll()
 {
     manager()->forceStandByAll();
 }
 
-void P::availableDevices()
+void StorageP::availableDevices()
 {
     const QStringList devices = manager()->avalableDevices();
     if (!devices.isEmpty())
         param(par_device) = devices.join(QLatin1Char(','));
 }
 
-void P::diskLabel()
+void StorageP::diskLabel()
 {
     QString device;
     if (extractDevice(device))
         param(par_name) = QString::number(int(manager()->diskLabel(device)));
 }
 
-void P::deviceConnectionBus()
+void StorageP::deviceConnectionBus()
 {
     QString device;
     if (extractDevice(device))
         param(par_name) = QString::number(int(manager()->deviceConnectionBus(device)));
 }
 
-void P::partitionType()
+void StorageP::partitionType()
 {
     QString device;
     int index = 0;
@@ -418,28 +418,28 @@ void P::partitionType()
         param(par_name) = QString::number(int(manager()->partitionType(device, index)));
 }
 
-void P::deviceConnectionType()
+void StorageP::deviceConnectionType()
 {
     QString device;
     if (extractDevice(device))
         param(par_name) = QString::number(int(manager()->deviceConnectionType(device)));
 }
 
-void P::deviceDescription()
+void StorageP::deviceDescription()
 {
     QString device;
     if (extractDevice(device))
         param(par_name) = manager()->deviceDescription(device);
 }
 
-void P::partitionsCount()
+void StorageP::partitionsCount()
 {
     QString device;
     if (extractDevice(device))
         param(par_size) = QString::number(manager()->partitionsCount(device));
 }
 
-void P::partitionsIdList()
+void StorageP::partitionsIdList()
 {
     QString device;
     if (!extractDevice(device))
@@ -449,7 +449,7 @@ void P::partitionsIdList()
         param(par_name) = joined(ids);
 }
 
-void P::partitionMountPoint()
+void StorageP::partitionMountPoint()
 {
     QString device;
     int index = 0;
@@ -457,7 +457,7 @@ void P::partitionMountPoint()
         param(par_name) = manager()->partitionMountPoint(device, index);
 }
 
-void P::deviceMountPoints()
+void StorageP::deviceMountPoints()
 {
     QString device;
     if (!extractDevice(device))
@@ -467,7 +467,7 @@ void P::deviceMountPoints()
         param(par_name) = points.join(QLatin1Char(','));
 }
 
-void P::partitionFS()
+void StorageP::partitionFS()
 {
     QString device;
     int index = 0;
@@ -475,7 +475,7 @@ void P::partitionFS()
         param(par_name) = QString::number(int(manager()->partitionFS(device, index)));
 }
 
-void P::partitionFSName()
+void StorageP::partitionFSName()
 {
     QString device;
     int index = 0;
@@ -483,7 +483,7 @@ void P::partitionFSName()
         param(par_name) = manager()->partitionFSName(device, index);
 }
 
-void P::partitionUUID()
+void StorageP::partitionUUID()
 {
     QString device;
     int index = 0;
@@ -491,7 +491,7 @@ void P::partitionUUID()
         param(par_name) = manager()->partitionUUID(device, index);
 }
 
-void P::partitionRawSize()
+void StorageP::partitionRawSize()
 {
     QString device;
     int index = 0, unit = 0;
@@ -499,7 +499,7 @@ void P::partitionRawSize()
         param(par_size) = QString::number(manager()->partitionRawSize(device, index, B::Unit(unit)));
 }
 
-void P::partitionStart()
+void StorageP::partitionStart()
 {
     QString device;
     int index = 0, unit = 0;
@@ -507,7 +507,7 @@ void P::partitionStart()
         param(par_size) = QString::number(manager()->partitionStart(device, index, B::Unit(unit)));
 }
 
-void P::partitionEnd()
+void StorageP::partitionEnd()
 {
     QString device;
     int index = 0, unit = 0;
@@ -515,7 +515,7 @@ void P::partitionEnd()
         param(par_size) = QString::number(manager()->partitionEnd(device, index, B::Unit(unit)));
 }
 
-void P::partitionFSCapacity()
+void StorageP::partitionFSCapacity()
 {
     QString device;
     int index = 0;
@@ -523,7 +523,7 @@ void P::partitionFSCapacity()
         param(par_size) = QString::number(manager()->partitionFSCapacity(device, index));
 }
 
-void P::partitionFSAvailable()
+void StorageP::partitionFSAvailable()
 {
     QString device;
     int index = 0;
@@ -531,7 +531,7 @@ void P::partitionFSAvailable()
         param(par_size) = QString::number(manager()->partitionFSAvailable(device, index));
 }
 
-void P::partitionFSUsed()
+void StorageP::partitionFSUsed()
 {
     QString device;
     int index = 0;
@@ -539,7 +539,7 @@ void P::partitionFSUsed()
         param(par_size) = QString::number(manager()->partitionFSUsed(device, index));
 }
 
-void P::partitionMountOptions()
+void StorageP::partitionMountOptions()
 {
     QString device;
     int index = 0;
@@ -547,7 +547,7 @@ void P::partitionMountOptions()
         param(par_name) = QString::number(int(manager()->partitionMountOptions(device, index)));
 }
 
-void P::partitionFSDirtyFlag()
+void StorageP::partitionFSDirtyFlag()
 {
     QString device;
     int index = 0;
@@ -555,49 +555,49 @@ void P::partitionFSDirtyFlag()
         param(par_name) = QString::number(int(manager()->partitionFSDirtyFlag(device, index)));
 }
 
-void P::filesystemToString()
+void StorageP::filesystemToString()
 {
     int type = 0;
     if (extractFsType(QStringLiteral("fsType"), type))
         param(par_name) = OrvMassStorageManager::filesystemToString(B::FileSystemType(type));
 }
 
-void P::fsckErrCodeToString()
+void StorageP::fsckErrCodeToString()
 {
     int code = 0;
     if (!extract(QStringLiteral("fsckRetCode"), code))
         param(par_name) = OrvMassStorageManager::fsckErrCodeToString(B::FSCK_RetCode(code));
 }
 
-void P::labelTypeToString()
+void StorageP::labelTypeToString()
 {
     int type = 0;
     if (!extract(QStringLiteral("labelType"), type))
         param(par_name) = OrvMassStorageManager::labelTypeToString(B::LabelType(type));
 }
 
-void P::busTypeToString()
+void StorageP::busTypeToString()
 {
     int type = 0;
     if (!extract(QStringLiteral("busType"), type))
         param(par_name) = OrvMassStorageManager::busTypeToString(B::BusType(type));
 }
 
-void P::connectionTypeToString()
+void StorageP::connectionTypeToString()
 {
     int type = 0;
     if (!extract(QStringLiteral("busType"), type))
         param(par_name) = OrvMassStorageManager::connectionTypeToString(B::ConnectionType(type));
 }
 
-void P::ejectDevice()
+void StorageP::ejectDevice()
 {
     QString device;
     if (extractDevice(device))
         manager()->ejectDevice(device);
 }
 
-void P::wrtest()
+void StorageP::wrtest()
 {
     QString device;
     int index = 0;
@@ -616,7 +616,7 @@ void P::wrtest()
 }
 
 // The write/read test proper: the reply code.
-int P::writeReadTest(const QString &mountPoint, quint32 sizeKiB)
+int StorageP::writeReadTest(const QString &mountPoint, quint32 sizeKiB)
 {
     // Unmounted: the template would land in the root directory.
     if (mountPoint.isEmpty())

@@ -4,25 +4,25 @@
 
 #include <QtCore/QLocale>
 
-using P = OrvPlayerTest::Processor;
+using PlayerP = OrvPlayerTest::Processor;
 
-const QString P::par_aspect = QStringLiteral("aspect");
-const QString P::par_factor = QStringLiteral("factor");
+const QString PlayerP::par_aspect = QStringLiteral("aspect");
+const QString PlayerP::par_factor = QStringLiteral("factor");
 
 OrvPlayerTest::OrvPlayerTest(HttpEventConnector *connector) : HttpCommandHandler(connector)
 {
-    add<P>("aspectRatioToString", &P::aspectRatioToString, nullptr);
-    add<P>("aspectRatio", &P::aspectRatio, nullptr);
-    add<P>("supportedAspectRatios", &P::supportedAspectRatios, nullptr);
-    add<P>("setAspectRatio", &P::setAspectRatio, nullptr);
-    add<P>("setCombinedAspectFactor", &P::setCombinedAspectFactor, nullptr);
-    add<P>("combinedAspectFactor", &P::combinedAspectFactor, nullptr);
-    add<P>("play", &P::play, nullptr);
-    add<P>("stop", &P::stop, nullptr);
-    add<P>("pause", &P::pause, nullptr);
-    add<P>("resume", &P::resume, nullptr);
-    add<P>("position", &P::position, nullptr);
-    add<P>("speed", &P::speed, nullptr);
+    add<PlayerP>("aspectRatioToString", &PlayerP::aspectRatioToString, nullptr);
+    add<PlayerP>("aspectRatio", &PlayerP::aspectRatio, nullptr);
+    add<PlayerP>("supportedAspectRatios", &PlayerP::supportedAspectRatios, nullptr);
+    add<PlayerP>("setAspectRatio", &PlayerP::setAspectRatio, nullptr);
+    add<PlayerP>("setCombinedAspectFactor", &PlayerP::setCombinedAspectFactor, nullptr);
+    add<PlayerP>("combinedAspectFactor", &PlayerP::combinedAspectFactor, nullptr);
+    add<PlayerP>("play", &PlayerP::play, nullptr);
+    add<PlayerP>("stop", &PlayerP::stop, nullptr);
+    add<PlayerP>("pause", &PlayerP::pause, nullptr);
+    add<PlayerP>("resume", &PlayerP::resume, nullptr);
+    add<PlayerP>("position", &PlayerP::position, nullptr);
+    add<PlayerP>("speed", &PlayerP::speed, nullptr);
 }
 
 bool OrvPlayerTest::process(Context &context)
@@ -35,12 +35,12 @@ QString OrvPlayerTest::command(const HttpUtil::Request &request) const
     return commandParameter(request);
 }
 
-P::Processor(OrvPlayerTest &handler, Context &context)
+PlayerP::Processor(OrvPlayerTest &handler, Context &context)
     : HttpCommandHandler::Processor(handler, context)
     , m_player(OrvPlayer::player())
 { }
 
-void P::aspectRatioToString()
+void PlayerP::aspectRatioToString()
 {
     int aspect = 0;
     if (extract(par_aspect, aspect))
@@ -48,13 +48,13 @@ void P::aspectRatioToString()
     param(par_aspect) = OrvPlayer::aspectRatioToString(OrvPlayer::AspectRatio(aspect));
 }
 
-void P::aspectRatio()
+void PlayerP::aspectRatio()
 {
     if (m_player)
         param(par_aspect) = QString::number(int(m_player->aspectRatio()));
 }
 
-void P::supportedAspectRatios()
+void PlayerP::supportedAspectRatios()
 {
     if (!m_player)
         return;
@@ -65,7 +65,7 @@ void P::supportedAspectRatios()
         param(par_aspect) = values.join(QLatin1Char(','));
 }
 
-void P::setAspectRatio()
+void PlayerP::setAspectRatio()
 {
     QString text;
     if (extract(par_aspect, text))
@@ -97,7 +97,7 @@ void P::setAspectRatio()
     error(int(m_player->aspectRatio()) == aspect ? 0 : -1, QString());
 }
 
-void P::setCombinedAspectFactor()
+void PlayerP::setCombinedAspectFactor()
 {
     float factor = 0;
     if (extract(par_factor, factor))
@@ -106,14 +106,14 @@ void P::setCombinedAspectFactor()
         m_player->setCombinedAspectFactor(factor);
 }
 
-void P::combinedAspectFactor()
+void PlayerP::combinedAspectFactor()
 {
     // Shortest text that reads back as the same float.
     if (m_player)
         param(par_factor) = QString::number(m_player->combinedAspectFactor(), 'g', QLocale::FloatingPointShortest);
 }
 
-void P::play()
+void PlayerP::play()
 {
     const auto it = context.request.params.constFind(QStringLiteral("url"));
     if (it == context.request.params.cend()) {
@@ -123,25 +123,25 @@ void P::play()
     handler.doPlayStream(it.value(), {{QStringLiteral("new_hls"), true}});
 }
 
-void P::stop()
+void PlayerP::stop()
 {
     if (m_player)
         m_player->stop();
 }
 
-void P::pause()
+void PlayerP::pause()
 {
     if (m_player)
         m_player->pause();
 }
 
-void P::resume()
+void PlayerP::resume()
 {
     if (m_player)
         m_player->resume();
 }
 
-void P::position()
+void PlayerP::position()
 {
     int offset = 0;
     if (extract(QStringLiteral("offset"), offset))
@@ -150,7 +150,7 @@ void P::position()
         m_player->setPosition(float(offset));
 }
 
-void P::speed()
+void PlayerP::speed()
 {
     int val = 0;
     if (extract(QStringLiteral("val"), val))

@@ -1,8 +1,8 @@
 #include "extras/orvvideotest.h"
 
-using P = OrvVideoTest::Processor;
+using VideoP = OrvVideoTest::Processor;
 
-const TypeString<OrvStb::OutputMode> P::orv_output_mode_string = {
+const TypeString<OrvStb::OutputMode> VideoP::orv_output_mode_string = {
     {OrvStb::OutputMode(1), QStringLiteral("pal")},        {OrvStb::OutputMode(3), QStringLiteral("NTSC")},
     {OrvStb::OutputMode(4), QStringLiteral("480i60")},     {OrvStb::OutputMode(5), QStringLiteral("576i50")},
     {OrvStb::OutputMode(6), QStringLiteral("480p59")},     {OrvStb::OutputMode(7), QStringLiteral("480p60")},
@@ -16,7 +16,7 @@ const TypeString<OrvStb::OutputMode> P::orv_output_mode_string = {
     {OrvStb::OutputMode(30), QStringLiteral("1080p60")},
 };
 
-const TypeStringEx<OrvVideoOutput::Type> P::orv_video_type_string = {
+const TypeStringEx<OrvVideoOutput::Type> VideoP::orv_video_type_string = {
     {OrvVideoOutput::Type(1), QStringLiteral("ComponentYPbPr")}, {OrvVideoOutput::Type(2), QStringLiteral("ComponentYPbPrHD")},
     {OrvVideoOutput::Type(4), QStringLiteral("ComponentRGB")},   {OrvVideoOutput::Type(8), QStringLiteral("SVideo")},
     {OrvVideoOutput::Type(16), QStringLiteral("SCART")},         {OrvVideoOutput::Type(32), QStringLiteral("Composite")},
@@ -25,25 +25,25 @@ const TypeStringEx<OrvVideoOutput::Type> P::orv_video_type_string = {
     {OrvVideoOutput::Type(1024), QStringLiteral("RF")},          {OrvVideoOutput::Type(2048), QStringLiteral("Monitor")},
 };
 
-const QString P::par_ratio = QStringLiteral("ratio");
-const QString P::par_source = QStringLiteral("source");
-const QString P::par_power = QStringLiteral("power");
-const QString P::par_device = QStringLiteral("device");
-const QString P::par_status = QStringLiteral("status");
-const QString P::par_mode = QStringLiteral("mode");
-const QString P::par_type = QStringLiteral("type");
+const QString VideoP::par_ratio = QStringLiteral("ratio");
+const QString VideoP::par_source = QStringLiteral("source");
+const QString VideoP::par_power = QStringLiteral("power");
+const QString VideoP::par_device = QStringLiteral("device");
+const QString VideoP::par_status = QStringLiteral("status");
+const QString VideoP::par_mode = QStringLiteral("mode");
+const QString VideoP::par_type = QStringLiteral("type");
 
 OrvVideoTest::OrvVideoTest(HttpEventConnector *connector) : HttpCommandHandler(connector)
 {
-    add<P>("availableOutputInterfacesWithAdjustableModes", &P::availableOutputInterfacesWithAdjustableModes, nullptr);
-    add<P>("supportedOutputModes", &P::supportedOutputModes, nullptr);
-    add<P>("currentOutputMode", &P::currentOutputMode, nullptr);
-    add<P>("setOutputMode", &P::setOutputMode, nullptr);
-    add<P>("hdmiStatus", &P::hdmiStatus, nullptr);
-    add<P>("supportedOutputAspectRatios", &P::supportedOutputAspectRatios, nullptr);
-    add<P>("setOutputAspectRatio", &P::setOutputAspectRatio, nullptr);
-    add<P>("outputAspectRatio", &P::outputAspectRatio, nullptr);
-    add<P>("outputAspectRatioToString", &P::outputAspectRatioToString, nullptr);
+    add<VideoP>("availableOutputInterfacesWithAdjustableModes", &VideoP::availableOutputInterfacesWithAdjustableModes, nullptr);
+    add<VideoP>("supportedOutputModes", &VideoP::supportedOutputModes, nullptr);
+    add<VideoP>("currentOutputMode", &VideoP::currentOutputMode, nullptr);
+    add<VideoP>("setOutputMode", &VideoP::setOutputMode, nullptr);
+    add<VideoP>("hdmiStatus", &VideoP::hdmiStatus, nullptr);
+    add<VideoP>("supportedOutputAspectRatios", &VideoP::supportedOutputAspectRatios, nullptr);
+    add<VideoP>("setOutputAspectRatio", &VideoP::setOutputAspectRatio, nullptr);
+    add<VideoP>("outputAspectRatio", &VideoP::outputAspectRatio, nullptr);
+    add<VideoP>("outputAspectRatioToString", &VideoP::outputAspectRatioToString, nullptr);
 }
 
 bool OrvVideoTest::process(Context &context)
@@ -56,7 +56,7 @@ QString OrvVideoTest::command(const HttpUtil::Request &request) const
     return commandParameter(request);
 }
 
-P::Processor(OrvVideoTest &handler, Context &context) : HttpCommandHandler::Processor(handler, context), m_stb(OrvStb::instance())
+VideoP::Processor(OrvVideoTest &handler, Context &context) : HttpCommandHandler::Processor(handler, context), m_stb(OrvStb::instance())
 { }
 
 namespace {
@@ -72,7 +72,7 @@ template<typename List, typename Convert> QString joinNames(const List &list, Co
 }
 } // namespace
 
-void P::availableOutputInterfacesWithAdjustableModes()
+void VideoP::availableOutputInterfacesWithAdjustableModes()
 {
     if (!m_stb)
         return;
@@ -83,7 +83,7 @@ void P::availableOutputInterfacesWithAdjustableModes()
         param(par_type) = names;
 }
 
-void P::supportedOutputModes()
+void VideoP::supportedOutputModes()
 {
     int type = 0;
     if (extract(par_type, type) || !m_stb)
@@ -94,7 +94,7 @@ void P::supportedOutputModes()
         param(par_mode) = names;
 }
 
-void P::currentOutputMode()
+void VideoP::currentOutputMode()
 {
     int type = 0;
     if (extract(par_type, type) || !m_stb)
@@ -102,7 +102,7 @@ void P::currentOutputMode()
     param(par_mode) = orv_output_mode_string.toString(m_stb->currentOutputMode(OrvVideoOutput(type)));
 }
 
-void P::setOutputMode()
+void VideoP::setOutputMode()
 {
     QString typeText;
     if (extract(par_type, typeText))
@@ -134,7 +134,7 @@ void P::setOutputMode()
     error(-int(m_stb->setOutputMode(OrvVideoOutput(type), OrvStb::OutputMode(mode), false)), QString());
 }
 
-void P::hdmiStatus()
+void VideoP::hdmiStatus()
 {
     if (!m_stb)
         return;
@@ -145,7 +145,7 @@ void P::hdmiStatus()
     param(par_source) = QString::number(status.reserved2);
 }
 
-void P::supportedOutputAspectRatios()
+void VideoP::supportedOutputAspectRatios()
 {
     if (!m_stb)
         return;
@@ -155,7 +155,7 @@ void P::supportedOutputAspectRatios()
         param(par_ratio) = list;
 }
 
-void P::setOutputAspectRatio()
+void VideoP::setOutputAspectRatio()
 {
     QString text;
     if (extract(par_ratio, text))
@@ -179,13 +179,13 @@ void P::setOutputAspectRatio()
     error(int(m_stb->setOutputAspectRatio(OrvStb::OutputAspectRatio(ratio))), QString());
 }
 
-void P::outputAspectRatio()
+void VideoP::outputAspectRatio()
 {
     if (m_stb)
         param(par_ratio) = QString::number(m_stb->outputAspectRatio());
 }
 
-void P::outputAspectRatioToString()
+void VideoP::outputAspectRatioToString()
 {
     int ratio = 0;
     if (extract(par_ratio, ratio))

@@ -16,7 +16,7 @@ const int DefaultScanTimeoutMs = 30000;
 const int RalinkVendor = 0x148F;
 const int Rt5572Product = 0x5572;
 
-OrvLogMessage wifiLog(int level)
+OrvLogMessage wirelessLog(int level)
 {
     OrvLogMessage message(level, OrvLog::Network);
     message << "Wi-Fi:";
@@ -144,13 +144,13 @@ bool OrvWirelessControl::checkControl()
 {
     if (d->control->ping() && !(d->control->ifname().isEmpty() && !ifaces().isEmpty()))
         return true;
-    wifiLog(OrvLog::Debug) << "Reopenning wpa_supplicant socket...";
+    wirelessLog(OrvLog::Debug) << "Reopenning wpa_supplicant socket...";
     if (!d->control->openCtrlConnection()) {
-        wifiLog(OrvLog::Warning) << "Failed to open wpa_supplicant connection !!!";
+        wirelessLog(OrvLog::Warning) << "Failed to open wpa_supplicant connection !!!";
         return false;
     }
     if (!d->control->ping()) {
-        wifiLog(OrvLog::Warning) << "Failed to PING wpa_supplicant !!!";
+        wirelessLog(OrvLog::Warning) << "Failed to PING wpa_supplicant !!!";
         return false;
     }
     return true;
@@ -169,7 +169,7 @@ QList<QByteArray> OrvWirelessControl::ifaces() const
 void OrvWirelessControl::scan()
 {
     if (!checkControl() || ifaces().isEmpty()) {
-        wifiLog(OrvLog::Warning) << "no interface to scan for wireless networks";
+        wirelessLog(OrvLog::Warning) << "no interface to scan for wireless networks";
         Q_EMIT scanDone(false);
         return;
     }
@@ -228,11 +228,11 @@ BssInfo OrvWirelessControl::findBssInfoBySsid(const QString &ssid)
 bool OrvWirelessControl::joinNetwork(const BssConfigData &config, int)
 {
     if (!checkControl() || ifaces().isEmpty()) {
-        wifiLog(OrvLog::Warning) << "no interface to join";
+        wirelessLog(OrvLog::Warning) << "no interface to join";
         return false;
     }
     if (!config.autoAuth && !isAuthTypeSupported(config.authType)) {
-        wifiLog(OrvLog::Warning) << "Join aborted: authentification type is not set !!!";
+        wirelessLog(OrvLog::Warning) << "Join aborted: authentification type is not set !!!";
         return false;
     }
     // Secrets go into one command line: a line break or control character
@@ -241,7 +241,7 @@ bool OrvWirelessControl::joinNetwork(const BssConfigData &config, int)
     for (const QString &key : config.wepKeys)
         unsafeSecret = unsafeSecret || hasControlCharacter(key);
     if (unsafeSecret) {
-        wifiLog(OrvLog::Warning) << "Join aborted: a key holds a control character";
+        wirelessLog(OrvLog::Warning) << "Join aborted: a key holds a control character";
         return false;
     }
 
@@ -250,7 +250,7 @@ bool OrvWirelessControl::joinNetwork(const BssConfigData &config, int)
     const bool isFound = !found.bssid.isEmpty();
     if (data.autoAuth) {
         if (!isFound) {
-            wifiLog(OrvLog::Warning) << "BSS not found in cache, authentification parameters can't be "
+            wirelessLog(OrvLog::Warning) << "BSS not found in cache, authentification parameters can't be "
                                         "set automatically, join may fail";
         } else {
             data.authType = found.authType;
@@ -260,9 +260,9 @@ bool OrvWirelessControl::joinNetwork(const BssConfigData &config, int)
     if (d->multiConfig) {
         const ConfiguredNetwork stored = d->control->configuredNetwork(data.ssid);
         if (stored.id >= 0) {
-            wifiLog(OrvLog::Debug) << "using pre-configured network";
+            wirelessLog(OrvLog::Debug) << "using pre-configured network";
             if (!d->control->selectNetwork(stored.id))
-                wifiLog(OrvLog::Warning) << "failed to select network" << stored.id;
+                wirelessLog(OrvLog::Warning) << "failed to select network" << stored.id;
             return true;
         }
     }
@@ -270,10 +270,10 @@ bool OrvWirelessControl::joinNetwork(const BssConfigData &config, int)
     // The new network is set up before anything stored is removed, so a
     // failed join leaves the working configuration as it was.
     const QList<ConfiguredNetwork> earlier = d->multiConfig ? QList<ConfiguredNetwork>() : d->control->configuredNetworks();
-    wifiLog(OrvLog::Debug) << "adding new network configuration";
+    wirelessLog(OrvLog::Debug) << "adding new network configuration";
     const int id = d->control->addNetwork();
     if (id == -1) {
-        wifiLog(OrvLog::Warning) << "failed to add new network configuration !!!";
+        wirelessLog(OrvLog::Warning) << "failed to add new network configuration !!!";
         return false;
     }
     if (!setupNetwork(id, data, isFound)) {
@@ -281,7 +281,7 @@ bool OrvWirelessControl::joinNetwork(const BssConfigData &config, int)
         return false;
     }
     if (!d->multiConfig) {
-        wifiLog(OrvLog::Debug) << "removing all configurations in single config mode";
+        wirelessLog(OrvLog::Debug) << "removing all configurations in single config mode";
         for (const ConfiguredNetwork &network : earlier) {
             if (network.id != id)
                 d->control->removeNetwork(network.id);
@@ -289,7 +289,7 @@ bool OrvWirelessControl::joinNetwork(const BssConfigData &config, int)
         d->control->saveConfig();
     }
     if (!d->control->selectNetwork(id))
-        wifiLog(OrvLog::Warning) << "failed to select network" << id;
+        wirelessLog(OrvLog::Warning) << "failed to select network" << id;
     return true;
 }
 
@@ -307,7 +307,7 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
                              ? c->setNetworkParameter(id, QStringLiteral("ssid"), data.ssid, true)
                              : c->setNetworkParameter(id, QStringLiteral("ssid"), QString::fromLatin1(hexLower(ssid)), false);
     if (!ssidSet) {
-        wifiLog(OrvLog::Warning) << "failed to set SSID" << data.ssid;
+        wirelessLog(OrvLog::Warning) << "failed to set SSID" << data.ssid;
         return false;
     }
     bool result = true;
@@ -333,7 +333,7 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
         break;
     }
     case AUTH_IEEE8021X:
-        wifiLog(OrvLog::Warning) << "Can't join wireless network: AUTH_IEEE8021X not supported !!!";
+        wirelessLog(OrvLog::Warning) << "Can't join wireless network: AUTH_IEEE8021X not supported !!!";
         result = false;
         break;
     case AUTH_WPA_PSK:
@@ -344,7 +344,7 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
         set("psk", data.password, data.password.size() != 64);
         break;
     case AUTH_WPA_EAP:
-        wifiLog(OrvLog::Warning) << "Can't join wireless network: AUTH_WPA_EAP not supported !!!";
+        wirelessLog(OrvLog::Warning) << "Can't join wireless network: AUTH_WPA_EAP not supported !!!";
         result = false;
         break;
     case AUTH_WPA2_PSK:
@@ -353,13 +353,13 @@ bool OrvWirelessControl::setupNetwork(int id, const BssConfigData &data, bool fo
         set("psk", data.password, data.password.size() != 64);
         break;
     case AUTH_WPA2_EAP:
-        wifiLog(OrvLog::Warning) << "Can't join wireless network: AUTH_WPA2_EAP not supported !!!";
+        wirelessLog(OrvLog::Warning) << "Can't join wireless network: AUTH_WPA2_EAP not supported !!!";
         result = false;
         break;
     default: result = false;
     }
     if (!result)
-        wifiLog(OrvLog::Warning) << "failed to setup network";
+        wirelessLog(OrvLog::Warning) << "failed to setup network";
     return result;
 }
 
@@ -412,7 +412,7 @@ bool OrvWirelessControl::setCountry(Country country)
 {
     static const char *const codes[] = {"US", "CY", "DE", "RU", "JP"};
     if (int(country) < Country_US || int(country) > Country_JP) {
-        wifiLog(OrvLog::Warning) << "can't set wifi country code: unsupported Country enum value";
+        wirelessLog(OrvLog::Warning) << "can't set wifi country code: unsupported Country enum value";
         return false;
     }
     return setCountry(QString::fromLatin1(codes[int(country) - 1]));
@@ -425,14 +425,14 @@ bool OrvWirelessControl::setCountry(const QString &code)
 
 void OrvWirelessControl::setScanTimeout(int milliseconds)
 {
-    wifiLog(OrvLog::Debug) << "Wireless AP scan timeout is" << milliseconds << "msec";
+    wirelessLog(OrvLog::Debug) << "Wireless AP scan timeout is" << milliseconds << "msec";
     d->scanTimeoutMs = milliseconds;
     d->scanTimer->setInterval(orv_applyFastTimeMultiplyer(milliseconds));
 }
 
 void OrvWirelessControl::setMultiConfig(bool enabled)
 {
-    wifiLog(OrvLog::Debug) << (enabled ? "enable" : "disable") << "multiconfig";
+    wirelessLog(OrvLog::Debug) << (enabled ? "enable" : "disable") << "multiconfig";
     d->multiConfig = enabled;
 }
 
@@ -453,12 +453,12 @@ void OrvWirelessControl::setTxPower(const QByteArray &iface, int power)
     const int product = d->networkDeviceProductId(name);
     if (vendor == RalinkVendor && product == Rt5572Product && isInterfaceName(name)) {
         const QStringList arguments{name, QStringLiteral("set"), QStringLiteral("TxPower=%1").arg(qBound(0, power, 100))};
-        wifiLog(OrvLog::Debug) << "shell cmd:"
+        wirelessLog(OrvLog::Debug) << "shell cmd:"
                                << QString(d->environment.iwprivPath + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
         d->environment.runProgram(d->environment.iwprivPath, arguments);
         return;
     }
-    wifiLog(OrvLog::Warning) << "device (" << QStringLiteral("0x%1").arg(vendor, 0, 16) << ":"
+    wirelessLog(OrvLog::Warning) << "device (" << QStringLiteral("0x%1").arg(vendor, 0, 16) << ":"
                              << QStringLiteral("0x%1").arg(product, 0, 16) << ")"
                              << "not supported by wireless device driver";
 }
@@ -500,7 +500,7 @@ void OrvWirelessControl::ctrlConnectUpdated(ConnectStatus status, const BssInfo 
 
 void OrvWirelessControl::onScanTimeout()
 {
-    wifiLog(OrvLog::Warning) << "Wireless AP scan timeout ...";
+    wirelessLog(OrvLog::Warning) << "Wireless AP scan timeout ...";
     if (d->scanning)
         Q_EMIT scanTimeout();
 }

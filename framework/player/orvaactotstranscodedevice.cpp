@@ -4,7 +4,7 @@
 
 namespace {
 
-inline const uint8_t *bytes(const char *data)
+inline const uint8_t *aacBytes(const char *data)
 {
     return reinterpret_cast<const uint8_t *>(data);
 }
@@ -32,17 +32,17 @@ unsigned OrvAacToTsTranscodeDevice::codecFrameSignatureSize() const
 
 const char *OrvAacToTsTranscodeDevice::findFrame(const char *data, unsigned int size)
 {
-    return reinterpret_cast<const char *>(AACCodec::findAacFrame(bytes(data), bytes(data) + size));
+    return reinterpret_cast<const char *>(AACCodec::findAacFrame(aacBytes(data), aacBytes(data) + size));
 }
 
 unsigned OrvAacToTsTranscodeDevice::codecFrameHeaderSize(const char *data, unsigned int size)
 {
-    return unsigned(AACCodec::getAdtsHeaderSize(bytes(data), bytes(data) + size));
+    return unsigned(AACCodec::getAdtsHeaderSize(aacBytes(data), aacBytes(data) + size));
 }
 
 unsigned OrvAacToTsTranscodeDevice::parseCodecFrameHeader(const char *data, unsigned int size)
 {
-    return unsigned(m_codec->decodeFrame(bytes(data), bytes(data) + size));
+    return unsigned(m_codec->decodeFrame(aacBytes(data), aacBytes(data) + size));
 }
 
 double OrvAacToTsTranscodeDevice::codecFrameDurationInNano() const

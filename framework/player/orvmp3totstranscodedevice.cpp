@@ -4,7 +4,7 @@
 
 namespace {
 
-inline const uint8_t *bytes(const char *data)
+inline const uint8_t *mp3Bytes(const char *data)
 {
     return reinterpret_cast<const uint8_t *>(data);
 }
@@ -32,7 +32,7 @@ unsigned OrvMp3ToTsTranscodeDevice::codecFrameSignatureSize() const
 
 const char *OrvMp3ToTsTranscodeDevice::findFrame(const char *data, unsigned int size)
 {
-    return reinterpret_cast<const char *>(MP3Codec::mp3FindFrame(bytes(data), bytes(data) + size));
+    return reinterpret_cast<const char *>(MP3Codec::mp3FindFrame(mp3Bytes(data), mp3Bytes(data) + size));
 }
 
 unsigned OrvMp3ToTsTranscodeDevice::codecFrameHeaderSize(const char *, unsigned int)
@@ -42,7 +42,7 @@ unsigned OrvMp3ToTsTranscodeDevice::codecFrameHeaderSize(const char *, unsigned 
 
 unsigned OrvMp3ToTsTranscodeDevice::parseCodecFrameHeader(const char *data, unsigned int size)
 {
-    return unsigned(m_codec->mp3DecodeFrame(bytes(data), bytes(data) + size));
+    return unsigned(m_codec->mp3DecodeFrame(mp3Bytes(data), mp3Bytes(data) + size));
 }
 
 double OrvMp3ToTsTranscodeDevice::codecFrameDurationInNano() const

@@ -17,7 +17,7 @@ void reportUnimplemented(const char *signature)
     OrvLogMessage(OrvLog::Warning, OrvLog::Common) << signature << "TODO: implement me !!!";
 }
 
-void setOk(bool *ok, bool value)
+void setDefaultsOk(bool *ok, bool value)
 {
     if (ok)
         *ok = value;
@@ -42,7 +42,7 @@ float OrvPlayer::duration() const
 
 float OrvPlayer::duration(bool *ok) const
 {
-    setOk(ok, false);
+    setDefaultsOk(ok, false);
     return d->duration;
 }
 
@@ -99,14 +99,14 @@ QList<OrvPlayer::StreamStereoMode> OrvPlayer::supportedStreamStereoModes() const
 QList<OrvTrackInfo> OrvPlayer::subtitlesTracks(bool *ok) const
 {
     reportUnimplemented(Q_FUNC_INFO);
-    setOk(ok, false);
+    setDefaultsOk(ok, false);
     return {};
 }
 
 OrvSubtitlesTrackInfo OrvPlayer::currentSubtitlesTrack(bool *ok) const
 {
     reportUnimplemented(Q_FUNC_INFO);
-    setOk(ok, false);
+    setDefaultsOk(ok, false);
     return OrvSubtitlesTrackInfo();
 }
 
@@ -358,7 +358,7 @@ bool OrvPlayer::gotoTeletextLink(int)
 
 OrvTrackInfo OrvPlayer::currentTeletextTrack(bool *ok) const
 {
-    setOk(ok, false);
+    setDefaultsOk(ok, false);
     return OrvTrackInfo();
 }
 

@@ -23,18 +23,18 @@ public:
 };
 
 BuiltInTranscoders builtIn;
-std::atomic<OrvStreamTranscoderFactory *> installed{nullptr};
+std::atomic<OrvStreamTranscoderFactory *> installedFactory{nullptr};
 } // namespace
 
 OrvStreamTranscoderFactory::~OrvStreamTranscoderFactory() = default;
 
 OrvStreamTranscoderFactory *OrvStreamTranscoderFactory::instance()
 {
-    OrvStreamTranscoderFactory *factory = installed.load();
+    OrvStreamTranscoderFactory *factory = installedFactory.load();
     return factory ? factory : &builtIn;
 }
 
 void OrvStreamTranscoderFactory::setInstance(OrvStreamTranscoderFactory *factory)
 {
-    installed = factory;
+    installedFactory = factory;
 }

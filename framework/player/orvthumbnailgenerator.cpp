@@ -21,7 +21,7 @@ const int LastOffset = 97;
 
 const char createSignature[] = "bool OrvThumbnailGenerator::createThumbnail(const QUrl&, int, const QString&, const QSize&)";
 
-OrvLogMessage warning(const char *signature)
+OrvLogMessage thumbnailWarning(const char *signature)
 {
     OrvLogMessage message(OrvLog::Warning, OrvLog::Common);
     message << signature;
@@ -133,28 +133,28 @@ bool OrvThumbnailGenerator::isSupported() const
 bool OrvThumbnailGenerator::createThumbnail(const QUrl &mediaUrl, int offset, const QString &thumbnailFile, const QSize &size)
 {
     if (!isSupported()) {
-        warning(createSignature) << "Could not find thumbgenerator at path" << d->programPath;
+        thumbnailWarning(createSignature) << "Could not find thumbgenerator at path" << d->programPath;
         return false;
     }
     if (offset < 0 || offset > 99) {
-        warning(createSignature) << "invalid offset" << offset << ", it shall be in range [0..99]";
+        thumbnailWarning(createSignature) << "invalid offset" << offset << ", it shall be in range [0..99]";
     }
     if (size.width() < 1 || size.height() < 1) {
-        warning(createSignature) << "invalid thumbnail size" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        thumbnailWarning(createSignature) << "invalid thumbnail size" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         return false;
     }
     if (thumbnailFile.isEmpty()) {
-        warning(createSignature) << "Empty output thumbnail path and file name";
+        thumbnailWarning(createSignature) << "Empty output thumbnail path and file name";
         return false;
     }
     const QFileInfo output(thumbnailFile);
     const QString folder = output.path();
     if (output.isDir() || output.isRelative() || folder.isEmpty() || output.fileName().isEmpty()) {
-        warning(createSignature) << "Wrong format of output thumbnail path and file name" << thumbnailFile;
+        thumbnailWarning(createSignature) << "Wrong format of output thumbnail path and file name" << thumbnailFile;
         return false;
     }
     if (!QFileInfo(folder).isWritable()) {
-        warning(createSignature) << "No write permissions" << folder;
+        thumbnailWarning(createSignature) << "No write permissions" << folder;
         return false;
     }
 
@@ -182,7 +182,7 @@ bool OrvThumbnailGenerator::createThumbnail(const QString &path, int offset, con
         const QString absolute = info.absoluteFilePath();
         return createThumbnail(QUrl::fromLocalFile(absolute), offset, absolute + QStringLiteral(".png"), size);
     }
-    warning("bool OrvThumbnailGenerator::createThumbnail(const QString&, int, const QSize&)")
+    thumbnailWarning("bool OrvThumbnailGenerator::createThumbnail(const QString&, int, const QSize&)")
         << "file" << path << "has not got media file extension";
     return false;
 }
@@ -191,7 +191,7 @@ void OrvThumbnailGenerator::onError(QProcess::ProcessError error)
 {
     if (sender() != d->process)
         return;
-    warning("void OrvThumbnailGenerator::onError(QProcess::ProcessError)")
+    thumbnailWarning("void OrvThumbnailGenerator::onError(QProcess::ProcessError)")
         << "error while creating thumbnail of" << d->current.mediaUrl.toString() << int(error) << d->errorOutput();
     d->endRun(this, false);
 }
@@ -202,21 +202,21 @@ void OrvThumbnailGenerator::onFinished(int exitCode, QProcess::ExitStatus exitSt
         return;
     const char signature[] = "void OrvThumbnailGenerator::onFinished(int, QProcess::ExitStatus)";
     if (exitStatus != QProcess::NormalExit) {
-        warning(signature) << "error while creating thumbnail of" << d->current.mediaUrl.toString()
+        thumbnailWarning(signature) << "error while creating thumbnail of" << d->current.mediaUrl.toString()
                            << "process failed to exit normally\n"
                            << d->errorOutput();
         d->endRun(this, false);
         return;
     }
     if (exitCode != 0) {
-        warning(signature) << "error while creating thumbnail of" << d->current.mediaUrl.toString() << d->errorOutput();
+        thumbnailWarning(signature) << "error while creating thumbnail of" << d->current.mediaUrl.toString() << d->errorOutput();
         d->endRun(this, false);
         return;
     }
     OrvLogMessage(OrvLog::Debug, OrvLog::Common) << signature << "generated thumbnail:" << d->current.mediaUrl.toString()
                                                  << "(elapsed " << d->time.elapsed() / 1000 << "secs)";
     if (!QFileInfo::exists(d->current.thumbnailFile)) {
-        warning(signature) << "Could not find ready thumbnail file" << d->current.thumbnailFile;
+        thumbnailWarning(signature) << "Could not find ready thumbnail file" << d->current.thumbnailFile;
         d->endRun(this, false);
         return;
     }
@@ -227,7 +227,7 @@ void OrvThumbnailGenerator::onTimeLimit()
 {
     if (!d->process)
         return;
-    warning("void OrvThumbnailGenerator::onTimeLimit()")
+    thumbnailWarning("void OrvThumbnailGenerator::onTimeLimit()")
         << "error while creating thumbnail of" << d->current.mediaUrl.toString() << "no result after" << d->limit.interval()
         << "msecs" << d->errorOutput();
     d->endRun(this, false);

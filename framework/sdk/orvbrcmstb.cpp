@@ -10,7 +10,7 @@
 #include <QtGui/QGuiApplication>
 
 namespace {
-bool isGuiProcess()
+bool isGuiApplication()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 }
@@ -21,14 +21,14 @@ OrvBrcmStb::OrvBrcmStb(QObject *parent) : OrvBrcmStb(Paths(), parent)
 
 OrvBrcmStb::OrvBrcmStb(const Paths &paths, QObject *parent) : OrvDraloSdkStb(*new OrvDraloSdkStbPrivate(paths), paths, parent)
 {
-    if (isGuiProcess())
+    if (isGuiApplication())
         DraloSdk::init(720);
 }
 
 OrvBrcmStb::~OrvBrcmStb()
 {
     DraloSdk::Settings::instance()->termCas();
-    if (isGuiProcess())
+    if (isGuiApplication())
         DraloSdk::cleanup();
 }
 

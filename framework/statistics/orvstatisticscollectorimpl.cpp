@@ -5,17 +5,10 @@
 
 #include <QtCore/QDebug>
 
+using OrvStatisticsUtil::debugLine;
+using OrvStatisticsUtil::shortest;
+
 namespace {
-
-OrvLogMessage debugLine()
-{
-    return OrvLogMessage(OrvLog::Debug, OrvLog::Common);
-}
-
-QString shortest(double value)
-{
-    return QStringLiteral("%1").arg(value, 0, 'g', QLocale::FloatingPointShortest);
-}
 
 } // namespace
 

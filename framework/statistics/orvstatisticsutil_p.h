@@ -1,6 +1,9 @@
 #ifndef ORVSTATISTICSUTIL_P_H
 #define ORVSTATISTICSUTIL_P_H
 
+#include "core/orvlogmessage.h"
+
+#include <QtCore/QLocale>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
@@ -13,5 +16,20 @@ inline QString orvLoggableUrl(const QString &address)
         return QStringLiteral("<unparsed address of %1 characters>").arg(address.size());
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
+
+namespace OrvStatisticsUtil {
+
+inline OrvLogMessage debugLine()
+{
+    return OrvLogMessage(OrvLog::Debug, OrvLog::Common);
+}
+
+// A number in its shortest exact decimal form.
+inline QString shortest(double value)
+{
+    return QStringLiteral("%1").arg(value, 0, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace OrvStatisticsUtil
 
 #endif // ORVSTATISTICSUTIL_P_H

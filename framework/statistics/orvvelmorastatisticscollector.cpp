@@ -21,15 +21,13 @@
 #include <cstring>
 #include <limits>
 
+using OrvStatisticsUtil::debugLine;
+using OrvStatisticsUtil::shortest;
+
 namespace {
 
 using Priv = OrvVelmoraStatisticsCollector::OrvVelmoraStatisticsCollectorPriv;
 typedef QMutexLocker<QRecursiveMutex> Locker;
-
-OrvLogMessage debugLine()
-{
-    return OrvLogMessage(OrvLog::Debug, OrvLog::Common);
-}
 
 OrvLogMessage warningLine()
 {
@@ -60,11 +58,6 @@ qint32 roundHalfUp(double value)
     if (rounded <= double(std::numeric_limits<qint32>::min()))
         return std::numeric_limits<qint32>::min();
     return qint32(rounded);
-}
-
-QString shortest(double value)
-{
-    return QStringLiteral("%1").arg(value, 0, 'g', QLocale::FloatingPointShortest);
 }
 
 // Increase of a counter since the previous record: the new value itself

@@ -9,6 +9,9 @@
 
 namespace OrvDlna {
 
+// The service type of a media server's content directory.
+inline constexpr char ContentDirectoryType[] = "urn:schemas-upnp-org:service:ContentDirectory:1";
+
 // What the client keeps of a media server's device description.
 struct ORVFRAMEWORK_EXPORT DeviceDescription
 {

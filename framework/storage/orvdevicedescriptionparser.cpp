@@ -9,8 +9,6 @@ namespace OrvDlna {
 
 namespace {
 
-const char ContentDirectoryType[] = "urn:schemas-upnp-org:service:ContentDirectory:1";
-
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
     return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0

@@ -16,7 +16,7 @@
 #include <QtNetwork/QNetworkRequest>
 
 namespace {
-const char ContentDirectoryType[] = "urn:schemas-upnp-org:service:ContentDirectory:1";
+using OrvDlna::ContentDirectoryType;
 const int DescriptionTimeout = 10000;
 const char TooLargeProperty[] = "orvDescriptionTooLarge";
 

@@ -10,7 +10,6 @@
 namespace {
 
 const qint64 ChunkSize = 524288;
-const qint64 ProgressIntervalMs = 500;
 
 bool isSameFile(const QString &src, const QString &dst)
 {

@@ -23,6 +23,9 @@ public:
     };
     Q_ENUM(FileCopied)
 
+    // The least time between two progress reports.
+    static constexpr qint64 ProgressIntervalMs = 500;
+
     explicit OrvFileCopyMaker(QObject *parent = nullptr);
 
     bool copy(const QString &src, const QString &dst);

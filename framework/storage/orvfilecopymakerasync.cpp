@@ -15,7 +15,6 @@
 
 namespace {
 
-const qint64 ProgressIntervalMs = 500;
 const Orv::OrvMediaType CompanionFilter = Orv::OrvMediaType(Orv::MediaAudio | Orv::MediaSubtitles);
 
 struct FileData
@@ -289,7 +288,7 @@ void OrvFileCopyMakerAsync::reportProgress(const QString &fileFullName, qint64 b
                                            qint64 batchBytesDone, qint64 batchBytes, qint64 batchFilesDone, qint64 batchFiles)
 {
     const qint64 now = OrvUptimeClock::instance()->appMsUptime();
-    if (now - m_lastProgressTime < ProgressIntervalMs)
+    if (now - m_lastProgressTime < OrvFileCopyMaker::ProgressIntervalMs)
         return;
     m_lastProgressTime = now;
     Q_EMIT fileProgress(fileFullName, bytesReceived, bytesTotal);

@@ -11,17 +11,11 @@
 
 using Base = OrvMassStorageManagerBase;
 
+using OrvMassStorageLog::debug;
+using OrvMassStorageLog::warning;
+
 namespace {
 
-OrvLogMessage debug(const char *where)
-{
-    return OrvLogMessage(OrvLog::Debug, OrvLog::Common) << where;
-}
-
-OrvLogMessage warning(const char *where)
-{
-    return OrvLogMessage(OrvLog::Warning, OrvLog::Common) << where;
-}
 
 QMutex &environmentMutex()
 {

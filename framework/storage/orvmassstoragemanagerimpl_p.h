@@ -2,6 +2,7 @@
 #define ORVMASSSTORAGEMANAGERIMPL_P_H
 
 #include "storage/orvmassstoragemanagerimpl.h"
+#include "core/orvlogmessage.h"
 #include "storage/orvprogressreporter.h"
 #include "storage/orvwatchdevhelper.h"
 
@@ -17,6 +18,19 @@
 
 #include <memory>
 #include <thread>
+
+// Log lines of the mass storage manager, prefixed with where they come from.
+namespace OrvMassStorageLog {
+inline OrvLogMessage debug(const char *where)
+{
+    return OrvLogMessage(OrvLog::Debug, OrvLog::Common) << where;
+}
+
+inline OrvLogMessage warning(const char *where)
+{
+    return OrvLogMessage(OrvLog::Warning, OrvLog::Common) << where;
+}
+} // namespace OrvMassStorageLog
 
 struct PartitionAttrs
 {

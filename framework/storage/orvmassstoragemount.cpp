@@ -18,17 +18,11 @@
 using Base = OrvMassStorageManagerBase;
 using Parsers = OrvMassStorageParsers;
 
+using OrvMassStorageLog::debug;
+using OrvMassStorageLog::warning;
+
 namespace {
 
-OrvLogMessage debug(const char *where)
-{
-    return OrvLogMessage(OrvLog::Debug, OrvLog::Common) << where;
-}
-
-OrvLogMessage warning(const char *where)
-{
-    return OrvLogMessage(OrvLog::Warning, OrvLog::Common) << where;
-}
 
 // A UUID read from a disk names a directory only when it cannot climb out.
 bool isSafeName(const QString &uuid)

@@ -16,19 +16,13 @@
 using Base = OrvMassStorageManagerBase;
 using Parsers = OrvMassStorageParsers;
 
+using OrvMassStorageLog::debug;
+using OrvMassStorageLog::warning;
+
 namespace {
 
 const int SuperBlockSize = 4096;
 
-OrvLogMessage debug(const char *where)
-{
-    return OrvLogMessage(OrvLog::Debug, OrvLog::Common) << where;
-}
-
-OrvLogMessage warning(const char *where)
-{
-    return OrvLogMessage(OrvLog::Warning, OrvLog::Common) << where;
-}
 
 QString partedTableWord(int label)
 {

@@ -1,5 +1,6 @@
 #include "storage/orvupnpactionclient.h"
 
+#include "storage/orvdevicedescription.h"
 #include "storage/orvupnpobject.h"
 
 #include "core/orvlogmessage.h"
@@ -11,8 +12,6 @@
 namespace OrvDlna {
 
 namespace {
-const char ContentDirectoryType[] = "urn:schemas-upnp-org:service:ContentDirectory:1";
-
 // A folder claiming more children than this is read no further.
 const int MaxBrowseChildren = 10 * 1000 * 1000;
 

@@ -33,7 +33,7 @@ namespace {
 
 const char *const Tag = "USER_PROFILE_ENGINE:";
 const int TickIntervalMs = 10000;
-const int LoadTimeoutMs = 50000;
+const int ProfileLoadTimeoutMs = 50000;
 const int FeatureCheckMs = 10000;
 const int DeleteErrorContext = 2;
 
@@ -126,7 +126,7 @@ template<typename Ids> QString idListText(const Ids &ids)
     return text + QStringLiteral("</items>\n");
 }
 
-bool flagFromText(const QString &text)
+bool profileFlagFromText(const QString &text)
 {
     return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
@@ -209,7 +209,7 @@ public:
         if (!rootElement.isEmpty())
             loader.setRootElement(rootElement);
         loader.loadFromReply(sdp->execService(requestText));
-        loader.wait(LoadTimeoutMs);
+        loader.wait(ProfileLoadTimeoutMs);
         if (message)
             *message = loader.sdpAnswerMessage();
         return !loader.isLoading() && !loader.hasReaderError() && loader.sdpAnswerCode() == 0;
@@ -404,7 +404,7 @@ void OrvUserProfileEnginePrivate::fillProfile(OrvUserProfile *p, const OrvDataSt
 {
     const auto text = [&r](const char *field) { return r.valueAsString(field); };
     const auto number = [&r](const char *field) { return r.valueAsString(field).trimmed().toInt(); };
-    const auto flag = [&r](const char *field) { return flagFromText(r.valueAsString(field)); };
+    const auto flag = [&r](const char *field) { return profileFlagFromText(r.valueAsString(field)); };
     const auto allow = [&number](const char *field) { return OrvUserProfile::PurchaseAllow(number(field)); };
     p->setId(OrvId(text("id")));
     p->setName(text("name"));

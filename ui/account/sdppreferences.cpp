@@ -9,7 +9,7 @@
 #include <QtCore/QVariantMap>
 
 namespace {
-const char Tag[] = "SDP_PREFERENCES:";
+const char PreferencesTag[] = "SDP_PREFERENCES:";
 const char Key[] = "preferences";
 const char StartTimeField[] = "channelPreviewStartTime";
 const char PostRequest[] = "TerminalInfo/postData?mac=%1&key=%2&data=%3";
@@ -41,7 +41,7 @@ void Preferences::saveChannelPeviewStartTime(unsigned int time)
 {
     m_channelPreviewStartTime = time;
     if (!m_loaded) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "Not loaded yet, keeping the preview start time here";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << PreferencesTag << "Not loaded yet, keeping the preview start time here";
         return;
     }
     postData();
@@ -59,7 +59,7 @@ void Preferences::deserializeData(const QString &data)
     bool ok = false;
     const QVariant value = QtJson::Json::parse(data, ok);
     if (!ok || !value.isValid()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "Couldn't deserialize data" << data;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << PreferencesTag << "Couldn't deserialize data" << data;
         return;
     }
     // A member that is not a number reads as 0, like a missing one.
@@ -78,10 +78,10 @@ void Preferences::onReady(Orv::AsyncTaskResult *result)
 {
     if (result->hasError()) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << Tag << "Error: code" << result->errorCode() << "message" << result->errorString();
+            << PreferencesTag << "Error: code" << result->errorCode() << "message" << result->errorString();
         return;
     }
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << "Loaded preferences:" << m_rawData;
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << PreferencesTag << "Loaded preferences:" << m_rawData;
     m_loaded = true;
     deserializeData(m_rawData);
 }

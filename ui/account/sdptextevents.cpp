@@ -8,7 +8,7 @@
 #include "platform/typed/veskownervector.h"
 
 namespace {
-const char Tag[] = "SDP_TEXT_EVENTS:";
+const char TextEventsTag[] = "SDP_TEXT_EVENTS:";
 enum Request {
     LoadRequest = 0,
     ReloadRequest = 1,
@@ -34,14 +34,14 @@ public:
         if (result->hasError())
             return;
         switch (result->id()) {
-        case LoadRequest: OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << events.size() << "text events loaded"; break;
+        case LoadRequest: OrvLogMessage(OrvLog::Info, OrvLog::Core) << TextEventsTag << events.size() << "text events loaded"; break;
         case ReloadRequest:
-            OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << events.size() << "text events reloaded";
+            OrvLogMessage(OrvLog::Info, OrvLog::Core) << TextEventsTag << events.size() << "text events reloaded";
             Q_EMIT q->reloaded();
             break;
         case MarkAsReadRequest: {
             const int id = result->param("eventId").toInt();
-            OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << id << "text event marked as read and removed";
+            OrvLogMessage(OrvLog::Info, OrvLog::Core) << TextEventsTag << id << "text event marked as read and removed";
             for (int i = 0; i < events.size(); ++i) {
                 if (events.at(i)->id == id) {
                     events.deleteAt(i);

@@ -23,8 +23,6 @@
 #include <QtCore/QUrl>
 
 namespace {
-const char s_tag[] = "APP_CONTROLLER:";
-const QString s_loadingScreen = QStringLiteral("loadingScreen");
 const QString s_mainWindow = QStringLiteral("MainWindow");
 const QString s_tvModule = QStringLiteral("TV");
 } // namespace

@@ -15,7 +15,6 @@
 #include "toolkit/orvuishell.h"
 
 namespace {
-const char s_tag[] = "APP_CONTROLLER:";
 
 // Networks of the social-network module.
 const int TwitterNetwork = 1;

@@ -24,6 +24,10 @@ class StbStateExecutor;
 class ControllerStbStateServices;
 class StandbyKeyboardFilter;
 
+// Shared by the controller's files: the log tag and the loading screen's name.
+inline constexpr char s_tag[] = "APP_CONTROLLER:";
+inline const QString s_loadingScreen = QStringLiteral("loadingScreen");
+
 class ApplicationControllerPrivate
 {
     Q_DECLARE_PUBLIC(ApplicationController)

@@ -20,9 +20,7 @@
 #include <QtGui/QKeySequence>
 
 namespace {
-const char s_tag[] = "APP_CONTROLLER:";
 const QString s_waitModeNotification = QStringLiteral("waitModeNotification");
-const QString s_loadingScreen = QStringLiteral("loadingScreen");
 
 const int Key_Back = 0x0101000C;
 const int Key_StandbyEnter = 0x01010012;

@@ -5,7 +5,7 @@
 #include "core/orvlogmessage.h"
 
 namespace {
-const char s_tag[] = "STB_STATE_SERVICES:";
+const char s_stateServicesTag[] = "STB_STATE_SERVICES:";
 } // namespace
 
 namespace Zu {
@@ -23,12 +23,12 @@ ControllerStbStateServices::~ControllerStbStateServices()
 
 void ControllerStbStateServices::playChannelById(int channelId)
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no channel player to play channel" << channelId;
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_stateServicesTag << "no channel player to play channel" << channelId;
 }
 
 bool ControllerStbStateServices::playMediaUrl(const QString &)
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no media player to play an address";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_stateServicesTag << "no media player to play an address";
     return false;
 }
 
@@ -66,7 +66,7 @@ OrvDataStorageItem ControllerStbStateServices::movie(OrvId) const
 
 void ControllerStbStateServices::playEvenIfNotPurchased(const OrvDataStorageItem &)
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no VOD playback service to play a movie";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_stateServicesTag << "no VOD playback service to play a movie";
 }
 
 } // namespace Zu

@@ -28,7 +28,7 @@ namespace {
 
 const int s_styleAppliedEvent = 1001;
 const char s_customAlignment[] = "custom_alignment";
-const char s_tag[] = "BUSY_INDICATOR:";
+const char s_busyTag[] = "BUSY_INDICATOR:";
 const char s_windowTag[] = "MAIN_WINDOW:";
 const int s_slideDurationMs = 300;
 
@@ -179,13 +179,13 @@ void OrvZuUIBase::applyImagePrefixes()
 
 void OrvZuUIBase::startShowingHourglass(int id)
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_tag << "add indicator ID" << id << "to existing IDs" << idList(m_busyIds);
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_busyTag << "add indicator ID" << id << "to existing IDs" << idList(m_busyIds);
     if (!m_hourglass->isHidden())
         m_hourglass->raise();
     if (m_busyIds.contains(id))
         return;
     m_busyIds.append(id);
-    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_tag << "Start showing indicator.";
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_busyTag << "Start showing indicator.";
     if (!m_hourglass->isHidden())
         m_hideDelayTimer.stop();
     else if (!m_showDelayTimer.isActive())
@@ -204,10 +204,10 @@ void OrvZuUIBase::startHidingHourglass(int id)
 {
     if (!m_busyIds.removeOne(id))
         return;
-    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_tag << "removed ID" << id << "remaining IDs" << idList(m_busyIds);
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_busyTag << "removed ID" << id << "remaining IDs" << idList(m_busyIds);
     if (!m_busyIds.isEmpty())
         return;
-    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_tag << "No remanining IDs. Start hiding indicator.";
+    OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_busyTag << "No remanining IDs. Start hiding indicator.";
     if (m_hourglass->isHidden()) {
         m_showDelayTimer.stop();
         return;

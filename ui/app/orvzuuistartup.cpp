@@ -42,7 +42,7 @@ static void initResourceSets()
 
 namespace {
 
-const char s_tag[] = "ZUUI:";
+const char s_startupTag[] = "ZUUI:";
 const int s_wiredMedia = OrvStb::MediaWired;
 const unsigned s_boardWithShortNtpWait = 4;
 const int s_shortNtpWaitMs = 10000;
@@ -162,7 +162,7 @@ int start(int argc, char **argv, void (*installServices)())
         OrvZuKeyboardInputContext inputContext;
         inputContext.setParentWidgetForKeyboard(&window);
         context->setKeyboardContext(&inputContext);
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "keyboard input context installed";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_startupTag << "keyboard input context installed";
         window.show();
         QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 
@@ -175,7 +175,7 @@ int start(int argc, char **argv, void (*installServices)())
         QTimer::singleShot(0, &app, [&window] {
             OrvStb *stb = OrvStb::instance();
             OrvLogMessage(OrvLog::Info, OrvLog::Core)
-                << s_tag << "started, version" << OrvZuUIVersion::fullVersion() << "working directory" << QDir::currentPath()
+                << s_startupTag << "started, version" << OrvZuUIVersion::fullVersion() << "working directory" << QDir::currentPath()
                 << "resolution" << (stb ? resolutionName(stb->graphicResolution()) : "unknown")
                 << QStringLiteral("%1x%2").arg(window.width()).arg(window.height()).toLatin1().constData();
         });

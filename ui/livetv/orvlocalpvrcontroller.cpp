@@ -31,17 +31,17 @@ const char s_table[] = "LPVR_FILES02";
 const qint64 s_bytesPerSecond = 0xb0000;
 const char s_columns[] = "s_id, status, c_id, c_url, c_bitrate, size, sdate, edate, p_id, p_logo, p_name, p_al, p_desc";
 
-OrvLogMessage debug(const char *signature)
+OrvLogMessage pvrDebug(const char *signature)
 {
     return OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << signature;
 }
 
-OrvLogMessage warning(const char *signature)
+OrvLogMessage pvrWarning(const char *signature)
 {
     return OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << signature;
 }
 
-quint32 nowSeconds()
+quint32 pvrNowSeconds()
 {
     return quint32(orv_currentDateTime().toSecsSinceEpoch());
 }
@@ -169,7 +169,7 @@ qint64 OrvLocalPVRControllerPrivate::sheduledAndCurentlyRecordingSize() const
         seconds += qint64(quint32(items.value(id).endTime - items.value(id).startTime));
     for (const OrvId &id : schedule)
         seconds += qint64(quint32(items.value(id).endTime - items.value(id).startTime));
-    debug("qint64 OrvLocalPVRControllerPrivate::sheduledAndCurentlyRecorgindSize()") << seconds;
+    pvrDebug("qint64 OrvLocalPVRControllerPrivate::sheduledAndCurentlyRecorgindSize()") << seconds;
     return seconds * s_bytesPerSecond;
 }
 
@@ -178,7 +178,7 @@ bool OrvLocalPVRControllerPrivate::checkForFreeSpace(const OrvLocalPVRItem &item
     const qint64 estimate = qint64(quint32(item.endTime - item.startTime)) * s_bytesPerSecond;
     const qint64 committed = withCommitted ? sheduledAndCurentlyRecordingSize() : 0;
     const qint64 free = Helpers::internalDiskTotalSize() - Helpers::internalDiskUsedSize() - committed;
-    debug("bool OrvLocalPVRControllerPrivate::checkForFreeSpace(const OrvLocalPVRItem&, bool)")
+    pvrDebug("bool OrvLocalPVRControllerPrivate::checkForFreeSpace(const OrvLocalPVRItem&, bool)")
         << "aprox size of record:" << estimate << free << "scheduled:" << committed;
     return estimate < free;
 }
@@ -190,9 +190,9 @@ void OrvLocalPVRControllerPrivate::updateSchedule()
         if (id == head.scheduleId && timer.isActive())
             return;
         head = items.value(id);
-        const qint64 delay = qint64(head.startTime) - qint64(nowSeconds());
+        const qint64 delay = qint64(head.startTime) - qint64(pvrNowSeconds());
         if (delay <= -15) {
-            warning("void OrvLocalPVRControllerPrivate::updateSchedule()") << "out of date item removed";
+            pvrWarning("void OrvLocalPVRControllerPrivate::updateSchedule()") << "out of date item removed";
             schedule.remove(head.startTime, id);
             errors.insert(id);
             deleteRow(id);
@@ -201,7 +201,7 @@ void OrvLocalPVRControllerPrivate::updateSchedule()
         }
         const qint64 seconds = delay < 0 ? 1 : delay;
         timer.start(delay == 0 ? 0 : timerMs(seconds));
-        debug("void OrvLocalPVRControllerPrivate::updateSchedule()") << "next record starts in " << seconds << "secs";
+        pvrDebug("void OrvLocalPVRControllerPrivate::updateSchedule()") << "next record starts in " << seconds << "secs";
         return;
     }
 }
@@ -209,10 +209,10 @@ void OrvLocalPVRControllerPrivate::updateSchedule()
 void OrvLocalPVRControllerPrivate::onNextScheduleTimer()
 {
     timer.stop();
-    const qint64 remaining = qint64(head.startTime) - qint64(nowSeconds());
-    debug("void OrvLocalPVRControllerPrivate::onNextScheduleTimer()") << remaining;
+    const qint64 remaining = qint64(head.startTime) - qint64(pvrNowSeconds());
+    pvrDebug("void OrvLocalPVRControllerPrivate::onNextScheduleTimer()") << remaining;
     if (remaining <= 0 && items.contains(head.scheduleId)) {
-        debug("void OrvLocalPVRControllerPrivate::onNextScheduleTimer()") << "scheduled record start...";
+        pvrDebug("void OrvLocalPVRControllerPrivate::onNextScheduleTimer()") << "scheduled record start...";
         const OrvLocalPVRItem started = head;
         head = OrvLocalPVRItem();
         startLocalRecord(started);
@@ -225,10 +225,10 @@ void OrvLocalPVRControllerPrivate::onNextScheduleTimer()
 void OrvLocalPVRControllerPrivate::startLocalRecord(const OrvLocalPVRItem &item)
 {
     const char *signature = "void OrvLocalPVRControllerPrivate::startLocalRecord(const OrvLocalPVRItem&)";
-    debug(signature) << "hardware record started: " << item.scheduleId.toInt();
+    pvrDebug(signature) << "hardware record started: " << item.scheduleId.toInt();
     connectRecorder();
     if (!recorder) {
-        warning(signature) << "no decoder found!!!! ";
+        pvrWarning(signature) << "no decoder found!!!! ";
         return;
     }
     schedule.remove(item.startTime, item.scheduleId);
@@ -250,15 +250,15 @@ void OrvLocalPVRControllerPrivate::startLocalRecord(const OrvLocalPVRItem &item)
     const int recordingId = recorder->start(args);
     if (recordingId < 0) {
         // Nothing records: report it rather than store an empty recording.
-        warning(signature) << "recorder refused to start";
+        pvrWarning(signature) << "recorder refused to start";
         failItem(item.scheduleId, OrvLocalPVRController::RecorderStartError);
         return;
     }
     const int endTimer = startTimer(timerMs(qint64(args.duration) + 2));
     endTimers.insert(endTimer, recordingId);
     running.insert(recordingId, item.scheduleId);
-    debug(signature) << QStringLiteral("\"%1\"").arg(args.url.toString()) << args.outputFile;
-    debug(signature) << args.duration;
+    pvrDebug(signature) << QStringLiteral("\"%1\"").arg(args.url.toString()) << args.outputFile;
+    pvrDebug(signature) << args.duration;
 }
 
 void OrvLocalPVRControllerPrivate::failItem(OrvId id, int code)
@@ -272,10 +272,10 @@ void OrvLocalPVRControllerPrivate::failItem(OrvId id, int code)
 void OrvLocalPVRControllerPrivate::stopLocalRecord(const OrvLocalPVRItem &item)
 {
     const char *signature = "void OrvLocalPVRControllerPrivate::stopLocalRecord(const OrvLocalPVRItem&)";
-    debug(signature) << "hardware record stoped: " << item.scheduleId.toInt();
+    pvrDebug(signature) << "hardware record stoped: " << item.scheduleId.toInt();
     connectRecorder();
     if (!recorder) {
-        warning(signature) << "no decoder found!!!! ";
+        pvrWarning(signature) << "no decoder found!!!! ";
         return;
     }
     for (auto it = running.begin(); it != running.end(); ++it) {
@@ -296,7 +296,7 @@ void OrvLocalPVRControllerPrivate::timerEvent(QTimerEvent *event)
     const int recordingId = it.value();
     endTimers.erase(it);
     killTimer(event->timerId());
-    debug("virtual void OrvLocalPVRControllerPrivate::timerEvent(QTimerEvent*)") << "manual record ending";
+    pvrDebug("virtual void OrvLocalPVRControllerPrivate::timerEvent(QTimerEvent*)") << "manual record ending";
     onRecorderStopped(recordingId, OrvRecorder::StopReason_3);
 }
 
@@ -304,9 +304,9 @@ void OrvLocalPVRControllerPrivate::onRecorderStopped(int id, OrvRecorder::StopRe
 {
     const char *signature = "void OrvLocalPVRControllerPrivate::onRecorderStopped(int, OrvRecorder::StopReason)";
     const OrvId scheduleId = running.take(id);
-    debug(signature) << id << int(reason);
+    pvrDebug(signature) << id << int(reason);
     if (!items.contains(scheduleId)) {
-        warning(signature) << "no such record was found";
+        pvrWarning(signature) << "no such record was found";
         return;
     }
     const OrvLocalPVRItem item = items.value(scheduleId);
@@ -327,7 +327,7 @@ void OrvLocalPVRControllerPrivate::onRecorderStopped(int id, OrvRecorder::StopRe
 void OrvLocalPVRControllerPrivate::updateItemSize(const OrvLocalPVRItem &item)
 {
     const qint64 size = QFileInfo(q->fullPathToMediaFileForItem(item).path()).size();
-    debug("void OrvLocalPVRControllerPrivate::updateItemSize(const OrvLocalPVRItem&)") << "item size will be updated" << size;
+    pvrDebug("void OrvLocalPVRControllerPrivate::updateItemSize(const OrvLocalPVRItem&)") << "item size will be updated" << size;
     items[item.scheduleId].size = size;
     updateRow("size", size, item.scheduleId);
 }
@@ -345,7 +345,7 @@ void OrvLocalPVRControllerPrivate::removeItemFromHDD(const OrvLocalPVRItem &item
     bool result = false;
     if (!path.isEmpty() && QFile::remove(path))
         result = QFile::remove(path + QStringLiteral(".idx"));
-    debug("void OrvLocalPVRControllerPrivate::removeItemFromHDD(const OrvLocalPVRItem&)")
+    pvrDebug("void OrvLocalPVRControllerPrivate::removeItemFromHDD(const OrvLocalPVRItem&)")
         << "result: " << (result ? "true" : "false");
 }
 
@@ -357,21 +357,21 @@ void OrvLocalPVRControllerPrivate::createTable()
                                 "c_id TEXT, c_url TEXT, c_bitrate INTEGER, size INTEGER, sdate INTEGER, edate INTEGER, "
                                 "p_id TEXT, p_logo TEXT, p_name TEXT, p_al TEXT, p_desc TEXT)")
                      .arg(QLatin1String(s_table))))
-        warning("void OrvLocalPVRControllerPrivate::createTable()") << db.lastError();
+        pvrWarning("void OrvLocalPVRControllerPrivate::createTable()") << db.lastError();
 }
 
 void OrvLocalPVRControllerPrivate::insertRow(const OrvLocalPVRItem &item, int status)
 {
     const char *signature = "void OrvLocalPVRControllerPrivate::insertItem(const OrvLocalPVRItem&)";
     if (!db.isOpen()) {
-        warning(signature) << "error!";
+        pvrWarning(signature) << "error!";
         return;
     }
     // Platform texts go in as bound values, never as statement text.
     OrvLiteSqlStmt stmt(db);
     if (!stmt.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                           .arg(QLatin1String(s_table), QLatin1String(s_columns)))) {
-        warning(signature) << db.lastError();
+        pvrWarning(signature) << db.lastError();
         return;
     }
     stmt.bindText(1, item.scheduleId.toString());
@@ -390,7 +390,7 @@ void OrvLocalPVRControllerPrivate::insertRow(const OrvLocalPVRItem &item, int st
     bool ok = true;
     stmt.step(&ok);
     if (!ok)
-        warning(signature) << db.lastError();
+        pvrWarning(signature) << db.lastError();
 }
 
 void OrvLocalPVRControllerPrivate::updateRow(const char *column, qint64 value, OrvId id)
@@ -405,7 +405,7 @@ void OrvLocalPVRControllerPrivate::updateRow(const char *column, qint64 value, O
         stmt.step(&ok);
     }
     if (!ok)
-        warning("void OrvLocalPVRControllerPrivate::updateItem(OrvId)") << db.lastError();
+        pvrWarning("void OrvLocalPVRControllerPrivate::updateItem(OrvId)") << db.lastError();
 }
 
 void OrvLocalPVRControllerPrivate::deleteRow(OrvId id)
@@ -419,7 +419,7 @@ void OrvLocalPVRControllerPrivate::deleteRow(OrvId id)
         stmt.step(&ok);
     }
     if (!ok)
-        warning("void OrvLocalPVRControllerPrivate::removeItem(OrvId)") << db.lastError();
+        pvrWarning("void OrvLocalPVRControllerPrivate::removeItem(OrvId)") << db.lastError();
 }
 
 void OrvLocalPVRControllerPrivate::deleteInvalidRows()
@@ -429,11 +429,11 @@ void OrvLocalPVRControllerPrivate::deleteInvalidRows()
     OrvLiteSqlStmt stmt(db);
     bool ok = stmt.prepare(QStringLiteral("DELETE FROM %1 WHERE status=3 OR (size=0 AND sdate<?)").arg(QLatin1String(s_table)));
     if (ok) {
-        stmt.bindInt64(1, nowSeconds());
+        stmt.bindInt64(1, pvrNowSeconds());
         stmt.step(&ok);
     }
     if (!ok)
-        warning("void OrvLocalPVRControllerPrivate::removeInvalidItems()") << db.lastError();
+        pvrWarning("void OrvLocalPVRControllerPrivate::removeInvalidItems()") << db.lastError();
 }
 
 void OrvLocalPVRControllerPrivate::restoreItem(OrvLiteSqlStmt &stmt)
@@ -457,13 +457,13 @@ void OrvLocalPVRControllerPrivate::restoreItem(OrvLiteSqlStmt &stmt)
     item.program.insert("c_id", item.channelId.toInt());
     item.program.insert("sdate", item.startTime);
     item.program.insert("fdate", item.endTime);
-    debug("void OrvLocalPVRControllerPrivate::restoreItem(OrvLiteSqlStmt&)") << item.scheduleId.toInt() << item.channelId.toInt();
+    pvrDebug("void OrvLocalPVRControllerPrivate::restoreItem(OrvLiteSqlStmt&)") << item.scheduleId.toInt() << item.channelId.toInt();
     items.insert(item.scheduleId, item);
     if (status == OrvLocalPVRController::StatusRecorded)
         ready.insert(item.scheduleId);
     else if (status == OrvLocalPVRController::StatusError)
         errors.insert(item.scheduleId);
-    else if (status == OrvLocalPVRController::StatusScheduled && item.startTime > nowSeconds())
+    else if (status == OrvLocalPVRController::StatusScheduled && item.startTime > pvrNowSeconds())
         schedule.insert(item.startTime, item.scheduleId);
     updateSchedule();
 }
@@ -484,10 +484,10 @@ bool OrvLocalPVRController::isEnabled() const
     const char *signature = "bool OrvLocalPVRController::isEnabled() const";
     const bool enabled = storage->isHddEnabled();
     if (!enabled)
-        debug(signature) << "no internal disk found!";
+        pvrDebug(signature) << "no internal disk found!";
     const bool mounted = storage->isHddMounted();
     if (!mounted)
-        debug(signature) << "no valid mount point found!";
+        pvrDebug(signature) << "no valid mount point found!";
     return (board == 2 || board == 4 || board == 9) && enabled && mounted && !d->directory().isEmpty();
 }
 
@@ -500,21 +500,21 @@ void OrvLocalPVRController::restoreFromLocalStorage()
 {
     const char *signature = "void OrvLocalPVRController::restoreFromLocalStorage()";
     if (!isEnabled()) {
-        warning(signature) << "local pvr controller not avaliable";
+        pvrWarning(signature) << "local pvr controller not avaliable";
         return;
     }
     const QString dir = d->directory();
     if (!QFileInfo::exists(dir)) {
-        debug(signature) << "creatin dir";
+        pvrDebug(signature) << "creatin dir";
         if (!QDir().mkpath(dir)) {
-            debug(signature) << "Can't change dir " << dir;
+            pvrDebug(signature) << "Can't change dir " << dir;
             return;
         }
     }
     const QString path = QDir(dir).absoluteFilePath(QStringLiteral("data"));
-    debug(signature) << path;
+    pvrDebug(signature) << path;
     if (!d->db.open(path)) {
-        warning(signature) << "Can't open db " << path << d->db.lastError();
+        pvrWarning(signature) << "Can't open db " << path << d->db.lastError();
         return;
     }
     d->createTable();
@@ -523,7 +523,7 @@ void OrvLocalPVRController::restoreFromLocalStorage()
         return;
     OrvLiteSqlStmt stmt(d->db);
     if (!stmt.prepare(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(s_columns), QLatin1String(s_table)))) {
-        warning(signature) << d->db.lastError();
+        pvrWarning(signature) << d->db.lastError();
         return;
     }
     while (stmt.step())
@@ -539,7 +539,7 @@ void OrvLocalPVRController::removeUnfinishedRecords()
 
 void OrvLocalPVRController::stopShedulerAndClearData()
 {
-    debug("void OrvLocalPVRController::stopShedulerAndClearData()");
+    pvrDebug("void OrvLocalPVRController::stopShedulerAndClearData()");
     d->timer.stop();
     d->head = OrvLocalPVRItem();
     d->connectRecorder();
@@ -553,7 +553,7 @@ void OrvLocalPVRController::stopShedulerAndClearData()
     d->ready.clear();
     d->errors.clear();
     d->db.terminate();
-    debug("void OrvLocalPVRController::stopShedulerAndClearData()") << d->db.close();
+    pvrDebug("void OrvLocalPVRController::stopShedulerAndClearData()") << d->db.close();
 }
 
 OrvLocalPVRController::SheduleResult OrvLocalPVRController::sheduleRecord(const OrvLocalPVRItem &item)
@@ -562,12 +562,12 @@ OrvLocalPVRController::SheduleResult OrvLocalPVRController::sheduleRecord(const 
     const bool overlayOk = d->checkForOverlay(item);
     const bool spaceOk = d->checkForFreeSpace(item, true);
     if (!overlayOk) {
-        debug(signature) << "overlay error during scheduling record";
+        pvrDebug(signature) << "overlay error during scheduling record";
         Q_EMIT recordingError(item.scheduleId, OverlayError);
         return SheduleOverlayError;
     }
     if (!spaceOk) {
-        debug(signature) << "space error during scheduling record";
+        pvrDebug(signature) << "space error during scheduling record";
         Q_EMIT recordingError(item.scheduleId, SpaceError);
         return SheduleSpaceError;
     }

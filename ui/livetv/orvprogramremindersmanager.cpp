@@ -9,7 +9,7 @@
 
 namespace {
 
-quint32 nowSeconds()
+quint32 reminderNowSeconds()
 {
     return quint32(orv_currentDateTime().toSecsSinceEpoch());
 }
@@ -73,7 +73,7 @@ void OrvProgramRemindersManager::setRemoveByFinish(bool on)
 
 void OrvProgramRemindersManager::updateShowed()
 {
-    const quint32 now = nowSeconds();
+    const quint32 now = reminderNowSeconds();
     for (auto it = m_reminders.begin(); it != m_reminders.end(); ++it) {
         if (it->startTime < now)
             it->shown = true;
@@ -89,7 +89,7 @@ void OrvProgramRemindersManager::updateNextReminders()
     if (m_reminders.isEmpty())
         return;
 
-    const quint32 now = nowSeconds();
+    const quint32 now = reminderNowSeconds();
     quint32 next = std::numeric_limits<quint32>::max();
     bool found = false;
     for (auto it = m_reminders.cbegin(); it != m_reminders.cend(); ++it) {
@@ -143,7 +143,7 @@ void OrvProgramRemindersManager::onTimeout()
         Q_EMIT nearestReminders(items);
 
     if (!m_archive) {
-        const quint32 now = nowSeconds();
+        const quint32 now = reminderNowSeconds();
         const int before = m_reminders.size();
         for (auto it = m_reminders.begin(); it != m_reminders.end();) {
             const quint32 limit = m_removeByFinish ? it->endTime : it->startTime;

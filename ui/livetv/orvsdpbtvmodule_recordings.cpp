@@ -61,7 +61,7 @@ QStringList recordFields()
             QStringLiteral("isPermanent")};
 }
 
-quint32 nowSeconds()
+quint32 recordingNowSeconds()
 {
     return quint32(orv_currentSecsSinceEpoch());
 }
@@ -141,14 +141,14 @@ bool OrvSDPBTVModule::isProgramNPVRRecorded(OrvId scheduleId)
 {
     const OrvDataStorageItem record =
         recordedProgramsStorage()->findFirst(QStringLiteral("scheduleId = %1"), QVariant(scheduleId.toInt()));
-    return !record.isEmpty() && record.valueAsUInt("startDate") < nowSeconds();
+    return !record.isEmpty() && record.valueAsUInt("startDate") < recordingNowSeconds();
 }
 
 bool OrvSDPBTVModule::isProgramNPVRSheduledForRecord(OrvId scheduleId)
 {
     const OrvDataStorageItem record =
         recordedProgramsStorage()->findFirst(QStringLiteral("scheduleId = %1"), QVariant(scheduleId.toInt()));
-    return !record.isEmpty() && record.valueAsUInt("startDate") > nowSeconds();
+    return !record.isEmpty() && record.valueAsUInt("startDate") > recordingNowSeconds();
 }
 
 OrvId OrvSDPBTVModule::recordIdForShedule(OrvId scheduleId)

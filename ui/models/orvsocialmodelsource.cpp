@@ -3,15 +3,15 @@
 #include <QtCore/QPointer>
 
 namespace {
-QPointer<OrvSocialModelSource> s_instance;
+QPointer<OrvSocialModelSource> s_socialSource;
 }
 
 OrvSocialModelSource *OrvSocialModelSource::instance()
 {
-    return s_instance.data();
+    return s_socialSource.data();
 }
 
 void OrvSocialModelSource::setInstance(OrvSocialModelSource *source)
 {
-    s_instance = source;
+    s_socialSource = source;
 }

@@ -3,7 +3,7 @@
 #include <QtCore/QPointer>
 
 namespace {
-QPointer<OrvVodModelSource> s_instance;
+QPointer<OrvVodModelSource> s_vodSource;
 }
 
 const char OrvVodModelSource::AllCategoryID[] = "ORV_ALL_CATEGORY_ID";
@@ -12,10 +12,10 @@ const char OrvVodModelSource::SubscriptionCategoryID[] = "ORV_SUBSCRIPTION_CATEG
 
 OrvVodModelSource *OrvVodModelSource::instance()
 {
-    return s_instance.data();
+    return s_vodSource.data();
 }
 
 void OrvVodModelSource::setInstance(OrvVodModelSource *source)
 {
-    s_instance = source;
+    s_vodSource = source;
 }

@@ -27,7 +27,7 @@ const char FirstProbeUrl[] = "http://www.wikipedia.org/";
 const char SecondProbeUrl[] = "http://www.kernel.org/";
 const char ManagerName[] = "NetworkAccessManager";
 const int ManagerCheckIntervalMs = 21000;
-const int DefaultNetworkTimeoutSecs = 20;
+const int DefaultTestTimeoutSecs = 20;
 const int ForceGuardMs = 60000;
 // resolveHost waits at most this many passes of 500 ms of events and a
 // one-second pause each, as the device firmware always has.
@@ -124,7 +124,7 @@ void OrvNetworkTesterPrivate::createNetworkManager()
     manager->setObjectName(QLatin1String(ManagerName));
     manager->setPollingInterval(ManagerCheckIntervalMs);
     manager->setNetworkTimeout(OrvConfig::instance()
-                                   ->value(QStringLiteral("Server"), QStringLiteral("networkTimeout"), DefaultNetworkTimeoutSecs)
+                                   ->value(QStringLiteral("Server"), QStringLiteral("networkTimeout"), DefaultTestTimeoutSecs)
                                    .toInt());
     manager->setProxy(OrvInternetProxyProvider::currentProxy());
 }

@@ -5,7 +5,7 @@
 
 namespace {
 // Sent by the style manager after it has set a widget's style properties.
-const int StyleAppliedEvent = 1001;
+const int LabelStyleAppliedEvent = 1001;
 } // namespace
 
 namespace Orv {
@@ -28,7 +28,7 @@ void ElidedLabel::relayout()
 
 void ElidedLabel::customEvent(QEvent *event)
 {
-    if (event->type() == QEvent::Type(StyleAppliedEvent))
+    if (event->type() == QEvent::Type(LabelStyleAppliedEvent))
         relayout();
 }
 

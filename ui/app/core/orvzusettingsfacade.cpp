@@ -17,7 +17,7 @@
 #include <algorithm>
 
 namespace {
-const char s_tag[] = "SETTINGS:";
+const char s_settingsTag[] = "SETTINGS:";
 const QString s_notifyNewFirmware = QStringLiteral("notifyNewFirmware");
 } // namespace
 
@@ -85,7 +85,7 @@ void OrvZuSettingsFacade::setStereoMode(OrvStb::StereoMode mode)
     if (!d->stb)
         return;
     if (!d->stb->supportedStereoModes().contains(mode)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "set stereo mode" << int(mode) << "- unsupported mode!";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_settingsTag << "set stereo mode" << int(mode) << "- unsupported mode!";
         return;
     }
     // Images cached for the plain mode do not fit a stereo layout.
@@ -95,7 +95,7 @@ void OrvZuSettingsFacade::setStereoMode(OrvStb::StereoMode mode)
     }
     d->stb->setStereoMode(mode);
     OrvLogMessage(OrvLog::Info, OrvLog::Core)
-        << s_tag << "set stereo mode" << int(mode) << ", mode of STB after setup" << int(d->stb->stereoMode());
+        << s_settingsTag << "set stereo mode" << int(mode) << ", mode of STB after setup" << int(d->stb->stereoMode());
 }
 
 void OrvZuSettingsFacade::setStereoMode(const QVariant &mode)
@@ -128,7 +128,7 @@ void OrvZuSettingsFacade::setOutputResolution(OrvVideoOutput::Type type, OrvStb:
     const auto found = std::find_if(outputs.cbegin(), outputs.cend(),
                                     [type](const OrvVideoOutput &output) { return output.type() == int(type); });
     if (found == outputs.cend()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no output of type" << int(type);
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_settingsTag << "no output of type" << int(type);
         return;
     }
     const OrvVideoOutput output = *found;
@@ -138,7 +138,7 @@ void OrvZuSettingsFacade::setOutputResolution(OrvVideoOutput::Type type, OrvStb:
     if (error == OrvStb::NoError)
         d->currentOutput = qMakePair(int(type), mode);
     else
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "Error from OrvStb::setOutputMode: " << int(error);
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_settingsTag << "Error from OrvStb::setOutputMode: " << int(error);
     if (reboot)
         d->stb->reboot();
 }
@@ -157,7 +157,7 @@ void OrvZuSettingsFacade::setAspectRatio(OrvPlayer::AspectRatio ratio)
 {
     OrvPlayer *player = OrvPlayer::player();
     if (!player) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no player: aspect ratio" << int(ratio) << "not set";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_settingsTag << "no player: aspect ratio" << int(ratio) << "not set";
         return;
     }
     const bool reboot = player->needRebootForAspectRatio(ratio);
@@ -200,7 +200,7 @@ void OrvZuSettingsFacade::setTvQualityMonitoring(bool on)
     if (Zu::TvQualityAccess *quality = Zu::TvQualityAccess::instance())
         quality->updateState();
     else
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no TV quality controller to follow the switch";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_settingsTag << "no TV quality controller to follow the switch";
 }
 
 void OrvZuSettingsFacade::switchTvQualityMonitoring()
@@ -286,14 +286,14 @@ void OrvZuSettingsFacade::setNewFirmwareNotification(bool on)
 
 void OrvZuSettingsFacade::checkForNewFirmware(const OrvCallback &callback)
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "check for new firmware, callback slot:" << callback.slotName();
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_settingsTag << "check for new firmware, callback slot:" << callback.slotName();
     d->firmwareCallback = callback;
     d->firmwareChecker->checkForNewFirmware();
 }
 
 void OrvZuSettingsFacade::onFirmwareChecked(bool newFound)
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "firmware checked, callback slot:" << d->firmwareCallback.slotName()
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_settingsTag << "firmware checked, callback slot:" << d->firmwareCallback.slotName()
                                               << "found:" << (newFound ? "true" : "false");
     d->firmwareCallback.invoke(Q_ARG(bool, newFound));
 }
@@ -306,7 +306,7 @@ QObject *OrvZuSettingsFacade::createLocationChanging(bool verifyBeforeRun) const
     Sdp::Locations *locations = modules ? modules->locations() : nullptr;
     if (!factory || !locations) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << s_tag << (factory ? "no locations" : "no location change operation") << ": location change skipped";
+            << s_settingsTag << (factory ? "no locations" : "no location change operation") << ": location change skipped";
         return nullptr;
     }
     d->locationChanging.reset(factory->createLocationChanging(locations, verifyBeforeRun));
@@ -318,7 +318,7 @@ void OrvZuSettingsFacade::runNetworkSpeedTest(int testType) const
     d->speedTest.reset();
     Zu::SettingsOperationFactory *factory = Zu::SettingsOperationFactory::instance();
     if (!factory) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no speed test operation: speed test" << testType << "skipped";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_settingsTag << "no speed test operation: speed test" << testType << "skipped";
         return;
     }
     // No defaults: a missing key gives an empty address or 0.

@@ -12,7 +12,7 @@
 #include <QtNetwork/QNetworkReply>
 
 namespace {
-const char s_tag[] = "TIMEZONE_CONTROLLER:";
+const char s_timezonesTag[] = "TIMEZONE_CONTROLLER:";
 const QString s_listPath = QStringLiteral("timezones/timezone_ru.csv");
 const QString s_registryKey = QStringLiteral("timezoneCity");
 // Longer than any zone of the zone database, short enough for any device.
@@ -67,7 +67,7 @@ void TimezonesController::onTimezonesLoaded()
     if (!reply)
         return;
     if (reply->error() != QNetworkReply::NoError) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << s_tag << "Error loading timezones from server:" << reply->errorString();
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << s_timezonesTag << "Error loading timezones from server:" << reply->errorString();
     } else {
         d->parseTimezonesCsv(reply);
     }
@@ -102,10 +102,10 @@ void TimezonesController::updateStbTimezone()
     if (zone.isEmpty() || zone == d->stb->currentTZ())
         return;
     if (!isAcceptableZone(zone)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << s_tag << "refused a network time zone that is not a zone name";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << s_timezonesTag << "refused a network time zone that is not a zone name";
         return;
     }
-    OrvLogMessage(OrvLog::Info, OrvLog::Common) << s_tag << "set TZ from network data, don't save to registry" << zone;
+    OrvLogMessage(OrvLog::Info, OrvLog::Common) << s_timezonesTag << "set TZ from network data, don't save to registry" << zone;
     d->stb->setTZ(zone, false);
     if (orvApp)
         orvApp->registerUserActivityTime();
@@ -116,26 +116,26 @@ void TimezonesController::setTimezone(const QString &zone)
     if (!d->stb || !d->registry)
         return;
     if (zone != AutoTimezone && !isAcceptableZone(zone)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << s_tag << "refused a chosen time zone that is not a zone name";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << s_timezonesTag << "refused a chosen time zone that is not a zone name";
         return;
     }
     const QString saved = d->registry->value(s_registryKey).toString();
     if (d->stb->currentTZ() == zone) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Common) << s_tag << "given timezone already set" << zone;
+        OrvLogMessage(OrvLog::Info, OrvLog::Common) << s_timezonesTag << "given timezone already set" << zone;
         if (saved != zone)
             saveUserTZ(zone);
     } else if (zone == AutoTimezone) {
         OrvLogMessage(OrvLog::Info, OrvLog::Common)
-            << s_tag << "Automatic timezone set selected - remove registry value if present.";
+            << s_timezonesTag << "Automatic timezone set selected - remove registry value if present.";
         if (!saved.isEmpty()) {
-            OrvLogMessage(OrvLog::Info, OrvLog::Common) << s_tag << "Current registry TZ value will be removed" << saved;
+            OrvLogMessage(OrvLog::Info, OrvLog::Common) << s_timezonesTag << "Current registry TZ value will be removed" << saved;
             d->registry->remove(s_registryKey, OrvRegistry::Persistent);
             d->registry->flush();
         }
         d->stb->setTZ(QString(), true);
         updateStbTimezone();
     } else if (d->stb->setTZ(zone, true) == OrvStb::NoError) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Common) << s_tag << "Set new timezone and save to registry" << zone;
+        OrvLogMessage(OrvLog::Info, OrvLog::Common) << s_timezonesTag << "Set new timezone and save to registry" << zone;
         saveUserTZ(zone);
     }
 }

@@ -1,4 +1,5 @@
 #include "network/firmware/httpimagedownloader.h"
+#include "network/firmware/firmwarelog_p.h"
 
 #include "network/firmware/abstractdownloader_p.h"
 #include "network/firmware/httpindexdownloader_p.h"
@@ -24,16 +25,6 @@ namespace {
 const int ReadInterval = 1000;
 const int IdleInterval = 10000;
 const qint64 OutputReadBuffer = 1048576;
-
-void debugLine(const QString &text)
-{
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << text;
-}
-
-void warningLine(const QString &text)
-{
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << text;
-}
 
 // "bytes first-last/total" or "bytes */total"; -1 for what is absent or bad.
 void parseContentRange(const QByteArray &value, qint64 *first, qint64 *total)

@@ -1,4 +1,5 @@
 #include "network/firmware/intervalcheckeranddownloader.h"
+#include "network/firmware/firmwarelog_p.h"
 
 #include "network/firmware/image.h"
 #include "network/firmware/simplechecker.h"
@@ -19,16 +20,6 @@ namespace Orv {
 namespace Firmware {
 
 namespace {
-
-void debugLine(const QString &text)
-{
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << text;
-}
-
-void warningLine(const QString &text)
-{
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << text;
-}
 
 const char FlagFileContent[] = "force=1\n";
 

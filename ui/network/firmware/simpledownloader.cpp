@@ -1,4 +1,5 @@
 #include "network/firmware/simpledownloader.h"
+#include "network/firmware/firmwarelog_p.h"
 
 #include "network/firmware/downloaderfactory.h"
 #include "network/firmware/image.h"
@@ -26,16 +27,6 @@ const char *const SimpleDownloader::UrlPartFilename = ".firmware.bin.url.part";
 namespace {
 
 bool s_trailingZerosTrimmed = false;
-
-void debugLine(const QString &text)
-{
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << text;
-}
-
-void warningLine(const QString &text)
-{
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << text;
-}
 
 QString systemError()
 {

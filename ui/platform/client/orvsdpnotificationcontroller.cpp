@@ -20,7 +20,7 @@
 
 namespace {
 
-const char Tag[] = "SDP_NOTIFICATION_CONTROLLER:";
+const char NotificationTag[] = "SDP_NOTIFICATION_CONTROLLER:";
 const int PendingIntervalMs = 3000;
 const int RetryIntervalMs = 10000;
 const int DefaultMinimumReconnectMs = 2000;
@@ -220,7 +220,7 @@ QUrl OrvSDPNotificationController::subscriptionUrl() const
         channel += QLatin1Char('/') + OrvSDPAPI::toPercentEncoding(name);
     QUrl url(base + QStringLiteral("/subscribe/") + channel, QUrl::TolerantMode);
     if (d->cometServerPort >= 0 && d->cometServerPort <= 65535) {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << "using redefined port from settings:" << d->cometServerPort;
+        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << NotificationTag << "using redefined port from settings:" << d->cometServerPort;
         url.setPort(d->cometServerPort);
     }
     return url;
@@ -250,15 +250,15 @@ void OrvSDPNotificationController::connectToChannel()
     if (d->currentReply && !d->currentReply->isFinished())
         return; // one subscription at a time
     if (d->settings->address.isEmpty() && d->cometServerUrl.isEmpty()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "Failed. Empty address.";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << NotificationTag << "Failed. Empty address.";
         return;
     }
     const QUrl url = subscriptionUrl();
     if (d->secretChannels)
         OrvLogMessage(OrvLog::Debug, OrvLog::Network)
-            << Tag << "subscribe:" << url.host() << "channels:" << d->additionalChannels.size();
+            << NotificationTag << "subscribe:" << url.host() << "channels:" << d->additionalChannels.size();
     else
-        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << "subscribe:" << OrvNetworkRedaction::redactedText(url);
+        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << NotificationTag << "subscribe:" << OrvNetworkRedaction::redactedText(url);
     QNetworkRequest request(url);
     for (const Sdp::HttpHeader &header : std::as_const(d->preauthHeaders))
         request.setRawHeader(header.name, header.value);
@@ -282,7 +282,7 @@ void OrvSDPNotificationControllerPrivate::readCommands(QNetworkReply *reply, boo
         else
             break;
         answerHadLines = true;
-        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << "command received: " << line.trimmed();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << NotificationTag << "command received: " << line.trimmed();
         if (!notificationsEnabled)
             pendingNotifications.append(line);
         else if (cometMode != OrvSDPNotificationController::RunAfterAnswer)
@@ -322,7 +322,7 @@ void OrvSDPNotificationControllerPrivate::schedulePending()
         return;
     const int interval = orv_applyFastTimeMultiplyer(PendingIntervalMs);
     OrvLogMessage(OrvLog::Debug, OrvLog::Network)
-        << Tag << "Next execution of pending notification scheduled after" << interval << "msec";
+        << NotificationTag << "Next execution of pending notification scheduled after" << interval << "msec";
     pendingTimer.start(interval);
 }
 
@@ -358,7 +358,7 @@ void OrvSDPNotificationController::onRequestFinished(QNetworkReply *reply)
             d->executeCommand(line);
         return;
     }
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "error occured" << OrvNetworkRedaction::redactedErrorString(reply);
+    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << NotificationTag << "error occured" << OrvNetworkRedaction::redactedErrorString(reply);
     // Whole lines that came before the failure are kept; they run after the
     // next good answer, oldest first; a cut-off last piece is dropped.
 
@@ -378,12 +378,12 @@ void OrvSDPNotificationController::onSslErrors(QNetworkReply *reply, const QList
     // talks to a server that proves who it is.
     Q_UNUSED(reply);
     for (const QSslError &error : errors)
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "TLS error:" << error.errorString();
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << NotificationTag << "TLS error:" << error.errorString();
 }
 
 void OrvSDPNotificationController::disableNotifications()
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Network) << Tag << "notifications disabled";
+    OrvLogMessage(OrvLog::Info, OrvLog::Network) << NotificationTag << "notifications disabled";
     d_func()->notificationsEnabled = false;
 }
 
@@ -391,7 +391,7 @@ void OrvSDPNotificationController::enableNotificationsAndExecutePending()
 {
     Q_D(OrvSDPNotificationController);
     OrvLogMessage(OrvLog::Info, OrvLog::Network)
-        << Tag << "notifications enabled." << d->pendingNotifications.size()
+        << NotificationTag << "notifications enabled." << d->pendingNotifications.size()
         << "pending notifications will be executed with a period" << orv_applyFastTimeMultiplyer(PendingIntervalMs) << "msec";
     d->notificationsEnabled = true;
     if (!d->pendingTimer.isActive())
@@ -404,7 +404,7 @@ void OrvSDPNotificationController::executeNextPendingNotification()
     if (d->pendingNotifications.isEmpty())
         return;
     const QByteArray line = d->pendingNotifications.takeFirst();
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << "Execute pending notification:" << line.trimmed();
+    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << NotificationTag << "Execute pending notification:" << line.trimmed();
     d->executeCommand(line);
     d->schedulePending();
 }
