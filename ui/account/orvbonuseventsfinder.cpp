@@ -6,7 +6,7 @@
 #include "platform/typed/orvsdpbonuses.h"
 
 namespace {
-const char Tag[] = "BONUS_EVENTS_FINDER:";
+const char BonusEventsTag[] = "BONUS_EVENTS_FINDER:";
 }
 
 namespace Orv {
@@ -23,7 +23,7 @@ QDateTime ScheduledServiceEvent::calculateTimeOfEvent() const
     if (m_event.daysBeforeOff != -1)
         return m_service.activeEndTime().addDays(-m_event.daysBeforeOff);
     if (m_event.daysAfterOn == -1) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "Couldn't find event time for bonus event with id" << m_event.id;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << BonusEventsTag << "Couldn't find event time for bonus event with id" << m_event.id;
         return QDateTime();
     }
     return m_service.activeStartTime().addDays(m_event.daysAfterOn);
@@ -46,7 +46,7 @@ QList<ScheduledServiceEvent> BonusEventsFinder::scheduledEvents() const
             continue;
         const BonusOption *option = m_bonuses->bonusOptionById(service.bonusId());
         if (!option) {
-            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "Can't' find bonus option with id" << service.bonusId();
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << BonusEventsTag << "Can't' find bonus option with id" << service.bonusId();
             continue;
         }
         for (const BonusEvent &event : option->events) {

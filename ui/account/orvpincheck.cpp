@@ -14,7 +14,7 @@
 
 namespace {
 
-const char *const Tag = "[PinCheck]";
+const char *const PinCheckTag = "[PinCheck]";
 const QString LockNoticeId = QStringLiteral("PinEntryLockedOut");
 
 OrvPinPrompt *s_prompt = nullptr;
@@ -94,7 +94,7 @@ void OrvPinPrompt::setInstance(OrvPinPrompt *prompt)
 OrvPinCheck::Result OrvPinCheck::checkProfilePin(OrvId profileId, const QString &header)
 {
     if (!OrvUserProfileEngine::instance() || !OrvUserProfileEngine::instance()->profile(profileId)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << Tag << "no profile to check the PIN of";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << PinCheckTag << "no profile to check the PIN of";
         return Refused;
     }
     return check(header, [profileId](const QString &typed) {
@@ -109,7 +109,7 @@ OrvPinCheck::Result OrvPinCheck::checkCurrentProfilePin(const QString &header)
     OrvUserProfileEngine *engine = OrvUserProfileEngine::instance();
     OrvUserProfile *current = engine ? engine->currentProfile() : nullptr;
     if (!current) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << Tag << "no current profile to check the PIN of";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << PinCheckTag << "no current profile to check the PIN of";
         return Refused;
     }
     return checkProfilePin(current->id(), header);
@@ -139,17 +139,17 @@ OrvPinCheck::Result OrvPinCheck::check(const QString &header, const std::functio
 {
     GuardState &state = guard();
     if (state.promptOpen) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Common) << Tag << "refused: a PIN prompt is already open";
+        OrvLogMessage(OrvLog::Info, OrvLog::Common) << PinCheckTag << "refused: a PIN prompt is already open";
         return Refused;
     }
     if (const qint64 remaining = lockedForMs(); remaining > 0) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Common) << Tag << "refused: locked out for" << remaining << "ms";
+        OrvLogMessage(OrvLog::Info, OrvLog::Common) << PinCheckTag << "refused: locked out for" << remaining << "ms";
         showLockNotice(remaining);
         return LockedOut;
     }
     OrvPinPrompt *prompt = OrvPinPrompt::instance();
     if (!prompt) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << Tag << "refused: no PIN prompt installed";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << PinCheckTag << "refused: no PIN prompt installed";
         return Refused;
     }
 
@@ -158,24 +158,24 @@ OrvPinCheck::Result OrvPinCheck::check(const QString &header, const std::functio
     for (;;) {
         const std::optional<QString> typed = prompt->askPin(header, retry);
         if (!typed) {
-            OrvLogMessage(OrvLog::Info, OrvLog::Common) << Tag << "cancelled";
+            OrvLogMessage(OrvLog::Info, OrvLog::Common) << PinCheckTag << "cancelled";
             return Cancelled;
         }
         if (matches(*typed)) {
             state.wrongEntries = 0;
             state.lockOuts = 0;
             state.lockedUntilMs = 0;
-            OrvLogMessage(OrvLog::Info, OrvLog::Common) << Tag << "accepted";
+            OrvLogMessage(OrvLog::Info, OrvLog::Common) << PinCheckTag << "accepted";
             return Accepted;
         }
         ++state.wrongEntries;
-        OrvLogMessage(OrvLog::Info, OrvLog::Common) << Tag << "wrong entry" << state.wrongEntries << "of" << MaxWrongEntries;
+        OrvLogMessage(OrvLog::Info, OrvLog::Common) << PinCheckTag << "wrong entry" << state.wrongEntries << "of" << MaxWrongEntries;
         if (state.wrongEntries >= MaxWrongEntries) {
             const qint64 lockMs = std::min<qint64>(qint64(FirstLockOutMs) << std::min(state.lockOuts, 16), LongestLockOutMs);
             state.wrongEntries = 0;
             ++state.lockOuts;
             state.lockedUntilMs = uptimeMs() + lockMs;
-            OrvLogMessage(OrvLog::Warning, OrvLog::Common) << Tag << "locked out for" << lockMs << "ms";
+            OrvLogMessage(OrvLog::Warning, OrvLog::Common) << PinCheckTag << "locked out for" << lockMs << "ms";
             showLockNotice(lockMs);
             return LockedOut;
         }

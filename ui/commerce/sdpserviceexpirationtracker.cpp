@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace {
-const char Tag[] = "SERVICE_EXPIRATION_TRACKER:";
+const char ExpirationTag[] = "SERVICE_EXPIRATION_TRACKER:";
 const unsigned int SecsPerDay = 86400;
 const unsigned int DaysPerMonth = 30;
 
@@ -40,13 +40,13 @@ void ServiceExpirationTracker::startToNearestServiceExpiration()
 {
     const unsigned int t = m_storage->nearestServiceExpirationTime();
     if (t == 0) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << "Cant start, haven't found nearest expiration time";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Cant start, haven't found nearest expiration time";
         return;
     }
     const unsigned int now = unsigned(orv_currentSecsSinceEpoch());
     const unsigned int left = t - now;
     if (left > MAX_TIMER_INTERVAL) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << "Nearest expiration:" << dateText(t)
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Nearest expiration:" << dateText(t)
                                                   << "is too far in the future, there is no sense to start a timer";
         return;
     }
@@ -57,11 +57,11 @@ void ServiceExpirationTracker::startToNearestServiceExpiration()
     const int applied = orv_applyFastTimeMultiplyer(int(qMin<unsigned int>(left, unsigned(std::numeric_limits<int>::max()))));
     if (applied > maxSeconds) {
         m_timer.start(maxSeconds * 1000);
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << "Timer started towards nearest expiration time" << dateText(t);
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Timer started towards nearest expiration time" << dateText(t);
         return;
     }
     orv_startToTime(&m_timer, t);
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << "Timer started to nearest expiration time" << dateText(t);
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Timer started to nearest expiration time" << dateText(t);
 }
 
 QList<ServiceStateInAccount> ServiceExpirationTracker::checkRecentlyExpiredServices()
@@ -79,7 +79,7 @@ QList<ServiceStateInAccount> ServiceExpirationTracker::checkRecentlyExpiredServi
 void ServiceExpirationTracker::checkAndEmitRecentlyExpiredServices()
 {
     const QList<ServiceStateInAccount> expired = checkRecentlyExpiredServices();
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << "checkRecentlyExpiredServices:" << expired.size() << "services expired";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "checkRecentlyExpiredServices:" << expired.size() << "services expired";
     if (!expired.isEmpty())
         Q_EMIT servicesExpired(expired);
     startToNearestServiceExpiration();
@@ -90,7 +90,7 @@ void ServiceExpirationTracker::saveExpiredAndRegistered(const QList<ServiceState
     m_reported.clear();
     for (const ServiceStateInAccount &state : states)
         m_reported.insert(state.id());
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << Tag << "Save" << states.size() << "expired and and already registered services";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Save" << states.size() << "expired and and already registered services";
 }
 
 } // namespace ServiceManagment

@@ -23,8 +23,8 @@ namespace Sdp {
 
 namespace {
 
-const char kRoot[] = "cb";
-const int kWholeList = 2147483647;
+const char kSeasonRoot[] = "cb";
+const int kWholeSeasonList = 2147483647;
 
 const char *const kSeasonFields[] = {"vodMask : int",
                                      "id : int",
@@ -77,9 +77,9 @@ public:
         const QString location = locationId();
         const bool extended = OrvSDPAPI::VodPackage::useExtendedForms();
         for (const QString &packageId : packageIds) {
-            const QString request = extended ? OrvSDPAPI::VodPackage::listSeasons_v2(packageId, location, 0, kWholeList)
-                                             : OrvSDPAPI::VodPackage::listSeasons_v1(packageId, location, 0, kWholeList);
-            loader->add(target, url(request), QLatin1String(kRoot), OrvDataStorageLoader::AppendToStorage);
+            const QString request = extended ? OrvSDPAPI::VodPackage::listSeasons_v2(packageId, location, 0, kWholeSeasonList)
+                                             : OrvSDPAPI::VodPackage::listSeasons_v1(packageId, location, 0, kWholeSeasonList);
+            loader->add(target, url(request), QLatin1String(kSeasonRoot), OrvDataStorageLoader::AppendToStorage);
         }
         return true;
     }
@@ -319,8 +319,8 @@ bool SeasonStorage::loadSeasonsByIds(const QVector<int> &seasonIds, OrvDataStora
 {
     if (seasonIds.isEmpty() || !loader)
         return false;
-    const QString request = OrvSDPAPI::VodPackage::listSeasonById(seasonIds, d->locationId(), 0, kWholeList);
-    loader->add(&d->storage, d->url(request), QLatin1String(kRoot), OrvDataStorageLoader::AppendToStorage);
+    const QString request = OrvSDPAPI::VodPackage::listSeasonById(seasonIds, d->locationId(), 0, kWholeSeasonList);
+    loader->add(&d->storage, d->url(request), QLatin1String(kSeasonRoot), OrvDataStorageLoader::AppendToStorage);
     return true;
 }
 

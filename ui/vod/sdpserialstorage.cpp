@@ -17,8 +17,8 @@ namespace Sdp {
 
 namespace {
 
-const char kRoot[] = "series";
-const int kWholeList = 2147483647;
+const char kSerialRoot[] = "series";
+const int kWholeSerialList = 2147483647;
 
 const char *const kSerialFields[] = {"vodMask : int",
                                      "id : int",
@@ -126,8 +126,8 @@ public:
             return false;
         const QString location = locationId();
         for (const QString &packageId : packageIds)
-            loader->add(target, url(OrvSDPAPI::VodPackage::listSerials(packageId, location, 0, kWholeList)),
-                        QLatin1String(kRoot), OrvDataStorageLoader::AppendToStorage);
+            loader->add(target, url(OrvSDPAPI::VodPackage::listSerials(packageId, location, 0, kWholeSerialList)),
+                        QLatin1String(kSerialRoot), OrvDataStorageLoader::AppendToStorage);
         return true;
     }
 };
@@ -290,8 +290,8 @@ bool SerialStorage::loadSerialsByIds(const QVector<int> &serialIds, OrvDataStora
 {
     if (serialIds.isEmpty() || !loader)
         return false;
-    loader->add(&d->storage, d->url(OrvSDPAPI::VodPackage::listSerialById(serialIds, d->locationId(), 0, kWholeList)),
-                QLatin1String(kRoot), OrvDataStorageLoader::AppendToStorage);
+    loader->add(&d->storage, d->url(OrvSDPAPI::VodPackage::listSerialById(serialIds, d->locationId(), 0, kWholeSerialList)),
+                QLatin1String(kSerialRoot), OrvDataStorageLoader::AppendToStorage);
     return true;
 }
 

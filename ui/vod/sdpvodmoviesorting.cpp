@@ -14,11 +14,11 @@ namespace Vod {
 
 namespace {
 
-MovieFolders *s_movieFolders = nullptr;
+MovieFolders *s_sortingFolders = nullptr;
 
 int folderId(const OrvDataStorageItem &movie)
 {
-    return s_movieFolders ? s_movieFolders->folderIdForMovie(movie) : -1;
+    return s_sortingFolders ? s_sortingFolders->folderIdForMovie(movie) : -1;
 }
 
 // Skips a run of digits and returns its value as text without leading
@@ -245,12 +245,12 @@ void MovieSorting::specialSortIfNeeded(QList<OrvDataStorageItem> *movies, int so
 
 void MovieSorting::setMovieFolders(MovieFolders *folders)
 {
-    s_movieFolders = folders;
+    s_sortingFolders = folders;
 }
 
 MovieFolders *MovieSorting::movieFolders()
 {
-    return s_movieFolders;
+    return s_sortingFolders;
 }
 
 } // namespace Vod

@@ -10,7 +10,7 @@
 
 namespace {
 
-qreal s_delayScale = 1.0;
+qreal s_keyboardDelayScale = 1.0;
 
 using Layout = OrvZuKeyboardController::KeyboardLayout;
 
@@ -107,7 +107,7 @@ OrvZuKeyboardController::~OrvZuKeyboardController() = default;
 
 void OrvZuKeyboardController::setDelayScaleForTest(qreal scale)
 {
-    s_delayScale = scale;
+    s_keyboardDelayScale = scale;
 }
 
 void OrvZuKeyboardController::setKeyboard(OrvKeyboard *keyboard)
@@ -247,7 +247,7 @@ void OrvZuKeyboardController::multiTap(int digit)
     m_lastTapDigit = digit;
     m_lastTapMs = now;
     Q_EMIT keyPressed(letters.at(m_tapIndex));
-    m_multiTapTimer->start(qRound(MultiTapMs * s_delayScale));
+    m_multiTapTimer->start(qRound(MultiTapMs * s_keyboardDelayScale));
 }
 
 void OrvZuKeyboardController::typed(const QString &text)

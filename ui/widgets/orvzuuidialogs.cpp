@@ -22,7 +22,7 @@ QPointer<FacebookDialog> OrvZuUIDialogs::s_facebookDialog;
 
 namespace {
 
-const char *const Context = "OrvZuUIDialogs";
+const char *const DialogsContext = "OrvZuUIDialogs";
 const char *const Tag = "[UIDialogs]";
 // The restart countdown's own button; no standard button restarts.
 const int RebootButtonId = 0;
@@ -33,7 +33,7 @@ QPointer<OrvZuCountdownDialog> s_rcuCountdownDialog;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate(Context, text);
+    return QCoreApplication::translate(DialogsContext, text);
 }
 
 QString withPinHint(const QString &header)
