@@ -80,6 +80,8 @@ public:
     QMap<int, OrvPlayerManager::DelayedAction> delayedActions;
     Orv::PlayArgs lastArgs;
     bool enabled = true;
+    int pauseLiveValidPosDurationSecs = 0;
+    int pauseLiveTimeoutSecs = 0;
 };
 
 void OrvPlayerManagerPrivate::setState(OrvPlayerManager::State s)
@@ -502,6 +504,73 @@ bool OrvPlayerManager::needRebootForAspectRatio(OrvPlayer::AspectRatio ratio) co
 {
     Q_D(const OrvPlayerManager);
     return d->player && d->player->needRebootForAspectRatio(ratio);
+}
+
+void OrvPlayerManager::setVolumeLevel(float level)
+{
+    Q_D(OrvPlayerManager);
+    if (level < 0 || level > 1) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << "void OrvPlayerManager::setVolumeLevel(float)"
+                                                   << "passing invalid value:" << double(level);
+        level = level < 0 ? 0.0f : 1.0f;
+    }
+    if (!d->player)
+        return;
+    d->player->setVolumeLevel(level);
+    Q_EMIT volumeLevelChanged(level);
+    if (d->player->isMuted())
+        unmute();
+}
+
+void OrvPlayerManager::addVolumeLevel(float delta)
+{
+    Q_D(OrvPlayerManager);
+    if (d->player)
+        setVolumeLevel(d->player->volumeLevel() + delta);
+}
+
+void OrvPlayerManager::unmute()
+{
+    Q_D(OrvPlayerManager);
+    if (!d->player || !d->player->isMuted())
+        return;
+    d->player->unmuteAudio();
+    Q_EMIT volumeMute(false);
+    Q_EMIT volumeLevelChanged(d->player->volumeLevel());
+}
+
+void OrvPlayerManager::toggleMute()
+{
+    Q_D(OrvPlayerManager);
+    if (!d->player)
+        return;
+    if (d->player->isMuted()) {
+        unmute();
+        return;
+    }
+    d->player->muteAudio();
+    Q_EMIT volumeMute(true);
+    Q_EMIT volumeLevelChanged(0);
+}
+
+void OrvPlayerManager::setPauseLiveValidPosDuration(int secs)
+{
+    d_func()->pauseLiveValidPosDurationSecs = secs;
+}
+
+void OrvPlayerManager::setPauseLiveTimeout(int secs)
+{
+    d_func()->pauseLiveTimeoutSecs = secs;
+}
+
+int OrvPlayerManager::pauseLiveValidPosDuration() const
+{
+    return d_func()->pauseLiveValidPosDurationSecs;
+}
+
+int OrvPlayerManager::pauseLiveTimeout() const
+{
+    return d_func()->pauseLiveTimeoutSecs;
 }
 
 bool OrvPlayerManager::isBTV() const

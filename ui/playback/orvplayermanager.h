@@ -138,6 +138,19 @@ public:
     QString liveUrlForChannel(int channelId) const;
     bool needRebootForAspectRatio(OrvPlayer::AspectRatio ratio) const;
 
+    // Volume 0 to 1; values outside are clamped. Changing the volume
+    // unmutes.
+    void setVolumeLevel(float level);
+    void addVolumeLevel(float delta);
+    void unmute();
+    void toggleMute();
+
+    // Kept for the pause-live manager, which takes them over once it exists.
+    void setPauseLiveValidPosDuration(int secs);
+    void setPauseLiveTimeout(int secs);
+    int pauseLiveValidPosDuration() const;
+    int pauseLiveTimeout() const;
+
     bool isBTV() const;
     bool isBtvOrPauseLive() const;
     bool isVodOrTrailer() const;
@@ -158,6 +171,8 @@ public Q_SLOTS:
     void logZapStat();
 
 Q_SIGNALS:
+    void volumeLevelChanged(qreal volume);
+    void volumeMute(bool on);
     void stateChanged(int state);
     void newBeginTime(QDateTime beginTime);
     void startedPausePlaying();

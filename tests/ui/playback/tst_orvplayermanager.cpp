@@ -8,6 +8,7 @@
 #include "core/orvregistry.h"
 #include "player/orvvideoinfo.h"
 #include "playback/orvplayermanager.h"
+#include "playback/orvplayermanageraccess.h"
 #include "sdk/orvdralosdkframeworkfactory.h"
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
@@ -513,6 +514,72 @@ private Q_SLOTS:
         QVERIFY(manager->playTv(other).started);
         QCOMPARE(switched.size(), 1);
         QCOMPARE(manager->lastChannelId(), QStringLiteral("13"));
+    }
+
+    // Volume clamping, unmuting and the order of the signals.
+    void volume_data()
+    {
+        QTest::addColumn<float>("level");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QStringList>("signalOrder");
+        QTest::newRow("half") << 0.5f << false << "setVolumeLevel(0.5" << QStringList{"volume 0.5"};
+        QTest::newRow("above 1") << 1.5f << false << "setVolumeLevel(1" << QStringList{"volume 1"};
+        QTest::newRow("below 0") << -0.2f << false << "setVolumeLevel(0" << QStringList{"volume 0"};
+        QTest::newRow("while muted") << 0.3f << true << "setVolumeLevel(0.3"
+                                     << QStringList{"volume 0.3", "mute false", "volume 0.3"};
+    }
+    void volume()
+    {
+        QFETCH(float, level);
+        QFETCH(bool, muted);
+        QFETCH(QString, call);
+        QFETCH(QStringList, signalOrder);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("isMuted"), muted);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("volumeLevel"), 0.7);
+        QStringList order;
+        connect(manager.get(), &OrvPlayerManager::volumeLevelChanged, this,
+                [&order](qreal volume) { order << QStringLiteral("volume %1").arg(volume); });
+        connect(manager.get(), &OrvPlayerManager::volumeMute, this,
+                [&order](bool on) { order << QStringLiteral("mute %1").arg(on ? "true" : "false"); });
+        manager->setVolumeLevel(level);
+        QCOMPARE(order, signalOrder);
+        const QStringList calls = DraloSdk::TestControl::journal().filter(QStringLiteral("setVolumeLevel("));
+        QCOMPARE(calls.size(), 1);
+        QVERIFY2(calls.first().startsWith(call), qPrintable(calls.first()));
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("unmuteAudio")).size(), muted ? 1 : 0);
+    }
+
+    void toggleMute()
+    {
+        QStringList order;
+        connect(manager.get(), &OrvPlayerManager::volumeLevelChanged, this,
+                [&order](qreal volume) { order << QStringLiteral("volume %1").arg(volume); });
+        connect(manager.get(), &OrvPlayerManager::volumeMute, this,
+                [&order](bool on) { order << QStringLiteral("mute %1").arg(on ? "true" : "false"); });
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("isMuted"), false);
+        manager->toggleMute();
+        QCOMPARE(order, (QStringList{"mute true", "volume 0"}));
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("muteAudio")).size(), 1);
+    }
+
+    // The view the shell and the viewing budgets have of the manager.
+    void access()
+    {
+        OrvPlayerManagerAccess access(manager.get());
+        QVERIFY(access.isStopped());
+        QCOMPARE(access.state(), int(OrvProfilePlayerState::Stopped));
+        QCOMPARE(access.lastChannelId(), 0);
+        access.setInjectorStartTimeout(2500);
+        manager->play(Orv::InternalPlayArgs(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive));
+        QCOMPARE(DraloSdk::TestControl::plays().last().startTimeout, 2500);
+        QCOMPARE(access.lastChannelId(), 12);
+        QCOMPARE(access.state(), int(OrvProfilePlayerState::Playing));
+        QVERIFY(access.isBTV() && !access.isVodOrTrailer());
+        raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Paused, liveAddress);
+        QCOMPARE(access.state(), int(OrvProfilePlayerState::Paused));
+        access.stopMedia();
+        QVERIFY(!DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).isEmpty());
     }
 
     // A channel played through playTv reaches the SDK, and the manager
