@@ -447,7 +447,8 @@ void OrvPlayerManager::emitStateChanged(int state)
 
 void OrvPlayerManager::setInjectorStartTimeout(int msecs)
 {
-    d_func()->injectorStartTimeoutMs = msecs;
+    // A negative time-out means none, as 0 does.
+    d_func()->injectorStartTimeoutMs = qMax(0, msecs);
 }
 
 void OrvPlayerManager::setCheckVideoStreamTimeout(int msecs)

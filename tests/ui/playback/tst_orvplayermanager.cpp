@@ -570,6 +570,9 @@ private Q_SLOTS:
         QVERIFY(access.isStopped());
         QCOMPARE(access.state(), int(OrvProfilePlayerState::Stopped));
         QCOMPARE(access.lastChannelId(), 0);
+        access.setInjectorStartTimeout(-5);
+        manager->play(Orv::InternalPlayArgs(movieAddress, OrvDataStorageItem(), OrvPlayerManager::VodMovie));
+        QCOMPARE(DraloSdk::TestControl::plays().last().startTimeout, 0);
         access.setInjectorStartTimeout(2500);
         manager->play(Orv::InternalPlayArgs(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive));
         QCOMPARE(DraloSdk::TestControl::plays().last().startTimeout, 2500);
