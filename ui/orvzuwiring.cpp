@@ -17,6 +17,8 @@
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvplayermanageraccess.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
 #include "widgets/orvzuuidialogs.h"
 #include "models/orvugcmodelsource.h"
@@ -81,6 +83,7 @@ class ProgramServices : public Zu::ApplicationServices
 {
 public:
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
+    OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
 };
 
 ProgramServices g_services;
@@ -116,6 +119,7 @@ void installServices()
         g_tvSource = new OrvBtvModuleSource(g_tvModule, g_tvModule);
     OrvBtvModelSource::setInstance(g_tvSource);
     ApplicationServices::setInstance(&g_services);
+    OrvPlayerManagerAccess::install();
     if (!g_channelSwitch)
         g_channelSwitch = new OrvZuChannelSwitchController(QCoreApplication::instance());
     if (!g_ugcSource) {
@@ -128,6 +132,7 @@ void installServices()
 void uninstallServices()
 {
     delete g_channelSwitch.data();
+    OrvPlayerManagerAccess::uninstall();
     ApplicationServices::setInstance(nullptr);
     OrvBtvModelSource::setInstance(nullptr);
     OrvUgcModelSource::setInstance(nullptr);

@@ -40,7 +40,10 @@ public:
     Zu::NotificationsCollection *notificationsCollection() const override { return marker<Zu::NotificationsCollection>(3); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return marker<Zu::ChannelPreviewController>(4); }
     OrvZuPlayerFacade *playerFacade() const override { return marker<OrvZuPlayerFacade>(5); }
-    OrvPlayerManager *playerManager() const override { return marker<OrvPlayerManager>(6); }
+    // The player manager exists, so connections to it are made: a real one
+    // (or a marker where only identity is compared) is set by the test.
+    OrvPlayerManager *playerManagerObject = nullptr;
+    OrvPlayerManager *playerManager() const override { return playerManagerObject; }
     OrvFirmwareMessageController *firmwareMessageController() const override { return marker<OrvFirmwareMessageController>(7); }
     OrvZuAuthorizationController *authController() const override { return marker<OrvZuAuthorizationController>(8); }
     ZuTvQualityController *tvQualityController() const override { return marker<ZuTvQualityController>(9); }

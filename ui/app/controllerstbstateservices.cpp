@@ -1,7 +1,9 @@
 #include "app/controllerstbstateservices.h"
 
 #include "app/applicationcontroller.h"
+#include "app/core/applicationservices.h"
 #include "app/core/playermanageraccess.h"
+#include "playback/orvplayermanager.h"
 #include "core/orvlogmessage.h"
 
 namespace {
@@ -13,6 +15,9 @@ namespace Zu {
 ControllerStbStateServices::ControllerStbStateServices(ApplicationController *controller) : m_controller(controller)
 {
     setInstance(this);
+    const ApplicationServices *services = ApplicationServices::instance();
+    if (OrvPlayerManager *manager = services ? services->playerManager() : nullptr)
+        connect(manager, &OrvPlayerManager::stateChanged, this, &StbStateServices::playerStateChanged);
 }
 
 ControllerStbStateServices::~ControllerStbStateServices()

@@ -6,6 +6,7 @@
 #include "core/orvregistry.h"
 #include "extras/orvplayerhttpapiserver.h"
 #include "linux/orvlinuxsystemstatistic.h"
+#include "sdk/orvdralosdkframeworkfactory.h"
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "statistics/orvvelmorastatisticscollector.h"
@@ -40,19 +41,21 @@ OrvStatisticsFacade *OrvZuFrameworkFactory::createStatisticsFacade()
     return collector;
 }
 
-QObject *OrvZuFrameworkFactory::createRecorder(QObject *)
+// The recorder and the players are the device SDK's, made as its own
+// factory makes them.
+QObject *OrvZuFrameworkFactory::createRecorder(QObject *parent)
 {
-    return nullptr;
+    return OrvDraloSdkFrameworkFactory().createRecorder(parent);
 }
 
 OrvPlayerControl *OrvZuFrameworkFactory::createPlayer()
 {
-    return nullptr;
+    return OrvDraloSdkFrameworkFactory().createPlayer();
 }
 
 OrvPlayerControl *OrvZuFrameworkFactory::createPipPlayer()
 {
-    return nullptr;
+    return OrvDraloSdkFrameworkFactory().createPipPlayer();
 }
 
 bool OrvZuFrameworkFactory::isKeyboardLocked() const

@@ -2,6 +2,10 @@
 #include "app/orvzuframeworkfactory.h"
 #include "core/orvapplication.h"
 #include "linux/orvlinuxsystemstatistic.h"
+#include "player/orvdummypipplayer.h"
+#include "player/orvrecorder.h"
+#include "sdk/orvbrcmplayer.h"
+#include "sdk/orvdralosdkrecorder.h"
 
 #include <QTest>
 
@@ -13,6 +17,14 @@ private Q_SLOTS:
     void systemStatistic()
     {
         QVERIFY(QCoreApplication::instance()->findChild<OrvLinuxSystemStatistic *>(QString(), Qt::FindDirectChildrenOnly));
+    }
+
+    // In a process with a screen the players and the recorder are the SDK's.
+    void players()
+    {
+        QVERIFY(qobject_cast<OrvBrcmPlayer *>(OrvPlayer::player()));
+        QVERIFY(qobject_cast<OrvDummyPipPlayer *>(OrvPlayer::pipPlayer()));
+        QVERIFY(qobject_cast<OrvDraloSdkRecorder *>(OrvRecorder::instance()));
     }
 };
 

@@ -140,6 +140,7 @@ private Q_SLOTS:
         QCOMPARE(context.notificationsCollection(), services.notificationsCollection());
         QCOMPARE(context.channelPreviewController(), services.channelPreviewController());
         QCOMPARE(context.playerFacade(), services.playerFacade());
+        services.playerManagerObject = TestApplicationServices::marker<OrvPlayerManager>(6);
         QCOMPARE(context.playerManager(), services.playerManager());
         QCOMPARE(context.firmwareMessageController(), services.firmwareMessageController());
         // These two are the controller's.

@@ -1,0 +1,115 @@
+#ifndef PLAYBACKTESTRIG_H
+#define PLAYBACKTESTRIG_H
+
+// The playback tests' rig: the program's player over the in-memory SDK
+// (the application object comes from main, built with the SDK factory),
+// timers that record their intervals and fire on demand, records with the
+// fields a play request reads, and video events raised the way the SDK
+// raises them.
+
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/storage/orvmutabledataschema.h"
+#include "player/orvplayer.h"
+#include "playback/orvplaybacktimersource.h"
+
+#include <dralosdk/testcontrol.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantMap>
+
+class RecordingPlaybackTimer : public OrvPlaybackTimer
+{
+public:
+    using OrvPlaybackTimer::OrvPlaybackTimer;
+
+    void setSingleShot(bool singleShot) override { m_singleShot = singleShot; }
+    void setInterval(int msecs) override { m_interval = msecs; }
+    int interval() const override { return m_interval; }
+    void start() override
+    {
+        m_active = true;
+        starts << m_interval;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+
+    // Fires as the real timer would at its interval; false when not running.
+    bool fire()
+    {
+        if (!m_active)
+            return false;
+        if (m_singleShot)
+            m_active = false;
+        Q_EMIT timeout();
+        return true;
+    }
+
+    // The interval at every start, oldest first.
+    QList<int> starts;
+
+private:
+    bool m_singleShot = false;
+    bool m_active = false;
+    int m_interval = 0;
+};
+
+class RecordingPlaybackTimerSource : public OrvPlaybackTimerSource
+{
+public:
+    OrvPlaybackTimer *createTimer(QObject *parent) override
+    {
+        auto *timer = new RecordingPlaybackTimer(parent);
+        timers << timer;
+        return timer;
+    }
+
+    QList<QPointer<RecordingPlaybackTimer>> timers;
+};
+
+namespace PlaybackTestRig {
+
+// A record with the given fields; the record keeps its schema alive.
+inline OrvDataStorageItem record(const QVariantMap &fields)
+{
+    OrvDataStorageItem item(new OrvMutableDataSchema);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        item.insert(it.key().toLatin1().constData(), it.value());
+    return item;
+}
+
+// The session of the last request the SDK received.
+inline quint32 lastSession()
+{
+    const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
+    return plays.isEmpty() ? 0 : plays.last().sessionId;
+}
+
+// An SDK player event of the last session, delivered as the SDK's queued
+// signal is.
+inline void sdkEvent(int code, int payload)
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("payload"), payload);
+    params.insert(QStringLiteral("sessionId"), lastSession());
+    DraloSdk::TestControl::emitPlayerEvent(code, params);
+    QCoreApplication::sendPostedEvents(OrvPlayer::player(), QEvent::MetaCall);
+}
+
+// The SDK reports video and audio running: the player plays.
+inline void sdkStarted()
+{
+    sdkEvent(1, 0);
+    sdkEvent(2, 0);
+}
+
+// One tick of the player's position timer: the periodic playing event.
+inline void playingTick()
+{
+    QMetaObject::invokeMethod(OrvPlayer::player(), "onPlayingTimerTick", Qt::DirectConnection);
+}
+
+} // namespace PlaybackTestRig
+
+#endif // PLAYBACKTESTRIG_H

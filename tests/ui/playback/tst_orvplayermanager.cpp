@@ -1,0 +1,619 @@
+// The player manager over the SDK player in the in-memory SDK: what a
+// request hands the SDK, how the manager's state follows the player's
+// events, the no-video check, enabling, CAS time-outs and zap statistics.
+
+#include "playbacktestrig.h"
+
+#include "core/orvapplication.h"
+#include "core/orvregistry.h"
+#include "player/orvvideoinfo.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvplayermanageraccess.h"
+#include "sdk/orvdralosdkframeworkfactory.h"
+#include "statistics/orvstatisticscollector.h"
+#include "statistics/orvstatisticscollectorimpl.h"
+
+#include <dralosdk/testcontrol.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace PlaybackTestRig;
+
+namespace {
+
+class ZapRecorder : public OrvStatisticsCollectorImpl
+{
+public:
+    explicit ZapRecorder(QList<QDateTime> *starts) : m_starts(starts) { }
+    void logMediaZapTime(const QDateTime &zapStart, QDateTime) override { *m_starts << zapStart; }
+
+private:
+    QList<QDateTime> *m_starts;
+};
+
+class MediaTypeCounter : public IPlayerManagerCallback
+{
+public:
+    void onCurrentMediaTypeChanged() override { ++calls; }
+    int calls = 0;
+};
+
+const QString liveAddress = QStringLiteral("igmp://239.1.1.1:1234");
+const QString movieAddress = QStringLiteral("http://vod.example/movie.mp4?token=a%20b&x=1");
+
+QVariantMap fields(std::initializer_list<std::pair<QString, QVariant>> list)
+{
+    QVariantMap map;
+    for (const auto &pair : list)
+        map.insert(pair.first, pair.second);
+    return map;
+}
+
+} // namespace
+
+class tst_OrvPlayerManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RecordingPlaybackTimerSource> timers;
+    std::unique_ptr<OrvPlayerManager> manager;
+    QList<QDateTime> zapStarts;
+
+    RecordingPlaybackTimer *noVideoTimer() const { return timers->timers.value(0); }
+
+    void playMovie(const QString &url = movieAddress)
+    {
+        manager->play(Orv::PlayArgs(url, OrvPlayerManager::VodMovie, record(fields({{"id", 777}}))));
+    }
+
+    static void raise(OrvPlayer::VideoEvent event, OrvPlayer::State state, const QString &url)
+    {
+        OrvVideoInfo info;
+        info.videoEvent = event;
+        info.state = state;
+        info.url = OrvPlayer::strToUrl(url);
+        Q_EMIT OrvPlayer::player()->gotExtendedVideoEvent(info);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { OrvStatisticsCollector::instance()->addStatisticCollectorImpl(new ZapRecorder(&zapStarts)); }
+
+    void init()
+    {
+        DraloSdk::TestControl::reset();
+        DraloSdk::TestControl::setScripted(true);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("play"), true);
+        OrvPlayer::player()->stop();
+        zapStarts.clear();
+        timers = std::make_unique<RecordingPlaybackTimerSource>();
+        manager = std::make_unique<OrvPlayerManager>(timers.get());
+        DraloSdk::TestControl::clearJournal();
+    }
+
+    void cleanup()
+    {
+        manager.reset();
+        timers.reset();
+        OrvPlayer::player()->stop();
+    }
+
+    void contentTypes_data()
+    {
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<int>("contentType");
+        const int expected[] = {0, 2, 4, 9, 10, 7, 0, 1, 1, 12, 0, 13, 0, 0, 0};
+        for (int type = 0; type < 15; ++type)
+            QTest::addRow("type %d", type) << type << expected[type];
+        QTest::newRow("below") << -1 << 0;
+        QTest::newRow("above") << 15 << 0;
+    }
+    void contentTypes()
+    {
+        QFETCH(int, mediaType);
+        QFETCH(int, contentType);
+        QCOMPARE(Orv::contentTypeForMediaType(mediaType), contentType);
+    }
+
+    void argumentTypes()
+    {
+        const Orv::PlayArgs plain(movieAddress, OrvPlayerManager::VodMovie, OrvDataStorageItem());
+        QVERIFY(!plain.hasOffset);
+        QCOMPARE(plain.offset, 0.0f);
+        const Orv::PlayArgs atZero(movieAddress, OrvPlayerManager::VodMovie, OrvDataStorageItem(), 0);
+        QVERIFY(atZero.hasOffset);
+
+        Orv::PlayArgs args(movieAddress, OrvPlayerManager::Radio, OrvDataStorageItem(), 5);
+        args.extraText = QStringLiteral("logo.png");
+        args.premium = true;
+        const Orv::InternalPlayArgs internal(args);
+        QCOMPARE(internal.url, movieAddress);
+        QCOMPARE(internal.mediaType, int(OrvPlayerManager::Radio));
+        QVERIFY(internal.premium && internal.hasOffset);
+        QCOMPARE(internal.offset, 5.0f);
+        QVERIFY(internal.storeTvPosition);
+        QVERIFY(!internal.freezeVideo && !internal.pauseAfterStart && !internal.forceNewStream && !internal.localPauseLive
+                && !internal.restartAllowed);
+        QVERIFY(!Orv::PlayResult().started);
+        QVERIFY(!Orv::PlayResult::PlayRejected.started);
+    }
+
+    // What one request hands the SDK and the player.
+    void playRequest_data()
+    {
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QVariantMap>("item");
+        QTest::addColumn<bool>("hasOffset");
+        QTest::addColumn<bool>("freezeVideo");
+        QTest::addColumn<bool>("localPauseLive");
+        QTest::addColumn<double>("sdkPosition");
+        QTest::addColumn<bool>("sdkPauseLive");
+        QTest::addColumn<int>("sdkStartTimeout");
+        QTest::addColumn<int>("sdkFlags");
+        QTest::addColumn<int>("playOptions");
+        QTest::addColumn<int>("channelId");
+        QTest::addColumn<int>("sdpMediaId");
+
+        const QVariantMap crypted = fields({{"bcid", 12}, {"is_crypted", 1}});
+        const QVariantMap clear = fields({{"bcid", 12}, {"is_crypted", 0}});
+        QTest::newRow("live, encrypted") << 1 << liveAddress << crypted << false << false << false << 0.0 << false << 3000 << 0
+                                         << 0 << 12 << 12;
+        QTest::newRow("live, not encrypted")
+            << 1 << liveAddress << clear << false << false << false << 0.0 << false << 3000 << 2 << 8 << 12 << 12;
+        QTest::newRow("live, text flag") << 1 << liveAddress << fields({{"bcid", "12"}, {"is_crypted", "0"}}) << false << false
+                                         << false << 0.0 << false << 3000 << 2 << 8 << 12 << 12;
+        QTest::newRow("live, no flag") << 1 << liveAddress << fields({{"bcid", 12}}) << false << false << false << 0.0 << false
+                                       << 3000 << 0 << 0 << 12 << 12;
+        QTest::newRow("live, local pause-live, frozen")
+            << 1 << liveAddress << crypted << false << true << true << 0.0 << true << 3000 << 0 << 0 << 12 << 12;
+        // The live flag is no concern of a time-shifted channel; its
+        // programme flag is absent and no channel module finds the channel.
+        QTest::newRow("pause-live") << 5 << liveAddress << clear << true << false << false << -600.0 << true << 3000 << 0 << 0
+                                    << 12 << 12;
+        QTest::newRow("recording, not encrypted")
+            << 3 << QStringLiteral("rtsp://nrec.example/rec/5") << fields({{"bcid", 3}, {"isDvrCrypted", 0}}) << false << false
+            << false << 0.0 << false << 3000 << 2 << 8 << 3 << 3;
+        QTest::newRow("looping channel file") << 6 << QStringLiteral("file:///media/hotel.ts") << fields({{"bcid", 40}}) << false
+                                              << false << false << 0.0 << false << 3000 << 0 << 1 << 40 << 40;
+        QTest::newRow("movie with offset") << 7 << movieAddress << fields({{"id", 777}, {"is_crypted", 0}}) << true << false
+                                           << false << 120.0 << false << 3000 << 0 << 0 << -1 << 777;
+        QTest::newRow("file, no start time-out") << 10 << QStringLiteral("file:///media/usb/clip.ts") << QVariantMap() << false
+                                                 << false << false << 0.0 << false << 0 << 0 << 0 << -1 << -1;
+        QTest::newRow("radio") << 14 << QStringLiteral("http://radio.example/live.mp3") << QVariantMap() << false << false
+                               << false << 0.0 << false << 3000 << 0 << 0 << -1 << -1;
+    }
+    void playRequest()
+    {
+        QFETCH(int, mediaType);
+        QFETCH(QString, url);
+        QFETCH(QVariantMap, item);
+        QFETCH(bool, hasOffset);
+        QFETCH(bool, freezeVideo);
+        QFETCH(bool, localPauseLive);
+        QFETCH(double, sdkPosition);
+        QFETCH(bool, sdkPauseLive);
+        QFETCH(int, sdkStartTimeout);
+        QFETCH(int, sdkFlags);
+        QFETCH(int, playOptions);
+        QFETCH(int, channelId);
+        QFETCH(int, sdpMediaId);
+
+        MediaTypeCounter callback;
+        manager->setCallback(&callback);
+        manager->setInjectorStartTimeout(3000);
+        QSignalSpy states(manager.get(), &OrvPlayerManager::stateChanged);
+
+        Orv::InternalPlayArgs args(url, record(item), mediaType);
+        if (hasOffset)
+            args.setOffset(float(sdkPosition));
+        args.freezeVideo = freezeVideo;
+        args.localPauseLive = localPauseLive;
+        args.premium = true;
+        QVERIFY(manager->play(args).started);
+
+        const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
+        QCOMPARE(plays.size(), 1);
+        const DraloSdk::Player::PlayArgs &sdk = plays.first();
+        QCOMPARE(OrvPlayer::urlToStr(sdk.url), OrvPlayer::urlToStr(OrvPlayer::strToUrl(url)));
+        QCOMPARE(sdk.position, sdkPosition);
+        QVERIFY(sdk.premium);
+        QVERIFY(sdk.newHls);
+        QCOMPARE(sdk.pauseLive, sdkPauseLive);
+        QCOMPARE(sdk.freezeVideo, freezeVideo);
+        QCOMPARE(sdk.startTimeout, sdkStartTimeout);
+        QCOMPARE(sdk.flags, sdkFlags);
+
+        const OrvPlayer::PlayExArguments &request = OrvPlayer::player()->playExArgs();
+        QCOMPARE(int(request.playOptions), playOptions);
+        QCOMPARE(int(request.channelId), channelId);
+        QCOMPARE(int(request.sdpMediaId), sdpMediaId);
+        if (Orv::contentTypeForMediaType(mediaType) != 0)
+            QCOMPARE(request.contentType, Orv::contentTypeForMediaType(mediaType));
+
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Starting));
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(manager->currentMediaType(), mediaType);
+        QCOMPARE(manager->currentUrl(), OrvPlayer::player()->lastUrl());
+        QCOMPARE(manager->localPLRecordingInProgress(), localPauseLive);
+        QCOMPARE(manager->lastStopReason(), int(Orv::StopReasonNone));
+        QCOMPARE(callback.calls, 1);
+        const bool channel = mediaType == 1 || mediaType == 5 || mediaType == 6;
+        QCOMPARE(manager->lastChannelId(), channel ? item.value(QStringLiteral("bcid")).toString() : QString());
+    }
+
+    // The public request is kept as it came, extra text included.
+    void publicRequestIsKept()
+    {
+        Orv::PlayArgs args(movieAddress, OrvPlayerManager::Radio, OrvDataStorageItem());
+        args.extraText = QStringLiteral("logo.png");
+        manager->play(args);
+        QCOMPARE(manager->currentArgs().extraText, QStringLiteral("logo.png"));
+        QCOMPARE(manager->currentArgs().url, movieAddress);
+        QCOMPARE(DraloSdk::TestControl::plays().size(), 1);
+    }
+
+    void sameMedia_data()
+    {
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<bool>("restartAllowed");
+        QTest::addColumn<bool>("stoppedFirst");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("same movie while starting") << 7 << false << false << false;
+        QTest::newRow("restart allowed") << 7 << true << false << true;
+        QTest::newRow("looping channel file") << 6 << false << false << true;
+        QTest::newRow("after a stop") << 7 << false << true << true;
+    }
+    void sameMedia()
+    {
+        QFETCH(int, mediaType);
+        QFETCH(bool, restartAllowed);
+        QFETCH(bool, stoppedFirst);
+        QFETCH(bool, started);
+        Orv::InternalPlayArgs args(movieAddress, record(fields({{"bcid", 4}})), mediaType);
+        QVERIFY(manager->play(args).started);
+        if (stoppedFirst)
+            raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Stopped, movieAddress);
+        args.restartAllowed = restartAllowed;
+        QCOMPARE(manager->play(args).started, started);
+        QCOMPARE(DraloSdk::TestControl::plays().size(), started ? 2 : 1);
+    }
+
+    // Player events, one row a sequence "event/state" (a trailing "*" for
+    // an event about another address), to the manager's state.
+    void videoEvents_data()
+    {
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("firstPlaying");
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<int>("stopReason");
+
+        QTest::newRow("first playing") << 7 << QStringList{"5/1", "1/1"} << 2 << 1 << 0 << 0;
+        QTest::newRow("playing events keep playing") << 7 << QStringList{"5/1", "1/1", "1/1"} << 2 << 1 << 0 << 0;
+        QTest::newRow("stop of another address") << 7 << QStringList{"5/1", "1/1", "5/0*"} << 2 << 1 << 0 << 0;
+        QTest::newRow("end of another address") << 7 << QStringList{"5/1", "1/1", "5/5*"} << 2 << 1 << 0 << 0;
+        QTest::newRow("stop of this address") << 7 << QStringList{"5/1", "1/1", "5/0"} << 6 << 1 << 0 << 0;
+        QTest::newRow("end of this address") << 7 << QStringList{"5/1", "1/1", "5/5"} << 6 << 1 << 0 << 1;
+        QTest::newRow("end-of-stream event") << 7 << QStringList{"5/1", "1/1", "3/1"} << 2 << 1 << 0 << 1;
+        QTest::newRow("paused") << 7 << QStringList{"5/1", "1/1", "5/4"} << 3 << 1 << 0 << 0;
+        QTest::newRow("resumed after pause") << 7 << QStringList{"5/1", "1/1", "5/4", "5/1"} << 2 << 1 << 0 << 0;
+        QTest::newRow("forward") << 7 << QStringList{"5/1", "1/1", "5/2"} << 5 << 1 << 0 << 0;
+        QTest::newRow("backward, then playing") << 7 << QStringList{"5/1", "1/1", "5/3", "5/1"} << 2 << 1 << 0 << 0;
+        QTest::newRow("no data, then playing") << 7 << QStringList{"5/1", "1/1", "5/7", "5/1"} << 2 << 1 << 0 << 0;
+        QTest::newRow("unknown player state") << 7 << QStringList{"5/1", "1/1", "5/6"} << 2 << 1 << 0 << 0;
+        QTest::newRow("playing again while playing") << 7 << QStringList{"5/1", "1/1", "5/1"} << 1 << 1 << 0 << 0;
+        QTest::newRow("and its next playing event") << 7 << QStringList{"5/1", "1/1", "5/1", "1/1"} << 2 << 2 << 0 << 0;
+        QTest::newRow("error while not playing") << 7 << QStringList{"5/1", "0/0"} << 6 << 0 << 1 << 0;
+        QTest::newRow("not found") << 7 << QStringList{"8/0"} << 6 << 0 << 1 << 0;
+        QTest::newRow("unknown events") << 7 << QStringList{"12/1", "13/1", "14/1", "99/1"} << 1 << 0 << 0 << 0;
+        QTest::newRow("looping file end") << 6 << QStringList{"5/1", "1/1", "3/5"} << 2 << 1 << 0 << 0;
+    }
+    void videoEvents()
+    {
+        QFETCH(int, mediaType);
+        QFETCH(QStringList, events);
+        QFETCH(int, state);
+        QFETCH(int, firstPlaying);
+        QFETCH(int, errors);
+        QFETCH(int, stopReason);
+
+        manager->play(Orv::InternalPlayArgs(movieAddress, record(fields({{"bcid", 4}})), mediaType));
+        QSignalSpy first(manager.get(), &OrvPlayerManager::firstPlayingReceived);
+        QSignalSpy errorSpy(manager.get(), &OrvPlayerManager::stoppedBecauseOfError);
+        DraloSdk::TestControl::clearJournal();
+        for (QString event : events) {
+            const bool other = event.endsWith(QLatin1Char('*'));
+            event.remove(QLatin1Char('*'));
+            const QStringList parts = event.split(QLatin1Char('/'));
+            raise(OrvPlayer::VideoEvent(parts.at(0).toInt()), OrvPlayer::State(parts.at(1).toInt()),
+                  other ? QStringLiteral("http://vod.example/other.mp4") : movieAddress);
+        }
+        QCOMPARE(manager->state(), state);
+        QCOMPARE(first.size(), firstPlaying);
+        QCOMPARE(errorSpy.size(), errors);
+        QCOMPARE(manager->lastStopReason(), stopReason);
+        if (mediaType == OrvPlayerManager::TvFileLoop)
+            QVERIFY(DraloSdk::TestControl::journal().join(QLatin1Char(' ')).contains(QLatin1String("setPosition")));
+    }
+
+    // An error while the player still winds leaves the state, but drops
+    // the waiting actions.
+    void errorWhileWinding()
+    {
+        playMovie();
+        sdkStarted();
+        sdkEvent(7, 4);
+        QCOMPARE(OrvPlayer::player()->state(), OrvPlayer::State_Forward);
+        QCOMPARE(manager->state(), int(OrvPlayerManager::RewindingForward));
+        QSignalSpy pausePlaying(manager.get(), &OrvPlayerManager::startedPausePlaying);
+        QSignalSpy errorSpy(manager.get(), &OrvPlayerManager::stoppedBecauseOfError);
+        manager->setDelayedAction(OrvPlayer::VideoPositionChanged, OrvPlayerManager::NotifyPausePlaying);
+        sdkEvent(0, 2);
+        QCOMPARE(manager->state(), int(OrvPlayerManager::RewindingForward));
+        QCOMPARE(errorSpy.size(), 0);
+        raise(OrvPlayer::VideoPositionChanged, OrvPlayer::State_Forward, movieAddress);
+        QCOMPARE(pausePlaying.size(), 0);
+    }
+
+    void delayedActionRunsOnce()
+    {
+        playMovie();
+        QSignalSpy pausePlaying(manager.get(), &OrvPlayerManager::startedPausePlaying);
+        manager->setDelayedAction(OrvPlayer::VideoStateChanged, OrvPlayerManager::NotifyPausePlaying);
+        raise(OrvPlayer::VideoPositionChanged, OrvPlayer::State_Playing, movieAddress);
+        QCOMPARE(pausePlaying.size(), 0);
+        raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Playing, movieAddress);
+        raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Playing, movieAddress);
+        QCOMPARE(pausePlaying.size(), 1);
+    }
+
+    void noVideo_data()
+    {
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<int>("configured");
+        QTest::addColumn<QList<int>>("starts");
+        QTest::newRow("movie, default") << 7 << -2 << QList<int>{8000};
+        QTest::newRow("trailer, configured") << 8 << 5000 << QList<int>{5000};
+        QTest::newRow("movie, check off") << 7 << 0 << QList<int>{};
+        QTest::newRow("movie, negative is off") << 7 << -1 << QList<int>{};
+        QTest::newRow("live channel, no check") << 1 << -2 << QList<int>{};
+    }
+    void noVideo()
+    {
+        QFETCH(int, mediaType);
+        QFETCH(int, configured);
+        QFETCH(QList<int>, starts);
+        if (configured != -2)
+            manager->setCheckVideoStreamTimeout(configured);
+        manager->play(Orv::InternalPlayArgs(movieAddress, record(fields({{"bcid", 4}})), mediaType));
+        QSignalSpy noVideoSpy(manager.get(), &OrvPlayerManager::noVideoStream);
+        raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Playing, movieAddress);
+        QCOMPARE(noVideoTimer()->starts, starts);
+        QCOMPARE(noVideoTimer()->fire(), !starts.isEmpty());
+        QCOMPARE(noVideoSpy.size(), starts.size());
+        QCOMPARE(manager->state(), int(starts.isEmpty() ? OrvPlayerManager::Starting : OrvPlayerManager::Stopped));
+    }
+
+    // A picture in time stops the check.
+    void noVideoCheckEndsWithFirstPicture()
+    {
+        playMovie();
+        raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Playing, movieAddress);
+        QVERIFY(noVideoTimer()->isActive());
+        raise(OrvPlayer::VideoPlaying, OrvPlayer::State_Playing, movieAddress);
+        QVERIFY(!noVideoTimer()->isActive());
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Playing));
+    }
+
+    void enabling()
+    {
+        QSignalSpy states(manager.get(), &OrvPlayerManager::stateChanged);
+        manager->setEnabled(true, OrvPlayerManager::EnableStop);
+        QVERIFY(DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).isEmpty());
+
+        manager->setEnabled(false, OrvPlayerManager::EnableResume);
+        QVERIFY(!manager->isEnabled());
+        QVERIFY(!manager->play(Orv::InternalPlayArgs(movieAddress, OrvDataStorageItem(), 7)).started);
+        manager->play(Orv::PlayArgs(movieAddress, 7, OrvDataStorageItem()));
+        QVERIFY(DraloSdk::TestControl::plays().isEmpty());
+        QCOMPARE(states.size(), 0);
+
+        // Back with EnableStop: the media is stopped, not resumed.
+        DraloSdk::TestControl::clearJournal();
+        manager->setEnabled(true, OrvPlayerManager::EnableStop);
+        QVERIFY(manager->isEnabled());
+        QVERIFY(!DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).isEmpty());
+        QVERIFY(manager->play(Orv::InternalPlayArgs(movieAddress, OrvDataStorageItem(), 7)).started);
+    }
+
+    void stopping()
+    {
+        manager->play(Orv::InternalPlayArgs(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive));
+        DraloSdk::TestControl::clearJournal();
+        manager->stop();
+        QVERIFY(DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).isEmpty());
+        manager->stopMedia();
+        QVERIFY(!DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).isEmpty());
+
+        playMovie();
+        DraloSdk::TestControl::clearJournal();
+        manager->stop();
+        QVERIFY(!DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).isEmpty());
+    }
+
+    void casTimeouts()
+    {
+        OrvRegistry *registry = OrvRegistry::instance();
+        const QString key = QStringLiteral("injector.cas.stream_key_get_timeout_msec");
+        QVERIFY(manager->setCasInjectorTimeOut(OrvPlayerManager::VodMovie, 15000));
+        playMovie();
+        QCOMPARE(registry->value(key, OrvRegistry::Memory).toInt(), 15000);
+        manager->play(Orv::InternalPlayArgs(liveAddress, OrvDataStorageItem(), OrvPlayerManager::TvLive));
+        QCOMPARE(registry->value(key, OrvRegistry::Memory).toInt(), 30000);
+    }
+
+    void casHourGlass()
+    {
+        playMovie();
+        raise(OrvPlayer::VideoCasStreamEncrypted, OrvPlayer::State_Playing, movieAddress);
+        QVERIFY(orvApp->inHourGlassState());
+        raise(OrvPlayer::VideoCasHasStreamKeys, OrvPlayer::State_Playing, movieAddress);
+        QVERIFY(!orvApp->inHourGlassState());
+        raise(OrvPlayer::VideoCasStreamEncrypted, OrvPlayer::State_Playing, movieAddress);
+        raise(OrvPlayer::VideoCasNoStreamKeys, OrvPlayer::State_Playing, movieAddress);
+        QVERIFY(!orvApp->inHourGlassState());
+    }
+
+    // Only a zap requested through playTv is measured, and only once.
+    void zapStatistics()
+    {
+        Orv::InternalPlayArgs live(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive);
+        QVERIFY(manager->playTv(live).started);
+        QVERIFY(live.restartAllowed);
+        DraloSdk::TestControl::emitContentZapped();
+        QCoreApplication::sendPostedEvents(OrvPlayer::player(), QEvent::MetaCall);
+        QCOMPARE(zapStarts.size(), 1);
+        DraloSdk::TestControl::emitContentZapped();
+        QCoreApplication::sendPostedEvents(OrvPlayer::player(), QEvent::MetaCall);
+        QCOMPARE(zapStarts.size(), 1);
+
+        playMovie();
+        DraloSdk::TestControl::emitContentZapped();
+        QCoreApplication::sendPostedEvents(OrvPlayer::player(), QEvent::MetaCall);
+        QCOMPARE(zapStarts.size(), 1);
+    }
+
+    // The playing channel is kept when only its kind changes.
+    void playTvKeepsTheStream()
+    {
+        MediaTypeCounter callback;
+        manager->setCallback(&callback);
+        Orv::InternalPlayArgs live(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive);
+        QVERIFY(manager->playTv(live).started);
+        raise(OrvPlayer::VideoPlaying, OrvPlayer::State_Playing, liveAddress);
+        QCOMPARE(callback.calls, 1);
+
+        Orv::InternalPlayArgs shifted(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::PauseLive);
+        shifted.setOffset(-30);
+        QVERIFY(!manager->needPlayNewStream(shifted));
+        QVERIFY(!manager->playTv(shifted).started);
+        QCOMPARE(DraloSdk::TestControl::plays().size(), 1);
+        QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::PauseLive));
+        QCOMPARE(callback.calls, 2);
+
+        Orv::InternalPlayArgs other(QString(), record(fields({{"bcid", 13}})), OrvPlayerManager::TvLive);
+        QVERIFY(manager->needPlayNewStream(other));
+        other.url = QStringLiteral("igmp://239.1.1.2:1234");
+        QSignalSpy switched(manager.get(), &OrvPlayerManager::currentChannelSwitched);
+        QVERIFY(manager->playTv(other).started);
+        QCOMPARE(switched.size(), 1);
+        QCOMPARE(manager->lastChannelId(), QStringLiteral("13"));
+    }
+
+    // Volume clamping, unmuting and the order of the signals.
+    void volume_data()
+    {
+        QTest::addColumn<float>("level");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QStringList>("signalOrder");
+        QTest::newRow("half") << 0.5f << false << "setVolumeLevel(0.5" << QStringList{"volume 0.5"};
+        QTest::newRow("above 1") << 1.5f << false << "setVolumeLevel(1" << QStringList{"volume 1"};
+        QTest::newRow("below 0") << -0.2f << false << "setVolumeLevel(0" << QStringList{"volume 0"};
+        QTest::newRow("while muted") << 0.3f << true << "setVolumeLevel(0.3"
+                                     << QStringList{"volume 0.3", "mute false", "volume 0.3"};
+    }
+    void volume()
+    {
+        QFETCH(float, level);
+        QFETCH(bool, muted);
+        QFETCH(QString, call);
+        QFETCH(QStringList, signalOrder);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("isMuted"), muted);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("volumeLevel"), 0.7);
+        QStringList order;
+        connect(manager.get(), &OrvPlayerManager::volumeLevelChanged, this,
+                [&order](qreal volume) { order << QStringLiteral("volume %1").arg(volume); });
+        connect(manager.get(), &OrvPlayerManager::volumeMute, this,
+                [&order](bool on) { order << QStringLiteral("mute %1").arg(on ? "true" : "false"); });
+        manager->setVolumeLevel(level);
+        QCOMPARE(order, signalOrder);
+        const QStringList calls = DraloSdk::TestControl::journal().filter(QStringLiteral("setVolumeLevel("));
+        QCOMPARE(calls.size(), 1);
+        QVERIFY2(calls.first().startsWith(call), qPrintable(calls.first()));
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("unmuteAudio")).size(), muted ? 1 : 0);
+    }
+
+    void toggleMute()
+    {
+        QStringList order;
+        connect(manager.get(), &OrvPlayerManager::volumeLevelChanged, this,
+                [&order](qreal volume) { order << QStringLiteral("volume %1").arg(volume); });
+        connect(manager.get(), &OrvPlayerManager::volumeMute, this,
+                [&order](bool on) { order << QStringLiteral("mute %1").arg(on ? "true" : "false"); });
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("isMuted"), false);
+        manager->toggleMute();
+        QCOMPARE(order, (QStringList{"mute true", "volume 0"}));
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("muteAudio")).size(), 1);
+    }
+
+    // The view the shell and the viewing budgets have of the manager.
+    void access()
+    {
+        OrvPlayerManagerAccess access(manager.get());
+        QVERIFY(access.isStopped());
+        QCOMPARE(access.state(), int(OrvProfilePlayerState::Stopped));
+        QCOMPARE(access.lastChannelId(), 0);
+        access.setInjectorStartTimeout(-5);
+        manager->play(Orv::InternalPlayArgs(movieAddress, OrvDataStorageItem(), OrvPlayerManager::VodMovie));
+        QCOMPARE(DraloSdk::TestControl::plays().last().startTimeout, 0);
+        access.setInjectorStartTimeout(2500);
+        manager->play(Orv::InternalPlayArgs(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive));
+        QCOMPARE(DraloSdk::TestControl::plays().last().startTimeout, 2500);
+        QCOMPARE(access.lastChannelId(), 12);
+        QCOMPARE(access.state(), int(OrvProfilePlayerState::Playing));
+        QVERIFY(access.isBTV() && !access.isVodOrTrailer());
+        raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Paused, liveAddress);
+        QCOMPARE(access.state(), int(OrvProfilePlayerState::Paused));
+        access.stopMedia();
+        QVERIFY(!DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).isEmpty());
+    }
+
+    // A channel played through playTv reaches the SDK, and the manager
+    // reports playing after the first picture.
+    void endToEnd()
+    {
+        QSignalSpy states(manager.get(), &OrvPlayerManager::stateChanged);
+        Orv::InternalPlayArgs live(liveAddress, record(fields({{"bcid", 12}, {"is_crypted", 1}})), OrvPlayerManager::TvLive);
+        QVERIFY(manager->playTv(live).started);
+        QCOMPARE(DraloSdk::TestControl::plays().size(), 1);
+        QCOMPARE(DraloSdk::TestControl::plays().first().url, QUrl(liveAddress));
+        sdkStarted();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Starting));
+        playingTick();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Playing));
+        QCOMPARE(states.size(), 2);
+        QCOMPARE(states.at(1).at(0).toInt(), int(OrvPlayerManager::Playing));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    qputenv("DRALOSDK_PERSISTENT_ENV", dir.filePath(QStringLiteral("env.json")).toUtf8());
+    int result = 0;
+    {
+        OrvApplication app(argc, argv, nullptr, false, true, new OrvDraloSdkFrameworkFactory);
+        tst_OrvPlayerManager test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return result;
+}
+
+#include "tst_orvplayermanager.moc"

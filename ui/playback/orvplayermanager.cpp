@@ -1,0 +1,730 @@
+#include "playback/orvplayermanager.h"
+
+#include "playback/orvplaybacktimersource.h"
+
+#include "core/orvapplication.h"
+#include "core/orvid.h"
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
+#include "core/orvregistry.h"
+#include "livetv/orvsdpbtvmodule.h"
+#include "player/orvvideoinfo.h"
+#include "statistics/orvstatisticscollector.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+
+namespace {
+
+const char playerManagerCasTimeoutKey[] = "injector.cas.stream_key_get_timeout_msec";
+const int playerManagerDefaultCasTimeoutMs = 30000;
+const int playerManagerDefaultNoVideoMs = 8000;
+
+const char *playerManagerStateName(int state)
+{
+    static const char *const names[] = {"None",    "Starting", "Playing", "Paused", "RewindingBackward", "RewindingForward",
+                                        "Stopped", "Inactive", "NoData"};
+    if (state < 0 || state >= int(sizeof(names) / sizeof(names[0])))
+        return "?";
+    return names[state];
+}
+
+} // namespace
+
+class OrvPlayerManagerPrivate
+{
+public:
+    explicit OrvPlayerManagerPrivate(OrvPlayerManager *owner) : q(owner) { }
+
+    void setState(OrvPlayerManager::State s);
+    void setCurrentMediaType(int type);
+    void rememberLastChannel(const Orv::InternalPlayArgs &args);
+    void applyCasTimeout(int mediaType);
+    bool decryptionDisabled() const;
+    OrvPlayer::PlayExArguments playerRequest(const Orv::InternalPlayArgs &args) const;
+    void runDelayedAction(OrvPlayer::VideoEvent event);
+    void notifyMediaTypeChanged();
+
+    OrvPlayerManager *q;
+    OrvPlayer *player = OrvPlayer::player();
+    IPlayerManagerCallback *callback = nullptr;
+    QString currentUrl;
+    QString lastChannelIdText;
+    QString lastChannelUrlText;
+    int injectorStartTimeoutMs = 0;
+    int currentMediaType = OrvPlayerManager::NoMedia;
+    int state = OrvPlayerManager::None;
+    OrvDataStorageItem currentItem;
+    QDateTime programBegin;
+    QDateTime programEnd;
+    QDateTime zapStart;
+    // Set while playTv hands its request to play, which keeps zapStart then.
+    bool zapStartPending = false;
+    float lastPosition = 0;
+    int knownDuration = 0;
+    QHash<int, int> casTimeouts;
+    bool switchingToPauseLive = false;
+    OrvPlaybackTimer *noVideoTimer = nullptr;
+    int noVideoIntervalMs = playerManagerDefaultNoVideoMs;
+    int teletextIndex = -1;
+    float zoomRatio = 0.5f;
+    int lastStopReason = Orv::StopReasonNone;
+    bool localPLEnabled = false;
+    bool localPLRecording = false;
+    QElapsedTimer playTime;
+    quint64 totalPlayingMs = 0;
+    quint64 lastMediaPlayingMs = 0;
+    QMap<int, OrvPlayerManager::DelayedAction> delayedActions;
+    Orv::PlayArgs lastArgs;
+    bool enabled = true;
+    int pauseLiveValidPosDurationSecs = 0;
+    int pauseLiveTimeoutSecs = 0;
+};
+
+void OrvPlayerManagerPrivate::setState(OrvPlayerManager::State s)
+{
+    OrvLogMessage(OrvLog::Debug, OrvLog::Tv)
+        << "void OrvPlayerManagerPrivate::setState(OrvPlayerManager::State)" << playerManagerStateName(state)
+        << playerManagerStateName(s) << (switchingToPauseLive ? "true" : "false");
+    if (switchingToPauseLive || s == state)
+        return;
+    state = s;
+    if (s == OrvPlayerManager::Playing)
+        playTime.restart();
+    noVideoTimer->stop();
+    Q_EMIT q->stateChanged(s);
+}
+
+void OrvPlayerManagerPrivate::notifyMediaTypeChanged()
+{
+    if (callback)
+        callback->onCurrentMediaTypeChanged();
+}
+
+void OrvPlayerManagerPrivate::setCurrentMediaType(int type)
+{
+    if (type == currentMediaType)
+        return;
+    currentMediaType = type;
+    if (player)
+        player->updatePlayArg(OrvPlayer::PlayArgument_ContentType, Orv::contentTypeForMediaType(type));
+    notifyMediaTypeChanged();
+}
+
+void OrvPlayerManagerPrivate::rememberLastChannel(const Orv::InternalPlayArgs &args)
+{
+    const QString id = args.item.valueAsString("bcid");
+    lastChannelUrlText = args.url;
+    if (id == lastChannelIdText)
+        return;
+    lastChannelIdText = id;
+    Q_EMIT q->currentChannelSwitched();
+}
+
+void OrvPlayerManagerPrivate::applyCasTimeout(int mediaType)
+{
+    if (OrvRegistry *registry = OrvRegistry::instance())
+        registry->setValue(QLatin1String(playerManagerCasTimeoutKey),
+                           casTimeouts.value(mediaType, playerManagerDefaultCasTimeoutMs), OrvRegistry::Memory);
+}
+
+bool OrvPlayerManagerPrivate::decryptionDisabled() const
+{
+    const char *field = nullptr;
+    if (currentMediaType == OrvPlayerManager::TvLive)
+        field = "is_crypted";
+    else if (currentMediaType >= OrvPlayerManager::TvProgram && currentMediaType <= OrvPlayerManager::PauseLive)
+        field = "isDvrCrypted";
+    if (!field)
+        return false;
+    OrvDataStorageItem source = currentItem;
+    if (!source.contains(field)) {
+        const OrvSDPBTVModule *module = OrvSDPBTVModule::instance();
+        source = module ? module->channelForProgram(currentItem) : OrvDataStorageItem();
+    }
+    // An unknown record counts as encrypted.
+    if (source.isEmpty() || !source.contains(field))
+        return false;
+    return source.valueAsInt(field, 1) == 0;
+}
+
+OrvPlayer::PlayExArguments OrvPlayerManagerPrivate::playerRequest(const Orv::InternalPlayArgs &args) const
+{
+    OrvPlayer::PlayExArguments request;
+    request.url = OrvPlayer::strToUrl(args.url);
+    request.offset = args.offset;
+    request.premium = args.premium;
+    request.useNewHls = true;
+    request.startTimeout = currentMediaType == OrvPlayerManager::MediaFile ? 0 : injectorStartTimeoutMs;
+    if (currentMediaType == OrvPlayerManager::TvFileLoop)
+        request.playOptions |= OrvPlayer::PlayOption_PlayInBrowser;
+    if (decryptionDisabled())
+        request.playOptions |= OrvPlayer::PlayOption_NoDecryption;
+    request.pauseLive = currentMediaType == OrvPlayerManager::PauseLive || args.localPauseLive;
+    request.freezeVideo = args.freezeVideo;
+    const bool tv = currentMediaType >= OrvPlayerManager::TvLive && currentMediaType <= OrvPlayerManager::TvFileLoop;
+    if (tv) {
+        const qint32 channelId = qint32(currentItem.valueAsString("bcid").toUInt());
+        request.channelId = channelId;
+        request.sdpMediaId = channelId;
+    } else if (currentMediaType == OrvPlayerManager::VodMovie) {
+        request.sdpMediaId = qint32(currentItem.valueAsString("id").toUInt());
+    }
+    request.contentType = Orv::contentTypeForMediaType(currentMediaType);
+    return request;
+}
+
+void OrvPlayerManagerPrivate::runDelayedAction(OrvPlayer::VideoEvent event)
+{
+    const auto found = delayedActions.constFind(event);
+    if (found == delayedActions.constEnd())
+        return;
+    const OrvPlayerManager::DelayedAction action = found.value();
+    delayedActions.remove(event);
+    switch (action) {
+    case OrvPlayerManager::NotifyPausePlaying: Q_EMIT q->startedPausePlaying(); break;
+    default:
+        // Rewinding is not part of the manager yet; its actions are dropped.
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager: delayed rewind action dropped" << int(action);
+        break;
+    }
+}
+
+OrvPlayerManager *OrvPlayerManager::instance()
+{
+    static QPointer<OrvPlayerManager> playerManagerSingleton;
+    if (!playerManagerSingleton) {
+        playerManagerSingleton = new OrvPlayerManager;
+        if (QCoreApplication *app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, playerManagerSingleton.data(), &QObject::deleteLater);
+    }
+    return playerManagerSingleton;
+}
+
+OrvPlayerManager::OrvPlayerManager(OrvPlaybackTimerSource *timers, QObject *parent)
+    : QObject(parent)
+    , d_ptr(std::make_unique<OrvPlayerManagerPrivate>(this))
+{
+    Q_D(OrvPlayerManager);
+    OrvPlaybackTimerSource *source = timers ? timers : OrvPlaybackTimerSource::qtTimers();
+    d->noVideoTimer = source->createTimer(this);
+    d->noVideoTimer->setSingleShot(true);
+    d->noVideoTimer->setInterval(playerManagerDefaultNoVideoMs);
+    d->playTime.start();
+    connect(d->noVideoTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::noVideoStreamTimeout);
+    if (d->player) {
+        connect(d->player, &OrvPlayer::gotExtendedVideoEvent, this, &OrvPlayerManager::onGotExtendedVideoEvent);
+        connect(d->player, &OrvPlayer::contentZapped, this, &OrvPlayerManager::logZapStat);
+    }
+}
+
+OrvPlayerManager::~OrvPlayerManager() = default;
+
+void OrvPlayerManager::setCallback(IPlayerManagerCallback *callback)
+{
+    d_func()->callback = callback;
+}
+
+bool OrvPlayerManager::isEnabled() const
+{
+    return d_func()->enabled;
+}
+
+void OrvPlayerManager::setEnabled(bool enabled, EnableMode mode)
+{
+    Q_D(OrvPlayerManager);
+    if (enabled == d->enabled)
+        return;
+    d->enabled = enabled;
+    OrvLogMessage(OrvLog::Info, OrvLog::Tv) << "PLAYER_MANAGER:" << (enabled ? "enabled" : "disabled")
+                                            << (mode == EnableResume ? "resume" : "stop");
+    // Resuming television needs the pause-live manager, not part of this
+    // class yet: enabling with EnableResume leaves the player as it is.
+    if (!enabled || mode == EnableStop)
+        stopMedia();
+}
+
+void OrvPlayerManager::play(const Orv::PlayArgs &args)
+{
+    d_func()->lastArgs = args;
+    play(Orv::InternalPlayArgs(args));
+}
+
+Orv::PlayResult OrvPlayerManager::play(const Orv::InternalPlayArgs &args)
+{
+    Q_D(OrvPlayerManager);
+    if (!d->enabled) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager::play: Player is disabled";
+        return Orv::PlayResult::PlayRejected;
+    }
+    const bool mayRestart = args.restartAllowed || args.mediaType == TvFileLoop || isStopped();
+    if (args.url == d->currentUrl && !mayRestart) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "Orv::PlayResult OrvPlayerManager::play(const Orv::InternalPlayArgs&)"
+                                                 << "call ignored. same media.";
+        return Orv::PlayResult::PlayRejected;
+    }
+    // Only a zap requested through playTv is measured.
+    if (!d->zapStartPending)
+        d->zapStart = QDateTime();
+    d->zapStartPending = false;
+    d->lastPosition = args.offset;
+    d->knownDuration = 0;
+    if (args.mediaType == TvLive || args.mediaType == PauseLive || args.mediaType == TvFileLoop)
+        d->rememberLastChannel(args);
+    d->currentItem = args.item;
+    d->localPLRecording = args.localPauseLive;
+    d->lastStopReason = Orv::StopReasonNone;
+    d->applyCasTimeout(args.mediaType);
+    if (!(args.mediaType == TvLive || args.mediaType == PauseLive || args.mediaType == TvFileLoop)) {
+        d->programBegin = QDateTime();
+        d->programEnd = QDateTime();
+    }
+    d->currentUrl = args.url;
+    d->currentMediaType = args.mediaType;
+    d->setState(Starting);
+    const OrvPlayer::PlayExArguments request = d->playerRequest(args);
+    if (d->player) {
+        d->player->play(request);
+        d->player->setCombinedAspectFactor(d->zoomRatio);
+    }
+    Q_EMIT newBeginTime(d->programBegin);
+    d->notifyMediaTypeChanged();
+    Orv::PlayResult result;
+    result.started = true;
+    return result;
+}
+
+Orv::PlayResult OrvPlayerManager::playTv(Orv::InternalPlayArgs &args)
+{
+    Q_D(OrvPlayerManager);
+    d->zapStart = QDateTime::currentDateTime();
+    if (needPlayNewStream(args)) {
+        args.restartAllowed = true;
+        const OrvSDPBTVModule *module = OrvSDPBTVModule::instance();
+        const OrvId channelId(args.item.valueAsString("bcid"));
+        args.localPauseLive = d->localPLEnabled && module && !module->isPLEnabledForId(channelId);
+        d->zapStartPending = true;
+        const Orv::PlayResult result = play(static_cast<const Orv::InternalPlayArgs &>(args));
+        d->zapStartPending = false;
+        if (!result.started)
+            d->zapStart = QDateTime();
+        return result;
+    }
+    d->zapStart = QDateTime();
+    d->currentItem = args.item;
+    d->setCurrentMediaType(args.mediaType);
+    if (d->player) {
+        if (args.hasOffset)
+            d->player->setPosition(args.offset);
+        if (args.pauseAfterStart)
+            d->player->pause();
+        else
+            d->player->resume();
+    }
+    return Orv::PlayResult();
+}
+
+bool OrvPlayerManager::needPlayNewStream(const Orv::InternalPlayArgs &args) const
+{
+    Q_D(const OrvPlayerManager);
+    if (args.forceNewStream || isStopped())
+        return true;
+    if (!args.url.isEmpty() && (!d->player || args.url != d->player->lastUrl()))
+        return true;
+    return args.item.valueAsString("bcid").toLongLong() != d->lastChannelIdText.toLongLong();
+}
+
+void OrvPlayerManager::stopMedia()
+{
+    Q_D(OrvPlayerManager);
+    d->zapStart = QDateTime();
+    if (d->player)
+        d->player->stop();
+}
+
+void OrvPlayerManager::stop()
+{
+    Q_D(OrvPlayerManager);
+    if (d->currentMediaType == TvLive || d->currentMediaType == PauseLive)
+        return;
+    if (d->player)
+        d->player->stop();
+}
+
+void OrvPlayerManager::pause()
+{
+    Q_D(OrvPlayerManager);
+    if (d->currentMediaType == TvLive)
+        return;
+    if (d->player)
+        d->player->pause();
+}
+
+void OrvPlayerManager::resume()
+{
+    Q_D(OrvPlayerManager);
+    if (d->player)
+        d->player->resume();
+}
+
+void OrvPlayerManager::resumeOrPause()
+{
+    if (state() == Playing)
+        pause();
+    else
+        resume();
+}
+
+void OrvPlayerManager::logZapStat()
+{
+    Q_D(OrvPlayerManager);
+    if (!d->zapStart.isValid())
+        return;
+    const QDateTime start = d->zapStart;
+    d->zapStart = QDateTime();
+    if (OrvStatisticsCollector *collector = OrvStatisticsCollector::instance())
+        collector->logMediaZapTime(start, QDateTime::currentDateTime());
+}
+
+void OrvPlayerManager::setDelayedAction(OrvPlayer::VideoEvent event, DelayedAction action)
+{
+    d_func()->delayedActions.insert(event, action);
+}
+
+int OrvPlayerManager::state() const
+{
+    return d_func()->state;
+}
+
+int OrvPlayerManager::currentMediaType() const
+{
+    return d_func()->currentMediaType;
+}
+
+const OrvDataStorageItem &OrvPlayerManager::currentItem() const
+{
+    return d_func()->currentItem;
+}
+
+void OrvPlayerManager::setCurrentItem(const OrvDataStorageItem &item)
+{
+    d_func()->currentItem = item;
+}
+
+QString OrvPlayerManager::currentUrl() const
+{
+    Q_D(const OrvPlayerManager);
+    return d->player ? d->player->lastUrl() : QString();
+}
+
+Orv::PlayArgs OrvPlayerManager::currentArgs() const
+{
+    return d_func()->lastArgs;
+}
+
+int OrvPlayerManager::lastStopReason() const
+{
+    return d_func()->lastStopReason;
+}
+
+void OrvPlayerManager::setLastStopReason(Orv::PlayerStopReason reason)
+{
+    d_func()->lastStopReason = reason;
+}
+
+QString OrvPlayerManager::lastChannelId() const
+{
+    return d_func()->lastChannelIdText;
+}
+
+void OrvPlayerManager::emitStateChanged(int state)
+{
+    Q_EMIT stateChanged(state);
+}
+
+void OrvPlayerManager::setInjectorStartTimeout(int msecs)
+{
+    // A negative time-out means none, as 0 does.
+    d_func()->injectorStartTimeoutMs = qMax(0, msecs);
+}
+
+void OrvPlayerManager::setCheckVideoStreamTimeout(int msecs)
+{
+    Q_D(OrvPlayerManager);
+    d->noVideoIntervalMs = msecs;
+    if (msecs > 0)
+        d->noVideoTimer->setInterval(msecs);
+    else
+        d->noVideoTimer->stop();
+}
+
+bool OrvPlayerManager::setCasInjectorTimeOut(MediaType type, int msecs)
+{
+    OrvLogMessage(OrvLog::Debug, OrvLog::Tv)
+        << "bool OrvPlayerManager::setCasInjectorTimeOut(OrvPlayerManager::MediaType, int)"
+        << "cas injector timeout setuped for type: " << int(type) << " with value: " << msecs;
+    d_func()->casTimeouts.insert(type, msecs);
+    return true;
+}
+
+bool OrvPlayerManager::localPLEnabled() const
+{
+    return d_func()->localPLEnabled;
+}
+
+void OrvPlayerManager::setLocalPLEnabled(bool enabled)
+{
+    d_func()->localPLEnabled = enabled;
+}
+
+bool OrvPlayerManager::localPLRecordingInProgress() const
+{
+    return d_func()->localPLRecording;
+}
+
+unsigned OrvPlayerManager::totalPlayingDuration() const
+{
+    return unsigned(d_func()->totalPlayingMs / 1000);
+}
+
+unsigned OrvPlayerManager::lastMediaPlayingDuration() const
+{
+    return unsigned(d_func()->lastMediaPlayingMs / 1000);
+}
+
+QString OrvPlayerManager::liveUrlForChannel(int channelId) const
+{
+    const OrvSDPBTVModule *module = OrvSDPBTVModule::instance();
+    return module ? module->channelUrlForId(OrvId(channelId)) : QString();
+}
+
+bool OrvPlayerManager::needRebootForAspectRatio(OrvPlayer::AspectRatio ratio) const
+{
+    Q_D(const OrvPlayerManager);
+    return d->player && d->player->needRebootForAspectRatio(ratio);
+}
+
+void OrvPlayerManager::setVolumeLevel(float level)
+{
+    Q_D(OrvPlayerManager);
+    if (level < 0 || level > 1) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << "void OrvPlayerManager::setVolumeLevel(float)"
+                                                   << "passing invalid value:" << double(level);
+        level = level < 0 ? 0.0f : 1.0f;
+    }
+    if (!d->player)
+        return;
+    d->player->setVolumeLevel(level);
+    Q_EMIT volumeLevelChanged(level);
+    if (d->player->isMuted())
+        unmute();
+}
+
+void OrvPlayerManager::addVolumeLevel(float delta)
+{
+    Q_D(OrvPlayerManager);
+    if (d->player)
+        setVolumeLevel(d->player->volumeLevel() + delta);
+}
+
+void OrvPlayerManager::unmute()
+{
+    Q_D(OrvPlayerManager);
+    if (!d->player || !d->player->isMuted())
+        return;
+    d->player->unmuteAudio();
+    Q_EMIT volumeMute(false);
+    Q_EMIT volumeLevelChanged(d->player->volumeLevel());
+}
+
+void OrvPlayerManager::toggleMute()
+{
+    Q_D(OrvPlayerManager);
+    if (!d->player)
+        return;
+    if (d->player->isMuted()) {
+        unmute();
+        return;
+    }
+    d->player->muteAudio();
+    Q_EMIT volumeMute(true);
+    Q_EMIT volumeLevelChanged(0);
+}
+
+void OrvPlayerManager::setPauseLiveValidPosDuration(int secs)
+{
+    d_func()->pauseLiveValidPosDurationSecs = secs;
+}
+
+void OrvPlayerManager::setPauseLiveTimeout(int secs)
+{
+    d_func()->pauseLiveTimeoutSecs = secs;
+}
+
+int OrvPlayerManager::pauseLiveValidPosDuration() const
+{
+    return d_func()->pauseLiveValidPosDurationSecs;
+}
+
+int OrvPlayerManager::pauseLiveTimeout() const
+{
+    return d_func()->pauseLiveTimeoutSecs;
+}
+
+bool OrvPlayerManager::isBTV() const
+{
+    const int type = currentMediaType();
+    return type >= TvLive && type <= TvFileLoop;
+}
+
+bool OrvPlayerManager::isBtvOrPauseLive() const
+{
+    const int type = currentMediaType();
+    return type == TvLive || type == PauseLive;
+}
+
+bool OrvPlayerManager::isVodOrTrailer() const
+{
+    const int type = currentMediaType();
+    return type == VodMovie || type == Trailer;
+}
+
+bool OrvPlayerManager::isTvLive() const
+{
+    return currentMediaType() == TvLive;
+}
+
+bool OrvPlayerManager::isTvFileLoop() const
+{
+    return currentMediaType() == TvFileLoop;
+}
+
+bool OrvPlayerManager::isRadio() const
+{
+    return currentMediaType() == Radio;
+}
+
+bool OrvPlayerManager::isStopped() const
+{
+    const int s = state();
+    return s == None || s == Stopped || s == Inactive;
+}
+
+bool OrvPlayerManager::isPaused() const
+{
+    return state() == Paused;
+}
+
+bool OrvPlayerManager::inRewind() const
+{
+    const int s = state();
+    return s == RewindingBackward || s == RewindingForward;
+}
+
+void OrvPlayerManager::onGotExtendedVideoEvent(const OrvVideoInfo &info)
+{
+    processVideoEvent(info);
+}
+
+void OrvPlayerManager::processVideoEvent(const OrvVideoInfo &info)
+{
+    Q_D(OrvPlayerManager);
+    switch (info.videoEvent) {
+    case OrvPlayer::VideoStateChanged:
+        switch (info.state) {
+        case OrvPlayer::State_Stopped:
+        case OrvPlayer::State_EOF:
+            // Events of an address that no longer plays are stale.
+            if (OrvPlayer::urlToStr(info.url) != OrvPlayer::urlToStr(OrvPlayer::strToUrl(d->currentUrl)))
+                break;
+            if (info.state == OrvPlayer::State_EOF)
+                d->lastStopReason = Orv::StopReasonEndOfStream;
+            d->setState(Stopped);
+            d->delayedActions.clear();
+            break;
+        case OrvPlayer::State_Playing:
+            if (isPaused() || inRewind() || d->state == NoData) {
+                d->setState(Playing);
+            } else {
+                d->setState(Starting);
+                if (isVodOrTrailer() && d->noVideoIntervalMs > 0)
+                    d->noVideoTimer->start();
+            }
+            d->runDelayedAction(OrvPlayer::VideoStateChanged);
+            break;
+        case OrvPlayer::State_Forward: d->setState(RewindingForward); break;
+        case OrvPlayer::State_Backward: d->setState(RewindingBackward); break;
+        case OrvPlayer::State_Paused: d->setState(Paused); break;
+        case OrvPlayer::State_NoData: d->setState(NoData); break;
+        }
+        break;
+    case OrvPlayer::VideoPlaying:
+        if (d->state == Starting) {
+            d->lastMediaPlayingMs = 0;
+            d->setState(Playing);
+            Q_EMIT firstPlayingReceived();
+        }
+        if (info.state == OrvPlayer::State_Playing) {
+            const quint64 elapsed = quint64(d->playTime.restart());
+            d->totalPlayingMs += elapsed;
+            d->lastMediaPlayingMs += elapsed;
+        }
+        if (d->player) {
+            d->lastPosition = d->player->scrollerPosition();
+            if (d->knownDuration == 0)
+                d->knownDuration = int(d->player->duration());
+        }
+        break;
+    case OrvPlayer::VideoEndOfStream:
+        if (d->currentMediaType == TvFileLoop) {
+            if (d->player) {
+                d->player->setPosition(0);
+                d->player->resume();
+            }
+        } else {
+            d->lastStopReason = Orv::StopReasonEndOfStream;
+            d->delayedActions.clear();
+        }
+        break;
+    case OrvPlayer::VideoError:
+    case OrvPlayer::VideoNotFound:
+        if (!d->player || !d->player->isPlaying()) {
+            d->setState(Stopped);
+            Q_EMIT stoppedBecauseOfError();
+        }
+        d->delayedActions.clear();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv)
+            << "void OrvPlayerManager::processVideoEvent(const OrvVideoInfo&)"
+            << "received video error event from OrvPlayer" << int(info.errorCode) << QStringLiteral("\"%1\"").arg(info.errorText);
+        break;
+    case OrvPlayer::VideoRewindSpeedChanged: Q_EMIT stateChanged(d->state); break;
+    case OrvPlayer::VideoPositionChanged: d->runDelayedAction(OrvPlayer::VideoPositionChanged); break;
+    case OrvPlayer::VideoCasStreamEncrypted:
+        if (orvApp)
+            orvApp->enterHourGlassState();
+        break;
+    case OrvPlayer::VideoCasNoStreamKeys:
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << " Failed to get stream keys";
+        if (orvApp)
+            orvApp->leaveHourGlassState();
+        break;
+    case OrvPlayer::VideoCasHasStreamKeys:
+        if (orvApp)
+            orvApp->leaveHourGlassState();
+        break;
+    default: break;
+    }
+}
+
+void OrvPlayerManager::noVideoStreamTimeout()
+{
+    Q_D(OrvPlayerManager);
+    if (d->state != Starting)
+        return;
+    d->setState(Stopped);
+    OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << "No video stream during" << d->noVideoTimer->interval() / 1000 << "seconds";
+    Q_EMIT noVideoStream();
+}

@@ -1,0 +1,195 @@
+#ifndef ORVPLAYERMANAGER_H
+#define ORVPLAYERMANAGER_H
+
+#include "player/orvplayer.h"
+#include "playback/orvplayargs.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QObject>
+
+#include <memory>
+
+class OrvDataStorageItem;
+class OrvPlaybackTimerSource;
+class OrvPlayerManagerPrivate;
+struct OrvVideoInfo;
+
+// Told whenever the kind of the playing media may have changed.
+class IPlayerManagerCallback
+{
+public:
+    virtual ~IPlayerManagerCallback() = default;
+    virtual void onCurrentMediaTypeChanged() = 0;
+};
+
+// The program's one owner of playback, over the framework's main player
+// OrvPlayer::player(). It turns play requests into the player's, keeps the
+// kind of the playing media and a state of its own that follows the
+// player's video events, runs actions that wait for a later video event,
+// stops a movie that never shows a picture, sets the conditional-access key
+// time-out per media kind and reports zapping times. Everything runs on the
+// GUI thread.
+class OrvPlayerManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum MediaType {
+        NoMedia = 0,
+        TvLive = 1,
+        TvProgram = 2,
+        NetworkRecording = 3,
+        LocalRecording = 4,
+        PauseLive = 5,
+        TvFileLoop = 6,
+        VodMovie = 7,
+        Trailer = 8,
+        ReservedMedia = 9,
+        MediaFile = 10,
+        OperatorMessage = 11,
+        ManualVideo = 12,
+        Karaoke = 13,
+        Radio = 14
+    };
+    Q_ENUM(MediaType)
+
+    enum State {
+        None = 0,
+        Starting = 1,
+        Playing = 2,
+        Paused = 3,
+        RewindingBackward = 4,
+        RewindingForward = 5,
+        Stopped = 6,
+        Inactive = 7,
+        NoData = 8
+    };
+    Q_ENUM(State)
+
+    enum Direction {
+        Forward = 0,
+        Backward = 1
+    };
+    Q_ENUM(Direction)
+
+    enum RewindMode {
+        SpeedRewind = 0,
+        StepRewind = 1
+    };
+    enum DelayedAction {
+        BackwardBySpeed = 0,
+        ForwardBySpeed = 1,
+        BackwardByStep = 2,
+        ForwardByStep = 3,
+        NotifyPausePlaying = 4
+    };
+    enum EnableMode {
+        EnableResume = 0,
+        EnableStop = 1
+    };
+
+    // The singleton, created on first use and deleted when the application
+    // is about to quit.
+    static OrvPlayerManager *instance();
+
+    // A manager of its own over OrvPlayer::player(), with timers from the
+    // given source (not owned; Qt timers when null). The program uses
+    // instance(); tests make their own.
+    explicit OrvPlayerManager(OrvPlaybackTimerSource *timers = nullptr, QObject *parent = nullptr);
+    ~OrvPlayerManager() override;
+
+    // Not owned; null for none.
+    void setCallback(IPlayerManagerCallback *callback);
+
+    bool isEnabled() const;
+    void setEnabled(bool enabled, EnableMode mode);
+
+    // Keeps args as the current public request and plays it.
+    void play(const Orv::PlayArgs &args);
+    Orv::PlayResult play(const Orv::InternalPlayArgs &args);
+    // A television request: keeps the playing stream when it is the same
+    // channel and only its kind or position changes.
+    Orv::PlayResult playTv(Orv::InternalPlayArgs &args);
+    bool needPlayNewStream(const Orv::InternalPlayArgs &args) const;
+
+    void stopMedia();
+    void setDelayedAction(OrvPlayer::VideoEvent event, DelayedAction action);
+
+    int state() const;
+    int currentMediaType() const;
+    const OrvDataStorageItem &currentItem() const;
+    void setCurrentItem(const OrvDataStorageItem &item);
+    QString currentUrl() const;
+    Orv::PlayArgs currentArgs() const;
+    int lastStopReason() const;
+    void setLastStopReason(Orv::PlayerStopReason reason);
+    // The id of the channel played last, as text; empty when none.
+    QString lastChannelId() const;
+    void emitStateChanged(int state);
+
+    void setInjectorStartTimeout(int msecs);
+    // 0 or less: no check.
+    void setCheckVideoStreamTimeout(int msecs);
+    bool setCasInjectorTimeOut(MediaType type, int msecs);
+    bool localPLEnabled() const;
+    void setLocalPLEnabled(bool enabled);
+    bool localPLRecordingInProgress() const;
+    unsigned totalPlayingDuration() const;
+    unsigned lastMediaPlayingDuration() const;
+    QString liveUrlForChannel(int channelId) const;
+    bool needRebootForAspectRatio(OrvPlayer::AspectRatio ratio) const;
+
+    // Volume 0 to 1; values outside are clamped. Changing the volume
+    // unmutes.
+    void setVolumeLevel(float level);
+    void addVolumeLevel(float delta);
+    void unmute();
+    void toggleMute();
+
+    // Kept for the pause-live manager, which takes them over once it exists.
+    void setPauseLiveValidPosDuration(int secs);
+    void setPauseLiveTimeout(int secs);
+    int pauseLiveValidPosDuration() const;
+    int pauseLiveTimeout() const;
+
+    bool isBTV() const;
+    bool isBtvOrPauseLive() const;
+    bool isVodOrTrailer() const;
+    bool isTvLive() const;
+    bool isTvFileLoop() const;
+    bool isRadio() const;
+    bool isStopped() const;
+    bool isPaused() const;
+    bool inRewind() const;
+
+public Q_SLOTS:
+    // Live television is left to the pause-live manager, which is not part
+    // of this class yet: stop() and pause() leave it playing.
+    void stop();
+    void pause();
+    void resume();
+    void resumeOrPause();
+    void logZapStat();
+
+Q_SIGNALS:
+    void volumeLevelChanged(qreal volume);
+    void volumeMute(bool on);
+    void stateChanged(int state);
+    void newBeginTime(QDateTime beginTime);
+    void startedPausePlaying();
+    void noVideoStream();
+    void currentChannelSwitched();
+    void stoppedBecauseOfError();
+    void firstPlayingReceived();
+
+private Q_SLOTS:
+    void onGotExtendedVideoEvent(const OrvVideoInfo &info);
+    void processVideoEvent(const OrvVideoInfo &info);
+    void noVideoStreamTimeout();
+
+private:
+    Q_DECLARE_PRIVATE(OrvPlayerManager)
+    Q_DISABLE_COPY(OrvPlayerManager)
+    std::unique_ptr<OrvPlayerManagerPrivate> d_ptr;
+};
+
+#endif // ORVPLAYERMANAGER_H
