@@ -42,6 +42,7 @@
 #    185  services/tvcommerce          TV-commerce client, records, banner and digit entry
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services
+#    190  operations                  one-shot user operations and their frame
 #    195  app                         the shell: main window, application controller,
 #                                     start-up (uses the screens, below the root)
 #    200  the composition root        wires everything for the program
