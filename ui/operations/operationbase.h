@@ -35,7 +35,7 @@ public:
     void cancel();
     // Cancels now and deletes later: for owners that replace an operation
     // while one of its requests may still be on its way.
-    void dispose();
+    Q_INVOKABLE void dispose();
 
 Q_SIGNALS:
     void success();

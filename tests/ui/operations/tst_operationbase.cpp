@@ -3,6 +3,7 @@
 
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/operationdisposal.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/loaders/orvcallback.h"
@@ -143,14 +144,19 @@ private Q_SLOTS:
         QCOMPARE(m_ledger.closed, (QStringList{"PinModule", "TownModule"}));
     }
 
+    // The facades below dispose of an operation they replace by name.
     void disposeCancelsNowAndDeletesLater()
     {
         QPointer<ProbeOperation> op = new ProbeOperation;
         op->addCancellableNotification(makeOperationNotice(QStringLiteral("A")));
-        op->dispose();
+        Zu::disposeOperation(op.data());
         QVERIFY(op);
         QVERIFY(!m_engine.contains(QStringLiteral("A")));
         QTRY_VERIFY(op.isNull());
+
+        QPointer<QObject> plain = new QObject;
+        Zu::disposeOperation(plain.data());
+        QVERIFY(plain.isNull());
     }
 
 private:
