@@ -9,11 +9,13 @@
 #include "core/orvregistry.h"
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "models/orvbtvmodulesource.h"
 #include "network/orvinternetproxyprovider.h"
+#include "operations/notificationcontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
@@ -70,7 +72,14 @@ private Q_SLOTS:
         auto *tvSource = qobject_cast<OrvBtvModuleSource *>(OrvBtvModelSource::instance());
         QVERIFY(tvSource);
         QCOMPARE(tvSource->module(), tv);
+        // One notification queue, and its presenter among the services.
+        OrvNotificationEngine *notifications = OrvNotificationEngine::instance();
+        QVERIFY(notifications);
+        Zu::NotificationController *presenter = Zu::ApplicationServices::instance()->notificationController();
+        QVERIFY(presenter);
         Zu::installServices();
+        QCOMPARE(OrvNotificationEngine::instance(), notifications);
+        QCOMPARE(Zu::ApplicationServices::instance()->notificationController(), presenter);
         QCOMPARE(OrvSDPBTVModule::instance(), tv);
         QCOMPARE(OrvBtvModelSource::instance(), tvSource);
 
@@ -92,6 +101,7 @@ private Q_SLOTS:
         QVERIFY(!OrvSDPBTVModule::instance());
         QVERIFY(!OrvBtvModelSource::instance());
         QVERIFY(!Zu::ApplicationServices::instance());
+        QVERIFY(!OrvNotificationEngine::instance());
         QVERIFY(!Zu::ChannelInputAccess::instance());
     }
 
