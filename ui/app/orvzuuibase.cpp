@@ -8,6 +8,7 @@
 #include "core/orvstb.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvimagepath.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvobjecttreehelpers.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvprogramlistmodel.h"
@@ -235,6 +236,19 @@ void OrvZuUIBase::setBackgroundVisible(bool visible)
 QWidget *OrvZuUIBase::appWindow() const
 {
     return const_cast<OrvZuUIBase *>(this);
+}
+
+bool OrvZuUIBase::addNotification(const OrvUiNotification &notification)
+{
+    OrvNotificationEngine *engine = OrvNotificationEngine::instance();
+    if (!engine)
+        return false;
+    OrvNotificationPtr record(new OrvNotification(notification.header, notification.text,
+                                                  OrvNotification::Priority(qBound(0, notification.priority, 4))));
+    if (notification.endSeconds > 0)
+        record->setEndTime(notification.endSeconds);
+    record->setRepeatPeriod(notification.repeatPeriod);
+    return engine->addNotification(record);
 }
 
 void OrvZuUIBase::showBlackoutUnder(QWidget *widget)
