@@ -25,7 +25,9 @@
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
+#include "widgets/orvzumessagedialog.h"
 #include "widgets/orvzupindialog.h"
+#include "widgets/orvzutooltip.h"
 #include "widgets/orvzuuidialogs.h"
 
 #include "teststbbase.h"
@@ -128,8 +130,15 @@ private Q_SLOTS:
             QVERIFY(OrvZuUIDialogs::s_facebookDialog);
             QVERIFY(OrvZuUIDialogs::countdownDialog());
             QVERIFY(OrvZuUIDialogs::rcuCountdownDialog());
+            // The notification presenter shows over the same window.
+            Zu::NotificationController *presenter = Zu::ApplicationServices::instance()->notificationController();
+            QVERIFY(presenter->dialog());
+            QCOMPARE(presenter->dialog()->parentWidget(), &window);
+            QCOMPARE(presenter->toolTip()->parentWidget(), &window);
+            OrvZuMessageDialog *notices = presenter->dialog();
             window.initStyle();
             QCOMPARE(OrvZuUIDialogs::pinDialog(), pin);
+            QCOMPARE(presenter->dialog(), notices);
         }
         // They went with the window.
         QVERIFY(!OrvZuUIDialogs::pinDialog());

@@ -12,6 +12,7 @@
 #include "infrastructure/helpers/orvobjecttreehelpers.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvprogramlistmodel.h"
+#include "operations/notificationcontroller.h"
 #include "player/orvplayer.h"
 #include "toolkit/orvcirclehourglass.h"
 #include "toolkit/orvfocusmanager.h"
@@ -115,6 +116,8 @@ void OrvZuUIBase::initStyle()
     Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
     if (!services || !services->createDialogs(this))
         OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_windowTag << "no shared dialogs to create";
+    if (Zu::NotificationController *presenter = services ? services->notificationController() : nullptr)
+        presenter->init(this);
     if (m_commonIcons.isEmpty()) {
         auto *clockIcon = new QPixmap(QStringLiteral(":/style/pix/epginfo/Time_icon.png"));
         m_commonIcons.append(clockIcon);

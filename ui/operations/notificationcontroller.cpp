@@ -146,6 +146,8 @@ NotificationController::~NotificationController() = default;
 
 void NotificationController::init(QWidget *parent)
 {
+    if (d->dialog || d->toolTip)
+        return; // made once, over the first main window
     auto *dialog = new OrvZuMessageDialog(parent);
     dialog->setObjectName(QStringLiteral("NotificationMessageBox"));
     dialog->installEventFilter(this);

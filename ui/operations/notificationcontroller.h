@@ -30,6 +30,7 @@ public:
     explicit NotificationController(QObject *parent = nullptr);
     ~NotificationController() override;
 
+    // Makes the dialog and the tool tip on the parent; later calls do nothing.
     void init(QWidget *parent);
 
     bool isDialogVisible() const;
