@@ -137,8 +137,8 @@ void tst_OrvNotificationEngine::ticks()
     int second = 0;
     connect(&engine, &OrvNotificationEngine::activated, this,
             [&](const OrvNotificationPtr &n) { seen << QString::number(second) + QLatin1Char(':') + n->id(); });
-    for (const QString &spec : records) {
-        const QStringList f = spec.split(QLatin1Char(':'));
+    for (const QString &row : records) {
+        const QStringList f = row.split(QLatin1Char(':'));
         OrvNotificationPtr n(new OrvNotification);
         n->setId(f.at(0));
         n->setPriority(OrvNotification::Priority(f.at(1).toInt()));
