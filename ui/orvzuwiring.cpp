@@ -5,6 +5,7 @@
 #include "app/programsdpparts.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvmassstorageadapter.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "infrastructure/loaders/orvreplyjournal.h"
@@ -13,6 +14,7 @@
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworklogger.h"
 #include "network/control/orvstoragecontroller.h"
+#include "operations/notificationcontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
@@ -79,11 +81,17 @@ public:
 };
 
 // The services the program has so far; the rest answer null.
+// The notification queue and its presenter; children of the application
+// object. The presenter is made over the engine, which goes first.
+QPointer<OrvNotificationEngine> g_notificationEngine;
+QPointer<Zu::NotificationController> g_notificationPresenter;
+
 class ProgramServices : public Zu::ApplicationServices
 {
 public:
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
+    Zu::NotificationController *notificationController() const override { return g_notificationPresenter.data(); }
 };
 
 ProgramServices g_services;
@@ -118,6 +126,11 @@ void installServices()
     if (g_tvModule && !g_tvSource)
         g_tvSource = new OrvBtvModuleSource(g_tvModule, g_tvModule);
     OrvBtvModelSource::setInstance(g_tvSource);
+    if (!g_notificationEngine)
+        g_notificationEngine = new OrvNotificationEngine(QCoreApplication::instance());
+    OrvNotificationEngine::setInstance(g_notificationEngine);
+    if (!g_notificationPresenter)
+        g_notificationPresenter = new Zu::NotificationController(QCoreApplication::instance());
     ApplicationServices::setInstance(&g_services);
     OrvPlayerManagerAccess::install();
     if (!g_channelSwitch)
@@ -134,6 +147,9 @@ void uninstallServices()
     delete g_channelSwitch.data();
     OrvPlayerManagerAccess::uninstall();
     ApplicationServices::setInstance(nullptr);
+    delete g_notificationPresenter.data();
+    OrvNotificationEngine::setInstance(nullptr);
+    delete g_notificationEngine.data();
     OrvBtvModelSource::setInstance(nullptr);
     OrvUgcModelSource::setInstance(nullptr);
     delete g_tvModule.data();

@@ -47,7 +47,9 @@ public:
     OrvFirmwareMessageController *firmwareMessageController() const override { return marker<OrvFirmwareMessageController>(7); }
     OrvZuAuthorizationController *authController() const override { return marker<OrvZuAuthorizationController>(8); }
     ZuTvQualityController *tvQualityController() const override { return marker<ZuTvQualityController>(9); }
-    Zu::NotificationController *notificationController() const override { return marker<Zu::NotificationController>(10); }
+    // A real presenter when a test sets one: the main window builds its widgets.
+    Zu::NotificationController *presenter = nullptr;
+    Zu::NotificationController *notificationController() const override { return presenter; }
     Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override
     {
         return marker<Zu::CardPayments::OperationsFactory>(11);

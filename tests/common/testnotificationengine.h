@@ -22,12 +22,13 @@ public:
     bool takesNotificationKey = false;
     int notificationKeyPresses = 0;
 
-    void addNotification(OrvNotification *notification) override
+    bool addNotification(OrvNotification *notification) override
     {
         auto later =
             std::upper_bound(queue.begin(), queue.end(), notification,
                              [](const OrvNotification *a, const OrvNotification *b) { return a->startTime() < b->startTime(); });
         queue.insert(later, notification);
+        return true;
     }
     void remove(const QString &id) override
     {

@@ -10,11 +10,13 @@
 #include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvplatformclient.h"
 #include "infrastructure/loaders/orvsdptransport.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "models/orvbtvmodulesource.h"
 #include "network/orvinternetproxyprovider.h"
+#include "operations/notificationcontroller.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
@@ -24,7 +26,9 @@
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
+#include "widgets/orvzumessagedialog.h"
 #include "widgets/orvzupindialog.h"
+#include "widgets/orvzutooltip.h"
 #include "widgets/orvzuuidialogs.h"
 
 #include "teststbbase.h"
@@ -76,7 +80,14 @@ private Q_SLOTS:
         auto *tvSource = qobject_cast<OrvBtvModuleSource *>(OrvBtvModelSource::instance());
         QVERIFY(tvSource);
         QCOMPARE(tvSource->module(), tv);
+        // One notification queue, and its presenter among the services.
+        OrvNotificationEngine *notifications = OrvNotificationEngine::instance();
+        QVERIFY(notifications);
+        Zu::NotificationController *presenter = Zu::ApplicationServices::instance()->notificationController();
+        QVERIFY(presenter);
         Zu::installServices();
+        QCOMPARE(OrvNotificationEngine::instance(), notifications);
+        QCOMPARE(Zu::ApplicationServices::instance()->notificationController(), presenter);
         QCOMPARE(OrvSDPBTVModule::instance(), tv);
         QCOMPARE(OrvBtvModelSource::instance(), tvSource);
 
@@ -98,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(!OrvSDPBTVModule::instance());
         QVERIFY(!OrvBtvModelSource::instance());
         QVERIFY(!Zu::ApplicationServices::instance());
+        QVERIFY(!OrvNotificationEngine::instance());
         QVERIFY(!Zu::ChannelInputAccess::instance());
     }
 
@@ -124,8 +136,15 @@ private Q_SLOTS:
             QVERIFY(OrvZuUIDialogs::s_facebookDialog);
             QVERIFY(OrvZuUIDialogs::countdownDialog());
             QVERIFY(OrvZuUIDialogs::rcuCountdownDialog());
+            // The notification presenter shows over the same window.
+            Zu::NotificationController *presenter = Zu::ApplicationServices::instance()->notificationController();
+            QVERIFY(presenter->dialog());
+            QCOMPARE(presenter->dialog()->parentWidget(), &window);
+            QCOMPARE(presenter->toolTip()->parentWidget(), &window);
+            OrvZuMessageDialog *notices = presenter->dialog();
             window.initStyle();
             QCOMPARE(OrvZuUIDialogs::pinDialog(), pin);
+            QCOMPARE(presenter->dialog(), notices);
         }
         // They went with the window.
         QVERIFY(!OrvZuUIDialogs::pinDialog());

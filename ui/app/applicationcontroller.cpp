@@ -15,6 +15,7 @@
 #include "core/orvapplication.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "livetv/stbstateexecutor.h"
 #include "network/control/orvnetworkcontroller.h"
 #include "platform/client/orvsdp.h"
@@ -282,6 +283,8 @@ void ApplicationController::cancelPreviewVod(int id)
 void ApplicationController::start()
 {
     Q_D(ApplicationController);
+    if (OrvNotificationEngine *notifications = OrvNotificationEngine::instance())
+        notifications->enableNotifications();
     d->moduleController->activateModule(s_loadingScreen, QString(), nullptr);
     OrvLogMessage(OrvLog::Info, OrvLog::Core)
         << s_tag << "loading screen activated; the start chain (authorization, modules, first screen) is not built yet";

@@ -72,7 +72,7 @@ public:
     void switchToModule(const QString &name);
     void switchToModule(const QString &name, const QString &instructions);
     void switchToPreviousModule();
-    void closeModule(const QString &name);
+    void closeModule(const QString &name) override;
     void activateModule(const QString &name, const QString &instructions);
     void activateModuleWithoutAnimation(const QString &name);
     bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) override;

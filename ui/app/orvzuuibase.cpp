@@ -8,9 +8,11 @@
 #include "core/orvstb.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvimagepath.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvobjecttreehelpers.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvprogramlistmodel.h"
+#include "operations/notificationcontroller.h"
 #include "player/orvplayer.h"
 #include "toolkit/orvcirclehourglass.h"
 #include "toolkit/orvfocusmanager.h"
@@ -114,6 +116,8 @@ void OrvZuUIBase::initStyle()
     Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
     if (!services || !services->createDialogs(this))
         OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_windowTag << "no shared dialogs to create";
+    if (Zu::NotificationController *presenter = services ? services->notificationController() : nullptr)
+        presenter->init(this);
     if (m_commonIcons.isEmpty()) {
         auto *clockIcon = new QPixmap(QStringLiteral(":/style/pix/epginfo/Time_icon.png"));
         m_commonIcons.append(clockIcon);
@@ -235,6 +239,19 @@ void OrvZuUIBase::setBackgroundVisible(bool visible)
 QWidget *OrvZuUIBase::appWindow() const
 {
     return const_cast<OrvZuUIBase *>(this);
+}
+
+bool OrvZuUIBase::addNotification(const OrvUiNotification &notification)
+{
+    OrvNotificationEngine *engine = OrvNotificationEngine::instance();
+    if (!engine)
+        return false;
+    OrvNotificationPtr record(new OrvNotification(notification.header, notification.text,
+                                                  OrvNotification::Priority(qBound(0, notification.priority, 4))));
+    if (notification.endSeconds > 0)
+        record->setEndTime(notification.endSeconds);
+    record->setRepeatPeriod(notification.repeatPeriod);
+    return engine->addNotification(record);
 }
 
 void OrvZuUIBase::showBlackoutUnder(QWidget *widget)

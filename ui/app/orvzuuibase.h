@@ -44,6 +44,8 @@ public:
     QWidget *appWindow() const override;
     void showBlackoutUnder(QWidget *widget) override;
     void hideBlackout(QWidget *widget) override;
+    // Queues on the installed notification engine; false without one.
+    bool addNotification(const OrvUiNotification &notification) override;
 
     Zu::ApplicationController *controller() const;
     OrvCircleHourglass *hourglass() const;

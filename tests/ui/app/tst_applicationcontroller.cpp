@@ -122,6 +122,7 @@ private Q_SLOTS:
         QVERIFY(!controller()->networkTester());
 
         TestApplicationServices services;
+        services.presenter = TestApplicationServices::marker<Zu::NotificationController>(10); // compared only
         QCOMPARE(controller()->authController(), services.authController());
         QCOMPARE(controller()->tvQualityController(), services.tvQualityController());
         QCOMPARE(controller()->notificationController(), services.notificationController());

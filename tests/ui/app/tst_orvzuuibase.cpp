@@ -5,6 +5,7 @@
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvimagepath.h"
 #include "orvlogcapture.h"
 #include "testplayerbase.h"
@@ -97,6 +98,31 @@ private Q_SLOTS:
     {
         setGlobalApplicationContext(nullptr);
         orv_unfreezeTime();
+    }
+
+    // The toolkit's notifications reach the installed engine as records.
+    void notificationsGoToTheEngine()
+    {
+        orv_freezeTime(QDateTime(QDate(2024, 3, 5), QTime(17, 0)));
+        OrvZuUIBase window;
+        OrvUiNotification gift;
+        gift.header = QStringLiteral("Gift");
+        gift.text = QStringLiteral("A movie");
+        gift.priority = 3;
+        gift.endSeconds = 300;
+        gift.repeatPeriod = 20;
+        QVERIFY(!window.addNotification(gift)); // no engine: nothing queued
+        OrvNotificationEngine engine;
+        OrvNotificationEngine::setInstance(&engine);
+        QVERIFY(window.addNotification(gift));
+        OrvNotificationEngine::setInstance(nullptr);
+        QCOMPARE(engine.notifications().size(), 1);
+        const OrvNotificationPtr queued = engine.notifications().first();
+        QCOMPARE(queued->header(), QStringLiteral("Gift"));
+        QCOMPARE(queued->text(), QStringLiteral("A movie"));
+        QCOMPARE(queued->priority(), OrvNotification::High);
+        QCOMPARE(queued->repeatPeriod(), 20);
+        QCOMPARE(queued->endTime(), orv_currentDateTime().addSecs(300));
     }
 
     void hourglassStates_data()

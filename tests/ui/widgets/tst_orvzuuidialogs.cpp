@@ -378,7 +378,7 @@ private Q_SLOTS:
         const OrvNotification *lack = notices.find(QStringLiteral("InsufficientBonuses"));
         QVERIFY(lack);
         QCOMPARE(lack->text(), QStringLiteral("BONUS_BALANCE_0_IS_NOT_ENOUGH_TO_PURCHASE_Фильм %1 «100%»"));
-        QCOMPARE(lack->defaultAction().title, QStringLiteral("OK"));
+        QCOMPARE(lack->defaultAction().text, QStringLiteral("OK"));
         QCOMPARE(lack->actions().last().command, QStringLiteral("linkTo?serviceId=BONUS_PROGRAM_ID"));
     }
 };

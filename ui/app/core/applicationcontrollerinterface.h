@@ -24,6 +24,8 @@ public:
     virtual DataModules *dataModules() = 0;
     // False when no module is registered under the name.
     virtual bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) = 0;
+    // Exits the module of that name; the base only logs.
+    virtual void closeModule(const QString &name);
     // Null while the controller has none.
     virtual ZuTvQualityController *tvQualityController() const { return nullptr; }
     virtual OrvZuAuthorizationController *authController() const { return nullptr; }

@@ -4,6 +4,7 @@
 #include "account/orvuserprofileengine.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/datamodules.h"
+#include "app/core/operationdisposal.h"
 #include "app/core/settingsoperationfactory.h"
 #include "app/core/tvqualityaccess.h"
 #include "core/orvconfig.h"
@@ -300,7 +301,7 @@ void OrvZuSettingsFacade::onFirmwareChecked(bool newFound)
 
 QObject *OrvZuSettingsFacade::createLocationChanging(bool verifyBeforeRun) const
 {
-    d->locationChanging.reset();
+    Zu::disposeOperation(d->locationChanging.release());
     Zu::SettingsOperationFactory *factory = Zu::SettingsOperationFactory::instance();
     Zu::DataModules *modules = d->context ? d->context->dataModules() : nullptr;
     Sdp::Locations *locations = modules ? modules->locations() : nullptr;
@@ -315,7 +316,7 @@ QObject *OrvZuSettingsFacade::createLocationChanging(bool verifyBeforeRun) const
 
 void OrvZuSettingsFacade::runNetworkSpeedTest(int testType) const
 {
-    d->speedTest.reset();
+    Zu::disposeOperation(d->speedTest.release());
     Zu::SettingsOperationFactory *factory = Zu::SettingsOperationFactory::instance();
     if (!factory) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_settingsTag << "no speed test operation: speed test" << testType << "skipped";

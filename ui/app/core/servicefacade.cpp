@@ -1,6 +1,7 @@
 #include "app/core/servicefacade.h"
 
 #include "app/core/applicationcontext.h"
+#include "app/core/operationdisposal.h"
 #include "app/core/subscriptionoperationfactory.h"
 #include "core/orvlogmessage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
@@ -26,7 +27,7 @@ ServiceFacade::~ServiceFacade() = default;
 
 QObject *ServiceFacade::recreateServiceSubscription(int serviceId, int flags)
 {
-    d->operation.reset();
+    disposeOperation(d->operation.release());
     SubscriptionOperationFactory *factory = SubscriptionOperationFactory::instance();
     OrvSDP *sdp = d->context ? d->context->sdp() : OrvSDP::instance();
     OrvSdpServiceControl *services = sdp ? sdp->serviceController() : nullptr;
@@ -40,7 +41,7 @@ QObject *ServiceFacade::recreateServiceSubscription(int serviceId, int flags)
 
 QObject *ServiceFacade::createUniqueServiceSubscriptionFrom(const Orv::SDPMessage &message)
 {
-    d->operation.reset();
+    disposeOperation(d->operation.release());
     SubscriptionOperationFactory *factory = SubscriptionOperationFactory::instance();
     OrvSDP *sdp = d->context ? d->context->sdp() : OrvSDP::instance();
     OrvSdpServiceControl *services = sdp ? sdp->serviceController() : nullptr;

@@ -77,6 +77,11 @@ int ApplicationControllerInterface::playChannelByNumber(int number)
     return -1;
 }
 
+void ApplicationControllerInterface::closeModule(const QString &name)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot close module" << name << ": no modules";
+}
+
 void ApplicationControllerInterface::restartApplication()
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no restart of the program available";

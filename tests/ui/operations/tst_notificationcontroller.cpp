@@ -1,0 +1,227 @@
+// The presenter over the real engine, offscreen: dialogs in order, the
+// back and home keys, the tool tip and its Up key, text updates.
+
+#include "core/orvtime.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
+#include "operations/notificationcontroller.h"
+#include "toolkit/orvbuttonbox.h"
+#include "widgets/orvzumessagedialog.h"
+#include "widgets/orvzutooltip.h"
+
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+constexpr int PresenterBackKey = 0x0101000C;
+
+class PresenterReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    Zu::NotificationController *presenter = nullptr;
+    QStringList calls;
+
+public Q_SLOTS:
+    // Notes what the dialog shows while the action runs.
+    void go() { calls << QStringLiteral("go while showing ") + presenter->dialog()->headerText(); }
+    void rejected() { calls << QStringLiteral("rejected"); }
+};
+
+} // namespace
+
+class tst_NotificationController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        orv_freezeTime(QDateTime::fromSecsSinceEpoch(1700000000));
+        m_engine = std::make_unique<OrvNotificationEngine>();
+        OrvNotificationEngine::setInstance(m_engine.get());
+        m_engine->enableNotifications();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1280, 720);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_presenter = std::make_unique<Zu::NotificationController>();
+        m_presenter->init(m_window.get());
+        m_receiver.presenter = m_presenter.get();
+        m_receiver.calls.clear();
+        m_submitted.clear();
+        connect(m_engine.get(), &OrvNotificationEngine::submited, this,
+                [this](const QString &type, const QString &command) { m_submitted << type + '|' + command; });
+    }
+    void cleanup()
+    {
+        m_presenter.reset();
+        m_window.reset();
+        OrvNotificationEngine::setInstance(nullptr);
+        m_engine.reset();
+    }
+
+    void twoDialogsInOrder();
+    void backAndHome_data();
+    void backAndHome();
+    void upOnToolTip_data();
+    void upOnToolTip();
+    void updateTextAndExtMode();
+
+private:
+    OrvNotificationPtr dialogRecord(const QString &header, bool withActions)
+    {
+        OrvNotificationPtr n(new OrvNotification(header, header + QStringLiteral(" text"), OrvNotification::Highest));
+        n->setType(header);
+        n->setRejectCallback(&m_receiver, "rejected");
+        if (withActions) {
+            n->addAction(QStringLiteral("Later"), QStringLiteral("later"));
+            n->addAction(QStringLiteral("Go"), &m_receiver, "go", true);
+        }
+        return n;
+    }
+    void pressOnDialog(int key)
+    {
+        OrvZuMessageDialog *dialog = m_presenter->dialog();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWindow *window = dialog->windowHandle();
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress,
+                                                                                             key, Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease,
+                                                                                             key, Qt::NoModifier);
+    }
+
+    std::unique_ptr<OrvNotificationEngine> m_engine;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<Zu::NotificationController> m_presenter;
+    PresenterReceiver m_receiver;
+    QStringList m_submitted;
+};
+
+void tst_NotificationController::twoDialogsInOrder()
+{
+    OrvNotificationPtr first = dialogRecord(QStringLiteral("First"), true);
+    first->setId(QStringLiteral("one"));
+    first->setRepeatPeriod(20);
+    QVERIFY(m_engine->addNotification(first));
+    QVERIFY(m_engine->addNotification(dialogRecord(QStringLiteral("Second"), false)));
+    OrvZuMessageDialog *dialog = m_presenter->dialog();
+    QVERIFY(m_presenter->isDialogVisible());
+    QCOMPARE(dialog->headerText(), QStringLiteral("First"));
+    QCOMPARE(dialog->messageText(), QStringLiteral("First text"));
+    QCOMPARE(first->repeatPeriod(), 0); // seen as a dialog: no more repeats
+    QCOMPARE(dialog->buttonBox()->currentButtonText(), QStringLiteral("Go"));
+    QCOMPARE(m_presenter->visibleNotificationId(), QStringLiteral("one"));
+    QVERIFY(m_window->rect().contains(dialog->geometry()) || dialog->isWindow());
+
+    // The same id again is not shown twice.
+    OrvNotificationPtr again = dialogRecord(QStringLiteral("Again"), false);
+    again->setId(QStringLiteral("one"));
+    QVERIFY(m_engine->addNotification(again));
+
+    pressOnDialog(Qt::Key_Return);
+    QCOMPARE(m_receiver.calls, QStringList{QStringLiteral("go while showing Second")});
+    QCOMPARE(dialog->headerText(), QStringLiteral("Second"));
+    QCOMPARE(dialog->buttonBox()->currentButtonText(), QStringLiteral("OK")); // the id: no translator here
+
+    pressOnDialog(PresenterBackKey); // no actions: reported like OK
+    QCOMPARE(m_submitted, QStringList{QStringLiteral("Second|")});
+    QVERIFY(!m_presenter->isDialogVisible());
+    QVERIFY(m_presenter->visibleNotificationId().isEmpty());
+}
+
+void tst_NotificationController::backAndHome_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("rejectWithoutAction");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("back") << PresenterBackKey << true << QStringList{QStringLiteral("rejected")};
+    QTest::newRow("home") << int(Qt::Key_Home) << true << QStringList{QStringLiteral("rejected")};
+    QTest::newRow("back, not allowed") << PresenterBackKey << false << QStringList{};
+    QTest::newRow("home, not allowed") << int(Qt::Key_Home) << false << QStringList{};
+}
+
+void tst_NotificationController::backAndHome()
+{
+    QFETCH(int, key);
+    QFETCH(bool, rejectWithoutAction);
+    QFETCH(QStringList, calls);
+
+    OrvNotificationPtr n = dialogRecord(QStringLiteral("Ask"), true);
+    n->setRejectWithoutActionEnabled(rejectWithoutAction);
+    QVERIFY(m_engine->addNotification(n));
+    QVERIFY(m_presenter->isDialogVisible());
+    pressOnDialog(key);
+    QCOMPARE(m_receiver.calls, calls);
+    QVERIFY(m_submitted.isEmpty());
+}
+
+void tst_NotificationController::upOnToolTip_data()
+{
+    QTest::addColumn<int>("priority");
+    QTest::addColumn<QStringList>("hint");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("priority 0: header only") << 0 << QStringList{} << false;
+    QTest::newRow("priority 2: with the hint")
+        << 2 << QStringList{QStringLiteral("Press UP key to show message dialog.")} << true;
+}
+
+void tst_NotificationController::upOnToolTip()
+{
+    QFETCH(int, priority);
+    QFETCH(QStringList, hint);
+    QFETCH(bool, opens);
+
+    OrvNotificationPtr n(new OrvNotification(QStringLiteral("Header"), QStringLiteral("Body"),
+                                             OrvNotification::Priority(priority)));
+    n->addAction(QStringLiteral("Go"), &m_receiver, "go", true);
+    QVERIFY(m_engine->addNotification(n));
+    m_engine->tick();
+    OrvZuToolTip *tip = m_presenter->toolTip();
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->rowTexts(1), hint);
+    QCOMPARE(tip->rowTexts(0), QStringList{QStringLiteral("Header")}); // never the body
+    QVERIFY(m_window->rect().contains(tip->geometry()));
+    QVERIFY(tip->geometry().center().y() > m_window->height() / 2);
+    QVERIFY(!m_presenter->isDialogVisible());
+
+    QCOMPARE(m_engine->onNotificationKeyPressed(), opens);
+    QCOMPARE(m_presenter->isDialogVisible(), opens);
+    if (opens) {
+        QCOMPARE(m_presenter->dialog()->messageText(), QStringLiteral("Body"));
+        QVERIFY(!tip->isVisible());
+        // Up while the dialog is shown is left to the main window.
+        QVERIFY(!m_engine->onNotificationKeyPressed());
+    }
+}
+
+void tst_NotificationController::updateTextAndExtMode()
+{
+    m_presenter->switchDialogToExtMode(); // nothing in the dialog: nothing happens
+    OrvNotificationPtr n = dialogRecord(QStringLiteral("Wait"), false);
+    n->setId(QStringLiteral("progress"));
+    n->setExtText(QStringLiteral("Trb-Id: 7\n"));
+    n->setRepeatPeriod(20);
+    QVERIFY(m_engine->addNotification(n));
+    QVERIFY(m_presenter->isDialogVisible());
+    m_presenter->updateNotificationText(QStringLiteral("progress"), QStringLiteral("50 %"));
+    QCOMPARE(m_presenter->dialog()->messageText(), QStringLiteral("50 %"));
+    QCOMPARE(m_engine->notificationById(QStringLiteral("progress"))->text(), QStringLiteral("50 %"));
+    m_presenter->switchDialogToExtMode();
+    QCOMPARE(m_presenter->dialog()->messageText(), QStringLiteral("Trb-Id: 7\n"));
+    m_presenter->switchDialogToExtMode();
+    QCOMPARE(m_presenter->dialog()->messageText(), QStringLiteral("50 %"));
+
+    m_presenter->removeNotification(QStringLiteral("progress"));
+    QVERIFY(!m_presenter->isDialogVisible());
+    QCOMPARE(m_receiver.calls, QStringList{QStringLiteral("rejected")});
+}
+
+QTEST_MAIN(tst_NotificationController)
+#include "tst_notificationcontroller.moc"
