@@ -1,6 +1,7 @@
 #include "livetv/orvsdpprogram.h"
 
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvimagepath.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/orvsdpprogramsource.h"
 
@@ -172,6 +173,12 @@ bool OrvSdpProgram::hasAccessLevel() const
 QString OrvSdpProgram::posterFilename() const
 {
     return m_item.valueAsString("clogo");
+}
+
+QString OrvSdpProgram::posterPath() const
+{
+    const QString file = posterFilename();
+    return file.isEmpty() ? QString() : OrvImagePath::programPosterPath + file;
 }
 
 float OrvSdpProgram::imdbRating() const

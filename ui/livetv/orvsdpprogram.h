@@ -49,6 +49,8 @@ public:
     int accessLevelId() const;
     bool hasAccessLevel() const;
     QString posterFilename() const;
+    // The poster's address; empty when the programme names no poster.
+    QString posterPath() const;
     float imdbRating() const;
     float kinopoiskRating() const;
     QString metaContentId() const;

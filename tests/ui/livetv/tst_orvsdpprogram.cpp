@@ -1,6 +1,7 @@
 #include "livetv/orvsdpprogram.h"
 #include "account/orvuserprofileengine.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvimagepath.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "livetv/orvlocalpvrcontroller.h"
 #include "livetv/orvsdpbtvmodule.h"
@@ -163,7 +164,7 @@ class tst_OrvSdpProgram : public QObject
 
     // Reference-counted by the records; kept for the whole program.
     OrvWhiteListDataSchema *schema = [] {
-        auto *s = new OrvWhiteListDataSchema({"id : int", "name", "sdate : uint", "fdate : uint", "al : int"});
+        auto *s = new OrvWhiteListDataSchema({"id : int", "name", "sdate : uint", "fdate : uint", "al : int", "clogo"});
         s->ref();
         return s;
     }();
@@ -188,6 +189,30 @@ private Q_SLOTS:
         rig.reset();
         orv_unfreezeTime();
         orv_setTestDateTime(QDateTime::currentDateTime());
+    }
+
+    void posterPath_data()
+    {
+        QTest::addColumn<QVariant>("clogo");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("named") << QVariant(QStringLiteral("p/123.jpg")) << "http://img.test/programs/p/123.jpg";
+        QTest::newRow("empty name") << QVariant(QString()) << QString();
+        QTest::newRow("no name") << QVariant() << QString();
+    }
+
+    void posterPath()
+    {
+        QFETCH(QVariant, clogo);
+        QFETCH(QString, path);
+        const QString saved = OrvImagePath::programPosterPath;
+        OrvImagePath::programPosterPath = QStringLiteral("http://img.test/programs/");
+        OrvDataStorageItem item(schema);
+        item.insert("id", 7);
+        if (clogo.isValid())
+            item.insert("clogo", clogo);
+        const QString result = OrvSdpProgram(item).posterPath();
+        OrvImagePath::programPosterPath = saved;
+        QCOMPARE(result, path);
     }
 
     void timeRules_data()
