@@ -93,7 +93,9 @@ void BM_Module_InitialLoadThenTomorrow(benchmark::State &state)
     state.counters["first_screen_ms"] = moduleResult.firstScreenMs;
 }
 
-void BM_Floor_QueuedLoaderIntoBareStorage(benchmark::State &state)
+// The bare load the module is measured against: the same guide answers
+// through the queued loader into one storage, and nothing else.
+void runFloor(benchmark::State &state, int days, int channels, int timeoutMs, Result *result)
 {
     for (auto _ : state) {
         const size_t before = heapInUse();
@@ -105,26 +107,31 @@ void BM_Floor_QueuedLoaderIntoBareStorage(benchmark::State &state)
         OrvDataStorageQueuedLoader loader;
         QSignalSpy finished(&loader, &OrvDataStorageQueuedLoader::finished);
         const QString location = rig->client->account().locationId;
-        for (const QDate &day : {Today, Today.addDays(1)}) {
-            for (int channel = 1; channel <= Channels; ++channel) {
-                const QString request = OrvSDPAPI::Epg::listEpgForChannel(QString::number(channel), day, location);
+        for (int day = 0; day < days; ++day) {
+            for (int channel = 1; channel <= channels; ++channel) {
+                const QString request = OrvSDPAPI::Epg::listEpgForChannel(QString::number(channel), Today.addDays(day), location);
                 loader.add(storage.get(), rig->client->getUrl(request), QStringLiteral("epg"));
             }
         }
-        if (!finished.wait(120000)) {
+        if (!finished.wait(timeoutMs)) {
             state.SkipWithError("floor did not finish");
             return;
         }
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         const size_t after = heapInUse();
-        floorResult.programmes = storage->count();
-        floorResult.ms = ms;
-        floorResult.bytes = double(after > before ? after - before : 0);
+        result->programmes = storage->count();
+        result->ms = ms;
+        result->bytes = double(after > before ? after - before : 0);
         state.SetIterationTime(ms / 1000);
     }
-    state.counters["programmes"] = floorResult.programmes;
-    state.counters["ms_per_programme"] = floorResult.ms / qMax(1, floorResult.programmes);
-    state.counters["bytes_per_programme"] = floorResult.bytes / qMax(1, floorResult.programmes);
+    state.counters["programmes"] = result->programmes;
+    state.counters["ms_per_programme"] = result->ms / qMax(1, result->programmes);
+    state.counters["bytes_per_programme"] = result->bytes / qMax(1, result->programmes);
+}
+
+void BM_Floor_QueuedLoaderIntoBareStorage(benchmark::State &state)
+{
+    runFloor(state, 2, Channels, 120000, &floorResult);
 }
 
 void useWeekLineUp()
@@ -188,36 +195,7 @@ void BM_Module_WeekOf1000Channels(benchmark::State &state)
 void BM_Floor_WeekOf1000Channels(benchmark::State &state)
 {
     useWeekLineUp();
-    for (auto _ : state) {
-        const size_t before = heapInUse();
-        QElapsedTimer timer;
-        timer.start();
-        auto storage = std::make_unique<OrvDataStorage>();
-        storage->setSchema(new OrvWhiteListDataSchema(OrvSdpEpg::programFields(false)));
-        storage->setPrimaryKey("s_id");
-        OrvDataStorageQueuedLoader loader;
-        QSignalSpy finished(&loader, &OrvDataStorageQueuedLoader::finished);
-        const QString location = rig->client->account().locationId;
-        for (int day = 0; day < WeekDays; ++day) {
-            for (int channel = 1; channel <= WeekChannels; ++channel) {
-                const QString request = OrvSDPAPI::Epg::listEpgForChannel(QString::number(channel), Today.addDays(day), location);
-                loader.add(storage.get(), rig->client->getUrl(request), QStringLiteral("epg"));
-            }
-        }
-        if (!finished.wait(600000)) {
-            state.SkipWithError("floor did not finish");
-            return;
-        }
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        const size_t after = heapInUse();
-        weekFloorResult.programmes = storage->count();
-        weekFloorResult.ms = ms;
-        weekFloorResult.bytes = double(after > before ? after - before : 0);
-        state.SetIterationTime(ms / 1000);
-    }
-    state.counters["programmes"] = weekFloorResult.programmes;
-    state.counters["ms_per_programme"] = weekFloorResult.ms / qMax(1, weekFloorResult.programmes);
-    state.counters["bytes_per_programme"] = weekFloorResult.bytes / qMax(1, weekFloorResult.programmes);
+    runFloor(state, WeekDays, WeekChannels, 600000, &weekFloorResult);
 }
 
 void printRatios(const char *what, const Result &module, const Result &floor, const char *timeGoal)
