@@ -77,20 +77,41 @@ function(orv_use_pch target kind)
 endfunction()
 
 # Automatic moc runs only over targets that declare Qt meta-objects: its step
-# costs seconds per target even when it finds nothing. Called once, after
-# every folder is read.
+# costs seconds per target even when it finds nothing. Where it runs, it runs
+# moc through a wrapper that leaves out the system include folders (see
+# cmake/orvmoc.sh.in). Called once, after every folder is read.
+option(ORV_FAST_MOC "Run moc without following the system headers" ON)
+
 function(orv_automoc_only_where_needed folder)
+    set(wrapper "")
+    if(ORV_FAST_MOC AND CMAKE_HOST_UNIX)
+        get_target_property(ORV_REAL_MOC Qt6::moc IMPORTED_LOCATION)
+        if(ORV_REAL_MOC)
+            set(wrapper ${PROJECT_BINARY_DIR}/orvmoc.sh)
+            configure_file(${PROJECT_SOURCE_DIR}/cmake/orvmoc.sh.in ${wrapper} @ONLY
+                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                 WORLD_READ WORLD_EXECUTE)
+        endif()
+    endif()
+    _orv_automoc_walk(${folder} "${wrapper}")
+endfunction()
+
+function(_orv_automoc_walk folder wrapper)
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         get_target_property(automoc ${target} AUTOMOC)
         if(automoc AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
             _orv_automoc_check(${target})
+            get_target_property(automoc ${target} AUTOMOC)
+            if(automoc AND wrapper)
+                set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+            endif()
         endif()
     endforeach()
     get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
     foreach(subfolder IN LISTS subfolders)
-        orv_automoc_only_where_needed(${subfolder})
+        _orv_automoc_walk(${subfolder} "${wrapper}")
     endforeach()
 endfunction()
 
