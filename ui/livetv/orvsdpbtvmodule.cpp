@@ -1216,17 +1216,26 @@ bool OrvSDPBTVModule::isProgramTSTVRecorded(const OrvDataStorageItem &program)
 {
     const quint32 depth = quint32(TSTVInfoForId(OrvId(program.value("c_id"))).depth);
     const quint32 start = program.valueAsUInt("sdate", 0);
+    const quint32 now = quint32(orv_currentSecsSinceEpoch());
+    // The window test first: it is cheap and settles most programmes
+    // without looking for the end.
+    if (!(quint32(now - depth * 3600) < start))
+        return false;
     quint32 end = 0;
-    if (d->useEndTimeForProgram && program.contains("fdate"))
+    if (d->useEndTimeForProgram && program.contains("fdate")) {
         end = program.valueAsUInt("fdate", 0);
-    else
+    } else {
+        // The next programme starts after this one, so one that has not
+        // started yet has not ended either.
+        if (start >= now)
+            return false;
         end = d->epg->nextProgram(OrvId(program.value("id"))).valueAsUInt("sdate", 0);
+    }
     if (end == 0) {
         const QDate day = QDateTime::fromSecsSinceEpoch(start).date();
         end = quint32(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
     }
-    const quint32 now = quint32(orv_currentSecsSinceEpoch());
-    return end < now && quint32(now - depth * 3600) < start;
+    return end < now;
 }
 
 bool OrvSDPBTVModule::isProgramTSTVRecorded(OrvId programId)

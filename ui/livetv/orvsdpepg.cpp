@@ -10,6 +10,7 @@
 #include "infrastructure/loaders/orvdatastoragequeuedloader.h"
 #include "infrastructure/loaders/orvdatastoragequeueinfo.h"
 #include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvindex.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
@@ -382,7 +383,16 @@ QList<OrvDataStorageItem> OrvSdpEpg::programsStartingAfter(unsigned int time, Or
 
 OrvDataStorageItem OrvSdpEpg::programForId(const OrvId &id) const
 {
-    return d->storage.findFirst(QStringLiteral("id = %1"), QVariant(int(id.value())));
+    // One probe of the "id" index, without a query to parse: the guide asks
+    // this for every programme it shows.
+    const QVariant key(int(id.value()));
+    if (const Orv::Index *index = d->storage.index("id")) {
+        int first = 0;
+        int last = -1;
+        index->findNodeIndexRange(key, &first, &last);
+        return first <= last ? d->storage.data(index->idAt(first)) : OrvDataStorageItem();
+    }
+    return d->storage.findFirst(QStringLiteral("id = %1"), key);
 }
 
 OrvDataStorageItem OrvSdpEpg::programForSId(const OrvId &id) const
@@ -392,6 +402,25 @@ OrvDataStorageItem OrvSdpEpg::programForSId(const OrvId &id) const
 
 OrvDataStorageItem OrvSdpEpg::nextProgram(const OrvDataStorageItem &program) const
 {
+    // Through the indexes: of the channel's programmes, the one nearest after
+    // this start in the start-time order, without building the channel's
+    // sorted list (the guide asks this for every programme it shows).
+    const Orv::Index *byChannel = d->storage.index("c_id");
+    const Orv::Index *byStart = d->storage.index("sdate");
+    if (byChannel && byStart && byStart->hasSortingSupport()) {
+        const int after = byStart->findLastNodeIndex(QVariant(startOf(program))) + 1;
+        int first = 0;
+        int last = -1;
+        byChannel->findNodeIndexRange(QVariant(program.valueAsInt("c_id", 0)), &first, &last);
+        int nearest = -1;
+        for (int node = first; node <= last; ++node) {
+            const int id = byChannel->idAt(node);
+            const int position = byStart->positionOf(id);
+            if (position >= after && (nearest < 0 || position < nearest) && byStart->idAt(position) == id)
+                nearest = position;
+        }
+        return nearest < 0 ? OrvDataStorageItem() : d->storage.data(byStart->idAt(nearest));
+    }
     const QList<OrvDataStorageItem> list = epgForChannel(program.valueAsInt("c_id", 0));
     if (list.isEmpty())
         return OrvDataStorageItem();

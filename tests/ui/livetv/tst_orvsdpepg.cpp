@@ -274,6 +274,44 @@ private Q_SLOTS:
         QVERIFY(removed.wait(5000));
     }
 
+    // The next programme is looked up through the indexes; it must be the
+    // one the channel's start-ordered list gives, with shuffled insertion,
+    // equal starts, gaps, other channels in between and a missing start.
+    void nextProgramMatchesTheOrderedList()
+    {
+        QList<OrvDataStorageItem> programs;
+        int id = 1;
+        for (int channelId = 1; channelId <= 4; ++channelId) {
+            for (int slot = 0; slot < 12; ++slot) {
+                const qint64 start = 1000 + slot * 600 + (slot % 3 == 0 ? 0 : channelId * 10) - (slot == 5 ? 600 : 0);
+                programs << program(epg.get(), id++, channelId, start, start + 600);
+            }
+        }
+        OrvDataStorageItem noStart(epg->storage());
+        noStart.insert("id", QVariant(uint(id)));
+        noStart.insert("c_id", QVariant(uint(2)));
+        programs << noStart;
+        std::reverse(programs.begin(), programs.end());
+        std::rotate(programs.begin(), programs.begin() + 17, programs.end());
+        epg->insertPrograms(programs);
+
+        int checked = 0;
+        for (const OrvDataStorageItem &item : std::as_const(programs)) {
+            const QList<OrvDataStorageItem> list = epg->epgForChannel(item.valueAsInt("c_id", 0));
+            const uint start = item.valueAsUInt("sdate", 0);
+            const auto it = std::upper_bound(list.cbegin(), list.cend(), start, [](uint value, const OrvDataStorageItem &other) {
+                return value < other.valueAsUInt("sdate", 0);
+            });
+            const int expected = it == list.cend() ? 0 : it->valueAsInt("id", 0);
+            const OrvId programId(qint64(item.valueAsInt("id", 0)));
+            QCOMPARE(epg->nextProgram(programId).valueAsInt("id", 0), expected);
+            QCOMPARE(epg->nextProgram(item).valueAsInt("id", 0), expected);
+            checked += expected != 0;
+        }
+        QVERIFY(checked > 40);
+        QVERIFY(epg->nextProgram(OrvId(999)).isEmpty());
+    }
+
     void timeSearches_data()
     {
         QTest::addColumn<uint>("time");
