@@ -5,7 +5,8 @@
 #include "infrastructure/loaders/orvtaskendpointcallback.h"
 
 #include <QtCore/QList>
-#include <QtCore/QMultiHash>
+#include <QtCore/QHash>
+#include <QtCore/QPair>
 #include <QtCore/QPointer>
 #include <QtCore/QRunnable>
 #include <QtCore/QTimer>
@@ -31,7 +32,10 @@ public:
     OrvDataStorageQueuedLoader *q_ptr = nullptr;
     std::unique_ptr<OrvDataStorageLoader> loader;
     QList<OrvDataStorageQueueInfo> queue;
-    QMultiHash<OrvDataStorage *, QString> requestChains;
+    // The loads still to end, by storage and address, and by storage: a
+    // storage's queue finishes when its count drops to 0.
+    QHash<QPair<OrvDataStorage *, QString>, int> chainEntries;
+    QHash<OrvDataStorage *, int> chainCounts;
     int lastProgress = -1;
     int addedCount = 0;
     bool loading = false;
@@ -160,10 +164,15 @@ void OrvDataStorageQueuedLoaderPrivate::onLoaded()
         hasCurrent = false;
         // One load ends one entry: the same address added twice for a
         // storage keeps the storage's queue open until the second ends.
-        auto it = requestChains.find(currentStorage, currentUrl);
-        if (it != requestChains.end())
-            requestChains.erase(it);
-        if (!requestChains.contains(currentStorage)) {
+        auto entry = chainEntries.find(qMakePair(currentStorage, currentUrl));
+        if (entry != chainEntries.end()) {
+            if (--entry.value() == 0)
+                chainEntries.erase(entry);
+            auto count = chainCounts.find(currentStorage);
+            if (--count.value() == 0)
+                chainCounts.erase(count);
+        }
+        if (!chainCounts.contains(currentStorage)) {
             Q_EMIT q->storageQueueFinished(currentStorage);
             if (interrupted())
                 return;
@@ -212,7 +221,8 @@ void OrvDataStorageQueuedLoader::add(const OrvDataStorageQueueInfo &info)
         return;
     }
     d->queue.append(info);
-    d->requestChains.insert(info.storage, info.url);
+    ++d->chainEntries[qMakePair(info.storage, info.url)];
+    ++d->chainCounts[info.storage];
     ++d->addedCount;
     if (d->loading)
         return;
@@ -257,7 +267,8 @@ void OrvDataStorageQueuedLoader::clear()
     ++d->clearCount;
     const QList<OrvDataStorageQueueInfo> dropped = d->queue;
     d->queue.clear();
-    d->requestChains.clear();
+    d->chainEntries.clear();
+    d->chainCounts.clear();
     d->hasCurrent = false;
     d->loader->abort();
     // Every end still to come belongs to a dropped load.
