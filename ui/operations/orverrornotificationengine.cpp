@@ -202,7 +202,11 @@ QString OrvErrorNotificationEngine::errorMessageWithCode(int code, const QString
 {
     if (code == 1 || code == 11)
         return message;
-    QString line = QStringLiteral("%1: %2").arg(errorEngineText("ERROR_CODE")).arg(code);
+    // A translation that ends in its own colon gets no second one.
+    QString label = errorEngineText("ERROR_CODE");
+    if (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    QString line = QStringLiteral("%1: %2").arg(label).arg(code);
     if (code != 12 && !message.isEmpty())
         line += QLatin1String(", ") + message;
     return line;

@@ -31,6 +31,8 @@
 #include "testsettingsstb.h"
 
 #include <QtTest/QTest>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 
 #include <memory>
 
@@ -62,9 +64,11 @@ class tst_PresenterNotificationAccess : public QObject
     PresenterServices services;
     std::unique_ptr<OrvZuUIBase> window;
 
+    // To the window that has the keys, as the window system sends them.
     void press(int key)
     {
-        QWindow *handle = window->windowHandle();
+        QWindow *handle = QGuiApplication::focusWindow();
+        QVERIFY(handle);
         QTest::simulateEvent(handle, true, key, Qt::NoModifier, QString(), false);
         QTest::simulateEvent(handle, false, key, Qt::NoModifier, QString(), false);
     }
@@ -104,6 +108,8 @@ private Q_SLOTS:
         window->initStyle();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->controller()->installAppEventFilter();
     }
     void cleanupTestCase()
@@ -137,6 +143,10 @@ private Q_SLOTS:
         QCOMPARE(dialog->messageText(), QStringLiteral("ERROR_CODE: 7, busy"));
         QCOMPARE(dialog->parentWidget(), window.get());
         QVERIFY(window->rect().contains(dialog->geometry()));
+        // The dialog takes the keys, its buttons the focus: the remote's OK
+        // reaches them at once.
+        QTRY_VERIFY(dialog->isActiveWindow());
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
         // OK closes it and takes it off the queue.
         press(Qt::Key_Return);
         QTRY_VERIFY(!dialog->isVisible());
@@ -151,11 +161,16 @@ private Q_SLOTS:
         QTRY_VERIFY(toolTip->isVisible());
         QVERIFY(!presenter->isDialogVisible());
         QVERIFY(window->rect().contains(toolTip->geometry()));
+        // The offscreen platform does not hand the keys back to the main
+        // window when a dialog closes; the device's does.
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
         press(Qt::Key_Up);
         QTRY_VERIFY(presenter->isDialogVisible());
         QCOMPARE(presenter->dialog()->headerText(), QStringLiteral("NOTIFICATION_ALLOW_PLAY_VIDEO_EXPIRED_HEADER"));
         QCOMPARE(presenter->dialog()->messageText(), QStringLiteral("NOTIFICATION_ALLOW_PLAY_VIDEO_EXPIRED_TEXT"));
         QVERIFY(!toolTip->isVisible());
+        QTRY_VERIFY(presenter->dialog()->isActiveWindow());
         press(Qt::Key_Return);
         QTRY_VERIFY(!presenter->isDialogVisible());
     }
