@@ -55,7 +55,10 @@ NetworkSpeedTest::NetworkSpeedTest(OrvNetworkTester *tester, SpeedTestPlayback *
 
 NetworkSpeedTest::~NetworkSpeedTest()
 {
-    // Input comes back even when the operation goes mid-measurement.
+    // Playback and input come back even when the operation is replaced
+    // mid-measurement.
+    if (m_measuring)
+        resumePlayback();
     if (m_busy) {
         if (OrvApplication *application = OrvApplication::instance())
             application->leaveHourGlassState();
@@ -142,7 +145,9 @@ void NetworkSpeedTest::cancelTest()
 
 void NetworkSpeedTest::startTestDelayed()
 {
-    m_playerWasEnabled = m_playback && m_playback->isEnabled();
+    if (!m_measuring)
+        m_playerWasEnabled = m_playback && m_playback->isEnabled();
+    m_measuring = true;
     if (m_playback)
         m_playback->setEnabled(false, SpeedTestPlayback::Stop);
     m_testInProgress = true;
@@ -171,7 +176,9 @@ void NetworkSpeedTest::onTestFinished(int speed)
         return;
     }
     m_testInProgress = false;
-    resumePlayback();
+    if (m_measuring)
+        resumePlayback();
+    m_measuring = false;
     if (m_busy) {
         m_busy = false;
         if (OrvApplication *application = OrvApplication::instance())

@@ -80,6 +80,9 @@ private:
     TestType m_testType = CustomTest;
     QTimer m_startDelayTimer;
     bool m_playerWasEnabled = false;
+    // Playback is stopped and input suspended from the delayed start until
+    // the answer.
+    bool m_measuring = false;
     bool m_busy = false;
 };
 

@@ -1,6 +1,5 @@
 #include "operations/stbdeactivation.h"
 
-#include "account/orvpincheck.h"
 #include "app/core/applicationcontext.h"
 #include "core/orvapplication.h"
 #include "core/orvstb.h"
@@ -10,6 +9,7 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdppurchaserecords.h"
+#include "widgets/orvzuuidialogs.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
@@ -69,11 +69,10 @@ StbDeactivation::~StbDeactivation() = default;
 
 void StbDeactivation::run()
 {
-    // One check with the program's attempt limit; a lock-out shows its own
-    // notice and, like a cancel, ends the operation here.
-    const OrvPinCheck::Result pin = OrvPinCheck::checkCurrentProfilePin(QString());
-    if (pin != OrvPinCheck::Accepted) {
-        info() << "PIN not confirmed (" << int(pin) << "), nothing done";
+    // One check through the program's PIN road, with its attempt limit; a
+    // lock-out shows its own notice and, like a cancel, ends the operation.
+    if (!OrvZuUIDialogs::confirmCurrentProfilePin()) {
+        info() << "PIN not confirmed, nothing done";
         return;
     }
     askConfirmation();

@@ -280,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(playback.calls.last(), QStringLiteral("on resume"));
     }
 
-    void deletedMidMeasurementGivesInputBack()
+    void deletedMidMeasurementGivesPlaybackAndInputBack()
     {
         auto *test = new Zu::NetworkSpeedTest(tester.get(), &playback);
         test->run();
@@ -289,6 +289,8 @@ private Q_SLOTS:
         delete test;
         QVERIFY(!OrvApplication::instance()->inHourGlassState());
         QVERIFY(rig->ids().isEmpty());
+        // Replaced mid-measurement: playback comes back too.
+        QCOMPARE(playback.calls, (QStringList{"off stop", "check 42", "on resume"}));
     }
 };
 
