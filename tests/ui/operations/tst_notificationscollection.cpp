@@ -279,6 +279,35 @@ private Q_SLOTS:
         QCOMPARE(submitted.first().at(1).toString(), command);
     }
 
+    void messageNotice_data()
+    {
+        QTest::addColumn<bool>("forced");
+        QTest::addColumn<QString>("textStart");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("access forced") << true << "NEW_MESSAGE_MESSAGE" << QStringList{"GOTO_MESSAGES*", "DISMISS"};
+        // No messages module to ask: the access level is not known to allow it.
+        QTest::newRow("access unknown") << false << "NEW_MESSAGE_MESSAGE_ACCESS_LEVEL=" << QStringList{"OK"};
+    }
+    void messageNotice()
+    {
+        QFETCH(bool, forced);
+        QFETCH(QString, textStart);
+        QFETCH(QStringList, actions);
+        OrvNotificationPtr n(new OrvNotification);
+        n->addAction(QStringLiteral("old"), QString());
+        collection->prepareMessageNotification(n.data(), forced, QStringLiteral("openMessages"), 42, false);
+        QCOMPARE(n->header(), QStringLiteral("NEW_MESSAGE_HEADER"));
+        QCOMPARE(n->id(), QStringLiteral("MESSAGE_42"));
+        QVERIFY2(n->text().startsWith(textStart), qPrintable(n->text()));
+        QCOMPARE(collectionActionTexts(n), actions);
+        if (forced) {
+            QCOMPARE(n->actions().first().command, QStringLiteral("openMessages"));
+            QCOMPARE(n->actions().first().slot, QByteArray("gotoFavouriteModule"));
+        }
+        // Filled, not queued.
+        QVERIFY(engine->notifications().isEmpty());
+    }
+
     void installedForTheLayersBelow()
     {
         Zu::NotificationsCollectionAccess::setInstance(collection.get());

@@ -9,6 +9,7 @@
 #include "core/orvtime.h"
 #include "operations/stbdeactivation.h"
 #include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpapi.h"
 #include "platform/typed/sdppurchaserecord.h"
 #include "platform/typed/sdppurchaserecords.h"
 
@@ -161,23 +162,32 @@ private Q_SLOTS:
 
     void warning_data()
     {
+        QTest::addColumn<bool>("murla");
         QTest::addColumn<bool>("purchases");
         QTest::addColumn<bool>("mover");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("actions");
-        QTest::newRow("nothing bought") << false << true << "DEACTIVATE_WITHOUT_PURCHASES"
+        QTest::newRow("nothing bought") << false << false << true << "DEACTIVATE_WITHOUT_PURCHASES"
                                         << QStringList{"CONTINUE", "CANCEL*"};
-        QTest::newRow("purchases, can move") << true << true << "DEACTIVATE_WITH_PURCHASES"
+        QTest::newRow("purchases, can move") << false << true << true << "DEACTIVATE_WITH_PURCHASES"
                                              << QStringList{"MOVE_PURCHASES", "CONTINUE", "CANCEL*"};
-        QTest::newRow("purchases, nothing to move with") << true << false << "DEACTIVATE_WITH_PURCHASES"
+        QTest::newRow("purchases, nothing to move with") << false << true << false << "DEACTIVATE_WITH_PURCHASES"
                                                          << QStringList{"CONTINUE", "CANCEL*"};
+        // Bound to the earlier account: never offered the move.
+        QTest::newRow("bound, with purchases") << true << true << true << "DEACTIVATE_FROM_MURLA_USER7"
+                                               << QStringList{"CONTINUE", "CANCEL*"};
     }
     void warning()
     {
+        QFETCH(bool, murla);
         QFETCH(bool, purchases);
         QFETCH(bool, mover);
         QFETCH(QString, text);
         QFETCH(QStringList, actions);
+        if (murla) {
+            client->setDeviceType(Sdp::OttSetTopBox);
+            client->setMurlaLogin(QStringLiteral("user7"));
+        }
         if (purchases)
             records->addRecord(Sdp::PurchaseRecord::Builder().contentId(7).startTimeNow().duration(3600).build());
         if (mover)
