@@ -11,12 +11,17 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/sdpcontenttype.h"
+#include "platform/typed/sdppurchasemodule.h"
+#include "platform/typed/sdppurchaserecord.h"
+#include "platform/typed/sdppurchaserecords.h"
 
 #include "platformdoubles.h"
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "servicedoubles.h"
 #include "testsettingsstb.h"
+#include "typedplatformfixture.h"
+#include "vodsourcedouble.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -306,6 +311,39 @@ private Q_SLOTS:
         }
         // Filled, not queued.
         QVERIFY(engine->notifications().isEmpty());
+    }
+
+    // With the VOD lookups and the account's purchase records: quoted names,
+    // and the end of a rental.
+    void purchasedNamesAndRentals_data()
+    {
+        QTest::addColumn<bool>("rented");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bought for good") << false << "MOVIE_PURCHASED_\"Белое солнце пустыни\".";
+        QTest::newRow("rented") << true << "MOVIE_PURCHASED_\"Белое солнце пустыни\"_TO_03.05.2026.";
+    }
+    void purchasedNamesAndRentals()
+    {
+        QFETCH(bool, rented);
+        QFETCH(QString, text);
+        VodSourceDouble vod;
+        vod.movieById.insert(3, VodSourceDouble::record("film", 3, QStringLiteral("Белое солнце пустыни")));
+        TypedPlatformFixture platform;
+        Sdp::PurchaseModule purchases(platform.gateway.get());
+        Sdp::PurchaseRecord::Builder record;
+        record.contentId(3).contentType(Sdp::ContentMovie).startTimeNow();
+        if (rented)
+            record.duration(48 * 3600);
+        else
+            record.isForever(true);
+        purchases.records()->addRecord(record.build());
+        collection->notifyPreorderPurchased({3}, {});
+        collection->notifyPreorderPurchaseFailed(11, 3, Sdp::ContentMovie);
+        const QList<OrvNotificationPtr> queued = engine->notifications();
+        QCOMPARE(queued.size(), 2);
+        QCOMPARE(queued.at(0)->text(), text);
+        QCOMPARE(queued.at(1)->text(),
+                 QStringLiteral("PREORDERED_CONTENT_PURCHASE_ERROR_INSUFFICIENT_FUNDS_\"Белое солнце пустыни\""));
     }
 
     void installedForTheLayersBelow()
