@@ -1,7 +1,13 @@
 #include "orvzuwiring.h"
 
+#include "account/orvprofileerrornotifier.h"
 #include "account/orvquestioningform.h"
+#include "app/applicationcontroller.h"
+#include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/core/notificationaccess.h"
+#include "app/core/notificationscollectionaccess.h"
+#include "app/core/settingsoperationfactory.h"
 #include "app/programsdpparts.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvmassstorageadapter.h"
@@ -15,6 +21,10 @@
 #include "network/orvnetworklogger.h"
 #include "network/control/orvstoragecontroller.h"
 #include "operations/notificationcontroller.h"
+#include "operations/notificationscollection.h"
+#include "operations/orverrornotificationengine.h"
+#include "operations/presenternotificationaccess.h"
+#include "operations/settingsoperations.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
@@ -29,6 +39,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -85,6 +97,10 @@ public:
 // object. The presenter is made over the engine, which goes first.
 QPointer<OrvNotificationEngine> g_notificationEngine;
 QPointer<Zu::NotificationController> g_notificationPresenter;
+// The standard notices, a child of the application object too, and the
+// shell's view of the presenter.
+QPointer<Zu::NotificationsCollection> g_notificationsCollection;
+std::unique_ptr<Zu::PresenterNotificationAccess> g_presenterAccess;
 
 class ProgramServices : public Zu::ApplicationServices
 {
@@ -92,9 +108,31 @@ public:
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::NotificationController *notificationController() const override { return g_notificationPresenter.data(); }
+    Zu::NotificationsCollection *notificationsCollection() const override { return g_notificationsCollection.data(); }
 };
 
 ProgramServices g_services;
+
+// The settings' location change and speed test. The tester is the
+// controller's, made by the start chain; playback is the player manager's
+// with the live TV module's access rules.
+Zu::ApplicationController *programController()
+{
+    Zu::ApplicationContext *context = appContext();
+    return context ? dynamic_cast<Zu::ApplicationController *>(context->appController()) : nullptr;
+}
+OrvNetworkTester *controllerNetworkTester()
+{
+    Zu::ApplicationController *controller = programController();
+    return controller ? controller->networkTester() : nullptr;
+}
+OrvNetworkController *controllerNetwork()
+{
+    Zu::ApplicationController *controller = programController();
+    return controller ? controller->networkController() : nullptr;
+}
+std::unique_ptr<Zu::PlayerManagerSpeedTestPlayback> g_speedTestPlayback;
+std::unique_ptr<Zu::SettingsOperations> g_settingsOperations;
 
 // Channel entry by number; a child of the application object.
 QPointer<OrvZuChannelSwitchController> g_channelSwitch;
@@ -131,7 +169,18 @@ void installServices()
     OrvNotificationEngine::setInstance(g_notificationEngine);
     if (!g_notificationPresenter)
         g_notificationPresenter = new Zu::NotificationController(QCoreApplication::instance());
+    if (!g_notificationsCollection) {
+        g_notificationsCollection = new Zu::NotificationsCollection(sdp, QCoreApplication::instance());
+        g_notificationsCollection->setNetworkControllerSource(&controllerNetwork);
+    }
+    NotificationsCollectionAccess::setInstance(g_notificationsCollection.data());
+    g_presenterAccess = std::make_unique<PresenterNotificationAccess>(g_notificationPresenter.data());
+    NotificationAccess::setInstance(g_presenterAccess.get());
     ApplicationServices::setInstance(&g_services);
+    OrvProfileErrorNotifier::setInstance(OrvErrorNotificationEngine::instance());
+    g_speedTestPlayback = std::make_unique<PlayerManagerSpeedTestPlayback>(g_tvModule.data());
+    g_settingsOperations = std::make_unique<SettingsOperations>(&controllerNetworkTester, g_speedTestPlayback.get());
+    SettingsOperationFactory::setInstance(g_settingsOperations.get());
     OrvPlayerManagerAccess::install();
     if (!g_channelSwitch)
         g_channelSwitch = new OrvZuChannelSwitchController(QCoreApplication::instance());
@@ -146,7 +195,15 @@ void uninstallServices()
 {
     delete g_channelSwitch.data();
     OrvPlayerManagerAccess::uninstall();
+    SettingsOperationFactory::setInstance(nullptr);
+    g_settingsOperations.reset();
+    g_speedTestPlayback.reset();
+    OrvProfileErrorNotifier::setInstance(nullptr);
     ApplicationServices::setInstance(nullptr);
+    NotificationAccess::setInstance(nullptr);
+    g_presenterAccess.reset();
+    NotificationsCollectionAccess::setInstance(nullptr);
+    delete g_notificationsCollection.data();
     delete g_notificationPresenter.data();
     OrvNotificationEngine::setInstance(nullptr);
     delete g_notificationEngine.data();

@@ -1,10 +1,14 @@
 #include "orvzuwiring.h"
 
 #include "account/orvpinprompt.h"
+#include "account/orvprofileerrornotifier.h"
 #include "account/orvquestioningform.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "app/core/channelinputaccess.h"
+#include "app/core/notificationaccess.h"
+#include "app/core/notificationscollectionaccess.h"
+#include "app/core/settingsoperationfactory.h"
 #include "app/orvzuuibase.h"
 #include "core/orvregistry.h"
 #include "commerce/orvsdpservicecontroller.h"
@@ -16,7 +20,14 @@
 #include "livetv/orvsdpbtvmodule.h"
 #include "models/orvbtvmodulesource.h"
 #include "network/orvinternetproxyprovider.h"
+#include "operations/locationchanging.h"
+#include "operations/networkspeedtest.h"
 #include "operations/notificationcontroller.h"
+#include "operations/notificationscollection.h"
+#include "operations/orverrornotificationengine.h"
+#include "operations/presenternotificationaccess.h"
+#include "operations/settingsoperations.h"
+#include "platform/typed/sdplocations.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
@@ -85,6 +96,25 @@ private Q_SLOTS:
         QVERIFY(notifications);
         Zu::NotificationController *presenter = Zu::ApplicationServices::instance()->notificationController();
         QVERIFY(presenter);
+        // The standard notices, for the services and the layers below.
+        Zu::NotificationsCollection *collection = Zu::ApplicationServices::instance()->notificationsCollection();
+        QVERIFY(collection);
+        QCOMPARE(Zu::NotificationsCollectionAccess::instance(), static_cast<Zu::NotificationsCollectionAccess *>(collection));
+        // The shell reaches the presenter.
+        QVERIFY(dynamic_cast<Zu::PresenterNotificationAccess *>(Zu::NotificationAccess::instance()));
+        // Refused profile requests are told through the error texts.
+        QCOMPARE(OrvProfileErrorNotifier::instance(),
+                 static_cast<OrvProfileErrorNotifier *>(OrvErrorNotificationEngine::instance()));
+        // The settings make the real location change and speed test.
+        Zu::SettingsOperationFactory *settingsOperations = Zu::SettingsOperationFactory::instance();
+        QVERIFY(dynamic_cast<Zu::SettingsOperations *>(settingsOperations));
+        {
+            Sdp::Locations locations(sdp->gateway());
+            std::unique_ptr<QObject> change(settingsOperations->createLocationChanging(&locations, true));
+            QVERIFY(qobject_cast<Zu::LocationChanging *>(change.get()));
+            std::unique_ptr<QObject> speed(settingsOperations->createNetworkSpeedTest({}));
+            QVERIFY(qobject_cast<Zu::NetworkSpeedTest *>(speed.get()));
+        }
         Zu::installServices();
         QCOMPARE(OrvNotificationEngine::instance(), notifications);
         QCOMPARE(Zu::ApplicationServices::instance()->notificationController(), presenter);
@@ -110,6 +140,10 @@ private Q_SLOTS:
         QVERIFY(!OrvBtvModelSource::instance());
         QVERIFY(!Zu::ApplicationServices::instance());
         QVERIFY(!OrvNotificationEngine::instance());
+        QVERIFY(!OrvProfileErrorNotifier::instance());
+        QVERIFY(!Zu::NotificationsCollectionAccess::instance());
+        QVERIFY(!Zu::NotificationAccess::instance());
+        QVERIFY(!Zu::SettingsOperationFactory::instance());
         QVERIFY(!Zu::ChannelInputAccess::instance());
     }
 

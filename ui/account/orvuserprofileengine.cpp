@@ -607,8 +607,8 @@ bool OrvUserProfileEngine::deleteProfile(OrvId id)
     }
     if (!ok) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << Tag << "Cant delete profile" << id.toString();
-        if (d->errorNotifier)
-            d->errorNotifier->addSdpErrorNotification(DeleteErrorContext, d->sdp->lastError());
+        if (OrvProfileErrorNotifier *notifier = d->errorNotifier ? d->errorNotifier : OrvProfileErrorNotifier::instance())
+            notifier->addSdpErrorNotification(DeleteErrorContext, d->sdp->lastError());
         return false;
     }
     delete d->profiles.take(id);

@@ -16,6 +16,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
 
+namespace Orv {
+class NewEpisodesInWatchedSerialsTracker;
+}
+
 // What the list models ask of the VOD module and its movie helper.
 // instance() is null until the program installs one; the models then list
 // nothing. Records are the module's own: movies ("film"), serials ("serie"),
@@ -109,6 +113,16 @@ public:
     virtual int linkSourceForRecommendedMovie(const OrvDataStorageItem &movie) const = 0;
     // The poster file name; empty when none.
     virtual QString logo(const OrvDataStorageItem &movie) const = 0;
+
+    // The season record by id; empty when unknown or not provided.
+    virtual OrvDataStorageItem seasonById(int seasonId) const
+    {
+        Q_UNUSED(seasonId)
+        return OrvDataStorageItem();
+    }
+    // The tracker of new episodes in the serials the user watches; null
+    // when not provided.
+    virtual Orv::NewEpisodesInWatchedSerialsTracker *newEpisodesTracker() const { return nullptr; }
 
 Q_SIGNALS:
     // The records of a category were reloaded.

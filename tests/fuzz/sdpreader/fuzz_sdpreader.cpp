@@ -1,16 +1,62 @@
 // Fuzz target for the storage reader: any bytes as a platform answer, read
 // at once into a storage with nested lists, integer vectors and attributes,
-// and into a schema-less storage as the platform client reads its answers.
+// and into a schema-less storage as the platform client reads its answers;
+// then as a reply whose leading lines are its headers, kept on an error.
 #include "infrastructure/storage/orvdatastorage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
+#include "infrastructure/loaders/orvabstractdatastoragereader.h"
 #include "infrastructure/loaders/orvpugixmldatastoragereader.h"
 #include "infrastructure/loaders/orvsdpanswer.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtNetwork/QNetworkReply>
+
+#include <cstring>
 
 #include <cstdint>
+
+namespace {
+
+// A finished reply whose headers are the lines before the first empty line
+// ("name: value", any bytes, NUL included) and whose body is the rest.
+class FuzzHeaderReply : public QNetworkReply
+{
+public:
+    explicit FuzzHeaderReply(const QByteArray &input)
+    {
+        const qsizetype split = input.indexOf("\n\n");
+        const QByteArray head = split < 0 ? input : input.left(split);
+        m_body = split < 0 ? QByteArray() : input.mid(split + 2);
+        for (const QByteArray &line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0)
+                setRawHeader(line.left(colon), line.mid(colon + 1).trimmed());
+        }
+        open(QIODevice::ReadOnly);
+        setFinished(true);
+    }
+    void abort() override { }
+    qint64 bytesAvailable() const override { return m_body.size() - m_pos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = qMin(maxSize, qint64(m_body.size() - m_pos));
+        if (count <= 0)
+            return -1;
+        std::memcpy(data, m_body.constData() + m_pos, size_t(count));
+        m_pos += count;
+        return count;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_pos = 0;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -57,5 +103,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     for (const OrvDataStorageItem &row : open.selectData())
         (void)row.valueAsString("id");
+
+    // The diagnostic reply headers an error answer keeps: only the platform's
+    // own, whatever bytes they hold.
+    OrvAbstractDataStorageReader::setParseTrbHeaders(true);
+    FuzzHeaderReply reply(input);
+    OrvDataStorage kept;
+    OrvPugiXmlDataStorageReader headerReader;
+    headerReader.setStorage(&kept);
+    headerReader.read(&reply, false, false);
+    for (const auto &header : headerReader.sdpAnswer().headers) {
+        if (!header.first.startsWith("X-Trb-"))
+            __builtin_trap();
+        (void)QString::fromLatin1(header.second.constData(), qstrnlen(header.second.constData(), header.second.size()));
+    }
+    OrvAbstractDataStorageReader::setParseTrbHeaders(false);
     return 0;
 }

@@ -950,6 +950,11 @@ bool OrvSDP::murlaBound() const
     return isOtt() && !d_func()->account.murlaLogin.isEmpty();
 }
 
+QString OrvSDP::murlaLogin() const
+{
+    return d_func()->account.murlaLogin;
+}
+
 void OrvSDP::setMurlaLogin(const QString &login)
 {
     d_func()->account.murlaLogin = login.toUpper();

@@ -160,6 +160,8 @@ public:
     void bind(const QString &login, const QString &pin);
     void bindWithAccount(const QString &login, const QString &pin);
     bool murlaBound() const;
+    // Upper case; empty when the account has none.
+    QString murlaLogin() const;
     void setMurlaLogin(const QString &login);
     bool useOttUrlForChannels() const;
     void setAPISharedSecret(const QByteArray &secret);

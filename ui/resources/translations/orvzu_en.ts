@@ -339,4 +339,384 @@
         <translation>All</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ERROR_CODE</source>
+        <translation>Your request can not be processed now. Please, try again later. Error code</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_HEADER</source>
+        <translation>Purchase Error</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_LIMITED_BALANCE=%1.</source>
+        <translation>Consumption is restricted. Your balance (%1 rubles) is insufficient for buying.</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_TEXT</source>
+        <translation>Dear subscriber, content purchase is temporarily unavailable. Sorry for possible inconvenience.</translation>
+    </message>
+    <message>
+        <source>PROFILE_DELETE_ERROR</source>
+        <translation>Error delete profile</translation>
+    </message>
+    <message>
+        <source>RECORD_ERROR_HEADER</source>
+        <translation>Record Error</translation>
+    </message>
+    <message>
+        <source>RECORD_CREATION_QUOTA_ERROR_MESSAGE</source>
+        <translation>Quota limit reached. Remove old records or subscribe for additional quota.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_ERROR_HEADER</source>
+        <translation>Subscription error</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_RECEIVED_TEXT%1</source>
+        <translation>Request for subscription has been accepted. %1</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIPTION_REQUEST_RECEIVED_TEXT</source>
+        <translation>Request for unsubscription has been accepted.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_ERROR_TEXT</source>
+        <translation>An error has occured during subscription. Please contact the support service.</translation>
+    </message>
+    <message>
+        <source>NO_MOVIE_IN_FRIEND_REGION_HEADER</source>
+        <translation>Failed to present the movie.</translation>
+    </message>
+    <message>
+        <source>NO_MOVIE_IN_FRIEND_REGION_TEXT</source>
+        <translation>The movie is not available in your friend's region.</translation>
+    </message>
+    <message>
+        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_HEADER</source>
+        <translation>Failed to present the movie.</translation>
+    </message>
+    <message>
+        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_TEXT</source>
+        <translation>You cannot gift the movie to your friend due to special settings of his/her service plan.</translation>
+    </message>
+    <message>
+        <source>MOVIE_ALREADY_PURCHASED_HEADER</source>
+        <translation>Failed to present the movie.</translation>
+    </message>
+    <message>
+        <source>MOVIE_ALREADY_PURCHASED_TEXT</source>
+        <translation>Unable to present. This movie has already been purchased for your friend.</translation>
+    </message>
+    <message>
+        <source>WILL_BE_PROCESSED%1</source>
+        <translation>It will be processed %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>DONT_SHOW_AGAIN</source>
+        <translation>Dont show again</translation>
+    </message>
+    <message>
+        <source>ONCE_IN</source>
+        <translation> - once in </translation>
+    </message>
+    <message>
+        <source>VERIFY_LOCATION_%1</source>
+        <translation>Is %1 your current location?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>ATTEMPTS_LIMIT_EXCEEDED</source>
+        <translation>Your location changes limit is exceeded. Please contact support for more information.</translation>
+    </message>
+    <message>
+        <source>LOCATION_CHANGE_ERROR_%1_%2</source>
+        <translation>An error occured: %1, %2.</translation>
+    </message>
+    <message>
+        <source>LOCATION_CHANGED_AND_STB_REBOOT</source>
+        <translation>Location changed successfully. Rebooting device...</translation>
+    </message>
+    <message>
+        <source>SKIP</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>WELCOME</source>
+        <translation>Speed test</translation>
+    </message>
+    <message>
+        <source>SPEED_TEST_TEXT_%1</source>
+        <translation>Dear subscriber
+for the comfort use of the service, the speed of Internet connection should be not less than %1 Mbit/s. We recommend to perform a speed test before proceeding. Press the button &quot;Test&quot; to start it.</translation>
+    </message>
+    <message>
+        <source>CONFIRM_SPEED_TEST_TEXT_%1%2</source>
+        <translation>Stable operation requires that the speed of your Internet connection does not fall below %1 Mbit/s. To check the speed of your Internet connection, click on &quot;Test&quot;. It will take %2 sec.</translation>
+    </message>
+    <message>
+        <source>SPEED_TEST_ERROR</source>
+        <translation>Currently not available test.</translation>
+    </message>
+    <message>
+        <source>SUFFICIENT_CONNECTION_SPEED_%1</source>
+        <translation>The speed of your Internet connection is sufficient to use the service, but in order to get the maximum quality recommend that you contact your Internet service provider to increase the speed of the Internet. Your current connection speed is %1 Mbit/s.</translation>
+    </message>
+    <message>
+        <source>HIGH_CONNECTION_SPEED_%1</source>
+        <translation>The test is successful. Your current connection speed is %1 Mbit/s.</translation>
+    </message>
+    <message>
+        <source>LOW_CONNECTION_SPEED_%1</source>
+        <translation>The speed of your Internet connection does not allow to use the service with proper quality, it is recommended to reduce the load on the Internet connection and repeat the test or contact your Internet Service Provider to increase internet speed. Your current connection speed is %1 Mbit/s.</translation>
+    </message>
+    <message>
+        <source>REPEAT</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>MOVE_PURCHASES</source>
+        <translation>Move purchases</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_WITHOUT_PURCHASES</source>
+        <translation>The TV box will be deactivated.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>STB_DEACTIVATED</source>
+        <translation>Deactivation was successful. Now you can turn off the power top box.</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_WITH_PURCHASES</source>
+        <translation>The TV box will be deactivated. Purchases made on it will be lost unless you log on with the account of the operator's web portal and move them. Such an account can be created on the portal from a computer.</translation>
+    </message>
+    <message>
+        <source>Press UP key to show message dialog.</source>
+        <translation>Press Up to view the message.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::NotificationsCollection</name>
+    <message>
+        <source>NOTIFICATION_ALLOW_PLAY_VIDEO_HEADER</source>
+        <translation>Current profile does not allow playing video.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_ALLOW_PLAY_VIDEO_TEXT</source>
+        <translation>Current profile settings do not allow playing video.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_ALLOW_PLAY_VIDEO_EXPIRED_HEADER</source>
+        <translation>Viideo viewing time elapsed</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_ALLOW_PLAY_VIDEO_EXPIRED_TEXT</source>
+        <translation>Video viewing time allowed for the current profile has elapsed.</translation>
+    </message>
+    <message>
+        <source>ERROR_SAVING_PROFILE_MESSAGE_%1</source>
+        <translation>An error occurred at the profile saving. Settings will be returned to the saved values.
+Server response: %1</translation>
+    </message>
+    <message>
+        <source>QUOTA_ERROR_CAPTION</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>HAVE_NOT_ENOUGH_QUOTA</source>
+        <translation>Not enough quota.</translation>
+    </message>
+    <message>
+        <source>NO MOVIE AVAILABLE. TRY AGAIN LATER</source>
+        <translation>No file for playing, please contact the support service.</translation>
+    </message>
+    <message>
+        <source>NOT_AVAILABLE_SUBSCRIPTION_TEXT</source>
+        <translation>Subscription is not available</translation>
+    </message>
+    <message>
+        <source>HDMI_REQUIRED_FOR_WATCHING</source>
+        <translation>Dear subscriber!
+Probably, your STB is connected to TV via an analog input.
+Please, connect the STB to TV with an HDMI cable.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_FORBIDDEN</source>
+        <translation>Subscribe forbidden of profile settings. You can allow it in the Settings - Profile Management menu.</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_HEADER</source>
+        <translation>Optional block</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_SELFBLOCKED_TEXT</source>
+        <translation>Optional block is active.
+All paid services is blocked.
+To cancel optional block send order in Services/Other/Optional Blocking.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_FAILED_HEADER</source>
+        <translation>Payment failed</translation>
+    </message>
+    <message>
+        <source>PAYMENT_FAILED_STATUS_%1_REQ_STATUS_%2_REQ_NOTE_%3</source>
+        <translation>The payment has failed. The payment status: %1, the request status: %2, the error message: %3.</translation>
+    </message>
+    <message>
+        <source>PREORDER_SUCCEEDED_%1</source>
+        <translation>Preorder has been succeeded. Purchasing video and writing off of amounts will happens automatically at %1. You can cancel preorder before this date.</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_BLOCKED_TEXT</source>
+        <translation>Dear subscriber, the service is blocked. Contact the support service.</translation>
+    </message>
+    <message>
+        <source> BLOCK_REASON: %1.</source>
+        <translation> The reason of the blocking: %1.</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_BLOCKED_HEADER</source>
+        <translation>Blocked Service</translation>
+    </message>
+    <message>
+        <source>PREORDER_FAILED_%1_%2</source>
+        <translation>Sorry, preorder not available. Error code: %1, the message from the server %2.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE</source>
+        <translation>Configure network</translation>
+    </message>
+    <message>
+        <source>GROUP_DELETED_HEADER</source>
+        <translation>Delete from group</translation>
+    </message>
+    <message>
+        <source>STB_DELETED_FROM_GROUP</source>
+        <translation>Your device was deleted form group. Please wait while your device will be reboot.</translation>
+    </message>
+    <message>
+        <source>CONNECT_DEVICE_HEADER</source>
+        <translation>Connecting device</translation>
+    </message>
+    <message>
+        <source>GROUP_SUCCESFULLY_CHANGED_%1</source>
+        <translation>Device %1 succesfully connected to group. To finish process need to apply changes.</translation>
+    </message>
+    <message>
+        <source>CONFIRMATION_3D</source>
+        <translation>3D Confirmation</translation>
+    </message>
+    <message>
+        <source>TURN_ON_3D_NOTICE</source>
+        <translation>The content is available in 3D mode only. A 3D TV set is required for watching. Switch your TV to 3D mode to continue</translation>
+    </message>
+    <message>
+        <source>TURN_OFF_3D_NOTICE</source>
+        <translation>The 3D content transmitting is over. Switch your TV set to standard mode</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_HEADER</source>
+        <translation>New Message</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_MESSAGE</source>
+        <translation>You can read your messages in My-&gt;Messages. Read messages now?</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_MESSAGE_ACCESS_LEVEL=%1.</source>
+        <translation>The message is viewable with the %1 maximum access level, or higher.</translation>
+    </message>
+    <message>
+        <source>PREORDERED_CONTENT_PURCHASE_ERROR_ACCOUNT_BLOCKED_%1</source>
+        <translation>Video %1 can not be purchased on the preorder for the reason that the account is in the blocked state. To watch the video, you can apply to unlock and purchase it in the video section.</translation>
+    </message>
+    <message>
+        <source>PREORDERED_CONTENT_PURCHASE_ERROR_INSUFFICIENT_FUNDS_%1</source>
+        <translation>Video %1 can not be purchased on the preorder due to insufficient funds on account. To watch the video replenish balance and get him in the video section.</translation>
+    </message>
+    <message>
+        <source>PREORDERED_CONTENT_PURCHASE_ERROR_OTHER_%1</source>
+        <translation>Video %1 can not be purchased by preorder. We apologize for any inconvenience caused.</translation>
+    </message>
+    <message>
+        <source>SEASON_PURCHASED_%1</source>
+        <translation>%1 season is available for view</translation>
+    </message>
+    <message>
+        <source>MOVIE_PURCHASED_%1</source>
+        <translation>%1 movie is available for view</translation>
+    </message>
+    <message>
+        <source>_TO_%1</source>
+        <translation> to %1</translation>
+    </message>
+    <message>
+        <source>GOTO_SEASON</source>
+        <translation>Go to season</translation>
+    </message>
+    <message>
+        <source>GOTO_MOVIE</source>
+        <translation>Go to movie</translation>
+    </message>
+    <message>
+        <source>CONTENTS_PURCHASED_%1</source>
+        <translation>%1 available for view.</translation>
+    </message>
+    <message>
+        <source>NEW_EPISODES_%1: %2</source>
+        <translation>Dear abonent! There are new episodes %1 %2, which you can see right now!</translation>
+    </message>
+    <message>
+        <source>IN_SERIAL</source>
+        <translation>in the serial</translation>
+    </message>
+    <message>
+        <source>IN_SERIALS</source>
+        <translation>in the serials:</translation>
+    </message>
+    <message>
+        <source>NEW_EPISODES_HEADER</source>
+        <translation>New episodes</translation>
+    </message>
+</context>
 </TS>

@@ -351,4 +351,387 @@
         <translation>Все</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ERROR_CODE</source>
+        <translation>Сейчас Ваш запрос не может быть обработан. Пожалуйста, повторите попытку позже. Код ошибки:</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_HEADER</source>
+        <translation>Ошибка при покупке</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_LIMITED_BALANCE=%1.</source>
+        <translation>Покупка отклонена из-за достижения лимита платежей в месяц.
+Чтобы изменить лимит, перейдите в раздел &quot;Настройки&quot; —&gt; &quot;Управление профилями&quot; —&gt; имя профиля —&gt; &quot;Редактировать&quot; —&gt; &quot;Родительский контроль&quot; —&gt; &quot;Ограничение потребления&quot;.</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_TEXT</source>
+        <translation>Сейчас покупка контента невозможна.</translation>
+    </message>
+    <message>
+        <source>PROFILE_DELETE_ERROR</source>
+        <translation>Ошибка удаления профиля</translation>
+    </message>
+    <message>
+        <source>RECORD_ERROR_HEADER</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>RECORD_CREATION_QUOTA_ERROR_MESSAGE</source>
+        <translation>Недостаточно места для хранения записи. Удалите старые записи или оформите подписку на файловую квоту большего размера.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_ERROR_HEADER</source>
+        <translation>Ошибка подписки на услугу</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_RECEIVED_TEXT%1</source>
+        <translation>Заявка на подключение услуги принята. %1</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIPTION_REQUEST_RECEIVED_TEXT</source>
+        <translation>Заявка на отключение услуги принята.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_ERROR_TEXT</source>
+        <translation>Пожалуйста, обратитесь в службу технической поддержки.</translation>
+    </message>
+    <message>
+        <source>NO_MOVIE_IN_FRIEND_REGION_HEADER</source>
+        <translation>Нет возможности подарить фильм</translation>
+    </message>
+    <message>
+        <source>NO_MOVIE_IN_FRIEND_REGION_TEXT</source>
+        <translation>Этот фильм недоступен для просмотра в регионе Вашего друга.</translation>
+    </message>
+    <message>
+        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_HEADER</source>
+        <translation>Нет возможности подарить фильм</translation>
+    </message>
+    <message>
+        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_TEXT</source>
+        <translation>Настройки тарифного плана Вашего друга не позволяют подарить ему этот фильм. </translation>
+    </message>
+    <message>
+        <source>MOVIE_ALREADY_PURCHASED_HEADER</source>
+        <translation>К сожалению, Вы не успели</translation>
+    </message>
+    <message>
+        <source>MOVIE_ALREADY_PURCHASED_TEXT</source>
+        <translation>Ваш друг уже купил этот фильм.</translation>
+    </message>
+    <message>
+        <source>WILL_BE_PROCESSED%1</source>
+        <translation>Будет обработана %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>Предупреждение!</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>DONT_SHOW_AGAIN</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>ONCE_IN</source>
+        <translation> - раз в </translation>
+    </message>
+    <message>
+        <source>VERIFY_LOCATION_%1</source>
+        <translation>%1 — Ваш регион?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>ATTEMPTS_LIMIT_EXCEEDED</source>
+        <translation>Вы больше не можете менять геолокацию. Пожалуйста, обратитесь в службу технической поддержки.</translation>
+    </message>
+    <message>
+        <source>LOCATION_CHANGE_ERROR_%1_%2</source>
+        <translation>Произошла ошибка: %1, %2.</translation>
+    </message>
+    <message>
+        <source>LOCATION_CHANGED_AND_STB_REBOOT</source>
+        <translation>Регион успешно изменен. Приставка перезагружается...</translation>
+    </message>
+    <message>
+        <source>SKIP</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>WELCOME</source>
+        <translation>Тестирование скорости</translation>
+    </message>
+    <message>
+        <source>SPEED_TEST_TEXT_%1</source>
+        <translation>Для стабильной работы услуги скорость интернет-соединения должна быть выше %1 Мбит/с. Нажмите кнопку &quot;Тестировать&quot;, чтобы выполнить проверку.</translation>
+    </message>
+    <message>
+        <source>CONFIRM_SPEED_TEST_TEXT_%1%2</source>
+        <translation>Для стабильной работы скорость интернет-соединения должна быть выше %1 Мбит/с. Нажмите кнопку &quot;Тестировать&quot;, чтобы начать проверку скорости, это займет %2 сек.</translation>
+    </message>
+    <message>
+        <source>SPEED_TEST_ERROR</source>
+        <translation>Сейчас тестирование недоступно.</translation>
+    </message>
+    <message>
+        <source>SUFFICIENT_CONNECTION_SPEED_%1</source>
+        <translation>Скорость интернет-соединения составляет %1 Мбит/с, что достаточно для пользования услугами. Для достижения максимального качества рекомендуем обратиться к интернет-провайдеру, чтобы увеличить пропускную способность канала.</translation>
+    </message>
+    <message>
+        <source>HIGH_CONNECTION_SPEED_%1</source>
+        <translation>Проверка успешно завершена. Скорость интернет-соединения составляет %1 Мбит/с.</translation>
+    </message>
+    <message>
+        <source>LOW_CONNECTION_SPEED_%1</source>
+        <translation>Скорость интернет-соединения ниже %1 Мбит/с, что не позволяет обеспечить надлежащее качество работы. Уменьшите нагрузку на интернет-соединение и повторите проверку или обратитесь к интернет-провайдеру для увеличения пропускной способности канала.</translation>
+    </message>
+    <message>
+        <source>REPEAT</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>MOVE_PURCHASES</source>
+        <translation>Перенести покупки</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_WITHOUT_PURCHASES</source>
+        <translation>Приставка будет деактивирована.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>STB_DEACTIVATED</source>
+        <translation>Деактивация прошла успешно. Теперь питание приставки можно отключить.</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_WITH_PURCHASES</source>
+        <translation>Приставка будет деактивирована. Покупки, сделанные на ней, будут потеряны, если не войти с учётной записью веб-портала оператора и не перенести их. Такую учётную запись можно создать на портале с компьютера.</translation>
+    </message>
+    <message>
+        <source>Press UP key to show message dialog.</source>
+        <translation>Чтобы прочитать сообщение, нажмите &quot;Вверх&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::NotificationsCollection</name>
+    <message>
+        <source>NOTIFICATION_ALLOW_PLAY_VIDEO_HEADER</source>
+        <translation>Запрещено настройками профиля</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_ALLOW_PLAY_VIDEO_TEXT</source>
+        <translation>Настройки активного профиля не позволяют воспроизводить видео.</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_ALLOW_PLAY_VIDEO_EXPIRED_HEADER</source>
+        <translation>Закончилось время просмотра видео</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_ALLOW_PLAY_VIDEO_EXPIRED_TEXT</source>
+        <translation>Закончилось время просмотра видео, заданное в активном профиле.</translation>
+    </message>
+    <message>
+        <source>ERROR_SAVING_PROFILE_MESSAGE_%1</source>
+        <translation>При сохранении профиля возникла ошибка. Будут возвращены последние настройки параметров.
+Ответ сервера: %1</translation>
+    </message>
+    <message>
+        <source>QUOTA_ERROR_CAPTION</source>
+        <translation>Ограничение</translation>
+    </message>
+    <message>
+        <source>HAVE_NOT_ENOUGH_QUOTA</source>
+        <translation>Недостаточная квота.</translation>
+    </message>
+    <message>
+        <source>NO MOVIE AVAILABLE. TRY AGAIN LATER</source>
+        <translation>Нет файла для просмотра. Пожалуйста, обратитесь в службу технической поддержки.</translation>
+    </message>
+    <message>
+        <source>NOT_AVAILABLE_SUBSCRIPTION_TEXT</source>
+        <translation>Сейчас подписка недоступна.</translation>
+    </message>
+    <message>
+        <source>HDMI_REQUIRED_FOR_WATCHING</source>
+        <translation>Возможно, приставка подключена к телевизору через аналоговый вход.
+Для просмотра необходимо подключить приставку HDMI-кабелем.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_FORBIDDEN</source>
+        <translation>Управление услугами запрещено настройками профиля. Вы можете изменить их в разделе &quot;Настройки&quot; -&gt; &quot;Управление профилями&quot;.</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_HEADER</source>
+        <translation>Добровольная блокировка</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_SELFBLOCKED_TEXT</source>
+        <translation>Активна добровольная блокировка, все платные услуги заблокированы.
+Для отмены добровольной блокировки отправьте заявку в разделе &quot;Услуги&quot; -&gt; &quot;Прочее&quot; -&gt; &quot;Добровольная блокировка&quot;.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_FAILED_HEADER</source>
+        <translation>Платеж не выполнен</translation>
+    </message>
+    <message>
+        <source>PAYMENT_FAILED_STATUS_%1_REQ_STATUS_%2_REQ_NOTE_%3</source>
+        <translation>Не удалось совершить платеж.
+Статус платежа: %1
+Статус запроса: %2
+Сообщение об ошибке: %3</translation>
+    </message>
+    <message>
+        <source>PREORDER_SUCCEEDED_%1</source>
+        <translation>Предзаказ зарегистрирован. Покупка видео и списание средств произойдет автоматически %1. Вы можете отменить предзаказ до этой даты.</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_BLOCKED_TEXT</source>
+        <translation>Сейчас услуга заблокирована.</translation>
+    </message>
+    <message>
+        <source> BLOCK_REASON: %1.</source>
+        <translation> Причина блокировки: %1.</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_BLOCKED_HEADER</source>
+        <translation>Услуга заблокирована</translation>
+    </message>
+    <message>
+        <source>PREORDER_FAILED_%1_%2</source>
+        <translation>Предзаказ недоступен.
+Код ошибки: %1
+Сообщение от сервера: %2</translation>
+    </message>
+    <message>
+        <source>CONFIGURE</source>
+        <translation>Настроить сеть</translation>
+    </message>
+    <message>
+        <source>GROUP_DELETED_HEADER</source>
+        <translation>Удаление из группы</translation>
+    </message>
+    <message>
+        <source>STB_DELETED_FROM_GROUP</source>
+        <translation>Устройство было удалено из группы. Для завершения подключения устройство будет перезагружено.</translation>
+    </message>
+    <message>
+        <source>CONNECT_DEVICE_HEADER</source>
+        <translation>Подключение устройства</translation>
+    </message>
+    <message>
+        <source>GROUP_SUCCESFULLY_CHANGED_%1</source>
+        <translation>Устройство %1 успешно добавлено в группу. Для завершения процедуры необходимо применить изменения.</translation>
+    </message>
+    <message>
+        <source>CONFIRMATION_3D</source>
+        <translation>Просмотр в 3D</translation>
+    </message>
+    <message>
+        <source>TURN_ON_3D_NOTICE</source>
+        <translation>Этот контент доступен в 3D-формате. Для просмотра переключите телевизор в 3D-режим.</translation>
+    </message>
+    <message>
+        <source>TURN_OFF_3D_NOTICE</source>
+        <translation>Просмотр в 3D-режиме закончен. Пожалуйста, переключите телевизор в стандартный режим.</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_HEADER</source>
+        <translation>Новое сообщение</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_MESSAGE</source>
+        <translation>Прочитать сообщение можно в разделе &quot;Моё&quot; —&gt; &quot;Сообщения&quot;. Перейти в раздел?</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>Отложить</translation>
+    </message>
+    <message>
+        <source>NEW_MESSAGE_MESSAGE_ACCESS_LEVEL=%1.</source>
+        <translation>Для просмотра сообщения уровень доступа профиля должен быть не ниже %1.</translation>
+    </message>
+    <message>
+        <source>PREORDERED_CONTENT_PURCHASE_ERROR_ACCOUNT_BLOCKED_%1</source>
+        <translation>Предзаказ видео %1 недоступен, так как учетная запись заблокирована. Для просмотра видео снимите блокировку и приобретите его в разделе &quot;Видеопрокат&quot;.</translation>
+    </message>
+    <message>
+        <source>PREORDERED_CONTENT_PURCHASE_ERROR_INSUFFICIENT_FUNDS_%1</source>
+        <translation>Предзаказ видео %1 недоступен, так как на лицевом счете недостаточно средств. Для просмотра видео пополните баланс и приобретите его в разделе &quot;Видеопрокат&quot;.</translation>
+    </message>
+    <message>
+        <source>PREORDERED_CONTENT_PURCHASE_ERROR_OTHER_%1</source>
+        <translation>Предзаказ видео %1 недоступен.</translation>
+    </message>
+    <message>
+        <source>SEASON_PURCHASED_%1</source>
+        <translation>Сезон %1 доступен для просмотра.</translation>
+    </message>
+    <message>
+        <source>MOVIE_PURCHASED_%1</source>
+        <translation>Фильм %1 доступен для просмотра.</translation>
+    </message>
+    <message>
+        <source>_TO_%1</source>
+        <translation> до %1</translation>
+    </message>
+    <message>
+        <source>GOTO_SEASON</source>
+        <translation>Перейти к сезону</translation>
+    </message>
+    <message>
+        <source>GOTO_MOVIE</source>
+        <translation>Перейти к фильму</translation>
+    </message>
+    <message>
+        <source>CONTENTS_PURCHASED_%1</source>
+        <translation>%1 доступны для просмотра.</translation>
+    </message>
+    <message>
+        <source>NEW_EPISODES_%1: %2</source>
+        <translation>Появились новые эпизоды %1 %2, которые можно посмотреть уже сейчас!</translation>
+    </message>
+    <message>
+        <source>IN_SERIAL</source>
+        <translation>в сериале</translation>
+    </message>
+    <message>
+        <source>IN_SERIALS</source>
+        <translation>в сериалах:</translation>
+    </message>
+    <message>
+        <source>NEW_EPISODES_HEADER</source>
+        <translation>Новые эпизоды</translation>
+    </message>
+</context>
 </TS>
