@@ -270,7 +270,7 @@ void HttpFirmwareCheck::onNetworkMediaChanged(int media, int event)
 
 void HttpFirmwareCheck::startDnsResolving()
 {
-    httpFirmwareCheckLog() << "Try to resolve host" << QLatin1Char('"') + m_probeHost + QLatin1Char('"') << "to check DNS resolving...";
+    httpFirmwareCheckLog() << "Try to resolve host" << m_probeHost << "to check DNS resolving...";
     QPointer<HttpFirmwareCheck> self(this);
     m_host->lookupHost(m_probeHost, this, [self](const QHostInfo &info) {
         if (self)
