@@ -149,6 +149,7 @@ private Q_SLOTS:
         QCOMPARE(requestedIds(rig->sim, QStringLiteral("EventText/get")), QStringList{QStringLiteral("10")});
         QTRY_COMPARE_WITH_TIMEOUT(requestedIds(rig->sim, QStringLiteral("ServiceAccount/read_text_event")),
                                   QStringList{QStringLiteral("1")}, 10000);
+        QVERIFY(rig->settle()); // the events must outlive their requests
     }
 
     // Two events of one moment each ask for their own text; a failed
@@ -178,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("Second")});
         QTRY_COMPARE_WITH_TIMEOUT(requestedIds(rig->sim, QStringLiteral("ServiceAccount/read_text_event")),
                                   QStringList{QStringLiteral("2")}, 10000);
+        QVERIFY(rig->settle());
     }
 
     // Replanning while a text request waits deletes the waiting task: its
@@ -228,6 +230,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(reloaded.size(), 1, 10000);
         QCOMPARE(controller.tasks().size(), 1);
         QCOMPARE(controller.tasks().first()->event().id, 3);
+        QVERIFY(rig->settle());
     }
 };
 
