@@ -73,7 +73,8 @@ void BonusEventNotificationTask::notifyAboutBonusExpiration(const QString &text,
         return;
     auto *notification = new OrvNotification(bonusEventTr("INFORMATION"), text, OrvNotification::Highest);
     notification->addAction(bonusEventTr("CLOSE"), QString(), true);
-    notification->addActionWithData(bonusEventTr("GOTO_SERVICE"), m_serviceOpener.data(), "openService", QVariant(serviceId), false);
+    notification->addActionWithData(bonusEventTr("GOTO_SERVICE"), m_serviceOpener.data(), "openService", QVariant(serviceId),
+                                    false);
     engine->addNotification(notification);
 }
 

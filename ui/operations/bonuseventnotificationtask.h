@@ -17,8 +17,7 @@ class BackendGateway;
 
 namespace Zu {
 
-template <typename Target>
-class DetachableRequest;
+template<typename Target> class DetachableRequest;
 
 // One planned bonus event of a service: at its moment it asks the platform
 // for the event's text (or, when that fails, builds the reminder itself),

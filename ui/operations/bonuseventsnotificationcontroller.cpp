@@ -20,7 +20,8 @@ BonusEventsNotificationController::BonusEventsNotificationController(BonusEventS
     , m_scheduler(new OrvTaskScheduler(this))
 {
     if (services) {
-        connect(services, &OrvSdpServiceControl::servicesChanged, this, &BonusEventsNotificationController::rescheduleBonusEvents);
+        connect(services, &OrvSdpServiceControl::servicesChanged, this,
+                &BonusEventsNotificationController::rescheduleBonusEvents);
         connect(services, &OrvSdpServiceControl::servicesLoaded, this, &BonusEventsNotificationController::rescheduleBonusEvents);
         connect(services, &OrvSdpServiceControl::changeEvent, this, &BonusEventsNotificationController::onServiceChangeEvent);
     }

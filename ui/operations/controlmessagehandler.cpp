@@ -13,11 +13,11 @@
 
 namespace Zu {
 
-using ControlMessageList = QVector<Sdp::Messages::ControlMessage>;
-
 class ControlMessageHandlerPrivate : public Orv::AsyncTaskResult::Listener
 {
 public:
+    using MessageList = QVector<Sdp::Messages::ControlMessage>;
+
     ~ControlMessageHandlerPrivate() override
     {
         if (request)
@@ -28,8 +28,8 @@ public:
 
     Sdp::BackendGateway *gateway = nullptr;
     ControlMessageActions *actions = nullptr;
-    ControlMessageList messages;
-    DetachableRequest<ControlMessageList> *request = nullptr;
+    MessageList messages;
+    DetachableRequest<MessageList> *request = nullptr;
 };
 
 ControlMessageActions::~ControlMessageActions() = default;
@@ -46,17 +46,12 @@ void ControlMessageHandlerPrivate::handleCommand(const QString &paramString)
     if (!actions)
         return;
     switch (command.kind) {
-    case ControlCommand::PreorderedContentPurchased:
-        actions->notifyPreorderPurchased(command.movieIds, command.seasonIds);
-        break;
+    case ControlCommand::PreorderedContentPurchased: actions->notifyPreorderPurchased(command.movieIds, command.seasonIds); break;
     case ControlCommand::PreorderedError:
         actions->notifyPreorderPurchaseFailed(command.code, command.contentId, command.contentType);
         break;
-    case ControlCommand::PromocodeDeactivated:
-        actions->notifyPromoCodeDeactivated(command.promoCode);
-        break;
-    case ControlCommand::None:
-        break;
+    case ControlCommand::PromocodeDeactivated: actions->notifyPromoCodeDeactivated(command.promoCode); break;
+    case ControlCommand::None: break;
     }
 }
 
@@ -74,16 +69,17 @@ void ControlMessageHandler::loadMessages()
     if (!d->gateway || d->request)
         return;
     ControlMessageHandlerPrivate *p = d.get();
-    auto *request = new DetachableRequest<ControlMessageList>(&p->request, [p](Orv::AsyncTaskResult *result, ControlMessageList &loaded) {
-        p->messages += loaded;
-        p->onReady(result);
-    });
+    auto *request = new DetachableRequest<ControlMessageHandlerPrivate::MessageList>(
+        &p->request, [p](Orv::AsyncTaskResult *result, ControlMessageHandlerPrivate::MessageList &loaded) {
+            p->messages += loaded;
+            p->onReady(result);
+        });
     d->gateway->loadControlMessages(&request->target)->ownListener(request);
 }
 
 void ControlMessageHandler::handleMessages()
 {
-    const ControlMessageList messages = d->messages;
+    const ControlMessageHandlerPrivate::MessageList messages = d->messages;
     d->messages.clear();
     Sdp::PlatformClient *client = d->gateway ? d->gateway->client() : nullptr;
     for (const Sdp::Messages::ControlMessage &message : messages) {

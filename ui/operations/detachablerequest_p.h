@@ -13,8 +13,7 @@ namespace Zu {
 // so a sender deleted (or replanned) while the request waits is neither
 // written to nor called: its destructor calls detach(). The handle points
 // back at the sender's pointer, which is cleared when the request ends.
-template <typename Target>
-class DetachableRequest : public Orv::AsyncTaskResult::Listener
+template<typename Target> class DetachableRequest : public Orv::AsyncTaskResult::Listener
 {
 public:
     using Handler = std::function<void(Orv::AsyncTaskResult *result, Target &target)>;

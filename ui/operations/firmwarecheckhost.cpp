@@ -90,7 +90,8 @@ void AppFirmwareCheckHost::rebootStb()
 {
     OrvStb *stb = appContext() ? appContext()->stb() : nullptr;
     if (!stb) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "HTTP_FIRMWARE_CHECK:" << "no device to reboot";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "HTTP_FIRMWARE_CHECK:"
+                                                        << "no device to reboot";
         return;
     }
     stb->reboot();

@@ -37,8 +37,8 @@ OrvLogMessage httpFirmwareCheckLog()
 QString httpFirmwareCheckProbeHost()
 {
     const OrvConfig *config = OrvConfig::instance();
-    const QString host = config ? config->value(QStringLiteral("FirmwareCheck"), QStringLiteral("probeHost")).toString().trimmed()
-                                : QString();
+    const QString host =
+        config ? config->value(QStringLiteral("FirmwareCheck"), QStringLiteral("probeHost")).toString().trimmed() : QString();
     return host.isEmpty() ? QString::fromLatin1(HttpFirmwareCheckDefaultProbeHost) : host;
 }
 
@@ -52,8 +52,8 @@ int httpFirmwareCheckProbePort()
     const int port = value.toString().trimmed().toInt(&ok);
     if (ok && port > 0 && port < 65536)
         return port;
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-        << HttpFirmwareCheckTag << "wrong probePort value" << value.toString() << "; keeping" << HttpFirmwareCheckDefaultProbePort;
+    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << HttpFirmwareCheckTag << "wrong probePort value" << value.toString()
+                                                    << "; keeping" << HttpFirmwareCheckDefaultProbePort;
     return HttpFirmwareCheckDefaultProbePort;
 }
 
@@ -173,9 +173,7 @@ void HttpFirmwareCheck::onStateEntered(int state)
         m_probeSocket->connectToHostEncrypted(m_probeHost, quint16(m_probePort), QIODevice::ReadWrite);
         m_internetProbeTimer.start();
         break;
-    case HttpFirmwareCheckFSM::WaitingForDns:
-        m_dnsDelayTimer.start();
-        break;
+    case HttpFirmwareCheckFSM::WaitingForDns: m_dnsDelayTimer.start(); break;
     case HttpFirmwareCheckFSM::RestartNeeded:
         httpFirmwareCheckLog() << "We need restart to re-read DNS settings";
         showTextInDialog(tr("RESTART_TO_REFRESH_DNS"));
@@ -212,8 +210,7 @@ void HttpFirmwareCheck::onStateEntered(int state)
             deleteLater();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -231,17 +228,14 @@ void HttpFirmwareCheck::onStateExited(int state)
             m_host->leaveBusyState();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void HttpFirmwareCheck::handleCommand(int command)
 {
     switch (command) {
-    case HttpFirmwareCheckFSM::Reboot:
-        m_host->rebootStb();
-        break;
+    case HttpFirmwareCheckFSM::Reboot: m_host->rebootStb(); break;
     case HttpFirmwareCheckFSM::RestartApplication:
         httpFirmwareCheckLog() << "Restart application to re-read /etc/resolve.conf";
         m_host->restartApplication();
@@ -257,14 +251,14 @@ void HttpFirmwareCheck::handleCommand(int command)
         m_checker->setDownloadDirPath(m_downloadDirPath);
         m_checker->download();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void HttpFirmwareCheck::onNetworkMediaChanged(int media, int event)
 {
-    if ((media == HttpFirmwareCheckMediaWired || media == HttpFirmwareCheckMediaWireless) && event == HttpFirmwareCheckMediaConnected)
+    if ((media == HttpFirmwareCheckMediaWired || media == HttpFirmwareCheckMediaWireless)
+        && event == HttpFirmwareCheckMediaConnected)
         m_machine.networkHasBeenConnected();
 }
 

@@ -13,7 +13,8 @@ struct HttpFirmwareCheckTransition
 };
 
 const HttpFirmwareCheckTransition HttpFirmwareCheckTransitions[] = {
-    {HttpFirmwareCheckFSM::NoNetwork, HttpFirmwareCheckFSM::WantToCheck, HttpFirmwareCheckFSM::NetworkWizard, OrvMealyMachine::NoOutput},
+    {HttpFirmwareCheckFSM::NoNetwork, HttpFirmwareCheckFSM::WantToCheck, HttpFirmwareCheckFSM::NetworkWizard,
+     OrvMealyMachine::NoOutput},
     {HttpFirmwareCheckFSM::NetworkConnected, HttpFirmwareCheckFSM::WantToCheck, HttpFirmwareCheckFSM::CheckingInternet,
      OrvMealyMachine::NoOutput},
     {HttpFirmwareCheckFSM::NoNetwork, HttpFirmwareCheckFSM::NetworkHasBeenConnected, HttpFirmwareCheckFSM::WaitingForDns,
@@ -156,14 +157,9 @@ void HttpFirmwareCheckFSM::onStateEntered(int state)
     case RestartNeeded:
     case NoNewFirmware:
     case FirmwareLoaded:
-    case LoadingError:
-        m_notificationTimer.start();
-        break;
-    case CheckingFirmware:
-        m_attemptsLeft = m_loadAttemptsCount;
-        break;
-    default:
-        break;
+    case LoadingError: m_notificationTimer.start(); break;
+    case CheckingFirmware: m_attemptsLeft = m_loadAttemptsCount; break;
+    default: break;
     }
     Q_EMIT stateEntered(state);
 }

@@ -64,8 +64,8 @@ void MessageCardModulePrivate::openMessage(const QString &id)
 {
     const OrvDataStorageItem message = messages ? messages->messageById(id) : OrvDataStorageItem();
     if (message.isEmpty()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "MESSAGE_CARD: " << "No message with id =" << id;
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "MESSAGE_CARD: "
+                                                       << "No message with id =" << id;
         return;
     }
     setItemsAndReset({message});

@@ -58,24 +58,16 @@ bool MessageFilter::accepts(const OrvDataStorageItem &item) const
     const Orv::SDPMessage message(item);
     const int id = message.linkedObjectId();
     switch (message.linkedObjectType()) {
-    case Orv::SDPMessage::Movie:
-        return messageFilterAsk(m_checks.hasMovie, id);
-    case Orv::SDPMessage::Channel:
-        return messageFilterAsk(m_checks.hasChannel, id);
-    case Orv::SDPMessage::Service:
-        return messageFilterAsk(m_checks.hasService, id);
-    case Orv::SDPMessage::Form:
-        return messageFilterAsk(m_checks.hasForm, id);
-    case Orv::SDPMessage::VodGenre:
-        return messageFilterAsk(m_checks.hasVodGenre, id);
-    case Orv::SDPMessage::Serial:
-        return messageFilterAsk(m_checks.hasSerial, id);
-    case Orv::SDPMessage::KaraokeGenre:
-        return messageFilterAsk(m_checks.hasKaraokeGenre, id);
+    case Orv::SDPMessage::Movie: return messageFilterAsk(m_checks.hasMovie, id);
+    case Orv::SDPMessage::Channel: return messageFilterAsk(m_checks.hasChannel, id);
+    case Orv::SDPMessage::Service: return messageFilterAsk(m_checks.hasService, id);
+    case Orv::SDPMessage::Form: return messageFilterAsk(m_checks.hasForm, id);
+    case Orv::SDPMessage::VodGenre: return messageFilterAsk(m_checks.hasVodGenre, id);
+    case Orv::SDPMessage::Serial: return messageFilterAsk(m_checks.hasSerial, id);
+    case Orv::SDPMessage::KaraokeGenre: return messageFilterAsk(m_checks.hasKaraokeGenre, id);
     case Orv::SDPMessage::GoTo:
         return !message.isBillMessage() || (m_checks.billsConcernAccount && m_checks.billsConcernAccount());
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -47,8 +47,8 @@ void TextEventNotificationTask::run()
 void TextEventNotificationTask::onReady(Orv::AsyncTaskResult *result)
 {
     if (result->hasError()) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-            << "TEXT_EVENT:" << "no text for event" << m_event.id << "code" << result->errorCode();
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "TEXT_EVENT:"
+                                                       << "no text for event" << m_event.id << "code" << result->errorCode();
         return;
     }
     const QString text = QString(m_text).replace(QLatin1String(TextEventContentPlaceholder), objectName());
@@ -64,14 +64,10 @@ QString TextEventNotificationTask::objectName() const
 {
     const VodLookup *vod = VodLookup::instance();
     switch (m_event.objectType()) {
-    case 1:
-        return vod ? vod->movieName(m_event.objectId) : QString();
-    case 2:
-        return vod ? vod->seasonName(m_event.objectId) : QString();
-    case 3:
-        return m_services ? m_services->service(m_event.objectId).valueAsString("name") : QString();
-    default:
-        return QString();
+    case 1: return vod ? vod->movieName(m_event.objectId) : QString();
+    case 2: return vod ? vod->seasonName(m_event.objectId) : QString();
+    case 3: return m_services ? m_services->service(m_event.objectId).valueAsString("name") : QString();
+    default: return QString();
     }
 }
 

@@ -18,8 +18,7 @@ class TextEvents;
 
 namespace Zu {
 
-template <typename Target>
-class DetachableRequest;
+template<typename Target> class DetachableRequest;
 
 // One planned text event: at its moment it asks the platform for the
 // event's text, puts the name of the event's object in place of

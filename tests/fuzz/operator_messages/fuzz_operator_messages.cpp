@@ -23,8 +23,7 @@
 
 namespace {
 
-template <typename Adapter>
-void readOperatorAnswer(QByteArray &input, const char *mapping, Adapter *adapter)
+template<typename Adapter> void readOperatorAnswer(QByteArray &input, const char *mapping, Adapter *adapter)
 {
     QBuffer buffer(&input);
     buffer.open(QIODevice::ReadOnly);

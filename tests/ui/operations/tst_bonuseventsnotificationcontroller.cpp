@@ -57,8 +57,8 @@ class tst_BonusEventsNotificationController : public QObject
 
     std::unique_ptr<Zu::BonusEventsNotificationController> makeController()
     {
-        return std::make_unique<Zu::BonusEventsNotificationController>(source.get(), &services, bonuses.get(),
-                                                                        rig->gateway.get(), &opener);
+        return std::make_unique<Zu::BonusEventsNotificationController>(source.get(), &services, bonuses.get(), rig->gateway.get(),
+                                                                       &opener);
     }
     QList<int> plannedEvents(const Zu::BonusEventsNotificationController &controller) const
     {
@@ -130,11 +130,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("requestFails");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("failed requests: built-in texts")
-            << true
-            << QStringList{QStringLiteral("BONUS_NOTIFICATION_AFTER_15_Kids+"), QStringLiteral("BONUS_NOTIFICATION_BEFORE_3_Kids+")};
+        QTest::newRow("failed requests: built-in texts") << true
+                                                         << QStringList{QStringLiteral("BONUS_NOTIFICATION_AFTER_15_Kids+"),
+                                                                        QStringLiteral("BONUS_NOTIFICATION_BEFORE_3_Kids+")};
         QTest::newRow("platform texts") << false
-                                        << QStringList{QStringLiteral("Kids+ for 20, Kids+"), QStringLiteral("Kids+ for 30, Kids+")};
+                                        << QStringList{QStringLiteral("Kids+ for 20, Kids+"),
+                                                       QStringLiteral("Kids+ for 30, Kids+")};
     }
 
     // The event of the moment of subscription is never planned; the others
@@ -147,8 +148,9 @@ private Q_SLOTS:
             SdpSimulator::Response response;
             response.body = SdpSimulator::errorAnswer(404, "none");
             if (!requestFails)
-                response.body = SdpSimulator::rowsAnswer("<row><text>:SERVICE_NAME: for " + request.item(QStringLiteral("id")).toUtf8()
-                                                         + "0, :SERVICE_NAME:</text></row>");
+                response.body =
+                    SdpSimulator::rowsAnswer("<row><text>:SERVICE_NAME: for " + request.item(QStringLiteral("id")).toUtf8()
+                                             + "0, :SERVICE_NAME:</text></row>");
             return response;
         });
         auto controller = makeController();
@@ -188,7 +190,8 @@ private Q_SLOTS:
         controller->rescheduleBonusEvents();
         QCOMPARE(controller->tasks().size(), 2);
         services.states[12].insert("isAutoProlongation", false); // nothing to come any more
-        Q_EMIT services.changeEvent(OrvSDPServiceControllerEvent(OrvSDPServiceControllerEvent::ChannelPackageSubscriptionChanged, 12));
+        Q_EMIT services.changeEvent(
+            OrvSDPServiceControllerEvent(OrvSDPServiceControllerEvent::ChannelPackageSubscriptionChanged, 12));
         QCOMPARE(controller->tasks().size(), 2);
         Q_EMIT services.changeEvent(OrvSDPServiceControllerEvent(OrvSDPServiceControllerEvent::SubscriptionSucceeded, 12));
         QCOMPARE(controller->tasks().size(), 0);

@@ -39,7 +39,8 @@ public:
 
 QByteArray controlRow(int id, const QString &param)
 {
-    return "<row><id>" + QByteArray::number(id) + "</id><param_string>" + param.toHtmlEscaped().toUtf8() + "</param_string></row>";
+    return "<row><id>" + QByteArray::number(id) + "</id><param_string>" + param.toHtmlEscaped().toUtf8()
+           + "</param_string></row>";
 }
 
 } // namespace
@@ -91,10 +92,10 @@ private Q_SLOTS:
                                        << QStringList{QStringLiteral("failed 11 9 2")};
         QTest::newRow("error, movie") << control + "preorderedError&id=9&code=11&type=contentbundle"
                                       << QStringList{QStringLiteral("failed 11 9 1")};
-        QTest::newRow("error, bad ids") << control + "preorderedError&id=x&code="
-                                        << QStringList{QStringLiteral("failed 0 0 1")};
-        QTest::newRow("promo code") << control + "promocodeDeactivated&objectId=4&objectName=%D0%A4%D0%B8%D0%BB%D1%8C%D0%BC&discr=VideoMovie"
-                                    << QStringList{QStringLiteral("promo 4 Фильм VideoMovie")};
+        QTest::newRow("error, bad ids") << control + "preorderedError&id=x&code=" << QStringList{QStringLiteral("failed 0 0 1")};
+        QTest::newRow("promo code")
+            << control + "promocodeDeactivated&objectId=4&objectName=%D0%A4%D0%B8%D0%BB%D1%8C%D0%BC&discr=VideoMovie"
+            << QStringList{QStringLiteral("promo 4 Фильм VideoMovie")};
         QTest::newRow("full address") << "control://stb/cmd?commandType=Control&commandName=preorderedError&id=1&code=2"
                                       << QStringList{QStringLiteral("failed 2 1 1")};
         QTest::newRow("lower-case control") << "?commandType=control&commandName=preorderedError&id=9" << QStringList();

@@ -46,7 +46,11 @@ public:
     void removeText(const QString &dialogId) override { removed << dialogId; }
     void openNetworkSettings() override { events << QStringLiteral("open"); }
     void closeNetworkSettings() override { events << QStringLiteral("close"); }
-    void enterBusyState() override { ++busy; ++busyEntered; }
+    void enterBusyState() override
+    {
+        ++busy;
+        ++busyEntered;
+    }
     void leaveBusyState() override { --busy; }
     void restartApplication() override { ++restarts; }
     void rebootStb() override { ++reboots; }

@@ -35,20 +35,47 @@ void reach(HttpFirmwareCheckFSM &fsm, int state)
     case HttpFirmwareCheckFSM::Initial: fsm.reset(); break;
     case HttpFirmwareCheckFSM::NoNetwork: fsm.setNetworkConnected(false); break;
     case HttpFirmwareCheckFSM::NetworkConnected: fsm.setNetworkConnected(true); break;
-    case HttpFirmwareCheckFSM::NetworkWizard: reach(fsm, HttpFirmwareCheckFSM::NoNetwork); feed(fsm, 0); break;
-    case HttpFirmwareCheckFSM::CheckingInternet: reach(fsm, HttpFirmwareCheckFSM::NetworkConnected); feed(fsm, 0); break;
-    case HttpFirmwareCheckFSM::WaitingForDns: reach(fsm, HttpFirmwareCheckFSM::NoNetwork); feed(fsm, 1); break;
-    case HttpFirmwareCheckFSM::RestartNeeded: reach(fsm, HttpFirmwareCheckFSM::WaitingForDns); feed(fsm, 5); break;
-    case HttpFirmwareCheckFSM::CheckingFirmware: reach(fsm, HttpFirmwareCheckFSM::CheckingInternet); feed(fsm, 2); break;
-    case HttpFirmwareCheckFSM::NoNewFirmware: reach(fsm, HttpFirmwareCheckFSM::CheckingFirmware); feed(fsm, 7); break;
-    case HttpFirmwareCheckFSM::LoadingFirmware: reach(fsm, HttpFirmwareCheckFSM::CheckingFirmware); feed(fsm, 6); break;
-    case HttpFirmwareCheckFSM::FirmwareLoaded: reach(fsm, HttpFirmwareCheckFSM::LoadingFirmware); feed(fsm, 8); break;
+    case HttpFirmwareCheckFSM::NetworkWizard:
+        reach(fsm, HttpFirmwareCheckFSM::NoNetwork);
+        feed(fsm, 0);
+        break;
+    case HttpFirmwareCheckFSM::CheckingInternet:
+        reach(fsm, HttpFirmwareCheckFSM::NetworkConnected);
+        feed(fsm, 0);
+        break;
+    case HttpFirmwareCheckFSM::WaitingForDns:
+        reach(fsm, HttpFirmwareCheckFSM::NoNetwork);
+        feed(fsm, 1);
+        break;
+    case HttpFirmwareCheckFSM::RestartNeeded:
+        reach(fsm, HttpFirmwareCheckFSM::WaitingForDns);
+        feed(fsm, 5);
+        break;
+    case HttpFirmwareCheckFSM::CheckingFirmware:
+        reach(fsm, HttpFirmwareCheckFSM::CheckingInternet);
+        feed(fsm, 2);
+        break;
+    case HttpFirmwareCheckFSM::NoNewFirmware:
+        reach(fsm, HttpFirmwareCheckFSM::CheckingFirmware);
+        feed(fsm, 7);
+        break;
+    case HttpFirmwareCheckFSM::LoadingFirmware:
+        reach(fsm, HttpFirmwareCheckFSM::CheckingFirmware);
+        feed(fsm, 6);
+        break;
+    case HttpFirmwareCheckFSM::FirmwareLoaded:
+        reach(fsm, HttpFirmwareCheckFSM::LoadingFirmware);
+        feed(fsm, 8);
+        break;
     case HttpFirmwareCheckFSM::LoadingError:
         reach(fsm, HttpFirmwareCheckFSM::LoadingFirmware);
         for (int i = 0; i < 3; ++i)
             feed(fsm, 9);
         break;
-    case HttpFirmwareCheckFSM::Finished: reach(fsm, HttpFirmwareCheckFSM::CheckingInternet); feed(fsm, 3); break;
+    case HttpFirmwareCheckFSM::Finished:
+        reach(fsm, HttpFirmwareCheckFSM::CheckingInternet);
+        feed(fsm, 3);
+        break;
     default: break;
     }
 }
@@ -62,9 +89,9 @@ struct FsmRow
 };
 
 const FsmRow FsmTable[] = {
-    {1, 0, 3, -1}, {2, 0, 4, -1}, {1, 1, 5, -1}, {3, 1, 5, -1}, {4, 2, 7, -1},  {4, 3, 12, 2},
-    {5, 4, 7, -1}, {5, 5, 6, -1}, {6, 11, 12, 1}, {7, 6, 9, 3},  {7, 7, 8, -1},  {8, 11, 12, 2},
-    {9, 8, 10, -1}, {9, 9, 9, 3}, {9, 10, 11, -1}, {10, 11, 12, 0}, {11, 11, 12, 2},
+    {1, 0, 3, -1},  {2, 0, 4, -1}, {1, 1, 5, -1},   {3, 1, 5, -1},   {4, 2, 7, -1},   {4, 3, 12, 2},
+    {5, 4, 7, -1},  {5, 5, 6, -1}, {6, 11, 12, 1},  {7, 6, 9, 3},    {7, 7, 8, -1},   {8, 11, 12, 2},
+    {9, 8, 10, -1}, {9, 9, 9, 3},  {9, 10, 11, -1}, {10, 11, 12, 0}, {11, 11, 12, 2},
 };
 
 } // namespace

@@ -94,7 +94,8 @@ private Q_SLOTS:
         QVERIFY(rig->listening());
         const QList<SdpTypedRoutes::Row> list{
             cardMessage(1, QStringLiteral("Сообщение A")), cardMessage(2, QStringLiteral("Message B")),
-            cardMessage(3, QStringLiteral("Linked to a movie not held"), QStringLiteral("linkedId=99;linkedDescriminator=VideoMovie")),
+            cardMessage(3, QStringLiteral("Linked to a movie not held"),
+                        QStringLiteral("linkedId=99;linkedDescriminator=VideoMovie")),
             cardMessage(4, QStringLiteral("Bill into the menu"), QStringLiteral("linkedId=0;linkedDescriminator=GOTO;isBill=1"))};
         rig->sim.setAnswer(QStringLiteral("Message/list_by_mac"), SdpSimulator::rowsAnswer(SdpTypedRoutes::rows(list)));
         rig->sim.setAnswer(QStringLiteral("ServiceAccount/get_message_const_values"), SdpSimulator::rowsAnswer(QByteArray()));

@@ -80,9 +80,12 @@ private Q_SLOTS:
         {
             const char *type;
             const char *discriminator;
-        } kinds[] = {{"1 movie", "VideoMovie"},        {"2 channel", "BroadcastChannel"},
-                     {"3 service", "ChannelPackage"},  {"4 form", "Form"},
-                     {"5 genre", "GenreDictionary"},   {"6 series", "series"},
+        } kinds[] = {{"1 movie", "VideoMovie"},
+                     {"2 channel", "BroadcastChannel"},
+                     {"3 service", "ChannelPackage"},
+                     {"4 form", "Form"},
+                     {"5 genre", "GenreDictionary"},
+                     {"6 series", "series"},
                      {"7 karaoke", "KaraokeGenreDictionary"}};
         for (const auto &kind : kinds) {
             QTest::addRow("%s held", kind.type) << QString::fromLatin1(kind.discriminator) << 5 << false << true << true;

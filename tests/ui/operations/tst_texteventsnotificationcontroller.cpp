@@ -22,8 +22,8 @@ const qint64 TextEventsNow = 1700000000;
 
 QByteArray textEventRow(int id, qint64 date, const QByteArray &discr, int objectId)
 {
-    return "<row><id>" + QByteArray::number(id) + "</id><eventTextId>" + QByteArray::number(id * 10)
-           + "</eventTextId><objectId>" + QByteArray::number(objectId) + "</objectId><messageDate>" + QByteArray::number(date)
+    return "<row><id>" + QByteArray::number(id) + "</id><eventTextId>" + QByteArray::number(id * 10) + "</eventTextId><objectId>"
+           + QByteArray::number(objectId) + "</objectId><messageDate>" + QByteArray::number(date)
            + "</messageDate><notifType>INFO</notifType><objectDiscr>" + discr + "</objectDiscr></row>";
 }
 
@@ -112,10 +112,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("movie") << QByteArray("VideoMovie") << 7 << "Watch :CONTENT_NAME: today"
                                << "Watch Long Movie Title: Part II today";
-        QTest::newRow("season, twice") << QByteArray("contentbundle") << 8 << ":CONTENT_NAME: and :CONTENT_NAME:" << "S and S";
-        QTest::newRow("service") << QByteArray("BundlePackage") << 30 << "«:CONTENT_NAME:»" << "«Кино и сериалы»";
-        QTest::newRow("kind 0") << QByteArray("Questionnaire") << 7 << "[:CONTENT_NAME:]" << "[]";
-        QTest::newRow("unknown movie") << QByteArray("VideoMovie") << 99 << "[:CONTENT_NAME:]" << "[]";
+        QTest::newRow("season, twice") << QByteArray("contentbundle") << 8 << ":CONTENT_NAME: and :CONTENT_NAME:"
+                                       << "S and S";
+        QTest::newRow("service") << QByteArray("BundlePackage") << 30 << "«:CONTENT_NAME:»"
+                                 << "«Кино и сериалы»";
+        QTest::newRow("kind 0") << QByteArray("Questionnaire") << 7 << "[:CONTENT_NAME:]"
+                                << "[]";
+        QTest::newRow("unknown movie") << QByteArray("VideoMovie") << 99 << "[:CONTENT_NAME:]"
+                                       << "[]";
         QTest::newRow("no placeholder") << QByteArray("VideoMovie") << 7 << "Plain :content_name: text"
                                         << "Plain :content_name: text";
     }
@@ -162,7 +166,7 @@ private Q_SLOTS:
         rig->sim.setHandler(QStringLiteral("EventText/get"), [](const SdpSimulator::Request &request) {
             SdpSimulator::Response response;
             response.body = request.item(QStringLiteral("id")) == QLatin1String("10") ? SdpSimulator::errorAnswer(500, "no text")
-                                                                                     : eventTextAnswer(QStringLiteral("Second"));
+                                                                                      : eventTextAnswer(QStringLiteral("Second"));
             return response;
         });
         Sdp::TextEvents events(rig->gateway.get());
