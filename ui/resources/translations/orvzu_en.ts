@@ -333,6 +333,64 @@
     </message>
 </context>
 <context>
+    <name>Zu::HttpFirmwareCheck</name>
+    <message>
+        <source>RESTART_TO_REFRESH_DNS</source>
+        <translation>The device is going to reboot to finish the configuration of the network interfaces.</translation>
+    </message>
+    <message>
+        <source>CHECK_FOR_NEW_FIRMWARE</source>
+        <translation>Checking for new firmware...</translation>
+    </message>
+    <message>
+        <source>NO_NEW_FIRMWARE</source>
+        <translation>No new firmware.</translation>
+    </message>
+    <message>
+        <source>LOADING_NEW_FIRMWARE</source>
+        <translation>Loading new firmware...</translation>
+    </message>
+    <message>
+        <source>FIRMWARE_LOADED_SUCCESSFULLY_REBOOT</source>
+        <translation>The firmware has been downloaded successfully.
+The device is going to reboot to complete upgrade. </translation>
+    </message>
+    <message>
+        <source>FIRMWARE_LOADING_ERROR</source>
+        <translation>A loading error has occured. We recommend to contact the support service.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::TextEventNotificationTask</name>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>BonusEventNotificationTask</name>
+    <message>
+        <source>BONUS_NOTIFICATION_AFTER_%1_%2</source>
+        <translation>Dear customers, we would like to inform you that %1 days before the service %2, was been subscibed.It will be prolongated at the end of the accounting period. Go to the service?</translation>
+    </message>
+    <message>
+        <source>BONUS_NOTIFICATION_BEFORE_%1_%2</source>
+        <translation>Dear customers, we would like to inform you that in %1 days the service %2, which is subscribed for bonuses, will be prolongated.If you would like, you may unsubscibe it. Go to the service?</translation>
+    </message>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>GOTO_SERVICE</source>
+        <translation>Go to service</translation>
+    </message>
+</context>
+<context>
     <name>OrvRadioGenresModel</name>
     <message>
         <source>GENRE_ALL</source>

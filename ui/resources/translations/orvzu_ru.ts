@@ -345,6 +345,64 @@
     </message>
 </context>
 <context>
+    <name>Zu::HttpFirmwareCheck</name>
+    <message>
+        <source>RESTART_TO_REFRESH_DNS</source>
+        <translation>Для завершения конфигурирования сетевых интерфейсов устройство будет перезагружено.</translation>
+    </message>
+    <message>
+        <source>CHECK_FOR_NEW_FIRMWARE</source>
+        <translation>Проверка наличия обновления ПО...</translation>
+    </message>
+    <message>
+        <source>NO_NEW_FIRMWARE</source>
+        <translation>Обновление ПО не требуется.</translation>
+    </message>
+    <message>
+        <source>LOADING_NEW_FIRMWARE</source>
+        <translation>Загрузка обновления ПО...</translation>
+    </message>
+    <message>
+        <source>FIRMWARE_LOADED_SUCCESSFULLY_REBOOT</source>
+        <translation>Обновление успешно загружено.
+Для завершения процедуры устройство будет перезагружено.</translation>
+    </message>
+    <message>
+        <source>FIRMWARE_LOADING_ERROR</source>
+        <translation>При загрузке обновления произошла ошибка. Пожалуйста, обратитесь в службу технической поддержки.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::TextEventNotificationTask</name>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Информация</translation>
+    </message>
+</context>
+<context>
+    <name>BonusEventNotificationTask</name>
+    <message>
+        <source>BONUS_NOTIFICATION_AFTER_%1_%2</source>
+        <translation>%1 дней назад Вы подключили за бонусы услугу %2. Напоминаем, что в конце расчетного периода срок действия услуги будет автоматически продлен. Перейти к услуге?</translation>
+    </message>
+    <message>
+        <source>BONUS_NOTIFICATION_BEFORE_%1_%2</source>
+        <translation>Если Вы не подадите заявку на отключение, через %1 дней будет автоматически продлен срок действия подключенной за бонусы услуги %2, при этом со счета будут списаны денежные средства. Перейти к услуге?</translation>
+    </message>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>GOTO_SERVICE</source>
+        <translation>Перейти к услуге</translation>
+    </message>
+</context>
+<context>
     <name>OrvRadioGenresModel</name>
     <message>
         <source>GENRE_ALL</source>
