@@ -7,6 +7,9 @@
 // fields a play request reads, and video events raised the way the SDK
 // raises them.
 
+#include "fakemassstorage.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvmassstorage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "player/orvplayer.h"
@@ -68,6 +71,28 @@ public:
     QList<QPointer<RecordingPlaybackTimer>> timers;
 };
 
+// The storage the manager watches: a hard disk "sda" and a device relay
+// over no host disk. Installed for the whole test program before the first
+// manager is made.
+class PlaybackTestStorage : public OrvStorageControllerInfo
+{
+public:
+    PlaybackTestStorage()
+    {
+        Helpers::setStorageController(this);
+        Helpers::setDeviceManager(devices.relay());
+    }
+    ~PlaybackTestStorage() override
+    {
+        Helpers::setStorageController(nullptr);
+        Helpers::setDeviceManager(nullptr);
+    }
+    QString hddDeviceName() const override { return QStringLiteral("sda"); }
+    int hddMountPartition() const override { return 1; }
+
+    FakeDeviceManager devices;
+};
+
 namespace PlaybackTestRig {
 
 // A record with the given fields; the record keeps its schema alive.
@@ -108,6 +133,16 @@ inline void sdkStarted()
 inline void playingTick()
 {
     QMetaObject::invokeMethod(OrvPlayer::player(), "onPlayingTimerTick", Qt::DirectConnection);
+}
+
+// The timer of the given name among those the source made last.
+inline RecordingPlaybackTimer *timer(const RecordingPlaybackTimerSource &source, const char *name)
+{
+    for (int i = source.timers.size() - 1; i >= 0; --i) {
+        if (source.timers.at(i) && source.timers.at(i)->objectName() == QLatin1String(name))
+            return source.timers.at(i);
+    }
+    return nullptr;
 }
 
 } // namespace PlaybackTestRig

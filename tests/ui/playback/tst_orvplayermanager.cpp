@@ -64,7 +64,7 @@ private:
     std::unique_ptr<OrvPlayerManager> manager;
     QList<QDateTime> zapStarts;
 
-    RecordingPlaybackTimer *noVideoTimer() const { return timers->timers.value(0); }
+    RecordingPlaybackTimer *noVideoTimer() const { return timer(*timers, "noVideo"); }
 
     void playMovie(const QString &url = movieAddress)
     {
@@ -610,6 +610,7 @@ int main(int argc, char **argv)
     int result = 0;
     {
         OrvApplication app(argc, argv, nullptr, false, true, new OrvDraloSdkFrameworkFactory);
+        PlaybackTestStorage storage;
         tst_OrvPlayerManager test;
         result = QTest::qExec(&test, argc, argv);
     }
