@@ -111,13 +111,15 @@ inline quint32 lastSession()
     return plays.isEmpty() ? 0 : plays.last().sessionId;
 }
 
-// An SDK player event of the last session, delivered as the SDK's queued
-// signal is.
-inline void sdkEvent(int code, int payload)
+// An SDK player event of the last session, about the address when one is
+// given, delivered as the SDK's queued signal is.
+inline void sdkEvent(int code, int payload, const QString &url = QString())
 {
     QVariantMap params;
     params.insert(QStringLiteral("payload"), payload);
     params.insert(QStringLiteral("sessionId"), lastSession());
+    if (!url.isEmpty())
+        params.insert(QStringLiteral("url"), OrvPlayer::strToUrl(url));
     DraloSdk::TestControl::emitPlayerEvent(code, params);
     QCoreApplication::sendPostedEvents(OrvPlayer::player(), QEvent::MetaCall);
 }
@@ -127,6 +129,14 @@ inline void sdkStarted()
 {
     sdkEvent(1, 0);
     sdkEvent(2, 0);
+}
+
+// The SDK reports video and audio stopped: the next sdkStarted() starts
+// the player again. Tests call it before a manager listens.
+inline void sdkStopped()
+{
+    sdkEvent(4, 0);
+    sdkEvent(5, 0);
 }
 
 // One tick of the player's position timer: the periodic playing event.

@@ -89,6 +89,7 @@ private Q_SLOTS:
         DraloSdk::TestControl::setScripted(true);
         DraloSdk::TestControl::setPlayerValue(QStringLiteral("play"), true);
         OrvPlayer::player()->stop();
+        sdkStopped();
         zapStarts.clear();
         timers = std::make_unique<RecordingPlaybackTimerSource>();
         manager = std::make_unique<OrvPlayerManager>(timers.get());
