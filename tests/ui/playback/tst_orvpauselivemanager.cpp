@@ -275,6 +275,57 @@ private Q_SLOTS:
         QCOMPARE(DraloSdk::TestControl::plays().size(), 3);
     }
 
+    // Stepping forward while time-shifted stops at the live point, and
+    // releasing there returns to live instead of seeking.
+    void steppingForwardReachesLive()
+    {
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), -20.0);
+        QVERIFY(manager->playChannelFromTime(platform->channel(42), PlaybackPlatform::Now - 25));
+        // The screens tell the programme that plays.
+        manager->setCurrentProgramTime(QDateTime::fromSecsSinceEpoch(PlaybackPlatform::Start),
+                                       QDateTime::fromSecsSinceEpoch(PlaybackPlatform::Next));
+        sdkStarted();
+        playingTick();
+        QSignalSpy progress(manager.get(), &OrvPlayerManager::mediaProgressChanged);
+        RecordingPlaybackTimer *step = timer(*timers, "step");
+        manager->forward(OrvPlayerManager::StepRewind);
+        manager->forward(OrvPlayerManager::StepRewind);
+        QVERIFY(timer(*timers, "firstStep")->fire());
+        for (int i = 0; i < 10; ++i) {
+            manager->forward(OrvPlayerManager::StepRewind);
+            manager->forward(OrvPlayerManager::StepRewind);
+            QVERIFY(step->fire());
+        }
+        // The live point is the programme position of now.
+        QCOMPARE(progress.last().at(0).toFloat(), 1800.0f);
+        DraloSdk::TestControl::clearJournal();
+        QVERIFY(timer(*timers, "stepFinish")->fire());
+        QVERIFY(DraloSdk::TestControl::journal().filter(QStringLiteral("setPosition")).isEmpty());
+        QCOMPARE(DraloSdk::TestControl::plays().size(), 2);
+        QCOMPARE(OrvPlayer::urlToStr(lastPlay().url), sdkUrl(liveUrl(42)));
+    }
+
+    // Winding fast forward to within a second of the live point returns to
+    // live.
+    void fastForwardReachesLive()
+    {
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), -60.0);
+        QVERIFY(manager->playChannelFromTime(platform->channel(42), PlaybackPlatform::Now - 65));
+        // The screens tell the programme that plays.
+        manager->setCurrentProgramTime(QDateTime::fromSecsSinceEpoch(PlaybackPlatform::Start),
+                                       QDateTime::fromSecsSinceEpoch(PlaybackPlatform::Next));
+        sdkStarted();
+        playingTick();
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("speed"), 4);
+        sdkEvent(7, 4);
+        QVERIFY(timer(*timers, "rewindProgress")->fire());
+        QCOMPARE(DraloSdk::TestControl::plays().size(), 1);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), -0.5);
+        QVERIFY(timer(*timers, "rewindProgress")->fire());
+        QCOMPARE(DraloSdk::TestControl::plays().size(), 2);
+        QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::TvLive));
+    }
+
     // Disabled, every entry refuses.
     void disabledManagerRefuses()
     {
