@@ -135,6 +135,8 @@ int OrvPauseLiveManager::state() const
 void OrvPauseLiveManager::setPauseLiveValidPosDuration(int secs)
 {
     Q_D(OrvPauseLiveManager);
+    // A negative validity keeps no saved position, as 0 does.
+    secs = qMax(0, secs);
     d->maxValidPosDuration = secs;
     if (!(d->validPosDuration > 0 && d->validPosDuration <= secs))
         d->validPosDuration = secs;

@@ -44,6 +44,7 @@ public:
     int pauseLiveValidPosDuration() const;
     int maxPauseLiveValidPosDuration() const;
     void updateTstvDuration();
+    // 0 or less: pause-live never returns to live by itself.
     void setPauseLiveTimeout(int secs);
     int pauseLiveTimeout() const;
 

@@ -27,7 +27,7 @@ void OrvPlayerManager::setAudioTrack(int pid)
     d->player->setAudioTrack(pid);
     bool ok = false;
     const OrvTrackInfo current = d->player->currentAudioTrack(&ok);
-    if (!isBTV() || !ok || current.pid != pid)
+    if (pid <= 0 || !isBTV() || !ok || current.pid != pid)
         return;
     OrvUserProfileEngine *engine = OrvUserProfileEngine::instance();
     OrvUserProfile *profile = engine ? engine->currentProfile() : nullptr;

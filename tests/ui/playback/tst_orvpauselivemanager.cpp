@@ -326,6 +326,40 @@ private Q_SLOTS:
         QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::TvLive));
     }
 
+    // Paused or winding back beyond the channel's window, playback goes
+    // on, and a longer window is offered when the account's is shorter
+    // than the configured one.
+    void beyondTheWindow()
+    {
+        manager->playProgramFromStart(platform->programmeForId(5001));
+        QCOMPARE(manager->pauseLiveValidPosDuration(), 3600);
+        sdkStarted();
+        playingTick();
+        QSignalSpy subscribe(manager.get(), &OrvPlayerManager::needSubscribePauseLive);
+        sdkEvent(7, 0);
+        DraloSdk::TestControl::clearJournal();
+        playingTick();
+        QVERIFY(DraloSdk::TestControl::journal().filter(QStringLiteral("setSpeed")).isEmpty());
+        QCOMPARE(subscribe.size(), 0);
+        // The screens move to the programme before, which began three
+        // hours ago.
+        manager->setCurrentProgramTime(QDateTime::fromSecsSinceEpoch(PlaybackPlatform::Start - 7200),
+                                       QDateTime::fromSecsSinceEpoch(PlaybackPlatform::Start));
+        playingTick();
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("setSpeed")), QStringList{"setSpeed(1)"});
+        QCOMPARE(subscribe.size(), 1);
+    }
+
+    // Without a configured time-out pause-live stays.
+    void noTimeout()
+    {
+        manager->setPauseLiveTimeout(0);
+        playingLive(42);
+        manager->pause();
+        QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::PauseLive));
+        QVERIFY(!timer(*timers, "pauseLiveTimeout")->isActive());
+    }
+
     // Disabled, every entry refuses.
     void disabledManagerRefuses()
     {
