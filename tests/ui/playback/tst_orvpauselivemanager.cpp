@@ -360,6 +360,29 @@ private Q_SLOTS:
         QVERIFY(!timer(*timers, "pauseLiveTimeout")->isActive());
     }
 
+    // Enabled again with EnableResume, the channel that played comes back.
+    void resumeAfterDisabling()
+    {
+        playingLive(42);
+        manager->setEnabled(false, OrvPlayerManager::EnableResume);
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).size(), 1);
+        manager->setEnabled(true, OrvPlayerManager::EnableResume);
+        QCOMPARE(DraloSdk::TestControl::plays().size(), 2);
+        QCOMPARE(OrvPlayer::urlToStr(lastPlay().url), sdkUrl(liveUrl(42)));
+    }
+
+    // Records without a channel id play nothing.
+    void recordsWithoutChannel()
+    {
+        const OrvDataStorageItem empty = record(QVariantMap{{QStringLiteral("bcname"), QStringLiteral("Nameless")}});
+        manager->playLive(empty, true);
+        manager->playChannelFromSavedPosition(empty);
+        QVERIFY(!manager->playChannelFromTime(empty, PlaybackPlatform::Now - 600));
+        manager->playProgramFromStart(empty);
+        manager->resumeChannel(OrvDataStorageItem());
+        QVERIFY(DraloSdk::TestControl::plays().isEmpty());
+    }
+
     // Disabled, every entry refuses.
     void disabledManagerRefuses()
     {

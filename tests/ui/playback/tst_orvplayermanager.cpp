@@ -806,6 +806,27 @@ private Q_SLOTS:
         QVERIFY(DraloSdk::TestControl::journal().filter(QStringLiteral("setTeletextPage(1,164)")).isEmpty());
     }
 
+    // Subtitles shown or hidden by track, and the zoom each request takes.
+    void subtitlesAndZoom()
+    {
+        manager->setSubtitlesTrack(0x55);
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("subtitles"), Qt::CaseInsensitive),
+                 (QStringList{"subtitlesShow()", "setSubtitlesTrack(85)"}));
+        DraloSdk::TestControl::clearJournal();
+        manager->hideSubtitles();
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("subtitles"), Qt::CaseInsensitive), QStringList{"subtitlesHide()"});
+        QVERIFY(!manager->hasSubtitles());
+
+        manager->setZoomRatio(0.75f);
+        playMovie();
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("CombinedAspectFactor")).last(),
+                 QStringLiteral("setCombinedAspectFactor(0.75)"));
+        manager->resetZoomRatio();
+        playMovie(QStringLiteral("http://vod.example/next.mp4"));
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("CombinedAspectFactor")).last(),
+                 QStringLiteral("setCombinedAspectFactor(0.5)"));
+    }
+
     // Removing the disk or the flash drive stops what plays from it.
     void storageRemoval_data()
     {
