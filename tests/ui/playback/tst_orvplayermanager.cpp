@@ -827,6 +827,23 @@ private Q_SLOTS:
                  QStringLiteral("setCombinedAspectFactor(0.5)"));
     }
 
+    // Before any channel the last one is the registry's; replaying the
+    // same channel is no switch.
+    void lastChannel()
+    {
+        QCOMPARE(manager->lastChannelId(), QString());
+        OrvRegistry::instance()->setValue(QStringLiteral("lastChannel"), 77);
+        QCOMPARE(manager->lastChannelId(), QStringLiteral("77"));
+        OrvRegistry::instance()->remove(QStringLiteral("lastChannel"));
+        QSignalSpy switched(manager.get(), &OrvPlayerManager::currentChannelSwitched);
+        Orv::InternalPlayArgs live(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive);
+        live.restartAllowed = true;
+        manager->play(live);
+        manager->play(live);
+        QCOMPARE(switched.size(), 1);
+        QCOMPARE(manager->lastChannelUrl(), liveAddress);
+    }
+
     // Removing the disk or the flash drive stops what plays from it.
     void storageRemoval_data()
     {
