@@ -1,7 +1,6 @@
 #ifndef ORVPLAYERMANAGER_H
 #define ORVPLAYERMANAGER_H
 
-#include "infrastructure/loaders/orvcallback.h"
 #include "player/orvplayer.h"
 #include "playback/orvplayargs.h"
 
@@ -10,6 +9,7 @@
 
 #include <memory>
 
+class OrvCallback;
 class OrvDataStorageItem;
 class OrvPauseLiveManager;
 class OrvPlaybackTimerSource;

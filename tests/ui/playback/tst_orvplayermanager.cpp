@@ -7,6 +7,7 @@
 #include "core/orvapplication.h"
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
+#include "infrastructure/loaders/orvcallback.h"
 #include "player/orvvideoinfo.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayermanageraccess.h"
