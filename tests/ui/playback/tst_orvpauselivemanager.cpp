@@ -383,6 +383,27 @@ private Q_SLOTS:
         QVERIFY(DraloSdk::TestControl::plays().isEmpty());
     }
 
+    // Stepping back into a programme that began before the window ends the
+    // step at once: one second after that programme's end, with an offer
+    // of a longer window.
+    void steppingBackBeforeTheWindow()
+    {
+        manager->playProgramFromStart(platform->programmeForId(5001));
+        sdkStarted();
+        playingTick();
+        manager->setCurrentProgramTime(QDateTime::fromSecsSinceEpoch(PlaybackPlatform::Start - 7200),
+                                       QDateTime::fromSecsSinceEpoch(PlaybackPlatform::Start));
+        QSignalSpy subscribe(manager.get(), &OrvPlayerManager::needSubscribePauseLive);
+        QSignalSpy finished(manager.get(), &OrvPlayerManager::stepRewindFinished);
+        DraloSdk::TestControl::clearJournal();
+        manager->backward(OrvPlayerManager::StepRewind);
+        QVERIFY(timer(*timers, "firstStep")->fire());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(subscribe.size(), 1);
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("setPosition")), QStringList{"setPosition(-1799)"});
+        QVERIFY(!timer(*timers, "stepFinish")->isActive());
+    }
+
     // Disabled, every entry refuses.
     void disabledManagerRefuses()
     {
