@@ -3,6 +3,8 @@
 #include "core/orvdebugstb.h"
 #include "core/orvfakestb.h"
 #include "core/orvgfx.h"
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "extras/orvplayerhttpapiserver.h"
 #include "linux/orvlinuxsystemstatistic.h"
@@ -10,6 +12,8 @@
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "statistics/orvvelmorastatisticscollector.h"
+
+#include <QtCore/QObject>
 
 OrvStb *OrvZuFrameworkFactory::createStb(bool debugDevice, QObject *parent)
 {
@@ -50,7 +54,10 @@ QObject *OrvZuFrameworkFactory::createRecorder(QObject *parent)
 
 OrvPlayerControl *OrvZuFrameworkFactory::createPlayer()
 {
-    return OrvDraloSdkFrameworkFactory().createPlayer();
+    OrvPlayerControl *player = OrvDraloSdkFrameworkFactory().createPlayer();
+    const auto *object = dynamic_cast<QObject *>(player);
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << "ZUUI: main player" << (object ? object->metaObject()->className() : "none");
+    return player;
 }
 
 OrvPlayerControl *OrvZuFrameworkFactory::createPipPlayer()

@@ -1,5 +1,7 @@
 #include "playback/orvplayermanager.h"
+#include "playback/orvplayermanager_p.h"
 
+#include "playback/orvpauselivemanager.h"
 #include "playback/orvplaybacktimersource.h"
 
 #include "core/orvapplication.h"
@@ -7,14 +9,16 @@
 #include "core/orvlog.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
+#include "account/orvuserprofile.h"
+#include "account/orvuserprofileengine.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvmassstorage.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "player/orvvideoinfo.h"
 #include "statistics/orvstatisticscollector.h"
+#include "storage/orvmassstoragemanager.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QHash>
-#include <QtCore/QMap>
 #include <QtCore/QPointer>
 
 namespace {
@@ -33,56 +37,6 @@ const char *playerManagerStateName(int state)
 }
 
 } // namespace
-
-class OrvPlayerManagerPrivate
-{
-public:
-    explicit OrvPlayerManagerPrivate(OrvPlayerManager *owner) : q(owner) { }
-
-    void setState(OrvPlayerManager::State s);
-    void setCurrentMediaType(int type);
-    void rememberLastChannel(const Orv::InternalPlayArgs &args);
-    void applyCasTimeout(int mediaType);
-    bool decryptionDisabled() const;
-    OrvPlayer::PlayExArguments playerRequest(const Orv::InternalPlayArgs &args) const;
-    void runDelayedAction(OrvPlayer::VideoEvent event);
-    void notifyMediaTypeChanged();
-
-    OrvPlayerManager *q;
-    OrvPlayer *player = OrvPlayer::player();
-    IPlayerManagerCallback *callback = nullptr;
-    QString currentUrl;
-    QString lastChannelIdText;
-    QString lastChannelUrlText;
-    int injectorStartTimeoutMs = 0;
-    int currentMediaType = OrvPlayerManager::NoMedia;
-    int state = OrvPlayerManager::None;
-    OrvDataStorageItem currentItem;
-    QDateTime programBegin;
-    QDateTime programEnd;
-    QDateTime zapStart;
-    // Set while playTv hands its request to play, which keeps zapStart then.
-    bool zapStartPending = false;
-    float lastPosition = 0;
-    int knownDuration = 0;
-    QHash<int, int> casTimeouts;
-    bool switchingToPauseLive = false;
-    OrvPlaybackTimer *noVideoTimer = nullptr;
-    int noVideoIntervalMs = playerManagerDefaultNoVideoMs;
-    int teletextIndex = -1;
-    float zoomRatio = 0.5f;
-    int lastStopReason = Orv::StopReasonNone;
-    bool localPLEnabled = false;
-    bool localPLRecording = false;
-    QElapsedTimer playTime;
-    quint64 totalPlayingMs = 0;
-    quint64 lastMediaPlayingMs = 0;
-    QMap<int, OrvPlayerManager::DelayedAction> delayedActions;
-    Orv::PlayArgs lastArgs;
-    bool enabled = true;
-    int pauseLiveValidPosDurationSecs = 0;
-    int pauseLiveTimeoutSecs = 0;
-};
 
 void OrvPlayerManagerPrivate::setState(OrvPlayerManager::State s)
 {
@@ -112,16 +66,6 @@ void OrvPlayerManagerPrivate::setCurrentMediaType(int type)
     if (player)
         player->updatePlayArg(OrvPlayer::PlayArgument_ContentType, Orv::contentTypeForMediaType(type));
     notifyMediaTypeChanged();
-}
-
-void OrvPlayerManagerPrivate::rememberLastChannel(const Orv::InternalPlayArgs &args)
-{
-    const QString id = args.item.valueAsString("bcid");
-    lastChannelUrlText = args.url;
-    if (id == lastChannelIdText)
-        return;
-    lastChannelIdText = id;
-    Q_EMIT q->currentChannelSwitched();
 }
 
 void OrvPlayerManagerPrivate::applyCasTimeout(int mediaType)
@@ -166,6 +110,17 @@ OrvPlayer::PlayExArguments OrvPlayerManagerPrivate::playerRequest(const Orv::Int
     request.pauseLive = currentMediaType == OrvPlayerManager::PauseLive || args.localPauseLive;
     request.freezeVideo = args.freezeVideo;
     const bool tv = currentMediaType >= OrvPlayerManager::TvLive && currentMediaType <= OrvPlayerManager::TvFileLoop;
+    const OrvUserProfileEngine *engine = OrvUserProfileEngine::instance();
+    if (const OrvUserProfile *profile = tv && engine ? engine->currentProfile() : nullptr) {
+        // The tracks chosen for the channel played last.
+        const OrvId channel(q->lastChannelId());
+        const int audioPid = profile->specChannelsPIDs().value(channel, -1);
+        if (audioPid > 0)
+            request.audioPid = audioPid;
+        const int subtitlesPid = profile->specChannelsSubsPIDs().value(channel, -1);
+        if (subtitlesPid > 0)
+            request.subtitlesPid = subtitlesPid;
+    }
     if (tv) {
         const qint32 channelId = qint32(currentItem.valueAsString("bcid").toUInt());
         request.channelId = channelId;
@@ -185,11 +140,11 @@ void OrvPlayerManagerPrivate::runDelayedAction(OrvPlayer::VideoEvent event)
     const OrvPlayerManager::DelayedAction action = found.value();
     delayedActions.remove(event);
     switch (action) {
+    case OrvPlayerManager::BackwardBySpeed: q->backward(OrvPlayerManager::SpeedRewind); break;
+    case OrvPlayerManager::ForwardBySpeed: q->forward(OrvPlayerManager::SpeedRewind); break;
+    case OrvPlayerManager::BackwardByStep: q->backward(OrvPlayerManager::StepRewind); break;
+    case OrvPlayerManager::ForwardByStep: q->forward(OrvPlayerManager::StepRewind); break;
     case OrvPlayerManager::NotifyPausePlaying: Q_EMIT q->startedPausePlaying(); break;
-    default:
-        // Rewinding is not part of the manager yet; its actions are dropped.
-        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager: delayed rewind action dropped" << int(action);
-        break;
     }
 }
 
@@ -209,12 +164,35 @@ OrvPlayerManager::OrvPlayerManager(OrvPlaybackTimerSource *timers, QObject *pare
     , d_ptr(std::make_unique<OrvPlayerManagerPrivate>(this))
 {
     Q_D(OrvPlayerManager);
+    d->player = OrvPlayer::player();
     OrvPlaybackTimerSource *source = timers ? timers : OrvPlaybackTimerSource::qtTimers();
-    d->noVideoTimer = source->createTimer(this);
-    d->noVideoTimer->setSingleShot(true);
-    d->noVideoTimer->setInterval(playerManagerDefaultNoVideoMs);
+    const auto makeTimer = [this, source](const char *name, int msecs, bool singleShot) {
+        OrvPlaybackTimer *timer = source->createTimer(this);
+        timer->setObjectName(QLatin1String(name));
+        timer->setInterval(msecs);
+        timer->setSingleShot(singleShot);
+        return timer;
+    };
+    d->noVideoTimer = makeTimer("noVideo", playerManagerDefaultNoVideoMs, true);
+    d->pausedProgressTimer = makeTimer("pausedProgress", 1000, false);
+    d->rewindProgressTimer = makeTimer("rewindProgress", 40, false);
+    d->stepTimer = makeTimer("step", d->stepInterval, true);
+    d->firstStepTimer = makeTimer("firstStep", 80, true);
+    d->stepFinishTimer = makeTimer("stepFinish", 800, true);
+    d->pauseLiveManager = new OrvPauseLiveManager(this, source, this);
     d->playTime.start();
+    connect(this, &OrvPlayerManager::stateChanged, this, &OrvPlayerManager::onStateChanged);
+    if (OrvStorageControllerInfo *controller = Helpers::storageController())
+        connect(controller, &OrvStorageControllerInfo::operationAboutToBeStarted, this, &OrvPlayerManager::onHDDRemove);
+    if (OrvMassStorageManager *devices = Helpers::deviceManager())
+        connect(devices, &OrvMassStorageManager::deviceDisconnected, this, &OrvPlayerManager::onFlashDiskRemove);
     connect(d->noVideoTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::noVideoStreamTimeout);
+    connect(d->pausedProgressTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::onProgressTick);
+    connect(d->rewindProgressTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::onProgressTick);
+    connect(d->stepTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::onStepTimeout);
+    connect(d->firstStepTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::onFirstStepTimeout);
+    connect(d->stepFinishTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::finishRewind);
+    connect(d->pauseLiveManager, &OrvPauseLiveManager::needSubscribePauseLive, this, &OrvPlayerManager::needSubscribePauseLive);
     if (d->player) {
         connect(d->player, &OrvPlayer::gotExtendedVideoEvent, this, &OrvPlayerManager::onGotExtendedVideoEvent);
         connect(d->player, &OrvPlayer::contentZapped, this, &OrvPlayerManager::logZapStat);
@@ -241,10 +219,10 @@ void OrvPlayerManager::setEnabled(bool enabled, EnableMode mode)
     d->enabled = enabled;
     OrvLogMessage(OrvLog::Info, OrvLog::Tv) << "PLAYER_MANAGER:" << (enabled ? "enabled" : "disabled")
                                             << (mode == EnableResume ? "resume" : "stop");
-    // Resuming television needs the pause-live manager, not part of this
-    // class yet: enabling with EnableResume leaves the player as it is.
     if (!enabled || mode == EnableStop)
         stopMedia();
+    else
+        resumeMedia();
 }
 
 void OrvPlayerManager::play(const Orv::PlayArgs &args)
@@ -270,11 +248,15 @@ Orv::PlayResult OrvPlayerManager::play(const Orv::InternalPlayArgs &args)
     if (!d->zapStartPending)
         d->zapStart = QDateTime();
     d->zapStartPending = false;
+    if (d->state >= Playing && d->state <= RewindingForward)
+        d->savePosition(false, true);
+    d->savePosition(true, true);
     d->lastPosition = args.offset;
     d->knownDuration = 0;
     if (args.mediaType == TvLive || args.mediaType == PauseLive || args.mediaType == TvFileLoop)
-        d->rememberLastChannel(args);
+        d->saveLastChannelData(args.item, args.url);
     d->currentItem = args.item;
+    d->clearMark();
     d->localPLRecording = args.localPauseLive;
     d->lastStopReason = Orv::StopReasonNone;
     d->applyCasTimeout(args.mediaType);
@@ -286,12 +268,16 @@ Orv::PlayResult OrvPlayerManager::play(const Orv::InternalPlayArgs &args)
     d->currentMediaType = args.mediaType;
     d->setState(Starting);
     const OrvPlayer::PlayExArguments request = d->playerRequest(args);
+    if (args.mediaType != TvLive && args.mediaType != PauseLive)
+        d->pauseLiveManager->setEnabled(false);
     if (d->player) {
         d->player->play(request);
         d->player->setCombinedAspectFactor(d->zoomRatio);
     }
     Q_EMIT newBeginTime(d->programBegin);
     d->notifyMediaTypeChanged();
+    if (d->teletextIndex != -1)
+        setTeletextIndex(d->player, d->teletextIndex);
     Orv::PlayResult result;
     result.started = true;
     return result;
@@ -309,16 +295,24 @@ Orv::PlayResult OrvPlayerManager::playTv(Orv::InternalPlayArgs &args)
         d->zapStartPending = true;
         const Orv::PlayResult result = play(static_cast<const Orv::InternalPlayArgs &>(args));
         d->zapStartPending = false;
-        if (!result.started)
+        if (!result.started) {
             d->zapStart = QDateTime();
+            return result;
+        }
+        if (args.storeTvPosition)
+            d->saveTvPosition(args);
+        if (args.pauseAfterStart)
+            d->pauseLiveManager->pauseAfterFirstImage();
         return result;
     }
     d->zapStart = QDateTime();
     d->currentItem = args.item;
     d->setCurrentMediaType(args.mediaType);
     if (d->player) {
-        if (args.hasOffset)
+        if (args.hasOffset) {
             d->player->setPosition(args.offset);
+            d->saveTvPosition(args);
+        }
         if (args.pauseAfterStart)
             d->player->pause();
         else
@@ -334,13 +328,99 @@ bool OrvPlayerManager::needPlayNewStream(const Orv::InternalPlayArgs &args) cons
         return true;
     if (!args.url.isEmpty() && (!d->player || args.url != d->player->lastUrl()))
         return true;
-    return args.item.valueAsString("bcid").toLongLong() != d->lastChannelIdText.toLongLong();
+    return args.item.valueAsString("bcid").toLongLong() != lastChannelId().toLongLong();
+}
+
+void OrvPlayerManager::playLive(const OrvDataStorageItem &channel, bool forceNewStream)
+{
+    Q_D(OrvPlayerManager);
+    if (!d->enabled) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager::playLive: Player is disabled";
+        return;
+    }
+    d->pauseLiveManager->setEnabled(true);
+    d->pauseLiveManager->playLive(channel, false, forceNewStream);
+}
+
+void OrvPlayerManager::playChannelFromSavedPosition(const OrvDataStorageItem &channel)
+{
+    Q_D(OrvPlayerManager);
+    if (!d->enabled) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager::playChannelFromSavedPosition: Player is disabled";
+        return;
+    }
+    d->pauseLiveManager->setEnabled(true);
+    d->pauseLiveManager->playChannelFromSavedPosition(channel, false);
+}
+
+bool OrvPlayerManager::playChannelFromTime(const OrvDataStorageItem &channel, unsigned time)
+{
+    Q_D(OrvPlayerManager);
+    if (!d->enabled) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager::playChannelFromTime: Player is disabled";
+        return false;
+    }
+    d->pauseLiveManager->setEnabled(true);
+    return d->pauseLiveManager->playChannelFromTime(channel, time);
+}
+
+void OrvPlayerManager::playProgramFromStart(const OrvDataStorageItem &programme)
+{
+    Q_D(OrvPlayerManager);
+    if (!d->enabled) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager::playProgramFromStart: Player is disabled";
+        return;
+    }
+    d->pauseLiveManager->setEnabled(true);
+    d->pauseLiveManager->playProgramFromStart(programme);
+}
+
+void OrvPlayerManager::resumeChannel(const OrvDataStorageItem &channel)
+{
+    Q_D(OrvPlayerManager);
+    if (!d->enabled) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager::resumeChannel: Player is disabled";
+        return;
+    }
+    d->pauseLiveManager->setEnabled(true);
+    if (OrvSDPBTVModule *module = OrvSDPBTVModule::instance())
+        d->zoomRatio = module->zoomRatioForChannel(channel);
+    d->pauseLiveManager->resumeChannel(channel);
+}
+
+void OrvPlayerManager::resumeMedia()
+{
+    Q_D(OrvPlayerManager);
+    if (!d->enabled) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Tv) << "OrvPlayerManager::resumeMedia: Player is disabled";
+        return;
+    }
+    if (d->currentMediaType != TvLive && d->currentMediaType != PauseLive)
+        return;
+    const OrvSDPBTVModule *module = OrvSDPBTVModule::instance();
+    const OrvDataStorageItem channel = module ? module->channelForId(OrvId(lastChannelId())) : OrvDataStorageItem();
+    if (channel.isEmpty())
+        return;
+    resumeChannel(channel);
+}
+
+void OrvPlayerManager::restartLocalPLRecordingIfTvPlaying()
+{
+    if (isBtvOrPauseLive() && !isStopped())
+        playLive(currentItem(), true);
+}
+
+OrvPauseLiveManager *OrvPlayerManager::pauseLiveManager() const
+{
+    return d_func()->pauseLiveManager;
 }
 
 void OrvPlayerManager::stopMedia()
 {
     Q_D(OrvPlayerManager);
     d->zapStart = QDateTime();
+    d->savePosition(true, true);
+    d->pauseLiveManager->setEnabled(false);
     if (d->player)
         d->player->stop();
 }
@@ -348,8 +428,11 @@ void OrvPlayerManager::stopMedia()
 void OrvPlayerManager::stop()
 {
     Q_D(OrvPlayerManager);
-    if (d->currentMediaType == TvLive || d->currentMediaType == PauseLive)
+    if (d->currentMediaType == TvLive || d->currentMediaType == PauseLive) {
+        d->pauseLiveManager->stop();
         return;
+    }
+    d->savePosition(true, true);
     if (d->player)
         d->player->stop();
 }
@@ -357,10 +440,15 @@ void OrvPlayerManager::stop()
 void OrvPlayerManager::pause()
 {
     Q_D(OrvPlayerManager);
-    if (d->currentMediaType == TvLive)
+    if (d->currentMediaType != TvLive) {
+        if (d->player)
+            d->player->pause();
         return;
-    if (d->player)
-        d->player->pause();
+    }
+    d->switchingToPauseLive = true;
+    d->pauseLiveManager->activatePauseLive(true);
+    d->delayedActions.clear();
+    d->switchingToPauseLive = false;
 }
 
 void OrvPlayerManager::resume()
@@ -435,10 +523,6 @@ void OrvPlayerManager::setLastStopReason(Orv::PlayerStopReason reason)
     d_func()->lastStopReason = reason;
 }
 
-QString OrvPlayerManager::lastChannelId() const
-{
-    return d_func()->lastChannelIdText;
-}
 
 void OrvPlayerManager::emitStateChanged(int state)
 {
@@ -556,22 +640,27 @@ void OrvPlayerManager::toggleMute()
 
 void OrvPlayerManager::setPauseLiveValidPosDuration(int secs)
 {
-    d_func()->pauseLiveValidPosDurationSecs = secs;
+    d_func()->pauseLiveManager->setPauseLiveValidPosDuration(secs);
 }
 
 void OrvPlayerManager::setPauseLiveTimeout(int secs)
 {
-    d_func()->pauseLiveTimeoutSecs = secs;
+    d_func()->pauseLiveManager->setPauseLiveTimeout(secs);
 }
 
 int OrvPlayerManager::pauseLiveValidPosDuration() const
 {
-    return d_func()->pauseLiveValidPosDurationSecs;
+    return d_func()->pauseLiveManager->pauseLiveValidPosDuration();
 }
 
 int OrvPlayerManager::pauseLiveTimeout() const
 {
-    return d_func()->pauseLiveTimeoutSecs;
+    return d_func()->pauseLiveManager->pauseLiveTimeout();
+}
+
+void OrvPlayerManager::updateTstvDuration()
+{
+    d_func()->pauseLiveManager->updateTstvDuration();
 }
 
 bool OrvPlayerManager::isBTV() const
@@ -627,6 +716,7 @@ bool OrvPlayerManager::inRewind() const
 void OrvPlayerManager::onGotExtendedVideoEvent(const OrvVideoInfo &info)
 {
     processVideoEvent(info);
+    d_func()->pauseLiveManager->processVideoEvent(info);
 }
 
 void OrvPlayerManager::processVideoEvent(const OrvVideoInfo &info)
@@ -661,23 +751,7 @@ void OrvPlayerManager::processVideoEvent(const OrvVideoInfo &info)
         case OrvPlayer::State_NoData: d->setState(NoData); break;
         }
         break;
-    case OrvPlayer::VideoPlaying:
-        if (d->state == Starting) {
-            d->lastMediaPlayingMs = 0;
-            d->setState(Playing);
-            Q_EMIT firstPlayingReceived();
-        }
-        if (info.state == OrvPlayer::State_Playing) {
-            const quint64 elapsed = quint64(d->playTime.restart());
-            d->totalPlayingMs += elapsed;
-            d->lastMediaPlayingMs += elapsed;
-        }
-        if (d->player) {
-            d->lastPosition = d->player->scrollerPosition();
-            if (d->knownDuration == 0)
-                d->knownDuration = int(d->player->duration());
-        }
-        break;
+    case OrvPlayer::VideoPlaying: d->onPlayingEvent(info); break;
     case OrvPlayer::VideoEndOfStream:
         if (d->currentMediaType == TvFileLoop) {
             if (d->player) {
@@ -717,6 +791,54 @@ void OrvPlayerManager::processVideoEvent(const OrvVideoInfo &info)
         break;
     default: break;
     }
+}
+
+void OrvPlayerManagerPrivate::onPlayingEvent(const OrvVideoInfo &info)
+{
+    if (state == OrvPlayerManager::Starting) {
+        lastMediaPlayingMs = 0;
+        setState(OrvPlayerManager::Playing);
+        Q_EMIT q->firstPlayingReceived();
+    }
+    if (info.state == OrvPlayer::State_Playing) {
+        const quint64 elapsed = quint64(playTime.restart());
+        totalPlayingMs += elapsed;
+        lastMediaPlayingMs += elapsed;
+    }
+    if (markedPosition >= 0)
+        checkMarkedPosition();
+    if (!inStepRewind && player) {
+        lastPosition = player->scrollerPosition();
+        if (knownDuration == 0)
+            knownDuration = int(player->duration());
+        checkProgramBoundaries(correctedPosition(lastPosition));
+        reportProgress(lastPosition);
+    }
+    savePositionPeriodically();
+    checkLiveThreshold();
+}
+
+void OrvPlayerManager::onHDDRemove(const QString &device)
+{
+    const OrvStorageControllerInfo *controller = Helpers::storageController();
+    if (!controller || device.isEmpty() || device != controller->hddDeviceName())
+        return;
+    if (currentMediaType() != MediaFile && currentMediaType() != LocalRecording)
+        return;
+    const QString channelId = lastChannelId();
+    clearPauseLivePosition(channelId);
+    stop();
+    clearPauseLivePosition(channelId);
+}
+
+void OrvPlayerManager::onFlashDiskRemove()
+{
+    if (currentMediaType() != MediaFile)
+        return;
+    const QString channelId = lastChannelId();
+    clearPauseLivePosition(channelId);
+    stop();
+    clearPauseLivePosition(channelId);
 }
 
 void OrvPlayerManager::noVideoStreamTimeout()

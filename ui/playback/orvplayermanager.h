@@ -9,7 +9,9 @@
 
 #include <memory>
 
+class OrvCallback;
 class OrvDataStorageItem;
+class OrvPauseLiveManager;
 class OrvPlaybackTimerSource;
 class OrvPlayerManagerPrivate;
 struct OrvVideoInfo;
@@ -27,8 +29,13 @@ public:
 // kind of the playing media and a state of its own that follows the
 // player's video events, runs actions that wait for a later video event,
 // stops a movie that never shows a picture, sets the conditional-access key
-// time-out per media kind and reports zapping times. Everything runs on the
-// GUI thread.
+// time-out per media kind and reports zapping times. Channels play live or
+// time-shifted through its pause-live manager. It reports positions in the
+// screens' terms (for channels relative to the current programme), winds
+// at the player's speeds or in accelerating steps, saves positions for the
+// current profile, keeps the audio track per channel, the teletext page and
+// the zoom. Everything runs on the GUI thread; its timers come from one
+// timer source.
 class OrvPlayerManager : public QObject
 {
     Q_OBJECT
@@ -111,6 +118,17 @@ public:
     Orv::PlayResult playTv(Orv::InternalPlayArgs &args);
     bool needPlayNewStream(const Orv::InternalPlayArgs &args) const;
 
+    // Channels, through the pause-live manager.
+    void playLive(const OrvDataStorageItem &channel, bool forceNewStream);
+    void playChannelFromSavedPosition(const OrvDataStorageItem &channel);
+    bool playChannelFromTime(const OrvDataStorageItem &channel, unsigned time);
+    void playProgramFromStart(const OrvDataStorageItem &programme);
+    void resumeChannel(const OrvDataStorageItem &channel);
+    // Resumes the last channel when a channel played; nothing else.
+    void resumeMedia();
+    void restartLocalPLRecordingIfTvPlaying();
+    OrvPauseLiveManager *pauseLiveManager() const;
+
     void stopMedia();
     void setDelayedAction(OrvPlayer::VideoEvent event, DelayedAction action);
 
@@ -122,8 +140,13 @@ public:
     Orv::PlayArgs currentArgs() const;
     int lastStopReason() const;
     void setLastStopReason(Orv::PlayerStopReason reason);
-    // The id of the channel played last, as text; empty when none.
+    // The id of the channel played last, as text; before any, the
+    // registry's "lastChannel"; empty when none.
     QString lastChannelId() const;
+    QString lastChannelUrl() const;
+    // Drops the channel's saved time-shifted position; false when there
+    // was none.
+    bool clearPauseLivePosition(const QString &channelId);
     void emitStateChanged(int state);
 
     void setInjectorStartTimeout(int msecs);
@@ -145,11 +168,41 @@ public:
     void unmute();
     void toggleMute();
 
-    // Kept for the pause-live manager, which takes them over once it exists.
+    // Passed to the pause-live manager.
     void setPauseLiveValidPosDuration(int secs);
     void setPauseLiveTimeout(int secs);
     int pauseLiveValidPosDuration() const;
     int pauseLiveTimeout() const;
+    void updateTstvDuration();
+
+    // Positions in seconds. For channels they count from the current
+    // programme's begin; live it is the time since that begin plus the
+    // live lag.
+    float position() const;
+    float duration() const;
+    // Seconds since the programme began while time-shifted, else -1.
+    float livePosition() const;
+    float availableBeginPosition() const;
+    void setPosition(float secs);
+    void setCurrentProgramTime(const QDateTime &begin, const QDateTime &end);
+    void forward(RewindMode mode);
+    void backward(RewindMode mode);
+    int rewindDirection() const;
+    // Calls back once when playback reaches the position, again only after
+    // it went back below it. Cleared by every request.
+    void markPosition(int secs, const OrvCallback &callback);
+
+    // Tracks, teletext and zoom. A pid of -1 hides subtitles; a teletext
+    // index of -1 hides teletext, else it is magazine * 256 + page.
+    void setAudioTrack(int pid);
+    void setSubtitlesTrack(int pid);
+    void hideSubtitles();
+    bool hasSubtitles() const;
+    bool hasAudioPIDs() const;
+    void setCurrentTeletextIndex(int index);
+    void hideTeletext();
+    void setZoomRatio(float ratio);
+    void resetZoomRatio();
 
     bool isBTV() const;
     bool isBtvOrPauseLive() const;
@@ -162,8 +215,8 @@ public:
     bool inRewind() const;
 
 public Q_SLOTS:
-    // Live television is left to the pause-live manager, which is not part
-    // of this class yet: stop() and pause() leave it playing.
+    // For channels stop() returns to live and pause() of live television
+    // switches to pause-live.
     void stop();
     void pause();
     void resume();
@@ -174,22 +227,38 @@ Q_SIGNALS:
     void volumeLevelChanged(qreal volume);
     void volumeMute(bool on);
     void stateChanged(int state);
+    void mediaProgressChanged(float position, float duration, float plDuration, float availableBeginPosition);
     void newBeginTime(QDateTime beginTime);
+    void switchToPreviousProgram(QDateTime programEndTime);
+    void switchToNextProgram(QDateTime programBeginTime);
     void startedPausePlaying();
     void noVideoStream();
     void currentChannelSwitched();
+    void stepRewindStarted(OrvPlayerManager::Direction direction);
+    void stepRewindFinished();
     void stoppedBecauseOfError();
     void firstPlayingReceived();
+    void needSubscribePauseLive();
 
 private Q_SLOTS:
+    void finishRewind();
     void onGotExtendedVideoEvent(const OrvVideoInfo &info);
     void processVideoEvent(const OrvVideoInfo &info);
+    void onStateChanged(int state);
     void noVideoStreamTimeout();
+    void onHDDRemove(const QString &device);
+    void onFlashDiskRemove();
+    void onProgressTick();
+    void onFirstStepTimeout();
+    void onStepTimeout();
 
 private:
     Q_DECLARE_PRIVATE(OrvPlayerManager)
     Q_DISABLE_COPY(OrvPlayerManager)
     std::unique_ptr<OrvPlayerManagerPrivate> d_ptr;
 };
+
+// Shows the teletext page of an index (magazine * 256 + page); -1 hides it.
+void setTeletextIndex(OrvPlayer *player, int index);
 
 #endif // ORVPLAYERMANAGER_H

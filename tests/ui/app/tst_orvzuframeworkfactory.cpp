@@ -2,6 +2,7 @@
 #include "app/orvzuframeworkfactory.h"
 #include "core/orvapplication.h"
 #include "linux/orvlinuxsystemstatistic.h"
+#include "orvlogcapture.h"
 #include "player/orvdummypipplayer.h"
 #include "player/orvrecorder.h"
 #include "sdk/orvbrcmplayer.h"
@@ -22,7 +23,9 @@ private Q_SLOTS:
     // In a process with a screen the players and the recorder are the SDK's.
     void players()
     {
+        OrvLogCapture log(OrvLog::Info);
         QVERIFY(qobject_cast<OrvBrcmPlayer *>(OrvPlayer::player()));
+        QVERIFY(log.contains(QStringLiteral("main player OrvBrcmPlayer")));
         QVERIFY(qobject_cast<OrvDummyPipPlayer *>(OrvPlayer::pipPlayer()));
         QVERIFY(qobject_cast<OrvDraloSdkRecorder *>(OrvRecorder::instance()));
     }

@@ -7,6 +7,9 @@
 // fields a play request reads, and video events raised the way the SDK
 // raises them.
 
+#include "fakemassstorage.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvmassstorage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "player/orvplayer.h"
@@ -68,6 +71,28 @@ public:
     QList<QPointer<RecordingPlaybackTimer>> timers;
 };
 
+// The storage the manager watches: a hard disk "sda" and a device relay
+// over no host disk. Installed for the whole test program before the first
+// manager is made.
+class PlaybackTestStorage : public OrvStorageControllerInfo
+{
+public:
+    PlaybackTestStorage()
+    {
+        Helpers::setStorageController(this);
+        Helpers::setDeviceManager(devices.relay());
+    }
+    ~PlaybackTestStorage() override
+    {
+        Helpers::setStorageController(nullptr);
+        Helpers::setDeviceManager(nullptr);
+    }
+    QString hddDeviceName() const override { return QStringLiteral("sda"); }
+    int hddMountPartition() const override { return 1; }
+
+    FakeDeviceManager devices;
+};
+
 namespace PlaybackTestRig {
 
 // A record with the given fields; the record keeps its schema alive.
@@ -86,13 +111,15 @@ inline quint32 lastSession()
     return plays.isEmpty() ? 0 : plays.last().sessionId;
 }
 
-// An SDK player event of the last session, delivered as the SDK's queued
-// signal is.
-inline void sdkEvent(int code, int payload)
+// An SDK player event of the last session, about the address when one is
+// given, delivered as the SDK's queued signal is.
+inline void sdkEvent(int code, int payload, const QString &url = QString())
 {
     QVariantMap params;
     params.insert(QStringLiteral("payload"), payload);
     params.insert(QStringLiteral("sessionId"), lastSession());
+    if (!url.isEmpty())
+        params.insert(QStringLiteral("url"), OrvPlayer::strToUrl(url));
     DraloSdk::TestControl::emitPlayerEvent(code, params);
     QCoreApplication::sendPostedEvents(OrvPlayer::player(), QEvent::MetaCall);
 }
@@ -104,10 +131,28 @@ inline void sdkStarted()
     sdkEvent(2, 0);
 }
 
+// The SDK reports video and audio stopped: the next sdkStarted() starts
+// the player again. Tests call it before a manager listens.
+inline void sdkStopped()
+{
+    sdkEvent(4, 0);
+    sdkEvent(5, 0);
+}
+
 // One tick of the player's position timer: the periodic playing event.
 inline void playingTick()
 {
     QMetaObject::invokeMethod(OrvPlayer::player(), "onPlayingTimerTick", Qt::DirectConnection);
+}
+
+// The timer of the given name among those the source made last.
+inline RecordingPlaybackTimer *timer(const RecordingPlaybackTimerSource &source, const char *name)
+{
+    for (int i = source.timers.size() - 1; i >= 0; --i) {
+        if (source.timers.at(i) && source.timers.at(i)->objectName() == QLatin1String(name))
+            return source.timers.at(i);
+    }
+    return nullptr;
 }
 
 } // namespace PlaybackTestRig

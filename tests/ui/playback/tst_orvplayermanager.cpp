@@ -6,6 +6,8 @@
 
 #include "core/orvapplication.h"
 #include "core/orvregistry.h"
+#include "core/orvtime.h"
+#include "infrastructure/loaders/orvcallback.h"
 #include "player/orvvideoinfo.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayermanageraccess.h"
@@ -33,6 +35,16 @@ public:
 
 private:
     QList<QDateTime> *m_starts;
+};
+
+// The receiver of a marked position.
+class MarkReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+public Q_SLOTS:
+    void reached() { ++calls; }
 };
 
 class MediaTypeCounter : public IPlayerManagerCallback
@@ -64,7 +76,7 @@ private:
     std::unique_ptr<OrvPlayerManager> manager;
     QList<QDateTime> zapStarts;
 
-    RecordingPlaybackTimer *noVideoTimer() const { return timers->timers.value(0); }
+    RecordingPlaybackTimer *noVideoTimer() const { return timer(*timers, "noVideo"); }
 
     void playMovie(const QString &url = movieAddress)
     {
@@ -80,6 +92,18 @@ private:
         Q_EMIT OrvPlayer::player()->gotExtendedVideoEvent(info);
     }
 
+    // The movie plays at 100 s of 1000 s: a step is a hundredth of it, a
+    // tenth of that at first.
+    void playingMovieAt100()
+    {
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("duration"), 1000.0);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 100.0);
+        playMovie();
+        sdkStarted();
+        playingTick();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Playing));
+    }
+
 private Q_SLOTS:
     void initTestCase() { OrvStatisticsCollector::instance()->addStatisticCollectorImpl(new ZapRecorder(&zapStarts)); }
 
@@ -89,6 +113,7 @@ private Q_SLOTS:
         DraloSdk::TestControl::setScripted(true);
         DraloSdk::TestControl::setPlayerValue(QStringLiteral("play"), true);
         OrvPlayer::player()->stop();
+        sdkStopped();
         zapStarts.clear();
         timers = std::make_unique<RecordingPlaybackTimerSource>();
         manager = std::make_unique<OrvPlayerManager>(timers.get());
@@ -100,6 +125,7 @@ private Q_SLOTS:
         manager.reset();
         timers.reset();
         OrvPlayer::player()->stop();
+        orv_unfreezeTime();
     }
 
     void contentTypes_data()
@@ -585,6 +611,268 @@ private Q_SLOTS:
         QVERIFY(!DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).isEmpty());
     }
 
+    // One short press steps once 80 ms later and seeks 800 ms after it.
+    void stepRewindShortPress()
+    {
+        playingMovieAt100();
+        QSignalSpy started(manager.get(), &OrvPlayerManager::stepRewindStarted);
+        QSignalSpy finished(manager.get(), &OrvPlayerManager::stepRewindFinished);
+        QSignalSpy progress(manager.get(), &OrvPlayerManager::mediaProgressChanged);
+        DraloSdk::TestControl::clearJournal();
+        manager->forward(OrvPlayerManager::StepRewind);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().first().value<OrvPlayerManager::Direction>(), OrvPlayerManager::Forward);
+        QCOMPARE(timer(*timers, "firstStep")->starts, QList<int>{80});
+        QCOMPARE(timer(*timers, "stepFinish")->starts, QList<int>{800});
+        QVERIFY(timer(*timers, "firstStep")->fire());
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress.first().first().toFloat(), 101.0f);
+        QVERIFY(timer(*timers, "step")->fire());
+        QCOMPARE(progress.size(), 1);
+        // No playing event reports the player's own position meanwhile.
+        playingTick();
+        QCOMPARE(progress.size(), 1);
+        QVERIFY(DraloSdk::TestControl::journal().filter(QStringLiteral("setPosition")).isEmpty());
+        QVERIFY(timer(*timers, "stepFinish")->fire());
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("setPosition")), QStringList{"setPosition(101)"});
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(started.size(), 1);
+    }
+
+    // A held key: the steps come faster down to 5 ms and grow to ten times
+    // the first one.
+    void stepRewindHeldKey()
+    {
+        playingMovieAt100();
+        QSignalSpy progress(manager.get(), &OrvPlayerManager::mediaProgressChanged);
+        RecordingPlaybackTimer *step = timer(*timers, "step");
+        manager->forward(OrvPlayerManager::StepRewind);
+        manager->forward(OrvPlayerManager::StepRewind);
+        QVERIFY(timer(*timers, "firstStep")->fire());
+        QVERIFY(step->fire());
+        QCOMPARE(progress.size(), 0);
+        for (int i = 0; i < 12; ++i) {
+            manager->forward(OrvPlayerManager::StepRewind);
+            manager->forward(OrvPlayerManager::StepRewind);
+            QVERIFY(step->fire());
+        }
+        QCOMPARE(step->starts, (QList<int>{500, 500, 500, 125, 55, 31, 20, 13, 10, 7, 6, 5, 5}));
+        QList<float> moves;
+        float last = 100;
+        for (const QList<QVariant> &args : std::as_const(progress)) {
+            moves << args.first().toFloat() - last;
+            last = args.first().toFloat();
+        }
+        QCOMPARE(moves.size(), 12);
+        QCOMPARE(moves.first(), 1.0f);
+        QCOMPARE(moves.last(), 10.0f);
+        // Backward turns the direction and starts again from the target.
+        QSignalSpy started(manager.get(), &OrvPlayerManager::stepRewindStarted);
+        manager->backward(OrvPlayerManager::StepRewind);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(manager->rewindDirection(), int(OrvPlayerManager::Backward));
+    }
+
+    // Stepping never leaves the movie.
+    void stepRewindStopsAtTheEnds_data()
+    {
+        QTest::addColumn<double>("position");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("seek");
+        QTest::newRow("end") << 999.5 << true << "setPosition(1000)";
+        QTest::newRow("start") << 0.5 << false << "setPosition(0)";
+    }
+    void stepRewindStopsAtTheEnds()
+    {
+        QFETCH(double, position);
+        QFETCH(bool, forward);
+        QFETCH(QString, seek);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("duration"), 1000.0);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), position);
+        playMovie();
+        sdkStarted();
+        playingTick();
+        DraloSdk::TestControl::clearJournal();
+        if (forward)
+            manager->forward(OrvPlayerManager::StepRewind);
+        else
+            manager->backward(OrvPlayerManager::StepRewind);
+        QVERIFY(timer(*timers, "firstStep")->fire());
+        QVERIFY(timer(*timers, "stepFinish")->fire());
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("setPosition")), QStringList{seek});
+    }
+
+    // A marked position calls back once, again only after playback went
+    // back below it; a new request forgets it.
+    void markedPosition()
+    {
+        MarkReceiver receiver;
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 10.0);
+        playMovie();
+        sdkStarted();
+        manager->markPosition(50, OrvCallback(&receiver, "reached"));
+        for (double position : {40.0, 55.0, 60.0, 30.0, 52.0}) {
+            DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), position);
+            playingTick();
+        }
+        QCOMPARE(receiver.calls, 2);
+        playMovie(QStringLiteral("http://vod.example/next.mp4"));
+        sdkStarted();
+        playingTick();
+        QCOMPARE(receiver.calls, 2);
+    }
+
+    // Live, the position is the time since the programme began plus the
+    // live lag, whatever the player reports.
+    void livePosition()
+    {
+        const QDateTime now(QDate(2026, 5, 1), QTime(12, 0));
+        orv_freezeTime(now);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 7.0);
+        manager->play(Orv::InternalPlayArgs(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive));
+        QSignalSpy begins(manager.get(), &OrvPlayerManager::newBeginTime);
+        manager->setCurrentProgramTime(now.addSecs(-600), now.addSecs(1200));
+        QCOMPARE(begins.size(), 1);
+        QCOMPARE(manager->position(), 600.0f);
+        QCOMPARE(manager->duration(), 1800.0f);
+        QCOMPARE(manager->livePosition(), -1.0f);
+        orv_stepFrozenTime(30000);
+        QCOMPARE(manager->position(), 630.0f);
+        // Live television winds nowhere forward.
+        DraloSdk::TestControl::clearJournal();
+        manager->forward(OrvPlayerManager::StepRewind);
+        QVERIFY(!timer(*timers, "firstStep")->isActive());
+    }
+
+    // Progress while paused and while winding comes from the timers, in
+    // the programme's terms; winding back over the programme's begin asks
+    // for the previous one.
+    void progressTimers()
+    {
+        const QDateTime now(QDate(2026, 5, 1), QTime(12, 0));
+        orv_freezeTime(now);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), -300.0);
+        Orv::InternalPlayArgs shifted(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::PauseLive);
+        shifted.setOffset(-300);
+        manager->play(shifted);
+        manager->setCurrentProgramTime(now.addSecs(-1800), now.addSecs(1800));
+        sdkStarted();
+        playingTick();
+        RecordingPlaybackTimer *paused = timer(*timers, "pausedProgress");
+        RecordingPlaybackTimer *winding = timer(*timers, "rewindProgress");
+        QSignalSpy progress(manager.get(), &OrvPlayerManager::mediaProgressChanged);
+        QSignalSpy previous(manager.get(), &OrvPlayerManager::switchToPreviousProgram);
+
+        sdkEvent(7, 0);
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Paused));
+        QCOMPARE(paused->starts, QList<int>{1000});
+        QVERIFY(!winding->isActive());
+        QVERIFY(paused->fire());
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress.first().at(0).toFloat(), 1500.0f);
+        QCOMPARE(progress.first().at(1).toFloat(), 3600.0f);
+        QCOMPARE(progress.first().at(2).toFloat(), 1800.0f);
+
+        sdkEvent(7, -4);
+        QCOMPARE(manager->state(), int(OrvPlayerManager::RewindingBackward));
+        QCOMPARE(winding->starts, QList<int>{40});
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("speed"), -4);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), -2000.0);
+        QVERIFY(winding->fire());
+        QCOMPARE(progress.last().at(0).toFloat(), 0.0f);
+        QCOMPARE(previous.size(), 1);
+        QCOMPARE(previous.first().first().toDateTime(), now.addSecs(-1800));
+
+        sdkEvent(7, 1);
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Playing));
+        QVERIFY(!winding->isActive());
+        QVERIFY(!paused->isActive());
+    }
+
+    // The teletext page shown stays across a zap; hidden, it is not sent.
+    void teletext()
+    {
+        manager->setCurrentTeletextIndex(0x1A4);
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("setTeletextPage")), QStringList{"setTeletextPage(1,164)"});
+        DraloSdk::TestControl::clearJournal();
+        manager->play(Orv::InternalPlayArgs(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive));
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("setTeletextPage")).last(),
+                 QStringLiteral("setTeletextPage(1,164)"));
+        manager->hideTeletext();
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("setTeletextPage")).last(),
+                 QStringLiteral("setTeletextPage(255,255)"));
+        DraloSdk::TestControl::clearJournal();
+        manager->play(Orv::InternalPlayArgs(QStringLiteral("igmp://239.1.1.2:1234"), record(fields({{"bcid", 13}})),
+                                            OrvPlayerManager::TvLive));
+        QVERIFY(DraloSdk::TestControl::journal().filter(QStringLiteral("setTeletextPage(1,164)")).isEmpty());
+    }
+
+    // Subtitles shown or hidden by track, and the zoom each request takes.
+    void subtitlesAndZoom()
+    {
+        manager->setSubtitlesTrack(0x55);
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("subtitles"), Qt::CaseInsensitive),
+                 (QStringList{"subtitlesShow()", "setSubtitlesTrack(85)"}));
+        DraloSdk::TestControl::clearJournal();
+        manager->hideSubtitles();
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("subtitles"), Qt::CaseInsensitive), QStringList{"subtitlesHide()"});
+        QVERIFY(!manager->hasSubtitles());
+
+        manager->setZoomRatio(0.75f);
+        playMovie();
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("CombinedAspectFactor")).last(),
+                 QStringLiteral("setCombinedAspectFactor(0.75)"));
+        manager->resetZoomRatio();
+        playMovie(QStringLiteral("http://vod.example/next.mp4"));
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("CombinedAspectFactor")).last(),
+                 QStringLiteral("setCombinedAspectFactor(0.5)"));
+    }
+
+    // Before any channel the last one is the registry's; replaying the
+    // same channel is no switch.
+    void lastChannel()
+    {
+        QCOMPARE(manager->lastChannelId(), QString());
+        OrvRegistry::instance()->setValue(QStringLiteral("lastChannel"), 77);
+        QCOMPARE(manager->lastChannelId(), QStringLiteral("77"));
+        OrvRegistry::instance()->remove(QStringLiteral("lastChannel"));
+        QSignalSpy switched(manager.get(), &OrvPlayerManager::currentChannelSwitched);
+        Orv::InternalPlayArgs live(liveAddress, record(fields({{"bcid", 12}})), OrvPlayerManager::TvLive);
+        live.restartAllowed = true;
+        manager->play(live);
+        manager->play(live);
+        QCOMPARE(switched.size(), 1);
+        QCOMPARE(manager->lastChannelUrl(), liveAddress);
+    }
+
+    // Removing the disk or the flash drive stops what plays from it.
+    void storageRemoval_data()
+    {
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("file, flash drive") << 10 << "flash" << true;
+        QTest::newRow("local recording, flash drive") << 4 << "flash" << false;
+        QTest::newRow("local recording, hard disk") << 4 << "sda" << true;
+        QTest::newRow("file, hard disk") << 10 << "sda" << true;
+        QTest::newRow("file, another disk") << 10 << "sdb" << false;
+        QTest::newRow("movie, hard disk") << 7 << "sda" << false;
+    }
+    void storageRemoval()
+    {
+        QFETCH(int, mediaType);
+        QFETCH(QString, removal);
+        QFETCH(bool, stops);
+        manager->play(Orv::InternalPlayArgs(QStringLiteral("file:///media/usb/clip.ts"), OrvDataStorageItem(), mediaType));
+        DraloSdk::TestControl::clearJournal();
+        if (removal == QLatin1String("flash")) {
+            Q_EMIT Helpers::deviceManager()->deviceDisconnected(QStringLiteral("sdc1"));
+        } else {
+            Q_EMIT Helpers::storageController()->operationAboutToBeStarted(removal, 1);
+        }
+        QCOMPARE(DraloSdk::TestControl::journal().filter(QStringLiteral("stop")).size(), stops ? 1 : 0);
+    }
+
     // A channel played through playTv reaches the SDK, and the manager
     // reports playing after the first picture.
     void endToEnd()
@@ -610,6 +898,7 @@ int main(int argc, char **argv)
     int result = 0;
     {
         OrvApplication app(argc, argv, nullptr, false, true, new OrvDraloSdkFrameworkFactory);
+        PlaybackTestStorage storage;
         tst_OrvPlayerManager test;
         result = QTest::qExec(&test, argc, argv);
     }
