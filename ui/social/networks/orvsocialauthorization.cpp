@@ -280,7 +280,8 @@ QUrl OrvSocialAuthorization::redirectTarget(QNetworkReply *reply)
 {
     if (!reply)
         return QUrl();
-    const QUrl location = reply->header(QNetworkRequest::LocationHeader).toUrl();
+    // The raw header: the parsed one drops relative addresses.
+    const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location").trimmed(), QUrl::StrictMode);
     if (!location.isValid() || location.isEmpty())
         return QUrl();
     return reply->url().resolved(location);
