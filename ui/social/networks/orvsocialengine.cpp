@@ -15,7 +15,31 @@
 
 namespace {
 const char OrvSocialEngineTag[] = "SocialEngine:";
+
+// A copy of a parsed answer with the values of secret members masked.
+QVariant orvSocialEngineRedacted(const QVariant &value, int depth = 0)
+{
+    if (depth > 32)
+        return QVariant();
+    if (value.userType() == QMetaType::QVariantMap) {
+        QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (OrvNetworkRedaction::isSecretName(it.key()))
+                it.value() = QStringLiteral("*****");
+            else
+                it.value() = orvSocialEngineRedacted(it.value(), depth + 1);
+        }
+        return map;
+    }
+    if (value.userType() == QMetaType::QVariantList) {
+        QVariantList list = value.toList();
+        for (QVariant &element : list)
+            element = orvSocialEngineRedacted(element, depth + 1);
+        return list;
+    }
+    return value;
 }
+} // namespace
 
 OrvSocialEnginePrivate::OrvSocialEnginePrivate(OrvSocialEngine *engine)
     : m_engine(engine)
@@ -123,11 +147,11 @@ QVariant OrvSocialEnginePrivate::readNetworkReply(QNetworkReply *reply, const QS
         body.truncate(nul);
     const QVariant answer = OrvSocial::parseJson(QString::fromUtf8(body));
     if (!errorKey.isEmpty() && answer.toMap().contains(errorKey)) {
-        // The error member only: an answer may echo what was sent.
-        const QByteArray error = QtJson::Json::serialize(answer.toMap().value(errorKey));
+        // An answer may echo what was sent: secret members are masked.
+        const QByteArray text = QtJson::Json::serialize(orvSocialEngineRedacted(answer));
         OrvLogMessage(OrvLog::Debug, OrvLog::Network)
             << OrvSocialEngineTag << "QVariant OrvSocialEnginePrivate::readNetworkReply(QNetworkReply*, const QString&)"
-            << "Error in json:" << OrvNetworkRedaction::redactText(QString::fromUtf8(error));
+            << "Error in json:" << OrvNetworkRedaction::redactText(QString::fromUtf8(text));
     }
     if (m_engine->isTokenExpired(answer))
         refreshToken();
