@@ -404,6 +404,14 @@ void addQueryItem(QUrl &url, const QString &name, const QString &value)
     url.setQuery(query, QUrl::StrictMode);
 }
 
+QVariantMap fragmentItems(const QUrl &url)
+{
+    QVariantMap items = stringToVariantMap(url.fragment(QUrl::FullyEncoded), QStringLiteral("="), QStringLiteral("&"));
+    for (auto it = items.begin(); it != items.end(); ++it)
+        it.value() = decode(it.value().toString().toLatin1());
+    return items;
+}
+
 int wait(QObject *object, const char *signal)
 {
     if (!object)

@@ -60,6 +60,9 @@ QString variantMapToString(const QVariantMap &map, const QString &separator1, co
 // "%" and "=" in a value arrive as typed.
 void addQueryItem(QUrl &url, const QString &name, const QString &value);
 
+// The name=value items of an address's fragment, values decoded once.
+QVariantMap fragmentItems(const QUrl &url);
+
 // Runs a nested event loop until the object emits the signal (such as
 // SIGNAL(finished())) or is destroyed. Returns the loop's exit code.
 int wait(QObject *object, const char *signal);
