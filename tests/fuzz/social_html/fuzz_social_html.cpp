@@ -1,7 +1,8 @@
-// Fuzz target for login pages: the form helpers, the captcha and
-// permission scraping and the form fields. Every result is a piece of the
+// Fuzz target for login pages: the form helpers, the captcha, permission
+// and verifier scraping and the form fields. Every result is a piece of the
 // page; a form starts with "<form" and ends with "</form>".
 #include "social/networks/orvsocialutils.h"
+#include "social/networks/orvtwitterauthorization.h"
 #include "social/networks/orvvkontakteauthorization.h"
 
 #include <QtCore/QByteArray>
@@ -48,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!page.contains(captcha))
         __builtin_trap();
     OrvVkontakteAuthorization::permissionLocation(page);
+    const QString verifier = OrvTwitterAuthorization::verifier(page);
+    if (verifier.contains(QLatin1Char('&')) || verifier.contains(QLatin1Char('"')) || !page.contains(verifier))
+        __builtin_trap();
     OrvSocial::escapeUnicodeString(page);
     OrvSocial::fragmentItems(QUrl(page));
     return 0;
