@@ -3,6 +3,7 @@
 // texts. Conversions never nest records deeper than the limit.
 #include "social/networks/orvsocialauthorization.h"
 #include "social/networks/orvsocialutils.h"
+#include "social/networks/orvtwitterengine.h"
 #include "social/networks/orvvkontakteengine.h"
 
 #include <QtCore/QByteArray>
@@ -46,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzSocialJsonCheck(OrvVkontakteEngine::newsDataItemList(answer));
     fuzzSocialJsonCheck(OrvVkontakteEngine::commentDataItemList(answer));
     fuzzSocialJsonCheck(OrvVkontakteEngine::groupDataItemList(answer));
+    fuzzSocialJsonCheck({OrvTwitterEngine::tweetToDataItem(answer)});
+    fuzzSocialJsonCheck(OrvTwitterEngine::tweetDataItemList(answer));
+    fuzzSocialJsonCheck(OrvTwitterEngine::userDataItemList(answer));
 
     // Stored credentials: a text restores at most what it serializes to.
     OrvSocialAuthorization login;
