@@ -1,6 +1,7 @@
 // Fuzz target for JSON answers and stored credentials: the parser, the
 // record conversions of the engines, the credential text and key-value
 // texts. Conversions never nest records deeper than the limit.
+#include "social/networks/orvfacebookengine.h"
 #include "social/networks/orvsocialauthorization.h"
 #include "social/networks/orvsocialutils.h"
 #include "social/networks/orvtwitterengine.h"
@@ -47,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzSocialJsonCheck(OrvVkontakteEngine::newsDataItemList(answer));
     fuzzSocialJsonCheck(OrvVkontakteEngine::commentDataItemList(answer));
     fuzzSocialJsonCheck(OrvVkontakteEngine::groupDataItemList(answer));
+    QList<OrvDataStorageItem> feed = OrvFacebookEngine::postDataItemList(answer);
+    OrvFacebookEngine::markLikedPosts(feed, QStringLiteral("me"));
+    fuzzSocialJsonCheck(feed);
+    fuzzSocialJsonCheck({OrvFacebookEngine::postToDataItem(answer), OrvFacebookEngine::userToDataItem(answer)});
     fuzzSocialJsonCheck({OrvTwitterEngine::tweetToDataItem(answer)});
     fuzzSocialJsonCheck(OrvTwitterEngine::tweetDataItemList(answer));
     fuzzSocialJsonCheck(OrvTwitterEngine::userDataItemList(answer));

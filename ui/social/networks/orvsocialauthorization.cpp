@@ -127,6 +127,8 @@ QNetworkReply *OrvSocialAuthorization::post(QNetworkRequest request, const QByte
     }
     request.setRawHeader("User-Agent", UserAgent);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!request.header(QNetworkRequest::ContentTypeHeader).isValid())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     return d->networkManager->post(request, body);
 }
 
