@@ -330,10 +330,21 @@ void OrvSocialAuthorization::emitAuthorizationCompleted(int errorCode)
     Q_EMIT authorizationCompleted(errorCode);
 }
 
+void OrvSocialAuthorization::emitTokenRefreshCompleted(int errorCode)
+{
+    d->lastErrorCode = errorCode;
+    Q_EMIT tokenRefreshCompleted(errorCode);
+}
+
 void OrvSocialAuthorization::endLogin()
 {
     // The password is needed only while the login's pages are answered.
     d->password.clear();
+    loginEnded();
+}
+
+void OrvSocialAuthorization::loginEnded()
+{
 }
 
 int OrvSocialAuthorization::step() const

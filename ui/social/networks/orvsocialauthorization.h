@@ -114,6 +114,10 @@ protected:
     void finishRefreshToken();
     void finishAuthorization();
     void emitAuthorizationCompleted(int errorCode);
+    void emitTokenRefreshCompleted(int errorCode);
+    // Called when a login has ended, before it is reported; the base has
+    // forgotten the password by then.
+    virtual void loginEnded();
 
     // Flow state for the network logins.
     int step() const;
