@@ -2,6 +2,7 @@
 // record conversions of the engines, the credential text and key-value
 // texts. Conversions never nest records deeper than the limit.
 #include "social/networks/orvfacebookengine.h"
+#include "social/networks/orvmailruengine.h"
 #include "social/networks/orvsocialauthorization.h"
 #include "social/networks/orvsocialutils.h"
 #include "social/networks/orvtwitterengine.h"
@@ -52,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     OrvFacebookEngine::markLikedPosts(feed, QStringLiteral("me"));
     fuzzSocialJsonCheck(feed);
     fuzzSocialJsonCheck({OrvFacebookEngine::postToDataItem(answer), OrvFacebookEngine::userToDataItem(answer)});
+    QList<OrvDataStorageItem> stream = OrvMailRuEngine::postDataItemList(answer);
+    OrvMailRuEngine::markLikedPosts(stream, QStringLiteral("555"));
+    fuzzSocialJsonCheck(stream);
+    fuzzSocialJsonCheck(OrvMailRuEngine::userDataItemList(answer));
     fuzzSocialJsonCheck({OrvTwitterEngine::tweetToDataItem(answer)});
     fuzzSocialJsonCheck(OrvTwitterEngine::tweetDataItemList(answer));
     fuzzSocialJsonCheck(OrvTwitterEngine::userDataItemList(answer));
