@@ -48,6 +48,7 @@
 #    190  commerce                    the service matrix: services, account states,
 #                                     subscriptions and prices (before operations)
 #    190  social                      user uploads with their import thread
+#    190  social/networks             social-network logins, engines and web helpers
 #    190  operations                  one-shot user operations and their frame
 #    195  app                         the shell: main window, application controller,
 #                                     start-up (uses the screens, below the root)

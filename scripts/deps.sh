@@ -12,7 +12,7 @@ packages=(
     sqlite3
     qt6-5compat-dev
     iputils-ping
-    python3-pyftpdlib curl
+    python3-pyftpdlib python3-oauthlib curl
     wpasupplicant hostapd iproute2
     parted dosfstools ntfs-3g fdisk gdisk e2fsprogs
     minidlna
