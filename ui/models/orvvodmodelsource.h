@@ -15,6 +15,11 @@
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
+#include <QtCore/QVector>
+
+namespace Orv {
+class AsyncTaskResult;
+}
 
 // What the list models ask of the VOD module and its movie helper.
 // instance() is null until the program installs one; the models then list
@@ -96,6 +101,15 @@ public:
     // The end of the movie's purchase; null when not bought.
     virtual QDateTime purchaseEndTimeForMovie(const OrvDataStorageItem &movie) const = 0;
     virtual QString movieMinPrice(const OrvDataStorageItem &movie) const = 0;
+
+    // Playback addresses. Empty when the movie's assets are not loaded or
+    // no video server serves its packages.
+    virtual QString movieUrl(const OrvDataStorageItem &movie) const = 0;
+    // The address of an asset file of the packages (movies and karaoke
+    // songs alike); empty without a server.
+    virtual QString videoUrl(const QString &fileName, const QVector<int> &packageIds) const = 0;
+    // Loads the movie's asset bundle; null when nothing can be loaded.
+    virtual Orv::AsyncTaskResult *loadMovieAssets(int movieId) = 0;
 
     // The movie helper.
     virtual int duration(const OrvDataStorageItem &movie) const = 0;
