@@ -94,6 +94,7 @@ OrvSDPVodModulePrivate::OrvSDPVodModulePrivate(OrvSDPVodModule *q, OrvSDP *clien
     connect(&silentLoader, &OrvDataStorageQueuedLoader::storageQueueFinished, this,
             &OrvSDPVodModulePrivate::onSilentLoaderQueueFinished);
     connect(&loader, &OrvDataStorageQueuedLoader::loadFinished, this, &OrvSDPVodModulePrivate::onContentLoadFinished);
+    connect(&loader, &OrvDataStorageQueuedLoader::storageQueueFinished, this, &OrvSDPVodModulePrivate::dropPriceListsWithoutPrice);
     initStorage();
 }
 

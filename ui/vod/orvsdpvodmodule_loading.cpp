@@ -528,6 +528,19 @@ bool OrvSDPVodModulePrivate::reloadPriceLists()
     return loader.isLoading();
 }
 
+void OrvSDPVodModulePrivate::dropPriceListsWithoutPrice(OrvDataStorage *storage)
+{
+    // A rule without "cur_price" would read as price 0, that is free, and
+    // the content would be bought without asking; only an explicit 0 is.
+    for (Sdp::PriceListStorage *lists : {priceLists.get(), seasonPriceLists.get()}) {
+        if (!lists || storage != lists->storage())
+            continue;
+        const int dropped = lists->removePriceListsWithoutPrice();
+        if (dropped > 0)
+            vodLoadingLog(OrvLog::Warning) << "Dropped" << dropped << "price lists without a price";
+    }
+}
+
 bool OrvSDPVodModulePrivate::reloadSeasonPriceLists()
 {
     vodLoadingLog() << "Reload season price lists...";

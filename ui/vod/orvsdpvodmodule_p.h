@@ -213,6 +213,7 @@ public Q_SLOTS:
     void initial_load_proc();
     bool periodic_reload_coro();
     void onContentLoadFinished(OrvDataStorage *storage, bool ok);
+    void dropPriceListsWithoutPrice(OrvDataStorage *storage);
 };
 
 #endif // ORVSDPVODMODULE_P_H
