@@ -186,8 +186,12 @@ OrvSDPVodModule::OrvSDPVodModule(OrvSDP *client, QObject *parent)
 
     if (d->profiles) {
         connect(d->profiles, &OrvSdpProfileSource::currentProfileChanged, this, &OrvSDPVodModule::onCurrentProfileChanged);
-        connect(d->profiles, &OrvSdpProfileSource::currentProfileDataChanged, this,
-                [this](const QSet<int> &values) { onProfileDataChanged(OrvId(), values); });
+        if (auto *engine = qobject_cast<OrvUserProfileEngine *>(d->profiles)) {
+            connect(engine, &OrvUserProfileEngine::profileDataChanged, this, &OrvSDPVodModule::onProfileDataChanged);
+        } else {
+            connect(d->profiles, &OrvSdpProfileSource::currentProfileDataChanged, this,
+                    [this](const QSet<int> &values) { onProfileDataChanged(OrvId(), values); });
+        }
     }
     if (d->serviceController) {
         connect(d->serviceController, &OrvSdpServiceControl::servicesChanged, this, &OrvSDPVodModule::onServicesChanged);

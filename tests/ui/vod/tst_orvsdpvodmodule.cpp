@@ -13,9 +13,18 @@
 #include "vod/orvserialhierarchy.h"
 #include "vod/sdpseasonstorage.h"
 #include "vod/sdpserialstorage.h"
+#include "orvlogcapture.h"
 #include "vodmodulerig.h"
 
+#include "core/orvconfig.h"
+#include "infrastructure/loaders/orvasynctaskresult.h"
+#include "platform/typed/sdppricelist.h"
+#include "vod/orvsdpvodmoduleevent.h"
+#include "vod/sdpvodassets.h"
+
+#include <QtCore/QBuffer>
 #include <QtCore/QSet>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -71,7 +80,15 @@ class tst_OrvSDPVodModule : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qRegisterMetaType<OrvDeltaInfo>("OrvDeltaInfo"); }
+    void initTestCase()
+    {
+        qRegisterMetaType<OrvDeltaInfo>("OrvDeltaInfo");
+        if (!OrvConfig::instance()) {
+            QByteArray empty;
+            QBuffer buffer(&empty);
+            OrvConfig::init(&buffer);
+        }
+    }
 
     void initialLoadRunsTheStagesInOrder();
     void disabledModuleFinishesAtOnce();
@@ -86,6 +103,18 @@ private Q_SLOTS:
     void categories_data();
     void categories();
     void genreQueries();
+    void priceListsWithoutPriceAreDropped();
+    void descriptionsLoadOnceAndEvict();
+    void addresses_data();
+    void addresses();
+    void recommendations();
+    void recommendationsWithoutProfile();
+    void feedbackParser_data();
+    void feedbackParser();
+    void preferencesInTheRegistry();
+    void profileChanges();
+    void expiresSoon_data();
+    void expiresSoon();
 };
 
 void tst_OrvSDPVodModule::initialLoadRunsTheStagesInOrder()
@@ -455,6 +484,284 @@ void tst_OrvSDPVodModule::genreQueries()
     bundle.setName(QStringLiteral("bundle"));
     QCOMPARE(OrvSDPVodModule::contentType(bundle), int(OrvSDPVodModule::SeasonContent));
     QCOMPARE(OrvSDPVodModule::contentType(OrvDataStorageItem()), int(OrvSDPVodModule::MovieContent));
+}
+
+void tst_OrvSDPVodModule::priceListsWithoutPriceAreDropped()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    // Package 1: a free rule and one that names no price.
+    rig.routes.usageRules[1] = "<row><id>7101</id><cur_id>8101</cur_id><cur_price>0</cur_price></row>"
+                               "<row><id>7102</id><cur_id>8102</cur_id></row>";
+    QVERIFY(rig.load());
+    const Sdp::PriceList free = rig.module->priceLists()->priceList(7101);
+    QVERIFY(free.isValid());
+    QVERIFY(free.hasPrice());
+    QCOMPARE(free.price(), 0);
+    QVERIFY(!rig.module->priceLists()->priceList(7102).isValid());
+    QVERIFY(rig.module->priceLists()->priceList(7002).hasPrice());
+    QVERIFY(!Sdp::PriceList().hasPrice());
+}
+
+void tst_OrvSDPVodModule::descriptionsLoadOnceAndEvict()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.load());
+    QList<int> ids;
+    for (int id : rig.routes.movies.keys()) {
+        if (rig.module->isMovieExists(id)) {
+            ids << id;
+            rig.routes.descriptions.insert(id, QStringLiteral("Описание %1").arg(id).toUtf8());
+        }
+        if (ids.size() == 21)
+            break;
+    }
+    QCOMPARE(ids.size(), 21);
+    QStandardItemModel model(1, 1);
+    const QModelIndex index = model.index(0, 0);
+    QSignalSpy events(rig.module.get(), &OrvSDPServiceModule::changeEvent);
+    rig.sim.clearRequests();
+
+    // Asked twice while loading: one request, nothing yet.
+    const OrvDataStorageItem first = rig.module->movie(OrvId(ids.first()));
+    QVERIFY(!rig.module->description(first, index).isValid());
+    QVERIFY(!rig.module->description(first, index).isValid());
+    QTRY_COMPARE(model.data(index, 44).toString(), QStringLiteral("Описание %1").arg(ids.first()));
+    QCOMPARE(rig.sim.requestsFor(QStringLiteral("VodPackage/get_dsc")).size(), 1);
+    QCOMPARE(rig.module->description(first, index).toString(), QStringLiteral("Описание %1").arg(ids.first()));
+    QCOMPARE(rig.sim.requestsFor(QStringLiteral("VodPackage/get_dsc")).size(), 1);
+    bool sawEvent = false;
+    for (const QList<QVariant> &args : std::as_const(events)) {
+        const OrvSDPModuleEvent event = args.at(0).value<OrvSDPModuleEvent>();
+        if (event.classId() == OrvSDPModuleEvent::VodModuleEvent && event.type() == OrvSDPVodModuleEvent::DescriptionLoaded)
+            sawEvent = event.dataValue(QStringLiteral("id")).toInt() == ids.first();
+    }
+    QVERIFY(sawEvent);
+
+    // Twenty more: the first, used least recently, goes.
+    for (int i = 1; i < ids.size(); ++i) {
+        const OrvDataStorageItem movie = rig.module->movie(OrvId(ids.at(i)));
+        rig.module->description(movie, QModelIndex());
+        QTRY_VERIFY(rig.module->loadedDescription(movie).isValid());
+    }
+    QVERIFY(!rig.module->loadedDescription(first).isValid());
+    QVERIFY(rig.module->loadedDescription(rig.module->movie(OrvId(ids.at(1)))).isValid());
+}
+
+void tst_OrvSDPVodModule::addresses_data()
+{
+    QTest::addColumn<bool>("ott");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("ott wvm") << true << QStringLiteral("abc/film.wvm") << QStringLiteral("http://ott/hls/abc/film/variant.m3u8");
+    QTest::newRow("ott upper-case WVM") << true << QStringLiteral("film.WVM") << QStringLiteral("http://ott/film.WVM");
+    QTest::newRow("ott mp4") << true << QStringLiteral("film.mp4") << QStringLiteral("http://ott/film.mp4");
+    QTest::newRow("server") << false << QStringLiteral("film.ts") << QStringLiteral("rtsp://10.0.0.1:554/vod/assets/film.ts");
+    QTest::newRow("no file") << false << QString() << QString();
+}
+
+void tst_OrvSDPVodModule::addresses()
+{
+    QFETCH(bool, ott);
+    QFETCH(QString, file);
+    QFETCH(QString, url);
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    rig.module->setProtocols({QStringLiteral("hls"), QStringLiteral("rtsp")});
+    rig.module->setPrefixForAssetFilename(QStringLiteral("assets/"));
+    QVERIFY(rig.load());
+    if (ott) {
+        rig.client->setDeviceType(2);
+        QVERIFY(rig.client->isOtt());
+        QVERIFY(!rig.module->hasVideoServersForMovie(rig.module->movie(OrvId(1001))));
+        rig.module->setOttVideoServer(QStringLiteral("http://ott/"));
+    }
+    QCOMPARE(rig.module->createVideoUrl(file, {1}), url);
+    const OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
+    QVERIFY(rig.module->hasVideoServersForMovie(movie));
+    if (!ott)
+        QCOMPARE(rig.module->movieServerProtocol(movie), QStringLiteral("rtsp"));
+    // Without its asset bundle a movie has no address.
+    QVERIFY(rig.module->movieUrl(movie).isEmpty());
+    QVERIFY(rig.module->assetCache()->load(1001));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.module->assetCache()->hasAssets(1001), 10000);
+    QCOMPARE(rig.module->movieUrl(movie), ott ? QStringLiteral("http://ott/m1001_sd.ts")
+                                              : QStringLiteral("rtsp://10.0.0.1:554/vod/assets/m1001_sd.ts"));
+}
+
+void tst_OrvSDPVodModule::recommendations()
+{
+    SdpVodRoutes::Shape shape;
+    shape.moviesPerPackage = 40;
+    VodModuleRig rig;
+    QVERIFY(rig.start(shape));
+    // Thirty fit movies of the catalogue, one of them promoted, weighted
+    // in reverse.
+    QList<int> promoted;
+    QList<int> fit;
+    for (auto it = rig.routes.movies.cbegin(); it != rig.routes.movies.cend(); ++it) {
+        const SdpVodRoutes::Row &row = it.value();
+        const bool alive = !row.fields.contains("eDate") || row.fields.value("eDate").toLongLong() > VodModuleRig::nowSeconds();
+        if (!alive || row.vectors.contains("bundles") || row.fields.contains("isErotic") || row.fields.contains("skoro"))
+            continue;
+        (row.fields.value("ir") == "1" ? promoted : fit) << it.key();
+    }
+    QVERIFY(fit.size() >= 30 && !promoted.isEmpty());
+    QByteArray rows = "<item><id>" + QByteArray::number(promoted.first()) + "</id><weight>0</weight></item>";
+    for (int i = 0; i < 30; ++i)
+        rows += "<item><id>" + QByteArray::number(fit.at(i)) + "</id><weight>" + QByteArray::number(i + 1) + "</weight></item>";
+    rig.routes.recommendations = rows;
+    QVERIFY(rig.load());
+
+    const QList<OrvDataStorageItem> recommended = rig.module->userRecommendedMovies();
+    // The promoted one takes a place among the first 21 rows but is left out.
+    QCOMPARE(recommended.size(), 20);
+    QCOMPARE(recommended.first().valueAsInt("id", 0), fit.first());
+    QVERIFY(!idsOf(recommended).contains(promoted.first()));
+    const QList<OrvDataStorageItem> mixed = rig.module->recommendedMovies(Orv::MovieFilter());
+    // The promoted part first; the movie both promoted and recommended
+    // appears once, in it.
+    const QSet<int> promotedIds = idsOf(rig.module->promotedMovies());
+    QVERIFY(promotedIds.contains(promoted.first()));
+    QCOMPARE(idsOf(mixed).size(), mixed.size());
+    QVERIFY(idsOf(mixed).contains(promoted.first()));
+    QVERIFY((promotedIds | idsOf(recommended)).contains(idsOf(mixed)));
+    QVERIFY(mixed.size() > promotedIds.size() + 10);
+    for (int i = 0; i < mixed.size(); ++i) {
+        if (!promotedIds.contains(mixed.at(i).valueAsInt("id", 0))) {
+            for (int j = i; j < mixed.size(); ++j)
+                QVERIFY(!promotedIds.contains(mixed.at(j).valueAsInt("id", 0)));
+            break;
+        }
+    }
+    Orv::MovieFilter category;
+    category.categoryId = OrvSDPVodModule::RecommendedCategoryID;
+    QCOMPARE(idsOf(rig.module->movies(category)), idsOf(mixed));
+}
+
+void tst_OrvSDPVodModule::recommendationsWithoutProfile()
+{
+    VodModuleRig rig;
+    rig.withProfiles = false;
+    QVERIFY(rig.start());
+    OrvLogCapture log;
+    QVERIFY(rig.load());
+    QVERIFY(rig.sim.requestsFor(QStringLiteral("Recommender/get_vod_by_profile")).isEmpty());
+    QCOMPARE(log.lines().filter(QStringLiteral("Unable to load recommended data. No current profile found")).size(), 1);
+    QVERIFY(rig.module->userRecommendedMovies().isEmpty());
+}
+
+void tst_OrvSDPVodModule::feedbackParser_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("two entries") << QStringLiteral("12.1;40.-1;") << QList<int>{12, 40} << QList<int>{1, -1};
+    QTest::newRow("id and a dot") << QStringLiteral("12.") << QList<int>{12} << QList<int>{0};
+    QTest::newRow("no dot") << QStringLiteral("12") << QList<int>() << QList<int>();
+    QTest::newRow("junk") << QStringLiteral("x.y;;..;1.2.3;\u0416.1") << QList<int>{0} << QList<int>{1};
+    QTest::newRow("huge numbers") << QStringLiteral("99999999999999999999.5;7.99999999999") << QList<int>{0, 7} << QList<int>{5, 0};
+    QTest::newRow("empty key parts") << QStringLiteral(".3;;4.") << QList<int>{0, 4} << QList<int>{3, 0};
+    QTest::newRow("empty") << QString() << QList<int>() << QList<int>();
+}
+
+void tst_OrvSDPVodModule::feedbackParser()
+{
+    QFETCH(QString, stored);
+    QFETCH(QList<int>, ids);
+    QFETCH(QList<int>, values);
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    rig.registry.setValue(QStringLiteral("vodfeedback.5"), stored, OrvRegistry::Persistent);
+    Q_EMIT rig.factory.engine->currentProfileChanged();
+    for (int i = 0; i < ids.size(); ++i)
+        QCOMPARE(rig.module->feedback(OrvId(ids.at(i))), values.at(i));
+    QSignalSpy events(rig.module.get(), &OrvSDPServiceModule::changeEvent);
+    QCOMPARE(rig.module->setFeedback(OrvId(555), 0), false);
+    QCOMPARE(events.count(), 0);
+    QCOMPARE(rig.module->feedback(OrvId(13)), 0);
+}
+
+void tst_OrvSDPVodModule::preferencesInTheRegistry()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.load());
+    QSignalSpy events(rig.module.get(), &OrvSDPServiceModule::changeEvent);
+    QVERIFY(rig.module->setFeedback(OrvId(12), 1));
+    QVERIFY(rig.module->setFeedback(OrvId(40), -1));
+    QVERIFY(!rig.module->setFeedback(OrvId(40), -1));
+    QCOMPARE(events.count(), 2);
+    QCOMPARE(events.at(0).at(0).value<OrvSDPModuleEvent>().type(), int(OrvSDPVodModuleEvent::FeedbackChanged));
+    // The hash's own order: compare the entries as a set.
+    const QStringList stored = rig.registry.persistent.value(QStringLiteral("vodfeedback.5")).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QCOMPARE(QSet<QString>(stored.cbegin(), stored.cend()), QSet<QString>({QStringLiteral("12.1"), QStringLiteral("40.-1")}));
+
+    QSignalSpy updated(rig.module.get(), &OrvSDPVodModule::dataUpdated);
+    rig.module->setDefaultSortOrder(Sdp::Vod::SortByName);
+    rig.module->setSortOrder(Sdp::Vod::SortByStartDate);
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(rig.registry.persistent.value(QStringLiteral("vodsortorder.5")).toInt(), int(Sdp::Vod::SortByStartDate));
+    // Without user sorting every data update goes back to the default.
+    rig.module->updateData();
+    QCOMPARE(rig.module->sortOrder(), Sdp::Vod::SortByName);
+    OrvConfig::instance()->insert(QStringLiteral("VoD"), QStringLiteral("allowUserVodContentSorting"), true);
+    rig.module->updateData();
+    QCOMPARE(rig.module->sortOrder(), Sdp::Vod::SortByStartDate);
+    for (int outside : {0, 10}) {
+        rig.registry.persistent.insert(QStringLiteral("vodsortorder.5"), outside);
+        rig.module->updateData();
+        QCOMPARE(rig.module->sortOrder(), Sdp::Vod::SortByName);
+    }
+    OrvConfig::instance()->insert(QStringLiteral("VoD"), QStringLiteral("allowUserVodContentSorting"), QVariant());
+}
+
+void tst_OrvSDPVodModule::profileChanges()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    QSignalSpy updated(rig.module.get(), &OrvSDPVodModule::dataUpdated);
+    rig.module->setUserRating(1001, 4.5f);
+    // Before the initial load only the feedback is read again.
+    rig.registry.setValue(QStringLiteral("vodfeedback.5"), QStringLiteral("1001.1;"), OrvRegistry::Persistent);
+    Q_EMIT rig.factory.engine->currentProfileChanged();
+    QCOMPARE(rig.module->feedback(OrvId(1001)), 1);
+    QVERIFY(rig.module->hasUserRating(1001));
+    QCOMPARE(updated.count(), 0);
+    QVERIFY(rig.load());
+    updated.clear();
+    // Data of the profile other than its access level changes nothing.
+    Q_EMIT rig.factory.engine->profileDataChanged(OrvId(5), QSet<int>{3});
+    QCOMPARE(updated.count(), 0);
+    QVERIFY(rig.module->hasUserRating(1001));
+    Q_EMIT rig.factory.engine->profileDataChanged(OrvId(5), QSet<int>{3, 5});
+    QCOMPARE(updated.count(), 1);
+    QVERIFY(!rig.module->hasUserRating(1001));
+    QCOMPARE(rig.module->userRating(1001), 0.0f);
+}
+
+void tst_OrvSDPVodModule::expiresSoon_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<bool>("soon");
+    QTest::newRow("ended") << qint64(0) << false;
+    QTest::newRow("in a second") << qint64(1) << true;
+    QTest::newRow("at three days") << qint64(259200) << true;
+    QTest::newRow("after three days") << qint64(259201) << false;
+}
+
+void tst_OrvSDPVodModule::expiresSoon()
+{
+    QFETCH(qint64, offset);
+    QFETCH(bool, soon);
+    orv_freezeTime(VodModuleRig::now());
+    OrvDataStorageItem movie;
+    movie.insert("eDate", uint(VodModuleRig::nowSeconds() + offset));
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    QCOMPARE(rig.module->movieExpiredSoon(movie), soon);
+    QVERIFY(!rig.module->movieExpiredSoon(OrvDataStorageItem()));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvSDPVodModule)

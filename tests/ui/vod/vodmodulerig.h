@@ -65,6 +65,8 @@ public:
     std::unique_ptr<OrvSDP> client;
     std::unique_ptr<OrvSDPVodModule> module;
     RecordingVodCallback callback;
+    // Without them the engine has no current profile.
+    bool withProfiles = true;
 
     static QDateTime now() { return QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC); }
     static uint nowSeconds() { return uint(now().toSecsSinceEpoch()); }
@@ -99,7 +101,8 @@ public:
         if (!sim.listen())
             return false;
         sim.loadSampleData();
-        sim.loadSampleProfiles();
+        if (withProfiles)
+            sim.loadSampleProfiles();
         routes.generate(7, shape, nowSeconds());
         routes.install(&sim);
         client.reset(new OrvSDP(&factory));
@@ -109,6 +112,7 @@ public:
         client->setupConnection(settings);
         client->setInsecureApiConnectionEnabled(false);
         client->setSyncRequestTimeout(10000);
+        deviceType = client->deviceType();
         if (!client->connectToSDP(true))
             return false;
         QSignalSpy completed(client.get(), &OrvSDP::authorizationCompleted);
@@ -119,7 +123,7 @@ public:
         if (!factory.engine)
             return false;
         factory.engine->load();
-        if (!factory.engine->currentProfile())
+        if (withProfiles != (factory.engine->currentProfile() != nullptr))
             return false;
         orv_freezeTime(now());
         listPackages(shape.packages);
@@ -140,6 +144,8 @@ public:
         return !finished.isEmpty() || finished.wait(30000);
     }
 
+    int deviceType = 0;
+
     // Services of the requests made since the last clearRequests().
     QStringList services() const
     {
@@ -151,6 +157,9 @@ public:
 
     ~VodModuleRig()
     {
+        // The device type is process-wide.
+        if (client)
+            client->setDeviceType(deviceType);
         module.reset();
         orv_unfreezeTime();
         OrvSdpTransport::setInstance(nullptr);
