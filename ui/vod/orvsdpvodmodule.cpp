@@ -63,7 +63,9 @@ OrvSDPVodModulePrivate::OrvSDPVodModulePrivate(OrvSDPVodModule *q, OrvSDP *clien
     Sdp::BackendGateway *gateway = vodModuleGateway(client);
     Sdp::PurchaseModule *purchaseModule = Sdp::PurchaseModule::instance();
     purchaseRecords = purchaseModule ? purchaseModule->records() : nullptr;
-    if (!purchaseRecords) {
+    if (purchaseRecords) {
+        sharedPurchaseRecords = purchaseRecords;
+    } else {
         ownPurchaseRecords.reset(new Sdp::PurchaseRecords(gateway));
         purchaseRecords = ownPurchaseRecords.get();
     }
@@ -100,6 +102,8 @@ OrvSDPVodModulePrivate::OrvSDPVodModulePrivate(OrvSDPVodModule *q, OrvSDP *clien
 
 OrvSDPVodModulePrivate::~OrvSDPVodModulePrivate()
 {
+    if (sharedPurchaseRecords)
+        sharedPurchaseRecords->setRecordUpdater(nullptr);
     loader.clear();
     silentLoader.clear();
     descriptionLoader.abort();
@@ -175,6 +179,7 @@ OrvSDPVodModule::OrvSDPVodModule(OrvSDP *client, QObject *parent)
     qRegisterMetaType<OrvSDPModuleEvent>("OrvSDPModuleEvent");
     qRegisterMetaType<OrvDeltaInfo>("OrvDeltaInfo");
     d->serviceController = client ? client->serviceController() : nullptr;
+    d->abonementSelector.setServiceController(d->serviceController);
     d->profiles = client ? client->profiles() : nullptr;
     if (!d->profiles)
         d->profiles = OrvUserProfileEngine::instance();
@@ -339,6 +344,11 @@ Orv::NewEpisodesInWatchedSerialsTracker *OrvSDPVodModule::newEpisodesInWatchedSe
 Sdp::Vod::AssetCache *OrvSDPVodModule::assetCache() const
 {
     return d->assetCache.get();
+}
+
+Sdp::PurchaseRecords *OrvSDPVodModule::purchaseRecords() const
+{
+    return d->purchaseRecords;
 }
 
 OrvDataStorageQueuedLoader *OrvSDPVodModule::loader() const

@@ -9,6 +9,7 @@
 #include "platform/client/orvsdpservicemodule.h"
 #include "platform/typed/sdpmoviegroup.h"
 #include "platform/typed/sdpseason.h"
+#include "platform/typed/sdpservice.h"
 #include "vod/sdpserialstorage.h"
 #include "vod/sdpvodsortorder.h"
 
@@ -37,7 +38,9 @@ class SerialHierarchy;
 
 namespace Sdp {
 class PriceListStorage;
+class PurchaseRecords;
 class SeasonStorage;
+class VodAbonementSelector;
 namespace Vod {
 class AssetCache;
 class IVodModuleCallback;
@@ -77,6 +80,13 @@ public:
     static const QString SubscriptionCategoryID;
     static const QString OlympicCategoryID;
     static const QString TutorialCategoryID;
+
+    // Which subscriptions a question considers.
+    enum ServiceActivity {
+        ActiveServices = 0,
+        InactiveServices = 1,
+        DisplayableServices = 2
+    };
 
     // Content types of contentType().
     enum ContentType {
@@ -118,6 +128,9 @@ public:
     OrvSdpHoldPurchaseData *contentHolder() const;
     Orv::NewEpisodesInWatchedSerialsTracker *newEpisodesInWatchedSerialsTracker() const;
     Sdp::Vod::AssetCache *assetCache() const;
+    // The purchase module's records; the module's own empty ones when the
+    // program has no purchase module.
+    Sdp::PurchaseRecords *purchaseRecords() const;
     OrvDataStorageQueuedLoader *loader() const;
     OrvDataStorage *genreStorage() const;
     OrvDataStorage *serialGenreStorage() const;
@@ -211,10 +224,37 @@ public:
     // Packages by purchase type (0 subscription, 1 purchasable, 2 all).
     QList<QVariant> packagesIdsForPurchaseType(int purchaseType) const;
 
-    // Subscriptions and bought content, as far as loading needs them.
+    // Subscriptions. A subscription covers a movie whose packages hold its
+    // "packageId".
+    Sdp::VodAbonementSelector *abonementSelector() const;
+    bool abonementHasPriceList(int abonementId) const;
+    OrvDataStorageItem abonementForMovie(const OrvDataStorageItem &movie, ServiceActivity activity) const;
+    // True: the active ones only; false: all displayable ones.
+    OrvDataStorageItem abonementForMovie(const OrvDataStorageItem &movie, bool activeOnly) const;
+    QList<OrvDataStorageItem> abonementsForMovie(const OrvDataStorageItem &movie, bool activeOnly) const;
+    bool hasAbonementToSubscribeForMovie(const OrvDataStorageItem &movie) const;
+    bool canWatchMovieBySubscription(const OrvDataStorageItem &movie) const;
+    bool canRewindMovieBySubscription(const OrvDataStorageItem &movie) const;
+    Orv::SdpService serviceSubscribingMovie(const OrvDataStorageItem &movie) const;
+    bool isAnyPackageOfMovieAvailInLock(const OrvDataStorageItem &movie) const;
+    bool isMovieAvailableInLockState(int movieId) const;
+    QList<OrvDataStorageItem> availableSubscriptionMovies() const;
+    QList<OrvDataStorageItem> availableSubscriptionSerials() const;
     void removeMoviesBelongingInvisibleAbonements();
-    bool isMoviePurchased(int movieId) const;
+
+    // Bought content: what an unexpired purchase record names.
+    bool isMovieInPurchasedList(const OrvDataStorageItem &movie) const;
+    bool isMoviePurchased(const OrvDataStorageItem &movie) const;
+    bool isMovieAvailableForView(const OrvDataStorageItem &movie) const;
+    bool isMovieAccessPermitted(const OrvDataStorageItem &movie) const;
+    bool isSeasonPurchased(int seasonId) const;
     bool movieExpiredSoon(const OrvDataStorageItem &movie) const;
+    QList<OrvDataStorageItem> purchasedMovies() const;
+    QList<OrvDataStorageItem> rentedMovies() const;
+    QList<OrvDataStorageItem> estPurchasedMovies() const;
+    QList<OrvDataStorageItem> purchasedEroticMovies() const;
+    QList<OrvDataStorageItem> purchasedSeasonsEpisodes() const;
+    QList<OrvDataStorageItem> mainSerialsWithPurchsedContent() const;
 
 Q_SIGNALS:
     void dataUpdated(QString categoryId);

@@ -8,6 +8,8 @@
 #include "infrastructure/loaders/orvcallback.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdpapi.h"
 #include "platform/client/orvsdpservicecontrol.h"
 #include "platform/typed/orvsdpvideoservers.h"
 #include "platform/typed/sdpplatformclient.h"
@@ -563,15 +565,11 @@ bool OrvSDPVodModulePrivate::reloadAbonementPriceLists()
 
 void OrvSDPVodModulePrivate::loadPriceListsForAbonementId(const QString &id, OrvDataStorageLoader::LoadType loadType)
 {
-    Sdp::BackendGateway *gateway = sdp ? sdp->gateway() : nullptr;
-    if (!gateway)
-        return;
-    Sdp::ServiceInfo info;
-    info.id = id.toInt();
-    info.type = QLatin1String(OrvSdpServiceControl::VodAbonementServiceType);
-    if (loadType == OrvDataStorageLoader::ClearBeforeLoad)
-        abonementPriceListStorage.removeUsingBruteForce(QStringLiteral("cur_abonementId = %1"), QVariant(info.id));
-    gateway->loadPriceLists(info.id, info, &abonementPriceListStorage);
+    const QString request = OrvSDPAPI::fillRequest(QStringLiteral("simplecache:VodAbonement/list_rules?abonementId=%1&locationId=%2"),
+                                                   {id, sdp ? sdp->account().locationId : QString()});
+    QHash<QString, QVariant> extra;
+    extra.insert(QStringLiteral("cur_abonementId"), id.toInt());
+    loader.add(&abonementPriceListStorage, sdp ? sdp->getUrl(request) : request, QStringLiteral("rows"), loadType, extra);
 }
 
 // Package lists by purchase type -------------------------------------------------------------------
@@ -608,35 +606,7 @@ QList<QVariant> OrvSDPVodModule::packagesIdsForPurchaseType(int purchaseType) co
     return d->packagesForPurchaseType(purchaseType);
 }
 
-// Subscriptions and expiry, as loading needs them ---------------------------------------------------
-
-void OrvSDPVodModulePrivate::markMoviesAvailBySubscription()
-{
-    QVector<int> packages;
-    for (const OrvDataStorageItem &service : servicesOfTypes({QLatin1String(OrvSdpServiceControl::VodAbonementServiceType)})) {
-        const Orv::SdpService abonement(service);
-        if (abonement.isAvailableSubscription())
-            packages << abonement.packageId();
-    }
-    movieStorage.markMoviesAvailByAbonements(packages);
-}
-
-void OrvSDPVodModule::removeMoviesBelongingInvisibleAbonements()
-{
-    if (!d->serviceController)
-        return;
-    const QSet<int> hidden = d->serviceController->hiddenVodPackageIds();
-    if (hidden.isEmpty())
-        return;
-    for (int id : hidden)
-        d->loadedMoviePackageIds.remove(id);
-    d->movieStorage.removeMoviesByPackages(hidden);
-}
-
-bool OrvSDPVodModule::isMoviePurchased(int movieId) const
-{
-    return d->purchaseRecords->isContentPurchased(movieId);
-}
+// Expiry ----------------------------------------------------------------------------------------------
 
 bool OrvSDPVodModulePrivate::removeExpiredNotPurchasedMovies()
 {

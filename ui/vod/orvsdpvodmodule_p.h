@@ -19,6 +19,7 @@
 #include "vod/sdpoldpurchasedmovies.h"
 #include "vod/sdpseasonstorage.h"
 #include "vod/sdpserialstorage.h"
+#include "vod/sdpvodabonementselector.h"
 #include "vod/sdpvodassets.h"
 #include "vod/sdpvodsortorder.h"
 
@@ -81,6 +82,9 @@ public:
     Sdp::PurchaseRecords *purchaseRecords = nullptr;
     // Used when the program has no purchase module: no rights are known.
     std::unique_ptr<Sdp::PurchaseRecords> ownPurchaseRecords;
+    // The shared records outlive the module only sometimes; they must not
+    // keep an updater over its season storage.
+    QPointer<Sdp::PurchaseRecords> sharedPurchaseRecords;
     QString ottVideoServer;
     QString assetFilenamePrefix;
     QString totalReloadingIntervalSettingName;
@@ -127,6 +131,7 @@ public:
     QList<QVariant> abonementPackageIds;
     QList<QVariant> purchasableMoviePackageIds;
     Sdp::OldPurchasedMovies oldPurchasedMovies;
+    Sdp::VodAbonementSelector abonementSelector;
     Orv::SdpMovieGroups movieGroups;
     std::unique_ptr<Orv::SdpVideoServers> videoServers;
     Orv::NewEpisodesInWatchedSerialsTracker newEpisodesTracker;
@@ -187,6 +192,22 @@ public:
     void updatePackagesForPurchaseType();
     QList<QVariant> packagesForPurchaseType(int purchaseType) const;
     void markMoviesAvailBySubscription();
+    QList<OrvDataStorageItem> allVodAbonementsFor(OrvSDPVodModule::ServiceActivity activity) const;
+    QList<OrvDataStorageItem> selectValidAbonements(const QList<OrvDataStorageItem> &abonements) const;
+    Orv::SdpService activeAbonementForMovie(const OrvDataStorageItem &movie) const;
+    bool isReplayDenied(const OrvDataStorageItem &movie, const Orv::SdpService &service) const;
+    // 0 bought singly (no subscription covers it), 1 by subscription.
+    void filterByPurchaseType(QList<OrvDataStorageItem> *movies, int purchaseType) const;
+    QList<OrvDataStorageItem> availableSubscriptionMovies(const Orv::MovieFilter &filter) const;
+    QList<OrvDataStorageItem> availableSubscriptionSerials(const Orv::MovieFilter &filter) const;
+    bool isInPurchasedBundle(const OrvDataStorageItem &movie) const;
+    QList<OrvDataStorageItem> purchasedMovies(const Orv::MovieFilter &filter) const;
+    QList<OrvDataStorageItem> purchasedMovies(const Orv::MovieFilter &filter, int purchaseType) const;
+    QList<OrvDataStorageItem> purchasedEpisodes() const;
+    QList<OrvDataStorageItem> purchasedSeasons() const;
+    QList<OrvDataStorageItem> purchasedSeasonsEpisodes() const;
+    QList<OrvDataStorageItem> seasonsWithPurchaseContent() const;
+    QList<OrvDataStorageItem> serialsWithPurchsedContent() const;
     bool removeExpiredNotPurchasedMovies();
     bool removeExpiredNotPurchasedSeasons();
     bool isMovieWithUltimateAL(const OrvDataStorageItem &movie) const;

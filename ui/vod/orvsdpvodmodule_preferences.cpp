@@ -138,12 +138,8 @@ QList<OrvDataStorageItem> vodRecommendedList(const OrvSDPVodModulePrivate *d, co
                                              const Orv::MovieFilter &filter)
 {
     QList<OrvDataStorageItem> rows = d->promotedMovies + recommended;
+    d->filterByPurchaseType(&rows, filter.purchaseType);
     Orv::MovieFilter copy = filter;
-    if (copy.purchaseType == 0 || copy.purchaseType == 1) {
-        // Reachable singly or by subscription: by the package lists of
-        // that purchase type.
-        copy.packageIds = d->packagesForPurchaseType(copy.purchaseType);
-    }
     copy.accessLevelLimit = d->maxAccessLevelOfCurrentProfile();
     Orv::filterMovies(&rows, copy);
     return rows;

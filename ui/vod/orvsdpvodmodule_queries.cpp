@@ -153,11 +153,10 @@ QList<OrvDataStorageItem> OrvSDPVodModulePrivate::movies(const Orv::MovieFilter 
         return q->olympicMovies();
     if (category == OrvSDPVodModule::TutorialCategoryID)
         return q->vodTutorials();
-    if (category == OrvSDPVodModule::PurchasedCategoryID || category == OrvSDPVodModule::SubscriptionCategoryID) {
-        // Bought and subscription lists are answered by the commerce
-        // queries, which this module does not hold yet.
-        return QList<OrvDataStorageItem>();
-    }
+    if (category == OrvSDPVodModule::PurchasedCategoryID)
+        return purchasedMovies(copy);
+    if (category == OrvSDPVodModule::SubscriptionCategoryID)
+        return availableSubscriptionMovies(copy);
     if (category == OrvSDPVodModule::SerialCategoryID) {
         if (copy.textFilter)
             return serialStorage.serialsByRegExp(copy.textFilter);

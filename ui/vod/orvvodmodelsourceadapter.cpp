@@ -149,23 +149,22 @@ QVariant OrvVodModelSourceAdapter::description(const OrvDataStorageItem &movie, 
 
 bool OrvVodModelSourceAdapter::isMovieAvailableForView(const OrvDataStorageItem &movie) const
 {
-    // Only a movie's own right is known here; subscriptions are not.
-    return m_module && m_module->isMoviePurchased(OrvSdpMovieHelper::id(movie));
+    return m_module && m_module->isMovieAvailableForView(movie);
 }
 
 bool OrvVodModelSourceAdapter::isMovieAccessPermitted(const OrvDataStorageItem &movie) const
 {
-    return isMovieAvailableForView(movie);
+    return m_module && m_module->isMovieAccessPermitted(movie);
 }
 
-bool OrvVodModelSourceAdapter::hasAbonementToSubscribeForMovie(const OrvDataStorageItem &) const
+bool OrvVodModelSourceAdapter::hasAbonementToSubscribeForMovie(const OrvDataStorageItem &movie) const
 {
-    return false;
+    return m_module && m_module->hasAbonementToSubscribeForMovie(movie);
 }
 
 bool OrvVodModelSourceAdapter::isMovieInPurchasedList(const OrvDataStorageItem &movie) const
 {
-    return m_module && m_module->isMoviePurchased(OrvSdpMovieHelper::id(movie));
+    return m_module && m_module->isMovieInPurchasedList(movie);
 }
 
 bool OrvVodModelSourceAdapter::isAllowedPurchaseSingleMovie(const OrvDataStorageItem &) const
@@ -180,7 +179,7 @@ bool OrvVodModelSourceAdapter::movieExpiredSoon(const OrvDataStorageItem &movie)
 
 bool OrvVodModelSourceAdapter::isSeasonPurchased(int seasonId) const
 {
-    return m_module && m_module->isMoviePurchased(seasonId);
+    return m_module && m_module->isSeasonPurchased(seasonId);
 }
 
 OrvDataStorageItem OrvVodModelSourceAdapter::seasonForMovie(const OrvDataStorageItem &movie) const
@@ -203,9 +202,9 @@ QStringList OrvVodModelSourceAdapter::serialGenreNames(const OrvDataStorageItem 
     return m_module ? m_module->serialGenreNames(serial) : QStringList();
 }
 
-OrvDataStorageItem OrvVodModelSourceAdapter::abonementForMovie(const OrvDataStorageItem &, bool) const
+OrvDataStorageItem OrvVodModelSourceAdapter::abonementForMovie(const OrvDataStorageItem &movie, bool flag) const
 {
-    return OrvDataStorageItem();
+    return m_module ? m_module->abonementForMovie(movie, flag) : OrvDataStorageItem();
 }
 
 QDateTime OrvVodModelSourceAdapter::purchaseEndTimeForMovie(const OrvDataStorageItem &) const

@@ -8,9 +8,9 @@
 class OrvSDPVodModule;
 
 // The list models' view of the VOD module: every call goes to the module
-// and its stores; the module's signals are relayed. Commerce answers the
-// module does not hold yet (prices, subscriptions offered, rights' end
-// times) are the neutral ones: nothing offered, nothing known.
+// and its stores; the module's signals are relayed. The price questions the
+// module does not answer yet (single purchase allowed, minimum price, end
+// of a right) get the neutral answers: not offered, nothing known.
 class OrvVodModelSourceAdapter : public OrvVodModelSource
 {
     Q_OBJECT

@@ -15,6 +15,9 @@
 #include "vod/sdpserialstorage.h"
 #include "orvlogcapture.h"
 #include "vodmodulerig.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/typed/sdppurchaserecord.h"
+#include "vod/sdpvodabonementselector.h"
 
 #include "core/orvconfig.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
@@ -115,6 +118,11 @@ private Q_SLOTS:
     void profileChanges();
     void expiresSoon_data();
     void expiresSoon();
+    void subscriptionsCoveringAMovie();
+    void watchingBySubscriptionAndLockState();
+    void cheaperOfferAndDeduplication();
+    void boughtContent();
+    void expiredContentGoesMoviesFirst();
 };
 
 void tst_OrvSDPVodModule::initialLoadRunsTheStagesInOrder()
@@ -762,6 +770,229 @@ void tst_OrvSDPVodModule::expiresSoon()
     QVERIFY(rig.start());
     QCOMPARE(rig.module->movieExpiredSoon(movie), soon);
     QVERIFY(!rig.module->movieExpiredSoon(OrvDataStorageItem()));
+}
+
+namespace {
+
+// A subscription service over a package.
+OrvDataStorageItem abonement(int id, int package, const QVariantMap &extra = QVariantMap())
+{
+    OrvDataStorageItem item;
+    item.insert("id", id);
+    item.insert("type", QStringLiteral("VODABONEMENT"));
+    item.insert("packageId", package);
+    item.insert("unlimited", true);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        item.insert(it.key().toLatin1().constData(), it.value());
+    return item;
+}
+
+// Lists the subscriptions as displayable; those in activeIds also active.
+void listAbonements(TestServiceControl *services, const QList<OrvDataStorageItem> &abonements, const QSet<int> &activeIds)
+{
+    const QString type = QStringLiteral("VODABONEMENT");
+    services->all[type] = abonements;
+    services->displayable[type] = abonements;
+    services->active[type].clear();
+    for (const OrvDataStorageItem &item : abonements) {
+        const int id = item.valueAsInt("id", 0);
+        if (activeIds.contains(id)) {
+            services->active[type] << item;
+            services->activeIds.insert(OrvId(id));
+        }
+    }
+}
+
+Sdp::PurchaseRecord *purchase(int contentId, Sdp::ContentType type, uint start, bool forever = false, int abonementId = -1)
+{
+    return Sdp::PurchaseRecord::Builder()
+        .contentId(contentId)
+        .contentType(type)
+        .startTime(start)
+        .duration(86400)
+        .isForever(forever)
+        .abonementId(abonementId)
+        .build();
+}
+
+} // namespace
+
+void tst_OrvSDPVodModule::subscriptionsCoveringAMovie()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    TestServiceControl *services = rig.factory.services;
+    // 900 active over package 1; 901 inactive over package 2; 902 limited
+    // and active over package 2, with no usage rule.
+    listAbonements(services,
+                   {abonement(900, 1), abonement(901, 2), abonement(902, 2, {{QStringLiteral("unlimited"), false}})},
+                   {900, 902});
+    QVERIFY(rig.load());
+    const OrvDataStorageItem first = rig.module->movie(OrvId(1001));
+    const OrvDataStorageItem second = rig.module->movie(OrvId(rig.routes.packageMovies.value(2).value(1)));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QCOMPARE(rig.module->abonementForMovie(first, true).valueAsInt("id", 0), 900);
+    QVERIFY(!rig.module->hasAbonementToSubscribeForMovie(first));
+    // The limited one has no rule: never returned, even though active.
+    QVERIFY(!rig.module->abonementHasPriceList(902));
+    QVERIFY(rig.module->abonementForMovie(second, true).isEmpty());
+    QCOMPARE(rig.module->abonementForMovie(second, false).valueAsInt("id", 0), 901);
+    QVERIFY(rig.module->hasAbonementToSubscribeForMovie(second));
+    QCOMPARE(rig.module->abonementsForMovie(second, false).size(), 1);
+
+    // With its rule loaded the limited one covers the movie.
+    rig.routes.abonementRules.insert(902, "<row><id>5</id><cur_id>6</cur_id><cur_price>10</cur_price></row>");
+    QObject *d = rig.module->findChild<QObject *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(QMetaObject::invokeMethod(d, "reloadAbonementPriceLists"));
+    QTRY_VERIFY(rig.module->abonementHasPriceList(902));
+    QCOMPARE(rig.module->abonementForMovie(second, true).valueAsInt("id", 0), 902);
+    QCOMPARE(rig.module->abonementsForMovie(second, false).size(), 2);
+    // Without packages nothing covers a row.
+    QVERIFY(rig.module->abonementForMovie(OrvDataStorageItem(), false).isEmpty());
+}
+
+void tst_OrvSDPVodModule::watchingBySubscriptionAndLockState()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    TestServiceControl *services = rig.factory.services;
+    listAbonements(services, {abonement(900, 1), abonement(901, 2, {{QStringLiteral("oneTime"), true}})}, {900, 901});
+    QVERIFY(rig.load());
+    const OrvDataStorageItem first = rig.module->movie(OrvId(1001));
+    const OrvDataStorageItem second = rig.module->movie(OrvId(rig.routes.packageMovies.value(2).value(1)));
+    rig.client->account().state = OrvSDPAccount::Active;
+    QVERIFY(rig.module->canWatchMovieBySubscription(first));
+    QVERIFY(rig.module->canRewindMovieBySubscription(first));
+    QVERIFY(rig.module->isMovieAvailableForView(first));
+    // Locked: only a tarification that demands access while locked.
+    rig.client->account().state = OrvSDPAccount::Blocked;
+    QVERIFY(!rig.module->canWatchMovieBySubscription(first));
+    QVERIFY(rig.module->canWatchMovieBySubscription(second));
+    rig.client->account().state = OrvSDPAccount::Active;
+
+    // Lock state: the package must be usable while locked and active.
+    services->lockServices = {OrvId(1)};
+    QVERIFY(!rig.module->isMovieAvailableInLockState(1001));
+    services->activeIds.insert(OrvId(1));
+    QVERIFY(rig.module->isMovieAvailableInLockState(1001));
+    QVERIFY(!rig.module->isAnyPackageOfMovieAvailInLock(OrvDataStorageItem()));
+
+    // The subscription category lists the active subscriptions' movies.
+    Orv::MovieFilter category;
+    category.categoryId = OrvSDPVodModule::SubscriptionCategoryID;
+    const QList<OrvDataStorageItem> rows = rig.module->movies(category);
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(!rig.module->availableSubscriptionMovies().isEmpty());
+    services->active[QStringLiteral("VODABONEMENT")].clear();
+    QVERIFY(rig.module->movies(category).isEmpty());
+    QVERIFY(rig.module->availableSubscriptionSerials().isEmpty());
+}
+
+void tst_OrvSDPVodModule::cheaperOfferAndDeduplication()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    TestServiceControl *services = rig.factory.services;
+    const OrvDataStorageItem a = abonement(900, 1);
+    const OrvDataStorageItem b = abonement(901, 1);
+    listAbonements(services, {a, b}, {});
+    services->availableForPackage[900] = {a};
+    services->availableForPackage[901] = {b};
+    services->prices[OrvId(900)] = 500;
+    services->prices[OrvId(901)] = 300;
+    QVERIFY(rig.load());
+    const OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
+    QCOMPARE(rig.module->serviceSubscribingMovie(movie).id(), 901);
+    services->prices[OrvId(901)] = 500;
+    QCOMPARE(rig.module->serviceSubscribingMovie(movie).id(), 900);
+    services->availableForPackage.remove(900);
+    services->prices.clear();
+    // One offer is returned as it is, priced or not.
+    QCOMPARE(rig.module->serviceSubscribingMovie(movie).id(), 901);
+
+    // Shown once per package.
+    Sdp::VodAbonementSelector *selector = rig.module->abonementSelector();
+    const OrvDataStorageItem c = abonement(902, 2);
+    const OrvDataStorageItem d = abonement(903, 2, {{QStringLiteral("priorityVisibleAmongInactive"), true}});
+    const OrvDataStorageItem e = abonement(904, 3);
+    const OrvDataStorageItem f = abonement(905, 3);
+    services->activeIds = {OrvId(900), OrvId(901)};
+    auto ids = [](const QList<Orv::SdpService> &list) {
+        QList<int> out;
+        for (const Orv::SdpService &service : list)
+            out << service.id();
+        return out;
+    };
+    const QList<Orv::SdpService> all{Orv::SdpService(a), Orv::SdpService(b), Orv::SdpService(c), Orv::SdpService(d),
+                                     Orv::SdpService(e), Orv::SdpService(f)};
+    QCOMPARE(ids(selector->deduplicateVodSubscriptionsForPackages(all)), QList<int>({900, 903, 904, 905}));
+}
+
+void tst_OrvSDPVodModule::boughtContent()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.load());
+    Sdp::PurchaseRecords *records = rig.module->purchaseRecords();
+    const uint now = VodModuleRig::nowSeconds();
+    // An episode of a bought season has no record of its own.
+    records->addRecord(purchase(100, Sdp::ContentSeason, now - 10));
+    const OrvDataStorageItem episode = rig.module->movie(OrvId(50000));
+    QVERIFY(rig.module->isMoviePurchased(episode));
+    QVERIFY(!rig.module->isMovieInPurchasedList(episode));
+    QVERIFY(rig.module->isSeasonPurchased(100));
+    QVERIFY(!rig.module->isSeasonPurchased(101));
+    QCOMPARE(rig.module->purchasedSeasonsEpisodes().size(), 3);
+    // Its serial shows once the season's access level is the profile's.
+    QVERIFY(rig.module->mainSerialsWithPurchsedContent().isEmpty());
+    QVERIFY(rig.module->seasonStorage()->dataStorage()->update(100, "al", QVariant(1)));
+    QCOMPARE(idsOf(rig.module->mainSerialsWithPurchsedContent()), QSet<int>{1});
+
+    // The newest record of a movie decides: a rental over a purchase.
+    records->addRecord(purchase(1001, Sdp::ContentMovie, now - 1000, true));
+    records->addRecord(purchase(1001, Sdp::ContentMovie, now - 10));
+    // A rental taken through a subscription is no rental.
+    records->addRecord(purchase(1002, Sdp::ContentMovie, now - 10, false, 900));
+    records->addRecord(purchase(1003, Sdp::ContentMovie, now - 10, true));
+    QCOMPARE(idsOf(rig.module->rentedMovies()), QSet<int>{1001});
+    QCOMPARE(idsOf(rig.module->estPurchasedMovies()), QSet<int>{1003});
+    QVERIFY(idsOf(rig.module->purchasedMovies()).contains(QSet<int>({1001, 1002, 1003})));
+    Orv::MovieFilter category;
+    category.categoryId = OrvSDPVodModule::PurchasedCategoryID;
+    QCOMPARE(idsOf(rig.module->movies(category)), idsOf(rig.module->purchasedMovies()));
+
+    // A season one of whose episodes a subscription opens counts as bought.
+    listAbonements(rig.factory.services, {abonement(900, 1)}, {900});
+    rig.client->account().state = OrvSDPAccount::Active;
+    QVERIFY(rig.module->isSeasonPurchased(101));
+}
+
+void tst_OrvSDPVodModule::expiredContentGoesMoviesFirst()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.load());
+    // After the load nothing expired is left.
+    QVERIFY(rig.module->movieStorage()->expiredMovies().isEmpty());
+    const uint now = VodModuleRig::nowSeconds();
+    auto expire = [&](OrvDataStorage *storage, int id) { QVERIFY(storage->update(id, "eDate", QVariant(now - 60))); };
+    expire(rig.module->movieStorage()->dataStorage(), 1001);
+    expire(rig.module->movieStorage()->dataStorage(), 1003);
+    expire(rig.module->seasonStorage()->dataStorage(), 101);
+    rig.module->contentHolder()->addMovieOnHold(1003);
+    QVERIFY(!rig.module->movieStorage()->expiredMovies().isEmpty());
+    QVERIFY(!rig.module->seasonStorage()->expiredSeasons().isEmpty());
+
+    QSignalSpy delta(rig.module.get(), &OrvSDPVodModule::deltaLoaded);
+    QVERIFY(rig.module->removeExpiredNotPurchasedMoviesAndSeasons());
+    QVERIFY(!rig.module->isMovieExists(1001));
+    QVERIFY(rig.module->isMovieExists(1003));
+    QVERIFY(rig.module->seasonStorage()->isSeasonExist(101));
+    QCOMPARE(delta.count(), 1);
+    QVERIFY(rig.module->removeExpiredNotPurchasedMoviesAndSeasons());
+    QVERIFY(!rig.module->seasonStorage()->isSeasonExist(101));
+    QVERIFY(!rig.module->removeExpiredNotPurchasedMoviesAndSeasons());
+    QCOMPARE(delta.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvSDPVodModule)

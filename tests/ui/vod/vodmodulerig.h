@@ -14,6 +14,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdppurchasemodule.h"
 #include "platformdoubles.h"
 #include "sdpsimulator.h"
 #include "sdpvodroutes.h"
@@ -160,7 +161,12 @@ public:
         // The device type is process-wide.
         if (client)
             client->setDeviceType(deviceType);
-        module.reset();
+        // The purchase module is process-wide: the next rig starts without
+        // this one's rights.
+        if (module) {
+            module.reset();
+            delete Sdp::PurchaseModule::instance();
+        }
         orv_unfreezeTime();
         OrvSdpTransport::setInstance(nullptr);
         client.reset();
