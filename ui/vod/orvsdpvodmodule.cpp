@@ -58,6 +58,8 @@ OrvSDPVodModulePrivate::OrvSDPVodModulePrivate(OrvSDPVodModule *q, OrvSDP *clien
     , seasonStorage(client)
     , serialHierarchy(&serialStorage, &seasonStorage, &movieStorage)
     , oldPurchasedMovies(client)
+    , moviePurchasePeriods(client)
+    , seasonPurchasePeriods(client)
     , newEpisodesTracker(&serialHierarchy)
 {
     Sdp::BackendGateway *gateway = vodModuleGateway(client);

@@ -8,6 +8,7 @@
 #include "platform/client/orvsdpservicecontrollerevent.h"
 #include "platform/client/orvsdpservicemodule.h"
 #include "platform/typed/sdpmoviegroup.h"
+#include "platform/typed/sdppricelist.h"
 #include "platform/typed/sdpseason.h"
 #include "platform/typed/sdpservice.h"
 #include "vod/sdpserialstorage.h"
@@ -221,8 +222,26 @@ public:
     bool hasUserRating(int movieId) const;
     int feedback(const OrvId &id) const;
 
-    // Packages by purchase type (0 subscription, 1 purchasable, 2 all).
+    // Packages by purchase type (0 bought singly, 1 by subscription, 2 all).
     QList<QVariant> packagesIdsForPurchaseType(int purchaseType) const;
+
+    // Price lists: the offers for a movie, an episode or a season, one per
+    // asset type and purchase type; an ambiguous pair offers neither.
+    Sdp::PriceList priceListById(int id) const;
+    QList<Sdp::PriceList> priceListsForMovie(const OrvDataStorageItem &movie);
+    QList<Sdp::PriceList> priceListsForSeason(const Sdp::Season &season);
+    QList<Sdp::PriceList> priceListsForSeason(const Sdp::Season &season, const OrvDataStorageItem &episode);
+    QList<Sdp::PriceList> priceListsForEpisode(const OrvDataStorageItem &episode);
+    QList<Sdp::PriceList> priceListsForMovieAndBundle(const OrvDataStorageItem &movie);
+    // Only an explicit price of 0 is free.
+    bool isFreeMovie(const OrvDataStorageItem &movie);
+    bool isWholeSeasonOrSerialRequired(const OrvDataStorageItem &episode) const;
+    bool isAllowedPurchaseSingleMovie(const OrvDataStorageItem &movie) const;
+    // Why offers went, by purchase type: "R", "E", "RS", "ES" each with 0,
+    // 1 (purchase periods) or 2 (duplicates), e.g. "R2E0RS0ES0".
+    QString lastPurchaseOptionsCode() const;
+    // Starts a new purchase options computation's reasons.
+    void clearRemovingReasons();
 
     // Subscriptions. A subscription covers a movie whose packages hold its
     // "packageId".

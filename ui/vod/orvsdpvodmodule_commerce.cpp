@@ -4,6 +4,9 @@
 #include "vod/orvsdpvodmodule_p.h"
 
 #include "account/orvuserprofileengine.h"
+#include "core/orvlogmessage.h"
+#include "platform/typed/sdppriceliststorage.h"
+#include "vod/sdpvodassets.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpprofilesource.h"
@@ -11,6 +14,8 @@
 #include "platform/typed/sdppurchaserecord.h"
 #include "vod/orvmoviematching.h"
 #include "vod/orvsdpmoviehelper.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -386,4 +391,204 @@ QList<OrvDataStorageItem> OrvSDPVodModule::mainSerialsWithPurchsedContent() cons
     QList<OrvDataStorageItem> serials = d->serialsWithPurchsedContent();
     Orv::eraseIf(serials, [](const OrvDataStorageItem &serial) { return Sdp::Serial::hiddenFromMain(serial); });
     return serials;
+}
+
+// Purchase periods -------------------------------------------------------------------------------
+
+bool OrvSDPVodModulePrivate::reloadMoviePurchasePeriods()
+{
+    OrvLogMessage(OrvLog::Info, OrvLog::Vod) << "Reload movie purchase periods...";
+    return moviePurchasePeriods.reload(
+        serviceIds({QLatin1String(OrvSdpServiceControl::VodMovieServiceType), QLatin1String(OrvSdpServiceControl::EstVodPackageType)}));
+}
+
+bool OrvSDPVodModulePrivate::reloadSeasonPurchasePeriods()
+{
+    OrvLogMessage(OrvLog::Info, OrvLog::Vod) << "Reload season purchase periods...";
+    return seasonPurchasePeriods.reload(serviceIds({QLatin1String(OrvSdpServiceControl::ContentBundlePackageType),
+                                                    QLatin1String(OrvSdpServiceControl::EstContentBundlePackageType)}));
+}
+
+bool OrvSDPVodModulePrivate::reloadPurchasePeriods()
+{
+    const bool movies = reloadMoviePurchasePeriods();
+    const bool seasons = reloadSeasonPurchasePeriods();
+    return movies || seasons;
+}
+
+// Price lists ---------------------------------------------------------------------------------------
+
+namespace {
+
+bool vodCommercePriceListLess(const Sdp::PriceList &a, const Sdp::PriceList &b)
+{
+    if (a.assetTypeExternalId() != b.assetTypeExternalId())
+        return a.assetTypeExternalId() < b.assetTypeExternalId();
+    return a.purchaseType() < b.purchaseType();
+}
+
+bool vodCommercePriceListEqual(const Sdp::PriceList &a, const Sdp::PriceList &b)
+{
+    return a.assetTypeExternalId() == b.assetTypeExternalId() && a.purchaseType() == b.purchaseType();
+}
+
+} // namespace
+
+Sdp::PriceList OrvSDPVodModule::priceListById(int id) const
+{
+    const Sdp::PriceList movie = d->priceLists ? d->priceLists->priceList(id) : Sdp::PriceList();
+    if (movie.isValid())
+        return movie;
+    return d->seasonPriceLists ? d->seasonPriceLists->priceList(id) : Sdp::PriceList();
+}
+
+OrvDataStorageItem OrvSDPVodModulePrivate::priceListByAbonementId(int abonementId) const
+{
+    const QList<OrvDataStorageItem> rows =
+        abonementPriceListStorage.selectData(QStringLiteral("cur_abonementId = %1"), QVariant(abonementId));
+    return rows.isEmpty() ? OrvDataStorageItem() : rows.first();
+}
+
+void OrvSDPVodModulePrivate::replaceIdsForDiscountedPackages(QVector<int> *packageIds) const
+{
+    if (!serviceController)
+        return;
+    for (int &id : *packageIds) {
+        if (serviceController->hasActiveDiscount(OrvId(id)))
+            id = serviceController->availableDiscountIdForService(OrvId(id)).toInt(); // not a number: 0
+    }
+}
+
+void OrvSDPVodModulePrivate::saveRemovingReasonForPackages(const QVector<int> &packageIds)
+{
+    for (int id : packageIds) {
+        const OrvDataStorageItem service = serviceController ? serviceController->service(id) : OrvDataStorageItem();
+        removingReasons.insert(Sdp::purchaseTypeForPackageType(Orv::SdpService(service).type()), 1);
+    }
+}
+
+void OrvSDPVodModulePrivate::saveRemovingReasonForPurchaseTypes(const QList<int> &purchaseTypes)
+{
+    for (int type : purchaseTypes)
+        removingReasons.insert(type, 2);
+}
+
+QString OrvSDPVodModulePrivate::removingReasonCodeForPurchaseType(int purchaseType) const
+{
+    return Sdp::PriceList::purchaseTypeCode(Sdp::VodPurchaseType(purchaseType)) + QString::number(removingReasons.value(purchaseType, 0));
+}
+
+QString OrvSDPVodModule::lastPurchaseOptionsCode() const
+{
+    QString code;
+    for (int type : {Sdp::VodRent, Sdp::VodEst, Sdp::ContentBundleRent, Sdp::ContentBundleEst})
+        code += d->removingReasonCodeForPurchaseType(type);
+    return code;
+}
+
+void OrvSDPVodModule::clearRemovingReasons()
+{
+    d->removingReasons.clear();
+}
+
+void OrvSDPVodModulePrivate::filterDuplicatesOfPurchaseTypes(QList<Sdp::PriceList> *priceLists)
+{
+    std::sort(priceLists->begin(), priceLists->end(), vodCommercePriceListLess);
+    QList<Sdp::PriceList> kept;
+    QList<int> removedTypes;
+    int i = 0;
+    while (i < priceLists->size()) {
+        int end = i + 1;
+        while (end < priceLists->size() && vodCommercePriceListEqual(priceLists->at(i), priceLists->at(end)))
+            ++end;
+        if (end - i > 1)
+            removedTypes << int(priceLists->at(i).purchaseType());
+        else
+            kept << priceLists->at(i);
+        i = end;
+    }
+    *priceLists = kept;
+    saveRemovingReasonForPurchaseTypes(removedTypes);
+}
+
+QList<Sdp::PriceList> OrvSDPVodModule::priceListsForMovie(const OrvDataStorageItem &movie)
+{
+    QVector<int> ids = OrvSdpMovieHelper::packageIds(movie);
+    QVector<int> removed;
+    d->moviePurchasePeriods.filterPackagesByPurchasePeriods(&ids, OrvSdpMovieHelper::id(movie), &removed);
+    d->saveRemovingReasonForPackages(removed);
+    d->replaceIdsForDiscountedPackages(&ids);
+    Sdp::Vod::AssetBundle *bundle = d->assetCache->assetBundleFor(OrvSdpMovieHelper::id(movie));
+    if (!bundle || !d->priceLists)
+        return QList<Sdp::PriceList>();
+    QList<Sdp::PriceList> lists = d->priceLists->priceListsByPackages(ids, bundle->typeIdsOfContentAssets());
+    d->filterDuplicatesOfPurchaseTypes(&lists);
+    return lists;
+}
+
+QList<Sdp::PriceList> OrvSDPVodModulePrivate::priceListsForSeason(const Sdp::Season &season, const QVector<int> &assetTypeIds)
+{
+    QVector<int> ids = season.packageIds();
+    QVector<int> removed;
+    seasonPurchasePeriods.filterPackagesByPurchasePeriods(&ids, season.id(), &removed);
+    saveRemovingReasonForPackages(removed);
+    if (!seasonPriceLists)
+        return QList<Sdp::PriceList>();
+    QList<Sdp::PriceList> lists = assetTypeIds.isEmpty() ? seasonPriceLists->priceListsByPackages(ids)
+                                                         : seasonPriceLists->priceListsByPackages(ids, assetTypeIds);
+    filterDuplicatesOfPurchaseTypes(&lists);
+    return lists;
+}
+
+QList<Sdp::PriceList> OrvSDPVodModule::priceListsForSeason(const Sdp::Season &season)
+{
+    return d->priceListsForSeason(season, QVector<int>());
+}
+
+QList<Sdp::PriceList> OrvSDPVodModule::priceListsForSeason(const Sdp::Season &season, const OrvDataStorageItem &episode)
+{
+    Sdp::Vod::AssetBundle *bundle = d->assetCache->assetBundleFor(OrvSdpMovieHelper::id(episode));
+    const QVector<int> types = bundle ? bundle->typeIdsOfContentAssets() : QVector<int>();
+    if (types.isEmpty())
+        return QList<Sdp::PriceList>();
+    return d->priceListsForSeason(season, types);
+}
+
+bool OrvSDPVodModule::isWholeSeasonOrSerialRequired(const OrvDataStorageItem &episode) const
+{
+    const Sdp::Season season = seasonForMovie(episode);
+    if (!season.isValid())
+        return false;
+    if (season.canPurchaseOnlyWhole())
+        return true;
+    if (season.serialId() == -1)
+        return false;
+    return d->serialStorage.serialById(season.serialId()).canPurchaseOnlyWhole();
+}
+
+bool OrvSDPVodModule::isAllowedPurchaseSingleMovie(const OrvDataStorageItem &movie) const
+{
+    return !movie.contains("bundles") || !isWholeSeasonOrSerialRequired(movie);
+}
+
+QList<Sdp::PriceList> OrvSDPVodModule::priceListsForEpisode(const OrvDataStorageItem &episode)
+{
+    QList<Sdp::PriceList> lists;
+    if (isAllowedPurchaseSingleMovie(episode))
+        lists = priceListsForMovie(episode);
+    return lists + priceListsForSeason(seasonForMovie(episode), episode);
+}
+
+QList<Sdp::PriceList> OrvSDPVodModule::priceListsForMovieAndBundle(const OrvDataStorageItem &movie)
+{
+    return movie.contains("bundles") ? priceListsForEpisode(movie) : priceListsForMovie(movie);
+}
+
+bool OrvSDPVodModule::isFreeMovie(const OrvDataStorageItem &movie)
+{
+    for (const Sdp::PriceList &list : priceListsForMovieAndBundle(movie)) {
+        if (list.hasPrice() && list.price() == 0)
+            return true;
+    }
+    return false;
 }

@@ -323,6 +323,8 @@ void OrvSDPVodModulePrivate::initial_load_proc()
         int count = reloadGroups() ? 1 : 0;
         if (!isOtt() && reloadVideoServers())
             ++count;
+        if (reloadPurchasePeriods())
+            ++count;
         if ((this->callback && this->callback->initialLoadOnGlobalLoader()) || count != 0) {
             initialLoadStage = VodStageFinish;
             queueOnGlobalLoader("initial_load_proc");
@@ -368,12 +370,14 @@ bool OrvSDPVodModulePrivate::periodic_reload_coro()
         }
     }
         Q_FALLTHROUGH();
-    case VodStageCatalogue:
-        if (this->callback && this->callback->totalReloadOnGlobalLoader()) {
+    case VodStageCatalogue: {
+        const bool periods = reloadPurchasePeriods();
+        if ((this->callback && this->callback->totalReloadOnGlobalLoader()) || periods) {
             reloadStage = VodStageRemoveUnwanted;
             queueOnGlobalLoader("periodic_reload_coro");
             return true;
         }
+    }
         Q_FALLTHROUGH();
     case VodStageRemoveUnwanted:
         removeUnwantedData();

@@ -10,6 +10,7 @@
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/client/orvdeltainfo.h"
 #include "platform/client/orvsdptaskmanager.h"
+#include "platform/typed/sdppricelist.h"
 #include "platform/typed/sdppurchaserecords.h"
 #include "vod/orvnewepisodesinwatchedserialstracker.h"
 #include "vod/orvsdpholdpurchasedata.h"
@@ -17,6 +18,7 @@
 #include "vod/orvserialhierarchy.h"
 #include "vod/sdpmoviegroups.h"
 #include "vod/sdpoldpurchasedmovies.h"
+#include "vod/sdppurchaseperiods.h"
 #include "vod/sdpseasonstorage.h"
 #include "vod/sdpserialstorage.h"
 #include "vod/sdpvodabonementselector.h"
@@ -26,6 +28,7 @@
 #include <QtCore/QCache>
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
@@ -132,6 +135,11 @@ public:
     QList<QVariant> purchasableMoviePackageIds;
     Sdp::OldPurchasedMovies oldPurchasedMovies;
     Sdp::VodAbonementSelector abonementSelector;
+    Orv::SdpPurchasePeriods moviePurchasePeriods;
+    Orv::SdpPurchasePeriods seasonPurchasePeriods;
+    // Why price lists of a purchase type went (1 purchase periods, 2
+    // duplicates), since the last purchase options were computed.
+    QMap<int, int> removingReasons;
     Orv::SdpMovieGroups movieGroups;
     std::unique_ptr<Orv::SdpVideoServers> videoServers;
     Orv::NewEpisodesInWatchedSerialsTracker newEpisodesTracker;
@@ -192,6 +200,16 @@ public:
     void updatePackagesForPurchaseType();
     QList<QVariant> packagesForPurchaseType(int purchaseType) const;
     void markMoviesAvailBySubscription();
+    bool reloadPurchasePeriods();
+    bool reloadMoviePurchasePeriods();
+    bool reloadSeasonPurchasePeriods();
+    OrvDataStorageItem priceListByAbonementId(int abonementId) const;
+    void replaceIdsForDiscountedPackages(QVector<int> *packageIds) const;
+    QList<Sdp::PriceList> priceListsForSeason(const Sdp::Season &season, const QVector<int> &assetTypeIds);
+    void filterDuplicatesOfPurchaseTypes(QList<Sdp::PriceList> *priceLists);
+    void saveRemovingReasonForPackages(const QVector<int> &packageIds);
+    void saveRemovingReasonForPurchaseTypes(const QList<int> &purchaseTypes);
+    QString removingReasonCodeForPurchaseType(int purchaseType) const;
     QList<OrvDataStorageItem> allVodAbonementsFor(OrvSDPVodModule::ServiceActivity activity) const;
     QList<OrvDataStorageItem> selectValidAbonements(const QList<OrvDataStorageItem> &abonements) const;
     Orv::SdpService activeAbonementForMovie(const OrvDataStorageItem &movie) const;
