@@ -77,7 +77,8 @@ OrvSDPVodModulePrivate::OrvSDPVodModulePrivate(OrvSDPVodModule *q, OrvSDP *clien
         seasonPriceLists.reset(new Sdp::PriceListStorage(gateway));
         videoServers.reset(new Orv::SdpVideoServers(gateway->client()));
     }
-    assetCache.reset(new Sdp::Vod::AssetCache(gateway));
+    assetTypes.reset(new Sdp::Vod::AssetTypeStorage(gateway));
+    assetCache.reset(new Sdp::Vod::AssetCache(gateway, assetTypes.get()));
 
     descriptionCache.setMaxCost(20);
     movieStorage.setLoader(&loader);

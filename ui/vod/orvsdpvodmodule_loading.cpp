@@ -105,6 +105,8 @@ bool OrvSDPVodModulePrivate::loadContent()
         return false;
     }
     reloadGenres();
+    if (assetTypes->count() == 0)
+        assetTypes->load();
     loadMovies();
     reloadPriceLists();
     loadSeasonsFromNewActivePackages();

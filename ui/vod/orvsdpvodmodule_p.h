@@ -145,6 +145,9 @@ public:
     Orv::NewEpisodesInWatchedSerialsTracker newEpisodesTracker;
     std::unique_ptr<Sdp::PriceListStorage> priceLists;
     std::unique_ptr<Sdp::PriceListStorage> seasonPriceLists;
+    // The asset types the bundles and price lists name; loaded with the
+    // content.
+    std::unique_ptr<Sdp::Vod::AssetTypeStorage> assetTypes;
     std::unique_ptr<Sdp::Vod::AssetCache> assetCache;
     int topRatedCount = 10;
     // Loads of the running pass that came back failed; a pass with one

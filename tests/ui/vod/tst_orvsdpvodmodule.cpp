@@ -18,6 +18,7 @@
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/sdppurchaserecord.h"
 #include "vod/sdpvodabonementselector.h"
+#include "vod/sdppurchaseperiods.h"
 
 #include "core/orvconfig.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
@@ -123,6 +124,10 @@ private Q_SLOTS:
     void cheaperOfferAndDeduplication();
     void boughtContent();
     void expiredContentGoesMoviesFirst();
+    void priceListOffers();
+    void purchasePeriodBounds_data();
+    void purchasePeriodBounds();
+    void singleEpisodes();
 };
 
 void tst_OrvSDPVodModule::initialLoadRunsTheStagesInOrder()
@@ -993,6 +998,137 @@ void tst_OrvSDPVodModule::expiredContentGoesMoviesFirst()
     QVERIFY(!rig.module->seasonStorage()->isSeasonExist(101));
     QVERIFY(!rig.module->removeExpiredNotPurchasedMoviesAndSeasons());
     QCOMPARE(delta.count(), 2);
+}
+
+namespace {
+
+QByteArray usageRule(int id, int assetType, int price)
+{
+    return "<row><id>" + QByteArray::number(id) + "</id><cur_id>" + QByteArray::number(id + 1000) + "</cur_id><cur_price>"
+           + QByteArray::number(price) + "</cur_price><cur_assetTypeExt>" + QByteArray::number(assetType) + "</cur_assetTypeExt></row>";
+}
+
+QSet<int> priceListIds(const QList<Sdp::PriceList> &lists)
+{
+    QSet<int> ids;
+    for (const Sdp::PriceList &list : lists)
+        ids.insert(list.id());
+    return ids;
+}
+
+} // namespace
+
+void tst_OrvSDPVodModule::priceListOffers()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    // Movie 1001 is in package 1 (rentals) and 31 (bought for ever).
+    rig.routes.movies[1001].vectors["packages"] = {1, 31};
+    OrvDataStorageItem est;
+    est.insert("id", 31);
+    est.insert("type", QStringLiteral("ESTVODPACKAGE"));
+    rig.factory.services->all[QStringLiteral("ESTVODPACKAGE")] << est;
+    // Two rentals for asset type 1 (ambiguous), a free rental for type 2,
+    // one purchase for ever for type 1.
+    rig.routes.usageRules[1] = usageRule(7101, 1, 100) + usageRule(7102, 1, 200) + usageRule(7103, 2, 0);
+    rig.routes.usageRules[31] = usageRule(7131, 1, 500);
+    QVERIFY(rig.load());
+    const OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
+    QVERIFY(rig.module->priceListById(7101).isValid());
+    QVERIFY(!rig.module->priceListById(1).isValid());
+    // Without its assets a movie has no offers and is not free.
+    QVERIFY(rig.module->priceListsForMovie(movie).isEmpty());
+    QVERIFY(!rig.module->isFreeMovie(movie));
+    QVERIFY(rig.module->assetCache()->load(1001));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.module->assetCache()->hasAssets(1001), 10000);
+
+    rig.module->clearRemovingReasons();
+    const QList<Sdp::PriceList> offers = rig.module->priceListsForMovie(movie);
+    QCOMPARE(priceListIds(offers), QSet<int>({7103, 7131}));
+    QCOMPARE(offers.first().id(), 7131); // asset type 1 first
+    QCOMPARE(rig.module->lastPurchaseOptionsCode(), QStringLiteral("R2E0RS0ES0"));
+    QVERIFY(rig.module->isFreeMovie(movie));
+    rig.module->clearRemovingReasons();
+    QCOMPARE(rig.module->lastPurchaseOptionsCode(), QStringLiteral("R0E0RS0ES0"));
+
+    // A discounted package is asked for under its discount package.
+    rig.factory.services->discounted.insert(OrvId(1));
+    OrvDataStorageItem discount;
+    discount.insert("id", 77);
+    rig.factory.services->discounts.insert(1, discount);
+    QCOMPARE(priceListIds(rig.module->priceListsForMovie(movie)), QSet<int>({7131}));
+}
+
+void tst_OrvSDPVodModule::purchasePeriodBounds_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<bool>("denied");
+    QTest::newRow("before the range") << qint64(-101) << true;
+    QTest::newRow("at its start") << qint64(-100) << false;
+    QTest::newRow("at its end") << qint64(0) << false;
+    QTest::newRow("after it") << qint64(1) << true;
+}
+
+void tst_OrvSDPVodModule::purchasePeriodBounds()
+{
+    QFETCH(qint64, offset);
+    QFETCH(bool, denied);
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    const uint now = VodModuleRig::nowSeconds();
+    // Movie 1001 may be bought through package 1 from now - 100 to now;
+    // 1002 has a record without ranges; 1003 none.
+    rig.routes.purchasePeriods[1] = "<content><id>1001</id><periods><row><sDate>" + QByteArray::number(now - 100)
+                                    + "</sDate><eDate>" + QByteArray::number(now) + "</eDate></row></periods></content>"
+                                    + "<content><id>1002</id><periods></periods></content>";
+    rig.routes.usageRules[1] = usageRule(7101, 1, 100);
+    QVERIFY(rig.load());
+    orv_freezeTime(VodModuleRig::now().addSecs(offset));
+    // Service ids are unique: package 1 is the movie package only.
+    rig.factory.services->all.remove(QStringLiteral("CONTENTBUNDLEPACKAGE"));
+    rig.factory.services->all.remove(QStringLiteral("SERIESPACKAGE"));
+    const OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
+    QVERIFY(rig.module->assetCache()->load(1001));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.module->assetCache()->hasAssets(1001), 10000);
+    rig.module->clearRemovingReasons();
+    QCOMPARE(rig.module->priceListsForMovie(movie).isEmpty(), denied);
+    QCOMPARE(rig.module->lastPurchaseOptionsCode(), denied ? QStringLiteral("R1E0RS0ES0") : QStringLiteral("R0E0RS0ES0"));
+
+    Orv::SdpPurchasePeriods periods(rig.client.get());
+    QVERIFY(!periods.reload({}));
+    QVERIFY(periods.reload({1, 2}));
+    QTRY_COMPARE(periods.count(), 2);
+    QCOMPARE(periods.isPurchaseDenied(1001, 1), denied);
+    QVERIFY(periods.isPurchaseDenied(1002, 1));
+    QVERIFY(!periods.isPurchaseDenied(1003, 1));
+    QVERIFY(!periods.isPurchaseDenied(1001, 2));
+    QVector<int> packages{1, 2, 1};
+    QVector<int> removed;
+    periods.filterPackagesByPurchasePeriods(&packages, 1002, &removed);
+    QCOMPARE(packages, QVector<int>({2}));
+    QCOMPARE(removed, QVector<int>({1, 1}));
+}
+
+void tst_OrvSDPVodModule::singleEpisodes()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    rig.routes.seasons[100].fields["isPurchaseAllOnly"] = "true";
+    QVERIFY(rig.load());
+    const OrvDataStorageItem whole = rig.module->movie(OrvId(50000));
+    const OrvDataStorageItem single = rig.module->movie(OrvId(50003));
+    QVERIFY(!whole.isEmpty() && !single.isEmpty());
+    QVERIFY(rig.module->isWholeSeasonOrSerialRequired(whole));
+    QVERIFY(!rig.module->isAllowedPurchaseSingleMovie(whole));
+    QVERIFY(!rig.module->isWholeSeasonOrSerialRequired(single));
+    QVERIFY(rig.module->isAllowedPurchaseSingleMovie(single));
+    // Only the season's offers for such an episode.
+    QVERIFY(rig.module->priceListsForEpisode(whole).isEmpty());
+    QVERIFY(rig.module->isAllowedPurchaseSingleMovie(rig.module->movie(OrvId(1001))));
+    // An episode whose season is not in the storage may be bought singly.
+    OrvDataStorageItem orphan;
+    orphan.insertNoSqueeze("bundles", QList<int>{999});
+    QVERIFY(rig.module->isAllowedPurchaseSingleMovie(orphan));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvSDPVodModule)
