@@ -9,7 +9,9 @@
 #include "platform/typed/sdppurchaserecords.h"
 #include "vod/orvsdpholdpurchasedata.h"
 #include "platform/typed/sdppurchasemodule.h"
+#include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpmoviestorage.h"
+#include "vod/orvsdpvodgenre.h"
 #include "vod/orvserialhierarchy.h"
 #include "vod/sdpseasonstorage.h"
 #include "vod/sdpserialstorage.h"
@@ -79,6 +81,16 @@ int episodesIn(OrvSDPVodModule *module)
 
 } // namespace
 
+// One subscription, so that its usage rules are asked for.
+void listAbonementsForEncoding(TestServiceControl *services)
+{
+    OrvDataStorageItem item;
+    item.insert("id", 900);
+    item.insert("type", QStringLiteral("VODABONEMENT"));
+    item.insert("packageId", 1);
+    services->all[QStringLiteral("VODABONEMENT")] << item;
+}
+
 class tst_OrvSDPVodModule : public QObject
 {
     Q_OBJECT
@@ -96,6 +108,7 @@ private Q_SLOTS:
 
     void initialLoadRunsTheStagesInOrder();
     void disabledModuleFinishesAtOnce();
+    void requestValuesAreEncoded();
     void sizeLimitTrimsTheOldest_data();
     void sizeLimitTrimsTheOldest();
     void serviceChangeMidLoadWaitsForTheQueue();
@@ -182,6 +195,22 @@ void tst_OrvSDPVodModule::initialLoadRunsTheStagesInOrder()
     QCOMPARE(rig.module->genreStorage()->count(), 4 + 2 + 1);
     QCOMPARE(rig.module->serialGenreStorage()->count(), 2);
     QVERIFY(rig.module->priceLists()->size() > 0);
+}
+
+void tst_OrvSDPVodModule::requestValuesAreEncoded()
+{
+    VodModuleRig rig;
+    QVERIFY(rig.start());
+    rig.client->account().accountType = QStringLiteral("home&locationId=7");
+    rig.client->account().locationId = QStringLiteral("1 2&x=y");
+    listAbonementsForEncoding(rig.factory.services);
+    QVERIFY(rig.load());
+    const SdpSimulator::Request genres = rig.sim.requestsFor(QStringLiteral("GenreDictionary/list")).value(0);
+    QCOMPARE(genres.item(QStringLiteral("accountType")), QStringLiteral("home&locationId=7"));
+    QVERIFY(!genres.query.hasQueryItem(QStringLiteral("locationId")));
+    const SdpSimulator::Request rules = rig.sim.requestsFor(QStringLiteral("VodAbonement/list_rules")).value(0);
+    QCOMPARE(rules.item(QStringLiteral("locationId")), QStringLiteral("1 2&x=y"));
+    QVERIFY(!rules.query.hasQueryItem(QStringLiteral("x")));
 }
 
 void tst_OrvSDPVodModule::disabledModuleFinishesAtOnce()
@@ -482,6 +511,22 @@ void tst_OrvSDPVodModule::genreQueries()
     QVERIFY(rig.module->genreByExternalId(QStringLiteral("OLYMPIC")).isEmpty());
     QVERIFY(rig.module->olympicMovies().isEmpty());
     QCOMPARE(rig.module->serialsGenres().first().valueAsString("ContentBundleGenre_name"), QStringLiteral("Comedy"));
+    const OrvSdpVodGenre tutorial(rig.module->genreByExternalId(QStringLiteral("TUTORIAL")));
+    QCOMPARE(tutorial.id(), 2);
+    QCOMPARE(tutorial.name(), QStringLiteral("Жанр 2"));
+    const OrvSdpVodGenre none(rig.module->movieGenre(99));
+    QVERIFY(none.isEmpty());
+    QCOMPARE(none.id(), -1);
+    // Groups in load order; an unknown id gives the default group.
+    QCOMPARE(rig.module->groups().size(), 2);
+    QCOMPARE(rig.module->groups().at(1).name, QStringLiteral("Exclusive"));
+    QCOMPARE(rig.module->group(OrvDataStorageItem()).id, -1);
+    int exclusive = 0;
+    for (auto it = rig.module->movieStorage()->constBegin(); it != rig.module->movieStorage()->constEnd(); ++it) {
+        QCOMPARE(rig.module->isInExclusiveGroup(*it), OrvSdpMovieHelper::groupId(*it) == 2);
+        exclusive += rig.module->isInExclusiveGroup(*it) ? 1 : 0;
+    }
+    QVERIFY(exclusive > 0);
 
     OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
     QVERIFY(!movie.isEmpty());
