@@ -102,15 +102,6 @@ public:
     virtual QDateTime purchaseEndTimeForMovie(const OrvDataStorageItem &movie) const = 0;
     virtual QString movieMinPrice(const OrvDataStorageItem &movie) const = 0;
 
-    // Playback addresses. Empty when the movie's assets are not loaded or
-    // no video server serves its packages.
-    virtual QString movieUrl(const OrvDataStorageItem &movie) const = 0;
-    // The address of an asset file of the packages (movies and karaoke
-    // songs alike); empty without a server.
-    virtual QString videoUrl(const QString &fileName, const QVector<int> &packageIds) const = 0;
-    // Loads the movie's asset bundle; null when nothing can be loaded.
-    virtual Orv::AsyncTaskResult *loadMovieAssets(int movieId) = 0;
-
     // The movie helper.
     virtual int duration(const OrvDataStorageItem &movie) const = 0;
     // Invalid when unknown.
@@ -123,6 +114,28 @@ public:
     virtual int linkSourceForRecommendedMovie(const OrvDataStorageItem &movie) const = 0;
     // The poster file name; empty when none.
     virtual QString logo(const OrvDataStorageItem &movie) const = 0;
+
+    // Playback addresses (empty when the movie's assets are not loaded or
+    // no video server serves its packages, and when not provided).
+    virtual QString movieUrl(const OrvDataStorageItem &movie) const
+    {
+        Q_UNUSED(movie)
+        return QString();
+    }
+    // The address of an asset file of the packages (movies and karaoke
+    // songs alike).
+    virtual QString videoUrl(const QString &fileName, const QVector<int> &packageIds) const
+    {
+        Q_UNUSED(fileName)
+        Q_UNUSED(packageIds)
+        return QString();
+    }
+    // Loads the movie's asset bundle; null when nothing can be loaded.
+    virtual Orv::AsyncTaskResult *loadMovieAssets(int movieId)
+    {
+        Q_UNUSED(movieId)
+        return nullptr;
+    }
 
 Q_SIGNALS:
     // The records of a category were reloaded.

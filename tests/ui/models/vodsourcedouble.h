@@ -123,9 +123,6 @@ public:
     QString defaultLargeImagePath() const override { return QStringLiteral("http://default-large/"); }
     int linkSourceForRecommendedMovie(const OrvDataStorageItem &m) const override { return m.valueAsBool("promo") ? 1 : 2; }
     QString logo(const OrvDataStorageItem &m) const override { return m.valueAsString("logo"); }
-    QString movieUrl(const OrvDataStorageItem &m) const override { return m.valueAsString("url"); }
-    QString videoUrl(const QString &, const QVector<int> &) const override { return QString(); }
-    Orv::AsyncTaskResult *loadMovieAssets(int) override { return nullptr; }
 
 private:
     static QList<OrvDataStorageItem> matching(const QList<OrvDataStorageItem> &items,
