@@ -31,6 +31,9 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayermanageraccess.h"
+#include "vod/orvsdpvodmodule.h"
+#include "vod/orvvodfactsadapter.h"
+#include "vod/orvvodmodelsourceadapter.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
 #include "widgets/orvzuuidialogs.h"
 #include "models/orvugcmodelsource.h"
@@ -80,6 +83,12 @@ SdpInternetProxy g_internetProxy;
 QPointer<OrvSDPBTVModule> g_tvModule;
 // The models' view of that module: its child, so it goes with it.
 QPointer<OrvBtvModuleSource> g_tvSource;
+// The VOD module, made like the broadcast-TV module: a child of the
+// application object, idle until enabled. Its views for the list models
+// (its child) and for the shell.
+QPointer<OrvSDPVodModule> g_vodModule;
+QPointer<OrvVodModelSourceAdapter> g_vodSource;
+std::unique_ptr<OrvVodFactsAdapter> g_vodFacts;
 // The models' view of the user-upload module (a process-wide singleton).
 QPointer<OrvUgcModelSourceAdapter> g_ugcSource;
 
@@ -109,6 +118,7 @@ public:
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::NotificationController *notificationController() const override { return g_notificationPresenter.data(); }
     Zu::NotificationsCollection *notificationsCollection() const override { return g_notificationsCollection.data(); }
+    OrvSDPVodModule *vodModule() const override { return g_vodModule.data(); }
 };
 
 ProgramServices g_services;
@@ -164,6 +174,14 @@ void installServices()
     if (g_tvModule && !g_tvSource)
         g_tvSource = new OrvBtvModuleSource(g_tvModule, g_tvModule);
     OrvBtvModelSource::setInstance(g_tvSource);
+    if (!g_vodModule)
+        g_vodModule = new OrvSDPVodModule(sdp, QCoreApplication::instance());
+    if (g_vodModule && !g_vodSource)
+        g_vodSource = new OrvVodModelSourceAdapter(g_vodModule, g_vodModule);
+    OrvVodModelSource::setInstance(g_vodSource);
+    if (!g_vodFacts)
+        g_vodFacts.reset(new OrvVodFactsAdapter(g_vodModule));
+    VodFacts::setInstance(g_vodFacts.get());
     if (!g_notificationEngine)
         g_notificationEngine = new OrvNotificationEngine(QCoreApplication::instance());
     OrvNotificationEngine::setInstance(g_notificationEngine);
@@ -209,6 +227,10 @@ void uninstallServices()
     delete g_notificationEngine.data();
     OrvBtvModelSource::setInstance(nullptr);
     OrvUgcModelSource::setInstance(nullptr);
+    OrvVodModelSource::setInstance(nullptr);
+    VodFacts::setInstance(nullptr);
+    g_vodFacts.reset();
+    delete g_vodModule.data();
     delete g_tvModule.data();
     Helpers::setMassStorage(nullptr);
     Helpers::setStorageControllerFactory(nullptr);

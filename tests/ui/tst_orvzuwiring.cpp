@@ -34,6 +34,11 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpclienttypedlayer.h"
+#include "app/core/vodfacts.h"
+#include "models/orvvodmodelsource.h"
+#include "vod/orvsdpvodmodule.h"
+#include "vod/orvvodfactsadapter.h"
+#include "vod/orvvodmodelsourceadapter.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
@@ -91,6 +96,17 @@ private Q_SLOTS:
         auto *tvSource = qobject_cast<OrvBtvModuleSource *>(OrvBtvModelSource::instance());
         QVERIFY(tvSource);
         QCOMPARE(tvSource->module(), tv);
+        // One VOD module on the program's client, idle until enabled; the
+        // models, the shell and the services reach it.
+        OrvSDPVodModule *vod = OrvSDPVodModule::instance();
+        QVERIFY(vod);
+        QCOMPARE(vod->parent(), QCoreApplication::instance());
+        QVERIFY(!vod->isEnabled());
+        auto *vodSource = qobject_cast<OrvVodModelSourceAdapter *>(OrvVodModelSource::instance());
+        QVERIFY(vodSource);
+        QCOMPARE(vodSource->module(), vod);
+        QVERIFY(dynamic_cast<OrvVodFactsAdapter *>(Zu::VodFacts::instance()));
+        QCOMPARE(Zu::ApplicationServices::instance()->vodModule(), vod);
         // One notification queue, and its presenter among the services.
         OrvNotificationEngine *notifications = OrvNotificationEngine::instance();
         QVERIFY(notifications);
@@ -120,6 +136,8 @@ private Q_SLOTS:
         QCOMPARE(Zu::ApplicationServices::instance()->notificationController(), presenter);
         QCOMPARE(OrvSDPBTVModule::instance(), tv);
         QCOMPARE(OrvBtvModelSource::instance(), tvSource);
+        QCOMPARE(OrvSDPVodModule::instance(), vod);
+        QCOMPARE(OrvVodModelSource::instance(), static_cast<OrvVodModelSource *>(vodSource));
 
         // The shared helpers now see the client's account.
         sdp->account().serviceAccountNumber = QStringLiteral("100200300");
@@ -138,6 +156,9 @@ private Q_SLOTS:
         QVERIFY(!OrvQuestioningEngine::defaultFormFactory());
         QVERIFY(!OrvSDPBTVModule::instance());
         QVERIFY(!OrvBtvModelSource::instance());
+        QVERIFY(!OrvSDPVodModule::instance());
+        QVERIFY(!OrvVodModelSource::instance());
+        QVERIFY(!Zu::VodFacts::instance());
         QVERIFY(!Zu::ApplicationServices::instance());
         QVERIFY(!OrvNotificationEngine::instance());
         QVERIFY(!OrvProfileErrorNotifier::instance());

@@ -19,7 +19,9 @@
 #include "livetv/stbstateexecutor.h"
 #include "network/control/orvnetworkcontroller.h"
 #include "platform/client/orvsdp.h"
+#include "platform/typed/sdpfranchisemodule.h"
 #include "toolkit/providerlogodownloader.h"
+#include "vod/orvsdpvodmodule.h"
 
 #include <QtCore/QUrl>
 
@@ -288,6 +290,20 @@ void ApplicationController::start()
     d->moduleController->activateModule(s_loadingScreen, QString(), nullptr);
     OrvLogMessage(OrvLog::Info, OrvLog::Core)
         << s_tag << "loading screen activated; the start chain (authorization, modules, first screen) is not built yet";
+}
+
+void ApplicationController::loadVodData()
+{
+    Q_D(ApplicationController);
+    if (Sdp::FranchiseModule *franchise = d->dataModules.franchiseModule())
+        franchise->reload();
+    OrvSDPVodModule *vod = OrvSDPVodModule::instance();
+    if (!vod)
+        return;
+    vod->setSettingNameForTotalReloadingInterval(QStringLiteral("vodTotalRefreshInterval"));
+    vod->setDefaultSortOrder(Sdp::Vod::SortByStartDate);
+    vod->setEnabled(true);
+    vod->initialLoad();
 }
 
 void ApplicationController::onHourGlassStateChanged(bool busy)

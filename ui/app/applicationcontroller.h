@@ -115,6 +115,10 @@ public:
 public Q_SLOTS:
     // The first step of the start chain, queued by start-up.
     void start();
+    // Starts the VOD data once the account is known: the franchise data,
+    // then the VOD module's settings, enabling and initial load. The start
+    // chain queues it behind the platform data loads.
+    void loadVodData();
     void onHourGlassStateChanged(bool busy);
     void onUserActivityIdle();
     // While installed, the controller sees every key before any widget.

@@ -11,6 +11,7 @@
 #include "livetv/orvsdpbtvmodule.h"
 #include "player/orvplayer.h"
 #include "platform/client/orvsdp.h"
+#include "vod/orvsdpvodmodule.h"
 
 #include <limits>
 
@@ -75,15 +76,38 @@ const ConfigRow s_rows[] = {
      }},
     {"Server", "videoServerCommandTimeout", 10000, P::AsInt,
      [](P *, const QVariant &value) { setRegistry(QStringLiteral("injector.rtsp.protocol.reply_timeout_msec"), value); }},
-    // The VOD and karaoke data modules, which take the list too, are not
-    // part of the program yet.
+    // The karaoke data module, which takes the list too, is not part of the
+    // program yet.
     {"Server", "videoServerProtocol", QStringLiteral("rtsp"), P::AsProtocolList,
      [](P *, const QVariant &value) {
          if (OrvSDPBTVModule *tv = OrvSDPBTVModule::instance())
              tv->setProtocols(value.toStringList());
+         if (OrvSDPVodModule *vod = OrvSDPVodModule::instance())
+             vod->setProtocols(value.toStringList());
      }},
-    // The VOD module and its top-movie sorter are not part of the program yet.
-    {"VoD", "showTopRatedMovies", false, P::AsBool, nullptr},
+    // The length of the VOD module's top-rated list; the top-movie sorter,
+    // which takes the rotation interval, is not part of the program yet.
+    {"VoD", "showTopRatedMovies", false, P::AsBool,
+     [](P *, const QVariant &value) {
+         OrvSDPVodModule *vod = OrvSDPVodModule::instance();
+         if (!vod || !value.toBool())
+             return;
+         OrvConfig *config = OrvConfig::instance();
+         const QVariant count = config ? config->value(QStringLiteral("VoD"), QStringLiteral("topRatedCount")) : QVariant();
+         vod->setTopRatedCount(count.isValid() ? P::convertConfigValue(count, P::AsInt).toInt() : 10);
+     }},
+    // The VOD module's address prefix of the over-the-top server and the
+    // most movies it keeps.
+    {"Server", "ottVideoServer", QString(), P::AsText,
+     [](P *, const QVariant &value) {
+         if (OrvSDPVodModule *vod = OrvSDPVodModule::instance())
+             vod->setOttVideoServer(value.toString());
+     }},
+    {"VoD", "movieStorageSizeLimit", 20000, P::AsInt,
+     [](P *, const QVariant &value) {
+         if (OrvSDPVodModule *vod = OrvSDPVodModule::instance())
+             vod->setMovieStorageSizeLimit(value.toInt());
+     }},
     {"UI", "checkVideoStreamTimeout", QVariant(), P::AsInt,
      [](P *, const QVariant &value) {
          if (PlayerManagerAccess *player = PlayerManagerAccess::instance())
@@ -137,8 +161,12 @@ const ConfigRow s_rows[] = {
     {nullptr, nullptr, QVariant(), P::AsText, nullptr},
     {"UI", "percentOfMovieDurationNotRated", 0.05, P::AsFloat,
      [](P *d, const QVariant &value) { d->percentOfMovieDurationNotRated = value.toFloat(); }},
-    // The VOD module's movie storage is not part of the program yet.
-    {"Server", "lastChanceDuration", 7, P::AsInt, nullptr},
+    // Days before a movie's end that make it a last chance.
+    {"Server", "lastChanceDuration", 7, P::AsInt,
+     [](P *, const QVariant &value) {
+         if (OrvSDPVodModule *vod = OrvSDPVodModule::instance())
+             vod->setLastChanceDuration(scaled(value, 86400));
+     }},
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "toolkit/orvslideeffect.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
+#include "vod/orvsdpmoviehelper.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 
@@ -164,8 +165,8 @@ void OrvZuUIBase::initStyle()
 
 void OrvZuUIBase::applyImagePrefixes()
 {
-    // The movie prefixes wait for the VOD data module's movie helper.
-    OrvLogMessage(OrvLog::Debug, OrvLog::Gui) << s_windowTag << "no movie helper: movie image prefixes not set";
+    OrvSdpMovieHelper::setDefaultImagePath(imagePrefix("movieImagePrefix"));
+    OrvSdpMovieHelper::setDefaultLargeImagePath(imagePrefix("movieLargeImagePrefix"));
 
     const QString programs = imagePrefix("programsLogoPrefix");
     OrvProgramListModel::setDefaultImageUrlPrefix(programs);

@@ -15,8 +15,10 @@
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
+#include <QtCore/QVector>
 
 namespace Orv {
+class AsyncTaskResult;
 class NewEpisodesInWatchedSerialsTracker;
 }
 
@@ -123,6 +125,27 @@ public:
     // The tracker of new episodes in the serials the user watches; null
     // when not provided.
     virtual Orv::NewEpisodesInWatchedSerialsTracker *newEpisodesTracker() const { return nullptr; }
+    // Playback addresses (empty when the movie's assets are not loaded or
+    // no video server serves its packages, and when not provided).
+    virtual QString movieUrl(const OrvDataStorageItem &movie) const
+    {
+        Q_UNUSED(movie)
+        return QString();
+    }
+    // The address of an asset file of the packages (movies and karaoke
+    // songs alike).
+    virtual QString videoUrl(const QString &fileName, const QVector<int> &packageIds) const
+    {
+        Q_UNUSED(fileName)
+        Q_UNUSED(packageIds)
+        return QString();
+    }
+    // Loads the movie's asset bundle; null when nothing can be loaded.
+    virtual Orv::AsyncTaskResult *loadMovieAssets(int movieId)
+    {
+        Q_UNUSED(movieId)
+        return nullptr;
+    }
 
 Q_SIGNALS:
     // The records of a category were reloaded.

@@ -1,7 +1,9 @@
 // Fuzz target for VOD catalogue answers: the bytes are read as a movie, a
 // season and a serial answer into the three storages, then the hierarchy,
 // the held purchases, the filter, the sorts and the folders run over the
-// records.
+// records. Then the VOD module (without a client) reads them as movies,
+// genres and recommendations, answers every category and a delta, and
+// parses them as stored feedback.
 #include "infrastructure/loaders/orvpugixmldatastoragereader.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "platform/typed/sdppurchaserecords.h"
@@ -11,6 +13,8 @@
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpmoviestorage.h"
 #include "vod/orvserialhierarchy.h"
+#include "vod/orvsdpvodmodule.h"
+#include "vod/orvsdpvodmodule_p.h"
 #include "vod/sdpmoviefolders.h"
 #include "vod/sdpseasonstorage.h"
 #include "vod/sdpserialstorage.h"
@@ -133,5 +137,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     hierarchy.removeUnusedEpisodes();
     seasons.removeEmptyAndIncompleteSeasons(&movies, &held);
     serials.removeEmptySerials(&seasons);
+
+    OrvSDPVodModule module(nullptr);
+    readInto(module.movieStorage()->dataStorage(), QStringLiteral("films"), &input);
+    readInto(module.genreStorage(), QString(), &input);
+    readInto(module.serialGenreStorage(), QString(), &input);
+    readInto(module.recommendationStorage(), QStringLiteral("recomendedContent"), &input);
+    module.initialLoad();
+    module.createContentIndexes();
+    module.updateData();
+    (void)module.genres();
+    (void)module.genresForParent(QString());
+    (void)module.genreByExternalId(QStringLiteral("TUTORIAL"));
+    for (const QString &category :
+         {OrvSDPVodModule::AllCategoryID, OrvSDPVodModule::NewCategoryID, OrvSDPVodModule::TopCategoryID,
+          OrvSDPVodModule::ExpectedCategoryID, OrvSDPVodModule::LastChanceCategoryID, OrvSDPVodModule::RecommendedCategoryID,
+          OrvSDPVodModule::PromotedCategoryID, OrvSDPVodModule::TutorialCategoryID, OrvSDPVodModule::SerialCategoryID,
+          OrvSDPVodModule::NoCategoryID, QStringLiteral("1")})
+        (void)module.moviesCount(category);
+    OrvDeltaInfo delta;
+    for (auto it = module.movieStorage()->constBegin(); it != module.movieStorage()->constEnd() && delta.deletedIds.size() < 3; ++it) {
+        (void)module.movieGenreNames(*it);
+        delta.deletedIds << OrvSdpMovieHelper::id(*it);
+    }
+    module.processMovieDelta(delta);
+    (void)OrvSDPVodModulePrivate::parseFeedback(QString::fromUtf8(input));
     return 0;
 }

@@ -62,7 +62,12 @@ const QStringList s_configKeys = {"Server/prefferedLang",
                                   "Server/waitModeTimeOut",
                                   "Server/waitModeStandbyTimeOut",
                                   "UI/percentOfMovieDurationNotRated",
-                                  "Server/videoServerProtocol"};
+                                  "Server/videoServerProtocol",
+                                  "Server/ottVideoServer",
+                                  "Server/lastChanceDuration",
+                                  "VoD/movieStorageSizeLimit",
+                                  "VoD/showTopRatedMovies",
+                                  "VoD/topRatedCount"};
 
 void loadConfig(const QByteArray &text)
 {

@@ -2,6 +2,7 @@
 #include "app/core/applicationcontext.h"
 #include "applicationservicesdouble.h"
 #include "app/orvzuuibase.h"
+#include "vod/orvsdpmoviehelper.h"
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
@@ -311,6 +312,8 @@ private Q_SLOTS:
         OrvConfig::instance()->insert(server, QStringLiteral("programsLogoPrefix"), QStringLiteral("programs/"));
         OrvConfig::instance()->insert(server, QStringLiteral("channelsLogoPrefix"), QStringLiteral("channels/"));
         OrvConfig::instance()->insert(server, QStringLiteral("bannerImagePrefix"), QStringLiteral("http://banners/"));
+        OrvConfig::instance()->insert(server, QStringLiteral("movieImagePrefix"), QStringLiteral("movies/"));
+        OrvConfig::instance()->insert(server, QStringLiteral("movieLargeImagePrefix"), QStringLiteral("posters/"));
 
         OrvZuUIBase window;
         QObject *model = className == QLatin1String("OrvChannelModel") ? static_cast<QObject *>(new OrvChannelModel(&window))
@@ -325,6 +328,8 @@ private Q_SLOTS:
         QCOMPARE(OrvImagePath::channelImagePath, QStringLiteral("http://img/hd/channels/"));
         QCOMPARE(OrvImagePath::programPosterPath, QStringLiteral("http://img/hd/programs/"));
         QCOMPARE(OrvImagePath::bannerImagePath, QStringLiteral("http://banners/"));
+        QCOMPARE(OrvSdpMovieHelper::defaultImagePath(), QStringLiteral("http://img/hd/movies/"));
+        QCOMPARE(OrvSdpMovieHelper::defaultLargeImagePath(), QStringLiteral("http://img/hd/posters/"));
     }
 };
 

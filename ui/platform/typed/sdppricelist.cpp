@@ -59,6 +59,11 @@ int PriceList::price() const
 {
     return m_item.valueAsInt(kPrice, 0);
 }
+
+bool PriceList::hasPrice() const
+{
+    return m_item.contains(kPrice);
+}
 int PriceList::duration() const
 {
     return m_item.valueAsInt(kDuration, 0);

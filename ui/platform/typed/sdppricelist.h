@@ -54,6 +54,9 @@ public:
     int packageId() const;
     int sourcePackageId() const;
     int price() const;
+    // Whether the rule names a price at all; price() reads 0 without one,
+    // which must not pass for free.
+    bool hasPrice() const;
     int duration() const;
     int availableDuration() const;
     int assetTypeExternalId() const;

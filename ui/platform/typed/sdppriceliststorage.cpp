@@ -96,4 +96,16 @@ OrvDataStorage *PriceListStorage::storage() const
     return &d->storage;
 }
 
+int PriceListStorage::removePriceListsWithoutPrice()
+{
+    QList<int> ids;
+    for (const OrvDataStorageItem &item : d->storage.selectData()) {
+        if (!PriceList(item).hasPrice())
+            ids << item.valueAsInt("id", 0);
+    }
+    if (!ids.isEmpty())
+        d->storage.remove(ids);
+    return ids.size();
+}
+
 } // namespace Sdp

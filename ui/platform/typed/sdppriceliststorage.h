@@ -34,6 +34,8 @@ public:
     void loadDiscountedPriceLists(const QList<ServiceInfo> &services);
 
     OrvDataStorage *storage() const;
+    // Drops the rules that name no price; returns how many went.
+    int removePriceListsWithoutPrice();
 
 private:
     PriceListStorage(const PriceListStorage &) = delete;
