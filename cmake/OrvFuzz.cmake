@@ -39,6 +39,9 @@ function(orv_add_fuzz_target name)
     if(ORV_FUZZ_LIBFUZZER AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         foreach(lib IN LISTS F_INSTRUMENT)
             target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+            # clang takes a precompiled header only from a compile with the
+            # same sanitizers; the shared header sets are built without this one.
+            set_target_properties(${lib} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
             # The coverage hooks of an instrumented shared library come from
             # the fuzzer program that loads it.
             get_target_property(lib_type ${lib} TYPE)

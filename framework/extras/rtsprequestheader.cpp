@@ -87,3 +87,7 @@ bool RtspRequestHeader::parseLine(const QString &line, int number)
     D->minorVersion = words.at(2).at(7).digitValue();
     return true;
 }
+
+// Kept to this file: the module is compiled as one unit.
+#undef CD
+#undef D

@@ -97,3 +97,7 @@ bool RtspResponseHeader::parseLine(const QString &line, int number)
     }
     return true;
 }
+
+// Kept to this file: the module is compiled as one unit.
+#undef CD
+#undef D

@@ -38,9 +38,9 @@ public:
     static qint64 lockedForMs();
     static bool isPromptOpen();
 
-    static const int MaxWrongEntries = 3;
-    static const int FirstLockOutMs = 30 * 1000;
-    static const int LongestLockOutMs = 15 * 60 * 1000;
+    static constexpr int MaxWrongEntries = 3;
+    static constexpr int FirstLockOutMs = 30 * 1000;
+    static constexpr int LongestLockOutMs = 15 * 60 * 1000;
 
     // Forgets every count; for tests.
     static void resetForTest();

@@ -26,7 +26,7 @@ public:
     QString captchaText() const;
     OrvLineEdit *lineEdit() const;
 
-    static const int MaxTextLength = 64;
+    static constexpr int MaxTextLength = 64;
 
 public Q_SLOTS:
     // Empties the field and drops the picture.

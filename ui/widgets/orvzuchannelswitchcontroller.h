@@ -37,8 +37,8 @@ public:
     bool hasVisibleChannel(int number) const override;
     bool hasChannel(int number) const;
 
-    static const int MaxDigits = 3;
-    static const int InputTimeoutMs = 2000;
+    static constexpr int MaxDigits = 3;
+    static constexpr int InputTimeoutMs = 2000;
     // Multiplies the entry time-out; for tests.
     static void setDelayScaleForTest(qreal scale);
 

@@ -72,9 +72,9 @@ public:
     void setInputFinishDelay(int ms);
     int inputFinishDelay() const;
 
-    static const int SameTapMs = 50;
-    static const int MultiTapMs = 750;
-    static const int ButtonHeight = 42;
+    static constexpr int SameTapMs = 50;
+    static constexpr int MultiTapMs = 750;
+    static constexpr int ButtonHeight = 42;
     // Multiplies the multi-tap finish delay; for tests.
     static void setDelayScaleForTest(qreal scale);
 

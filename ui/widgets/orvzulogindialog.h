@@ -39,7 +39,7 @@ public:
     OrvLineEdit *passwordEdit() const;
     OrvButtonBox *buttonBox() const;
 
-    static const int MaxFieldLength = 256;
+    static constexpr int MaxFieldLength = 256;
 
 public Q_SLOTS:
     // Empties both fields and focuses the login field.

@@ -29,7 +29,7 @@ public:
     OrvLineEdit *lineEdit() const;
     void retranslate();
 
-    static const int MaxPinLength = 8;
+    static constexpr int MaxPinLength = 8;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

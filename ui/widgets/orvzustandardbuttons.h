@@ -151,7 +151,7 @@ public:
     };
     Q_ENUM(StandardButton)
 
-    static const int ButtonCount = 124;
+    static constexpr int ButtonCount = 124;
 
     static OrvZuStandardButtons *instance();
     ~OrvZuStandardButtons();

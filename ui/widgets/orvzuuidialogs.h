@@ -56,8 +56,8 @@ public:
     static QPointer<OrvZuLoginDialog> s_loginDialog;
     static QPointer<FacebookDialog> s_facebookDialog;
 
-    static const int RestartCountdownSeconds = 30;
-    static const int RcuCountdownSeconds = 10;
+    static constexpr int RestartCountdownSeconds = 30;
+    static constexpr int RcuCountdownSeconds = 10;
 };
 
 #endif // ORVZUUIDIALOGS_H

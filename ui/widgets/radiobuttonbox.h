@@ -24,7 +24,7 @@ public:
     void setSelectedIndex(int index);
 
     // Buttons with ids from -1 up to here can be selected.
-    static const int MaxButtonId = 1024;
+    static constexpr int MaxButtonId = 1024;
 
 Q_SIGNALS:
     void selectedButtonChanged(int id, const QVariant &userData);

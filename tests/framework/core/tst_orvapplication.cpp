@@ -78,6 +78,18 @@ protected:
     qint64 elapsedMs() const override { return now; }
 };
 
+// Counts the lines waitForNTP logs once per round it waits; every other
+// message goes on to the handler that was there before.
+static int s_ntpRounds = 0;
+static QtMessageHandler s_ntpPreviousHandler = nullptr;
+static void countNtpRounds(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("waitForNTP")) && message.contains(QLatin1String("seconds left")))
+        ++s_ntpRounds;
+    else if (s_ntpPreviousHandler)
+        s_ntpPreviousHandler(type, context, message);
+}
+
 class tst_OrvApplication : public QObject
 {
     Q_OBJECT
@@ -241,20 +253,35 @@ private Q_SLOTS:
         QVERIFY(!app()->isIgnoredDebugPrefix(QString(300, QLatin1Char('x'))));
     }
 
+    // The rounds are counted by the line each one logs, not timed: a loaded
+    // machine may hold the call up for any time.
     void waitForNtp()
     {
+        s_ntpPreviousHandler = qInstallMessageHandler(countNtpRounds);
+        s_ntpRounds = 0;
         orv_setTestDateTime(QDateTime(QDate(2020, 5, 1), QTime(12, 0)));
+        const bool synced = app()->waitForNTP(60000);
+        const int syncedRounds = s_ntpRounds;
+        orv_setTestDateTime(QDateTime(QDate(1970, 1, 2), QTime(0, 0)));
+        s_ntpRounds = 0;
+        const bool underASecond = app()->waitForNTP(999);
+        const int underASecondRounds = s_ntpRounds;
+        s_ntpRounds = 0;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(app()->waitForNTP(60000));
-        QVERIFY(clock.elapsed() < 1000);
-        orv_setTestDateTime(QDateTime(QDate(1970, 1, 2), QTime(0, 0)));
-        clock.restart();
-        QVERIFY(!app()->waitForNTP(999));
-        QVERIFY(clock.elapsed() < 500);
-        QVERIFY(!app()->waitForNTP(1000));
-        QVERIFY(clock.elapsed() >= 1000);
+        const bool oneSecond = app()->waitForNTP(1000);
+        const qint64 oneSecondMs = clock.elapsed();
+        const int oneSecondRounds = s_ntpRounds;
+        qInstallMessageHandler(s_ntpPreviousHandler);
         orv_setTestDateTime(QDateTime::currentDateTime());
+
+        QVERIFY(synced);
+        QCOMPARE(syncedRounds, 0);
+        QVERIFY(!underASecond);
+        QCOMPARE(underASecondRounds, 0);
+        QVERIFY(!oneSecond);
+        QCOMPARE(oneSecondRounds, 1);
+        QVERIFY(oneSecondMs >= 1000); // the round sleeps its second
     }
 
     void translatorsFailCleanly()

@@ -6,7 +6,6 @@
 
 #include <dralosdk/testcontrol.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
@@ -85,14 +84,13 @@ private Q_SLOTS:
 
     void stopsPromptly()
     {
+        // A pass waits an hour: only the wake-up can end the thread in time.
         OrvDraloSdkStbPrivate::HdmiCache cache;
-        cache.start(); // the real one-second period
+        cache.setPollIntervalMs(3600 * 1000);
+        cache.start();
         QTRY_COMPARE(TestControl::hdmiStatusCalls(), 1);
-        QElapsedTimer timer;
-        timer.start();
         cache.requestStop();
-        QVERIFY(cache.wait(5000));
-        QVERIFY(timer.elapsed() < 900);
+        QVERIFY(cache.wait(60000));
     }
 
     void stopBeforeTheThreadRuns()

@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int startMinute = size > 0 ? (data[0] * 7) % 1440 : 360;
     orv_freezeTime(QDateTime(QDate(2026, 3, 2), QTime(0, 0)).addSecs(startMinute * 60));
     {
-        Sdp::Schedule::Scheduler scheduler;
+        // Outlives the scheduler, whose destructor still reports a change.
         int changes = 0;
+        Sdp::Schedule::Scheduler scheduler;
         QObject::connect(&scheduler, &Sdp::Schedule::Scheduler::stbStateChanged, &scheduler,
                          [&changes](const Sdp::Schedule::StbState *current, const Sdp::Schedule::StbState *) {
                              if (current)

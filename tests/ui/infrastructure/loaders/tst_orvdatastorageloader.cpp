@@ -216,14 +216,14 @@ void tst_OrvDataStorageLoader::waitReturnsAtOnceWhenIdle()
     m_server->setReply(QStringLiteral("/good"), kTwoChannels);
     OrvDataStorage storage;
     OrvDataStorageLoader loader(&storage);
-    QElapsedTimer clock;
-    clock.start();
     loader.wait(0); // nothing runs: no endless wait
     loader.setUrl(QStringLiteral("good"));
     loader.load();
     loader.wait(10000);
+    // Ended by the answer, not by the limit.
+    QVERIFY(!loader.isLoading());
+    QVERIFY2(!loader.errorOccured(), qPrintable(loader.errorString()));
     loader.wait(0); // already ended
-    QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(storage.count(), 2);
 }
 

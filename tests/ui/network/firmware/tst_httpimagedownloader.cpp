@@ -230,8 +230,17 @@ void tst_HttpImageDownloader::download()
     QFETCH(QList<QByteArray>, ranges);
 
     route.body = m_image;
-    if (route.stallAfter >= 0)
-        orv_setFastTimeMultiplyer(5); // idle time-out 2 s
+    QObject scope;
+    if (route.stallAfter >= 0) {
+        orv_setFastTimeMultiplyer(5); // idle time-out 2 s while the server is silent
+        // The answer after the silent ones gets the real time-out back before
+        // its first byte, so a transfer that a loaded machine holds up does
+        // not restart once more.
+        connect(m_server, &FirmwareTestServer::requestReceived, &scope, [this, route] {
+            if (m_server->requestsFor(QStringLiteral("/firmware.bin")).size() > route.faultyRequests)
+                orv_setFastTimeMultiplyer(1);
+        });
+    }
     if (!route.location.isEmpty())
         m_server->setBody(QStringLiteral("/real/firmware_2.bin"), m_image);
     m_server->setRoute(QStringLiteral("/firmware.bin"), route);

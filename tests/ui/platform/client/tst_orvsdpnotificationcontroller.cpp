@@ -7,6 +7,7 @@
 #include "sdpsimulator.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
@@ -66,23 +67,23 @@ private Q_SLOTS:
     {
         orv_setFastTimeMultiplyer(10);
         channel->setMinimumReconnectInterval(2000); // 200 ms here
-        qint64 now = 0;
-        channel->setMonotonicClock([&now] { return now; });
         sim->setPushAnswersEmpty(true);
-        // How long each poll takes on the controller's clock. The clock is
-        // stepped once per poll, however often the request reaches the
-        // server (a request on a closing connection is sent again).
+        // How long each poll takes on the controller's clock. The controller
+        // reads its clock as a poll starts and as it ends, so the clock moves
+        // on by the poll's duration at each second read: no hand-over with
+        // the server, whose view of the polls a loaded machine may delay.
         const QList<qint64> durations = {0, 150, 300, 200, 20};
-        QList<int> delays; // the wait each answer set before the next poll
-        int stepped = -1;
-        QObject scope;
-        connect(sim, &SdpSimulator::pollOpened, &scope, [&] {
-            const int poll = int(delays.size());
-            if (poll > stepped && poll < durations.size()) {
-                stepped = poll;
-                now += durations.at(poll);
-            }
+        // Owned by the clock: the controller outlives this function.
+        auto reads = std::make_shared<int>(0);
+        auto now = std::make_shared<qint64>(0);
+        channel->setMonotonicClock([durations, reads, now] {
+            const int poll = *reads / 2;
+            if ((*reads)++ % 2 == 1 && poll < durations.size())
+                *now += durations.at(poll);
+            return *now;
         });
+        QList<int> delays; // the wait each answer set before the next poll
+        QObject scope;
         // Connected after the controller, so it sees the wait just chosen.
         connect(channel->networkManager(), &QNetworkAccessManager::finished, &scope,
                 [&] { delays.append(channel->lastReconnectDelay()); });
