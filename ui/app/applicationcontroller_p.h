@@ -51,6 +51,10 @@ public:
     void activateModuleInQueue(const QString &name, const QString &instructions);
     void switchToTvModule();
 
+    // Every change of appLoadState goes through here and logs
+    // "load state <n> <name>".
+    void setLoadState(int state);
+
     void applyConfig();
     void applyAuthorizationDependentConfig();
     void createStbStateExecutor();
