@@ -30,6 +30,8 @@ QUrl withSpinePath(const QString &frontend, const char *path)
 
 } // namespace
 
+// Proxy URLs are logged with toDisplayString(), which leaves out a password.
+
 namespace Zu {
 
 ConnectionSources ConnectionSources::read(const OrvConfig *config, const OrvStb *stb, bool corpTvSettingsApplied)
@@ -38,11 +40,12 @@ ConnectionSources ConnectionSources::read(const OrvConfig *config, const OrvStb 
     sources.corpTvSettingsApplied = corpTvSettingsApplied;
     if (config) {
         const QString connection = QStringLiteral("Connection");
-        sources.sdpAddress = QUrl(config->value(connection, corpTvSettingsApplied ? QStringLiteral("sdpAddressCorpTV")
-                                                                                  : QStringLiteral("sdpAddress"))
-                                      .toString());
-        sources.sdpCacheAddress = QUrl(config->value(connection, corpTvSettingsApplied ? QStringLiteral("sdpCacheAddressCorpTV")
-                                                                                       : QStringLiteral("sdpCacheAddress"))
+        sources.sdpAddress = QUrl(
+            config->value(connection, corpTvSettingsApplied ? QStringLiteral("sdpAddressCorpTV") : QStringLiteral("sdpAddress"))
+                .toString());
+        sources.sdpCacheAddress = QUrl(config
+                                           ->value(connection, corpTvSettingsApplied ? QStringLiteral("sdpCacheAddressCorpTV")
+                                                                                     : QStringLiteral("sdpCacheAddress"))
                                            .toString());
     }
     if (stb) {
@@ -62,12 +65,13 @@ int updateConnectionSettings(OrvSDPConnectionSettings &settings, const Sdp::Prea
     if (useOttServers || !isUsableProxyUrl(sources.dhcpProxy)) {
         const QUrl proxy(config.proxyUrl());
         if (isUsableProxyUrl(proxy)) {
-            OrvLogMessage(OrvLog::Info, OrvLog::Core) << ConnectionRulesTag << "Set SDP proxy url from network:" << proxy.toString();
+            OrvLogMessage(OrvLog::Info, OrvLog::Core)
+                << ConnectionRulesTag << "Set SDP proxy url from network:" << proxy.toDisplayString();
             settings.internetProxy = proxy;
         }
     } else {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << ConnectionRulesTag << "Set SDP proxy url from DHCP:"
-                                                  << sources.dhcpProxy.toString();
+        OrvLogMessage(OrvLog::Info, OrvLog::Core)
+            << ConnectionRulesTag << "Set SDP proxy url from DHCP:" << sources.dhcpProxy.toDisplayString();
         settings.internetProxy = sources.dhcpProxy;
     }
 
@@ -75,8 +79,8 @@ int updateConnectionSettings(OrvSDPConnectionSettings &settings, const Sdp::Prea
     bool corp = sources.corpTvSettingsApplied;
     if (!(corp && !frontend.isEmpty())) {
         if (!useOttServers && isUsableServerUrl(sources.dhcpMiddlewareServer)) {
-            OrvLogMessage(OrvLog::Info, OrvLog::Core) << ConnectionRulesTag << "Set SDP backend url from DHCP:"
-                                                      << sources.dhcpMiddlewareServer.toString();
+            OrvLogMessage(OrvLog::Info, OrvLog::Core)
+                << ConnectionRulesTag << "Set SDP backend url from DHCP:" << sources.dhcpMiddlewareServer.toString();
             settings.changeAddressBaseUrl(sources.dhcpMiddlewareServer);
             settings.changeCacheAddressBaseUrl(sources.dhcpMiddlewareServer);
             return AddressFromDhcp;
@@ -86,12 +90,12 @@ int updateConnectionSettings(OrvSDPConnectionSettings &settings, const Sdp::Prea
 
     const QUrl frontendUrl(frontend);
     if (!isUsableServerUrl(frontendUrl)) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << ConnectionRulesTag << "Set SDP backend url from local config:"
-                                                  << settings.address.toString();
+        OrvLogMessage(OrvLog::Info, OrvLog::Core)
+            << ConnectionRulesTag << "Set SDP backend url from local config:" << settings.address.toString();
         return AddressFromLocalConfig;
     }
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << ConnectionRulesTag << "Set SDP backend url from network:" << frontend
-                                              << "( + \"/spine/services/\")";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core)
+        << ConnectionRulesTag << "Set SDP backend url from network:" << frontend << "( + \"/spine/services/\")";
     settings.setAddress(withSpinePath(frontend, "/spine/services/"));
     if (!corp) {
         settings.setCacheAddress(withSpinePath(frontend, "/CacheClient/"));
@@ -115,8 +119,8 @@ OrvSDPConnectionSettings insecureConnectionSettings(const OrvSDPConnectionSettin
     bool ok = false;
     const int port = insecureHttpPort.toString().trimmed().toInt(&ok);
     if (!ok || port < 1 || port > 65535) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << ConnectionRulesTag << "insecureHttpPort is not a port, ignored:"
-                                                     << insecureHttpPort.toString();
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << ConnectionRulesTag << "insecureHttpPort is not a port, ignored:" << insecureHttpPort.toString();
         return insecure;
     }
     const auto toPlainHttp = [port](QUrl &url) {

@@ -34,8 +34,8 @@ QPair<QString, QString> extractOfferText(const QString &text)
                                             QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch() || match.lastCapturedIndex() != 4) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << OfferTextTag
-                                                    << "invalid offer format: it must contain text in two languages.";
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
+            << OfferTextTag << "invalid offer format: it must contain text in two languages.";
         return {text, QString()};
     }
     const QString first = match.captured(1).toLower();
@@ -43,8 +43,9 @@ QPair<QString, QString> extractOfferText(const QString &text)
     const bool ruAndEn = (first == QLatin1String("ru") && second == QLatin1String("en"))
                          || (first == QLatin1String("en") && second == QLatin1String("ru"));
     if (!ruAndEn) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << OfferTextTag << "invalid offer format: unsupported languages:"
-                                                    << offerTagForLog(match.captured(1)) << offerTagForLog(match.captured(3));
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
+            << OfferTextTag << "invalid offer format: unsupported languages:" << offerTagForLog(match.captured(1))
+            << offerTagForLog(match.captured(3));
         return {text, QString()};
     }
     return {match.captured(2).trimmed(), match.captured(4).trimmed()};

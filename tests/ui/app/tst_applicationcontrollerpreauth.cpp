@@ -121,8 +121,7 @@ private Q_SLOTS:
         QVERIFY(!client->isOtt());
         QCOMPARE(registry->value(QStringLiteral("injector.hls.buffer_bytes")).toInt(), 5242880);
         QList<OrvDataStorageItem> rows;
-        QVERIFY2(client->execCommand(QStringLiteral("ServiceAccount/get_quotas"), &rows),
-                 qPrintable(client->lastErrorMessage()));
+        QVERIFY2(client->execCommand(QStringLiteral("ServiceAccount/get_quotas"), &rows), qPrintable(client->lastErrorMessage()));
         QCOMPARE(rows.size(), 1);
         QVERIFY(!sim->requests().isEmpty());
     }
@@ -145,8 +144,7 @@ private Q_SLOTS:
         QCOMPARE(registry->deviceTypeWrites, 1);
 
         QList<OrvDataStorageItem> rows;
-        QVERIFY2(client->execCommand(QStringLiteral("ServiceAccount/get_quotas"), &rows),
-                 qPrintable(client->lastErrorMessage()));
+        QVERIFY2(client->execCommand(QStringLiteral("ServiceAccount/get_quotas"), &rows), qPrintable(client->lastErrorMessage()));
         const QList<SdpSimulator::Request> requests = sim->requests();
         QVERIFY(!requests.isEmpty());
         QCOMPARE(requests.last().header("X-Region"), QByteArray("77"));

@@ -54,8 +54,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), 0);
         QCOMPARE(dialog.login(), QStringLiteral("account-7"));
         QVERIFY(dialog.passwordEdit()->text().isEmpty());
-        QCOMPARE(dialog.headerText(), Zu::ApplicationController::tr("AUTHORIZATION_DIALOG_INCORRECT_DATA")
-                                          + QStringLiteral(" Неверный PIN"));
+        QCOMPARE(dialog.headerText(),
+                 Zu::ApplicationController::tr("AUTHORIZATION_DIALOG_INCORRECT_DATA") + QStringLiteral(" Неверный PIN"));
     }
 };
 

@@ -50,7 +50,8 @@ private Q_SLOTS:
 
         QTest::newRow("stb: DHCP server wins over the answer")
             << QByteArray("STB") << false << false << front << answerProxy << dhcpProxy << dhcpServer << 1
-            << "http://10.0.0.5:8080/spine/services/" << "http://10.0.0.5:8080/CacheClient/" << QString() << dhcpProxy;
+            << "http://10.0.0.5:8080/spine/services/"
+            << "http://10.0.0.5:8080/CacheClient/" << QString() << dhcpProxy;
         QTest::newRow("stb: no DHCP, answer's frontend and proxy")
             << QByteArray("STB") << false << false << front << answerProxy << QString() << QString() << 2 << frontAddress
             << frontCache << frontUrl << answerProxy;
@@ -59,28 +60,29 @@ private Q_SLOTS:
             << localCache << QString() << QString();
         QTest::newRow("stb: lower-case ottstb is no OTT box")
             << QByteArray("ottstb") << false << false << front << answerProxy << dhcpProxy << dhcpServer << 1
-            << "http://10.0.0.5:8080/spine/services/" << "http://10.0.0.5:8080/CacheClient/" << QString() << dhcpProxy;
+            << "http://10.0.0.5:8080/spine/services/"
+            << "http://10.0.0.5:8080/CacheClient/" << QString() << dhcpProxy;
         QTest::newRow("ott: DHCP proxy and server ignored")
             << QByteArray("OTTSTB") << false << false << front << answerProxy << dhcpProxy << dhcpServer << 2 << frontAddress
             << frontCache << frontUrl << answerProxy;
         QTest::newRow("ott: no usable answer proxy means none")
-            << QByteArray("OTTSTB") << false << false << QString() << QString() << dhcpProxy << dhcpServer << 0
-            << localAddress << localCache << QString() << QString();
-        QTest::newRow("stb forced onto OTT servers")
-            << QByteArray("STB") << true << false << front << answerProxy << dhcpProxy << dhcpServer << 2 << frontAddress
-            << frontCache << frontUrl << answerProxy;
+            << QByteArray("OTTSTB") << false << false << QString() << QString() << dhcpProxy << dhcpServer << 0 << localAddress
+            << localCache << QString() << QString();
+        QTest::newRow("stb forced onto OTT servers") << QByteArray("STB") << true << false << front << answerProxy << dhcpProxy
+                                                     << dhcpServer << 2 << frontAddress << frontCache << frontUrl << answerProxy;
         QTest::newRow("corp: frontend wins over DHCP, cache moved, no frontend")
             << QByteArray("STB") << false << true << front << QString() << dhcpProxy << dhcpServer << 2 << frontAddress
             << "https://front.example:443/corpcache/" << QString() << dhcpProxy;
-        QTest::newRow("corp: no frontend, DHCP server")
-            << QByteArray("STB") << false << true << QString() << QString() << QString() << dhcpServer << 1
-            << "http://10.0.0.5:8080/spine/services/" << "http://10.0.0.5:8080/corpcache/" << QString() << QString();
-        QTest::newRow("corp: no frontend, no DHCP")
-            << QByteArray("STB") << false << true << QString() << QString() << QString() << QString() << 0
-            << "https://corp.local:443/spine/services/" << "https://corp.local:443/corpcache/" << QString() << QString();
+        QTest::newRow("corp: no frontend, DHCP server") << QByteArray("STB") << false << true << QString() << QString()
+                                                        << QString() << dhcpServer << 1 << "http://10.0.0.5:8080/spine/services/"
+                                                        << "http://10.0.0.5:8080/corpcache/" << QString() << QString();
+        QTest::newRow("corp: no frontend, no DHCP") << QByteArray("STB") << false << true << QString() << QString() << QString()
+                                                    << QString() << 0 << "https://corp.local:443/spine/services/"
+                                                    << "https://corp.local:443/corpcache/" << QString() << QString();
         QTest::newRow("corp ott: DHCP skipped, local corporate address")
             << QByteArray("OTTSTB") << false << true << QString() << QString() << QString() << dhcpServer << 0
-            << "https://corp.local:443/spine/services/" << "https://corp.local:443/corpcache/" << QString() << QString();
+            << "https://corp.local:443/spine/services/"
+            << "https://corp.local:443/corpcache/" << QString() << QString();
         QTest::newRow("garbled DHCP texts fall back to the answer")
             << QByteArray("STB") << false << false << front << answerProxy << QStringLiteral("x") << QStringLiteral("not a url")
             << 2 << frontAddress << frontCache << frontUrl << answerProxy;
@@ -89,7 +91,8 @@ private Q_SLOTS:
             << 2 << frontAddress << frontCache << frontUrl << QString();
         QTest::newRow("frontend on port 65535")
             << QByteArray("STB") << false << false << QStringLiteral("https://front.example:65535/") << QString() << QString()
-            << QString() << 2 << "https://front.example:65535/spine/services/" << "https://front.example:65535/CacheClient/"
+            << QString() << 2 << "https://front.example:65535/spine/services/"
+            << "https://front.example:65535/CacheClient/"
             << "https://front.example:65535/" << QString();
         QTest::newRow("frontend on port 65536 is no address")
             << QByteArray("STB") << false << false << QStringLiteral("https://front.example:65536") << QString() << QString()
@@ -140,13 +143,14 @@ private Q_SLOTS:
         const QString secureCache = QStringLiteral("https://front.example:443/CacheClient/");
         const QString secureFront = QStringLiteral("https://front.example:443");
         QTest::newRow("absent: secure kept") << QVariant() << secureFront << secure << secureCache << secureFront;
-        QTest::newRow("8080") << QVariant(QStringLiteral("8080")) << secureFront
-                              << "http://front.example:8080/spine/services/" << "http://front.example:8080/CacheClient/"
+        QTest::newRow("8080") << QVariant(QStringLiteral("8080")) << secureFront << "http://front.example:8080/spine/services/"
+                              << "http://front.example:8080/CacheClient/"
                               << "http://front.example:8080";
         QTest::newRow("65535, no frontend") << QVariant(QStringLiteral("65535")) << QString()
                                             << "http://front.example:65535/spine/services/"
                                             << "http://front.example:65535/CacheClient/" << QString();
-        QTest::newRow("65536 refused") << QVariant(QStringLiteral("65536")) << secureFront << secure << secureCache << secureFront;
+        QTest::newRow("65536 refused") << QVariant(QStringLiteral("65536")) << secureFront << secure << secureCache
+                                       << secureFront;
         QTest::newRow("-1 refused") << QVariant(QStringLiteral("-1")) << secureFront << secure << secureCache << secureFront;
         QTest::newRow("0 refused") << QVariant(QStringLiteral("0")) << secureFront << secure << secureCache << secureFront;
         QTest::newRow("x refused") << QVariant(QStringLiteral("x")) << secureFront << secure << secureCache << secureFront;

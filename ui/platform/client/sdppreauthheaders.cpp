@@ -44,12 +44,14 @@ QList<HttpHeader> acceptedPreauthHeaders(const QList<HttpHeader> &headers, const
         if (!isHeaderToken(header.name) || !isSafeHeaderValue(header.value)) {
             // The name may be the broken part: show it escaped.
             OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-                << "SDP:" << "pre-authorization header refused, malformed:" << QString::fromLatin1(header.name.toPercentEncoding());
+                << "SDP:"
+                << "pre-authorization header refused, malformed:" << QString::fromLatin1(header.name.toPercentEncoding());
             continue;
         }
         if (isClientSetHeader(header.name, clientHeader)) {
             OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-                << "SDP:" << "pre-authorization header refused, set by the client:" << QString::fromLatin1(header.name);
+                << "SDP:"
+                << "pre-authorization header refused, set by the client:" << QString::fromLatin1(header.name);
             continue;
         }
         accepted.append(header);
