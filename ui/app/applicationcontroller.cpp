@@ -154,6 +154,30 @@ QByteArray ApplicationController::nameForState(int state)
     }
 }
 
+QByteArray ApplicationController::nameForLoadState(int state)
+{
+    switch (state) {
+    case NotStarted: return QByteArrayLiteral("NotStarted");
+    case WaitingForNetwork: return QByteArrayLiteral("WaitingForNetwork");
+    case CheckingFirmware: return QByteArrayLiteral("CheckingFirmware");
+    case LoadingPreauthConfig: return QByteArrayLiteral("LoadingPreauthConfig");
+    case ProcessingPreauthConfig: return QByteArrayLiteral("ProcessingPreauthConfig");
+    case HardResetForDeactivation: return QByteArrayLiteral("HardResetForDeactivation");
+    case TestingNetworkSpeed: return QByteArrayLiteral("TestingNetworkSpeed");
+    case ConnectingToSdp: return QByteArrayLiteral("ConnectingToSdp");
+    case ConnectedToSdp: return QByteArrayLiteral("ConnectedToSdp");
+    case SdpConnectionFailed: return QByteArrayLiteral("SdpConnectionFailed");
+    case Loaded: return QByteArrayLiteral("Loaded");
+    default: return QByteArray();
+    }
+}
+
+void ApplicationControllerPrivate::setLoadState(int state)
+{
+    appLoadState = state;
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << "load state" << state << ApplicationController::nameForLoadState(state).constData();
+}
+
 void ApplicationController::switchToModule(const QString &name)
 {
     switchToModule(name, QString());

@@ -56,6 +56,21 @@ public:
         Standby = 2
     };
 
+    // How far the start chain has come (appLoadState()).
+    enum LoadState {
+        NotStarted = 0,
+        WaitingForNetwork = 1,
+        CheckingFirmware = 2,
+        LoadingPreauthConfig = 3,
+        ProcessingPreauthConfig = 4,
+        HardResetForDeactivation = 5,
+        TestingNetworkSpeed = 6,
+        ConnectingToSdp = 7,
+        ConnectedToSdp = 8,
+        SdpConnectionFailed = 9,
+        Loaded = 10
+    };
+
     ApplicationController(OrvZuUIBase *window, ApplicationContext *context);
     ~ApplicationController() override;
 
@@ -68,6 +83,8 @@ public:
     AppRunState runState() const;
     // The log name of a run state; empty for any other value.
     static QByteArray nameForState(int state);
+    // The log name of a load state; empty for any other value.
+    static QByteArray nameForLoadState(int state);
 
     void switchToModule(const QString &name);
     void switchToModule(const QString &name, const QString &instructions);

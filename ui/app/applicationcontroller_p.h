@@ -14,6 +14,10 @@
 class QKeyEvent;
 class OrvDataStorageItem;
 
+namespace Sdp {
+class PreauthorizationConfig;
+}
+
 namespace Zu {
 namespace B2B {
 class ProviderLogoDownloader;
@@ -50,6 +54,17 @@ public:
 
     void activateModuleInQueue(const QString &name, const QString &instructions);
     void switchToTvModule();
+
+    // Every change of appLoadState goes through here and logs
+    // "load state <n> <name>".
+    void setLoadState(int state);
+
+    // The device type and platform connection a pre-authorization answer
+    // asks for; setupConnectionSettings() again for a corporate account.
+    void setDeviceTypeAndConnectionSettings(const Sdp::PreauthorizationConfig &config);
+    void setDeviceType(int type, const QByteArray &typeString);
+    void setupHlsBufferSizeFor(int type);
+    void setupConnectionSettings(const Sdp::PreauthorizationConfig &config);
 
     void applyConfig();
     void applyAuthorizationDependentConfig();
@@ -89,6 +104,7 @@ public:
     DataModules dataModules;
     int appState = ApplicationController::Starting;
     int appLoadState = 0;
+    bool corpTvSettingsApplied = false; // the platform runs a corporate account
     AppRunState runState = Unknown;
 
     bool appEventFilterInstalled = false;

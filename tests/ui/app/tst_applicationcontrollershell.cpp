@@ -15,6 +15,7 @@
 #include "livetv/sdpschedulescheduler.h"
 #include "livetv/stbstateexecutor.h"
 #include "livetv/stbstateservices.h"
+#include "orvlogcapture.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "recordingmodule.h"
@@ -421,6 +422,21 @@ private Q_SLOTS:
         d()->appState = appState;
         d()->appLoadState = loadState;
         QCOMPARE(d()->appStateAllowsHourglass(), allowed);
+    }
+
+    // Each load state change is one Info line with the state's name.
+    void loadStateChangesAreLogged()
+    {
+        OrvLogCapture log(OrvLog::Info);
+        d()->setLoadState(Zu::ApplicationController::ConnectedToSdp);
+        d()->setLoadState(Zu::ApplicationController::SdpConnectionFailed);
+        QCOMPARE(controller()->appLoadState(), 9);
+        QVERIFY2(log.lines().join(QLatin1Char('\n')).contains(QLatin1String("load state 8 ConnectedToSdp")),
+                 qPrintable(log.lines().join(QLatin1Char('\n'))));
+        QVERIFY(log.lines().join(QLatin1Char('\n')).contains(QLatin1String("load state 9 SdpConnectionFailed")));
+        QCOMPARE(Zu::ApplicationController::nameForLoadState(10), QByteArray("Loaded"));
+        QVERIFY(Zu::ApplicationController::nameForLoadState(11).isEmpty());
+        QVERIFY(Zu::ApplicationController::nameForLoadState(-1).isEmpty());
     }
 
     void idleOnFastTime()

@@ -17,6 +17,7 @@
 #include "platform/client/orvsdpremoteactions.h"
 #include "platform/client/orvsdpservicecontrol.h"
 #include "platform/client/orvsdpstatisticssink.h"
+#include "platform/client/sdppreauthheaders.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/client/orvsdptaskmanager.h"
 #include "platform/client/orvsdptypedlayer.h"
@@ -619,8 +620,8 @@ void OrvSDP::setLongPollingTimeout(int seconds)
 void OrvSDP::setPreauthHttpHeaders(const QList<Sdp::HttpHeader> &headers)
 {
     Q_D(OrvSDP);
-    d->preauthHeaders = headers;
-    d->notifications->setPreauthHttpHeaders(QVector<Sdp::HttpHeader>(headers.cbegin(), headers.cend()));
+    d->preauthHeaders = Sdp::acceptedPreauthHeaders(headers, QByteArray(MacHeader));
+    d->notifications->setPreauthHttpHeaders(QVector<Sdp::HttpHeader>(d->preauthHeaders.cbegin(), d->preauthHeaders.cend()));
 }
 
 void OrvSDP::loadServices()

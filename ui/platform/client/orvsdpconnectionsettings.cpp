@@ -110,6 +110,11 @@ bool OrvSDPConnectionSettings::loadTlsMaterial(const OrvConfig *config)
         if (key.isNull())
             OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "failed to read embedded secret key:"
                                                             << "not a PEM private key";
+        // Short RSA keys can be factored; such a file is a provisioning fault.
+        if (!key.isNull() && key.algorithm() != QSsl::Ec && key.length() < 2048) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network) << Tag << "client key too short, not used: bits" << key.length();
+            key = QSslKey();
+        }
     }
     return !certificate.isNull() && !caCertificates.isEmpty() && !key.isNull();
 }

@@ -39,7 +39,8 @@ public:
     // "tlsCaCertificates", "tlsClientKey"; the program's resources by
     // default): the first certificate of its file, every CA certificate of
     // its file, the key (RSA, else EC, PEM without pass phrase). A missing
-    // part is warned about and left empty; false then.
+    // part is warned about and left empty; false then. A key other than EC
+    // shorter than 2048 bits counts as missing.
     bool loadTlsMaterial(const OrvConfig *config);
     static const char *const DefaultClientCertificateFile;
     static const char *const DefaultCaCertificatesFile;

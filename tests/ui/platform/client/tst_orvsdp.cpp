@@ -502,6 +502,46 @@ private Q_SLOTS:
         QVERIFY2(client->execCommand(QStringLiteral("ServiceAccount/get_quotas"), &rows), qPrintable(client->lastErrorMessage()));
     }
 
+    // RSA client keys under 2048 bits are not used; the test makes its own.
+    void shortRsaClientKeyRefused_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("1024") << 1024 << false;
+        QTest::newRow("2047") << 2047 << false;
+        QTest::newRow("2048") << 2048 << true;
+    }
+
+    void shortRsaClientKeyRefused()
+    {
+        QFETCH(int, bits);
+        SdpTestCa ca;
+        if (!ca.generate())
+            QSKIP(qPrintable(ca.errorString()));
+        QTemporaryDir dir;
+        const QString keyFile = dir.filePath(QStringLiteral("rsa.key"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"), {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("RSA"),
+                                                  QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:%1").arg(bits),
+                                                  QStringLiteral("-out"), keyFile});
+        QVERIFY(openssl.waitForFinished(30000));
+        QCOMPARE(openssl.exitCode(), 0);
+
+        QBuffer empty;
+        empty.open(QIODevice::ReadOnly);
+        OrvConfig::init(&empty);
+        OrvConfig *config = OrvConfig::instance();
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientCertificate"),
+                       ca.path(QStringLiteral("client.pem")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsCaCertificates"), ca.path(QStringLiteral("ca.pem")));
+        config->insert(QStringLiteral("Connection"), QStringLiteral("tlsClientKey"), keyFile);
+        OrvSDPConnectionSettings settings;
+        QFETCH(bool, used);
+        QCOMPARE(settings.loadTlsMaterial(config), used);
+        QCOMPARE(!settings.key.isNull(), used);
+        QVERIFY(!settings.certificate.isNull());
+    }
+
     void killsOnlyTheNamedProcessOfThisUser()
     {
         QTemporaryDir dir;
