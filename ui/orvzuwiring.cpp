@@ -36,6 +36,10 @@
 #include "models/orvugcmodelsource.h"
 #include "social/orvsdpugcmodule.h"
 #include "social/orvugcmodelsourceadapter.h"
+#include "social/networks/orvsdpsocialnetworkmodule.h"
+#include "social/networks/orvsocialmodelsourceadapter.h"
+#include "models/orvsocialmodelsource.h"
+#include "platform/client/orvsdpprofilesource.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -82,6 +86,8 @@ QPointer<OrvSDPBTVModule> g_tvModule;
 QPointer<OrvBtvModuleSource> g_tvSource;
 // The models' view of the user-upload module (a process-wide singleton).
 QPointer<OrvUgcModelSourceAdapter> g_ugcSource;
+// The models' view of the social-network module (a process-wide singleton).
+QPointer<OrvSocialModelSourceAdapter> g_socialSource;
 
 // The request journal, when the environment switches it on, also keeps the
 // bodies the data loader reads.
@@ -109,6 +115,7 @@ public:
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::NotificationController *notificationController() const override { return g_notificationPresenter.data(); }
     Zu::NotificationsCollection *notificationsCollection() const override { return g_notificationsCollection.data(); }
+    OrvSDPSocialNetworkModule *socialModule() const override { return OrvSDPSocialNetworkModule::instance(); }
 };
 
 ProgramServices g_services;
@@ -189,6 +196,18 @@ void installServices()
         g_ugcSource = new OrvUgcModelSourceAdapter(uploads, uploads);
     }
     OrvUgcModelSource::setInstance(g_ugcSource);
+    OrvSDPSocialNetworkModule *social = OrvSDPSocialNetworkModule::instance();
+    if (!g_socialSource)
+        g_socialSource = new OrvSocialModelSourceAdapter(social, social);
+    OrvSocialModelSource::setInstance(g_socialSource);
+    SocialNetworkAccess::setInstance(social);
+    // Push lines may log a network out, which asks the platform: never
+    // inside the client's own signal.
+    QObject::connect(sdp, &OrvSDP::sdpNotification, social, &OrvSDPSocialNetworkModule::processCommand,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (OrvSdpProfileSource *profiles = sdp->profiles())
+        QObject::connect(profiles, &OrvSdpProfileSource::currentProfileChanged, social,
+                         &OrvSDPSocialNetworkModule::onCurrentProfileChanged, Qt::UniqueConnection);
 }
 
 void uninstallServices()
@@ -209,6 +228,8 @@ void uninstallServices()
     delete g_notificationEngine.data();
     OrvBtvModelSource::setInstance(nullptr);
     OrvUgcModelSource::setInstance(nullptr);
+    OrvSocialModelSource::setInstance(nullptr);
+    SocialNetworkAccess::setInstance(nullptr);
     delete g_tvModule.data();
     Helpers::setMassStorage(nullptr);
     Helpers::setStorageControllerFactory(nullptr);

@@ -34,6 +34,10 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpclienttypedlayer.h"
+#include "app/core/socialnetworkaccess.h"
+#include "models/orvsocialmodelsource.h"
+#include "social/networks/orvsdpsocialnetworkmodule.h"
+#include "social/networks/orvsocialmodelsourceadapter.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
@@ -121,6 +125,14 @@ private Q_SLOTS:
         QCOMPARE(OrvSDPBTVModule::instance(), tv);
         QCOMPARE(OrvBtvModelSource::instance(), tvSource);
 
+        // The social-network module behind its three seams.
+        OrvSDPSocialNetworkModule *social = OrvSDPSocialNetworkModule::instance();
+        QCOMPARE(Zu::ApplicationServices::instance()->socialModule(), social);
+        QCOMPARE(Zu::SocialNetworkAccess::instance(), static_cast<Zu::SocialNetworkAccess *>(social));
+        auto *socialSource = qobject_cast<OrvSocialModelSourceAdapter *>(OrvSocialModelSource::instance());
+        QVERIFY(socialSource);
+        QCOMPARE(socialSource->parent(), social);
+
         // The shared helpers now see the client's account.
         sdp->account().serviceAccountNumber = QStringLiteral("100200300");
         sdp->account().state = OrvSDPAccount::Active;
@@ -138,6 +150,8 @@ private Q_SLOTS:
         QVERIFY(!OrvQuestioningEngine::defaultFormFactory());
         QVERIFY(!OrvSDPBTVModule::instance());
         QVERIFY(!OrvBtvModelSource::instance());
+        QVERIFY(!OrvSocialModelSource::instance());
+        QVERIFY(!Zu::SocialNetworkAccess::instance());
         QVERIFY(!Zu::ApplicationServices::instance());
         QVERIFY(!OrvNotificationEngine::instance());
         QVERIFY(!OrvProfileErrorNotifier::instance());

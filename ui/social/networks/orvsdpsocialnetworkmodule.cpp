@@ -44,13 +44,17 @@ class OrvSDPSocialNetworkModulePrivate
 {
 public:
     explicit OrvSDPSocialNetworkModulePrivate(OrvSDPSocialNetworkModule *module, OrvSDP *client, OrvRegistry *store)
-        : q(module), sdp(client), registry(store), keyChain(QStringLiteral("social"), nullptr, store)
-    { }
+        : q(module), sdp(client), registry(store)
+    {
+        if (store)
+            keyChain = std::make_unique<OrvKeyChain>(QStringLiteral("social"), nullptr, store);
+    }
 
     OrvSDPSocialNetworkModule *q;
     OrvSDP *sdp;
     OrvRegistry *registry;
-    OrvKeyChain keyChain;
+    // Null without a registry: credentials are then kept nowhere.
+    std::unique_ptr<OrvKeyChain> keyChain;
     bool keyChainReady = false;
     int feedbackNetworks = Orv::TelvoraNetwork;
     int activeNetworks = Orv::TelvoraNetwork;
@@ -90,13 +94,13 @@ public:
     QString feedbacksRegistryKey() const { return QStringLiteral("social.feedbacks.%1").arg(currentProfileId()); }
 
     // Made (or upgraded) on first use, once the key folder is known.
-    OrvKeyChain &chain()
+    OrvKeyChain *chain()
     {
-        if (!keyChainReady) {
-            keyChain.upgradeDataFormat();
+        if (keyChain && !keyChainReady) {
+            keyChain->upgradeDataFormat();
             keyChainReady = true;
         }
-        return keyChain;
+        return keyChain.get();
     }
     void serializeAuthorizationData(int network);
     void deserializeAuthorizationData(int network);
@@ -135,9 +139,12 @@ void OrvSDPSocialNetworkModulePrivate::serializeAuthorizationData(int network)
     OrvSocialAuthorization *auth = login(network);
     if (!auth)
         return;
+    OrvKeyChain *keys = chain();
+    if (!keys)
+        return;
     const QString key = tokenRegistryKey(network);
-    chain().setValue(key, auth->serialize().toString().toUtf8());
-    if (registry) {
+    keys->setValue(key, auth->serialize().toString().toUtf8());
+    {
         // A record an earlier version kept in the clear goes with it.
         registry->remove(key, OrvRegistry::Persistent);
         registry->flush();
@@ -147,18 +154,19 @@ void OrvSDPSocialNetworkModulePrivate::serializeAuthorizationData(int network)
 void OrvSDPSocialNetworkModulePrivate::deserializeAuthorizationData(int network)
 {
     OrvSocialAuthorization *auth = login(network);
-    if (!auth)
+    OrvKeyChain *keys = chain();
+    if (!auth || !keys)
         return;
     const QString key = tokenRegistryKey(network);
-    const QVariant clear = registry ? registry->value(key) : QVariant();
+    const QVariant clear = registry->value(key);
     if (clear.isValid()) {
         // Found in the clear: moved into the key chain, then read from it.
         OrvLogMessage(OrvLog::Info, OrvLog::Network) << OrvSocialModuleTag << "moving stored credentials into the key chain";
-        chain().setValue(key, clear.toString().toUtf8());
+        keys->setValue(key, clear.toString().toUtf8());
         registry->remove(key, OrvRegistry::Persistent);
         registry->flush();
     }
-    const QByteArray stored = chain().value(key);
+    const QByteArray stored = keys->value(key);
     if (!stored.isEmpty())
         auth->deserialize(QString::fromUtf8(stored));
 }
@@ -198,7 +206,8 @@ OrvSDPSocialNetworkModule::OrvSDPSocialNetworkModule(OrvSDP *sdp, OrvRegistry *r
     , d(std::make_unique<OrvSDPSocialNetworkModulePrivate>(this, sdp, registry))
 {
     qRegisterMetaType<OrvSocialNetworkEvent>();
-    d->keyChain.setKeyFolder(OrvKeyChain::defaultKeyFolder());
+    if (d->keyChain)
+        d->keyChain->setKeyFolder(OrvKeyChain::defaultKeyFolder());
     d->engines.insert(Orv::MailRuNetwork, &d->mailRuEngine);
     d->engines.insert(Orv::TwitterNetwork, &d->twitterEngine);
     d->engines.insert(Orv::FacebookNetwork, &d->facebookEngine);
@@ -227,7 +236,8 @@ OrvSDPSocialNetworkModule::~OrvSDPSocialNetworkModule()
 
 void OrvSDPSocialNetworkModule::setKeyFolder(const QString &folder)
 {
-    d->keyChain.setKeyFolder(folder);
+    if (d->keyChain)
+        d->keyChain->setKeyFolder(folder);
 }
 
 void OrvSDPSocialNetworkModule::applyConfig()

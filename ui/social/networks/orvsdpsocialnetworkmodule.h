@@ -78,7 +78,7 @@ public:
     // The folder of the key chain's protection key; set before first use.
     void setKeyFolder(const QString &folder);
     // Client settings and hosts from the "SocialNetwork" section.
-    void applyConfig();
+    void applyConfig() override;
 
     int activeNetworks() const;
     bool isNetworkActive(int network) const;
