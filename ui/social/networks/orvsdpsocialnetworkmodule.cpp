@@ -11,10 +11,13 @@
 #include "social/networks/orvvkontakteauthorization.h"
 #include "social/networks/orvvkontakteengine.h"
 
+#include "core/orvapplication.h"
 #include "core/orvconfig.h"
 #include "core/orvlog.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
+#include "infrastructure/loaders/orvdatastorageloader.h"
+#include "infrastructure/storage/orvdatastorage.h"
 #include "network/orvnetworkaccessmanager.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpapi.h"
@@ -50,6 +53,9 @@ public:
             keyChain = std::make_unique<OrvKeyChain>(QStringLiteral("social"), nullptr, store);
     }
 
+    OrvDataStorage foundUsers;
+    OrvDataStorage suggestedFriends;
+    OrvDataStorage friendshipRequests;
     OrvSDPSocialNetworkModule *q;
     OrvSDP *sdp;
     OrvRegistry *registry;
@@ -106,7 +112,13 @@ public:
     void deserializeAuthorizationData(int network);
     QString externalNetworkId(int network) const;
     void unbind3rdPartyNetwork(int network);
+    // A POST whose values travel in the body: for requests with a token.
     void postCommand(const QString &request);
+    // Fire and forget.
+    void command(const QString &request);
+    bool blockingCommand(const QString &request) { return sdp && sdp->execCommandBlockInput(request); }
+    QList<OrvDataStorageItem> load(OrvDataStorage &storage, const QString &request, bool busy);
+    void postToFeedbackNetworks(const QString &text, const QUrl &link, bool withSuffix);
     OrvDataStorageItem addPost(int network, const QString &text, const QUrl &link);
     void addPostWithSplitting(int network, const QString &text, const QUrl &link);
 };
@@ -189,9 +201,42 @@ void OrvSDPSocialNetworkModulePrivate::postCommand(const QString &request)
         sdp->execPostCommand(request);
 }
 
+void OrvSDPSocialNetworkModulePrivate::command(const QString &request)
+{
+    if (sdp)
+        sdp->sendCommand(request);
+}
+
+QList<OrvDataStorageItem> OrvSDPSocialNetworkModulePrivate::load(OrvDataStorage &storage, const QString &request, bool busy)
+{
+    storage.clear();
+    if (!sdp)
+        return {};
+    OrvDataStorageLoader loader(&storage);
+    OrvApplication *app = busy ? OrvApplication::instance() : nullptr;
+    if (app)
+        app->enterHourGlassState();
+    loader.loadFromReply(sdp->execService(request));
+    loader.wait(50000);
+    if (app)
+        app->leaveHourGlassState();
+    QList<OrvDataStorageItem> rows = storage.selectData();
+    for (OrvDataStorageItem &row : rows)
+        row.insert("social_network", int(Orv::TelvoraNetwork));
+    return rows;
+}
+
+void OrvSDPSocialNetworkModulePrivate::postToFeedbackNetworks(const QString &text, const QUrl &link, bool withSuffix)
+{
+    for (auto it = engines.cbegin(); it != engines.cend(); ++it) {
+        if ((feedbackNetworks & it.key()) && (activeNetworks & it.key()))
+            addPostWithSplitting(it.key(), withSuffix ? text + feedbackTextSuffixes.value(it.key()) : text, link);
+    }
+}
+
 void OrvSDPSocialNetworkModulePrivate::unbind3rdPartyNetwork(int network)
 {
-    postCommand(OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/remove_external_network?profileId=%1&externalId=%2"),
+    command(OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/remove_external_network?profileId=%1&externalId=%2"),
                                        {currentProfileId(), externalNetworkId(network)}));
 }
 
@@ -498,17 +543,114 @@ void OrvSDPSocialNetworkModule::setFeedbackTextSuffix(int network, const QString
 void OrvSDPSocialNetworkModule::setFeedbackForContent(const QString &contentId, const QString &contentType, int value,
                                                       const QString &text, const QUrl &link)
 {
+    if (isEnabledFeedback(Orv::TelvoraNetwork))
+        setFeedbackForContentOnPlatform(contentId, contentType, value, text);
+    if (value > 0)
+        d->postToFeedbackNetworks(text, link, true);
+}
+
+namespace {
+// printf's %g: at most six significant digits.
+QString orvSocialRatingText(float rating)
+{
+    return QString::number(double(rating), 'g', 6);
+}
+} // namespace
+
+void OrvSDPSocialNetworkModule::setRatingForContent(int contentId, float rating, const QString &text, const QUrl &link)
+{
     if (isEnabledFeedback(Orv::TelvoraNetwork)) {
-        d->postCommand(OrvSDPAPI::fillRequest(
-            QStringLiteral("SocialNetworks/add_content_feedback?profileId=%1&contentId=%2&contentType=%3&feedback=%4&text=%5"),
-            {d->currentProfileId(), contentId, contentType, QString::number(value), text}));
+        d->command(OrvSDPAPI::fillRequest(
+            QStringLiteral("SocialNetworks/set_content_rating?profileId=%1&contentId=%2&feedback=%3&text=%4"),
+            {d->currentProfileId(), QString::number(contentId), orvSocialRatingText(rating), text}));
     }
-    if (value <= 0)
-        return;
-    for (auto it = d->engines.cbegin(); it != d->engines.cend(); ++it) {
-        if (isEnabledFeedback(it.key()) && isNetworkActive(it.key()))
-            d->addPostWithSplitting(it.key(), text + d->feedbackTextSuffixes.value(it.key()), link);
+    d->postToFeedbackNetworks(text, link, false);
+}
+
+void OrvSDPSocialNetworkModule::setRatingForSeason(int seasonId, float rating, const QString &text, const QUrl &link)
+{
+    if (isEnabledFeedback(Orv::TelvoraNetwork)) {
+        QString request = OrvSDPAPI::fillRequest(QStringLiteral("ContentBundle/rate?contentId=%1&rate=%2"),
+                                                 {QString::number(seasonId), orvSocialRatingText(rating)});
+        OrvSDPAPI::appendSan(request);
+        d->command(request);
     }
+    d->postToFeedbackNetworks(text, link, false);
+}
+
+QList<OrvDataStorageItem> OrvSDPSocialNetworkModule::findUser(const QString &mac, const QString &activationNumber,
+                                                              const QString &nickName)
+{
+    return d->load(d->foundUsers,
+                   OrvSDPAPI::fillRequest(
+                       QStringLiteral("SocialNetworks/search_internal_friends?mac=%1&activationNumber=%2&nickName=%3"),
+                       {mac, activationNumber, nickName}),
+                   true);
+}
+
+QList<OrvDataStorageItem> OrvSDPSocialNetworkModule::frendshipRequests()
+{
+    return d->load(d->friendshipRequests,
+                   OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/list_pending_friendship_requests?profileId=%1"),
+                                          {d->currentProfileId()}),
+                   false);
+}
+
+QList<OrvDataStorageItem> OrvSDPSocialNetworkModule::suggestedFriends()
+{
+    return d->load(d->suggestedFriends,
+                   OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/list_external_friends?profileId=%1"),
+                                          {d->currentProfileId()}),
+                   false);
+}
+
+bool OrvSDPSocialNetworkModule::sendFriendRequest(const QString &profileId)
+{
+    const bool sent = d->blockingCommand(OrvSDPAPI::fillRequest(
+        QStringLiteral("SocialNetworks/request_friendship?profileIdFirst=%1&profileIdSecond=%2"),
+        {d->currentProfileId(), profileId}));
+    if (sent)
+        Q_EMIT eventOccured(OrvSocialNetworkEvent(0));
+    return sent;
+}
+
+bool OrvSDPSocialNetworkModule::approveFriendRequest(const QString &requestId)
+{
+    return d->blockingCommand(OrvSDPAPI::fillRequest(
+        QStringLiteral("SocialNetworks/set_friendship_state?id=%1&stateId=%2"), {requestId, QStringLiteral("1")}));
+}
+
+bool OrvSDPSocialNetworkModule::declineFriendRequest(const QString &requestId)
+{
+    return d->blockingCommand(OrvSDPAPI::fillRequest(
+        QStringLiteral("SocialNetworks/set_friendship_state?id=%1&stateId=%2"), {requestId, QStringLiteral("2")}));
+}
+
+bool OrvSDPSocialNetworkModule::removeFriendship(const QString &friendshipId)
+{
+    return d->blockingCommand(
+        OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/remove_friendship?id=%1"), {friendshipId}));
+}
+
+bool OrvSDPSocialNetworkModule::shareContentToFriend(const QString &contentId, const QString &friendProfileId)
+{
+    return d->blockingCommand(OrvSDPAPI::fillRequest(
+        QStringLiteral("SocialNetworks/recomend_content_to?profileId=%1&contentId=%2&toProfile=%3&text=%4"),
+        {d->currentProfileId(), contentId, friendProfileId, QString()}));
+}
+
+void OrvSDPSocialNetworkModule::setFeedbackForContentOnPlatform(const QString &contentId, const QString &contentType,
+                                                                int value, const QString &text)
+{
+    d->command(OrvSDPAPI::fillRequest(
+        QStringLiteral("SocialNetworks/add_content_feedback?profileId=%1&contentId=%2&contentType=%3&feedback=%4&text=%5"),
+        {d->currentProfileId(), contentId, contentType, QString::number(value), text}));
+}
+
+void OrvSDPSocialNetworkModule::commentForContent(const QString &contentId, const QString &contentType,
+                                                  const QString &text)
+{
+    setFeedbackForContentOnPlatform(contentId, contentType, 0, text);
 }
 
 QList<OrvDataStorageItem> OrvSDPSocialNetworkModule::addPost(int networks, const QString &text, const QUrl &link)

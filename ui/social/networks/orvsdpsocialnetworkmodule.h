@@ -111,7 +111,23 @@ public:
     bool setLike(int network, OrvDataStorageItem &post, bool like);
     OrvDataStorageItem repost(int network, const OrvDataStorageItem &post);
 
-    // Platform requests. The access token goes only in a POST body.
+    // Platform requests; every value is encoded once. The access token
+    // goes only in a POST body. Lists are the rows of the answer (each
+    // with "social_network" 16), empty or partial after a failure.
+    QList<OrvDataStorageItem> findUser(const QString &mac, const QString &activationNumber, const QString &nickName);
+    QList<OrvDataStorageItem> frendshipRequests();
+    QList<OrvDataStorageItem> suggestedFriends();
+    // Announces the request (event type 0) only once the platform took it.
+    bool sendFriendRequest(const QString &profileId);
+    bool approveFriendRequest(const QString &requestId);
+    bool declineFriendRequest(const QString &requestId);
+    bool removeFriendship(const QString &friendshipId);
+    bool shareContentToFriend(const QString &contentId, const QString &friendProfileId);
+    void commentForContent(const QString &contentId, const QString &contentType, const QString &text);
+    // The platform rating (when on for the own network), then a post of the
+    // text without suffix to every active network with feedback on.
+    void setRatingForContent(int contentId, float rating, const QString &text, const QUrl &link);
+    void setRatingForSeason(int seasonId, float rating, const QString &text, const QUrl &link);
     void bind3rdPartyNetwork(int network);
     void searchFriendsIn3rdPartyNetwork(int network);
     void setFeedbackTextSuffix(int network, const QString &suffix) override;
@@ -144,6 +160,8 @@ public Q_SLOTS:
     void onDataChanged(int type, const QList<OrvDataStorageItem> &data);
 
 private:
+    void setFeedbackForContentOnPlatform(const QString &contentId, const QString &contentType, int value,
+                                         const QString &text);
     Q_DISABLE_COPY(OrvSDPSocialNetworkModule)
     std::unique_ptr<OrvSDPSocialNetworkModulePrivate> d;
     friend class OrvSDPSocialNetworkModulePrivate;

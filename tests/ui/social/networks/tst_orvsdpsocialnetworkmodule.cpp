@@ -44,6 +44,10 @@ private Q_SLOTS:
     void twitterSplit();
     void feedbackGoesToPlatformEncoded();
     void adapterForwards();
+    void platformRequests_data();
+    void platformRequests();
+    void friendRequestAnnouncedAfterSuccess();
+    void listsAreMarkedAsOwnNetwork();
 
 private:
     OrvSocialAuthorization *login(int network) const { return m_module->engine(network)->authorization(); }
@@ -240,6 +244,7 @@ void tst_OrvSdpSocialNetworkModule::deactivateCommand()
     QCOMPARE(finished.at(0).at(0).toInt(), network);
     QVERIFY(!m_module->isNetworkActive(network));
     QCOMPARE(chainValue(QStringLiteral("social.token.%1.7").arg(m_module->networkName(network))), QByteArray("&&&0"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->requestsFor(QStringLiteral("SocialNetworks/remove_external_network")).size(), 1, 10000);
     const auto unbinds = m_sim->requestsFor(QStringLiteral("SocialNetworks/remove_external_network"));
     QCOMPARE(unbinds.size(), 1);
     QCOMPARE(unbinds.at(0).item(QStringLiteral("externalId")), externalId);
@@ -337,6 +342,7 @@ void tst_OrvSdpSocialNetworkModule::feedbackGoesToPlatformEncoded()
 {
     m_module->onCurrentProfileChanged();
     m_module->setFeedbackForContent(QStringLiteral("55"), QStringLiteral("PROGRAM"), 0, QStringLiteral("a&b=c d"), QUrl());
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->requestsFor(QStringLiteral("SocialNetworks/add_content_feedback")).size(), 1, 10000);
     const auto sent = m_sim->requestsFor(QStringLiteral("SocialNetworks/add_content_feedback"));
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).item(QStringLiteral("text")), QStringLiteral("a&b=c d"));
@@ -347,19 +353,108 @@ void tst_OrvSdpSocialNetworkModule::feedbackGoesToPlatformEncoded()
     // Off for the own network: nothing reaches the platform.
     m_module->toggleFeedback(16);
     m_module->setFeedbackForContent(QStringLiteral("55"), QStringLiteral("PROGRAM"), 1, QStringLiteral("x"), QUrl());
+    m_module->setRatingForSeason(3, 4.5f, QStringLiteral("x"), QUrl());
+    // A blocking request sent after them on the same client.
+    m_module->removeFriendship(QStringLiteral("1"));
     QCOMPARE(m_sim->requestsFor(QStringLiteral("SocialNetworks/add_content_feedback")).size(), 1);
+    QVERIFY(m_sim->requestsFor(QStringLiteral("ContentBundle/rate")).isEmpty());
 }
 
 void tst_OrvSdpSocialNetworkModule::adapterForwards()
 {
     OrvSocialModelSourceAdapter adapter(m_module.get());
     adapter.setFeedbackForContent(QStringLiteral("9"), QStringLiteral("PROGRAM"), 1, QStringLiteral("like"), QUrl());
-    QCOMPARE(m_sim->requestsFor(QStringLiteral("SocialNetworks/add_content_feedback")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->requestsFor(QStringLiteral("SocialNetworks/add_content_feedback")).size(), 1, 10000);
     // No own-network engine: no name.
     QVERIFY(adapter.contactName(QStringLiteral("3")).isEmpty());
     m_module.reset();
     adapter.setFeedbackForContent(QStringLiteral("9"), QStringLiteral("PROGRAM"), 1, QStringLiteral("like"), QUrl());
     QVERIFY(adapter.contactName(QStringLiteral("3")).isEmpty());
+}
+
+void tst_OrvSdpSocialNetworkModule::platformRequests_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QStringList>("items"); // name=value, decoded
+    QTest::newRow("approve") << "approve" << "SocialNetworks/set_friendship_state" << QStringList{"id=r&1", "stateId=1"};
+    QTest::newRow("decline") << "decline" << "SocialNetworks/set_friendship_state" << QStringList{"id=r1", "stateId=2"};
+    QTest::newRow("remove") << "remove" << "SocialNetworks/remove_friendship" << QStringList{"id=f 1"};
+    QTest::newRow("share") << "share" << "SocialNetworks/recomend_content_to"
+                           << QStringList{"profileId=7", "contentId=c+1", "toProfile=9", "text="};
+    QTest::newRow("comment") << "comment" << "SocialNetworks/add_content_feedback"
+                             << QStringList{"profileId=7", "contentId=5", "contentType=VOD", "feedback=0",
+                                            QString::fromUtf8("text=хорошо & 100%")};
+    QTest::newRow("rating") << "rating" << "SocialNetworks/set_content_rating"
+                            << QStringList{"contentId=12", "feedback=4.5", "text=a+b"};
+    QTest::newRow("whole rating") << "whole rating" << "SocialNetworks/set_content_rating" << QStringList{"feedback=3"};
+    QTest::newRow("season") << "season" << "ContentBundle/rate" << QStringList{"contentId=3", "rate=4.5"};
+}
+
+void tst_OrvSdpSocialNetworkModule::platformRequests()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, service);
+    QFETCH(QStringList, items);
+    m_module->onCurrentProfileChanged();
+    if (operation == QLatin1String("approve"))
+        m_module->approveFriendRequest(QStringLiteral("r&1"));
+    else if (operation == QLatin1String("decline"))
+        m_module->declineFriendRequest(QStringLiteral("r1"));
+    else if (operation == QLatin1String("remove"))
+        m_module->removeFriendship(QStringLiteral("f 1"));
+    else if (operation == QLatin1String("share"))
+        m_module->shareContentToFriend(QStringLiteral("c+1"), QStringLiteral("9"));
+    else if (operation == QLatin1String("comment"))
+        m_module->commentForContent(QStringLiteral("5"), QStringLiteral("VOD"), QString::fromUtf8("хорошо & 100%"));
+    else if (operation == QLatin1String("rating"))
+        m_module->setRatingForContent(12, 4.5f, QStringLiteral("a+b"), QUrl());
+    else if (operation == QLatin1String("whole rating"))
+        m_module->setRatingForContent(12, 3.0f, QString(), QUrl());
+    else
+        m_module->setRatingForSeason(3, 4.5f, QString(), QUrl());
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->requestsFor(service).size(), 1, 10000);
+    const SdpSimulator::Request request = m_sim->requestsFor(service).first();
+    for (const QString &item : items) {
+        const int equals = item.indexOf(QLatin1Char('='));
+        QCOMPARE(request.item(item.left(equals)), item.mid(equals + 1));
+    }
+}
+
+void tst_OrvSdpSocialNetworkModule::friendRequestAnnouncedAfterSuccess()
+{
+    m_module->onCurrentProfileChanged();
+    QSignalSpy events(m_module.get(), &OrvSDPSocialNetworkModule::eventOccured);
+    // Unknown to the simulator: an error answer, so nothing is announced.
+    QVERIFY(!m_module->sendFriendRequest(QStringLiteral("9")));
+    QCOMPARE(events.size(), 0);
+    m_sim->setAnswer(QStringLiteral("SocialNetworks/request_friendship"), SdpSimulator::okAnswer({}));
+    QVERIFY(m_module->sendFriendRequest(QStringLiteral("9")));
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.at(0).at(0).value<OrvSocialNetworkEvent>().type(), 0);
+    const auto sent = m_sim->requestsFor(QStringLiteral("SocialNetworks/request_friendship"));
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(1).item(QStringLiteral("profileIdFirst")), QStringLiteral("7"));
+    QCOMPARE(sent.at(1).item(QStringLiteral("profileIdSecond")), QStringLiteral("9"));
+}
+
+void tst_OrvSdpSocialNetworkModule::listsAreMarkedAsOwnNetwork()
+{
+    m_module->onCurrentProfileChanged();
+    m_sim->setAnswer(QStringLiteral("SocialNetworks/search_internal_friends"),
+                     SdpSimulator::okAnswer({{{"id", "3"}, {"nickName", "ann"}}, {{"id", "4"}, {"nickName", "bob"}}}));
+    const QList<OrvDataStorageItem> users =
+        m_module->findUser(QStringLiteral("00:11"), QStringLiteral("a&b"), QString::fromUtf8("ан на"));
+    QCOMPARE(users.size(), 2);
+    for (const OrvDataStorageItem &user : users)
+        QCOMPARE(user.value("social_network").toInt(), 16);
+    const auto sent = m_sim->requestsFor(QStringLiteral("SocialNetworks/search_internal_friends"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).item(QStringLiteral("activationNumber")), QStringLiteral("a&b"));
+    QCOMPARE(sent.at(0).item(QStringLiteral("nickName")), QString::fromUtf8("ан на"));
+    // A failed request gives an empty list.
+    QVERIFY(m_module->suggestedFriends().isEmpty());
+    QCOMPARE(m_sim->requestsFor(QStringLiteral("SocialNetworks/list_external_friends")).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvSdpSocialNetworkModule)
