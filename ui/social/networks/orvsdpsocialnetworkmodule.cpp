@@ -6,6 +6,7 @@
 #include "social/networks/orvmailruengine.h"
 #include "social/networks/orvsocialauthorization.h"
 #include "social/networks/orvsocialengine.h"
+#include "social/networks/orvtelvoraengine.h"
 #include "social/networks/orvtwitterauthorization.h"
 #include "social/networks/orvtwitterengine.h"
 #include "social/networks/orvvkontakteauthorization.h"
@@ -47,7 +48,7 @@ class OrvSDPSocialNetworkModulePrivate
 {
 public:
     explicit OrvSDPSocialNetworkModulePrivate(OrvSDPSocialNetworkModule *module, OrvSDP *client, OrvRegistry *store)
-        : q(module), sdp(client), registry(store)
+        : q(module), sdp(client), registry(store), telvoraEngine(client)
     {
         if (store)
             keyChain = std::make_unique<OrvKeyChain>(QStringLiteral("social"), nullptr, store);
@@ -71,6 +72,7 @@ public:
     OrvTwitterEngine twitterEngine;
     OrvFacebookEngine facebookEngine;
     OrvVkontakteEngine vkontakteEngine;
+    OrvTelvoraEngine telvoraEngine;
 
     OrvSocialAuthorization *login(int network) const
     {
@@ -257,6 +259,7 @@ OrvSDPSocialNetworkModule::OrvSDPSocialNetworkModule(OrvSDP *sdp, OrvRegistry *r
     d->engines.insert(Orv::TwitterNetwork, &d->twitterEngine);
     d->engines.insert(Orv::FacebookNetwork, &d->facebookEngine);
     d->engines.insert(Orv::VkontakteNetwork, &d->vkontakteEngine);
+    d->engines.insert(Orv::TelvoraNetwork, &d->telvoraEngine);
     for (auto it = d->engines.cbegin(); it != d->engines.cend(); ++it) {
         OrvSocialEngine *engine = it.value();
         OrvSocialAuthorization *auth = engine->authorization();
@@ -422,6 +425,11 @@ OrvDataStorageItem OrvSDPSocialNetworkModule::user(int network, const QString &u
 {
     OrvSocialEngine *e = engine(network);
     return e ? e->user(userId) : OrvDataStorageItem();
+}
+
+bool OrvSDPSocialNetworkModule::userHasFriends(int) const
+{
+    return d->telvoraEngine.userHasFriends();
 }
 
 QString OrvSDPSocialNetworkModule::contactName(const QString &userId)

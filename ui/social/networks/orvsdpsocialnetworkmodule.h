@@ -97,6 +97,9 @@ public:
     OrvDataStorageItem myUser(int network);
     OrvDataStorageItem user(int network, const QString &userId);
     QString contactName(const QString &userId);
+    // Whether the own network's friends are loaded and not empty; the
+    // network is not consulted.
+    bool userHasFriends(int network) const;
     void loadPosts(int network, const QString &userId);
     void loadComments(int network, const OrvDataStorageItem &post);
     QVariant postAuthorNickname(int network, const OrvDataStorageItem &post) const;

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void platformRequests();
     void friendRequestAnnouncedAfterSuccess();
     void listsAreMarkedAsOwnNetwork();
+    void contactNamesFromOwnFriends();
 
 private:
     OrvSocialAuthorization *login(int network) const { return m_module->engine(network)->authorization(); }
@@ -202,7 +203,7 @@ void tst_OrvSdpSocialNetworkModule::failedLoginChangesNothing()
     QCOMPARE(completed.at(0).at(1).toInt(), 4);
     QCOMPARE(m_module->activeNetworks(), 16);
     QVERIFY(chainValue(QStringLiteral("social.token.mailru.7")).isEmpty());
-    QVERIFY(m_sim->requests().isEmpty());
+    QVERIFY(m_sim->requestsFor(QStringLiteral("SocialNetworks/add_external_network")).isEmpty());
 }
 
 void tst_OrvSdpSocialNetworkModule::deactivateCommand_data()
@@ -268,7 +269,8 @@ void tst_OrvSdpSocialNetworkModule::failedRefreshLogsOut()
     Q_EMIT login(8)->tokenRefreshCompleted(3);
     QVERIFY(!m_module->isNetworkActive(8));
     QCOMPARE(chainValue(QStringLiteral("social.token.mailru.7")), QByteArray("&&&0"));
-    QVERIFY(m_sim->requests().isEmpty()); // the platform is not told
+    // The platform is not told.
+    QVERIFY(m_sim->requestsFor(QStringLiteral("SocialNetworks/remove_external_network")).isEmpty());
 }
 
 void tst_OrvSdpSocialNetworkModule::dataChangedCarriesNetwork()
@@ -455,6 +457,25 @@ void tst_OrvSdpSocialNetworkModule::listsAreMarkedAsOwnNetwork()
     // A failed request gives an empty list.
     QVERIFY(m_module->suggestedFriends().isEmpty());
     QCOMPARE(m_sim->requestsFor(QStringLiteral("SocialNetworks/list_external_friends")).size(), 1);
+}
+
+void tst_OrvSdpSocialNetworkModule::contactNamesFromOwnFriends()
+{
+    m_sim->setAnswer(QStringLiteral("SocialNetworks/list_internal_friends"),
+                     SdpSimulator::okAnswer({{{"profileId", "3"}, {"nickName", "ann"}, {"name", "Anna"}},
+                                             {{"profileId", "4"}, {"name", "Boris"}}}));
+    QSignalSpy changed(m_module.get(), &OrvSDPSocialNetworkModule::dataChanged);
+    QVERIFY(!m_module->userHasFriends(16));
+    // A profile change starts the own network's friends loading.
+    m_module->onCurrentProfileChanged();
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 10000);
+    QCOMPARE(changed.at(0).at(0).toInt(), 16);
+    QVERIFY(m_module->userHasFriends(2));
+    OrvSocialModelSourceAdapter adapter(m_module.get());
+    QCOMPARE(adapter.contactName(QStringLiteral("3")), QStringLiteral("ann"));
+    QCOMPARE(adapter.contactName(QStringLiteral("4")), QStringLiteral("Boris"));
+    QVERIFY(adapter.contactName(QStringLiteral("5")).isEmpty());
+    QCOMPARE(m_module->contacts(16).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvSdpSocialNetworkModule)
