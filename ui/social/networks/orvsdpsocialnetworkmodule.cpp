@@ -244,8 +244,11 @@ void OrvSDPSocialNetworkModulePrivate::unbind3rdPartyNetwork(int network)
 
 OrvSDPSocialNetworkModule *OrvSDPSocialNetworkModule::instance()
 {
-    static OrvSDPSocialNetworkModule module(OrvSDP::instance(), OrvRegistry::instance());
-    return &module;
+    // Never freed: its loaders and logins may hold replies of the client's
+    // managers, which are gone by the time statics are destroyed.
+    static OrvSDPSocialNetworkModule *const module =
+        new OrvSDPSocialNetworkModule(OrvSDP::instance(), OrvRegistry::instance());
+    return module;
 }
 
 OrvSDPSocialNetworkModule::OrvSDPSocialNetworkModule(OrvSDP *sdp, OrvRegistry *registry, QObject *parent)

@@ -70,7 +70,8 @@ class OrvSDPSocialNetworkModule : public OrvSDPServiceModule, public Zu::SocialN
 {
     Q_OBJECT
 public:
-    // The program's module over the platform client and the registry.
+    // The program's module over the platform client and the registry, made
+    // on first use and kept until exit.
     static OrvSDPSocialNetworkModule *instance();
     OrvSDPSocialNetworkModule(OrvSDP *sdp, OrvRegistry *registry, QObject *parent = nullptr);
     ~OrvSDPSocialNetworkModule() override;
