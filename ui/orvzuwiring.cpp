@@ -39,6 +39,10 @@
 #include "models/orvugcmodelsource.h"
 #include "social/orvsdpugcmodule.h"
 #include "social/orvugcmodelsourceadapter.h"
+#include "social/networks/orvsdpsocialnetworkmodule.h"
+#include "social/networks/orvsocialmodelsourceadapter.h"
+#include "models/orvsocialmodelsource.h"
+#include "platform/client/orvsdpprofilesource.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -91,6 +95,8 @@ QPointer<OrvVodModelSourceAdapter> g_vodSource;
 std::unique_ptr<OrvVodFactsAdapter> g_vodFacts;
 // The models' view of the user-upload module (a process-wide singleton).
 QPointer<OrvUgcModelSourceAdapter> g_ugcSource;
+// The models' view of the social-network module (a process-wide singleton).
+QPointer<OrvSocialModelSourceAdapter> g_socialSource;
 
 // The request journal, when the environment switches it on, also keeps the
 // bodies the data loader reads.
@@ -119,6 +125,7 @@ public:
     Zu::NotificationController *notificationController() const override { return g_notificationPresenter.data(); }
     Zu::NotificationsCollection *notificationsCollection() const override { return g_notificationsCollection.data(); }
     OrvSDPVodModule *vodModule() const override { return g_vodModule.data(); }
+    OrvSDPSocialNetworkModule *socialModule() const override { return OrvSDPSocialNetworkModule::instance(); }
 };
 
 ProgramServices g_services;
@@ -207,6 +214,18 @@ void installServices()
         g_ugcSource = new OrvUgcModelSourceAdapter(uploads, uploads);
     }
     OrvUgcModelSource::setInstance(g_ugcSource);
+    OrvSDPSocialNetworkModule *social = OrvSDPSocialNetworkModule::instance();
+    if (!g_socialSource)
+        g_socialSource = new OrvSocialModelSourceAdapter(social, social);
+    OrvSocialModelSource::setInstance(g_socialSource);
+    SocialNetworkAccess::setInstance(social);
+    // Push lines may log a network out, which asks the platform: never
+    // inside the client's own signal.
+    QObject::connect(sdp, &OrvSDP::sdpNotification, social, &OrvSDPSocialNetworkModule::processCommand,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (OrvSdpProfileSource *profiles = sdp->profiles())
+        QObject::connect(profiles, &OrvSdpProfileSource::currentProfileChanged, social,
+                         &OrvSDPSocialNetworkModule::onCurrentProfileChanged, Qt::UniqueConnection);
 }
 
 void uninstallServices()
@@ -231,6 +250,8 @@ void uninstallServices()
     VodFacts::setInstance(nullptr);
     g_vodFacts.reset();
     delete g_vodModule.data();
+    OrvSocialModelSource::setInstance(nullptr);
+    SocialNetworkAccess::setInstance(nullptr);
     delete g_tvModule.data();
     Helpers::setMassStorage(nullptr);
     Helpers::setStorageControllerFactory(nullptr);

@@ -39,6 +39,10 @@
 #include "vod/orvsdpvodmodule.h"
 #include "vod/orvvodfactsadapter.h"
 #include "vod/orvvodmodelsourceadapter.h"
+#include "app/core/socialnetworkaccess.h"
+#include "models/orvsocialmodelsource.h"
+#include "social/networks/orvsdpsocialnetworkmodule.h"
+#include "social/networks/orvsocialmodelsourceadapter.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucountdowndialog.h"
 #include "widgets/orvzulogindialog.h"
@@ -139,6 +143,14 @@ private Q_SLOTS:
         QCOMPARE(OrvSDPVodModule::instance(), vod);
         QCOMPARE(OrvVodModelSource::instance(), static_cast<OrvVodModelSource *>(vodSource));
 
+        // The social-network module behind its three seams.
+        OrvSDPSocialNetworkModule *social = OrvSDPSocialNetworkModule::instance();
+        QCOMPARE(Zu::ApplicationServices::instance()->socialModule(), social);
+        QCOMPARE(Zu::SocialNetworkAccess::instance(), static_cast<Zu::SocialNetworkAccess *>(social));
+        auto *socialSource = qobject_cast<OrvSocialModelSourceAdapter *>(OrvSocialModelSource::instance());
+        QVERIFY(socialSource);
+        QCOMPARE(socialSource->parent(), social);
+
         // The shared helpers now see the client's account.
         sdp->account().serviceAccountNumber = QStringLiteral("100200300");
         sdp->account().state = OrvSDPAccount::Active;
@@ -159,6 +171,8 @@ private Q_SLOTS:
         QVERIFY(!OrvSDPVodModule::instance());
         QVERIFY(!OrvVodModelSource::instance());
         QVERIFY(!Zu::VodFacts::instance());
+        QVERIFY(!OrvSocialModelSource::instance());
+        QVERIFY(!Zu::SocialNetworkAccess::instance());
         QVERIFY(!Zu::ApplicationServices::instance());
         QVERIFY(!OrvNotificationEngine::instance());
         QVERIFY(!OrvProfileErrorNotifier::instance());

@@ -6,6 +6,7 @@
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvzuappconfig.h"
 #include "app/core/playermanageraccess.h"
+#include "app/core/socialnetworkaccess.h"
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
 #include "livetv/orvsdpbtvmodule.h"
@@ -157,8 +158,12 @@ const ConfigRow s_rows[] = {
          if (OrvSDP *sdp = d->context ? d->context->sdp() : OrvSDP::instance())
              sdp->setSdpNetworkTimeout(scaled(value, 60));
      }},
-    // The social-network module reads its own keys; not part of the program yet.
-    {nullptr, nullptr, QVariant(), P::AsText, nullptr},
+    // The social-network module reads its own keys.
+    {nullptr, nullptr, QVariant(), P::AsText,
+     [](P *, const QVariant &) {
+         if (SocialNetworkAccess *social = SocialNetworkAccess::instance())
+             social->applyConfig();
+     }},
     {"UI", "percentOfMovieDurationNotRated", 0.05, P::AsFloat,
      [](P *d, const QVariant &value) { d->percentOfMovieDurationNotRated = value.toFloat(); }},
     // Days before a movie's end that make it a last chance.

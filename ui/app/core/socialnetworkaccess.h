@@ -6,14 +6,17 @@
 namespace Zu {
 
 // What the shell asks of the social-network module: the text appended to
-// the feedback posted to a network. The module installs itself; without
-// one no suffix is set.
+// the feedback posted to a network and the reading of its settings. The
+// composition root installs the module; without one nothing is set.
 class SocialNetworkAccess
 {
 public:
     virtual ~SocialNetworkAccess() = default;
 
     virtual void setFeedbackTextSuffix(int network, const QString &suffix) = 0;
+    // Reads the networks' client settings and hosts from the configuration;
+    // an access without settings has nothing to read.
+    virtual void applyConfig() { }
 
     // Not owned; null until the social-network module exists.
     static SocialNetworkAccess *instance();
