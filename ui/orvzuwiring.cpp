@@ -25,6 +25,7 @@
 #include "operations/orverrornotificationengine.h"
 #include "operations/presenternotificationaccess.h"
 #include "operations/settingsoperations.h"
+#include "operations/vodmodulelookup.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
@@ -93,6 +94,8 @@ QPointer<OrvBtvModuleSource> g_tvSource;
 QPointer<OrvSDPVodModule> g_vodModule;
 QPointer<OrvVodModelSourceAdapter> g_vodSource;
 std::unique_ptr<OrvVodFactsAdapter> g_vodFacts;
+// The operator notices' catalogue lookups over that module.
+std::unique_ptr<Zu::VodModuleLookup> g_vodLookup;
 // The models' view of the user-upload module (a process-wide singleton).
 QPointer<OrvUgcModelSourceAdapter> g_ugcSource;
 // The models' view of the social-network module (a process-wide singleton).
@@ -189,6 +192,9 @@ void installServices()
     if (!g_vodFacts)
         g_vodFacts.reset(new OrvVodFactsAdapter(g_vodModule));
     VodFacts::setInstance(g_vodFacts.get());
+    if (!g_vodLookup)
+        g_vodLookup = std::make_unique<VodModuleLookup>(g_vodModule);
+    VodLookup::setInstance(g_vodLookup.get());
     if (!g_notificationEngine)
         g_notificationEngine = new OrvNotificationEngine(QCoreApplication::instance());
     OrvNotificationEngine::setInstance(g_notificationEngine);
@@ -249,6 +255,8 @@ void uninstallServices()
     OrvVodModelSource::setInstance(nullptr);
     VodFacts::setInstance(nullptr);
     g_vodFacts.reset();
+    VodLookup::setInstance(nullptr);
+    g_vodLookup.reset();
     delete g_vodModule.data();
     OrvSocialModelSource::setInstance(nullptr);
     SocialNetworkAccess::setInstance(nullptr);

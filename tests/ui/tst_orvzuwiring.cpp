@@ -27,6 +27,7 @@
 #include "operations/orverrornotificationengine.h"
 #include "operations/presenternotificationaccess.h"
 #include "operations/settingsoperations.h"
+#include "operations/vodlookup.h"
 #include "platform/typed/sdplocations.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
@@ -142,6 +143,7 @@ private Q_SLOTS:
         QCOMPARE(OrvBtvModelSource::instance(), tvSource);
         QCOMPARE(OrvSDPVodModule::instance(), vod);
         QCOMPARE(OrvVodModelSource::instance(), static_cast<OrvVodModelSource *>(vodSource));
+        QVERIFY(Zu::VodLookup::instance());
 
         // The social-network module behind its three seams.
         OrvSDPSocialNetworkModule *social = OrvSDPSocialNetworkModule::instance();
@@ -171,6 +173,7 @@ private Q_SLOTS:
         QVERIFY(!OrvSDPVodModule::instance());
         QVERIFY(!OrvVodModelSource::instance());
         QVERIFY(!Zu::VodFacts::instance());
+        QVERIFY(!Zu::VodLookup::instance());
         QVERIFY(!OrvSocialModelSource::instance());
         QVERIFY(!Zu::SocialNetworkAccess::instance());
         QVERIFY(!Zu::ApplicationServices::instance());

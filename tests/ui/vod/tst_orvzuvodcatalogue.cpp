@@ -1,11 +1,13 @@
 // The program's own VOD module, as start-up's wiring makes and installs it,
 // loads the simulator's catalogue, and a list model shows a package's
-// movies through the installed model source.
+// movies through the installed model source; the operator notices'
+// catalogue lookups answer from the same module.
 
 #include "app/core/applicationservices.h"
 #include "core/orvconfig.h"
 #include "models/orvvodlistmodel.h"
 #include "models/orvvodmodelsource.h"
+#include "operations/vodlookup.h"
 #include "orvzuwiring.h"
 #include "vodmodulerig.h"
 
@@ -69,6 +71,25 @@ private Q_SLOTS:
         QVERIFY2(ofPackage.contains(listed), "only package 2's movies");
         for (int id : std::as_const(listed))
             QVERIFY(module->movie(OrvId(id)).valueAsIntVector("packages").contains(2));
+
+        Zu::VodLookup *lookup = Zu::VodLookup::instance();
+        QVERIFY(lookup);
+        const int movieId = *listed.cbegin();
+        QVERIFY(lookup->isMovieExists(movieId));
+        QCOMPARE(lookup->movieName(movieId), module->movie(OrvId(movieId)).valueAsString("name"));
+        QVERIFY(!lookup->movieName(movieId).isEmpty());
+        QVERIFY(!lookup->isMovieExists(999999));
+        QVERIFY(lookup->movieName(999999).isEmpty());
+        QVERIFY(lookup->containsGenre(2));
+        QVERIFY(!lookup->containsGenre(999999));
+        QVERIFY(lookup->isSerialExist(1));
+        QVERIFY(!lookup->isSerialExist(999999));
+        const QList<OrvDataStorageItem> seasons = module->seasonsOfSerial(1);
+        QVERIFY(!seasons.isEmpty());
+        const int seasonId = seasons.first().valueAsInt("id", 0);
+        QCOMPARE(lookup->seasonName(seasonId), seasons.first().valueAsString("name"));
+        QVERIFY(!lookup->seasonName(seasonId).isEmpty());
+        QVERIFY(lookup->seasonName(999999).isEmpty());
     }
 };
 
