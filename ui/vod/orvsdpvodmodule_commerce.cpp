@@ -197,36 +197,37 @@ void OrvSDPVodModule::removeMoviesBelongingInvisibleAbonements()
     d->movieStorage.removeMoviesByPackages(hidden);
 }
 
-QList<OrvDataStorageItem> OrvSDPVodModulePrivate::availableSubscriptionMovies(const Orv::MovieFilter &filter) const
+bool OrvSDPVodModulePrivate::subscriptionFilter(const Orv::MovieFilter &filter, int bundleSwitch,
+                                                Orv::MovieFilter *narrowed) const
 {
     const QList<OrvDataStorageItem> active =
         serviceController ? serviceController->activeServices(QLatin1String(kVodCommerceAbonementType), false) : QList<OrvDataStorageItem>();
     if (active.isEmpty())
-        return QList<OrvDataStorageItem>();
-    Orv::MovieFilter copy = filter;
-    copy.packageIds.clear();
+        return false;
+    *narrowed = filter;
+    narrowed->packageIds.clear();
     for (const OrvDataStorageItem &abonement : active)
-        copy.packageIds << abonement.value("packageId");
-    copy.sortOrder = sortOrder;
-    copy.bundleSwitch = 0;
-    copy.accessLevelLimit = maxAccessLevelOfCurrentProfile();
-    return movieStorage.movies(copy);
+        narrowed->packageIds << abonement.value("packageId");
+    narrowed->sortOrder = sortOrder;
+    narrowed->bundleSwitch = bundleSwitch;
+    narrowed->accessLevelLimit = maxAccessLevelOfCurrentProfile();
+    return true;
+}
+
+QList<OrvDataStorageItem> OrvSDPVodModulePrivate::availableSubscriptionMovies(const Orv::MovieFilter &filter) const
+{
+    Orv::MovieFilter narrowed;
+    if (!subscriptionFilter(filter, 0, &narrowed))
+        return QList<OrvDataStorageItem>();
+    return movieStorage.movies(narrowed);
 }
 
 QList<OrvDataStorageItem> OrvSDPVodModulePrivate::availableSubscriptionSerials(const Orv::MovieFilter &filter) const
 {
-    const QList<OrvDataStorageItem> active =
-        serviceController ? serviceController->activeServices(QLatin1String(kVodCommerceAbonementType), false) : QList<OrvDataStorageItem>();
-    if (active.isEmpty())
+    Orv::MovieFilter narrowed;
+    if (!subscriptionFilter(filter, 1, &narrowed))
         return QList<OrvDataStorageItem>();
-    Orv::MovieFilter copy = filter;
-    copy.packageIds.clear();
-    for (const OrvDataStorageItem &abonement : active)
-        copy.packageIds << abonement.value("packageId");
-    copy.sortOrder = sortOrder;
-    copy.bundleSwitch = 1;
-    copy.accessLevelLimit = maxAccessLevelOfCurrentProfile();
-    return serialHierarchy.serialsForEpisodes(movieStorage.movies(copy));
+    return serialHierarchy.serialsForEpisodes(movieStorage.movies(narrowed));
 }
 
 QList<OrvDataStorageItem> OrvSDPVodModule::availableSubscriptionMovies() const

@@ -219,6 +219,9 @@ public:
     bool isReplayDenied(const OrvDataStorageItem &movie, const Orv::SdpService &service) const;
     // 0 bought singly (no subscription covers it), 1 by subscription.
     void filterByPurchaseType(QList<OrvDataStorageItem> *movies, int purchaseType) const;
+    // The filter narrowed to the packages of the active VOD subscriptions;
+    // false when there are none.
+    bool subscriptionFilter(const Orv::MovieFilter &filter, int bundleSwitch, Orv::MovieFilter *narrowed) const;
     QList<OrvDataStorageItem> availableSubscriptionMovies(const Orv::MovieFilter &filter) const;
     QList<OrvDataStorageItem> availableSubscriptionSerials(const Orv::MovieFilter &filter) const;
     bool isInPurchasedBundle(const OrvDataStorageItem &movie) const;
