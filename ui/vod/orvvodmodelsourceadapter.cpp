@@ -272,3 +272,15 @@ QString OrvVodModelSourceAdapter::logo(const OrvDataStorageItem &movie) const
 {
     return OrvSdpMovieHelper::logo(movie);
 }
+
+OrvDataStorageItem OrvVodModelSourceAdapter::seasonById(int seasonId) const
+{
+    if (!m_module || !m_module->seasonStorage())
+        return OrvDataStorageItem();
+    return m_module->seasonStorage()->seasonById(seasonId).record();
+}
+
+Orv::NewEpisodesInWatchedSerialsTracker *OrvVodModelSourceAdapter::newEpisodesTracker() const
+{
+    return m_module ? m_module->newEpisodesInWatchedSerialsTracker() : nullptr;
+}

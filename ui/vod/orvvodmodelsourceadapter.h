@@ -69,6 +69,8 @@ public:
     QString defaultLargeImagePath() const override;
     int linkSourceForRecommendedMovie(const OrvDataStorageItem &movie) const override;
     QString logo(const OrvDataStorageItem &movie) const override;
+    OrvDataStorageItem seasonById(int seasonId) const override;
+    Orv::NewEpisodesInWatchedSerialsTracker *newEpisodesTracker() const override;
 
 private:
     QPointer<OrvSDPVodModule> m_module;

@@ -89,6 +89,15 @@ private Q_SLOTS:
         QCOMPARE(facts.movieId(movie), 1001);
         QCOMPARE(facts.genreIds(movie), QList<int>({2, 11}));
         QVERIFY(!facts.availableThroughSubscription(movie));
+
+        // The seasons and the new-episode tracker come from the module.
+        OrvVodModelSourceAdapter source(rig.module.get());
+        const QList<OrvDataStorageItem> seasons = rig.module->seasonsOfSerial(1);
+        QVERIFY(!seasons.isEmpty());
+        const int seasonId = seasons.first().valueAsInt("id", 0);
+        QCOMPARE(source.seasonById(seasonId).valueAsInt("id", 0), seasonId);
+        QVERIFY(source.seasonById(999999).isEmpty());
+        QCOMPARE(source.newEpisodesTracker(), rig.module->newEpisodesInWatchedSerialsTracker());
     }
 };
 
