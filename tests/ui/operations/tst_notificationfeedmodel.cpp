@@ -1,0 +1,62 @@
+// The feed as a list: newest first, header, text, number and the time text,
+// reloaded when the feed grows.
+
+#include "operations/notificationfeedmodel.h"
+
+#include "core/orvtime.h"
+
+#include <QtCore/QLocale>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+class tst_NotificationFeedModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    void cleanup()
+    {
+        orv_unfreezeTime();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void listsTheFeedNewestFirst()
+    {
+        Zu::NotificationFeed feed;
+        orv_freezeTime(QDateTime(QDate(2026, 3, 7), QTime(9, 5)));
+        const Zu::NotificationFeedItem first(QStringLiteral("Payment"), QStringLiteral("Received"));
+        feed.add(first);
+
+        Zu::NotificationFeedModel model(&feed);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0).data().toString(), QStringLiteral("Payment"));
+        QCOMPARE(model.index(0).data(Zu::NotificationFeedModel::TextRole).toString(), QStringLiteral("Received"));
+        QCOMPARE(model.index(0).data(Zu::NotificationFeedModel::NumberRole).toInt(), first.id);
+        QCOMPARE(model.index(0).data(Zu::NotificationFeedModel::TimeRole).toString(), QStringLiteral("7 March at 09:05"));
+
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        orv_freezeTime(QDateTime(QDate(2026, 12, 14), QTime(21, 30)));
+        const Zu::NotificationFeedItem second(QStringLiteral("Message"), QString());
+        feed.add(second);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.index(0).data().toString(), QStringLiteral("Message"));
+        QCOMPARE(model.index(0).data(Zu::NotificationFeedModel::NumberRole).toInt(), second.id);
+        QCOMPARE(model.index(0).data(Zu::NotificationFeedModel::TimeRole).toString(), QStringLiteral("14 December at 21:30"));
+        QCOMPARE(model.index(1).data().toString(), QStringLiteral("Payment"));
+        QVERIFY(!model.index(0).data(Qt::DecorationRole).isValid());
+    }
+
+    void withoutAFeedListsNothing()
+    {
+        Zu::NotificationFeedModel model(nullptr);
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.data(QModelIndex()).isValid());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_NotificationFeedModel)
+#include "tst_notificationfeedmodel.moc"
