@@ -2,15 +2,19 @@
 #define OPERATIONSDOUBLES_H
 
 // Doubles of what the operator-event notices ask of other subsystems: the
-// VOD catalogue's lookups, and the firing of a controller's own scheduler.
+// VOD catalogue's lookups, the promo-code service's notice, and the firing
+// of a controller's own scheduler.
 
+#include "operations/promocodenotices.h"
 #include "operations/vodlookup.h"
+#include "platform/typed/sdppromocodeinfo.h"
 
 #include "infrastructure/helpers/orvtaskscheduler.h"
 #include "infrastructure/helpers/orvtaskscheduler_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtTest/QTest>
 
@@ -30,6 +34,18 @@ public:
     bool isMovieExists(int id) const override { return movies.contains(id); }
     bool containsGenre(int id) const override { return genres.contains(id); }
     bool isSerialExist(int id) const override { return serials.contains(id); }
+};
+
+// Installed while it lives; records each promo code it is told about.
+class TestPromoCodeNotices : public Zu::PromoCodeNotices
+{
+public:
+    TestPromoCodeNotices() { setInstance(this); }
+    ~TestPromoCodeNotices() override { setInstance(nullptr); }
+
+    void notifyPromoCodeDeactivated(const Sdp::PromoCodeInfo &promoCode) override { deactivated << promoCode; }
+
+    QList<Sdp::PromoCodeInfo> deactivated;
 };
 
 // Delivers the scheduler's timer event now, as if its timer had expired
