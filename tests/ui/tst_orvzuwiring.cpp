@@ -3,6 +3,8 @@
 #include "account/orvpinprompt.h"
 #include "account/orvprofileerrornotifier.h"
 #include "account/orvquestioningform.h"
+#include "app/applicationcontroller.h"
+#include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "app/core/channelinputaccess.h"
@@ -24,11 +26,20 @@
 #include "operations/networkspeedtest.h"
 #include "operations/notificationcontroller.h"
 #include "operations/notificationscollection.h"
+#include "operations/bonuseventsnotificationcontroller.h"
+#include "operations/controlmessagehandler.h"
+#include "operations/standardcontrolmessageactions.h"
+#include "operations/texteventsnotificationcontroller.h"
 #include "operations/orverrornotificationengine.h"
 #include "operations/presenternotificationaccess.h"
 #include "operations/settingsoperations.h"
 #include "operations/vodlookup.h"
 #include "platform/typed/sdplocations.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/typed/orvgroupdevice.h"
+#include "platform/typed/orvmydevicesgroup.h"
+#include "platform/typed/orvsdpmessagesmodule.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
@@ -55,6 +66,21 @@
 #include "teststbbase.h"
 
 #include <QTest>
+
+namespace {
+
+OrvDataStorageItem wiringMessageAbout(const QString &discriminator, int linkedId)
+{
+    OrvDataStorageItem message;
+    message.insert("id", 1);
+    if (!discriminator.isEmpty()) {
+        message.insert("linkedDescriminator", discriminator);
+        message.insert("linkedId", linkedId);
+    }
+    return message;
+}
+
+} // namespace
 
 // After start-up's wiring every seam the program relies on holds the
 // program's real object, and the layers below reach it through them.
@@ -221,6 +247,78 @@ private Q_SLOTS:
         // They went with the window.
         QVERIFY(!OrvZuUIDialogs::pinDialog());
         QVERIFY(!OrvPinPrompt::instance());
+        Zu::uninstallServices();
+        setGlobalApplicationContext(nullptr);
+    }
+
+    void controllerOverTheRoot_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("deleted from the group") << 1 << "GROUP_DELETED_HEADER"
+                                                << "STB_DELETED_FROM_GROUP";
+        QTest::newRow("joined a group") << 2 << "CONNECT_DEVICE_HEADER"
+                                        << "GROUP_SUCCESFULLY_CHANGED_Кухня";
+    }
+
+    // The controller made over the root's objects owns the operator-event
+    // notices and the control-message handler with the program's actions,
+    // installs its filter on the messages module, and a change of the
+    // device group opens the restart countdown.
+    void controllerOverTheRoot()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, header);
+        QFETCH(QString, text);
+        TestStbBase stb;
+        stb.resolution = OrvStb::HD720;
+        OrvRegistry registry;
+        Zu::ApplicationContext context;
+        setGlobalApplicationContext(&context);
+        Zu::installServices();
+        OrvSDPMessagesModule *messages = OrvSDPMessagesModule::instance();
+        QVERIFY(messages);
+        messages->setFilter(nullptr);
+        const OrvDataStorageItem aboutMovie = wiringMessageAbout(QStringLiteral("VideoMovie"), 5);
+        QVERIFY(!messages->isMessageFiltered(aboutMovie));
+        {
+            OrvZuUIBase window;
+            window.initStyle();
+            Zu::ApplicationControllerPrivate *d = Zu::ApplicationControllerPrivate::get(window.controller());
+            Zu::ControllerOperatorEvents *events = d->operatorEvents.get();
+            QVERIFY(events);
+            QVERIFY(events->textEvents);
+            QCOMPARE(events->textEvents->parent(), static_cast<QObject *>(events));
+            QVERIFY(events->bonusEvents);
+            QVERIFY(events->controlMessages);
+            QVERIFY(events->controlActions);
+            QCOMPARE(events->controlActions->collection(), Zu::ApplicationServices::instance()->notificationsCollection());
+
+            // The idle VOD module holds no movie: a message about one is
+            // left out; one without a linked object is not.
+            QVERIFY(messages->isMessageFiltered(aboutMovie));
+            QVERIFY(!messages->isMessageFiltered(wiringMessageAbout(QString(), -1)));
+
+            Orv::MyDevicesGroup *group = d->dataModules.myDevicesGroup();
+            QVERIFY(group);
+            const QString uid = OrvSDPAPI::myDeviceUID();
+            OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1A:2B:3C:4D:5E"));
+            auto *mine = new Orv::GroupDevice;
+            mine->UID = QStringLiteral("00:1a:2b:3c:4d:5e");
+            mine->terminalName = QStringLiteral("Кухня");
+            group->addDevice(mine);
+            OrvZuCountdownDialog *countdown = OrvZuUIDialogs::countdownDialog();
+            QVERIFY(countdown);
+            QVERIFY(!countdown->isVisible());
+            Q_EMIT group->groupOfMyStbChanged(reason);
+            QVERIFY(countdown->isVisible());
+            QCOMPARE(countdown->headerText(), header);
+            QCOMPARE(countdown->text(), text);
+            countdown->reject();
+            OrvSDPAPI::setMyDeviceUID(uid);
+        }
+        messages->setFilter(nullptr);
         Zu::uninstallServices();
         setGlobalApplicationContext(nullptr);
     }

@@ -95,6 +95,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
         configurator->configureDataModules(&d->dataModules);
     d->initOperations();
     d->createStbStateExecutor();
+    initOperatorEvents();
 }
 
 ApplicationController::~ApplicationController()

@@ -152,6 +152,10 @@ private Q_SLOTS:
     void onActionRequestedByModule(const QString &module, const QString &action);
 
 private:
+    // The notices of operator events, the control-message handler, the
+    // message filter and the device group's notice.
+    void initOperatorEvents();
+
     Q_DISABLE_COPY(ApplicationController)
     Q_DECLARE_PRIVATE(ApplicationController)
     std::unique_ptr<ApplicationControllerPrivate> d_ptr;

@@ -2,6 +2,7 @@
 #define APPLICATIONCONTROLLER_P_H
 
 #include "app/applicationcontroller.h"
+#include "app/applicationcontroller_events_p.h"
 #include "app/core/datamodules.h"
 #include "platform/client/orvplayeraccess.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
@@ -126,6 +127,9 @@ public:
     unsigned waitModeTimeOut = 10800;       // seconds
     unsigned waitModeStandbyTimeOut = 1800; // seconds
     float percentOfMovieDurationNotRated = 0.05f;
+
+    // Over the data modules: declared after them, so it goes first.
+    std::unique_ptr<ControllerOperatorEvents> operatorEvents;
 };
 
 } // namespace Zu
