@@ -14,15 +14,28 @@
 #include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdppurchaserecord.h"
 #include "platform/typed/sdppurchaserecords.h"
+#include "platform/typed/sdpservice.h"
+#include "linux/orvwirelesscontrol.h"
+#include "network/control/orvnetworkcontroller.h"
+#include "network/orvnetworktester.h"
+#include "vod/orvnewepisodesinwatchedserialstracker.h"
+#include "vod/orvsdpmoviestorage.h"
+#include "vod/orvserialhierarchy.h"
+#include "vod/sdpseasonstorage.h"
+#include "vod/sdpserialstorage.h"
 
 #include "platformdoubles.h"
 #include "sdpclientconnection.h"
+#include "memoryregistry.h"
 #include "sdpsimulator.h"
 #include "servicedoubles.h"
+#include "testnetworkstb.h"
 #include "testsettingsstb.h"
 #include "typedplatformfixture.h"
 #include "vodsourcedouble.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -41,6 +54,53 @@ QStringList collectionActionTexts(const OrvNotificationPtr &n)
         list << action.text + (action.isDefault ? QStringLiteral("*") : QString());
     return list;
 }
+
+// Serials 1 and 2, each with one season (100 + serial) holding the
+// episodes setEpisodes() puts there; a VOD source that names them and
+// gives the tracker over them.
+class CollectionSerials : public VodSourceDouble
+{
+public:
+    CollectionSerials()
+        : movies(nullptr)
+        , seasonStorage(nullptr)
+        , serialStorage(nullptr)
+        , hierarchy(&serialStorage, &seasonStorage, &movies)
+    {
+        movies.createSchema();
+        movies.createIndexes();
+        seasonStorage.createSchema();
+        seasonStorage.createIndexes();
+        serialStorage.createSchema();
+        for (int serial = 1; serial <= 2; ++serial) {
+            OrvDataStorageItem season(seasonStorage.dataStorage());
+            season.insert("id", 100 + serial);
+            season.insertNoSqueeze("series", QList<int>{serial});
+            seasonStorage.addSeason(season);
+        }
+        serials << record("serial", 1, QStringLiteral("Тайны следствия")) << record("serial", 2, QStringLiteral("Friends"));
+    }
+    void setEpisodes(int serial, int count)
+    {
+        QList<int> ids;
+        for (int i = 0; i < 50; ++i)
+            ids << serial * 1000 + i;
+        movies.removeMoviesByIds(ids);
+        for (int i = 0; i < count; ++i) {
+            OrvDataStorageItem episode(movies.dataStorage());
+            episode.insert("id", serial * 1000 + i);
+            episode.insertNoSqueeze("bundles", QList<int>{100 + serial});
+            movies.addMovie(episode);
+        }
+    }
+    Orv::NewEpisodesInWatchedSerialsTracker *newEpisodesTracker() const override { return tracker.get(); }
+
+    OrvSdpMovieStorage movies;
+    Sdp::SeasonStorage seasonStorage;
+    Sdp::SerialStorage serialStorage;
+    Orv::SerialHierarchy hierarchy;
+    std::unique_ptr<Orv::NewEpisodesInWatchedSerialsTracker> tracker;
+};
 
 } // namespace
 
@@ -197,6 +257,72 @@ private Q_SLOTS:
         QCOMPARE(n->actions().first().slot, QByteArray("rebootSTB"));
     }
 
+    // On a board of type 4 the network settings are offered, as default,
+    // when the caller asks and the box has a static address or a wireless
+    // interface.
+    void rebootOfferNetworkSettings_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("wiredMode");
+        QTest::addColumn<bool>("wireless");
+        QTest::addColumn<QStringList>("actions");
+        const QStringList offered{"REBOOT", "CONFIGURE*"};
+        const QStringList rebootOnly{"REBOOT*"};
+        QTest::newRow("static address") << "orv-b200" << true << int(OrvStb::ModeManual) << false << offered;
+        QTest::newRow("wireless interface") << "orv-b200" << true << int(OrvStb::ModeDhcp) << true << offered;
+        QTest::newRow("DHCP, wired only") << "orv-b200" << true << int(OrvStb::ModeDhcp) << false << rebootOnly;
+        QTest::newRow("PPPoE, wired only") << "orv-b200" << true << int(OrvStb::ModePppoe) << false << rebootOnly;
+        QTest::newRow("not asked") << "orv-b200" << false << int(OrvStb::ModeManual) << true << rebootOnly;
+        QTest::newRow("board of type 2") << "orv-a100" << true << int(OrvStb::ModeManual) << true << rebootOnly;
+    }
+    void rebootOfferNetworkSettings()
+    {
+        QFETCH(QString, board);
+        QFETCH(bool, asked);
+        QFETCH(int, wiredMode);
+        QFETCH(bool, wireless);
+        QFETCH(QStringList, actions);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        OrvWirelessControl::Environment env;
+        env.ctrlDir = dir.filePath(QStringLiteral("ctrl"));
+        env.globalCtrlPath = dir.filePath(QStringLiteral("no-global"));
+        env.sysfsNetRoot = dir.filePath(QStringLiteral("sys"));
+        env.clientSocketDir = dir.filePath(QStringLiteral("clients"));
+        env.runProgram = [](const QString &, const QStringList &) { return 0; };
+        env.boardType = [] { return 4u; };
+        env.wirelessInterfaces = [wireless] { return wireless ? QStringList{QStringLiteral("wlan0")} : QStringList(); };
+        OrvWirelessControl::setDefaultEnvironment(env);
+
+        stb.reset();
+        MemoryRegistry registry;
+        TestNetworkStb device;
+        device.board = board;
+        OrvStb::resetBoardTypeCache();
+        device
+            .addInterface(QStringLiteral("eth0"), OrvStb::MediaWired, OrvStb::StateUp, QStringLiteral("192.168.1.10"),
+                          QStringLiteral("255.255.255.0"), QStringLiteral("192.168.1.1"))
+            .mode = OrvStb::NetworkInterfaceMode(wiredMode);
+        if (wireless)
+            device.addInterface(QStringLiteral("wlan0"), OrvStb::MediaWireless, OrvStb::StateUp, QStringLiteral("10.1.1.5"),
+                                QStringLiteral("255.255.0.0"), QStringLiteral("10.1.0.1"));
+        {
+            OrvNetworkController network;
+            network.tester()->setInitialNetworkStates();
+            collection->setNetworkControllerSource([&network] { return &network; });
+            collection->notifyForReboot(QStringLiteral("H"), QStringLiteral("T"), asked);
+            collection->setNetworkControllerSource({});
+        }
+        OrvWirelessControl::setDefaultEnvironment(OrvWirelessControl::Environment());
+        const OrvNotificationPtr n = only();
+        QVERIFY(n);
+        QCOMPARE(collectionActionTexts(n), actions);
+        QCOMPARE(n->actions().first().slot, QByteArray("rebootSTB"));
+        if (actions.size() > 1)
+            QCOMPARE(n->actions().at(1).slot, QByteArray("configureNetwork"));
+    }
+
     void stereoMode_data()
     {
         QTest::addColumn<QList<int>>("supported");
@@ -344,6 +470,69 @@ private Q_SLOTS:
         QCOMPARE(queued.at(0)->text(), text);
         QCOMPARE(queued.at(1)->text(),
                  QStringLiteral("PREORDERED_CONTENT_PURCHASE_ERROR_INSUFFICIENT_FUNDS_\"Белое солнце пустыни\""));
+    }
+
+    // The watched serials that grew are told in one tool tip that can be
+    // opened; "don't show again" acknowledges them.
+    void newEpisodes()
+    {
+        CollectionSerials vod;
+        vod.setEpisodes(1, 10);
+        vod.setEpisodes(2, 4);
+        vod.tracker = std::make_unique<Orv::NewEpisodesInWatchedSerialsTracker>(&vod.hierarchy);
+        vod.tracker->setTrackedSerialIds({1, 2});
+        // Nothing new: nothing told.
+        collection->notifyAboutNewEpisodesInWatchedSerialsIfNeeded();
+        QVERIFY(engine->notifications().isEmpty());
+
+        vod.setEpisodes(1, 12);
+        vod.tracker->markDirty();
+        collection->notifyAboutNewEpisodesInWatchedSerialsIfNeeded();
+        OrvNotificationPtr n = only();
+        QVERIFY(n);
+        QCOMPARE(n->header(), QStringLiteral("NEW_EPISODES_HEADER"));
+        QCOMPARE(n->text(), QStringLiteral("NEW_EPISODES_IN_SERIAL: \"Тайны следствия\""));
+        QCOMPARE(int(n->priority()), 1);
+        QCOMPARE(collectionActionTexts(n), (QStringList{"OK*", "DONT_SHOW_AGAIN"}));
+        engine->remove(n);
+
+        vod.setEpisodes(2, 5);
+        vod.tracker->markDirty();
+        collection->notifyAboutNewEpisodesInWatchedSerialsIfNeeded();
+        n = only();
+        QVERIFY(n);
+        QCOMPARE(n->text(), QStringLiteral("NEW_EPISODES_IN_SERIALS: \"Тайны следствия\", \"Friends\""));
+        engine->submit(n, n->actions().at(1));
+        QCOMPARE(vod.tracker->savedCounters(), (QMap<int, int>{{1, 12}, {2, 5}}));
+        QVERIFY(engine->notifications().isEmpty());
+        vod.tracker->markDirty();
+        collection->notifyAboutNewEpisodesInWatchedSerialsIfNeeded();
+        QVERIFY(engine->notifications().isEmpty());
+    }
+
+    // One line per service, in Russian as the program shows it.
+    void servicesWithFee()
+    {
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/core/ZuUI_lang_ru.qm")));
+        QCoreApplication::installTranslator(&russian);
+        OrvDataStorageItem month;
+        month.insert("id", 7);
+        month.insert("name", QStringLiteral("Кино"));
+        month.insert("type", QStringLiteral("VODABONEMENT"));
+        month.insert("plType", QStringLiteral("subscribe"));
+        month.insert("duration", 2592000);
+        OrvDataStorageItem daily;
+        daily.insert("id", 8);
+        daily.insert("name", QStringLiteral("Sport HD"));
+        daily.insert("type", QStringLiteral("CHANNELPACKAGE"));
+        daily.insert("plType", QStringLiteral("daily"));
+        factory->services->prices.insert(OrvId(7), 19900);
+        factory->services->prices.insert(OrvId(8), 500);
+        const QString text = Zu::NotificationsCollection::servicesWithFee({Orv::SdpService(month), Orv::SdpService(daily)});
+        QCoreApplication::removeTranslator(&russian);
+        QCOMPARE(text, QStringLiteral("\nКино - 199 руб. - раз в 1 месяц\nSport HD - 5 руб. - раз в 24 часа"));
+        QVERIFY(Zu::NotificationsCollection::servicesWithFee({}).isEmpty());
     }
 
     void installedForTheLayersBelow()

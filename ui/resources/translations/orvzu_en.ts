@@ -585,6 +585,10 @@ for the comfort use of the service, the speed of Internet connection should be n
         <translation>The TV box will be deactivated. Purchases made on it will be lost unless you log on with the account of the operator's web portal and move them. Such an account can be created on the portal from a computer.</translation>
     </message>
     <message>
+        <source>DEACTIVATE_FROM_MURLA_%1</source>
+        <translation>The TV box will be deactivated. It is bound to the Murla account %1: the purchases made on it stay with that account.</translation>
+    </message>
+    <message>
         <source>Press UP key to show message dialog.</source>
         <translation>Press Up to view the message.</translation>
     </message>

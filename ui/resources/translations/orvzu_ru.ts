@@ -597,6 +597,10 @@
         <translation>Приставка будет деактивирована. Покупки, сделанные на ней, будут потеряны, если не войти с учётной записью веб-портала оператора и не перенести их. Такую учётную запись можно создать на портале с компьютера.</translation>
     </message>
     <message>
+        <source>DEACTIVATE_FROM_MURLA_%1</source>
+        <translation>Приставка будет деактивирована. Она привязана к учётной записи Murla %1: покупки, сделанные на ней, сохранятся в этой учётной записи.</translation>
+    </message>
+    <message>
         <source>Press UP key to show message dialog.</source>
         <translation>Чтобы прочитать сообщение, нажмите &quot;Вверх&quot;.</translation>
     </message>
