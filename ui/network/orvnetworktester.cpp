@@ -98,6 +98,7 @@ public:
     quint64 lookupSerial = 0;
     QEventLoop *lookupLoop = nullptr;
     OrvNetworkTester::HostLookup hostLookup;
+    OrvNetworkTester::LookupDeadline lookupDeadline;
 
     static OrvStb *stb() { return OrvStb::instance(); }
     QUrl serverUrl() const { return serverAddress.isEmpty() ? QUrl() : QUrl(serverAddress); }
@@ -642,7 +643,15 @@ QString OrvNetworkTester::resolveHost(const QString &host, bool &ok)
         connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
         QEventLoop *outer = d->lookupLoop;
         d->lookupLoop = &loop;
-        deadline.start(orv_applyFastTimeMultiplyer(LookupPasses * LookupPassMs));
+        if (d->lookupDeadline) {
+            QPointer<QEventLoop> waiting(&loop);
+            d->lookupDeadline(LookupPasses * LookupPassMs, &loop, [waiting] {
+                if (waiting)
+                    waiting->quit();
+            });
+        } else {
+            deadline.start(orv_applyFastTimeMultiplyer(LookupPasses * LookupPassMs));
+        }
         loop.exec();
         if (!self)
             return QString();
@@ -662,6 +671,11 @@ QString OrvNetworkTester::resolveHost(const QString &host, bool &ok)
 void OrvNetworkTester::setHostLookup(const HostLookup &lookup)
 {
     d->hostLookup = lookup;
+}
+
+void OrvNetworkTester::setLookupDeadline(const LookupDeadline &deadline)
+{
+    d->lookupDeadline = deadline;
 }
 
 void OrvNetworkTester::onDnsResolveFinished(const QHostInfo &info)

@@ -93,6 +93,11 @@ public:
     // unless context is gone). The default is QHostInfo::lookupHost.
     using HostLookup = std::function<void(const QString &host, QObject *context, std::function<void(const QHostInfo &)> done)>;
     void setHostLookup(const HostLookup &lookup);
+    // Starts resolveHost's wait limit of ms of application time; expired
+    // ends the wait (a call after resolveHost has returned does nothing).
+    // The default is a single-shot timer shortened by fast time.
+    using LookupDeadline = std::function<void(int ms, QObject *context, std::function<void()> expired)>;
+    void setLookupDeadline(const LookupDeadline &deadline);
 
 public Q_SLOTS:
     void networkInfoChanged(const QString &ifaceName, int networkEventCode);

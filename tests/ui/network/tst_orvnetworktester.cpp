@@ -497,6 +497,9 @@ private Q_SLOTS:
         QTest::newRow("no address") << int(QHostInfo::NoError) << "" << false << "DNS operation is invalid";
         QTest::newRow("never answers") << -1 << "" << false << "DNS lookup was timed out";
     }
+    // The wait limit is the injected deadline's: it runs out as soon as the
+    // loop runs, after an answer queued before it, so the answer wins and
+    // only a lookup that never answers times out.
     void resolveWithInjectedAnswers()
     {
         QFETCH(int, error);
@@ -517,19 +520,27 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(
                 context, [done, info] { done(info); }, Qt::QueuedConnection);
         });
+        QList<int> limits;
+        std::function<void()> expire;
+        tester->setLookupDeadline([&](int ms, QObject *context, std::function<void()> expired) {
+            limits << ms;
+            expire = expired;
+            QMetaObject::invokeMethod(context, expired, Qt::QueuedConnection);
+        });
         bool ok = true;
-        QElapsedTimer clock;
-        clock.start();
         QTEST(tester->resolveHost(QStringLiteral("tv.example"), ok), "expText");
         QTEST(ok, "expOk");
-        // 45 s of waiting at most, under fast time.
-        QVERIFY(clock.elapsed() < 10000);
+        // 45 s of application time.
+        QCOMPARE(limits, QList<int>{45000});
+        // Expiring after the call has returned changes nothing.
+        expire();
         if (pending) {
             // A late answer is still taken in, but ends no later call early.
             QHostInfo late;
             late.setAddresses({QHostAddress(QStringLiteral("10.0.0.9"))});
             pending(late);
         }
+        tester->setLookupDeadline({});
     }
 };
 
