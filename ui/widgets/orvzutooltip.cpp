@@ -86,9 +86,11 @@ void OrvZuToolTip::addToolTipItem(OrvZuToolTipItem::Type type, const QString &te
     if (m_rows.isEmpty())
         m_rows.append(QList<Item>());
     if (type == OrvZuToolTipItem::Empty) {
-        m_rows.append(QList<Item>());
+        ++m_pendingBreaks;
         return;
     }
+    for (; m_pendingBreaks > 0; --m_pendingBreaks)
+        m_rows.append(QList<Item>());
     Item item{type, text, secondText, QPixmap()};
     if (type == OrvZuToolTipItem::Picture || type == OrvZuToolTipItem::PictureWithText) {
         const QPixmap picture(text);
@@ -103,6 +105,7 @@ void OrvZuToolTip::addToolTipItem(OrvZuToolTipItem::Type type, const QString &te
 void OrvZuToolTip::clear()
 {
     m_rows.clear();
+    m_pendingBreaks = 0;
     m_shownRows = 0;
     update();
 }

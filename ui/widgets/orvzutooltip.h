@@ -80,6 +80,9 @@ private:
 
     int m_slideType;
     QList<QList<Item>> m_rows;
+    // Row breaks not followed by an item yet: a break at the end opens no
+    // empty row at the bottom.
+    int m_pendingBreaks = 0;
     QSize m_imageSize = QSize(32, 32);
     int m_shownRows = 0;
     bool m_autoHide = false;

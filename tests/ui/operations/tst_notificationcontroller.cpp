@@ -187,6 +187,8 @@ void tst_NotificationController::upOnToolTip()
     QTRY_VERIFY(tip->isVisible());
     QCOMPARE(tip->rowTexts(1), hint);
     QCOMPARE(tip->rowTexts(0), QStringList{QStringLiteral("Header")}); // never the body
+    // Only the rows with text take room: no empty band below them.
+    QCOMPARE(tip->rowCount(), hint.isEmpty() ? 1 : 2);
     QVERIFY(m_window->rect().contains(tip->geometry()));
     QVERIFY(tip->geometry().center().y() > m_window->height() / 2);
     QVERIFY(!m_presenter->isDialogVisible());

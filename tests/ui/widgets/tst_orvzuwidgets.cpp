@@ -118,6 +118,8 @@ private Q_SLOTS:
         tip.addToolTipItem(OrvZuToolTipItem::PictureWithText, QStringLiteral(":/none.png"), QStringLiteral("BACK"));
         tip.addToolTipItem(OrvZuToolTipItem::Empty, QString(), QString());
         tip.addToolTipItem(OrvZuToolTipItem::Picture, QStringLiteral(":/none.png"), QString());
+        // A break at the end opens no empty row at the bottom.
+        tip.addToolTipItem(OrvZuToolTipItem::Empty, QString(), QString());
         QVERIFY(tip.isActive());
         QCOMPARE(tip.rowCount(), 2);
         QCOMPARE(tip.rowTexts(0), (QStringList{"OK — выбрать", ":/none.png", "BACK"}));
