@@ -37,7 +37,11 @@ public:
     OrvSDPVodModule *vodModule() const override { return marker<OrvSDPVodModule>(0); }
     OrvSDPSocialNetworkModule *socialModule() const override { return marker<OrvSDPSocialNetworkModule>(1); }
     Zu::HlsQualityMonitor *hlsQualityMonitor() const override { return marker<Zu::HlsQualityMonitor>(2); }
-    Zu::NotificationsCollection *notificationsCollection() const override { return marker<Zu::NotificationsCollection>(3); }
+    // The collection exists, so the controller connects to it and calls it:
+    // a real one (or a marker where only identity is compared) is set by the
+    // test.
+    Zu::NotificationsCollection *collectionObject = nullptr;
+    Zu::NotificationsCollection *notificationsCollection() const override { return collectionObject; }
     Zu::ChannelPreviewController *channelPreviewController() const override { return marker<Zu::ChannelPreviewController>(4); }
     OrvZuPlayerFacade *playerFacade() const override { return marker<OrvZuPlayerFacade>(5); }
     // The player manager exists, so connections to it are made: a real one

@@ -137,6 +137,7 @@ private Q_SLOTS:
         QCOMPARE(context.vodModule(), services.vodModule());
         QCOMPARE(context.socialModule(), services.socialModule());
         QCOMPARE(context.hlsQualityMonitor(), services.hlsQualityMonitor());
+        services.collectionObject = TestApplicationServices::marker<Zu::NotificationsCollection>(3);
         QCOMPARE(context.notificationsCollection(), services.notificationsCollection());
         QCOMPARE(context.channelPreviewController(), services.channelPreviewController());
         QCOMPARE(context.playerFacade(), services.playerFacade());
