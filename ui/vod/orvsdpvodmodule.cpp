@@ -16,6 +16,7 @@
 #include "platform/typed/sdppurchasemodule.h"
 #include "vod/orvsdpvodmoduleevent.h"
 #include "vod/sdpvodmodulecallback.h"
+#include "vod/sdpvodpurchaseinfoaggregator.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QPointer>
@@ -191,6 +192,8 @@ OrvSDPVodModule::OrvSDPVodModule(OrvSDP *client, QObject *parent)
     if (d->videoServers)
         d->videoServers->setLoader(client->loader());
     d->movieSearch = new OrvSdpMovieSearch(gateway ? gateway->client() : nullptr, this);
+    d->purchaseInfoAggregator.reset(new Sdp::Vod::PurchaseInfoAggregator(d->purchaseRecords, this));
+    connect(d->purchaseRecords, &Sdp::PurchaseRecords::reloaded, this, &OrvSDPVodModule::onPurchaseRecordsReloaded);
 
     if (d->profiles) {
         connect(d->profiles, &OrvSdpProfileSource::currentProfileChanged, this, &OrvSDPVodModule::onCurrentProfileChanged);
