@@ -15,6 +15,7 @@
 #include "platform/typed/sdppriceliststorage.h"
 #include "platform/typed/sdppurchasemodule.h"
 #include "vod/orvsdpvodmoduleevent.h"
+#include "vod/sdpvodassettypeforpricelistinserter.h"
 #include "vod/sdpvodmodulecallback.h"
 #include "vod/sdpvodpurchaseinfoaggregator.h"
 
@@ -80,6 +81,13 @@ OrvSDPVodModulePrivate::OrvSDPVodModulePrivate(OrvSDPVodModule *q, OrvSDP *clien
     }
     assetTypes.reset(new Sdp::Vod::AssetTypeStorage(gateway));
     assetCache.reset(new Sdp::Vod::AssetCache(gateway, assetTypes.get()));
+    if (gateway) {
+        // Price lists know their picture quality from the start.
+        Sdp::Vod::AssetTypeStorage *types = assetTypes.get();
+        gateway->setPriceListSinkFactory([types](OrvDataStorage *storage) {
+            return QSharedPointer<IDataStorageItemSink>(new Sdp::Vod::Infrastructure::AssetTypeForPriceListInserter(storage, types));
+        });
+    }
 
     descriptionCache.setMaxCost(20);
     movieStorage.setLoader(&loader);
@@ -224,8 +232,10 @@ OrvSDPVodModule::~OrvSDPVodModule()
         s_vodModuleInstance = nullptr;
     qDeleteAll(d->taskCommands);
     d->taskCommands.clear();
-    if (d->sdp && d->sdp->gateway() && d->sdp->gateway()->vodLoader() == &d->loader)
+    if (d->sdp && d->sdp->gateway() && d->sdp->gateway()->vodLoader() == &d->loader) {
         d->sdp->gateway()->setVodLoader(nullptr);
+        d->sdp->gateway()->setPriceListSinkFactory(Sdp::BackendGateway::PriceListSinkFactory());
+    }
 }
 
 OrvSDPVodModule *OrvSDPVodModule::instance()

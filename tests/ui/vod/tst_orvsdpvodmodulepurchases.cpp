@@ -21,6 +21,7 @@
 #include "vodmodulerig.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDeadlineTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -87,6 +88,7 @@ private:
             return false;
         TestServiceControl *services = rig.factory.services;
         services->all[QStringLiteral("CONTENTBUNDLEPACKAGE")] = {vodService(51, "CONTENTBUNDLEPACKAGE")};
+        rig.routes.packageSeasons[51] = rig.routes.packageSeasons.value(1);
         for (int id : rig.routes.packageSeasons.value(1))
             rig.routes.seasons[id].vectors["packages"] = {1, 51};
         rig.routes.usageRules[1] = rule(7001, 8001, 29900, 1);
@@ -98,7 +100,9 @@ private:
         services->active[QStringLiteral("VODABONEMENT")] = {abonement};
         services->activeIds.insert(OrvId(900));
         rig.routes.abonementRules.insert(900, "<row><id>5</id><cur_id>6</cur_id><cur_price>10</cur_price><cur_duration>3600</cur_duration></row>");
-        bonuses->addBonusOption(new Orv::BonusOption(Orv::BonusOption::Builder().id(76).price(500).priceGroup("g&1+%").build()));
+        auto *option = new Orv::BonusOption(Orv::BonusOption::Builder().id(76).price(500).priceGroup("g&1+%").build());
+        option->duration = 86400;
+        bonuses->addBonusOption(option);
         rig.module->setBonuses(bonuses);
         if (!rig.load())
             return false;
@@ -110,9 +114,11 @@ private:
                                                      .duration(86400)
                                                      .build());
         rig.module->assetCache()->load(1001);
-        QTRY_VERIFY_WITH_TIMEOUT(rig.module->assetCache()->hasAssets(1001), 10000);
+        QDeadlineTimer deadline(10000);
+        while (!rig.module->assetCache()->hasAssets(1001) && !deadline.hasExpired())
+            QTest::qWait(5);
         rig.sim.clearRequests();
-        return true;
+        return rig.module->assetCache()->hasAssets(1001);
     }
 
     static QList<SdpSimulator::Request> purchaseRequests(const VodModuleRig &rig)
@@ -178,8 +184,10 @@ private Q_SLOTS:
 
         bool ok = false;
         if (kind == QLatin1String("money")) {
-            const QList<Orv::PurchaseOption> options = rig.module->purchaseOptions(movie);
-            QVERIFY(!options.isEmpty());
+            // Beside the free watch under the subscription, the rental.
+            const QList<Orv::PurchaseOption> options =
+                Orv::PurchaseOptionsFinder::selectBonusAndPriceListOptions(rig.module->purchaseOptions(movie));
+            QCOMPARE(options.size(), 1);
             QCOMPARE(options.first().id(), 7001);
             ok = rig.module->purchaseMovieByOption(movie, options.first());
         } else if (kind == QLatin1String("money season")) {

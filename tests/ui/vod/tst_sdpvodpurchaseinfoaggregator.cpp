@@ -31,7 +31,8 @@ struct AggregatorScene
                                .contentId(contentId)
                                .contentType(type)
                                .startTime(now - 1000)
-                               .duration(int(endOffset + 1000))
+                               // Rights for ever carry a far end.
+                               .duration(forever ? 10 * 365 * 86400 : int(endOffset + 1000))
                                .isForever(forever)
                                .franchiseId(franchiseId)
                                .build());
@@ -94,9 +95,9 @@ private Q_SLOTS:
                    s.subscription({});
                })
             << 1 << qint64(-1);
-        QTest::newRow("one-time, limited: its publication end")
+        QTest::newRow("one-time denying replay, nothing else: its publication end")
             << AggregatorSetup([](const AggregatorScene &s) {
-                   s.subscription({{QStringLiteral("oneTime"), true}, {QStringLiteral("unlimited"), false},
+                   s.subscription({{QStringLiteral("oneTime"), true}, {QStringLiteral("replayDenied"), true},
                                    {QStringLiteral("endDate"), s.now + 500}});
                })
             << 1 << qint64(500);
@@ -150,9 +151,23 @@ private Q_SLOTS:
         QCOMPARE(int(summary.purchaseLevel), level);
         QCOMPARE(summary.endTime, endOffset < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(scene.now + endOffset, Qt::UTC));
         aggregator->setFranchiseModule(nullptr);
-        // Without the franchise module the franchise gives nothing.
-        if (QByteArray(QTest::currentDataTag()).startsWith("franchise"))
+        // Without the franchise module a franchise gives nothing.
+        if (QByteArray(QTest::currentDataTag()).startsWith("franchise rented"))
             QCOMPARE(aggregator->purchaseSummaryForMovie(movie), Sdp::Vod::PurchaseSummary::NotPurchased);
+    }
+
+    void endOfAvailabilityByOneTimeSubscription()
+    {
+        Sdp::Vod::PurchaseInfoAggregator aggregator(nullptr, nullptr);
+        OrvDataStorageItem limited;
+        limited.insert("id", 900);
+        limited.insert("unlimited", false);
+        limited.insert("endDate", 5000u);
+        QCOMPARE(aggregator.endOfAvailabilityByOneTimeAbonement(Orv::SdpService(limited)), 5000u);
+        OrvDataStorageItem movie;
+        movie.insert("id", 1);
+        QCOMPARE(aggregator.purchaseSummaryForMovie(movie), Sdp::Vod::PurchaseSummary::NotPurchased);
+        QCOMPARE(aggregator.movieMinPrice(movie), QString());
     }
 
     void priceText_data()
