@@ -228,6 +228,10 @@ public:
     QString removingReasonCodeForPurchaseType(int purchaseType) const;
     QList<OrvDataStorageItem> allVodAbonementsFor(OrvSDPVodModule::ServiceActivity activity) const;
     QList<OrvDataStorageItem> selectValidAbonements(const QList<OrvDataStorageItem> &abonements) const;
+    // The valid subscriptions of the activity over one of the packages, in
+    // controller order.
+    QList<OrvDataStorageItem> coveringAbonements(const QVector<int> &packages, OrvSDPVodModule::ServiceActivity activity,
+                                                 bool firstOnly) const;
     Orv::SdpService activeAbonementForMovie(const OrvDataStorageItem &movie) const override;
     bool isReplayDenied(const OrvDataStorageItem &movie, const Orv::SdpService &service) const override;
     // 0 bought singly (no subscription covers it), 1 by subscription.

@@ -19,6 +19,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRandomGenerator>
+#include <QtTest/QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +91,11 @@ bool prepare(VodModuleRig *platform)
     shape.serialsPerPackage = 0;
     if (!platform->start(shape, false))
         return false;
+    // Every generated movie stays: none has ended yet.
+    for (SdpVodRoutes::Row &row : platform->routes.movies) {
+        if (row.fields.contains("eDate") && row.fields.value("eDate").toLongLong() < qint64(VodModuleRig::nowSeconds()))
+            row.fields.remove("eDate");
+    }
     for (int p = 1; p <= shape.packages; ++p) {
         QByteArray rules;
         for (int i = 0; i < 10; ++i) {
@@ -120,6 +126,12 @@ bool prepare(VodModuleRig *platform)
     platform->module->setEnabled(true);
     if (!platform->load())
         return false;
+    const int movies = platform->module->movieStorage()->moviesCount();
+    const int priceLists = platform->module->priceLists()->size();
+    if (movies != 20000 || priceLists != 1000) {
+        std::fprintf(stderr, "%d movies, %d price lists\n", movies, priceLists);
+        return false;
+    }
     // 500 purchases of movies spread over the catalogue, three of them on
     // the page.
     QRandomGenerator random(11);
@@ -146,11 +158,13 @@ bool prepare(VodModuleRig *platform)
         for (int wait = 0; wait < 1000 && !platform->module->assetCache()->hasAssets(id); ++wait)
             QTest::qWait(10);
         Sdp::Vod::AssetBundle *bundle = platform->module->assetCache()->assetBundleFor(id);
-        if (!bundle)
+        if (!bundle) {
+            std::fprintf(stderr, "no assets for movie %d\n", id);
             return false;
+        }
         pageAssetTypes << bundle->typeIdsOfContentAssets();
     }
-    return platform->module->movieStorage()->moviesCount() == 20000 && platform->module->priceLists()->size() == 1000;
+    return true;
 }
 
 } // namespace
