@@ -7,6 +7,8 @@
 // movies' asset types) and 500 purchases. Against the floor: the rows'
 // price-list lookups alone (priceListsByPackages with the row's packages
 // and asset types).
+#include "infrastructure/storage/orvdatastorage.h"
+#include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/typed/sdppriceliststorage.h"
 #include "platform/typed/sdppurchaserecord.h"
 #include "platform/typed/sdppurchaserecords.h"
@@ -110,8 +112,11 @@ bool prepare(VodModuleRig *platform)
     // movie is in, every tenth active.
     TestServiceControl *services = platform->factory.services;
     const QString abonement = QStringLiteral("VODABONEMENT");
+    // Records of one storage, as the service controller keeps them.
+    static OrvDataStorage serviceRows(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("type"),
+                                                                  QStringLiteral("packageId : int"), QStringLiteral("unlimited : bool")}));
     for (int i = 0; i < 1700; ++i) {
-        OrvDataStorageItem item;
+        OrvDataStorageItem item(&serviceRows);
         item.insert("id", 20000 + i);
         item.insert("type", abonement);
         item.insert("packageId", 30000 + i);
