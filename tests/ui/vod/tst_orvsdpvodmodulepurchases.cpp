@@ -9,6 +9,7 @@
 #include "platform/typed/orvbonusoption.h"
 #include "platform/typed/orvsdpbonuses.h"
 #include "platform/typed/sdpfranchise.h"
+#include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdppurchaserecord.h"
 #include "platform/typed/sdppurchaserecords.h"
 #include "platform/typed/sdpservice.h"
@@ -393,6 +394,25 @@ private Q_SLOTS:
         QVERIFY(rig.module->reloadPreorderedSeasons({100}));
         QTRY_VERIFY_WITH_TIMEOUT(announcements.log.contains(QStringLiteral("bus:12")), 10000);
         QVERIFY(rig.module->purchaseInfoAggregator());
+
+        // Preorders go through the purchase module (the rig deletes it)
+        // with the link when it leads to the content.
+        auto *purchases = new Sdp::PurchaseModule(rig.client->gateway());
+        rig.sim.setAnswer(QStringLiteral("Content/preorder"), SdpSimulator::okAnswer({}));
+        rig.sim.clearRequests();
+        const OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
+        rig.module->setLinkForNextPurchase(Orv::VodLink(1001, Orv::VodLink::Banner, 9));
+        QVERIFY(rig.module->preorderMovie(movie, rig.module->priceListById(7001)));
+        rig.module->setLinkForNextPurchase(Orv::VodLink(1000, Orv::VodLink::Banner, 9));
+        QVERIFY(rig.module->preorderSeason(rig.module->seasonStorage()->seasonById(100), rig.module->priceListById(7001)));
+        const QList<SdpSimulator::Request> sent = rig.sim.requestsFor(QStringLiteral("Content/preorder"));
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).item(QStringLiteral("isRecomended")), QStringLiteral("4"));
+        QCOMPARE(sent.at(0).item(QStringLiteral("interfaceId")), QStringLiteral("9"));
+        QCOMPARE(sent.at(1).item(QStringLiteral("isRecomended")), QStringLiteral("0"));
+        QVERIFY(!sent.at(1).query.hasQueryItem(QStringLiteral("interfaceId")));
+        QVERIFY(purchases->records()->isContentPreordered(1001));
+        QVERIFY(purchases->records()->isContentPreordered(100));
     }
 };
 
