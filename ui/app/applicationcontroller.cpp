@@ -22,6 +22,7 @@
 #include "platform/typed/sdpfranchisemodule.h"
 #include "toolkit/providerlogodownloader.h"
 #include "vod/orvsdpvodmodule.h"
+#include "vod/sdpvodpurchaseinfoaggregator.h"
 
 #include <QtCore/QUrl>
 
@@ -325,6 +326,10 @@ void ApplicationController::loadVodData()
     OrvSDPVodModule *vod = OrvSDPVodModule::instance();
     if (!vod)
         return;
+    // Bonus options and franchises of the purchase options and prices.
+    vod->setBonuses(d->dataModules.bonuses());
+    if (vod->purchaseInfoAggregator())
+        vod->purchaseInfoAggregator()->setFranchiseModule(d->dataModules.franchiseModule());
     vod->setSettingNameForTotalReloadingInterval(QStringLiteral("vodTotalRefreshInterval"));
     vod->setDefaultSortOrder(Sdp::Vod::SortByStartDate);
     vod->setEnabled(true);

@@ -15,7 +15,9 @@
 #include "platform/typed/sdppriceliststorage.h"
 #include "platform/typed/sdppurchasemodule.h"
 #include "vod/orvsdpvodmoduleevent.h"
+#include "vod/sdpvodassettypeforpricelistinserter.h"
 #include "vod/sdpvodmodulecallback.h"
+#include "vod/sdpvodpurchaseinfoaggregator.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QPointer>
@@ -79,6 +81,13 @@ OrvSDPVodModulePrivate::OrvSDPVodModulePrivate(OrvSDPVodModule *q, OrvSDP *clien
     }
     assetTypes.reset(new Sdp::Vod::AssetTypeStorage(gateway));
     assetCache.reset(new Sdp::Vod::AssetCache(gateway, assetTypes.get()));
+    if (gateway) {
+        // Price lists know their picture quality from the start.
+        Sdp::Vod::AssetTypeStorage *types = assetTypes.get();
+        gateway->setPriceListSinkFactory([types](OrvDataStorage *storage) {
+            return QSharedPointer<IDataStorageItemSink>(new Sdp::Vod::Infrastructure::AssetTypeForPriceListInserter(storage, types));
+        });
+    }
 
     descriptionCache.setMaxCost(20);
     movieStorage.setLoader(&loader);
@@ -191,6 +200,8 @@ OrvSDPVodModule::OrvSDPVodModule(OrvSDP *client, QObject *parent)
     if (d->videoServers)
         d->videoServers->setLoader(client->loader());
     d->movieSearch = new OrvSdpMovieSearch(gateway ? gateway->client() : nullptr, this);
+    d->purchaseInfoAggregator.reset(new Sdp::Vod::PurchaseInfoAggregator(d->purchaseRecords, this));
+    connect(d->purchaseRecords, &Sdp::PurchaseRecords::reloaded, this, &OrvSDPVodModule::onPurchaseRecordsReloaded);
 
     if (d->profiles) {
         connect(d->profiles, &OrvSdpProfileSource::currentProfileChanged, this, &OrvSDPVodModule::onCurrentProfileChanged);
@@ -221,8 +232,10 @@ OrvSDPVodModule::~OrvSDPVodModule()
         s_vodModuleInstance = nullptr;
     qDeleteAll(d->taskCommands);
     d->taskCommands.clear();
-    if (d->sdp && d->sdp->gateway() && d->sdp->gateway()->vodLoader() == &d->loader)
+    if (d->sdp && d->sdp->gateway() && d->sdp->gateway()->vodLoader() == &d->loader) {
         d->sdp->gateway()->setVodLoader(nullptr);
+        d->sdp->gateway()->setPriceListSinkFactory(Sdp::BackendGateway::PriceListSinkFactory());
+    }
 }
 
 OrvSDPVodModule *OrvSDPVodModule::instance()

@@ -33,8 +33,13 @@ class OrvSdpUserProfile;
 
 namespace Orv {
 class AsyncTaskResult;
+class BonusOption;
 class NewEpisodesInWatchedSerialsTracker;
+class PurchaseOption;
+class PurchaseOptionsFinder;
+class SdpBonuses;
 class SerialHierarchy;
+class VodLink;
 } // namespace Orv
 
 namespace Sdp {
@@ -45,6 +50,7 @@ class VodAbonementSelector;
 namespace Vod {
 class AssetCache;
 class IVodModuleCallback;
+class PurchaseInfoAggregator;
 } // namespace Vod
 } // namespace Sdp
 
@@ -275,6 +281,43 @@ public:
     QList<OrvDataStorageItem> purchasedSeasonsEpisodes() const;
     QList<OrvDataStorageItem> mainSerialsWithPurchsedContent() const;
 
+    // Purchases. Each sends one request synchronously and, when the
+    // platform accepts it, records the right at once and announces it:
+    // dataUpdated(PurchasedCategoryID), changeEvent (3 a movie, 4 a
+    // season), then the same event on the domain event bus. The link of
+    // the next purchase goes with the next request and is then forgotten.
+    void setLinkForNextPurchase(const Orv::VodLink &link);
+    // Not owned; null: no bonus options and no bonus purchases.
+    void setBonuses(Orv::SdpBonuses *bonuses);
+    bool purchaseMovie(int movieId, int priceListId);
+    // The platform's message of the answer goes to message when given.
+    bool purchaseSeason(int seasonId, int priceListId, QString *message = nullptr);
+    bool purchaseMovieByBonus(const OrvDataStorageItem &movie, const Orv::BonusOption &option);
+    bool purchaseMovieByBonus(const OrvDataStorageItem &movie, int bonusId);
+    bool purchaseSeasonByBonus(const Sdp::Season &season, const Orv::BonusOption &option);
+    bool purchaseSeasonByBonus(const Sdp::Season &season, int bonusId);
+    bool purchaseMovieByOption(const OrvDataStorageItem &movie, const Orv::PurchaseOption &option);
+    bool purchaseSeasonByOption(int seasonId, const Orv::PurchaseOption &option);
+    bool purchaseMovieByFranchise(const OrvDataStorageItem &movie, const Orv::PurchaseOption &option);
+    // Under the movie's active subscription.
+    bool purchaseByAbonement(OrvId movieId);
+    // Records a purchase made elsewhere as the module's own are recorded.
+    void addPurchasedData(int contentId, const Orv::PurchaseOption &option);
+    void addPurchasedSeasonData(int seasonId, const Orv::PurchaseOption &option);
+    // Sets the finder's inputs for the movie (and its season); starts a
+    // new purchase options code.
+    void fillPurchaseOptionsFinderFor(const OrvDataStorageItem &movie, Orv::PurchaseOptionsFinder *finder) const;
+    QList<Orv::PurchaseOption> purchaseOptions(const OrvDataStorageItem &movie) const;
+
+    // Preorders and the purchased list.
+    bool preorderMovie(const OrvDataStorageItem &movie, const Sdp::PriceList &priceList);
+    bool preorderSeason(const Sdp::Season &season, const Sdp::PriceList &priceList);
+    QList<OrvDataStorageItem> preorderedMovies() const;
+    QList<OrvDataStorageItem> preorderedSeasons() const;
+    // Whether a load started; event 12 follows the loaded seasons.
+    bool reloadPreorderedSeasons(const QVector<int> &ids);
+    Sdp::Vod::PurchaseInfoAggregator *purchaseInfoAggregator() const;
+
 Q_SIGNALS:
     void dataUpdated(QString categoryId);
     void deltaLoaded(OrvDeltaInfo delta);
@@ -291,6 +334,8 @@ public Q_SLOTS:
     void onProfileDataChanged(const OrvId &profileId, const QSet<int> &values);
     void filterAndUpdateLoadedMovies();
     void updateWhenFewMoviesReloaded();
+    void onPurchaseRecordsReloaded();
+    void onPurchasedButAbsentMoviesLoaded();
 
 private:
     friend class OrvSDPVodModulePrivate;

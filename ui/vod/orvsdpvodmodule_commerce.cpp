@@ -73,16 +73,36 @@ QList<OrvDataStorageItem> OrvSDPVodModulePrivate::selectValidAbonements(const QL
     return valid;
 }
 
+QList<OrvDataStorageItem> OrvSDPVodModulePrivate::coveringAbonements(const QVector<int> &packages,
+                                                                     OrvSDPVodModule::ServiceActivity activity, bool firstOnly) const
+{
+    // The same as filtering allVodAbonementsFor(activity), with the cheap
+    // package test first: catalogue lists ask this for every row.
+    QList<OrvDataStorageItem> covering;
+    if (packages.isEmpty())
+        return covering;
+    const QList<OrvDataStorageItem> abonements = activity == OrvSDPVodModule::ActiveServices
+                                                     ? abonementSelector.activeVodAbonements()
+                                                     : abonementSelector.allVodAbonements();
+    for (const OrvDataStorageItem &abonement : abonements) {
+        if (!vodCommerceCovers(abonement, packages))
+            continue;
+        if (activity == OrvSDPVodModule::InactiveServices && serviceController && serviceController->isActive(abonement))
+            continue;
+        const Orv::SdpService service(abonement);
+        if (service.isLimitedAbonement() && !q->abonementHasPriceList(service.id()))
+            continue;
+        covering << abonement;
+        if (firstOnly)
+            break;
+    }
+    return covering;
+}
+
 OrvDataStorageItem OrvSDPVodModule::abonementForMovie(const OrvDataStorageItem &movie, ServiceActivity activity) const
 {
-    const QVector<int> packages = OrvSdpMovieHelper::packageIds(movie);
-    if (packages.isEmpty())
-        return OrvDataStorageItem();
-    for (const OrvDataStorageItem &abonement : d->allVodAbonementsFor(activity)) {
-        if (vodCommerceCovers(abonement, packages))
-            return abonement;
-    }
-    return OrvDataStorageItem();
+    const QList<OrvDataStorageItem> covering = d->coveringAbonements(OrvSdpMovieHelper::packageIds(movie), activity, true);
+    return covering.isEmpty() ? OrvDataStorageItem() : covering.first();
 }
 
 OrvDataStorageItem OrvSDPVodModule::abonementForMovie(const OrvDataStorageItem &movie, bool activeOnly) const
@@ -92,15 +112,7 @@ OrvDataStorageItem OrvSDPVodModule::abonementForMovie(const OrvDataStorageItem &
 
 QList<OrvDataStorageItem> OrvSDPVodModule::abonementsForMovie(const OrvDataStorageItem &movie, bool activeOnly) const
 {
-    QList<OrvDataStorageItem> covering;
-    const QVector<int> packages = OrvSdpMovieHelper::packageIds(movie);
-    if (packages.isEmpty())
-        return covering;
-    for (const OrvDataStorageItem &abonement : d->allVodAbonementsFor(activeOnly ? ActiveServices : DisplayableServices)) {
-        if (vodCommerceCovers(abonement, packages))
-            covering << abonement;
-    }
-    return covering;
+    return d->coveringAbonements(OrvSdpMovieHelper::packageIds(movie), activeOnly ? ActiveServices : DisplayableServices, false);
 }
 
 bool OrvSDPVodModule::hasAbonementToSubscribeForMovie(const OrvDataStorageItem &movie) const

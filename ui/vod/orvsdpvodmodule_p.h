@@ -10,8 +10,10 @@
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/client/orvdeltainfo.h"
 #include "platform/client/orvsdptaskmanager.h"
+#include "platform/client/orvvodlink.h"
 #include "platform/typed/sdppricelist.h"
 #include "platform/typed/sdppurchaserecords.h"
+#include "vod/orvpurchaseoptionsfinder.h"
 #include "vod/orvnewepisodesinwatchedserialstracker.h"
 #include "vod/orvsdpholdpurchasedata.h"
 #include "vod/orvsdpmoviestorage.h"
@@ -48,15 +50,20 @@ class OrvUserProfileEngine;
 class OrvSDPTaskCommand;
 
 namespace Orv {
+class SdpBonuses;
 class SdpVideoServers;
-}
+} // namespace Orv
 
 namespace Sdp {
 class PriceListStorage;
+class PurchaseRecord;
 namespace Vod {
 class IVodModuleCallback;
-}
+class PurchaseInfoAggregator;
+} // namespace Vod
 } // namespace Sdp
+
+class OrvSDPVodModuleEvent;
 
 // Stages of the initial load and of the total reload; 0 is idle.
 enum VodLoadingStages {
@@ -72,7 +79,7 @@ enum VodLoadingStages {
     VodStageFinish = 9
 };
 
-class OrvSDPVodModulePrivate : public QObject
+class OrvSDPVodModulePrivate : public QObject, public Orv::PurchaseOptionsFinder::IProvider
 {
     Q_OBJECT
 public:
@@ -153,6 +160,12 @@ public:
     // Loads of the running pass that came back failed; a pass with one
     // does not delete content (see removeUnwantedData).
     int failedContentLoads = 0;
+    // Goes with the next purchase request, then is cleared.
+    Orv::VodLink linkForNextPurchase;
+    // Episodes of bought seasons registered at the platform in this run.
+    QList<int> registeredFreeEpisodeIds;
+    QPointer<Orv::SdpBonuses> bonuses;
+    std::unique_ptr<Sdp::Vod::PurchaseInfoAggregator> purchaseInfoAggregator;
 
     // Set-up.
     void initStorage();
@@ -215,8 +228,12 @@ public:
     QString removingReasonCodeForPurchaseType(int purchaseType) const;
     QList<OrvDataStorageItem> allVodAbonementsFor(OrvSDPVodModule::ServiceActivity activity) const;
     QList<OrvDataStorageItem> selectValidAbonements(const QList<OrvDataStorageItem> &abonements) const;
-    Orv::SdpService activeAbonementForMovie(const OrvDataStorageItem &movie) const;
-    bool isReplayDenied(const OrvDataStorageItem &movie, const Orv::SdpService &service) const;
+    // The valid subscriptions of the activity over one of the packages, in
+    // controller order.
+    QList<OrvDataStorageItem> coveringAbonements(const QVector<int> &packages, OrvSDPVodModule::ServiceActivity activity,
+                                                 bool firstOnly) const;
+    Orv::SdpService activeAbonementForMovie(const OrvDataStorageItem &movie) const override;
+    bool isReplayDenied(const OrvDataStorageItem &movie, const Orv::SdpService &service) const override;
     // 0 bought singly (no subscription covers it), 1 by subscription.
     void filterByPurchaseType(QList<OrvDataStorageItem> *movies, int purchaseType) const;
     // The filter narrowed to the packages of the active VOD subscriptions;
@@ -237,6 +254,24 @@ public:
     bool isMovieWithUltimateAL(const OrvDataStorageItem &movie) const;
     int maxAccessLevelOfCurrentProfile() const;
     OrvUserProfileEngine *profileEngine() const;
+
+    // Purchases.
+    bool purchaseMovie(int movieId, int priceListId);
+    bool purchaseEpisodeOfPurchasedSeason(const OrvDataStorageItem &episode, const Sdp::PriceList &priceList);
+    bool purchaseSeason(int seasonId, int priceListId, QString *message);
+    bool purchaseMovieByAbonement(const OrvDataStorageItem &movie, const Orv::SdpService &service);
+    void addPurchasedData(int contentId, const Orv::PurchaseOption &option);
+    void addPurchasedSeasonData(int seasonId, const Orv::PurchaseOption &option);
+    bool addPurchasedAbonementData(int movieId, const Orv::SdpService &service);
+    // The caller owns the record until it is added.
+    Sdp::PurchaseRecord *createPurchaseRecordFrom(int contentId, const Orv::PurchaseOption &option) const;
+    void addPurchaseRecord(Sdp::PurchaseRecord *record);
+    void clearLinkIfAlienSeason(const Sdp::Season &season);
+    void announcePurchase(const OrvSDPVodModuleEvent &event);
+    void announcePurchasedListRefreshed();
+    QString serviceAccountNumber() const;
+    int currentProfileId() const;
+    QList<Orv::BonusOption> bonusOptions(const QByteArray &priceGroup) const;
 
 public Q_SLOTS:
     void reloadGenres();

@@ -8,6 +8,7 @@
 #include "vod/sdpserialstorage.h"
 #include "vod/sdpvodassets.h"
 #include "vod/sdpvodmoviesorting.h"
+#include "vod/sdpvodpurchaseinfoaggregator.h"
 
 OrvVodModelSourceAdapter::OrvVodModelSourceAdapter(OrvSDPVodModule *module, QObject *parent)
     : OrvVodModelSource(parent)
@@ -167,9 +168,9 @@ bool OrvVodModelSourceAdapter::isMovieInPurchasedList(const OrvDataStorageItem &
     return m_module && m_module->isMovieInPurchasedList(movie);
 }
 
-bool OrvVodModelSourceAdapter::isAllowedPurchaseSingleMovie(const OrvDataStorageItem &) const
+bool OrvVodModelSourceAdapter::isAllowedPurchaseSingleMovie(const OrvDataStorageItem &movie) const
 {
-    return false;
+    return m_module && m_module->isAllowedPurchaseSingleMovie(movie);
 }
 
 bool OrvVodModelSourceAdapter::movieExpiredSoon(const OrvDataStorageItem &movie) const
@@ -207,14 +208,16 @@ OrvDataStorageItem OrvVodModelSourceAdapter::abonementForMovie(const OrvDataStor
     return m_module ? m_module->abonementForMovie(movie, flag) : OrvDataStorageItem();
 }
 
-QDateTime OrvVodModelSourceAdapter::purchaseEndTimeForMovie(const OrvDataStorageItem &) const
+QDateTime OrvVodModelSourceAdapter::purchaseEndTimeForMovie(const OrvDataStorageItem &movie) const
 {
-    return QDateTime();
+    Sdp::Vod::PurchaseInfoAggregator *aggregator = m_module ? m_module->purchaseInfoAggregator() : nullptr;
+    return aggregator ? aggregator->purchaseSummaryForMovie(movie).endTime : QDateTime();
 }
 
-QString OrvVodModelSourceAdapter::movieMinPrice(const OrvDataStorageItem &) const
+QString OrvVodModelSourceAdapter::movieMinPrice(const OrvDataStorageItem &movie) const
 {
-    return QString();
+    Sdp::Vod::PurchaseInfoAggregator *aggregator = m_module ? m_module->purchaseInfoAggregator() : nullptr;
+    return aggregator ? aggregator->movieMinPrice(movie) : QString();
 }
 
 QString OrvVodModelSourceAdapter::movieUrl(const OrvDataStorageItem &movie) const

@@ -8,9 +8,9 @@
 class OrvSDPVodModule;
 
 // The list models' view of the VOD module: every call goes to the module
-// and its stores; the module's signals are relayed. The price questions the
-// module does not answer yet (single purchase allowed, minimum price, end
-// of a right) get the neutral answers: not offered, nothing known.
+// and its stores (prices and the end of a right through its purchase info
+// aggregator); the module's signals, purchases (3 and 4) among them, are
+// relayed.
 class OrvVodModelSourceAdapter : public OrvVodModelSource
 {
     Q_OBJECT

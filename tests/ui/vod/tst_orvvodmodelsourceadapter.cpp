@@ -3,6 +3,8 @@
 // package's movies; changes reach the model through the source.
 
 #include "core/orvconfig.h"
+#include "platform/typed/sdppurchaserecords.h"
+#include "vod/sdpvodassets.h"
 #include "models/orvvodlistmodel.h"
 #include "vod/orvsdpmoviestorage.h"
 #include "vod/orvvodfactsadapter.h"
@@ -70,6 +72,61 @@ private Q_SLOTS:
         delta.deletedIds << removed;
         rig.module->processMovieDelta(delta);
         QTRY_COMPARE(model.rowCount(), listed.size() - 1);
+        OrvVodModelSource::setInstance(nullptr);
+    }
+
+    // A money purchase that the platform accepts shows in the list at once
+    // and stays after the records are reloaded from the platform.
+    void moneyPurchaseShowsTheRowBoughtAfterAReload()
+    {
+        VodModuleRig rig;
+        QVERIFY(rig.start());
+        rig.routes.usageRules[1] = "<row><id>7001</id><cur_id>8001</cur_id><cur_price>29950</cur_price>"
+                                   "<cur_assetTypeExt>1</cur_assetTypeExt><cur_duration>172800</cur_duration></row>";
+        QVERIFY(rig.load());
+        QVERIFY(rig.module->assetCache()->load(1001));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.module->assetCache()->hasAssets(1001), 10000);
+        OrvVodModelSourceAdapter source(rig.module.get());
+        OrvVodModelSource::setInstance(&source);
+        OrvVodListModel model;
+        QAbstractItemModelTester tester(&model);
+        Orv::MovieFilter filter;
+        filter.categoryId = QString::fromLatin1(OrvVodModelSource::AllCategoryID);
+        filter.packageIds = {QVariant(1)};
+        model.setFilter(filter);
+        model.reloadIfDirty();
+        QTRY_VERIFY(model.rowCount() > 0);
+        QModelIndex row;
+        for (int r = 0; r < model.rowCount() && !row.isValid(); ++r) {
+            if (model.index(r, 0).data(32).toInt() == 1001)
+                row = model.index(r, 0);
+        }
+        QVERIFY(row.isValid());
+        QVERIFY(!row.data(41).toBool());
+        QVERIFY(!row.data(65).toBool());
+        QCOMPARE(row.data(80).toString(), QStringLiteral("299_RUB."));
+        QVERIFY(source.purchaseEndTimeForMovie(rig.module->movie(OrvId(1001))).isNull());
+
+        QSignalSpy changed(&model, &OrvVodListModel::dataFieldChanged);
+        QVERIFY(rig.module->purchaseMovie(1001, 7001));
+        QCOMPARE(rig.routes.purchases.size(), 1);
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(changed.first().at(0).toModelIndex(), QModelIndex(row));
+        QCOMPARE(changed.first().at(1).toInt(), 41);
+        QVERIFY(row.data(41).toBool());
+        QVERIFY(row.data(65).toBool());
+        // Rented in the only quality: nothing more to offer.
+        QCOMPARE(row.data(80).toString(), QString());
+        const QDateTime end = VodModuleRig::now().addSecs(172800);
+        QCOMPARE(source.purchaseEndTimeForMovie(rig.module->movie(OrvId(1001))), end);
+
+        QSignalSpy reloaded(rig.module->purchaseRecords(), &Sdp::PurchaseRecords::reloaded);
+        rig.module->purchaseRecords()->reload();
+        QVERIFY(reloaded.wait(10000));
+        QVERIFY(rig.module->purchaseRecords()->isContentPurchased(1001));
+        QVERIFY(row.data(41).toBool());
+        QVERIFY(row.data(65).toBool());
+        QCOMPARE(source.purchaseEndTimeForMovie(rig.module->movie(OrvId(1001))), end);
         OrvVodModelSource::setInstance(nullptr);
     }
 

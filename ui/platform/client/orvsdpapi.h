@@ -9,9 +9,12 @@
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
 
+#include "core/orvid.h"
+
 namespace Orv {
 class BonusOption;
-}
+class VodLink;
+} // namespace Orv
 
 namespace Sdp {
 enum DeviceType {
@@ -140,6 +143,28 @@ public:
         static QString listSerials(const QString &packageId, const QString &locationId, int from, int to);
         static QString listSerialById(const QVector<int> &serialIds, const QString &locationId, int from, int to);
         static QString listOldPurchased(const QString &serviceAccountNumber, const QString &packageId);
+        // Purchases. Every value is encoded once; the link gives
+        // "isRecomended" (its mandatory source) and, when it has one, the
+        // interface id.
+        static QString purchase(const QString &assetName, const QString &dsc, const QString &contentId,
+                                const QString &contentPackageId, const QString &contentUsageRuleId,
+                                const QString &serviceAccountNumber, const QString &profileId, const Orv::VodLink &link);
+        static QString purchaseFreeEpisode(const QString &assetName, const QString &contentId, const QString &contentPackageId,
+                                           const QString &serviceAccountNumber, const QString &profileId,
+                                           const Orv::VodLink &link);
+        static QString purchaseSeason(const QString &contentId, const QString &contentPackageId, const QString &contentUsageRuleId,
+                                      const QString &serviceAccountNumber, const QString &profileId, const QString &assetName,
+                                      const Orv::VodLink &link);
+        static QString purchaseByAbonement(const QString &abonementId, const QString &contentId, const QString &contentPackageId,
+                                           const QString &dsc, const QString &serviceAccountNumber, int profileId,
+                                           const Orv::VodLink &link);
+        // The account number is the client's own (appendSan()).
+        static QString purchaseByFranchise(int contentId, int franchiseId, int franchisePackageId, int usageRuleId, int duration,
+                                           const QString &dsc, int profileId, const Orv::VodLink &link);
+        // contentType: "VIDEOMOVIE" or "SERIES".
+        static QString purchaseByBonus(const QString &contentType, int contentId, const OrvId &profileId,
+                                       const Orv::BonusOption &option, const QString &dsc, const QString &serviceAccountNumber,
+                                       const Orv::VodLink &link);
         // Whether the platform's back-end answers the "...Ex" list forms.
         static bool useExtendedForms();
     };

@@ -7,6 +7,8 @@
 #include "platform/client/orvsdpmoduleevent.h"
 #include "platform/client/orvsdppushcommand.h"
 #include "platform/client/orvsdputils.h"
+#include "platform/client/orvvodlink.h"
+#include "platform/typed/orvbonusoption.h"
 #include "platform/client/sdpchannelsubject.h"
 #include "platform/client/sdpdeltaupdateinfo.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
@@ -49,6 +51,66 @@ private Q_SLOTS:
                                                   QString(), QString(), QString(), QString(), QString(), QStringLiteral("ten")});
         QCOMPARE(request, QStringLiteral("X?a=1%26pin%3D0&b=%251&c=ten"));
         QCOMPARE(OrvSDPAPI::fillRequest(QStringLiteral("a=%1&b=%2"), {QStringLiteral("x")}), QStringLiteral("a=x&b=%2"));
+    }
+
+    // The purchase builders: each item in order, as the platform decodes
+    // it, whatever the values hold.
+    void purchaseBuilders_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("items");
+        OrvSDPAPI::setSan(QStringLiteral("SAN+1"));
+        OrvSDPAPI::setSerialNumber(QStringLiteral("SN&1"));
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:11"));
+        const QString name = QStringLiteral("Фильм & Co + 100%");
+        const Orv::VodLink plain(42, -1);
+        const Orv::VodLink full(42, 3, 7);
+        const Orv::BonusOption option = Orv::BonusOption::Builder().id(76).price(500).priceGroup("g&1+%").build();
+        QTest::newRow("movie") << OrvSDPAPI::VodPackage::purchase(name, name, "42", "1", "8001", "acc&1", "5", full)
+                               << "VideoMovie/purchase_no_content"
+                               << QStringList{"assetName=" + name, "dsc=" + name, "contentId=42", "contentPackageId=1",
+                                              "contentUsageRuleId=8001", "serviceAccountNumber=acc&1", "profileId=5",
+                                              "isRecomended=3", "interfaceId=7", "serialNumber=SN&1"};
+        QTest::newRow("free episode") << OrvSDPAPI::VodPackage::purchaseFreeEpisode(name, "42", "1", "acc", "5", plain)
+                                      << "VideoMovie/purchase_by_series"
+                                      << QStringList{"assetName=" + name, "contentId=42", "contentPackageId=1",
+                                                     "serviceAccountNumber=acc", "profileId=5", "isRecomended=0"};
+        QTest::newRow("season") << OrvSDPAPI::VodPackage::purchaseSeason("100", "51", "9051", "acc", "5", name, plain)
+                                << "ContentBundle/purchase_no_content"
+                                << QStringList{"contentId=100", "contentPackageId=51", "contentUsageRuleId=9051",
+                                               "serviceAccountNumber=acc", "profileId=5", "assetName=" + name, "isRecomended=0",
+                                               "serialNumber=SN&1"};
+        QTest::newRow("subscription") << OrvSDPAPI::VodPackage::purchaseByAbonement("900", "42", "1", name, "acc", 5, full)
+                                      << "VideoMovie/purchase_by_abonement"
+                                      << QStringList{"abonementId=900", "contentId=42", "contentPackageId=1", "dsc=" + name,
+                                                     "serviceAccountNumber=acc", "profileId=5", "isRecomended=3", "interfaceId=7"};
+        QTest::newRow("franchise") << OrvSDPAPI::VodPackage::purchaseByFranchise(42, 70, 60, 71, 86400, name, 5, plain)
+                                   << "VideoMovie/purchase_by_franchise"
+                                   << QStringList{"contentId=42", "franchiseId=70", "franchisePackageId=60", "usageRuleId=71",
+                                                  "duration=86400", "dsc=" + name, "profileId=5", "isRecomended=0",
+                                                  "serviceAccountNumber=SAN+1"};
+        QTest::newRow("bonus") << OrvSDPAPI::VodPackage::purchaseByBonus("VIDEOMOVIE", 42, OrvId(5), option, name, "acc%", full)
+                               << "VideoMovie/bonus_purchase"
+                               << QStringList{"contentType=VIDEOMOVIE", "contentId=42", "profileId=5", "bpriceGroup=g&1+%",
+                                              "duration=-1", "forever=0", "price=500", "suplId=", "dsc=" + name,
+                                              "mac-address=00:11", "serviceAccountNumber=acc%", "isRecomended=3", "interfaceId=7"};
+    }
+    void purchaseBuilders()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, path);
+        QFETCH(QStringList, items);
+        const int mark = request.indexOf(QLatin1Char('?'));
+        QCOMPARE(request.left(mark), path);
+        // Only unreserved characters and escapes: nothing for a proxy or
+        // the platform to read twice.
+        QVERIFY(!request.mid(mark + 1).contains(QLatin1Char('+')));
+        QVERIFY(!request.mid(mark + 1).contains(QLatin1Char(' ')));
+        QStringList decoded;
+        for (const auto &item : QUrlQuery(request.mid(mark + 1)).queryItems(QUrl::FullyDecoded))
+            decoded << item.first + QLatin1Char('=') + item.second;
+        QCOMPARE(decoded, items);
     }
 
     void joinParamsAndAppenders()
