@@ -12,6 +12,7 @@
 #include "sdptestca.h"
 
 #include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QSslSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -69,6 +70,28 @@ public:
     }
     void logReplyMetadata(QNetworkReply *, const QUrl &url) override { entries << url.toString(); }
 };
+
+// Whether the peer completes a TLS 1.1 handshake: refusing an old-TLS peer
+// proves something only when that peer really speaks TLS 1.1.
+bool speaksTls11(quint16 port)
+{
+    QSslSocket socket;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    tls.setProtocol(QSsl::TlsV1_1);
+    QT_WARNING_POP
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    tls.setBackendConfigurationOption("MinProtocol", QByteArrayLiteral("TLSv1.1"));
+    tls.setBackendConfigurationOption("CipherString", QByteArrayLiteral("DEFAULT:@SECLEVEL=0"));
+    socket.setSslConfiguration(tls);
+    QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+    const bool ok = encrypted.wait(10000) || !encrypted.isEmpty();
+    const QSsl::SslProtocol protocol = socket.sessionProtocol();
+    socket.abort();
+    return ok && protocol != QSsl::TlsV1_2 && protocol != QSsl::TlsV1_3;
+}
 
 } // namespace
 
@@ -265,6 +288,8 @@ private Q_SLOTS:
         QFETCH(bool, configuredOldTls);
         FakeCardProcessor peer;
         QVERIFY2(peer.start(m_ca.get(), FakeCardProcessor::Identity(identity), oldTlsOnly), qPrintable(peer.errorString()));
+        if (oldTlsOnly && !speaksTls11(peer.port()))
+            QSKIP("The TLS library here cannot speak TLS 1.1 at all");
         m_gateway = gatewayFor(peer.port());
         if (configuredOldTls) {
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
