@@ -5,12 +5,14 @@
 #include "commerce/sberbankcardpayment.h"
 #include "commerce/sberbankcardpersistenter.h"
 #include "commerce/sberbankcardprocessinggateway.h"
+#include "core/orvconfig.h"
 #include "core/orvtime.h"
 #include "fakecardprocessor.h"
 #include "network/orvnetworkrequestjournal.h"
 #include "orvlogcapture.h"
 #include "sdptestca.h"
 
+#include <QtCore/QBuffer>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslSocket>
 #include <QtTest/QSignalSpy>
@@ -425,14 +427,38 @@ private Q_SLOTS:
         }
     }
 
+    void settingsFromConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<int>("timeoutMs");
+        const QString defaultHost = Sberbank::CardProcessingSettings().host;
+        QTest::newRow("defaults") << QByteArray() << defaultHost << 9001 << QString() << 60000;
+        QTest::newRow("all set") << QByteArray("host = pay.test\nport = 443\ncaCertificates = /etc/bank.pem\ntransferTimeout = 5\n")
+                                 << "pay.test" << 443 << "/etc/bank.pem" << 5000;
+        QTest::newRow("unusable values") << QByteArray("host = \nport = 70000\ntransferTimeout = x\n") << defaultHost << 9001
+                                         << QString() << 60000;
+    }
     void settingsFromConfiguration()
     {
-        const Sberbank::CardProcessingSettings defaults = Sberbank::CardProcessingSettings::fromConfig(nullptr);
-        QCOMPARE(defaults.port, 9001);
-        QCOMPARE(defaults.transferTimeoutMs, 60000);
-        QVERIFY(defaults.caCertificatesFile.isEmpty());
-        QVERIFY(!defaults.host.isEmpty());
-        QCOMPARE(defaults.requestUrl().toString(), QStringLiteral("https://%1:9001/fermtv/request").arg(defaults.host));
+        QFETCH(QByteArray, config);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, caFile);
+        QFETCH(int, timeoutMs);
+        for (const char *key : {"host", "port", "caCertificates", "transferTimeout"})
+            OrvConfig::instance()->insert(QStringLiteral("CardProcessing"), QLatin1String(key), QVariant());
+        QByteArray text = "[CardProcessing]\n" + config;
+        QBuffer buffer(&text);
+        OrvConfig::init(&buffer);
+        const Sberbank::CardProcessingSettings settings = Sberbank::CardProcessingSettings::fromConfig(OrvConfig::instance());
+        QCOMPARE(settings.host, host);
+        QCOMPARE(settings.port, port);
+        QCOMPARE(settings.caCertificatesFile, caFile);
+        QCOMPARE(settings.transferTimeoutMs, timeoutMs);
+        QCOMPARE(settings.requestUrl().toString(), QStringLiteral("https://%1:%2/fermtv/request").arg(host).arg(port));
     }
 };
 
