@@ -9,6 +9,8 @@
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/settingsoperationfactory.h"
 #include "app/programsdpparts.h"
+#include "commerce/ulpacardpaymentgateway.h"
+#include "commerce/ulpapaymentsystemaccess.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvmassstorageadapter.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
@@ -157,6 +159,11 @@ std::unique_ptr<Zu::SettingsOperations> g_settingsOperations;
 // Channel entry by number; a child of the application object.
 QPointer<OrvZuChannelSwitchController> g_channelSwitch;
 
+// The operator's payment system, one for the program, with no parent; the
+// data modules check it on load and the configurator sets its polling.
+std::unique_ptr<Ulpa::CardPaymentGateway> g_paymentSystem;
+std::unique_ptr<Ulpa::PaymentSystemAccessAdapter> g_paymentSystemAccess;
+
 } // namespace
 
 namespace Zu {
@@ -220,6 +227,11 @@ void installServices()
         g_ugcSource = new OrvUgcModelSourceAdapter(uploads, uploads);
     }
     OrvUgcModelSource::setInstance(g_ugcSource);
+    if (!g_paymentSystem) {
+        g_paymentSystem = std::make_unique<Ulpa::CardPaymentGateway>(sdp);
+        g_paymentSystemAccess = std::make_unique<Ulpa::PaymentSystemAccessAdapter>(g_paymentSystem.get());
+    }
+    PaymentSystemAccess::setInstance(g_paymentSystemAccess.get());
     OrvSDPSocialNetworkModule *social = OrvSDPSocialNetworkModule::instance();
     if (!g_socialSource)
         g_socialSource = new OrvSocialModelSourceAdapter(social, social);
@@ -236,6 +248,9 @@ void installServices()
 
 void uninstallServices()
 {
+    PaymentSystemAccess::setInstance(nullptr);
+    g_paymentSystemAccess.reset();
+    g_paymentSystem.reset();
     delete g_channelSwitch.data();
     OrvPlayerManagerAccess::uninstall();
     SettingsOperationFactory::setInstance(nullptr);

@@ -18,8 +18,9 @@ const char *const SecretNames[] = {"pin",       "password", "passwd",   "pass", 
                            "oauth_verifier", "client_secret"};
 // Names secret only in a query or a log line, never as XML elements (a
 // platform answer's "code" is its result): the TV-commerce service's key,
-// account number, client id, phones and confirmation codes.
-const char *const QuerySecretNames[] = {"key", "san", "phone", "phone_id", "code", "client_id"};
+// account number, client id, phones and confirmation codes; the payment
+// system's receipt e-mail and phone.
+const char *const QuerySecretNames[] = {"key", "san", "phone", "phone_id", "code", "client_id", "clientemail", "clientphone"};
 
 // Paths whose later segments are keys: after the word, this many segments
 // are shown, the rest masked. A push subscription names the device, then

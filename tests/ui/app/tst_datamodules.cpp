@@ -1,6 +1,7 @@
 #include "account/orvsdpaccountmonitor.h"
 #include "account/orvsdpremotedevices.h"
 #include "app/core/datamodules.h"
+#include "app/core/paymentsystemaccess.h"
 #include "app/programsdpparts.h"
 #include "livetv/orvbarkerepgcontainer.h"
 #include "platform/client/orvsdp.h"
@@ -8,6 +9,19 @@
 #include "teststbbase.h"
 
 #include <QTest>
+
+namespace {
+
+class CountingPaymentSystem : public Zu::PaymentSystemAccess
+{
+public:
+    int checks = 0;
+    void checkAvailability() override { ++checks; }
+    StatusPolling statusPolling() const override { return StatusPolling(); }
+    void setStatusPolling(const StatusPolling &) override { }
+};
+
+} // namespace
 
 // The data modules of one controller over the program's platform client.
 class tst_DataModules : public QObject
@@ -49,6 +63,19 @@ private Q_SLOTS:
         // Loading nothing is harmless.
         modules.load();
         QVERIFY(modules.assetQualities()->isEmpty());
+    }
+
+    // Each load asks the payment system whether card payments are open.
+    void loadChecksThePaymentSystem()
+    {
+        CountingPaymentSystem payments;
+        Zu::PaymentSystemAccess::setInstance(&payments);
+        Zu::DataModules modules;
+        modules.create(nullptr, nullptr);
+        modules.load();
+        modules.load();
+        Zu::PaymentSystemAccess::setInstance(nullptr);
+        QCOMPARE(payments.checks, 2);
     }
 
     void createdOverTheClientsGateway()

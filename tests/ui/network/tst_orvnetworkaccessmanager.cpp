@@ -213,6 +213,9 @@ private Q_SLOTS:
         QTest::newRow("activation number and pin")
             << QByteArray("uid=u&activationNumber=55&pin=1") << QByteArray("uid=u&activationNumber=*****&pin=*****");
         QTest::newRow("promo code") << QByteArray("promocode=AB12&profileId=3") << QByteArray("promocode=*****&profileId=3");
+        QTest::newRow("payment receipt and code")
+            << QByteArray("srcPayId=7&code=4321&clientEmail=a%40b.c&clientPhone=%2B7900")
+            << QByteArray("srcPayId=7&code=*****&clientEmail=*****&clientPhone=*****");
     }
 
     // Texts that quote an address (Qt's error strings, log lines) lose the

@@ -2,6 +2,7 @@
 
 #include "account/sdppreferences.h"
 #include "account/sdptextevents.h"
+#include "app/core/paymentsystemaccess.h"
 #include "app/core/timezonescontroller.h"
 #include "livetv/orvbarkerepgcontainer.h"
 #include "platform/client/orvsdp.h"
@@ -65,6 +66,8 @@ void DataModules::load()
     }
     if (m_preferences)
         m_preferences->load();
+    if (PaymentSystemAccess *payments = PaymentSystemAccess::instance())
+        payments->checkAvailability();
 }
 
 Sdp::BackendGateway *DataModules::backendGateway() const

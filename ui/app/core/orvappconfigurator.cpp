@@ -4,6 +4,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/channelpreviewaccess.h"
 #include "app/core/datamodules.h"
+#include "app/core/paymentsystemaccess.h"
 #include "app/core/playermanageraccess.h"
 #include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
@@ -289,6 +290,15 @@ void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsI
 
     d->configureSDPSettings(config);
     d->configureRecordBudget(config);
+
+    if (Zu::PaymentSystemAccess *payments = Zu::PaymentSystemAccess::instance()) {
+        // A missing or non-numeric key keeps the gateway's value.
+        Zu::PaymentSystemAccess::StatusPolling polling = payments->statusPolling();
+        P::intValue(config, "CardPaymentStatus", "initialInterval", &polling.initialInterval);
+        P::intValue(config, "CardPaymentStatus", "intervalMultiplier", &polling.intervalMultiplier);
+        P::intValue(config, "CardPaymentStatus", "maxAttempts", &polling.maxAttempts);
+        payments->setStatusPolling(polling);
+    }
 
     Zu::DataModules *modules = d->context ? d->context->dataModules() : nullptr;
     if (Orv::SdpBonuses *bonuses = modules ? modules->bonuses() : nullptr) {

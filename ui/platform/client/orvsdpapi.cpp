@@ -399,3 +399,13 @@ QString OrvSDPAPI::ProductOffer::listTerminalServices(const QString &productOffe
                                       "&terminalType=%3"),
                        {locationId, productOfferId, QString::number(terminalType)});
 }
+
+QString OrvSDPAPI::PaymentSystem::createPayment(const QString &accountNumber, int amount, const QString &email,
+                                                const QString &phone)
+{
+    QString request = fillRequest(QStringLiteral("PaymentSystem/createPayment?serviceAccountNumber=%1&amount=%2"),
+                                  {accountNumber, QString::number(amount)});
+    appendEmail(request, email);
+    appendPhone(request, phone);
+    return request;
+}

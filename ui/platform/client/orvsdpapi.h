@@ -129,6 +129,12 @@ public:
         static QString findSeries(const QString &seriesId, const QString &productOfferId, const QString &locationId, int from,
                                   int to);
     };
+    // The operator's payment system: a card top-up of the account, amount in
+    // kopecks; the receipt e-mail and phone are added only when not empty.
+    struct PaymentSystem
+    {
+        static QString createPayment(const QString &accountNumber, int amount, const QString &email, const QString &phone);
+    };
     // The VOD catalogue's lists: movies (and episodes), seasons, serials and
     // the movies watched under subscriptions that deny replay. Ids go in as
     // decimal numbers joined by ",".

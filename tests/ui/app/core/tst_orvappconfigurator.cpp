@@ -2,6 +2,8 @@
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/orvappconfigurator.h"
 #include "channelpreviewdoubles.h"
+#include "commerce/ulpacardpaymentgateway.h"
+#include "commerce/ulpapaymentsystemaccess.h"
 #include "core/orvconfig.h"
 #include "core/orvtime.h"
 #include "infrastructure/loaders/orvcallback.h"
@@ -55,7 +57,10 @@ const QStringList s_keys = {"Server/maxGetRequestLenght",
                             "ChannelPreview/enabled",
                             "ChannelPreview/duration",
                             "ChannelPreview/resetInterval",
-                            "Storage/maxRecordCount"};
+                            "Storage/maxRecordCount",
+                            "CardPaymentStatus/initialInterval",
+                            "CardPaymentStatus/intervalMultiplier",
+                            "CardPaymentStatus/maxAttempts"};
 
 void loadConfig(const QByteArray &text)
 {
@@ -443,6 +448,38 @@ private Q_SLOTS:
         QCOMPARE(preview.journal, switches);
         QCOMPARE(preview.previewTimer.defaultDuration(), duration);
         QCOMPARE(preview.previewTimer.defaultResetInterval(), orv_applyFastTimeMultiplyer(reset));
+    }
+
+    // "CardPaymentStatus" reaches the payment-system gateway; a key that is
+    // missing or not a number keeps the gateway's value.
+    void cardPaymentStatusPolling_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("initialInterval");
+        QTest::addColumn<int>("intervalMultiplier");
+        QTest::addColumn<int>("maxAttempts");
+        QTest::newRow("none") << QByteArray() << 1000 << 2 << 3;
+        QTest::newRow("500 and x") << QByteArray("[CardPaymentStatus]\ninitialInterval = 500\nintervalMultiplier = x\n")
+                                   << 500 << 2 << 3;
+        QTest::newRow("all") << QByteArray("[CardPaymentStatus]\ninitialInterval = 2000\nintervalMultiplier = 3\nmaxAttempts = 0\n")
+                             << 2000 << 3 << 0;
+    }
+    void cardPaymentStatusPolling()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(int, initialInterval);
+        QFETCH(int, intervalMultiplier);
+        QFETCH(int, maxAttempts);
+        loadConfig(config);
+        Ulpa::CardPaymentGateway gateway(client.get());
+        Ulpa::PaymentSystemAccessAdapter access(&gateway);
+        Zu::PaymentSystemAccess::setInstance(&access);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        Zu::PaymentSystemAccess::setInstance(nullptr);
+        const Ulpa::MultiRequestParams params = gateway.paramsForGetStatus();
+        QCOMPARE(params.initialInterval, initialInterval);
+        QCOMPARE(params.intervalMultiplier, intervalMultiplier);
+        QCOMPARE(params.maxAttempts, maxAttempts);
     }
 
     void cardPaymentNeedsModernTls()
