@@ -14,6 +14,10 @@ class BonusOption;
 }
 
 namespace Sdp {
+namespace Analytics {
+class PromotionLink;
+enum PromotionEvent : int;
+} // namespace Analytics
 enum DeviceType {
     NoDeviceType = 0,
     SetTopBox = 1,
@@ -142,6 +146,23 @@ public:
         static QString listOldPurchased(const QString &serviceAccountNumber, const QString &packageId);
         // Whether the platform's back-end answers the "...Ex" list forms.
         static bool useExtendedForms();
+    };
+
+    // Usage analytics events. "noPath:" requests go to the server's root
+    // under the analytics path; the promotion requests end with appendSan().
+    struct Analytics
+    {
+        static QString collect(const QString &type, const QString &location, int id);
+        // The long form, spelling out the promotion and its content.
+        static QString logPromotionUsed(const Sdp::Analytics::PromotionLink &link, Sdp::Analytics::PromotionEvent event,
+                                        const QString &location);
+        // The short form, carrying the banner's analytics text.
+        static QString logPromotionUsed(const Sdp::Analytics::PromotionLink &link, Sdp::Analytics::PromotionEvent event);
+        static QString logPromotionViewed(const QString &analyticLink, int count);
+    };
+    struct DraloStat
+    {
+        static QString logWatchingMoviePurchasedByEst(int movieId, const QString &movieName);
     };
 
 private:

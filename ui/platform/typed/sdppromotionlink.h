@@ -13,6 +13,17 @@ class SDPMessage;
 namespace Sdp {
 namespace Analytics {
 
+// What the user did with a promotion, as the usage analytics report it.
+enum PromotionEvent : int {
+    PromotionViewed = 1,
+    LinkedContentOpened = 2,
+    LinkedContentPurchased = 3,
+    MessageClosed = 4,
+    InvalidLinkIgnored = 5,
+    InPlacePurchaseClicked = 6,
+    InPlacePurchaseFinished = 7
+};
+
 // A promotion (a banner or an operator message) and the object it points
 // to, as the usage analytics report them.
 class PromotionLink
