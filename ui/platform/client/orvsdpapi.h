@@ -4,6 +4,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -159,6 +160,11 @@ public:
         // The short form, carrying the banner's analytics text.
         static QString logPromotionUsed(const Sdp::Analytics::PromotionLink &link, Sdp::Analytics::PromotionEvent event);
         static QString logPromotionViewed(const QString &analyticLink, int count);
+    };
+    struct Promo
+    {
+        // "cache:Promo/get?ID=" and the ids in decimal, joined by ",".
+        static QString promoList(const QSet<int> &ids);
     };
     struct DraloStat
     {

@@ -3,6 +3,8 @@
 // Header-only readers of the typed layer's promotion link.
 #include "platform/typed/sdppromotionlink.h"
 
+#include <algorithm>
+
 namespace {
 
 // The configured path goes in as it stands; only the values are encoded.
@@ -57,4 +59,14 @@ QString OrvSDPAPI::DraloStat::logWatchingMoviePurchasedByEst(int movieId, const 
                                   {QString::number(movieId), movieName});
     appendSan(request);
     return request;
+}
+
+QString OrvSDPAPI::Promo::promoList(const QSet<int> &ids)
+{
+    QList<int> sorted(ids.cbegin(), ids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    QStringList texts;
+    for (int id : sorted)
+        texts << QString::number(id);
+    return QStringLiteral("cache:Promo/get?ID=") + texts.join(QLatin1Char(','));
 }
