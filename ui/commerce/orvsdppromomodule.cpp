@@ -202,6 +202,16 @@ bool OrvSDPPromoModule::isLoading() const
     return d->stage != OrvSDPPromoModulePrivate::Idle;
 }
 
+OrvDataStorage *OrvSDPPromoModule::scheduleStorage() const
+{
+    return &d->schedules;
+}
+
+OrvDataStorage *OrvSDPPromoModule::promoItemStorage() const
+{
+    return &d->promoItems;
+}
+
 void OrvSDPPromoModule::load()
 {
     OrvLogMessage(OrvLog::Info, OrvLog::Common) << kPromoModuleTag << "Reload schedules...";

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class OrvDataStorage;
 class OrvDataStorageItem;
 class OrvSDP;
 class OrvSdpServiceControl;
@@ -53,6 +54,9 @@ public:
     // The client's service controller; null without one.
     OrvSdpServiceControl *serviceController() const;
     bool isLoading() const;
+    // The storages the loads fill.
+    OrvDataStorage *scheduleStorage() const;
+    OrvDataStorage *promoItemStorage() const;
 
     // The schedules of one place in storage order; every schedule for an
     // empty id.
