@@ -34,5 +34,7 @@ bool OrvPromoLinkedContent::hasChannel(int channelId) const
 
 bool OrvPromoLinkedContent::hasForm(int formId) const
 {
-    return m_forms && m_forms->hasFormWithId(formId);
+    // Without an engine given, the program's own, made when first asked.
+    const OrvQuestioningEngine *forms = m_forms ? m_forms.data() : OrvQuestioningEngine::instance();
+    return forms && forms->hasFormWithId(formId);
 }

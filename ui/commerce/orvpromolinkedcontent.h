@@ -10,8 +10,9 @@ class OrvSDPBTVModule;
 class OrvSDPVodModule;
 
 // What banners ask of the program's catalogues, answered by the VOD module,
-// the broadcast-TV module and the questionnaire engine. None is owned; one
-// that is gone or was never given knows nothing.
+// the broadcast-TV module and the questionnaire engine. None is owned; a
+// module that is gone or was never given knows nothing; without an engine
+// the program's own is asked.
 class OrvPromoLinkedContent : public Sdp::Promo::LinkedContent
 {
 public:
