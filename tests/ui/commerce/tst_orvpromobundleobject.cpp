@@ -302,15 +302,15 @@ private Q_SLOTS:
         orv_setFastTimeMultiplyer(1000);
         auto object = std::make_unique<OrvPromoBundleObject>(p->module.get(), nullptr);
         object->setInterfaceId(QStringLiteral("main"));
-        QSignalSpy changed(object.get(), &OrvPromoBundleObject::currentPromoChanged);
+        QList<int> shown;
+        connect(object.get(), &OrvPromoBundleObject::currentPromoChanged, object.get(),
+                [&shown, &object] { shown << object->currentBanner().id(); });
         object->start();
-        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 5, 10000);
-        QSet<int> seen;
-        for (int i = 0; i < 3; ++i) {
-            seen.insert(object->currentBanner().id());
-            QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 6 + i, 10000);
-        }
-        QCOMPARE(seen.size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 4, 10000);
+        // The index walks the list and starts over: any three changes in a
+        // row show all three banners.
+        QCOMPARE(QSet<int>(shown.cbegin(), shown.cbegin() + 3).size(), 3);
+        QCOMPARE(shown.at(3), shown.at(0));
         // Stopped: the pending rotation does nothing.
         object->stop();
         const int index = object->currentPromoIndex();
