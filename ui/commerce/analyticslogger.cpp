@@ -18,7 +18,7 @@ namespace {
 
 const char kAnalyticsLoggerTag[] = "ANALYTICS_LOGGER:";
 // These two kinds name their path literally, whatever the configured one.
-const char kCheckpoint[] = "noPath:spyStat/collect?type=checkpoint&location=%1&event=";
+const char kAnalyticsCheckpoint[] = "noPath:spyStat/collect?type=checkpoint&location=%1&event=";
 
 void logAnalyticsOperation(const char *name)
 {
@@ -149,41 +149,41 @@ void Logger::logBannerViewed(const OrvSdpBanner &banner)
 void Logger::logModuleOpened(const QString &location)
 {
     logAnalyticsOperation("logModuleOpened");
-    send(OrvSDPAPI::fillRequest(QLatin1String(kCheckpoint) + QLatin1String("ModuleOpened"), {location}));
+    send(OrvSDPAPI::fillRequest(QLatin1String(kAnalyticsCheckpoint) + QLatin1String("ModuleOpened"), {location}));
 }
 
 void Logger::logCategoryOpened(const QString &location, const QString &categoryId)
 {
     logAnalyticsOperation("logCategoryOpened");
-    send(OrvSDPAPI::fillRequest(QLatin1String(kCheckpoint) + QLatin1String("CategoryOpened&categoryId=%2"),
+    send(OrvSDPAPI::fillRequest(QLatin1String(kAnalyticsCheckpoint) + QLatin1String("CategoryOpened&categoryId=%2"),
                                 {location, categoryId}));
 }
 
 void Logger::logContentCardOpened(const QString &location, int contentId, const QString &categoryId)
 {
     logAnalyticsOperation("logContentCardOpened");
-    send(OrvSDPAPI::fillRequest(QLatin1String(kCheckpoint) + QLatin1String("ContentCardOpened&contentId=%2&categoryId=%3"),
+    send(OrvSDPAPI::fillRequest(QLatin1String(kAnalyticsCheckpoint) + QLatin1String("ContentCardOpened&contentId=%2&categoryId=%3"),
                                 {location, QString::number(contentId), categoryId}));
 }
 
 void Logger::logContentCardOpened(const QString &location, const QString &categoryId)
 {
     logAnalyticsOperation("logContentCardOpened");
-    send(OrvSDPAPI::fillRequest(QLatin1String(kCheckpoint) + QLatin1String("ContentCardOpened&categoryId=%2"),
+    send(OrvSDPAPI::fillRequest(QLatin1String(kAnalyticsCheckpoint) + QLatin1String("ContentCardOpened&categoryId=%2"),
                                 {location, categoryId}));
 }
 
 void Logger::logChannelFromProgramStarted(const QString &location, int programId, int channelId)
 {
     logAnalyticsOperation("logChannelFromProgramStarted");
-    send(OrvSDPAPI::fillRequest(QLatin1String(kCheckpoint) + QLatin1String("ChannelFromProgramStarted&programId=%2&channelId=%3"),
+    send(OrvSDPAPI::fillRequest(QLatin1String(kAnalyticsCheckpoint) + QLatin1String("ChannelFromProgramStarted&programId=%2&channelId=%3"),
                                 {location, QString::number(programId), QString::number(channelId)}));
 }
 
 void Logger::logTstvProgramStarted(const QString &location, int programId)
 {
     logAnalyticsOperation("logTstvProgramStarted");
-    send(OrvSDPAPI::fillRequest(QLatin1String(kCheckpoint) + QLatin1String("TstvProgramStarted&programId=%2"),
+    send(OrvSDPAPI::fillRequest(QLatin1String(kAnalyticsCheckpoint) + QLatin1String("TstvProgramStarted&programId=%2"),
                                 {location, QString::number(programId)}));
 }
 
