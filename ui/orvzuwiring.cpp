@@ -9,6 +9,10 @@
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/settingsoperationfactory.h"
 #include "app/programsdpparts.h"
+#include "commerce/analyticslogger.h"
+#include "commerce/orvpromolinkedcontent.h"
+#include "commerce/orvsdppromomodule.h"
+#include "commerce/promotionusagetracker.h"
 #include "commerce/ulpacardpaymentgateway.h"
 #include "commerce/ulpapaymentsystemaccess.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
@@ -32,6 +36,7 @@
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/sdppromolinkedcontent.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayermanageraccess.h"
 #include "vod/orvsdpvodmodule.h"
@@ -163,6 +168,11 @@ QPointer<OrvZuChannelSwitchController> g_channelSwitch;
 // data modules check it on load and the configurator sets its polling.
 std::unique_ptr<Ulpa::CardPaymentGateway> g_paymentSystem;
 std::unique_ptr<Ulpa::PaymentSystemAccessAdapter> g_paymentSystemAccess;
+// Promotions: what banners ask of the catalogues, and the tracker of
+// promotions that led to a sale; the promotions module is a process-wide
+// module of its own.
+std::unique_ptr<OrvPromoLinkedContent> g_promoContent;
+QPointer<Zu::Analytics::PromotionUsageTracker> g_promotionTracker;
 
 } // namespace
 
@@ -179,6 +189,7 @@ void installServices()
     Helpers::setStorageControllerFactory(&makeStorageController);
     OrvInternetProxyProvider::setInstance(&g_internetProxy);
     OrvQuestioningEngine::setDefaultFormFactory([] { return new OrvQuestioningForm; });
+    Zu::Analytics::Logger::setSDP(sdp);
     if (OrvNetworkLogger::isEnabled()) {
         static ReplyJournal journal;
         OrvNetworkRequestJournal::setInstance(&journal.logger);
@@ -202,6 +213,12 @@ void installServices()
     if (!g_vodLookup)
         g_vodLookup = std::make_unique<VodModuleLookup>(g_vodModule);
     VodLookup::setInstance(g_vodLookup.get());
+    if (!g_promoContent)
+        g_promoContent = std::make_unique<OrvPromoLinkedContent>(g_vodModule.data(), g_tvModule.data(), nullptr);
+    Sdp::Promo::LinkedContent::setInstance(g_promoContent.get());
+    OrvSDPPromoModule::instance()->setEnabled(true);
+    if (!g_promotionTracker)
+        g_promotionTracker = new Zu::Analytics::PromotionUsageTracker(QCoreApplication::instance());
     if (!g_notificationEngine)
         g_notificationEngine = new OrvNotificationEngine(QCoreApplication::instance());
     OrvNotificationEngine::setInstance(g_notificationEngine);
@@ -272,6 +289,9 @@ void uninstallServices()
     g_vodFacts.reset();
     VodLookup::setInstance(nullptr);
     g_vodLookup.reset();
+    delete g_promotionTracker.data();
+    Sdp::Promo::LinkedContent::setInstance(nullptr);
+    g_promoContent.reset();
     delete g_vodModule.data();
     OrvSocialModelSource::setInstance(nullptr);
     SocialNetworkAccess::setInstance(nullptr);
@@ -280,6 +300,7 @@ void uninstallServices()
     Helpers::setStorageControllerFactory(nullptr);
     OrvInternetProxyProvider::setInstance(nullptr);
     OrvQuestioningEngine::setDefaultFormFactory(nullptr);
+    Zu::Analytics::Logger::setSDP(nullptr);
     OrvNetworkRequestJournal::setInstance(nullptr);
     OrvReplyJournal::setInstance(nullptr);
     OrvPlatformClient::setInstance(nullptr);

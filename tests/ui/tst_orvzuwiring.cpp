@@ -13,6 +13,8 @@
 #include "app/core/settingsoperationfactory.h"
 #include "app/orvzuuibase.h"
 #include "core/orvregistry.h"
+#include "commerce/orvpromolinkedcontent.h"
+#include "commerce/orvsdppromomodule.h"
 #include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/helpers/orvapphelpers.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
@@ -46,6 +48,7 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdpclienttypedlayer.h"
+#include "platform/typed/sdppromolinkedcontent.h"
 #include "app/core/vodfacts.h"
 #include "models/orvvodmodelsource.h"
 #include "vod/orvsdpvodmodule.h"
@@ -170,6 +173,11 @@ private Q_SLOTS:
         QCOMPARE(OrvSDPVodModule::instance(), vod);
         QCOMPARE(OrvVodModelSource::instance(), static_cast<OrvVodModelSource *>(vodSource));
         QVERIFY(Zu::VodLookup::instance());
+        // The promotions module on the program's client, switched on; the
+        // banners look their objects up in the program's catalogues.
+        QVERIFY(OrvSDPPromoModule::instance()->isEnabled());
+        QCOMPARE(OrvSDPPromoModule::instance()->serviceController(), sdp->serviceController());
+        QVERIFY(dynamic_cast<OrvPromoLinkedContent *>(Sdp::Promo::LinkedContent::instance()));
 
         // The social-network module behind its three seams.
         OrvSDPSocialNetworkModule *social = OrvSDPSocialNetworkModule::instance();
@@ -199,6 +207,7 @@ private Q_SLOTS:
         QVERIFY(!OrvSDPVodModule::instance());
         QVERIFY(!OrvVodModelSource::instance());
         QVERIFY(!Zu::VodFacts::instance());
+        QVERIFY(!Sdp::Promo::LinkedContent::instance());
         QVERIFY(!Zu::VodLookup::instance());
         QVERIFY(!OrvSocialModelSource::instance());
         QVERIFY(!Zu::SocialNetworkAccess::instance());

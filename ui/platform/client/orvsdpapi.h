@@ -4,6 +4,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -17,6 +18,10 @@ class VodLink;
 } // namespace Orv
 
 namespace Sdp {
+namespace Analytics {
+class PromotionLink;
+enum PromotionEvent : int;
+} // namespace Analytics
 enum DeviceType {
     NoDeviceType = 0,
     SetTopBox = 1,
@@ -173,6 +178,28 @@ public:
                                        const Orv::VodLink &link);
         // Whether the platform's back-end answers the "...Ex" list forms.
         static bool useExtendedForms();
+    };
+
+    // Usage analytics events. "noPath:" requests go to the server's root
+    // under the analytics path; the promotion requests end with appendSan().
+    struct Analytics
+    {
+        static QString collect(const QString &type, const QString &location, int id);
+        // The long form, spelling out the promotion and its content.
+        static QString logPromotionUsed(const Sdp::Analytics::PromotionLink &link, Sdp::Analytics::PromotionEvent event,
+                                        const QString &location);
+        // The short form, carrying the banner's analytics text.
+        static QString logPromotionUsed(const Sdp::Analytics::PromotionLink &link, Sdp::Analytics::PromotionEvent event);
+        static QString logPromotionViewed(const QString &analyticLink, int count);
+    };
+    struct Promo
+    {
+        // "cache:Promo/get?ID=" and the ids in decimal, joined by ",".
+        static QString promoList(const QSet<int> &ids);
+    };
+    struct DraloStat
+    {
+        static QString logWatchingMoviePurchasedByEst(int movieId, const QString &movieName);
     };
 
 private:
