@@ -260,6 +260,8 @@ void ApplicationControllerPrivate::processPreauthConfig(const Sdp::Preauthorizat
     if (sdp && sdp->isOtt() && speedTestEnabled && !speedTested && facade) {
         setLoadState(ApplicationController::TestingNetworkSpeed);
         facade->runNetworkSpeedTest(0);
+        // The speed test goes on with connectToSDP() once the user is done.
+        pauseStartChain(QStringLiteral("speed test"));
         return;
     }
     connectToSDP();
@@ -551,6 +553,10 @@ void ApplicationController::connectToSDP()
 void ApplicationController::onStbPreauthFinished(Orv::AsyncTaskResult *result)
 {
     Q_D(ApplicationController);
+    // A replaced request that still reports is not the one the chain waits for.
+    auto *reporter = qobject_cast<StbPreauthorization *>(sender());
+    if (reporter && reporter != d->stbPreauthorization)
+        return;
     if (result && result->hasError())
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
             << s_tag << "Async task error: msg =" << result->errorString() << ", code =" << result->errorCode();

@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!loading->view()->isHidden());
         QCOMPARE(loading->view()->geometry(), QRect(QPoint(0, 0), window->size()));
         QVERIFY(capture.contains(QStringLiteral("APP_CONTROLLER:")));
-        QVERIFY(capture.contains(QStringLiteral("not built yet")));
+        QVERIFY(capture.contains(QStringLiteral("load state")));
     }
 
     void servicesOfLaterPartsComeFromTheirSeam()
@@ -118,8 +118,8 @@ private Q_SLOTS:
         QVERIFY(!controller()->promoCodeService());
         controller()->cancelPreviewVod(7);
         // The start chain's initialisation makes the network controller.
-        QVERIFY(!controller()->networkController());
-        QVERIFY(!controller()->networkTester());
+        QVERIFY(controller()->networkController());
+        QCOMPARE(controller()->networkTester(), controller()->networkController()->tester());
 
         TestApplicationServices services;
         services.presenter = TestApplicationServices::marker<Zu::NotificationController>(10); // compared only
