@@ -1,19 +1,28 @@
 #include "catalogue/accountwindowfactory.h"
 
+#include "infrastructure/helpers/orvfastimage.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "widgets/orvzulogindialog.h"
 #include "widgets/orvzustandardbuttons.h"
+#include "widgets/zumultilangugetextbrowserwindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
+#include <QtCore/QMargins>
 #include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 namespace {
 
 const char AccountWindowLoginContext[] = "OrvZuLoginDialog";
+const QSize AccountWindowOfferSizeHd(1000, 600);
+const QSize AccountWindowOfferSizeSd(600, 450);
+const QMargins AccountWindowOfferMargins(30, 30, 10, 30);
+const int AccountWindowOfferFrameWidth = 5;
 
 // A window placed by "custom_alignment" would keep the size it had when it
 // was aligned; this keeps it at its contents' size and places it again
@@ -73,4 +82,16 @@ void setupAuthorizationDialog(OrvZuLoginDialog *dialog)
     dialog->setPasswordLabelText(QCoreApplication::translate(AccountWindowLoginContext, "PASSWORD"));
     dialog->setRejectKeysEnabled(false);
     dialog->setActionButtons({OrvZuStandardButtons::Ok});
+}
+
+Zu::ZuMultilangugeTextBrowserWindow *createTwoOfferWindow(QWidget *parent)
+{
+    auto *window = new Zu::ZuMultilangugeTextBrowserWindow(parent);
+    window->setAutoFillBackground(true);
+    setColor(window, QPalette::Window, QColor(Qt::black));
+    window->setFrameWidth(AccountWindowOfferFrameWidth);
+    window->resize(isHD() ? AccountWindowOfferSizeHd : AccountWindowOfferSizeSd);
+    window->setContentsMargins(AccountWindowOfferMargins);
+    setCustomAlignment(window, Qt::AlignCenter);
+    return window;
 }

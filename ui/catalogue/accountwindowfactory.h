@@ -4,6 +4,10 @@
 class OrvZuLoginDialog;
 class QWidget;
 
+namespace Zu {
+class ZuMultilangugeTextBrowserWindow;
+}
+
 // Makers of the account windows: each builds, names and configures a
 // window and hands it to the caller, who owns it through the Qt parent.
 
@@ -17,5 +21,10 @@ OrvZuLoginDialog *createLoginDialog(QWidget *parent);
 // nothing, so the dialog can only be left by logging in. Called again
 // after a change of the interface language.
 void setupAuthorizationDialog(OrvZuLoginDialog *dialog);
+
+// The offer in two languages: black background, a frame of 5, 1000 x 600
+// on a high-definition interface (600 x 450 otherwise), the offer margins,
+// centred over its parent.
+Zu::ZuMultilangugeTextBrowserWindow *createTwoOfferWindow(QWidget *parent);
 
 #endif // ACCOUNTWINDOWFACTORY_H

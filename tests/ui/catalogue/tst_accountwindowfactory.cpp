@@ -5,6 +5,9 @@
 #include "toolkit/orvlineedit.h"
 #include "widgets/orvzulogindialog.h"
 #include "widgets/orvzustandardbuttons.h"
+#include "widgets/zumultilangugetextbrowserwindow.h"
+
+#include "teststbbase.h"
 
 #include "dialogkeys.h"
 
@@ -147,6 +150,33 @@ private Q_SLOTS:
         QVERIFY(keys.done());
         QCOMPARE(receiver.calls, (QList<QStringList>{{"anna", "12ab"}, {"anna", "34"}}));
         delete dialog;
+    }
+
+    void twoOfferWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("SD576") << int(OrvStb::SD576) << QSize(600, 450);
+        QTest::newRow("HD720") << int(OrvStb::HD720) << QSize(1000, 600);
+        QTest::newRow("HD1080") << int(OrvStb::HD1080) << QSize(1000, 600);
+    }
+    void twoOfferWindowFitsTheScreen()
+    {
+        QFETCH(int, resolution);
+        QFETCH(QSize, size);
+        TestStbBase stb;
+        stb.resolution = OrvStb::GraphicResolution(resolution);
+        auto *offer = createTwoOfferWindow(window);
+        QCOMPARE(offer->parentWidget(), window);
+        QVERIFY(!offer->isWindow());
+        QCOMPARE(offer->size(), size);
+        QCOMPARE(offer->contentsMargins(), QMargins(30, 30, 10, 30));
+        QCOMPARE(offer->frameWidth(), 5);
+        QVERIFY(offer->autoFillBackground());
+        QCOMPARE(offer->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(customAlignment(offer), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(offer->geometry().center(), window->rect().center());
+        delete offer;
     }
 };
 
