@@ -256,12 +256,6 @@ void ApplicationController::executeInstruction(const QString &name, const QStrin
         module->passInstructions(instructions);
 }
 
-OrvZuAuthorizationController *ApplicationController::authController() const
-{
-    ApplicationServices *services = ApplicationServices::instance();
-    return services ? services->authController() : nullptr;
-}
-
 ZuTvQualityController *ApplicationController::tvQualityController() const
 {
     ApplicationServices *services = ApplicationServices::instance();

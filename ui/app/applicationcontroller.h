@@ -101,9 +101,10 @@ public:
     void deActivateModule(const QString &name);
     void executeInstruction(const QString &name, const QString &instructions);
 
+    // The offer and the earlier video account; made with the controller.
+    OrvZuAuthorizationController *authController() const override;
     // The services of parts not in the program yet come from
     // Zu::ApplicationServices: null while it has none.
-    OrvZuAuthorizationController *authController() const override;
     ZuTvQualityController *tvQualityController() const override;
     // Made by the start chain's initialisation; null before.
     OrvNetworkController *networkController() const;

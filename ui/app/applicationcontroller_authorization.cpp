@@ -3,6 +3,7 @@
 #include "app/applicationcontroller_p.h"
 #include "app/authorizationfailure.h"
 #include "app/core/applicationcontext.h"
+#include "app/orvzuauthorizationcontroller.h"
 #include "app/orvzuuibase.h"
 #include "core/orvapplication.h"
 #include "core/orvlogmessage.h"
@@ -11,6 +12,7 @@
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
+#include "catalogue/accountwindowfactory.h"
 #include "infrastructure/loaders/orvcallback.h"
 #include "operations/orverrornotificationengine.h"
 #include "platform/client/orvsdp.h"
@@ -39,12 +41,15 @@ namespace Zu {
 void ApplicationControllerPrivate::initAuthorizationDialog()
 {
     Q_Q(ApplicationController);
-    loginDialog = new OrvZuLoginDialog(window);
-    loginDialog->setObjectName(QStringLiteral("OrvZuLoginDialog"));
-    loginDialog->hide();
+    loginDialog = createLoginDialog(window);
     loginDialog->setConfirmCallback(OrvCallback(q, "onAuthorizationRequired"));
-    // The start chain's login cannot be dismissed: without it there is no account.
-    loginDialog->setRejectKeysEnabled(false);
+    setupAuthorizationDialog(loginDialog);
+}
+
+void ApplicationControllerPrivate::createAuthorizationController()
+{
+    Q_Q(ApplicationController);
+    authorizationController = new OrvZuAuthorizationController(context ? context->sdp() : nullptr, q);
 }
 
 int ApplicationControllerPrivate::execAuthorizationDialog()
@@ -80,8 +85,10 @@ void ApplicationControllerPrivate::offerRebootStbWhenAuthorizationFails(const QS
 
 void ApplicationControllerPrivate::showOffer()
 {
-    // The offer window comes with the authorization controller.
-    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "the account must confirm an offer; no offer window in the program yet";
+    Q_Q(ApplicationController);
+    QObject::connect(authorizationController, &OrvZuAuthorizationController::offerAccepted, q,
+                     &ApplicationController::onOfferAccepted, Qt::UniqueConnection);
+    authorizationController->showOffer();
     pauseStartChain(QStringLiteral("offer"));
 }
 
@@ -128,6 +135,12 @@ void ApplicationControllerPrivate::removeHardResetFlagFromRegistryIfExists()
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Removing key" << key << "from OrvRegistry...";
     registry->remove(key, OrvRegistry::Persistent);
     registry->flush();
+}
+
+OrvZuAuthorizationController *ApplicationController::authController() const
+{
+    Q_D(const ApplicationController);
+    return d->authorizationController;
 }
 
 OrvZuLoginDialog *ApplicationController::loginDialog() const

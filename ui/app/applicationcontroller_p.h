@@ -23,6 +23,7 @@ class OrvDataStorageItem;
 class OrvSshTunnelController;
 class OrvStyleLoader;
 class OrvStyleManager;
+class OrvZuAuthorizationController;
 class OrvZuLoginDialog;
 
 namespace Zu {
@@ -109,6 +110,7 @@ public:
 
     // The login dialog and the platform's refusals.
     void initAuthorizationDialog();
+    void createAuthorizationController();
     int execAuthorizationDialog();
     QString authSdpAnswerExtInfo() const;
     void offerRebootStbWhenAuthorizationFails(const QString &header, const QString &text);
@@ -182,6 +184,7 @@ public:
     QPointer<StbPreauthorization> stbPreauthorization; // the pending request, a Qt child
     Sdp::PreauthorizationConfig lastPreauthConfig;     // as received, for the corporate reconnection
     QPointer<OrvZuLoginDialog> loginDialog;            // a child of the main window
+    OrvZuAuthorizationController *authorizationController = nullptr; // Qt child of the controller
     OrvSshTunnelController *sshTunnelController = nullptr; // Qt child of the controller
     OrvStyleLoader *styleLoader = nullptr;                 // Qt child of the controller
     std::unique_ptr<OrvStyleManager> styleManager;

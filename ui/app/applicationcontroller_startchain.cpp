@@ -101,6 +101,7 @@ void ApplicationControllerPrivate::initStartChain()
     connectionFailureTimer.setSingleShot(true);
     QObject::connect(&connectionFailureTimer, &QTimer::timeout, q, &ApplicationController::rebootSTB);
 
+    createAuthorizationController();
     initAuthorizationDialog();
 
     sshTunnelController = new OrvSshTunnelController(q);
@@ -502,6 +503,7 @@ void ApplicationController::start()
     if (!d->styleManager->loadStyle(coreStylePrefix() + QStringLiteral("data/loadingscreen.xml")))
         OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "loading screen style:" << d->styleManager->errorString();
     d->moduleController->activateModule(s_loadingScreen, QString(), nullptr);
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "loading screen activated";
     if (OrvNotificationEngine *notifications = OrvNotificationEngine::instance())
         notifications->enableNotifications();
     if (!d->checkNetworkAvailableAndNotifyWhyNot()) {

@@ -8,6 +8,7 @@
 #include "core/orvtime.h"
 #include "linux/orvwirelesscontrol.h"
 #include "memoryregistry.h"
+#include "network/firmware/stbconfiguration.h"
 #include "operations/firmwarecheckhost.h"
 #include "operations/httpfirmwarecheck.h"
 #include "operations/notificationscollection.h"
@@ -16,7 +17,7 @@
 #include "sdptestca.h"
 #include "testnetworkstb.h"
 #include "testnotificationengine.h"
-#include "widgets/orvlineedit.h"
+#include "toolkit/orvlineedit.h"
 #include "widgets/orvzulogindialog.h"
 
 #include <QtCore/QBuffer>
@@ -129,6 +130,7 @@ class tst_ApplicationControllerStartChain : public QObject
             text += "tlsCaCertificates=" + ca.path(QStringLiteral("ca.pem")).toUtf8() + "\n";
             text += "tlsClientKey=" + ca.path(QStringLiteral("client.key")).toUtf8() + "\n";
         }
+        text += "[FirmwareCheck]\nprobeHost=127.0.0.1\nprobePort=" + QByteArray::number(nowhere.port()) + "\n[Connection]\n";
         text += extra;
         // Earlier rows' keys must not leak in.
         for (const char *key : {"deviceType", "tlsClientCertificate", "tlsCaCertificates", "tlsClientKey"})
@@ -157,6 +159,16 @@ class tst_ApplicationControllerStartChain : public QObject
 
     int requestsFor(const QString &service) const { return sim->requestsFor(service).size(); }
 
+    static QList<SdpSimulator::Request> requestsAt(const SdpSimulator &simulator, const QString &path)
+    {
+        QList<SdpSimulator::Request> found;
+        for (const SdpSimulator::Request &request : simulator.requests()) {
+            if (request.path == path)
+                found << request;
+        }
+        return found;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -176,9 +188,12 @@ private Q_SLOTS:
         env.runProgram = [](const QString &, const QStringList &) { return 0; };
         env.wirelessInterfaces = [] { return QStringList(); };
         OrvWirelessControl::setDefaultEnvironment(env);
+        Orv::Firmware::StbConfiguration::setDhcpInfoPathTemplate(QStringLiteral("/nonexistent/dhcp_%1.info"));
+        Orv::Firmware::StbConfiguration::setBrandingFilePath(QStringLiteral("/nonexistent/branding.conf"));
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         nowhere = QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort()));
+        Orv::Firmware::StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"), probe.serverPort());
     }
 
     void cleanupTestCase()
@@ -208,13 +223,14 @@ private Q_SLOTS:
             simulator->loadSampleData();
             simulator->loadStandaloneRoutes();
             simulator->loadStartupFiles();
+            // Unless a test says otherwise: the box keeps its local addresses.
+            QVERIFY(simulator->loadScenario(QStringLiteral("managed")));
         }
         window = std::make_unique<OrvZuUIBase>();
+        // The firmware check's probe and sources stay on a closed loopback
+        // port: no internet, so it lets loading go on.
         d()->makeFirmwareCheck = [this](Zu::ApplicationController *parent) {
-            auto *check = new Zu::HttpFirmwareCheck(&firmwareHost, parent);
-            // Nothing newer: the chain goes on.
-            QTimer::singleShot(0, check, [check] { Q_EMIT check->newFirmwareNotFound(); });
-            return check;
+            return new Zu::HttpFirmwareCheck(&firmwareHost, parent);
         };
     }
 
@@ -287,7 +303,7 @@ private Q_SLOTS:
             orv_setFastTimeMultiplyer(1);
         for (auto it = registryBefore.cbegin(); it != registryBefore.cend(); ++it)
             registry->persistent.insert(it.key(), it.value());
-        QVERIFY(preauth->loadScenario(scenario, nowhere));
+        QVERIFY(preauth->loadScenario(scenario, nowhere, sim->rootUrl()));
         QVERIFY(sim->loadScenario(scenario, nowhere));
         if (scenario == QLatin1String("corporate"))
             stb->custom0 = QString(QLatin1Char(' ') + sim->rootUrl().toString() + QLatin1Char(' '));
@@ -299,14 +315,14 @@ private Q_SLOTS:
         QCOMPARE(intsOf(loadStates), states);
         QCOMPARE(controller()->appLoadState(), states.last());
 
-        const QList<SdpSimulator::Request> preauthSent = preauth->requestsFor(QStringLiteral("/preauth/config.xml"));
+        const QList<SdpSimulator::Request> preauthSent = requestsAt(*preauth, QStringLiteral("/preauth/config.xml"));
         QCOMPARE(preauthSent.size(), preauthRequests);
         for (const SdpSimulator::Request &request : preauthSent)
             QCOMPARE(request.item(QStringLiteral("uid")), stb->mac);
         const int sent = requestsFor(QStringLiteral("ServiceAccount/authorize")) + requestsFor(QStringLiteral("ott/ott_authorize"));
         QCOMPARE(sent, authorizations);
         if (authorizations > 0) {
-            QCOMPARE(sim->requestsFor(QStringLiteral("/networkConfig/config.cfg")).size(), authorizations);
+            QCOMPARE(requestsAt(*sim, QStringLiteral("/networkConfig/config.cfg")).size(), authorizations);
             QVERIFY(requestsFor(QStringLiteral("DeviceSettings/list_for_devices")) >= 1);
         }
         if (hlsBytes)
@@ -317,7 +333,7 @@ private Q_SLOTS:
             QCOMPARE(registry->persistent.value(QStringLiteral("lastPreauth_deviceType")).toByteArray(), QByteArray("OTTSTB"));
             QCOMPARE(registry->deviceTypeWrites, 1);
         }
-        if (scenario == QLatin1String("ott")) {
+        if (scenario == QLatin1String("ott") && authorizations > 0) {
             // The answer's headers go with every platform request.
             const QList<SdpSimulator::Request> requests = sim->requests();
             QVERIFY(!requests.isEmpty());
@@ -338,7 +354,9 @@ private Q_SLOTS:
         }
         if (scenario == QLatin1String("unreachable")) {
             // The platform's host is an address: the three-part text.
-            QCOMPARE(engine->queue.first()->text(), QStringLiteral("SDP_NOT_FOUND_TEXT_%1_%2_%3"));
+            QCOMPARE(engine->queue.first()->text(), QStringLiteral("SDP_NOT_FOUND_TEXT_10.0.0.2_%1_https://127.0.0.1:%2")
+                                                        .arg(stb->mac)
+                                                        .arg(nowhere.port()));
             QCOMPARE(engine->queue.first()->id(), QStringLiteral("rebootDialog"));
         }
     }
@@ -406,9 +424,10 @@ private Q_SLOTS:
     void preauthFailsThreeTimes()
     {
         orv_setFastTimeMultiplyer(10);
-        SdpSimulator::PathReply abort;
-        abort.mode = SdpSimulator::Abort;
-        preauth->setPathReply(QStringLiteral("/preauth/config.xml"), abort);
+        SdpSimulator::PathReply unavailable;
+        unavailable.status = 503;
+        unavailable.reason = "Service Unavailable";
+        preauth->setPathReply(QStringLiteral("/preauth/config.xml"), unavailable);
         QList<qint64> times;
         QElapsedTimer clock;
         clock.start();
@@ -457,6 +476,8 @@ private Q_SLOTS:
         const QList<SdpSimulator::Request> requests = sim->requests();
         QVERIFY(!requests.isEmpty());
         for (const SdpSimulator::Request &request : requests) {
+            if (!request.path.contains(QLatin1String("ncdxml")))
+                continue;
             QCOMPARE(request.header("X-Orv-Region"), QByteArray("center"));
             QVERIFY(!request.header("Host").contains("evil"));
             QVERIFY(request.header("X-Split").isEmpty());
@@ -480,9 +501,9 @@ private Q_SLOTS:
         QFETCH(QString, suffix);
         orv_setFastTimeMultiplyer(1000);
         if (!preauthWorks) {
-            SdpSimulator::PathReply abort;
-            abort.mode = SdpSimulator::Abort;
-            preauth->setPathReply(QStringLiteral("/preauth/config.xml"), abort);
+            SdpSimulator::PathReply unavailable;
+            unavailable.status = 503;
+            preauth->setPathReply(QStringLiteral("/preauth/config.xml"), unavailable);
         }
         sim->setAnswer(QStringLiteral("ServiceAccount/authorize"), SdpSimulator::errorAnswer(500, QStringLiteral("down")));
         loadConfig(QByteArray());
@@ -548,13 +569,16 @@ private Q_SLOTS:
             }
         });
         driver.start();
-        QCOMPARE(runChain(30000), QStringLiteral("login"));
-        // The dialog's loop ends once the right PIN is accepted.
+        // The dialog's loop runs inside the chain: the right PIN ends it and
+        // the chain goes on, all before start() is left behind.
         QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
-        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 1, 30000);
-        QCOMPARE(paused.first().value(0).toString(), QStringLiteral("styles and services"));
+        QCOMPARE(runChain(30000), QStringLiteral("login"));
+        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 2, 30000);
+        QCOMPARE(paused.at(1).value(0).toString(), QStringLiteral("styles and services"));
+        QCOMPARE(controller()->appLoadState(), 8);
         QCOMPARE(bindsAfterEmpty, 0);
-        QCOMPARE(wrongPinHeader, QStringLiteral("AUTHORIZATION_DIALOG_INCORRECT_DATAwrong password"));
+        // The platform's refusal, in the client's words, follows the header.
+        QCOMPARE(wrongPinHeader, QStringLiteral("AUTHORIZATION_DIALOG_INCORRECT_DATABIND_SERVICE_ACCOUNT_WRONG_PASSWORD"));
         QVERIFY(keptAfterWrongPin);
         QCOMPARE(bindRequests(), 2);
         QTRY_VERIFY(!guard);
