@@ -27,6 +27,7 @@
 #include "network/orvsshtunnelcontroller.h"
 #include "operations/firmwarecheckhost.h"
 #include "operations/httpfirmwarecheck.h"
+#include "operations/notificationcontroller.h"
 #include "operations/notificationscollection.h"
 #include "operations/stbpreauthorization.h"
 #include "platform/client/orvsdp.h"
@@ -97,6 +98,10 @@ void ApplicationControllerPrivate::initStartChain()
                      &ApplicationController::networkMediaChanged);
     firmwareCheckHost = std::make_unique<AppFirmwareCheckHost>(networkController->tester());
     OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no network settings module in the program yet:" << s_chainNetworkModule;
+
+    // The start chain's notices need their presenter over the main window.
+    if (NotificationController *presenter = q->notificationController())
+        presenter->init(window);
 
     connectionFailureTimer.setSingleShot(true);
     QObject::connect(&connectionFailureTimer, &QTimer::timeout, q, &ApplicationController::rebootSTB);
