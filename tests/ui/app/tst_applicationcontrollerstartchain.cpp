@@ -2,6 +2,7 @@
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/orvzuauthorizationcontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/programsdpparts.h"
 #include "core/orvconfig.h"
@@ -19,6 +20,7 @@
 #include "testnotificationengine.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/orvzulogindialog.h"
+#include "widgets/zumultilangugetextbrowserwindow.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
@@ -282,6 +284,10 @@ private Q_SLOTS:
             << managed << 1 << 1 << 5242880 << QStringList();
         QTest::newRow("corporate") << "corporate" << QByteArray() << QVariantHash() << "styles and services"
                                    << QList<int>{3, 4, 7, 8, 7, 8} << 1 << 2 << 5242880 << QStringList();
+        QTest::newRow("offer") << "offer" << QByteArray() << QVariantHash() << "offer" << managed << 1 << 1 << 5242880
+                               << QStringList();
+        QTest::newRow("hotel") << "hotel" << QByteArray() << QVariantHash() << "styles and services" << managed << 1 << 1
+                               << 5242880 << QStringList();
         QTest::newRow("unreachable") << "unreachable" << QByteArray() << QVariantHash() << "platform not reachable"
                                      << QList<int>{3, 4, 7, 9} << 1 << 0 << 5242880 << QStringList{"SDP_NOT_FOUND_CAPTION"};
     }
@@ -352,6 +358,13 @@ private Q_SLOTS:
             QVERIFY(!registry->persistent.contains(QStringLiteral("HardResetForRemoteDeactivationDone")));
             QVERIFY(controller()->loginDialog() == nullptr);
         }
+        if (scenario == QLatin1String("offer")) {
+            // The offer window waits for ACCEPT with the account's text.
+            QVERIFY(controller()->authController()->offerWindow());
+            QTRY_COMPARE(requestsAt(*sim, QStringLiteral("/images/offer/offer-1.txt")).size(), 1);
+            // Shown over the main window, which this test never shows itself.
+            QTRY_VERIFY(!controller()->authController()->offerWindow()->isHidden());
+        }
         if (scenario == QLatin1String("unreachable")) {
             // The platform's host is an address: the three-part text.
             QCOMPARE(engine->queue.first()->text(), QStringLiteral("SDP_NOT_FOUND_TEXT_10.0.0.2_%1_https://127.0.0.1:%2")
@@ -416,6 +429,11 @@ private Q_SLOTS:
         QCOMPARE(runChain(), QStringLiteral("no network"));
         QCOMPARE(controller()->appLoadState(), 1);
         QCOMPARE(noticeHeaders(), QStringList{QStringLiteral("IP_ERROR_CAPTION")});
+        // A wired box without a wireless medium is not resumed by a
+        // configured network: the user reboots from the notice.
+        controller()->networkFinishedConfiguring();
+        QCoreApplication::processEvents();
+        QCOMPARE(controller()->appLoadState(), 1);
         QCOMPARE(preauth->requests().size(), 0);
     }
 
