@@ -41,7 +41,9 @@
 #    160  livetv, app/core            live TV data; module framework and context
 #    170  models, widgets             list models; dialogs and input widgets
 #    175  network/control             network and storage controllers (own list models)
-#    180  playback, catalogue, vod    playback control; screen catalogue; VOD data
+#    180  catalogue                   screen catalogue: the widget factory's windows
+#                                     and dialogs (uses widgets; before playback)
+#    180  playback, vod               playback control; VOD data
 #    185  services/tvcommerce          TV-commerce client, records, banner and digit entry
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services

@@ -1,12 +1,52 @@
 #!/usr/bin/env bash
-# Builds the program with full debug information (RelWithDebInfo, in
-# build-debug/, without tests and benchmarks) and starts it, offscreen when
-# there is no display.
+# Builds the program and the platform simulator (RelWithDebInfo with full
+# debug information, in build-debug/, benchmarks off) and starts the program
+# against the simulator, offscreen when there is no display.
+#
+# Usage: scripts/run.sh [--scenario NAME] [program arguments...]
+#   --scenario NAME     the simulator's start-up scenario: managed (default),
+#                       ott, login, offer, corporate, hotel, hard-reset,
+#                       unreachable
+#   program arguments   passed on, e.g. --screenshots DIR --screenshots-exit
+# Environment:
+#   ORV_NO_SIMULATOR=1  no simulator: the program runs in build-debug/ui with
+#                       the settings found there
+#   ORV_RUN_BUILD=DIR   use the build tree DIR (already configured with tests
+#                       on) instead of build-debug/
+#
+# The simulator listens on free loopback ports; a temporary folder holds the
+# program's settings.cfg pointing at it and the FIFO of the simulator's
+# console (see tests/fixtures/sdpsimulator/README.md for its commands).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-debug"
-bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_DEBUG_INFO=full \
-    -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=OFF
+build=${ORV_RUN_BUILD:-"$root/build-debug"}
+
+scenario=managed
+args=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --scenario)
+        scenario=${2:?--scenario needs a name}
+        shift 2
+        ;;
+    *)
+        args+=("$1")
+        shift
+        ;;
+    esac
+done
+
+if [ -z "${ORV_RUN_BUILD:-}" ]; then
+    bash "$root/scripts/deps.sh"
+    if [ ! -f "$build/build.ninja" ]; then
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_DEBUG_INFO=full \
+            -DORV_BUILD_TESTS=ON -DORV_BUILD_BENCHMARKS=OFF
+    fi
+    targets=(OrvZuUI)
+    [ "${ORV_NO_SIMULATOR:-}" = 1 ] || targets+=(sdpsimulator_serve)
+    cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"
+fi
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 fi
@@ -14,5 +54,62 @@ fi
 export ORV_DEBUG_LEVEL=${ORV_DEBUG_LEVEL:-2}
 export ORV_DEBUG_MODULES=${ORV_DEBUG_MODULES:-all}
 export ORV_GRAPHIC_RESOLUTION=${ORV_GRAPHIC_RESOLUTION:-HD720}
-cd "$build/ui"
-exec ./OrvZuUI "$@"
+
+program="$build/ui/OrvZuUI"
+if [ "${ORV_NO_SIMULATOR:-}" = 1 ]; then
+    cd "$build/ui"
+    exec ./OrvZuUI "${args[@]+"${args[@]}"}"
+fi
+
+work=$(mktemp -d)
+simulator_pid=
+cleanup() {
+    if [ -n "$simulator_pid" ]; then
+        kill "$simulator_pid" 2>/dev/null || true
+        wait "$simulator_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+console="$work/simulator-console"
+mkfifo "$console"
+# Held open for writing, so the simulator never reads the end of its input.
+exec 3<>"$console"
+"$build/tests/fixtures/sdpsimulator/sdpsimulator_serve" --tls --scenario "$scenario" <"$console" >"$work/simulator.log" 2>&1 &
+simulator_pid=$!
+
+field() { sed -n "s/^$1: //p" "$work/simulator.log" | head -n 1; }
+for _ in $(seq 1 100); do
+    [ -n "$(field 'client key')" ] && break
+    if ! kill -0 "$simulator_pid" 2>/dev/null; then
+        cat "$work/simulator.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+[ -n "$(field 'client key')" ] || { echo "the simulator did not start" >&2; exit 1; }
+
+cat >"$work/settings.cfg" <<EOF
+[Connection]
+sdpAddress = $(field 'platform address')
+sdpCacheAddress = $(field 'cache address')
+sdpAddressCorpTV = $(field 'platform address')
+sdpCacheAddressCorpTV = $(field 'cache address')
+backupDHCPSettigsServer = $(field 'pre-authorization')
+tlsCaCertificates = $(field 'CA certificate')
+tlsClientCertificate = $(field 'client certificate')
+tlsClientKey = $(field 'client key')
+EOF
+# The local style bundles live beside the program.
+for bundle in "$build"/ui/*.rcc; do
+    [ -e "$bundle" ] && ln -s "$bundle" "$work/"
+done
+
+echo "scenario: $scenario"
+echo "settings: $work/settings.cfg"
+echo "simulator console: $console (e.g. echo 'push <line>' > $console)"
+echo "simulator log: $work/simulator.log"
+status=0
+ORV_APP_CURRENT_PATH="$work" "$program" "${args[@]+"${args[@]}"}" || status=$?
+exit "$status"

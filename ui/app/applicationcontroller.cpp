@@ -18,8 +18,10 @@
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "livetv/stbstateexecutor.h"
 #include "network/control/orvnetworkcontroller.h"
+#include "operations/firmwarecheckhost.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/sdpfranchisemodule.h"
+#include "toolkit/orvstylemanager.h"
 #include "toolkit/providerlogodownloader.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/sdpvodpurchaseinfoaggregator.h"
@@ -69,8 +71,11 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     OrvSDP *sdp = context ? context->sdp() : nullptr;
     d->dataModules.create(sdp, context);
     if (sdp) {
-        // The rest of the authorization's completion comes with the start chain.
-        connect(sdp, &OrvSDP::authorizationCompleted, this, [d] { d->applyAuthorizationDependentConfig(); });
+        connect(sdp, &OrvSDP::authorizationCompleted, this, &ApplicationController::onAuthorizationCompleted);
+        connect(sdp, &OrvSDP::authorizationFailed, this, &ApplicationController::onAuthorizationFailed);
+        connect(sdp, &OrvSDP::authorizationForbidden, this, &ApplicationController::onAuthorizationForbidden);
+        connect(sdp, &OrvSDP::servicesLoadingFailed, this, &ApplicationController::onServicesLoadingFailed);
+        connect(sdp, &OrvSDP::rebootRequest, this, &ApplicationController::rebootSTB);
         connect(sdp, &OrvSDP::accountConfigChanged, this, &ApplicationController::applyAccountConfig);
     }
 
@@ -86,6 +91,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     d->moduleController->addModule(mainWindow, s_mainWindow);
     d->moduleController->setRootModuleName(s_mainWindow);
 
+    d->initStartChain();
     window->installEventFilter(this);
     if (orvApp)
         d->idleTimerId = orvApp->addIdleTimer(orv_applyFastTimeMultiplyer(10000), this, SLOT(onUserActivityIdle()));
@@ -103,6 +109,9 @@ ApplicationController::~ApplicationController()
 {
     Q_D(ApplicationController);
     // The filters refer to the private part.
+    d->connectionFailureTimer.stop();
+    if (d->styleManager)
+        d->styleManager->removeObjectRoot(d->window);
     d->appKeyCatcher.reset();
     d->standbyFilter.reset();
     if (orvApp && d->idleTimerId >= 0)
@@ -176,8 +185,10 @@ QByteArray ApplicationController::nameForLoadState(int state)
 
 void ApplicationControllerPrivate::setLoadState(int state)
 {
+    Q_Q(ApplicationController);
     appLoadState = state;
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << "load state" << state << ApplicationController::nameForLoadState(state).constData();
+    Q_EMIT q->loadStateChanged(state);
 }
 
 void ApplicationController::switchToModule(const QString &name)
@@ -247,12 +258,6 @@ void ApplicationController::executeInstruction(const QString &name, const QStrin
         module->passInstructions(instructions);
 }
 
-OrvZuAuthorizationController *ApplicationController::authController() const
-{
-    ApplicationServices *services = ApplicationServices::instance();
-    return services ? services->authController() : nullptr;
-}
-
 ZuTvQualityController *ApplicationController::tvQualityController() const
 {
     ApplicationServices *services = ApplicationServices::instance();
@@ -306,16 +311,6 @@ void ApplicationController::cancelPreviewVod(int id)
     ApplicationServices *services = ApplicationServices::instance();
     if (!services || !services->cancelPreviewVod(id))
         OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD preview to cancel for" << id;
-}
-
-void ApplicationController::start()
-{
-    Q_D(ApplicationController);
-    if (OrvNotificationEngine *notifications = OrvNotificationEngine::instance())
-        notifications->enableNotifications();
-    d->moduleController->activateModule(s_loadingScreen, QString(), nullptr);
-    OrvLogMessage(OrvLog::Info, OrvLog::Core)
-        << s_tag << "loading screen activated; the start chain (authorization, modules, first screen) is not built yet";
 }
 
 void ApplicationController::loadVodData()

@@ -13,7 +13,12 @@ class OrvApplicationModuleController;
 class OrvCallback;
 class OrvNetworkController;
 class OrvNetworkTester;
+class OrvZuLoginDialog;
 class OrvZuUIBase;
+
+namespace Orv {
+class AsyncTaskResult;
+}
 
 namespace Zu {
 
@@ -96,9 +101,10 @@ public:
     void deActivateModule(const QString &name);
     void executeInstruction(const QString &name, const QString &instructions);
 
+    // The offer and the earlier video account; made with the controller.
+    OrvZuAuthorizationController *authController() const override;
     // The services of parts not in the program yet come from
     // Zu::ApplicationServices: null while it has none.
-    OrvZuAuthorizationController *authController() const override;
     ZuTvQualityController *tvQualityController() const override;
     // Made by the start chain's initialisation; null before.
     OrvNetworkController *networkController() const;
@@ -129,9 +135,41 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The login dialog of the start chain; null until the constructor made
+    // it.
+    OrvZuLoginDialog *loginDialog() const;
+
 public Q_SLOTS:
-    // The first step of the start chain, queued by start-up.
+    // The first step of the start chain, queued by start-up: the loading
+    // screen, the network check, then the firmware check or the
+    // pre-authorization.
     void start();
+    // The network tester's medium changes; a connected default medium
+    // ends a wait for the network.
+    void networkMediaChanged(int media, int networkEventCode);
+    // Starts the chain again from the firmware check when it waits for the
+    // network (load state 1) or after a failed connection (9).
+    void networkFinishedConfiguring();
+    void startAuthorization();
+    void connectToSDP();
+    void onStbPreauthFinished(Orv::AsyncTaskResult *result);
+    void onAuthorizationCompleted();
+    // Code 1 (unknown device) and 2 (refused login or PIN) ask in the login
+    // dialog; any other code offers the reboot.
+    void onAuthorizationFailed(int code, const QString &text);
+    void onAuthorizationForbidden();
+    void onServicesLoadingFailed();
+    // The login dialog's confirmation: both texts are needed to bind.
+    void onAuthorizationRequired(const QString &login, const QString &password);
+    void onOfferAccepted();
+    // The end of every branch of the first part of the chain: the style
+    // bundle and the subscriber's services.
+    void loadStylesAndServices();
+    // The reboot notice's "CONFIGURE": the network settings, if any.
+    void configureNetwork();
+    // On board types 4, 5, 10, 11, 12 and 13 a restart reboots the device.
+    void restartApplication() override;
+    void rebootSTB();
     // Starts the VOD data once the account is known: the franchise data,
     // then the VOD module's settings, enabling and initial load. The start
     // chain queues it behind the platform data loads.
@@ -147,6 +185,13 @@ public Q_SLOTS:
     void applyAccountConfig();
     // A scroll or selection animation took the lock: the tool tip goes.
     void onAnimationLocked();
+
+Q_SIGNALS:
+    // appLoadState() changed.
+    void loadStateChanged(int state);
+    // The start chain waits for the user (a dialog, a notice) or has
+    // stopped; the reason is a short word for the log.
+    void startChainPaused(const QString &reason);
 
 private Q_SLOTS:
     void onActionRequestedByModule(const QString &module, const QString &action);

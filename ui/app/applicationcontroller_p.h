@@ -4,20 +4,28 @@
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_events_p.h"
 #include "app/core/datamodules.h"
+#include "infrastructure/loaders/orvasynctaskresult.h"
 #include "platform/client/orvplayeraccess.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
+#include "platform/typed/sdppreauthorizationconfig.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
+
+#include <functional>
 
 #include <memory>
 
 class QKeyEvent;
+class QUrl;
 class OrvDataStorageItem;
-
-namespace Sdp {
-class PreauthorizationConfig;
-}
+class OrvSshTunnelController;
+class OrvStyleLoader;
+class OrvStyleManager;
+class OrvZuAuthorizationController;
+class OrvZuLoginDialog;
 
 namespace Zu {
 namespace B2B {
@@ -26,17 +34,26 @@ class ProviderLogoDownloader;
 namespace Schedule {
 class StbStateExecutor;
 }
+class AppFirmwareCheckHost;
 class ControllerStbStateServices;
+class HttpFirmwareCheck;
 class StandbyKeyboardFilter;
+class StbPreauthorization;
 
 // Shared by the controller's files: the log tag and the loading screen's name.
 inline constexpr char s_tag[] = "APP_CONTROLLER:";
 inline const QString s_loadingScreen = QStringLiteral("loadingScreen");
 
-class ApplicationControllerPrivate
+class ApplicationControllerPrivate : public Orv::AsyncTaskResult::Listener
 {
     Q_DECLARE_PUBLIC(ApplicationController)
 public:
+    // Ids of the results onReady() handles.
+    enum ResultId {
+        DeviceSettingsResult = 0,
+        MrfLocationsResult = 1
+    };
+
     // How a configuration text becomes the value a row applies; a text
     // that does not convert gives 0 or false.
     enum ConfigConversion {
@@ -49,7 +66,7 @@ public:
     };
 
     ApplicationControllerPrivate(ApplicationController *q, ApplicationContext *context);
-    ~ApplicationControllerPrivate();
+    ~ApplicationControllerPrivate() override;
 
     static ApplicationControllerPrivate *get(ApplicationController *q) { return q->d_func(); }
 
@@ -66,6 +83,46 @@ public:
     void setDeviceType(int type, const QByteArray &typeString);
     void setupHlsBufferSizeFor(int type);
     void setupConnectionSettings(const Sdp::PreauthorizationConfig &config);
+
+    // The start chain's part of the initialisation: the network
+    // controller, the reboot timer, the push channel held back, the
+    // content protection state.
+    void initStartChain();
+    bool isValidIpAddress() const;
+    bool checkNetworkAvailableAndNotifyWhyNot();
+    void checkFirmwareOrStartAuthorization();
+    void startAuthorization();
+    void loadPreauthConfig(const QUrl &url);
+    void processPreauthConfig(const Sdp::PreauthorizationConfig &config);
+    void updateCrashlogServer(QUrl url);
+    void connectToSDP();
+    void loadNetworkConfigs();
+    void onReady(Orv::AsyncTaskResult *result) override;
+    void onAuthorizationCompleted();
+    // The offer the account must confirm before the chain goes on.
+    void showOffer();
+    void activateNetworkModule();
+    void deactivateNetworkModule();
+    bool isDeviceTypeOttInConfig() const;
+    bool isDeviceTypeOttInRegistry() const;
+    bool wasOttAtLastPreauth() const;
+    // Pauses the chain for the user; also what --screenshots-exit waits for.
+    void pauseStartChain(const QString &reason);
+
+    // The login dialog and the platform's refusals.
+    void initAuthorizationDialog();
+    void createAuthorizationController();
+    int execAuthorizationDialog();
+    QString authSdpAnswerExtInfo() const;
+    void offerRebootStbWhenAuthorizationFails(const QString &header, const QString &text);
+    void updateProviderLogosOnDisk(const QString &prefix);
+    void updateProviderLogosOnDiskIfNeeded();
+
+    // The reset the operator orders with a remote deactivation, once.
+    bool isHardResetForRemoteDeactivationDone() const;
+    void setHardResetForRemoteDeactivationDone(bool done);
+    void doHardResetForRemoteDeactivation();
+    void removeHardResetFlagFromRegistryIfExists();
 
     void applyConfig();
     void applyAuthorizationDependentConfig();
@@ -121,6 +178,21 @@ public:
 
     // Loaded from the platform by the start chain.
     Sdp::DeviceSettingsInfo deviceSettings;
+
+    // The start chain.
+    QTimer connectionFailureTimer;            // 60 s after a failed connection: reboot
+    bool preauthLoaded = false;               // the last pre-authorization request worked
+    QPointer<StbPreauthorization> stbPreauthorization; // the pending request, a Qt child
+    Sdp::PreauthorizationConfig lastPreauthConfig;     // as received, for the corporate reconnection
+    QPointer<OrvZuLoginDialog> loginDialog;            // a child of the main window
+    OrvZuAuthorizationController *authorizationController = nullptr; // Qt child of the controller
+    OrvSshTunnelController *sshTunnelController = nullptr; // Qt child of the controller
+    OrvStyleLoader *styleLoader = nullptr;                 // Qt child of the controller
+    std::unique_ptr<OrvStyleManager> styleManager;
+    std::unique_ptr<AppFirmwareCheckHost> firmwareCheckHost;
+    // Makes the start-up firmware check (a Qt child of the controller);
+    // tests hand in their own.
+    std::function<HttpFirmwareCheck *(ApplicationController *)> makeFirmwareCheck;
 
     // Written by applyConfig().
     bool waitModeEnabled = false;

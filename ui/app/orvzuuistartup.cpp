@@ -8,6 +8,7 @@
 #include "app/orvzuframeworkfactory.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiversion.h"
+#include "app/startscreenshots.h"
 #include "core/orvapplication.h"
 #include "core/orvconfig.h"
 #include "core/orvlog.h"
@@ -24,6 +25,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 
 #include <cstdio>
@@ -180,6 +182,13 @@ int start(int argc, char **argv, void (*installServices)())
                 << QStringLiteral("%1x%2").arg(window.width()).arg(window.height()).toLatin1().constData();
         });
         ApplicationController *controller = window.controller();
+        // --screenshots <folder> [--screenshots-exit]: pictures of the start.
+        std::unique_ptr<StartScreenshots> screenshots;
+        const QStringList arguments = QCoreApplication::arguments();
+        const int folderAt = arguments.indexOf(QStringLiteral("--screenshots"));
+        if (folderAt > 0 && folderAt + 1 < arguments.size())
+            screenshots = std::make_unique<StartScreenshots>(&window, controller, arguments.at(folderAt + 1),
+                                                             arguments.contains(QStringLiteral("--screenshots-exit")));
         QTimer::singleShot(0, controller, &ApplicationController::start);
 
         result = app.exec();

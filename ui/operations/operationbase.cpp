@@ -14,6 +14,8 @@ OperationBase::OperationBase(QObject *parent)
     : QObject(parent),
       m_engine(OrvNotificationEngine::instance()),
       m_controller(appContext() ? appContext()->appController() : nullptr),
+      m_controllerObject(dynamic_cast<QObject *>(m_controller)),
+      m_controllerWatched(m_controllerObject != nullptr),
       m_logTag("OPERATION_BASE:")
 {
 }
@@ -56,7 +58,7 @@ OrvLogMessage OperationBase::warn() const
 
 void OperationBase::activateModule(const QString &name, const OrvCallback &callback, const QString &instructions)
 {
-    if (m_controller && m_controller->activateModuleForResult(name, callback, instructions))
+    if (applicationController() && m_controller->activateModuleForResult(name, callback, instructions))
         m_modulesOpened.insert(name);
 }
 
@@ -64,7 +66,7 @@ void OperationBase::closeModuleIfOpenedByMe(const QString &name)
 {
     if (!m_modulesOpened.contains(name))
         return;
-    if (m_controller)
+    if (applicationController())
         m_controller->closeModule(name);
     m_modulesOpened.remove(name);
 }
@@ -102,7 +104,7 @@ void OperationBase::closeAllModulesOpenedByMe()
         return;
     info() << "Cancel" << int(m_modulesOpened.size()) << "module(-s) opened by the operation";
     const QSet<QString> names = std::exchange(m_modulesOpened, {});
-    if (!m_controller)
+    if (!applicationController())
         return;
     for (const QString &name : names)
         m_controller->closeModule(name);

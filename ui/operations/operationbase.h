@@ -3,15 +3,16 @@
 
 #include "core/orvlogmessage.h"
 #include "infrastructure/helpers/orvnotification.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
 class OrvCallback;
-class OrvNotificationEngine;
 
 namespace Zu {
 
@@ -54,11 +55,18 @@ protected:
     void closeAllModulesOpenedByMe();
 
     OrvNotificationEngine *notificationEngine() const { return m_engine; }
-    ApplicationControllerInterface *applicationController() const { return m_controller; }
+    // Null once a controller that is a QObject is gone.
+    ApplicationControllerInterface *applicationController() const
+    {
+        return m_controllerWatched && !m_controllerObject ? nullptr : m_controller;
+    }
 
 private:
-    OrvNotificationEngine *m_engine;
+    // Both may end before an operation kept until exit: watched.
+    QPointer<OrvNotificationEngine> m_engine;
     ApplicationControllerInterface *m_controller;
+    QPointer<QObject> m_controllerObject;
+    bool m_controllerWatched;
     QByteArray m_logTag;
     QSet<QString> m_modulesOpened;
     QSet<QString> m_cancellableNotificationIds;

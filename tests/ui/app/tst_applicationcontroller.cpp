@@ -1,4 +1,5 @@
 #include "app/applicationcontroller.h"
+#include "network/control/orvnetworkcontroller.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
@@ -103,13 +104,15 @@ private Q_SLOTS:
         QVERIFY(!loading->view()->isHidden());
         QCOMPARE(loading->view()->geometry(), QRect(QPoint(0, 0), window->size()));
         QVERIFY(capture.contains(QStringLiteral("APP_CONTROLLER:")));
-        QVERIFY(capture.contains(QStringLiteral("not built yet")));
+        QVERIFY(capture.contains(QStringLiteral("load state")));
     }
 
     void servicesOfLaterPartsComeFromTheirSeam()
     {
         // Nothing installed: null, and cancelling a preview only logs.
-        QVERIFY(!controller()->authController());
+        // The controller's own authorization controller, not the seam's.
+        QVERIFY(controller()->authController());
+        QVERIFY(controller()->authController() != TestApplicationServices::marker<OrvZuAuthorizationController>(8));
         QVERIFY(!controller()->tvQualityController());
         QVERIFY(!controller()->notificationController());
         QVERIFY(!controller()->cardOperationsFactory());
@@ -118,19 +121,19 @@ private Q_SLOTS:
         QVERIFY(!controller()->promoCodeService());
         controller()->cancelPreviewVod(7);
         // The start chain's initialisation makes the network controller.
-        QVERIFY(!controller()->networkController());
-        QVERIFY(!controller()->networkTester());
+        QVERIFY(controller()->networkController());
+        QCOMPARE(controller()->networkTester(), controller()->networkController()->tester());
 
         TestApplicationServices services;
         services.presenter = TestApplicationServices::marker<Zu::NotificationController>(10); // compared only
-        QCOMPARE(controller()->authController(), services.authController());
+        QVERIFY(controller()->authController() != services.authController());
         QCOMPARE(controller()->tvQualityController(), services.tvQualityController());
         QCOMPARE(controller()->notificationController(), services.notificationController());
         QCOMPARE(controller()->cardOperationsFactory(), services.cardOperationsFactory());
         QCOMPARE(controller()->vodPurchaseService(), services.vodPurchaseService());
         QCOMPARE(controller()->vodPlaybackService(), services.vodPlaybackService());
         QCOMPARE(controller()->promoCodeService(), services.promoCodeService());
-        QCOMPARE(context->authController(), services.authController());
+        QCOMPARE(context->authController(), controller()->authController());
         QCOMPARE(context->tvQualityController(), services.tvQualityController());
         controller()->cancelPreviewVod(7);
         QCOMPARE(services.journal, QStringList({QStringLiteral("cancelPreview 7")}));

@@ -1,0 +1,657 @@
+#include "app/applicationcontroller.h"
+#include "app/applicationcontroller_p.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
+#include "app/orvzuauthorizationcontroller.h"
+#include "app/orvzuuibase.h"
+#include "app/programsdpparts.h"
+#include "core/orvconfig.h"
+#include "core/orvtime.h"
+#include "linux/orvwirelesscontrol.h"
+#include "memoryregistry.h"
+#include "network/firmware/stbconfiguration.h"
+#include "operations/firmwarecheckhost.h"
+#include "operations/httpfirmwarecheck.h"
+#include "operations/notificationscollection.h"
+#include "platform/client/orvsdp.h"
+#include "sdpsimulator.h"
+#include "sdptestca.h"
+#include "testnetworkstb.h"
+#include "testnotificationengine.h"
+#include "toolkit/orvlineedit.h"
+#include "widgets/orvzulogindialog.h"
+#include "widgets/zumultilangugetextbrowserwindow.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtNetwork/QTcpServer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The device of a box on a wired network: the DHCP option of a corporate
+// network, resets and reboots counted.
+class StartChainStb : public TestNetworkStb
+{
+public:
+    QVariant custom0;
+    int resets = 0;
+    QVariant dhcpCustomOption(const QString &name) const override
+    {
+        return name == QLatin1String("custom0") ? custom0 : QVariant();
+    }
+    void resetSettings() override { ++resets; }
+};
+
+// Counts the writes of the last pre-authorization's device type.
+class StartChainRegistry : public MemoryRegistry
+{
+public:
+    int deviceTypeWrites = 0;
+    void setValue(const QString &key, const QVariant &value, Domain domain = Memory) override
+    {
+        if (key == QLatin1String("lastPreauth_deviceType"))
+            ++deviceTypeWrites;
+        MemoryRegistry::setValue(key, value, domain);
+    }
+};
+
+// The standard notices, over the real platform client.
+class StartChainServices : public Zu::ApplicationServices
+{
+public:
+    Zu::NotificationsCollection *collection = nullptr;
+    Zu::NotificationsCollection *notificationsCollection() const override { return collection; }
+};
+
+// A firmware check host that shows nothing and restarts nothing.
+class SilentFirmwareHost : public Zu::FirmwareCheckHost
+{
+public:
+    void showText(const QString &, const OrvNotificationPtr &) override { }
+    void removeText(const QString &) override { }
+    void openNetworkSettings() override { }
+    void closeNetworkSettings() override { }
+    void enterBusyState() override { }
+    void leaveBusyState() override { }
+    void restartApplication() override { }
+    void rebootStb() override { }
+    OrvNetworkTester *networkTester() const override { return nullptr; }
+};
+
+QList<int> intsOf(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &arguments : spy)
+        values << arguments.value(0).toInt();
+    return values;
+}
+
+} // namespace
+
+// The start chain from start() on the real platform client, which talks
+// HTTPS with the in-process platform; the pre-authorization service is a
+// plain HTTP one beside it, as on a real network.
+class tst_ApplicationControllerStartChain : public QObject
+{
+    Q_OBJECT
+
+    Zu::ProgramSdpParts parts;
+    Zu::ApplicationContext *context = nullptr;
+    SdpTestCa ca;
+    QTemporaryDir wifiDir;
+    StartChainServices services;
+    std::unique_ptr<TestNotificationEngine> engine;
+    std::unique_ptr<StartChainRegistry> registry;
+    std::unique_ptr<StartChainStb> stb;
+    std::unique_ptr<SdpSimulator> sim;
+    std::unique_ptr<SdpSimulator> preauth;
+    std::unique_ptr<OrvZuUIBase> window;
+    SilentFirmwareHost firmwareHost;
+    QUrl nowhere;
+
+    Zu::ApplicationController *controller() { return window->controller(); }
+    Zu::ApplicationControllerPrivate *d() { return Zu::ApplicationControllerPrivate::get(controller()); }
+
+    void loadConfig(const QByteArray &extra, bool withTls = true)
+    {
+        QByteArray text = "[Connection]\n";
+        text += "sdpAddress=" + sim->address().toEncoded() + "\n";
+        text += "sdpCacheAddress=" + sim->cacheAddress().toEncoded() + "\n";
+        text += "sdpAddressCorpTV=" + sim->address().toEncoded() + "\n";
+        text += "sdpCacheAddressCorpTV=" + sim->cacheAddress().toEncoded() + "\n";
+        text += "backupDHCPSettigsServer=" + preauth->rootUrl().resolved(QUrl(QStringLiteral("preauth/config.xml"))).toEncoded() + "\n";
+        if (withTls) {
+            text += "tlsClientCertificate=" + ca.path(QStringLiteral("client.pem")).toUtf8() + "\n";
+            text += "tlsCaCertificates=" + ca.path(QStringLiteral("ca.pem")).toUtf8() + "\n";
+            text += "tlsClientKey=" + ca.path(QStringLiteral("client.key")).toUtf8() + "\n";
+        }
+        text += "[FirmwareCheck]\nprobeHost=127.0.0.1\nprobePort=" + QByteArray::number(nowhere.port()) + "\n[Connection]\n";
+        text += extra;
+        // Earlier rows' keys must not leak in.
+        for (const char *key : {"deviceType", "tlsClientCertificate", "tlsCaCertificates", "tlsClientKey"})
+            OrvConfig::instance()->insert(QStringLiteral("Connection"), QLatin1String(key), QVariant());
+        QBuffer buffer(&text);
+        OrvConfig::init(&buffer);
+    }
+
+    // Runs the chain until it pauses; the reason it paused with.
+    QString runChain(int timeoutMs = 20000)
+    {
+        QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
+        controller()->start();
+        if (!QTest::qWaitFor([&] { return !paused.isEmpty(); }, timeoutMs))
+            return QStringLiteral("<no pause>");
+        return paused.first().value(0).toString();
+    }
+
+    QStringList noticeHeaders() const
+    {
+        QStringList headers;
+        for (const OrvNotification *notification : engine->queue)
+            headers << notification->header();
+        return headers;
+    }
+
+    int requestsFor(const QString &service) const { return sim->requestsFor(service).size(); }
+
+    static QList<SdpSimulator::Request> requestsAt(const SdpSimulator &simulator, const QString &path)
+    {
+        QList<SdpSimulator::Request> found;
+        for (const SdpSimulator::Request &request : simulator.requests()) {
+            if (request.path == path)
+                found << request;
+        }
+        return found;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!ca.generate())
+            QSKIP(qPrintable(ca.errorString()));
+        OrvSdpSubsystemFactory::setInstance(&parts);
+        context = new Zu::ApplicationContext(this);
+        setGlobalApplicationContext(context);
+        services.collection = new Zu::NotificationsCollection(OrvSDP::instance(), this);
+        Zu::ApplicationServices::setInstance(&services);
+        // The Wi-Fi control looks at a folder of its own and runs nothing.
+        OrvWirelessControl::Environment env;
+        env.ctrlDir = wifiDir.filePath(QStringLiteral("ctrl"));
+        env.globalCtrlPath = wifiDir.filePath(QStringLiteral("no-global"));
+        env.sysfsNetRoot = wifiDir.filePath(QStringLiteral("sys"));
+        env.clientSocketDir = wifiDir.filePath(QStringLiteral("clients"));
+        env.runProgram = [](const QString &, const QStringList &) { return 0; };
+        env.wirelessInterfaces = [] { return QStringList(); };
+        OrvWirelessControl::setDefaultEnvironment(env);
+        Orv::Firmware::StbConfiguration::setDhcpInfoPathTemplate(QStringLiteral("/nonexistent/dhcp_%1.info"));
+        Orv::Firmware::StbConfiguration::setBrandingFilePath(QStringLiteral("/nonexistent/branding.conf"));
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        nowhere = QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort()));
+        Orv::Firmware::StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"), probe.serverPort());
+    }
+
+    void cleanupTestCase()
+    {
+        Zu::ApplicationServices::setInstance(nullptr);
+        OrvWirelessControl::setDefaultEnvironment(OrvWirelessControl::Environment());
+        setGlobalApplicationContext(nullptr);
+        OrvSdpSubsystemFactory::setInstance(nullptr);
+    }
+
+    void init()
+    {
+        orv_setFastTimeMultiplyer(100);
+        engine = std::make_unique<TestNotificationEngine>();
+        registry = std::make_unique<StartChainRegistry>();
+        stb = std::make_unique<StartChainStb>();
+        // Restarts reboot on this board, so no test ends the event loop.
+        stb->board = QStringLiteral("orv-b200");
+        OrvStb::resetBoardTypeCache();
+        stb->addInterface(QStringLiteral("eth0"), OrvStb::MediaWired, OrvStb::StateUp, QStringLiteral("10.0.0.2"),
+                          QStringLiteral("255.255.255.0"), QStringLiteral("10.0.0.1"));
+        sim = std::make_unique<SdpSimulator>();
+        QVERIFY(sim->listenTls(ca.serverConfiguration(true)));
+        preauth = std::make_unique<SdpSimulator>();
+        QVERIFY(preauth->listen());
+        for (SdpSimulator *simulator : {sim.get(), preauth.get()}) {
+            simulator->loadSampleData();
+            simulator->loadStandaloneRoutes();
+            simulator->loadStartupFiles();
+            // Unless a test says otherwise: the box keeps its local addresses.
+            QVERIFY(simulator->loadScenario(QStringLiteral("managed")));
+        }
+        window = std::make_unique<OrvZuUIBase>();
+        // The firmware check's probe and sources stay on a closed loopback
+        // port: no internet, so it lets loading go on.
+        d()->makeFirmwareCheck = [this](Zu::ApplicationController *parent) {
+            return new Zu::HttpFirmwareCheck(&firmwareHost, parent);
+        };
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        preauth.reset();
+        sim.reset();
+        stb.reset();
+        OrvStb::resetBoardTypeCache();
+        registry.reset();
+        engine.reset();
+        OrvSDP::instance()->setPreauthHttpHeaders({});
+        OrvSDP::instance()->setDeviceType(1);
+        orv_setFastTimeMultiplyer(0);
+    }
+
+    // One row per start: what the chain passes through and where it stops,
+    // what reached the platform, the notices, the registry.
+    void scenario_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QVariantHash>("registryBefore");
+        QTest::addColumn<QString>("pause");
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<int>("preauthRequests");
+        QTest::addColumn<int>("authorizations");
+        QTest::addColumn<int>("hlsBytes");
+        QTest::addColumn<QStringList>("notices");
+
+        const QList<int> managed = {3, 4, 7, 8};
+        QTest::newRow("managed") << "managed" << QByteArray() << QVariantHash() << "styles and services" << managed << 1 << 1
+                                 << 5242880 << QStringList();
+        QTest::newRow("ott from the answer") << "ott" << QByteArray() << QVariantHash{{"isSpeedTested", true}}
+                                             << "styles and services" << managed << 1 << 1 << 10485760 << QStringList();
+        // The configured type: the firmware check runs first.
+        QTest::newRow("ott from the configuration")
+            << "managed" << QByteArray("deviceType=OTTSTB\n") << QVariantHash{{"isSpeedTested", true}} << "styles and services"
+            << QList<int>{2, 3, 4, 7, 8} << 1 << 1 << 10485760 << QStringList();
+        QTest::newRow("ott, first speed test") << "ott" << QByteArray() << QVariantHash() << "speed test" << QList<int>{3, 4, 6}
+                                               << 1 << 0 << 10485760 << QStringList();
+        QTest::newRow("invalid address") << "managed" << QByteArray("backupDHCPSettigsServer=http://[::1\n") << QVariantHash()
+                                         << "styles and services" << QList<int>{4, 7, 8} << 0 << 1 << 5242880 << QStringList();
+        QTest::newRow("hard reset") << "hard-reset" << QByteArray() << QVariantHash() << "remote deactivation"
+                                    << QList<int>{3, 4, 5} << 1 << 0 << 0 << QStringList{"DEACTIVATION"};
+        QTest::newRow("hard reset done already")
+            << "hard-reset" << QByteArray() << QVariantHash{{"HardResetForRemoteDeactivationDone", true}} << "styles and services"
+            << managed << 1 << 1 << 5242880 << QStringList();
+        QTest::newRow("corporate") << "corporate" << QByteArray() << QVariantHash() << "styles and services"
+                                   << QList<int>{3, 4, 7, 8, 7, 8} << 1 << 2 << 5242880 << QStringList();
+        QTest::newRow("offer") << "offer" << QByteArray() << QVariantHash() << "offer" << managed << 1 << 1 << 5242880
+                               << QStringList();
+        QTest::newRow("hotel") << "hotel" << QByteArray() << QVariantHash() << "styles and services" << managed << 1 << 1
+                               << 5242880 << QStringList();
+        QTest::newRow("unreachable") << "unreachable" << QByteArray() << QVariantHash() << "platform not reachable"
+                                     << QList<int>{3, 4, 7, 9} << 1 << 0 << 5242880 << QStringList{"SDP_NOT_FOUND_CAPTION"};
+    }
+
+    void scenario()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QByteArray, config);
+        QFETCH(QVariantHash, registryBefore);
+        QFETCH(QString, pause);
+        QFETCH(QList<int>, states);
+        QFETCH(int, preauthRequests);
+        QFETCH(int, authorizations);
+        QFETCH(int, hlsBytes);
+        QFETCH(QStringList, notices);
+
+        // The unreachable platform's reboot must not come within the test.
+        if (scenario == QLatin1String("unreachable"))
+            orv_setFastTimeMultiplyer(1);
+        for (auto it = registryBefore.cbegin(); it != registryBefore.cend(); ++it)
+            registry->persistent.insert(it.key(), it.value());
+        QVERIFY(preauth->loadScenario(scenario, nowhere, sim->rootUrl()));
+        QVERIFY(sim->loadScenario(scenario, nowhere));
+        if (scenario == QLatin1String("corporate"))
+            stb->custom0 = QString(QLatin1Char(' ') + sim->rootUrl().toString() + QLatin1Char(' '));
+        loadConfig(config);
+        const int flushesBefore = registry->flushes;
+
+        QSignalSpy loadStates(controller(), &Zu::ApplicationController::loadStateChanged);
+        QCOMPARE(runChain(), pause);
+        QCOMPARE(intsOf(loadStates), states);
+        QCOMPARE(controller()->appLoadState(), states.last());
+
+        const QList<SdpSimulator::Request> preauthSent = requestsAt(*preauth, QStringLiteral("/preauth/config.xml"));
+        QCOMPARE(preauthSent.size(), preauthRequests);
+        for (const SdpSimulator::Request &request : preauthSent)
+            QCOMPARE(request.item(QStringLiteral("uid")), stb->mac);
+        const int sent = requestsFor(QStringLiteral("ServiceAccount/authorize")) + requestsFor(QStringLiteral("ott/ott_authorize"));
+        QCOMPARE(sent, authorizations);
+        if (authorizations > 0) {
+            QCOMPARE(requestsAt(*sim, QStringLiteral("/networkConfig/config.cfg")).size(), authorizations);
+            QVERIFY(requestsFor(QStringLiteral("DeviceSettings/list_for_devices")) >= 1);
+        }
+        if (hlsBytes)
+            QCOMPARE(registry->value(QStringLiteral("injector.hls.buffer_bytes")).toInt(), hlsBytes);
+        QCOMPARE(noticeHeaders(), notices);
+
+        if (hlsBytes == 10485760) {
+            QCOMPARE(registry->persistent.value(QStringLiteral("lastPreauth_deviceType")).toByteArray(), QByteArray("OTTSTB"));
+            QCOMPARE(registry->deviceTypeWrites, 1);
+        }
+        if (scenario == QLatin1String("ott") && authorizations > 0) {
+            // The answer's headers go with every platform request.
+            const QList<SdpSimulator::Request> requests = sim->requests();
+            QVERIFY(!requests.isEmpty());
+            QCOMPARE(requests.last().header("X-Orv-Region"), QByteArray("center"));
+        }
+        if (scenario == QLatin1String("hard-reset") && states.last() == 5) {
+            QCOMPARE(stb->resets, 1);
+            QCOMPARE(registry->persistent.value(QStringLiteral("HardResetForRemoteDeactivationDone")).toBool(), true);
+            QVERIFY(registry->flushes > flushesBefore);
+            // No button, and the box reboots by itself 3000 ms later.
+            QVERIFY(engine->queue.first()->actions().isEmpty());
+            QTRY_VERIFY(stb->reboots > 0);
+        }
+        if (pause == QLatin1String("styles and services")) {
+            // A successful authorization clears the reset flag.
+            QVERIFY(!registry->persistent.contains(QStringLiteral("HardResetForRemoteDeactivationDone")));
+            QVERIFY(controller()->loginDialog() == nullptr);
+        }
+        if (scenario == QLatin1String("offer")) {
+            // The offer window waits for ACCEPT with the account's text.
+            QVERIFY(controller()->authController()->offerWindow());
+            QTRY_COMPARE(requestsAt(*sim, QStringLiteral("/images/offer/offer-1.txt")).size(), 1);
+            // Shown over the main window, which this test never shows itself.
+            QTRY_VERIFY(!controller()->authController()->offerWindow()->isHidden());
+        }
+        if (scenario == QLatin1String("unreachable")) {
+            // The platform's host is an address: the three-part text.
+            QCOMPARE(engine->queue.first()->text(), QStringLiteral("SDP_NOT_FOUND_TEXT_10.0.0.2_%1_https://127.0.0.1:%2")
+                                                        .arg(stb->mac)
+                                                        .arg(nowhere.port()));
+            QCOMPARE(engine->queue.first()->id(), QStringLiteral("rebootDialog"));
+        }
+    }
+
+    // A failed connection reboots after 60000 ms unless the network comes
+    // back first; then the chain starts again from the firmware check.
+    void unreachableRebootsOrRecovers_data()
+    {
+        QTest::addColumn<bool>("recover");
+        QTest::newRow("reboot") << false;
+        QTest::newRow("recovery") << true;
+    }
+
+    void unreachableRebootsOrRecovers()
+    {
+        QFETCH(bool, recover);
+        orv_setFastTimeMultiplyer(recover ? 1 : 1000);
+        // The wireless medium is up too, so a configured network resumes.
+        stb->addInterface(QStringLiteral("wlan0"), OrvStb::MediaWireless, OrvStb::StateUp, QStringLiteral("10.1.1.5"),
+                          QStringLiteral("255.255.0.0"), QStringLiteral("10.1.0.1"));
+        QVERIFY(preauth->loadScenario(QStringLiteral("unreachable"), nowhere));
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("platform not reachable"));
+        QCOMPARE(controller()->appLoadState(), 9);
+        if (!recover) {
+            QTRY_VERIFY_WITH_TIMEOUT(stb->reboots > 0, 10000);
+            return;
+        }
+        QVERIFY(preauth->loadScenario(QStringLiteral("managed"), nowhere));
+        QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
+        controller()->networkFinishedConfiguring();
+        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 1, 20000);
+        QCOMPARE(paused.first().value(0).toString(), QStringLiteral("styles and services"));
+        QCOMPARE(controller()->appLoadState(), 8);
+        QVERIFY(!d()->connectionFailureTimer.isActive());
+        QCOMPARE(stb->reboots, 0);
+    }
+
+    // networkFinishedConfiguring() resumes only a waiting chain.
+    void networkFinishedOnlyWhileWaiting()
+    {
+        stb->addInterface(QStringLiteral("wlan0"), OrvStb::MediaWireless, OrvStb::StateUp, QStringLiteral("10.1.1.5"),
+                          QStringLiteral("255.255.0.0"), QStringLiteral("10.1.0.1"));
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("styles and services"));
+        QSignalSpy loadStates(controller(), &Zu::ApplicationController::loadStateChanged);
+        controller()->networkFinishedConfiguring();
+        QCoreApplication::processEvents();
+        QVERIFY(loadStates.isEmpty());
+    }
+
+    // Without an address the chain waits for the network behind the notice.
+    void noNetworkWaits()
+    {
+        stb->interfaces[QStringLiteral("eth0")].ip = QHostAddress();
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("no network"));
+        QCOMPARE(controller()->appLoadState(), 1);
+        QCOMPARE(noticeHeaders(), QStringList{QStringLiteral("IP_ERROR_CAPTION")});
+        // A wired box without a wireless medium is not resumed by a
+        // configured network: the user reboots from the notice.
+        controller()->networkFinishedConfiguring();
+        QCoreApplication::processEvents();
+        QCOMPARE(controller()->appLoadState(), 1);
+        QCOMPARE(preauth->requests().size(), 0);
+    }
+
+    // The pre-authorization service drops the connection: three attempts
+    // 3000 ms apart, then the chain goes on with the local addresses.
+    void preauthFailsThreeTimes()
+    {
+        orv_setFastTimeMultiplyer(10);
+        SdpSimulator::PathReply unavailable;
+        unavailable.status = 503;
+        unavailable.reason = "Service Unavailable";
+        preauth->setPathReply(QStringLiteral("/preauth/config.xml"), unavailable);
+        QList<qint64> times;
+        QElapsedTimer clock;
+        clock.start();
+        connect(preauth.get(), &SdpSimulator::requestReceived, this, [&](const SdpSimulator::Request &request) {
+            if (request.path == QLatin1String("/preauth/config.xml"))
+                times << clock.elapsed();
+        });
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(30000), QStringLiteral("styles and services"));
+        QCOMPARE(times.size(), 3);
+        // Never sooner than the interval (300 ms at this speed).
+        QVERIFY(times.at(1) - times.at(0) >= 300);
+        QVERIFY(times.at(2) - times.at(1) >= 300);
+        QCOMPARE(controller()->appLoadState(), 8);
+        QVERIFY(!d()->preauthLoaded);
+    }
+
+    // Without the provisioned files nothing opens the platform's HTTPS;
+    // the authorization fails and offers the reboot, telling that the
+    // pre-authorization worked.
+    void missingTlsFiles()
+    {
+        loadConfig(QByteArray(), false);
+        QCOMPARE(runChain(30000), QStringLiteral("authorization refused"));
+        QCOMPARE(controller()->appLoadState(), 8);
+        QCOMPARE(noticeHeaders(), QStringList{QStringLiteral("LOADING_ERROR")});
+        QVERIFY(engine->queue.first()->extText().endsWith(QStringLiteral("Network.xml: ok")));
+        QCOMPARE(sim->requests().size(), 0);
+    }
+
+    // Answer headers a client sets itself, or with a line break, stay out.
+    void refusedHeaders()
+    {
+        QVERIFY(sim->loadScenario(QStringLiteral("ott")));
+        preauth->setStaticFile(QStringLiteral("/preauth/config.xml"),
+                               "<?xml version=\"1.0\"?>\n<response code=\"0\"><network><frontend><url>"
+                                   + sim->rootUrl().toEncoded()
+                                   + "</url></frontend><deviceType>OTTSTB</deviceType><http-headers>"
+                                     "<header><name>X-Orv-Region</name><value>center</value></header>"
+                                     "<header><name>Host</name><value>evil.example</value></header>"
+                                     "<header><name>X-Split</name><value>a&#13;&#10;Cookie: b</value></header>"
+                                     "</http-headers></network></response>\n");
+        loadConfig(QByteArray());
+        registry->persistent.insert(QStringLiteral("isSpeedTested"), true);
+        QCOMPARE(runChain(), QStringLiteral("styles and services"));
+        const QList<SdpSimulator::Request> requests = sim->requests();
+        QVERIFY(!requests.isEmpty());
+        for (const SdpSimulator::Request &request : requests) {
+            if (!request.path.contains(QLatin1String("ncdxml")))
+                continue;
+            QCOMPARE(request.header("X-Orv-Region"), QByteArray("center"));
+            QVERIFY(!request.header("Host").contains("evil"));
+            QVERIFY(request.header("X-Split").isEmpty());
+            QVERIFY(request.header("Cookie").isEmpty());
+        }
+    }
+
+    // Authorization refused with another code: a reboot-only notice whose
+    // extended text tells whether the pre-authorization worked.
+    void otherCodesOfferReboot_data()
+    {
+        QTest::addColumn<bool>("preauthWorks");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("pre-authorization ok") << true << "Network.xml: ok";
+        QTest::newRow("pre-authorization failed") << false << "Network.xml: fail";
+    }
+
+    void otherCodesOfferReboot()
+    {
+        QFETCH(bool, preauthWorks);
+        QFETCH(QString, suffix);
+        orv_setFastTimeMultiplyer(1000);
+        if (!preauthWorks) {
+            SdpSimulator::PathReply unavailable;
+            unavailable.status = 503;
+            preauth->setPathReply(QStringLiteral("/preauth/config.xml"), unavailable);
+        }
+        sim->setAnswer(QStringLiteral("ServiceAccount/authorize"), SdpSimulator::errorAnswer(500, QStringLiteral("down")));
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("authorization refused"));
+        QCOMPARE(noticeHeaders(), QStringList{QStringLiteral("LOADING_ERROR")});
+        const OrvNotification *notice = engine->queue.first();
+        QVERIFY2(notice->extText().endsWith(suffix), qPrintable(notice->extText()));
+        QCOMPARE(notice->actions().size(), 1);
+        QCOMPARE(notice->actions().first().text, QStringLiteral("REBOOT"));
+        QVERIFY(controller()->loginDialog() && !controller()->loginDialog()->isVisible());
+    }
+
+    // An unknown box asks for the login: an empty password sends nothing,
+    // a wrong PIN keeps the dialog, the right one goes on. The dialog runs
+    // its own loop, so the steps come from timers inside it.
+    void loginDialog()
+    {
+        QVERIFY(sim->loadScenario(QStringLiteral("login")));
+        loadConfig(QByteArray());
+        OrvZuLoginDialog *dialog = controller()->loginDialog();
+        QVERIFY(dialog);
+        QPointer<OrvZuLoginDialog> guard(dialog);
+
+        int step = 0;
+        int bindsAfterEmpty = -1;
+        QString wrongPinHeader;
+        bool keptAfterWrongPin = false;
+        auto bindRequests = [this] { return requestsFor(QStringLiteral("ServiceAccount/bind")); };
+        auto confirm = [dialog](const QString &login, const QString &password) {
+            dialog->loginEdit()->setText(login);
+            dialog->passwordEdit()->setText(password);
+            dialog->passwordEdit()->setFocus();
+            QTest::keyClick(dialog->passwordEdit(), Qt::Key_Return);
+        };
+        QTimer driver;
+        driver.setInterval(10);
+        connect(&driver, &QTimer::timeout, this, [&] {
+            if (!guard)
+                return;
+            switch (step) {
+            case 0:
+                if (!dialog->isVisible())
+                    return;
+                ++step;
+                confirm(SdpSimulator::sampleLogin(), QString());
+                return;
+            case 1:
+                if (dialog->headerText() != QLatin1String("AUTHORIZATION_DIALOG_EMPTY_DATA"))
+                    return;
+                bindsAfterEmpty = bindRequests();
+                ++step;
+                confirm(SdpSimulator::sampleLogin(), QStringLiteral("0000"));
+                return;
+            case 2:
+                if (!dialog->headerText().startsWith(QLatin1String("AUTHORIZATION_DIALOG_INCORRECT_DATA")))
+                    return;
+                wrongPinHeader = dialog->headerText();
+                keptAfterWrongPin = dialog->isVisible() && dialog->passwordEdit()->text().isEmpty();
+                ++step;
+                confirm(SdpSimulator::sampleLogin(), SdpSimulator::samplePin());
+                return;
+            default: return;
+            }
+        });
+        driver.start();
+        // The dialog's loop runs inside the chain: the right PIN ends it and
+        // the chain goes on, all before start() is left behind.
+        QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
+        QCOMPARE(runChain(30000), QStringLiteral("login"));
+        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 2, 30000);
+        QCOMPARE(paused.at(1).value(0).toString(), QStringLiteral("styles and services"));
+        QCOMPARE(controller()->appLoadState(), 8);
+        QCOMPARE(bindsAfterEmpty, 0);
+        // The platform's refusal, in the client's words, follows the header.
+        QCOMPARE(wrongPinHeader, QStringLiteral("AUTHORIZATION_DIALOG_INCORRECT_DATABIND_SERVICE_ACCOUNT_WRONG_PASSWORD"));
+        QVERIFY(keptAfterWrongPin);
+        QCOMPARE(bindRequests(), 2);
+        QTRY_VERIFY(!guard);
+        QVERIFY(engine->queue.isEmpty());
+    }
+
+    // Restart and reboot by board type: 4 and 10 reboot, 6 ends the loop.
+    void restartByBoard_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<bool>("reboot");
+        QTest::addColumn<int>("rebootsOfRebootStb");
+        QTest::newRow("type 4") << "orv-b200" << true << 2;
+        QTest::newRow("type 6") << "ext-m05" << false << 1;
+        QTest::newRow("type 10") << "ext-m09" << true << 2;
+    }
+
+    void restartByBoard()
+    {
+        QFETCH(QString, board);
+        QFETCH(bool, reboot);
+        QFETCH(int, rebootsOfRebootStb);
+        stb->board = board;
+        OrvStb::resetBoardTypeCache();
+
+        // A loop that ends with 0 only when the restart quit it.
+        auto runInLoop = [](const std::function<void()> &call) {
+            QTimer::singleShot(0, [call] {
+                call();
+                QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+            });
+            return QCoreApplication::exec();
+        };
+        QCOMPARE(runInLoop([this] { controller()->restartApplication(); }), reboot ? 7 : 0);
+        QCOMPARE(stb->reboots, reboot ? 1 : 0);
+        stb->reboots = 0;
+        QCOMPARE(runInLoop([this] { controller()->rebootSTB(); }), reboot ? 7 : 0);
+        QCOMPARE(stb->reboots, rebootsOfRebootStb);
+    }
+
+    // The reset flag goes with a successful authorization, and only then
+    // is the registry written.
+    void hardResetFlagRemoval()
+    {
+        d()->removeHardResetFlagFromRegistryIfExists();
+        QCOMPARE(registry->flushes, 0);
+        d()->setHardResetForRemoteDeactivationDone(true);
+        QCOMPARE(registry->flushes, 1);
+        QVERIFY(d()->isHardResetForRemoteDeactivationDone());
+        d()->removeHardResetFlagFromRegistryIfExists();
+        QCOMPARE(registry->flushes, 2);
+        QVERIFY(!registry->persistent.contains(QStringLiteral("HardResetForRemoteDeactivationDone")));
+        QVERIFY(!d()->isHardResetForRemoteDeactivationDone());
+    }
+};
+
+QTEST_MAIN(tst_ApplicationControllerStartChain)
+#include "tst_applicationcontrollerstartchain.moc"

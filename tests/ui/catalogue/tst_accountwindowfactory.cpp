@@ -1,0 +1,184 @@
+#include "catalogue/accountwindowfactory.h"
+#include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlineedit.h"
+#include "widgets/orvzulogindialog.h"
+#include "widgets/orvzustandardbuttons.h"
+#include "widgets/zumultilangugetextbrowserwindow.h"
+
+#include "teststbbase.h"
+
+#include "dialogkeys.h"
+
+#include <QtCore/QTranslator>
+#include <QtWidgets/QLabel>
+#include <QTest>
+
+namespace {
+
+// Answers every id of the login dialog's context with a marked text, as a
+// loaded language file would.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "OrvZuLoginDialog") != 0)
+            return QString();
+        return QStringLiteral("de:") + QLatin1String(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QLabel *label(OrvZuLoginDialog *dialog, const char *name)
+{
+    return dialog->findChild<QLabel *>(QLatin1String(name));
+}
+
+} // namespace
+
+class LoginReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QStringList> calls;
+    OrvZuLoginDialog *dialog = nullptr;
+public Q_SLOTS:
+    void onLogin(const QString &login, const QString &password)
+    {
+        calls.append({login, password});
+        // The second try logs in; the first is refused like the platform does.
+        if (calls.size() == 2)
+            dialog->accept();
+        else
+            dialog->clearPassword();
+    }
+};
+
+class tst_AccountWindowFactory : public QObject
+{
+    Q_OBJECT
+
+    QWidget *window = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        window = new QWidget;
+        window->setGeometry(0, 0, 1280, 720);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanupTestCase() { delete window; }
+
+    void loginDialogIsHiddenAndCentred()
+    {
+        OrvZuLoginDialog *dialog = createLoginDialog(window);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->parentWidget(), window);
+        QCOMPARE(customAlignment(dialog), Qt::Alignment(Qt::AlignCenter));
+        setupAuthorizationDialog(dialog);
+        // A long header grows the dialog; it stays at the centre.
+        dialog->setHeaderText(QStringLiteral("AUTHORIZATION_DIALOG_INCORRECT_DATA Неверный логин или пароль. "
+                                             "Проверьте данные договора и попробуйте ещё раз."));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QRect geometry = dialog->geometry();
+        QVERIFY(geometry.width() >= dialog->minimumSizeHint().width());
+        QVERIFY(geometry.height() >= dialog->minimumSizeHint().height());
+        QVERIFY(geometry.width() < window->width());
+        QVERIFY(qAbs(geometry.center().x() - window->geometry().center().x()) <= 1);
+        QVERIFY(qAbs(geometry.center().y() - window->geometry().center().y()) <= 1);
+        const int shortHeight = geometry.height();
+        dialog->setHeaderText(QStringLiteral("AUTHORIZATION_DIALOG_INCORRECT_DATA ") + QString(600, QLatin1Char('x')).replace(
+                                  QStringLiteral("xxxxxxxxxx"), QStringLiteral("слово ")));
+        QTRY_VERIFY(dialog->height() > shortHeight);
+        QTRY_VERIFY(qAbs(dialog->geometry().center().y() - window->geometry().center().y()) <= 1);
+        delete dialog;
+    }
+
+    void authorizationTextsFollowTheLanguage()
+    {
+        OrvZuLoginDialog *dialog = createLoginDialog(window);
+        setupAuthorizationDialog(dialog);
+        QCOMPARE(dialog->headerText(), QStringLiteral("AUTHORIZATION_DIALOG_HEADER"));
+        QCOMPARE(label(dialog, "OrvZuLoginDialog_LoginLabel")->text(), QStringLiteral("LOGIN"));
+        QCOMPARE(label(dialog, "OrvZuLoginDialog_PasswordLabel")->text(), QStringLiteral("PASSWORD"));
+        QVERIFY(!dialog->rejectKeysEnabled());
+        QCOMPARE(dialog->buttonBox()->buttonCount(), 1);
+        QVERIFY(dialog->buttonBox()->containsButton(OrvZuStandardButtons::Ok));
+
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        setupAuthorizationDialog(dialog);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(dialog->headerText(), QStringLiteral("de:AUTHORIZATION_DIALOG_HEADER"));
+        QCOMPARE(label(dialog, "OrvZuLoginDialog_LoginLabel")->text(), QStringLiteral("de:LOGIN"));
+        QCOMPARE(label(dialog, "OrvZuLoginDialog_PasswordLabel")->text(), QStringLiteral("de:PASSWORD"));
+        QCOMPARE(dialog->buttonBox()->buttonCount(), 1);
+        setupAuthorizationDialog(nullptr); // nothing to set up
+        delete dialog;
+    }
+
+    // Only a login leaves the authorization dialog: the reject keys do
+    // nothing, Return in the password field and the Ok button confirm.
+    void onlyALoginLeavesTheDialog()
+    {
+        OrvZuLoginDialog *dialog = createLoginDialog(window);
+        setupAuthorizationDialog(dialog);
+        LoginReceiver receiver;
+        receiver.dialog = dialog;
+        dialog->setConfirmCallback(OrvCallback(&receiver, "onLogin"));
+        dialog->reset();
+
+        DialogKeys keys(dialog);
+        keys.then([dialog] { QVERIFY(dialog->loginEdit()->hasFocus()); });
+        keys.key(Qt::Key_Escape).key(Qt::Key_Home).key(Orv::Key_Back);
+        keys.then([dialog] { QVERIFY(dialog->isVisible()); });
+        keys.type("anna").key(Qt::Key_Down).type("12ab").key(Qt::Key_Return);
+        keys.then([dialog] {
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->passwordEdit()->text(), QString());
+            QVERIFY(dialog->passwordEdit()->hasFocus());
+        });
+        // The second try goes through the Ok button, the row's only one.
+        keys.type("34").key(Qt::Key_Down);
+        keys.then([dialog] { QVERIFY(dialog->buttonBox()->hasFocus()); });
+        keys.key(Qt::Key_Return);
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QVERIFY(keys.done());
+        QCOMPARE(receiver.calls, (QList<QStringList>{{"anna", "12ab"}, {"anna", "34"}}));
+        delete dialog;
+    }
+
+    void twoOfferWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("SD576") << int(OrvStb::SD576) << QSize(600, 450);
+        QTest::newRow("HD720") << int(OrvStb::HD720) << QSize(1000, 600);
+        QTest::newRow("HD1080") << int(OrvStb::HD1080) << QSize(1000, 600);
+    }
+    void twoOfferWindowFitsTheScreen()
+    {
+        QFETCH(int, resolution);
+        QFETCH(QSize, size);
+        TestStbBase stb;
+        stb.resolution = OrvStb::GraphicResolution(resolution);
+        auto *offer = createTwoOfferWindow(window);
+        QCOMPARE(offer->parentWidget(), window);
+        QVERIFY(!offer->isWindow());
+        QCOMPARE(offer->size(), size);
+        QCOMPARE(offer->contentsMargins(), QMargins(30, 30, 10, 30));
+        QCOMPARE(offer->frameWidth(), 5);
+        QVERIFY(offer->autoFillBackground());
+        QCOMPARE(offer->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(customAlignment(offer), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(offer->geometry().center(), window->rect().center());
+        delete offer;
+    }
+};
+
+QTEST_MAIN(tst_AccountWindowFactory)
+#include "tst_accountwindowfactory.moc"
