@@ -36,7 +36,7 @@ private Q_SLOTS:
         QCOMPARE(exitCode, 0);
         for (const char *page : {"list-view", "carousel", "button-box", "keyboard", "text-browser", "line-edit", "slider",
                                  "scroll-area", "pin-dialog", "login-dialog", "keyboard-panel", "tool-tip",
-                                 "details-window"})
+                                 "details-window", "authorization-dialog", "two-offer-window"})
             QVERIFY2(pages.contains(QLatin1String(page)), page);
 
         QTemporaryDir output;

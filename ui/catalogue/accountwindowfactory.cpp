@@ -25,8 +25,8 @@ const QMargins AccountWindowOfferMargins(30, 30, 10, 30);
 const int AccountWindowOfferFrameWidth = 5;
 
 // A window placed by "custom_alignment" would keep the size it had when it
-// was aligned; this keeps it at its contents' size and places it again
-// when it is shown and when its layout asks for more room.
+// was aligned; this sizes it to its contents and places it again when it
+// is shown and when its layout asks for more room.
 class AccountWindowPlacement : public QObject
 {
 public:
@@ -38,11 +38,17 @@ public:
     void place()
     {
         QWidget *parent = m_window->parentWidget();
-        m_window->adjustSize();
-        if (!parent)
+        if (!parent) {
+            m_window->adjustSize();
             return;
-        // A dialog is a window of its own: its geometry is on the screen.
+        }
+        // At least half the parent's width, so that labels do not wrap
+        // word by word, and the height its contents need at that width.
         QRect outer = parent->contentsRect();
+        const int width = qMin(qMax(m_window->sizeHint().width(), outer.width() / 2), outer.width());
+        const int height = m_window->hasHeightForWidth() ? m_window->heightForWidth(width) : m_window->sizeHint().height();
+        m_window->resize(width, qMax(height, m_window->minimumSizeHint().height()));
+        // A dialog is a window of its own: its geometry is on the screen.
         if (m_window->isWindow())
             outer.translate(parent->mapToGlobal(QPoint(0, 0)));
         alignWidget(m_window, customAlignment(m_window), outer);

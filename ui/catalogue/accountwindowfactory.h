@@ -12,8 +12,9 @@ class ZuMultilangugeTextBrowserWindow;
 // window and hands it to the caller, who owns it through the Qt parent.
 
 // The login dialog, hidden, centred over its parent. Whenever it is shown
-// or its contents change it takes its contents' size and is placed again
-// by its "custom_alignment".
+// or its contents change it is sized again (at least half the parent's
+// width, the height its contents need there) and placed by its
+// "custom_alignment".
 OrvZuLoginDialog *createLoginDialog(QWidget *parent);
 
 // Header, labels and the single Ok button of the authorization dialog,

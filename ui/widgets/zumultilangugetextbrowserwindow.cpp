@@ -1,8 +1,11 @@
 #include "widgets/zumultilangugetextbrowserwindow.h"
 
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvscrolltextwidget.h"
 #include "toolkit/orvtextbrowser.h"
+#include "toolkit/orvtextlayout.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -10,12 +13,17 @@
 
 namespace Zu {
 
+namespace {
+const int ZuMultilangugePaneSpacing = 30;
+}
+
 class ZuMultilangugeTextBrowserWindowPrivate
 {
 public:
     OrvTextBrowser *first = nullptr;
     OrvTextBrowser *second = nullptr;
     OrvButtonBox *buttons = nullptr;
+    QHBoxLayout *panes = nullptr;
     QString firstText;
     QString secondText;
     int frameWidth = 0;
@@ -36,12 +44,13 @@ ZuMultilangugeTextBrowserWindow::ZuMultilangugeTextBrowserWindow(QWidget *parent
         browser->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
-    auto *panes = new QHBoxLayout;
-    panes->setContentsMargins(0, 0, 0, 0);
-    panes->addWidget(d->first, 1);
-    panes->addWidget(d->second, 1);
+    d->panes = new QHBoxLayout;
+    d->panes->setContentsMargins(0, 0, 0, 0);
+    d->panes->setSpacing(ZuMultilangugePaneSpacing);
+    d->panes->addWidget(d->first, 1);
+    d->panes->addWidget(d->second, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(panes, 1);
+    layout->addLayout(d->panes, 1);
     layout->addWidget(d->buttons, 0, Qt::AlignHCenter);
 
     // Keys the row does not take (Up, Down, pages) come to the window.
@@ -88,6 +97,16 @@ void ZuMultilangugeTextBrowserWindow::setFrameWidth(int width)
     update();
 }
 
+int ZuMultilangugeTextBrowserWindow::paneSpacing() const
+{
+    return d->panes->spacing();
+}
+
+void ZuMultilangugeTextBrowserWindow::setPaneSpacing(int spacing)
+{
+    d->panes->setSpacing(qMax(0, spacing));
+}
+
 OrvTextBrowser *ZuMultilangugeTextBrowserWindow::firstBrowser() const
 {
     return d->first;
@@ -101,6 +120,18 @@ OrvTextBrowser *ZuMultilangugeTextBrowserWindow::secondBrowser() const
 OrvButtonBox *ZuMultilangugeTextBrowserWindow::buttonBox() const
 {
     return d->buttons;
+}
+
+bool ZuMultilangugeTextBrowserWindow::event(QEvent *event)
+{
+    const bool result = QWidget::event(event);
+    // The layout has placed the panes anew before this; a styled font
+    // changes the lines too.
+    if (event->type() == QEvent::LayoutRequest) {
+        trimPanes();
+        evenHeights();
+    }
+    return result;
 }
 
 void ZuMultilangugeTextBrowserWindow::keyPressEvent(QKeyEvent *event)
@@ -133,13 +164,34 @@ void ZuMultilangugeTextBrowserWindow::paintEvent(QPaintEvent *event)
 void ZuMultilangugeTextBrowserWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    trimPanes();
     evenHeights();
 }
 
 void ZuMultilangugeTextBrowserWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    trimPanes();
     evenHeights();
+}
+
+// A pane as high as the layout makes it would show the top of a line
+// below the last whole one; it gives up that part of its height.
+void ZuMultilangugeTextBrowserWindow::trimPanes()
+{
+    for (OrvTextBrowser *browser : {d->first, d->second}) {
+        const QFont font = browser->textWidget()->font();
+        const QRect geometry = browser->geometry();
+        // Measured as the text lays its lines out: the rounded font
+        // spacing can be a pixel less per line.
+        const int spacing = QFontMetrics(font).lineSpacing();
+        int lines = spacing > 0 ? geometry.height() / spacing : 0;
+        while (lines > 1 && multilineTextHeight(font, lines) > geometry.height())
+            --lines;
+        const int height = multilineTextHeight(font, lines);
+        if (lines > 0 && height > 0 && height < geometry.height())
+            browser->resize(geometry.width(), height);
+    }
 }
 
 // The padding depends on the panes' widths, so it is made again from the

@@ -21,12 +21,13 @@ class ZuMultilangugeTextBrowserWindowPrivate;
 // to the height of the longer, so Up, Down, Page Up and Page Down scroll
 // both panes in step and the translations stay side by side. The focus is
 // on the button row; a pressed button is reported as buttonClicked(id).
-// The frame is drawn in the palette's Mid colour inside the edge, the
-// background in its Window colour.
+// The panes show whole lines only. The frame is drawn in the palette's Mid
+// colour inside the edge, the background in its Window colour.
 class ZuMultilangugeTextBrowserWindow : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int frameWidth READ frameWidth WRITE setFrameWidth)
+    Q_PROPERTY(int paneSpacing READ paneSpacing WRITE setPaneSpacing)
 
 public:
     explicit ZuMultilangugeTextBrowserWindow(QWidget *parent = nullptr);
@@ -40,6 +41,10 @@ public:
     void setStandardButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons);
     int frameWidth() const;
     void setFrameWidth(int width);
+    // The gap between the panes, so the first pane's scroll bar keeps clear
+    // of the second text.
+    int paneSpacing() const;
+    void setPaneSpacing(int spacing);
 
     OrvTextBrowser *firstBrowser() const;
     OrvTextBrowser *secondBrowser() const;
@@ -49,6 +54,7 @@ Q_SIGNALS:
     void buttonClicked(int id);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -56,6 +62,7 @@ protected:
 
 private:
     void evenHeights();
+    void trimPanes();
 
     std::unique_ptr<ZuMultilangugeTextBrowserWindowPrivate> d;
 };

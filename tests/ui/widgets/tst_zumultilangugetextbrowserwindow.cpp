@@ -1,6 +1,8 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvscrollbar.h"
+#include "toolkit/orvscrolltextwidget.h"
 #include "toolkit/orvtextbrowser.h"
+#include "toolkit/orvtextlayout.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/zumultilangugetextbrowserwindow.h"
 
@@ -80,6 +82,33 @@ private Q_SLOTS:
         // The text widget keeps line breaks as line separators.
         QVERIFY(window->firstBrowser()->text().replace(QChar(0x2028), QLatin1Char('\n')).startsWith(first));
         QVERIFY(qAbs(window->firstBrowser()->textFullHeight() - window->secondBrowser()->textFullHeight()) < spacing);
+    }
+
+    void panesShowWholeLines_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("600") << 600;
+        QTest::newRow("451") << 451;
+        QTest::newRow("333") << 333;
+    }
+    void panesShowWholeLines()
+    {
+        QFETCH(int, height);
+        window->setText(lines(QStringLiteral("Пункт"), 80), lines(QStringLiteral("Clause"), 80));
+        window->setStandardButtons({OrvZuStandardButtons::ACCEPT});
+        window->resize(1000, height);
+        QCoreApplication::sendPostedEvents(); // the layout's request
+        const int buttonsTop = window->buttonBox()->geometry().top();
+        for (OrvTextBrowser *pane : {window->firstBrowser(), window->secondBrowser()}) {
+            const QFont font = pane->textWidget()->font();
+            int whole = 0;
+            while (multilineTextHeight(font, whole + 1) <= pane->height())
+                ++whole;
+            QVERIFY(whole > 0);
+            QCOMPARE(pane->height(), multilineTextHeight(font, whole));
+            // No further whole line would have fitted above the buttons.
+            QVERIFY(pane->y() + multilineTextHeight(font, whole + 1) > buttonsTop);
+        }
     }
 
     void oneTextFillsTheWindow()

@@ -10,6 +10,73 @@
     </message>
 </context>
 <context>
+    <name>OrvZuLoginDialog</name>
+    <message>
+        <source>AUTHORIZATION_DIALOG_HEADER</source>
+        <translation>Sign in to your account</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>Login (account number)</translation>
+    </message>
+    <message>
+        <source>PASSWORD</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuAuthorizationController</name>
+    <message>
+        <source>MURLA_OFFER_UNBIND_%1</source>
+        <translation>This box is bound to the video service account %1. Log out of it?</translation>
+    </message>
+    <message>
+        <source>MURLA_CONFIRM_UNBIND_%1</source>
+        <translation>Logging out of %1 unbinds this box from that account. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuStandardButtons</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ACCEPT</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ApplicationController</name>
+    <message>
+        <source>AUTHORIZATION_DIALOG_INCORRECT_DATA</source>
+        <translation>Incorrect sign-in data.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>OFFER_TEXT_LOADING</source>
+        <translation>Loading the offer text...</translation>
+    </message>
+    <message>
+        <source>OFFER_LOADING_ERROR_%1</source>
+        <translation>The offer text could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>LOG_OUT</source>
+        <translation>Log out</translation>
+    </message>
+</context>
+<context>
     <name>OrvSDPPrivate</name>
     <message>
         <location filename="../../platform/client/orvsdp.cpp" line="744"/>

@@ -10,6 +10,73 @@
     </message>
 </context>
 <context>
+    <name>OrvZuLoginDialog</name>
+    <message>
+        <source>AUTHORIZATION_DIALOG_HEADER</source>
+        <translation>Вход в личный кабинет</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>Логин (номер лицевого счёта)</translation>
+    </message>
+    <message>
+        <source>PASSWORD</source>
+        <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuAuthorizationController</name>
+    <message>
+        <source>MURLA_OFFER_UNBIND_%1</source>
+        <translation>Приставка привязана к учётной записи видеосервиса %1. Выйти из неё?</translation>
+    </message>
+    <message>
+        <source>MURLA_CONFIRM_UNBIND_%1</source>
+        <translation>После выхода из учётной записи %1 приставка будет отвязана от неё. Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuStandardButtons</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ACCEPT</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ApplicationController</name>
+    <message>
+        <source>AUTHORIZATION_DIALOG_INCORRECT_DATA</source>
+        <translation>Неверные данные для входа.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>OFFER_TEXT_LOADING</source>
+        <translation>Загрузка текста оферты...</translation>
+    </message>
+    <message>
+        <source>OFFER_LOADING_ERROR_%1</source>
+        <translation>Не удалось загрузить текст оферты: %1</translation>
+    </message>
+    <message>
+        <source>LOG_OUT</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
     <name>OrvSDPPrivate</name>
     <message>
         <location filename="../../platform/client/orvsdp.cpp" line="744"/>
