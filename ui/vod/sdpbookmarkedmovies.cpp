@@ -15,7 +15,7 @@ namespace Vod {
 namespace {
 const char kHoldContentKey[] = "HoldContent";
 
-QString serializeIds(const QList<int> &ids)
+QString bookmarkIdsText(const QList<int> &ids)
 {
     QString text;
     for (int id : ids)
@@ -135,7 +135,7 @@ void BookmarkedMovies::onHeldMoviesChanged(OrvSDPVodModuleEvent::Type type)
     // The stored list keeps the ids of bookmarked movies that are not
     // loaded now; the shown ones are all among them.
     if (OrvRegistry *registry = OrvRegistry::instance()) {
-        registry->setValue(QLatin1String(kHoldContentKey), serializeIds(m_ids), OrvRegistry::Persistent);
+        registry->setValue(QLatin1String(kHoldContentKey), bookmarkIdsText(m_ids), OrvRegistry::Persistent);
         registry->flush();
     }
     vesk::DomainEventBus::instance()->post(new OrvSDPVodModuleEvent(type));
