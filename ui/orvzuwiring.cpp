@@ -2,6 +2,7 @@
 
 #include "account/orvprofileerrornotifier.h"
 #include "account/orvquestioningform.h"
+#include "account/orvuserprofileengine.h"
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
@@ -35,10 +36,13 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdppromolinkedcontent.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayermanageraccess.h"
+#include "vod/orvsdpkaraokegenres.h"
+#include "vod/orvsdpkaraokesongs.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/orvvodfactsadapter.h"
 #include "vod/orvvodmodelsourceadapter.h"
@@ -103,6 +107,11 @@ QPointer<OrvVodModelSourceAdapter> g_vodSource;
 std::unique_ptr<OrvVodFactsAdapter> g_vodFacts;
 // The operator notices' catalogue lookups over that module.
 std::unique_ptr<Zu::VodModuleLookup> g_vodLookup;
+// The karaoke data module over the karaoke catalogue's genres and songs;
+// the data modules load it. The songs keep their playlist in the current
+// profile.
+std::unique_ptr<Orv::SdpKaraokeModule> g_karaokeModule;
+QPointer<Orv::SdpKaraokeSongs> g_karaokeSongs;
 // The models' view of the user-upload module (a process-wide singleton).
 QPointer<OrvUgcModelSourceAdapter> g_ugcSource;
 // The models' view of the social-network module (a process-wide singleton).
@@ -135,6 +144,7 @@ public:
     Zu::NotificationController *notificationController() const override { return g_notificationPresenter.data(); }
     Zu::NotificationsCollection *notificationsCollection() const override { return g_notificationsCollection.data(); }
     OrvSDPVodModule *vodModule() const override { return g_vodModule.data(); }
+    Orv::SdpKaraokeModule *karaokeModule() const override { return g_karaokeModule.get(); }
     OrvSDPSocialNetworkModule *socialModule() const override { return OrvSDPSocialNetworkModule::instance(); }
 };
 
@@ -160,6 +170,26 @@ OrvNetworkController *controllerNetwork()
 }
 std::unique_ptr<Zu::PlayerManagerSpeedTestPlayback> g_speedTestPlayback;
 std::unique_ptr<Zu::SettingsOperations> g_settingsOperations;
+
+void installKaraokeModule(OrvSDP *sdp)
+{
+    Sdp::BackendGateway *gateway = sdp->gateway();
+    Sdp::PlatformClient *client = gateway ? gateway->client() : nullptr;
+    if (!client || g_karaokeModule)
+        return;
+    auto *songs = new Orv::SdpKaraokeSongs(client);
+    g_karaokeSongs = songs;
+    g_karaokeModule = std::make_unique<Orv::SdpKaraokeModule>(client, new Orv::SdpKaraokeGenres(client), songs);
+    auto *profiles = qobject_cast<OrvUserProfileEngine *>(sdp->profiles());
+    if (!profiles)
+        return;
+    songs->setPlaylistStorage(profiles->currentProfile());
+    QObject::connect(profiles, qOverload<OrvUserProfile *>(&OrvUserProfileEngine::currentProfileChanged), songs,
+                     &Orv::SdpKaraokeSongs::setPlaylistStorage);
+    // A reload of the profile list replaces every profile object.
+    QObject::connect(profiles, &OrvUserProfileEngine::profilesUpdated, songs,
+                     [songs, profiles] { songs->setPlaylistStorage(profiles->currentProfile()); });
+}
 
 // Channel entry by number; a child of the application object.
 QPointer<OrvZuChannelSwitchController> g_channelSwitch;
@@ -219,6 +249,7 @@ void installServices()
     OrvSDPPromoModule::instance()->setEnabled(true);
     if (!g_promotionTracker)
         g_promotionTracker = new Zu::Analytics::PromotionUsageTracker(QCoreApplication::instance());
+    installKaraokeModule(sdp);
     if (!g_notificationEngine)
         g_notificationEngine = new OrvNotificationEngine(QCoreApplication::instance());
     OrvNotificationEngine::setInstance(g_notificationEngine);
@@ -293,6 +324,7 @@ void uninstallServices()
     Sdp::Promo::LinkedContent::setInstance(nullptr);
     g_promoContent.reset();
     delete g_vodModule.data();
+    g_karaokeModule.reset();
     OrvSocialModelSource::setInstance(nullptr);
     SocialNetworkAccess::setInstance(nullptr);
     delete g_tvModule.data();

@@ -47,10 +47,13 @@
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
 #include "platform/typed/sdpclienttypedlayer.h"
 #include "platform/typed/sdppromolinkedcontent.h"
 #include "app/core/vodfacts.h"
 #include "models/orvvodmodelsource.h"
+#include "vod/orvsdpkaraokegenres.h"
+#include "vod/orvsdpkaraokesongs.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/orvvodfactsadapter.h"
 #include "vod/orvvodmodelsourceadapter.h"
@@ -141,6 +144,11 @@ private Q_SLOTS:
         QCOMPARE(vodSource->module(), vod);
         QVERIFY(dynamic_cast<OrvVodFactsAdapter *>(Zu::VodFacts::instance()));
         QCOMPARE(Zu::ApplicationServices::instance()->vodModule(), vod);
+        // One karaoke data module over the real genre and song lists.
+        Orv::SdpKaraokeModule *karaoke = Zu::ApplicationServices::instance()->karaokeModule();
+        QVERIFY(karaoke);
+        QVERIFY(dynamic_cast<Orv::SdpKaraokeGenres *>(karaoke->genres()));
+        QVERIFY(dynamic_cast<Orv::SdpKaraokeSongs *>(karaoke->songs()));
         // One notification queue, and its presenter among the services.
         OrvNotificationEngine *notifications = OrvNotificationEngine::instance();
         QVERIFY(notifications);
@@ -171,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(OrvSDPBTVModule::instance(), tv);
         QCOMPARE(OrvBtvModelSource::instance(), tvSource);
         QCOMPARE(OrvSDPVodModule::instance(), vod);
+        QCOMPARE(Zu::ApplicationServices::instance()->karaokeModule(), karaoke);
         QCOMPARE(OrvVodModelSource::instance(), static_cast<OrvVodModelSource *>(vodSource));
         QVERIFY(Zu::VodLookup::instance());
         // The promotions module on the program's client, switched on; the

@@ -3,6 +3,7 @@
 
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvzuappconfig.h"
 #include "app/core/playermanageraccess.h"
@@ -12,7 +13,9 @@
 #include "livetv/orvsdpbtvmodule.h"
 #include "player/orvplayer.h"
 #include "platform/client/orvsdp.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
 #include "vod/orvsdpvodmodule.h"
+#include "vod/orvtopmoviesorter.h"
 
 #include <limits>
 
@@ -77,25 +80,34 @@ const ConfigRow s_rows[] = {
      }},
     {"Server", "videoServerCommandTimeout", 10000, P::AsInt,
      [](P *, const QVariant &value) { setRegistry(QStringLiteral("injector.rtsp.protocol.reply_timeout_msec"), value); }},
-    // The karaoke data module, which takes the list too, is not part of the
-    // program yet.
     {"Server", "videoServerProtocol", QStringLiteral("rtsp"), P::AsProtocolList,
      [](P *, const QVariant &value) {
          if (OrvSDPBTVModule *tv = OrvSDPBTVModule::instance())
              tv->setProtocols(value.toStringList());
          if (OrvSDPVodModule *vod = OrvSDPVodModule::instance())
              vod->setProtocols(value.toStringList());
+         ApplicationServices *services = ApplicationServices::instance();
+         if (Orv::SdpKaraokeModule *karaoke = services ? services->karaokeModule() : nullptr)
+             karaoke->setProtocolsToVideoServers(value.toStringList());
      }},
-    // The length of the VOD module's top-rated list; the top-movie sorter,
-    // which takes the rotation interval, is not part of the program yet.
+    // The top-rated category of every top-movie sorter (count and rotation
+    // interval) and the length of the VOD module's top-rated list.
     {"VoD", "showTopRatedMovies", false, P::AsBool,
      [](P *, const QVariant &value) {
-         OrvSDPVodModule *vod = OrvSDPVodModule::instance();
-         if (!vod || !value.toBool())
+         if (!value.toBool()) {
+             Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration());
              return;
+         }
          OrvConfig *config = OrvConfig::instance();
-         const QVariant count = config ? config->value(QStringLiteral("VoD"), QStringLiteral("topRatedCount")) : QVariant();
-         vod->setTopRatedCount(count.isValid() ? P::convertConfigValue(count, P::AsInt).toInt() : 10);
+         auto read = [config](const char *key, int fallback) {
+             const QVariant stored = config ? config->value(QStringLiteral("VoD"), QLatin1String(key)) : QVariant();
+             return stored.isValid() ? P::convertConfigValue(stored, P::AsInt).toInt() : fallback;
+         };
+         const int count = read("topRatedCount", 10);
+         Orv::TopMovieSorter::setConfiguration(
+             Sdp::Vod::TopRatedMoviesConfiguration(count, scaled(read("rotateTopMoviesInterval", 86400), 1000)));
+         if (OrvSDPVodModule *vod = OrvSDPVodModule::instance())
+             vod->setTopRatedCount(count);
      }},
     // The VOD module's address prefix of the over-the-top server and the
     // most movies it keeps.

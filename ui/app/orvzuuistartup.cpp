@@ -17,6 +17,7 @@
 #include "core/orvregistry.h"
 #include "core/orvstb.h"
 #include "core/orvtime.h"
+#include "infrastructure/helpers/orvrandom.h"
 #include "platform/client/orvsdp.h"
 #include "toolkit/orvsdpviewscontext.h"
 #include "widgets/orvzukeyboardinputcontext.h"
@@ -120,6 +121,7 @@ int start(int argc, char **argv, void (*installServices)())
 
     // A seed only: the clock's seconds are all it needs.
     std::srand(unsigned(std::time(nullptr)));
+    Helpers::seedRandomGenerator(quint32(std::time(nullptr)));
 
     OrvMsgHandler::instance()->setIdent(QStringLiteral("ZuUI"));
     qInstallMessageHandler(&qtMessageHandler);

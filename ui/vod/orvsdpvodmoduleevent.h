@@ -11,11 +11,14 @@ class OrvSDPVodModuleEvent : public OrvSDPModuleEvent
 public:
     enum Type {
         DescriptionLoaded = 0,
+        MoviePutOnHold = 1,
+        MovieRemovedFromHold = 2,
         MoviePurchased = 3,
         SeasonPurchased = 4,
         FeedbackChanged = 5,
         RecommendationsChanged = 6,
         GenreRecommendationsChanged = 9,
+        AwaitedPremieresReleased = 10,
         PurchasedListRefreshed = 11,
         PreorderedSeasonsLoaded = 12
     };

@@ -3,6 +3,7 @@
 #include "app/bannerfilter.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/promomixeraccess.h"
 #include "app/orvzuframeworkfactory.h"
 #include "app/orvzuuibase.h"
 #include "core/orvapplication.h"
@@ -22,6 +23,8 @@
 #include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
 #include "toolkit/orvimagestorage.h"
+#include "vod/orvmovierecommendationsmixer.h"
+#include "vod/orvtopmoviesorter.h"
 
 #include <QtCore/QBuffer>
 #include <QTest>
@@ -68,7 +71,13 @@ const QStringList s_configKeys = {"Server/prefferedLang",
                                   "Server/lastChanceDuration",
                                   "VoD/movieStorageSizeLimit",
                                   "VoD/showTopRatedMovies",
-                                  "VoD/topRatedCount"};
+                                  "VoD/topRatedCount",
+                                  "VoD/rotateTopMoviesInterval",
+                                  "UI/promoRotationTimeOut",
+                                  "UI/promoBandPromotedCount",
+                                  "UI/promoBandUserRecommendedCount",
+                                  "UI/promoEnterRotation",
+                                  "UI/promoEnterRotationDelay"};
 
 void loadConfig(const QByteArray &text)
 {
@@ -631,6 +640,68 @@ private Q_SLOTS:
         loadConfig(text);
         d()->applyConfig();
         QCOMPARE(tv.protocols(), protocols);
+        loadConfig(QByteArray());
+    }
+
+    void topRatedConfigurationReachesTheSorters_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("absent: disabled") << QByteArray() << false << 0 << 0;
+        QTest::newRow("shown with defaults") << QByteArray("[VoD]\nshowTopRatedMovies = true\n") << true << 10 << 86400000;
+        QTest::newRow("shown with values")
+            << QByteArray("[VoD]\nshowTopRatedMovies = 1\ntopRatedCount = 3\nrotateTopMoviesInterval = 60\n") << true << 3 << 60000;
+        QTest::newRow("huge interval held at the limit")
+            << QByteArray("[VoD]\nshowTopRatedMovies = true\nrotateTopMoviesInterval = 99999999\n") << true << 10 << 2147483647;
+    }
+
+    void topRatedConfigurationReachesTheSorters()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, enabled);
+        QFETCH(int, count);
+        QFETCH(int, interval);
+        Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(99, 99));
+        loadConfig(text);
+        d()->applyConfig();
+        const Sdp::Vod::TopRatedMoviesConfiguration configuration = Orv::TopMovieSorter::configuration();
+        QCOMPARE(configuration.isEnabled(), enabled);
+        QCOMPARE(configuration.moviesCount(), count);
+        QCOMPARE(configuration.rotationInterval(), interval);
+        loadConfig(QByteArray());
+        Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration());
+    }
+
+    void promoBandKeysReachTheMixer()
+    {
+        Orv::MovieRecommendationsMixer mixer(nullptr);
+        mixer.setShuffleEnabled(false);
+        QList<OrvDataStorageItem> promoted;
+        for (int id = 1; id <= 12; ++id) {
+            OrvDataStorageItem row;
+            row.insert("id", id);
+            promoted << row;
+        }
+        mixer.setPromoted(promoted);
+        mixer.setRecommendedForUser(promoted);
+        // Without an installed mixer the keys are skipped.
+        loadConfig("[UI]\npromoBandPromotedCount = 2\n");
+        controller()->applyAccountConfig();
+        QCOMPARE(mixer.currentMovies().size(), 0);
+
+        Zu::PromoMixerAccess::setInstance(&mixer);
+        controller()->applyAccountConfig();
+        // Two promoted and the default three for the user.
+        QCOMPARE(mixer.currentMovies().size(), 5);
+        loadConfig("[UI]\npromoEnterRotation = true\npromoEnterRotationDelay = 50\n");
+        controller()->applyAccountConfig();
+        QCOMPARE(mixer.currentMovies().size(), 12);
+        mixer.startRotate();
+        QVERIFY(mixer.isRotationOnShowPending());
+        mixer.stopRotate();
+        Zu::PromoMixerAccess::setInstance(nullptr);
         loadConfig(QByteArray());
     }
 

@@ -14,6 +14,10 @@ class OrvZuAuthorizationController;
 class OrvZuPlayerFacade;
 class ZuTvQualityController;
 
+namespace Orv {
+class SdpKaraokeModule;
+}
+
 namespace Zu {
 class ChannelPreviewController;
 class HlsQualityMonitor;
@@ -49,6 +53,8 @@ public:
     // Context services.
     virtual OrvSDPVodModule *vodModule() const { return nullptr; }
     virtual OrvSDPSocialNetworkModule *socialModule() const { return nullptr; }
+    // The karaoke catalogue's data module.
+    virtual Orv::SdpKaraokeModule *karaokeModule() const { return nullptr; }
     virtual HlsQualityMonitor *hlsQualityMonitor() const { return nullptr; }
     virtual NotificationsCollection *notificationsCollection() const { return nullptr; }
     virtual ChannelPreviewController *channelPreviewController() const { return nullptr; }

@@ -3,12 +3,15 @@
 #include "account/sdppreferences.h"
 #include "account/sdptextevents.h"
 #include "app/core/paymentsystemaccess.h"
+#include "app/core/applicationservices.h"
 #include "app/core/timezonescontroller.h"
 #include "livetv/orvbarkerepgcontainer.h"
 #include "platform/client/orvsdp.h"
+#include "platform/typed/orvkaraokecatalogue.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/orvsdpassetquality.h"
 #include "platform/typed/orvsdpbonuses.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdpfranchisemodule.h"
 #include "platform/typed/sdplocations.h"
@@ -40,10 +43,15 @@ void DataModules::create(OrvSDP *sdp, ApplicationContext *)
 }
 
 void DataModules::init()
-{ }
+{
+    if (Orv::SdpKaraokeModule *module = karaoke())
+        module->songs()->setupSongReader();
+}
 
 void DataModules::load()
 {
+    if (Orv::SdpKaraokeModule *module = karaoke())
+        module->reload();
     if (m_timezones)
         m_timezones->load();
     if (m_myDevicesGroup)
@@ -78,6 +86,12 @@ Sdp::BackendGateway *DataModules::backendGateway() const
 Orv::BarkerEpgContainer *DataModules::barkerEpg() const
 {
     return m_barkerEpg.get();
+}
+
+Orv::SdpKaraokeModule *DataModules::karaoke() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->karaokeModule() : nullptr;
 }
 
 Orv::MyDevicesGroup *DataModules::myDevicesGroup() const

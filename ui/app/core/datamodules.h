@@ -11,6 +11,7 @@ namespace Orv {
 class BarkerEpgContainer;
 class MyDevicesGroup;
 class SdpBonuses;
+class SdpKaraokeModule;
 struct SdpAssetQuality;
 } // namespace Orv
 
@@ -46,6 +47,9 @@ public:
     Sdp::BackendGateway *backendGateway() const;
     // Empty until the live-TV screens fill it; made with any client.
     Orv::BarkerEpgContainer *barkerEpg() const;
+    // The program's karaoke data module (made by the composition root, which
+    // owns it); null when none is installed.
+    Orv::SdpKaraokeModule *karaoke() const;
     Orv::MyDevicesGroup *myDevicesGroup() const;
     QVector<Orv::SdpAssetQuality *> *assetQualities();
     Orv::SdpBonuses *bonuses() const;

@@ -6,6 +6,7 @@
 #include "app/core/datamodules.h"
 #include "app/core/paymentsystemaccess.h"
 #include "app/core/playermanageraccess.h"
+#include "app/core/promomixeraccess.h"
 #include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
@@ -22,7 +23,9 @@
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
+#include "platform/typed/orvkaraokecatalogue.h"
 #include "platform/typed/orvsdpbonuses.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
 #include "platform/typed/orvsdpweathermodule.h"
 #include "player/orvplayer.h"
 #include "toolkit/orvbuttonbox.h"
@@ -301,6 +304,10 @@ void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsI
     }
 
     Zu::DataModules *modules = d->context ? d->context->dataModules() : nullptr;
+    if (Orv::SdpKaraokeModule *karaoke = modules ? modules->karaoke() : nullptr) {
+        karaoke->songs()->setAssetPrefix(config->value(QStringLiteral("Server"), QStringLiteral("karaokeUrlPrefix")).toString());
+        karaoke->songs()->setOttVideoServer(config->value(QStringLiteral("Server"), QStringLiteral("ottVideoServer")).toString());
+    }
     if (Orv::SdpBonuses *bonuses = modules ? modules->bonuses() : nullptr) {
         bonuses->setOfferBonusProgram(P::boolOr(config, "Feature", "offerBonusProgram", false));
         bonuses->setNeedReloadingOfBalanceDaily(P::boolOr(config, "Server", "reloadBonusBalanceDaily", false));
@@ -338,11 +345,18 @@ void OrvAppConfigurator::configureFrom(OrvConfig *config, const OrvSDPAccount &a
         d->configureHotel(account);
 }
 
-void OrvAppConfigurator::readAccountDependentConfig(OrvConfig *)
+void OrvAppConfigurator::readAccountDependentConfig(OrvConfig *config)
 {
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Read config params dependent on settings from SDP account...";
-    // The promo band's recommendations mixer, which these keys set, is not
-    // part of the program yet.
+    Zu::PromoMixerAccess *mixer = Zu::PromoMixerAccess::instance();
+    if (!mixer || !config)
+        return;
+    typedef OrvAppConfiguratorPrivate P;
+    mixer->setPeriodicRotationInterval(P::intOr(config, "UI", "promoRotationTimeOut", 40000));
+    mixer->setPromotedPageSize(P::intOr(config, "UI", "promoBandPromotedCount", 9));
+    mixer->setRecommendedPageSize(P::intOr(config, "UI", "promoBandUserRecommendedCount", 3));
+    mixer->setRotationOnShowEnabled(P::boolOr(config, "UI", "promoEnterRotation", false));
+    mixer->setRotationOnShowDelay(P::intOr(config, "UI", "promoEnterRotationDelay", 3000));
 }
 
 bool OrvAppConfigurator::localPLEnabled() const

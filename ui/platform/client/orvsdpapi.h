@@ -110,6 +110,15 @@ public:
         static QString changePurchaseLimit(const QString &profileId, const QString &isPurchaseLimited, const QString &period,
                                            const QString &quota);
     };
+    // Karaoke catalogue requests.
+    struct Karaoke
+    {
+        // The songs of the packages (ids joined by ","), genre -1 for all,
+        // positions from and to.
+        static QString listKaraoke(const QVector<int> &packageIds, const QString &locationId, int genreId, int from, int to);
+        static QString countersForGenres(const QVector<int> &packageIds, const QString &locationId);
+        static QString genreList();
+    };
     // Programme guide requests; each ends with the sub-location.
     struct Epg
     {

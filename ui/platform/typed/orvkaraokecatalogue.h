@@ -1,6 +1,7 @@
 #ifndef ORVKARAOKECATALOGUE_H
 #define ORVKARAOKECATALOGUE_H
 
+#include <QtCore/QString>
 #include <QtCore/QVector>
 
 namespace vesk {
@@ -31,6 +32,12 @@ public:
     // The songs build their stream addresses from these servers.
     virtual void setVideoServers(SdpVideoServers *servers) = 0;
     virtual void reloadSongs(const QVector<int> &packageIds) = 0;
+    // Chooses the answer layout by the client kind: once, after the kind is
+    // known and before the first reload.
+    virtual void setupSongReader() = 0;
+    // The address parts of the songs' streams.
+    virtual void setAssetPrefix(const QString &prefix) = 0;
+    virtual void setOttVideoServer(const QString &server) = 0;
 };
 
 } // namespace Orv

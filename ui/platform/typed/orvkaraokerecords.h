@@ -30,6 +30,17 @@ struct KaraokeSongPOD
     QVector<int> genreIds;
 };
 
+// A genre with the number of its songs in the account's karaoke packages:
+// 0 until the counters arrive, -1 when the counters do not name it.
+class KaraokeGenre : public KaraokeGenrePOD
+{
+public:
+    int counter = 0;
+};
+
+class KaraokeSong : public KaraokeSongPOD
+{ };
+
 } // namespace Orv
 
 #endif // ORVKARAOKERECORDS_H

@@ -35,6 +35,9 @@ public:
     void setLoader(vesk::DataLoader *l) override { loader = l; }
     void setVideoServers(Orv::SdpVideoServers *s) override { servers = s; }
     void reloadSongs(const QVector<int> &packageIds) override { reloads << packageIds; }
+    void setupSongReader() override { }
+    void setAssetPrefix(const QString &) override { }
+    void setOttVideoServer(const QString &) override { }
     vesk::DataLoader *loader = nullptr;
     Orv::SdpVideoServers *servers = nullptr;
     QList<QVector<int>> reloads;
