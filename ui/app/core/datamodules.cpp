@@ -2,8 +2,8 @@
 
 #include "account/sdppreferences.h"
 #include "account/sdptextevents.h"
-#include "app/core/paymentsystemaccess.h"
 #include "app/core/applicationservices.h"
+#include "app/core/paymentsystemaccess.h"
 #include "app/core/timezonescontroller.h"
 #include "livetv/orvbarkerepgcontainer.h"
 #include "platform/client/orvsdp.h"
