@@ -13,7 +13,7 @@
 namespace Orv {
 
 namespace {
-const char kTag[] = "DEVICE_GROUP:";
+const char kMyDevicesGroupTag[] = "DEVICE_GROUP:";
 enum {
     LoadRequest = 0,
     SwitchRequest = 1,
@@ -104,18 +104,18 @@ void MyDevicesGroup::onReady(AsyncTaskResult *result)
 {
     if (result->hasError()) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << kTag << "Error: code" << result->errorCode() << "message" << result->errorString();
+            << kMyDevicesGroupTag << "Error: code" << result->errorCode() << "message" << result->errorString();
         Q_EMIT operationFailed(result->errorCode(), result->errorString());
         return;
     }
     switch (result->id()) {
     case LoadRequest:
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << d->devices.size() << "devices loaded";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kMyDevicesGroupTag << d->devices.size() << "devices loaded";
         Q_EMIT deviceListChanged();
         break;
     case SwitchRequest: {
         const int reason = result->param("reason").toInt();
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "My STB switched to a new group (account). Reason:" << reason;
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kMyDevicesGroupTag << "My STB switched to a new group (account). Reason:" << reason;
         Q_EMIT groupOfMyStbChanged(reason);
         break;
     }
@@ -128,7 +128,7 @@ void MyDevicesGroup::onReady(AsyncTaskResult *result)
         if (index < 0)
             return;
         d->devices.deleteAt(index);
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Device with UID =" << uid << "removed";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kMyDevicesGroupTag << "Device with UID =" << uid << "removed";
         Q_EMIT deviceListChanged();
         break;
     }

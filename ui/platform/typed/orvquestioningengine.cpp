@@ -19,9 +19,9 @@
 
 namespace {
 const char kFormList[] = "Form/list_by_mac?mac-address=%1";
-const char kSetStatus[] = "Form/set_status?id=%1&mac-address=%2&status=%3";
-const int kLoadTimeoutMs = 50000;
-QPointer<OrvQuestioningEngine> s_instance;
+const char kQuestioningSetStatus[] = "Form/set_status?id=%1&mac-address=%2&status=%3";
+const int kQuestioningLoadTimeoutMs = 50000;
+QPointer<OrvQuestioningEngine> s_questioningEngine;
 OrvQuestioningEngine::FormFactory s_defaultFormFactory;
 } // namespace
 
@@ -45,20 +45,20 @@ OrvQuestioningEngine::OrvQuestioningEngine(Sdp::PlatformClient *client, const Fo
     d->client = client;
     d->formFactory = formFactory;
     connect(client, &Sdp::PlatformClient::sdpNotification, this, &OrvQuestioningEngine::onSDPNotification, Qt::QueuedConnection);
-    s_instance = this;
+    s_questioningEngine = this;
 }
 
 OrvQuestioningEngine::~OrvQuestioningEngine()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_questioningEngine == this)
+        s_questioningEngine = nullptr;
     qDeleteAll(d->loadedForms);
     qDeleteAll(d->retiredForms);
 }
 
 OrvQuestioningEngine *OrvQuestioningEngine::instance()
 {
-    return Sdp::moduleInstance(s_instance.data(), [] {
+    return Sdp::moduleInstance(s_questioningEngine.data(), [] {
         return new OrvQuestioningEngine(Sdp::ClientTypedLayer::programLayer()->gateway()->client(), s_defaultFormFactory);
     });
 }
@@ -75,7 +75,7 @@ OrvQuestioningEngine::FormFactory OrvQuestioningEngine::defaultFormFactory()
 
 QString OrvQuestioningEngine::setStatusRequest(const QString &formId, FormStatus status)
 {
-    return OrvSDPAPI::fillRequest(QString::fromLatin1(kSetStatus),
+    return OrvSDPAPI::fillRequest(QString::fromLatin1(kQuestioningSetStatus),
                                   {formId, OrvSDPAPI::myDeviceUID(), QString::number(int(status))});
 }
 
@@ -99,7 +99,7 @@ void OrvQuestioningEngine::init()
     d->formsStorage.setPrimaryKey("id");
     if (reply) {
         loader->loadFromReply(reply);
-        loader->wait(kLoadTimeoutMs);
+        loader->wait(kQuestioningLoadTimeoutMs);
     }
     if (loader->sdpAnswerCode() != 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)

@@ -24,7 +24,7 @@
 namespace Orv {
 
 namespace {
-const char kTag[] = "SDP_BONUSES:";
+const char kBonusesTag[] = "SDP_BONUSES:";
 const char kBonusInfo[] = "ServiceAccount/get_bonus_info?serviceAccountNumber=%1";
 const char kBonusPrice[] = "simplecache:Content/list_bonus_price?bonusType=%1";
 } // namespace
@@ -138,7 +138,7 @@ void SdpBonuses::setBonusType(const QString &type)
     if (type == d->bonusType)
         return;
     d->bonusType = type;
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Bonus type changed to" << QLatin1Char('"') + type + QLatin1Char('"');
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kBonusesTag << "Bonus type changed to" << QLatin1Char('"') + type + QLatin1Char('"');
     Q_EMIT bonusTypeChanged();
 }
 
@@ -174,7 +174,7 @@ void SdpBonuses::enqueueReloadingOfOptionsAfterBalance()
 
 void SdpBonuses::onBonusBalanceLoaded()
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Bonus balance loaded:" << d->balanceRecord.balance << "bonuses";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kBonusesTag << "Bonus balance loaded:" << d->balanceRecord.balance << "bonuses";
     // A failed request says nothing about the type: keep the one we know.
     const bool typeKnown = d->balanceLoaded;
     const bool reload = d->optionsReloadPending || (typeKnown && d->balanceRecord.bonusType != d->bonusType);
@@ -188,7 +188,7 @@ void SdpBonuses::reloadBonusOptions()
 {
     d->options.clear();
     if (d->bonusType.isEmpty()) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Bonus type is empty. Do not load bonuses.";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kBonusesTag << "Bonus type is empty. Do not load bonuses.";
         return;
     }
     if (!d->gateway)
@@ -198,7 +198,7 @@ void SdpBonuses::reloadBonusOptions()
                                                              &d->optionsReader);
     SdpBonusesPrivate *dp = d.get();
     task->onDone = [dp](AsyncTaskResult *) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << dp->options.size() << "bonus options loaded";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kBonusesTag << dp->options.size() << "bonus options loaded";
     };
     vesk::DataLoader *loader = d->gateway->loader();
     loader->add(task);

@@ -10,7 +10,7 @@
 
 namespace {
 const char kCities[] = "simplecache:useLangFragment:City/list_stb?locationId=%1";
-const int kLoadTimeoutMs = 50000;
+const int kCitiesLoadTimeoutMs = 50000;
 } // namespace
 
 class OrvSDPCityDictionaryPrivate
@@ -43,7 +43,7 @@ void OrvSDPCityDictionary::load()
         d->client->execService(OrvSDPAPI::fillRequest(QString::fromLatin1(kCities), {d->client->locationId()}));
     if (reply) {
         loader->loadFromReply(reply);
-        loader->wait(kLoadTimeoutMs);
+        loader->wait(kCitiesLoadTimeoutMs);
     }
     Q_EMIT dataUpdated();
 }

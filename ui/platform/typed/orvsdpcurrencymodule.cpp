@@ -15,9 +15,9 @@
 namespace {
 const char kTickers[] = "simplecache:CurrencyDictionary/list";
 const char kRates[] = "simplecache:ExchangeRate/get_rates";
-const char kRefreshSetting[] = "currencyRefreshInterval";
-const int kLoadTimeoutMs = 50000;
-QPointer<OrvSDPCurrencyModule> s_instance;
+const char kCurrencyRefreshSetting[] = "currencyRefreshInterval";
+const int kCurrencyLoadTimeoutMs = 50000;
+QPointer<OrvSDPCurrencyModule> s_currencyModule;
 } // namespace
 
 OrvSDPCurrencyModulePrivate::OrvSDPCurrencyModulePrivate(OrvSDPCurrencyModule *q) : q(q)
@@ -43,7 +43,7 @@ void OrvSDPCurrencyModulePrivate::initStorage()
 void OrvSDPCurrencyModulePrivate::initUpdateTasks()
 {
     auto *command = new OrvSDPInvokeCommand(this, "loadCurrencies", OrvSDPTaskCommand::PeriodicTask);
-    taskManager.addTask(command, QString::fromLatin1(kRefreshSetting));
+    taskManager.addTask(command, QString::fromLatin1(kCurrencyRefreshSetting));
     if (!taskManager.hasTask(command))
         delete command;
 }
@@ -57,7 +57,7 @@ bool OrvSDPCurrencyModulePrivate::loadInto(OrvDataStorage *storage, const QStrin
     if (!reply)
         return false;
     loader.loadFromReply(reply);
-    loader.wait(kLoadTimeoutMs);
+    loader.wait(kCurrencyLoadTimeoutMs);
     return loader.sdpAnswerCode() == 0;
 }
 
@@ -90,19 +90,19 @@ OrvSDPCurrencyModule::OrvSDPCurrencyModule(Sdp::PlatformClient *client, QObject 
     d->client = client;
     d->initStorage();
     d->initUpdateTasks();
-    s_instance = this;
+    s_currencyModule = this;
 }
 
 OrvSDPCurrencyModule::~OrvSDPCurrencyModule()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_currencyModule == this)
+        s_currencyModule = nullptr;
 }
 
 OrvSDPCurrencyModule *OrvSDPCurrencyModule::instance()
 {
     return Sdp::moduleInstance(
-        s_instance.data(), [] { return new OrvSDPCurrencyModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client()); });
+        s_currencyModule.data(), [] { return new OrvSDPCurrencyModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client()); });
 }
 
 void OrvSDPCurrencyModule::setEnabled(bool enabled)

@@ -11,7 +11,7 @@
 namespace Orv {
 
 namespace {
-const char kTag[] = "KARAOKE_MODULE:";
+const char kKaraokeModuleTag[] = "KARAOKE_MODULE:";
 const char kKaraokePackageType[] = "KARAOKEPACKAGE";
 const char kPlayReport[] = "Karaoke/purchase_by_abonement?abonementId=%1&contentId=%2&contentPackageId=%3&dsc=%4"
                            "&serviceAccountNumber=%5";
@@ -87,7 +87,7 @@ void SdpKaraokeModule::logPlayingForStatistics(int songId, const QString &songNa
 
 void SdpKaraokeModule::reload()
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Start reloading karaoke data.";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kKaraokeModuleTag << "Start reloading karaoke data.";
     const QList<Sdp::ServiceInfo> packages = d->client->services(QString::fromLatin1(kKaraokePackageType));
     QString listed;
     QVector<int> ids;
@@ -95,9 +95,9 @@ void SdpKaraokeModule::reload()
         listed += QStringLiteral("%1, ").arg(package.id);
         ids.append(package.id);
     }
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "karaoke" << listed;
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kKaraokeModuleTag << "karaoke" << listed;
     if (ids.isEmpty()) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Stop. No karaoke packages";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kKaraokeModuleTag << "Stop. No karaoke packages";
         return;
     }
     d->genres->reload(ids, &d->loader);
@@ -109,7 +109,7 @@ void SdpKaraokeModule::reload()
 
 void SdpKaraokeModule::onLoadFinished()
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Loading finished.";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << kKaraokeModuleTag << "Loading finished.";
 }
 
 } // namespace Orv

@@ -25,10 +25,10 @@ namespace {
 const char kList[] = "Message/list_by_mac?mac-address=%1&extendedFilter=%2,%3,all";
 const char kAliases[] = "ServiceAccount/get_message_const_values?serviceAccountNumber=%1&mac-address=%2";
 const char kMessage[] = "simplecache:Message/get?id=%1";
-const char kSetStatus[] = "Message/set_status?id=%1&mac-address=%2&status=%3";
+const char kMessagesSetStatus[] = "Message/set_status?id=%1&mac-address=%2&status=%3";
 const char kAliasMarker[] = "{!%1!}";
-const int kLoadTimeoutMs = 50000;
-QPointer<OrvSDPMessagesModule> s_instance;
+const int kMessagesLoadTimeoutMs = 50000;
+QPointer<OrvSDPMessagesModule> s_messagesModule;
 
 // Loads one answer into the storage and waits for it; the answer code.
 int loadAndWait(Sdp::PlatformClient *client, OrvDataStorage *storage, const QString &request,
@@ -41,7 +41,7 @@ int loadAndWait(Sdp::PlatformClient *client, OrvDataStorage *storage, const QStr
     if (!reply)
         return -1;
     loader->loadFromReply(reply);
-    loader->wait(kLoadTimeoutMs);
+    loader->wait(kMessagesLoadTimeoutMs);
     if (message)
         *message = loader->sdpAnswerMessage();
     return loader->sdpAnswerCode();
@@ -102,19 +102,19 @@ OrvSDPMessagesModule::OrvSDPMessagesModule(Sdp::PlatformClient *client, QObject 
     d->messages.createIndexForKey("status");
     // The listing query selects by access level too.
     d->messages.createIndexForKey("accessLevel_ID");
-    s_instance = this;
+    s_messagesModule = this;
 }
 
 OrvSDPMessagesModule::~OrvSDPMessagesModule()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_messagesModule == this)
+        s_messagesModule = nullptr;
 }
 
 OrvSDPMessagesModule *OrvSDPMessagesModule::instance()
 {
     return Sdp::moduleInstance(
-        s_instance.data(), [] { return new OrvSDPMessagesModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client()); });
+        s_messagesModule.data(), [] { return new OrvSDPMessagesModule(Sdp::ClientTypedLayer::programLayer()->gateway()->client()); });
 }
 
 void OrvSDPMessagesModule::load(bool)
@@ -314,7 +314,7 @@ bool OrvSDPMessagesModule::setStatus(const OrvId &id, int status)
     OrvDataStorage answer;
     QString message;
     const int code = loadAndWait(d->client, &answer,
-                                 OrvSDPAPI::fillRequest(QString::fromLatin1(kSetStatus),
+                                 OrvSDPAPI::fillRequest(QString::fromLatin1(kMessagesSetStatus),
                                                         {id.toString(), OrvSDPAPI::myDeviceUID(), QString::number(status)}),
                                  QHash<QString, QVariant>(), &message);
     if (code != 0) {

@@ -23,9 +23,9 @@
 namespace {
 const char kForecast[] = "cache:ForecaWeather/get_foreca_forecast?cityId=%1";
 const char kRoot[] = "weatherlist";
-const char kRefreshSetting[] = "weatherRefreshInterval";
+const char kWeatherRefreshSetting[] = "weatherRefreshInterval";
 const char kTime[] = "forecastDateUnix";
-QPointer<OrvSDPWeatherModule> s_instance;
+QPointer<OrvSDPWeatherModule> s_weatherModule;
 } // namespace
 
 bool weatherDayLessThan(const OrvDataStorageItem &a, const OrvDataStorageItem &b)
@@ -108,21 +108,21 @@ OrvSDPWeatherModule::OrvSDPWeatherModule(Sdp::PlatformClient *client, OrvSDPCity
     d->forecasts.createSortingIndexForKey(kTime);
     connect(&d->loader, &OrvDataStorageQueuedLoader::finished, this, &OrvSDPWeatherModule::onWeatherLoaded);
     auto *command = new OrvSDPInvokeCommand(this, "load", OrvSDPTaskCommand::PeriodicTask);
-    d->taskManager.addTask(command, QString::fromLatin1(kRefreshSetting));
+    d->taskManager.addTask(command, QString::fromLatin1(kWeatherRefreshSetting));
     if (!d->taskManager.hasTask(command))
         delete command;
-    s_instance = this;
+    s_weatherModule = this;
 }
 
 OrvSDPWeatherModule::~OrvSDPWeatherModule()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_weatherModule == this)
+        s_weatherModule = nullptr;
 }
 
 OrvSDPWeatherModule *OrvSDPWeatherModule::instance()
 {
-    return Sdp::moduleInstance(s_instance.data(), [] {
+    return Sdp::moduleInstance(s_weatherModule.data(), [] {
         OrvSdpTypedLayer *layer = Sdp::ClientTypedLayer::programLayer();
         return new OrvSDPWeatherModule(layer->gateway()->client(), layer->cityDictionary());
     });

@@ -21,7 +21,7 @@ namespace Sdp {
 namespace {
 const char kPurchase[] = "Franchise/purchase_no_content?contentId=%1&dsc=%2&contentUsageRuleId=%3"
                          "&contentPackageId=%4&profileId=%5";
-const char kTag[] = "SDP_FRANCHISE_MODULE:";
+const char kFranchiseModuleTag[] = "SDP_FRANCHISE_MODULE:";
 } // namespace
 
 class FranchiseModulePrivate
@@ -40,7 +40,7 @@ public:
                 for (Franchise *franchise : std::as_const(franchises))
                     d->franchises.append(FranchisePtr(franchise));
                 franchises.QVector<Franchise *>::clear();
-                OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << d->franchises.size() << "franchises loaded";
+                OrvLogMessage(OrvLog::Info, OrvLog::Core) << kFranchiseModuleTag << d->franchises.size() << "franchises loaded";
             }
             delete this;
         }
@@ -85,7 +85,7 @@ void FranchiseModule::reload()
         QStringList ids;
         for (int id : packageIds)
             ids << QString::number(id);
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << "Reload franchises by packages" << ids.join(QLatin1Char(','));
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kFranchiseModuleTag << "Reload franchises by packages" << ids.join(QLatin1Char(','));
         auto *stage = new FranchiseModulePrivate::Stage(d->self, d->generation);
         d->gateway->loadFranchises(packageIds, &stage->franchises)->setListener(stage);
     }
@@ -126,7 +126,7 @@ bool FranchiseModule::purchaseFranchise(const Franchise &franchise, int priceLis
     if (!priceList.isValid()) {
         // Sending it would ask the platform for usage rule and package 0.
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << kTag << "Purchase refused: unknown price list" << priceListId << "for franchise" << franchise.id;
+            << kFranchiseModuleTag << "Purchase refused: unknown price list" << priceListId << "for franchise" << franchise.id;
         return false;
     }
     QString request = OrvSDPAPI::fillRequest(

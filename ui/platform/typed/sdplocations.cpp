@@ -6,7 +6,7 @@
 namespace Sdp {
 
 namespace {
-const char kTag[] = "LOCATIONS:";
+const char kLocationsTag[] = "LOCATIONS:";
 enum {
     MrfsLoad = 0,
     LocationsLoad = 1
@@ -119,15 +119,15 @@ void Locations::onReady(Orv::AsyncTaskResult *result)
 {
     if (result->hasError()) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << kTag << "Error" << QLatin1Char('"') + result->errorString() + QLatin1Char('"') << "(code =" << result->errorCode()
+            << kLocationsTag << "Error" << QLatin1Char('"') + result->errorString() + QLatin1Char('"') << "(code =" << result->errorCode()
             << ")";
         return;
     }
     if (result->id() == MrfsLoad) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << d->mrfs.size() << "mrfs loaded";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kLocationsTag << d->mrfs.size() << "mrfs loaded";
         Q_EMIT changed(&d->mrfs);
     } else if (result->id() == LocationsLoad) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kTag << d->locations.size() << "locations loaded";
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << kLocationsTag << d->locations.size() << "locations loaded";
         Q_EMIT changed(&d->locations);
     }
 }

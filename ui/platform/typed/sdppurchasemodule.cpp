@@ -30,7 +30,7 @@ const char kTwiceWrapped[] = "command?commandType=Control&commandName=command?";
 // The platform's answer to a pre-order it already holds.
 const int kAlreadyPreordered = 12;
 
-QPointer<PurchaseModule> s_instance;
+QPointer<PurchaseModule> s_purchaseModule;
 } // namespace
 
 class PurchaseModulePrivate
@@ -53,19 +53,19 @@ PurchaseModule::PurchaseModule(BackendGateway *gateway, vesk::DomainEventBus *bu
     d->records.reset(new PurchaseRecords(gateway));
     d->history.reset(new PurchaseHistory(d->client));
     connect(d->client, &PlatformClient::sdpNotification, this, &PurchaseModule::processSdpCommand);
-    s_instance = this;
+    s_purchaseModule = this;
 }
 
 PurchaseModule::~PurchaseModule()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_purchaseModule == this)
+        s_purchaseModule = nullptr;
     d->history.reset();
 }
 
 PurchaseModule *PurchaseModule::instance()
 {
-    return moduleInstance(s_instance.data(), [] { return new PurchaseModule(ClientTypedLayer::programLayer()->gateway()); });
+    return moduleInstance(s_purchaseModule.data(), [] { return new PurchaseModule(ClientTypedLayer::programLayer()->gateway()); });
 }
 
 PurchaseRecords *PurchaseModule::records() const

@@ -7,15 +7,15 @@
 namespace Sdp {
 
 namespace {
-const QByteArray kVodPackage("VODPACKAGE");
-const QByteArray kEstVodPackage("ESTVODPACKAGE");
-const QByteArray kContentBundlePackage("CONTENTBUNDLEPACKAGE");
-const QByteArray kEstContentBundlePackage("ESTCONTENTBUNDLEPACKAGE");
-const QByteArray kFranchisePackage("FRANCHISEPACKAGE");
+const QByteArray kRecordVodPackage("VODPACKAGE");
+const QByteArray kRecordEstVodPackage("ESTVODPACKAGE");
+const QByteArray kRecordContentBundlePackage("CONTENTBUNDLEPACKAGE");
+const QByteArray kRecordEstContentBundlePackage("ESTCONTENTBUNDLEPACKAGE");
+const QByteArray kRecordFranchisePackage("FRANCHISEPACKAGE");
 const QByteArray kPreorderUsage("PREORDERCONTENTUSAGE");
 const QByteArray kBonusUsage("BONUSSERVICEUSAGE");
 
-unsigned int nowSecs()
+unsigned int purchaseRecordNowSecs()
 {
     return static_cast<unsigned int>(orv_currentDateTime().toSecsSinceEpoch());
 }
@@ -33,18 +33,18 @@ PurchaseType PurchaseRecord::purchaseType() const
 
 ContentType PurchaseRecord::contentType() const
 {
-    if (ss_discr == kVodPackage || ss_discr == kEstVodPackage)
+    if (ss_discr == kRecordVodPackage || ss_discr == kRecordEstVodPackage)
         return ContentMovie;
-    if (ss_discr == kContentBundlePackage || ss_discr == kEstContentBundlePackage)
+    if (ss_discr == kRecordContentBundlePackage || ss_discr == kRecordEstContentBundlePackage)
         return ContentSeason;
-    if (ss_discr == kFranchisePackage)
+    if (ss_discr == kRecordFranchisePackage)
         return isPurchasedByFranchise() ? ContentMovie : ContentFranchise;
     return ContentUnknown;
 }
 
 bool PurchaseRecord::isExpired() const
 {
-    return isExpiredAt(nowSecs());
+    return isExpiredAt(purchaseRecordNowSecs());
 }
 
 bool PurchaseRecord::isExpiredAt(unsigned int now) const
@@ -85,7 +85,7 @@ SDP_BUILDER_SETTER(isForever, bool, m_record->forever = value)
 
 PurchaseRecord::Builder &PurchaseRecord::Builder::startTimeNow()
 {
-    return startTime(nowSecs());
+    return startTime(purchaseRecordNowSecs());
 }
 
 PurchaseRecord::Builder &PurchaseRecord::Builder::duration(int seconds)
@@ -125,12 +125,12 @@ PurchaseRecord *PurchaseRecord::Builder::build()
     switch (m_contentType) {
     case ContentMovie:
         if (record->frsId != -1)
-            record->ss_discr = kFranchisePackage;
+            record->ss_discr = kRecordFranchisePackage;
         else
-            record->ss_discr = record->forever ? kEstVodPackage : kVodPackage;
+            record->ss_discr = record->forever ? kRecordEstVodPackage : kRecordVodPackage;
         break;
-    case ContentSeason: record->ss_discr = record->forever ? kEstContentBundlePackage : kContentBundlePackage; break;
-    case ContentFranchise: record->ss_discr = kFranchisePackage; break;
+    case ContentSeason: record->ss_discr = record->forever ? kRecordEstContentBundlePackage : kRecordContentBundlePackage; break;
+    case ContentFranchise: record->ss_discr = kRecordFranchisePackage; break;
     case ContentUnknown: break;
     }
 

@@ -23,7 +23,7 @@ namespace {
 bool s_nowValid = false;
 unsigned int s_now = 0;
 
-unsigned int nowSecs()
+unsigned int purchaseRecordsNowSecs()
 {
     if (s_nowValid)
         return s_now;
@@ -188,13 +188,13 @@ QList<PurchaseRecordPtr> PurchaseRecords::records() const
 
 bool PurchaseRecords::hasUnexpiredRecords() const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     return std::any_of(d->all.cbegin(), d->all.cend(), [now](const PurchaseRecordPtr &r) { return !r->isExpiredAt(now); });
 }
 
 PurchaseRecordPtr PurchaseRecords::recordAboutRent(int contentId) const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
         if (r->isRented() && !r->isExpiredAt(now))
             return r;
@@ -204,7 +204,7 @@ PurchaseRecordPtr PurchaseRecords::recordAboutRent(int contentId) const
 
 PurchaseRecordPtr PurchaseRecords::strongestPurchaseRecord(int contentId) const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     PurchaseRecordPtr strongest;
     for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
         if (r->isExpiredAt(now))
@@ -219,7 +219,7 @@ PurchaseRecordPtr PurchaseRecords::strongestPurchaseRecord(int contentId) const
 
 int PurchaseRecords::maxAssetTypeSortOrderForContent(int contentId) const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     int order = -1;
     for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
         if (!r->isExpiredAt(now))
@@ -235,7 +235,7 @@ int PurchaseRecords::contentPurchaseAssetSortOrder(int contentId) const
 
 bool PurchaseRecords::isContentPurchased(int contentId) const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
         if (!r->isExpiredAt(now))
             return true;
@@ -254,7 +254,7 @@ bool PurchaseRecords::isContentPreordered(int contentId) const
 
 bool PurchaseRecords::isContentPurchasedByBonuses(int contentId) const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
         if (!r->isExpiredAt(now) && r->isPaidByBonuses())
             return true;
@@ -264,7 +264,7 @@ bool PurchaseRecords::isContentPurchasedByBonuses(int contentId) const
 
 bool PurchaseRecords::isContentPurchasedByAbonement(int contentId) const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
         if (!r->isExpiredAt(now) && r->isPurchasedByAbonement())
             return true;
@@ -274,7 +274,7 @@ bool PurchaseRecords::isContentPurchasedByAbonement(int contentId) const
 
 int PurchaseRecords::contentPurchaseLevel(int contentId) const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     int level = 0;
     for (const PurchaseRecordPtr &r : d->forContent(contentId)) {
         if (r->isExpiredAt(now))
@@ -313,7 +313,7 @@ QList<PurchaseRecordPtr> PurchaseRecords::recordsForContent(int contentId) const
 
 QList<PurchaseRecordPtr> PurchaseRecords::unexpiredRecords(ContentType type) const
 {
-    const unsigned int now = nowSecs();
+    const unsigned int now = purchaseRecordsNowSecs();
     QList<PurchaseRecordPtr> found;
     for (const PurchaseRecordPtr &r : std::as_const(d->all)) {
         if (!r->isExpiredAt(now) && r->contentType() == type)
