@@ -153,6 +153,7 @@ void OrvSDPServiceController::createSchema()
     QStringList fields;
     for (const char *field : ServiceFields)
         fields << QLatin1String(field);
+    d->dropPackageIndexes();
     d->services.setSchema(new OrvWhiteListDataSchema(fields));
     d->services.setPrimaryKey("id");
     d->states.createSchema();
@@ -176,12 +177,15 @@ void OrvSDPServiceController::loadServices()
     }
     createSchema();
     createIndexes();
+    d->dropPackageIndexes();
     QNetworkReply *reply = nullptr;
     if (d->client) {
         const OrvSDPAccount account = d->client->account();
         reply = d->client->execService(
             OrvSDPAPI::ProductOffer::listTerminalServices(account.productOfferId, account.locationId, account.terminalType));
     }
+    // The loader fills the storage in steps: no index until it finished.
+    d->servicesLoading = reply != nullptr;
     if (reply) {
         d->servicesLoader->loadFromReply(reply);
     } else {
@@ -196,6 +200,8 @@ void OrvSDPServiceController::loadServices()
 
 void OrvSDPServiceController::onPoServicesDataLoaded()
 {
+    d->servicesLoading = false;
+    d->dropPackageIndexes();
     const int code = d->servicesLoader->sdpAnswerCode();
     if (code != 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
@@ -205,6 +211,7 @@ void OrvSDPServiceController::onPoServicesDataLoaded()
         return;
     }
     d->deviceFilter.filterIfEnabled(&d->services);
+    d->dropPackageIndexes();
     d->lockByOffer.clear();
     for (const OrvDataStorageItem &record : d->services.selectData(QStringLiteral("isAccessByLock == %1"), QVariant(true)))
         d->lockByOffer.insert(serviceId(record));
@@ -223,6 +230,7 @@ void OrvSDPServiceController::onServiceStatesLoaded(bool success)
         loadMatrix();
     }
     d->valid = true;
+    d->dropPackageIndexes();
     afterServicesUpdateValidation();
     d->delayed.clear();
     if (d->initialLoad)
@@ -275,6 +283,7 @@ bool OrvSDPServiceController::isReady() const
 void OrvSDPServiceController::setValid(bool valid)
 {
     d->valid = valid;
+    d->dropPackageIndexes();
 }
 
 Sdp::StbFuncAndNetworkTypeFilter *OrvSDPServiceController::stbFuncAndNetworkTypeFilter() const
@@ -304,6 +313,8 @@ OrvSDPServicePromotionController *OrvSDPServiceController::promotionController()
 
 OrvDataStorage *OrvSDPServiceController::serviceStorage() const
 {
+    // The caller may write through it.
+    d->dropPackageIndexes();
     return &d->services;
 }
 
@@ -329,8 +340,10 @@ void OrvSDPServiceController::addServiceState(const Sdp::ServiceStateInAccount &
 
 void OrvSDPServiceController::addProductOfferService(const Sdp::ProductOfferService &service)
 {
-    if (service.isValid())
+    if (service.isValid()) {
         d->services.insert(service.item());
+        d->dropPackageIndexes();
+    }
 }
 
 OrvDataStorageItem OrvSDPServiceController::serviceStateItem(int serviceId) const
@@ -376,6 +389,8 @@ bool OrvSDPServiceController::isServiceTypeName(const QString &text)
 void OrvSDPServiceController::filterByDeviceIfEnabled(OrvDataStorage *storage) const
 {
     d->deviceFilter.filterIfEnabled(storage);
+    if (storage == &d->services)
+        d->dropPackageIndexes();
 }
 
 Sdp::OrvSdpPlatformClient::ServiceMatrix *OrvSDPServiceController::serviceMatrix() const
@@ -493,6 +508,7 @@ void OrvSDPServiceController::updateServicePrice(int serviceId, int price)
     OrvDataStorageItem record = d->services.data(serviceId);
     record.insert("price", price);
     d->services.insert(record);
+    d->dropPackageIndexes();
 }
 
 // ---------------------------------------------------------------------------

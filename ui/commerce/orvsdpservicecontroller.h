@@ -148,6 +148,10 @@ public:
     QList<OrvDataStorageItem> vodAbonementsByLabel(const QString &label) const override;
     QList<OrvDataStorageItem> abonementsDenyingReplay() const override;
     QList<OrvDataStorageItem> abonementsForPackages(const QVector<int> &packageIds, const QString &type) const;
+    // Answered from an index of services(type) by "packageId"; the same
+    // lists as the scans of the base class.
+    QList<OrvDataStorageItem> displayableServicesForPackages(const QString &type, const QVector<int> &packageIds) const override;
+    QList<OrvDataStorageItem> activeServicesForPackages(const QString &type, const QVector<int> &packageIds) const override;
     QSet<int> hiddenVodPackageIds() const override;
 
     // Relations.

@@ -14,6 +14,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QQueue>
 #include <QtCore/QSet>
+#include <QtCore/QVector>
 
 #include <memory>
 
@@ -64,6 +65,22 @@ public:
     std::unique_ptr<OrvSDPServiceDiscountController> discounts;
     OrvSDPServicePromotionController *promotions = nullptr;
     std::unique_ptr<OrvSDPServiceController::ServiceMatrixView> matrixView;
+
+    // services(type) with the positions of each "packageId" in it, built
+    // on first use. Depends on the service records and the valid flag
+    // only; every write of either drops it. Not used while a load runs.
+    struct PackageIndex
+    {
+        QList<OrvDataStorageItem> records;
+        QHash<int, QVector<int>> positions;
+    };
+    mutable QHash<QString, PackageIndex> packageIndexes;
+    bool servicesLoading = false;
+    void dropPackageIndexes() const { packageIndexes.clear(); }
+    // Null while a load runs or for an empty type: then callers scan.
+    const PackageIndex *packageIndex(const OrvSDPServiceController *controller, const QString &type) const;
+    // The records of the index whose package is one of the ids, in its order.
+    static QList<OrvDataStorageItem> recordsForPackages(const PackageIndex &index, const QVector<int> &packageIds);
 
     OrvDataStorageLoader *servicesLoader = nullptr;
     std::unique_ptr<OrvDataStorageLoader> incompatibleLoader;

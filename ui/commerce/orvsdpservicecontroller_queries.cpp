@@ -331,6 +331,62 @@ QList<OrvDataStorageItem> OrvSDPServiceController::abonementsForPackages(const Q
     return result;
 }
 
+const OrvSDPServiceControllerPrivate::PackageIndex *
+OrvSDPServiceControllerPrivate::packageIndex(const OrvSDPServiceController *controller, const QString &type) const
+{
+    if (servicesLoading || type.isEmpty())
+        return nullptr;
+    auto it = packageIndexes.find(type);
+    if (it == packageIndexes.end()) {
+        PackageIndex index;
+        index.records = controller->services(type);
+        for (int i = 0; i < index.records.size(); ++i)
+            index.positions[index.records.at(i).valueAsInt("packageId", 0)] << i;
+        it = packageIndexes.insert(type, index);
+    }
+    return &it.value();
+}
+
+QList<OrvDataStorageItem> OrvSDPServiceControllerPrivate::recordsForPackages(const PackageIndex &index,
+                                                                             const QVector<int> &packageIds)
+{
+    QVector<int> positions;
+    for (int packageId : packageIds)
+        positions += index.positions.value(packageId);
+    // In the order of the list, each once however often its package came.
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    QList<OrvDataStorageItem> result;
+    result.reserve(positions.size());
+    for (int position : std::as_const(positions))
+        result << index.records.at(position);
+    return result;
+}
+
+QList<OrvDataStorageItem> OrvSDPServiceController::displayableServicesForPackages(const QString &type,
+                                                                                  const QVector<int> &packageIds) const
+{
+    const OrvSDPServiceControllerPrivate::PackageIndex *index = d->packageIndex(this, type);
+    if (!index)
+        return OrvSdpServiceControl::displayableServicesForPackages(type, packageIds);
+    QList<OrvDataStorageItem> result = OrvSDPServiceControllerPrivate::recordsForPackages(*index, packageIds);
+    Orv::eraseIf(result, [](const OrvDataStorageItem &record) { return !Orv::SdpService(record).isDisplayable(); });
+    return result;
+}
+
+QList<OrvDataStorageItem> OrvSDPServiceController::activeServicesForPackages(const QString &type,
+                                                                             const QVector<int> &packageIds) const
+{
+    const OrvSDPServiceControllerPrivate::PackageIndex *index = d->packageIndex(this, type);
+    if (!index)
+        return OrvSdpServiceControl::activeServicesForPackages(type, packageIds);
+    // Filtering keeps the order of the stable sort, so this equals sorting
+    // the active ones.
+    QList<OrvDataStorageItem> result = OrvSDPServiceControllerPrivate::recordsForPackages(*index, packageIds);
+    Orv::eraseIf(result, [](const OrvDataStorageItem &record) { return !Orv::SdpService(record).isActive(); });
+    return result;
+}
+
 QSet<int> OrvSDPServiceController::hiddenVodPackageIds() const
 {
     QSet<int> hiding;

@@ -21,11 +21,6 @@ namespace {
 
 const char kVodCommerceAbonementType[] = "VODABONEMENT";
 
-bool vodCommerceCovers(const OrvDataStorageItem &abonement, const QVector<int> &packages)
-{
-    return packages.contains(abonement.valueAsInt("packageId", 0));
-}
-
 } // namespace
 
 // Subscriptions ----------------------------------------------------------------------
@@ -76,17 +71,15 @@ QList<OrvDataStorageItem> OrvSDPVodModulePrivate::selectValidAbonements(const QL
 QList<OrvDataStorageItem> OrvSDPVodModulePrivate::coveringAbonements(const QVector<int> &packages,
                                                                      OrvSDPVodModule::ServiceActivity activity, bool firstOnly) const
 {
-    // The same as filtering allVodAbonementsFor(activity), with the cheap
-    // package test first: catalogue lists ask this for every row.
+    // The same as filtering allVodAbonementsFor(activity) by the packages;
+    // catalogue lists ask this for every row, so the controller answers for
+    // the packages alone.
     QList<OrvDataStorageItem> covering;
     if (packages.isEmpty())
         return covering;
-    const QList<OrvDataStorageItem> abonements = activity == OrvSDPVodModule::ActiveServices
-                                                     ? abonementSelector.activeVodAbonements()
-                                                     : abonementSelector.allVodAbonements();
+    const QList<OrvDataStorageItem> abonements = abonementSelector.vodAbonementsForPackages(
+        packages, activity == OrvSDPVodModule::ActiveServices);
     for (const OrvDataStorageItem &abonement : abonements) {
-        if (!vodCommerceCovers(abonement, packages))
-            continue;
         if (activity == OrvSDPVodModule::InactiveServices && serviceController && serviceController->isActive(abonement))
             continue;
         const Orv::SdpService service(abonement);

@@ -27,6 +27,15 @@ QList<OrvDataStorageItem> VodAbonementSelector::activeVodAbonements() const
     return m_services ? m_services->activeServices(QLatin1String(kVodAbonementSelectorType), false) : QList<OrvDataStorageItem>();
 }
 
+QList<OrvDataStorageItem> VodAbonementSelector::vodAbonementsForPackages(const QVector<int> &packageIds, bool activeOnly) const
+{
+    if (!m_services)
+        return QList<OrvDataStorageItem>();
+    const QString type = QLatin1String(kVodAbonementSelectorType);
+    return activeOnly ? m_services->activeServicesForPackages(type, packageIds)
+                      : m_services->displayableServicesForPackages(type, packageIds);
+}
+
 QList<Orv::SdpService> VodAbonementSelector::availableSubscriptions() const
 {
     QList<Orv::SdpService> result;

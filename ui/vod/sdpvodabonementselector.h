@@ -7,6 +7,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QSet>
+#include <QtCore/QVector>
 
 class OrvSdpServiceControl;
 
@@ -24,6 +25,9 @@ public:
 
     QList<OrvDataStorageItem> allVodAbonements() const;
     QList<OrvDataStorageItem> activeVodAbonements() const;
+    // Those of the two lists above whose package is one of the ids, in
+    // their order.
+    QList<OrvDataStorageItem> vodAbonementsForPackages(const QVector<int> &packageIds, bool activeOnly) const;
     QList<Orv::SdpService> availableSubscriptions() const;
     QList<Orv::SdpService> availableActiveSubscriptions() const;
     // The first available subscription covering the movie; invalid when none.

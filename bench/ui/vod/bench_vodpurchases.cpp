@@ -1,17 +1,21 @@
 // Price and ownership of one 12-row page of the VOD catalogue: for each
 // row the price text (a purchase options finder filled by the module) and
 // the purchase summary, over a generated catalogue loaded from the local
-// simulator: 20 000 movies in 100 packages, 2 000 services (the packages,
-// their season and serial packages, 1 700 subscriptions of which every
-// tenth is active), 1 000 price lists (10 per package, two of them for the
-// movies' asset types) and 500 purchases. Against the floor: the rows'
-// price-list lookups alone (priceListsByPackages with the row's packages
-// and asset types).
+// simulator: 20 000 movies in 100 packages, 2 000 services in the real
+// service controller (the 100 VOD packages, 200 channel packages, 1 700
+// subscriptions of which every tenth is active), 1 000 price lists (10 per
+// package, two of them for the movies' asset types) and 500 purchases.
+// Against the floor: the rows' price-list lookups alone
+// (priceListsByPackages with the row's packages and asset types). The same
+// page with the controller answering by plain scans shows what its
+// package index saves.
+#include "commerce/orvsdpservicecontroller.h"
+#include "commerce/sdpservicestateinaccountstorage.h"
 #include "infrastructure/storage/orvdatastorage.h"
-#include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/typed/sdppriceliststorage.h"
 #include "platform/typed/sdppurchaserecord.h"
 #include "platform/typed/sdppurchaserecords.h"
+#include "platform/typed/sdpservicestateinaccount.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpmoviestorage.h"
 #include "vod/sdpvodassets.h"
@@ -29,13 +33,34 @@
 
 namespace {
 
+// The product's controller; with scans set it answers the package
+// questions by the plain scans of the interface.
+class ScanSwitchServiceController : public OrvSDPServiceController
+{
+public:
+    using OrvSDPServiceController::OrvSDPServiceController;
+    bool scans = false;
+    QList<OrvDataStorageItem> displayableServicesForPackages(const QString &type, const QVector<int> &ids) const override
+    {
+        return scans ? OrvSdpServiceControl::displayableServicesForPackages(type, ids)
+                     : OrvSDPServiceController::displayableServicesForPackages(type, ids);
+    }
+    QList<OrvDataStorageItem> activeServicesForPackages(const QString &type, const QVector<int> &ids) const override
+    {
+        return scans ? OrvSdpServiceControl::activeServicesForPackages(type, ids)
+                     : OrvSDPServiceController::activeServicesForPackages(type, ids);
+    }
+};
+
+ScanSwitchServiceController *controller = nullptr;
 VodModuleRig *rig = nullptr;
 QList<OrvDataStorageItem> page;
 QList<QVector<int>> pageAssetTypes;
 double moduleNs = 0;
 double floorNs = 0;
+double scanNs = 0;
 
-void BM_Module_PriceAndOwnershipOfAPage(benchmark::State &state)
+void priceAndOwnershipOfAPage(benchmark::State &state)
 {
     Sdp::Vod::PurchaseInfoAggregator *aggregator = rig->module->purchaseInfoAggregator();
     int priced = 0;
@@ -49,6 +74,19 @@ void BM_Module_PriceAndOwnershipOfAPage(benchmark::State &state)
         }
     }
     state.counters["priced_rows"] = priced;
+}
+
+void BM_Module_PriceAndOwnershipOfAPage(benchmark::State &state)
+{
+    controller->scans = false;
+    priceAndOwnershipOfAPage(state);
+}
+
+void BM_Scans_PriceAndOwnershipOfAPage(benchmark::State &state)
+{
+    controller->scans = true;
+    priceAndOwnershipOfAPage(state);
+    controller->scans = false;
 }
 
 void BM_Floor_PriceListLookupsOfAPage(benchmark::State &state)
@@ -68,6 +106,7 @@ void BM_Floor_PriceListLookupsOfAPage(benchmark::State &state)
 
 BENCHMARK(BM_Module_PriceAndOwnershipOfAPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Floor_PriceListLookupsOfAPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Scans_PriceAndOwnershipOfAPage)->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -80,6 +119,8 @@ public:
                 moduleNs = ns;
             else if (run.benchmark_name().find("BM_Floor_") == 0)
                 floorNs = ns;
+            else if (run.benchmark_name().find("BM_Scans_") == 0)
+                scanNs = ns;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -108,25 +149,40 @@ bool prepare(VodModuleRig *platform)
         }
         platform->routes.usageRules.insert(p, rules);
     }
-    // 300 package services so far; 1 700 subscriptions over packages no
-    // movie is in, every tenth active.
-    TestServiceControl *services = platform->factory.services;
-    const QString abonement = QStringLiteral("VODABONEMENT");
-    // Records of one storage, as the service controller keeps them.
-    static OrvDataStorage serviceRows(new OrvWhiteListDataSchema({QStringLiteral("id : int"), QStringLiteral("type"),
-                                                                  QStringLiteral("packageId : int"), QStringLiteral("unlimited : bool")}));
-    for (int i = 0; i < 1700; ++i) {
-        OrvDataStorageItem item(&serviceRows);
-        item.insert("id", 20000 + i);
-        item.insert("type", abonement);
-        item.insert("packageId", 30000 + i);
+    // The VOD packages, 200 channel packages and 1 700 subscriptions over
+    // packages no movie is in, every tenth active.
+    controller->createSchema();
+    controller->createIndexes();
+    OrvDataStorage *serviceRows = controller->serviceStorage();
+    OrvDataStorage *stateRows = controller->serviceStateStorage()->storage();
+    const auto addService = [&](int id, const char *type, int packageId, bool active) {
+        OrvDataStorageItem item(serviceRows);
+        item.insert("id", id);
+        item.insert("type", QLatin1String(type));
+        item.insert("packageId", packageId);
         item.insert("unlimited", true);
-        services->all[abonement] << item;
-        services->displayable[abonement] << item;
-        if (i % 10 == 0) {
-            services->active[abonement] << item;
-            services->activeIds.insert(OrvId(20000 + i));
-        }
+        item.insert("subscribeMode", 1);
+        item.insert("sortOrder", id % 17);
+        serviceRows->insert(item);
+        if (!active)
+            return;
+        OrvDataStorageItem state(stateRows);
+        state.insert("id", id);
+        state.insert("serviceState", int(Sdp::ServiceStateInAccount::Subscribed));
+        state.insert("startDate", VodModuleRig::nowSeconds() - 3600);
+        state.insert("endDate", VodModuleRig::nowSeconds() + 30 * 86400);
+        stateRows->insert(state);
+    };
+    for (int p = 1; p <= shape.packages; ++p)
+        addService(p, "VODPACKAGE", p, false);
+    for (int i = 0; i < 200; ++i)
+        addService(10000 + i, "CHANNELPACKAGE", 10000 + i, i % 2 == 0);
+    for (int i = 0; i < 1700; ++i)
+        addService(20000 + i, "VODABONEMENT", 30000 + i, i % 10 == 0);
+    controller->setValid(true);
+    if (controller->services(QString()).size() != 2000) {
+        std::fprintf(stderr, "%d services\n", int(controller->services(QString()).size()));
+        return false;
     }
     platform->module->setEnabled(true);
     if (!platform->load())
@@ -179,6 +235,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     qRegisterMetaType<OrvDeltaInfo>("OrvDeltaInfo");
     VodModuleRig platform;
+    platform.factory.makeServiceController = [](OrvSDP *client) {
+        return controller = new ScanSwitchServiceController(client);
+    };
     if (!prepare(&platform)) {
         std::fprintf(stderr, "catalogue, price lists or assets did not load\n");
         return 1;
@@ -191,6 +250,8 @@ int main(int argc, char **argv)
     if (moduleNs > 0 && floorNs > 0)
         std::printf("page of 12 rows at 20000 movies: price and ownership %.1f us; price-list lookups %.1f us; %.2fx (goal 3x)\n",
                     moduleNs / 1e3, floorNs / 1e3, moduleNs / floorNs);
+    if (scanNs > 0 && floorNs > 0)
+        std::printf("the same page with the controller's plain scans %.1f us; %.2fx\n", scanNs / 1e3, scanNs / floorNs);
     page.clear();
     return 0;
 }

@@ -2,7 +2,12 @@
 
 #include "account/orvsdpservicepromotioncontroller.h"
 #include "commerce/orvservicefilter.h"
+#include "commerce/sdpservicestateinaccountstorage.h"
 #include "infrastructure/storage/orvdatastorage.h"
+#include "platform/typed/sdpproductofferservice.h"
+#include "platform/typed/sdpservicestateinaccount.h"
+
+#include <QtCore/QRandomGenerator>
 
 namespace {
 using Map = QMap<QString, QString>;
@@ -20,6 +25,19 @@ QList<int> ids(const QList<Orv::SdpService> &services)
     QList<int> result;
     for (const Orv::SdpService &service : services)
         result << service.id();
+    return result;
+}
+
+// What a list says of each record: id, package, order and price.
+QStringList signature(const QList<OrvDataStorageItem> &records)
+{
+    QStringList result;
+    for (const OrvDataStorageItem &record : records)
+        result << QStringLiteral("%1/%2/%3/%4")
+                      .arg(record.valueAsInt("id", 0))
+                      .arg(record.valueAsInt("packageId", 0))
+                      .arg(record.valueAsInt("sortOrder", 0))
+                      .arg(record.valueAsInt("price", -1));
     return result;
 }
 } // namespace
@@ -91,6 +109,120 @@ private Q_SLOTS:
         QVERIFY(start());
         const QSet<int> got = services()->hiddenVodPackageIds();
         QCOMPARE(QSet<int>(hidden.cbegin(), hidden.cend()), got);
+    }
+
+    // The package index against the plain scans of the interface over a
+    // generated offer, after every kind of change of services, states,
+    // validity and clock.
+    void packageIndexAnswersAsTheScans()
+    {
+        QRandomGenerator random(29);
+        const QStringList types{QStringLiteral("VODABONEMENT"), QStringLiteral("CHANNELPACKAGE")};
+        const auto randomFields = [&random]() {
+            QMap<QString, QString> fields{{QStringLiteral("packageId"), QString::number(random.bounded(12))},
+                                          {QStringLiteral("sortOrder"), QString::number(random.bounded(4))},
+                                          {QStringLiteral("price"), QString::number(random.bounded(1000))}};
+            if (random.bounded(4) == 0)
+                fields.insert(QStringLiteral("isInvisible"), QStringLiteral("true"));
+            if (random.bounded(6) == 0)
+                fields.insert(QStringLiteral("mandatory"), QStringLiteral("true"));
+            return fields;
+        };
+        const auto randomState = [this, &random](int id) {
+            const unsigned end = random.bounded(3) == 0 ? now() - 60 : now() + 600 + random.bounded(7200);
+            p->routes.setState(id, int(random.bounded(3)), now() - 3600, end);
+        };
+        for (int id = 500; id < 620; ++id) {
+            p->routes.add(id, types.at(id % 2), randomFields());
+            if (random.bounded(3) != 0)
+                randomState(id);
+        }
+        QVERIFY(start());
+
+        int checks = 0;
+        // The first difference as "step: type, package ids"; empty when none.
+        const auto compare = [&](const char *step) {
+            for (int round = 0; round < 12; ++round) {
+                QVector<int> packages;
+                const int count = int(random.bounded(4));
+                for (int i = 0; i < count; ++i)
+                    packages << int(random.bounded(14)); // 12 and 13 have no service
+                for (const QString &type : types + QStringList{QString()}) {
+                    const QStringList displayable = signature(services()->displayableServicesForPackages(type, packages));
+                    const QStringList active = signature(services()->activeServicesForPackages(type, packages));
+                    if (displayable != signature(services()->OrvSdpServiceControl::displayableServicesForPackages(type, packages))
+                        || active != signature(services()->OrvSdpServiceControl::activeServicesForPackages(type, packages))) {
+                        QStringList text;
+                        for (int package : std::as_const(packages))
+                            text << QString::number(package);
+                        return QStringLiteral("%1: %2 %3").arg(QLatin1String(step), type, text.join(QLatin1Char(',')));
+                    }
+                    checks += int(displayable.size() + active.size());
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(compare("loaded"), QString());
+        for (int step = 0; step < 40; ++step) {
+            const int id = 500 + int(random.bounded(130));
+            switch (step % 8) {
+            case 0: {
+                OrvDataStorageItem record(services()->serviceStorage());
+                record.insert("id", 700 + step);
+                record.insert("type", types.at(step % 2));
+                record.insert("packageId", int(random.bounded(12)));
+                record.insert("sortOrder", int(random.bounded(4)));
+                QCOMPARE(compare("before added"), QString());
+                services()->addProductOfferService(Sdp::ProductOfferService(record));
+                QCOMPARE(compare("added"), QString());
+                break;
+            }
+            case 1:
+                services()->serviceStorage()->remove(QStringLiteral("id == %1"), QVariant(id));
+                QCOMPARE(compare("removed"), QString());
+                break;
+            case 2:
+                services()->updateServicePrice(500 + step, 5000 + step);
+                QCOMPARE(compare("price"), QString());
+                break;
+            case 3: {
+                OrvDataStorageItem state(services()->serviceStateStorage()->storage());
+                state.insert("id", id);
+                state.insert("serviceState", int(random.bounded(3)));
+                state.insert("endDate", now() + 3600);
+                services()->addServiceState(Sdp::ServiceStateInAccount(state));
+                QCOMPARE(compare("state"), QString());
+                break;
+            }
+            case 4:
+                services()->setValid(false);
+                QCOMPARE(compare("invalid"), QString());
+                services()->setValid(true);
+                QCOMPARE(compare("valid again"), QString());
+                break;
+            case 5:
+                for (int i = 0; i < 10; ++i)
+                    randomState(500 + int(random.bounded(120)));
+                QVERIFY(reload());
+                QCOMPARE(compare("states reloaded"), QString());
+                break;
+            case 6:
+                orv_freezeTime(QDateTime::fromSecsSinceEpoch(qint64(now()) + 900 * (step + 1), Qt::UTC));
+                QCOMPARE(compare("clock"), QString());
+                break;
+            default: {
+                // The platform's offer changes: a service moves to another
+                // package, one leaves, one comes.
+                p->routes.services[500 + step].fields.insert(QStringLiteral("packageId"), QString::number(random.bounded(12)));
+                p->routes.services.remove(501 + step);
+                p->routes.add(800 + step, types.at(step % 2), randomFields());
+                QVERIFY(p->load());
+                QCOMPARE(compare("offer reloaded"), QString());
+                break;
+            }
+            }
+        }
+        QVERIFY(checks > 1000);
     }
 
     void lockAccessFollowsTheStates()

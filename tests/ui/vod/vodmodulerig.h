@@ -26,6 +26,7 @@
 #include <QtCore/QStringList>
 #include <QtTest/QSignalSpy>
 
+#include <functional>
 #include <memory>
 
 // Records the module's calls; starts nothing of its own.
@@ -51,8 +52,14 @@ class VodEngineFactory : public TestSubsystemFactory
 {
 public:
     OrvUserProfileEngine *engine = nullptr;
+    // Makes the client's service controller when set (then services stays null).
+    std::function<OrvSdpServiceControl *(OrvSDP *)> makeServiceController;
     VodEngineFactory() { typedLayer = &Sdp::ClientTypedLayer::create; }
     OrvSdpProfileSource *createProfiles(OrvSDP *client) override { return engine = new OrvUserProfileEngine(client); }
+    OrvSdpServiceControl *createServiceController(OrvSDP *client) override
+    {
+        return makeServiceController ? makeServiceController(client) : TestSubsystemFactory::createServiceController(client);
+    }
 };
 
 class VodModuleRig
@@ -76,6 +83,8 @@ public:
     void listPackages(int packages)
     {
         TestServiceControl *services = factory.services;
+        if (!services)
+            return;
         services->all.clear();
         services->active.clear();
         for (int p = 1; p <= packages; ++p)
@@ -85,6 +94,8 @@ public:
     void addPackage(int p)
     {
         TestServiceControl *services = factory.services;
+        if (!services)
+            return;
         for (const char *type : {"VODPACKAGE", "CONTENTBUNDLEPACKAGE", "SERIESPACKAGE"}) {
             OrvDataStorageItem service;
             service.insert("id", p);

@@ -107,6 +107,29 @@ public:
     // What the service lists and their texts ask.
     // The services of a type (every type for an empty text) that may be shown.
     virtual QList<OrvDataStorageItem> displayableServices(const QString &type) const = 0;
+    // The services of a type whose "packageId" is one of the ids: the
+    // displayable ones in the order of displayableServices(type), the
+    // active ones in the order of activeServices(type, false). These scans
+    // are the reference answers; an implementation may answer from an index.
+    virtual QList<OrvDataStorageItem> displayableServicesForPackages(const QString &type, const QVector<int> &packageIds) const
+    {
+        return servicesOfPackages(displayableServices(type), packageIds);
+    }
+    virtual QList<OrvDataStorageItem> activeServicesForPackages(const QString &type, const QVector<int> &packageIds) const
+    {
+        return servicesOfPackages(activeServices(type, false), packageIds);
+    }
+    static QList<OrvDataStorageItem> servicesOfPackages(const QList<OrvDataStorageItem> &services, const QVector<int> &packageIds)
+    {
+        QList<OrvDataStorageItem> result;
+        if (packageIds.isEmpty())
+            return result;
+        for (const OrvDataStorageItem &service : services) {
+            if (packageIds.contains(service.valueAsInt("packageId", 0)))
+                result << service;
+        }
+        return result;
+    }
     // The services of the package ids, or their parents, open to subscription.
     virtual QList<OrvDataStorageItem> selectServicesOrParentsAvailForSubscription(const QVector<int> &packageIds) const = 0;
     // The promotion's name for a promoted service, else the record's "name".
