@@ -15,45 +15,28 @@
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
 
+#include "../fuzzbodyreply.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkReply>
 
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
 // A reply that carries the input and finishes once the loader listens.
-class FuzzKaraokeReply : public QNetworkReply
+class FuzzKaraokeReply : public FuzzBodyReply
 {
 public:
-    explicit FuzzKaraokeReply(const QByteArray &body) : m_body(body)
+    explicit FuzzKaraokeReply(const QByteArray &body) : FuzzBodyReply(body)
     {
-        open(QIODevice::ReadOnly);
         QTimer::singleShot(0, this, [this] {
             setFinished(true);
             Q_EMIT finished();
         });
     }
-    void abort() override { }
-    qint64 bytesAvailable() const override { return m_body.size() - m_pos + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = qMin(maxSize, qint64(m_body.size() - m_pos));
-        if (count <= 0)
-            return -1;
-        std::memcpy(data, m_body.constData() + m_pos, size_t(count));
-        m_pos += count;
-        return count;
-    }
-
-private:
-    QByteArray m_body;
-    qint64 m_pos = 0;
 };
 
 class FuzzKaraokeTransport : public OrvSdpTransport

@@ -9,51 +9,31 @@
 #include "infrastructure/loaders/orvsdpanswer.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 
+#include "../fuzzbodyreply.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
-#include <QtNetwork/QNetworkReply>
-
-#include <cstring>
-
 #include <cstdint>
 
 namespace {
 
 // A finished reply whose headers are the lines before the first empty line
 // ("name: value", any bytes, NUL included) and whose body is the rest.
-class FuzzHeaderReply : public QNetworkReply
+class FuzzHeaderReply : public FuzzBodyReply
 {
 public:
     explicit FuzzHeaderReply(const QByteArray &input)
     {
         const qsizetype split = input.indexOf("\n\n");
         const QByteArray head = split < 0 ? input : input.left(split);
-        m_body = split < 0 ? QByteArray() : input.mid(split + 2);
+        setBody(split < 0 ? QByteArray() : input.mid(split + 2));
         for (const QByteArray &line : head.split('\n')) {
             const qsizetype colon = line.indexOf(':');
             if (colon > 0)
                 setRawHeader(line.left(colon), line.mid(colon + 1).trimmed());
         }
-        open(QIODevice::ReadOnly);
         setFinished(true);
     }
-    void abort() override { }
-    qint64 bytesAvailable() const override { return m_body.size() - m_pos + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = qMin(maxSize, qint64(m_body.size() - m_pos));
-        if (count <= 0)
-            return -1;
-        std::memcpy(data, m_body.constData() + m_pos, size_t(count));
-        m_pos += count;
-        return count;
-    }
-
-private:
-    QByteArray m_body;
-    qint64 m_pos = 0;
 };
 
 } // namespace
