@@ -11,7 +11,7 @@ class OrvSensors
 {
 public:
     // Identifiers follow the media SDK's numbering.
-    enum HwSensorId {
+    enum HwSensorId : int {
         CpuTemperature = 0,
         BoardTemperature = 1,
         FanSpeed = 2,

@@ -139,7 +139,7 @@ public:
         MediaVirtual = 8
     };
 
-    enum NetworkInterfaceMode {
+    enum NetworkInterfaceMode : int {
         ModeUnknown = 0,
         ModeDisabled = 1,
         ModeDhcp = 2,

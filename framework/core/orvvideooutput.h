@@ -11,7 +11,7 @@
 class OrvVideoOutput
 {
 public:
-    enum Type {
+    enum Type : int {
         Invalid = 0,
         YPbPr = 1,
         YPbPrHD = 2,

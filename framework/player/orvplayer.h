@@ -56,7 +56,7 @@ public:
     };
     Q_ENUM(State)
 
-    enum VideoEvent {
+    enum VideoEvent : int {
         VideoError = 0,
         VideoPlaying = 1,
         VideoEndOfStream = 3,

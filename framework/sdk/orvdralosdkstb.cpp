@@ -94,6 +94,8 @@ OrvDraloSdkStb::~OrvDraloSdkStb()
         delete d->hdmiCache;
         d->hdmiCache = nullptr;
     }
+    delete d->resetController;
+    d->resetController = nullptr;
 }
 
 void OrvDraloSdkStb::initForGuiApplication()

@@ -57,10 +57,18 @@ bool isNameTable(const QString &table)
            || table == QLatin1String(ArtistTable.name);
 }
 
+// The shared libraries live until the program ends; they close their
+// databases then.
+struct OrvMediaDbBaseRegistry
+{
+    ~OrvMediaDbBaseRegistry() { qDeleteAll(map); }
+    QHash<QString, OrvMediaDbBase *> map;
+};
+
 QHash<QString, OrvMediaDbBase *> &libraries()
 {
-    static QHash<QString, OrvMediaDbBase *> map;
-    return map;
+    static OrvMediaDbBaseRegistry registry;
+    return registry.map;
 }
 
 qint64 nowSeconds()

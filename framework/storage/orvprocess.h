@@ -9,7 +9,7 @@
 
 #include <memory>
 
-enum SchedPolicy {
+enum SchedPolicy : int {
     SchedUnchanged = -1,
     SchedOther = 0,
     SchedBatch = 1,
@@ -18,7 +18,7 @@ enum SchedPolicy {
     SchedRoundRobin = 4
 };
 
-enum OomMode {
+enum OomMode : int {
     OomUnchanged = -1,
     OomNeverKill = 0,
     OomDefault = 1,

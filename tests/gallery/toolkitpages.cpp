@@ -31,6 +31,14 @@
 
 namespace {
 
+// Views and button boxes do not own their frames and buttons: the widget
+// that shows them deletes them with itself.
+template<typename T> T *ownedByToolkitPage(QObject *owner, T *object)
+{
+    QObject::connect(owner, &QObject::destroyed, [object] { delete object; });
+    return object;
+}
+
 using Gallery::Screen;
 
 const int NumberRole = Qt::UserRole + 1;
@@ -104,7 +112,7 @@ OrvListView *channelList(QWidget *parent, QAbstractItemModel *model, const QStri
     view->setModel(model);
     view->setItemRender(Renders::createRender(view, initChannelRow, renderName));
     static_cast<OrvItemRender *>(view->itemRender())->setLayoutFunction(layoutChannelRow);
-    view->setSelectionFrame(new OrvRectDecorator);
+    view->setSelectionFrame(ownedByToolkitPage(view, new OrvRectDecorator));
     view->setUniformItemSizes(true);
     return view;
 }
@@ -181,7 +189,7 @@ void carouselPage(QWidget *page, const Screen &screen)
         view->setItemSize(QSize(screen.px(170), screen.px(190)));
         view->setSelectedItemSize(QSize(screen.px(216), screen.px(216)));
         view->setSpacing(screen.px(24));
-        auto *frame = new OrvRectDecorator(screen.px(6), 0);
+        auto *frame = ownedByToolkitPage(view, new OrvRectDecorator(screen.px(6), 0));
         frame->setDrawingType(OrvRectDecorator::Outline);
         view->setSelectionFrame(frame);
         const QRect area(margin, y + screen.px(52), screen.size.width() - 2 * margin, rowHeight - screen.px(60));
@@ -208,9 +216,9 @@ void buttonBoxPage(QWidget *page, const Screen &screen)
 
     caption(page, QStringLiteral("Dialog buttons"), QRect(margin, margin, width, screen.px(44)));
     auto *dialog = new OrvButtonBox(page);
-    dialog->addButton(new OrvButton(1, QStringLiteral("OK")));
-    dialog->addButton(new OrvButton(2, QStringLiteral("Отмена")));
-    dialog->addButton(new OrvButton(3, QStringLiteral("Подробнее")));
+    dialog->addButton(ownedByToolkitPage(dialog, new OrvButton(1, QStringLiteral("OK"))));
+    dialog->addButton(ownedByToolkitPage(dialog, new OrvButton(2, QStringLiteral("Отмена"))));
+    dialog->addButton(ownedByToolkitPage(dialog, new OrvButton(3, QStringLiteral("Подробнее"))));
     dialog->setButtonAlignment(Qt::AlignCenter);
     dialog->setGeometry(margin, margin + screen.px(52), width, boxHeight);
     dialog->setCurrentIndex(0);
@@ -219,8 +227,8 @@ void buttonBoxPage(QWidget *page, const Screen &screen)
     const int second = margin + screen.px(52) + boxHeight + screen.px(40);
     caption(page, QStringLiteral("Long captions, one disabled"), QRect(margin, second, width, screen.px(44)));
     auto *offer = new OrvButtonBox(page);
-    offer->addButton(new OrvButton(1, QStringLiteral("Подключить пакет «Кино»")));
-    offer->addButton(new OrvButton(2, QStringLiteral("Try free for 7 days")));
+    offer->addButton(ownedByToolkitPage(offer, new OrvButton(1, QStringLiteral("Подключить пакет «Кино»"))));
+    offer->addButton(ownedByToolkitPage(offer, new OrvButton(2, QStringLiteral("Try free for 7 days"))));
     offer->setButtonEnabled(2, false);
     offer->setGeometry(margin, second + screen.px(52), width, boxHeight);
     offer->setCurrentIndex(0);
@@ -230,7 +238,7 @@ void buttonBoxPage(QWidget *page, const Screen &screen)
     auto *menu = new OrvButtonBox(page);
     menu->setOrientation(Qt::Vertical);
     for (const QString &text : {QStringLiteral("Настройки"), QStringLiteral("Parental control")})
-        menu->addButton(new OrvButton(menu->buttonCount() + 1, text));
+        menu->addButton(ownedByToolkitPage(menu, new OrvButton(menu->buttonCount() + 1, text)));
     menu->setButtonWidth(width / 3);
     menu->setGeometry(margin, third + screen.px(52), width / 2, screen.size.height() - third - screen.px(52) - margin);
     menu->setCurrentIndex(1);

@@ -66,8 +66,10 @@ void OrvRadioModulePrivate::initStorage()
         fields << QString::fromLatin1(name);
     storage->setSchema(new OrvWhiteListDataSchema(fields));
     storage->createSortingIndexForKey("rpname");
-    taskManager->addTask(new OrvSDPInvokeCommand(this, "reloadChannels", OrvSDPTaskCommand::DailyTask),
-                         QString::fromLatin1(kRefreshTask));
+    auto *command = new OrvSDPInvokeCommand(this, "reloadChannels", OrvSDPTaskCommand::DailyTask);
+    taskManager->addTask(command, QString::fromLatin1(kRefreshTask));
+    if (!taskManager->hasTask(command))
+        delete command; // the refresh is switched off
 }
 
 void OrvRadioModulePrivate::loadChannels()

@@ -29,7 +29,7 @@ class OrvChannelListModel : public OrvDataStorageItemModel
     Q_PROPERTY(QString subject READ subject WRITE setSubject)
     Q_PROPERTY(QString currentProgramGenre READ currentProgramGenre WRITE setCurrentProgramGenre)
 public:
-    enum CurrentProgramFilterType {
+    enum CurrentProgramFilterType : int {
         GenreFilter = 0,
         CategoryFilter = 1
     };

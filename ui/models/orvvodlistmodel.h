@@ -22,7 +22,7 @@ class OrvVodListModel : public OrvDataItemListModel
     Q_PROPERTY(QString imagePath READ imagePath WRITE setImagePath)
     Q_PROPERTY(QString largeImagePath READ largeImagePath WRITE setLargeImagePath)
 public:
-    enum MatchType {
+    enum MatchType : int {
         MatchWordStart = 0,
         MatchAnywhere = 1
     };

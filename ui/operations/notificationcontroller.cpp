@@ -242,7 +242,9 @@ OrvZuToolTip *NotificationController::toolTip() const { return d->toolTip; }
 
 bool NotificationController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->dialog && event->type() == QEvent::KeyPress) {
+    // The type first: while the dialog is being destroyed it is only a QWidget
+    // any more, and reading the QPointer would downcast it.
+    if (event->type() == QEvent::KeyPress && watched == d->dialog) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const OrvNotificationPtr current = d->current();
         if ((key == NotificationBackKey || key == Qt::Key_Home) && current && current->rejectWithoutActionEnabled()) {

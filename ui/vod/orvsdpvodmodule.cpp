@@ -190,6 +190,9 @@ OrvSDPVodModule::OrvSDPVodModule(OrvSDP *client, QObject *parent)
     s_vodModuleInstance = this;
     qRegisterMetaType<OrvSDPModuleEvent>("OrvSDPModuleEvent");
     qRegisterMetaType<OrvDeltaInfo>("OrvDeltaInfo");
+    // The client may go first when the application ends; forget it then.
+    if (client)
+        connect(client, &QObject::destroyed, this, [this] { d->sdp = nullptr; });
     d->serviceController = client ? client->serviceController() : nullptr;
     d->abonementSelector.setServiceController(d->serviceController);
     d->profiles = client ? client->profiles() : nullptr;

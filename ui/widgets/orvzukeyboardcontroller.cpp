@@ -212,7 +212,9 @@ void OrvZuKeyboardController::finishDelayedInput()
 
 bool OrvZuKeyboardController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_keyboard || event->type() != QEvent::KeyPress)
+    // The type first: while the keyboard is being destroyed it is only a
+    // QWidget any more, and reading the QPointer would downcast it.
+    if (event->type() != QEvent::KeyPress || watched != m_keyboard)
         return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key < Qt::Key_0 || key > Qt::Key_9)

@@ -243,7 +243,7 @@ private Q_SLOTS:
         OrvSettingsResetController *controller = device->getSettingsResetController();
         QVERIFY(controller);
         QCOMPARE(device->getSettingsResetController(), controller);
-        delete controller; // the device never deletes it
+        // The device owns the controller and deletes it with itself.
     }
 
     void settingsResetOnAnotherBoard()

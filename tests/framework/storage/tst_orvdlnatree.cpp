@@ -187,11 +187,13 @@ void tst_OrvDlnaTree::destructionAnnouncesTopDown()
     QTRY_VERIFY(data.dlnaDataItem(a11->id()));
     QSignalSpy removed(&data, &OrvDlnaClientData::dlnaItemRemoved);
 
+    // The children go with their parent: take their ids first.
+    const QList<OrvId> expected{top->id(), a->id(), a1->id(), a11->id(), a2->id(), b->id()};
     const OrvId topId = top->id();
     top->aboutToDestroy();
     delete top;
 
-    QCOMPARE(ids(removed), (QList<OrvId>{topId, a->id(), a1->id(), a11->id(), a2->id(), b->id()}));
+    QCOMPARE(ids(removed), expected);
     QVERIFY(data.deviceList()->children().isEmpty());
     QVERIFY(!data.dlnaDataItem(topId));
 }

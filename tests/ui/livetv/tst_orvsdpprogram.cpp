@@ -169,6 +169,11 @@ class tst_OrvSdpProgram : public QObject
         return s;
     }();
 
+public:
+    ~tst_OrvSdpProgram() override { OrvDataSchema::release(schema); }
+
+private:
+
     static QDateTime at(const QTime &time) { return QDateTime(QDate(2026, 6, 1), time, QTimeZone::utc()); }
 
     OrvSdpProgram program(const QTime &start, const QTime &end)

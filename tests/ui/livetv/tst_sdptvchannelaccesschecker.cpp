@@ -31,6 +31,11 @@ class tst_SdpTvChannelAccessChecker : public QObject
         return s;
     }
 
+public:
+    ~tst_SdpTvChannelAccessChecker() override { OrvDataSchema::release(schema); }
+
+private:
+
     // Channel 7 with access level 3 in package 20; a duration of -1 leaves
     // the field out.
     OrvSdpChannel channel(int id = 7, int duration = -1, int reset = -1)

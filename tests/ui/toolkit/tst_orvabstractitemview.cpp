@@ -353,7 +353,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!view.priv()->layoutPending);
         const int layouts = view.layouts;
 
-        QCoreApplication::sendEvent(&view, new QEvent(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)));
+        QEvent stylesApplied(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent));
+        QCoreApplication::sendEvent(&view, &stylesApplied);
         QCOMPARE(render.reInits, 1);
         QVERIFY(render.clears >= 1);
         QTRY_COMPARE(view.layouts, layouts + 1);

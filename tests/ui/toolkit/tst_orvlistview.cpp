@@ -603,9 +603,11 @@ private Q_SLOTS:
     {
         TestContext *context = new TestContext;
         OrvAbstractItemView::setContext(context);
+        // The view does not own its frame: it must outlive the view.
+        FrameDecorator frame;
         Rig rig(20, QSize(300, 120));
         rig.view->setAnimationEnabled(true);
-        rig.view->setSelectionFrame(new FrameDecorator);
+        rig.view->setSelectionFrame(&frame);
         QVERIFY(rig.showFocused());
         rig.view->setCurrentIndex(rig.row(1));
         waitInputResumed();

@@ -252,8 +252,8 @@ void tst_OrvTextRenderItem::colours()
     item.setColor(fixed);
     QCOMPARE(item.color(rig.option, rig.index()), expected);
 
-    // A colour role of a style that held no valid role reads a default brush.
-    OrvTextRenderItem styled(TitleRole, QRect(), 0, QPalette::ColorRole(-1));
+    // A colour role outside the palette's roles reads a default brush.
+    OrvTextRenderItem styled(TitleRole, QRect(), 0, QPalette::NColorRoles);
     QCOMPARE(styled.color(Rig().option, rig.index()), QBrush().color());
 }
 

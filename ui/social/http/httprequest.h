@@ -12,7 +12,7 @@ class AuthenticationAccount;
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
-enum Method {
+enum Method : int {
     Get = 0,
     Post = 1,
     Put = 2,

@@ -77,7 +77,7 @@ private Q_SLOTS:
         Sdp::BackendGateway gateway(&client);
 
         vesk::OwnerVector<Orv::GroupDevice *> devices;
-        QVector<Orv::SdpAssetQuality *> qualities;
+        vesk::OwnerVector<Orv::SdpAssetQuality *> qualities;
         QVector<int> groups;
         QString orderA, orderB, orderC, eventText, offerText, terminal;
         vesk::OwnerVector<Sdp::PurchaseRecord *> records, bonusRecords;
