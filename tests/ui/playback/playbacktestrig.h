@@ -7,6 +7,7 @@
 // fields a play request reads, and video events raised the way the SDK
 // raises them.
 
+#include "core/orvapplication.h"
 #include "fakemassstorage.h"
 #include "infrastructure/helpers/orvdiskhelpers.h"
 #include "infrastructure/helpers/orvmassstorage.h"
@@ -14,13 +15,16 @@
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "player/orvplayer.h"
 #include "playback/orvplaybacktimersource.h"
+#include "sdk/orvdralosdkframeworkfactory.h"
 
 #include <dralosdk/testcontrol.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QVariantMap>
+#include <QtTest/QTest>
 
 class RecordingPlaybackTimer : public OrvPlaybackTimer
 {
@@ -153,6 +157,30 @@ inline RecordingPlaybackTimer *timer(const RecordingPlaybackTimerSource &source,
             return source.timers.at(i);
     }
     return nullptr;
+}
+
+// A scripted SDK that plays on request, with the program's player stopped
+// and no journal yet: the state every test starts from.
+inline void resetSdkPlayer()
+{
+    DraloSdk::TestControl::reset();
+    DraloSdk::TestControl::setScripted(true);
+    DraloSdk::TestControl::setPlayerValue(QStringLiteral("play"), true);
+    OrvPlayer::player()->stop();
+    sdkStopped();
+}
+
+// A playback test program's main: the application over the SDK factory with
+// its persistent settings in a folder of its own, and the test storage.
+template <class Test>
+int runPlaybackTest(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    qputenv("DRALOSDK_PERSISTENT_ENV", dir.filePath(QStringLiteral("env.json")).toUtf8());
+    OrvApplication app(argc, argv, nullptr, false, true, new OrvDraloSdkFrameworkFactory);
+    PlaybackTestStorage storage;
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace PlaybackTestRig

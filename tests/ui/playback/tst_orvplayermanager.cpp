@@ -4,20 +4,17 @@
 
 #include "playbacktestrig.h"
 
-#include "core/orvapplication.h"
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
 #include "infrastructure/loaders/orvcallback.h"
 #include "player/orvvideoinfo.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayermanageraccess.h"
-#include "sdk/orvdralosdkframeworkfactory.h"
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 
 #include <dralosdk/testcontrol.h>
 
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -109,11 +106,7 @@ private Q_SLOTS:
 
     void init()
     {
-        DraloSdk::TestControl::reset();
-        DraloSdk::TestControl::setScripted(true);
-        DraloSdk::TestControl::setPlayerValue(QStringLiteral("play"), true);
-        OrvPlayer::player()->stop();
-        sdkStopped();
+        resetSdkPlayer();
         zapStarts.clear();
         timers = std::make_unique<RecordingPlaybackTimerSource>();
         manager = std::make_unique<OrvPlayerManager>(timers.get());
@@ -893,16 +886,7 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    qputenv("DRALOSDK_PERSISTENT_ENV", dir.filePath(QStringLiteral("env.json")).toUtf8());
-    int result = 0;
-    {
-        OrvApplication app(argc, argv, nullptr, false, true, new OrvDraloSdkFrameworkFactory);
-        PlaybackTestStorage storage;
-        tst_OrvPlayerManager test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    return result;
+    return runPlaybackTest<tst_OrvPlayerManager>(argc, argv);
 }
 
 #include "tst_orvplayermanager.moc"

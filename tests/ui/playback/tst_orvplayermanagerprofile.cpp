@@ -5,13 +5,10 @@
 #include "playbackplatform.h"
 #include "playbacktestrig.h"
 
-#include "core/orvapplication.h"
 #include "playback/orvplayermanager.h"
-#include "sdk/orvdralosdkframeworkfactory.h"
 
 #include <dralosdk/testcontrol.h>
 
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -50,11 +47,7 @@ class tst_OrvPlayerManagerProfile : public QObject
 private Q_SLOTS:
     void init()
     {
-        DraloSdk::TestControl::reset();
-        DraloSdk::TestControl::setScripted(true);
-        DraloSdk::TestControl::setPlayerValue(QStringLiteral("play"), true);
-        OrvPlayer::player()->stop();
-        sdkStopped();
+        resetSdkPlayer();
         platform = std::make_unique<PlaybackPlatform>();
         QVERIFY(platform->start());
         timers = std::make_unique<RecordingPlaybackTimerSource>();
@@ -192,16 +185,7 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    qputenv("DRALOSDK_PERSISTENT_ENV", dir.filePath(QStringLiteral("env.json")).toUtf8());
-    int result = 0;
-    {
-        OrvApplication app(argc, argv, nullptr, false, true, new OrvDraloSdkFrameworkFactory);
-        PlaybackTestStorage storage;
-        tst_OrvPlayerManagerProfile test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    return result;
+    return runPlaybackTest<tst_OrvPlayerManagerProfile>(argc, argv);
 }
 
 #include "tst_orvplayermanagerprofile.moc"
