@@ -22,6 +22,16 @@ function(orv_strip_program_debug_info target)
     endif()
 endfunction()
 
+# The product's code keeps the build type's optimization; a test's own code
+# is compiled with -Og, which takes a third less time than -O2 and still
+# matches the header set (built with optimization on).
+option(ORV_TEST_OG "Compile test programs' own code with -Og in optimized builds" ON)
+function(orv_test_code_optimization target)
+    if(ORV_TEST_OG)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    endif()
+endfunction()
+
 function(orv_add_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;LABEL" ${ARGN})
     if(NOT T_TIMEOUT)
@@ -40,6 +50,7 @@ function(orv_add_test name)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
         TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     orv_strip_program_debug_info(${name})
+    orv_test_code_optimization(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
     target_compile_definitions(${name} PRIVATE
         ORV_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
