@@ -48,7 +48,9 @@ QPalette layoutPagesPalette()
 class LayoutSheet : public QWidget
 {
 public:
-    LayoutSheet(const Layout &layout, QWidget *parent) : QWidget(parent), m_layout(layout)
+    LayoutSheet(const Layout &layout, int maximumWidth, QWidget *parent)
+        : QWidget(parent)
+        , m_rowSize(qMin(layout.rowSize.width(), maximumWidth), layout.rowSize.height())
     {
         QList<Row> rows;
         for (const Row &row : layout.samples)
@@ -63,8 +65,8 @@ public:
         if (layout.renderName == QLatin1String("ChannelPopup"))
             palette.setColor(QPalette::Text, QColor(0x10, 0x14, 0x18));
         setPalette(palette);
-        const int height = (layout.rowSize.height() + Spacing) * int(rows.size());
-        setFixedSize(layout.rowSize.width() + 2, height + 2);
+        const int height = (m_rowSize.height() + Spacing) * int(rows.size());
+        setFixedSize(m_rowSize.width() + 2, height + 2);
     }
 
 protected:
@@ -76,7 +78,7 @@ protected:
             option.initFrom(this);
             option.font = rowFont();
             option.index = m_model->index(row);
-            option.rect = QRect(QPoint(1, 1 + row * (m_layout.rowSize.height() + Spacing)), m_layout.rowSize);
+            option.rect = QRect(QPoint(1, 1 + row * (m_rowSize.height() + Spacing)), m_rowSize);
             option.state = QStyle::State_Enabled;
             if (row == 1)
                 option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
@@ -101,12 +103,13 @@ protected:
 
 private:
     static constexpr int Spacing = 12;
-    const Layout &m_layout;
+    // Narrower than the layout's sample on a small screen.
+    QSize m_rowSize;
     std::unique_ptr<RowModel> m_model;
     std::unique_ptr<OrvItemRender> m_render;
 };
 
-void layoutPage(const QString &id, QWidget *page, const Gallery::Screen &)
+void layoutPage(const QString &id, QWidget *page, const Gallery::Screen &screen)
 {
     const Layout *layout = findLayout(id);
     if (!layout)
@@ -117,7 +120,7 @@ void layoutPage(const QString &id, QWidget *page, const Gallery::Screen &)
     title->setPalette(palette);
     title->move(12, 8);
     title->adjustSize();
-    auto *sheet = new LayoutSheet(*layout, page);
+    auto *sheet = new LayoutSheet(*layout, screen.size.width() - 24, page);
     sheet->move(12, 48);
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/widgetfactory.h"
 #include "toolkit/orvabstractslider.h"
 #include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemboxlayout.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
@@ -54,6 +55,17 @@ const WidgetFactoryMaker widgetFactoryMakers[] = {
      QPalette::Shadow, -1},
 };
 
+// A details window: redraws a picture when it arrives.
+class WidgetFactoryDetailsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    QStringList redrawn;
+public Q_SLOTS:
+    void updateImageRect(const QString &url) { redrawn << url; }
+};
+
 // "ALPHABET_STRING" with double blanks, as a language file may have it.
 class WidgetFactoryTranslator : public QTranslator
 {
@@ -77,6 +89,7 @@ private Q_SLOTS:
     void settings();
     void frames();
     void alphabetSkipsEmptyLetters();
+    void detailsWindowRedrawsArrivingPictures();
     void customAlignWithMargins_data();
     void customAlignWithMargins();
     void hideTimerHidesOnce();
@@ -214,6 +227,19 @@ void tst_WidgetFactory::alphabetSkipsEmptyLetters()
     render->reInit();
     QCOMPARE(render->itemCount(), 1);
     QVERIFY(render->item(QStringLiteral("text")));
+}
+
+void tst_WidgetFactory::detailsWindowRedrawsArrivingPictures()
+{
+    QWidget screen;
+    WidgetFactoryDetailsWindow window(&screen);
+    screen.show();
+    prepareDetailsWindow(&window);
+    QVERIFY(window.isHidden());
+    QVERIFY(window.autoFillBackground());
+    QCOMPARE(window.backgroundRole(), QPalette::Shadow);
+    emit OrvImageStorage::instance()->downloaded(QStringLiteral("poster/1.png"));
+    QCOMPARE(window.redrawn, QStringList{QStringLiteral("poster/1.png")});
 }
 
 void tst_WidgetFactory::customAlignWithMargins_data()
