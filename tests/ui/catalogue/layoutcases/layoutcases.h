@@ -5,7 +5,9 @@
 // items of each test row: one table shared by the layout test, the
 // gallery, the fuzz target and the benchmark. Each layout file adds its
 // layouts and rows through its own provider (ORV_LAYOUT_CASES), so a new
-// layout file is one new source file here.
+// layout file is one new source file here, listed in this folder's
+// CMakeLists, plus one seed named after its init function in the fuzz
+// target's corpus (tests/fuzz/catalogue_layouts/corpus).
 
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvrenderoption.h"
