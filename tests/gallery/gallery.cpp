@@ -27,13 +27,29 @@ namespace {
 struct Page
 {
     QString name;
-    PageBuilder builder;
+    GroupPageBuilder builder;
+    QString group;
 };
 
 QList<Page> &pages()
 {
     static QList<Page> list;
     return list;
+}
+
+QList<std::pair<QString, GroupPages (*)()>> &pageGroups()
+{
+    static QList<std::pair<QString, GroupPages (*)()>> list;
+    return list;
+}
+
+void expandPageGroups()
+{
+    for (const auto &group : std::as_const(pageGroups())) {
+        const GroupPages members = group.second();
+        for (const auto &member : members)
+            pages().append(Page{member.first, member.second, group.first});
+    }
 }
 
 QList<std::function<void()>> &pendingSteps()
@@ -141,7 +157,13 @@ void afterStyles(std::function<void()> step)
 
 bool registerPage(const char *name, PageBuilder builder)
 {
-    pages().append(Page{QString::fromLatin1(name), builder});
+    pages().append(Page{QString::fromLatin1(name), builder, QString()});
+    return true;
+}
+
+bool registerPageGroup(const char *group, GroupPages (*members)())
+{
+    pageGroups().append({QString::fromLatin1(group), members});
     return true;
 }
 
@@ -183,6 +205,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Gallery::expandPageGroups();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the styled widget pages into PNG files."));
     parser.addHelpOption();
@@ -205,14 +228,23 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     if (parser.isSet(listOption)) {
-        for (const Gallery::Page &page : std::as_const(Gallery::pages()))
-            out << page.name << Qt::endl;
+        QStringList groups;
+        for (const Gallery::Page &page : std::as_const(Gallery::pages())) {
+            if (page.group.isEmpty())
+                out << page.name << Qt::endl;
+            else if (!groups.contains(page.group))
+                groups << page.group;
+        }
+        for (const QString &group : std::as_const(groups))
+            out << group << " (a group of pages, drawn when named)" << Qt::endl;
         return 0;
     }
     const QStringList wanted = parser.values(pageOption) + positional;
     for (const QString &name : wanted) {
         const bool known = std::any_of(Gallery::pages().cbegin(), Gallery::pages().cend(),
-                                       [&name](const Gallery::Page &page) { return page.name == name; });
+                                       [&name](const Gallery::Page &page) {
+                                           return page.name == name || page.group == name;
+                                       });
         if (!known) {
             Gallery::err() << "no page " << name << Qt::endl;
             return 1;
@@ -234,7 +266,9 @@ int main(int argc, char **argv)
             return 1;
         }
         for (const Gallery::Page &page : std::as_const(Gallery::pages())) {
-            if (!wanted.isEmpty() && !wanted.contains(page.name))
+            // A group's pages are many: drawn only when asked for.
+            const bool asked = wanted.contains(page.name) || (!page.group.isEmpty() && wanted.contains(page.group));
+            if (!asked && (!wanted.isEmpty() || !page.group.isEmpty()))
                 continue;
             if (Gallery::renderPage(page, screen, folder, !parser.isSet(unstyledOption)))
                 out << folder << '/' << page.name << ".png" << Qt::endl;

@@ -3,9 +3,11 @@
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 class SdpSimulator;
@@ -37,6 +39,13 @@ void afterStyles(std::function<void()> step);
 
 // Called through ORV_GALLERY_PAGE at start; the name becomes the file name.
 bool registerPage(const char *name, PageBuilder builder);
+
+// A group of pages listed once the application exists (their number may
+// depend on what is linked in). They are drawn only when asked for: naming
+// the group draws all of them.
+using GroupPageBuilder = std::function<void(QWidget *page, const Screen &screen)>;
+using GroupPages = QList<std::pair<QString, GroupPageBuilder>>;
+bool registerPageGroup(const char *group, GroupPages (*pages)());
 
 // The platform simulator of the process, started with its sample data on
 // first use: pages take their data and pictures from it.

@@ -51,6 +51,21 @@ private Q_SLOTS:
             }
         }
     }
+
+    // The layouts' pages are a group, drawn only when it is named.
+    void layoutPagesAreWritten()
+    {
+        int exitCode = 0;
+        QTemporaryDir output;
+        QVERIFY(output.isValid());
+        run({output.path(), QStringLiteral("layouts")}, &exitCode);
+        QCOMPARE(exitCode, 0);
+        const QDir folder(QDir(output.path()).filePath(QStringLiteral("1280x720")));
+        const QStringList written = folder.entryList({QStringLiteral("layout-*.png")});
+        QVERIFY2(written.contains(QStringLiteral("layout-initChannelRender.png")), qPrintable(written.join(' ')));
+        QVERIFY(written.contains(QStringLiteral("layout-initBarkerPanelRender.png")));
+        QVERIFY(!folder.exists(QStringLiteral("list-view.png")));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Gallery)

@@ -3,6 +3,7 @@
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "catalogue/widgetfactory.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "core/orvstb.h"
@@ -20,6 +21,7 @@
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvsdpmoviehelper.h"
+#include "widgets/orvprogressbar.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 
@@ -151,14 +153,10 @@ void OrvZuUIBase::initStyle()
         m_muteIndicator->setProperty(s_customAlignment, int(Qt::AlignCenter));
     }
     if (!m_volumeLevelBar) {
-        m_volumeLevelBar = new QProgressBar(this);
-        m_volumeLevelBar->setObjectName(QStringLiteral("VolumeLevelBar"));
+        m_volumeLevelBar = createVolumeLevelBar(this);
         m_volumeLevelBar->setRange(0, 100);
         m_volumeLevelBar->hide();
-        m_volumeBarHideTimer = new QTimer(m_volumeLevelBar);
-        m_volumeBarHideTimer->setSingleShot(true);
-        m_volumeBarHideTimer->setInterval(HudHideDelayMs);
-        connect(m_volumeBarHideTimer, &QTimer::timeout, m_volumeLevelBar, &QWidget::hide);
+        m_volumeBarHideTimer = createHideTimer(m_volumeLevelBar, HudHideDelayMs);
     }
     relayout();
 }

@@ -2,6 +2,9 @@
 
 #include "infrastructure/helpers/orvfastimage.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "core/orvconfig.h"
+#include "core/orvlogmessage.h"
+#include "widgets/orvzuiconhint.h"
 #include "widgets/orvzulogindialog.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/zumultilangugetextbrowserwindow.h"
@@ -13,6 +16,7 @@
 #include <QtCore/QMargins>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
+#include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
@@ -100,4 +104,31 @@ Zu::ZuMultilangugeTextBrowserWindow *createTwoOfferWindow(QWidget *parent)
     window->setContentsMargins(AccountWindowOfferMargins);
     setCustomAlignment(window, Qt::AlignCenter);
     return window;
+}
+
+namespace {
+int accountWindowIconHintDelay(const char *key, int fallback)
+{
+    const QVariant value = OrvConfig::instance()->value(QStringLiteral("UI"), QLatin1String(key));
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const int milliseconds = value.toString().trimmed().toInt(&ok);
+    if (ok && milliseconds > 0)
+        return milliseconds;
+    OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
+        << "[IconHint]" << key << "is no positive number of milliseconds; using" << fallback;
+    return fallback;
+}
+} // namespace
+
+OrvZuIconHint *createIconHint(QWidget *parent, Qt::Alignment alignment)
+{
+    auto *hint = new OrvZuIconHint(parent);
+    hint->setAlignment(alignment);
+    hint->setHideDelay(accountWindowIconHintDelay("iconHintHideDelay", 5000));
+    hint->setShowDelay(accountWindowIconHintDelay("iconHintShowDelay", 10000));
+    hint->setRepeat(true);
+    hint->setShouldBeShownWhenWindowActivated(true);
+    return hint;
 }

@@ -1,6 +1,9 @@
 #ifndef ACCOUNTWINDOWFACTORY_H
 #define ACCOUNTWINDOWFACTORY_H
 
+#include <QtCore/Qt>
+
+class OrvZuIconHint;
 class OrvZuLoginDialog;
 class QWidget;
 
@@ -27,5 +30,12 @@ void setupAuthorizationDialog(OrvZuLoginDialog *dialog);
 // on a high-definition interface (600 x 450 otherwise), the offer margins,
 // centred over its parent.
 Zu::ZuMultilangugeTextBrowserWindow *createTwoOfferWindow(QWidget *parent);
+
+// A hint aligned over its parent that shows again after its show delay and
+// whenever the window is activated. The delays come from the configuration
+// ("UI": "iconHintHideDelay", default 5000 ms; "iconHintShowDelay", default
+// 10000 ms); a value that is no positive number takes the default, with a
+// warning, since a zero delay would flash the hint on every event loop turn.
+OrvZuIconHint *createIconHint(QWidget *parent, Qt::Alignment alignment);
 
 #endif // ACCOUNTWINDOWFACTORY_H

@@ -51,6 +51,10 @@ QImage *OrvImageDecorator::image(const OrvRenderOption &option) const
 
 QRect OrvImageDecorator::boundingRect(const OrvRenderOption &option) const
 {
+    // An aligned or fitted picture is painted within the rectangle, which
+    // is then its place, whether or not the picture has arrived.
+    if (m_aligned || m_fitIntoRect)
+        return paintRect(option);
     const QImage *picture = image(option);
     if (!picture)
         return QRect();

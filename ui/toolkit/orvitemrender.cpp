@@ -324,6 +324,11 @@ int OrvItemRender::itemCount() const
     return int(d->items.size());
 }
 
+OrvRenderItem *OrvItemRender::itemAt(int position) const
+{
+    return position >= 0 && position < d->items.size() ? d->items.at(position) : nullptr;
+}
+
 void OrvItemRender::stackItemUnder(const QString &name, const QString &otherName)
 {
     int from = -1;

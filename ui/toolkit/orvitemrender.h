@@ -59,6 +59,8 @@ public:
     void setImageUrlPrefix(const QString &prefix);
     OrvRenderItem *item(const QString &name) const;
     int itemCount() const;
+    // The items in painting order; null past the end.
+    OrvRenderItem *itemAt(int position) const;
     void stackItemUnder(const QString &name, const QString &otherName);
     void clearItems();
 

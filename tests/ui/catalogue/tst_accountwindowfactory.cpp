@@ -1,8 +1,11 @@
 #include "catalogue/accountwindowfactory.h"
+#include "core/orvconfig.h"
+#include "core/orvlog.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
+#include "widgets/orvzuiconhint.h"
 #include "widgets/orvzulogindialog.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/zumultilangugetextbrowserwindow.h"
@@ -11,6 +14,7 @@
 
 #include "dialogkeys.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QLabel>
 #include <QTest>
@@ -177,6 +181,43 @@ private Q_SLOTS:
         QCOMPARE(customAlignment(offer), Qt::Alignment(Qt::AlignCenter));
         QCOMPARE(offer->geometry().center(), window->rect().center());
         delete offer;
+    }
+
+    void iconHintDelays_data()
+    {
+        QTest::addColumn<QVariant>("hide");
+        QTest::addColumn<QVariant>("show");
+        QTest::addColumn<int>("hideDelay");
+        QTest::addColumn<int>("showDelay");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("defaults") << QVariant() << QVariant() << 5000 << 10000 << 0;
+        QTest::newRow("configured") << QVariant(QStringLiteral("2500")) << QVariant(7000) << 2500 << 7000 << 0;
+        // A zero delay would show and hide on every turn of the event loop.
+        QTest::newRow("not a number") << QVariant(QStringLiteral("soon")) << QVariant(QStringLiteral("")) << 5000
+                                      << 10000 << 2;
+        QTest::newRow("zero and negative") << QVariant(0) << QVariant(QStringLiteral("-40")) << 5000 << 10000 << 2;
+    }
+    void iconHintDelays()
+    {
+        QFETCH(QVariant, hide);
+        QFETCH(QVariant, show);
+        QFETCH(int, warnings);
+        OrvLog::instance()->setLogLevel(OrvLog::Warning);
+        OrvLog::instance()->setLogModules(OrvLog::Modules(OrvLog::Gui));
+        OrvConfig *config = OrvConfig::instance();
+        config->insert(QStringLiteral("UI"), QStringLiteral("iconHintHideDelay"), hide);
+        config->insert(QStringLiteral("UI"), QStringLiteral("iconHintShowDelay"), show);
+        for (int i = 0; i < warnings; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("IconHint.*no positive number")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("IconHint")));
+        OrvZuIconHint *hint = createIconHint(window, Qt::AlignRight | Qt::AlignBottom);
+        QCOMPARE(hint->parentWidget(), window);
+        QTEST(hint->hideDelay(), "hideDelay");
+        QTEST(hint->showDelay(), "showDelay");
+        QVERIFY(hint->repeat());
+        QVERIFY(hint->shouldBeShownWhenWindowActivated());
+        QCOMPARE(hint->alignment(), Qt::AlignRight | Qt::AlignBottom);
+        delete hint;
     }
 };
 

@@ -186,8 +186,12 @@ private Q_SLOTS:
         decorator.paint(&painter, reporting);
         QCOMPARE(painted, QRect(80, 30, 30, 20));
 
+        QCOMPARE(decorator.boundingRect(option), QRect(10, 10, 100, 40));
+
         OrvImageDecorator loading("not-yet");
         QCOMPARE(loading.boundingRect(option), QRect());
+        loading.setAlignment(Qt::AlignCenter);
+        QCOMPARE(loading.boundingRect(option), QRect(10, 10, 100, 40));
         painted = QRect(1, 1, 1, 1);
         loading.paint(&painter, reporting);
         QCOMPARE(painted, QRect(1, 1, 1, 1));

@@ -1,0 +1,103 @@
+// One page per list-item layout ("layouts" draws them all): every sample
+// row of the layout under its sample style, the second row focused, with
+// the style's pictures in place of the platform's.
+#include "gallery.h"
+
+#include "layoutcases/layoutcases.h"
+
+#include "toolkit/orvrenderoption.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace {
+using namespace LayoutCases;
+
+// Platform pictures are not at hand here: the style's placeholder stands in.
+Row layoutPagesRow(Row row)
+{
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        const QString text = it.value().typeId() == QMetaType::QString ? it.value().toString() : QString();
+        if (text.endsWith(QLatin1String(".png")) && !text.startsWith(QLatin1Char(':')))
+            it.value() = QStringLiteral(":/style/pix/placeholder.png");
+    }
+    return row;
+}
+
+class LayoutSheet : public QWidget
+{
+public:
+    LayoutSheet(const Layout &layout, QWidget *parent) : QWidget(parent), m_layout(layout)
+    {
+        QList<Row> rows;
+        for (const Row &row : layout.samples)
+            rows << layoutPagesRow(row);
+        m_model = std::make_unique<RowModel>(rows);
+        m_render.reset(createRender(layout, layout.style));
+        const int height = (layout.rowSize.height() + Spacing) * int(rows.size());
+        setFixedSize(layout.rowSize.width() + 2, height);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            OrvRenderOption option;
+            option.initFrom(this);
+            option.font = rowFont();
+            option.index = m_model->index(row);
+            option.rect = QRect(QPoint(1, row * (m_layout.rowSize.height() + Spacing)), m_layout.rowSize);
+            option.state = QStyle::State_Enabled;
+            if (row == 1)
+                option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
+            // The row's outline, to show where the layout may draw.
+            painter.setPen(QColor(70, 70, 80));
+            painter.drawRect(option.rect.adjusted(-1, -1, 0, 0));
+            OrvRenderOption local = option;
+            local.rect.moveTopLeft(QPoint(0, 0));
+            m_render->relayout(local);
+            m_render->fetchMore(option, option.index);
+            m_render->paint(&painter, option, option.index);
+        }
+    }
+
+private:
+    static constexpr int Spacing = 12;
+    const Layout &m_layout;
+    std::unique_ptr<RowModel> m_model;
+    std::unique_ptr<OrvItemRender> m_render;
+};
+
+void layoutPage(const QString &id, QWidget *page, const Gallery::Screen &)
+{
+    const Layout *layout = findLayout(id);
+    if (!layout)
+        return;
+    auto *title = new QLabel(QStringLiteral("%1 — \"%2\"").arg(layout->id, layout->renderName), page);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, QColor(200, 200, 200));
+    title->setPalette(palette);
+    title->move(12, 8);
+    title->adjustSize();
+    auto *sheet = new LayoutSheet(*layout, page);
+    sheet->move(12, 48);
+}
+
+Gallery::GroupPages layoutPages()
+{
+    Gallery::GroupPages pages;
+    for (const Layout &layout : catalogue().layouts) {
+        const QString id = layout.id;
+        pages.append({QStringLiteral("layout-") + id,
+                      [id](QWidget *page, const Gallery::Screen &screen) { layoutPage(id, page, screen); }});
+    }
+    return pages;
+}
+
+const bool layoutPagesRegistered = Gallery::registerPageGroup("layouts", layoutPages);
+
+} // namespace

@@ -1,0 +1,155 @@
+// Menu entries, settings rows and selectors.
+#include "layoutcases.h"
+
+#include "catalogue/menulayouts.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvmargins.h"
+
+namespace {
+using namespace LayoutCases;
+
+const QString kLine = QStringLiteral("line");
+const QString kText = QStringLiteral("text");
+const QString kImage = QStringLiteral("image");
+
+QList<Row> menuSamples()
+{
+    return {Row{{0, QStringLiteral("Телеканалы")},
+                {1, QStringLiteral(":/style/pix/menu/tv.png")},
+                {2, QStringLiteral("DHCP")},
+                {32, QStringLiteral("Автоматически")}},
+            Row{{0, QStringLiteral("Video on demand and a very long menu entry that does not fit")},
+                {1, QStringLiteral(":/style/pix/menu/vod.png")},
+                {2, QStringLiteral("192.168.100.254")},
+                {32, QStringLiteral("English")}},
+            Row{{0, QString()}}};
+}
+
+QList<Row> wifiSamples()
+{
+    return {Row{{0, QStringLiteral("HomeNetwork_5G")}, {1, QStringLiteral(":/style/pix/wifi/level_4.png")}, {10, true},
+                {32, true}},
+            Row{{0, QStringLiteral("Кафе «У дома» — бесплатный")}, {1, QStringLiteral(":/style/pix/wifi/level_2.png")},
+                {10, false}, {32, false}},
+            Row{{0, QStringLiteral("hidden")}, {10, false}, {32, true}},
+            Row{{0, QStringLiteral("Other network…")}}};
+}
+
+void menuLayoutCases(Catalogue &catalogue)
+{
+    const QList<Row> samples = menuSamples();
+    const QVariantMap iconMenuStyle{{QStringLiteral("size"), QSize(160, 160)},
+                                    {QStringLiteral("iconSize"), QSize(96, 96)},
+                                    {QStringLiteral("imageSpacing"), 8},
+                                    {QStringLiteral("textSpacing"), 6},
+                                    {QStringLiteral("textLineCount"), 2}};
+    QVariantMap deviceStyle = iconMenuStyle;
+    deviceStyle.insert(QStringLiteral("textSpacing"), 110);
+    deviceStyle.insert(QStringLiteral("fontSize"), 14);
+    deviceStyle.insert(QStringLiteral("devicePlaceHolder"), QStringLiteral(":/style/pix/device.png"));
+    const QVariantMap settingsStyle{{QStringLiteral("height"), 50},
+                                    {QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 0, 10, 0))},
+                                    {QStringLiteral("indent"), 100}};
+
+    catalogue.layouts << Layout{QStringLiteral("initIconMenuRender"), initIconMenuRender,
+                                QStringLiteral("IconMenuRender"), iconMenuStyle, QSize(160, 160), samples};
+    catalogue.layouts << Layout{QStringLiteral("initDeviceMenuRender"), initDeviceMenuRender,
+                                QStringLiteral("DeviceMenuRender"), deviceStyle, QSize(160, 160), samples};
+    catalogue.layouts << Layout{QStringLiteral("initMenuRender"), initMenuRender,
+                                QStringLiteral("SettingsTreePageRender"), settingsStyle, QSize(600, 50), samples};
+    catalogue.layouts << Layout{QStringLiteral("initListPageRender"), initListPageRender,
+                                QStringLiteral("SettingsTreePageRender"), settingsStyle, QSize(600, 50), samples};
+    catalogue.layouts << Layout{QStringLiteral("initWifiListRender"),
+                                initWifiListRender,
+                                QStringLiteral("WifiListRender"),
+                                QVariantMap{{QStringLiteral("height"), 50},
+                                            {QStringLiteral("margin"), 10},
+                                            {QStringLiteral("spacing"), 8},
+                                            {QStringLiteral("iconSize"), QSize(32, 32)}},
+                                QSize(600, 50),
+                                wifiSamples()};
+    catalogue.layouts << Layout{QStringLiteral("initLocationRender"),
+                                initLocationRender,
+                                QStringLiteral("LocationRender"),
+                                QVariantMap{{QStringLiteral("nameWidth"), 400}},
+                                QSize(600, 40),
+                                {Row{{0, QStringLiteral("Москва и Московская область")}, {33, QStringLiteral("CURRENT")}},
+                                 Row{{0, QStringLiteral("Saint Petersburg")}}}};
+    catalogue.layouts << Layout{QStringLiteral("initSimpleSelectorRender"), initSimpleSelectorRender, QString(),
+                                QVariantMap(), QSize(400, 40), samples};
+    catalogue.layouts << Layout{QStringLiteral("initAlphabetRender"), initAlphabetRender, QString(), QVariantMap(),
+                                QSize(48, 48),
+                                {Row{{0, QStringLiteral("А")}}, Row{{0, QStringLiteral("W")}}, Row{{0, QStringLiteral("123")}}}};
+    catalogue.layouts << Layout{QStringLiteral("initRadioPointRender"), initRadioPointRender,
+                                QStringLiteral("RadioPointRender"), QVariantMap(), QSize(400, 40), samples};
+    catalogue.layouts << Layout{QStringLiteral("initMainMenuRender"),
+                                initMainMenuRender,
+                                QStringLiteral("MainMenuRender"),
+                                QVariantMap{{QStringLiteral("size"), QSize(200, 120)},
+                                            {QStringLiteral("countIconPath"), QStringLiteral("menu/counter.png")},
+                                            {QStringLiteral("newsCountFontSize"), 12},
+                                            {QStringLiteral("inactiveItemOpacity"), 0.5}},
+                                QSize(200, 120),
+                                {Row{{25000, QStringLiteral(":/style/pix/menu/tv.png")}, {25003, 12}},
+                                 Row{{25000, QStringLiteral(":/style/pix/menu/messages.png")}, {25003, 999}},
+                                 Row{{25000, QStringLiteral(":/style/pix/menu/settings.png")}}}};
+    catalogue.layouts << Layout{QStringLiteral("initSeparatorTextRender"), initSeparatorTextRender, QString(),
+                                QVariantMap{{QStringLiteral("fontSize"), 14}}, QSize(400, 40), samples};
+
+    const int L = lines(1);
+    catalogue.cases << Case{QStringLiteral("icon centred, text below"), QStringLiteral("initIconMenuRender"),
+                            samples.at(0), std::nullopt, QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
+                             at(QStringLiteral("text"), kText, QRect(0, 109, 160, 0))}};
+    catalogue.cases << Case{QStringLiteral("text from the top"), QStringLiteral("initDeviceMenuRender"), samples.at(0),
+                            std::nullopt, QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(32, 8, 96, 96)),
+                             at(QStringLiteral("text"), kText, QRect(0, 110, 160, 0))}};
+
+    // The name may run to "indent" before the right edge, the value from
+    // "indent" after the left one.
+    const QRect row(10, 0, 580, 50);
+    const QList<ExpectedItem> columns{
+        at(QStringLiteral("name"), kLine, alignedRect(QRect(0, 0, 480, L), row, Qt::AlignLeft | Qt::AlignVCenter)),
+        at(QStringLiteral("value"), kLine, alignedRect(QRect(0, 0, 480, L), row, Qt::AlignRight | Qt::AlignVCenter))};
+    catalogue.cases << Case{QStringLiteral("title and value"), QStringLiteral("initMenuRender"), samples.at(0),
+                            std::nullopt, QSize(), columns};
+    catalogue.cases << Case{QStringLiteral("title and value"), QStringLiteral("initListPageRender"), samples.at(1),
+                            std::nullopt, QSize(), columns};
+
+    const QList<ExpectedItem> wifi{at(QStringLiteral("name"), kText, QRect(QPoint(10, 0), QPoint(511, 49))),
+                                   at(QStringLiteral("level-icon"), kImage, QRect(558, 9, 32, 32)),
+                                   at(QStringLiteral("lock-icon"), QStringLiteral("decoratoritem"), QRect(519, 9, 32, 32)),
+                                   at(QStringLiteral("checkIndicator"), QStringLiteral("static"),
+                                      QRect(QPoint(10, 0), QPoint(511, 49)))};
+    // "CURRENT" at the end of the name column.
+    catalogue.cases << Case{QStringLiteral("active locked network"), QStringLiteral("initWifiListRender"),
+                            wifiSamples().at(0), std::nullopt, QSize(), wifi};
+    QList<ExpectedItem> open = wifi;
+    open[2].enabled = false;
+    open[3].enabled = false;
+    // An open network: no lock, its place stays empty.
+    catalogue.cases << Case{QStringLiteral("open network"), QStringLiteral("initWifiListRender"), wifiSamples().at(1),
+                            std::nullopt, QSize(), open};
+
+    catalogue.cases << Case{QStringLiteral("current place"), QStringLiteral("initLocationRender"),
+                            Row{{0, QStringLiteral("Москва")}, {33, QStringLiteral("CURRENT")}}, std::nullopt, QSize(),
+                            {at(QStringLiteral("name"), kLine, QRect(0, 0, 400, 0)),
+                             at(QStringLiteral("current-text"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("town"), QStringLiteral("initSimpleSelectorRender"), samples.at(0),
+                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
+                            std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), samples.at(0),
+                            std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
+    // Without its picture the badge has no size of its own.
+    catalogue.cases << Case{QStringLiteral("logo and counter"), QStringLiteral("initMainMenuRender"),
+                            Row{{25000, QStringLiteral("logo.png")}, {25003, 3}}, std::nullopt, QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(0, 0, 200, 120)),
+                             at(QString(), kText, QRect(0, 0, 0, 0))}};
+    catalogue.cases << Case{QStringLiteral("one line"), QStringLiteral("initSeparatorTextRender"), samples.at(0),
+                            std::nullopt, QSize(), {at(QStringLiteral("separator"), kLine, QRect())}};
+}
+} // namespace
+
+ORV_LAYOUT_CASES(menuLayoutCases);

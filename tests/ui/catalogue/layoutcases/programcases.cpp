@@ -1,0 +1,281 @@
+// Programme rows and panels.
+#include "layoutcases.h"
+
+#include "catalogue/programlayouts.h"
+#include "toolkit/orvmargins.h"
+
+#include <QtCore/QDateTime>
+
+namespace {
+using namespace LayoutCases;
+
+const QString kLine = QStringLiteral("line");
+const QString kText = QStringLiteral("text");
+const QString kImage = QStringLiteral("image");
+const QString kSign = QStringLiteral("decoratoritem");
+
+Row programmeRow(const QString &name, const QTime &start, bool running)
+{
+    const QDateTime begin(QDate(2026, 3, 14), start);
+    Row row{{0, name},
+            {1, QStringLiteral("program/picture.png")},
+            {33, begin},
+            {36, running ? 0.35 : 0.0},
+            {37, QStringLiteral("Документальный сериал о том, как устроены привычные вещи: от карандаша до "
+                                "самолёта. A long description that needs more than one line to be read in full.")},
+            {44, running},
+            {45, !running},
+            {46, false},
+            {70, true},
+            {72, QStringLiteral("12+")},
+            {73, true},
+            {77, running ? QVariant(QStringLiteral("CURRENT_PROGRAM")) : QVariant(begin)},
+            {85, true},
+            {86, running},
+            {10000, QStringLiteral("Discovery Channel")},
+            {10002, QStringLiteral("012")},
+            {10003, QStringLiteral("channel/logo.png")}};
+    if (running) {
+        row.insert(40, QStringLiteral("Разрушители легенд"));
+        row.insert(41, begin.addSecs(-3600));
+        row.insert(91, QStringLiteral("The previous programme, still in the archive."));
+        row.insert(92, QStringLiteral("program/previous.png"));
+    }
+    return row;
+}
+
+QList<Row> programmeSamples()
+{
+    Row recorded = programmeRow(QStringLiteral("Футбол. Чемпионат России. «Спартак» — «Зенит»"), QTime(19, 0), false);
+    recorded.insert(53, true);
+    recorded.insert(57, true);
+    recorded.insert(58, true);
+    recorded.insert(78, QStringLiteral("2.4 GB"));
+    recorded.insert(70, false);
+    return {programmeRow(QStringLiteral("How It's Made"), QTime(20, 15), true),
+            programmeRow(QStringLiteral("Вечерние новости"), QTime(21, 0), false), recorded,
+            Row{{0, QString()}}};
+}
+
+void initRecommendedProgramInfoLaidOut(OrvItemRender *render)
+{
+    // As its window does.
+    initRecommendedProgramInfoRender(render);
+    render->setLayoutFunction(relayoutRecommendedProgramInfoRender);
+}
+
+void programLayoutCases(Catalogue &catalogue)
+{
+    const QList<Row> samples = programmeSamples();
+    const QVariantMap rowStyle{{QStringLiteral("iconBackgroundMargins"), QVariant::fromValue(OrvMargins(4, 4, 4, 24))},
+                               {QStringLiteral("channelIconSize"), QSize(80, 60)},
+                               {QStringLiteral("textLeftSpacing"), 12},
+                               {QStringLiteral("textVSpacing"), 4},
+                               {QStringLiteral("headerFontSize"), 18}};
+    const QVariantMap panelStyle{{QStringLiteral("programCoverFrameWidth"), 2},
+                                 {QStringLiteral("textLineCount"), 4},
+                                 {QStringLiteral("textFontSize"), 14},
+                                 {QStringLiteral("headerFontSize"), 18},
+                                 {QStringLiteral("programCoverCornerRadius"), 6},
+                                 {QStringLiteral("posterSize"), QSize(320, 180)},
+                                 {QStringLiteral("textSpacing"), 10},
+                                 {QStringLiteral("iconSpacing"), 8},
+                                 {QStringLiteral("progressBarHeight"), 6},
+                                 {QStringLiteral("progressBarCornerRadius"), 3},
+                                 {QStringLiteral("spacingBlocks"), 20},
+                                 {QStringLiteral("prevProgramLineCount"), 2},
+                                 {QStringLiteral("iconMargins"), QVariant::fromValue(OrvMargins(4, 4, 4, 4))},
+                                 {QStringLiteral("iconBackgroundRadius"), 4},
+                                 {QStringLiteral("accessLevelFontSize"), 14}};
+
+    catalogue.layouts << Layout{QStringLiteral("initProgramRender"), initProgramRender, QStringLiteral("ProgramRender"),
+                                QVariantMap(), QSize(600, 40), samples};
+    catalogue.layouts << Layout{QStringLiteral("initProgramGroupRender"), initProgramGroupRender,
+                                QStringLiteral("ProgramGroupRender"), QVariantMap{{QStringLiteral("fontSize"), 18}},
+                                QSize(600, 40), samples};
+    catalogue.layouts << Layout{QStringLiteral("initMyProgramRender"), initMyProgramRender,
+                                QStringLiteral("RemindProgramRender"), rowStyle, QSize(700, 96), samples};
+    catalogue.layouts << Layout{QStringLiteral("initRecordedProgramRender"), initRecordedProgramRender,
+                                QStringLiteral("RecordedProgramRender"), rowStyle, QSize(700, 110), samples};
+    catalogue.layouts << Layout{QStringLiteral("initRecordSeparatorRender"), initRecordSeparatorRender,
+                                QStringLiteral("SeparatorTextRender"), QVariantMap{{QStringLiteral("fontSize"), 14}},
+                                QSize(600, 36), {Row{{46, true}}, Row{{46, false}}}};
+    catalogue.layouts << Layout{QStringLiteral("initServerAndHddQuotaRender"),
+                                initServerAndHddQuotaRender,
+                                QStringLiteral("ServerAndHddQuotaRender"),
+                                QVariantMap(),
+                                QSize(400, 300),
+                                {Row{{32, QStringLiteral("40 GB")},
+                                     {33, QStringLiteral("12.5 GB")},
+                                     {36, QStringLiteral("\nHDD_QUOTA:\n120 GB OF 500 GB")}},
+                                 Row{}}};
+    catalogue.layouts << Layout{QStringLiteral("initProgramInfoRender"), initProgramInfoRender,
+                                QStringLiteral("ProgramInfoRender"),
+                                QVariantMap{{QStringLiteral("progressBarHeight"), 6},
+                                            {QStringLiteral("progressBarCornerRadius"), 3}},
+                                QSize(400, 70), samples};
+    catalogue.layouts << Layout{QStringLiteral("initProgramDescriptionRender"),
+                                initProgramDescriptionRender,
+                                QStringLiteral("ProgramDescriptionRender"),
+                                QVariantMap{{QStringLiteral("textLineCount"), 3},
+                                            {QStringLiteral("logoSize"), QSize(100, 50)},
+                                            {QStringLiteral("logoSpacing"), 8},
+                                            {QStringLiteral("nameSpacing"), 10}},
+                                QSize(500, 200),
+                                samples};
+    catalogue.layouts << Layout{QStringLiteral("initProgramInfoPanelRender"), initProgramInfoPanelRender,
+                                QStringLiteral("ProgramInfoPanelRender"), panelStyle, QSize(900, 560), samples};
+    catalogue.layouts << Layout{QStringLiteral("initRecommendedProgramInfoRender"),
+                                initRecommendedProgramInfoLaidOut,
+                                QStringLiteral("RecommendedProgramInfo"),
+                                QVariantMap{{QStringLiteral("headerLineCount"), 2},
+                                            {QStringLiteral("headerFontSize"), 18},
+                                            {QStringLiteral("nameMaxLineCount"), 2},
+                                            {QStringLiteral("mediumFontSize"), 16},
+                                            {QStringLiteral("nameTop"), 60},
+                                            {QStringLiteral("descriptionMargin"), 10},
+                                            {QStringLiteral("progressBarHeight"), 6}},
+                                QSize(400, 300),
+                                samples};
+    catalogue.layouts << Layout{QStringLiteral("initPidsSignsRender"), initPidsSignsRender,
+                                QStringLiteral("PidsSignsRender"),
+                                QVariantMap{{QStringLiteral("iconMargins"), QVariant::fromValue(OrvMargins(4, 4, 4, 4))},
+                                            {QStringLiteral("iconBackgroundRadius"), 4}},
+                                QSize(120, 40), samples};
+
+    const int L = lines(1);
+    const int L18 = lines(1, 18);
+    const int L14 = lines(1, 14);
+    const Row running = samples.at(0);
+    const Row future = samples.at(1);
+    const Row recorded = samples.at(2);
+
+    catalogue.cases << Case{QStringLiteral("time and name"), QStringLiteral("initProgramRender"), running, std::nullopt,
+                            QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initProgramGroupRender"),
+                            Row{{33, QDateTime(QDate(2026, 3, 15), QTime(0, 0))}, {FlagsRole, 0}}, std::nullopt,
+                            QSize(), {at(QString(), kLine, QRect())}};
+
+    const QList<ExpectedItem> reminder{at(QStringLiteral("name"), kLine, point(99, L18 + 4)),
+                                       at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
+                                       at(QStringLiteral("number"), kText, QRect(4, 63, 80, 25)),
+                                       at(QStringLiteral("date"), kLine, point(99, 0))};
+    catalogue.cases << Case{QStringLiteral("date above the programme"), QStringLiteral("initMyProgramRender"), future,
+                            std::nullopt, QSize(), reminder};
+    // The error sign stands at the logo's top-left corner.
+    catalogue.cases << Case{QStringLiteral("failed local recording"), QStringLiteral("initRecordedProgramRender"),
+                            recorded, std::nullopt, QSize(),
+                            reminder + QList<ExpectedItem>{
+                                           at(QStringLiteral("file-size"), kLine, point(99, L18 + 4 + L + 4)),
+                                           at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60)),
+                                           at(QStringLiteral("hdd-icon"), kSign, QRect())}};
+    catalogue.cases << Case{QStringLiteral("network recording"), QStringLiteral("initRecordedProgramRender"), future,
+                            std::nullopt, QSize(),
+                            reminder + QList<ExpectedItem>{
+                                           at(QStringLiteral("file-size"), kLine, point(99, L18 + 4 + L + 4)),
+                                           at(QStringLiteral("lpvr-error"), kSign, QRect(4, 4, 80, 60), false),
+                                           at(QStringLiteral("hdd-icon"), kSign, QRect(), false)}};
+
+    catalogue.cases << Case{QStringLiteral("recorded separator"), QStringLiteral("initRecordSeparatorRender"),
+                            Row{{46, true}, {FlagsRole, 0}}, std::nullopt, QSize(),
+                            {at(QStringLiteral("recorded-text"), QStringLiteral("static"), QRect()),
+                             at(QStringLiteral("planned-text"), QStringLiteral("static"), QRect(), false)}};
+    catalogue.cases << Case{QStringLiteral("planned separator"), QStringLiteral("initRecordSeparatorRender"),
+                            Row{{46, false}, {FlagsRole, 0}}, std::nullopt, QSize(),
+                            {at(QStringLiteral("recorded-text"), QStringLiteral("static"), QRect(), false),
+                             at(QStringLiteral("planned-text"), QStringLiteral("static"), QRect())}};
+
+    catalogue.cases << Case{QStringLiteral("quota then disk"), QStringLiteral("initServerAndHddQuotaRender"),
+                            Row{{32, QStringLiteral("4 GB")}, {33, QStringLiteral("1 GB")}},
+                            std::nullopt, QSize(),
+                            {at(QStringLiteral("server-quota"), kText, point(0, 0)),
+                             at(QStringLiteral("hdd-quota"), kText, point(0, 4 * L))}};
+
+    const QList<ExpectedItem> info{at(QStringLiteral("time-name"), kLine, point(0, 0)),
+                                   at(QStringLiteral("date"), kLine, point(0, L), false),
+                                   at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, L, 0, 6))};
+    catalogue.cases << Case{QStringLiteral("running: progress instead of the date"),
+                            QStringLiteral("initProgramInfoRender"), running, std::nullopt, QSize(), info};
+    QList<ExpectedItem> later = info;
+    later[1].enabled = true;
+    catalogue.cases << Case{QStringLiteral("future: the date"), QStringLiteral("initProgramInfoRender"), future,
+                            std::nullopt, QSize(), later};
+
+    catalogue.cases << Case{QStringLiteral("logo below the text"),
+                            QStringLiteral("initProgramDescriptionRender"),
+                            future,
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("text"), kText, point(0, 0)),
+                             at(QStringLiteral("logo"), kImage, QRect(0, 3 * L + 8, 100, 50)),
+                             at(QStringLiteral("name"), kText, QRect(110, 3 * L + 8, 0, 50))}};
+
+    const QRect cover(0, L18 + 12, 320, 180);
+    const int archiveTop = cover.bottom() + 21;
+    // The archive's cover starts "textSpacing" under the header's last row.
+    const QRect previous(0, archiveTop + L - 1 + 10, 320, 180);
+    const QList<ExpectedItem> panel{
+        at(QStringLiteral("date"), kLine, point(0, 3)),
+        at(QStringLiteral("program-cover"), kImage, cover),
+        at(QStringLiteral("program-cover-lock"), kSign, cover, false),
+        at(QStringLiteral("al"), kText, cover, false),
+        at(QStringLiteral("program-cover-frame"), QStringLiteral("decorator"), cover),
+        at(QStringLiteral("program-desc"), kText, point(340, cover.top())),
+        at(QStringLiteral("program-icons"), QStringLiteral("iconset"), point(340, cover.top() + 4 * L14 + 8)),
+        at(QStringLiteral("progress-bar"), QStringLiteral("progress"), QRect(339, cover.bottom() - 6, -1, 6)),
+        at(QStringLiteral("archive-header"), QStringLiteral("static"), point(0, archiveTop)),
+        at(QStringLiteral("previous-program"), kText, point(340, previous.top())),
+        at(QStringLiteral("previous-program-desc"), kText, point(340, previous.top() + 2 * L14 + 10)),
+        at(QStringLiteral("previous-program-cover"), kImage, previous),
+        at(QStringLiteral("previous-program-frame"), kSign, previous)};
+    // A running programme adds the archive block about the previous one.
+    catalogue.cases << Case{QStringLiteral("running: archive block"), QStringLiteral("initProgramInfoPanelRender"),
+                            running, std::nullopt, QSize(), panel};
+    QList<ExpectedItem> inFuture = panel;
+    for (int i = 8; i < inFuture.size(); ++i)
+        inFuture[i].enabled = false;
+    catalogue.cases << Case{QStringLiteral("future: no archive block"), QStringLiteral("initProgramInfoPanelRender"),
+                            future, std::nullopt, QSize(), inFuture};
+    QList<ExpectedItem> locked = inFuture;
+    locked[2].enabled = true;
+    locked[3].enabled = true;
+    catalogue.cases << Case{QStringLiteral("locked cover"), QStringLiteral("initProgramInfoPanelRender"), recorded,
+                            std::nullopt, QSize(), locked};
+
+    catalogue.cases << Case{QStringLiteral("header, name, bar, description"),
+                            QStringLiteral("initRecommendedProgramInfoRender"),
+                            running,
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("header"), QStringLiteral("static"), point(0, 0)),
+                             at(QStringLiteral("time-name"), kText, point(0, 60)),
+                             at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, 60 + 2 * L - 1, 0, 6)),
+                             at(QStringLiteral("description"), kText, point(0, 60 + 2 * L + 14))}};
+    catalogue.cases << Case{QStringLiteral("signs"), QStringLiteral("initPidsSignsRender"), running, std::nullopt,
+                            QSize(), {at(QString(), QStringLiteral("iconset"), QRect())}};
+}
+} // namespace
+
+ORV_LAYOUT_CASES(programLayoutCases);
+
+namespace {
+void programCompoundCases(LayoutCases::Catalogue &catalogue)
+{
+    using LayoutCases::CompoundCase;
+    using LayoutCases::FlagsRole;
+    using LayoutCases::Row;
+    const Row header{{33, QDateTime(QDate(2026, 3, 15), QTime(0, 0))}, {FlagsRole, int(Qt::NoItemFlags)}};
+    const Row programme{{0, QStringLiteral("Вести")}, {33, QDateTime(QDate(2026, 3, 15), QTime(20, 0))}};
+    catalogue.compounds << CompoundCase{QStringLiteral("day header"), createDailyEpgRender, header, false,
+                                        QStringLiteral("ProgramGroupRender")};
+    catalogue.compounds << CompoundCase{QStringLiteral("programme"), createDailyEpgRender, programme, false,
+                                        QStringLiteral("ProgramRender")};
+    catalogue.compounds << CompoundCase{QStringLiteral("separator"), createSeparatedRecordProgramRender,
+                                        Row{{46, true}, {FlagsRole, int(Qt::NoItemFlags)}}, false,
+                                        QStringLiteral("SeparatorTextRender")};
+    catalogue.compounds << CompoundCase{QStringLiteral("recording"), createSeparatedRecordProgramRender, programme,
+                                        false, QStringLiteral("RecordedProgramRender")};
+}
+} // namespace
+
+ORV_LAYOUT_CASES(programCompoundCases);

@@ -1,0 +1,154 @@
+// Sport events, the medal table, the barker panel and the player settings.
+#include "layoutcases.h"
+
+#include "catalogue/sportlayouts.h"
+
+#include <QtCore/QDateTime>
+
+namespace {
+using namespace LayoutCases;
+
+const QString kLine = QStringLiteral("line");
+const QString kText = QStringLiteral("text");
+const QString kImage = QStringLiteral("image");
+const QString kDecorator = QStringLiteral("decorator");
+
+QList<Row> medalSamples()
+{
+    return {Row{{0, QStringLiteral("Норвегия")}, {1, QStringLiteral("flags/no.png")}, {2, 1}, {3, 16}, {4, 8}, {5, 13},
+                {6, 37}},
+            Row{{0, QStringLiteral("United States of America")}, {1, QStringLiteral("flags/us.png")}, {2, 12}, {3, 8},
+                {4, 10}, {5, 7}, {6, 25}},
+            Row{{0, QStringLiteral("Russia")}, {2, 102}, {3, 0}, {4, 0}, {5, 999}, {6, 999}}};
+}
+
+void sportLayoutCases(Catalogue &catalogue)
+{
+    const QDateTime start(QDate(2026, 2, 10), QTime(14, 30));
+    const QList<Row> events{
+        Row{{0, QStringLiteral("Биатлон. Спринт. Женщины")}, {33, start}, {10003, QStringLiteral("channel/logo.png")}},
+        Row{{0, QStringLiteral("Ice hockey. Final. A very long event name for the line")}, {33, start.addSecs(7200)},
+            {10003, QStringLiteral("channel/logo2.png")}},
+        Row{{33, start}, {FlagsRole, 0}}};
+    const QList<Row> barker{Row{{0, QStringLiteral("012")}, {32, QStringLiteral("Discovery Channel")}},
+                            Row{{0, QStringLiteral("Фильм: Москва слезам не верит")}}, Row{}};
+    const QList<Row> settings{Row{{0, QStringLiteral("Аудиодорожка")}, {1, QStringLiteral(":/style/pix/player/audio.png")}},
+                              Row{{0, QStringLiteral("Subtitles")}, {1, QStringLiteral(":/style/pix/player/subtitles.png")}},
+                              Row{{0, QStringLiteral("Aspect ratio with a long title")}}};
+    const QVariantMap barkerStyle{{QStringLiteral("textBackgroundHeight"), 50},
+                                  {QStringLiteral("textOffset"), QPoint(16, 10)},
+                                  {QStringLiteral("textSpacing"), 12},
+                                  {QStringLiteral("fontSize"), 20}};
+
+    catalogue.layouts << Layout{QStringLiteral("initSportEventRender"),
+                                initSportEventRender,
+                                QStringLiteral("SportEventRender"),
+                                QVariantMap{{QStringLiteral("iconSize"), QSize(80, 60)},
+                                            {QStringLiteral("iconBackgroundMargin"), 4},
+                                            {QStringLiteral("nameSpacing"), 12}},
+                                QSize(700, 68),
+                                events};
+    catalogue.layouts << Layout{QStringLiteral("initSportEventGroupRender"), initSportEventGroupRender,
+                                QStringLiteral("ProgramGroupRender"), QVariantMap{{QStringLiteral("fontSize"), 18}},
+                                QSize(700, 40), events};
+    catalogue.layouts << Layout{QStringLiteral("initOlympicResultsRender"),
+                                initOlympicResultsRender,
+                                QStringLiteral("OlympicResultsRender"),
+                                QVariantMap{{QStringLiteral("positionWidth"), 40},
+                                            {QStringLiteral("flagWidth"), 50},
+                                            {QStringLiteral("countryWidth"), 300},
+                                            {QStringLiteral("medalCountWidth"), 40},
+                                            {QStringLiteral("medalIconWidth"), 30},
+                                            {QStringLiteral("totalTextWidth"), 80},
+                                            {QStringLiteral("countrySpacing"), 10},
+                                            {QStringLiteral("medalSpacing"), 16},
+                                            {QStringLiteral("totalSpacing"), 6}},
+                                QSize(800, 40),
+                                medalSamples()};
+    catalogue.layouts << Layout{QStringLiteral("initBarkerPanelRender"), initBarkerPanelRender,
+                                QStringLiteral("BarkerPanelRender"), barkerStyle, QSize(800, 50), barker};
+    catalogue.layouts << Layout{QStringLiteral("initPlayerSettingsCategoryRender"), initPlayerSettingsCategoryRender,
+                                QStringLiteral("PlayerSettingsRender"), QVariantMap{{QStringLiteral("fontSize"), 16}},
+                                QSize(400, 50), settings};
+    catalogue.layouts << Layout{QStringLiteral("initPlayerSettingsSubMenuRender"),
+                                initPlayerSettingsSubMenuRender,
+                                QStringLiteral("PlayerSettingsRender"),
+                                QVariantMap{{QStringLiteral("fontSize"), 16},
+                                            {QStringLiteral("iconSize"), QSize(32, 32)},
+                                            {QStringLiteral("spacing"), 10}},
+                                QSize(400, 50),
+                                settings};
+
+    const int L = lines(1);
+    catalogue.cases << Case{QStringLiteral("name centred on the logo"),
+                            QStringLiteral("initSportEventRender"),
+                            events.at(0),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("icon-background"), kDecorator, QRect(4, 4, 80, 60)),
+                             at(QStringLiteral("icon"), kImage, QRect(4, 4, 80, 60)),
+                             at(QStringLiteral("time-name"), kLine, point(96, 4 + (60 - L) / 2))}};
+    catalogue.cases << Case{QStringLiteral("day header"), QStringLiteral("initSportEventGroupRender"), events.at(2),
+                            std::nullopt, QSize(), {at(QString(), kText, QRect())}};
+    catalogue.cases << Case{QStringLiteral("one line of columns"),
+                            QStringLiteral("initOlympicResultsRender"),
+                            medalSamples().at(0),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("position"), kText, QRect(0, 0, 40, 0)),
+                             at(QStringLiteral("country"), kText, QRect(100, 0, 300, 0)),
+                             at(QStringLiteral("flag"), kImage, QRect(40, 0, 50, 0)),
+                             at(QStringLiteral("gold"), kText, QRect(430, 0, 40, 0)),
+                             at(QStringLiteral("silver"), kText, QRect(516, 0, 40, 0)),
+                             at(QStringLiteral("bronze"), kText, QRect(602, 0, 40, 0)),
+                             at(QStringLiteral("total"), kText, QRect(728, 0, 40, 0)),
+                             at(QStringLiteral("totalText"), QStringLiteral("static"), QRect(642, 0, 80, 0)),
+                             at(QStringLiteral("goldIcon"), kDecorator, QRect(400, 0, 30, 0)),
+                             at(QStringLiteral("silverIcon"), kDecorator, QRect(486, 0, 30, 0)),
+                             at(QStringLiteral("bronzeIcon"), kDecorator, QRect(572, 0, 30, 0))}};
+
+    const QString row = QStringLiteral("row");
+    const int both = textWidth(QStringLiteral("012"), 20, 75) + textWidth(QStringLiteral("Discovery Channel"), 20, 75)
+        + 2 * 16 + 12;
+    catalogue.cases << Case{QStringLiteral("number and name"), QStringLiteral("initBarkerPanelRender"), barker.at(0),
+                            std::nullopt, QSize(),
+                            {at(QStringLiteral("text-background"), kDecorator, QRect(0, 0, both, 50)),
+                             at(QStringLiteral("text-layout"), row, QRect(16, 10, 0, 30))}};
+    // A title alone: no spacing.
+    const int title = textWidth(barker.at(1).value(0).toString(), 20, 75) + 2 * 16;
+    catalogue.cases << Case{QStringLiteral("title only"), QStringLiteral("initBarkerPanelRender"), barker.at(1),
+                            std::nullopt, QSize(),
+                            {at(QStringLiteral("text-background"), kDecorator, QRect(0, 0, title, 50)),
+                             at(QStringLiteral("text-layout"), row, QRect(16, 10, 0, 30))}};
+    catalogue.cases << Case{QStringLiteral("no texts"), QStringLiteral("initBarkerPanelRender"), barker.at(2),
+                            std::nullopt, QSize(),
+                            {at(QStringLiteral("text-background"), kDecorator, QRect(0, 0, 0, 50)),
+                             at(QStringLiteral("text-layout"), row, QRect(16, 10, 0, 30))}};
+
+    catalogue.cases << Case{QStringLiteral("title"), QStringLiteral("initPlayerSettingsCategoryRender"), settings.at(0),
+                            std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
+    catalogue.cases << Case{QStringLiteral("icon at the right"), QStringLiteral("initPlayerSettingsSubMenuRender"),
+                            settings.at(0), std::nullopt, QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(368, 9, 32, 32)),
+                             at(QStringLiteral("name"), kLine, QRect(QPoint(0, 0), QPoint(357, 49)))}};
+}
+} // namespace
+
+ORV_LAYOUT_CASES(sportLayoutCases);
+
+namespace {
+void sportCompoundCases(LayoutCases::Catalogue &catalogue)
+{
+    using LayoutCases::CompoundCase;
+    using LayoutCases::FlagsRole;
+    using LayoutCases::Row;
+    catalogue.compounds << CompoundCase{QStringLiteral("day header"), createSportEventRender,
+                                        Row{{33, QDateTime(QDate(2026, 2, 10), QTime(0, 0))},
+                                            {FlagsRole, int(Qt::ItemIsSelectable)}},
+                                        false, QStringLiteral("ProgramGroupRender")};
+    catalogue.compounds << CompoundCase{QStringLiteral("event"), createSportEventRender,
+                                        Row{{0, QStringLiteral("Biathlon")}}, true, QStringLiteral("SportEventRender")};
+}
+} // namespace
+
+ORV_LAYOUT_CASES(sportCompoundCases);

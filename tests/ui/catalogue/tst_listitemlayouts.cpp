@@ -1,0 +1,156 @@
+// Every list-item layout over its table of rows: the items an init adds
+// (names in order, kinds), which of them the row enables, and where the
+// layout pass puts them; then the properties of every layout that do not
+// depend on a row: a second layout pass and a reinitialisation change
+// nothing, a missing style entry still builds, one row paints.
+#include "layoutcases/layoutcases.h"
+
+#include "toolkit/orvrenderitem.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace LayoutCases;
+
+namespace {
+struct ItemState
+{
+    QString name;
+    QString kind;
+    bool enabled;
+    QRect rect;
+};
+
+QList<ItemState> itemStates(const OrvItemRender *render, const OrvRenderOption &option, const QModelIndex &index)
+{
+    QList<ItemState> states;
+    for (int i = 0; i < render->itemCount(); ++i) {
+        const OrvRenderItem *item = render->itemAt(i);
+        states.append({item->name(), itemKind(item), itemEnabled(item, option, index), item->rect()});
+    }
+    return states;
+}
+
+QString describe(const QList<ItemState> &states)
+{
+    QStringList parts;
+    for (const ItemState &state : states) {
+        const QRect &r = state.rect;
+        parts << QStringLiteral("%1 %2%3 (%4,%5 %6x%7)")
+                     .arg(state.name.isEmpty() ? QStringLiteral("<unnamed>") : state.name, state.kind,
+                          state.enabled ? QString() : QStringLiteral(" off"))
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height());
+    }
+    return parts.join(QLatin1String("; "));
+}
+} // namespace
+
+class tst_ListItemLayouts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void items_data();
+    void items();
+    void everyLayout_data();
+    void everyLayout();
+};
+
+void tst_ListItemLayouts::initTestCase()
+{
+    QVERIFY(!catalogue().layouts.isEmpty());
+    for (const Case &c : catalogue().cases)
+        QVERIFY2(findLayout(c.layout), qPrintable(c.name + QLatin1String(": no layout ") + c.layout));
+}
+
+void tst_ListItemLayouts::items_data()
+{
+    QTest::addColumn<int>("position");
+    const QList<Case> &cases = catalogue().cases;
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(qPrintable(cases.at(i).layout + QLatin1String(": ") + cases.at(i).name)) << i;
+}
+
+void tst_ListItemLayouts::items()
+{
+    QFETCH(int, position);
+    const Case &c = catalogue().cases.at(position);
+    const Layout &layout = *findLayout(c.layout);
+    RowModel model({c.row});
+    const QModelIndex index = model.index(0);
+    std::unique_ptr<OrvItemRender> render(createRender(layout, c.style.value_or(layout.style)));
+    const OrvRenderOption option = rowOption(c.rowSize.isValid() ? c.rowSize : layout.rowSize, index);
+    render->relayout(option);
+
+    const QList<ItemState> actual = itemStates(render.get(), option, index);
+    const QString actualText = describe(actual);
+    QVERIFY2(actual.size() == c.items.size(), qPrintable(actualText));
+    for (int i = 0; i < actual.size(); ++i) {
+        const ExpectedItem &expected = c.items.at(i);
+        const ItemState &state = actual.at(i);
+        const QString where = QStringLiteral("item %1: %2").arg(i).arg(actualText);
+        QVERIFY2(state.name == expected.name, qPrintable(where));
+        QVERIFY2(state.kind == expected.kind, qPrintable(where));
+        QVERIFY2(state.enabled == expected.enabled, qPrintable(where));
+        if (expected.rect)
+            QVERIFY2(state.rect == *expected.rect,
+                     qPrintable(where + QStringLiteral(" expected (%1,%2 %3x%4)")
+                                            .arg(expected.rect->x())
+                                            .arg(expected.rect->y())
+                                            .arg(expected.rect->width())
+                                            .arg(expected.rect->height())));
+    }
+}
+
+void tst_ListItemLayouts::everyLayout_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const Layout &layout : catalogue().layouts)
+        QTest::newRow(qPrintable(layout.id + QLatin1Char('/') + layout.renderName)) << layout.id;
+}
+
+void tst_ListItemLayouts::everyLayout()
+{
+    QFETCH(QString, id);
+    const Layout &layout = *findLayout(id);
+    QVERIFY(!layout.samples.isEmpty());
+    RowModel model(layout.samples);
+    std::unique_ptr<OrvItemRender> render(createRender(layout, layout.style));
+    QImage image(layout.rowSize, QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        const OrvRenderOption option = rowOption(layout.rowSize, index);
+        render->relayout(option);
+        const QList<ItemState> first = itemStates(render.get(), option, index);
+        QVERIFY(!first.isEmpty());
+        render->relayout(option);
+        QCOMPARE(describe(itemStates(render.get(), option, index)), describe(first));
+        render->reInit();
+        render->relayout(option);
+        QCOMPARE(describe(itemStates(render.get(), option, index)), describe(first));
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        render->paint(&painter, option, index);
+    }
+
+    // Without a style entry the same items are built, with zero sizes.
+    std::unique_ptr<OrvItemRender> bare(createRender(layout, QVariantMap()));
+    const OrvRenderOption option = rowOption(layout.rowSize, model.index(0));
+    bare->relayout(option);
+    render->relayout(option);
+    QCOMPARE(bare->itemCount(), render->itemCount());
+    for (int i = 0; i < bare->itemCount(); ++i)
+        QCOMPARE(bare->itemAt(i)->name(), render->itemAt(i)->name());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    bare->paint(&painter, option, model.index(0));
+}
+
+QTEST_MAIN(tst_ListItemLayouts)
+#include "tst_listitemlayouts.moc"

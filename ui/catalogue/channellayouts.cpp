@@ -1,0 +1,340 @@
+#include "catalogue/channellayouts.h"
+
+#include "catalogue/listitemlayouts.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvdecoratorrenderitem.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvprogressbarrenderitem.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvstatictextrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
+
+#include "infrastructure/helpers/orvwidgethelpers.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+const QString kChannelLayoutsName = QStringLiteral("name");
+
+QRect channelLayoutsIconBackground(const OrvItemRender *render)
+{
+    return render->property("iconBackgroundRect").toRect();
+}
+
+void channelLayoutsSetRect(OrvItemRender *render, const char *name, const QRect &rect)
+{
+    if (OrvRenderItem *item = render->item(QLatin1String(name)))
+        item->setRect(rect);
+}
+
+void channelLayoutsSetWidth(OrvItemRender *render, const char *name, int width)
+{
+    if (OrvRenderItem *item = render->item(QLatin1String(name)))
+        item->setWidth(width);
+}
+
+void channelLayoutsMoveTo(OrvItemRender *render, const char *name, int x, int y)
+{
+    if (OrvRenderItem *item = render->item(QLatin1String(name)))
+        item->moveTopLeft(x, y);
+}
+
+OrvTextRenderItem *channelLayoutsLine(int role, int flags, QPalette::ColorRole colorRole = QPalette::WindowText)
+{
+    return OrvTextRenderItem::createSinglelineItem(role, flags, colorRole);
+}
+} // namespace
+
+void initChannelListRender(OrvItemRender *render)
+{
+    render->addItem(QStringLiteral("number"), channelLayoutsLine(10002, Qt::AlignVCenter, QPalette::Mid));
+    OrvTextRenderItem *name = channelLayoutsLine(10000, Qt::AlignVCenter);
+    name->setUseAppearanceRoles(true);
+    render->addItem(kChannelLayoutsName, name);
+    render->setLayoutFunction(relayoutChannelListRender);
+}
+
+void relayoutChannelListRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    channelLayoutsSetWidth(render, "number", propertyAsInt(render, "numberWidth"));
+    Renders::moveItem(kChannelLayoutsName, Renders::After, QStringLiteral("number"), render, option, 0);
+}
+
+void initChannelGroupsRender(OrvItemRender *render)
+{
+    auto *name = new OrvTextRenderItem(10000, Qt::AlignVCenter, QPalette::WindowText);
+    name->setFontSize(propertyAsInt(render, "fontSize"));
+    render->addItem(name);
+}
+
+void initChannelRender(OrvItemRender *render)
+{
+    addChannelIconAndNumberItems(render);
+
+    OrvTextRenderItem *name = channelLayoutsLine(10000, 0);
+    name->setUppercase(true);
+    render->addItem(QStringLiteral("channel-name"), name);
+
+    OrvTextRenderItem *current = channelLayoutsLine(33, 0);
+    current->addAdditionalDataRole(Qt::DisplayRole);
+    current->setDataRoleSeparator(QStringLiteral("   "));
+    render->addItem(QStringLiteral("current-program"), current);
+
+    OrvTextRenderItem *next = channelLayoutsLine(39, 0, QPalette::Mid);
+    next->addAdditionalDataRole(38);
+    next->setDataRoleSeparator(QStringLiteral("   "));
+    render->addItem(QStringLiteral("next-program"), next);
+
+    render->addItem(QStringLiteral("permitted"),
+                    createLockDecorator(10008, false, QStringLiteral("lock/icon_lock_channels.png"), 0));
+    render->addItem(QStringLiteral("subscribed"),
+                    createLockDecorator(10009, false, QStringLiteral("lock/icon_nopackage_channels.png"), 0));
+
+    auto *nowPlaying = new OrvImageRenderItem(10019);
+    nowPlaying->setAspectRatioMode(Qt::KeepAspectRatio);
+    const int offset = propertyAsInt(render, "nowPlayingOffset");
+    nowPlaying->moveTopLeft(offset, offset);
+    render->addItem(QStringLiteral("now-playing"), nowPlaying);
+
+    render->setLayoutFunction(relayoutChannelRender);
+    initGeometryOfChannelIconAndNumber(render);
+}
+
+void initGeometryOfChannelIconAndNumber(OrvItemRender *render)
+{
+    const OrvMargins m = propertyAsMargins(render, "iconBackgroundMargins");
+    const QSize s = propertyAsSize(render, "channelIconSize");
+    const QRect background(0, 0, m.left + s.width() + m.right, m.top + s.height() + m.bottom);
+    const QRect icon = contentsRect(background, m);
+    channelLayoutsSetRect(render, "icon", icon);
+    channelLayoutsSetRect(render, "number", QRect(icon.bottomLeft(), QPoint(icon.right(), background.bottom())));
+    render->setProperty("iconBackgroundRect", background);
+}
+
+void relayoutChannelRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect background = channelLayoutsIconBackground(render);
+    channelLayoutsMoveTo(render, "channel-name", background.right() + propertyAsInt(render, "textLeftSpacing"),
+                         background.top());
+    Renders::moveItem(QStringLiteral("current-program"), Renders::Below, QStringLiteral("channel-name"), render, option,
+                      "textVSpacing");
+    Renders::moveItem(QStringLiteral("next-program"), Renders::Below, QStringLiteral("current-program"), render, option,
+                      "textVSpacing");
+    channelLayoutsSetRect(render, "permitted", background);
+    channelLayoutsSetRect(render, "subscribed", background);
+}
+
+void addProgramDateItem(OrvItemRender *render, const char *name, int role)
+{
+    OrvTextRenderItem *date = channelLayoutsLine(role, 0);
+    date->setDateTimeFormat(QStringLiteral("dd.MM"));
+    date->setRelativeDatesEnabled(true);
+    date->setWidth(propertyAsInt(render, "dateWidth"));
+    render->addItem(QLatin1String(name), date);
+}
+
+void initOlympicChannelRender(OrvItemRender *render)
+{
+    initChannelRender(render);
+    addProgramDateItem(render, "program-date", 33);
+    addProgramDateItem(render, "next-program-date", 39);
+    render->setLayoutFunction(relayoutOlympicChannelRender);
+}
+
+void relayoutOlympicChannelRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect background = channelLayoutsIconBackground(render);
+    channelLayoutsMoveTo(render, "channel-name", background.right() + propertyAsInt(render, "textLeftSpacing"),
+                         background.top());
+    Renders::moveItem(QStringLiteral("program-date"), Renders::Below, QStringLiteral("channel-name"), render, option,
+                      "textVSpacing");
+    Renders::moveItem(QStringLiteral("next-program-date"), Renders::Below, QStringLiteral("program-date"), render,
+                      option, "textVSpacing");
+    Renders::moveItem(QStringLiteral("current-program"), Renders::After, QStringLiteral("program-date"), render, option,
+                      "textVSpacing");
+    Renders::moveItem(QStringLiteral("next-program"), Renders::Below, QStringLiteral("current-program"), render, option,
+                      "textVSpacing");
+    channelLayoutsSetRect(render, "permitted", background);
+    channelLayoutsSetRect(render, "subscribed", background);
+}
+
+void initChannelPopupRender(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(10003);
+    image->setPlaceHolder(propertyAsString(render, "channelPlaceHolder"));
+    image->setAcceleration(Orv::NoImageAcceleration);
+    render->addImageItem(QStringLiteral("image"), image);
+
+    auto *numberName = new OrvRenderLinearLayout;
+    numberName->add(channelLayoutsLine(10002, 0, QPalette::Mid));
+    numberName->addItemSpacing(propertyAsInt(render, "spacing"));
+    numberName->add(channelLayoutsLine(10000, 0, QPalette::WindowText));
+    render->addItem(QStringLiteral("channel-number-name"), numberName);
+
+    OrvTextRenderItem *timeName = channelLayoutsLine(33, 0);
+    timeName->addAdditionalDataRole(Qt::DisplayRole);
+    timeName->setDataRoleSeparator(QStringLiteral("  "));
+    timeName->setDateTimeFormat(QStringLiteral("hh:mm"));
+    timeName->setFontWeight(75);
+    render->addItem(QStringLiteral("program-time-name"), timeName);
+
+    addProgressItem(render, 36, QPalette::Mid);
+    addProgramAccessLevelIndicator(render);
+    render->setLayoutFunction(relayoutChannelPopupRender);
+}
+
+void addProgramAccessLevelIndicator(OrvItemRender *render)
+{
+    auto *background = new OrvDecoratorRenderItem;
+    background->setEnablingValue(73, true);
+    auto *disc = new OrvRectDecorator;
+    disc->setFillingRole(QPalette::WindowText);
+    disc->setCornerRadius(propertyAsInt(render, "accessLevelBackgroundDiameter") / 2);
+    background->addDecorator(disc);
+    render->addItem(QStringLiteral("accessLevelBackground"), background);
+
+    auto *level = new OrvTextRenderItem(72, Qt::AlignCenter, QPalette::Text);
+    level->setFontSize(propertyAsInt(render, "accessLevelFontSize"));
+    render->addItem(QStringLiteral("accessLevel"), level);
+}
+
+void relayoutChannelPopupRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const int spacing = propertyAsInt(render, "spacing");
+    channelLayoutsSetRect(render, "image", QRect(QPoint(0, 0), propertyAsSize(render, "channelIconSize")));
+    Renders::moveItem(QStringLiteral("channel-number-name"), Renders::After, QStringLiteral("image"), render, option,
+                      spacing);
+    Renders::moveItem(QStringLiteral("program-time-name"), Renders::Below, QStringLiteral("channel-number-name"),
+                      render, option, 0);
+    Renders::moveItem(QStringLiteral("progress"), Renders::Below, QStringLiteral("program-time-name"), render, option,
+                      spacing);
+
+    const int diameter = propertyAsInt(render, "accessLevelBackgroundDiameter");
+    QRect disc(0, 0, diameter, diameter);
+    alignRect(QRect(QPoint(0, 0), option.rect.size()), &disc, Qt::AlignRight | Qt::AlignTop);
+    channelLayoutsSetRect(render, "accessLevel", disc);
+    channelLayoutsSetRect(render, "accessLevelBackground", disc);
+
+    const OrvRenderItem *image = render->item(QStringLiteral("image"));
+    const int width =
+        disc.left() - (propertyAsInt(render, "accessLevelSpacing") + spacing + (image ? image->rect().right() : 0));
+    channelLayoutsSetWidth(render, "channel-number-name", width);
+    channelLayoutsSetWidth(render, "program-time-name", width);
+    channelLayoutsSetWidth(render, "progress", width);
+}
+
+void initChannelPreviewRender(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(Qt::DecorationRole);
+    const QSize size = propertyAsSize(render, "imageSize");
+    if (size.isValid())
+        image->setSize(size);
+    render->addItem(QStringLiteral("image"), image);
+
+    render->addItem(kChannelLayoutsName, channelLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter));
+
+    auto *progress = new OrvProgressBarRenderItem(36, QPalette::Link, QPalette::Mid);
+    progress->setContentsMargins(propertyAsMargins(render, "progressMargins"));
+    progress->setHeight(propertyAsInt(render, "progressBlackoutHeight"));
+    progress->setBarHeight(propertyAsInt(render, "progressBarHeight"));
+    progress->setMarginsColorRole(QPalette::Base);
+    progress->setBarAlignment(Qt::AlignVCenter);
+    render->addItem(QStringLiteral("progress"), progress);
+
+    Renders::addScrollAnimation(render, kChannelLayoutsName);
+    render->setLayoutFunction(relayoutChannelPreviewRender);
+}
+
+void relayoutChannelPreviewRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    Renders::moveItem(kChannelLayoutsName, Renders::Below, QStringLiteral("image"), render, option, 0);
+    Renders::alignItem(QStringLiteral("progress"), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("image"), render,
+                       option);
+}
+
+void initChannelCardRender(OrvItemRender *render)
+{
+    addChannelIconItem(render);
+
+    OrvTextRenderItem *name = channelLayoutsLine(10000, 0);
+    name->setFontWeight(75);
+    render->addItem(kChannelLayoutsName, name);
+
+    auto *nowPlaying = new OrvStaticTextRenderItem(QCoreApplication::translate("QObject", "NOW_PLAYING"), 0,
+                                                   QPalette::WindowText);
+    nowPlaying->setLineCount(1);
+    render->addItem(QStringLiteral("now-playing"), nowPlaying);
+
+    addProgramCoverItems(render, 0);
+
+    OrvTextRenderItem *programName = createTimeNameItem();
+    programName->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("program-name"), programName);
+
+    Renders::addScrollAnimation(render, kChannelLayoutsName);
+    render->setLayoutFunction(relayoutChannelCardRender);
+    initGeometryOfChannelCardRender(render);
+}
+
+void initGeometryOfChannelCardRender(OrvItemRender *render)
+{
+    if (OrvRenderItem *icon = render->item(QStringLiteral("icon")))
+        icon->setSize(propertyAsSize(render, "iconSize"));
+    if (OrvRenderItem *cover = render->item(QStringLiteral("program-cover")))
+        cover->setSize(propertyAsSize(render, "programCoverSize"));
+    channelLayoutsSetWidth(render, "name", propertyAsInt(render, "nameWidth"));
+}
+
+void relayoutChannelCardRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    Renders::moveItem(kChannelLayoutsName, Renders::After, QStringLiteral("icon"), render, option, "nameSpacing");
+    Renders::moveItem(QStringLiteral("now-playing"), Renders::After, kChannelLayoutsName, render, option, 0);
+    Renders::moveItem(QStringLiteral("program-cover"), Renders::Below, QStringLiteral("now-playing"), render, option,
+                      "programCoverSpacing");
+    Renders::moveItem(QStringLiteral("program-name"), Renders::Below, QStringLiteral("program-cover"), render, option,
+                      "programNameSpacing");
+    const OrvRenderItem *cover = render->item(QStringLiteral("program-cover"));
+    const QRect coverRect = cover ? cover->rect() : QRect();
+    channelLayoutsSetRect(render, "program-cover-frame", coverRect);
+    channelLayoutsSetRect(render, "program-cover-lock", coverRect);
+    channelLayoutsSetRect(render, "al", coverRect);
+}
+
+void initChannelGridRender(OrvItemRender *render)
+{
+    addChannelIconItem(render);
+    render->addItem(kChannelLayoutsName,
+                    new OrvTextRenderItem(10000, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignHCenter,
+                                          QPalette::WindowText));
+    render->setClipping(true);
+    initGeometryOfChannelGridRender(render);
+}
+
+void initGeometryOfChannelGridRender(OrvItemRender *render)
+{
+    OrvRenderItem *icon = render->item(QStringLiteral("icon"));
+    if (!icon)
+        return;
+    icon->setRect(QRect(QPoint(0, propertyAsInt(render, "iconTopOffset")), propertyAsSize(render, "iconSize")));
+    Renders::alignInFixedSizedRender(QStringLiteral("icon"), Qt::AlignHCenter, render, 0);
+    channelLayoutsMoveTo(render, "name", 0, icon->rect().bottom() + propertyAsInt(render, "nameSpacing") + 1);
+}
+
+void initChannelSelectorRender(OrvItemRender *render)
+{
+    render->addItem(kChannelLayoutsName, channelLayoutsLine(10000, Qt::AlignVCenter));
+}
+
+OrvCompoundRender *createChannelTreeRender(QObject *parent)
+{
+    auto *compound = new OrvCompoundRender(parent);
+    compound->addConditionalRender(isTopLevelIndex, Renders::createRender(compound, initChannelGroupsRender,
+                                                                          QStringLiteral("ChannelGroupsRender")));
+    compound->setDefaultRender(Renders::createRender(compound, initChannelListRender, QStringLiteral("ChannelListRender")));
+    return compound;
+}

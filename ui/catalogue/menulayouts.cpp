@@ -1,0 +1,244 @@
+#include "catalogue/menulayouts.h"
+
+#include "catalogue/listitemlayouts.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvdecoratorrenderitem.h"
+#include "toolkit/orvimagedecorator.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvstatictextrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/orvuihelpers.h"
+#include "toolkit/renders.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPixmap>
+
+namespace {
+const QString kMenuLayoutsImage = QStringLiteral("image");
+const QString kMenuLayoutsText = QStringLiteral("text");
+const QString kMenuLayoutsName = QStringLiteral("name");
+
+OrvTextRenderItem *menuLayoutsLine(int role, int flags, QPalette::ColorRole colorRole = QPalette::WindowText)
+{
+    return OrvTextRenderItem::createSinglelineItem(role, flags, colorRole);
+}
+
+// The icon centred on the render's own width at "imageSpacing"; the text
+// as wide as the render at the given top.
+void menuLayoutsPlaceIcon(OrvItemRender *render)
+{
+    const int width = render->size().width();
+    if (OrvRenderItem *image = render->item(kMenuLayoutsImage))
+        image->moveTopLeft((width - image->rect().width()) / 2, propertyAsInt(render, "imageSpacing"));
+}
+
+void menuLayoutsPlaceText(OrvItemRender *render, int top)
+{
+    if (OrvRenderItem *text = render->item(kMenuLayoutsText)) {
+        text->setWidth(render->size().width());
+        text->moveTopLeft(0, top);
+    }
+}
+
+// The row (0, 0) to (row width - 1, render height - 1).
+QRect menuLayoutsRow(const OrvItemRender *render, const OrvRenderOption &option)
+{
+    return QRect(QPoint(0, 0), QPoint(option.rect.width() - 1, render->height() - 1));
+}
+} // namespace
+
+OrvItemRender *createMenuRender(QObject *parent)
+{
+    return Renders::createRender(parent, initIconMenuRender, QStringLiteral("IconMenuRender"));
+}
+
+void initIconMenuRender(OrvItemRender *render)
+{
+    render->addItem(kMenuLayoutsImage, createImageMenuItem(render));
+    render->addItem(kMenuLayoutsText, createTextMenuItem(render));
+    render->setLayoutFunction(relayoutIconMenuRender);
+}
+
+void relayoutIconMenuRender(OrvItemRender *render, const OrvRenderOption &)
+{
+    menuLayoutsPlaceIcon(render);
+    const OrvRenderItem *image = render->item(kMenuLayoutsImage);
+    menuLayoutsPlaceText(render, (image ? image->rect().bottom() : 0) + propertyAsInt(render, "textSpacing"));
+}
+
+void initDeviceMenuRender(OrvItemRender *render)
+{
+    OrvImageRenderItem *image = createImageMenuItem(render);
+    image->setPlaceHolder(propertyAsString(render, "devicePlaceHolder"));
+    render->addItem(kMenuLayoutsImage, image);
+    OrvTextRenderItem *text = createTextMenuItem(render);
+    text->setFontSize(propertyAsInt(render, "fontSize"));
+    render->addItem(kMenuLayoutsText, text);
+    render->setLayoutFunction(relayoutDeviceIconMenuRender);
+}
+
+void relayoutDeviceIconMenuRender(OrvItemRender *render, const OrvRenderOption &)
+{
+    menuLayoutsPlaceIcon(render);
+    menuLayoutsPlaceText(render, propertyAsInt(render, "textSpacing"));
+}
+
+void initMenuRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter);
+    name->setUseAppearanceRoles(true);
+    render->addItem(kMenuLayoutsName, name);
+    OrvTextRenderItem *value = menuLayoutsLine(Qt::EditRole, Qt::AlignRight | Qt::AlignVCenter);
+    value->setTextElidingEnabled(true);
+    value->setUseAppearanceRoles(true);
+    render->addItem(QStringLiteral("value"), value);
+    render->setLayoutFunction(relayoutMenuRender);
+}
+
+void relayoutMenuRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    relayoutListPageRender(render, option);
+}
+
+void initListPageRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter);
+    name->setTextElidingEnabled(true);
+    render->addItem(kMenuLayoutsName, name);
+    OrvTextRenderItem *value = menuLayoutsLine(32, Qt::AlignRight | Qt::AlignVCenter);
+    value->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("value"), value);
+    Renders::addScrollAnimation(render, kMenuLayoutsName);
+    render->setLayoutFunction(relayoutListPageRender);
+}
+
+void relayoutListPageRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect row = contentsRect(menuLayoutsRow(render, option), propertyAsMargins(render, "margins"));
+    const int width = row.width() - propertyAsInt(render, "indent");
+    // The text flags keep the two apart where they overlap.
+    const std::pair<const char *, Qt::Alignment> columns[] = {{"name", Qt::AlignLeft | Qt::AlignVCenter},
+                                                              {"value", Qt::AlignRight | Qt::AlignVCenter}};
+    for (const auto &column : columns) {
+        OrvRenderItem *item = render->item(QLatin1String(column.first));
+        if (!item)
+            continue;
+        QRect rect(0, 0, width, item->boundingRect(option).height());
+        alignRect(row, &rect, column.second);
+        item->setRect(rect);
+    }
+}
+
+void initWifiListRender(OrvItemRender *render)
+{
+    render->addItem(kMenuLayoutsName,
+                    new OrvTextRenderItem(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
+
+    const QSize iconSize = propertyAsSize(render, "iconSize");
+    auto *level = new OrvImageRenderItem(Qt::DecorationRole);
+    level->setSize(iconSize);
+    render->addItem(QStringLiteral("level-icon"), level);
+
+    auto *lock = new OrvDecoratorRenderItem;
+    lock->setEnablingValue(32, true);
+    lock->addDecorator(new OrvImageDecorator(coreStylePrefix() + QLatin1String("pix/wifi/wifi_lock.png")));
+    lock->setSize(iconSize);
+    render->addItem(QStringLiteral("lock-icon"), lock);
+
+    addMenuCheckIndicator(render);
+    render->setLayoutFunction(relayoutWifiListRender);
+}
+
+void addMenuCheckIndicator(OrvItemRender *render)
+{
+    auto *indicator = new OrvStaticTextRenderItem(QCoreApplication::translate("QObject", "CURRENT"),
+                                                  Qt::AlignRight | Qt::AlignVCenter, QPalette::Mid);
+    indicator->setEnablingValue(Qt::CheckStateRole, true);
+    render->addItem(QStringLiteral("checkIndicator"), indicator);
+}
+
+void relayoutWifiListRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const int spacing = propertyAsInt(render, "spacing");
+    const int margin = propertyAsInt(render, "margin");
+    const QRect row = menuLayoutsRow(render, option).adjusted(margin, 0, -margin, 0);
+
+    QRect level;
+    if (OrvRenderItem *item = render->item(QStringLiteral("level-icon"))) {
+        level = alignedRect(item->boundingRect(option), row, Qt::AlignRight | Qt::AlignVCenter);
+        item->setRect(level);
+    }
+    QRect lock;
+    if (OrvRenderItem *item = render->item(QStringLiteral("lock-icon"))) {
+        lock = item->boundingRect(option);
+        // Without its picture the lock still keeps its place.
+        if (lock.isEmpty())
+            lock = item->rect();
+        lock.moveRight(level.left() - spacing);
+        lock = alignedRect(lock, QRect(lock.left(), row.top(), lock.width(), row.height()), Qt::AlignVCenter);
+        item->setRect(lock);
+    }
+    QRect column = row;
+    column.setRight(lock.left() - spacing);
+    for (const char *name : {"name", "checkIndicator"}) {
+        if (OrvRenderItem *item = render->item(QLatin1String(name)))
+            item->setRect(column);
+    }
+}
+
+void initLocationRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter);
+    name->setTextElidingEnabled(true);
+    render->addItem(kMenuLayoutsName, name);
+    render->addItem(QStringLiteral("current-text"), menuLayoutsLine(33, Qt::AlignRight | Qt::AlignVCenter));
+    initGeometryOfLocationRender(render);
+}
+
+void initGeometryOfLocationRender(OrvItemRender *render)
+{
+    if (OrvRenderItem *name = render->item(kMenuLayoutsName))
+        name->setWidth(propertyAsInt(render, "nameWidth"));
+}
+
+void initSimpleSelectorRender(OrvItemRender *render)
+{
+    render->addItem(kMenuLayoutsName, menuLayoutsLine(Qt::DisplayRole, Qt::AlignVCenter));
+}
+
+void initAlphabetRender(OrvItemRender *render)
+{
+    render->addItem(kMenuLayoutsText, menuLayoutsLine(Qt::DisplayRole, Qt::AlignCenter));
+}
+
+void initRadioPointRender(OrvItemRender *render)
+{
+    render->addItem(kMenuLayoutsText, menuLayoutsLine(Qt::DecorationRole, Qt::AlignVCenter));
+}
+
+void initMainMenuRender(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(25000);
+    image->setSelectedDataRole(25001);
+    image->setRect(QRect(QPoint(0, 0), render->size()));
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
+    render->addImageItem(kMenuLayoutsImage, image);
+
+    // The counter badge: at the tile's top-left, the size of its picture.
+    const QPixmap badge(QLatin1String(kStylePixPrefix) + propertyAsString(render, "countIconPath"));
+    auto *counter = new OrvTextRenderItem(25003, QRect(QPoint(0, 0), badge.size()), Qt::AlignCenter, QPalette::WindowText);
+    counter->setBackgroundBrush(QBrush(badge));
+    counter->setFontSize(propertyAsInt(render, "newsCountFontSize"));
+    render->addItem(counter);
+
+    render->setOpacityForInactiveItems(render->property("inactiveItemOpacity").toFloat());
+}
+
+void initSeparatorTextRender(OrvItemRender *render)
+{
+    Renders::addSingleline(render, QStringLiteral("separator"), Qt::DisplayRole, "fontSize", 0);
+}

@@ -1,0 +1,371 @@
+#include "catalogue/programlayouts.h"
+
+#include "catalogue/channellayouts.h"
+#include "catalogue/listitemlayouts.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvdecoratorrenderitem.h"
+#include "toolkit/orviconsetrenderitem.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvprogressbarrenderitem.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvstatictextrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+const QString kProgramLayoutsName = QStringLiteral("name");
+const QString kProgramLayoutsTimeName = QStringLiteral("time-name");
+
+OrvRenderItem *programLayoutsItem(OrvItemRender *render, const char *name)
+{
+    return render->item(QLatin1String(name));
+}
+
+void programLayoutsSetRect(OrvItemRender *render, const char *name, const QRect &rect)
+{
+    if (OrvRenderItem *item = programLayoutsItem(render, name))
+        item->setRect(rect);
+}
+
+void programLayoutsMoveTo(OrvItemRender *render, const char *name, int x, int y)
+{
+    if (OrvRenderItem *item = programLayoutsItem(render, name))
+        item->moveTopLeft(x, y);
+}
+
+// The bottom edge of the item's bounding rectangle; 0 without the item.
+int programLayoutsBottom(OrvItemRender *render, const char *name, const OrvRenderOption &option)
+{
+    const OrvRenderItem *item = programLayoutsItem(render, name);
+    return item ? item->boundingRect(option).bottom() : 0;
+}
+
+OrvTextRenderItem *programLayoutsLine(int role, int flags = 0, QPalette::ColorRole colorRole = QPalette::WindowText)
+{
+    return OrvTextRenderItem::createSinglelineItem(role, flags, colorRole);
+}
+
+void addProgramLayoutsTimeName(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = createTimeNameItem();
+    name->setUseAppearanceRoles(true);
+    render->addItem(kProgramLayoutsName, name);
+    Renders::addScrollAnimation(render, kProgramLayoutsName);
+}
+
+OrvIconSetRenderItem *programLayoutsSigns(OrvItemRender *render)
+{
+    auto *signs = new OrvIconSetRenderItem;
+    signs->setImageUrlPrefix(QStringLiteral(":/style/pix/standardbuttons/"));
+    signs->addIcon(86, QStringLiteral("subtitles.png"));
+    signs->addIcon(85, QStringLiteral("languages.png"));
+    signs->setMargins(propertyAsMargins(render, "iconMargins"));
+    auto *background = new OrvRectDecorator;
+    background->setFillingRole(QPalette::Mid);
+    background->setDrawingType(OrvRectDecorator::Fill);
+    background->setCornerRadius(propertyAsInt(render, "iconBackgroundRadius"));
+    signs->setBackground(background);
+    return signs;
+}
+} // namespace
+
+void initProgramRender(OrvItemRender *render)
+{
+    addProgramLayoutsTimeName(render);
+}
+
+void initProgramGroupRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *day = programLayoutsLine(33);
+    day->setDateTimeFormat(QStringLiteral("dddd, d MMMM"));
+    day->setUppercase(true);
+    day->setFontSize(propertyAsInt(render, "fontSize"));
+    render->addItem(day);
+}
+
+void initMyProgramRender(OrvItemRender *render)
+{
+    addProgramLayoutsTimeName(render);
+    addChannelIconAndNumberItems(render);
+    OrvTextRenderItem *date = programLayoutsLine(33);
+    date->setConvertFunction(weekdayDateText);
+    date->setFontSize(propertyAsInt(render, "headerFontSize"));
+    render->addItem(QStringLiteral("date"), date);
+    render->setLayoutFunction(relayoutMyProgramRender);
+    initGeometryOfChannelIconAndNumber(render);
+}
+
+void relayoutMyProgramRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect background = render->property("iconBackgroundRect").toRect();
+    programLayoutsMoveTo(render, "date", background.right() + propertyAsInt(render, "textLeftSpacing"),
+                         background.top());
+    Renders::moveItem(kProgramLayoutsName, Renders::Below, QStringLiteral("date"), render, option, "textVSpacing");
+}
+
+void initRecordedProgramRender(OrvItemRender *render)
+{
+    initMyProgramRender(render);
+    render->addItem(QStringLiteral("file-size"), programLayoutsLine(78, 0, QPalette::Mid));
+    Renders::addImageDecorator(render, QStringLiteral("lpvr-error"), 57, true,
+                               QLatin1String(kStylePixPrefix) + QLatin1String("files/Icon_program_record_bug.png"));
+    Renders::addImageDecorator(render, QStringLiteral("hdd-icon"), 58, true,
+                               QLatin1String(kStylePixPrefix) + QLatin1String("files/HDD_icon.png"));
+    render->setLayoutFunction(relayoutRecordedProgramRender);
+}
+
+void relayoutRecordedProgramRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    relayoutMyProgramRender(render, option);
+    Renders::moveItem(QStringLiteral("file-size"), Renders::Below, kProgramLayoutsName, render, option, "textVSpacing");
+    if (const OrvRenderItem *icon = programLayoutsItem(render, "icon"))
+        programLayoutsSetRect(render, "lpvr-error", icon->rect());
+}
+
+void initRecordSeparatorRender(OrvItemRender *render)
+{
+    Renders::addTextItem(render, QStringLiteral("recorded-text"),
+                         Renders::createStaticSingleline(
+                             QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_RECORDED_PROGRAMS"), 46, true));
+    Renders::addTextItem(render, QStringLiteral("planned-text"),
+                         Renders::createStaticSingleline(
+                             QCoreApplication::translate("OrvZuFavouriteModule", "SEPARATOR_PLANNED_PROGRAMS"), 46, false));
+}
+
+void initServerAndHddQuotaRender(OrvItemRender *render)
+{
+    auto *server = new OrvTextRenderItem(33, 0, QPalette::WindowText);
+    server->setPattern(QCoreApplication::translate("ServerAndHddQuotaRender", "USED_QUOTA\n\nSERVER_QUOTA:\n%1 OF %2"));
+    server->addAdditionalDataRole(32);
+    server->setLineCount(4);
+    render->addItem(QStringLiteral("server-quota"), server);
+
+    auto *hdd = new OrvTextRenderItem(36, 0, QPalette::WindowText);
+    hdd->setLineCount(3);
+    render->addItem(QStringLiteral("hdd-quota"), hdd);
+    render->setLayoutFunction(relayoutServerAndHddQuotaRender);
+}
+
+void relayoutServerAndHddQuotaRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    programLayoutsMoveTo(render, "server-quota", 0, 0);
+    Renders::moveItem(QStringLiteral("hdd-quota"), Renders::Below, QStringLiteral("server-quota"), render, option, 0);
+}
+
+void initProgramInfoRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *timeName = programLayoutsLine(33);
+    timeName->addAdditionalDataRole(Qt::DisplayRole);
+    timeName->setDataRoleSeparator(QStringLiteral("   "));
+    timeName->setDateTimeFormat(QStringLiteral("hh:mm"));
+    render->addItem(kProgramLayoutsTimeName, timeName);
+
+    OrvTextRenderItem *date = programLayoutsLine(33, Qt::AlignLeft);
+    date->setEnablingPredicate(isProgramNotInProgress);
+    date->setDateTimeFormat(QStringLiteral("dd/MM"));
+    date->setColor(QColor(Qt::gray));
+    render->addItem(QStringLiteral("date"), date);
+
+    addProgressItem(render, 36, QPalette::Mid);
+    Renders::addScrollAnimation(render, kProgramLayoutsTimeName);
+    render->setLayoutFunction(relayoutProgramInfoRender);
+}
+
+void relayoutProgramInfoRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    programLayoutsMoveTo(render, "time-name", 0, 0);
+    // The date and the bar share one place; the date shows only for a
+    // programme that is not running.
+    Renders::moveItem(QStringLiteral("date"), Renders::Below, kProgramLayoutsTimeName, render, option, 0);
+    Renders::moveItem(QStringLiteral("progress"), Renders::Below, kProgramLayoutsTimeName, render, option, 0);
+}
+
+void initProgramDescriptionRender(OrvItemRender *render)
+{
+    auto *text = new OrvTextRenderItem(37, 0, QPalette::WindowText);
+    text->setLineCount(propertyAsInt(render, "textLineCount"));
+    text->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("text"), text);
+
+    auto *logo = new OrvImageRenderItem(10003);
+    const QSize logoSize = propertyAsSize(render, "logoSize");
+    logo->setSize(logoSize);
+    logo->setAcceleration(Orv::NoImageAcceleration);
+    render->addImageItem(QStringLiteral("logo"), logo);
+
+    auto *name = new OrvTextRenderItem(10000, Qt::AlignLeft | Qt::AlignVCenter, QPalette::Mid);
+    name->setHeight(logo->rect().height());
+    render->addItem(kProgramLayoutsName, name);
+    render->setLayoutFunction(relayoutProgramDescriptionRender);
+}
+
+void relayoutProgramDescriptionRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    programLayoutsMoveTo(render, "text", 0, 0);
+    Renders::moveItem(QStringLiteral("logo"), Renders::Below, QStringLiteral("text"), render, option, "logoSpacing");
+    Renders::moveItem(kProgramLayoutsName, Renders::After, QStringLiteral("logo"), render, option, "nameSpacing");
+}
+
+void initProgramInfoPanelRender(OrvItemRender *render)
+{
+    const int frameWidth = propertyAsInt(render, "programCoverFrameWidth");
+    const int lineCount = propertyAsInt(render, "textLineCount");
+    const int fontSize = propertyAsInt(render, "textFontSize");
+    const int radius = propertyAsInt(render, "programCoverCornerRadius");
+
+    OrvTextRenderItem *date = programLayoutsLine(77);
+    date->setDateTimeFormat(QStringLiteral("ddd, d MMMM"));
+    date->setFontSize(propertyAsInt(render, "headerFontSize"));
+    date->setUppercase(true);
+    render->addItem(QStringLiteral("date"), date);
+
+    addProgramCoverItems(render, frameWidth);
+
+    auto *description = new OrvTextRenderItem(37, 0, QPalette::WindowText);
+    description->setTextElidingEnabled(true);
+    description->setLineCount(lineCount);
+    description->setFontSize(fontSize);
+    render->addItem(QStringLiteral("program-desc"), description);
+
+    OrvIconSetRenderItem *icons = programLayoutsSigns(render);
+    icons->addIcon(47, QStringLiteral("Favourites_off.png"));
+    icons->addIcon(45, QStringLiteral("Remind_off.png"));
+    icons->addIcon(53, QStringLiteral("npvr_on.png"));
+    icons->addIcon(62, QStringLiteral("npvr_off.png"));
+    render->addItem(QStringLiteral("program-icons"), icons);
+
+    auto *progress = new OrvProgressBarRenderItem(36, QPalette::Link, QPalette::Button);
+    progress->setCornerRadius(propertyAsInt(render, "progressBarCornerRadius"));
+    progress->setBarHeight(propertyAsInt(render, "progressBarHeight"));
+    render->addItem(QStringLiteral("progress-bar"), progress);
+
+    // A fixed text, not a translation id.
+    OrvStaticTextRenderItem *archive = Renders::createStaticSingleline(QStringLiteral("Архив эфира"), 44, true);
+    archive->setUppercase(true);
+    render->addItem(QStringLiteral("archive-header"), archive);
+
+    auto *previous = new OrvTextRenderItem(41, 0, QPalette::WindowText);
+    previous->setFontSize(fontSize);
+    previous->setLineCount(propertyAsInt(render, "prevProgramLineCount"));
+    previous->setTextElidingEnabled(true);
+    previous->addAdditionalDataRole(40);
+    previous->setDataRoleSeparator(QStringLiteral("   "));
+    previous->setEnablingValue(44, true);
+    render->addItem(QStringLiteral("previous-program"), previous);
+
+    auto *previousDescription = new OrvTextRenderItem(91, 0, QPalette::WindowText);
+    previousDescription->setFontSize(fontSize);
+    previousDescription->setTextElidingEnabled(true);
+    previousDescription->setLineCount(lineCount);
+    previousDescription->setEnablingValue(44, true);
+    render->addItem(QStringLiteral("previous-program-desc"), previousDescription);
+
+    auto *previousCover = new OrvImageRenderItem(92);
+    previousCover->setCornerRadius(radius);
+    previousCover->setEnablingValue(44, true);
+    render->addItem(QStringLiteral("previous-program-cover"), previousCover);
+
+    auto *previousFrame = new OrvDecoratorRenderItem;
+    previousFrame->setEnablingValue(44, true);
+    auto *frame = new OrvRectDecorator;
+    frame->setOutlineRole(QPalette::Mid);
+    frame->setCornerRadius(radius);
+    frame->setDrawingType(OrvRectDecorator::Outline);
+    frame->setOutlineWidth(frameWidth);
+    frame->setAdjustments(frameWidth, frameWidth, -frameWidth, -frameWidth);
+    previousFrame->addDecorator(frame);
+    render->addItem(QStringLiteral("previous-program-frame"), previousFrame);
+
+    render->setLayoutFunction(relayoutProgramInfoPanelRender);
+}
+
+void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const int spacing = propertyAsInt(render, "textSpacing");
+    const QSize posterSize = propertyAsSize(render, "posterSize");
+
+    programLayoutsMoveTo(render, "date", 0, 3);
+    const QRect cover(QPoint(0, programLayoutsBottom(render, "date", option) + spacing), posterSize);
+    for (const char *name : {"program-cover", "program-cover-lock", "program-cover-frame", "al"})
+        programLayoutsSetRect(render, name, cover);
+    Renders::moveItem(QStringLiteral("program-desc"), Renders::After, QStringLiteral("program-cover"), render, option,
+                      2 * spacing);
+    Renders::moveItem(QStringLiteral("program-icons"), Renders::Below, QStringLiteral("program-desc"), render, option,
+                      "iconSpacing");
+    // The bar runs along the cover's bottom line to the row's right edge.
+    const int barHeight = propertyAsInt(render, "progressBarHeight");
+    programLayoutsSetRect(render, "progress-bar",
+                          QRect(cover.right() + 2 * spacing, cover.bottom() - barHeight, -1, barHeight));
+
+    Renders::moveItem(QStringLiteral("archive-header"), Renders::Below, QStringLiteral("program-cover"), render, option,
+                      "spacingBlocks");
+    const QRect previousCover(QPoint(0, programLayoutsBottom(render, "archive-header", option) + spacing), posterSize);
+    programLayoutsSetRect(render, "previous-program-cover", previousCover);
+    programLayoutsSetRect(render, "previous-program-frame", previousCover);
+    Renders::moveItem(QStringLiteral("previous-program"), Renders::After, QStringLiteral("previous-program-cover"),
+                      render, option, 2 * spacing);
+    Renders::moveItem(QStringLiteral("previous-program-desc"), Renders::Below, QStringLiteral("previous-program"),
+                      render, option, spacing);
+}
+
+void initRecommendedProgramInfoRender(OrvItemRender *render)
+{
+    auto *header = new OrvStaticTextRenderItem(QCoreApplication::translate("RecommendedProgramInfo", "SIMILAR PROGRAMS"),
+                                               Qt::TextWordWrap, QPalette::WindowText);
+    header->setLineCount(propertyAsInt(render, "headerLineCount"));
+    header->setFontSize(propertyAsInt(render, "headerFontSize"));
+    render->addItem(QStringLiteral("header"), header);
+
+    auto *timeName = new OrvTextRenderItem(33, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+    timeName->addAdditionalDataRole(Qt::DisplayRole);
+    timeName->setDataRoleSeparator(QStringLiteral(" "));
+    timeName->setUppercase(true);
+    timeName->setTextElidingEnabled(true);
+    timeName->setLineCount(propertyAsInt(render, "nameMaxLineCount"));
+    timeName->setFontSize(propertyAsInt(render, "mediumFontSize"));
+    render->addItem(kProgramLayoutsTimeName, timeName);
+
+    addProgressItem(render, 36, QPalette::Mid);
+
+    auto *description = new OrvTextRenderItem(37, 0, QPalette::WindowText);
+    description->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("description"), description);
+}
+
+void relayoutRecommendedProgramInfoRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    programLayoutsMoveTo(render, "header", 0, 0);
+    programLayoutsMoveTo(render, "time-name", 0, propertyAsInt(render, "nameTop"));
+    programLayoutsMoveTo(render, "progress", 0, programLayoutsBottom(render, "time-name", option));
+    programLayoutsMoveTo(render, "description", 0,
+                         programLayoutsBottom(render, "progress", option) + propertyAsInt(render, "descriptionMargin"));
+}
+
+void initPidsSignsRender(OrvItemRender *render)
+{
+    render->addItem(programLayoutsSigns(render));
+}
+
+OrvCompoundRender *createDailyEpgRender(QObject *parent)
+{
+    auto *compound = new OrvCompoundRender(parent);
+    compound->addConditionalRender(isDisabledItem, Renders::createRender(compound, initProgramGroupRender,
+                                                                         QStringLiteral("ProgramGroupRender")));
+    compound->setDefaultRender(Renders::createRender(compound, initProgramRender, QStringLiteral("ProgramRender")));
+    return compound;
+}
+
+OrvCompoundRender *createSeparatedRecordProgramRender(QObject *parent)
+{
+    auto *compound = new OrvCompoundRender(parent);
+    compound->addConditionalRender(isDisabledItem, Renders::createRender(compound, initRecordSeparatorRender,
+                                                                         QStringLiteral("SeparatorTextRender")));
+    compound->setDefaultRender(
+        Renders::createRender(compound, initRecordedProgramRender, QStringLiteral("RecordedProgramRender")));
+    return compound;
+}

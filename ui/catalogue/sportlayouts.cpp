@@ -1,0 +1,241 @@
+#include "catalogue/sportlayouts.h"
+
+#include "catalogue/listitemlayouts.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvimagedecorator.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvstatictextrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
+#include "toolkit/stylevaluetypes.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QModelIndex>
+#include <QtGui/QFontMetrics>
+
+namespace {
+const QString kSportLayoutsTimeName = QStringLiteral("time-name");
+
+void sportLayoutsSetWidth(OrvItemRender *render, const char *name, int width)
+{
+    if (OrvRenderItem *item = render->item(QLatin1String(name)))
+        item->setWidth(width);
+}
+
+void sportLayoutsAfter(OrvItemRender *render, const OrvRenderOption &option, const char *name, const char *anchor,
+                       int spacing)
+{
+    Renders::moveItem(QLatin1String(name), Renders::After, QLatin1String(anchor), render, option, spacing);
+}
+
+OrvTextRenderItem *sportLayoutsBarkerText(OrvItemRender *render, int role)
+{
+    auto *text = new OrvTextRenderItem(role, Qt::AlignLeft | Qt::AlignVCenter, QPalette::ToolTipBase);
+    text->setFontSize(propertyAsInt(render, "fontSize"));
+    text->setFontWeight(75);
+    text->setBoundingRectDependsOnIndex(true);
+    return text;
+}
+
+void sportLayoutsAddMedal(OrvItemRender *render, const char *name, const char *picture)
+{
+    Renders::addImageDecorator(render, QLatin1String(name), QLatin1String(kStylePixPrefix) + QLatin1String(picture),
+                               Qt::AlignCenter);
+}
+} // namespace
+
+void initSportEventRender(OrvItemRender *render)
+{
+    auto *shadow = new OrvRectDecorator;
+    shadow->setFillingRole(QPalette::Shadow);
+    shadow->setDrawingType(OrvRectDecorator::Fill);
+    shadow->setOutlineRole(QPalette::Shadow);
+    shadow->setShowSelection(false);
+    // A filled rectangle grows by its outline width: the shadow's margin.
+    shadow->setOutlineWidth(propertyAsInt(render, "iconBackgroundMargin"));
+    render->addDecoratorItem(QStringLiteral("icon-background"), shadow);
+
+    addChannelIconItem(render);
+
+    OrvTextRenderItem *timeName = createTimeNameItem();
+    timeName->setUseAppearanceRoles(true);
+    render->addItem(kSportLayoutsTimeName, timeName);
+
+    Renders::addScrollAnimation(render, kSportLayoutsTimeName);
+    render->setLayoutFunction(relayoutSportEventRender);
+    initGeometryOfSportEventRender(render);
+}
+
+void initGeometryOfSportEventRender(OrvItemRender *render)
+{
+    const QSize size = propertyAsSize(render, "iconSize");
+    for (const char *name : {"icon-background", "icon"}) {
+        if (OrvRenderItem *item = render->item(QLatin1String(name)))
+            item->setSize(size);
+    }
+}
+
+void relayoutSportEventRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const int margin = propertyAsInt(render, "iconBackgroundMargin");
+    for (const char *name : {"icon", "icon-background"}) {
+        if (OrvRenderItem *item = render->item(QLatin1String(name)))
+            item->moveTopLeft(margin, margin);
+    }
+    Renders::moveItem(kSportLayoutsTimeName, Renders::After, QStringLiteral("icon"), render, option, "nameSpacing");
+    Renders::alignItem(kSportLayoutsTimeName, Qt::AlignVCenter, QStringLiteral("icon"), render, option);
+}
+
+void initSportEventGroupRender(OrvItemRender *render)
+{
+    auto *day = new OrvTextRenderItem(33, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+    day->setDateTimeFormat(QStringLiteral("dddd, d MMMM"));
+    day->setUppercase(true);
+    day->setFontSize(propertyAsInt(render, "fontSize"));
+    render->addItem(day);
+}
+
+void initOlympicResultsRender(OrvItemRender *render)
+{
+    Renders::addTextItem(render, QStringLiteral("position"), Qt::EditRole, Qt::AlignVCenter);
+    Renders::addTextItem(render, QStringLiteral("country"), Qt::DisplayRole, Qt::AlignVCenter);
+
+    auto *flag = new OrvImageRenderItem(Qt::DecorationRole);
+    flag->setAspectRatioMode(Qt::KeepAspectRatio);
+    flag->setAlignment(Qt::AlignCenter);
+    render->addItem(QStringLiteral("flag"), flag);
+
+    const std::pair<const char *, int> counts[] = {{"gold", 3}, {"silver", 4}, {"bronze", 5}, {"total", 6}};
+    for (const auto &count : counts)
+        Renders::addTextItem(render, QLatin1String(count.first), count.second, Qt::AlignCenter);
+
+    render->addItem(QStringLiteral("totalText"),
+                    new OrvStaticTextRenderItem(QCoreApplication::translate("OlympicResultsRender", "TOTAL:"),
+                                                Qt::AlignRight | Qt::AlignVCenter, QPalette::WindowText));
+    sportLayoutsAddMedal(render, "goldIcon", "olympic/medal_gold.png");
+    sportLayoutsAddMedal(render, "silverIcon", "olympic/medal_silver.png");
+    sportLayoutsAddMedal(render, "bronzeIcon", "olympic/medal_bronze.png");
+
+    render->setLayoutFunction(relayoutOlympicResultsRender);
+    initGeometryOfOlympicResultsRender(render);
+}
+
+void initGeometryOfOlympicResultsRender(OrvItemRender *render)
+{
+    sportLayoutsSetWidth(render, "position", propertyAsInt(render, "positionWidth"));
+    sportLayoutsSetWidth(render, "flag", propertyAsInt(render, "flagWidth"));
+    sportLayoutsSetWidth(render, "country", propertyAsInt(render, "countryWidth"));
+    const int countWidth = propertyAsInt(render, "medalCountWidth");
+    for (const char *name : {"gold", "silver", "bronze", "total"})
+        sportLayoutsSetWidth(render, name, countWidth);
+    const int iconWidth = propertyAsInt(render, "medalIconWidth");
+    for (const char *name : {"goldIcon", "silverIcon", "bronzeIcon"})
+        sportLayoutsSetWidth(render, name, iconWidth);
+    sportLayoutsSetWidth(render, "totalText", propertyAsInt(render, "totalTextWidth"));
+}
+
+void relayoutOlympicResultsRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const int spacing = propertyAsInt(render, "medalSpacing");
+    if (OrvRenderItem *position = render->item(QStringLiteral("position")))
+        position->moveTopLeft(0, 0);
+    sportLayoutsAfter(render, option, "flag", "position", 0);
+    sportLayoutsAfter(render, option, "country", "flag", propertyAsInt(render, "countrySpacing"));
+    sportLayoutsAfter(render, option, "goldIcon", "country", 0);
+    sportLayoutsAfter(render, option, "gold", "goldIcon", 0);
+    sportLayoutsAfter(render, option, "silverIcon", "gold", spacing);
+    sportLayoutsAfter(render, option, "silver", "silverIcon", 0);
+    sportLayoutsAfter(render, option, "bronzeIcon", "silver", spacing);
+    sportLayoutsAfter(render, option, "bronze", "bronzeIcon", 0);
+    sportLayoutsAfter(render, option, "totalText", "bronze", 0);
+    sportLayoutsAfter(render, option, "total", "totalText", propertyAsInt(render, "totalSpacing"));
+}
+
+void initBarkerPanelRender(OrvItemRender *render)
+{
+    auto *background = new OrvImageDecorator(QLatin1String(kStylePixPrefix) + QLatin1String("barker/barker_title.png"));
+    background->setFitIntoRect(true);
+    const int backgroundHeight = propertyAsInt(render, "textBackgroundHeight");
+    render->addDecoratorItem(QStringLiteral("text-background"), background);
+    render->item(QStringLiteral("text-background"))->setHeight(backgroundHeight);
+
+    const QPoint offset = propertyAsPoint(render, "textOffset");
+    auto *texts = new OrvRenderLinearLayout;
+    texts->setSpacing(propertyAsInt(render, "textSpacing"));
+    texts->add(sportLayoutsBarkerText(render, Qt::DisplayRole));
+    texts->add(sportLayoutsBarkerText(render, 32));
+    texts->setRect(QRect(offset, QSize(0, backgroundHeight - 2 * offset.y())));
+    render->addItem(QStringLiteral("text-layout"), texts);
+
+    // The background's width follows each item's texts.
+    render->setRelayoutBeforePaint(true);
+    render->setLayoutFunction(relayoutBarkerPanelRender);
+}
+
+void relayoutBarkerPanelRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    QFont font = option.font;
+    const int fontSize = propertyAsInt(render, "fontSize");
+    if (fontSize > 0)
+        font.setPointSize(fontSize);
+    font.setWeight(QFont::Weight(ValueTypes::qtWeightFromStyleWeight(75)));
+    const QFontMetrics metrics(font);
+
+    const QString first = option.index.data(Qt::DisplayRole).toString();
+    const QString second = option.index.data(32).toString();
+    const int firstWidth = first.isEmpty() ? 0 : metrics.horizontalAdvance(first);
+    const int secondWidth = second.isEmpty() ? 0 : metrics.horizontalAdvance(second);
+    int width = 0;
+    if (!first.isEmpty() || !second.isEmpty()) {
+        width = firstWidth + secondWidth + 2 * propertyAsPoint(render, "textOffset").x();
+        if (!first.isEmpty() && !second.isEmpty())
+            width += propertyAsInt(render, "textSpacing");
+    }
+    if (OrvRenderItem *background = render->item(QStringLiteral("text-background"))) {
+        background->setWidth(width);
+        background->setHeight(propertyAsInt(render, "textBackgroundHeight"));
+    }
+}
+
+void initPlayerSettingsCategoryRender(OrvItemRender *render)
+{
+    Renders::addSingleline(render, QStringLiteral("name"), Qt::DisplayRole, "fontSize", Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void initPlayerSettingsSubMenuRender(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(Qt::DecorationRole);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    render->addImageItem(QStringLiteral("image"), image);
+    Renders::addSingleline(render, QStringLiteral("name"), Qt::DisplayRole, "fontSize", Qt::AlignLeft | Qt::AlignVCenter);
+    render->setLayoutFunction(relayoutPlayerSettingsSubMenuRender);
+}
+
+void relayoutPlayerSettingsSubMenuRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect row(QPoint(0, 0), option.rect.size());
+    QRect image(QPoint(0, 0), propertyAsSize(render, "iconSize"));
+    alignRect(row, &image, Qt::AlignRight | Qt::AlignVCenter);
+    if (OrvRenderItem *item = render->item(QStringLiteral("image")))
+        item->setRect(image);
+    if (OrvRenderItem *name = render->item(QStringLiteral("name"))) {
+        QRect rect = row;
+        rect.setRight(row.right() - image.width() - propertyAsInt(render, "spacing"));
+        name->setRect(rect);
+    }
+}
+
+OrvCompoundRender *createSportEventRender(QObject *parent)
+{
+    auto *compound = new OrvCompoundRender(parent);
+    compound->addConditionalRender(isDisabledItem, Renders::createRender(compound, initSportEventGroupRender,
+                                                                         QStringLiteral("ProgramGroupRender")));
+    compound->setDefaultRender(Renders::createRender(compound, initSportEventRender, QStringLiteral("SportEventRender")));
+    return compound;
+}
