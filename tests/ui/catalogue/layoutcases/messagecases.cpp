@@ -91,12 +91,10 @@ void messageLayoutCases(Catalogue &catalogue)
                                         at(QStringLiteral("image"), kMessageImage, QRect(0, 0, 40, 40))};
     catalogue.cases << Case{QStringLiteral("title after the icon"), QStringLiteral("initMessageListRender"), messages.at(0),
                             std::nullopt, QSize(), listItems};
-    // The feed's mark is a decorator measured by its picture: without the
-    // style bundle it has none, and the title takes its place.
-    const QList<ExpectedItem> feedItems{at(QStringLiteral("name"), kMessageLine, point(0, 0)),
-                                        at(QStringLiteral("time"), kMessageLine, point(0, bold)),
-                                        at(QStringLiteral("image"), QStringLiteral("decorator"), QRect(0, 0, 40, 40))};
-    catalogue.cases << Case{QStringLiteral("title in place of a missing mark"), QStringLiteral("initNotificationFeedRender"),
+    // The feed's mark is a picture decorator in the same place.
+    QList<ExpectedItem> feedItems = listItems;
+    feedItems[2] = at(QStringLiteral("image"), QStringLiteral("decorator"), QRect(0, 0, 40, 40));
+    catalogue.cases << Case{QStringLiteral("same places as the message list"), QStringLiteral("initNotificationFeedRender"),
                             notifications.at(0), std::nullopt, QSize(), feedItems};
     // Without a logo the placeholder is drawn, inside the same frame.
     const QList<ExpectedItem> infoItems{at(QStringLiteral("text"), kMessageText, point(0, 131)),
