@@ -6,6 +6,9 @@
 #include "../toolkit/paintrecorder.h"
 #include "layoutcases/layoutcases.h"
 
+#include "catalogue/servicelayouts.h"
+#include "catalogue/sociallayouts.h"
+#include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvrenderlinearlayout.h"
 #include "toolkit/orvtextrenderitem.h"
 
@@ -102,6 +105,7 @@ private Q_SLOTS:
     void texts_data();
     void texts();
     void messageTimeFollowsTheLanguage();
+    void postHeadsItsComments();
 };
 
 void tst_LayoutContent::badges_data()
@@ -284,6 +288,30 @@ void tst_LayoutContent::messageTimeFollowsTheLanguage()
     const auto *timeItem = dynamic_cast<const OrvTextRenderItem *>(row->item(2));
     QVERIFY(timeItem);
     QCOMPARE(timeItem->itemText(purchase.option.index, purchase.option), QStringLiteral("(14/03/2026 18:05)"));
+}
+
+void tst_LayoutContent::postHeadsItsComments()
+{
+    QObject owner;
+    OrvCompoundRender *compound = createRenderForPostWithComments(&owner);
+    QCOMPARE(compound->parent(), &owner);
+    QCOMPARE(compound->objectName(), QStringLiteral("RenderForPostWithComments"));
+    // The opened post heads the list; every other row is a comment, asked
+    // again for each row.
+    RowModel model({Row{{0, QStringLiteral("post")}}, Row{{0, QStringLiteral("first")}}, Row{{0, QStringLiteral("second")}}});
+    const QStringList expected{QStringLiteral("OpenedPostRender"), QStringLiteral("CommentRender"),
+                               QStringLiteral("CommentRender")};
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        const OrvRender *picked = compound->firstEnabledRender(rowOption(QSize(600, 100), index), index);
+        QVERIFY(picked);
+        QCOMPARE(picked->objectName(), expected.at(row));
+        QCOMPARE(picked->parent(), compound);
+    }
+
+    OrvItemRender *bills = createBillRender(&owner);
+    QCOMPARE(bills->objectName(), QStringLiteral("BillRender"));
+    QCOMPARE(bills->parent(), &owner);
 }
 
 QTEST_MAIN(tst_LayoutContent)

@@ -264,6 +264,18 @@ void movieLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("checkbox"), kMovieImage, point(0, 0)),
                              at(QStringLiteral("name"), kMovieText, point(0, 0)),
                              at(QStringLiteral("count"), kMovieText, QRect(300, 20, 0, 0))}};
+
+    // The banner row of a season grid is drawn as a movie cover.
+    catalogue.compounds << CompoundCase{QStringLiteral("banner row"), createSerialSeasonBannerRender,
+                                        Row{{0, QStringLiteral("Banner")}, {89, true}}, false,
+                                        QStringLiteral("MovieCoverRender")};
+    catalogue.compounds << CompoundCase{QStringLiteral("season"), createSerialSeasonBannerRender, samples.at(1), false,
+                                        QStringLiteral("SerialSeasonRender")};
+    catalogue.compounds << CompoundCase{QStringLiteral("separator"), createRenderForSeparatedCategories,
+                                        Row{{FlagsRole, int(Qt::NoItemFlags)}}, false,
+                                        QStringLiteral("LineSeparatorRender")};
+    catalogue.compounds << CompoundCase{QStringLiteral("category"), createRenderForSeparatedCategories, categories.at(0),
+                                        false, QStringLiteral("CategoryRender")};
 }
 } // namespace
 

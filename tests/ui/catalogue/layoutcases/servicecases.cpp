@@ -265,6 +265,13 @@ void serviceLayoutCases(Catalogue &catalogue)
                             {at(QStringLiteral("name"), kServiceLine, QRect(0, 0, 200, 0)),
                              at(QStringLiteral("time"), kServiceLine, QRect(0, bold - 1, 200, 0)),
                              at(QStringLiteral("description"), kServiceText, point(220, 0))}};
+
+    // Month rows are disabled rows: they get the date separator.
+    catalogue.compounds << CompoundCase{QStringLiteral("month"), createPurchaseHistoryRender,
+                                        Row{{37, QStringLiteral("Март 2026")}, {FlagsRole, int(Qt::NoItemFlags)}}, false,
+                                        QStringLiteral("PurchaseHistorySeparatorRender")};
+    catalogue.compounds << CompoundCase{QStringLiteral("purchase"), createPurchaseHistoryRender, purchases.at(0), false,
+                                        QStringLiteral("PurchaseHistoryRender")};
 }
 } // namespace
 
