@@ -342,6 +342,9 @@ struct Icon
 
 } // namespace
 
+// The list-item layouts' pictures (orvicongenlayouts.cpp).
+bool drawListItemLayoutPictures(const QString &dir, int size);
+
 int main(int argc, char **argv)
 {
     if (argc != 3) {
@@ -558,5 +561,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    if (!drawListItemLayoutPictures(dir, size))
+        return 1;
     return 0;
 }
