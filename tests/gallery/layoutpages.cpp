@@ -27,6 +27,24 @@ Row layoutPagesRow(Row row)
     return row;
 }
 
+// The colours the core style gives the TV screens' panels.
+QPalette layoutPagesPalette()
+{
+    QPalette palette;
+    const std::pair<QPalette::ColorRole, const char *> colours[] = {
+        {QPalette::Window, "#1b2129"},   {QPalette::WindowText, "#eef1f4"}, {QPalette::Base, "#12171d"},
+        {QPalette::Text, "#eef1f4"},     {QPalette::Button, "#2b343f"},     {QPalette::Highlight, "#ffb22e"},
+        {QPalette::HighlightedText, "#101418"}, {QPalette::Light, "#c9d1da"}, {QPalette::Mid, "#5c6673"},
+        {QPalette::Dark, "#3a4450"},     {QPalette::Shadow, "#000000"},     {QPalette::ToolTipBase, "#2b343f"},
+        {QPalette::Link, "#8cc2ff"}};
+    for (const auto &colour : colours)
+        palette.setColor(colour.first, QColor(QLatin1String(colour.second)));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x4a, 0x56, 0x68));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0xee, 0xf1, 0xf4));
+    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(0, 0, 0, 150));
+    return palette;
+}
+
 class LayoutSheet : public QWidget
 {
 public:
@@ -37,8 +55,16 @@ public:
             rows << layoutPagesRow(row);
         m_model = std::make_unique<RowModel>(rows);
         m_render.reset(createRender(layout, layout.style));
+        QPalette palette = layoutPagesPalette();
+        // The barker panel's style gives its texts a light ToolTipBase.
+        if (layout.renderName == QLatin1String("BarkerPanelRender"))
+            palette.setColor(QPalette::ToolTipBase, QColor(0xee, 0xf1, 0xf4));
+        // The popup's access-level disc is WindowText with Text on it.
+        if (layout.renderName == QLatin1String("ChannelPopup"))
+            palette.setColor(QPalette::Text, QColor(0x10, 0x14, 0x18));
+        setPalette(palette);
         const int height = (layout.rowSize.height() + Spacing) * int(rows.size());
-        setFixedSize(layout.rowSize.width() + 2, height);
+        setFixedSize(layout.rowSize.width() + 2, height + 2);
     }
 
 protected:
@@ -50,18 +76,26 @@ protected:
             option.initFrom(this);
             option.font = rowFont();
             option.index = m_model->index(row);
-            option.rect = QRect(QPoint(1, row * (m_layout.rowSize.height() + Spacing)), m_layout.rowSize);
+            option.rect = QRect(QPoint(1, 1 + row * (m_layout.rowSize.height() + Spacing)), m_layout.rowSize);
             option.state = QStyle::State_Enabled;
             if (row == 1)
                 option.state |= QStyle::State_HasFocus | QStyle::State_Selected;
             // The row's outline, to show where the layout may draw.
+            painter.save();
             painter.setPen(QColor(70, 70, 80));
+            painter.setBrush(Qt::NoBrush);
             painter.drawRect(option.rect.adjusted(-1, -1, 0, 0));
+            // The list's selection frame under the focused row.
+            if (option.state & QStyle::State_HasFocus)
+                painter.fillRect(option.rect, option.palette.highlight());
+            painter.restore();
             OrvRenderOption local = option;
             local.rect.moveTopLeft(QPoint(0, 0));
             m_render->relayout(local);
             m_render->fetchMore(option, option.index);
+            painter.save();
             m_render->paint(&painter, option, option.index);
+            painter.restore();
         }
     }
 

@@ -10,7 +10,10 @@
 #include "toolkit/iimageprovider.h"
 #include "toolkit/mainimagestore.h"
 #include "toolkit/orvimagerequest.h"
+#include "toolkit/orvdecoratoradapter.h"
+#include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagestorage.h"
+#include "toolkit/orvrenderitem.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QPainter>
@@ -82,6 +85,12 @@ public:
     }
 };
 
+bool benchIsPicture(const OrvRenderItem *item)
+{
+    const auto *adapter = dynamic_cast<const OrvDecoratorAdapter *>(item);
+    return adapter && dynamic_cast<const OrvImageDecorator *>(adapter->decorator());
+}
+
 // The delegate's drawing of a row: every text item where the layout put it,
 // in its font, and every picture and frame as a fill.
 BenchDrawing benchDrawingOf(OrvItemRender *render, const QModelIndex &index, const QSize &size)
@@ -98,7 +107,7 @@ BenchDrawing benchDrawingOf(OrvItemRender *render, const QModelIndex &index, con
             QStaticText text(index.data(item->dataRole()).toString());
             text.prepare(QTransform(), font);
             drawing.texts.push_back({rect.topLeft(), text, font});
-        } else if (kind == QLatin1String("image")) {
+        } else if (kind == QLatin1String("image") || benchIsPicture(item)) {
             drawing.pictures.push_back(rect);
         } else {
             drawing.fills.push_back(rect.intersected(QRect(QPoint(0, 0), size)));

@@ -323,6 +323,47 @@ void termsHelps(QPainter &p, const QSizeF &size)
     triangle(h * 3.2, 270);
 }
 
+// A padlock over the cell it locks; crossed out for a missing package.
+void padlock(QPainter &p, int s, bool crossed)
+{
+    p.setPen(QPen(QColor(235, 235, 240), s / 14.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(s * 0.32, s * 0.15, s * 0.36, s * 0.4), 0, 180 * 16);
+    p.drawLine(QPointF(s * 0.32, s * 0.35), QPointF(s * 0.32, s * 0.45));
+    p.drawLine(QPointF(s * 0.68, s * 0.35), QPointF(s * 0.68, s * 0.45));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 235, 240));
+    p.drawRoundedRect(QRectF(s * 0.22, s * 0.43, s * 0.56, s * 0.42), s * 0.06, s * 0.06);
+    if (crossed) {
+        p.setPen(QPen(QColor(220, 60, 60), s / 10.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s * 0.12, s * 0.88), QPointF(s * 0.88, s * 0.12));
+    }
+}
+
+// A rounded badge with short bars standing for its word (the generator
+// runs without fonts).
+void textBadge(QPainter &p, int s, int bars, const QColor &fill, const QColor &ink)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(s * 0.08, s * 0.2, s * 0.84, s * 0.6), s * 0.12, s * 0.12);
+    p.setBrush(ink);
+    const qreal width = s * 0.6 / bars;
+    for (int i = 0; i < bars; ++i)
+        p.drawRect(QRectF(s * 0.2 + i * width, s * 0.4, width * 0.7, s * 0.2));
+}
+
+void medal(QPainter &p, int s, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 90, 170));
+    p.drawPolygon(QPolygonF({QPointF(s * 0.3, 0), QPointF(s * 0.45, 0), QPointF(s * 0.55, s * 0.4), QPointF(s * 0.4, s * 0.4)}));
+    p.drawPolygon(QPolygonF({QPointF(s * 0.55, 0), QPointF(s * 0.7, 0), QPointF(s * 0.6, s * 0.4), QPointF(s * 0.45, s * 0.4)}));
+    p.setPen(QPen(colour.darker(140), s / 20.0));
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.62), s * 0.3, s * 0.3);
+}
+
 struct Picture
 {
     const char *name;
@@ -504,6 +545,59 @@ int main(int argc, char **argv)
         {"getshoptv/phone_icon", phoneHandset},
         {"getshoptv/success_icon", [](QPainter &p, int s) { markInCircle(p, s, QColor(60, 160, 90)); }},
         {"getshoptv/agree_icon", tickedBox},
+        // The list-item layouts' marks: locks over logos and covers, the
+        // now-playing mark, recording signs, programme signs, medals, the
+        // barker's title panel, the Dolby sign and the list editor's move mark.
+        {"lock/icon_lock_channels", [](QPainter &p, int s) { padlock(p, s, false); }},
+        {"lock/icon_nopackage_channels", [](QPainter &p, int s) { padlock(p, s, true); }},
+        {"lock/icon_lock_video", [](QPainter &p, int s) { padlock(p, s, false); }},
+        {"epginfo/now_playing",
+         [](QPainter &p, int s) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(220, 60, 60));
+             p.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+             playMark(p, s * 0.53, s * 0.5, s * 0.22, QColor(250, 250, 252));
+         }},
+        {"files/Icon_program_record_bug",
+         [](QPainter &p, int s) { textBadge(p, s, 1, QColor(220, 60, 60), QColor(250, 250, 252)); }},
+        {"files/HDD_icon", [](QPainter &p, int s) { textBadge(p, s, 3, QColor(170, 180, 195), Ink); }},
+        {"standardbuttons/subtitles",
+         [](QPainter &p, int s) { textBadge(p, s, 3, QColor(235, 235, 240), Ink); }},
+        {"standardbuttons/languages",
+         [](QPainter &p, int s) { textBadge(p, s, 2, QColor(235, 235, 240), Ink); }},
+        {"standardbuttons/Favourites_off", [](QPainter &p, int s) { ratingMark(p, s, 0.0); }},
+        {"standardbuttons/Remind_off",
+         [](QPainter &p, int s) {
+             p.setPen(QPen(QColor(235, 235, 240), s / 12.0));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6));
+             p.drawLine(QPointF(s * 0.5, s * 0.5), QPointF(s * 0.5, s * 0.3));
+             p.drawLine(QPointF(s * 0.5, s * 0.5), QPointF(s * 0.65, s * 0.55));
+         }},
+        {"standardbuttons/npvr_on",
+         [](QPainter &p, int s) { textBadge(p, s, 3, QColor(220, 60, 60), QColor(250, 250, 252)); }},
+        {"standardbuttons/npvr_off",
+         [](QPainter &p, int s) { textBadge(p, s, 3, QColor(120, 120, 128), QColor(230, 230, 235)); }},
+        {"standardbuttons/Move_channel",
+         [](QPainter &p, int s) {
+             p.save();
+             p.translate(s * 0.25, 0);
+             arrow(p, s / 2, 0);
+             p.restore();
+             p.translate(s * 0.25, s * 0.5);
+             arrow(p, s / 2, 180);
+         }},
+        {"olympic/medal_gold", [](QPainter &p, int s) { medal(p, s, QColor(230, 190, 60)); }},
+        {"olympic/medal_silver", [](QPainter &p, int s) { medal(p, s, QColor(200, 204, 210)); }},
+        {"olympic/medal_bronze", [](QPainter &p, int s) { medal(p, s, QColor(190, 120, 70)); }},
+        {"barker/barker_title",
+         [](QPainter &p, int s) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(20, 24, 30, 215));
+             p.drawRoundedRect(QRectF(0, s * 0.1, s, s * 0.8), s * 0.15, s * 0.15);
+         }},
+        {"player/dolby_digital",
+         [](QPainter &p, int s) { textBadge(p, s, 2, QColor(235, 235, 240), Ink); }},
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
     // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.

@@ -1,6 +1,63 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
+<!-- The list-item layouts and the widget factory. -->
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NOW_PLAYING</source>
+        <translation>Now playing</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>Current</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuFavouriteModule</name>
+    <message>
+        <source>SEPARATOR_RECORDED_PROGRAMS</source>
+        <translation>Recorded programmes</translation>
+    </message>
+    <message>
+        <source>SEPARATOR_PLANNED_PROGRAMS</source>
+        <translation>Planned recordings</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAndHddQuotaRender</name>
+    <message>
+        <source>USED_QUOTA
+
+SERVER_QUOTA:
+%1 OF %2</source>
+        <translation>Used
+
+Network recordings:
+%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendedProgramInfo</name>
+    <message>
+        <source>SIMILAR PROGRAMS</source>
+        <translation>Similar programmes</translation>
+    </message>
+</context>
+<context>
+    <name>OlympicResultsRender</name>
+    <message>
+        <source>TOTAL:</source>
+        <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>AlphabeticSelector</name>
+    <message>
+        <source>ALPHABET_STRING</source>
+        <translation>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 0-9</translation>
+    </message>
+</context>
 <context>
     <name>OrvQuestioningEngine</name>
     <message>

@@ -1,6 +1,63 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<!-- The list-item layouts and the widget factory. -->
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NOW_PLAYING</source>
+        <translation>Сейчас смотрите</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>Текущая</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuFavouriteModule</name>
+    <message>
+        <source>SEPARATOR_RECORDED_PROGRAMS</source>
+        <translation>Записанные передачи</translation>
+    </message>
+    <message>
+        <source>SEPARATOR_PLANNED_PROGRAMS</source>
+        <translation>Запланированные записи</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAndHddQuotaRender</name>
+    <message>
+        <source>USED_QUOTA
+
+SERVER_QUOTA:
+%1 OF %2</source>
+        <translation>Занято
+
+Сетевые записи:
+%1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendedProgramInfo</name>
+    <message>
+        <source>SIMILAR PROGRAMS</source>
+        <translation>Похожие передачи</translation>
+    </message>
+</context>
+<context>
+    <name>OlympicResultsRender</name>
+    <message>
+        <source>TOTAL:</source>
+        <translation>Всего:</translation>
+    </message>
+</context>
+<context>
+    <name>AlphabeticSelector</name>
+    <message>
+        <source>ALPHABET_STRING</source>
+        <translation>А Б В Г Д Е Ж З И К Л М Н О П Р С Т У Ф Х Ц Ч Ш Щ Э Ю Я A-Z 0-9</translation>
+    </message>
+</context>
 <context>
     <name>OrvQuestioningEngine</name>
     <message>

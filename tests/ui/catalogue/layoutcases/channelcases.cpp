@@ -21,9 +21,9 @@ Row channelRow(const QString &number, const QString &name, const QString &progra
             {10002, number},
             {10003, QStringLiteral("channel/logo.png")},
             {10008, true},
-            {10009, true},
-            {36, 0.4}};
+            {10009, true}};
     if (!programme.isEmpty()) {
+        row.insert(36, 0.4);
         row.insert(0, programme);
         row.insert(33, start);
         row.insert(1, QStringLiteral("program/picture.png"));
@@ -105,7 +105,7 @@ void channelLayoutCases(Catalogue &catalogue)
                                             {QStringLiteral("programCoverCornerRadius"), 6},
                                             {QStringLiteral("programCoverFrameWidth"), 2},
                                             {QStringLiteral("accessLevelFontSize"), 14}},
-                                QSize(600, 300),
+                                QSize(760, 300),
                                 samples};
     catalogue.layouts << Layout{QStringLiteral("initChannelGridRender"),
                                 initChannelGridRender,

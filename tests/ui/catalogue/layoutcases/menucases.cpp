@@ -15,11 +15,13 @@ const QString kImage = QStringLiteral("image");
 QList<Row> menuSamples()
 {
     return {Row{{0, QStringLiteral("Телеканалы")},
-                {1, QStringLiteral(":/style/pix/menu/tv.png")},
+                {1, QStringLiteral(":/style/pix/package_tv.png")},
+                {540, QStringLiteral(":/style/pix/package_tv.png")},
                 {2, QStringLiteral("DHCP")},
                 {32, QStringLiteral("Автоматически")}},
             Row{{0, QStringLiteral("Video on demand and a very long menu entry that does not fit")},
-                {1, QStringLiteral(":/style/pix/menu/vod.png")},
+                {1, QStringLiteral(":/style/pix/package_vod.png")},
+                {540, QStringLiteral(":/style/pix/package_vod.png")},
                 {2, QStringLiteral("192.168.100.254")},
                 {32, QStringLiteral("English")}},
             Row{{0, QString()}}};
@@ -27,9 +29,9 @@ QList<Row> menuSamples()
 
 QList<Row> wifiSamples()
 {
-    return {Row{{0, QStringLiteral("HomeNetwork_5G")}, {1, QStringLiteral(":/style/pix/wifi/level_4.png")}, {10, true},
+    return {Row{{0, QStringLiteral("HomeNetwork_5G")}, {1, QStringLiteral(":/style/pix/wifi_signal_4.png")}, {10, true},
                 {32, true}},
-            Row{{0, QStringLiteral("Кафе «У дома» — бесплатный")}, {1, QStringLiteral(":/style/pix/wifi/level_2.png")},
+            Row{{0, QStringLiteral("Кафе «У дома» — бесплатный")}, {1, QStringLiteral(":/style/pix/wifi_signal_2.png")},
                 {10, false}, {32, false}},
             Row{{0, QStringLiteral("hidden")}, {10, false}, {32, true}},
             Row{{0, QStringLiteral("Other network…")}}};
@@ -90,9 +92,11 @@ void menuLayoutCases(Catalogue &catalogue)
                                             {QStringLiteral("newsCountFontSize"), 12},
                                             {QStringLiteral("inactiveItemOpacity"), 0.5}},
                                 QSize(200, 120),
-                                {Row{{25000, QStringLiteral(":/style/pix/menu/tv.png")}, {25003, 12}},
-                                 Row{{25000, QStringLiteral(":/style/pix/menu/messages.png")}, {25003, 999}},
-                                 Row{{25000, QStringLiteral(":/style/pix/menu/settings.png")}}}};
+                                {Row{{25000, QStringLiteral(":/style/pix/package_tv.png")}, {25003, 12}},
+                                 Row{{25000, QStringLiteral(":/style/pix/message_unread.png")},
+                                     {25001, QStringLiteral(":/style/pix/message_read.png")},
+                                     {25003, 999}},
+                                 Row{{25000, QStringLiteral(":/style/pix/buttons/settings_on.png")}}}};
     catalogue.layouts << Layout{QStringLiteral("initSeparatorTextRender"), initSeparatorTextRender, QString(),
                                 QVariantMap{{QStringLiteral("fontSize"), 14}}, QSize(400, 40), samples};
 

@@ -32,8 +32,8 @@ void sportLayoutCases(Catalogue &catalogue)
         Row{{33, start}, {FlagsRole, 0}}};
     const QList<Row> barker{Row{{0, QStringLiteral("012")}, {32, QStringLiteral("Discovery Channel")}},
                             Row{{0, QStringLiteral("Фильм: Москва слезам не верит")}}, Row{}};
-    const QList<Row> settings{Row{{0, QStringLiteral("Аудиодорожка")}, {1, QStringLiteral(":/style/pix/player/audio.png")}},
-                              Row{{0, QStringLiteral("Subtitles")}, {1, QStringLiteral(":/style/pix/player/subtitles.png")}},
+    const QList<Row> settings{Row{{0, QStringLiteral("Аудиодорожка")}, {1, QStringLiteral(":/style/pix/buttons/settings_on.png")}},
+                              Row{{0, QStringLiteral("Subtitles")}, {1, QStringLiteral(":/style/pix/standardbuttons/subtitles.png")}},
                               Row{{0, QStringLiteral("Aspect ratio with a long title")}}};
     const QVariantMap barkerStyle{{QStringLiteral("textBackgroundHeight"), 50},
                                   {QStringLiteral("textOffset"), QPoint(16, 10)},
@@ -63,7 +63,7 @@ void sportLayoutCases(Catalogue &catalogue)
                                             {QStringLiteral("countrySpacing"), 10},
                                             {QStringLiteral("medalSpacing"), 16},
                                             {QStringLiteral("totalSpacing"), 6}},
-                                QSize(800, 40),
+                                QSize(800, 56),
                                 medalSamples()};
     catalogue.layouts << Layout{QStringLiteral("initBarkerPanelRender"), initBarkerPanelRender,
                                 QStringLiteral("BarkerPanelRender"), barkerStyle, QSize(800, 50), barker};
