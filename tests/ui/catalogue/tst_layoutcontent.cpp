@@ -118,9 +118,9 @@ void tst_LayoutContent::badges_data()
 
     const Row movie{{0, QStringLiteral("Сталкер")}, {75, 2}, {93, 6}, {92, true}, {33, 12}};
     // The order number on the bottom edge, at "number-bg-hoffset".
-    QTest::newRow("order number") << "initMovieCoverRender" << movie << QVariantMap() << "number" << QRect(8, 278, 30, 22);
+    QTest::newRow("order number") << "initMovieCoverRender" << movie << QVariantMap() << "number" << QRect(8, 188, 30, 22);
     QTest::newRow("episode counter") << "initMovieCoverRender" << movie << QVariantMap() << "counter"
-                                     << QRect(150, 8, 36, 26);
+                                     << QRect(100, 8, 36, 26);
     // The folder's bottom edge touches the cover's top ("labelHeight" 30).
     QTest::newRow("search folder") << "initMovieSerialSearchRender" << movie << QVariantMap() << "folder"
                                    << QRect(0, 16, 0, 0);

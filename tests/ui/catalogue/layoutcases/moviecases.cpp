@@ -51,9 +51,10 @@ QVariantMap coverStyle()
             {QStringLiteral("number-bg-hoffset"), 8},
             {QStringLiteral("counter-voffset"), 2},
             {QStringLiteral("counter-fontSize"), 14},
-            {QStringLiteral("counter-bg-offset"), QPoint(150, 8)},
+            {QStringLiteral("counter-bg-offset"), QPoint(100, 8)},
             {QStringLiteral("markOffset"), 6},
-            {QStringLiteral("accessLevelFontSize"), 20},
+            {QStringLiteral("accessLevelFontSize"), 11},
+            {QStringLiteral("accessLevelVOffset"), 8},
             {QStringLiteral("imageTop"), 12},
             {QStringLiteral("labelHeight"), 30},
             {QStringLiteral("minPriceBackgroundSize"), QSize(80, 28)},
@@ -77,8 +78,8 @@ QList<ExpectedItem> coverItems(bool locked)
     return {at(QStringLiteral("image"), kMovieImage, point(0, 0)),
             at(QStringLiteral("lock"), kMovieSwitch, point(0, 0), locked),
             at(QStringLiteral("al"), kMovieText, point(0, 0), locked),
-            at(QStringLiteral("number"), kMovieText, point(8, 300)),
-            at(QStringLiteral("counter"), kMovieText, point(150, 8)),
+            at(QStringLiteral("number"), kMovieText, point(8, 210)),
+            at(QStringLiteral("counter"), kMovieText, point(100, 8)),
             at(QStringLiteral("mark"), kMovieImage, point(6, 6))};
 }
 
@@ -86,11 +87,14 @@ void movieLayoutCases(Catalogue &catalogue)
 {
     const QList<Row> samples = movieSamples();
     const int L = lines(1);
-    const QSize coverSize(200, 300);
+    const QSize coverSize(140, 210);
     catalogue.layouts << Layout{QStringLiteral("initMovieCoverRender"), initMovieCoverRender,
                                 QStringLiteral("MovieCoverRender"), coverStyle(), coverSize, samples};
+    // The price takes the top right corner: the counter goes below it.
+    QVariantMap recommendedStyle = coverStyle();
+    recommendedStyle.insert(QStringLiteral("counter-bg-offset"), QPoint(100, 34));
     catalogue.layouts << Layout{QStringLiteral("initRecommendedMoviesRender"), initRecommendedMoviesRender,
-                                QStringLiteral("MovieCoverRender"), coverStyle(), coverSize, samples};
+                                QStringLiteral("MovieCoverRender"), recommendedStyle, coverSize, samples};
     QVariantMap rouletteStyle = coverStyle();
     rouletteStyle.insert(QStringLiteral("size"), QSize(320, 180));
     catalogue.layouts << Layout{QStringLiteral("initMovieRouletteRender"), initMovieRouletteRender,
@@ -100,7 +104,7 @@ void movieLayoutCases(Catalogue &catalogue)
     catalogue.layouts << Layout{QStringLiteral("initSerialOrPurchasedSeasonRender"), initSerialOrPurchasedSeasonRender,
                                 QStringLiteral("SerialSeasonRender"), coverStyle(), coverSize, samples};
     catalogue.layouts << Layout{QStringLiteral("initMovieSerialSearchRender"), initMovieSerialSearchRender,
-                                QStringLiteral("MovieSerialSearchRender"), coverStyle(), QSize(200, 330), samples};
+                                QStringLiteral("MovieSerialSearchRender"), coverStyle(), QSize(140, 240), samples};
 
     Row bought = movieRow(QStringLiteral("Брат 2"), 0, true);
     bought.insert(83, QStringLiteral("Rent expiration:\u202814 марта at 20:15"));
@@ -149,7 +153,8 @@ void movieLayoutCases(Catalogue &catalogue)
                             QSize(),
                             coverItems(false)};
     QList<ExpectedItem> recommended = coverItems(false);
-    recommended << at(QStringLiteral("price"), kMovieLine, QRect(120, 0, 80, 28));
+    recommended[4].rect = point(100, 34);
+    recommended << at(QStringLiteral("price"), kMovieLine, QRect(60, 0, 80, 28));
     catalogue.cases << Case{QStringLiteral("price in the top right corner"), QStringLiteral("initRecommendedMoviesRender"),
                             samples.at(0), std::nullopt, QSize(), recommended};
     catalogue.cases << Case{QStringLiteral("picture over the whole render"), QStringLiteral("initMovieRouletteRender"),
@@ -160,7 +165,7 @@ void movieLayoutCases(Catalogue &catalogue)
                                           at(QStringLiteral("image"), kMovieImage, point(0, 12)),
                                           at(QStringLiteral("lock"), kMovieSwitch, point(0, 0), false),
                                           at(QStringLiteral("al"), kMovieText, point(0, 0), false),
-                                          at(QStringLiteral("number"), kMovieText, point(8, 300)),
+                                          at(QStringLiteral("number"), kMovieText, point(8, 210)),
                                           at(QStringLiteral("mark"), kMovieImage, point(6, 6))};
     catalogue.cases << Case{QStringLiteral("cover below the folder's edge"), QStringLiteral("initSerialSeasonRender"),
                             samples.at(1), std::nullopt, QSize(), seasonItems};
@@ -181,7 +186,7 @@ void movieLayoutCases(Catalogue &catalogue)
     const QList<ExpectedItem> searchItems{at(QStringLiteral("image"), kMovieImage, point(0, 30)),
                                           at(QStringLiteral("lock"), kMovieSwitch, point(0, 0), false),
                                           at(QStringLiteral("al"), kMovieText, point(0, 0), false),
-                                          at(QStringLiteral("number"), kMovieText, point(8, 330)),
+                                          at(QStringLiteral("number"), kMovieText, point(8, 240)),
                                           at(QStringLiteral("folder"), kMovieSwitch, point(0, 30), false),
                                           at(QStringLiteral("label"), kMovieImage, QRect(0, 0, 0, 30))};
     catalogue.cases << Case{QStringLiteral("film without folder"), QStringLiteral("initMovieSerialSearchRender"),

@@ -16,7 +16,7 @@ const QString kSocialImage = QStringLiteral("image");
 QList<Row> postSamples()
 {
     return {Row{{0, QStringLiteral("Мария Иванова")},
-                {1, QStringLiteral(":/style/pix/mainmenu/profile.png")},
+                {1, QStringLiteral("avatars/user.png")},
                 {32, QStringLiteral("Посмотрели вчера «Интерстеллар» всей семьёй — дети в восторге, а мы плакали на сцене "
                                     "с видеосообщениями. Кто ещё не видел, обязательно посмотрите в хорошем качестве!")},
                 {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
@@ -51,7 +51,7 @@ void socialLayoutCases(Catalogue &catalogue)
     catalogue.layouts << Layout{QStringLiteral("initContactListRender"), initContactListRender,
                                 QStringLiteral("ContactListRender"), contactStyle, QSize(500, 52),
                                 {Row{{0, QStringLiteral("Алексей Петров")},
-                                     {1, QStringLiteral(":/style/pix/mainmenu/profile.png")},
+                                     {1, QStringLiteral("avatars/user.png")},
                                      {34, QStringLiteral(":/style/pix/rating_on.png")}},
                                  Row{{0, QStringLiteral("Someone with a very long display name in the network")}}}};
     const QVariantMap weatherStyle{{QStringLiteral("bigIconSize"), QSize(96, 96)},
