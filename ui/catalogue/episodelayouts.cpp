@@ -20,8 +20,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QRegion>
 
-using CatalogueLayouts::stylePix;
-
 namespace {
 
 enum EpisodeLayoutRole {
@@ -48,7 +46,7 @@ OrvTextRenderItem *episodeLayoutRating(int role, const char *backPicture, const 
 {
     auto *rating = new OrvTextRenderItem(role, Qt::AlignRight | Qt::AlignVCenter, QPalette::Mid);
     rating->setBoundingRectDependsOnIndex(true);
-    rating->setBackgroundImageUrl(stylePix(backPicture));
+    rating->setBackgroundImageUrl(CatalogueLayouts::stylePix(backPicture));
     rating->setFontSize(fontSize);
     rating->setTextOffset(textOffset);
     return rating;
@@ -56,7 +54,7 @@ OrvTextRenderItem *episodeLayoutRating(int role, const char *backPicture, const 
 
 OrvDecorator *episodeLayoutPicture(const char *relativePath)
 {
-    return new OrvImageDecorator(stylePix(relativePath));
+    return new OrvImageDecorator(CatalogueLayouts::stylePix(relativePath));
 }
 
 } // namespace
@@ -65,8 +63,8 @@ void addImdbAndKinopoiskRatings(OrvItemRender *render)
 {
     const int fontSize = propertyAsInt(render, "rateFontSize");
     auto *row = new OrvRenderLinearLayout;
-    row->add(episodeLayoutRating(EpisodeRoleImdb, "ratingviewer/imdb_rating_back.png",
-                                 propertyAsPoint(render, "imdbTextOffset"), fontSize));
+    row->add(episodeLayoutRating(EpisodeRoleImdb, "ratingviewer/imdb_rating_back.png", propertyAsPoint(render, "imdbTextOffset"),
+                                 fontSize));
     row->addItemSpacing(propertyAsInt(render, "rateIconSpacing"));
     row->add(episodeLayoutRating(EpisodeRoleKinopoisk, "ratingviewer/kinopoisk_rating_back.png",
                                  propertyAsPoint(render, "kinopTextOffset"), fontSize));
@@ -92,13 +90,14 @@ void initEpisodeRender(OrvItemRender *render)
     addVodOrderNumber(render);
 
     OrvDecoratorRenderItem *soon = createFilledBackground(EpisodeRoleAnnounced, true);
-    auto *soonPicture = new OrvImageDecorator(stylePix("movies/soon.png"));
+    auto *soonPicture = new OrvImageDecorator(CatalogueLayouts::stylePix("movies/soon.png"));
     soonPicture->setAlignment(Qt::AlignCenter);
     soon->addDecorator(soonPicture);
     render->addItem(QStringLiteral("soon_logo"), soon);
 
     addMovieCoverLock(render);
-    Renders::addImageDecorator(render, QStringLiteral("new-mark"), EpisodeRoleNew, true, stylePix("movies/new_film.png"));
+    Renders::addImageDecorator(render, QStringLiteral("new-mark"), EpisodeRoleNew, true,
+                               CatalogueLayouts::stylePix("movies/new_film.png"));
     initGeometryOfEpisodeNewMark(render);
 }
 
@@ -134,13 +133,13 @@ void initEpisodeInfoRender(OrvItemRender *render)
 
     auto *timeAndAge = new OrvRenderLinearLayout;
     timeAndAge->add(episodeLayoutPicture("epginfo/Time_icon.png"));
-    OrvTextRenderItem *duration = OrvTextRenderItem::createSinglelineItem(EpisodeRoleDuration, Qt::AlignVCenter, QPalette::WindowText);
+    OrvTextRenderItem *duration =
+        OrvTextRenderItem::createSinglelineItem(EpisodeRoleDuration, Qt::AlignVCenter, QPalette::WindowText);
     duration->setDateTimeFormat(QStringLiteral("hh:mm"));
     timeAndAge->add(duration);
     timeAndAge->addItemSpacing(10);
     timeAndAge->add(episodeLayoutPicture("epginfo/Lock.png"));
-    timeAndAge->add(
-        OrvTextRenderItem::createSinglelineItem(EpisodeRoleAccessLevelName, Qt::AlignVCenter, QPalette::WindowText));
+    timeAndAge->add(OrvTextRenderItem::createSinglelineItem(EpisodeRoleAccessLevelName, Qt::AlignVCenter, QPalette::WindowText));
     render->addItem(QStringLiteral("time-al-layout"), timeAndAge);
 
     auto *description = new OrvTextRenderItem(EpisodeRoleDescription, 0, QPalette::WindowText);
@@ -244,7 +243,8 @@ void initSearchResultRender(OrvItemRender *render)
     auto *image = new OrvImageRenderItem(SearchRoleImage);
     image->setSelectedDataRole(SearchRoleImage);
     render->addItem(QStringLiteral("image"), image);
-    render->addItem(QStringLiteral("name"), new OrvTextRenderItem(SearchRoleName, Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText));
+    render->addItem(QStringLiteral("name"),
+                    new OrvTextRenderItem(SearchRoleName, Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText));
     render->addItem(QStringLiteral("description"),
                     new OrvTextRenderItem(SearchRoleDescription, Qt::AlignLeft | Qt::AlignBottom, QPalette::Mid));
     render->setLayoutFunction(relayoutSearchResultRender);
@@ -280,8 +280,8 @@ void initRecommendationRender(OrvItemRender *render, int imageRole)
     CatalogueLayouts::addDecoratorOver(render, QString(), new OrvRectDecorator(card, QPalette::Dark, QPalette::Dark), card);
     render->addItem(QStringLiteral("image"), new OrvImageRenderItem(imageRole, image));
     render->addItem(QStringLiteral("name"),
-                    new OrvTextRenderItem(EpisodeRoleName, QRect(QPoint(image.left(), image.bottom()),
-                                                                 QPoint(image.right(), card.bottom())),
+                    new OrvTextRenderItem(EpisodeRoleName,
+                                          QRect(QPoint(image.left(), image.bottom()), QPoint(image.right(), card.bottom())),
                                           Qt::AlignVCenter, QPalette::WindowText));
     // The selection frame goes round the card, never over the picture.
     render->setSelectionRegion(QRegion(card.adjusted(-2, -2, 2, 2)).subtracted(QRegion(image)));

@@ -33,8 +33,7 @@ inline QImage styleImage(const QString &path)
 
 // A badge: the item takes the picture's size (zero without a picture) and
 // the picture as its background.
-template<typename Item>
-void setBadgePicture(Item *item, const QImage &picture)
+template<typename Item> void setBadgePicture(Item *item, const QImage &picture)
 {
     item->setSize(picture.isNull() ? QSize(0, 0) : picture.size());
     if (!picture.isNull())

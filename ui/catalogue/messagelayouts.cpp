@@ -15,8 +15,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QBrush>
 
-using CatalogueLayouts::stylePix;
-
 namespace {
 
 enum MessageLayoutRole {
@@ -89,7 +87,7 @@ void relayoutMessageListRender(OrvItemRender *render, const OrvRenderOption &opt
 void initNotificationFeedRender(OrvItemRender *render)
 {
     messageLayoutTitleAndTime(render, NotificationRoleTime);
-    Renders::addImageDecorator(render, QStringLiteral("image"), stylePix("message/message_checked.png"),
+    Renders::addImageDecorator(render, QStringLiteral("image"), CatalogueLayouts::stylePix("message/message_checked.png"),
                                Qt::AlignLeft | Qt::AlignTop);
     Renders::addScrollAnimation(render, QStringLiteral("name"));
     initGeometryOfMessageListRender(render);
@@ -118,8 +116,8 @@ void relayoutMessageInfoRender(OrvItemRender *render, const OrvRenderOption &opt
     // The panel's own size when it has one, else the painted rectangle.
     const QSize panel = render->size().isEmpty() ? option.rect.size() : render->size();
     const QRect whole(0, 0, panel.width(), panel.height());
-    const QRect logo = alignedRect(QRect(QPoint(0, 0), propertyAsSize(render, "logoSize")), whole,
-                                   Qt::AlignHCenter | Qt::AlignTop);
+    const QRect logo =
+        alignedRect(QRect(QPoint(0, 0), propertyAsSize(render, "logoSize")), whole, Qt::AlignHCenter | Qt::AlignTop);
     if (OrvRenderItem *image = render->item(QStringLiteral("image")))
         image->setRect(logo);
     if (OrvRenderItem *frame = render->item(QStringLiteral("image-frame")))

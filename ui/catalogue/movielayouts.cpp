@@ -18,10 +18,6 @@
 #include <QtCore/QVariant>
 #include <QtGui/QFontMetrics>
 
-using CatalogueLayouts::setBadgePicture;
-using CatalogueLayouts::styleImage;
-using CatalogueLayouts::stylePix;
-
 namespace {
 
 // The roles of the VOD list model that these layouts read.
@@ -60,7 +56,7 @@ OrvImageRenderItem *movieLayoutCover(OrvItemRender *render, int role)
 OrvTextRenderItem *movieLayoutBadge(int role, const QImage &picture, int flags)
 {
     auto *item = new OrvTextRenderItem(role, flags, QPalette::WindowText);
-    setBadgePicture(item, picture);
+    CatalogueLayouts::setBadgePicture(item, picture);
     return item;
 }
 
@@ -98,8 +94,9 @@ void addMovieCoverLock(OrvItemRender *render)
 
 void addVodOrderNumber(OrvItemRender *render)
 {
-    OrvTextRenderItem *number =
-        movieLayoutBadge(MovieRoleOrderNumber, styleImage(stylePix("movies/serial_number_back.png")), Qt::AlignHCenter);
+    OrvTextRenderItem *number = movieLayoutBadge(
+        MovieRoleOrderNumber, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("movies/serial_number_back.png")),
+        Qt::AlignHCenter);
     number->setTextOffset(0, propertyAsInt(render, "number-voffset"));
     number->setFontSize(propertyAsInt(render, "number-fontSize"));
     number->setFontWeight(25);
@@ -118,8 +115,9 @@ void addMovieCoverItems(OrvItemRender *render)
 void initMovieCoverRender(OrvItemRender *render)
 {
     addMovieCoverItems(render);
-    OrvTextRenderItem *counter =
-        movieLayoutBadge(MovieRoleChildCount, styleImage(stylePix("movies/episode_count_icon.png")), Qt::AlignHCenter);
+    OrvTextRenderItem *counter = movieLayoutBadge(
+        MovieRoleChildCount, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("movies/episode_count_icon.png")),
+        Qt::AlignHCenter);
     counter->setTextOffset(0, propertyAsInt(render, "counter-voffset"));
     counter->setFontSize(propertyAsInt(render, "counter-fontSize"));
     counter->moveTopLeft(propertyAsPoint(render, "counter-bg-offset"));
@@ -155,7 +153,7 @@ void initGeometryOfMovieRouletteRender(OrvItemRender *render)
 
 void initSerialSeasonRender(OrvItemRender *render)
 {
-    Renders::addImageDecorator(render, QStringLiteral("folder"), stylePix(MovieLayoutFolderPicture),
+    Renders::addImageDecorator(render, QStringLiteral("folder"), CatalogueLayouts::stylePix(MovieLayoutFolderPicture),
                                Qt::AlignLeft | Qt::AlignTop);
     addMovieCoverItems(render);
     addMarkItem(render, MovieRoleNewEpisodesMark);
@@ -179,7 +177,7 @@ void initMovieSerialSearchRender(OrvItemRender *render)
 {
     addMovieCoverItems(render);
     Renders::addImageDecorator(render, QStringLiteral("folder"), MovieRoleSerialOrBundle, true,
-                               stylePix(MovieLayoutFolderPicture));
+                               CatalogueLayouts::stylePix(MovieLayoutFolderPicture));
     auto *label = new OrvImageRenderItem(MovieRoleSearchLabel);
     label->setHeight(propertyAsInt(render, "labelHeight"));
     label->setAspectRatioMode(Qt::KeepAspectRatio);
@@ -234,7 +232,7 @@ void initWatchQueueRender(OrvItemRender *render)
     Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
     addMovieCoverLock(render);
     Renders::addImageDecorator(render, QStringLiteral("expiredIcon"), MovieRoleExpiresSoon, true,
-                               stylePix("files/MovieExpiredSoon.png"));
+                               CatalogueLayouts::stylePix("files/MovieExpiredSoon.png"));
     auto *rent = new OrvTextRenderItem(MovieRoleRentExpiration, 0, QPalette::WindowText);
     rent->setLineCount(2);
     render->addItem(QStringLiteral("date-or-est"), rent);
@@ -290,8 +288,8 @@ void initCategoryRender(OrvItemRender *render)
     render->addItem(QStringLiteral("name"),
                     OrvTextRenderItem::createSinglelineItem(MovieRoleName, Qt::AlignVCenter, QPalette::WindowText));
     if (!render->property("no-counter").toBool()) {
-        OrvTextRenderItem *count =
-            movieLayoutBadge(MovieRoleSecondCover, styleImage(propertyAsString(render, "countIconPath")), Qt::AlignCenter);
+        OrvTextRenderItem *count = movieLayoutBadge(
+            MovieRoleSecondCover, CatalogueLayouts::styleImage(propertyAsString(render, "countIconPath")), Qt::AlignCenter);
         render->addItem(QStringLiteral("count"), count);
     }
     Renders::addScrollAnimation(render, QStringLiteral("name"));
@@ -321,14 +319,16 @@ void relayoutCategoryRender(OrvItemRender *render, const OrvRenderOption &option
 void initCheckboxFilterRender(OrvItemRender *render)
 {
     auto *checkbox = new OrvCheckboxRenderItem;
-    checkbox->setImageUrlPrefix(stylePix("standardbuttons/checkBox/"));
+    checkbox->setImageUrlPrefix(CatalogueLayouts::stylePix("standardbuttons/checkBox/"));
     checkbox->setCheckedIcon(QStringLiteral("Checkbox_on.png"));
     checkbox->setUncheckedIcon(QStringLiteral("Checkbox_off.png"));
     checkbox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     render->addItem(QStringLiteral("checkbox"), checkbox);
-    render->addItem(QStringLiteral("name"), new OrvTextRenderItem(MovieRoleName, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
-    OrvTextRenderItem *count =
-        movieLayoutBadge(MovieRoleFilterCount, styleImage(stylePix("categorypanel/count-icon.png")), Qt::AlignCenter);
+    render->addItem(QStringLiteral("name"),
+                    new OrvTextRenderItem(MovieRoleName, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
+    OrvTextRenderItem *count = movieLayoutBadge(
+        MovieRoleFilterCount, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("categorypanel/count-icon.png")),
+        Qt::AlignCenter);
     count->setAlignmentInRender(Qt::AlignRight | Qt::AlignVCenter);
     render->addItem(QStringLiteral("count"), count);
     render->setLayoutFunction(relayoutCheckboxFilterRender);
@@ -351,8 +351,8 @@ OrvCompoundRender *createSerialSeasonBannerRender(QObject *parent)
 OrvCompoundRender *createRenderForSeparatedCategories(QObject *parent)
 {
     auto *compound = new OrvCompoundRender(parent);
-    compound->addConditionalRender(isDisabledItem, Renders::createRender(compound, initLineSeparatorRender,
-                                                                         QStringLiteral("LineSeparatorRender")));
+    compound->addConditionalRender(
+        isDisabledItem, Renders::createRender(compound, initLineSeparatorRender, QStringLiteral("LineSeparatorRender")));
     compound->setDefaultRender(Renders::createRender(compound, initCategoryRender, QStringLiteral("CategoryRender")));
     return compound;
 }

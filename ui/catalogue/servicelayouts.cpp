@@ -17,8 +17,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QVariant>
 
-using CatalogueLayouts::stylePix;
-
 namespace {
 
 enum ServiceLayoutRole {
@@ -100,7 +98,7 @@ void initServiceRender(OrvItemRender *render)
     render->addItem(QStringLiteral("description"), description);
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
     Renders::addImageDecorator(render, QStringLiteral("active-indicator-icon"), ServiceRoleActive, true,
-                               stylePix("services/active_service.png"));
+                               CatalogueLayouts::stylePix("services/active_service.png"));
     render->setLayoutFunction(relayoutServiceRender);
 }
 
@@ -147,8 +145,8 @@ void initAccountNumberRender(OrvItemRender *render)
 
 void initFileQuotaInfoRender(OrvItemRender *render)
 {
-    Renders::addSinglelineText(render, QStringLiteral("header"),
-                               QCoreApplication::translate("FileQuotaInfo", "QUOTA_STATE"), "headerFontSize");
+    Renders::addSinglelineText(render, QStringLiteral("header"), QCoreApplication::translate("FileQuotaInfo", "QUOTA_STATE"),
+                               "headerFontSize");
     serviceLayoutLine(render, "used-space", ServiceRoleUsedSpace);
     serviceLayoutLine(render, "avail-space", ServiceRoleAvailableSpace);
     render->setLayoutFunction(relayoutFileQuotaInfoRender);
@@ -194,7 +192,8 @@ void relayoutPurchaseHistoryRender(OrvItemRender *render, const OrvRenderOption 
 void initBillRender(OrvItemRender *render)
 {
     // The picture's path is joined as the bills screen has always named it.
-    Renders::addImageDecorator(render, QStringLiteral("icon"), QStringLiteral(":/style/pix/") + QStringLiteral("/bills/logo_zu.png"),
+    Renders::addImageDecorator(render, QStringLiteral("icon"),
+                               QStringLiteral(":/style/pix/") + QStringLiteral("/bills/logo_zu.png"),
                                Qt::AlignLeft | Qt::AlignVCenter);
     serviceLayoutLine(render, "name", ServiceRoleName)->moveTopLeft(propertyAsPoint(render, "nameTopLeft"));
     serviceLayoutLine(render, "amount", BillRoleAmount)->moveTopLeft(propertyAsPoint(render, "amountTopLeft"));

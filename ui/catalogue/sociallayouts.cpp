@@ -16,8 +16,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QModelIndex>
 
-using CatalogueLayouts::stylePix;
-
 namespace {
 
 enum SocialLayoutRole {
@@ -194,7 +192,7 @@ void initWeatherRender(OrvItemRender *render)
     const int paramsSpacing = propertyAsInt(render, "paramsSpacing");
     auto *params = new OrvRenderLinearLayout;
     params->setSpacing(propertyAsInt(render, "smallIconSpacing"));
-    params->add(new OrvImageDecorator(stylePix("weather/") + QStringLiteral("weather_pressure.png")));
+    params->add(new OrvImageDecorator(CatalogueLayouts::stylePix("weather/") + QStringLiteral("weather_pressure.png")));
     params->add(OrvTextRenderItem::createSinglelineItem(WeatherRolePressure, 0, QPalette::WindowText));
     params->addItemSpacing(paramsSpacing);
     auto *wind = new OrvImageRenderItem(WeatherRoleWindDirection);
@@ -202,7 +200,7 @@ void initWeatherRender(OrvItemRender *render)
     params->add(wind);
     params->add(OrvTextRenderItem::createSinglelineItem(WeatherRoleWind, 0, QPalette::WindowText));
     params->addItemSpacing(paramsSpacing);
-    params->add(new OrvImageDecorator(stylePix("weather/") + QStringLiteral("weather_humidity.png")));
+    params->add(new OrvImageDecorator(CatalogueLayouts::stylePix("weather/") + QStringLiteral("weather_humidity.png")));
     params->add(OrvTextRenderItem::createSinglelineItem(WeatherRoleHumidity, 0, QPalette::WindowText));
     render->addItem(QStringLiteral("pressure-wind-humidity"), params);
     initGeometryOfWeatherRender(render);
@@ -253,7 +251,8 @@ void initUGCRender(OrvItemRender *render)
     icon->setPlaceHolder(propertyAsString(render, "movieCoverPlaceHolder"));
     socialLayoutLine(render, "second-label", UploadRoleState, "normalFontSize", QPalette::Mid);
     addProgressItem(render, UploadRoleProgress, QPalette::Button);
-    Renders::addImageDecorator(render, QStringLiteral("hdd-icon"), UploadRoleLocalDisk, true, stylePix("files/HDD_icon.png"));
+    Renders::addImageDecorator(render, QStringLiteral("hdd-icon"), UploadRoleLocalDisk, true,
+                               CatalogueLayouts::stylePix("files/HDD_icon.png"));
     initGeometryOfUGCRender(render);
     render->setLayoutFunction(relayoutUGCRender);
 }

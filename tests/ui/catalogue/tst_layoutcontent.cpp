@@ -119,18 +119,16 @@ void tst_LayoutContent::badges_data()
     const Row movie{{0, QStringLiteral("Сталкер")}, {75, 2}, {93, 6}, {92, true}, {33, 12}};
     // The order number on the bottom edge, at "number-bg-hoffset".
     QTest::newRow("order number") << "initMovieCoverRender" << movie << QVariantMap() << "number" << QRect(8, 188, 30, 22);
-    QTest::newRow("episode counter") << "initMovieCoverRender" << movie << QVariantMap() << "counter"
-                                     << QRect(100, 8, 36, 26);
+    QTest::newRow("episode counter") << "initMovieCoverRender" << movie << QVariantMap() << "counter" << QRect(100, 8, 36, 26);
     // The folder's bottom edge touches the cover's top ("labelHeight" 30).
-    QTest::newRow("search folder") << "initMovieSerialSearchRender" << movie << QVariantMap() << "folder"
-                                   << QRect(0, 16, 0, 0);
+    QTest::newRow("search folder") << "initMovieSerialSearchRender" << movie << QVariantMap() << "folder" << QRect(0, 16, 0, 0);
     const QVariantMap countIcon{{QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
     QTest::newRow("category counter") << "initCategoryRender" << movie << countIcon << "count" << QRect(356, 6, 44, 28);
     const int L = lines(1);
     QTest::newRow("category name up to the counter")
         << "initCategoryRender" << movie << countIcon << "name" << QRect(0, (40 - L) / 2, 400 - 44 - 8, L);
-    QTest::newRow("filter counter") << "initCheckboxFilterRender" << Row{{0, QStringLiteral("HD")}, {34, 3}}
-                                    << QVariantMap() << "count" << QRect(256, 6, 44, 28);
+    QTest::newRow("filter counter") << "initCheckboxFilterRender" << Row{{0, QStringLiteral("HD")}, {34, 3}} << QVariantMap()
+                                    << "count" << QRect(256, 6, 44, 28);
 }
 
 void tst_LayoutContent::badges()
@@ -152,17 +150,26 @@ void tst_LayoutContent::emptyValuesPaintNothing_data()
     QTest::addColumn<bool>("painted");
 
     // No order number below 1: no badge, its background included.
-    QTest::newRow("order number") << "initMovieCoverRender" << "number" << Row{{75, 3}} << true;
-    QTest::newRow("no order number") << "initMovieCoverRender" << "number" << Row{{0, QStringLiteral("Film")}} << false;
-    QTest::newRow("no counter value") << "initMovieCoverRender" << "counter" << Row{{0, QStringLiteral("Film")}} << false;
-    QTest::newRow("giver") << "initPurchasedRender" << "giver-label" << Row{{63, QStringLiteral("Анна")}} << true;
-    QTest::newRow("no giver") << "initPurchasedRender" << "giver-label" << Row{{0, QStringLiteral("Film")}} << false;
+    QTest::newRow("order number") << "initMovieCoverRender"
+                                  << "number" << Row{{75, 3}} << true;
+    QTest::newRow("no order number") << "initMovieCoverRender"
+                                     << "number" << Row{{0, QStringLiteral("Film")}} << false;
+    QTest::newRow("no counter value") << "initMovieCoverRender"
+                                      << "counter" << Row{{0, QStringLiteral("Film")}} << false;
+    QTest::newRow("giver") << "initPurchasedRender"
+                           << "giver-label" << Row{{63, QStringLiteral("Анна")}} << true;
+    QTest::newRow("no giver") << "initPurchasedRender"
+                              << "giver-label" << Row{{0, QStringLiteral("Film")}} << false;
     // A file neither uploading nor downloaded: only its state text.
     const Row idle{{0, QStringLiteral("notes.txt")}, {15, QStringLiteral("NOT_UPLOADED")}};
-    QTest::newRow("idle file date") << "initUGCRender" << "date" << idle << false;
-    QTest::newRow("idle file progress") << "initUGCRender" << "progress" << idle << false;
-    QTest::newRow("idle file state") << "initUGCRender" << "second-label" << idle << true;
-    QTest::newRow("uploading file progress") << "initUGCRender" << "progress" << Row{{11, 0.5}} << true;
+    QTest::newRow("idle file date") << "initUGCRender"
+                                    << "date" << idle << false;
+    QTest::newRow("idle file progress") << "initUGCRender"
+                                        << "progress" << idle << false;
+    QTest::newRow("idle file state") << "initUGCRender"
+                                     << "second-label" << idle << true;
+    QTest::newRow("uploading file progress") << "initUGCRender"
+                                             << "progress" << Row{{11, 0.5}} << true;
 }
 
 void tst_LayoutContent::emptyValuesPaintNothing()
@@ -236,26 +243,30 @@ void tst_LayoutContent::texts_data()
 
     const QLocale locale;
     const QString time = locale.toString(kLayoutContentTime, QStringLiteral("hh:mm, d MMMM"));
-    QTest::newRow("news time and category")
-        << "initNewsHeaderRender" << "time-category" << Row{{34, kLayoutContentTime}, {33, QStringLiteral("Футбол")}}
-        << time + QStringLiteral(", Футбол");
+    QTest::newRow("news time and category") << "initNewsHeaderRender"
+                                            << "time-category" << Row{{34, kLayoutContentTime}, {33, QStringLiteral("Футбол")}}
+                                            << time + QStringLiteral(", Футбол");
     // The category's separator follows a time even without a category.
-    QTest::newRow("news without category")
-        << "initNewsHeaderRender" << "time-category" << Row{{34, kLayoutContentTime}} << time + QStringLiteral(", ");
-    QTest::newRow("news without time")
-        << "initNewsHeaderRender" << "time-category" << Row{{33, QStringLiteral("Футбол")}} << QString();
-    QTest::newRow("next episode") << "initEpisodePopupRender" << "name" << Row{{0, QStringLiteral("Зима близко")}}
-                                  << QStringLiteral("NEXT: Зима близко");
-    QTest::newRow("no next episode") << "initEpisodePopupRender" << "name" << Row{} << QString();
-    QTest::newRow("upload date") << "initUGCRender" << "date" << Row{{3, kLayoutContentTime}} << QStringLiteral("14.03.2026");
-    QTest::newRow("gift label") << "initPurchasedRender" << "giver-label" << Row{{63, QStringLiteral("Анна")}}
-                                << QStringLiteral("GIFT_FROM:");
-    QTest::newRow("quota header") << "initFileQuotaInfoRender" << "header" << Row{} << QStringLiteral("QUOTA_STATE");
-    QTest::newRow("file size label") << "initUGCRender" << "size-label" << Row{} << QStringLiteral("FILE_SIZE:");
-    QTest::newRow("similar content") << "initRecommendedContentInfoRender" << "header" << Row{}
-                                     << QStringLiteral("SIMILAR CONTENT");
-    QTest::newRow("upper-case promotion") << "initPromoBandRender" << "name" << Row{{0, QStringLiteral("Премьера")}}
-                                          << QStringLiteral("ПРЕМЬЕРА");
+    QTest::newRow("news without category") << "initNewsHeaderRender"
+                                           << "time-category" << Row{{34, kLayoutContentTime}} << time + QStringLiteral(", ");
+    QTest::newRow("news without time") << "initNewsHeaderRender"
+                                       << "time-category" << Row{{33, QStringLiteral("Футбол")}} << QString();
+    QTest::newRow("next episode") << "initEpisodePopupRender"
+                                  << "name" << Row{{0, QStringLiteral("Зима близко")}} << QStringLiteral("NEXT: Зима близко");
+    QTest::newRow("no next episode") << "initEpisodePopupRender"
+                                     << "name" << Row{} << QString();
+    QTest::newRow("upload date") << "initUGCRender"
+                                 << "date" << Row{{3, kLayoutContentTime}} << QStringLiteral("14.03.2026");
+    QTest::newRow("gift label") << "initPurchasedRender"
+                                << "giver-label" << Row{{63, QStringLiteral("Анна")}} << QStringLiteral("GIFT_FROM:");
+    QTest::newRow("quota header") << "initFileQuotaInfoRender"
+                                  << "header" << Row{} << QStringLiteral("QUOTA_STATE");
+    QTest::newRow("file size label") << "initUGCRender"
+                                     << "size-label" << Row{} << QStringLiteral("FILE_SIZE:");
+    QTest::newRow("similar content") << "initRecommendedContentInfoRender"
+                                     << "header" << Row{} << QStringLiteral("SIMILAR CONTENT");
+    QTest::newRow("upper-case promotion") << "initPromoBandRender"
+                                          << "name" << Row{{0, QStringLiteral("Премьера")}} << QStringLiteral("ПРЕМЬЕРА");
 }
 
 void tst_LayoutContent::texts()

@@ -87,20 +87,19 @@ void layoutPicturesCheckBox(QPainter &p, const QSizeF &s, bool checked)
     p.drawRoundedRect(QRectF(side * 0.15, side * 0.15, side * 0.7, side * 0.7), side * 0.1, side * 0.1);
     if (checked) {
         p.setPen(QPen(QColor(80, 200, 120), side / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(side * 0.3, side * 0.5), QPointF(side * 0.45, side * 0.66),
-                                  QPointF(side * 0.72, side * 0.34)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(side * 0.3, side * 0.5), QPointF(side * 0.45, side * 0.66), QPointF(side * 0.72, side * 0.34)}));
     }
 }
 
 const LayoutPicture layoutPictures[] = {
     // Cover badges: the order number, the count of episodes inside, the
     // category counter; text is drawn over them.
-    {"movies/serial_number_back", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(190, 40, 50, 230)); },
-     0.9, 0.65},
-    {"movies/episode_count_icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(40, 90, 190, 230)); },
-     1.0, 0.65},
-    {"categorypanel/count-icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(80, 80, 96)); }, 1.2,
+    {"movies/serial_number_back", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(190, 40, 50, 230)); }, 0.9,
      0.65},
+    {"movies/episode_count_icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(40, 90, 190, 230)); }, 1.0,
+     0.65},
+    {"categorypanel/count-icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(80, 80, 96)); }, 1.2, 0.65},
     // The back of a serial: folder tabs behind the cover's top edge.
     {"movies/new_series_folders",
      [](QPainter &p, const QSizeF &s) {
@@ -145,10 +144,9 @@ const LayoutPicture layoutPictures[] = {
      },
      0.7, 0.7},
     // The filter list's check boxes.
-    {"standardbuttons/checkBox/Checkbox_on", [](QPainter &p, const QSizeF &s) { layoutPicturesCheckBox(p, s, true); }, 0.7,
+    {"standardbuttons/checkBox/Checkbox_on", [](QPainter &p, const QSizeF &s) { layoutPicturesCheckBox(p, s, true); }, 0.7, 0.7},
+    {"standardbuttons/checkBox/Checkbox_off", [](QPainter &p, const QSizeF &s) { layoutPicturesCheckBox(p, s, false); }, 0.7,
      0.7},
-    {"standardbuttons/checkBox/Checkbox_off", [](QPainter &p, const QSizeF &s) { layoutPicturesCheckBox(p, s, false); },
-     0.7, 0.7},
     // The services screen: the active mark, the bank card, the bill logo.
     {"services/active_service",
      [](QPainter &p, const QSizeF &s) {

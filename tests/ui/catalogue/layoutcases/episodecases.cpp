@@ -67,41 +67,72 @@ void episodeLayoutCases(Catalogue &catalogue)
                                    {QStringLiteral("number-bg-hoffset"), 8},
                                    {QStringLiteral("accessLevelFontSize"), 20},
                                    {QStringLiteral("newIconOffset"), 6}};
-    catalogue.layouts << Layout{QStringLiteral("initEpisodeRender"), initEpisodeRender, QStringLiteral("EpisodeRender"),
-                                episodeStyle, QSize(320, 180), samples};
-    catalogue.layouts << Layout{QStringLiteral("initPurchasedEpisodeRender"), initPurchasedEpisodeRender,
-                                QStringLiteral("EpisodeRender"), episodeStyle, QSize(320, 180), samples};
+    catalogue.layouts << Layout{QStringLiteral("initEpisodeRender"),
+                                initEpisodeRender,
+                                QStringLiteral("EpisodeRender"),
+                                episodeStyle,
+                                QSize(320, 180),
+                                samples};
+    catalogue.layouts << Layout{QStringLiteral("initPurchasedEpisodeRender"),
+                                initPurchasedEpisodeRender,
+                                QStringLiteral("EpisodeRender"),
+                                episodeStyle,
+                                QSize(320, 180),
+                                samples};
     const QVariantMap infoStyle{{QStringLiteral("nameFontSize"), 22},
                                 {QStringLiteral("rateFontSize"), 14},
                                 {QStringLiteral("imdbTextOffset"), QPoint(-4, 0)},
                                 {QStringLiteral("kinopTextOffset"), QPoint(-4, 0)},
                                 {QStringLiteral("rateIconSpacing"), 12},
                                 {QStringLiteral("timeVerticalSpacing"), 8}};
-    catalogue.layouts << Layout{QStringLiteral("initEpisodeInfoRender"), initEpisodeInfoRender,
-                                QStringLiteral("EpisodeInfoRender"), infoStyle, QSize(500, 400), samples};
-    catalogue.layouts << Layout{QStringLiteral("initEpisodeListRender"), initEpisodeListRender,
-                                QStringLiteral("EpisodeListRender"),
-                                QVariantMap{{QStringLiteral("progressBarHeight"), 4}, {QStringLiteral("progressBarCornerRadius"), 2}},
-                                QSize(400, 40), samples};
-    catalogue.layouts << Layout{QStringLiteral("initEpisodeDescriptionRender"), initEpisodeDescriptionRender,
-                                QStringLiteral("EpisodeDescriptionRender"), QVariantMap(), QSize(500, 200), samples};
-    catalogue.layouts << Layout{QStringLiteral("initEpisodePopupRender"), initEpisodePopupRender,
+    catalogue.layouts << Layout{QStringLiteral("initEpisodeInfoRender"),
+                                initEpisodeInfoRender,
+                                QStringLiteral("EpisodeInfoRender"),
+                                infoStyle,
+                                QSize(500, 400),
+                                samples};
+    catalogue.layouts << Layout{
+        QStringLiteral("initEpisodeListRender"),
+        initEpisodeListRender,
+        QStringLiteral("EpisodeListRender"),
+        QVariantMap{{QStringLiteral("progressBarHeight"), 4}, {QStringLiteral("progressBarCornerRadius"), 2}},
+        QSize(400, 40),
+        samples};
+    catalogue.layouts << Layout{QStringLiteral("initEpisodeDescriptionRender"),
+                                initEpisodeDescriptionRender,
+                                QStringLiteral("EpisodeDescriptionRender"),
+                                QVariantMap(),
+                                QSize(500, 200),
+                                samples};
+    catalogue.layouts << Layout{QStringLiteral("initEpisodePopupRender"),
+                                initEpisodePopupRender,
                                 QStringLiteral("EpisodePopupRender"),
                                 QVariantMap{{QStringLiteral("size"), QSize(500, 100)},
                                             {QStringLiteral("imageSize"), QSize(160, 90)},
                                             {QStringLiteral("nameSpacing"), 12}},
-                                QSize(500, 100), samples};
+                                QSize(500, 100),
+                                samples};
     OrvFormattedText title;
     title.appendColoredText(QStringLiteral("Игра престолов "), QColor(0xf0, 0xf0, 0xf0));
     title.appendColoredText(QStringLiteral("(2011)"), QColor(0xe0, 0xa0, 0x30));
     const Row coloured{{85, QVariant::fromValue(title)}};
-    catalogue.layouts << Layout{QStringLiteral("initMovieNameDetailsRender"), initMovieNameDetailsRender,
-                                QStringLiteral("MovieNameDetailsRender"), QVariantMap(), QSize(600, 40), {coloured}};
-    catalogue.layouts << Layout{QStringLiteral("initAssetQualityRender"), initAssetQualityRender,
-                                QStringLiteral("AssetQualityRender"), QVariantMap(), QSize(300, 60),
+    catalogue.layouts << Layout{QStringLiteral("initMovieNameDetailsRender"),
+                                initMovieNameDetailsRender,
+                                QStringLiteral("MovieNameDetailsRender"),
+                                QVariantMap(),
+                                QSize(600, 40),
+                                {coloured}};
+    catalogue.layouts << Layout{QStringLiteral("initAssetQualityRender"),
+                                initAssetQualityRender,
+                                QStringLiteral("AssetQualityRender"),
+                                QVariantMap(),
+                                QSize(300, 60),
                                 {Row{{0, QStringLiteral("HD 1080p")}}, Row{{0, QStringLiteral("Стандартное качество (SD)")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initMoodListRender"), initMoodListRender, QStringLiteral("MoodListRender"),
-                                QVariantMap(), QSize(240, 60),
+    catalogue.layouts << Layout{QStringLiteral("initMoodListRender"),
+                                initMoodListRender,
+                                QStringLiteral("MoodListRender"),
+                                QVariantMap(),
+                                QSize(240, 60),
                                 {Row{{0, QStringLiteral("Весёлое")}}, Row{{0, QStringLiteral("Thoughtful")}}}};
     const QVariantMap searchStyle{{QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 8, 10, 8))},
                                   {QStringLiteral("imageSize"), QSize(120, 68)},
@@ -111,20 +142,29 @@ void episodeLayoutCases(Catalogue &catalogue)
                                  {1034, QStringLiteral("channel")},
                                  {1035, QStringLiteral("Телеканал")}},
                              Row{{1032, QStringLiteral("Interstellar")}, {1035, QStringLiteral("Фильм, 2014")}}};
-    catalogue.layouts << Layout{QStringLiteral("initSearchResultRender"), initSearchResultRender,
-                                QStringLiteral("SearchResultRender"), searchStyle, QSize(600, 84), results};
+    catalogue.layouts << Layout{QStringLiteral("initSearchResultRender"),
+                                initSearchResultRender,
+                                QStringLiteral("SearchResultRender"),
+                                searchStyle,
+                                QSize(600, 84),
+                                results};
     const QVariantMap recommendationStyle{{QStringLiteral("imageMargins"), QVariant::fromValue(OrvMargins(6, 6, 6, 40))},
                                           {QStringLiteral("imageSize"), QSize(200, 112)}};
-    catalogue.layouts << Layout{QStringLiteral("initRecommendedVodRender"), initRecommendedVodRender,
-                                QStringLiteral("RecommendedVodRender"), recommendationStyle, QSize(212, 158), samples};
-    const QVariantMap contentInfoStyle{{QStringLiteral("headerLineCount"), 2},
-                                       {QStringLiteral("headerFontSize"), 14},
-                                       {QStringLiteral("nameMaxLineCount"), 2},
-                                       {QStringLiteral("mediumFontSize"), 20},
-                                       {QStringLiteral("nameTop"), 60},
-                                       {QStringLiteral("descriptionMargin"), 10}};
-    catalogue.layouts << Layout{QStringLiteral("initRecommendedContentInfoRender"), initRecommendedContentInfoWithRelayout,
-                                QStringLiteral("RecommendedContentInfo"), contentInfoStyle, QSize(400, 400), samples};
+    catalogue.layouts << Layout{QStringLiteral("initRecommendedVodRender"),
+                                initRecommendedVodRender,
+                                QStringLiteral("RecommendedVodRender"),
+                                recommendationStyle,
+                                QSize(212, 158),
+                                samples};
+    const QVariantMap contentInfoStyle{{QStringLiteral("headerLineCount"), 2},  {QStringLiteral("headerFontSize"), 14},
+                                       {QStringLiteral("nameMaxLineCount"), 2}, {QStringLiteral("mediumFontSize"), 20},
+                                       {QStringLiteral("nameTop"), 60},         {QStringLiteral("descriptionMargin"), 10}};
+    catalogue.layouts << Layout{QStringLiteral("initRecommendedContentInfoRender"),
+                                initRecommendedContentInfoWithRelayout,
+                                QStringLiteral("RecommendedContentInfo"),
+                                contentInfoStyle,
+                                QSize(400, 400),
+                                samples};
 
     // The progress band on the picture's bottom edge; a not-purchased
     // episode's blackout below the announcement, lock and new mark.
@@ -135,29 +175,49 @@ void episodeLayoutCases(Catalogue &catalogue)
                                            at(QStringLiteral("lock"), kEpisodeSwitch, point(0, 0), false),
                                            at(QStringLiteral("al"), kEpisodeText, point(0, 0), false),
                                            at(QStringLiteral("new-mark"), kEpisodeSwitch, point(6, 6), false)};
-    catalogue.cases << Case{QStringLiteral("watched episode"), QStringLiteral("initEpisodeRender"), samples.at(0),
-                            std::nullopt, QSize(), episodeItems};
+    catalogue.cases << Case{QStringLiteral("watched episode"),
+                            QStringLiteral("initEpisodeRender"),
+                            samples.at(0),
+                            std::nullopt,
+                            QSize(),
+                            episodeItems};
     QList<ExpectedItem> announced = episodeItems;
     announced[3].enabled = true;
-    catalogue.cases << Case{QStringLiteral("announced episode"), QStringLiteral("initEpisodeRender"), samples.at(2),
-                            std::nullopt, QSize(), announced};
+    catalogue.cases << Case{QStringLiteral("announced episode"),
+                            QStringLiteral("initEpisodeRender"),
+                            samples.at(2),
+                            std::nullopt,
+                            QSize(),
+                            announced};
     announced.insert(3, at(QStringLiteral("not_purchased"), kEpisodeSwitch, point(0, 0)));
-    catalogue.cases << Case{QStringLiteral("blackout under the announcement"), QStringLiteral("initPurchasedEpisodeRender"),
-                            samples.at(2), std::nullopt, QSize(), announced};
+    catalogue.cases << Case{QStringLiteral("blackout under the announcement"),
+                            QStringLiteral("initPurchasedEpisodeRender"),
+                            samples.at(2),
+                            std::nullopt,
+                            QSize(),
+                            announced};
     QList<ExpectedItem> fresh = episodeItems;
     fresh[6].enabled = true;
     fresh.insert(3, at(QStringLiteral("not_purchased"), kEpisodeSwitch, point(0, 0), false));
-    catalogue.cases << Case{QStringLiteral("purchased new episode"), QStringLiteral("initPurchasedEpisodeRender"),
-                            samples.at(1), std::nullopt, QSize(), fresh};
+    catalogue.cases << Case{QStringLiteral("purchased new episode"),
+                            QStringLiteral("initPurchasedEpisodeRender"),
+                            samples.at(1),
+                            std::nullopt,
+                            QSize(),
+                            fresh};
 
     const int name = lines(1, 22, 75);
-    const QList<ExpectedItem> infoItems{at(QStringLiteral("name"), kEpisodeLine, point(0, 0)),
-                                        at(QStringLiteral("rentExpiration"), kEpisodeText, point(0, name + 10)),
-                                        at(QStringLiteral("rate-layout"), QStringLiteral("row"), point(0, name + 10 + 2 * L + 10)),
-                                        anywhere(QStringLiteral("time-al-layout"), QStringLiteral("row")),
-                                        anywhere(QStringLiteral("description"), kEpisodeText)};
-    catalogue.cases << Case{QStringLiteral("ratings below the rent text"), QStringLiteral("initEpisodeInfoRender"),
-                            samples.at(0), std::nullopt, QSize(), infoItems};
+    const QList<ExpectedItem> infoItems{
+        at(QStringLiteral("name"), kEpisodeLine, point(0, 0)),
+        at(QStringLiteral("rentExpiration"), kEpisodeText, point(0, name + 10)),
+        at(QStringLiteral("rate-layout"), QStringLiteral("row"), point(0, name + 10 + 2 * L + 10)),
+        anywhere(QStringLiteral("time-al-layout"), QStringLiteral("row")), anywhere(QStringLiteral("description"), kEpisodeText)};
+    catalogue.cases << Case{QStringLiteral("ratings below the rent text"),
+                            QStringLiteral("initEpisodeInfoRender"),
+                            samples.at(0),
+                            std::nullopt,
+                            QSize(),
+                            infoItems};
     catalogue.cases << Case{QStringLiteral("progress only while playing"),
                             QStringLiteral("initEpisodeListRender"),
                             samples.at(1),

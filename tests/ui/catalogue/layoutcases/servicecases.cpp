@@ -63,68 +63,110 @@ void serviceLayoutCases(Catalogue &catalogue)
     const int L = lines(1);
     const int bold = lines(1, 0, 75);
     const QList<Row> services = serviceSamples();
-    const QVariantMap serviceStyle{{QStringLiteral("imageSize"), QSize(64, 64)},
-                                   {QStringLiteral("imageSpacing"), 12},
-                                   {QStringLiteral("descriptionLineCount"), 2},
-                                   {QStringLiteral("activeIndicatorRect"), QRect(560, 4, 32, 32)},
-                                   {QStringLiteral("nameFontSize"), 22},
-                                   {QStringLiteral("iconRect"), QRect(380, 0, 200, 100)},
-                                   {QStringLiteral("numberLineCount"), 2},
-                                   {QStringLiteral("numberFontSize"), 20},
-                                   {QStringLiteral("headerFontSize"), 20},
-                                   {QStringLiteral("headerSpacing"), 6}};
-    catalogue.layouts << Layout{QStringLiteral("initServiceRender"), initServiceRender, QStringLiteral("ServiceRender"),
-                                serviceStyle, QSize(600, 120), services};
-    catalogue.layouts << Layout{QStringLiteral("initServiceDetailsRender"), initServiceDetailsRender,
-                                QStringLiteral("ServiceDetailsRender"), serviceStyle, QSize(600, 100), services};
-    catalogue.layouts << Layout{QStringLiteral("initServiceActionRender"), initServiceActionRender,
-                                QStringLiteral("ServiceActionRender"), QVariantMap(), QSize(400, 40),
+    const QVariantMap serviceStyle{
+        {QStringLiteral("imageSize"), QSize(64, 64)}, {QStringLiteral("imageSpacing"), 12},
+        {QStringLiteral("descriptionLineCount"), 2},  {QStringLiteral("activeIndicatorRect"), QRect(560, 4, 32, 32)},
+        {QStringLiteral("nameFontSize"), 22},         {QStringLiteral("iconRect"), QRect(380, 0, 200, 100)},
+        {QStringLiteral("numberLineCount"), 2},       {QStringLiteral("numberFontSize"), 20},
+        {QStringLiteral("headerFontSize"), 20},       {QStringLiteral("headerSpacing"), 6}};
+    catalogue.layouts << Layout{QStringLiteral("initServiceRender"),
+                                initServiceRender,
+                                QStringLiteral("ServiceRender"),
+                                serviceStyle,
+                                QSize(600, 120),
+                                services};
+    catalogue.layouts << Layout{QStringLiteral("initServiceDetailsRender"),
+                                initServiceDetailsRender,
+                                QStringLiteral("ServiceDetailsRender"),
+                                serviceStyle,
+                                QSize(600, 100),
+                                services};
+    catalogue.layouts << Layout{QStringLiteral("initServiceActionRender"),
+                                initServiceActionRender,
+                                QStringLiteral("ServiceActionRender"),
+                                QVariantMap(),
+                                QSize(400, 40),
                                 {Row{{0, QStringLiteral("Подключить")}}, Row{{0, QStringLiteral("Disconnect the service")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initAccountBalanceListRender"), initAccountBalanceListRender,
-                                QStringLiteral("AccountBalanceListRender"), QVariantMap(), QSize(400, 40),
+    catalogue.layouts << Layout{QStringLiteral("initAccountBalanceListRender"),
+                                initAccountBalanceListRender,
+                                QStringLiteral("AccountBalanceListRender"),
+                                QVariantMap(),
+                                QSize(400, 40),
                                 {Row{{0, QStringLiteral("Баланс: 1 250,00 ₽")}}, Row{{0, QStringLiteral("Bonuses: 0")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initAccountNumberRender"), initAccountNumberRender,
-                                QStringLiteral("AccountNumberRender"), serviceStyle, QSize(400, 80), services};
-    catalogue.layouts << Layout{QStringLiteral("initFileQuotaInfoRender"), initFileQuotaInfoRender,
-                                QStringLiteral("FileQuotaInfoRender"), serviceStyle, QSize(400, 120), services};
+    catalogue.layouts << Layout{QStringLiteral("initAccountNumberRender"),
+                                initAccountNumberRender,
+                                QStringLiteral("AccountNumberRender"),
+                                serviceStyle,
+                                QSize(400, 80),
+                                services};
+    catalogue.layouts << Layout{QStringLiteral("initFileQuotaInfoRender"),
+                                initFileQuotaInfoRender,
+                                QStringLiteral("FileQuotaInfoRender"),
+                                serviceStyle,
+                                QSize(400, 120),
+                                services};
 
     const QVariantMap purchaseStyle{{QStringLiteral("imageSize"), QSize(48, 48)}, {QStringLiteral("imageSpacing"), 10}};
     const QList<Row> purchases = purchaseSamples();
-    catalogue.layouts << Layout{QStringLiteral("initPurchaseHistoryRender"), initPurchaseHistoryRender,
-                                QStringLiteral("PurchaseHistoryRender"), purchaseStyle, QSize(700, 90), purchases};
-    catalogue.layouts << Layout{QStringLiteral("initBillRender"), initBillRender, QStringLiteral("BillRender"),
-                                QVariantMap{{QStringLiteral("nameTopLeft"), QPoint(80, 8)},
-                                            {QStringLiteral("amountTopLeft"), QPoint(80, 40)}},
-                                QSize(600, 80),
-                                {Row{{0, QStringLiteral("Счёт № 1024 от 01.03.2026")}, {532, QStringLiteral("1 250,50 ₽")}},
-                                 Row{{0, QStringLiteral("BILL_77_from_2026-02-01")}, {532, QStringLiteral("0,00 ₽")}}}};
-    const QList<Row> cards{Row{{0, QStringLiteral("Привязать банковскую карту")},
-                               {1, QStringLiteral(":/style/pix/services/card_bank.png")}}};
-    catalogue.layouts << Layout{QStringLiteral("initPaymentCardRender"), initPaymentCardRender,
+    catalogue.layouts << Layout{QStringLiteral("initPurchaseHistoryRender"),
+                                initPurchaseHistoryRender,
+                                QStringLiteral("PurchaseHistoryRender"),
+                                purchaseStyle,
+                                QSize(700, 90),
+                                purchases};
+    catalogue.layouts << Layout{
+        QStringLiteral("initBillRender"),
+        initBillRender,
+        QStringLiteral("BillRender"),
+        QVariantMap{{QStringLiteral("nameTopLeft"), QPoint(80, 8)}, {QStringLiteral("amountTopLeft"), QPoint(80, 40)}},
+        QSize(600, 80),
+        {Row{{0, QStringLiteral("Счёт № 1024 от 01.03.2026")}, {532, QStringLiteral("1 250,50 ₽")}},
+         Row{{0, QStringLiteral("BILL_77_from_2026-02-01")}, {532, QStringLiteral("0,00 ₽")}}}};
+    const QList<Row> cards{
+        Row{{0, QStringLiteral("Привязать банковскую карту")}, {1, QStringLiteral(":/style/pix/services/card_bank.png")}}};
+    catalogue.layouts << Layout{QStringLiteral("initPaymentCardRender"),
+                                initPaymentCardRender,
                                 QStringLiteral("PaymentCardRender"),
                                 QVariantMap{{QStringLiteral("imageSize"), QSize(96, 60)}, {QStringLiteral("nameSpacing"), 12}},
-                                QSize(600, 64), cards};
-    catalogue.layouts << Layout{QStringLiteral("initChannelPackagesRender"), initChannelPackagesRender,
-                                QStringLiteral("ChannelPackagesRender"), QVariantMap(), QSize(400, 60), services};
-    catalogue.layouts << Layout{QStringLiteral("initRecommendedServicesRender"), initRecommendedServicesRender,
-                                QStringLiteral("RecommendedServicesRender"), QVariantMap(), QSize(400, 60), services};
-    catalogue.layouts << Layout{QStringLiteral("initSubscriptionOptionRender"), initSubscriptionOptionRender,
-                                QStringLiteral("SubscriptionOptionRender"),
-                                QVariantMap{{QStringLiteral("iconSize"), QSize(48, 48)},
-                                            {QStringLiteral("textTopleft"), QPoint(60, 12)}},
-                                QSize(400, 48),
-                                {Row{{0, QStringLiteral("1 месяц — 299 ₽")}, {1, QStringLiteral(":/style/pix/check.png")}},
-                                 Row{{0, QStringLiteral("12 months with a discount")}}}};
-    catalogue.layouts << Layout{QStringLiteral("initMurlaLogoutRender"), initMurlaLogoutRender,
-                                QStringLiteral("SettingsTreePageRender"),
-                                QVariantMap{{QStringLiteral("height"), 50},
-                                            {QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 5, 10, 5))}},
-                                QSize(500, 50), {Row{{0, QStringLiteral("Выйти из видеоаккаунта")}}}};
+                                QSize(600, 64),
+                                cards};
+    catalogue.layouts << Layout{QStringLiteral("initChannelPackagesRender"),
+                                initChannelPackagesRender,
+                                QStringLiteral("ChannelPackagesRender"),
+                                QVariantMap(),
+                                QSize(400, 60),
+                                services};
+    catalogue.layouts << Layout{QStringLiteral("initRecommendedServicesRender"),
+                                initRecommendedServicesRender,
+                                QStringLiteral("RecommendedServicesRender"),
+                                QVariantMap(),
+                                QSize(400, 60),
+                                services};
+    catalogue.layouts << Layout{
+        QStringLiteral("initSubscriptionOptionRender"),
+        initSubscriptionOptionRender,
+        QStringLiteral("SubscriptionOptionRender"),
+        QVariantMap{{QStringLiteral("iconSize"), QSize(48, 48)}, {QStringLiteral("textTopleft"), QPoint(60, 12)}},
+        QSize(400, 48),
+        {Row{{0, QStringLiteral("1 месяц — 299 ₽")}, {1, QStringLiteral(":/style/pix/check.png")}},
+         Row{{0, QStringLiteral("12 months with a discount")}}}};
+    catalogue.layouts << Layout{
+        QStringLiteral("initMurlaLogoutRender"),
+        initMurlaLogoutRender,
+        QStringLiteral("SettingsTreePageRender"),
+        QVariantMap{{QStringLiteral("height"), 50}, {QStringLiteral("margins"), QVariant::fromValue(OrvMargins(10, 5, 10, 5))}},
+        QSize(500, 50),
+        {Row{{0, QStringLiteral("Выйти из видеоаккаунта")}}}};
     const QVariantMap bannerStyle{{QStringLiteral("nameFontSize"), 20}, {QStringLiteral("imageSize"), QSize(400, 225)}};
-    const QList<Row> banners{Row{{0, QStringLiteral("Смотрите премьеры месяца")}, {1, QStringLiteral(":/style/pix/getshoptv/banner.png")}},
-                             Row{{1, QStringLiteral(":/style/pix/getshoptv/banner.png")}}};
-    catalogue.layouts << Layout{QStringLiteral("initPopupBannerRender"), initPopupBannerRender,
-                                QStringLiteral("PopupBannerRender"), bannerStyle, QSize(600, 300), banners};
+    const QList<Row> banners{
+        Row{{0, QStringLiteral("Смотрите премьеры месяца")}, {1, QStringLiteral(":/style/pix/getshoptv/banner.png")}},
+        Row{{1, QStringLiteral(":/style/pix/getshoptv/banner.png")}}};
+    catalogue.layouts << Layout{QStringLiteral("initPopupBannerRender"),
+                                initPopupBannerRender,
+                                QStringLiteral("PopupBannerRender"),
+                                bannerStyle,
+                                QSize(600, 300),
+                                banners};
 
     const QVariantMap promoStyle{{QStringLiteral("size"), QSize(320, 180)},
                                  {QStringLiteral("placeHolder"), QStringLiteral(":/style/pix/placeholder.png")},
@@ -141,28 +183,43 @@ void serviceLayoutCases(Catalogue &catalogue)
                                 {34, QStringLiteral("14 марта, 21:00")},
                                 {44, QStringLiteral("Экранизация романа Михаила Булгакова о визите дьявола в Москву 1930-х")}},
                             Row{{0, QStringLiteral("A very long promotion title that does not fit into one card at all")}}};
-    catalogue.layouts << Layout{QStringLiteral("initPromoBandRender"), initPromoBandRender, QStringLiteral("PromoBandRender"),
-                                promoStyle, QSize(320, 180), promos};
-    catalogue.layouts << Layout{QStringLiteral("initPromoRender"), initPromoRender, QStringLiteral("PromoRender"),
-                                promoStyle, QSize(320, 180), promos};
-    catalogue.layouts << Layout{QStringLiteral("initScreenSaverRender"), initScreenSaverRender,
-                                QStringLiteral("ScreenSaverRender"), promoStyle, QSize(320, 180), promos};
-    catalogue.layouts << Layout{QStringLiteral("initPromoInfoRender"), initPromoInfoWithRelayout,
-                                QStringLiteral("PromoInfoRender"), promoStyle, QSize(700, 120), promos};
+    catalogue.layouts << Layout{QStringLiteral("initPromoBandRender"),
+                                initPromoBandRender,
+                                QStringLiteral("PromoBandRender"),
+                                promoStyle,
+                                QSize(320, 180),
+                                promos};
+    catalogue.layouts << Layout{
+        QStringLiteral("initPromoRender"), initPromoRender, QStringLiteral("PromoRender"), promoStyle, QSize(320, 180), promos};
+    catalogue.layouts << Layout{QStringLiteral("initScreenSaverRender"),
+                                initScreenSaverRender,
+                                QStringLiteral("ScreenSaverRender"),
+                                promoStyle,
+                                QSize(320, 180),
+                                promos};
+    catalogue.layouts << Layout{QStringLiteral("initPromoInfoRender"),
+                                initPromoInfoWithRelayout,
+                                QStringLiteral("PromoInfoRender"),
+                                promoStyle,
+                                QSize(700, 120),
+                                promos};
 
     // Services: the active mark only on an active service.
-    const QList<ExpectedItem> serviceItems{at(QStringLiteral("name"), kServiceLine, point(76, 0)),
-                                           at(QStringLiteral("price"), kServiceLine, point(76, bold)),
-                                           at(QStringLiteral("description"), kServiceText, point(76, bold + L)),
-                                           at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 64, 64)),
-                                           at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"),
-                                              QRect(560, 4, 32, 32))};
-    catalogue.cases << Case{QStringLiteral("active service"), QStringLiteral("initServiceRender"), services.at(0),
-                            std::nullopt, QSize(), serviceItems};
+    const QList<ExpectedItem> serviceItems{
+        at(QStringLiteral("name"), kServiceLine, point(76, 0)), at(QStringLiteral("price"), kServiceLine, point(76, bold)),
+        at(QStringLiteral("description"), kServiceText, point(76, bold + L)),
+        at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 64, 64)),
+        at(QStringLiteral("active-indicator-icon"), QStringLiteral("decoratoritem"), QRect(560, 4, 32, 32))};
+    catalogue.cases << Case{QStringLiteral("active service"),
+                            QStringLiteral("initServiceRender"),
+                            services.at(0),
+                            std::nullopt,
+                            QSize(),
+                            serviceItems};
     QList<ExpectedItem> inactive = serviceItems;
     inactive[4].enabled = false;
-    catalogue.cases << Case{QStringLiteral("inactive service"), QStringLiteral("initServiceRender"), services.at(1),
-                            std::nullopt, QSize(), inactive};
+    catalogue.cases << Case{
+        QStringLiteral("inactive service"), QStringLiteral("initServiceRender"), services.at(1), std::nullopt, QSize(), inactive};
     catalogue.cases << Case{QStringLiteral("logo in its rectangle"),
                             QStringLiteral("initServiceDetailsRender"),
                             services.at(0),
@@ -170,8 +227,12 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("name"), kServiceLine, point(0, 0)),
                              at(QStringLiteral("image"), kServiceImage, QRect(380, 0, 200, 100))}};
-    catalogue.cases << Case{QStringLiteral("two lines"), QStringLiteral("initAccountNumberRender"), services.at(0),
-                            std::nullopt, QSize(), {at(QStringLiteral("account-number"), kServiceText, point(0, 0))}};
+    catalogue.cases << Case{QStringLiteral("two lines"),
+                            QStringLiteral("initAccountNumberRender"),
+                            services.at(0),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("account-number"), kServiceText, point(0, 0))}};
     catalogue.cases << Case{QStringLiteral("spaces below the header"),
                             QStringLiteral("initFileQuotaInfoRender"),
                             services.at(0),
@@ -185,10 +246,18 @@ void serviceLayoutCases(Catalogue &catalogue)
                                             at(QStringLiteral("description"), kServiceLine, point(58, 0)),
                                             at(QStringLiteral("priceDate"), QStringLiteral("row"), point(58, L)),
                                             at(QStringLiteral("donee"), kServiceLine, point(58, 2 * L))};
-    catalogue.cases << Case{QStringLiteral("paid by card"), QStringLiteral("initPurchaseHistoryRender"), purchases.at(0),
-                            std::nullopt, QSize(), purchaseItems};
-    catalogue.cases << Case{QStringLiteral("gift paid with bonuses"), QStringLiteral("initPurchaseHistoryRender"),
-                            purchases.at(1), std::nullopt, QSize(), purchaseItems};
+    catalogue.cases << Case{QStringLiteral("paid by card"),
+                            QStringLiteral("initPurchaseHistoryRender"),
+                            purchases.at(0),
+                            std::nullopt,
+                            QSize(),
+                            purchaseItems};
+    catalogue.cases << Case{QStringLiteral("gift paid with bonuses"),
+                            QStringLiteral("initPurchaseHistoryRender"),
+                            purchases.at(1),
+                            std::nullopt,
+                            QSize(),
+                            purchaseItems};
     catalogue.cases << Case{QStringLiteral("title and amount where the style puts them"),
                             QStringLiteral("initBillRender"),
                             Row{{0, QStringLiteral("Счёт")}, {532, QStringLiteral("10,00 ₽")}},
@@ -204,13 +273,13 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("image"), kServiceImage, QRect(0, 0, 96, 60)),
                              at(QStringLiteral("name"), kServiceLine, point(108, 0))}};
-    catalogue.cases << Case{QStringLiteral("price below the name"),
-                            QStringLiteral("initRecommendedServicesRender"),
-                            services.at(1),
-                            std::nullopt,
-                            QSize(),
-                            {at(QStringLiteral("name"), kServiceLine, point(0, 0)),
-                             at(QStringLiteral("price"), kServiceLine, point(0, L))}};
+    catalogue.cases << Case{
+        QStringLiteral("price below the name"),
+        QStringLiteral("initRecommendedServicesRender"),
+        services.at(1),
+        std::nullopt,
+        QSize(),
+        {at(QStringLiteral("name"), kServiceLine, point(0, 0)), at(QStringLiteral("price"), kServiceLine, point(0, L))}};
     catalogue.cases << Case{QStringLiteral("text at textTopleft"),
                             QStringLiteral("initSubscriptionOptionRender"),
                             Row{{0, QStringLiteral("1 месяц")}},
@@ -218,17 +287,28 @@ void serviceLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("icon"), kServiceImage, QRect(0, 0, 48, 48)),
                              at(QStringLiteral("text"), kServiceLine, point(60, 12))}};
-    catalogue.cases << Case{QStringLiteral("page inside its margins"), QStringLiteral("initMurlaLogoutRender"),
-                            Row{{0, QStringLiteral("Выйти")}}, std::nullopt, QSize(),
+    catalogue.cases << Case{QStringLiteral("page inside its margins"),
+                            QStringLiteral("initMurlaLogoutRender"),
+                            Row{{0, QStringLiteral("Выйти")}},
+                            std::nullopt,
+                            QSize(),
                             {at(QStringLiteral("name"), kServiceText, QRect(10, 5, 480, 40))}};
 
     // The title is measured by its line count, so an empty title keeps its band.
     const QList<ExpectedItem> bannerItems{at(QStringLiteral("name"), kServiceLine, point(0, 0)),
                                           at(QStringLiteral("image"), kServiceImage, QRect(100, lines(1, 20, 75), 400, 225))};
-    catalogue.cases << Case{QStringLiteral("picture under the title"), QStringLiteral("initPopupBannerRender"),
-                            banners.at(0), std::nullopt, QSize(), bannerItems};
-    catalogue.cases << Case{QStringLiteral("empty title keeps its line"), QStringLiteral("initPopupBannerRender"),
-                            banners.at(1), std::nullopt, QSize(), bannerItems};
+    catalogue.cases << Case{QStringLiteral("picture under the title"),
+                            QStringLiteral("initPopupBannerRender"),
+                            banners.at(0),
+                            std::nullopt,
+                            QSize(),
+                            bannerItems};
+    catalogue.cases << Case{QStringLiteral("empty title keeps its line"),
+                            QStringLiteral("initPopupBannerRender"),
+                            banners.at(1),
+                            std::nullopt,
+                            QSize(),
+                            bannerItems};
 
     catalogue.cases << Case{QStringLiteral("band over the lowest quarter"),
                             QStringLiteral("initPromoBandRender"),

@@ -15,14 +15,15 @@ const QString kSocialImage = QStringLiteral("image");
 
 QList<Row> postSamples()
 {
-    return {Row{{0, QStringLiteral("Мария Иванова")},
-                {1, QStringLiteral("avatars/user.png")},
-                {32, QStringLiteral("Посмотрели вчера «Интерстеллар» всей семьёй — дети в восторге, а мы плакали на сцене "
-                                    "с видеосообщениями. Кто ещё не видел, обязательно посмотрите в хорошем качестве!")},
-                {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
-                {40, QStringLiteral(":/style/pix/rating_on.png")}},
-            Row{{0, QStringLiteral("john.smith")}, {32, QStringLiteral("Nice!")}, {40, QStringLiteral(":/style/pix/rating_on.png")}},
-            Row{{0, QStringLiteral("Гость")}, {32, QString()}}};
+    return {
+        Row{{0, QStringLiteral("Мария Иванова")},
+            {1, QStringLiteral("avatars/user.png")},
+            {32, QStringLiteral("Посмотрели вчера «Интерстеллар» всей семьёй — дети в восторге, а мы плакали на сцене "
+                                "с видеосообщениями. Кто ещё не видел, обязательно посмотрите в хорошем качестве!")},
+            {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
+            {40, QStringLiteral(":/style/pix/rating_on.png")}},
+        Row{{0, QStringLiteral("john.smith")}, {32, QStringLiteral("Nice!")}, {40, QStringLiteral(":/style/pix/rating_on.png")}},
+        Row{{0, QStringLiteral("Гость")}, {32, QString()}}};
 }
 
 void socialLayoutCases(Catalogue &catalogue)
@@ -38,30 +39,42 @@ void socialLayoutCases(Catalogue &catalogue)
                                 {QStringLiteral("attachedImageSize"), QSize(320, 180)},
                                 {QStringLiteral("attachedImageSpacing"), 8},
                                 {QStringLiteral("indentation"), 40}};
-    catalogue.layouts << Layout{QStringLiteral("initShortPostRender"), initShortPostRender, QStringLiteral("ShortPostRender"),
-                                postStyle, QSize(600, 100), posts};
-    catalogue.layouts << Layout{QStringLiteral("initOpenedPostRender"), initOpenedPostRender,
-                                QStringLiteral("OpenedPostRender"), postStyle, QSize(600, 320), posts};
-    catalogue.layouts << Layout{QStringLiteral("initCommentRender"), initCommentRender, QStringLiteral("CommentRender"),
-                                postStyle, QSize(600, 100), posts};
+    catalogue.layouts << Layout{QStringLiteral("initShortPostRender"),
+                                initShortPostRender,
+                                QStringLiteral("ShortPostRender"),
+                                postStyle,
+                                QSize(600, 100),
+                                posts};
+    catalogue.layouts << Layout{QStringLiteral("initOpenedPostRender"),
+                                initOpenedPostRender,
+                                QStringLiteral("OpenedPostRender"),
+                                postStyle,
+                                QSize(600, 320),
+                                posts};
+    catalogue.layouts << Layout{QStringLiteral("initCommentRender"),
+                                initCommentRender,
+                                QStringLiteral("CommentRender"),
+                                postStyle,
+                                QSize(600, 100),
+                                posts};
     const QVariantMap contactStyle{{QStringLiteral("imageSize"), QSize(48, 48)},
                                    {QStringLiteral("networkIconSize"), QSize(24, 24)},
                                    {QStringLiteral("imageSpacing"), 10},
                                    {QStringLiteral("networkIconSpacing"), 6}};
-    catalogue.layouts << Layout{QStringLiteral("initContactListRender"), initContactListRender,
-                                QStringLiteral("ContactListRender"), contactStyle, QSize(500, 52),
+    catalogue.layouts << Layout{QStringLiteral("initContactListRender"),
+                                initContactListRender,
+                                QStringLiteral("ContactListRender"),
+                                contactStyle,
+                                QSize(500, 52),
                                 {Row{{0, QStringLiteral("Алексей Петров")},
                                      {1, QStringLiteral("avatars/user.png")},
                                      {34, QStringLiteral(":/style/pix/rating_on.png")}},
                                  Row{{0, QStringLiteral("Someone with a very long display name in the network")}}}};
-    const QVariantMap weatherStyle{{QStringLiteral("bigIconSize"), QSize(96, 96)},
-                                   {QStringLiteral("bigIconSpacing"), 16},
-                                   {QStringLiteral("largeFontSize"), 22},
-                                   {QStringLiteral("smallIconSpacing"), 4},
-                                   {QStringLiteral("paramsSpacing"), 20},
-                                   {QStringLiteral("smallIconSize"), QSize(24, 24)},
-                                   {QStringLiteral("diffIconSize"), QSize(32, 32)},
-                                   {QStringLiteral("diffIconSpacing"), 12}};
+    const QVariantMap weatherStyle{
+        {QStringLiteral("bigIconSize"), QSize(96, 96)},  {QStringLiteral("bigIconSpacing"), 16},
+        {QStringLiteral("largeFontSize"), 22},           {QStringLiteral("smallIconSpacing"), 4},
+        {QStringLiteral("paramsSpacing"), 20},           {QStringLiteral("smallIconSize"), QSize(24, 24)},
+        {QStringLiteral("diffIconSize"), QSize(32, 32)}, {QStringLiteral("diffIconSpacing"), 12}};
     const QList<Row> forecast{Row{{1, QStringLiteral(":/style/pix/rating_half.png")},
                                   {33, QStringLiteral("Суббота, 14 марта")},
                                   {36, QStringLiteral("−3…+2 °C")},
@@ -70,8 +83,12 @@ void socialLayoutCases(Catalogue &catalogue)
                                   {44, QStringLiteral(":/style/pix/arrow_up.png")},
                                   {46, QStringLiteral("81 %")}},
                               Row{{33, QStringLiteral("Sunday")}, {36, QStringLiteral("+1…+6 °C")}}};
-    catalogue.layouts << Layout{QStringLiteral("initWeatherRender"), initWeatherRender, QStringLiteral("WeatherRender"),
-                                weatherStyle, QSize(700, 110), forecast};
+    catalogue.layouts << Layout{QStringLiteral("initWeatherRender"),
+                                initWeatherRender,
+                                QStringLiteral("WeatherRender"),
+                                weatherStyle,
+                                QSize(700, 110),
+                                forecast};
     const QList<Row> rates{Row{{1, QStringLiteral(":/style/pix/rate_of_exchange_up.png")},
                                {36, QStringLiteral("14.03.2026")},
                                {38, QStringLiteral("USD 91,25")},
@@ -80,8 +97,12 @@ void socialLayoutCases(Catalogue &catalogue)
                                {36, QStringLiteral("14.03.2026")},
                                {38, QStringLiteral("EUR 99,10")},
                                {40, QStringLiteral("−0,15")}}};
-    catalogue.layouts << Layout{QStringLiteral("initCurrencyRender"), initCurrencyRender, QStringLiteral("CurrencyRender"),
-                                weatherStyle, QSize(400, 100), rates};
+    catalogue.layouts << Layout{QStringLiteral("initCurrencyRender"),
+                                initCurrencyRender,
+                                QStringLiteral("CurrencyRender"),
+                                weatherStyle,
+                                QSize(400, 100),
+                                rates};
     const QVariantMap uploadStyle{{QStringLiteral("normalFontSize"), 14},
                                   {QStringLiteral("largeFontSize"), 20},
                                   {QStringLiteral("iconSize"), QSize(120, 90)},
@@ -91,19 +112,20 @@ void socialLayoutCases(Catalogue &catalogue)
                                   {QStringLiteral("hddIconPos"), QPoint(90, 4)},
                                   {QStringLiteral("iconSpacing"), 12},
                                   {QStringLiteral("textSpacing"), 2}};
-    const QList<Row> uploads{Row{{0, QStringLiteral("Отпуск_в_Сочи_2025.mp4")},
-                                 {2, QStringLiteral("1,2 ГБ")},
-                                 {3, QDateTime(QDate(2026, 3, 1), QTime(12, 0))},
-                                 {12, QStringLiteral(":/style/pix/files/Video_big.png")},
-                                 {15, QStringLiteral("READY_TO_VIEW")}},
-                             Row{{0, QStringLiteral("birthday.jpg")},
-                                 {2, QStringLiteral("3,4 МБ")},
-                                 {11, 0.4},
-                                 {15, QStringLiteral("UPLOADING")},
-                                 {18, true}},
-                             Row{{0, QStringLiteral("notes.txt")}, {2, QStringLiteral("1 КБ")}, {15, QStringLiteral("NOT_UPLOADED")}}};
-    catalogue.layouts << Layout{QStringLiteral("initUGCRender"), initUGCRender, QStringLiteral("UgcRender"), uploadStyle,
-                                QSize(600, 140), uploads};
+    const QList<Row> uploads{
+        Row{{0, QStringLiteral("Отпуск_в_Сочи_2025.mp4")},
+            {2, QStringLiteral("1,2 ГБ")},
+            {3, QDateTime(QDate(2026, 3, 1), QTime(12, 0))},
+            {12, QStringLiteral(":/style/pix/files/Video_big.png")},
+            {15, QStringLiteral("READY_TO_VIEW")}},
+        Row{{0, QStringLiteral("birthday.jpg")},
+            {2, QStringLiteral("3,4 МБ")},
+            {11, 0.4},
+            {15, QStringLiteral("UPLOADING")},
+            {18, true}},
+        Row{{0, QStringLiteral("notes.txt")}, {2, QStringLiteral("1 КБ")}, {15, QStringLiteral("NOT_UPLOADED")}}};
+    catalogue.layouts << Layout{
+        QStringLiteral("initUGCRender"), initUGCRender, QStringLiteral("UgcRender"), uploadStyle, QSize(600, 140), uploads};
 
     // Posts: the icon after the avatar, the author after the icon, the
     // text under the icon.
@@ -116,18 +138,21 @@ void socialLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("text"), kSocialText, point(58, 28)),
                              at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
                              at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24))}};
-    const QList<ExpectedItem> openedItems{at(QStringLiteral("author"), kSocialLine, point(88, 0)),
-                                          at(QStringLiteral("text"), kSocialText, point(58, 28)),
-                                          at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
-                                          at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24)),
-                                          anywhere(QStringLiteral("image"), kSocialImage)};
-    catalogue.cases << Case{QStringLiteral("opened post with picture"), QStringLiteral("initOpenedPostRender"), posts.at(0),
-                            std::nullopt, QSize(), openedItems};
+    const QList<ExpectedItem> openedItems{
+        at(QStringLiteral("author"), kSocialLine, point(88, 0)), at(QStringLiteral("text"), kSocialText, point(58, 28)),
+        at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
+        at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24)), anywhere(QStringLiteral("image"), kSocialImage)};
+    catalogue.cases << Case{QStringLiteral("opened post with picture"),
+                            QStringLiteral("initOpenedPostRender"),
+                            posts.at(0),
+                            std::nullopt,
+                            QSize(),
+                            openedItems};
     // Without text the attached picture takes the text's place.
     QList<ExpectedItem> noText = openedItems;
     noText[4] = at(QStringLiteral("image"), kSocialImage, QRect(58, 28, 320, 180));
-    catalogue.cases << Case{QStringLiteral("post without text"), QStringLiteral("initOpenedPostRender"), posts.at(2),
-                            std::nullopt, QSize(), noText};
+    catalogue.cases << Case{
+        QStringLiteral("post without text"), QStringLiteral("initOpenedPostRender"), posts.at(2), std::nullopt, QSize(), noText};
     catalogue.cases << Case{QStringLiteral("indented comment has no image"),
                             QStringLiteral("initCommentRender"),
                             posts.at(1),
@@ -167,21 +192,25 @@ void socialLayoutCases(Catalogue &catalogue)
     // The date and the bar share one place; the disk mark at "hddIconPos".
     const int step = lines(1, 14) + 2;
     const int sizeLabel = lines(1, 20) + 2;
-    const QList<ExpectedItem> uploadItems{at(QStringLiteral("date"), kSocialLine, point(132, sizeLabel + 3 * step)),
-                                          at(QStringLiteral("size"), kSocialLine, point(132, sizeLabel + step)),
-                                          at(QStringLiteral("name"), kSocialLine, point(132, 0)),
-                                          at(QStringLiteral("size-label"), QStringLiteral("static"), point(132, sizeLabel)),
-                                          at(QStringLiteral("icon"), kSocialImage, QRect(0, 0, 120, 90)),
-                                          at(QStringLiteral("second-label"), kSocialLine, point(132, sizeLabel + 2 * step)),
-                                          at(QStringLiteral("progress"), QStringLiteral("progress"),
-                                             QRect(132, sizeLabel + 3 * step, 0, 6)),
-                                          at(QStringLiteral("hdd-icon"), QStringLiteral("decoratoritem"), point(90, 4), false)};
-    catalogue.cases << Case{QStringLiteral("downloaded file"), QStringLiteral("initUGCRender"), uploads.at(0), std::nullopt,
-                            QSize(), uploadItems};
+    const QList<ExpectedItem> uploadItems{
+        at(QStringLiteral("date"), kSocialLine, point(132, sizeLabel + 3 * step)),
+        at(QStringLiteral("size"), kSocialLine, point(132, sizeLabel + step)),
+        at(QStringLiteral("name"), kSocialLine, point(132, 0)),
+        at(QStringLiteral("size-label"), QStringLiteral("static"), point(132, sizeLabel)),
+        at(QStringLiteral("icon"), kSocialImage, QRect(0, 0, 120, 90)),
+        at(QStringLiteral("second-label"), kSocialLine, point(132, sizeLabel + 2 * step)),
+        at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(132, sizeLabel + 3 * step, 0, 6)),
+        at(QStringLiteral("hdd-icon"), QStringLiteral("decoratoritem"), point(90, 4), false)};
+    catalogue.cases << Case{
+        QStringLiteral("downloaded file"), QStringLiteral("initUGCRender"), uploads.at(0), std::nullopt, QSize(), uploadItems};
     QList<ExpectedItem> onDisk = uploadItems;
     onDisk[7].enabled = true;
-    catalogue.cases << Case{QStringLiteral("uploading from a local disk"), QStringLiteral("initUGCRender"), uploads.at(1),
-                            std::nullopt, QSize(), onDisk};
+    catalogue.cases << Case{QStringLiteral("uploading from a local disk"),
+                            QStringLiteral("initUGCRender"),
+                            uploads.at(1),
+                            std::nullopt,
+                            QSize(),
+                            onDisk};
 }
 } // namespace
 
