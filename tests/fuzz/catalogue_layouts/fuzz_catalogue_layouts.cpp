@@ -69,7 +69,10 @@ QVariant fuzzLayoutsValue(FuzzLayoutsInput &in)
 // The role numbers the layouts read, and a few they do not.
 const int fuzzLayoutsRoles[] = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 32,    33,    36,    37,    38,    39,   40,
                                 41, 44, 45, 46, 47, 53, 57, 58, 62, 70, 72,    73,    77,    78,    85,    86,   91,
-                                92, 540, 594, 10000, 10002, 10003, 10004, 10008, 10009, 10019, 25000, 25001, 25003, 99};
+                                92, 540, 594, 10000, 10002, 10003, 10004, 10008, 10009, 10019, 25000, 25001, 25003, 99,
+                                // The video, account, message, episode and side-service layouts'.
+                                11, 12, 15, 18, 34, 35, 43, 49, 50, 51, 54, 63, 67, 71, 75, 76, 80, 83, 88, 89,
+                                93, 94, 95, 97, 98, 532, 1032, 1033, 1035};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

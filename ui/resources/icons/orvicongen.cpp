@@ -383,6 +383,9 @@ struct Icon
 
 } // namespace
 
+// The list-item layouts' pictures (orvicongenlayouts.cpp).
+bool drawListItemLayoutPictures(const QString &dir, int size);
+
 int main(int argc, char **argv)
 {
     if (argc != 3) {
@@ -652,5 +655,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    if (!drawListItemLayoutPictures(dir, size))
+        return 1;
     return 0;
 }

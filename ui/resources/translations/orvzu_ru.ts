@@ -67,6 +67,48 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>PurchasedRender</name>
+    <message>
+        <source>GIFT_FROM:</source>
+        <translation>Подарок от:</translation>
+    </message>
+</context>
+<context>
+    <name>FileQuotaInfo</name>
+    <message>
+        <source>QUOTA_STATE</source>
+        <translation>Состояние хранилища</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>d MMMM &apos;at&apos; hh:mm</source>
+        <translation>d MMMM &apos;в&apos; hh:mm</translation>
+    </message>
+</context>
+<context>
+    <name>EpisodePopup</name>
+    <message>
+        <source>NEXT: %1</source>
+        <translation>Далее: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendedContentInfo</name>
+    <message>
+        <source>SIMILAR CONTENT</source>
+        <translation>Похожее</translation>
+    </message>
+</context>
+<context>
+    <name>UGC</name>
+    <message>
+        <source>FILE_SIZE:</source>
+        <translation>Размер файла:</translation>
+    </message>
+</context>
+<context>
     <name>OrvZuLoginDialog</name>
     <message>
         <source>AUTHORIZATION_DIALOG_HEADER</source>

@@ -1,0 +1,217 @@
+// Social posts, contacts, weather, currency and the user's uploads.
+#include "layoutcases.h"
+
+#include "catalogue/sociallayouts.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QPoint>
+
+namespace {
+using namespace LayoutCases;
+
+const QString kSocialLine = QStringLiteral("line");
+const QString kSocialText = QStringLiteral("text");
+const QString kSocialImage = QStringLiteral("image");
+
+QList<Row> postSamples()
+{
+    return {
+        Row{{0, QStringLiteral("Мария Иванова")},
+            {1, QStringLiteral("avatars/user.png")},
+            {32, QStringLiteral("Посмотрели вчера «Интерстеллар» всей семьёй — дети в восторге, а мы плакали на сцене "
+                                "с видеосообщениями. Кто ещё не видел, обязательно посмотрите в хорошем качестве!")},
+            {33, QStringLiteral(":/style/pix/getshoptv/banner.png")},
+            {40, QStringLiteral(":/style/pix/rating_on.png")}},
+        Row{{0, QStringLiteral("john.smith")}, {32, QStringLiteral("Nice!")}, {40, QStringLiteral(":/style/pix/rating_on.png")}},
+        Row{{0, QStringLiteral("Гость")}, {32, QString()}}};
+}
+
+void socialLayoutCases(Catalogue &catalogue)
+{
+    const int bold = lines(1, 0, 75);
+    const QList<Row> posts = postSamples();
+    const QVariantMap postStyle{{QStringLiteral("textLineCount"), 2},
+                                {QStringLiteral("networkIconSize"), QSize(24, 24)},
+                                {QStringLiteral("logoSize"), QSize(48, 48)},
+                                {QStringLiteral("imageSpacing"), 10},
+                                {QStringLiteral("networkIconSpacing"), 6},
+                                {QStringLiteral("textSpacing"), 4},
+                                {QStringLiteral("attachedImageSize"), QSize(320, 180)},
+                                {QStringLiteral("attachedImageSpacing"), 8},
+                                {QStringLiteral("indentation"), 40}};
+    catalogue.layouts << Layout{QStringLiteral("initShortPostRender"),
+                                initShortPostRender,
+                                QStringLiteral("ShortPostRender"),
+                                postStyle,
+                                QSize(600, 100),
+                                posts};
+    catalogue.layouts << Layout{QStringLiteral("initOpenedPostRender"),
+                                initOpenedPostRender,
+                                QStringLiteral("OpenedPostRender"),
+                                postStyle,
+                                QSize(600, 320),
+                                posts};
+    catalogue.layouts << Layout{QStringLiteral("initCommentRender"),
+                                initCommentRender,
+                                QStringLiteral("CommentRender"),
+                                postStyle,
+                                QSize(600, 100),
+                                posts};
+    const QVariantMap contactStyle{{QStringLiteral("imageSize"), QSize(48, 48)},
+                                   {QStringLiteral("networkIconSize"), QSize(24, 24)},
+                                   {QStringLiteral("imageSpacing"), 10},
+                                   {QStringLiteral("networkIconSpacing"), 6}};
+    catalogue.layouts << Layout{QStringLiteral("initContactListRender"),
+                                initContactListRender,
+                                QStringLiteral("ContactListRender"),
+                                contactStyle,
+                                QSize(500, 52),
+                                {Row{{0, QStringLiteral("Алексей Петров")},
+                                     {1, QStringLiteral("avatars/user.png")},
+                                     {34, QStringLiteral(":/style/pix/rating_on.png")}},
+                                 Row{{0, QStringLiteral("Someone with a very long display name in the network")}}}};
+    const QVariantMap weatherStyle{
+        {QStringLiteral("bigIconSize"), QSize(96, 96)},  {QStringLiteral("bigIconSpacing"), 16},
+        {QStringLiteral("largeFontSize"), 22},           {QStringLiteral("smallIconSpacing"), 4},
+        {QStringLiteral("paramsSpacing"), 20},           {QStringLiteral("smallIconSize"), QSize(24, 24)},
+        {QStringLiteral("diffIconSize"), QSize(32, 32)}, {QStringLiteral("diffIconSpacing"), 12}};
+    const QList<Row> forecast{Row{{1, QStringLiteral(":/style/pix/rating_half.png")},
+                                  {33, QStringLiteral("Суббота, 14 марта")},
+                                  {36, QStringLiteral("−3…+2 °C")},
+                                  {39, QStringLiteral("748 мм рт. ст.")},
+                                  {43, QStringLiteral("5 м/с")},
+                                  {44, QStringLiteral(":/style/pix/arrow_up.png")},
+                                  {46, QStringLiteral("81 %")}},
+                              Row{{33, QStringLiteral("Sunday")}, {36, QStringLiteral("+1…+6 °C")}}};
+    catalogue.layouts << Layout{QStringLiteral("initWeatherRender"),
+                                initWeatherRender,
+                                QStringLiteral("WeatherRender"),
+                                weatherStyle,
+                                QSize(700, 110),
+                                forecast};
+    const QList<Row> rates{Row{{1, QStringLiteral(":/style/pix/rate_of_exchange_up.png")},
+                               {36, QStringLiteral("14.03.2026")},
+                               {38, QStringLiteral("USD 91,25")},
+                               {40, QStringLiteral("+0,42")}},
+                           Row{{1, QStringLiteral(":/style/pix/rate_of_exchange_down.png")},
+                               {36, QStringLiteral("14.03.2026")},
+                               {38, QStringLiteral("EUR 99,10")},
+                               {40, QStringLiteral("−0,15")}}};
+    catalogue.layouts << Layout{QStringLiteral("initCurrencyRender"),
+                                initCurrencyRender,
+                                QStringLiteral("CurrencyRender"),
+                                weatherStyle,
+                                QSize(400, 100),
+                                rates};
+    const QVariantMap uploadStyle{{QStringLiteral("normalFontSize"), 14},
+                                  {QStringLiteral("largeFontSize"), 20},
+                                  {QStringLiteral("iconSize"), QSize(120, 90)},
+                                  {QStringLiteral("movieCoverPlaceHolder"), QStringLiteral(":/style/pix/placeholder.png")},
+                                  {QStringLiteral("progressBarHeight"), 6},
+                                  {QStringLiteral("progressBarCornerRadius"), 3},
+                                  {QStringLiteral("hddIconPos"), QPoint(90, 4)},
+                                  {QStringLiteral("iconSpacing"), 12},
+                                  {QStringLiteral("textSpacing"), 2}};
+    const QList<Row> uploads{
+        Row{{0, QStringLiteral("Отпуск_в_Сочи_2025.mp4")},
+            {2, QStringLiteral("1,2 ГБ")},
+            {3, QDateTime(QDate(2026, 3, 1), QTime(12, 0))},
+            {12, QStringLiteral(":/style/pix/files/Video_big.png")},
+            {15, QStringLiteral("READY_TO_VIEW")}},
+        Row{{0, QStringLiteral("birthday.jpg")},
+            {2, QStringLiteral("3,4 МБ")},
+            {11, 0.4},
+            {15, QStringLiteral("UPLOADING")},
+            {18, true}},
+        Row{{0, QStringLiteral("notes.txt")}, {2, QStringLiteral("1 КБ")}, {15, QStringLiteral("NOT_UPLOADED")}}};
+    catalogue.layouts << Layout{
+        QStringLiteral("initUGCRender"), initUGCRender, QStringLiteral("UgcRender"), uploadStyle, QSize(600, 140), uploads};
+
+    // Posts: the icon after the avatar, the author after the icon, the
+    // text under the icon.
+    catalogue.cases << Case{QStringLiteral("short post"),
+                            QStringLiteral("initShortPostRender"),
+                            posts.at(0),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("author"), kSocialLine, point(88, 0)),
+                             at(QStringLiteral("text"), kSocialText, point(58, 28)),
+                             at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
+                             at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24))}};
+    const QList<ExpectedItem> openedItems{
+        at(QStringLiteral("author"), kSocialLine, point(88, 0)), at(QStringLiteral("text"), kSocialText, point(58, 28)),
+        at(QStringLiteral("logo"), kSocialImage, QRect(0, 0, 48, 48)),
+        at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24)), anywhere(QStringLiteral("image"), kSocialImage)};
+    catalogue.cases << Case{QStringLiteral("opened post with picture"),
+                            QStringLiteral("initOpenedPostRender"),
+                            posts.at(0),
+                            std::nullopt,
+                            QSize(),
+                            openedItems};
+    // Without text the attached picture takes the text's place.
+    QList<ExpectedItem> noText = openedItems;
+    noText[4] = at(QStringLiteral("image"), kSocialImage, QRect(58, 28, 320, 180));
+    catalogue.cases << Case{
+        QStringLiteral("post without text"), QStringLiteral("initOpenedPostRender"), posts.at(2), std::nullopt, QSize(), noText};
+    catalogue.cases << Case{QStringLiteral("indented comment has no image"),
+                            QStringLiteral("initCommentRender"),
+                            posts.at(1),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("author"), kSocialLine, point(98, 0)),
+                             at(QStringLiteral("text"), kSocialText, point(98, bold + 4)),
+                             at(QStringLiteral("logo"), kSocialImage, QRect(40, 0, 48, 48))}};
+    catalogue.cases << Case{QStringLiteral("icon between avatar and name"),
+                            QStringLiteral("initContactListRender"),
+                            Row{{0, QStringLiteral("Алексей")}},
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("image"), kSocialImage, QRect(0, 0, 48, 48)),
+                             at(QStringLiteral("name"), kSocialLine, point(88, 0)),
+                             at(QStringLiteral("network_icon"), kSocialImage, QRect(58, 0, 24, 24))}};
+    const int large = lines(1, 22);
+    catalogue.cases << Case{QStringLiteral("forecast day"),
+                            QStringLiteral("initWeatherRender"),
+                            forecast.at(0),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("weather-icon"), kSocialImage, QRect(0, 0, 96, 96)),
+                             at(QStringLiteral("date"), kSocialLine, point(112, 0)),
+                             at(QStringLiteral("temperature-range"), kSocialLine, point(112, large)),
+                             at(QStringLiteral("pressure-wind-humidity"), QStringLiteral("row"), point(112, 2 * large))}};
+    catalogue.cases << Case{QStringLiteral("rate under the date"),
+                            QStringLiteral("initCurrencyRender"),
+                            rates.at(0),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("diff-icon"), kSocialImage, QRect(0, 0, 32, 32)),
+                             at(QStringLiteral("date"), kSocialLine, point(44, 0)),
+                             at(QStringLiteral("rate"), kSocialLine, point(44, large)),
+                             at(QStringLiteral("diff"), kSocialLine, point(44, 2 * large))}};
+
+    // The date and the bar share one place; the disk mark at "hddIconPos".
+    const int step = lines(1, 14) + 2;
+    const int sizeLabel = lines(1, 20) + 2;
+    const QList<ExpectedItem> uploadItems{
+        at(QStringLiteral("date"), kSocialLine, point(132, sizeLabel + 3 * step)),
+        at(QStringLiteral("size"), kSocialLine, point(132, sizeLabel + step)),
+        at(QStringLiteral("name"), kSocialLine, point(132, 0)),
+        at(QStringLiteral("size-label"), QStringLiteral("static"), point(132, sizeLabel)),
+        at(QStringLiteral("icon"), kSocialImage, QRect(0, 0, 120, 90)),
+        at(QStringLiteral("second-label"), kSocialLine, point(132, sizeLabel + 2 * step)),
+        at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(132, sizeLabel + 3 * step, 0, 6)),
+        at(QStringLiteral("hdd-icon"), QStringLiteral("decoratoritem"), point(90, 4), false)};
+    catalogue.cases << Case{
+        QStringLiteral("downloaded file"), QStringLiteral("initUGCRender"), uploads.at(0), std::nullopt, QSize(), uploadItems};
+    QList<ExpectedItem> onDisk = uploadItems;
+    onDisk[7].enabled = true;
+    catalogue.cases << Case{QStringLiteral("uploading from a local disk"),
+                            QStringLiteral("initUGCRender"),
+                            uploads.at(1),
+                            std::nullopt,
+                            QSize(),
+                            onDisk};
+}
+} // namespace
+
+ORV_LAYOUT_CASES(socialLayoutCases);

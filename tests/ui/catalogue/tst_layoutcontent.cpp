@@ -1,0 +1,329 @@
+// What the video, account, message, episode and side-service layouts show
+// beyond their places: badges sized by their pictures, empty values that
+// paint nothing, rows that close up over a missing value, and the texts
+// their patterns, formats and separators make. The style bundle's pictures
+// are stood in for by small fixtures of distinct sizes.
+#include "../toolkit/paintrecorder.h"
+#include "layoutcases/layoutcases.h"
+
+#include "catalogue/servicelayouts.h"
+#include "catalogue/sociallayouts.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvtextrenderitem.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace LayoutCases;
+
+namespace {
+// Translates the message list's date format only.
+class LayoutContentTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("QObject") && QLatin1String(sourceText) == QLatin1String("d MMMM 'at' hh:mm"))
+            return QStringLiteral("dd.MM, hh:mm");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+struct LayoutContentRig
+{
+    explicit LayoutContentRig(const QString &layoutId, const Row &row, const QVariantMap &extraStyle = QVariantMap())
+        : layout(*findLayout(layoutId))
+        , model({row})
+    {
+        QVariantMap style = layout.style;
+        for (auto it = extraStyle.cbegin(); it != extraStyle.cend(); ++it)
+            style.insert(it.key(), it.value());
+        render.reset(createRender(layout, style));
+        option = rowOption(layout.rowSize, model.index(0));
+        render->relayout(option);
+    }
+
+    OrvRenderItem *item(const QString &name) const { return render->item(name); }
+
+    // The rectangle the item reports as painted; null when it painted nothing.
+    QRect paintedRect(const QString &name) const
+    {
+        QImage image(layout.rowSize, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.setFont(option.font);
+        QRect painted;
+        OrvRenderOption paintOption = option;
+        paintOption.paintedRect = &painted;
+        item(name)->paint(&painter, paintOption, option.index);
+        return painted;
+    }
+
+    QList<PaintCommand> pictures(const QString &name) const
+    {
+        PaintRecorder recorder(layout.rowSize);
+        {
+            QPainter painter(&recorder);
+            painter.setFont(option.font);
+            item(name)->paint(&painter, option, option.index);
+        }
+        return recorder.commands(PaintCommand::Picture);
+    }
+
+    QString text(const QString &name) const
+    {
+        const auto *text = dynamic_cast<const OrvTextRenderItem *>(item(name));
+        return text ? text->itemText(option.index, option) : QStringLiteral("<no text item>");
+    }
+
+    const Layout &layout;
+    RowModel model;
+    std::unique_ptr<OrvItemRender> render;
+    OrvRenderOption option;
+};
+
+const QDateTime kLayoutContentTime(QDate(2026, 3, 14), QTime(18, 5));
+} // namespace
+
+class tst_LayoutContent : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void badges_data();
+    void badges();
+    void emptyValuesPaintNothing_data();
+    void emptyValuesPaintNothing();
+    void ratingsCloseUp_data();
+    void ratingsCloseUp();
+    void durationRowSkipsMissingDuration();
+    void texts_data();
+    void texts();
+    void messageTimeFollowsTheLanguage();
+    void postHeadsItsComments();
+};
+
+void tst_LayoutContent::badges_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<QVariantMap>("style");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QRect>("rect");
+
+    const Row movie{{0, QStringLiteral("Сталкер")}, {75, 2}, {93, 6}, {92, true}, {33, 12}};
+    // The order number on the bottom edge, at "number-bg-hoffset".
+    QTest::newRow("order number") << "initMovieCoverRender" << movie << QVariantMap() << "number" << QRect(8, 188, 30, 22);
+    QTest::newRow("episode counter") << "initMovieCoverRender" << movie << QVariantMap() << "counter" << QRect(100, 8, 36, 26);
+    // The folder's bottom edge touches the cover's top ("labelHeight" 30).
+    QTest::newRow("search folder") << "initMovieSerialSearchRender" << movie << QVariantMap() << "folder" << QRect(0, 16, 0, 0);
+    const QVariantMap countIcon{{QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
+    QTest::newRow("category counter") << "initCategoryRender" << movie << countIcon << "count" << QRect(356, 6, 44, 28);
+    const int L = lines(1);
+    QTest::newRow("category name up to the counter")
+        << "initCategoryRender" << movie << countIcon << "name" << QRect(0, (40 - L) / 2, 400 - 44 - 8, L);
+    QTest::newRow("filter counter") << "initCheckboxFilterRender" << Row{{0, QStringLiteral("HD")}, {34, 3}} << QVariantMap()
+                                    << "count" << QRect(256, 6, 44, 28);
+}
+
+void tst_LayoutContent::badges()
+{
+    QFETCH(QString, layout);
+    QFETCH(Row, row);
+    QFETCH(QVariantMap, style);
+    QFETCH(QString, item);
+    LayoutContentRig rig(layout, row, style);
+    QVERIFY(rig.item(item));
+    QTEST(rig.item(item)->rect(), "rect");
+}
+
+void tst_LayoutContent::emptyValuesPaintNothing_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<bool>("painted");
+
+    // No order number below 1: no badge, its background included.
+    QTest::newRow("order number") << "initMovieCoverRender"
+                                  << "number" << Row{{75, 3}} << true;
+    QTest::newRow("no order number") << "initMovieCoverRender"
+                                     << "number" << Row{{0, QStringLiteral("Film")}} << false;
+    QTest::newRow("no counter value") << "initMovieCoverRender"
+                                      << "counter" << Row{{0, QStringLiteral("Film")}} << false;
+    QTest::newRow("giver") << "initPurchasedRender"
+                           << "giver-label" << Row{{63, QStringLiteral("Анна")}} << true;
+    QTest::newRow("no giver") << "initPurchasedRender"
+                              << "giver-label" << Row{{0, QStringLiteral("Film")}} << false;
+    // A file neither uploading nor downloaded: only its state text.
+    const Row idle{{0, QStringLiteral("notes.txt")}, {15, QStringLiteral("NOT_UPLOADED")}};
+    QTest::newRow("idle file date") << "initUGCRender"
+                                    << "date" << idle << false;
+    QTest::newRow("idle file progress") << "initUGCRender"
+                                        << "progress" << idle << false;
+    QTest::newRow("idle file state") << "initUGCRender"
+                                     << "second-label" << idle << true;
+    QTest::newRow("uploading file progress") << "initUGCRender"
+                                             << "progress" << Row{{11, 0.5}} << true;
+}
+
+void tst_LayoutContent::emptyValuesPaintNothing()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(Row, row);
+    LayoutContentRig rig(layout, row);
+    QVERIFY(rig.item(item));
+    if (item == QLatin1String("progress")) {
+        // The bar reports no rectangle: look at what it drew.
+        PaintRecorder recorder(rig.layout.rowSize);
+        {
+            QPainter painter(&recorder);
+            rig.item(item)->paint(&painter, rig.option, rig.option.index);
+        }
+        QTEST(!recorder.commands().isEmpty(), "painted");
+        return;
+    }
+    QTEST(!rig.paintedRect(item).isNull(), "painted");
+}
+
+void tst_LayoutContent::ratingsCloseUp_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<int>("badges");
+
+    QTest::newRow("both") << Row{{97, QStringLiteral("8.9")}, {98, QStringLiteral("8.7")}} << 2;
+    QTest::newRow("Kinopoisk only") << Row{{98, QStringLiteral("8.7")}} << 1;
+    QTest::newRow("IMDb only") << Row{{97, QStringLiteral("8.9")}} << 1;
+    QTest::newRow("none") << Row{{0, QStringLiteral("Без рейтинга")}} << 0;
+}
+
+void tst_LayoutContent::ratingsCloseUp()
+{
+    QFETCH(Row, row);
+    QFETCH(int, badges);
+    LayoutContentRig rig(QStringLiteral("initEpisodeInfoRender"), row);
+    const QList<PaintCommand> pictures = rig.pictures(QStringLiteral("rate-layout"));
+    QCOMPARE(pictures.size(), badges);
+    // A missing rating leaves no gap: the other badge starts the row.
+    if (badges == 1)
+        QCOMPARE(pictures.first().rect.left(), rig.item(QStringLiteral("rate-layout"))->rect().left());
+    if (badges == 2)
+        QVERIFY(pictures.at(1).rect.left() > pictures.at(0).rect.left());
+}
+
+void tst_LayoutContent::durationRowSkipsMissingDuration()
+{
+    const Row withDuration{{71, QTime(1, 40)}, {50, QStringLiteral("16+")}};
+    LayoutContentRig film(QStringLiteral("initEpisodeInfoRender"), withDuration);
+    const QList<PaintCommand> timed = film.pictures(QStringLiteral("time-al-layout"));
+    QCOMPARE(timed.size(), 2);
+    // The duration, then the spacing of 10, then the lock.
+    QVERIFY(timed.at(1).rect.left() >= timed.at(0).rect.right() + textWidth(QStringLiteral("01:40")) + 10 - 2);
+
+    LayoutContentRig noDuration(QStringLiteral("initEpisodeInfoRender"), Row{{50, QStringLiteral("16+")}});
+    const QList<PaintCommand> untimed = noDuration.pictures(QStringLiteral("time-al-layout"));
+    QCOMPARE(untimed.size(), 2);
+    // Nothing painted in between: the lock follows the time icon directly.
+    QVERIFY(untimed.at(1).rect.left() <= untimed.at(0).rect.right());
+    QCOMPARE(untimed.at(0).rect, timed.at(0).rect);
+}
+
+void tst_LayoutContent::texts_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<QString>("text");
+
+    const QLocale locale;
+    const QString time = locale.toString(kLayoutContentTime, QStringLiteral("hh:mm, d MMMM"));
+    QTest::newRow("news time and category") << "initNewsHeaderRender"
+                                            << "time-category" << Row{{34, kLayoutContentTime}, {33, QStringLiteral("Футбол")}}
+                                            << time + QStringLiteral(", Футбол");
+    // The category's separator follows a time even without a category.
+    QTest::newRow("news without category") << "initNewsHeaderRender"
+                                           << "time-category" << Row{{34, kLayoutContentTime}} << time + QStringLiteral(", ");
+    QTest::newRow("news without time") << "initNewsHeaderRender"
+                                       << "time-category" << Row{{33, QStringLiteral("Футбол")}} << QString();
+    QTest::newRow("next episode") << "initEpisodePopupRender"
+                                  << "name" << Row{{0, QStringLiteral("Зима близко")}} << QStringLiteral("NEXT: Зима близко");
+    QTest::newRow("no next episode") << "initEpisodePopupRender"
+                                     << "name" << Row{} << QString();
+    QTest::newRow("upload date") << "initUGCRender"
+                                 << "date" << Row{{3, kLayoutContentTime}} << QStringLiteral("14.03.2026");
+    QTest::newRow("gift label") << "initPurchasedRender"
+                                << "giver-label" << Row{{63, QStringLiteral("Анна")}} << QStringLiteral("GIFT_FROM:");
+    QTest::newRow("quota header") << "initFileQuotaInfoRender"
+                                  << "header" << Row{} << QStringLiteral("QUOTA_STATE");
+    QTest::newRow("file size label") << "initUGCRender"
+                                     << "size-label" << Row{} << QStringLiteral("FILE_SIZE:");
+    QTest::newRow("similar content") << "initRecommendedContentInfoRender"
+                                     << "header" << Row{} << QStringLiteral("SIMILAR CONTENT");
+    QTest::newRow("upper-case promotion") << "initPromoBandRender"
+                                          << "name" << Row{{0, QStringLiteral("Премьера")}} << QStringLiteral("ПРЕМЬЕРА");
+}
+
+void tst_LayoutContent::texts()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(Row, row);
+    LayoutContentRig rig(layout, row);
+    QTEST(rig.text(item), "text");
+}
+
+void tst_LayoutContent::messageTimeFollowsTheLanguage()
+{
+    const Row message{{0, QStringLiteral("Плановые работы")}, {43, kLayoutContentTime}};
+    LayoutContentRig rig(QStringLiteral("initMessageListRender"), message);
+    QCOMPARE(rig.text(QStringLiteral("time")), QLocale().toString(kLayoutContentTime, QStringLiteral("d MMMM 'at' hh:mm")));
+
+    LayoutContentTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    rig.render->reInit();
+    rig.render->relayout(rig.option);
+    const QString translated = rig.text(QStringLiteral("time"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, QStringLiteral("14.03, 18:05"));
+
+    // The purchase row's time: its own fixed format inside the pattern.
+    LayoutContentRig purchase(QStringLiteral("initPurchaseHistoryRender"), Row{{35, kLayoutContentTime}});
+    const auto *row = dynamic_cast<const OrvRenderLinearLayout *>(purchase.item(QStringLiteral("priceDate")));
+    QVERIFY(row);
+    const auto *timeItem = dynamic_cast<const OrvTextRenderItem *>(row->item(2));
+    QVERIFY(timeItem);
+    QCOMPARE(timeItem->itemText(purchase.option.index, purchase.option), QStringLiteral("(14/03/2026 18:05)"));
+}
+
+void tst_LayoutContent::postHeadsItsComments()
+{
+    QObject owner;
+    OrvCompoundRender *compound = createRenderForPostWithComments(&owner);
+    QCOMPARE(compound->parent(), &owner);
+    QCOMPARE(compound->objectName(), QStringLiteral("RenderForPostWithComments"));
+    // The opened post heads the list; every other row is a comment, asked
+    // again for each row.
+    RowModel model({Row{{0, QStringLiteral("post")}}, Row{{0, QStringLiteral("first")}}, Row{{0, QStringLiteral("second")}}});
+    const QStringList expected{QStringLiteral("OpenedPostRender"), QStringLiteral("CommentRender"),
+                               QStringLiteral("CommentRender")};
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        const OrvRender *picked = compound->firstEnabledRender(rowOption(QSize(600, 100), index), index);
+        QVERIFY(picked);
+        QCOMPARE(picked->objectName(), expected.at(row));
+        QCOMPARE(picked->parent(), compound);
+    }
+
+    OrvItemRender *bills = createBillRender(&owner);
+    QCOMPARE(bills->objectName(), QStringLiteral("BillRender"));
+    QCOMPARE(bills->parent(), &owner);
+}
+
+QTEST_MAIN(tst_LayoutContent)
+#include "tst_layoutcontent.moc"

@@ -1,0 +1,336 @@
+#include "catalogue/episodelayouts.h"
+
+#include "catalogue/layoutsupport_p.h"
+#include "catalogue/listitemlayouts.h"
+#include "catalogue/movielayouts.h"
+#include "toolkit/orvdecoratorrenderitem.h"
+#include "toolkit/orvformattedtextrenderitem.h"
+#include "toolkit/orvimagedecorator.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvprogressbarrenderitem.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvstatictextrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QRegion>
+
+namespace {
+
+enum EpisodeLayoutRole {
+    EpisodeRoleName = 0,
+    EpisodeRolePicture = 33,
+    EpisodeRoleAvailable = 41,
+    EpisodeRoleDescription = 44,
+    EpisodeRoleAccessLevelName = 50,
+    EpisodeRoleDuration = 71,
+    EpisodeRoleNew = 73,
+    EpisodeRoleWatched = 77,
+    EpisodeRoleAnnounced = 78,
+    EpisodeRoleRentExpiration = 83,
+    EpisodeRoleFormattedName = 85,
+    EpisodeRolePlayed = 88,
+    EpisodeRoleImdb = 97,
+    EpisodeRoleKinopoisk = 98,
+    SearchRoleName = 1032,
+    SearchRoleImage = 1033,
+    SearchRoleDescription = 1035
+};
+
+OrvTextRenderItem *episodeLayoutRating(int role, const char *backPicture, const QPoint &textOffset, int fontSize)
+{
+    auto *rating = new OrvTextRenderItem(role, Qt::AlignRight | Qt::AlignVCenter, QPalette::Mid);
+    rating->setBoundingRectDependsOnIndex(true);
+    rating->setBackgroundImageUrl(CatalogueLayouts::stylePix(backPicture));
+    rating->setFontSize(fontSize);
+    rating->setTextOffset(textOffset);
+    return rating;
+}
+
+OrvDecorator *episodeLayoutPicture(const char *relativePath)
+{
+    return new OrvImageDecorator(CatalogueLayouts::stylePix(relativePath));
+}
+
+} // namespace
+
+void addImdbAndKinopoiskRatings(OrvItemRender *render)
+{
+    const int fontSize = propertyAsInt(render, "rateFontSize");
+    auto *row = new OrvRenderLinearLayout;
+    row->add(episodeLayoutRating(EpisodeRoleImdb, "ratingviewer/imdb_rating_back.png", propertyAsPoint(render, "imdbTextOffset"),
+                                 fontSize));
+    row->addItemSpacing(propertyAsInt(render, "rateIconSpacing"));
+    row->add(episodeLayoutRating(EpisodeRoleKinopoisk, "ratingviewer/kinopoisk_rating_back.png",
+                                 propertyAsPoint(render, "kinopTextOffset"), fontSize));
+    render->addItem(QStringLiteral("rate-layout"), row);
+}
+
+void initEpisodeRender(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(EpisodeRolePicture);
+    image->setPlaceHolder(propertyAsString(render, "placeHolder"));
+    render->addImageItem(QStringLiteral("image"), image);
+
+    auto *progress = new OrvProgressBarRenderItem(EpisodeRoleWatched, QPalette::Link, QPalette::Mid);
+    progress->setContentsMargins(propertyAsMargins(render, "progressMargins"));
+    progress->setHeight(propertyAsInt(render, "progressBlackoutHeight"));
+    progress->setBarHeight(propertyAsInt(render, "progressBarHeight"));
+    progress->setMarginsColorRole(QPalette::Base);
+    progress->setBarAlignment(Qt::AlignVCenter);
+    render->addItem(QStringLiteral("progress"), progress);
+    // The band lies on the picture's bottom edge.
+    Renders::alignInFixedSizedRender(QStringLiteral("progress"), Qt::AlignBottom, render, 0);
+
+    addVodOrderNumber(render);
+
+    OrvDecoratorRenderItem *soon = createFilledBackground(EpisodeRoleAnnounced, true);
+    auto *soonPicture = new OrvImageDecorator(CatalogueLayouts::stylePix("movies/soon.png"));
+    soonPicture->setAlignment(Qt::AlignCenter);
+    soon->addDecorator(soonPicture);
+    render->addItem(QStringLiteral("soon_logo"), soon);
+
+    addMovieCoverLock(render);
+    Renders::addImageDecorator(render, QStringLiteral("new-mark"), EpisodeRoleNew, true,
+                               CatalogueLayouts::stylePix("movies/new_film.png"));
+    initGeometryOfEpisodeNewMark(render);
+}
+
+void initGeometryOfEpisodeNewMark(OrvItemRender *render)
+{
+    const int offset = propertyAsInt(render, "newIconOffset");
+    if (OrvRenderItem *mark = render->item(QStringLiteral("new-mark")))
+        mark->moveTopLeft(offset, offset);
+}
+
+void initPurchasedEpisodeRender(OrvItemRender *render)
+{
+    initEpisodeRender(render);
+    render->addItem(QStringLiteral("not_purchased"), createFilledBackground(EpisodeRoleAvailable, false));
+    // The announcement, lock, age mark and new mark stay above the blackout.
+    render->stackItemUnder(QStringLiteral("not_purchased"), QStringLiteral("soon_logo"));
+}
+
+void initEpisodeInfoRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(EpisodeRoleName, 0, QPalette::WindowText);
+    name->setUppercase(true);
+    name->setFontWeight(75);
+    name->setFontSize(propertyAsInt(render, "nameFontSize"));
+    render->addItem(QStringLiteral("name"), name);
+
+    auto *rent = new OrvTextRenderItem(EpisodeRoleRentExpiration, 0, QPalette::Mid);
+    rent->setBoundingRectDependsOnIndex(true);
+    rent->setLineCount(2);
+    render->addItem(QStringLiteral("rentExpiration"), rent);
+
+    addImdbAndKinopoiskRatings(render);
+
+    auto *timeAndAge = new OrvRenderLinearLayout;
+    timeAndAge->add(episodeLayoutPicture("epginfo/Time_icon.png"));
+    OrvTextRenderItem *duration =
+        OrvTextRenderItem::createSinglelineItem(EpisodeRoleDuration, Qt::AlignVCenter, QPalette::WindowText);
+    duration->setDateTimeFormat(QStringLiteral("hh:mm"));
+    timeAndAge->add(duration);
+    timeAndAge->addItemSpacing(10);
+    timeAndAge->add(episodeLayoutPicture("epginfo/Lock.png"));
+    timeAndAge->add(OrvTextRenderItem::createSinglelineItem(EpisodeRoleAccessLevelName, Qt::AlignVCenter, QPalette::WindowText));
+    render->addItem(QStringLiteral("time-al-layout"), timeAndAge);
+
+    auto *description = new OrvTextRenderItem(EpisodeRoleDescription, 0, QPalette::WindowText);
+    description->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("description"), description);
+
+    Renders::addScrollAnimation(render, QStringLiteral("name"));
+    render->setLayoutFunction(relayoutEpisodeInfoRender);
+}
+
+void relayoutEpisodeInfoRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
+        name->moveTopLeft(0, 0);
+    Renders::moveItem(QStringLiteral("rentExpiration"), Renders::Below, QStringLiteral("name"), render, option, 10);
+    Renders::moveItem(QStringLiteral("rate-layout"), Renders::Below, QStringLiteral("rentExpiration"), render, option, 10);
+    Renders::moveItem(QStringLiteral("time-al-layout"), Renders::Below, QStringLiteral("rate-layout"), render, option,
+                      "timeVerticalSpacing");
+    Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("time-al-layout"), render, option, 10);
+}
+
+void initEpisodeListRender(OrvItemRender *render)
+{
+    render->addItem(QStringLiteral("name"), OrvTextRenderItem::createSinglelineItem(EpisodeRoleName, 0, QPalette::WindowText));
+    addProgressItem(render, EpisodeRolePlayed, QPalette::Mid);
+    render->setLayoutFunction(relayoutEpisodeListRender);
+}
+
+void relayoutEpisodeListRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
+        name->moveTopLeft(0, 0);
+    Renders::moveItem(QStringLiteral("progress"), Renders::Below, QStringLiteral("name"), render, option, 0);
+}
+
+void initEpisodeDescriptionRender(OrvItemRender *render)
+{
+    auto *description = new OrvTextRenderItem(EpisodeRoleDescription, 0, QPalette::WindowText);
+    description->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("description"), description);
+}
+
+void initEpisodePopupRender(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(EpisodeRolePicture);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    render->addImageItem(QStringLiteral("image"), image);
+    auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::AlignVCenter, QPalette::WindowText);
+    name->setPattern(QCoreApplication::translate("EpisodePopup", "NEXT: %1"));
+    render->addItem(QStringLiteral("name"), name);
+    initGeometryOfEpisodePopupRender(render);
+    render->setLayoutFunction(relayoutEpisodePopupRender);
+}
+
+void initGeometryOfEpisodePopupRender(OrvItemRender *render)
+{
+    const QSize size = propertyAsSize(render, "imageSize");
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setSize(size);
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
+        name->setHeight(size.height());
+}
+
+void relayoutEpisodePopupRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    Renders::alignInFixedSizedRender(QStringLiteral("image"), Qt::AlignLeft | Qt::AlignVCenter, render, 0);
+    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "nameSpacing");
+}
+
+void initMovieNameDetailsRender(OrvItemRender *render)
+{
+    auto *text = new Orv::FormattedTextRenderItem(EpisodeRoleFormattedName);
+    text->setWrapMode(QTextOption::NoWrap);
+    render->addItem(QStringLiteral("text"), text);
+    Renders::addScrollAnimation(render, QStringLiteral("text"));
+}
+
+void initAssetQualityRender(OrvItemRender *render)
+{
+    auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::TextWordWrap, QPalette::WindowText);
+    name->setBoundingRectDependsOnIndex(true);
+    render->addItem(QStringLiteral("name"), name);
+}
+
+void initMoodListRender(OrvItemRender *render)
+{
+    auto *background = new OrvRectDecorator;
+    background->setFillingRole(QPalette::Button);
+    render->addDecoratorItem(QStringLiteral("background"), background);
+    render->addItem(QStringLiteral("text"), new OrvTextRenderItem(EpisodeRoleName, Qt::AlignCenter, QPalette::WindowText));
+}
+
+void initSearchResultRender(OrvItemRender *render)
+{
+    auto *column = new OrvRectDecorator;
+    column->setFillingRole(QPalette::Shadow);
+    column->setOutlineRole(QPalette::Shadow);
+    column->setShowSelection(false);
+    column->setOutlineWidth(0);
+    render->addDecoratorItem(QStringLiteral("decorator"), column);
+    auto *image = new OrvImageRenderItem(SearchRoleImage);
+    image->setSelectedDataRole(SearchRoleImage);
+    render->addItem(QStringLiteral("image"), image);
+    render->addItem(QStringLiteral("name"),
+                    new OrvTextRenderItem(SearchRoleName, Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText));
+    render->addItem(QStringLiteral("description"),
+                    new OrvTextRenderItem(SearchRoleDescription, Qt::AlignLeft | Qt::AlignBottom, QPalette::Mid));
+    render->setLayoutFunction(relayoutSearchResultRender);
+}
+
+void relayoutSearchResultRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const OrvMargins margins = propertyAsMargins(render, "margins");
+    const QSize imageSize = propertyAsSize(render, "imageSize");
+    // The render's own size where the style gives one, else the row's.
+    const int width = render->size().width() > 0 ? render->size().width() : option.rect.width();
+    const int height = render->size().height() > 0 ? render->size().height() : option.rect.height();
+    const int columnRight = imageSize.width() + 2 * margins.left - 2;
+    if (OrvRenderItem *image = render->item(QStringLiteral("image"))) {
+        image->setRect(QRect(QPoint(margins.left, margins.top),
+                             QPoint(margins.left + imageSize.width() - 1, margins.top + imageSize.height() - 1)));
+    }
+    if (OrvRenderItem *column = render->item(QStringLiteral("decorator")))
+        column->setRect(QRect(QPoint(0, 0), QPoint(columnRight, height - 1)));
+    const QRect text(QPoint(columnRight + propertyAsInt(render, "spacing"), margins.top), QPoint(width, height - 1));
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
+        name->setRect(text);
+    if (OrvRenderItem *description = render->item(QStringLiteral("description")))
+        description->setRect(text);
+}
+
+void initRecommendationRender(OrvItemRender *render, int imageRole)
+{
+    const OrvMargins margins = propertyAsMargins(render, "imageMargins");
+    const QRect image(QPoint(margins.left, margins.top), propertyAsSize(render, "imageSize"));
+    const QRect card(QPoint(0, 0), QPoint(image.right() + margins.right, image.bottom() + margins.bottom));
+    render->setSize(card.size());
+    CatalogueLayouts::addDecoratorOver(render, QString(), new OrvRectDecorator(card, QPalette::Dark, QPalette::Dark), card);
+    render->addItem(QStringLiteral("image"), new OrvImageRenderItem(imageRole, image));
+    render->addItem(QStringLiteral("name"),
+                    new OrvTextRenderItem(EpisodeRoleName,
+                                          QRect(QPoint(image.left(), image.bottom()), QPoint(image.right(), card.bottom())),
+                                          Qt::AlignVCenter, QPalette::WindowText));
+    // The selection frame goes round the card, never over the picture.
+    render->setSelectionRegion(QRegion(card.adjusted(-2, -2, 2, 2)).subtracted(QRegion(image)));
+    Renders::addScrollAnimation(render, QStringLiteral("name"));
+}
+
+void initRecommendedVodRender(OrvItemRender *render)
+{
+    initRecommendationRender(render, EpisodeRolePicture);
+}
+
+void initGeometryOfRecommendationLogo(OrvItemRender *render)
+{
+    OrvRenderItem *logo = render->item(QStringLiteral("content-logo"));
+    if (!logo)
+        return;
+    logo->setSize(propertyAsSize(render, "contentLogoSize"));
+    if (const OrvRenderItem *image = render->item(QStringLiteral("image")))
+        logo->moveTopLeft(image->rect().topLeft());
+}
+
+void initRecommendedContentInfoRender(OrvItemRender *render)
+{
+    auto *header = new OrvStaticTextRenderItem(QCoreApplication::translate("RecommendedContentInfo", "SIMILAR CONTENT"),
+                                               Qt::TextWordWrap, QPalette::WindowText);
+    header->setLineCount(propertyAsInt(render, "headerLineCount"));
+    header->setFontSize(propertyAsInt(render, "headerFontSize"));
+    render->addItem(QStringLiteral("header"), header);
+    auto *name = new OrvTextRenderItem(EpisodeRoleName, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+    name->setUppercase(true);
+    name->setTextElidingEnabled(true);
+    name->setLineCount(propertyAsInt(render, "nameMaxLineCount"));
+    name->setFontSize(propertyAsInt(render, "mediumFontSize"));
+    render->addItem(QStringLiteral("name"), name);
+    auto *description = new OrvTextRenderItem(EpisodeRoleDescription, 0, QPalette::WindowText);
+    description->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("description"), description);
+}
+
+void relayoutRecommendedContentInfoRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *header = render->item(QStringLiteral("header")))
+        header->moveTopLeft(0, 0);
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!name)
+        return;
+    name->moveTopLeft(0, propertyAsInt(render, "nameTop"));
+    if (OrvRenderItem *description = render->item(QStringLiteral("description"))) {
+        const int nameBottom = name->boundingRect(option).bottom() - option.rect.top();
+        description->moveTopLeft(0, nameBottom + propertyAsInt(render, "descriptionMargin"));
+    }
+}

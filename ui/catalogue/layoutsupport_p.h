@@ -1,0 +1,54 @@
+#ifndef LAYOUTSUPPORT_P_H
+#define LAYOUTSUPPORT_P_H
+
+// Small helpers the list-item layout files share.
+
+#include "toolkit/orvdecoratoradapter.h"
+#include "toolkit/orvimagestorage.h"
+#include "toolkit/orvitemrender.h"
+
+#include <QtCore/QString>
+#include <QtGui/QBrush>
+#include <QtGui/QImage>
+
+class OrvTextRenderItem;
+
+namespace CatalogueLayouts {
+
+// The style bundle's picture at the path relative to ":/style/pix/".
+inline QString stylePix(const char *relativePath)
+{
+    return QStringLiteral(":/style/pix/") + QLatin1String(relativePath);
+}
+
+// The picture, loaded now from the style bundle; null when the file is
+// missing.
+inline QImage styleImage(const QString &path)
+{
+    if (path.isEmpty())
+        return QImage();
+    const QImage *image = OrvImageStorage::instance()->getImage(path);
+    return image ? *image : QImage();
+}
+
+// A badge: the item takes the picture's size (zero without a picture) and
+// the picture as its background.
+template<typename Item> void setBadgePicture(Item *item, const QImage &picture)
+{
+    item->setSize(picture.isNull() ? QSize(0, 0) : picture.size());
+    if (!picture.isNull())
+        item->setBackgroundBrush(QBrush(picture));
+}
+
+// Adds the decorator as an item (unnamed when the name is empty) that
+// covers the rectangle.
+inline void addDecoratorOver(OrvItemRender *render, const QString &name, OrvDecorator *decorator, const QRect &rect)
+{
+    auto *item = new OrvDecoratorAdapter(decorator);
+    item->setRect(rect);
+    render->addItem(name, item);
+}
+
+} // namespace CatalogueLayouts
+
+#endif // LAYOUTSUPPORT_P_H

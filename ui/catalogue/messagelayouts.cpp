@@ -1,0 +1,236 @@
+#include "catalogue/messagelayouts.h"
+
+#include "catalogue/layoutsupport_p.h"
+#include "catalogue/listitemlayouts.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvimagedecorator.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QBrush>
+
+namespace {
+
+enum MessageLayoutRole {
+    MessageRoleTitle = 0,
+    MessageRoleIcon = 1,
+    MessageRoleText = 33,
+    MessageRoleLogo = 39,
+    MessageRoleCreated = 43,
+    NotificationRoleTime = 35,
+    NewsRoleDescription = 32,
+    NewsRoleCategory = 33,
+    NewsRolePublished = 34,
+    QuestionRoleText = 37,
+    QuestionRoleCheckboxIcon = 40,
+    QuestionRoleRadioIcon = 41,
+    KaraokeRoleSong = 36
+};
+
+OrvTextRenderItem *messageLayoutLine(OrvItemRender *render, const char *name, int role, int flags = 0,
+                                     QPalette::ColorRole colorRole = QPalette::WindowText)
+{
+    OrvTextRenderItem *item = OrvTextRenderItem::createSinglelineItem(role, flags, colorRole);
+    render->addItem(QLatin1String(name), item);
+    return item;
+}
+
+// A bold title and a time line under it, the title scrolling when long.
+void messageLayoutTitleAndTime(OrvItemRender *render, int timeRole)
+{
+    messageLayoutLine(render, "name", MessageRoleTitle)->setFontWeight(75);
+    messageLayoutLine(render, "time", timeRole);
+}
+
+} // namespace
+
+void initQuestionaryCoverPlaceholder(OrvImageDecorator *decorator, const QObject *object)
+{
+    if (!decorator || !object)
+        return;
+    decorator->setBackgroundBrush(QBrush(readGradient(object, "placeholderTopColor", "placeholderBottomColor")));
+    decorator->setImageUrl(propertyAsString(object, "questionaryCoverPlaceHolder"));
+    decorator->setSize(propertyAsSize(object, "coverSize"));
+}
+
+void initMessageListRender(OrvItemRender *render)
+{
+    messageLayoutTitleAndTime(render, MessageRoleCreated);
+    auto *time = static_cast<OrvTextRenderItem *>(render->item(QStringLiteral("time")));
+    time->setColorRole(QPalette::Mid);
+    // The format itself is translated, so it follows the interface language.
+    time->setDateTimeFormat(QCoreApplication::translate("QObject", "d MMMM 'at' hh:mm"));
+    render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(MessageRoleIcon));
+    Renders::addScrollAnimation(render, QStringLiteral("name"));
+    initGeometryOfMessageListRender(render);
+    render->setLayoutFunction(relayoutMessageListRender);
+}
+
+void initGeometryOfMessageListRender(OrvItemRender *render)
+{
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setSize(propertyAsSize(render, "imageSize"));
+}
+
+void relayoutMessageListRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "nameSpacing");
+    Renders::moveItem(QStringLiteral("time"), Renders::Below, QStringLiteral("name"), render, option, 0);
+}
+
+void initNotificationFeedRender(OrvItemRender *render)
+{
+    messageLayoutTitleAndTime(render, NotificationRoleTime);
+    Renders::addImageDecorator(render, QStringLiteral("image"), CatalogueLayouts::stylePix("message/message_checked.png"),
+                               Qt::AlignLeft | Qt::AlignTop);
+    Renders::addScrollAnimation(render, QStringLiteral("name"));
+    initGeometryOfMessageListRender(render);
+    render->setLayoutFunction(relayoutMessageListRender);
+}
+
+void initMessageInfoRender(OrvItemRender *render)
+{
+    auto *text = new OrvTextRenderItem(MessageRoleText, 0, QPalette::WindowText);
+    text->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("text"), text);
+    auto *image = new OrvImageRenderItem(MessageRoleLogo);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
+    image->setPlaceHolder(propertyAsString(render, "movieCoverPlaceHoler"));
+    render->addImageItem(QStringLiteral("image"), image);
+    OrvRectDecorator *frame = createFrame(propertyAsInt(render, "imageFrameWidth"), QPalette::Mid);
+    frame->setCornerRadius(propertyAsInt(render, "imageCornerRadius"));
+    frame->setShowSelection(false);
+    render->addDecoratorItem(QStringLiteral("image-frame"), frame);
+    render->setLayoutFunction(relayoutMessageInfoRender);
+}
+
+void relayoutMessageInfoRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    // The panel's own size when it has one, else the painted rectangle.
+    const QSize panel = render->size().isEmpty() ? option.rect.size() : render->size();
+    const QRect whole(0, 0, panel.width(), panel.height());
+    const QRect logo =
+        alignedRect(QRect(QPoint(0, 0), propertyAsSize(render, "logoSize")), whole, Qt::AlignHCenter | Qt::AlignTop);
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setRect(logo);
+    if (OrvRenderItem *frame = render->item(QStringLiteral("image-frame")))
+        frame->setRect(logo);
+    if (OrvRenderItem *text = render->item(QStringLiteral("text")))
+        text->moveTopLeft(0, logo.bottom() + propertyAsInt(render, "textSpacing"));
+}
+
+void initNotificationDetailsRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = messageLayoutLine(render, "name", MessageRoleTitle);
+    name->setFontSize(propertyAsInt(render, "nameFontSize"));
+    name->setFontWeight(75);
+}
+
+void initNewsHeaderRender(OrvItemRender *render)
+{
+    messageLayoutLine(render, "title", MessageRoleTitle)->setFontWeight(75);
+    OrvTextRenderItem *timeCategory = messageLayoutLine(render, "time-category", NewsRolePublished, 0, QPalette::Mid);
+    timeCategory->addAdditionalDataRole(NewsRoleCategory);
+    timeCategory->setDateTimeFormat(QStringLiteral("hh:mm, d MMMM"));
+    timeCategory->setDataRoleSeparator(QStringLiteral(", "));
+    Renders::addScrollAnimation(render, QStringLiteral("title"));
+    render->setLayoutFunction(relayoutNewsHeaderRender);
+}
+
+void relayoutNewsHeaderRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *title = render->item(QStringLiteral("title")))
+        title->moveTopLeft(0, 0);
+    Renders::moveItem(QStringLiteral("time-category"), Renders::Below, QStringLiteral("title"), render, option, 0);
+}
+
+void initNewsFeedRender(OrvItemRender *render)
+{
+    initNewsHeaderRender(render);
+    auto *description = new OrvTextRenderItem(NewsRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
+    description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
+    render->addItem(QStringLiteral("description"), description);
+    render->setLayoutFunction(relayoutNewsFeedRender);
+}
+
+void relayoutNewsFeedRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    relayoutNewsHeaderRender(render, option);
+    Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("time-category"), render, option, 0);
+}
+
+void initQuestionaryFormRender(OrvItemRender *render)
+{
+    messageLayoutLine(render, "name", MessageRoleTitle)->setFontWeight(75);
+}
+
+void initQuestionRender(OrvItemRender *render, int iconRole)
+{
+    auto *name = new OrvTextRenderItem(QuestionRoleText, Qt::TextWordWrap, QPalette::WindowText);
+    name->setLineCount(propertyAsInt(render, "textLineCount"));
+    name->setBoundingRectDependsOnIndex(true);
+    render->addItem(QStringLiteral("name"), name);
+    auto *image = new OrvImageRenderItem(iconRole);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
+    render->addImageItem(QStringLiteral("image"), image);
+}
+
+void relayoutQuestionRender(OrvItemRender *render, const OrvRenderOption &option, int iconAlignment, int textAlignment)
+{
+    const QRect row(0, 0, option.rect.width(), option.rect.height());
+    const QRect content = contentsRect(row, propertyAsMargins(render, "contentsMargins"));
+    const QRect icon = alignedRect(QRect(QPoint(0, 0), propertyAsSize(render, "iconSize")), content,
+                                   Qt::Alignment(iconAlignment) | Qt::AlignVCenter);
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setRect(icon);
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!name)
+        return;
+    const int textWidth = content.width() - icon.width() - propertyAsInt(render, "textSpacing");
+    // Measure the text in the width it gets, so that the wrap does not
+    // depend on the row laid out before.
+    name->setRect(QRect(content.topLeft(), QSize(textWidth, content.height())));
+    QRect text = name->boundingRect(option).translated(-option.rect.topLeft());
+    text.setWidth(textWidth);
+    name->setRect(alignedRect(text, content, Qt::Alignment(textAlignment) | Qt::AlignVCenter));
+}
+
+void initCheckboxQuestionRender(OrvItemRender *render)
+{
+    initQuestionRender(render, QuestionRoleCheckboxIcon);
+    render->setLayoutFunction(relayoutCheckboxQuestionRender);
+}
+
+void relayoutCheckboxQuestionRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    relayoutQuestionRender(render, option, Qt::AlignLeft, Qt::AlignRight);
+}
+
+void initRadiobuttonQuestionRender(OrvItemRender *render)
+{
+    initQuestionRender(render, QuestionRoleRadioIcon);
+    render->setLayoutFunction(relayoutRadiobuttonQuestionRender);
+}
+
+void relayoutRadiobuttonQuestionRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    relayoutQuestionRender(render, option, Qt::AlignLeft, Qt::AlignRight);
+}
+
+void initKaraokeRender(OrvItemRender *render)
+{
+    messageLayoutLine(render, "artist-name", KaraokeRoleSong, Qt::AlignVCenter);
+}
+
+void initManualRender(OrvItemRender *render)
+{
+    messageLayoutLine(render, "text", MessageRoleTitle, Qt::AlignLeft | Qt::AlignVCenter);
+}

@@ -1,0 +1,358 @@
+#include "catalogue/movielayouts.h"
+
+#include "catalogue/layoutsupport_p.h"
+#include "catalogue/listitemlayouts.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvcheckboxrenderitem.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvstatictextrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QModelIndex>
+#include <QtCore/QVariant>
+#include <QtGui/QFontMetrics>
+
+namespace {
+
+// The roles of the VOD list model that these layouts read.
+enum MovieLayoutRole {
+    MovieRoleName = 0,
+    MovieRoleCover = 1,
+    MovieRoleSecondCover = 33,
+    MovieRoleFilterCount = 34,
+    MovieRoleSubcategory = 36,
+    MovieRoleAccessLevelName = 50,
+    MovieRoleAccessAllowed = 51,
+    MovieRoleGiver = 63,
+    MovieRoleExpiresSoon = 67,
+    MovieRoleOrderNumber = 75,
+    MovieRoleSeasonPurchased = 76,
+    MovieRoleMinPrice = 80,
+    MovieRoleRentExpiration = 83,
+    MovieRoleBanner = 89,
+    MovieRoleSearchLabel = 91,
+    MovieRoleSerialOrBundle = 92,
+    MovieRoleChildCount = 93,
+    MovieRoleMark = 94,
+    MovieRoleNewEpisodesMark = 95
+};
+
+const char MovieLayoutFolderPicture[] = "movies/new_series_folders.png";
+
+OrvImageRenderItem *movieLayoutCover(OrvItemRender *render, int role)
+{
+    auto *image = new OrvImageRenderItem(role);
+    image->setPlaceholder(createPlaceholderDecorator(render, "coverPlaceholder"));
+    return image;
+}
+
+// A text of the role on the picture's badge.
+OrvTextRenderItem *movieLayoutBadge(int role, const QImage &picture, int flags)
+{
+    auto *item = new OrvTextRenderItem(role, flags, QPalette::WindowText);
+    CatalogueLayouts::setBadgePicture(item, picture);
+    return item;
+}
+
+QRect movieLayoutCoverRect(OrvItemRender *render)
+{
+    return QRect(QPoint(0, 0), propertyAsSize(render, "coverSize"));
+}
+
+void movieLayoutSetRect(OrvItemRender *render, const char *name, const QRect &rect)
+{
+    if (OrvRenderItem *item = render->item(QLatin1String(name)))
+        item->setRect(rect);
+}
+
+void movieLayoutSetSize(OrvItemRender *render, const char *name, const QSize &size)
+{
+    if (OrvRenderItem *item = render->item(QLatin1String(name)))
+        item->setSize(size);
+}
+
+void movieLayoutMove(OrvItemRender *render, const char *name, int x, int y)
+{
+    if (OrvRenderItem *item = render->item(QLatin1String(name)))
+        item->moveTopLeft(x, y);
+}
+
+} // namespace
+
+void addMovieCoverLock(OrvItemRender *render)
+{
+    render->addItem(QStringLiteral("lock"),
+                    createLockDecorator(MovieRoleAccessAllowed, false, QStringLiteral("lock/icon_lock_video.png"), 0));
+    addAccessLevelName(render, MovieRoleAccessAllowed, false, MovieRoleAccessLevelName);
+}
+
+void addVodOrderNumber(OrvItemRender *render)
+{
+    OrvTextRenderItem *number = movieLayoutBadge(
+        MovieRoleOrderNumber, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("movies/serial_number_back.png")),
+        Qt::AlignHCenter);
+    number->setTextOffset(0, propertyAsInt(render, "number-voffset"));
+    number->setFontSize(propertyAsInt(render, "number-fontSize"));
+    number->setFontWeight(25);
+    number->setAlignmentInRender(Qt::AlignBottom);
+    number->moveTopLeft(propertyAsInt(render, "number-bg-hoffset"), 0);
+    render->addItem(QStringLiteral("number"), number);
+}
+
+void addMovieCoverItems(OrvItemRender *render)
+{
+    render->addItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
+    addMovieCoverLock(render);
+    addVodOrderNumber(render);
+}
+
+void initMovieCoverRender(OrvItemRender *render)
+{
+    addMovieCoverItems(render);
+    OrvTextRenderItem *counter = movieLayoutBadge(
+        MovieRoleChildCount, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("movies/episode_count_icon.png")),
+        Qt::AlignHCenter);
+    counter->setTextOffset(0, propertyAsInt(render, "counter-voffset"));
+    counter->setFontSize(propertyAsInt(render, "counter-fontSize"));
+    counter->moveTopLeft(propertyAsPoint(render, "counter-bg-offset"));
+    render->addItem(QStringLiteral("counter"), counter);
+    addMarkItem(render, MovieRoleMark);
+}
+
+void initRecommendedMoviesRender(OrvItemRender *render)
+{
+    initMovieCoverRender(render);
+    OrvTextRenderItem *price = OrvTextRenderItem::createSinglelineItem(MovieRoleMinPrice, Qt::AlignCenter, QPalette::WindowText);
+    price->setSize(propertyAsSize(render, "minPriceBackgroundSize"));
+    const QColor background = propertyAsColor(render, "minPriceBackgroundColor");
+    if (background.isValid())
+        price->setBackgroundBrush(QBrush(background));
+    price->setTextOffset(0, propertyAsInt(render, "minPriceTextVOffset"));
+    price->setFontSize(propertyAsInt(render, "minPriceFontSize"));
+    price->setFontWeight(25);
+    price->setAlignmentInRender(Qt::AlignRight | Qt::AlignTop);
+    render->addItem(QStringLiteral("price"), price);
+}
+
+void initMovieRouletteRender(OrvItemRender *render)
+{
+    render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleSecondCover));
+    initGeometryOfMovieRouletteRender(render);
+}
+
+void initGeometryOfMovieRouletteRender(OrvItemRender *render)
+{
+    movieLayoutSetSize(render, "image", render->size());
+}
+
+void initSerialSeasonRender(OrvItemRender *render)
+{
+    Renders::addImageDecorator(render, QStringLiteral("folder"), CatalogueLayouts::stylePix(MovieLayoutFolderPicture),
+                               Qt::AlignLeft | Qt::AlignTop);
+    addMovieCoverItems(render);
+    addMarkItem(render, MovieRoleNewEpisodesMark);
+    initGeometryOfSerialSeasonRender(render);
+}
+
+void initGeometryOfSerialSeasonRender(OrvItemRender *render)
+{
+    movieLayoutMove(render, "image", 0, propertyAsInt(render, "imageTop"));
+}
+
+void initSerialOrPurchasedSeasonRender(OrvItemRender *render)
+{
+    initSerialSeasonRender(render);
+    render->addItem(QStringLiteral("not_purchased_blackout"), createFilledBackground(MovieRoleSeasonPurchased, false));
+    // The order number stays readable over the blackout.
+    render->stackItemUnder(QStringLiteral("not_purchased_blackout"), QStringLiteral("number"));
+}
+
+void initMovieSerialSearchRender(OrvItemRender *render)
+{
+    addMovieCoverItems(render);
+    Renders::addImageDecorator(render, QStringLiteral("folder"), MovieRoleSerialOrBundle, true,
+                               CatalogueLayouts::stylePix(MovieLayoutFolderPicture));
+    auto *label = new OrvImageRenderItem(MovieRoleSearchLabel);
+    label->setHeight(propertyAsInt(render, "labelHeight"));
+    label->setAspectRatioMode(Qt::KeepAspectRatio);
+    render->addItem(QStringLiteral("label"), label);
+    initGeometryOfMovieSerialSearchRender(render);
+}
+
+void initGeometryOfMovieSerialSearchRender(OrvItemRender *render)
+{
+    const int labelHeight = propertyAsInt(render, "labelHeight");
+    movieLayoutMove(render, "image", 0, labelHeight);
+    if (OrvRenderItem *folder = render->item(QStringLiteral("folder"))) {
+        // The folder's bottom edge touches the cover's top.
+        const int folderHeight = folder->boundingRect(OrvRenderOption()).height();
+        folder->moveTopLeft(0, labelHeight - folderHeight);
+    }
+}
+
+void initPurchasedRender(OrvItemRender *render)
+{
+    render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
+    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    auto *rent = new OrvTextRenderItem(MovieRoleRentExpiration, 0, QPalette::WindowText);
+    rent->setLineCount(2);
+    render->addItem(QStringLiteral("date-or-est"), rent);
+    addMovieCoverLock(render);
+    auto *giverLabel =
+        new OrvStaticTextRenderItem(QCoreApplication::translate("PurchasedRender", "GIFT_FROM:"), 0, QPalette::Mid);
+    giverLabel->setLineCount(1);
+    giverLabel->setEnablingRole(MovieRoleGiver);
+    render->addItem(QStringLiteral("giver-label"), giverLabel);
+    Renders::addSingleline(render, QStringLiteral("giver-name"), MovieRoleGiver);
+    render->setLayoutFunction(relayoutPurchasedRender);
+}
+
+void relayoutPurchasedRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect cover = movieLayoutCoverRect(render);
+    movieLayoutSetRect(render, "image", cover);
+    movieLayoutSetRect(render, "lock", cover);
+    movieLayoutSetSize(render, "al", cover.size());
+    const int lineSpacing = QFontMetrics(option.font).lineSpacing();
+    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "hSpacing");
+    Renders::moveItem(QStringLiteral("date-or-est"), Renders::Below, QStringLiteral("name"), render, option, lineSpacing);
+    Renders::moveItem(QStringLiteral("giver-label"), Renders::Below, QStringLiteral("date-or-est"), render, option, 0);
+    Renders::moveItem(QStringLiteral("giver-name"), Renders::Below, QStringLiteral("giver-label"), render, option, 0);
+}
+
+void initWatchQueueRender(OrvItemRender *render)
+{
+    render->addImageItem(QStringLiteral("image"), movieLayoutCover(render, MovieRoleCover));
+    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    addMovieCoverLock(render);
+    Renders::addImageDecorator(render, QStringLiteral("expiredIcon"), MovieRoleExpiresSoon, true,
+                               CatalogueLayouts::stylePix("files/MovieExpiredSoon.png"));
+    auto *rent = new OrvTextRenderItem(MovieRoleRentExpiration, 0, QPalette::WindowText);
+    rent->setLineCount(2);
+    render->addItem(QStringLiteral("date-or-est"), rent);
+    render->setLayoutFunction(relayoutWatchQueueRender);
+}
+
+void relayoutWatchQueueRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect cover = movieLayoutCoverRect(render);
+    render->setHeight(cover.height());
+    movieLayoutSetRect(render, "image", cover);
+    movieLayoutSetRect(render, "lock", cover);
+    movieLayoutSetSize(render, "al", cover.size());
+    const int lineSpacing = QFontMetrics(option.font).lineSpacing();
+    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "hSpacing");
+    Renders::moveItem(QStringLiteral("date-or-est"), Renders::Below, QStringLiteral("name"), render, option, lineSpacing);
+}
+
+void initPurchaseOptionRender(OrvItemRender *render)
+{
+    auto *icon = new OrvImageRenderItem(MovieRoleCover);
+    icon->setAspectRatioMode(Qt::KeepAspectRatio);
+    icon->setAlignment(Qt::AlignCenter);
+    render->addImageItem(QStringLiteral("icon"), icon);
+    Renders::addSingleline(render, QStringLiteral("name"), MovieRoleName);
+    auto *description = new OrvTextRenderItem(32, Qt::TextWordWrap, QPalette::Mid);
+    description->setBoundingRectDependsOnIndex(true);
+    description->setLineCount(2);
+    render->addItem(QStringLiteral("description"), description);
+    render->setLayoutFunction(relayoutPurchaseOptionRender);
+}
+
+void relayoutPurchaseOptionRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const int iconWidth = propertyAsInt(render, "iconWidth");
+    movieLayoutMove(render, "name", iconWidth + propertyAsInt(render, "nameSpacing"), 0);
+    Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("name"), render, option, 0);
+    OrvRenderItem *icon = render->item(QStringLiteral("icon"));
+    const OrvRenderItem *description = render->item(QStringLiteral("description"));
+    if (!icon || !description)
+        return;
+    QRect text = description->boundingRect(option);
+    // An option without a description: the icon column ends with the name.
+    if (text.isEmpty()) {
+        if (const OrvRenderItem *name = render->item(QStringLiteral("name")))
+            text = name->boundingRect(option);
+    }
+    icon->setSize(iconWidth, text.bottom() - option.rect.top());
+}
+
+void initCategoryRender(OrvItemRender *render)
+{
+    render->addItem(QStringLiteral("name"),
+                    OrvTextRenderItem::createSinglelineItem(MovieRoleName, Qt::AlignVCenter, QPalette::WindowText));
+    if (!render->property("no-counter").toBool()) {
+        OrvTextRenderItem *count = movieLayoutBadge(
+            MovieRoleSecondCover, CatalogueLayouts::styleImage(propertyAsString(render, "countIconPath")), Qt::AlignCenter);
+        render->addItem(QStringLiteral("count"), count);
+    }
+    Renders::addScrollAnimation(render, QStringLiteral("name"));
+    render->setLayoutFunction(relayoutCategoryRender);
+}
+
+void relayoutCategoryRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!name)
+        return;
+    const QPoint origin = option.rect.topLeft();
+    QRect bounds = name->boundingRect(option).translated(-origin);
+    const bool subcategory = option.index.isValid() && option.index.data(MovieRoleSubcategory).toBool();
+    bounds.setLeft(subcategory ? propertyAsInt(render, "subcategoryOffset") : 0);
+    name->setRect(bounds);
+    OrvRenderItem *count = render->item(QStringLiteral("count"));
+    if (render->property("no-counter").toBool() || !count)
+        return;
+    const QRect row(0, 0, option.rect.width(), option.rect.height());
+    bounds.setRight(row.right() - count->rect().width() - propertyAsInt(render, "counterSpacing"));
+    bounds.moveTop(row.top() + (row.height() - bounds.height()) / 2);
+    name->setRect(bounds);
+    count->setRect(alignedRect(QRect(QPoint(0, 0), count->rect().size()), row, Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void initCheckboxFilterRender(OrvItemRender *render)
+{
+    auto *checkbox = new OrvCheckboxRenderItem;
+    checkbox->setImageUrlPrefix(CatalogueLayouts::stylePix("standardbuttons/checkBox/"));
+    checkbox->setCheckedIcon(QStringLiteral("Checkbox_on.png"));
+    checkbox->setUncheckedIcon(QStringLiteral("Checkbox_off.png"));
+    checkbox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    render->addItem(QStringLiteral("checkbox"), checkbox);
+    render->addItem(QStringLiteral("name"),
+                    new OrvTextRenderItem(MovieRoleName, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
+    OrvTextRenderItem *count = movieLayoutBadge(
+        MovieRoleFilterCount, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("categorypanel/count-icon.png")),
+        Qt::AlignCenter);
+    count->setAlignmentInRender(Qt::AlignRight | Qt::AlignVCenter);
+    render->addItem(QStringLiteral("count"), count);
+    render->setLayoutFunction(relayoutCheckboxFilterRender);
+}
+
+void relayoutCheckboxFilterRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("checkbox"), render, option, "checkboxSpacing");
+}
+
+OrvCompoundRender *createSerialSeasonBannerRender(QObject *parent)
+{
+    auto *compound = new OrvCompoundRender(parent);
+    compound->addConditionalRender(Renders::createRender(compound, initMovieCoverRender, QStringLiteral("MovieCoverRender")),
+                                   MovieRoleBanner, true);
+    compound->setDefaultRender(Renders::createRender(compound, initSerialSeasonRender, QStringLiteral("SerialSeasonRender")));
+    return compound;
+}
+
+OrvCompoundRender *createRenderForSeparatedCategories(QObject *parent)
+{
+    auto *compound = new OrvCompoundRender(parent);
+    compound->addConditionalRender(
+        isDisabledItem, Renders::createRender(compound, initLineSeparatorRender, QStringLiteral("LineSeparatorRender")));
+    compound->setDefaultRender(Renders::createRender(compound, initCategoryRender, QStringLiteral("CategoryRender")));
+    return compound;
+}

@@ -1,0 +1,356 @@
+#include "catalogue/servicelayouts.h"
+
+#include "catalogue/layoutsupport_p.h"
+#include "catalogue/listitemlayouts.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvpropertyutils.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvstatictextrenderitem.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "toolkit/renders.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QVariant>
+
+namespace {
+
+enum ServiceLayoutRole {
+    ServiceRoleName = 0,
+    ServiceRoleIcon = 1,
+    ServiceRoleDescription = 33,
+    ServiceRolePricePeriod = 36,
+    ServiceRolePrice = 38,
+    ServiceRoleActive = 39,
+    ServiceRoleLogo = 44,
+    ServiceRoleUsedSpace = 49,
+    ServiceRoleAvailableSpace = 50,
+    ServiceRoleAccountNumber = 54,
+    PurchaseRolePrice = 34,
+    PurchaseRoleTime = 35,
+    PurchaseRoleDonee = 36,
+    PurchaseRoleCardIcon = 38,
+    PromoRolePicture = 33,
+    PromoRoleTime = 34,
+    PromoRoleDescription = 44,
+    ScreenSaverRoleChannelLogo = 34,
+    BillRoleAmount = 532
+};
+
+OrvTextRenderItem *serviceLayoutLine(OrvItemRender *render, const char *name, int role, int flags = 0,
+                                     QPalette::ColorRole colorRole = QPalette::WindowText)
+{
+    OrvTextRenderItem *item = OrvTextRenderItem::createSinglelineItem(role, flags, colorRole);
+    render->addItem(QLatin1String(name), item);
+    return item;
+}
+
+void serviceLayoutMove(OrvItemRender *render, const char *name, const QPoint &topLeft)
+{
+    if (OrvRenderItem *item = render->item(QLatin1String(name)))
+        item->moveTopLeft(topLeft);
+}
+
+QRect serviceLayoutRectProperty(const QObject *object, const char *name)
+{
+    const QVariant value = object->property(name);
+    return value.canConvert<QRect>() ? value.toRect() : QRect();
+}
+
+// The lowest quarter of a promotion card of the render's present size.
+QRect serviceLayoutPromoBand(const OrvItemRender *render)
+{
+    const int width = render->size().width();
+    const int height = render->size().height();
+    return QRect(QPoint(0, height - height / 4), QPoint(width - 1, height - 1));
+}
+
+// The upper-case name on the band, the band's colours given.
+void serviceLayoutAddPromoBand(OrvItemRender *render, QPalette::ColorRole outline, QPalette::ColorRole filling)
+{
+    const QRect band = serviceLayoutPromoBand(render);
+    CatalogueLayouts::addDecoratorOver(render, QString(), new OrvRectDecorator(band, outline, filling), band);
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignVCenter);
+    name->setRect(contentsRect(band, propertyAsMargins(render, "textMargins")));
+    name->setUppercase(true);
+}
+
+} // namespace
+
+OrvImageRenderItem *addPromoImage(OrvItemRender *render, int role)
+{
+    auto *image = new OrvImageRenderItem(role, QRect(QPoint(0, 0), render->size()));
+    image->setPlaceHolder(propertyAsString(render, "placeHolder"));
+    render->addImageItem(QStringLiteral("image"), image);
+    return image;
+}
+
+void initServiceRender(OrvItemRender *render)
+{
+    serviceLayoutLine(render, "name", ServiceRoleName)->setFontWeight(75);
+    serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Mid);
+    auto *description = new OrvTextRenderItem(ServiceRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
+    description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
+    render->addItem(QStringLiteral("description"), description);
+    render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
+    Renders::addImageDecorator(render, QStringLiteral("active-indicator-icon"), ServiceRoleActive, true,
+                               CatalogueLayouts::stylePix("services/active_service.png"));
+    render->setLayoutFunction(relayoutServiceRender);
+}
+
+void relayoutServiceRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setRect(QRect(QPoint(0, 0), propertyAsSize(render, "imageSize")));
+    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
+    Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
+    Renders::moveItem(QStringLiteral("description"), Renders::Below, QStringLiteral("price"), render, option, 0);
+    if (OrvRenderItem *active = render->item(QStringLiteral("active-indicator-icon")))
+        active->setRect(serviceLayoutRectProperty(render, "activeIndicatorRect"));
+}
+
+void initServiceDetailsRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    name->setFontWeight(75);
+    name->setFontSize(propertyAsInt(render, "nameFontSize"));
+    auto *image = new OrvImageRenderItem(ServiceRoleLogo, serviceLayoutRectProperty(render, "iconRect"));
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setBoundingRectDependsOnIndex(true);
+    image->setAlignment(Qt::AlignCenter);
+    render->addImageItem(QStringLiteral("image"), image);
+}
+
+void initServiceActionRender(OrvItemRender *render)
+{
+    serviceLayoutLine(render, "text", ServiceRoleName);
+}
+
+void initAccountBalanceListRender(OrvItemRender *render)
+{
+    serviceLayoutLine(render, "text", ServiceRoleName);
+}
+
+void initAccountNumberRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *number = serviceLayoutLine(render, "account-number", ServiceRoleAccountNumber);
+    number->setLineCount(propertyAsInt(render, "numberLineCount"));
+    number->setFontSize(propertyAsInt(render, "numberFontSize"));
+    number->moveTopLeft(0, 0);
+}
+
+void initFileQuotaInfoRender(OrvItemRender *render)
+{
+    Renders::addSinglelineText(render, QStringLiteral("header"), QCoreApplication::translate("FileQuotaInfo", "QUOTA_STATE"),
+                               "headerFontSize");
+    serviceLayoutLine(render, "used-space", ServiceRoleUsedSpace);
+    serviceLayoutLine(render, "avail-space", ServiceRoleAvailableSpace);
+    render->setLayoutFunction(relayoutFileQuotaInfoRender);
+}
+
+void relayoutFileQuotaInfoRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    serviceLayoutMove(render, "header", QPoint(0, 0));
+    Renders::moveItem(QStringLiteral("used-space"), Renders::Below, QStringLiteral("header"), render, option, "headerSpacing");
+    Renders::moveItem(QStringLiteral("avail-space"), Renders::Below, QStringLiteral("used-space"), render, option, 0);
+}
+
+void initPurchaseHistoryRender(OrvItemRender *render)
+{
+    render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
+    serviceLayoutLine(render, "description", ServiceRoleName);
+    auto *priceDate = new OrvRenderLinearLayout;
+    priceDate->setSpacing(10);
+    priceDate->add(OrvTextRenderItem::createSinglelineItem(PurchaseRolePrice, 0, QPalette::WindowText));
+    auto *card = new OrvImageRenderItem(PurchaseRoleCardIcon);
+    card->setAspectRatioMode(Qt::KeepAspectRatio);
+    card->setIgnoreBoundingRect(true);
+    priceDate->add(card);
+    OrvTextRenderItem *time = OrvTextRenderItem::createSinglelineItem(PurchaseRoleTime, 0, QPalette::Mid);
+    time->setPattern(QStringLiteral("(%1)"));
+    time->setDateTimeFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
+    priceDate->add(time);
+    render->addItem(QStringLiteral("priceDate"), priceDate);
+    serviceLayoutLine(render, "donee", PurchaseRoleDonee);
+    Renders::addScrollAnimation(render, QStringLiteral("description"));
+    render->setLayoutFunction(relayoutPurchaseHistoryRender);
+}
+
+void relayoutPurchaseHistoryRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setRect(QRect(QPoint(0, 0), propertyAsSize(render, "imageSize")));
+    Renders::moveItem(QStringLiteral("description"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
+    Renders::moveItem(QStringLiteral("priceDate"), Renders::Below, QStringLiteral("description"), render, option, 0);
+    Renders::moveItem(QStringLiteral("donee"), Renders::Below, QStringLiteral("priceDate"), render, option, 0);
+}
+
+void initBillRender(OrvItemRender *render)
+{
+    // The picture's path is joined as the bills screen has always named it.
+    Renders::addImageDecorator(render, QStringLiteral("icon"),
+                               QStringLiteral(":/style/pix/") + QStringLiteral("/bills/logo_zu.png"),
+                               Qt::AlignLeft | Qt::AlignVCenter);
+    serviceLayoutLine(render, "name", ServiceRoleName)->moveTopLeft(propertyAsPoint(render, "nameTopLeft"));
+    serviceLayoutLine(render, "amount", BillRoleAmount)->moveTopLeft(propertyAsPoint(render, "amountTopLeft"));
+}
+
+void initPaymentCardRender(OrvItemRender *render)
+{
+    render->addItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
+    serviceLayoutLine(render, "name", ServiceRoleName);
+    initGeometryOfPaymentCardRender(render);
+    render->setLayoutFunction(relayoutPaymentCardRender);
+}
+
+void initGeometryOfPaymentCardRender(OrvItemRender *render)
+{
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setSize(propertyAsSize(render, "imageSize"));
+}
+
+void relayoutPaymentCardRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    serviceLayoutMove(render, "image", QPoint(0, 0));
+    Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("image"), render, option, "nameSpacing");
+}
+
+void initChannelPackagesRender(OrvItemRender *render)
+{
+    serviceLayoutLine(render, "name", ServiceRoleName);
+    serviceLayoutLine(render, "price", ServiceRolePricePeriod, 0, QPalette::Mid);
+    render->setLayoutFunction(relayoutChannelPackagesRender);
+}
+
+void initRecommendedServicesRender(OrvItemRender *render)
+{
+    initChannelPackagesRender(render);
+}
+
+void relayoutChannelPackagesRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    serviceLayoutMove(render, "name", QPoint(0, 0));
+    Renders::moveItem(QStringLiteral("price"), Renders::Below, QStringLiteral("name"), render, option, 0);
+}
+
+void initSubscriptionOptionRender(OrvItemRender *render)
+{
+    auto *icon = new OrvImageRenderItem(ServiceRoleIcon);
+    icon->setSize(propertyAsSize(render, "iconSize"));
+    render->addImageItem(QStringLiteral("icon"), icon);
+    serviceLayoutLine(render, "text", ServiceRoleName)->moveTopLeft(propertyAsPoint(render, "textTopleft"));
+}
+
+void initMurlaLogoutRender(OrvItemRender *render)
+{
+    render->addItem(QStringLiteral("name"),
+                    new OrvTextRenderItem(ServiceRoleName, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
+    render->setLayoutFunction(relayoutMurlaLogoutRender);
+}
+
+void relayoutMurlaLogoutRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QRect page(QPoint(0, 0), QPoint(option.rect.width() - 1, render->height() - 1));
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
+        name->setRect(contentsRect(page, propertyAsMargins(render, "margins")));
+}
+
+void initPopupBannerRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignHCenter);
+    name->setFontWeight(75);
+    name->setFontSize(propertyAsInt(render, "nameFontSize"));
+    name->setUppercase(true);
+    name->setAlignmentForLongText(Qt::AlignLeft);
+    auto *image = new OrvImageRenderItem(ServiceRoleIcon);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
+    render->addImageItem(QStringLiteral("image"), image);
+    Renders::addScrollAnimation(render, QStringLiteral("name"));
+    render->setLayoutFunction(relayoutPopupBannerRender);
+}
+
+void relayoutPopupBannerRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const OrvRenderItem *name = render->item(QStringLiteral("name"));
+    OrvRenderItem *image = render->item(QStringLiteral("image"));
+    if (!name || !image)
+        return;
+    const int titleBottom = name->boundingRect(option).bottom() - option.rect.top();
+    QRect picture(QPoint(0, titleBottom + 1), propertyAsSize(render, "imageSize"));
+    const QRect row(0, 0, option.rect.width(), option.rect.height());
+    picture = alignedRect(picture, row, Qt::AlignHCenter);
+    image->setRect(picture);
+}
+
+void initPromoBandRender(OrvItemRender *render)
+{
+    addPromoImage(render, PromoRolePicture)->setCacheIndex(1);
+    serviceLayoutAddPromoBand(render, QPalette::Highlight, QPalette::Base);
+    auto *name = static_cast<OrvTextRenderItem *>(render->item(QStringLiteral("name")));
+    name->setTextElidingEnabled(true);
+    name->setFontSize(propertyAsInt(render, "nameFontSize"));
+}
+
+void initPromoRender(OrvItemRender *render)
+{
+    serviceLayoutAddPromoBand(render, QPalette::Dark, QPalette::Dark);
+    Renders::addScrollAnimation(render, QStringLiteral("name"));
+}
+
+void initScreenSaverRender(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(ServiceRoleIcon);
+    image->setPlaceholder(createPlaceholderDecorator(render, "placeholder"));
+    render->addItem(QStringLiteral("image"), image);
+    initPromoRender(render);
+    auto *logo = new OrvImageRenderItem(ScreenSaverRoleChannelLogo);
+    logo->setSize(propertyAsSize(render, "channelIconSize"));
+    render->addImageItem(QStringLiteral("content-logo"), logo);
+}
+
+void initPromoInfoRender(OrvItemRender *render)
+{
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    name->setUppercase(true);
+    name->setFontWeight(75);
+    serviceLayoutLine(render, "time", PromoRoleTime);
+    auto *description = new OrvTextRenderItem(PromoRoleDescription, 0, QPalette::WindowText);
+    description->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("description"), description);
+    Renders::addScrollAnimation(render, QStringLiteral("name"));
+}
+
+void relayoutPromoInfoRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const int width = propertyAsInt(render, "nameFieldWidth");
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    if (!name)
+        return;
+    name->moveTopLeft(0, 0);
+    name->setWidth(width);
+    if (OrvRenderItem *time = render->item(QStringLiteral("time"))) {
+        time->moveTopLeft(0, name->boundingRect(option).bottom() - option.rect.top());
+        time->setWidth(width);
+    }
+    serviceLayoutMove(render, "description", QPoint(width + propertyAsInt(render, "descriptionSpacing"), 0));
+}
+
+OrvCompoundRender *createPurchaseHistoryRender(QObject *parent)
+{
+    auto *compound = new OrvCompoundRender(parent);
+    compound->addConditionalRender(isDisabledItem, Renders::createRender(compound, initDateSeparatorRender,
+                                                                         QStringLiteral("PurchaseHistorySeparatorRender")));
+    compound->setDefaultRender(
+        Renders::createRender(compound, initPurchaseHistoryRender, QStringLiteral("PurchaseHistoryRender")));
+    return compound;
+}
+
+OrvItemRender *createBillRender(QObject *parent)
+{
+    return Renders::createRender(parent, initBillRender, QStringLiteral("BillRender"));
+}
