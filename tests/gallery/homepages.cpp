@@ -99,6 +99,8 @@ HomeRig *homeOn(QWidget *page, const QList<QHash<QString, QString>> &profiles)
     if (OrvZuMainWindow *view = rig->parts.view) {
         view->setGeometry(page->rect());
         view->setWeatherString(QStringLiteral("%1 °C").arg(-3));
+        // As the module controller shows an activated module's view.
+        view->show();
     }
     return rig;
 }

@@ -38,6 +38,7 @@ void initMainWindowProfileItem(OrvItemRender *render)
     auto *image = new OrvImageRenderItem(Qt::DecorationRole);
     image->setSelectedDataRole(OrvUserProfileModel::SecondImageRole);
     image->setAlignment(Qt::AlignCenter);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
     render->addItem(QStringLiteral("image"), image);
     OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, Qt::AlignHCenter, QPalette::WindowText);
     name->setTextElidingEnabled(true);

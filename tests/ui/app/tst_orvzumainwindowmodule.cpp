@@ -444,6 +444,9 @@ private Q_SLOTS:
         menu()->promoIndex = parts->promoModel->index(0, 0);
         pressKey(view(), Qt::Key_Return);
         pressKey(view(), Qt::Key_Down);
+        // The shelves' entry action (the first shelf takes the focus) runs
+        // from the event loop, as it does between two keys of the remote.
+        QCoreApplication::processEvents();
         pressKey(view(), Qt::Key_Return);
         firstShelf()->setActions({QStringLiteral("openVod?id=9")});
         pressKey(view(), Qt::Key_Return);

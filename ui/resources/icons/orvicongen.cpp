@@ -384,14 +384,15 @@ void keyRewind(QPainter &p, int s, bool forward)
     });
 }
 
-// The home screen's pictures: a person for a profile (ringed when chosen)
-// and the operator's logo, a screen mark beside two bars.
+// The home screen's pictures: a person for a profile (light on the chosen
+// one, which lies on the focus colour) and the operator's logo, a screen
+// mark beside two bars.
 void profilePicture(QPainter &p, int s, bool selected)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(selected ? QColor(255, 178, 46) : QColor(120, 132, 146));
+    p.setBrush(selected ? QColor(245, 247, 250) : QColor(120, 132, 146));
     p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
-    p.setBrush(QColor(235, 239, 243));
+    p.setBrush(selected ? QColor(30, 36, 44) : QColor(235, 239, 243));
     p.drawEllipse(QPointF(s * 0.5, s * 0.38), s * 0.16, s * 0.16);
     p.drawChord(QRectF(s * 0.22, s * 0.6, s * 0.56, s * 0.5), 0, 180 * 16);
 }
@@ -598,8 +599,8 @@ int main(int argc, char **argv)
         {"standardbuttons/Rewind_on", [](QPainter &p, int s) { keyRewind(p, s, false); }},
         {"standardbuttons/Forward_on", [](QPainter &p, int s) { keyRewind(p, s, true); }},
         // The home screen's profile pictures.
-        {"mainmenu/profile_small", [](QPainter &p, int s) { profilePicture(p, s, false); }},
-        {"mainmenu/profile_small_selected", [](QPainter &p, int s) { profilePicture(p, s, true); }},
+        {"mainmenu/profile_small", [](QPainter &p, int s) { profilePicture(p, s, false); }, 2},
+        {"mainmenu/profile_small_selected", [](QPainter &p, int s) { profilePicture(p, s, true); }, 2},
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
     // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.
