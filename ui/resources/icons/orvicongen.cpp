@@ -642,7 +642,8 @@ int main(int argc, char **argv)
     const Picture pictures[] = {
         {"getshoptv/banner", bannerPicture, 10, 2.5},
         {"getshoptv/zu_term_helps", termsHelps, 6, 0.6},
-        {"mainmenu/logo", operatorLogo, 4, 1},
+        // Drawn large: the home screen scales it down to its top line.
+        {"mainmenu/logo", operatorLogo, 8, 2},
     };
     for (const Picture &picture : pictures) {
         const QSize pixels(qRound(size * picture.width), qRound(size * picture.height));
