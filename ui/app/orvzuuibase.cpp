@@ -4,6 +4,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "catalogue/widgetfactory.h"
+#include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "core/orvstb.h"
@@ -22,6 +23,7 @@
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "widgets/orvprogressbar.h"
+#include "widgets/keyhinttooltip.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 
@@ -101,6 +103,8 @@ OrvZuUIBase::OrvZuUIBase(QWidget *parent) : QWidget(parent, Qt::CustomizeWindowH
     m_backgroundHourglass->setObjectName(QStringLiteral("BackgroundHourglass"));
     m_backgroundHourglass->setProperty(s_customAlignment, int(Qt::AlignTop | Qt::AlignRight));
     m_backgroundHourglass->hide();
+
+    m_keyHints = std::make_unique<Zu::KeyHintToolTip>(this, OrvConfig::instance());
 }
 
 OrvZuUIBase::~OrvZuUIBase()
@@ -253,6 +257,11 @@ bool OrvZuUIBase::addNotification(const OrvUiNotification &notification)
     return engine->addNotification(record);
 }
 
+void OrvZuUIBase::showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool autoHide)
+{
+    m_keyHints->show(hints, autoHide);
+}
+
 void OrvZuUIBase::showBlackoutUnder(QWidget *widget)
 {
     if (!widget)
@@ -316,6 +325,11 @@ bool OrvZuUIBase::isHideDelayRunning() const
 OrvZuIconHint *OrvZuUIBase::muteIndicator() const
 {
     return m_muteIndicator;
+}
+
+Zu::KeyHintToolTip *OrvZuUIBase::keyHintToolTip() const
+{
+    return m_keyHints.get();
 }
 
 QList<QPixmap *> OrvZuUIBase::commonIcons() const
