@@ -96,6 +96,8 @@ protected:
             m_render->relayout(local);
             m_render->fetchMore(option, option.index);
             painter.save();
+            // As a list view paints: with the font its rows were laid out in.
+            painter.setFont(option.font);
             m_render->paint(&painter, option, option.index);
             painter.restore();
         }

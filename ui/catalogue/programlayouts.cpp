@@ -1,6 +1,7 @@
 #include "catalogue/programlayouts.h"
 
 #include "catalogue/channellayouts.h"
+#include "catalogue/episodelayouts.h"
 #include "catalogue/listitemlayouts.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvdecoratorrenderitem.h"
@@ -344,6 +345,13 @@ void relayoutRecommendedProgramInfoRender(OrvItemRender *render, const OrvRender
     programLayoutsMoveTo(render, "progress", 0, programLayoutsBottom(render, "time-name", option));
     programLayoutsMoveTo(render, "description", 0,
                          programLayoutsBottom(render, "progress", option) + propertyAsInt(render, "descriptionMargin"));
+}
+
+void initRecommendedProgramRender(OrvItemRender *render)
+{
+    initRecommendationRender(render, 1);
+    render->addItem(QStringLiteral("content-logo"), new OrvImageRenderItem(10004));
+    initGeometryOfRecommendationLogo(render);
 }
 
 void initPidsSignsRender(OrvItemRender *render)

@@ -38,6 +38,9 @@ void relayoutProgramInfoPanelRender(OrvItemRender *render, const OrvRenderOption
 // "RecommendedProgramInfo"; its window installs the relayout.
 void initRecommendedProgramInfoRender(OrvItemRender *render);
 void relayoutRecommendedProgramInfoRender(OrvItemRender *render, const OrvRenderOption &option);
+// "RecommendedProgramRender": a recommended programme's card, its channel
+// logo on the picture's top-left corner.
+void initRecommendedProgramRender(OrvItemRender *render);
 // "PidsSignsRender": the audio and subtitle signs.
 void initPidsSignsRender(OrvItemRender *render);
 

@@ -28,9 +28,9 @@ class OrvPromoBundleObject : public QObject
 public:
     static const char PopupBannerInterfaceId[];
     // Weights above this count as this, so a banner cannot flood the list.
-    static const int MaxBannerWeight = 100;
+    static constexpr int MaxBannerWeight = 100;
     // The rotation never grows beyond this many entries.
-    static const int MaxRotationLength = 10000;
+    static constexpr int MaxRotationLength = 10000;
 
     // With the program's promotions module.
     explicit OrvPromoBundleObject(QObject *parent = nullptr);

@@ -20,9 +20,9 @@ class KaraokeSongsModel : public vesk::LazyCursorModel
 {
     Q_OBJECT
 public:
-    static const int SearchCategoryId = -3;
-    static const int AllByNameCategoryId = -2;
-    static const int AllByPerformerCategoryId = -1;
+    static constexpr int SearchCategoryId = -3;
+    static constexpr int AllByNameCategoryId = -2;
+    static constexpr int AllByPerformerCategoryId = -1;
 
     // songs: not owned, must outlive the model.
     explicit KaraokeSongsModel(SdpKaraokeSongs *songs, QObject *parent = nullptr);

@@ -33,7 +33,7 @@ class SdpKaraokeSongs : public QObject, public KaraokeSongList
 public:
     static const QByteArray PlaylistTag;
     // Longer search texts are cut to this many characters.
-    static const int MaxSearchTextLength = 64;
+    static constexpr int MaxSearchTextLength = 64;
 
     // client: not owned, must outlive the songs.
     explicit SdpKaraokeSongs(Sdp::PlatformClient *client, QObject *parent = nullptr);

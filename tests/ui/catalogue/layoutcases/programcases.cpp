@@ -137,6 +137,14 @@ void programLayoutCases(Catalogue &catalogue)
                                             {QStringLiteral("progressBarHeight"), 6}},
                                 QSize(400, 300),
                                 samples};
+    catalogue.layouts << Layout{QStringLiteral("initRecommendedProgramRender"),
+                                initRecommendedProgramRender,
+                                QStringLiteral("RecommendedProgramRender"),
+                                QVariantMap{{QStringLiteral("imageMargins"), QVariant::fromValue(OrvMargins(6, 6, 6, 40))},
+                                            {QStringLiteral("imageSize"), QSize(200, 112)},
+                                            {QStringLiteral("contentLogoSize"), QSize(60, 34)}},
+                                QSize(212, 158),
+                                samples};
     catalogue.layouts << Layout{QStringLiteral("initPidsSignsRender"), initPidsSignsRender,
                                 QStringLiteral("PidsSignsRender"),
                                 QVariantMap{{QStringLiteral("iconMargins"), QVariant::fromValue(OrvMargins(4, 4, 4, 4))},
@@ -251,6 +259,15 @@ void programLayoutCases(Catalogue &catalogue)
                              at(QStringLiteral("time-name"), kText, point(0, 60)),
                              at(QStringLiteral("progress"), QStringLiteral("progress"), QRect(0, 60 + 2 * L - 1, 0, 6)),
                              at(QStringLiteral("description"), kText, point(0, 60 + 2 * L + 14))}};
+    catalogue.cases << Case{QStringLiteral("channel logo on the picture's corner"),
+                            QStringLiteral("initRecommendedProgramRender"),
+                            running,
+                            std::nullopt,
+                            QSize(),
+                            {at(QString(), QStringLiteral("decorator"), QRect(0, 0, 212, 158)),
+                             at(QStringLiteral("image"), kImage, QRect(6, 6, 200, 112)),
+                             at(QStringLiteral("name"), kText, QRect(QPoint(6, 117), QPoint(205, 157))),
+                             at(QStringLiteral("content-logo"), kImage, QRect(6, 6, 60, 34))}};
     catalogue.cases << Case{QStringLiteral("signs"), QStringLiteral("initPidsSignsRender"), running, std::nullopt,
                             QSize(), {at(QString(), QStringLiteral("iconset"), QRect())}};
 }
