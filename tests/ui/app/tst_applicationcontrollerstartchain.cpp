@@ -7,6 +7,7 @@
 #include "app/programsdpparts.h"
 #include "core/orvconfig.h"
 #include "core/orvtime.h"
+#include "infrastructure/loaders/veskdataloader.h"
 #include "linux/orvwirelesscontrol.h"
 #include "memoryregistry.h"
 #include "network/firmware/stbconfiguration.h"
@@ -141,14 +142,16 @@ class tst_ApplicationControllerStartChain : public QObject
         OrvConfig::init(&buffer);
     }
 
-    // Runs the chain until it pauses; the reason it paused with.
+    // Runs the chain until it pauses or the program is loaded; the reason
+    // it paused with, or "loaded".
     QString runChain(int timeoutMs = 20000)
     {
         QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
         controller()->start();
-        if (!QTest::qWaitFor([&] { return !paused.isEmpty(); }, timeoutMs))
+        const auto loaded = [this] { return controller()->appLoadState() == Zu::ApplicationController::Loaded; };
+        if (!QTest::qWaitFor([&] { return !paused.isEmpty() || loaded(); }, timeoutMs))
             return QStringLiteral("<no pause>");
-        return paused.first().value(0).toString();
+        return paused.isEmpty() ? QStringLiteral("loaded") : paused.first().value(0).toString();
     }
 
     QStringList noticeHeaders() const
@@ -239,6 +242,10 @@ private Q_SLOTS:
     void cleanup()
     {
         window.reset();
+        // The client's loader outlives each controller: what the data
+        // modules queued goes with them.
+        if (vesk::DataLoader *loader = OrvSDP::instance()->loader())
+            loader->clear();
         preauth.reset();
         sim.reset();
         stb.reset();
@@ -264,29 +271,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("hlsBytes");
         QTest::addColumn<QStringList>("notices");
 
-        const QList<int> managed = {3, 4, 7, 8};
-        QTest::newRow("managed") << "managed" << QByteArray() << QVariantHash() << "styles and services" << managed << 1 << 1
+        const QList<int> managed = {3, 4, 7, 8, 10};
+        QTest::newRow("managed") << "managed" << QByteArray() << QVariantHash() << "loaded" << managed << 1 << 1
                                  << 5242880 << QStringList();
         QTest::newRow("ott from the answer") << "ott" << QByteArray() << QVariantHash{{"isSpeedTested", true}}
-                                             << "styles and services" << managed << 1 << 1 << 10485760 << QStringList();
+                                             << "loaded" << managed << 1 << 1 << 10485760 << QStringList();
         // The configured type: the firmware check runs first.
         QTest::newRow("ott from the configuration")
-            << "managed" << QByteArray("deviceType=OTTSTB\n") << QVariantHash{{"isSpeedTested", true}} << "styles and services"
+            << "managed" << QByteArray("deviceType=OTTSTB\n") << QVariantHash{{"isSpeedTested", true}} << "loaded"
             << QList<int>{2, 3, 4, 7, 8} << 1 << 1 << 10485760 << QStringList();
         QTest::newRow("ott, first speed test") << "ott" << QByteArray() << QVariantHash() << "speed test" << QList<int>{3, 4, 6}
                                                << 1 << 0 << 10485760 << QStringList();
         QTest::newRow("invalid address") << "managed" << QByteArray("backupDHCPSettigsServer=http://[::1\n") << QVariantHash()
-                                         << "styles and services" << QList<int>{4, 7, 8} << 0 << 1 << 5242880 << QStringList();
+                                         << "loaded" << QList<int>{4, 7, 8, 10} << 0 << 1 << 5242880 << QStringList();
         QTest::newRow("hard reset") << "hard-reset" << QByteArray() << QVariantHash() << "remote deactivation"
                                     << QList<int>{3, 4, 5} << 1 << 0 << 0 << QStringList{"DEACTIVATION"};
         QTest::newRow("hard reset done already")
-            << "hard-reset" << QByteArray() << QVariantHash{{"HardResetForRemoteDeactivationDone", true}} << "styles and services"
+            << "hard-reset" << QByteArray() << QVariantHash{{"HardResetForRemoteDeactivationDone", true}} << "loaded"
             << managed << 1 << 1 << 5242880 << QStringList();
-        QTest::newRow("corporate") << "corporate" << QByteArray() << QVariantHash() << "styles and services"
-                                   << QList<int>{3, 4, 7, 8, 7, 8} << 1 << 2 << 5242880 << QStringList();
-        QTest::newRow("offer") << "offer" << QByteArray() << QVariantHash() << "offer" << managed << 1 << 1 << 5242880
+        QTest::newRow("corporate") << "corporate" << QByteArray() << QVariantHash() << "loaded"
+                                   << QList<int>{3, 4, 7, 8, 7, 8, 10} << 1 << 2 << 5242880 << QStringList();
+        QTest::newRow("offer") << "offer" << QByteArray() << QVariantHash() << "offer" << QList<int>{3, 4, 7, 8} << 1 << 1 << 5242880
                                << QStringList();
-        QTest::newRow("hotel") << "hotel" << QByteArray() << QVariantHash() << "styles and services" << managed << 1 << 1
+        QTest::newRow("hotel") << "hotel" << QByteArray() << QVariantHash() << "loaded" << managed << 1 << 1
                                << 5242880 << QStringList();
         QTest::newRow("unreachable") << "unreachable" << QByteArray() << QVariantHash() << "platform not reachable"
                                      << QList<int>{3, 4, 7, 9} << 1 << 0 << 5242880 << QStringList{"SDP_NOT_FOUND_CAPTION"};
@@ -353,7 +360,7 @@ private Q_SLOTS:
             QVERIFY(engine->queue.first()->actions().isEmpty());
             QTRY_VERIFY(stb->reboots > 0);
         }
-        if (pause == QLatin1String("styles and services")) {
+        if (pause == QLatin1String("loaded")) {
             // A successful authorization clears the reset flag.
             QVERIFY(!registry->persistent.contains(QStringLiteral("HardResetForRemoteDeactivationDone")));
             QVERIFY(controller()->loginDialog() == nullptr);
@@ -399,11 +406,8 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(preauth->loadScenario(QStringLiteral("managed"), nowhere));
-        QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
         controller()->networkFinishedConfiguring();
-        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 1, 20000);
-        QCOMPARE(paused.first().value(0).toString(), QStringLiteral("styles and services"));
-        QCOMPARE(controller()->appLoadState(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->appLoadState(), 10, 20000);
         QVERIFY(!d()->connectionFailureTimer.isActive());
         QCOMPARE(stb->reboots, 0);
     }
@@ -414,7 +418,7 @@ private Q_SLOTS:
         stb->addInterface(QStringLiteral("wlan0"), OrvStb::MediaWireless, OrvStb::StateUp, QStringLiteral("10.1.1.5"),
                           QStringLiteral("255.255.0.0"), QStringLiteral("10.1.0.1"));
         loadConfig(QByteArray());
-        QCOMPARE(runChain(), QStringLiteral("styles and services"));
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
         QSignalSpy loadStates(controller(), &Zu::ApplicationController::loadStateChanged);
         controller()->networkFinishedConfiguring();
         QCoreApplication::processEvents();
@@ -454,7 +458,7 @@ private Q_SLOTS:
                 times << clock.elapsed();
         });
         loadConfig(QByteArray());
-        QCOMPARE(runChain(30000), QStringLiteral("styles and services"));
+        QCOMPARE(runChain(30000), QStringLiteral("loaded"));
         QCOMPARE(times.size(), 3);
         // Never sooner than the interval (300 ms at this speed).
         QVERIFY(times.at(1) - times.at(0) >= 300);
@@ -490,7 +494,7 @@ private Q_SLOTS:
                                      "</http-headers></network></response>\n");
         loadConfig(QByteArray());
         registry->persistent.insert(QStringLiteral("isSpeedTested"), true);
-        QCOMPARE(runChain(), QStringLiteral("styles and services"));
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
         const QList<SdpSimulator::Request> requests = sim->requests();
         QVERIFY(!requests.isEmpty());
         for (const SdpSimulator::Request &request : requests) {
@@ -589,11 +593,8 @@ private Q_SLOTS:
         driver.start();
         // The dialog's loop runs inside the chain: the right PIN ends it and
         // the chain goes on, all before start() is left behind.
-        QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
         QCOMPARE(runChain(30000), QStringLiteral("login"));
-        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 2, 30000);
-        QCOMPARE(paused.at(1).value(0).toString(), QStringLiteral("styles and services"));
-        QCOMPARE(controller()->appLoadState(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->appLoadState(), 10, 30000);
         QCOMPARE(bindsAfterEmpty, 0);
         // The platform's refusal, in the client's words, follows the header.
         QCOMPARE(wrongPinHeader, QStringLiteral("AUTHORIZATION_DIALOG_INCORRECT_DATABIND_SERVICE_ACCOUNT_WRONG_PASSWORD"));

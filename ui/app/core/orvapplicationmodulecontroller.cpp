@@ -86,6 +86,11 @@ QList<OrvApplicationModule *> OrvApplicationModuleController::modules() const
     return d->modules.values();
 }
 
+QStringList OrvApplicationModuleController::moduleNames() const
+{
+    return d->modules.keys();
+}
+
 void OrvApplicationModuleController::setRootModuleName(const QString &name)
 {
     if (!d->modules.contains(name)) {

@@ -60,6 +60,14 @@
         <source>AUTHORIZATION_DIALOG_INCORRECT_DATA</source>
         <translation>Incorrect sign-in data.</translation>
     </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
