@@ -151,6 +151,8 @@ void ApplicationControllerPrivate::tryInitStyle()
     modulesCreated = true;
     initStyle();
     loadModules();
+    // A data module missing from the program counts as loaded already.
+    onSDPModulesChange();
 }
 
 void ApplicationControllerPrivate::initStyle()

@@ -2,10 +2,12 @@
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuauthorizationcontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/programsdpparts.h"
 #include "core/orvconfig.h"
+#include "core/orvlog.h"
 #include "core/orvtime.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "linux/orvwirelesscontrol.h"
@@ -177,6 +179,10 @@ class tst_ApplicationControllerStartChain : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        if (qEnvironmentVariableIsSet("ORV_TEST_LOG")) {
+            OrvLog::instance()->setLogLevel(OrvLog::Debug);
+            OrvLog::instance()->setLogModules(QStringLiteral("all"));
+        }
         if (!ca.generate())
             QSKIP(qPrintable(ca.errorString()));
         OrvSdpSubsystemFactory::setInstance(&parts);
@@ -279,7 +285,7 @@ private Q_SLOTS:
         // The configured type: the firmware check runs first.
         QTest::newRow("ott from the configuration")
             << "managed" << QByteArray("deviceType=OTTSTB\n") << QVariantHash{{"isSpeedTested", true}} << "loaded"
-            << QList<int>{2, 3, 4, 7, 8} << 1 << 1 << 10485760 << QStringList();
+            << QList<int>{2, 3, 4, 7, 8, 10} << 1 << 1 << 10485760 << QStringList();
         QTest::newRow("ott, first speed test") << "ott" << QByteArray() << QVariantHash() << "speed test" << QList<int>{3, 4, 6}
                                                << 1 << 0 << 10485760 << QStringList();
         QTest::newRow("invalid address") << "managed" << QByteArray("backupDHCPSettigsServer=http://[::1\n") << QVariantHash()
@@ -412,6 +418,58 @@ private Q_SLOTS:
         QCOMPARE(stb->reboots, 0);
     }
 
+    // The data modules start in their order once the screens are made;
+    // then the program runs with its push channel on and the first screen
+    // up.
+    void dataModulesOrderAndFirstScreen()
+    {
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
+        QCOMPARE(controller()->appState(), 1);
+        QCOMPARE(controller()->moduleController()->activeModuleName(), QStringLiteral("MainWindow"));
+        QVERIFY(!controller()->moduleController()->module(QStringLiteral("loadingScreen")));
+        QStringList services;
+        for (const SdpSimulator::Request &request : sim->requests()) {
+            if (!services.contains(request.service))
+                services << request.service;
+        }
+        // Profiles, then the city list, messages, currencies, the data
+        // modules (the device group) and the questioning engine's forms.
+        const QStringList order = {"ServiceAccount/list_profiles", "City/list_stb", "Message/list_by_mac",
+                                   "CurrencyDictionary/list", "ott/list_group_devices", "Form/list_by_mac"};
+        int last = -1;
+        for (const QString &service : order) {
+            const int at = services.indexOf(service);
+            QVERIFY2(at > last, qPrintable(service + QLatin1Char(' ') + services.join(QLatin1Char(' '))));
+            last = at;
+        }
+        // After the first screen: the account groups and the control
+        // messages of the push-on step.
+        QTRY_VERIFY(requestsFor(QStringLiteral("ServiceAccount/listAccountGroups")) > 0);
+    }
+
+    // Two profiles, the current one with its PIN on: the main window asks
+    // for the profile first; the first screen waits for the choice.
+    void twoProfilesWithPinAskFirst()
+    {
+        const auto profile = [](const char *id, const char *current, const char *pinOn) {
+            return QHash<QString, QString>{{QStringLiteral("id"), QLatin1String(id)},
+                                           {QStringLiteral("name"), QStringLiteral("P") + QLatin1String(id)},
+                                           {QStringLiteral("isCurrent"), QLatin1String(current)},
+                                           {QStringLiteral("pin"), QStringLiteral("1234")},
+                                           {QStringLiteral("pinEnable"), QLatin1String(pinOn)}};
+        };
+        sim->setAnswer(QStringLiteral("ServiceAccount/list_profiles"),
+                       SdpSimulator::okAnswer({profile("1", "0", "0"), profile("2", "1", "1")}));
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
+        QCOMPARE(controller()->appState(), 1);
+        QCOMPARE(controller()->moduleController()->activeModuleName(), QStringLiteral("MainWindow"));
+        QVERIFY(!d()->initialScreenShown);
+        // The loading screen goes with the first screen, after the choice.
+        QVERIFY(controller()->moduleController()->module(QStringLiteral("loadingScreen")));
+    }
+
     // networkFinishedConfiguring() resumes only a waiting chain.
     void networkFinishedOnlyWhileWaiting()
     {
@@ -463,7 +521,7 @@ private Q_SLOTS:
         // Never sooner than the interval (300 ms at this speed).
         QVERIFY(times.at(1) - times.at(0) >= 300);
         QVERIFY(times.at(2) - times.at(1) >= 300);
-        QCOMPARE(controller()->appLoadState(), 8);
+        QCOMPARE(controller()->appLoadState(), 10);
         QVERIFY(!d()->preauthLoaded);
     }
 
