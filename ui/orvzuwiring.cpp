@@ -1,4 +1,5 @@
 #include "orvzuwiring.h"
+#include "programmainwindowparts.h"
 
 #include "account/orvprofileerrornotifier.h"
 #include "account/orvquestioningform.h"
@@ -64,6 +65,8 @@
 namespace {
 
 Zu::ProgramSdpParts g_sdpParts;
+// Before the main window: its controller builds the home screen module.
+Zu::ProgramMainWindowParts g_mainWindowParts;
 
 // Never freed, like the manager behind it; it reaches the manager only when
 // a disk helper first asks.
@@ -212,6 +215,7 @@ void installServices()
 {
     // The client builds its parts on creation: the factory goes first.
     OrvSdpSubsystemFactory::setInstance(&g_sdpParts);
+    MainWindowParts::setInstance(&g_mainWindowParts);
     OrvSDP *sdp = OrvSDP::instance();
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
@@ -338,6 +342,7 @@ void uninstallServices()
     OrvPlatformClient::setInstance(nullptr);
     OrvSdpTransport::setInstance(nullptr);
     OrvSdpSubsystemFactory::setInstance(nullptr);
+    MainWindowParts::setInstance(nullptr);
 }
 
 } // namespace Zu

@@ -51,6 +51,11 @@
 #include "platform/typed/sdpclienttypedlayer.h"
 #include "platform/typed/sdppromolinkedcontent.h"
 #include "app/core/vodfacts.h"
+#include "app/mainwindowparts.h"
+#include "app/core/orvapplicationmodule.h"
+#include "app/core/orvapplicationmodulecontroller.h"
+#include "orvlogcapture.h"
+#include "widgets/orvzumainwindow.h"
 #include "models/orvvodmodelsource.h"
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
@@ -227,6 +232,33 @@ private Q_SLOTS:
         QVERIFY(!Zu::NotificationAccess::instance());
         QVERIFY(!Zu::SettingsOperationFactory::instance());
         QVERIFY(!Zu::ChannelInputAccess::instance());
+    }
+
+    // The home screen's parts are in place before the main window builds its
+    // controller: the real view, and no menu or promo models yet (logged).
+    void homeScreenPartsBeforeTheController()
+    {
+        TestStbBase stb;
+        stb.resolution = OrvStb::HD720;
+        OrvRegistry registry;
+        Zu::ApplicationContext context;
+        setGlobalApplicationContext(&context);
+        QVERIFY(!Zu::MainWindowParts::instance());
+        OrvLogCapture log;
+        Zu::installServices();
+        QVERIFY(Zu::MainWindowParts::instance());
+        {
+            OrvZuUIBase window;
+            OrvApplicationModule *home = window.controller()->moduleController()->module(QStringLiteral("MainWindow"));
+            QVERIFY(home);
+            QVERIFY(qobject_cast<OrvZuMainWindow *>(home->view()));
+            QCOMPARE(home->view()->parentWidget(), &window);
+        }
+        QVERIFY(log.contains(QStringLiteral("no main menu model in the program")));
+        QVERIFY(log.contains(QStringLiteral("no promo band model in the program")));
+        Zu::uninstallServices();
+        QVERIFY(!Zu::MainWindowParts::instance());
+        setGlobalApplicationContext(nullptr);
     }
 
     // The main window's style step makes the shared dialogs through the

@@ -3,9 +3,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/orvzuappconfig.h"
 #include "app/mainmenumodel.h"
-#include "app/mainmenuwindowview.h"
 #include "app/mainwindowparts.h"
-#include "app/mainwindowview.h"
 #include "app/promobandmodel.h"
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
@@ -23,6 +21,8 @@
 #include "toolkit/orvstatemachine.h"
 #include "toolkit/orvuihelpers.h"
 #include "toolkit/providerlogodownloader.h"
+#include "widgets/mainmenuwindowview.h"
+#include "widgets/mainwindowview.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>

@@ -3,6 +3,7 @@
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "core/orvstb.h"
@@ -20,6 +21,7 @@
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvsdpmoviehelper.h"
+#include "widgets/keyhinttooltip.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
 
@@ -99,6 +101,8 @@ OrvZuUIBase::OrvZuUIBase(QWidget *parent) : QWidget(parent, Qt::CustomizeWindowH
     m_backgroundHourglass->setObjectName(QStringLiteral("BackgroundHourglass"));
     m_backgroundHourglass->setProperty(s_customAlignment, int(Qt::AlignTop | Qt::AlignRight));
     m_backgroundHourglass->hide();
+
+    m_keyHints = std::make_unique<Zu::KeyHintToolTip>(this, OrvConfig::instance());
 }
 
 OrvZuUIBase::~OrvZuUIBase()
@@ -255,6 +259,11 @@ bool OrvZuUIBase::addNotification(const OrvUiNotification &notification)
     return engine->addNotification(record);
 }
 
+void OrvZuUIBase::showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool autoHide)
+{
+    m_keyHints->show(hints, autoHide);
+}
+
 void OrvZuUIBase::showBlackoutUnder(QWidget *widget)
 {
     if (!widget)
@@ -318,6 +327,11 @@ bool OrvZuUIBase::isHideDelayRunning() const
 OrvZuIconHint *OrvZuUIBase::muteIndicator() const
 {
     return m_muteIndicator;
+}
+
+Zu::KeyHintToolTip *OrvZuUIBase::keyHintToolTip() const
+{
+    return m_keyHints.get();
 }
 
 QList<QPixmap *> OrvZuUIBase::commonIcons() const

@@ -8,6 +8,8 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+
 class QPixmap;
 class QProgressBar;
 class OrvCircleHourglass;
@@ -15,7 +17,8 @@ class OrvZuIconHint;
 
 namespace Zu {
 class ApplicationController;
-}
+class KeyHintToolTip;
+} // namespace Zu
 
 // The program's single top-level widget: it covers the graphics plane, is
 // the root of the sub-window manager and owns the application controller.
@@ -46,6 +49,7 @@ public:
     void hideBlackout(QWidget *widget) override;
     // Queues on the installed notification engine; false without one.
     bool addNotification(const OrvUiNotification &notification) override;
+    void showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool autoHide) override;
 
     Zu::ApplicationController *controller() const;
     OrvCircleHourglass *hourglass() const;
@@ -58,6 +62,7 @@ public:
     OrvZuIconHint *muteIndicator() const;
     QList<QPixmap *> commonIcons() const;
     QProgressBar *volumeLevelBar() const;
+    Zu::KeyHintToolTip *keyHintToolTip() const;
 
 public Q_SLOTS:
     void showMuteIndicator(bool mute);
@@ -88,6 +93,7 @@ private:
     QList<int> m_busyIds;
     QWidget *m_blackout = nullptr;
     QList<QWidget *> m_blackoutStack;
+    std::unique_ptr<Zu::KeyHintToolTip> m_keyHints;
 };
 
 #endif // ORVZUUIBASE_H

@@ -37,8 +37,9 @@ public:
     virtual bool animationEffectsEnabled() const;
     virtual void showBusyIndicator(int id);
     virtual void hideBusyIndicator(int id);
-    // Key hints: (key code, text) pairs shown in a tool tip.
-    virtual void showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool show);
+    // Key hints: (key code, text) pairs shown in a tool tip, which hides by
+    // itself when autoHide is set; an empty list hides it.
+    virtual void showKeyHintToolTip(const QList<QPair<int, QString>> &hints, bool autoHide);
 
     // Not owned; null when no main window exists.
     static OrvUiShell *instance();

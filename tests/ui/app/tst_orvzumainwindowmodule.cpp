@@ -1,12 +1,17 @@
 // The home screen's module: focus states driven by keys, action strings of
 // the focused items, profile selection (forced and normal) against the real
 // profile engine over the platform simulator, promo centring and the logo.
+// Every case runs twice: over a recording view, and over the real home
+// screen view with recording parts (menu widget and shelves) of its own.
 #include "app/mainmenumodel.h"
-#include "app/mainmenuwindowview.h"
 #include "app/mainwindowparts.h"
-#include "app/mainwindowview.h"
 #include "app/orvzumainwindowmodule.h"
 #include "app/promobandmodel.h"
+#include "widgets/homescreenparts.h"
+#include "widgets/homeshelfsource.h"
+#include "widgets/mainmenuwindowview.h"
+#include "widgets/mainwindowview.h"
+#include "widgets/orvzumainwindow.h"
 
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
@@ -21,12 +26,15 @@
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "testnotificationengine.h"
+#include "toolkit/orvelidedlabel.h"
+#include "toolkit/orvlistview.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -162,12 +170,44 @@ public:
     int shelfNameUpdates = 0;
 };
 
+// Two shelves of action rows for the real view.
+class TestShelves : public Zu::HomeShelfSource
+{
+public:
+    TestShelves() : first(590, nullptr), second(590, nullptr) { }
+    int shelfCount() const override { return 2; }
+    QString shelfTitle(int shelf) const override { return QStringLiteral("Shelf %1").arg(shelf); }
+    QAbstractItemModel *shelfModel(int shelf) const override
+    {
+        return shelf == 0 ? const_cast<ActionRows *>(&first) : const_cast<ActionRows *>(&second);
+    }
+    ActionRows first;
+    ActionRows second;
+};
+
+class TestHomeParts : public Zu::HomeScreenParts
+{
+public:
+    TestHomeParts() { setInstance(this); }
+    ~TestHomeParts() override { setInstance(nullptr); }
+    Zu::MainMenuWindowView *createMenuAndPromoWidget(QWidget *parent) override { return new TestMenuWindow(parent); }
+    QWidget *createStatusLine(QWidget *) override { return nullptr; }
+    Zu::HomeShelfSource *shelfSource() override { return &shelves; }
+    OrvRender *shelfItemRender() override { return nullptr; }
+    TestShelves shelves;
+};
+
 class TestParts : public Zu::MainWindowParts
 {
 public:
-    TestParts() { setInstance(this); }
+    explicit TestParts(bool real) : realView(real) { setInstance(this); }
     ~TestParts() override { setInstance(nullptr); }
-    Zu::MainWindowView *createView(QWidget *parent) override { return view = new TestMainWindow(parent); }
+    Zu::MainWindowView *createView(QWidget *parent) override
+    {
+        if (realView)
+            return view = new OrvZuMainWindow(parent);
+        return view = new TestMainWindow(parent);
+    }
     Zu::MainMenuModel *createMainMenuModel(QObject *parent) override { return menuModel = new TestMainMenuModel(parent); }
     Zu::PromoBandModel *createPromoModel(QObject *parent) override { return promoModel = new TestPromoModel(parent); }
     bool confirmCurrentProfilePin() override
@@ -176,7 +216,8 @@ public:
         return pinAccepted;
     }
 
-    TestMainWindow *view = nullptr;
+    const bool realView;
+    Zu::MainWindowView *view = nullptr;
     TestMainMenuModel *menuModel = nullptr;
     TestPromoModel *promoModel = nullptr;
     int pinPrompts = 0;
@@ -211,7 +252,9 @@ class tst_OrvZuMainWindowModule : public QObject
     EngineFactory *factory = nullptr;
     OrvSDP *client = nullptr;
     OrvUserProfileEngine *engine = nullptr;
+    const bool realView;
     TestParts *parts = nullptr;
+    TestHomeParts *homeParts = nullptr;
     TestNotificationEngine *notifications = nullptr;
     QWidget *root = nullptr;
     OrvZuMainWindowModule *module = nullptr;
@@ -238,7 +281,31 @@ class tst_OrvZuMainWindowModule : public QObject
         module->activate();
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::MenuState));
     }
-    TestMainWindow *view() const { return parts->view; }
+    Zu::MainWindowView *view() const { return parts->view; }
+    TestMainWindow *doubleView() const { return static_cast<TestMainWindow *>(parts->view); }
+    OrvZuMainWindow *realMainWindow() const { return static_cast<OrvZuMainWindow *>(parts->view); }
+    TestMenuWindow *menu() const { return static_cast<TestMenuWindow *>(view()->menuAndPromoWidget()); }
+    QAbstractItemModel *profiles() const
+    {
+        return realView ? static_cast<QAbstractItemModel *>(realMainWindow()->profileList()->model()) : doubleView()->profiles;
+    }
+    bool profileWindowVisible() const
+    {
+        return realView ? realMainWindow()->isUserProfileWindowVisible() : doubleView()->profileWindowVisible;
+    }
+    bool profileNameVisible() const
+    {
+        return realView ? realMainWindow()->profileNameLabel()->isVisibleTo(realMainWindow()) : doubleView()->profileNameVisible;
+    }
+    QString profileName() const
+    {
+        return realView ? static_cast<Orv::ElidedLabel *>(realMainWindow()->profileNameLabel())->fullText()
+                        : doubleView()->profileName;
+    }
+    ActionRows *firstShelf() const { return realView ? &homeParts->shelves.first : doubleView()->shelf; }
+
+public:
+    explicit tst_OrvZuMainWindowModule(bool real) : realView(real) { }
 
 private Q_SLOTS:
     void init()
@@ -252,7 +319,8 @@ private Q_SLOTS:
         client = new OrvSDP(factory);
         connectToSimulator(client, *sim);
         client->setSyncRequestTimeout(10000);
-        parts = new TestParts;
+        parts = new TestParts(realView);
+        homeParts = new TestHomeParts;
         notifications = new TestNotificationEngine;
         root = new QWidget;
         root->resize(1280, 720);
@@ -265,6 +333,7 @@ private Q_SLOTS:
         delete root;
         delete notifications;
         delete parts;
+        delete homeParts;
         delete client;
         delete sim;
         delete factory;
@@ -281,17 +350,17 @@ private Q_SLOTS:
                  (QStringList{"interface 1", "banner 0 PromoBandLeftHotel", "banner 1 PromoBandCenterHotel",
                               "banner 2 PromoBandRightHotel"}));
         QVERIFY(parts->promoModel->journal.contains(QStringLiteral("activate")));
-        QCOMPARE(view()->shelves, 2);
-        QCOMPARE(view()->menu->menuModel, parts->menuModel);
-        QCOMPARE(view()->menu->promoModel, parts->promoModel);
-        QCOMPARE(view()->profiles->rowCount(), 2);
+        QCOMPARE(view()->vodShelfCount(), 2);
+        QCOMPARE(menu()->menuModel, parts->menuModel);
+        QCOMPARE(menu()->promoModel, parts->promoModel);
+        QCOMPARE(profiles()->rowCount(), 2);
         // The configured default entry is current.
-        QCOMPARE(view()->menu->menuIndex.row(), 2);
-        QVERIFY(view()->profileNameVisible);
-        QCOMPARE(view()->profileName, QStringLiteral("Parents"));
+        QCOMPARE(menu()->menuIndex.row(), 2);
+        QVERIFY(profileNameVisible());
+        QCOMPARE(profileName(), QStringLiteral("Parents"));
         QVERIFY(module->appearanceAnimationEnabled());
         // A user move in the band restarts its rotation.
-        view()->menu->movePromo(parts->promoModel->index(0, 0));
+        menu()->movePromo(parts->promoModel->index(0, 0));
         QCOMPARE(parts->promoModel->journal.last(), QStringLiteral("skip"));
     }
 
@@ -332,9 +401,9 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QCOMPARE(module->currentState(), state);
-        QCOMPARE(view()->menu->mode, mode);
+        QCOMPARE(menu()->mode, mode);
         QCOMPARE(consumed, lastConsumed);
-        QCOMPARE(view()->profileWindowVisible, state == OrvZuMainWindowModule::ProfileSelectionState);
+        QCOMPARE(profileWindowVisible(), state == OrvZuMainWindowModule::ProfileSelectionState);
     }
 
     void lowerShelfUpIsLeftToTheView()
@@ -342,8 +411,8 @@ private Q_SLOTS:
         start();
         pressKey(view(), Qt::Key_Down);
         pressKey(view(), Qt::Key_Down);
-        QTRY_COMPARE(view()->currentShelf, 0);
-        view()->currentShelf = 1;
+        QTRY_COMPARE(view()->currentVodShelf(), 0);
+        view()->setCurrentVodShelf(1);
         QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
         QVERIFY(!module->eventFilter(view(), &up));
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::ShelvesState));
@@ -363,20 +432,23 @@ private Q_SLOTS:
         start();
         QSignalSpy actions(module, &OrvApplicationModule::requestAction);
         // An empty menu action still goes out.
-        view()->menu->menuIndex = parts->menuModel->index(1, 0);
+        menu()->menuIndex = parts->menuModel->index(1, 0);
         pressKey(view(), Qt::Key_Return);
-        view()->menu->menuIndex = parts->menuModel->index(0, 0);
+        menu()->menuIndex = parts->menuModel->index(0, 0);
         pressKey(view(), Qt::Key_Return);
         // Empty promo and shelf actions do not.
         pressKey(view(), Qt::Key_Down);
         parts->promoModel->setActions({QString(), QStringLiteral("openVod?id=7")});
-        QCOMPARE(view()->menu->promoIndex.row(), 1); // centred on reset
+        QCOMPARE(menu()->promoIndex.row(), 1); // centred on reset
         pressKey(view(), Qt::Key_Return);
-        view()->menu->promoIndex = parts->promoModel->index(0, 0);
+        menu()->promoIndex = parts->promoModel->index(0, 0);
         pressKey(view(), Qt::Key_Return);
         pressKey(view(), Qt::Key_Down);
+        // The shelves' entry action (the first shelf takes the focus) runs
+        // from the event loop, as it does between two keys of the remote.
+        QCoreApplication::processEvents();
         pressKey(view(), Qt::Key_Return);
-        view()->shelf->setActions({QStringLiteral("openVod?id=9")});
+        firstShelf()->setActions({QStringLiteral("openVod?id=9")});
         pressKey(view(), Qt::Key_Return);
         QStringList sent;
         for (const QList<QVariant> &args : std::as_const(actions))
@@ -398,9 +470,9 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         QFETCH(int, current);
         start();
-        view()->menu->promoIndex = QModelIndex();
+        menu()->promoIndex = QModelIndex();
         parts->promoModel->setActions(rows);
-        QCOMPARE(view()->menu->promoIndex.row(), current);
+        QCOMPARE(menu()->promoIndex.row(), current);
     }
 
     void promoBandFollowsSuspension()
@@ -417,21 +489,21 @@ private Q_SLOTS:
     {
         start();
         pressKey(view(), Qt::Key_Up);
-        QTRY_VERIFY(view()->profileWindowVisible);
-        QCOMPARE(view()->profileIndex.row(), 0);
+        QTRY_VERIFY(profileWindowVisible());
+        QCOMPARE(view()->currentProfileIndex().row(), 0);
         // The kids' profile has a PIN: the engine asks for it and waits.
         QSignalSpy required(engine, &OrvUserProfileEngine::authorizationRequired);
-        view()->profileIndex = view()->profiles->index(1, 0);
+        view()->setCurrentProfileIndex(profiles()->index(1, 0));
         pressKey(view(), Qt::Key_Return);
         QTRY_COMPARE(required.size(), 1);
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::ProfileActivationState));
         Q_EMIT engine->authorizationFailed(QStringLiteral("changeProfile"));
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::ProfileSelectionState));
         // The master profile is current already: at once back to the menu.
-        view()->profileIndex = view()->profiles->index(0, 0);
+        view()->setCurrentProfileIndex(profiles()->index(0, 0));
         pressKey(view(), Qt::Key_Return);
         QTRY_COMPARE(module->currentState(), int(OrvZuMainWindowModule::MenuState));
-        QTRY_VERIFY(!view()->profileWindowVisible);
+        QTRY_VERIFY(!profileWindowVisible());
         QCOMPARE(parts->pinPrompts, 0);
     }
 
@@ -441,7 +513,7 @@ private Q_SLOTS:
         module->suspend();
         pressKey(view(), Qt::Key_Up);
         QCoreApplication::processEvents();
-        view()->profileIndex = view()->profiles->index(1, 0);
+        view()->setCurrentProfileIndex(profiles()->index(1, 0));
         pressKey(view(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::ProfileActivationState));
@@ -453,8 +525,8 @@ private Q_SLOTS:
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::HiddenState));
         QVERIFY(parts->promoModel->journal.contains(QStringLiteral("deactivate")));
         QVERIFY(module->passInstructions(QStringLiteral("forceToSelectProfile")));
-        QTRY_VERIFY(view()->profileWindowVisible);
-        view()->profileIndex = view()->profiles->index(1, 0);
+        QTRY_VERIFY(profileWindowVisible());
+        view()->setCurrentProfileIndex(profiles()->index(1, 0));
         pressKey(view(), Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::ProfileActivationState));
@@ -486,14 +558,14 @@ private Q_SLOTS:
         QSignalSpy actions(module, &OrvApplicationModule::requestAction);
         QVERIFY(module->passInstructions(QStringLiteral("forceToSelectProfile")));
         QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::ProfileSelectionState));
-        QTRY_VERIFY(view()->profileWindowVisible);
+        QTRY_VERIFY(profileWindowVisible());
         // Only OK goes through while the choice is forced.
         for (int key : {int(Qt::Key_Down), int(Orv::Key_Back), int(Qt::Key_Home)}) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
             QVERIFY(module->eventFilter(view(), &press));
             QCOMPARE(module->currentState(), int(OrvZuMainWindowModule::ProfileSelectionState));
         }
-        view()->profileIndex = view()->profiles->index(row, 0);
+        view()->setCurrentProfileIndex(profiles()->index(row, 0));
         pressKey(view(), Qt::Key_Return);
         QTRY_COMPARE(parts->pinPrompts, prompts);
         QCoreApplication::processEvents();
@@ -510,7 +582,7 @@ private Q_SLOTS:
         start();
         QSignalSpy actions(module, &OrvApplicationModule::requestAction);
         QVERIFY(module->passInstructions(QStringLiteral("forceToSelectProfile")));
-        view()->profileIndex = view()->profiles->index(0, 0);
+        view()->setCurrentProfileIndex(profiles()->index(0, 0));
         pressKey(view(), Qt::Key_Return);
         QTRY_COMPARE(module->currentState(), int(OrvZuMainWindowModule::MenuState));
         QCOMPARE(parts->pinPrompts, 0);
@@ -575,5 +647,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_OrvZuMainWindowModule)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    tst_OrvZuMainWindowModule overDouble(false);
+    tst_OrvZuMainWindowModule overRealView(true);
+    const int failures = QTest::qExec(&overDouble, argc, argv);
+    return failures + QTest::qExec(&overRealView, argc, argv);
+}
 #include "tst_orvzumainwindowmodule.moc"

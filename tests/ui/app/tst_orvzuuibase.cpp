@@ -13,8 +13,11 @@
 #include "teststbbase.h"
 #include "toolkit/orvcirclehourglass.h"
 #include "toolkit/orvslideeffect.h"
+#include "toolkit/orvuishell.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzuiconhint.h"
+#include "widgets/keyhinttooltip.h"
+#include "widgets/orvzutooltip.h"
 
 #include <QTest>
 #include <QtGui/QPixmap>
@@ -124,6 +127,23 @@ private Q_SLOTS:
         QCOMPARE(queued->priority(), OrvNotification::High);
         QCOMPARE(queued->repeatPeriod(), 20);
         QCOMPARE(queued->endTime(), orv_currentDateTime().addSecs(300));
+    }
+
+    // The toolkit's key hints show in the window's tool tip, over the modules.
+    void keyHintsShowInTheWindowsToolTip()
+    {
+        OrvZuUIBase window;
+        QCOMPARE(OrvUiShell::instance(), static_cast<OrvUiShell *>(&window));
+        OrvZuToolTip *tip = window.keyHintToolTip()->toolTip();
+        QCOMPARE(tip->parentWidget(), &window);
+        window.show();
+        OrvUiShell::instance()->showKeyHintToolTip({qMakePair(int(Qt::Key_Return), QStringLiteral("OK"))}, true);
+        QVERIFY(tip->isVisible());
+        QVERIFY(tip->isAutoHideEnabled());
+        QCOMPARE(tip->rowTexts(0), (QStringList{":/style/pix/standardbuttons/Ok.png", "OK"}));
+        QCOMPARE(lowestWidgetOfTopmost(&window), tip);
+        OrvUiShell::instance()->showKeyHintToolTip({}, false);
+        QVERIFY(!tip->isVisible());
     }
 
     void hourglassStates_data()

@@ -323,6 +323,94 @@ void termsHelps(QPainter &p, const QSizeF &size)
     triangle(h * 3.2, 270);
 }
 
+// The remote's keys for the key hints: a light key cap with its sign.
+void keyCap(QPainter &p, int s, const std::function<void(QPainter &, qreal)> &sign)
+{
+    p.setPen(QPen(QColor(120, 128, 138), s / 24.0));
+    p.setBrush(QColor(232, 236, 240));
+    p.drawRoundedRect(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88), s * 0.18, s * 0.18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 36, 44));
+    sign(p, s);
+}
+
+void keyArrow(QPainter &p, int s, qreal angle)
+{
+    keyCap(p, s, [angle](QPainter &painter, qreal side) {
+        painter.translate(side / 2, side / 2);
+        painter.rotate(angle);
+        const qreal h = side * 0.24;
+        painter.drawPolygon(QPolygonF({QPointF(0, -h), QPointF(h, h * 0.6), QPointF(-h, h * 0.6)}));
+    });
+}
+
+// The letters drawn as strokes: the generator runs without fonts.
+void keyOk(QPainter &p, int s)
+{
+    keyCap(p, s, [](QPainter &painter, qreal side) {
+        painter.setPen(QPen(QColor(30, 36, 44), side / 12.0, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(side * 0.2, side * 0.33, side * 0.26, side * 0.34));
+        painter.drawLine(QPointF(side * 0.56, side * 0.33), QPointF(side * 0.56, side * 0.67));
+        painter.drawLine(QPointF(side * 0.78, side * 0.33), QPointF(side * 0.57, side * 0.52));
+        painter.drawLine(QPointF(side * 0.62, side * 0.48), QPointF(side * 0.8, side * 0.67));
+    });
+}
+
+// Back: an arrow turning to the left.
+void keyBack(QPainter &p, int s)
+{
+    keyCap(p, s, [](QPainter &painter, qreal side) {
+        painter.setPen(QPen(QColor(30, 36, 44), side / 11.0, Qt::SolidLine, Qt::FlatCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(side * 0.32, side * 0.3, side * 0.36, side * 0.36), -90 * 16, 180 * 16);
+        painter.drawLine(QPointF(side * 0.5, side * 0.66), QPointF(side * 0.38, side * 0.66));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 36, 44));
+        painter.drawPolygon(QPolygonF({QPointF(side * 0.24, side * 0.3), QPointF(side * 0.5, side * 0.16),
+                                       QPointF(side * 0.5, side * 0.44)}));
+    });
+}
+
+void keyRewind(QPainter &p, int s, bool forward)
+{
+    keyCap(p, s, [forward](QPainter &painter, qreal side) {
+        const qreal d = forward ? 1 : -1;
+        const qreal c = side / 2;
+        const qreal r = side * 0.16;
+        for (const qreal x : {c - r * 0.9, c + r * 0.9})
+            painter.drawPolygon(QPolygonF({QPointF(x - d * r * 0.8, c - r * 1.2), QPointF(x + d * r, c),
+                                           QPointF(x - d * r * 0.8, c + r * 1.2)}));
+    });
+}
+
+// The home screen's pictures: a person for a profile (light on the chosen
+// one, which lies on the focus colour) and the operator's logo, a screen
+// mark beside two bars.
+void profilePicture(QPainter &p, int s, bool selected)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(selected ? QColor(245, 247, 250) : QColor(120, 132, 146));
+    p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
+    p.setBrush(selected ? QColor(30, 36, 44) : QColor(235, 239, 243));
+    p.drawEllipse(QPointF(s * 0.5, s * 0.38), s * 0.16, s * 0.16);
+    p.drawChord(QRectF(s * 0.22, s * 0.6, s * 0.56, s * 0.5), 0, 180 * 16);
+}
+
+void operatorLogo(QPainter &p, const QSizeF &size)
+{
+    const qreal h = size.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 178, 46));
+    p.drawRoundedRect(QRectF(h * 0.08, h * 0.08, h * 0.84, h * 0.84), h * 0.2, h * 0.2);
+    p.setBrush(QColor(20, 24, 30));
+    playMark(p, h * 0.52, h * 0.5, h * 0.22, QColor(20, 24, 30));
+    p.setBrush(QColor(235, 239, 243));
+    p.drawRoundedRect(QRectF(h * 1.15, h * 0.22, size.width() - h * 1.25, h * 0.22), h * 0.11, h * 0.11);
+    p.setBrush(QColor(150, 160, 172));
+    p.drawRoundedRect(QRectF(h * 1.15, h * 0.58, (size.width() - h * 1.25) * 0.6, h * 0.2), h * 0.1, h * 0.1);
+}
+
 struct Picture
 {
     const char *name;
@@ -501,6 +589,18 @@ int main(int argc, char **argv)
         {"getshoptv/phone_icon", phoneHandset},
         {"getshoptv/success_icon", [](QPainter &p, int s) { markInCircle(p, s, QColor(60, 160, 90)); }},
         {"getshoptv/agree_icon", tickedBox},
+        // The key hints' keys.
+        {"standardbuttons/Ok", keyOk},
+        {"standardbuttons/Exit", keyBack},
+        {"standardbuttons/Up", [](QPainter &p, int s) { keyArrow(p, s, 0); }},
+        {"standardbuttons/Right", [](QPainter &p, int s) { keyArrow(p, s, 90); }},
+        {"standardbuttons/Down", [](QPainter &p, int s) { keyArrow(p, s, 180); }},
+        {"standardbuttons/Left", [](QPainter &p, int s) { keyArrow(p, s, 270); }},
+        {"standardbuttons/Rewind_on", [](QPainter &p, int s) { keyRewind(p, s, false); }},
+        {"standardbuttons/Forward_on", [](QPainter &p, int s) { keyRewind(p, s, true); }},
+        // The home screen's profile pictures.
+        {"mainmenu/profile_small", [](QPainter &p, int s) { profilePicture(p, s, false); }, 2},
+        {"mainmenu/profile_small_selected", [](QPainter &p, int s) { profilePicture(p, s, true); }, 2},
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
     // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.
@@ -542,6 +642,8 @@ int main(int argc, char **argv)
     const Picture pictures[] = {
         {"getshoptv/banner", bannerPicture, 10, 2.5},
         {"getshoptv/zu_term_helps", termsHelps, 6, 0.6},
+        // Drawn large: the home screen scales it down to its top line.
+        {"mainmenu/logo", operatorLogo, 8, 2},
     };
     for (const Picture &picture : pictures) {
         const QSize pixels(qRound(size * picture.width), qRound(size * picture.height));

@@ -856,4 +856,23 @@ To cancel optional block send order in Services/Other/Optional Blocking.</transl
         <translation>New episodes</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuMainWindowModule</name>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_PROFILE</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_RECOMENDATION</source>
+        <translation>Recommendations</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Back</translation>
+    </message>
+</context>
 </TS>

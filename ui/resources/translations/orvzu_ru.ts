@@ -871,4 +871,23 @@
         <translation>Новые эпизоды</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuMainWindowModule</name>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_PROFILE</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_RECOMENDATION</source>
+        <translation>Рекомендации</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Назад</translation>
+    </message>
+</context>
 </TS>

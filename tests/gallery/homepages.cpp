@@ -1,0 +1,137 @@
+// The home screen as the program shows it today: the main window module
+// over the real home screen view, with the simulator's account (one
+// profile, no PIN), the program's parts (no menu or promo models yet), the
+// weather in the module's format and the key hints of the menu state. A
+// second page opens the profile window over an account of three profiles.
+
+#include "gallery.h"
+
+#include "account/orvuserprofileengine.h"
+#include "app/mainwindowparts.h"
+#include "app/orvzumainwindowmodule.h"
+#include "core/orvconfig.h"
+#include "platformdoubles.h"
+#include "sdpclientconnection.h"
+#include "sdpsimulator.h"
+#include "widgets/keyhinttooltip.h"
+#include "toolkit/orvlistview.h"
+#include "widgets/orvzumainwindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace {
+
+using Gallery::Screen;
+
+class GalleryHomeParts : public Zu::MainWindowParts
+{
+public:
+    Zu::MainWindowView *createView(QWidget *parent) override { return view = new OrvZuMainWindow(parent); }
+    Zu::MainMenuModel *createMainMenuModel(QObject *) override { return nullptr; }
+    Zu::PromoBandModel *createPromoModel(QObject *) override { return nullptr; }
+    bool confirmCurrentProfilePin() override { return false; }
+    QPointer<OrvZuMainWindow> view;
+};
+
+class GalleryProfileFactory : public TestSubsystemFactory
+{
+public:
+    OrvSdpProfileSource *createProfiles(OrvSDP *client) override { return engine = new OrvUserProfileEngine(client); }
+    OrvUserProfileEngine *engine = nullptr;
+};
+
+QHash<QString, QString> galleryProfile(const QString &id, const QString &name, bool master, bool current)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("isMaster"), master ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("isCurrent"), current ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("pin"), QString()},
+            {QStringLiteral("maxAllow"), QStringLiteral("4")}};
+}
+
+// Everything the page's module needs, made first on the page so that it
+// goes first too: the view before the module, the module before the client.
+class HomeRig : public QObject
+{
+public:
+    HomeRig(QWidget *page, const QList<QHash<QString, QString>> &profiles) : QObject(page)
+    {
+        auto *translator = new QTranslator(this);
+        if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
+            QCoreApplication::installTranslator(translator);
+        SdpSimulator *sim = Gallery::simulator();
+        sim->setAnswer(QStringLiteral("ServiceAccount/list_profiles"), SdpSimulator::okAnswer(profiles));
+        client = std::make_unique<OrvSDP>(&factory);
+        connectToSimulator(client.get(), *sim);
+        client->setSyncRequestTimeout(10000);
+        if (factory.engine)
+            factory.engine->load();
+        Zu::MainWindowParts::setInstance(&parts);
+        module = std::make_unique<OrvZuMainWindowModule>(nullptr);
+    }
+    ~HomeRig() override
+    {
+        delete parts.view.data();
+        module.reset();
+        Zu::MainWindowParts::setInstance(nullptr);
+        client.reset();
+    }
+
+    PlatformTestStb stb;
+    GalleryProfileFactory factory;
+    GalleryHomeParts parts;
+    std::unique_ptr<OrvSDP> client;
+    std::unique_ptr<OrvZuMainWindowModule> module;
+};
+
+HomeRig *homeOn(QWidget *page, const QList<QHash<QString, QString>> &profiles)
+{
+    auto *rig = new HomeRig(page, profiles);
+    rig->module->initView(page);
+    rig->module->readConfig(OrvConfig::instance());
+    rig->module->activate();
+    if (OrvZuMainWindow *view = rig->parts.view) {
+        view->setGeometry(page->rect());
+        view->setWeatherString(QStringLiteral("%1 °C").arg(-3));
+        // As the module controller shows an activated module's view.
+        view->show();
+    }
+    return rig;
+}
+
+void homePage(QWidget *page, const Screen &)
+{
+    HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true)});
+    // The hints the program shows on a key the screen does not use.
+    auto *hints = new Zu::KeyHintToolTip(page, nullptr);
+    OrvZuMainWindowModule *module = rig->module.get();
+    Gallery::afterStyles([hints, module] { hints->show(module->tooltip(), false); });
+    if (rig->parts.view)
+        rig->parts.view->setFocus();
+}
+
+void homeProfileWindowPage(QWidget *page, const Screen &)
+{
+    HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true),
+                                 galleryProfile(QStringLiteral("9"), QStringLiteral("Дети"), false, false),
+                                 galleryProfile(QStringLiteral("12"), QStringLiteral("Grandparents' evening films"),
+                                                false, false)});
+    OrvZuMainWindow *view = rig->parts.view;
+    if (!view)
+        return;
+    Gallery::afterStyles([view] {
+        view->setCurrentProfileIndex(view->profileList()->model()->index(1, 0));
+        view->setUserProfileWindowVisible(true);
+    });
+}
+
+} // namespace
+
+ORV_GALLERY_PAGE("home", homePage);
+ORV_GALLERY_PAGE("home-profile-window", homeProfileWindowPage);

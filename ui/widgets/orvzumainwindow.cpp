@@ -1,0 +1,524 @@
+#include "widgets/orvzumainwindow.h"
+
+#include "models/orvuserprofilemodel.h"
+#include "toolkit/orvelidedlabel.h"
+#include "toolkit/orvimagerenderitem.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrender.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "widgets/homescreenparts.h"
+#include "widgets/homeshelfsource.h"
+#include "widgets/mainmenuwindowview.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+Zu::HomeScreenParts *s_homeScreenParts = nullptr;
+
+// Lengths are given for a 720-line screen and scaled to the window's height.
+int mainWindowScaled(int height, int length720)
+{
+    return qMax(1, qRound(length720 * height / 720.0));
+}
+
+// A profile: its picture (the selected one on the current item) above its
+// name. The render's size is set by the window from its own height.
+void initMainWindowProfileItem(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(Qt::DecorationRole);
+    image->setSelectedDataRole(OrvUserProfileModel::SecondImageRole);
+    image->setAlignment(Qt::AlignCenter);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    render->addItem(QStringLiteral("image"), image);
+    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, Qt::AlignHCenter, QPalette::WindowText);
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("name"), name);
+}
+
+void layoutMainWindowProfileItem(OrvItemRender *render, const OrvRenderOption &option)
+{
+    const QSize size = render->size();
+    const int line = QFontMetrics(option.font).lineSpacing();
+    const int pad = line / 4;
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setRect(pad, pad, size.width() - 2 * pad, qMax(1, size.height() - line - 3 * pad));
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
+        name->setRect(pad, size.height() - line - pad, size.width() - 2 * pad, line);
+}
+
+} // namespace
+
+namespace Zu {
+HomeScreenParts *HomeScreenParts::instance()
+{
+    return s_homeScreenParts;
+}
+
+void HomeScreenParts::setInstance(HomeScreenParts *parts)
+{
+    s_homeScreenParts = parts;
+}
+} // namespace Zu
+
+class OrvZuMainWindowPrivate
+{
+public:
+    struct Shelf
+    {
+        Orv::ElidedLabel *title = nullptr;
+        OrvListView *list = nullptr;
+    };
+
+    explicit OrvZuMainWindowPrivate(OrvZuMainWindow *window) : q(window) { }
+
+    void relayout();
+    void layoutShelves(const QRect &area);
+    void scrollToCurrentShelf();
+    // The shelf whose row holds the window's focus; -1 when none does.
+    int focusedShelf() const;
+    static void ensureCurrent(OrvListView *list);
+
+    OrvZuMainWindow *q;
+    QLabel *logo = nullptr;
+    QPixmap logoPixmap;
+    Orv::ElidedLabel *profileName = nullptr;
+    bool profileNameVisible = false;
+    QLabel *weather = nullptr;
+    QWidget *statusLine = nullptr;
+    QPointer<Zu::MainMenuWindowView> menu;
+    QWidget *shelfArea = nullptr;
+    QWidget *shelfRows = nullptr;
+    QList<Shelf> shelves;
+    int currentShelf = -1;
+    Zu::HomeShelfSource *shelfSource = nullptr;
+    QPointer<OrvRender> shelfRender;
+    QWidget *profileWindow = nullptr;
+    OrvListView *profileList = nullptr;
+    OrvItemRender *profileRender = nullptr;
+    // The views do not own their frames.
+    std::unique_ptr<OrvRectDecorator> profileFrame;
+    std::unique_ptr<OrvRectDecorator> shelfFrame;
+};
+
+void OrvZuMainWindowPrivate::ensureCurrent(OrvListView *list)
+{
+    QAbstractItemModel *model = list->model();
+    if (!list->currentIndex().isValid() && model && model->rowCount() > 0)
+        list->setCurrentIndex(model->index(0, 0));
+}
+
+int OrvZuMainWindowPrivate::focusedShelf() const
+{
+    // The window's focus child even while the window is not active.
+    const QWidget *focus = q->window()->focusWidget();
+    for (int i = 0; i < shelves.size(); ++i) {
+        if (focus && focus == shelves.at(i).list)
+            return i;
+    }
+    return -1;
+}
+
+void OrvZuMainWindowPrivate::relayout()
+{
+    const int h = q->height();
+    const int w = q->width();
+    const auto px = [h](int length) { return mainWindowScaled(h, length); };
+    const int margin = px(40);
+    const int gap = px(16);
+    const int top = px(24);
+    const int bar = qMax(px(64), QFontMetrics(q->font()).lineSpacing() + px(8));
+
+    // Top line: logo, profile name, then weather and status line from the right.
+    QSize logoSize;
+    if (!logoPixmap.isNull()) {
+        logoSize = logoPixmap.size().scaled(QSize(px(320), bar), Qt::KeepAspectRatio);
+        logo->setPixmap(logoPixmap.scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        logo->clear();
+    }
+    logo->setGeometry(margin, top, logoSize.width(), bar);
+    logo->setVisible(!logoPixmap.isNull());
+
+    int right = w - margin;
+    if (statusLine) {
+        const int width = qBound(0, statusLine->sizeHint().width(), w / 3);
+        statusLine->setGeometry(right - width, top, width, bar);
+        right -= width + gap;
+    }
+    const QString weatherText = weather->text();
+    const int weatherWidth = weatherText.isEmpty() ? 0 : weather->fontMetrics().horizontalAdvance(weatherText) + gap;
+    weather->setGeometry(right - weatherWidth, top, weatherWidth, bar);
+    weather->setVisible(!weatherText.isEmpty());
+    right -= weatherWidth + (weatherWidth ? gap : 0);
+
+    const int nameLeft = margin + (logoSize.isEmpty() ? 0 : logoSize.width() + 2 * gap);
+    profileName->setGeometry(nameLeft, top, qMax(0, right - nameLeft), bar);
+    profileName->setVisible(profileNameVisible);
+
+    // The menu and promo widget, then the shelves below it.
+    const int contentTop = top + bar + gap;
+    const int contentHeight = qMax(0, h - contentTop - top);
+    const int menuHeight = shelves.isEmpty() ? contentHeight : contentHeight * 11 / 20;
+    if (menu)
+        menu->setGeometry(margin, contentTop, w - 2 * margin, menuHeight);
+    shelfArea->setGeometry(margin, contentTop + menuHeight + gap, w - 2 * margin, qMax(0, contentHeight - menuHeight - gap));
+    layoutShelves(shelfArea->rect());
+
+    // The profile window drops from the top line over the menu.
+    const int itemWidth = px(180);
+    const int itemHeight = px(150);
+    profileRender->setSize(itemWidth, itemHeight);
+    const int rows = profileList->model() ? profileList->model()->rowCount() : 0;
+    const int listMargin = profileList->margin() + profileList->spacing();
+    const int listWidth = qMin(w - 2 * margin, qMax(1, rows) * (itemWidth + profileList->spacing()) + 2 * listMargin);
+    const int windowLeft = qMin(nameLeft, w - margin - listWidth);
+    profileWindow->setGeometry(windowLeft, top + bar, listWidth, itemHeight + 2 * listMargin);
+    profileList->setGeometry(profileWindow->rect());
+}
+
+void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
+{
+    const int h = q->height();
+    const int titleHeight = QFontMetrics(shelfArea->font()).lineSpacing() + mainWindowScaled(h, 8);
+    int listHeight = mainWindowScaled(h, 180);
+    if (shelfRender) {
+        OrvRenderOption option;
+        option.initFrom(shelfArea);
+        const int itemHeight = shelfRender->sizeHint(option, QModelIndex()).height();
+        if (itemHeight > 0)
+            listHeight = itemHeight + 2 * mainWindowScaled(h, 12);
+    }
+    int y = 0;
+    for (const Shelf &shelf : std::as_const(shelves)) {
+        shelf.title->setGeometry(0, y, area.width(), titleHeight);
+        shelf.list->setGeometry(0, y + titleHeight, area.width(), listHeight);
+        y += titleHeight + listHeight;
+    }
+    shelfRows->resize(area.width(), y);
+    scrollToCurrentShelf();
+}
+
+void OrvZuMainWindowPrivate::scrollToCurrentShelf()
+{
+    // The current shelf's row starts the area; the first one at the top.
+    const int row = currentShelf >= 0 && currentShelf < shelves.size() ? currentShelf : 0;
+    const int top = shelves.isEmpty() ? 0 : shelves.at(row).title->y();
+    const int lowest = qMax(0, shelfRows->height() - shelfArea->height());
+    shelfRows->move(0, -qMin(top, lowest));
+}
+
+OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
+    : Zu::MainWindowView(parent)
+    , d(std::make_unique<OrvZuMainWindowPrivate>(this))
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    d->logo = new QLabel(this);
+    d->logo->setObjectName(QStringLiteral("MainWindow_Logo"));
+    d->logo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->profileName = new Orv::ElidedLabel(this);
+    d->profileName->setObjectName(QStringLiteral("MainWindow_ProfileName"));
+    d->profileName->setElidedMode(Qt::ElideRight);
+    d->profileName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->profileName->hide();
+    d->weather = new QLabel(this);
+    d->weather->setObjectName(QStringLiteral("MainWindow_Weather"));
+    d->weather->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    d->weather->hide();
+
+    d->shelfArea = new QWidget(this);
+    d->shelfArea->setObjectName(QStringLiteral("MainWindow_Shelves"));
+    d->shelfRows = new QWidget(d->shelfArea);
+    d->shelfFrame = std::make_unique<OrvRectDecorator>();
+
+    Zu::HomeScreenParts *parts = Zu::HomeScreenParts::instance();
+    if (parts) {
+        d->statusLine = parts->createStatusLine(this);
+        d->menu = parts->createMenuAndPromoWidget(this);
+        d->shelfSource = parts->shelfSource();
+        d->shelfRender = parts->shelfItemRender();
+    }
+    if (d->statusLine)
+        d->statusLine->setObjectName(QStringLiteral("MainWindow_StatusLine"));
+
+    // Last, so that it lies over the menu.
+    d->profileWindow = new QWidget(this);
+    d->profileWindow->setObjectName(QStringLiteral("MainWindow_ProfileWindow"));
+    d->profileWindow->setAutoFillBackground(true);
+    d->profileWindow->hide();
+    d->profileList = new OrvListView(d->profileWindow);
+    d->profileList->setObjectName(QStringLiteral("MainWindow_ProfileList"));
+    d->profileList->setFlow(OrvListView::LeftToRight);
+    d->profileList->setUniformItemSizes(true);
+    d->profileRender = new OrvItemRender(d->profileList);
+    d->profileRender->setObjectName(QStringLiteral("MainWindowProfileItem"));
+    initMainWindowProfileItem(d->profileRender);
+    d->profileRender->setLayoutFunction(layoutMainWindowProfileItem);
+    d->profileList->setItemRender(d->profileRender);
+    d->profileFrame = std::make_unique<OrvRectDecorator>();
+    d->profileList->setSelectionFrame(d->profileFrame.get());
+    d->profileList->installEventFilter(this);
+    d->relayout();
+}
+
+OrvZuMainWindow::~OrvZuMainWindow()
+{
+    // The frames outlive the views that draw them.
+    delete d->profileWindow;
+    delete d->shelfArea;
+}
+
+Zu::MainMenuWindowView *OrvZuMainWindow::menuAndPromoWidget() const
+{
+    return d->menu;
+}
+
+void OrvZuMainWindow::createVodShelves()
+{
+    for (const OrvZuMainWindowPrivate::Shelf &shelf : std::as_const(d->shelves)) {
+        delete shelf.title;
+        delete shelf.list;
+    }
+    d->shelves.clear();
+    d->currentShelf = -1;
+    const int count = d->shelfSource ? d->shelfSource->shelfCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        OrvZuMainWindowPrivate::Shelf shelf;
+        shelf.title = new Orv::ElidedLabel(d->shelfRows);
+        shelf.title->setObjectName(QStringLiteral("MainWindow_ShelfTitle"));
+        shelf.title->setElidedMode(Qt::ElideRight);
+        shelf.title->setFullText(d->shelfSource->shelfTitle(i));
+        shelf.list = new OrvListView(d->shelfRows);
+        shelf.list->setObjectName(QStringLiteral("MainWindow_Shelf"));
+        shelf.list->setFlow(OrvListView::LeftToRight);
+        shelf.list->setUniformItemSizes(true);
+        shelf.list->setItemRender(d->shelfRender);
+        shelf.list->setSelectionFrame(d->shelfFrame.get());
+        shelf.list->installEventFilter(this);
+        if (QAbstractItemModel *model = d->shelfSource->shelfModel(i)) {
+            shelf.list->setModel(model);
+            // A shelf that gets its first items keeps a current one.
+            OrvListView *list = shelf.list;
+            connect(model, &QAbstractItemModel::modelReset, list, [list] { OrvZuMainWindowPrivate::ensureCurrent(list); });
+            connect(model, &QAbstractItemModel::rowsInserted, list, [list] { OrvZuMainWindowPrivate::ensureCurrent(list); });
+            OrvZuMainWindowPrivate::ensureCurrent(list);
+        }
+        shelf.title->show();
+        shelf.list->show();
+        d->shelves.append(shelf);
+    }
+    d->relayout();
+}
+
+int OrvZuMainWindow::vodShelfCount() const
+{
+    return d->shelves.size();
+}
+
+int OrvZuMainWindow::currentVodShelf() const
+{
+    return d->currentShelf;
+}
+
+void OrvZuMainWindow::setCurrentVodShelf(int shelf)
+{
+    if (d->shelves.isEmpty())
+        return;
+    d->currentShelf = qBound(0, shelf, int(d->shelves.size()) - 1);
+    OrvListView *list = d->shelves.at(d->currentShelf).list;
+    OrvZuMainWindowPrivate::ensureCurrent(list);
+    list->setFocus();
+    d->scrollToCurrentShelf();
+}
+
+QModelIndex OrvZuMainWindow::currentVodIndex() const
+{
+    if (d->currentShelf < 0 || d->currentShelf >= d->shelves.size())
+        return QModelIndex();
+    return d->shelves.at(d->currentShelf).list->currentIndex();
+}
+
+void OrvZuMainWindow::setProfileModel(QAbstractItemModel *model)
+{
+    if (QAbstractItemModel *old = d->profileList->model())
+        disconnect(old, nullptr, this, nullptr);
+    d->profileList->setModel(model);
+    if (model) {
+        // The window's width follows the number of profiles.
+        const auto relayout = [this] { d->relayout(); };
+        connect(model, &QAbstractItemModel::modelReset, this, relayout);
+        connect(model, &QAbstractItemModel::rowsInserted, this, relayout);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, relayout);
+    }
+    d->relayout();
+}
+
+QModelIndex OrvZuMainWindow::currentProfileIndex() const
+{
+    return d->profileList->currentIndex();
+}
+
+void OrvZuMainWindow::setCurrentProfileIndex(const QModelIndex &index)
+{
+    d->profileList->setCurrentIndex(index);
+}
+
+void OrvZuMainWindow::setUserProfileWindowVisible(bool visible)
+{
+    if (visible == d->profileWindow->isVisibleTo(this))
+        return;
+    if (visible) {
+        d->relayout();
+        d->profileWindow->raise();
+        d->profileWindow->show();
+        d->profileList->setFocus();
+    } else {
+        d->profileWindow->hide();
+        setFocus();
+    }
+}
+
+void OrvZuMainWindow::setProfileName(const QString &name)
+{
+    d->profileName->setFullText(name);
+}
+
+void OrvZuMainWindow::setProfileNameVisible(bool visible)
+{
+    d->profileNameVisible = visible;
+    d->profileName->setVisible(visible);
+}
+
+void OrvZuMainWindow::setWeatherString(const QString &text)
+{
+    d->weather->setText(text);
+    d->relayout();
+}
+
+void OrvZuMainWindow::setLogotype(const QPixmap &logo)
+{
+    d->logoPixmap = logo;
+    d->relayout();
+}
+
+void OrvZuMainWindow::updateShelfNames()
+{
+    for (int i = 0; i < d->shelves.size() && d->shelfSource; ++i)
+        d->shelves.at(i).title->setFullText(d->shelfSource->shelfTitle(i));
+}
+
+void OrvZuMainWindow::setShelfSource(Zu::HomeShelfSource *source)
+{
+    d->shelfSource = source;
+}
+
+void OrvZuMainWindow::setShelfItemRender(OrvRender *render)
+{
+    d->shelfRender = render;
+    for (const OrvZuMainWindowPrivate::Shelf &shelf : std::as_const(d->shelves))
+        shelf.list->setItemRender(render);
+    d->relayout();
+}
+
+bool OrvZuMainWindow::isUserProfileWindowVisible() const
+{
+    return d->profileWindow->isVisibleTo(this);
+}
+
+QWidget *OrvZuMainWindow::userProfileWindow() const
+{
+    return d->profileWindow;
+}
+
+OrvListView *OrvZuMainWindow::profileList() const
+{
+    return d->profileList;
+}
+
+QLabel *OrvZuMainWindow::logoLabel() const
+{
+    return d->logo;
+}
+
+QLabel *OrvZuMainWindow::profileNameLabel() const
+{
+    return d->profileName;
+}
+
+QLabel *OrvZuMainWindow::weatherLabel() const
+{
+    return d->weather;
+}
+
+QWidget *OrvZuMainWindow::statusLine() const
+{
+    return d->statusLine;
+}
+
+OrvListView *OrvZuMainWindow::shelfList(int shelf) const
+{
+    return shelf >= 0 && shelf < d->shelves.size() ? d->shelves.at(shelf).list : nullptr;
+}
+
+QLabel *OrvZuMainWindow::shelfTitleLabel(int shelf) const
+{
+    return shelf >= 0 && shelf < d->shelves.size() ? d->shelves.at(shelf).title : nullptr;
+}
+
+bool OrvZuMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Up and Down are never moves inside the window's one-row lists: they
+    // go to the window (and past it, unused) as if the list had not used them.
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            event->ignore();
+            QCoreApplication::sendEvent(this, event);
+            // Sent on from here already: the list's parents do not get it again.
+            event->accept();
+            return true;
+        }
+    }
+    return Zu::MainWindowView::eventFilter(watched, event);
+}
+
+void OrvZuMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Up and Down move between the shelves while one of them has the focus.
+    const int key = event->key();
+    const int shelf = d->focusedShelf();
+    if (shelf >= 0 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        const int next = shelf + (key == Qt::Key_Up ? -1 : 1);
+        if (next >= 0 && next < d->shelves.size()) {
+            setCurrentVodShelf(next);
+            event->accept();
+            return;
+        }
+    }
+    Zu::MainWindowView::keyPressEvent(event);
+}
+
+void OrvZuMainWindow::resizeEvent(QResizeEvent *event)
+{
+    Zu::MainWindowView::resizeEvent(event);
+    d->relayout();
+}
+
+void OrvZuMainWindow::changeEvent(QEvent *event)
+{
+    Zu::MainWindowView::changeEvent(event);
+    // The styles set the fonts after construction: the top line follows them.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        d->relayout();
+}

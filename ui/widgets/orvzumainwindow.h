@@ -1,0 +1,80 @@
+#ifndef ORVZUMAINWINDOW_H
+#define ORVZUMAINWINDOW_H
+
+#include "widgets/mainwindowview.h"
+
+#include <memory>
+
+class OrvListView;
+class OrvRender;
+class OrvZuMainWindowPrivate;
+class QLabel;
+
+namespace Zu {
+class HomeShelfSource;
+}
+
+// The home screen: a top line with the operator logo, the current profile's
+// name, the weather and the status line; the menu-and-promo widget below
+// it; the VOD shelves under that; and the profile window, a row of the
+// account's profiles shown over the menu while the user picks one.
+//
+// The menu-and-promo widget, the status line, the shelf source and the
+// shelf render come from the installed Zu::HomeScreenParts when the window
+// is created; without them their places stay empty. Up and Down move
+// between the shelves while one has the focus (the module above takes Up
+// on the first one); Left and Right move inside the focused shelf.
+class OrvZuMainWindow : public Zu::MainWindowView
+{
+    Q_OBJECT
+public:
+    explicit OrvZuMainWindow(QWidget *parent = nullptr);
+    ~OrvZuMainWindow() override;
+
+    Zu::MainMenuWindowView *menuAndPromoWidget() const override;
+    void createVodShelves() override;
+    int vodShelfCount() const override;
+    // -1 while no shelf was chosen.
+    int currentVodShelf() const override;
+    // Focuses the shelf (clamped to the shelves there are).
+    void setCurrentVodShelf(int shelf) override;
+    QModelIndex currentVodIndex() const override;
+    void setProfileModel(QAbstractItemModel *model) override;
+    QModelIndex currentProfileIndex() const override;
+    void setCurrentProfileIndex(const QModelIndex &index) override;
+    // Showing it gives its list the focus; hiding gives the focus back.
+    void setUserProfileWindowVisible(bool visible) override;
+    void setProfileName(const QString &name) override;
+    void setProfileNameVisible(bool visible) override;
+    void setWeatherString(const QString &text) override;
+    void setLogotype(const QPixmap &logo) override;
+    void updateShelfNames() override;
+
+    // Replace what the installed parts gave; both not owned. The source is
+    // read by createVodShelves().
+    void setShelfSource(Zu::HomeShelfSource *source);
+    void setShelfItemRender(OrvRender *render);
+
+    bool isUserProfileWindowVisible() const;
+    QWidget *userProfileWindow() const;
+    OrvListView *profileList() const;
+    QLabel *logoLabel() const;
+    QLabel *profileNameLabel() const;
+    QLabel *weatherLabel() const;
+    QWidget *statusLine() const;
+    // The shelves' rows and titles, top first.
+    OrvListView *shelfList(int shelf) const;
+    QLabel *shelfTitleLabel(int shelf) const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    std::unique_ptr<OrvZuMainWindowPrivate> d;
+};
+
+#endif // ORVZUMAINWINDOW_H
