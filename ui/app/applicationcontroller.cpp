@@ -1,5 +1,6 @@
 #include "app/applicationcontroller.h"
 
+#include "account/orvuserprofileengine.h"
 #include "app/applicationcontroller_p.h"
 #include "app/controllerstbstateservices.h"
 #include "app/core/applicationcontext.h"
@@ -7,12 +8,13 @@
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/hotelextensions.h"
+#include "app/moduletable.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiloadingmodule.h"
-#include "app/orvzumainwindowmodule.h"
-#include "app/splashmodule.h"
 #include "app/standbykeyboardfilter.h"
 #include "core/orvapplication.h"
+#include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
@@ -20,7 +22,9 @@
 #include "network/control/orvnetworkcontroller.h"
 #include "operations/firmwarecheckhost.h"
 #include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpprofilesource.h"
 #include "platform/typed/sdpfranchisemodule.h"
+#include "playback/orvplayermanager.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/providerlogodownloader.h"
 #include "vod/orvsdpvodmodule.h"
@@ -29,7 +33,6 @@
 #include <QtCore/QUrl>
 
 namespace {
-const QString s_mainWindow = QStringLiteral("MainWindow");
 const QString s_tvModule = QStringLiteral("TV");
 } // namespace
 
@@ -77,19 +80,25 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
         connect(sdp, &OrvSDP::servicesLoadingFailed, this, &ApplicationController::onServicesLoadingFailed);
         connect(sdp, &OrvSDP::rebootRequest, this, &ApplicationController::rebootSTB);
         connect(sdp, &OrvSDP::accountConfigChanged, this, &ApplicationController::applyAccountConfig);
+        connect(sdp, &OrvSDP::profileLoaded, this, &ApplicationController::onProfileLoaded);
+        if (OrvSdpProfileSource *profiles = sdp->profiles())
+            connect(profiles, &OrvSdpProfileSource::currentProfileChanged, this, &ApplicationController::onCurrentProfileChanged);
+        if (auto *engine = qobject_cast<OrvUserProfileEngine *>(sdp->profiles()))
+            connect(engine, &OrvUserProfileEngine::wantToUpdateLanguage, this, &ApplicationController::setLocale);
     }
 
     d->logoDownloader = new B2B::ProviderLogoDownloader(sdp, this);
     auto *loading = new OrvZuUILoadingModule(d->logoDownloader, this);
     loading->initView(window);
     d->moduleController->addModule(loading, s_loadingScreen);
-    auto *splash = new SplashModule(this);
-    splash->initView(window);
-    d->moduleController->addModule(splash, QStringLiteral("Splash"));
-    auto *mainWindow = new OrvZuMainWindowModule(d->logoDownloader, this);
-    mainWindow->initView(window);
-    d->moduleController->addModule(mainWindow, s_mainWindow);
-    d->moduleController->setRootModuleName(s_mainWindow);
+    // The screen modules follow once the style and the profile are loaded.
+    d->moduleTable = programModuleTable();
+    d->hotelExtensions = new HotelExtensions(sdp, OrvConfig::instance(), OrvPlayerManager::instance(),
+                                             context ? context->notificationsCollection() : nullptr, this);
+    d->hotelExtensions->setChannelPlayer([d](int channelId) {
+        if (d->stbStateServices)
+            d->stbStateServices->playChannelById(channelId);
+    });
 
     d->initStartChain();
     window->installEventFilter(this);
@@ -128,6 +137,12 @@ DataModules *ApplicationController::dataModules()
 {
     Q_D(ApplicationController);
     return &d->dataModules;
+}
+
+HotelExtensions *ApplicationController::hotelExtensions() const
+{
+    Q_D(const ApplicationController);
+    return d->hotelExtensions;
 }
 
 OrvApplicationModuleController *ApplicationController::moduleController() const
@@ -349,7 +364,7 @@ void ApplicationController::onActionRequestedByModule(const QString &module, con
         d->window->setBackgroundVisible(true);
     } else if (verb == QLatin1String("hideBackground")) {
         d->window->setBackgroundVisible(false);
-    } else {
+    } else if (!d->handleInstructionCompleted(action)) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "action of module" << module << "not handled yet:" << action;
     }
 }

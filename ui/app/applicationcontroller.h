@@ -5,6 +5,7 @@
 #include "core/orvstb.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QLocale>
 #include <QtCore/QObject>
 
 #include <memory>
@@ -25,6 +26,7 @@ namespace Zu {
 class ApplicationContext;
 class ApplicationControllerPrivate;
 class DataModules;
+class HotelExtensions;
 class NotificationController;
 namespace CardPayments {
 class OperationsFactory;
@@ -138,6 +140,7 @@ public:
     // The login dialog of the start chain; null until the constructor made
     // it.
     OrvZuLoginDialog *loginDialog() const;
+    HotelExtensions *hotelExtensions() const;
 
 public Q_SLOTS:
     // The first step of the start chain, queued by start-up: the loading
@@ -174,6 +177,21 @@ public Q_SLOTS:
     // then the VOD module's settings, enabling and initial load. The start
     // chain queues it behind the platform data loads.
     void loadVodData();
+    // The style bundle is registered; with the profile loaded too, the
+    // screen modules are made, once.
+    void onStyleLoaded();
+    void onProfileLoaded();
+    void onSDPBTVModuleInitialyLoaded();
+    void onSDPVODModuleInitialyLoaded();
+    // The all-loaded step: with both modules loaded and the screens made,
+    // the program runs (load state 10) and shows its first screen.
+    void onSDPModulesChange();
+    // Applies a locale by name and keeps it in the current profile; an
+    // empty name does nothing.
+    void setLocale(const QString &localeName);
+    void onCurrentProfileChanged();
+    // A hotel guest's language, chosen before any profile exists.
+    void onLanguageSelected(const QLocale &tempLocale);
     void onHourGlassStateChanged(bool busy);
     void onUserActivityIdle();
     // While installed, the controller sees every key before any widget.

@@ -4,12 +4,15 @@
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_events_p.h"
 #include "app/core/datamodules.h"
+#include "app/moduletable.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "platform/client/orvplayeraccess.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
+#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
@@ -19,6 +22,7 @@
 #include <memory>
 
 class QKeyEvent;
+class OrvApplicationModule;
 class QUrl;
 class OrvDataStorageItem;
 class OrvSshTunnelController;
@@ -35,6 +39,7 @@ namespace Schedule {
 class StbStateExecutor;
 }
 class AppFirmwareCheckHost;
+class HotelExtensions;
 class ControllerStbStateServices;
 class HttpFirmwareCheck;
 class StandbyKeyboardFilter;
@@ -153,6 +158,33 @@ public:
     void leaveStandByAndResumeLastChannel(OrvStb::PowerStateChangeReason reason);
     void notifyAboutNewEpisodes();
 
+    // The screen modules and the end of the start chain
+    // (applicationcontroller_modules.cpp).
+    void addModule(const QString &name, OrvApplicationModule *module);
+    OrvApplicationModule *module(const QString &name) const;
+    void fillModules(const ModuleTable &table);
+    void initModulesToolTip();
+    void tryInitStyle();
+    void initStyle();
+    void loadModules();
+    void onProfileLoaded();
+    void onSDPModulesChange();
+    void onApplicationLoaded();
+    void showInitialScreen();
+    // An "instructionCompleted" action of a module; false for any other.
+    bool handleInstructionCompleted(const QString &action);
+    // The background work of a running program (applicationcontroller_periodic.cpp).
+    void initPeriodicTasks();
+
+    // Locale, language and city (applicationcontroller_locale.cpp).
+    bool setupLocale(const QLocale &locale);
+    void applyTemporaryLanguage();
+    void updateLanguageInterface();
+    void checkCity();
+    // Whether the weather city (the registry's value) needs the town choice:
+    // absent, not a number, or not among the region's cities.
+    static bool weatherCityNeedsChoice(const QVariant &value, const QList<int> &cityIds, const QString &locationId);
+
     ApplicationController *q_ptr;
     ApplicationContext *context;
     OrvZuUIBase *window = nullptr;
@@ -199,6 +231,25 @@ public:
     unsigned waitModeTimeOut = 10800;       // seconds
     unsigned waitModeStandbyTimeOut = 1800; // seconds
     float percentOfMovieDurationNotRated = 0.05f;
+
+    // The screen modules: the table fillModules() builds (the program's
+    // unless a test hands in its own), the held ones by name, the names
+    // refused while the account is blocked.
+    ModuleTable moduleTable;
+    QHash<QString, OrvApplicationModule *> heldModules;
+    QStringList modulesRefusedWhileBlocked;
+    // The readiness flags of the chain's end.
+    bool btvInitiallyLoaded = false;
+    bool vodInitiallyLoaded = false;
+    bool profileLoaded = false;
+    bool styleLoaded = false;
+    bool modulesCreated = false;
+    bool initialScreenShown = false;
+    bool discountNoticesEnabled = false;
+    bool promoNoticesEnabled = false;
+    // The language a hotel guest chose before any profile existed.
+    QString temporaryLocaleName;
+    HotelExtensions *hotelExtensions = nullptr; // Qt child of the controller
 
     // Over the data modules: declared after them, so it goes first.
     std::unique_ptr<ControllerOperatorEvents> operatorEvents;

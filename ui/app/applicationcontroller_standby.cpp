@@ -307,7 +307,7 @@ bool ApplicationController::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(ApplicationController);
     if (event->type() == QEvent::LanguageChange && watched == d->window)
-        d->retranslateUI();
+        d->updateLanguageInterface();
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *keyEvent = static_cast<QKeyEvent *>(event);

@@ -597,15 +597,13 @@ void ApplicationController::loadStylesAndServices()
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "loading styles and services";
     if (!d->styleLoader) {
         d->styleLoader = new OrvStyleLoader(this);
-        connect(d->styleLoader, &OrvStyleLoader::styleLoaded, this,
-                [] { OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "style bundle loaded"; });
+        connect(d->styleLoader, &OrvStyleLoader::styleLoaded, this, &ApplicationController::onStyleLoaded);
     }
     d->styleLoader->setAppVersion(QString::fromLatin1(OrvZuUIVersion::version()).section(QLatin1Char('-'), 0, 0));
     d->styleLoader->setLocalRccFileName(isHD() ? QStringLiteral("hd.rcc") : QStringLiteral("sd.rcc"));
     d->styleLoader->loadStyle();
     if (OrvSDP *sdp = d->context ? d->context->sdp() : nullptr)
         sdp->loadServices();
-    d->pauseStartChain(QStringLiteral("styles and services"));
 }
 
 void ApplicationController::configureNetwork()

@@ -9,6 +9,7 @@
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiversion.h"
 #include "app/startscreenshots.h"
+#include "app/translationfiles.h"
 #include "core/orvapplication.h"
 #include "core/orvconfig.h"
 #include "core/orvlog.h"
@@ -24,6 +25,7 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QStringList>
@@ -96,7 +98,10 @@ QString chooseLocaleName(OrvRegistry *registry, const OrvConfig *config)
 
 QString translationFileFor(const QString &localeName)
 {
-    return QStringLiteral(":/core/ZuUI_lang_%1.qm").arg(localeName);
+    const QString file = interfaceTranslationFile(localeName);
+    // Without a language of its own the box speaks English rather than
+    // showing the text ids.
+    return QFile::exists(file) ? file : interfaceTranslationFile(QStringLiteral("en"));
 }
 
 bool waitsForNetworkTime(int interfaceMedia, bool carrierDetected)

@@ -25,6 +25,8 @@ QByteArray messageLine(const QDateTime &time, const QString &text);
 // The locale text: registry "localeName", else configuration
 // "Profile"/"locale", which is then kept in the registry for this run.
 QString chooseLocaleName(OrvRegistry *registry, const OrvConfig *config);
+// The interface translation of the locale name (or its language code);
+// English when the program has none for it.
 QString translationFileFor(const QString &localeName);
 
 // Whether start-up waits for the network time on this interface, and how long.

@@ -2,6 +2,7 @@
 
 #include "account/orvsdpaccountmonitor.h"
 #include "account/orvsdpremotedevices.h"
+#include "account/orvuserprofileengine.h"
 #include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "platform/client/orvsdp.h"
@@ -72,9 +73,9 @@ OrvSdpServiceControl *ProgramSdpParts::createServiceController(OrvSDP *client)
     return new OrvSDPServiceController(client);
 }
 
-OrvSdpProfileSource *ProgramSdpParts::createProfiles(OrvSDP *)
+OrvSdpProfileSource *ProgramSdpParts::createProfiles(OrvSDP *client)
 {
-    return nullptr;
+    return new OrvUserProfileEngine(client);
 }
 
 OrvSdpAccountWatcher *ProgramSdpParts::createAccountMonitor(OrvSDPAccount *account, OrvSDP *client)

@@ -38,15 +38,12 @@ StartScreenshots::StartScreenshots(QWidget *window, ApplicationController *contr
         saveLater(QStringLiteral("state-%1-%2")
                       .arg(state)
                       .arg(QString::fromLatin1(ApplicationController::nameForLoadState(state))));
+        // The chain's end: the first screen, once it has settled.
+        if (state == ApplicationController::Loaded)
+            saveLastAndExit(QStringLiteral("first-screen"));
     });
-    connect(controller, &ApplicationController::startChainPaused, this, [this](const QString &reason) {
-        saveLater(QStringLiteral("waits-") + reason, s_screenshotSettleMs);
-        if (!m_exitWhenPaused || m_exiting)
-            return;
-        m_exiting = true;
-        // After the last picture; also ends a dialog's own loop.
-        QTimer::singleShot(s_screenshotSettleMs + 100, this, [] { QCoreApplication::exit(0); });
-    });
+    connect(controller, &ApplicationController::startChainPaused, this,
+            [this](const QString &reason) { saveLastAndExit(QStringLiteral("waits-") + reason); });
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
 }
@@ -62,6 +59,16 @@ bool StartScreenshots::eventFilter(QObject *watched, QEvent *event)
                                                                                    : widget->objectName()));
     }
     return QObject::eventFilter(watched, event);
+}
+
+void StartScreenshots::saveLastAndExit(const QString &what)
+{
+    saveLater(what, s_screenshotSettleMs);
+    if (!m_exitWhenPaused || m_exiting)
+        return;
+    m_exiting = true;
+    // After the last picture; also ends a dialog's own loop.
+    QTimer::singleShot(s_screenshotSettleMs + 100, this, [] { QCoreApplication::exit(0); });
 }
 
 void StartScreenshots::saveLater(const QString &what, int delayMs)

@@ -15,7 +15,8 @@ class ApplicationController;
 // look at: one PNG at each load-state change and each window or dialog
 // shown (dialogs drawn over the main window where they stand), numbered in
 // order in the folder. With exitWhenPaused the program quits with status 0
-// once the chain waits for the user or stops, after a last picture.
+// once the chain waits for the user, stops or shows its first screen, after
+// a last picture.
 class StartScreenshots : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ protected:
 
 private:
     void saveLater(const QString &what, int delayMs = 0);
+    void saveLastAndExit(const QString &what);
 
     QPointer<QWidget> m_window;
     QString m_folder;

@@ -5,7 +5,6 @@
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiloadingmodule.h"
 #include "applicationservicesdouble.h"
-#include "app/splashmodule.h"
 #include "core/orvregistry.h"
 #include "core/orvlog.h"
 #include "logcapture.h"
@@ -92,7 +91,9 @@ private Q_SLOTS:
         QCOMPARE(context->appWindow(), static_cast<QWidget *>(window.get()));
         QVERIFY(controller()->dataModules());
         QVERIFY(modulesOf()->module(QStringLiteral("loadingScreen")));
-        QVERIFY(qobject_cast<SplashModule *>(modulesOf()->module(QStringLiteral("Splash"))));
+        // The screens follow the style and the profile.
+        QVERIFY(!modulesOf()->module(QStringLiteral("Splash")));
+        QVERIFY(!modulesOf()->module(QStringLiteral("MainWindow")));
 
         OrvLog::instance()->setLogLevel(OrvLog::Info);
         OrvLog::instance()->setLogModules(QStringLiteral("core"));

@@ -2,11 +2,14 @@
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuauthorizationcontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/programsdpparts.h"
 #include "core/orvconfig.h"
+#include "core/orvlog.h"
 #include "core/orvtime.h"
+#include "infrastructure/loaders/veskdataloader.h"
 #include "linux/orvwirelesscontrol.h"
 #include "memoryregistry.h"
 #include "network/firmware/stbconfiguration.h"
@@ -141,14 +144,16 @@ class tst_ApplicationControllerStartChain : public QObject
         OrvConfig::init(&buffer);
     }
 
-    // Runs the chain until it pauses; the reason it paused with.
+    // Runs the chain until it pauses or the program is loaded; the reason
+    // it paused with, or "loaded".
     QString runChain(int timeoutMs = 20000)
     {
         QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
         controller()->start();
-        if (!QTest::qWaitFor([&] { return !paused.isEmpty(); }, timeoutMs))
+        const auto loaded = [this] { return controller()->appLoadState() == Zu::ApplicationController::Loaded; };
+        if (!QTest::qWaitFor([&] { return !paused.isEmpty() || loaded(); }, timeoutMs))
             return QStringLiteral("<no pause>");
-        return paused.first().value(0).toString();
+        return paused.isEmpty() ? QStringLiteral("loaded") : paused.first().value(0).toString();
     }
 
     QStringList noticeHeaders() const
@@ -174,6 +179,10 @@ class tst_ApplicationControllerStartChain : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        if (qEnvironmentVariableIsSet("ORV_TEST_LOG")) {
+            OrvLog::instance()->setLogLevel(OrvLog::Debug);
+            OrvLog::instance()->setLogModules(QStringLiteral("all"));
+        }
         if (!ca.generate())
             QSKIP(qPrintable(ca.errorString()));
         OrvSdpSubsystemFactory::setInstance(&parts);
@@ -239,6 +248,10 @@ private Q_SLOTS:
     void cleanup()
     {
         window.reset();
+        // The client's loader outlives each controller: what the data
+        // modules queued goes with them.
+        if (vesk::DataLoader *loader = OrvSDP::instance()->loader())
+            loader->clear();
         preauth.reset();
         sim.reset();
         stb.reset();
@@ -264,29 +277,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("hlsBytes");
         QTest::addColumn<QStringList>("notices");
 
-        const QList<int> managed = {3, 4, 7, 8};
-        QTest::newRow("managed") << "managed" << QByteArray() << QVariantHash() << "styles and services" << managed << 1 << 1
+        const QList<int> managed = {3, 4, 7, 8, 10};
+        QTest::newRow("managed") << "managed" << QByteArray() << QVariantHash() << "loaded" << managed << 1 << 1
                                  << 5242880 << QStringList();
         QTest::newRow("ott from the answer") << "ott" << QByteArray() << QVariantHash{{"isSpeedTested", true}}
-                                             << "styles and services" << managed << 1 << 1 << 10485760 << QStringList();
+                                             << "loaded" << managed << 1 << 1 << 10485760 << QStringList();
         // The configured type: the firmware check runs first.
         QTest::newRow("ott from the configuration")
-            << "managed" << QByteArray("deviceType=OTTSTB\n") << QVariantHash{{"isSpeedTested", true}} << "styles and services"
-            << QList<int>{2, 3, 4, 7, 8} << 1 << 1 << 10485760 << QStringList();
+            << "managed" << QByteArray("deviceType=OTTSTB\n") << QVariantHash{{"isSpeedTested", true}} << "loaded"
+            << QList<int>{2, 3, 4, 7, 8, 10} << 1 << 1 << 10485760 << QStringList();
         QTest::newRow("ott, first speed test") << "ott" << QByteArray() << QVariantHash() << "speed test" << QList<int>{3, 4, 6}
                                                << 1 << 0 << 10485760 << QStringList();
         QTest::newRow("invalid address") << "managed" << QByteArray("backupDHCPSettigsServer=http://[::1\n") << QVariantHash()
-                                         << "styles and services" << QList<int>{4, 7, 8} << 0 << 1 << 5242880 << QStringList();
+                                         << "loaded" << QList<int>{4, 7, 8, 10} << 0 << 1 << 5242880 << QStringList();
         QTest::newRow("hard reset") << "hard-reset" << QByteArray() << QVariantHash() << "remote deactivation"
                                     << QList<int>{3, 4, 5} << 1 << 0 << 0 << QStringList{"DEACTIVATION"};
         QTest::newRow("hard reset done already")
-            << "hard-reset" << QByteArray() << QVariantHash{{"HardResetForRemoteDeactivationDone", true}} << "styles and services"
+            << "hard-reset" << QByteArray() << QVariantHash{{"HardResetForRemoteDeactivationDone", true}} << "loaded"
             << managed << 1 << 1 << 5242880 << QStringList();
-        QTest::newRow("corporate") << "corporate" << QByteArray() << QVariantHash() << "styles and services"
-                                   << QList<int>{3, 4, 7, 8, 7, 8} << 1 << 2 << 5242880 << QStringList();
-        QTest::newRow("offer") << "offer" << QByteArray() << QVariantHash() << "offer" << managed << 1 << 1 << 5242880
+        QTest::newRow("corporate") << "corporate" << QByteArray() << QVariantHash() << "loaded"
+                                   << QList<int>{3, 4, 7, 8, 7, 8, 10} << 1 << 2 << 5242880 << QStringList();
+        QTest::newRow("offer") << "offer" << QByteArray() << QVariantHash() << "offer" << QList<int>{3, 4, 7, 8} << 1 << 1 << 5242880
                                << QStringList();
-        QTest::newRow("hotel") << "hotel" << QByteArray() << QVariantHash() << "styles and services" << managed << 1 << 1
+        QTest::newRow("hotel") << "hotel" << QByteArray() << QVariantHash() << "loaded" << managed << 1 << 1
                                << 5242880 << QStringList();
         QTest::newRow("unreachable") << "unreachable" << QByteArray() << QVariantHash() << "platform not reachable"
                                      << QList<int>{3, 4, 7, 9} << 1 << 0 << 5242880 << QStringList{"SDP_NOT_FOUND_CAPTION"};
@@ -353,7 +366,7 @@ private Q_SLOTS:
             QVERIFY(engine->queue.first()->actions().isEmpty());
             QTRY_VERIFY(stb->reboots > 0);
         }
-        if (pause == QLatin1String("styles and services")) {
+        if (pause == QLatin1String("loaded")) {
             // A successful authorization clears the reset flag.
             QVERIFY(!registry->persistent.contains(QStringLiteral("HardResetForRemoteDeactivationDone")));
             QVERIFY(controller()->loginDialog() == nullptr);
@@ -399,13 +412,62 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(preauth->loadScenario(QStringLiteral("managed"), nowhere));
-        QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
         controller()->networkFinishedConfiguring();
-        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 1, 20000);
-        QCOMPARE(paused.first().value(0).toString(), QStringLiteral("styles and services"));
-        QCOMPARE(controller()->appLoadState(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->appLoadState(), 10, 20000);
         QVERIFY(!d()->connectionFailureTimer.isActive());
         QCOMPARE(stb->reboots, 0);
+    }
+
+    // The data modules start in their order once the screens are made;
+    // then the program runs with its push channel on and the first screen
+    // up.
+    void dataModulesOrderAndFirstScreen()
+    {
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
+        QCOMPARE(controller()->appState(), 1);
+        QCOMPARE(controller()->moduleController()->activeModuleName(), QStringLiteral("MainWindow"));
+        QVERIFY(!controller()->moduleController()->module(QStringLiteral("loadingScreen")));
+        QStringList services;
+        for (const SdpSimulator::Request &request : sim->requests()) {
+            if (!services.contains(request.service))
+                services << request.service;
+        }
+        // Profiles, then the city list, messages, currencies, the data
+        // modules (the device group) and the questioning engine's forms.
+        const QStringList order = {"ServiceAccount/list_profiles", "City/list_stb", "Message/list_by_mac",
+                                   "CurrencyDictionary/list", "ott/list_group_devices", "Form/list_by_mac"};
+        int last = -1;
+        for (const QString &service : order) {
+            const int at = services.indexOf(service);
+            QVERIFY2(at > last, qPrintable(service + QLatin1Char(' ') + services.join(QLatin1Char(' '))));
+            last = at;
+        }
+        // After the first screen: the account groups and the control
+        // messages of the push-on step.
+        QTRY_VERIFY(requestsFor(QStringLiteral("ServiceAccount/listAccountGroups")) > 0);
+    }
+
+    // Two profiles, the current one with its PIN on: the main window asks
+    // for the profile first; the first screen waits for the choice.
+    void twoProfilesWithPinAskFirst()
+    {
+        const auto profile = [](const char *id, const char *current, const char *pinOn) {
+            return QHash<QString, QString>{{QStringLiteral("id"), QLatin1String(id)},
+                                           {QStringLiteral("name"), QStringLiteral("P") + QLatin1String(id)},
+                                           {QStringLiteral("isCurrent"), QLatin1String(current)},
+                                           {QStringLiteral("pin"), QStringLiteral("1234")},
+                                           {QStringLiteral("pinEnable"), QLatin1String(pinOn)}};
+        };
+        sim->setAnswer(QStringLiteral("ServiceAccount/list_profiles"),
+                       SdpSimulator::okAnswer({profile("1", "0", "0"), profile("2", "1", "1")}));
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
+        QCOMPARE(controller()->appState(), 1);
+        QCOMPARE(controller()->moduleController()->activeModuleName(), QStringLiteral("MainWindow"));
+        QVERIFY(!d()->initialScreenShown);
+        // The loading screen goes with the first screen, after the choice.
+        QVERIFY(controller()->moduleController()->module(QStringLiteral("loadingScreen")));
     }
 
     // networkFinishedConfiguring() resumes only a waiting chain.
@@ -414,7 +476,7 @@ private Q_SLOTS:
         stb->addInterface(QStringLiteral("wlan0"), OrvStb::MediaWireless, OrvStb::StateUp, QStringLiteral("10.1.1.5"),
                           QStringLiteral("255.255.0.0"), QStringLiteral("10.1.0.1"));
         loadConfig(QByteArray());
-        QCOMPARE(runChain(), QStringLiteral("styles and services"));
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
         QSignalSpy loadStates(controller(), &Zu::ApplicationController::loadStateChanged);
         controller()->networkFinishedConfiguring();
         QCoreApplication::processEvents();
@@ -454,12 +516,12 @@ private Q_SLOTS:
                 times << clock.elapsed();
         });
         loadConfig(QByteArray());
-        QCOMPARE(runChain(30000), QStringLiteral("styles and services"));
+        QCOMPARE(runChain(30000), QStringLiteral("loaded"));
         QCOMPARE(times.size(), 3);
         // Never sooner than the interval (300 ms at this speed).
         QVERIFY(times.at(1) - times.at(0) >= 300);
         QVERIFY(times.at(2) - times.at(1) >= 300);
-        QCOMPARE(controller()->appLoadState(), 8);
+        QCOMPARE(controller()->appLoadState(), 10);
         QVERIFY(!d()->preauthLoaded);
     }
 
@@ -490,7 +552,7 @@ private Q_SLOTS:
                                      "</http-headers></network></response>\n");
         loadConfig(QByteArray());
         registry->persistent.insert(QStringLiteral("isSpeedTested"), true);
-        QCOMPARE(runChain(), QStringLiteral("styles and services"));
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
         const QList<SdpSimulator::Request> requests = sim->requests();
         QVERIFY(!requests.isEmpty());
         for (const SdpSimulator::Request &request : requests) {
@@ -589,11 +651,8 @@ private Q_SLOTS:
         driver.start();
         // The dialog's loop runs inside the chain: the right PIN ends it and
         // the chain goes on, all before start() is left behind.
-        QSignalSpy paused(controller(), &Zu::ApplicationController::startChainPaused);
         QCOMPARE(runChain(30000), QStringLiteral("login"));
-        QTRY_COMPARE_WITH_TIMEOUT(paused.size(), 2, 30000);
-        QCOMPARE(paused.at(1).value(0).toString(), QStringLiteral("styles and services"));
-        QCOMPARE(controller()->appLoadState(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->appLoadState(), 10, 30000);
         QCOMPARE(bindsAfterEmpty, 0);
         // The platform's refusal, in the client's words, follows the header.
         QCOMPARE(wrongPinHeader, QStringLiteral("AUTHORIZATION_DIALOG_INCORRECT_DATABIND_SERVICE_ACCOUNT_WRONG_PASSWORD"));

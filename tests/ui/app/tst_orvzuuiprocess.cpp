@@ -1,3 +1,6 @@
+#include "sdpsimulator.h"
+#include "sdptestca.h"
+
 #include <QTest>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -5,10 +8,12 @@
 #include <QtCore/QProcess>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 
 // The real program, started as a process on the offscreen platform: it
 // comes up through the application object, shows the loading screen and
-// keeps running until it is killed.
+// keeps running until it is killed; against the platform simulator it
+// walks the start chain to its first screen.
 class tst_OrvZuUIProcess : public QObject
 {
     Q_OBJECT
@@ -130,6 +135,76 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         for (const char *fault : {"QObject::", "QWidget::", "QBasicTimer", "QSocketNotifier", "Timers cannot"})
             QVERIFY2(!output.contains(fault), output.constData());
+    }
+
+    // The standalone simulator's managed box: load state 10, "MainWindow"
+    // as the first screen, a picture of it, and status 0 with
+    // --screenshots-exit.
+    void reachesTheFirstScreenOnTheSimulator()
+    {
+        SdpTestCa ca;
+        if (!ca.generate())
+            QSKIP(qPrintable(ca.errorString()));
+        SdpSimulator platform;
+        QVERIFY(platform.listenTls(ca.serverConfiguration(true)));
+        SdpSimulator preauth;
+        QVERIFY(preauth.listen());
+        for (SdpSimulator *simulator : {&platform, &preauth}) {
+            simulator->loadSampleData();
+            simulator->loadStandaloneRoutes();
+            simulator->loadStartupFiles();
+            QVERIFY(simulator->loadScenario(QStringLiteral("managed")));
+        }
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile settings(folder.filePath(QStringLiteral("settings.cfg")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        QByteArray text = "[Connection]\n";
+        text += "sdpAddress = " + platform.address().toEncoded() + "\n";
+        text += "sdpCacheAddress = " + platform.cacheAddress().toEncoded() + "\n";
+        text += "backupDHCPSettigsServer = " + preauth.rootUrl().resolved(QUrl(QStringLiteral("preauth/config.xml"))).toEncoded() + "\n";
+        text += "tlsCaCertificates = " + ca.path(QStringLiteral("ca.pem")).toUtf8() + "\n";
+        text += "tlsClientCertificate = " + ca.path(QStringLiteral("client.pem")).toUtf8() + "\n";
+        text += "tlsClientKey = " + ca.path(QStringLiteral("client.key")).toUtf8() + "\n";
+        settings.write(text);
+        settings.close();
+        // The local style bundle lives beside the program.
+        const QString programFolder = QFileInfo(QStringLiteral(ORV_ZUUI_BINARY)).absolutePath();
+        QFile::link(programFolder + QStringLiteral("/hd.rcc"), folder.filePath(QStringLiteral("hd.rcc")));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder.path());
+        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QStringLiteral("2"));
+        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
+        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QStringLiteral("HD720"));
+        const QString shots = folder.filePath(QStringLiteral("shots"));
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        connect(&process, &QProcess::readyRead, this, [&] { output += process.readAll(); });
+        process.start(QStringLiteral(ORV_ZUUI_BINARY), {QStringLiteral("--screenshots"), shots, QStringLiteral("--screenshots-exit")});
+        QVERIFY(process.waitForStarted(10000));
+        const auto killer = qScopeGuard([&process] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(10000);
+            }
+        });
+        // The simulators answer from this process's event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 90000);
+        output += process.readAll();
+
+        QVERIFY2(output.contains("load state 10 Loaded"), output.constData());
+        QVERIFY2(output.contains("first screen: \"MainWindow\""), output.constData());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList pictures = QDir(shots).entryList({QStringLiteral("*-first-screen.png")}, QDir::Files);
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(QFileInfo(QDir(shots).filePath(pictures.first())).size() > 0);
     }
 };
 

@@ -15,6 +15,8 @@ class tst_OrvZuUIStartup : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { Q_INIT_RESOURCE(core_translations); }
+
     void messageLineStamp()
     {
         const QDateTime time(QDate(2024, 3, 5), QTime(17, 2, 11, 42));
@@ -46,12 +48,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("configLocale");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QVariant>("registryAfter");
+        QTest::addColumn<QString>("file");
         QTest::newRow("registry wins, nothing written") << QVariant(QStringLiteral("en")) << "ru"
-                                                        << "en" << QVariant(QStringLiteral("en"));
+                                                        << "en" << QVariant(QStringLiteral("en")) << ":/core/ZuUI_lang_en.qm";
         QTest::newRow("configuration kept in memory") << QVariant() << "ru"
-                                                      << "ru" << QVariant(QStringLiteral("ru"));
-        QTest::newRow("neither: empty") << QVariant() << ""
-                                        << "" << QVariant(QString());
+                                                      << "ru" << QVariant(QStringLiteral("ru")) << ":/core/ZuUI_lang_ru.qm";
+        QTest::newRow("a locale name: its language") << QVariant() << "ru_RU"
+                                                     << "ru_RU" << QVariant(QStringLiteral("ru_RU")) << ":/core/ZuUI_lang_ru.qm";
+        // No language of its own: English, not the text ids.
+        QTest::newRow("neither: English") << QVariant() << ""
+                                          << "" << QVariant(QString()) << ":/core/ZuUI_lang_en.qm";
     }
 
     void localeChoice()
@@ -60,6 +66,7 @@ private Q_SLOTS:
         QFETCH(QString, configLocale);
         QFETCH(QString, chosen);
         QFETCH(QVariant, registryAfter);
+        QFETCH(QString, file);
         OrvRegistry registry;
         if (registryLocale.isValid())
             registry.setValue(QStringLiteral("localeName"), registryLocale);
@@ -67,7 +74,7 @@ private Q_SLOTS:
         OrvConfig::instance()->insert(QStringLiteral("Profile"), QStringLiteral("locale"), configLocale);
         QCOMPARE(Zu::chooseLocaleName(&registry, OrvConfig::instance()), chosen);
         QCOMPARE(registry.value(QStringLiteral("localeName")).toString(), registryAfter.toString());
-        QCOMPARE(Zu::translationFileFor(chosen), QStringLiteral(":/core/ZuUI_lang_%1.qm").arg(chosen));
+        QCOMPARE(Zu::translationFileFor(chosen), file);
     }
 
     void networkTimeWait_data()

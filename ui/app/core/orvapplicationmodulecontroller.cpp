@@ -86,6 +86,11 @@ QList<OrvApplicationModule *> OrvApplicationModuleController::modules() const
     return d->modules.values();
 }
 
+QStringList OrvApplicationModuleController::moduleNames() const
+{
+    return d->modules.keys();
+}
+
 void OrvApplicationModuleController::setRootModuleName(const QString &name)
 {
     if (!d->modules.contains(name)) {
@@ -186,6 +191,11 @@ void OrvApplicationModuleController::showModuleView(const QString &name)
     if (!target)
         return;
     QWidget *view = target->view();
+    // A module whose screen is not in the program has nothing to show.
+    if (!view) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "module without a view:" << name;
+        return;
+    }
     raiseModuleView(target);
     if (view->isVisible()) {
         notifySubwindowOrderChanged();
@@ -204,6 +214,8 @@ void OrvApplicationModuleController::showModuleView(const QString &name)
 void OrvApplicationModuleController::raiseModuleView(OrvApplicationModule *module)
 {
     QWidget *view = module->view();
+    if (!view)
+        return;
     QWidget *topmost = lowestWidgetOfTopmost(view->window());
     // Topmost widgets (the main window's indicators) stay above views.
     if (topmost && topmost != view)

@@ -3,6 +3,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 #include <QtCore/QString>
 
 #include <memory>
@@ -33,6 +34,7 @@ public:
     OrvApplicationModule *takeModule(const QString &name);
     OrvApplicationModule *module(const QString &name) const;
     QList<OrvApplicationModule *> modules() const;
+    QStringList moduleNames() const;
     void setRootModuleName(const QString &name);
     QString rootModuleName() const;
 

@@ -169,6 +169,15 @@ OrvScheduleTask *OrvTaskScheduler::taskByName(const QString &name) const
     return nullptr;
 }
 
+QList<OrvScheduleTask *> OrvTaskScheduler::tasks() const
+{
+    Q_D(const OrvTaskScheduler);
+    QList<OrvScheduleTask *> queued;
+    for (const auto &entry : d->queue)
+        queued << entry.second;
+    return queued;
+}
+
 void OrvTaskScheduler::removeTask(OrvScheduleTask *task)
 {
     Q_D(OrvTaskScheduler);

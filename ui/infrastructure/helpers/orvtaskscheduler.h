@@ -1,6 +1,7 @@
 #ifndef ORVTASKSCHEDULER_H
 #define ORVTASKSCHEDULER_H
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -42,6 +43,8 @@ public:
     bool addDaily(QObject *receiver, const QByteArray &slot, const QTime &at);
 
     OrvScheduleTask *taskByName(const QString &name) const;
+    // The queued tasks, the next due first; still owned by the scheduler.
+    QList<OrvScheduleTask *> tasks() const;
     void removeTask(OrvScheduleTask *task);
     void removeTask(const QString &name);
     void clear();

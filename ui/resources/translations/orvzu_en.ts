@@ -159,6 +159,14 @@ Network recordings:
         <source>AUTHORIZATION_DIALOG_INCORRECT_DATA</source>
         <translation>Incorrect sign-in data.</translation>
     </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

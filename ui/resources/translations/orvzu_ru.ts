@@ -159,6 +159,14 @@ SERVER_QUOTA:
         <source>AUTHORIZATION_DIALOG_INCORRECT_DATA</source>
         <translation>Неверные данные для входа.</translation>
     </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>Выбрать</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1,0 +1,91 @@
+#include "app/moduletable.h"
+
+#include "app/applicationcontroller.h"
+#include "app/orvzumainwindowmodule.h"
+#include "app/splashmodule.h"
+#include "operations/messagecardmodule.h"
+
+namespace Zu {
+
+ModuleTable programModuleTable()
+{
+    using Row = ModuleTableRow;
+    const Row::Factory none;
+    const Row::Factory mainWindow = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuMainWindowModule(args.logoDownloader, args.controller);
+    };
+    const Row::Factory messageCard = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new MessageCardModule(args.controller);
+    };
+    const Row::Factory splash = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new SplashModule(args.controller);
+    };
+
+    // Held modules are built first, in their held order: the controller
+    // keeps them for its content operations.
+    return ModuleTable{
+        {1, QStringLiteral("MainWindow"), Row::Always, 0, mainWindow},
+        {2, QStringLiteral("TV"), Row::Always, 2, none},
+        {3, QStringLiteral("EPG"), Row::Always, 0, none},
+        {4, QStringLiteral("Video"), Row::Always, 0, none},
+        {5, QStringLiteral("Adult"), Row::Always, 1, none},
+        {6, QStringLiteral("Serials"), Row::Always, 0, none},
+        {7, QStringLiteral("VideoMenu"), Row::Always, 0, none},
+        {8, QStringLiteral("Favourite"), Row::Always, 0, none},
+        {9, QStringLiteral("MessageCard"), Row::Always, 0, messageCard},
+        {10, QStringLiteral("PurchasedMovies"), Row::Always, 0, none},
+        {11, QStringLiteral("Settings"), Row::Always, 0, none},
+        {12, QStringLiteral("Devices"), Row::DevicesMenu, 0, none},
+        {13, QStringLiteral("FileBrowser"), Row::DevicesMenu, 0, none},
+        {14, QStringLiteral("DlnaBrowser"), Row::DevicesMenuAndDlna, 0, none},
+        {15, QStringLiteral("VideoPlayback"), Row::Always, 6, none},
+        {16, QStringLiteral("ScreenSaver"), Row::Always, 12, none},
+        {17, QStringLiteral("Search"), Row::Always, 0, none},
+        {18, QStringLiteral("MovieSearch"), Row::Always, 0, none},
+        {19, QStringLiteral("Service"), Row::Always, 0, none},
+        {20, QStringLiteral("Social"), Row::Always, 0, none},
+        {21, QStringLiteral("Contacts"), Row::Always, 0, none},
+        {22, QStringLiteral("Internet"), Row::Always, 0, none},
+        {23, QStringLiteral("Weather"), Row::Always, 0, none},
+        {24, QStringLiteral("Currency"), Row::Always, 0, none},
+        {25, QStringLiteral("Karaoke"), Row::Always, 3, none},
+        {26, QStringLiteral("RadioPoints"), Row::RadioDevice, 4, none},
+        {27, QStringLiteral("ContactSelector"), Row::Always, 0, none},
+        {28, QStringLiteral("ServiceCard"), Row::Always, 0, none},
+        {29, QStringLiteral("TvQuality"), Row::Always, 0, none},
+        {30, QStringLiteral("PopupBanner"), Row::Always, 0, none},
+        {31, QStringLiteral("TutorialBanner"), Row::Always, 7, none},
+        {32, QStringLiteral("Olympics"), Row::Always, 0, none},
+        {33, QStringLiteral("ProgramCard"), Row::Always, 5, none},
+        {34, QStringLiteral("MovieRatingEditor"), Row::Always, 0, none},
+        {35, QStringLiteral("MovieSubscription"), Row::Always, 0, none},
+        {36, QStringLiteral("FootballCup"), Row::Always, 0, none},
+        {37, QStringLiteral("CardPayment"), Row::Always, 0, none},
+        {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, none},
+        {39, QStringLiteral("MultiScreen"), Row::Always, 0, none},
+        {40, QStringLiteral("MovieRoulette"), Row::Always, 9, none},
+        {41, QStringLiteral("TownSelect"), Row::Always, 0, none},
+        {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, none},
+        {43, QStringLiteral("ChannelPackages"), Row::Always, 0, none},
+        {44, QStringLiteral("AssetQuality"), Row::Always, 0, none},
+        {45, QStringLiteral("MurlaLogin"), Row::Always, 0, none},
+        {46, QStringLiteral("MurlaLogout"), Row::Always, 0, none},
+        {47, QStringLiteral("RecommendedServices"), Row::Always, 0, none},
+        {48, QStringLiteral("PromoCode"), Row::Always, 0, none},
+        {49, QStringLiteral("Diagnostics"), Row::Always, 0, none},
+        {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, none},
+        {51, QStringLiteral("ZigbeePairing"), Row::Always, 8, none},
+        {52, QStringLiteral("ChannelGrid"), Row::Always, 0, none},
+        {53, QStringLiteral("ChannelCard"), Row::Always, 0, none},
+        {54, QStringLiteral("MovieRouletteMenu"), Row::Always, 0, none},
+        {55, QStringLiteral("MoodList"), Row::Always, 0, none},
+        {56, QStringLiteral("OfferBrowser"), Row::Always, 10, none},
+        {57, QStringLiteral("PreorderOptions"), Row::Always, 11, none},
+        {58, QStringLiteral("PurchaseOptions"), Row::Always, 13, none},
+        {59, QStringLiteral("Plim"), Row::Always, 0, none},
+        {60, QStringLiteral("Bills"), Row::Always, 0, none},
+        {61, QStringLiteral("Splash"), Row::Always, 0, splash},
+    };
+}
+
+} // namespace Zu
