@@ -14,6 +14,7 @@
 #include "settings/system/intvalidator.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <QtCore/QTime>
 
 #include <climits>
@@ -483,7 +484,10 @@ void ProfileEditChannelAccessMenuItem::refresh()
     const QList<OrvDataStorageItem> channels = OrvSettingsChannelSource::instance()->allChannels();
     if (channels.isEmpty())
         return;
-    // Built apart and attached as one insertion, not one per channel.
+    // The profile's sets are read once, not once per channel; the entries
+    // are built apart and attached as one insertion.
+    const QSet<OrvId> forbidden = profile->forbidden();
+    const QSet<QString> confirmation = profile->customSet(OrvUserProfile::ProtectedChannels);
     QList<MenuItemBase *> built;
     built.reserve(channels.size());
     for (const OrvDataStorageItem &channel : channels) {
@@ -491,8 +495,10 @@ void ProfileEditChannelAccessMenuItem::refresh()
         const int id = channel.value("bcid").toInt(&isNumber);
         if (!isNumber)
             continue;
-        built.append(new ProfileChannelMenuItem(profile, OrvId(id),
-                                                ProfileChannelMenuItem::channelTitle(channel.value("num"), channel.value("bcname"))));
+        auto *item = new ProfileChannelMenuItem(profile, OrvId(id),
+                                                ProfileChannelMenuItem::channelTitle(channel.value("num"), channel.value("bcname")));
+        item->value = ProfileChannelMenuItem::accessText(forbidden.contains(OrvId(id)), confirmation.contains(item->channelId));
+        built.append(item);
     }
     if (built.isEmpty())
         return;
@@ -520,7 +526,6 @@ ProfileChannelMenuItem::ProfileChannelMenuItem(OrvUserProfile *profile, const Or
     , channelId(channel.toString())
 {
     title = channelTitle;
-    refresh();
 }
 
 QString ProfileChannelMenuItem::channelTitle(const QVariant &number, const QVariant &name)
@@ -549,12 +554,15 @@ void ProfileChannelMenuItem::refresh()
 {
     if (!profile)
         return;
-    if (profile->forbidden().contains(OrvId(channelId.toLongLong())))
-        value = QStringLiteral("NOT_ALLOWED");
-    else if (profile->customSetContains(OrvUserProfile::ProtectedChannels, channelId))
-        value = QStringLiteral("WITH_CONFIRMATION");
-    else
-        value = QStringLiteral("ALLOWED");
+    value = accessText(profile->forbidden().contains(OrvId(channelId.toLongLong())),
+                       profile->customSetContains(OrvUserProfile::ProtectedChannels, channelId));
+}
+
+QString ProfileChannelMenuItem::accessText(bool forbidden, bool confirmation)
+{
+    if (forbidden)
+        return QStringLiteral("NOT_ALLOWED");
+    return confirmation ? QStringLiteral("WITH_CONFIRMATION") : QStringLiteral("ALLOWED");
 }
 
 // ---- administrator items ----------------------------------------------------------

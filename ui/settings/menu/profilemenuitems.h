@@ -157,13 +157,15 @@ class ProfileChannelMenuItem : public ProfileMenuItemBase
 {
 public:
     ProfileChannelMenuItem(OrvUserProfile *profile, const OrvId &channel);
-    // Builds the title from a channel record the caller already holds.
+    // With the title the caller made from the record it holds; the value
+    // is left to the caller.
     ProfileChannelMenuItem(OrvUserProfile *profile, const OrvId &channel, const QString &title);
     bool setData(const QVariant &value) override;
     void refresh() override;
 
     // "007 News": the number padded to three digits, then the name.
     static QString channelTitle(const QVariant &number, const QVariant &name);
+    static QString accessText(bool forbidden, bool confirmation);
 
     QString channelId;
 };
