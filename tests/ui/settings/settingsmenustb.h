@@ -29,6 +29,10 @@ public:
         }
         return OrvVideoOutput();
     }
+    QHostAddress netMask(const QString &) const override { return mask; }
+    QHostAddress gateway(const QString &) const override { return gatewayAddress; }
+    using TestSettingsStb::gateway;
+    using TestSettingsStb::netMask;
     QList<RfChannel> rf_frequencyTable() const override { return rfTable; }
     void rf_setChannel(int channel) override
     {

@@ -226,7 +226,7 @@ bool OrvSettingsModel::activate(const QModelIndex &index)
     MenuItemBase *item = itemForIndex(index);
     if (!item->onActivate()) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
-            << "Settings item" << QStringLiteral("\"%1\"").arg(item->title) << "couldn't be activated";
+            << "Settings item" << item->title << "couldn't be activated"; // the log quotes the title
         return false;
     }
     return true;

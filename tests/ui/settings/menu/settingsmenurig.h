@@ -169,6 +169,8 @@ public:
         client.reset(new OrvSDP(factory.get()));
         connectToSimulator(client.get(), *sim);
         client->setSyncRequestTimeout(10000);
+        // The device type outlives the client: put back what was there.
+        deviceType = client->deviceType();
         engine = factory->engine;
         QVERIFY(engine);
         engine->load();
@@ -180,6 +182,8 @@ public:
     {
         model.reset();
         facade.reset();
+        if (client)
+            client->setDeviceType(deviceType);
         client.reset();
         factory.reset();
         sim.reset();
@@ -227,7 +231,7 @@ public:
     static QString describe(const MenuItemBase *item)
     {
         QString text = item->title;
-        if (item->id.isValid())
+        if (item->id.isValid() && !item->id.toString().isEmpty())
             text += QLatin1Char(' ') + item->id.toString();
         if (item->type != MenuItemBase::DataItemType)
             text += QStringLiteral(" t%1").arg(int(item->type));
@@ -266,6 +270,7 @@ public:
     std::unique_ptr<SettingsEngineFactory> factory;
     std::unique_ptr<OrvSDP> client;
     OrvUserProfileEngine *engine = nullptr; // the client's
+    int deviceType = 0;
     std::unique_ptr<OrvZuSettingsFacade> facade;
     std::unique_ptr<OrvSettingsModel> model;
 };

@@ -194,7 +194,7 @@ private Q_SLOTS:
         rig->social.active.insert(2);
         QVERIFY(model->setData(rig->find(accounts + QStringList{"FACEBOOK"}), QVariant()));
         QCOMPARE(rig->item(accounts + QStringList{"FACEBOOK"})->value, QStringLiteral("ACTIVE"));
-        const OrvNotification *confirm = rig->notifications.queue.last();
+        const OrvNotification *confirm = rig->notifications.notifications().last().data();
         QCOMPARE(confirm->header(), QStringLiteral("DEACTIVATE_SOCIAL_NETWORK_HEADER"));
         bool found = false;
         for (const OrvNotification::Action &action : confirm->actions()) {

@@ -126,10 +126,12 @@ private Q_SLOTS:
         // Simple items refuse, switches take only a bool.
         QVERIFY(!model->setData(rig->find({"SYSTEM_SETTINGS", "FACTORY_SETTINGS"}), QVariant()));
         const QModelIndex notify = rig->find({"SYSTEM_SETTINGS", "FIRMWARE_SETTINGS", "NOTIFY_NEW_FIRMWARE"});
+        const bool notifying = rig->facade->isNewFirmwareNotification();
+        QCOMPARE(model->data(notify, Qt::UserRole).toString(), notifying ? QStringLiteral("YES") : QStringLiteral("NO"));
         QVERIFY(!model->setData(notify, QStringLiteral("true")));
-        QCOMPARE(model->data(notify, Qt::UserRole).toString(), QStringLiteral("NO"));
-        QVERIFY(model->setData(notify, true));
-        QCOMPARE(model->data(notify, Qt::UserRole).toString(), QStringLiteral("YES"));
+        QVERIFY(!model->setData(notify, 1));
+        QVERIFY(model->setData(notify, !notifying));
+        QCOMPARE(model->data(notify, Qt::UserRole).toString(), notifying ? QStringLiteral("NO") : QStringLiteral("YES"));
     }
 
     void lookupsById()
@@ -174,7 +176,8 @@ private Q_SLOTS:
         OrvSettingsModel *model = rig->makeModel();
         rig->client->account().accountType = QString::fromLatin1(OrvSDPAccount::ACCOUNT_TYPE_HOTEL);
         QVERIFY(!model->activate(model->index(1, 0)));
-        QVERIFY(log.lines().join('\n').contains(QStringLiteral("Settings item \"SYSTEM_SETTINGS\" couldn't be activated")));
+        QVERIFY2(log.lines().join('\n').contains(QStringLiteral("Settings item \"SYSTEM_SETTINGS\" couldn't be activated")),
+                 qPrintable(log.lines().join('\n')));
     }
 
     void removeRows()

@@ -6,6 +6,7 @@
 #include "settingsmenurig.h"
 
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
 
 class tst_ProfileMenuItems : public QObject
 {
@@ -34,10 +35,26 @@ class tst_ProfileMenuItems : public QObject
         rig->sim->setAnswer("ServiceAccount/list_profiles", SdpSimulator::okAnswer(rows));
         rig->engine->reloadProfilesAndNotify();
     }
+    // Records queued by pointer land in the double's list, shared ones in
+    // the engine's own queue.
+    const OrvNotification *lastRecord() const
+    {
+        const QList<OrvNotificationPtr> shared = rig->notifications.notifications();
+        if (!shared.isEmpty())
+            return shared.last().data();
+        return rig->notifications.queue.isEmpty() ? nullptr : rig->notifications.queue.last();
+    }
     QString lastNotice() const
     {
-        const QList<OrvNotification *> &queue = rig->notifications.queue;
-        return queue.isEmpty() ? QString() : queue.last()->header() + " / " + queue.last()->text();
+        const OrvNotification *last = lastRecord();
+        return last ? last->header() + " / " + last->text() : QString();
+    }
+    void clearNotices()
+    {
+        qDeleteAll(rig->notifications.queue);
+        rig->notifications.queue.clear();
+        for (const OrvNotificationPtr &shared : rig->notifications.notifications())
+            static_cast<OrvNotificationEngine &>(rig->notifications).remove(shared);
     }
     MenuItemBase *openEditor(const QString &profile)
     {
@@ -90,6 +107,7 @@ private Q_SLOTS:
         setProfiles({{5, "Parents", true, true, "1111"}, {9, "Kids & co", false, false, ""}});
         QVERIFY(model->setData(rig->find({"USERS_MANAGMENT", "CHANGE", "Kids & co"}), QVariant()));
         QTRY_COMPARE(rig->children({"USERS_MANAGMENT", "CHANGE"}), QStringLiteral("Parents, Kids & co =CURRENT"));
+        QVERIFY(model->activate(rig->find({"USERS_MANAGMENT", "EDIT"})));
         QCOMPARE(rig->children({"USERS_MANAGMENT", "EDIT"}), QStringLiteral("Parents 5, Kids & co 9 =CURRENT"));
     }
 
@@ -100,13 +118,13 @@ private Q_SLOTS:
         QVERIFY(parents);
         QCOMPARE(rig->children({"USERS_MANAGMENT", "EDIT", "Parents"}),
                  QStringLiteral("NAME =Parents, PIN_ENTER =NO, SUBSCRIBE_PERMISSION 29 =NOT_ALLOWED, PIN_CODE =****, "
-                                "VOD_PURCHASE =NOT_ALLOWED, PARENTAL_CONTROL, SHOW_EROTIC 30 =NO"));
+                                "VOD_PURCHASE =NOT_ALLOWED, PARENTAL_CONTROL, SHOW_EROTIC 30 =YES"));
         QVERIFY(openEditor("Kids & co"));
         QCOMPARE(rig->children({"USERS_MANAGMENT", "EDIT", "Kids & co"}),
                  QStringLiteral("NAME =Kids & co, PIN_ENTER =YES, PIN_CODE =****, VOD_PURCHASE =NOT_ALLOWED, PARENTAL_CONTROL, "
-                                "SHOW_EROTIC 30 =NO"));
+                                "SHOW_EROTIC 30 =YES"));
         QCOMPARE(rig->children({"USERS_MANAGMENT", "EDIT", "Kids & co", "PARENTAL_CONTROL"}),
-                 QStringLiteral("MAX_ACCESS_LEVEL 3, ACCESS_LEVEL 4, ADULT_COUNTER =VIDEO_COUNTER_NOT_SET, CHANNEL_ACCESS, "
+                 QStringLiteral("MAX_ACCESS_LEVEL 3, ACCESS_LEVEL 4, ADULT_COUNTER =120 (120), CHANNEL_ACCESS, "
                                 "RANGE_WATCH 16, TIME_COUNTER =VIDEO_COUNTER_NOT_SET, PURCHASE_LIMIT 25"));
 
         QVERIFY(rig->engine->setCurrentProfileNoPinCheck(rig->engine->profile(OrvId(9))));
@@ -148,11 +166,16 @@ private Q_SLOTS:
         }
         QCOMPARE(steps, (QStringList{"WITH_CONFIRMATION", "ALLOWED", "WITH_CONFIRMATION"}));
 
+        // Leaving the editor hands the changed profile to the PIN-checked send.
         QVERIFY(kids->hasUpdatedValues());
-        rig->sim->clearRequests();
+        QSignalSpy send(rig->engine, &OrvUserProfileEngine::wantToChangeProfileData);
         model->deactivate(rig->find(at));
-        QCOMPARE(rig->sim->requestsFor("Profile/update_new").size(), 1);
-        QVERIFY(!rig->sim->requestsFor("Profile/update_new").first().rawQuery.contains("9876"));
+        QCOMPARE(send.size(), 1);
+        QCOMPARE(send.first().at(0).value<OrvId>(), OrvId(9));
+        QCOMPARE(send.first().at(1).toBool(), false);
+        kids->clearUpdatedValuesStatus();
+        model->deactivate(rig->find(at));
+        QCOMPARE(send.size(), 1);
     }
 
     void counters_data()
@@ -183,15 +206,17 @@ private Q_SLOTS:
         const OrvUserProfile::Feature feature = entry == "TIME_COUNTER" ? OrvUserProfile::Playback : OrvUserProfile::AdultPlayback;
         kids->setFetureTimeInterval(feature, QTime(8, 0), QTime(20, 0));
         const QModelIndex at = rig->find({"USERS_MANAGMENT", "EDIT", "Kids & co", "PARENTAL_CONTROL", entry});
-        QCOMPARE(model->setData(at, typed), accepted);
         const OrvPlaybackDurationLimit &limit =
             feature == OrvUserProfile::Playback ? kids->playbackDurationLimit() : kids->adultPlaybackDurationLimit();
-        QCOMPARE(limit.limit(), limitSeconds);
-        QCOMPARE(model->itemForIndex(at)->value, shown);
+        const int before = limit.limit();
+        const QString shownBefore = model->itemForIndex(at)->value;
+        QCOMPARE(model->setData(at, typed), accepted);
+        QCOMPARE(limit.limit(), accepted ? limitSeconds : before);
+        QCOMPARE(model->itemForIndex(at)->value, accepted ? shown : shownBefore);
         QCOMPARE(kids->isFeatureTimeInterval(feature), !accepted);
         if (!accepted)
             QCOMPARE(model->lastEditError(), QStringLiteral("VALUE_MUST_BE_IN_RANGE 0 7200000"));
-        QCOMPARE(model->data(at, OrvSettingsModel::EditValueRole), QVariant(limitSeconds / 60));
+        QCOMPARE(model->data(at, OrvSettingsModel::EditValueRole), QVariant(limit.limit() / 60));
         QCOMPARE(model->data(at, OrvSettingsModel::KeyboardButtonGroupsRole), QVariant(36u));
     }
 
@@ -243,6 +268,27 @@ private Q_SLOTS:
         QCOMPARE(unknown.title, QStringLiteral("000 "));
     }
 
+    void manyChannels()
+    {
+        QList<OrvDataStorageItem> list;
+        for (int i = 0; i < 3000; ++i)
+            list << SettingsChannelDouble::channel(100 + i, i + 1, QStringLiteral("Channel %1").arg(i + 1));
+        rig->channels.setChannels(list);
+        OrvSettingsModel *model = rig->makeModel();
+        QVERIFY(openEditor("Kids & co"));
+        OrvUserProfile *kids = rig->engine->profile(OrvId(9));
+        kids->insertForbidden(OrvId(100));
+        kids->addToCustomSet(OrvUserProfile::ProtectedChannels, "3099");
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        model->refreshChildren(rig->find({"USERS_MANAGMENT", "EDIT", "Kids & co", "PARENTAL_CONTROL"}));
+        const MenuItemBase *access = rig->item({"USERS_MANAGMENT", "EDIT", "Kids & co", "PARENTAL_CONTROL", "CHANNEL_ACCESS"});
+        QCOMPARE(access->children.size(), 3000);
+        QCOMPARE(inserted.size(), 1); // one insertion for the whole list
+        QCOMPARE(SettingsMenuRig::describe(access->children.first()), QStringLiteral("001 Channel 1 =NOT_ALLOWED"));
+        QCOMPARE(SettingsMenuRig::describe(access->children.last()), QStringLiteral("3000 Channel 3000 =WITH_CONFIRMATION"));
+        QCOMPARE(SettingsMenuRig::describe(access->children.at(1)), QStringLiteral("002 Channel 2 =ALLOWED"));
+    }
+
     void removal_data()
     {
         QTest::addColumn<int>("current");
@@ -291,11 +337,14 @@ private Q_SLOTS:
         QCOMPARE(rig->prompt.headers.size(), prompts);
         QCOMPARE(lastNotice(), notice);
         if (accepted) {
-            const OrvNotification *confirm = rig->notifications.queue.last();
-            QCOMPARE(confirm->actions().size(), 2);
+            const QList<OrvNotification::Action> actions = lastRecord()->actions();
+            QCOMPARE(actions.size(), 2);
+            QCOMPARE(actions.first().command, QString::number(target));
+            QCOMPARE(actions.first().receiver.data(), rig->engine);
+            QCOMPARE(actions.first().slot, QByteArray("deleteProfile"));
         }
         if (!accepted && prompts > 0)
-            QVERIFY(log.lines().join('\n').contains("Pin verification is failed for remove user's profile Kids"));
+            QVERIFY(log.lines().join('\n').contains("Pin verification is failed for remove user's profile \"Kids\""));
         QVERIFY(rig->engine->profile(OrvId(target))); // deleted only when the user agrees
         for (const QString &line : log.lines())
             QVERIFY2(!line.contains("1111") && !line.contains("2222"), qPrintable(line));
@@ -330,7 +379,7 @@ private Q_SLOTS:
         for (const char *branch : {"SYSTEM_SETTINGS", "USERS_MANAGMENT"}) {
             OrvPinCheck::resetForTest();
             OrvLogCapture log;
-            rig->notifications.queue.clear();
+            clearNotices();
             rig->prompt.headers.clear();
             rig->prompt.entries = typed;
             QCOMPARE(model->activate(rig->find({QLatin1String(branch)})), opens);

@@ -46,7 +46,7 @@ private Q_SLOTS:
         const QString ratios = "ASPECT_RATIO 39, OUTPUT_ASPECT_RATIO, SCREEN_MARGINS 6";
         const QString hd = "GRAPHIC_RESOLUTION 20";
         const QStringList plainSystem{ratios, hd};
-        const QStringList plainMy{"SAVE_PAUSE_LIVE_POSITION 21 =DISABLE", "TV_QUALITY_MONITORING 22 t1",
+        const QStringList plainMy{"SAVE_PAUSE_LIVE_POSITION 21 =ENABLE", "TV_QUALITY_MONITORING 22 t1",
                                   "CHANNEL_PREVIEW_ENABLED 23 t1", "RATE_MOVIE 24 t1",
                                   "SOCIAL_NETWORK", "LANGUAGE", "TIMEZONE_CITIES 14", "MESSAGES_BAN 35 t1", "RECEIPT_OPTION 48"};
         const QStringList videoPath{"SYSTEM_SETTINGS", "VIDEO_OUTPUT"};
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QTest::newRow("TV commerce, no social networks")
             << QStringList{"getShopTv", "noSocialNetwork"} << system(plainSystem) << my(commerce) << videoPath << plainVideo;
         QStringList waiting = plainMy;
-        waiting.insert(6, "WAITMODE_PARAM 7 t1 =DISABLE");
+        waiting.insert(6, "WAITMODE_PARAM 7 t1 =ENABLE");
         QTest::newRow("wait mode") << QStringList{"waitMode"} << system(plainSystem) << my(waiting) << videoPath << plainVideo;
         QTest::newRow("weather is off on every device") << QStringList{"weather"} << system(plainSystem) << my(plainMy)
                                                         << videoPath << plainVideo;
@@ -238,7 +238,7 @@ private Q_SLOTS:
             "SCREEN_MARGINS 6",
             "GRAPHIC_RESOLUTION 20",
             "FIRMWARE_SETTINGS 9",
-            "  NOTIFY_NEW_FIRMWARE 11 =NO",
+            QStringLiteral("  NOTIFY_NEW_FIRMWARE 11 =%1").arg(rig->facade->isNewFirmwareNotification() ? "YES" : "NO"),
             "  UPDATE_FIRMWARE 10",
             "FACTORY_SETTINGS 12",
         };

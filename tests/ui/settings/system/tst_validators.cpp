@@ -60,8 +60,8 @@ private Q_SLOTS:
         QTest::newRow("no at sign") << "user.mail.ru" << false;
         QTest::newRow("two at signs") << "a@b@mail.ru" << false;
         QTest::newRow("trailing text") << "user@mail.ru x" << false;
-        QTest::newRow("50 characters") << QString(QString(41, QLatin1Char('a')) + QStringLiteral("@mail.ru")) << true;
-        QTest::newRow("51 characters") << QString(QString(42, QLatin1Char('a')) + QStringLiteral("@mail.ru")) << false;
+        QTest::newRow("50 characters") << QString(QString(42, QLatin1Char('a')) + QStringLiteral("@mail.ru")) << true;
+        QTest::newRow("51 characters") << QString(QString(43, QLatin1Char('a')) + QStringLiteral("@mail.ru")) << false;
         QTest::newRow("51 characters of anything") << QString(51, QLatin1Char('@')) << false;
     }
     void email()
