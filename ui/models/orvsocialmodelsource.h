@@ -6,9 +6,10 @@
 #include <QtCore/QUrl>
 
 // What the list models and the settings menu ask of the social-network
-// module: sharing a like, naming a contact, and the account and feedback
-// state of each network (Orv::SocialNetwork numbers). instance() is null until the program installs one; the
-// models then share nothing and show contact ids as they are.
+// module: sharing a like, naming a contact, and the login and feedback state
+// of each network (Orv::SocialNetwork numbers). instance() is null until the
+// program installs one; the models then share nothing and show contact ids
+// as they are, and the settings menu shows every network off.
 class OrvSocialModelSource : public QObject
 {
     Q_OBJECT
