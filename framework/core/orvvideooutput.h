@@ -1,6 +1,8 @@
 #ifndef ORVVIDEOOUTPUT_H
 #define ORVVIDEOOUTPUT_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QFlags>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -8,7 +10,7 @@
 
 // One video connector of the device, or several driven together (a joint
 // output), as a set of connector bits. 0 is the invalid output.
-class OrvVideoOutput
+class ORVFRAMEWORK_EXPORT OrvVideoOutput
 {
 public:
     enum Type : int {

@@ -23,6 +23,11 @@ public:
         shared << QStringLiteral("%1 %2 %3 %4").arg(id, kind).arg(value).arg(text);
     }
     QString contactName(const QString &id) const override { return names.value(id, id); }
+    bool isNetworkActive(int) const override { return false; }
+    void activateNetwork(int) override { }
+    bool isEnabledFeedback(int) const override { return false; }
+    void toggleFeedback(int) override { }
+    void processCommand(const QString &) override { }
 };
 
 #endif // SOCIALSOURCEDOUBLE_H

@@ -18,6 +18,13 @@ public:
     void setFeedbackForContent(const QString &contentId, const QString &kind, int value, const QString &text,
                                const QUrl &url) override;
     QString contactName(const QString &contactId) const override;
+    bool isNetworkActive(int network) const override;
+    void activateNetwork(int network) override;
+    bool isEnabledFeedback(int network) const override;
+    void toggleFeedback(int network) override;
+
+public Q_SLOTS:
+    void processCommand(const QString &command) override;
 
 private:
     QPointer<OrvSDPSocialNetworkModule> m_module;

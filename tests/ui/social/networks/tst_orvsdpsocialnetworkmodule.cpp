@@ -369,7 +369,24 @@ void tst_OrvSdpSocialNetworkModule::adapterForwards()
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->requestsFor(QStringLiteral("SocialNetworks/add_content_feedback")).size(), 1, 10000);
     // No own-network engine: no name.
     QVERIFY(adapter.contactName(QStringLiteral("3")).isEmpty());
+    // The settings menu's questions are the module's answers.
+    for (int network : {1, 2, 4, 8, 16}) {
+        QCOMPARE(adapter.isNetworkActive(network), m_module->isNetworkActive(network));
+        QCOMPARE(adapter.isEnabledFeedback(network), m_module->isEnabledFeedback(network));
+    }
+    const bool feedback = m_module->isEnabledFeedback(2);
+    adapter.toggleFeedback(2);
+    QCOMPARE(m_module->isEnabledFeedback(2), !feedback);
+    QSignalSpy finished(&adapter, &OrvSocialModelSource::deactivationFinished);
+    Q_EMIT m_module->deactivationFinished(4);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), 4);
     m_module.reset();
+    QVERIFY(!adapter.isNetworkActive(2));
+    QVERIFY(!adapter.isEnabledFeedback(2));
+    adapter.toggleFeedback(2);
+    adapter.activateNetwork(2);
+    adapter.processCommand(QStringLiteral("DEACTIVATE_NETWORK?id=2"));
     adapter.setFeedbackForContent(QStringLiteral("9"), QStringLiteral("PROGRAM"), 1, QStringLiteral("like"), QUrl());
     QVERIFY(adapter.contactName(QStringLiteral("3")).isEmpty());
 }
