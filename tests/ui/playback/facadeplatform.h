@@ -12,7 +12,7 @@
 // Line-up: package 1 (subscribed) holds channels 1-4, package 2 (not
 // subscribed) channels 5 and 6. Channel 1 has level 1 and both backup
 // addresses, 2 level 3, 3 level 4, 4 level 1 with only a second backup,
-// 5 and 6 level 1.
+// 5 and 6 level 1. Channel c plays from udp://239.0.0.c:1234.
 
 #include "../livetv/livetvplatform.h"
 
@@ -21,6 +21,7 @@
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
 #include "app/core/notificationscollectionaccess.h"
+#include "platform/client/orvsdpaccount.h"
 #include "fakeuptimeclock.h"
 #include "testnotificationengine.h"
 
@@ -136,8 +137,10 @@ public:
         routes.packages.insert(QStringLiteral("1"), {1, 2, 3, 4});
         routes.packages.insert(QStringLiteral("2"), {5, 6});
         routes.channelLevels = {{2, 3}, {3, 4}};
-        routes.channelExtras.insert(1, "<backupUrl1>udp-b1-1</backupUrl1><backupUrl2>udp-b2-1</backupUrl2>");
-        routes.channelExtras.insert(4, "<backupUrl2>rtsp://viewer:s3cret@10.0.0.4/b2</backupUrl2>");
+        for (int id = 1; id <= 6; ++id)
+            routes.channelUrls.insert(id, "udp://239.0.0." + QByteArray::number(id) + ":1234");
+        routes.channelExtras.insert(1, "<backupUrl1>udp://239.1.1.1:1234</backupUrl1><backupUrl2>udp://239.2.1.1:1234</backupUrl2>");
+        routes.channelExtras.insert(4, "<backupUrl2>rtsp://viewer:s3cret@10.0.0.4:554/b2</backupUrl2>");
         routes.install(&sim);
         client.reset(new OrvSDP(&factory));
         OrvSDPConnectionSettings settings;

@@ -13,6 +13,7 @@
 #include "core/orvlog.h"
 #include "livetv/orvsdpepg.h"
 #include "logcapture.h"
+#include "recordinguishell.h"
 #include "platform/typed/sdpseason.h"
 #include "platform/typed/sdpvodasset.h"
 #include "playback/orvplayermanager.h"
@@ -68,6 +69,19 @@ OrvDataStorageItem movie(int level)
                    {QStringLiteral("al"), QString::number(level)}, {QStringLiteral("packages"), QStringLiteral("1")}});
 }
 
+// The SDK's requests so far; the addresses of those after a mark.
+int playMark()
+{
+    return int(DraloSdk::TestControl::plays().size());
+}
+QStringList playedSince(int mark)
+{
+    QStringList urls;
+    const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
+    for (int i = mark; i < plays.size(); ++i)
+        urls << plays.at(i).url.toString();
+    return urls;
+}
 QString lastPlayed()
 {
     const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
@@ -166,8 +180,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("channel");
         QTest::addColumn<QStringList>("played");
         QTest::addColumn<QList<int>>("levels");
-        QTest::newRow("both backups") << 1 << QStringList{"udp-b1-1", "udp-b2-1", ""} << QList<int>{1, 2, 2};
-        QTest::newRow("second only") << 4 << QStringList{"rtsp://viewer:s3cret@10.0.0.4/b2", "", ""} << QList<int>{2, 2, 2};
+        QTest::newRow("both backups") << 1 << QStringList{"udp://239.1.1.1:1234", "udp://239.2.1.1:1234", ""} << QList<int>{1, 2, 2};
+        QTest::newRow("second only") << 4 << QStringList{"rtsp://viewer:s3cret@10.0.0.4:554/b2", "", ""} << QList<int>{2, 2, 2};
         QTest::newRow("none") << 2 << QStringList{"", "", ""} << QList<int>{0, 0, 0};
     }
     void backupAddresses()
@@ -181,9 +195,9 @@ private Q_SLOTS:
         QVERIFY(facade->playLive(platform->channel(channel), false));
         QCOMPARE(facade->channelUrlLevel(), 0);
         for (int call = 0; call < 3; ++call) {
-            DraloSdk::TestControl::clearJournal();
+            const int mark = playMark();
             QCOMPARE(facade->switchToChannelBackupUrlIfAvailable(), !played.at(call).isEmpty());
-            QCOMPARE(lastPlayed(), played.at(call));
+            QCOMPARE(playedSince(mark), played.at(call).isEmpty() ? QStringList() : QStringList{played.at(call)});
             QCOMPARE(facade->channelUrlLevel(), levels.at(call));
         }
         // The remembered channel is the one the user chose.
@@ -212,11 +226,11 @@ private Q_SLOTS:
     // shell's live play then plays the channel asked for last.
     void previewIsTheCallersToPlay()
     {
-        DraloSdk::TestControl::clearJournal();
+        const int mark = playMark();
         QCOMPARE(int(facade->resumeChannelOrPlayFromSavedPosition(platform->channel(5))), int(Orv::AllowedAsPreview));
-        QVERIFY(DraloSdk::TestControl::plays().isEmpty());
+        QCOMPARE(playMark(), mark);
         static_cast<Zu::PlayerFacadeAccess *>(facade.get())->playLive(false);
-        QCOMPARE(lastPlayed(), QStringLiteral("udp-5"));
+        QCOMPARE(playedSince(mark), QStringList{"udp://239.0.0.5:1234"});
         QCOMPARE(int(facade->metaInfoKeeper()->currentChannelId().value()), 5);
         QCOMPARE(facade->channelUrlLevel(), 0);
     }
@@ -308,7 +322,7 @@ private Q_SLOTS:
         if (!withController)
             facade->setVodPreviewController(nullptr);
         facade->playLive(platform->channel(1), false);
-        DraloSdk::TestControl::clearJournal();
+        const int mark = playMark();
         const int assetBefore = facade->lastPlayingAsset().id();
         platform->prompt.entries = entries;
         const Sdp::Vod::Asset played = Sdp::Vod::Asset::Builder().id(42).filename(file.toUtf8()).build();
@@ -321,7 +335,7 @@ private Q_SLOTS:
             QCOMPARE(facade->lastPlayingAsset().id(), 42);
             QCOMPARE(int(facade->metaInfoKeeper()->currentChannelId().value()), 0);
         } else {
-            QVERIFY(DraloSdk::TestControl::plays().isEmpty());
+            QCOMPARE(playMark(), mark);
             QCOMPARE(facade->lastPlayingAsset().id(), assetBefore);
             QCOMPARE(int(facade->metaInfoKeeper()->currentChannelId().value()), 1);
         }
@@ -344,9 +358,9 @@ private Q_SLOTS:
         QCOMPARE(lastPlayed(), QStringLiteral("file:///media/usb/clip.ts"));
         QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::MediaFile));
         platform->setAccountActive(false);
-        DraloSdk::TestControl::clearJournal();
+        const int mark = playMark();
         QVERIFY(!facade->playFile(QStringLiteral("http://media.example/a.ts")));
-        QVERIFY(DraloSdk::TestControl::plays().isEmpty());
+        QCOMPARE(playMark(), mark);
         QCOMPARE(platform->notices.journal, QStringList{"accountBlocked"});
         QVERIFY(!facade->playRadio(record({{QStringLiteral("rpid"), -1}, {QStringLiteral("url"), QStringLiteral("http://r")}})));
         QVERIFY(!facade->playRadio(record({{QStringLiteral("rpid"), 3}, {QStringLiteral("url"), QString()}})));
@@ -416,10 +430,11 @@ private Q_SLOTS:
 
     void codecNotice()
     {
-        const int before = platform->queue.queue.size();
+        RecordingUiShell ui;
         facade->onCodecNotSupported();
-        QCOMPARE(platform->queue.queue.size(), before + 1);
-        QCOMPARE(platform->queue.queue.last()->header(), QStringLiteral("CODEC_NOT_SUPPORTED"));
+        QCOMPARE(ui.notifications.size(), 1);
+        QCOMPARE(ui.notifications.first().header, QStringLiteral("CODEC_NOT_SUPPORTED"));
+        QCOMPARE(ui.notifications.first().priority, 0);
     }
 };
 
