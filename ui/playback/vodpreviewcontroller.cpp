@@ -50,6 +50,20 @@ public:
     {
         return player && player->currentMediaType() == OrvPlayerManager::VodMovie;
     }
+    // Ends the trial, if any, with the answer; the notice goes in any case.
+    void finish(bool approved)
+    {
+        if (OrvNotificationEngine *engine = OrvNotificationEngine::instance())
+            engine->remove(VodPreviewNoticeId);
+        const OrvCallback answer = callback;
+        const int endedMovieId = movieId;
+        movieId = -1;
+        timer->stop();
+        callback = OrvCallback();
+        // Told after the trial is over, so the answer may start the next one.
+        if (answer.isValid())
+            answer.invoke(Q_ARG(bool, approved), Q_ARG(int, endedMovieId));
+    }
 };
 
 VodPreviewController::VodPreviewController(ApplicationContext *context, OrvPlayerManager *player)
@@ -99,29 +113,12 @@ void VodPreviewController::startPreview(const OrvDataStorageItem &movie, bool is
 
 void VodPreviewController::cancelPreview()
 {
-    if (OrvNotificationEngine *engine = OrvNotificationEngine::instance())
-        engine->remove(VodPreviewNoticeId);
-    const OrvCallback callback = d->callback;
-    const int movieId = d->movieId;
-    d->movieId = -1;
-    d->timer->stop();
-    d->callback = OrvCallback();
-    // Told after the trial is over, so a callback may start the next one.
-    if (callback.isValid())
-        callback.invoke(Q_ARG(bool, false), Q_ARG(int, movieId));
+    d->finish(false);
 }
 
 void VodPreviewController::approvePreviewNow()
 {
-    if (OrvNotificationEngine *engine = OrvNotificationEngine::instance())
-        engine->remove(VodPreviewNoticeId);
-    const OrvCallback callback = d->callback;
-    const int movieId = d->movieId;
-    d->movieId = -1;
-    d->timer->stop();
-    d->callback = OrvCallback();
-    if (callback.isValid())
-        callback.invoke(Q_ARG(bool, true), Q_ARG(int, movieId));
+    d->finish(true);
 }
 
 void VodPreviewController::cancelPreview(int movieId)

@@ -11,6 +11,8 @@
 #include "app/core/applicationcontrollerinterface.h"
 #include "channelpreviewdoubles.h"
 #include "core/orvlog.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "infrastructure/helpers/orvmassstorage.h"
 #include "livetv/orvsdpepg.h"
 #include "logcapture.h"
 #include "recordinguishell.h"
@@ -41,6 +43,17 @@ public:
     {
         return fileName == QLatin1String("missing") ? QString() : QStringLiteral("http://vod.example/") + fileName;
     }
+};
+
+// An internal disk that is mounted.
+class MountedDisk : public OrvStorageControllerInfo
+{
+public:
+    QString hddDeviceName() const override { return QStringLiteral("sda"); }
+    int hddMountPartition() const override { return 1; }
+    bool isHddEnabled() const override { return true; }
+    bool isHddMounted() const override { return true; }
+    QString hddMountPath() const override { return QStringLiteral("/media/hdd"); }
 };
 
 // The shell's playback calls, recorded.
@@ -426,6 +439,40 @@ private Q_SLOTS:
         QVERIFY(!platform->profile()->specChannelsSubsPIDs().contains(OrvId(4)));
         facade->saveTeletextPageForCurrentChannel(QStringLiteral("100"));
         QCOMPARE(facade->savedTeletextPageForCurrentChannel(), QStringLiteral("100"));
+    }
+
+    // Local pause-live lets go of the disk while a storage operation runs
+    // and takes it up again afterwards, on the board that records locally.
+    void localPauseLiveFollowsTheDisk_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("recording board") << "ext-m08" << true;
+        QTest::newRow("other board") << "orv-a100" << false;
+    }
+    void localPauseLiveFollowsTheDisk()
+    {
+        QFETCH(QString, board);
+        QFETCH(bool, follows);
+        OrvStorageControllerInfo *previous = Helpers::storageController();
+        MountedDisk disk;
+        Helpers::setStorageController(&disk);
+        platform->stb.board = board;
+        OrvStb::resetBoardTypeCache();
+        {
+            OrvZuPlayerFacade local(manager.get(), context.get(), nullptr, timers.get());
+            manager->setLocalPLEnabled(true);
+            Q_EMIT disk.operationAboutToBeStarted(QStringLiteral("sda"), 1);
+            QCOMPARE(manager->localPLEnabled(), !follows);
+            manager->setLocalPLEnabled(false);
+            Q_EMIT disk.operationCompleted(QStringLiteral("sda"), 1, 0);
+            QCOMPARE(manager->localPLEnabled(), follows);
+        }
+        manager->setLocalPLEnabled(false);
+        Helpers::setStorageController(previous);
+        platform->stb.board.clear();
+        OrvStb::resetBoardTypeCache();
+        Zu::PlayerFacadeAccess::setInstance(facade.get());
     }
 
     void codecNotice()
