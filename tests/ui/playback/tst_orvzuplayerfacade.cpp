@@ -16,6 +16,7 @@
 #include "livetv/orvsdpepg.h"
 #include "logcapture.h"
 #include "recordinguishell.h"
+#include "platform/typed/orvkaraokerecords.h"
 #include "platform/typed/sdpseason.h"
 #include "platform/typed/sdpvodasset.h"
 #include "playback/orvplayermanager.h"
@@ -380,6 +381,25 @@ private Q_SLOTS:
         QVERIFY(facade->playRadio(record({{QStringLiteral("rpid"), 3}, {QStringLiteral("url"), QStringLiteral("http://radio.example/3")}})));
         QCOMPARE(facade->playingId(), 3);
         QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::Radio));
+    }
+
+    // A song the profile may not watch is refused with the notice and
+    // leaves the playing id; recordings nobody knows play nothing.
+    void refusedSongAndUnknownRecordings()
+    {
+        facade->setPlayingId(11);
+        Orv::KaraokeSong song;
+        song.id = 31;
+        song.name = QStringLiteral("Song");
+        platform->profile()->setFeature(OrvUserProfile::Playback, false);
+        const int mark = playMark();
+        QCOMPARE(int(facade->playKaraoke(&song, OrvDataStorageItem())), int(Orv::ProfileDeniesVideo));
+        QCOMPARE(facade->playingId(), 11);
+        QCOMPARE(platform->notices.journal, QStringList{"profileDeniesVideo"});
+        QVERIFY(manager->isEnabled());
+        QVERIFY(!facade->playNPVRProgram(424242, Zu::PlayFromSavedPosition));
+        QVERIFY(!facade->playLPVRProgram(424242, Zu::PlayFromBeginning));
+        QCOMPARE(playMark(), mark);
     }
 
     // The adult budget used up: playback stops and one PIN prompt asks to
