@@ -41,7 +41,10 @@
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdppromolinkedcontent.h"
 #include "playback/orvplayermanager.h"
+#include "playback/channelpreviewcontroller.h"
 #include "playback/orvplayermanageraccess.h"
+#include "playback/orvzuplayerfacade.h"
+#include "playback/vodpreviewcontroller.h"
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
 #include "vod/orvsdpvodmodule.h"
@@ -139,11 +142,28 @@ QPointer<Zu::NotificationController> g_notificationPresenter;
 QPointer<Zu::NotificationsCollection> g_notificationsCollection;
 std::unique_ptr<Zu::PresenterNotificationAccess> g_presenterAccess;
 
+// Playback: the channel preview controller goes first, since the facade's
+// access controller meters previews with its timer. Children of the
+// application object; they find the context when they need it.
+QPointer<Zu::ChannelPreviewController> g_channelPreview;
+QPointer<OrvZuPlayerFacade> g_playerFacade;
+// The movie trial the facade declines before any other asset plays.
+QPointer<Zu::VodPreviewController> g_vodPreview;
+
 class ProgramServices : public Zu::ApplicationServices
 {
 public:
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
+    Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
+    OrvZuPlayerFacade *playerFacade() const override { return g_playerFacade.data(); }
+    bool cancelPreviewVod(int id) override
+    {
+        if (!g_vodPreview)
+            return false;
+        g_vodPreview->cancelPreview(id);
+        return true;
+    }
     Zu::NotificationController *notificationController() const override { return g_notificationPresenter.data(); }
     Zu::NotificationsCollection *notificationsCollection() const override { return g_notificationsCollection.data(); }
     OrvSDPVodModule *vodModule() const override { return g_vodModule.data(); }
@@ -272,6 +292,15 @@ void installServices()
     g_settingsOperations = std::make_unique<SettingsOperations>(&controllerNetworkTester, g_speedTestPlayback.get());
     SettingsOperationFactory::setInstance(g_settingsOperations.get());
     OrvPlayerManagerAccess::install();
+    if (!g_channelPreview)
+        g_channelPreview = new ChannelPreviewController(appContext(), QCoreApplication::instance());
+    if (!g_playerFacade)
+        g_playerFacade = new OrvZuPlayerFacade(OrvPlayerManager::instance(), appContext(), QCoreApplication::instance());
+    if (!g_vodPreview) {
+        g_vodPreview = new VodPreviewController(appContext(), OrvPlayerManager::instance());
+        g_vodPreview->setParent(QCoreApplication::instance());
+    }
+    g_playerFacade->setVodPreviewController(g_vodPreview);
     if (!g_channelSwitch)
         g_channelSwitch = new OrvZuChannelSwitchController(QCoreApplication::instance());
     if (!g_ugcSource) {
@@ -304,6 +333,9 @@ void uninstallServices()
     g_paymentSystemAccess.reset();
     g_paymentSystem.reset();
     delete g_channelSwitch.data();
+    delete g_playerFacade.data();
+    delete g_vodPreview.data();
+    delete g_channelPreview.data();
     OrvPlayerManagerAccess::uninstall();
     SettingsOperationFactory::setInstance(nullptr);
     g_settingsOperations.reset();

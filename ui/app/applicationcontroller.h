@@ -3,10 +3,12 @@
 
 #include "app/core/applicationcontrollerinterface.h"
 #include "core/orvstb.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
+#include <QtCore/QVariant>
 
 #include <memory>
 
@@ -132,8 +134,6 @@ public:
     void hideBusyIndicator(int kind);
     // Stops what plays and closes the video playback screen if it is up.
     void stopVideoPlayback();
-    // Resumes, or plays from the saved position, the channel that played last.
-    void resumeLastChannel();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -143,6 +143,14 @@ public:
     HotelExtensions *hotelExtensions() const;
 
 public Q_SLOTS:
+    // Resumes, or plays from the saved position, the channel that played last.
+    void resumeLastChannel() override;
+    // Resumes the channel when a channel plays already, else plays it from
+    // its saved position.
+    void resumeChannel(const OrvDataStorageItem &channel) override;
+    // Notices offer a channel's subscription by name.
+    void offerToSubscribeChannel(const QVariant &channelId) override;
+    void offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo, const QString &source) override;
     // The first step of the start chain, queued by start-up: the loading
     // screen, the network check, then the firmware check or the
     // pre-authorization.

@@ -71,9 +71,7 @@ bool ApplicationControllerPrivate::handleResultOfPlayChannel(Orv::PlayerAccess a
             facade->playLive(false);
         return true;
     case Orv::NotSubscribedNoPreview:
-        // The subscription offer comes with the platform offers.
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
-            << s_tag << "no subscription offer yet for channel" << channel.value("bcid").toString();
+        q_func()->offerToSubscribeChannel(QVariant(channel.valueAsInt("bcid")));
         return false;
     default: return false;
     }
@@ -102,6 +100,23 @@ void ApplicationController::stopVideoPlayback()
     else
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no player manager: nothing to stop";
     d->moduleController->closeIfActive(QStringLiteral("VideoPlayback"));
+}
+
+void ApplicationController::resumeChannel(const OrvDataStorageItem &channel)
+{
+    Q_D(ApplicationController);
+    d->resumeChannel(channel);
+}
+
+void ApplicationController::offerToSubscribeChannel(const QVariant &channelId)
+{
+    ApplicationControllerInterface::offerToSubscribeChannel(channelId);
+}
+
+void ApplicationController::offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo,
+                                                     const QString &source)
+{
+    ApplicationControllerInterface::offerToSubscribeChannel(channelId, packageInfo, source);
 }
 
 void ApplicationController::resumeLastChannel()

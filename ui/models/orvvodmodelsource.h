@@ -140,6 +140,13 @@ public:
         Q_UNUSED(packageIds)
         return QString();
     }
+    // Whether one of the movie's packages stays open while the account is
+    // blocked; false when not provided.
+    virtual bool isAnyPackageOfMovieAvailInLock(const OrvDataStorageItem &movie) const
+    {
+        Q_UNUSED(movie)
+        return false;
+    }
     // Loads the movie's asset bundle; null when nothing can be loaded.
     virtual Orv::AsyncTaskResult *loadMovieAssets(int movieId)
     {

@@ -230,6 +230,11 @@ QString OrvVodModelSourceAdapter::videoUrl(const QString &fileName, const QVecto
     return m_module ? m_module->createVideoUrl(fileName, packageIds) : QString();
 }
 
+bool OrvVodModelSourceAdapter::isAnyPackageOfMovieAvailInLock(const OrvDataStorageItem &movie) const
+{
+    return m_module && m_module->isAnyPackageOfMovieAvailInLock(movie);
+}
+
 Orv::AsyncTaskResult *OrvVodModelSourceAdapter::loadMovieAssets(int movieId)
 {
     Sdp::Vod::AssetCache *cache = m_module ? m_module->assetCache() : nullptr;

@@ -60,6 +60,7 @@ public:
     QString movieMinPrice(const OrvDataStorageItem &movie) const override;
     QString movieUrl(const OrvDataStorageItem &movie) const override;
     QString videoUrl(const QString &fileName, const QVector<int> &packageIds) const override;
+    bool isAnyPackageOfMovieAvailInLock(const OrvDataStorageItem &movie) const override;
     Orv::AsyncTaskResult *loadMovieAssets(int movieId) override;
     int duration(const OrvDataStorageItem &movie) const override;
     QTime roundedDuration(const OrvDataStorageItem &movie) const override;

@@ -128,7 +128,12 @@ int OrvZuUIDialogs::execPinDialog(const QString &pin, const QString &header)
 
 bool OrvZuUIDialogs::confirmCurrentProfilePin()
 {
-    return OrvPinCheck::checkCurrentProfilePin(withPinHint(tr("PIN_DIALOG_HEADER"))) == OrvPinCheck::Accepted;
+    return confirmCurrentProfilePin(tr("PIN_DIALOG_HEADER"));
+}
+
+bool OrvZuUIDialogs::confirmCurrentProfilePin(const QString &header)
+{
+    return OrvPinCheck::checkCurrentProfilePin(withPinHint(header)) == OrvPinCheck::Accepted;
 }
 
 void OrvZuUIDialogs::rejectPinDialogIfVisible()

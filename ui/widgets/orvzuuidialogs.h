@@ -30,6 +30,7 @@ public:
     static int execPinDialog(const QString &pin);
     static int execPinDialog(const QString &pin, const QString &header);
     static bool confirmCurrentProfilePin();
+    static bool confirmCurrentProfilePin(const QString &header);
     static void rejectPinDialogIfVisible();
 
     // The dialog's result; the callback gets every confirmation.

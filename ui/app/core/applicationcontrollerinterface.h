@@ -3,7 +3,9 @@
 
 #include <QtCore/QString>
 
+class QVariant;
 class QWidget;
+class OrvDataStorageItem;
 class OrvCallback;
 class OrvZuAuthorizationController;
 class ZuTvQualityController;
@@ -34,6 +36,20 @@ public:
     virtual int playChannelByNumber(int number);
     // Leaves the current run of the program; the base only logs.
     virtual void restartApplication();
+
+    // Playback the player facade and the preview controllers ask for;
+    // notices invoke them by name, so the controller declares them as
+    // slots. The base plays and offers nothing and says so in the log.
+    // False when the channel does not play.
+    virtual bool tryPlayChannel(const OrvDataStorageItem &channel);
+    // Resumes the channel when a channel plays already, else plays it.
+    virtual void resumeChannel(const OrvDataStorageItem &channel);
+    virtual void resumeLastChannel();
+    virtual void resumeLastVod();
+    virtual void switchToTvFromVideoPlayback();
+    // Offers the subscription that holds the channel with the id.
+    virtual void offerToSubscribeChannel(const QVariant &channelId);
+    virtual void offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo, const QString &source);
 };
 
 } // namespace Zu

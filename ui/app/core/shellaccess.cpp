@@ -5,6 +5,9 @@
 #include "app/core/subscriptionoperationfactory.h"
 #include "app/core/vodfacts.h"
 #include "core/orvlogmessage.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+
+#include <QtCore/QVariant>
 
 namespace {
 Zu::PlayerManagerAccess *s_player = nullptr;
@@ -85,6 +88,47 @@ void ApplicationControllerInterface::closeModule(const QString &name)
 void ApplicationControllerInterface::restartApplication()
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no restart of the program available";
+}
+
+bool ApplicationControllerInterface::tryPlayChannel(const OrvDataStorageItem &channel)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot play channel" << channel.valueAsString("bcid")
+                                                 << ": no channel playback";
+    return false;
+}
+
+void ApplicationControllerInterface::resumeChannel(const OrvDataStorageItem &channel)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot resume channel" << channel.valueAsString("bcid")
+                                                 << ": no channel playback";
+}
+
+void ApplicationControllerInterface::resumeLastChannel()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot resume the last channel: no channel playback";
+}
+
+void ApplicationControllerInterface::resumeLastVod()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot resume the last movie: no movie playback";
+}
+
+void ApplicationControllerInterface::switchToTvFromVideoPlayback()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot return to TV: no channel playback";
+}
+
+void ApplicationControllerInterface::offerToSubscribeChannel(const QVariant &channelId)
+{
+    offerToSubscribeChannel(channelId, QString(), QString());
+}
+
+void ApplicationControllerInterface::offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo,
+                                                             const QString &source)
+{
+    Q_UNUSED(packageInfo)
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no subscription offer yet for channel"
+                                                 << channelId.toString() << "from" << source;
 }
 
 } // namespace Zu
