@@ -54,7 +54,7 @@ void BonusServiceSubscription::askConfirmationToSubscribe()
 {
     OrvSDPServiceController *controller = serviceController();
     const QList<OrvDataStorageItem> excluded =
-        controller ? controller->activeExclusiveServices(service().packageId()) : QList<OrvDataStorageItem>();
+        controller ? controller->activeExclusiveServices(service().id()) : QList<OrvDataStorageItem>();
     if (excluded.isEmpty()) {
         askToConfirmBonusSubscription();
         return;

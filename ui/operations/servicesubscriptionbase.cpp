@@ -124,7 +124,7 @@ bool ServiceSubscriptionBase::checkSubscriptionPermissions() const
         return false;
     }
     OrvSDPServiceController *controller = serviceController();
-    if (controller && !controller->activeIncompatibleServices(service().packageId()).isEmpty()) {
+    if (controller && !controller->activeIncompatibleServices(service().id()).isEmpty()) {
         addPlainNotice(header, subscriptionBaseText("YOU_HAVE_INCOMPATIBLE_SERVICES"));
         return false;
     }
@@ -138,7 +138,7 @@ QString ServiceSubscriptionBase::textFromServiceAndAboutIncompatible() const
         text = service().subscriptionText() + QStringLiteral(". ");
     OrvSDPServiceController *controller = serviceController();
     const QList<Orv::SdpService> excluded =
-        controller ? subscriptionBaseServices(controller->activeExclusiveServices(service().packageId()))
+        controller ? subscriptionBaseServices(controller->activeExclusiveServices(service().id()))
                    : QList<Orv::SdpService>();
     if (!excluded.isEmpty())
         text += textAboutIncompatible(excluded);
