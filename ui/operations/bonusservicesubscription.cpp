@@ -121,6 +121,8 @@ void BonusServiceSubscription::onReady(Orv::AsyncTaskResult *result)
     if (m_pendingText)
         m_textAboutSubscription = *m_pendingText;
     m_pendingText.reset();
+    if (isDisposed())
+        return;
     if (result->hasError())
         setNotificationText(QStringLiteral("Text loading error: ") + result->errorString());
     else

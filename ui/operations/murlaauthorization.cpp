@@ -122,6 +122,8 @@ void MurlaAuthorization::onReady(Orv::AsyncTaskResult *result)
         if (OrvApplication::instance())
             OrvApplication::instance()->leaveHourGlassState();
     }
+    if (isDisposed())
+        return;
     const QString login = result->param("login").toString();
     if (result->hasError()) {
         const int code = result->errorCode();

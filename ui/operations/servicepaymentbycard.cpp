@@ -76,6 +76,10 @@ void ServicePaymentByCard::onReady(Orv::AsyncTaskResult *result)
     if (m_pendingOrderId)
         m_orderId = *m_pendingOrderId;
     m_pendingOrderId.reset();
+    if (isDisposed()) {
+        leaveBusyState();
+        return;
+    }
     if (result->hasError()) {
         const QString error = result->errorString();
         warn() << "order request failed:" << error;
@@ -118,7 +122,7 @@ Sberbank::CardPayment *ServicePaymentByCard::createPayment()
 void ServicePaymentByCard::onCardPaymentStatusChanged()
 {
     Sberbank::CardPayment *payment = m_cardPayment.data();
-    if (!payment || m_finished)
+    if (!payment || m_finished || isDisposed())
         return;
     if (!payment->isConfirmed()) {
         warn() << "payment not confirmed, status" << payment->status();
@@ -144,6 +148,8 @@ void ServicePaymentByCard::onCardPaymentStatusChanged()
     if (!self)
         return;
     leaveBusyState();
+    if (isDisposed())
+        return;
     finish(subscribed);
 }
 

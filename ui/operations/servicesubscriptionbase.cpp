@@ -183,8 +183,8 @@ void ServiceSubscriptionBase::subscribe()
     }
     // The request waits in a nested event loop: the owner may have
     // replaced this operation meanwhile.
-    if (!self) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Common) << "SERVICE_SUBSCRIPTION_BASE: operation gone during the request";
+    if (!self || isDisposed()) {
+        OrvLogMessage(OrvLog::Info, OrvLog::Common) << "SERVICE_SUBSCRIPTION_BASE: operation replaced during the request";
         return;
     }
     onOperationFinished(subscribed);

@@ -131,7 +131,7 @@ void ServiceUnsubscription::unsubscribe()
     }
     // The request waits in a nested event loop: the owner may have
     // replaced this operation meanwhile.
-    if (!self)
+    if (!self || isDisposed())
         return;
     onOperationFinished(unsubscribed);
     if (unsubscribed && self && service().hasRecommendationsOnUnsubscription())

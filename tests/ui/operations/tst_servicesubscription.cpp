@@ -260,8 +260,10 @@ private Q_SLOTS:
             response.body = SdpSimulator::okAnswer({});
             return response;
         });
+        QSignalSpy finished(operation.data(), &Zu::ServiceOperationBase::finished);
         operation->run();
         QVERIFY(rig->operations->choose(ConfirmId, QStringLiteral("AGREE")));
+        QVERIFY(finished.isEmpty());
         QTRY_VERIFY(!operation);
         QVERIFY(!OrvApplication::instance()->inHourGlassState());
         QCOMPARE(rig->requests("ServiceAccount/subscribe_on"), 1);
