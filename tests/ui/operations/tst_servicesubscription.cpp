@@ -270,6 +270,42 @@ private Q_SLOTS:
         QVERIFY(rig->operations->ids().isEmpty());
     }
 
+    // An operator message's offer: its own text (or the default), the offer
+    // warning and button when the service has an offer; confirming
+    // subscribes without a second question and reports success.
+    void fromMessage_data()
+    {
+        QTest::addColumn<QString>("messageText");
+        QTest::addColumn<QString>("offerId");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("own text, no offer") << "Take %1 & more" << QString() << "Take %1 & more" << QStringList{"CONFIRM", "CANCEL*"};
+        QTest::newRow("default text, offer") << QString() << "of-1" << "DEFAULT_CONFIRMATION_TEXT\nOFFER_WARNING_TEXT"
+                                             << QStringList{"CONFIRM", "READ_OFFER", "CANCEL*"};
+    }
+    void fromMessage()
+    {
+        QFETCH(QString, messageText);
+        QFETCH(QString, offerId);
+        QFETCH(QString, text);
+        QFETCH(QStringList, actions);
+        addPackage(ServiceId, {{QStringLiteral("offerId"), offerId}});
+        QVERIFY(rig->start());
+        OrvDataStorageItem item;
+        item.insert("id", 9);
+        item.insert("confirmationText", messageText);
+        Zu::ServiceSubscriptionFromMessage operation(Orv::SDPMessage(item), service(ServiceId));
+        QSignalSpy success(&operation, &Zu::OperationBase::success);
+        operation.run();
+        const QString id = QStringLiteral("ServiceSubscriptionFromMessage_ConfirmNotificationId");
+        QCOMPARE(rig->operations->find(id)->text(), text);
+        QCOMPARE(rig->operations->actionTexts(id), actions);
+        QVERIFY(rig->operations->choose(id, QStringLiteral("CONFIRM")));
+        QCOMPARE(success.size(), 1);
+        QCOMPARE(rig->requests("ServiceAccount/subscribe_on"), 1);
+        QVERIFY(rig->queued().isEmpty());
+    }
+
     // The service facade's subscription for a simulator service: the
     // confirmation, one encoded request, and the real controller turns the
     // service active.
