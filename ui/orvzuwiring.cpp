@@ -10,6 +10,7 @@
 #include "app/core/notificationaccess.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/settingsoperationfactory.h"
+#include "app/core/subscriptionoperationfactory.h"
 #include "app/programsdpparts.h"
 #include "commerce/analyticslogger.h"
 #include "commerce/orvpromolinkedcontent.h"
@@ -32,7 +33,10 @@
 #include "operations/notificationscollection.h"
 #include "operations/orverrornotificationengine.h"
 #include "operations/presenternotificationaccess.h"
+#include "operations/murlaauthorization.h"
 #include "operations/settingsoperations.h"
+#include "operations/stbdeactivation.h"
+#include "operations/subscriptionoperations.h"
 #include "operations/vodmodulelookup.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
@@ -193,6 +197,8 @@ OrvNetworkController *controllerNetwork()
 }
 std::unique_ptr<Zu::PlayerManagerSpeedTestPlayback> g_speedTestPlayback;
 std::unique_ptr<Zu::SettingsOperations> g_settingsOperations;
+// The service facade's subscriptions.
+Zu::SubscriptionOperations g_subscriptionOperations;
 
 void installKaraokeModule(OrvSDP *sdp)
 {
@@ -291,6 +297,10 @@ void installServices()
     g_speedTestPlayback = std::make_unique<PlayerManagerSpeedTestPlayback>(g_tvModule.data());
     g_settingsOperations = std::make_unique<SettingsOperations>(&controllerNetworkTester, g_speedTestPlayback.get());
     SettingsOperationFactory::setInstance(g_settingsOperations.get());
+    SubscriptionOperationFactory::setInstance(&g_subscriptionOperations);
+    // The deactivation keeps the purchases by binding to the earlier account.
+    StbDeactivation::setPurchaseMoverMaker(
+        [](OrvSDP *client, QObject *parent) -> OperationBase * { return new MurlaAuthorization(client, parent); });
     OrvPlayerManagerAccess::install();
     if (!g_channelPreview)
         g_channelPreview = new ChannelPreviewController(appContext(), QCoreApplication::instance());
@@ -337,6 +347,8 @@ void uninstallServices()
     delete g_vodPreview.data();
     delete g_channelPreview.data();
     OrvPlayerManagerAccess::uninstall();
+    StbDeactivation::setPurchaseMoverMaker({});
+    SubscriptionOperationFactory::setInstance(nullptr);
     SettingsOperationFactory::setInstance(nullptr);
     g_settingsOperations.reset();
     g_speedTestPlayback.reset();

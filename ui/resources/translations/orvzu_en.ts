@@ -974,4 +974,245 @@ To cancel optional block send order in Services/Other/Optional Blocking.</transl
         <translation>Back</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>AGREE</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>DISAGREE</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>CONTINUE?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>ACCEPT</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>SDP_ERROR</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1_ON_%2</source>
+        <translation>%1 on %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscriptionBase</name>
+    <message>
+        <source>SUBSCRIPTION</source>
+        <translation>Package Subscription</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_MASTER_PROFILE</source>
+        <translation>Service management is available to the MASTER profile only.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_ALREADY_ACCEPTED</source>
+        <translation>The subscription request has been accepted.</translation>
+    </message>
+    <message>
+        <source>RECOMMENDED_SUBSCRIPTION_TEXT</source>
+        <translation>We recommend that you subscribe the following packages instead chosen you:</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_REQUIRED_BODY_%1_%2</source>
+        <translation>Dear user, if you want to subscribe %1, you need to subscribe %2 before.</translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_CANT_BE_COMPLETED</source>
+        <translation>Subscription action not avaliable for this service</translation>
+    </message>
+    <message>
+        <source>YOU_HAVE_INCOMPATIBLE_SERVICES</source>
+        <translation>The package is incompatible with currently subscribed services.</translation>
+    </message>
+    <message>
+        <source>INCOMPATIBLE_SERVICES_%1</source>
+        <translation>This service is not compatible with the already subscribed services. Her subscription is unsubscription %1.</translation>
+    </message>
+    <message>
+        <source>INCOMPATIBLE_SERVICES_WITH_ENABLED_AUTO_PAYMENT_%1_%2</source>
+        <translation>This service is not compatible with already subscribed services. The subscription cause to unsubscribe %1. Recalculation and returning funds for remaining time is not available. Rules automatic payment for services %2 will be deleted.
+Continue?</translation>
+    </message>
+    <message>
+        <source> (PAID_TO_%1)</source>
+        <translation> (paid to %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscription</name>
+    <message>
+        <source>SUBSRCIBE_ON_INFO</source>
+        <translation>Add the package?</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HEADER</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>NOT_AVAILABLE_SUBSCRIPTION_TEXT</source>
+        <translation>Subscription is not available</translation>
+    </message>
+    <message>
+        <source>OFFER_SUBSCRIBE_BY_CARD_%1_%2_%3</source>
+        <translation>"%1" requires periodic payments, subsequent cancellation of the registered card in the amount of %2 will be made automatically once in %3. Disable auto payment you can see "Service management - Connected/Subscription".</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscriptionFromMessage</name>
+    <message>
+        <source>DEFAULT_CONFIRMATION_TEXT</source>
+        <translation>Content will be purchased.
+Continue?</translation>
+    </message>
+    <message>
+        <source>OFFER_WARNING_TEXT</source>
+        <translation>Please consider that if you press confirm button you accept the terms of the offer</translation>
+    </message>
+    <message>
+        <source>READ_OFFER</source>
+        <translation>Read offer</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::BonusServiceSubscription</name>
+    <message>
+        <source>BONUS_SUBSCRIPTION. INFO_LOADING...</source>
+        <translation>The service, which is subscribed for bonuses, will be prolongated at the end of the accounting period. But you could unsubscribe it before. Full description is loading...</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceUnsubscription</name>
+    <message>
+        <source>SUBSCRIPTION</source>
+        <translation>Package Subscription</translation>
+    </message>
+    <message>
+        <source>REQUEST_CANT_BE_COMPLETED</source>
+        <translation>Unsubscription action not avaliable for this service.</translation>
+    </message>
+    <message>
+        <source>BONUS_SUBSRCIBE_OFF_INFO_%1_%2</source>
+        <translation>
+The service pack %1 will be disabled on %2. Bonuses will not be recalculated if you request to unsubscribe earlier.
+
+Do you want to unsubscribe?</translation>
+    </message>
+    <message>
+        <source>SUBSRCIBE_OFF_WITH_AUTOPAYMENT_%1_%2</source>
+        <translation>The service "%1" is paid to %2. Recalculation and returning funds for remaining time is not available. Unsubscribe service?</translation>
+    </message>
+    <message>
+        <source>SUBSRCIBE_OFF_INFO</source>
+        <translation>Remove the package subscription?</translation>
+    </message>
+    <message>
+        <source>RECOMMENDED_UNSUBSCRIPTION_TEXT</source>
+        <translation>We recommend you subscribe the following packages:</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIBE_REQUIRED_BODY_%1</source>
+        <translation>Dear user, for unsubscribe current service you need to unsubscribe: %1</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIBE_PARENT_%1</source>
+        <translation>This service can not be disabled separately because it is dependent on the service "%1". You can turn off the main service. Skip to main service?</translation>
+    </message>
+    <message>
+        <source>CAN'T_UNSUBSCRIBE_DEPENDANT</source>
+        <translation>This service can not be disabled separately because it is dependent.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ChannelSubscribeAndPlayOperation</name>
+    <message>
+        <source>SUBSCRIPTION_PROCESSED_PLAY_CHANNEL_%1</source>
+        <translation>Dear customer! Your request has been processed. Channel "%1" is now available.</translation>
+    </message>
+    <message>
+        <source>GO_TO_CHANNEL</source>
+        <translation>Go to channel</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaAuthorization</name>
+    <message>
+        <source>DELETE_CARD</source>
+        <translation>After authorization registered bank card will be deleted, the payment services will be carried out using a personal account.</translation>
+    </message>
+    <message>
+        <source>DISABLE_AUTO_PAYMENTS_%1</source>
+        <translation>Automatic payment is switched on for the services:%1
+After authorization these automatic payments will be switched off, and services on a device authorized with the web portal account will be paid from the account balance.</translation>
+    </message>
+    <message>
+        <source>AUTHORIZE</source>
+        <translation>Log on</translation>
+    </message>
+    <message>
+        <source>HEADER</source>
+        <translation>Log on with your web portal account</translation>
+    </message>
+    <message>
+        <source>INVALID_EMAIL</source>
+        <translation>You have entered an invalid e-mail address</translation>
+    </message>
+    <message>
+        <source>OTHER_ERROR</source>
+        <translation>Authorization error</translation>
+    </message>
+    <message>
+        <source>OTHER_ERROR_TEXT_%1_%2_%3</source>
+        <translation>Unfortunately, it is currently not possible authorize under the account %1. An error has occurred: %2, %3. Please try again later.</translation>
+    </message>
+    <message>
+        <source>CONGRATULATE</source>
+        <translation>Congratulate</translation>
+    </message>
+    <message>
+        <source>MURLA_BIND_SUCCESS_%1</source>
+        <translation>The box is now bound to the account %1 and will restart.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaOffer</name>
+    <message>
+        <source>PAYMENT_OPTIONS</source>
+        <translation>Payment options</translation>
+    </message>
+    <message>
+        <source>PAYMENT_OPTIONS_TEXT_%1</source>
+        <translation>Purchase "%1", using:</translation>
+    </message>
+    <message>
+        <source>BANK_CARD</source>
+        <translation>Bank card</translation>
+    </message>
+    <message>
+        <source>PERSONAL_ACCOUNT</source>
+        <translation>Personal account</translation>
+    </message>
+    <message>
+        <source>OFFER_AUTHORIZE</source>
+        <translation>To pay from the account balance, log on with the account of the web portal. Such an account can be created on the portal from a computer.</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>Log on</translation>
+    </message>
+</context>
 </TS>

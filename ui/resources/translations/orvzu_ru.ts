@@ -989,4 +989,245 @@ SERVER_QUOTA:
         <translation>Назад</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>AGREE</source>
+        <translation>Согласен</translation>
+    </message>
+    <message>
+        <source>DISAGREE</source>
+        <translation>Не согласен</translation>
+    </message>
+    <message>
+        <source>CONTINUE?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>ACCEPT</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>SDP_ERROR</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>%1_ON_%2</source>
+        <translation>%1 на %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscriptionBase</name>
+    <message>
+        <source>SUBSCRIPTION</source>
+        <translation>Подписка на услугу</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_MASTER_PROFILE</source>
+        <translation>Управление услугами доступно только мастер-профилю.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_ALREADY_ACCEPTED</source>
+        <translation>Запрос на изменение статуса услуги уже отправлен.</translation>
+    </message>
+    <message>
+        <source>RECOMMENDED_SUBSCRIPTION_TEXT</source>
+        <translation>Рекомендуем эти пакеты вместо выбранного Вами:</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_REQUIRED_BODY_%1_%2</source>
+        <translation>Чтобы подключить услугу %1, сначала подключите %2.</translation>
+    </message>
+    <message>
+        <source> OR </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_CANT_BE_COMPLETED</source>
+        <translation>Вы не можете подписаться на эту услугу.</translation>
+    </message>
+    <message>
+        <source>YOU_HAVE_INCOMPATIBLE_SERVICES</source>
+        <translation>Услуга несовместима с уже подключенными услугами.</translation>
+    </message>
+    <message>
+        <source>INCOMPATIBLE_SERVICES_%1</source>
+        <translation>Услуга несовместима с уже подключенными услугами. Ее подключение приведет к отключению %1.</translation>
+    </message>
+    <message>
+        <source>INCOMPATIBLE_SERVICES_WITH_ENABLED_AUTO_PAYMENT_%1_%2</source>
+        <translation>Услуга несовместима с уже подключенными услугами. Ее подключение приведет к отключению: %1. Возврат денежных средств за оставшиеся дни оплаченного периода не производится. Правила автоплатежей для услуг %2 будут удалены.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source> (PAID_TO_%1)</source>
+        <translation> (оплачена до %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscription</name>
+    <message>
+        <source>SUBSRCIBE_ON_INFO</source>
+        <translation>Добавить услугу?</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HEADER</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
+        <source>NOT_AVAILABLE_SUBSCRIPTION_TEXT</source>
+        <translation>Сейчас подписка недоступна.</translation>
+    </message>
+    <message>
+        <source>OFFER_SUBSCRIBE_BY_CARD_%1_%2_%3</source>
+        <translation>Периодические платежи с зарегистрированной карты за "%1" в размере %2 будут автоматически производиться раз в %3. Отключить автоплатеж Вы можете в разделе "Управление услугами" -&gt; "Подключено/Подписка".</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscriptionFromMessage</name>
+    <message>
+        <source>DEFAULT_CONFIRMATION_TEXT</source>
+        <translation>Контент будет приобретен.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>OFFER_WARNING_TEXT</source>
+        <translation>При нажатии кнопки "Подтвердить" Вы принимаете условия договора-оферты</translation>
+    </message>
+    <message>
+        <source>READ_OFFER</source>
+        <translation>Прочитать оферту</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::BonusServiceSubscription</name>
+    <message>
+        <source>BONUS_SUBSCRIPTION. INFO_LOADING...</source>
+        <translation>Если Вы не подадите заявку на отключение, в конце расчетного периода будет продлена подписка на подключенную за бонусы услугу, при этом со счета будет списана соответствующая сумма. Подробное описание загружается...</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceUnsubscription</name>
+    <message>
+        <source>SUBSCRIPTION</source>
+        <translation>Подписка на услугу</translation>
+    </message>
+    <message>
+        <source>REQUEST_CANT_BE_COMPLETED</source>
+        <translation>Вы не можете отписаться от этой услуги.</translation>
+    </message>
+    <message>
+        <source>BONUS_SUBSRCIBE_OFF_INFO_%1_%2</source>
+        <translation>
+Услуга %1 будет отключена %2. Перерасчет бонусов при досрочной подаче заявки на отключение не производится.
+
+Отправить заявку на отключение?</translation>
+    </message>
+    <message>
+        <source>SUBSRCIBE_OFF_WITH_AUTOPAYMENT_%1_%2</source>
+        <translation>Услуга "%1" оплачена до %2. Возврат денежных средств за оставшиеся дни оплаченного периода не производится. Отключить услугу?</translation>
+    </message>
+    <message>
+        <source>SUBSRCIBE_OFF_INFO</source>
+        <translation>Отключить услугу?</translation>
+    </message>
+    <message>
+        <source>RECOMMENDED_UNSUBSCRIPTION_TEXT</source>
+        <translation>Рекомендуем подписаться на эти пакеты:</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIBE_REQUIRED_BODY_%1</source>
+        <translation>Чтобы отключить эту услугу, сначала отключите %1.</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIBE_PARENT_%1</source>
+        <translation>Услуга может быть отключена только вместе с "%1". Перейти к основной услуге, чтобы отключить ее?</translation>
+    </message>
+    <message>
+        <source>CAN'T_UNSUBSCRIBE_DEPENDANT</source>
+        <translation>Эта услуга не может быть отключена отдельно, поскольку является зависимой.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ChannelSubscribeAndPlayOperation</name>
+    <message>
+        <source>SUBSCRIPTION_PROCESSED_PLAY_CHANNEL_%1</source>
+        <translation>Ваша заявка обработана. Канал "%1" доступен для просмотра.</translation>
+    </message>
+    <message>
+        <source>GO_TO_CHANNEL</source>
+        <translation>Включить канал</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaAuthorization</name>
+    <message>
+        <source>DELETE_CARD</source>
+        <translation>После авторизации зарегистрированная банковская карта будет удалена, услуги будут оплачиваться с лицевого счета.</translation>
+    </message>
+    <message>
+        <source>DISABLE_AUTO_PAYMENTS_%1</source>
+        <translation>Для услуг включен автоплатеж:%1
+После авторизации автоплатежи будут отключены, а услуги на устройстве, авторизованном учетной записью портала, будут оплачиваться с баланса лицевого счета.</translation>
+    </message>
+    <message>
+        <source>AUTHORIZE</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>HEADER</source>
+        <translation>Вход с учетной записью портала</translation>
+    </message>
+    <message>
+        <source>INVALID_EMAIL</source>
+        <translation>Вы ввели недопустимый адрес электронной почты.</translation>
+    </message>
+    <message>
+        <source>OTHER_ERROR</source>
+        <translation>Ошибка авторизации</translation>
+    </message>
+    <message>
+        <source>OTHER_ERROR_TEXT_%1_%2_%3</source>
+        <translation>Сейчас невозможно авторизоваться под учетной записью %1. Произошла ошибка: %2, %3. Пожалуйста, попробуйте позднее.</translation>
+    </message>
+    <message>
+        <source>CONGRATULATE</source>
+        <translation>Поздравляем!</translation>
+    </message>
+    <message>
+        <source>MURLA_BIND_SUCCESS_%1</source>
+        <translation>Приставка привязана к учетной записи %1 и будет перезагружена.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaOffer</name>
+    <message>
+        <source>PAYMENT_OPTIONS</source>
+        <translation>Варианты оплаты</translation>
+    </message>
+    <message>
+        <source>PAYMENT_OPTIONS_TEXT_%1</source>
+        <translation>Купить "%1", используя:</translation>
+    </message>
+    <message>
+        <source>BANK_CARD</source>
+        <translation>Банковская карта</translation>
+    </message>
+    <message>
+        <source>PERSONAL_ACCOUNT</source>
+        <translation>Лицевой счет</translation>
+    </message>
+    <message>
+        <source>OFFER_AUTHORIZE</source>
+        <translation>Чтобы оплачивать с баланса лицевого счета, войдите с учетной записью портала. Ее можно создать на портале с компьютера.</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>Войти</translation>
+    </message>
+</context>
 </TS>
