@@ -129,7 +129,7 @@ public:
     QString visibleNotificationId() const;
     void hideBusyIndicator(int kind);
     // Stops what plays and closes the video playback screen if it is up.
-    void stopVideoPlayback();
+    void stopVideoPlayback() override;
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel();
 

@@ -33,6 +33,7 @@ public:
         return true;
     }
     void closeModule(const QString &name) override { closed << name; }
+    void stopVideoPlayback() override { calls << QStringLiteral("stopVideoPlayback"); }
     void restartApplication() override { ++restarts; }
 
 public Q_SLOTS:

@@ -77,6 +77,11 @@ int ApplicationControllerInterface::playChannelByNumber(int number)
     return -1;
 }
 
+void ApplicationControllerInterface::stopVideoPlayback()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot stop video: no playback";
+}
+
 void ApplicationControllerInterface::closeModule(const QString &name)
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot close module" << name << ": no modules";
