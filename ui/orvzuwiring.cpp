@@ -9,6 +9,7 @@
 #include "app/core/notificationaccess.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/settingsoperationfactory.h"
+#include "app/core/subscriptionoperationfactory.h"
 #include "app/programsdpparts.h"
 #include "commerce/analyticslogger.h"
 #include "commerce/orvpromolinkedcontent.h"
@@ -31,7 +32,10 @@
 #include "operations/notificationscollection.h"
 #include "operations/orverrornotificationengine.h"
 #include "operations/presenternotificationaccess.h"
+#include "operations/murlaauthorization.h"
 #include "operations/settingsoperations.h"
+#include "operations/stbdeactivation.h"
+#include "operations/subscriptionoperations.h"
 #include "operations/vodmodulelookup.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
@@ -170,6 +174,8 @@ OrvNetworkController *controllerNetwork()
 }
 std::unique_ptr<Zu::PlayerManagerSpeedTestPlayback> g_speedTestPlayback;
 std::unique_ptr<Zu::SettingsOperations> g_settingsOperations;
+// The service facade's subscriptions.
+Zu::SubscriptionOperations g_subscriptionOperations;
 
 void installKaraokeModule(OrvSDP *sdp)
 {
@@ -267,6 +273,10 @@ void installServices()
     g_speedTestPlayback = std::make_unique<PlayerManagerSpeedTestPlayback>(g_tvModule.data());
     g_settingsOperations = std::make_unique<SettingsOperations>(&controllerNetworkTester, g_speedTestPlayback.get());
     SettingsOperationFactory::setInstance(g_settingsOperations.get());
+    SubscriptionOperationFactory::setInstance(&g_subscriptionOperations);
+    // The deactivation keeps the purchases by binding to the earlier account.
+    StbDeactivation::setPurchaseMoverMaker(
+        [](OrvSDP *client, QObject *parent) -> OperationBase * { return new MurlaAuthorization(client, parent); });
     OrvPlayerManagerAccess::install();
     if (!g_channelSwitch)
         g_channelSwitch = new OrvZuChannelSwitchController(QCoreApplication::instance());
@@ -301,6 +311,8 @@ void uninstallServices()
     g_paymentSystem.reset();
     delete g_channelSwitch.data();
     OrvPlayerManagerAccess::uninstall();
+    StbDeactivation::setPurchaseMoverMaker({});
+    SubscriptionOperationFactory::setInstance(nullptr);
     SettingsOperationFactory::setInstance(nullptr);
     g_settingsOperations.reset();
     g_speedTestPlayback.reset();

@@ -34,13 +34,16 @@
 #include "operations/texteventsnotificationcontroller.h"
 #include "operations/orverrornotificationengine.h"
 #include "operations/presenternotificationaccess.h"
+#include "operations/servicesubscription.h"
 #include "operations/settingsoperations.h"
+#include "operations/subscriptionoperations.h"
 #include "operations/vodlookup.h"
 #include "platform/typed/sdplocations.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/typed/orvgroupdevice.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/orvsdpmessagesmodule.h"
+#include "app/core/subscriptionoperationfactory.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
@@ -173,6 +176,13 @@ private Q_SLOTS:
             std::unique_ptr<QObject> speed(settingsOperations->createNetworkSpeedTest({}));
             QVERIFY(qobject_cast<Zu::NetworkSpeedTest *>(speed.get()));
         }
+        // The service facade subscribes through the real operations.
+        QVERIFY(dynamic_cast<Zu::SubscriptionOperations *>(Zu::SubscriptionOperationFactory::instance()));
+        {
+            std::unique_ptr<QObject> subscription(Zu::SubscriptionOperationFactory::instance()->createServiceSubscription(
+                OrvDataStorageItem(), QStringLiteral("ServiceCard"), true));
+            QVERIFY(qobject_cast<Zu::ServiceSubscription *>(subscription.get()));
+        }
         Zu::installServices();
         QCOMPARE(OrvNotificationEngine::instance(), notifications);
         QCOMPARE(Zu::ApplicationServices::instance()->notificationController(), presenter);
@@ -226,6 +236,7 @@ private Q_SLOTS:
         QVERIFY(!Zu::NotificationsCollectionAccess::instance());
         QVERIFY(!Zu::NotificationAccess::instance());
         QVERIFY(!Zu::SettingsOperationFactory::instance());
+        QVERIFY(!Zu::SubscriptionOperationFactory::instance());
         QVERIFY(!Zu::ChannelInputAccess::instance());
     }
 

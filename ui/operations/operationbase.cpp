@@ -33,6 +33,7 @@ void OperationBase::cancel()
 
 void OperationBase::dispose()
 {
+    m_disposed = true;
     cancel();
     deleteLater();
 }

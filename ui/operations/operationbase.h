@@ -54,6 +54,10 @@ protected:
     void removeCancellableNotifications();
     void closeAllModulesOpenedByMe();
 
+    // True once dispose() was called: an answer that comes before the
+    // deletion must not move the operation on.
+    bool isDisposed() const { return m_disposed; }
+
     OrvNotificationEngine *notificationEngine() const { return m_engine; }
     // Null once a controller that is a QObject is gone.
     ApplicationControllerInterface *applicationController() const
@@ -67,6 +71,7 @@ private:
     ApplicationControllerInterface *m_controller;
     QPointer<QObject> m_controllerObject;
     bool m_controllerWatched;
+    bool m_disposed = false;
     QByteArray m_logTag;
     QSet<QString> m_modulesOpened;
     QSet<QString> m_cancellableNotificationIds;

@@ -20,21 +20,25 @@ public:
     QStringList opened;
     QStringList closed;
     OrvCallback lastCallback;
+    QStringList instructions;
     int restarts = 0;
     // The steps the controller offers by name, in call order.
     QStringList calls;
 
     QWidget *view() const override { return nullptr; }
     Zu::DataModules *dataModules() override { return nullptr; }
-    bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &) override
+    bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &text) override
     {
         opened << name;
+        instructions << text;
         lastCallback = callback;
         return true;
     }
     void closeModule(const QString &name) override { closed << name; }
     void stopVideoPlayback() override { calls << QStringLiteral("stopVideoPlayback"); }
     void restartApplication() override { ++restarts; }
+    void playChannelById(int channelId) override { calls << QStringLiteral("play %1").arg(channelId); }
+    void openTvPackagesList() override { calls << QStringLiteral("packages"); }
 
 public Q_SLOTS:
     void connectToSDP() { calls << QStringLiteral("connectToSDP"); }

@@ -34,6 +34,14 @@ public:
     // Plays the channel with the number; -1 when there is none. The base
     // plays nothing and says so in the log.
     virtual int playChannelByNumber(int number);
+    // Plays the channel with the id, switching to live TV when it can be
+    // played. The base plays nothing and says so in the log.
+    virtual void playChannelById(int channelId);
+    // Opens the list of TV packages; the base only logs.
+    virtual void openTvPackagesList();
+    // Shows the offer document with the id; the callback gets true when the
+    // user accepts it. False (and no callback ever) when nothing could show it.
+    virtual bool openOfferBrowser(const QString &offerId, const OrvCallback &callback);
     // Leaves the current run of the program; the base only logs.
     virtual void restartApplication();
 };

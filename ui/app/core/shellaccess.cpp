@@ -82,6 +82,23 @@ void ApplicationControllerInterface::stopVideoPlayback()
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot stop video: no playback";
 }
 
+void ApplicationControllerInterface::playChannelById(int channelId)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot play channel" << channelId
+                                                 << ": no channel playback";
+}
+
+void ApplicationControllerInterface::openTvPackagesList()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no TV package list to open";
+}
+
+bool ApplicationControllerInterface::openOfferBrowser(const QString &offerId, const OrvCallback &)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no offer browser for offer" << offerId;
+    return false;
+}
+
 void ApplicationControllerInterface::closeModule(const QString &name)
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot close module" << name << ": no modules";
