@@ -4,6 +4,7 @@
 #include "app/core/vodplaybackaccess.h"
 #include "commerce/sberbankbankcardinfo.h"
 #include "commerce/sberbankcardpayment.h"
+#include "operations/cardmask_p.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "toolkit/orvuihelpers.h"
@@ -33,7 +34,7 @@ VodPurchaseByCard::VodPurchaseByCard(ApplicationContext *context, QObject *paren
 
 QString VodPurchaseByCard::maskedCardNumber(const QString &number)
 {
-    return number.left(4) + QLatin1String(" **** **** ") + number.right(4);
+    return Zu::maskedCardNumber(number);
 }
 
 void VodPurchaseByCard::run()
