@@ -145,6 +145,9 @@ Sberbank::CardPayment *VodPurchaseByCardBase::createPayment()
     }
     Sberbank::CardPayment *payment = m_cardService->createPayment(m_priceList.price(), card, m_orderId);
     card.wipe();
+    // The card served this payment only; the payment wipes its own copy once
+    // its request is out.
+    m_cardService->clearCardInfo();
     if (!payment)
         return nullptr;
     payment->setParent(this);

@@ -195,6 +195,7 @@ private Q_SLOTS:
         QVERIFY(m_rig->keeper.payments.first());
         QVERIFY(!m_rig->keeper.payments.first()->card().isValid());
         QCOMPARE(m_rig->keeper.amount, 100);
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
 
         if (header == QLatin1String("OPERATION_SUCCEFULL")) {
             QCOMPARE(finished.count(), 0);
