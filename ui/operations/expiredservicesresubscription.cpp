@@ -65,20 +65,29 @@ void ExpiredServicesResubscription::resubscribeServices()
 
 void ExpiredServicesResubscription::onResubscriptionFinished()
 {
-    const QVector<int> failed = m_resubscriber->failedServiceIds();
-    for (int id : failed) {
-        if (m_controller)
-            m_controller->setAutoPaymentEnabled(id, false);
-    }
-    finish();
+    switchAutoPaymentsOff(m_resubscriber->failedServiceIds());
 }
 
 void ExpiredServicesResubscription::disableAutoPayments()
 {
     enterBusy();
-    for (const Orv::SdpService &service : m_services) {
-        if (m_controller)
-            m_controller->setAutoPaymentEnabled(service.id(), false);
+    QVector<int> ids;
+    for (const Orv::SdpService &service : m_services)
+        ids << service.id();
+    switchAutoPaymentsOff(ids);
+}
+
+void ExpiredServicesResubscription::switchAutoPaymentsOff(const QVector<int> &ids)
+{
+    const QPointer<ExpiredServicesResubscription> self(this);
+    const QPointer<OrvSDPServiceController> controller(m_controller);
+    for (int id : ids) {
+        if (controller)
+            controller->setAutoPaymentEnabled(id, false);
+        // Each request waits in an event loop: this operation may be gone,
+        // and with it the busy state it held.
+        if (!self)
+            return;
     }
     finish();
 }

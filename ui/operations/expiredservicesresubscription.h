@@ -6,6 +6,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 
 class OrvSDPServiceController;
 
@@ -43,6 +44,7 @@ public Q_SLOTS:
     void onResubscriptionFinished();
 
 private:
+    void switchAutoPaymentsOff(const QVector<int> &ids);
     void enterBusy();
     void leaveBusy();
     void finish();

@@ -226,6 +226,29 @@ private Q_SLOTS:
         QVERIFY(!orvApp->isRCUSuspended());
         QTRY_VERIFY_WITH_TIMEOUT(!watched, 5000);
     }
+
+    void offerGoneWhileSwitchingOff()
+    {
+        // The owner deletes the operation while a switch waits for its answer.
+        auto *offer = new Zu::CardPayments::ExpiredServicesResubscription({service(60), service(61)}, m_factory.get(),
+                                                                         &m_rig->cards, m_rig->platform.services());
+        QPointer<Zu::CardPayments::ExpiredServicesResubscription> watched(offer);
+        m_rig->platform.sim.setHandler(QString::fromLatin1(kResubscriberAutoPayments), [&watched](const SdpSimulator::Request &) {
+            delete watched.data();
+            SdpSimulator::Response response;
+            response.body = SdpSimulator::okAnswer({});
+            return response;
+        });
+        QSignalSpy busy(orvApp, &OrvApplication::hourGlassedStateChanged);
+        offer->run();
+        QVERIFY(m_rig->operations->choose(
+            QString::fromLatin1(Zu::CardPayments::ExpiredServicesResubscription::OfferResubscribeServicesNotificationId),
+            QStringLiteral("CANCEL")));
+        QVERIFY(!watched);
+        QCOMPARE(autoPaymentSwitches(), QStringList{QStringLiteral("60=0")});
+        QCOMPARE(busy.count(), 2);
+        QVERIFY(!orvApp->isRCUSuspended());
+    }
 };
 
 int main(int argc, char **argv)
