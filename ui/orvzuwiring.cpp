@@ -29,6 +29,7 @@
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworklogger.h"
 #include "network/control/orvstoragecontroller.h"
+#include "operations/cardoperationsfactory.h"
 #include "operations/notificationcontroller.h"
 #include "operations/notificationscollection.h"
 #include "operations/orverrornotificationengine.h"
@@ -153,10 +154,14 @@ QPointer<Zu::ChannelPreviewController> g_channelPreview;
 QPointer<OrvZuPlayerFacade> g_playerFacade;
 // The movie trial the facade declines before any other asset plays.
 QPointer<Zu::VodPreviewController> g_vodPreview;
+// The card operations over the program's client; the card service is the
+// one installed when an operation is made.
+std::unique_ptr<Zu::CardPayments::OperationsFactory> g_cardOperations;
 
 class ProgramServices : public Zu::ApplicationServices
 {
 public:
+    Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override { return g_cardOperations.get(); }
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
@@ -292,6 +297,8 @@ void installServices()
     NotificationsCollectionAccess::setInstance(g_notificationsCollection.data());
     g_presenterAccess = std::make_unique<PresenterNotificationAccess>(g_notificationPresenter.data());
     NotificationAccess::setInstance(g_presenterAccess.get());
+    if (!g_cardOperations)
+        g_cardOperations = std::make_unique<CardPayments::OperationsFactory>(sdp, nullptr);
     ApplicationServices::setInstance(&g_services);
     OrvProfileErrorNotifier::setInstance(OrvErrorNotificationEngine::instance());
     g_speedTestPlayback = std::make_unique<PlayerManagerSpeedTestPlayback>(g_tvModule.data());
@@ -354,6 +361,7 @@ void uninstallServices()
     g_speedTestPlayback.reset();
     OrvProfileErrorNotifier::setInstance(nullptr);
     ApplicationServices::setInstance(nullptr);
+    g_cardOperations.reset();
     NotificationAccess::setInstance(nullptr);
     g_presenterAccess.reset();
     NotificationsCollectionAccess::setInstance(nullptr);

@@ -24,6 +24,9 @@
 #include "livetv/orvsdpbtvmodule.h"
 #include "models/orvbtvmodulesource.h"
 #include "network/orvinternetproxyprovider.h"
+#include "operations/cardoperationsfactory.h"
+#include "operations/carddeletion.h"
+#include "operations/cardregistration.h"
 #include "operations/locationchanging.h"
 #include "operations/networkspeedtest.h"
 #include "operations/notificationcontroller.h"
@@ -188,7 +191,17 @@ private Q_SLOTS:
                 OrvDataStorageItem(), QStringLiteral("ServiceCard"), true));
             QVERIFY(qobject_cast<Zu::ServiceSubscription *>(subscription.get()));
         }
+        // The card operations come from the real factory.
+        Zu::CardPayments::OperationsFactory *cardOperations = Zu::ApplicationServices::instance()->cardOperationsFactory();
+        QVERIFY(cardOperations);
+        {
+            std::unique_ptr<QObject> registration(cardOperations->createCardRegistration());
+            QVERIFY(qobject_cast<Zu::CardPayments::CardRegistration *>(registration.get()));
+            std::unique_ptr<QObject> deletion(cardOperations->createCardDeletion());
+            QVERIFY(qobject_cast<Zu::CardPayments::CardDeletion *>(deletion.get()));
+        }
         Zu::installServices();
+        QCOMPARE(Zu::ApplicationServices::instance()->cardOperationsFactory(), cardOperations);
         QCOMPARE(OrvNotificationEngine::instance(), notifications);
         QCOMPARE(Zu::ApplicationServices::instance()->notificationController(), presenter);
         QCOMPARE(OrvSDPBTVModule::instance(), tv);

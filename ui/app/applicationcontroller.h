@@ -133,7 +133,7 @@ public:
     QString visibleNotificationId() const;
     void hideBusyIndicator(int kind);
     // Stops what plays and closes the video playback screen if it is up.
-    void stopVideoPlayback();
+    void stopVideoPlayback() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,14 +1,12 @@
 #ifndef ZU_BANKSTATUSGUARD_H
 #define ZU_BANKSTATUSGUARD_H
 
+#include "commerce/sberbankcardpayment.h"
+
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-
-namespace Sberbank {
-class CardPayment;
-}
 
 namespace Zu {
 

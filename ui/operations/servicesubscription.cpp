@@ -1,10 +1,13 @@
 #include "operations/servicesubscription.h"
 
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
 #include "app/core/cardpaymentaccess.h"
 #include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "models/sdpservicepresentation.h"
+#include "operations/cardoperationsfactory.h"
+#include "operations/cardregistration.h"
 #include "operations/murlaoffer.h"
 #include "operations/servicepaymentbycard.h"
 #include "platform/client/orvsdp.h"
@@ -22,9 +25,16 @@ QString serviceSubscriptionText(const char *id)
 
 // The card registration that collects a card for this payment, as a child
 // of the subscription; null while the program has none.
-Zu::OperationBase *serviceSubscriptionCardRegistration(QObject *)
+Zu::OperationBase *serviceSubscriptionCardRegistration(QObject *parent)
 {
-    return nullptr;
+    Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
+    Zu::CardPayments::OperationsFactory *factory = services ? services->cardOperationsFactory() : nullptr;
+    Zu::CardPayments::CardRegistration *registration = factory ? factory->createCardRegistration() : nullptr;
+    if (!registration)
+        return nullptr;
+    registration->setPaymentAtHand(true);
+    registration->setParent(parent);
+    return registration;
 }
 
 } // namespace

@@ -35,6 +35,17 @@ public:
         return true;
     }
     void closeModule(const QString &name) override { closed << name; }
+    void stopVideoPlayback() override { calls << QStringLiteral("stopVideoPlayback"); }
+    // Shows offer documents only when a test says so.
+    bool offerBrowser = false;
+    bool openOfferBrowser(const QString &offerId, const OrvCallback &callback) override
+    {
+        if (!offerBrowser)
+            return Zu::ApplicationControllerInterface::openOfferBrowser(offerId, callback);
+        calls << QStringLiteral("offerBrowser ") + offerId;
+        lastCallback = callback;
+        return true;
+    }
     void restartApplication() override { ++restarts; }
     void playChannelById(int channelId) override { calls << QStringLiteral("play %1").arg(channelId); }
     void openTvPackagesList() override { calls << QStringLiteral("packages"); }

@@ -24,6 +24,8 @@ public:
     // The main window the controller was created for.
     virtual QWidget *view() const = 0;
     virtual DataModules *dataModules() = 0;
+    // Stops whatever video plays; the base only logs.
+    virtual void stopVideoPlayback();
     // False when no module is registered under the name.
     virtual bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) = 0;
     // Exits the module of that name; the base only logs.

@@ -80,6 +80,11 @@ int ApplicationControllerInterface::playChannelByNumber(int number)
     return -1;
 }
 
+void ApplicationControllerInterface::stopVideoPlayback()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot stop video: no playback";
+}
+
 void ApplicationControllerInterface::playChannelById(int channelId)
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot play channel" << channelId

@@ -185,6 +185,14 @@ public:
         static QString purchaseByBonus(const QString &contentType, int contentId, const OrvId &profileId,
                                        const Orv::BonusOption &option, const QString &dsc, const QString &serviceAccountNumber,
                                        const Orv::VodLink &link);
+        // A purchase already paid by card under the payment's order id;
+        // every value is encoded once, the serial number comes last.
+        static QString purchaseByCard(const QString &assetName, const QString &dsc, int contentId, int contentPackageId,
+                                      int contentUsageRuleId, const QString &serviceAccountNumber, int profileId,
+                                      int isRecomended, const QString &orderId);
+        static QString purchaseSeasonByCard(int contentId, int contentPackageId, int contentUsageRuleId,
+                                            const QString &serviceAccountNumber, int profileId, const QString &assetName,
+                                            const QString &orderId);
         // Whether the platform's back-end answers the "...Ex" list forms.
         static bool useExtendedForms();
     };

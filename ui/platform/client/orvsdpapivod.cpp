@@ -114,6 +114,36 @@ QString OrvSDPAPI::VodPackage::purchase(const QString &assetName, const QString 
     return request;
 }
 
+// The keys, their order and spelling ("isRecomended", "notifyOSS" here,
+// "notifyOss" for seasons) are the platform's.
+QString OrvSDPAPI::VodPackage::purchaseByCard(const QString &assetName, const QString &dsc, int contentId,
+                                              int contentPackageId, int contentUsageRuleId,
+                                              const QString &serviceAccountNumber, int profileId, int isRecomended,
+                                              const QString &orderId)
+{
+    QString request = fillRequest(
+        QStringLiteral("VideoMovie/purchase_no_content?assetName=%1&dsc=%2&contentId=%3&contentPackageId=%4"
+                       "&contentUsageRuleId=%5&serviceAccountNumber=%6&profileId=%7&isRecomended=%8&orderId=%9"
+                       "&notifyOSS=0"),
+        {assetName, dsc, QString::number(contentId), QString::number(contentPackageId), QString::number(contentUsageRuleId),
+         serviceAccountNumber, QString::number(profileId), QString::number(isRecomended), orderId});
+    appendSerialNumber(request);
+    return request;
+}
+
+QString OrvSDPAPI::VodPackage::purchaseSeasonByCard(int contentId, int contentPackageId, int contentUsageRuleId,
+                                                    const QString &serviceAccountNumber, int profileId,
+                                                    const QString &assetName, const QString &orderId)
+{
+    QString request = fillRequest(
+        QStringLiteral("ContentBundle/purchase_no_content?contentId=%1&contentPackageId=%2&contentUsageRuleId=%3"
+                       "&serviceAccountNumber=%4&profileId=%5&assetName=%6&orderId=%7&notifyOss=0"),
+        {QString::number(contentId), QString::number(contentPackageId), QString::number(contentUsageRuleId),
+         serviceAccountNumber, QString::number(profileId), assetName, orderId});
+    appendSerialNumber(request);
+    return request;
+}
+
 QString OrvSDPAPI::VodPackage::purchaseFreeEpisode(const QString &assetName, const QString &contentId,
                                                    const QString &contentPackageId, const QString &serviceAccountNumber,
                                                    const QString &profileId, const Orv::VodLink &link)

@@ -1215,4 +1215,136 @@ After authorization these automatic payments will be switched off, and services 
         <translation>Log on</translation>
     </message>
 </context>
+<context>
+    <name>Zu::CardPayments::CardRegistration</name>
+    <message>
+        <source>CARD_REGISTRATION</source>
+        <translation>Bank card registration</translation>
+    </message>
+    <message>
+        <source>OFFER_REGISTRATION</source>
+        <translation>To make purchases, you need to register a bank card. This allows you to configure automatic periodic payment services, such as packages of TV channels, as well as buying movies you do not need to enter each time the card data.</translation>
+    </message>
+    <message>
+        <source>START_REGISTRATION</source>
+        <translation>Start registration</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>CARD_ENTERED_PER_PAYMENT</source>
+        <translation>Bank card details are not kept on this set-top box: you enter them with each payment, when you buy a movie or subscribe to a service.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::CardDeletion</name>
+    <message>
+        <source>CARD_DELETION</source>
+        <translation>Bank card deletion</translation>
+    </message>
+    <message>
+        <source>OFFER_DELETION</source>
+        <translation>This card is used to pay for services to unbind the card, click "Delete".</translation>
+    </message>
+    <message>
+        <source>CONFIRM_DELETION</source>
+        <translation>Are you sure you want to delete the card data? All existing rules of automatic payment will be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::AutoPaymentActivation</name>
+    <message>
+        <source>AUTO_PAYMENT_TEXT_%1_%2_%3_%4</source>
+        <translation>Will be configured automatic payment rule for the service "%1", with the following parameters: Date of debiting %2, the amount of %3, debiting card %4.</translation>
+    </message>
+    <message>
+        <source>AUTO_PAYMENT_HEADER</source>
+        <translation>Auto payments</translation>
+    </message>
+    <message>
+        <source>ENABLE_AUTO_PAYMENT</source>
+        <translation>Enable rule</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::AutoPaymentsOffer</name>
+    <message>
+        <source>ALSO</source>
+        <translation> also</translation>
+    </message>
+    <message>
+        <source>AUTO_PAYMENTS_TEXT_%1_%2</source>
+        <translation>Currently you are%1 subscribed packages and services presupposes the monthly debiting: %2
+In order to enable to the auto payment for services, click "Enable auto payment".</translation>
+    </message>
+    <message>
+        <source>AUTO_PAYMENTS_HEADER</source>
+        <translation>Auto payments</translation>
+    </message>
+    <message>
+        <source>ENABLE_AUTO_PAYMENT</source>
+        <translation>Enable rule</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::ExpiredServicesResubscription</name>
+    <message>
+        <source>OFFER_RESUBSCRIBE_SERVICES_%1</source>
+        <translation>You have subscribed the following services: %1, but since it was not possible to establish a connection to your TV set-top boxes on the day of the next payment, the subscription was not renewed. Renew a subscription to %1 as of today?</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::ServiceWithChangedPriceResubscription</name>
+    <message>
+        <source>SERVICE_RESUBSCRIPTION_%1_%2</source>
+        <translation>Dear subscriber, we inform you that the subscription fee for the "%1" it is %2 By clicking "Accept", you agree to the new terms of tariffing. To opt out of the new pricing conditions and disable auto payment, click "Refuse".</translation>
+    </message>
+    <message>
+        <source>ACCEPT</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>REFUSE</source>
+        <translation>Refuse</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::VodPurchaseByCard</name>
+    <message>
+        <source>CARD_PAYMENT</source>
+        <translation>Bank card payment</translation>
+    </message>
+    <message>
+        <source>PURCHASE_VOD_%1_%2_%3</source>
+        <translation>Charge off %1 with card %2 for payment of "%3"?</translation>
+    </message>
+    <message>
+        <source>OPERATION_SUCCEFULL</source>
+        <translation>Operation successful</translation>
+    </message>
+    <message>
+        <source>PAYMENT_AMOUNT_%1_ACCEPTED. %2_AVAIL_FOR_VIEW</source>
+        <translation>The payment for %1 has been accepted. "%2" is available for watching.</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DelayedVodPurchaseByCard</name>
+    <message>
+        <source>MOVIE_SUCCESSFULLY_PURCHASED</source>
+        <translation>Movie successfully purchased</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>
+        <translation>The payment went through, but the purchase could not be registered. Please contact support and give the order number %1.</translation>
+    </message>
+</context>
 </TS>

@@ -1230,4 +1230,136 @@ SERVER_QUOTA:
         <translation>Войти</translation>
     </message>
 </context>
+<context>
+    <name>Zu::CardPayments::CardRegistration</name>
+    <message>
+        <source>CARD_REGISTRATION</source>
+        <translation>Регистрация банковской карты</translation>
+    </message>
+    <message>
+        <source>OFFER_REGISTRATION</source>
+        <translation>Чтобы совершать покупки, Вам необходимо зарегистрировать банковскую карту. Также это позволит настроить автоматическую оплату периодических услуг (например, пакетов телеканалов) и избавит от необходимости вводить данные каждый раз при покупке фильмов.</translation>
+    </message>
+    <message>
+        <source>START_REGISTRATION</source>
+        <translation>Начать регистрацию</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>Зарегистрировать</translation>
+    </message>
+    <message>
+        <source>CARD_ENTERED_PER_PAYMENT</source>
+        <translation>Данные банковской карты не хранятся на приставке: их нужно вводить при каждой оплате, когда Вы покупаете фильм или подключаете услугу.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::CardDeletion</name>
+    <message>
+        <source>CARD_DELETION</source>
+        <translation>Удаление банковской карты</translation>
+    </message>
+    <message>
+        <source>OFFER_DELETION</source>
+        <translation>Эта карта используется для автоматической оплаты услуг. Чтобы отвязать карту, нажмите кнопку "Удалить".</translation>
+    </message>
+    <message>
+        <source>CONFIRM_DELETION</source>
+        <translation>Все связанные с картой правила автоплатежей будут удалены. Удалить карту?</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::AutoPaymentActivation</name>
+    <message>
+        <source>AUTO_PAYMENT_TEXT_%1_%2_%3_%4</source>
+        <translation>Будет задано правило автоматической оплаты услуги "%1" с параметрами: дата списания %2, сумма %3, карта списания %4.</translation>
+    </message>
+    <message>
+        <source>AUTO_PAYMENT_HEADER</source>
+        <translation>Подключение автоплатежа</translation>
+    </message>
+    <message>
+        <source>ENABLE_AUTO_PAYMENT</source>
+        <translation>Активировать правило</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::AutoPaymentsOffer</name>
+    <message>
+        <source>ALSO</source>
+        <translation> также</translation>
+    </message>
+    <message>
+        <source>AUTO_PAYMENTS_TEXT_%1_%2</source>
+        <translation>Сейчас у Вас %1 подключены следующие пакеты и услуги с ежемесячной оплатой: %2.
+Чтобы автоматически оплачивать эти услуги, нажмите кнопку "Подключить автоплатеж".</translation>
+    </message>
+    <message>
+        <source>AUTO_PAYMENTS_HEADER</source>
+        <translation>Подключение автоплатежа</translation>
+    </message>
+    <message>
+        <source>ENABLE_AUTO_PAYMENT</source>
+        <translation>Активировать правило</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::ExpiredServicesResubscription</name>
+    <message>
+        <source>OFFER_RESUBSCRIBE_SERVICES_%1</source>
+        <translation>Подписка на услуги %1 не была продлена, так как в день очередного платежа не удалось установить связь с Вашей ТВ-приставкой. Продлить подписку на %1 с сегодняшнего дня?</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPayments::ServiceWithChangedPriceResubscription</name>
+    <message>
+        <source>SERVICE_RESUBSCRIPTION_%1_%2</source>
+        <translation>Абонентская плата за "%1" составит %2. Нажимая кнопку "Принять", Вы соглашаетесь с новыми условиями тарификации. Чтобы отказаться от новых условий тарификации и отключить автоплатеж, нажмите кнопку "Отказаться".</translation>
+    </message>
+    <message>
+        <source>ACCEPT</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>REFUSE</source>
+        <translation>Отказаться</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::VodPurchaseByCard</name>
+    <message>
+        <source>CARD_PAYMENT</source>
+        <translation>Оплата банковской картой</translation>
+    </message>
+    <message>
+        <source>PURCHASE_VOD_%1_%2_%3</source>
+        <translation>Списать %1 с карты %2 за "%3"?</translation>
+    </message>
+    <message>
+        <source>OPERATION_SUCCEFULL</source>
+        <translation>Операция завершена успешно</translation>
+    </message>
+    <message>
+        <source>PAYMENT_AMOUNT_%1_ACCEPTED. %2_AVAIL_FOR_VIEW</source>
+        <translation>Платеж на сумму %1 успешно совершен. "%2" доступен для просмотра.</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>Смотреть</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DelayedVodPurchaseByCard</name>
+    <message>
+        <source>MOVIE_SUCCESSFULLY_PURCHASED</source>
+        <translation>Фильм успешно куплен</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>
+        <translation>Оплата прошла, но покупку не удалось зарегистрировать. Пожалуйста, обратитесь в службу поддержки и сообщите номер заказа %1.</translation>
+    </message>
+</context>
 </TS>
