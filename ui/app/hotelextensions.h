@@ -25,7 +25,7 @@ class HotelExtensions : public QObject
 {
     Q_OBJECT
 public:
-    static const int ChannelAboutHotel_Number = 0;
+    static constexpr int ChannelAboutHotel_Number = 0;
 
     HotelExtensions(OrvSDP *sdp, OrvConfig *config, OrvPlayerManager *player, NotificationsCollection *notices,
                     QObject *parent = nullptr);
