@@ -25,6 +25,7 @@ OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     m_header->setObjectName(QStringLiteral("ContentHeader"));
     m_info->setObjectName(QStringLiteral("InfoText"));
     m_info->setTextFormat(Qt::PlainText);
+    m_info->setForegroundRole(QPalette::Text);
     m_info->setWordWrap(true);
     m_info->setAlignment(Qt::AlignCenter);
     m_info->hide();

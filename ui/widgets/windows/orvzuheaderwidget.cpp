@@ -14,6 +14,8 @@ OrvZuHeaderWidget::OrvZuHeaderWidget(QWidget *parent)
     // Titles come from models and the platform: never rich text.
     m_header->setTextFormat(Qt::PlainText);
     m_subHeader->setTextFormat(Qt::PlainText);
+    m_header->setForegroundRole(QPalette::Text);
+    m_subHeader->setForegroundRole(QPalette::Text);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -14,6 +14,8 @@ ZuSelectorWidget::ZuSelectorWidget(QWidget *parent, Qt::WindowFlags flags)
     // Names and offers come from the platform: shown as they are.
     m_header->setTextFormat(Qt::PlainText);
     m_info->setTextFormat(Qt::PlainText);
+    m_header->setForegroundRole(QPalette::Text);
+    m_info->setForegroundRole(QPalette::Text);
     m_info->setWordWrap(true);
     m_info->hide();
     setFocusProxy(m_list);
