@@ -65,6 +65,7 @@ OrvZuMenuWindow::OrvZuMenuWindow(QWidget *parent, Qt::WindowFlags flags)
     layout->addWidget(m_list);
     // The list takes the focus given to the window.
     setFocusProxy(m_list);
+    connect(m_list, &QAbstractItemView::activated, this, &OrvZuMenuWindow::activated);
 }
 
 OrvZuMenuWindow::~OrvZuMenuWindow() = default;

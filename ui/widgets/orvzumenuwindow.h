@@ -32,6 +32,10 @@ public:
     void setItemRender(OrvRender *render);
     OrvRender *itemRender() const;
 
+Q_SIGNALS:
+    // OK on an entry.
+    void activated(const QModelIndex &index);
+
 private:
     QLabel *m_header;
     QListView *m_list;

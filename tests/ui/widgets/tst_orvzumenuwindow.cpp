@@ -1,0 +1,41 @@
+#include "widgets/orvzumenuwindow.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QListView>
+#include <QTest>
+
+class tst_OrvZuMenuWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void okActivatesTheEntry()
+    {
+        QStandardItemModel model;
+        for (const char *name : {"Настройки", "Very long menu entry name from the platform", "Выход"})
+            model.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        OrvZuMenuWindow window;
+        window.setModel(&model);
+        window.setHeaderText(QStringLiteral("МЕНЮ"));
+        window.setCurrentIndex(model.index(0, 0));
+        QSignalSpy activated(&window, &OrvZuMenuWindow::activated);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setFocus();
+        QTRY_VERIFY(window.listView()->hasFocus());
+        QWindow *handle = window.windowHandle();
+        for (int key : {int(Qt::Key_Down), int(Qt::Key_Return)}) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                handle, QEvent::KeyPress, key, Qt::NoModifier);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                handle, QEvent::KeyRelease, key, Qt::NoModifier);
+        }
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.first().first().toModelIndex(), model.index(1, 0));
+    }
+};
+
+QTEST_MAIN(tst_OrvZuMenuWindow)
+#include "tst_orvzumenuwindow.moc"

@@ -1,0 +1,99 @@
+#include "toolkit/orvrender.h"
+#include "widgets/windows/zuselectorwidget.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QTest>
+
+class SelectorRowRender : public OrvRender
+{
+public:
+    using OrvRender::OrvRender;
+    QSize sizeHint(const OrvRenderOption &, const QModelIndex &) const override { return QSize(300, 40); }
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override {}
+};
+
+static void pressSelectorKey(QWidget *widget, int key)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                        Qt::NoModifier);
+}
+
+class tst_ZuSelectorWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void okActivatesTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("activatedRow");
+        QTest::newRow("first") << 3 << 0 << 0;
+        QTest::newRow("second") << 3 << 1 << 1;
+        QTest::newRow("past the end") << 3 << 5 << 2;
+        QTest::newRow("empty list") << 0 << 1 << -1;
+    }
+    void okActivatesTheCurrentRow()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, downs);
+        QFETCH(int, activatedRow);
+        QWidget top;
+        top.resize(800, 600);
+        auto *selector = new ZuSelectorWidget(&top, Qt::SubWindow);
+        selector->resize(600, 400);
+        QStandardItemModel model;
+        for (int i = 0; i < rows; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Москва %1").arg(i)));
+        selector->setItemRender(new SelectorRowRender(selector));
+        selector->setModel(&model);
+        selector->setHeaderText(QStringLiteral("<i>ВЫБОР ГОРОДА</i>"));
+        selector->setInfoText(QStringLiteral("Выберите город"));
+        selector->setCurrentIndex(model.index(0, 0));
+        QSignalSpy activated(selector, &ZuSelectorWidget::activated);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        selector->setFocus();
+        QTRY_VERIFY(selector->listView()->hasFocus());
+        for (int i = 0; i < downs; ++i)
+            pressSelectorKey(selector, Qt::Key_Down);
+        pressSelectorKey(selector, Qt::Key_Return);
+        if (activatedRow < 0) {
+            QCOMPARE(activated.count(), 0);
+        } else {
+            QCOMPARE(activated.count(), 1);
+            QCOMPARE(activated.first().first().toModelIndex().row(), activatedRow);
+            QCOMPARE(selector->currentIndex().row(), activatedRow);
+        }
+    }
+
+    void partsAreNamedAndPlaced()
+    {
+        ZuSelectorWidget selector(nullptr, Qt::SubWindow);
+        QVERIFY(selector.windowFlags() & Qt::SubWindow);
+        selector.setHeaderObjectName(QStringLiteral("ZuTownSelector_ZuSelectorWidget_QLabel"));
+        selector.setListViewObjectName(QStringLiteral("PurchaseOptionsListView"));
+        QVERIFY(selector.findChild<QWidget *>(QStringLiteral("ZuTownSelector_ZuSelectorWidget_QLabel")));
+        QCOMPARE(selector.listView()->objectName(), QStringLiteral("PurchaseOptionsListView"));
+        selector.resize(600, 400);
+        selector.setInfoText(QStringLiteral("A long information text about the offers that wraps over more than "
+                                            "one line in the selector window"));
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+        const auto *info = selector.findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_InfoText"));
+        QVERIFY(info->isVisible());
+        QVERIFY(info->geometry().top() > selector.listView()->geometry().bottom());
+        QVERIFY(selector.rect().contains(info->geometry()));
+        selector.setInfoText(QString());
+        QVERIFY(!info->isVisible());
+        QCOMPARE(selector.listView()->geometry().bottom(), selector.rect().bottom());
+    }
+};
+
+QTEST_MAIN(tst_ZuSelectorWidget)
+#include "tst_zuselectorwidget.moc"

@@ -1,0 +1,55 @@
+#ifndef ZUSELECTORWIDGET_H
+#define ZUSELECTORWIDGET_H
+
+#include "toolkit/orvlistview.h"
+
+#include <QtCore/QModelIndex>
+#include <QtWidgets/QWidget>
+
+class OrvRender;
+class QAbstractItemModel;
+class QLabel;
+
+// A selector window: a header, a list (the focus proxy) and an information
+// text under it. OK on a row emits activated().
+class ZuSelectorWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ZuSelectorWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~ZuSelectorWidget() override;
+
+    void setModel(QAbstractItemModel *model);
+    QAbstractItemModel *model() const;
+    // Not owned.
+    void setItemRender(OrvRender *render);
+    void setHeaderText(const QString &text);
+    QString headerText() const;
+    void setHeaderObjectName(const QString &name);
+    void setListViewObjectName(const QString &name);
+    void setInfoText(const QString &text);
+    QString infoText() const;
+    void setListViewMode(OrvListView::ViewMode mode);
+    // Rows may differ in height.
+    void enableDifferentItemSizes();
+    OrvListView *listView() const;
+    QModelIndex currentIndex() const;
+    void setCurrentIndex(const QModelIndex &index);
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void activated(const QModelIndex &index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutContents();
+
+    QLabel *m_header;
+    OrvListView *m_list;
+    QLabel *m_info;
+};
+
+#endif // ZUSELECTORWIDGET_H
