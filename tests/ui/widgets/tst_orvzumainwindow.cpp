@@ -301,6 +301,41 @@ private Q_SLOTS:
         QVERIFY(!window.userProfileWindow()->isVisible());
         QCOMPARE(QApplication::focusWidget(), &window);
     }
+
+    // Set by name, as the configurator does: the shelf area then slides to
+    // the focused shelf; switched off mid-way it lands at once.
+    void scrollAnimationSlidesTheShelves()
+    {
+        PartsDouble parts;
+        QObject owner;
+        parts.shelves.models = {rowsOf(3, &owner), rowsOf(3, &owner), rowsOf(3, &owner)};
+        OrvZuMainWindow window;
+        window.resize(1280, 720);
+        window.createVodShelves();
+        QVERIFY(!window.property("scrollAnimationEnabled").toBool());
+        QVERIFY(window.setProperty("scrollAnimationEnabled", true));
+        QVERIFY(window.isScrollAnimationEnabled());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setCurrentVodShelf(0);
+        QWidget *rows = window.shelfList(0)->parentWidget();
+        QCOMPARE(rows->y(), 0);
+
+        pressThroughWindow(&window, Qt::Key_Down);
+        QCOMPARE(window.currentVodShelf(), 1);
+        const int second = -window.shelfTitleLabel(1)->y();
+        QVERIFY(second < 0);
+        QVERIFY(rows->y() > second);
+        QTRY_COMPARE(rows->y(), second);
+
+        pressThroughWindow(&window, Qt::Key_Up);
+        QVERIFY(rows->y() < 0);
+        window.setProperty("scrollAnimationEnabled", false);
+        QCOMPARE(rows->y(), 0);
+        pressThroughWindow(&window, Qt::Key_Down);
+        QCOMPARE(rows->y(), second);
+    }
 };
 
 QTEST_MAIN(tst_OrvZuMainWindow)
