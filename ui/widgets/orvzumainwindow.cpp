@@ -263,7 +263,7 @@ OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
         d->statusLine = parts->createStatusLine(this);
         d->menu = parts->createMenuAndPromoWidget(this);
         d->shelfSource = parts->shelfSource();
-        d->shelfRender = parts->shelfItemRender();
+        d->shelfRender = parts->createShelfItemRender(this);
     }
     if (d->statusLine)
         d->statusLine->setObjectName(QStringLiteral("MainWindow_StatusLine"));
@@ -445,6 +445,11 @@ void OrvZuMainWindow::setShelfItemRender(OrvRender *render)
     for (const OrvZuMainWindowPrivate::Shelf &shelf : std::as_const(d->shelves))
         shelf.list->setItemRender(render);
     d->relayout();
+}
+
+OrvRender *OrvZuMainWindow::shelfItemRender() const
+{
+    return d->shelfRender;
 }
 
 bool OrvZuMainWindow::isScrollAnimationEnabled() const

@@ -57,6 +57,7 @@ public:
     // read by createVodShelves().
     void setShelfSource(Zu::HomeShelfSource *source);
     void setShelfItemRender(OrvRender *render);
+    OrvRender *shelfItemRender() const;
 
     bool isScrollAnimationEnabled() const;
     void setScrollAnimationEnabled(bool enabled);

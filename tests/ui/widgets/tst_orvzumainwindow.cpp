@@ -62,7 +62,7 @@ public:
         return line;
     }
     Zu::HomeShelfSource *shelfSource() override { return &shelves; }
-    OrvRender *shelfItemRender() override { return nullptr; }
+    OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
     ShelvesDouble shelves;
 };
 
