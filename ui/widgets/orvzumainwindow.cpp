@@ -196,6 +196,9 @@ void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
     const int h = q->height();
     const int titleHeight = QFontMetrics(shelfArea->font()).lineSpacing() + mainWindowScaled(h, 8);
     int listHeight = mainWindowScaled(h, 180);
+    // Item renders draw covers of the window's size: 2:3, scaled to the screen.
+    if (auto *itemRender = qobject_cast<OrvItemRender *>(shelfRender.data()))
+        itemRender->setSize(mainWindowScaled(h, 120), mainWindowScaled(h, 180));
     if (shelfRender) {
         OrvRenderOption option;
         option.initFrom(shelfArea);
