@@ -43,6 +43,8 @@
 #    175  network/control             network and storage controllers (own list models)
 #    180  catalogue                   screen catalogue: the widget factory's windows
 #                                     and dialogs (uses widgets; before playback)
+#    182  widgets/windows             categorized content, text and selector windows
+#                                     (uses the catalogue's makers)
 #    180  playback, vod               playback control; VOD data
 #    185  services/tvcommerce          TV-commerce client, records, banner and digit entry
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,

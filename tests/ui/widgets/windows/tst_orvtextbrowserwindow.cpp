@@ -1,0 +1,118 @@
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvtextbrowser.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QTest>
+
+static void pressTextWindowKey(QWidget *widget, int key)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                        Qt::NoModifier);
+}
+
+static QString longTextWindowText()
+{
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("Строка %1: условия подписки on the package, line %1").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+class tst_OrvTextBrowserWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void boxesAreMadeOnFirstUse()
+    {
+        OrvTextBrowserWindow window;
+        QVERIFY(window.hasButtonBox(0));
+        QVERIFY(!window.hasButtonBox(2));
+        OrvButtonBox *box = window.buttonBox(2);
+        QVERIFY(window.hasButtonBox(2));
+        QCOMPARE(window.buttonBox(2), box);
+        window.setButtonMode(OrvButtonBox::Mode_IconAndText);
+        QCOMPARE(box->mode(), OrvButtonBox::Mode_IconAndText);
+        QCOMPARE(window.buttonBox(3)->mode(), OrvButtonBox::Mode_IconAndText);
+        QCOMPARE(window.text(), QString());
+    }
+
+    void buttonsReportIdAndData()
+    {
+        QWidget top;
+        top.resize(800, 500);
+        auto *window = new OrvTextBrowserWindow(&top);
+        window->resize(800, 500);
+        window->setText(QStringLiteral("<b>Пакет «Кино»</b>"));
+        window->setStandardButtons({OrvZuStandardButtons::PLAY, OrvZuStandardButtons::LIKE}, 0);
+        QSignalSpy plain(window, qOverload<int>(&OrvTextBrowserWindow::buttonClicked));
+        QSignalSpy withData(window, qOverload<int, const QVariant &>(&OrvTextBrowserWindow::buttonClicked));
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        window->setFocus();
+        QTRY_VERIFY(window->buttonBox(0)->hasFocus());
+        pressTextWindowKey(window, Qt::Key_Right);
+        pressTextWindowKey(window, Qt::Key_Return);
+        QTRY_COMPARE(plain.count(), 1);
+        QCOMPARE(plain.first().first().toInt(), int(OrvZuStandardButtons::LIKE));
+        QCOMPARE(withData.count(), 1);
+        QCOMPARE(withData.first().first().toInt(), int(OrvZuStandardButtons::LIKE));
+        // The text keeps clear of the buttons.
+        QVERIFY(window->textBrowser()->geometry().bottom() < window->buttonBox(0)->geometry().top());
+    }
+
+    void pagesFollowTheText()
+    {
+        QWidget top;
+        top.resize(800, 400);
+        auto *window = new OrvTextBrowserWindow(&top);
+        window->resize(800, 400);
+        window->setText(longTextWindowText());
+        window->setStandardButtons({OrvZuStandardButtons::PLAY}, 0);
+        window->setStandardButtons({OrvZuStandardButtons::LIKE}, 1);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        window->setFocus();
+        QTRY_VERIFY(window->buttonBox(0)->hasFocus());
+        QCOMPARE(window->currentPage(), 0);
+        QVERIFY(!window->buttonBox(1)->isVisible());
+        QVERIFY(window->textBrowser()->isScrollingAvailable(OrvTextBrowser::Forward));
+        pressTextWindowKey(window, Qt::Key_Down);
+        QTRY_COMPARE(window->currentPage(), 1);
+        const int page = window->currentPage();
+        QVERIFY(window->buttonBox(1)->isVisible());
+        QVERIFY(window->buttonBox(1)->hasFocus());
+        QVERIFY(!window->buttonBox(0)->isVisible());
+        // The same text again keeps the place; a new one starts over.
+        window->setText(longTextWindowText());
+        QCOMPARE(window->currentPage(), page);
+        window->setText(QStringLiteral("Коротко"));
+        QTRY_COMPARE(window->currentPage(), 0);
+        QVERIFY(window->buttonBox(0)->isVisible());
+    }
+
+    void textComesFromTheRole()
+    {
+        QStandardItemModel model;
+        auto *item = new QStandardItem(QStringLiteral("Карусель"));
+        item->setData(QStringLiteral("Описание канала"), 32);
+        model.appendRow(item);
+        OrvTextBrowserWindow window;
+        window.setTextRole(32);
+        window.setContentIndex(model.index(0, 0));
+        QCOMPARE(window.text(), QStringLiteral("Описание канала"));
+        QCOMPARE(window.contentIndex(), model.index(0, 0));
+        window.setTextWidgetObjectName(QStringLiteral("PopupBannerWindow_TextBrowser"));
+        QCOMPARE(window.textBrowser()->objectName(), QStringLiteral("PopupBannerWindow_TextBrowser"));
+    }
+};
+
+QTEST_MAIN(tst_OrvTextBrowserWindow)
+#include "tst_orvtextbrowserwindow.moc"

@@ -1,0 +1,353 @@
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrender.h"
+#include "widgets/orvzucontentframe.h"
+#include "widgets/orvzuiconhint.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QTest>
+
+// A detail widget as the screens give one: opened with the current row.
+class CategorizedDetail : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<QModelIndex> opened;
+public Q_SLOTS:
+    void open(const QModelIndex &index) { opened << index; }
+};
+
+// Rows of one height, drawn as nothing.
+class CategorizedRowRender : public OrvRender
+{
+public:
+    using OrvRender::OrvRender;
+    QSize sizeHint(const OrvRenderOption &, const QModelIndex &) const override { return QSize(300, 50); }
+    void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override {}
+};
+
+static void pressCategorizedKey(QWidget *widget, int key)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                        Qt::NoModifier);
+}
+
+static QStandardItemModel *categoryRows(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    const struct { const char *name; int id; bool enabled; } rows[] = {
+        {"Все фильмы", 1, true}, {"", 0, false}, {"Боевики", 2, true},
+        {"Documentaries with a rather long category name", 3, true}, {"", 0, false}, {"По алфавиту", 7, true}};
+    for (const auto &row : rows) {
+        auto *item = new QStandardItem(QString::fromUtf8(row.name));
+        item->setData(row.id, OrvZuCategoryPanel::CategoryIdRole);
+        item->setEnabled(row.enabled);
+        model->appendRow(item);
+    }
+    return model;
+}
+
+static QStandardItemModel *contentRows(QObject *parent, int count)
+{
+    auto *model = new QStandardItemModel(parent);
+    for (int i = 0; i < count; ++i)
+        model->appendRow(new QStandardItem(QStringLiteral("Фильм %1").arg(i + 1)));
+    return model;
+}
+
+class tst_OrvZuCategorizedContentWindow : public QObject
+{
+    Q_OBJECT
+private:
+    struct Rig {
+        QWidget top;
+        OrvZuCategorizedContentWindow *window;
+        QStandardItemModel *categories;
+        QStandardItemModel *films;
+        QStandardItemModel *series;
+        OrvZuContentFrame *frames[2];
+        CategorizedDetail *detail;
+        Rig()
+        {
+            window = new OrvZuCategorizedContentWindow(&top);
+            categories = categoryRows(&top);
+            films = contentRows(&top, 5);
+            series = contentRows(&top, 0);
+            for (int i = 0; i < 2; ++i) {
+                frames[i] = new OrvZuContentFrame;
+                frames[i]->listView()->setItemRender(new CategorizedRowRender(&top));
+                window->setView(i, frames[i]);
+            }
+            detail = new CategorizedDetail;
+            window->setDetailWidget(detail); // belongs to view 1, registered last
+            window->setCategoryModel(categories);
+            window->setContentModel(0, films);
+            window->setContentModel(1, series);
+            window->setActiveViewIndex(0);
+            window->setActionButtons({OrvZuStandardButtons::PLAY, OrvZuStandardButtons::LIKE});
+            top.resize(1280, 720);
+            window->resize(1280, 720);
+            window->categoryPanel()->setCurrentIndex(categories->index(0, 0));
+        }
+        bool show()
+        {
+            top.show();
+            QApplication::setActiveWindow(&top);
+            return QTest::qWaitForWindowActive(&top);
+        }
+    };
+
+private Q_SLOTS:
+    void states_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("focusIn");
+        QTest::addColumn<bool>("detailShown");
+        QTest::addColumn<bool>("actionsShown");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("0 panel") << 0 << 0 << "panel" << false << false << 0;
+        QTest::newRow("1 content") << 0 << 1 << "content" << false << false << 1;
+        QTest::newRow("2 details") << 1 << 2 << "detail" << true << false << 1;
+        QTest::newRow("2 without detail") << 0 << 2 << "panel" << false << false << 1;
+        QTest::newRow("3 actions") << 0 << 3 << "actions" << false << true << 1;
+    }
+    void states()
+    {
+        QFETCH(int, view);
+        QFETCH(int, state);
+        QFETCH(QString, focusIn);
+        QFETCH(bool, detailShown);
+        QFETCH(bool, actionsShown);
+        QFETCH(int, selected);
+        Rig rig;
+        rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
+        QVERIFY(rig.show());
+        rig.window->setActiveViewIndex(view);
+        rig.window->setState(0);
+        QTRY_VERIFY(rig.window->categoryPanel()->listView()->hasFocus());
+        rig.window->setCurrentContentIndex(rig.window->modelOfActiveView()->index(0, 0));
+        QSignalSpy selectedSpy(rig.window, &OrvZuCategorizedContentWindow::categorySelected);
+        rig.window->setState(state);
+        QCOMPARE(rig.window->state(), state);
+        QCOMPARE(selectedSpy.count(), selected);
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *expected = focusIn == QLatin1String("panel") ? static_cast<QWidget *>(rig.window->categoryPanel())
+            : focusIn == QLatin1String("content")            ? rig.frames[view]
+            : focusIn == QLatin1String("detail")             ? static_cast<QWidget *>(rig.detail)
+                                                             : rig.window->actionPanel();
+        QVERIFY2(focus == expected || expected->isAncestorOf(focus),
+                 qPrintable(focus ? focus->objectName() + QLatin1Char(' ') + focus->metaObject()->className()
+                                  : QStringLiteral("none")));
+        QCOMPARE(rig.detail->isVisible(), detailShown);
+        QCOMPARE(rig.window->actionPanel()->isVisible(), actionsShown);
+        if (detailShown) {
+            QCOMPARE(rig.detail->opened, QList<QModelIndex>{rig.series->index(0, 0)});
+            QVERIFY(rig.detail->geometry().intersects(rig.frames[view]->geometry()));
+        }
+        // Any other state hides the detail and the action panel again.
+        rig.window->setState(1);
+        QVERIFY(!rig.detail->isVisible());
+        QVERIFY(!rig.window->actionPanel()->isVisible());
+    }
+
+    void actionPanelReportsTheStandardId()
+    {
+        Rig rig;
+        QVERIFY(rig.show());
+        rig.window->setState(3);
+        QTRY_VERIFY(rig.window->actionPanel()->hasFocus());
+        QSignalSpy clicked(rig.window, &OrvZuCategorizedContentWindow::buttonClicked);
+        pressCategorizedKey(rig.window, Qt::Key_Right);
+        pressCategorizedKey(rig.window, Qt::Key_Return);
+        QTRY_COMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toInt(), int(OrvZuStandardButtons::LIKE));
+        // The panel sits inside the content column, under the header.
+        const QRect panel = rig.window->actionPanel()->geometry();
+        QVERIFY(panel.left() >= rig.window->categoryPanel()->geometry().right());
+        QVERIFY(rig.window->rect().contains(panel));
+    }
+
+    void followsTheActiveModel()
+    {
+        Rig rig;
+        QSignalSpy reset(rig.window, &OrvZuCategorizedContentWindow::activeModelReset);
+        QSignalSpy layout(rig.window, &OrvZuCategorizedContentWindow::activeModelLayoutChanged);
+        QCOMPARE(rig.window->activeViewIndex(), 0);
+        QVERIFY(rig.frames[0]->isVisibleTo(&rig.top));
+        QVERIFY(!rig.frames[1]->isVisibleTo(&rig.top));
+        rig.series->clear();
+        QCOMPARE(reset.count(), 0);
+        rig.films->sort(0, Qt::DescendingOrder);
+        QCOMPARE(layout.count(), 1);
+
+        rig.window->setActiveView(rig.frames[1]);
+        QCOMPARE(rig.window->activeViewIndex(), 1);
+        QVERIFY(!rig.frames[0]->isVisibleTo(&rig.top));
+        QVERIFY(rig.frames[1]->isVisibleTo(&rig.top));
+        QCOMPARE(rig.window->modelOfActiveView(), rig.series);
+        rig.films->clear();
+        QCOMPARE(reset.count(), 0);
+        rig.series->clear();
+        QCOMPARE(reset.count(), 1);
+        // A new model for the active view is followed, the old one dropped.
+        auto *other = contentRows(&rig.top, 2);
+        rig.window->setContentModel(1, other);
+        rig.series->clear();
+        QCOMPARE(reset.count(), 1);
+        other->clear();
+        QCOMPARE(reset.count(), 2);
+        rig.window->setActiveViewIndex(9);
+        QCOMPARE(rig.window->activeViewIndex(), 1);
+    }
+
+    void activeViewEmpty_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("withModel");
+        QTest::addColumn<bool>("withActive");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("no active view") << 3 << true << false << true;
+        QTest::newRow("no model") << 3 << false << true << true;
+        QTest::newRow("no rows") << 0 << true << true << true;
+        QTest::newRow("rows") << 1 << true << true << false;
+    }
+    void activeViewEmpty()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, withModel);
+        QFETCH(bool, withActive);
+        QFETCH(bool, empty);
+        OrvZuCategorizedContentWindow window;
+        window.setView(4, new OrvZuContentFrame);
+        QStandardItemModel *model = contentRows(&window, rows);
+        if (withModel)
+            window.setContentModel(4, model);
+        if (withActive)
+            window.setActiveViewIndex(4);
+        QCOMPARE(window.isActiveViewEmpty(), empty);
+        QCOMPARE(window.currentContentIndex().isValid(), !empty);
+    }
+
+    void hiddenWindowKeepsQuietWhenAsked()
+    {
+        Rig rig;
+        QSignalSpy selected(rig.window, &OrvZuCategorizedContentWindow::categorySelected);
+        rig.window->selectCurrentCategory();
+        QCOMPARE(selected.count(), 1);
+        rig.window->setDontEmitCategorySelectedWhenInvisible(true);
+        rig.window->selectCurrentCategory();
+        rig.window->setCurrentCategoryIndex(rig.categories->index(2, 0));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(rig.window->currentCategoryName(), QStringLiteral("Боевики"));
+        QCOMPARE(rig.window->currentCategoryId().toInt(), 2);
+        QVERIFY(rig.show());
+        rig.window->selectCurrentCategory();
+        QCOMPARE(selected.count(), 2);
+        QCOMPARE(selected.last().first().toModelIndex(), rig.categories->index(2, 0));
+    }
+
+    void separatorsAreSkipped()
+    {
+        Rig rig;
+        rig.window->setSkipCategorySeparators(true);
+        QVERIFY(rig.show());
+        rig.window->setState(0);
+        QTRY_VERIFY(rig.window->categoryPanel()->listView()->hasFocus());
+        const QList<int> down = {2, 3, 5, 5};
+        for (int row : down) {
+            pressCategorizedKey(rig.window, Qt::Key_Down);
+            QCOMPARE(rig.window->currentCategoryIndex().row(), row);
+        }
+        pressCategorizedKey(rig.window, Qt::Key_Up);
+        QCOMPARE(rig.window->currentCategoryIndex().row(), 3);
+    }
+
+    void alphabetBelongsToItsCategory()
+    {
+        Rig rig;
+        QVERIFY(rig.show());
+        rig.window->enableAlphabeticSelector();
+        rig.window->stickAlphabeticSelectorToCategory(7);
+        OrvZuCategoryPanel *panel = rig.window->categoryPanel();
+        panel->setCurrentIndex(rig.categories->index(5, 0));
+        QVERIFY(!panel->isAlphabeticSelectorShown());
+        rig.window->setAlphabeticSelectorVisible(true);
+        QVERIFY(panel->isAlphabeticSelectorShown());
+        QVERIFY(!panel->alphabeticSelector()->geometry().intersects(panel->listView()->geometry()));
+        QVERIFY(panel->rect().contains(panel->alphabeticSelector()->geometry()));
+        panel->setCurrentIndex(rig.categories->index(2, 0));
+        QVERIFY(!panel->isAlphabeticSelectorShown());
+        panel->setCurrentIndex(rig.categories->index(5, 0));
+        QVERIFY(panel->isAlphabeticSelectorShown());
+        QSignalSpy letter(rig.window, &OrvZuCategorizedContentWindow::alphabeticCategorySelected);
+        Q_EMIT panel->alphabeticSelector()->activated(panel->alphabeticSelector()->model()->index(0, 0));
+        QCOMPARE(letter.count(), 1);
+    }
+
+    void arrowHints_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("leftAvailable");
+        QTest::addColumn<bool>("rightAvailable");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("off") << false << 1 << true << true << false << false;
+        QTest::newRow("panel: right always") << true << 0 << true << false << false << true;
+        QTest::newRow("content, both") << true << 1 << true << true << true << true;
+        QTest::newRow("content, no right") << true << 1 << true << false << true << false;
+        QTest::newRow("content, no left") << true << 1 << false << true << false << true;
+    }
+    void arrowHints()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, state);
+        QFETCH(bool, leftAvailable);
+        QFETCH(bool, rightAvailable);
+        QFETCH(bool, left);
+        QFETCH(bool, right);
+        Rig rig;
+        rig.window->setLeftKeyAvailable(leftAvailable);
+        rig.window->setRightKeyAvailable(rightAvailable);
+        if (enabled)
+            rig.window->enableArrowHints();
+        rig.window->setState(state);
+        QCOMPARE(rig.window->leftArrowHint()->isHintEnabled(), left);
+        QCOMPARE(rig.window->rightArrowHint()->isHintEnabled(), right);
+        rig.window->disableArrowHints();
+        QVERIFY(!rig.window->leftArrowHint()->isHintEnabled());
+        QVERIFY(!rig.window->rightArrowHint()->isHintEnabled());
+    }
+
+    void headerFollowsCategoryAndContent()
+    {
+        Rig rig;
+        rig.window->setShowCategoryInHeader(true);
+        rig.window->setShowCounterInSubHeader(true);
+        rig.window->setCurrentCategoryIndex(rig.categories->index(3, 0));
+        QCOMPARE(rig.window->headerWidget()->headerText(),
+                 QStringLiteral("Documentaries with a rather long category name"));
+        rig.window->setCurrentContentIndex(rig.films->index(3, 0));
+        QCOMPARE(rig.window->headerWidget()->subHeaderText(), QStringLiteral("4 of 5"));
+        rig.window->setCategoryHeader(QStringLiteral("Фильмы"), QStringLiteral("Категории"));
+        QCOMPARE(rig.window->categoryPanel()->headerWidget()->subHeaderText(), QStringLiteral("Категории"));
+        rig.window->setInfoText(QStringLiteral("<b>Нет фильмов</b>"));
+        rig.window->setInfoTextVisible(true);
+        QVERIFY(rig.window->isInfoTextVisible());
+        QVERIFY(rig.show());
+        QTRY_VERIFY(rig.frames[0]->geometry().intersects(rig.window->visualRect(rig.films->index(3, 0))));
+    }
+};
+
+QTEST_MAIN(tst_OrvZuCategorizedContentWindow)
+#include "tst_orvzucategorizedcontentwindow.moc"

@@ -1,0 +1,224 @@
+#include "orvtextbrowserwindow.h"
+
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvscrollbar.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvtextbrowser.h"
+
+#include <QtGui/QKeyEvent>
+
+OrvTextBrowserWindow::OrvTextBrowserWindow(QWidget *parent)
+    : OrvRenderWidget(parent)
+    , m_text(new OrvTextBrowser(this))
+{
+    m_text->setObjectName(QStringLiteral("OrvTextBrowserWindow_TextBrowser"));
+    m_text->setFocusPolicy(Qt::NoFocus);
+    connect(m_text, &OrvTextBrowser::scrollValueChanged, this, [this](int value) {
+        m_scrollValue = value;
+        updatePage();
+    });
+    setFocusProxy(buttonBox(0));
+}
+
+OrvTextBrowserWindow::~OrvTextBrowserWindow() = default;
+
+void OrvTextBrowserWindow::setText(const QString &text)
+{
+    if (m_textSet && text == m_lastText)
+        return;
+    m_textSet = true;
+    m_lastText = text;
+    m_text->setText(text);
+    m_scrollValue = 0;
+    updatePage();
+}
+
+QString OrvTextBrowserWindow::text() const
+{
+    return m_lastText;
+}
+
+void OrvTextBrowserWindow::setTextWidgetObjectName(const QString &name)
+{
+    m_text->setObjectName(name);
+}
+
+void OrvTextBrowserWindow::setTextRole(int role)
+{
+    m_textRole = role;
+    if (role >= 0 && contentIndex().isValid())
+        setText(contentIndex().data(role).toString());
+}
+
+void OrvTextBrowserWindow::setTextAlignment(Qt::Alignment alignment)
+{
+    m_text->setAlignment(alignment);
+}
+
+void OrvTextBrowserWindow::setAreaForRenderItem(const QString &item, Qt::Alignment alignment)
+{
+    m_areas.append(qMakePair(item, alignment));
+    layoutContents();
+}
+
+void OrvTextBrowserWindow::setFrameWidth(int width)
+{
+    m_frameWidth = qMax(0, width);
+    layoutContents();
+}
+
+OrvTextBrowser *OrvTextBrowserWindow::textBrowser() const
+{
+    return m_text;
+}
+
+int OrvTextBrowserWindow::currentPage() const
+{
+    return m_page;
+}
+
+OrvButtonBox *OrvTextBrowserWindow::buttonBox(int page)
+{
+    if (OrvButtonBox *box = m_boxes.value(page))
+        return box;
+    auto *box = new OrvButtonBox(this);
+    box->setObjectName(QStringLiteral("OrvTextBrowserWindow_ButtonBox_%1").arg(page));
+    if (m_modeSet)
+        box->setMode(m_mode);
+    box->setButtonAlignment(m_buttonAlignment);
+    for (QObject *filter : std::as_const(m_filters))
+        box->installEventFilter(filter);
+    connect(box, qOverload<int>(&OrvButtonBox::buttonPressed), this,
+            qOverload<int>(&OrvTextBrowserWindow::buttonClicked));
+    connect(box, qOverload<int, const QVariant &>(&OrvButtonBox::buttonPressed), this,
+            qOverload<int, const QVariant &>(&OrvTextBrowserWindow::buttonClicked));
+    m_boxes.insert(page, box);
+    box->setVisible(page == m_page);
+    layoutContents();
+    return box;
+}
+
+bool OrvTextBrowserWindow::hasButtonBox(int page) const
+{
+    return m_boxes.contains(page);
+}
+
+void OrvTextBrowserWindow::updateButtonBox(int page)
+{
+    if (OrvButtonBox *box = m_boxes.value(page)) {
+        box->updateGeometry();
+        layoutContents();
+        box->update();
+    }
+}
+
+void OrvTextBrowserWindow::setStandardButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons, int page)
+{
+    ::setStandardButtons(buttonBox(page), buttons);
+    updateButtonBox(page);
+}
+
+void OrvTextBrowserWindow::setButtonMode(OrvButtonBox::Mode mode)
+{
+    m_mode = mode;
+    m_modeSet = true;
+    for (OrvButtonBox *box : std::as_const(m_boxes))
+        box->setMode(mode);
+}
+
+void OrvTextBrowserWindow::setButtonAlignment(Qt::Alignment alignment)
+{
+    m_buttonAlignment = alignment;
+    for (OrvButtonBox *box : std::as_const(m_boxes))
+        box->setButtonAlignment(alignment);
+}
+
+void OrvTextBrowserWindow::installEventFilterToButtons(QObject *filter)
+{
+    if (!filter || m_filters.contains(filter))
+        return;
+    m_filters.append(filter);
+    for (OrvButtonBox *box : std::as_const(m_boxes))
+        box->installEventFilter(filter);
+}
+
+void OrvTextBrowserWindow::setContentIndex(const QModelIndex &index)
+{
+    OrvRenderWidget::setContentIndex(index);
+    if (m_textRole >= 0)
+        setText(index.data(m_textRole).toString());
+    layoutContents();
+}
+
+void OrvTextBrowserWindow::resizeEvent(QResizeEvent *event)
+{
+    OrvRenderWidget::resizeEvent(event);
+    layoutContents();
+}
+
+void OrvTextBrowserWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The boxes leave Up and Down to us: they page the text.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        if (m_text->pageUp())
+            return;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        if (m_text->pageDown())
+            return;
+        break;
+    default:
+        break;
+    }
+    OrvRenderWidget::keyPressEvent(event);
+}
+
+void OrvTextBrowserWindow::layoutContents()
+{
+    QRect area = contentsRect().adjusted(m_frameWidth, m_frameWidth, -m_frameWidth, -m_frameWidth);
+    int boxHeight = 0;
+    for (OrvButtonBox *box : std::as_const(m_boxes))
+        boxHeight = qMax(boxHeight, box->buttonCaptions().isEmpty() ? 0 : box->sizeHint().height());
+    const QRect boxes(area.x(), area.bottom() - boxHeight + 1, area.width(), boxHeight);
+    for (OrvButtonBox *box : std::as_const(m_boxes))
+        box->setGeometry(boxes);
+    area.setBottom(boxes.top() - 1);
+    if (OrvItemRender *itemRender = render()) {
+        for (const auto &reserved : std::as_const(m_areas)) {
+            const OrvRenderItem *item = itemRender->item(reserved.first);
+            if (!item)
+                continue;
+            const QRect r = item->rect();
+            if (reserved.second & Qt::AlignTop)
+                area.setTop(qMax(area.top(), r.bottom() + 1));
+            else if (reserved.second & Qt::AlignBottom)
+                area.setBottom(qMin(area.bottom(), r.top() - 1));
+            else if (reserved.second & Qt::AlignLeft)
+                area.setLeft(qMax(area.left(), r.right() + 1));
+            else if (reserved.second & Qt::AlignRight)
+                area.setRight(qMin(area.right(), r.left() - 1));
+        }
+    }
+    m_text->setGeometry(area);
+    updatePage();
+}
+
+void OrvTextBrowserWindow::updatePage()
+{
+    // A page is what one page key moves; the last one may be shorter.
+    const int pageHeight = qMax(1, m_text->scrollBar()->pageStep());
+    const int page = m_scrollValue / pageHeight;
+    if (page == m_page)
+        return;
+    const bool hadFocus = hasFocus();
+    m_page = page;
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+        it.value()->setVisible(it.key() == m_page);
+    OrvButtonBox *box = m_boxes.value(m_page);
+    setFocusProxy(box);
+    if (box && hadFocus)
+        box->setFocus();
+}

@@ -1,0 +1,77 @@
+#ifndef ORVTEXTBROWSERWINDOW_H
+#define ORVTEXTBROWSERWINDOW_H
+
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvrenderwidget.h"
+#include "widgets/orvzustandardbuttons.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QPair>
+#include <QtCore/QVariant>
+
+class OrvTextBrowser;
+
+// One model row drawn by the render, a text below it that Up and Down page
+// through, and numbered button boxes: box N belongs to text page N and
+// shows (and takes the focus) while that page is on screen. Boxes are made
+// on first use. The text avoids the render items given an area.
+class OrvTextBrowserWindow : public OrvRenderWidget
+{
+    Q_OBJECT
+public:
+    explicit OrvTextBrowserWindow(QWidget *parent = nullptr);
+    ~OrvTextBrowserWindow() override;
+
+    // An unchanged text does nothing.
+    void setText(const QString &text);
+    QString text() const;
+    void setTextWidgetObjectName(const QString &name);
+    // The role of the shown row whose text the window shows; -1 for none.
+    void setTextRole(int role);
+    void setTextAlignment(Qt::Alignment alignment);
+    void setAreaForRenderItem(const QString &item, Qt::Alignment alignment);
+    void setFrameWidth(int width);
+    OrvTextBrowser *textBrowser() const;
+    // The page shown, from 0.
+    int currentPage() const;
+
+    OrvButtonBox *buttonBox(int page);
+    // Whether the box of the page was made.
+    bool hasButtonBox(int page) const;
+    void updateButtonBox(int page);
+    void setStandardButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons, int page);
+    void setButtonMode(OrvButtonBox::Mode mode);
+    void setButtonAlignment(Qt::Alignment alignment);
+    void installEventFilterToButtons(QObject *filter);
+
+    void setContentIndex(const QModelIndex &index) override;
+
+Q_SIGNALS:
+    void buttonClicked(int id);
+    void buttonClicked(int id, const QVariant &userData);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void layoutContents();
+    void updatePage();
+
+    OrvTextBrowser *m_text;
+    QMap<int, OrvButtonBox *> m_boxes;
+    QList<QPair<QString, Qt::Alignment>> m_areas;
+    QList<QObject *> m_filters;
+    QString m_lastText;
+    bool m_textSet = false;
+    int m_textRole = -1;
+    int m_frameWidth = 0;
+    int m_page = 0;
+    int m_scrollValue = 0;
+    bool m_modeSet = false;
+    OrvButtonBox::Mode m_mode = OrvButtonBox::Mode_TextOnly;
+    Qt::Alignment m_buttonAlignment = Qt::AlignCenter;
+};
+
+#endif // ORVTEXTBROWSERWINDOW_H

@@ -1,0 +1,528 @@
+#include "orvzucategorizedcontentwindow.h"
+
+#include "catalogue/accountwindowfactory.h"
+#include "orvzucategorypanel.h"
+#include "orvzuheaderwidget.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlistview.h"
+#include "widgets/orvzucontentframe.h"
+#include "widgets/orvzuiconhint.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QMetaMethod>
+#include <QtWidgets/QLabel>
+
+OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
+    : QWidget(parent)
+    , m_panel(new OrvZuCategoryPanel(this))
+    , m_header(new OrvZuHeaderWidget(this))
+    , m_info(new QLabel(this))
+    , m_actions(new OrvButtonBox(this))
+    , m_leftHint(createIconHint(this, Qt::AlignLeft | Qt::AlignVCenter))
+    , m_rightHint(createIconHint(this, Qt::AlignRight | Qt::AlignVCenter))
+{
+    m_panel->setObjectName(QStringLiteral("OrvZuCategoryPanel"));
+    m_header->setObjectName(QStringLiteral("ContentHeader"));
+    m_info->setObjectName(QStringLiteral("InfoText"));
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setWordWrap(true);
+    m_info->setAlignment(Qt::AlignCenter);
+    m_info->hide();
+    m_actions->setObjectName(QStringLiteral("ActionPanel"));
+    m_actions->hide();
+    m_leftHint->setObjectName(QStringLiteral("LeftArrowHint"));
+    m_rightHint->setObjectName(QStringLiteral("RightArrowHint"));
+    connect(m_actions, qOverload<int>(&OrvButtonBox::buttonPressed), this, &OrvZuCategorizedContentWindow::buttonClicked);
+    connect(m_panel, &OrvZuCategoryPanel::alphabeticCategorySelected, this,
+            &OrvZuCategorizedContentWindow::alphabeticCategorySelected);
+    connect(m_panel, &OrvZuCategoryPanel::currentChanged, this, [this] { updateHeaderFromCategory(); });
+    updateArrowHints();
+}
+
+OrvZuCategorizedContentWindow::~OrvZuCategorizedContentWindow() = default;
+
+OrvZuCategoryPanel *OrvZuCategorizedContentWindow::categoryPanel() const
+{
+    return m_panel;
+}
+
+void OrvZuCategorizedContentWindow::setObjectNameToCategoryPanel(const QString &name)
+{
+    m_panel->setObjectName(name);
+}
+
+void OrvZuCategorizedContentWindow::setCategoryModel(QAbstractItemModel *model)
+{
+    m_panel->setModel(model);
+}
+
+QAbstractItemModel *OrvZuCategorizedContentWindow::categoryModel() const
+{
+    return m_panel->model();
+}
+
+void OrvZuCategorizedContentWindow::setSkipCategorySeparators(bool skip)
+{
+    m_panel->setSkipSeparators(skip);
+}
+
+void OrvZuCategorizedContentWindow::setView(int number, OrvZuContentFrame *frame)
+{
+    if (!frame)
+        return;
+    frame->setParent(this);
+    frame->hide();
+    m_views.insert(number, frame);
+    m_lastRegistered = number;
+    connect(frame, &OrvZuContentFrame::currentChanged, this, [this, frame](const QModelIndex &current) {
+        if (view(m_active) == frame)
+            onContentCurrentChanged(current);
+    });
+    if (number == m_active) {
+        frame->show();
+        connectActiveModel();
+    }
+    layoutContents();
+}
+
+OrvZuContentFrame *OrvZuCategorizedContentWindow::view(int number) const
+{
+    return m_views.value(number);
+}
+
+void OrvZuCategorizedContentWindow::setContentModel(int number, QAbstractItemModel *model)
+{
+    OrvZuContentFrame *frame = view(number);
+    if (!frame)
+        return;
+    frame->setModel(model);
+    if (number == m_active)
+        connectActiveModel();
+}
+
+void OrvZuCategorizedContentWindow::setActiveViewIndex(int number)
+{
+    if (number == m_active || !view(number))
+        return;
+    if (OrvZuContentFrame *old = view(m_active))
+        old->hide();
+    if (QWidget *detail = detailWidgetOfActiveView())
+        detail->hide();
+    const bool hadFocus = view(m_active) && view(m_active)->isAncestorOf(focusWidget());
+    m_active = number;
+    OrvZuContentFrame *frame = view(number);
+    frame->show();
+    if (hadFocus || m_state == 1)
+        frame->setFocus();
+    connectActiveModel();
+    layoutContents();
+}
+
+int OrvZuCategorizedContentWindow::activeViewIndex() const
+{
+    return m_active;
+}
+
+void OrvZuCategorizedContentWindow::setActiveView(OrvZuContentFrame *frame)
+{
+    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
+        if (it.value() == frame) {
+            setActiveViewIndex(it.key());
+            return;
+        }
+    }
+}
+
+QAbstractItemModel *OrvZuCategorizedContentWindow::modelOfActiveView() const
+{
+    OrvZuContentFrame *frame = view(m_active);
+    return frame ? frame->model() : nullptr;
+}
+
+void OrvZuCategorizedContentWindow::setDetailWidget(QWidget *widget)
+{
+    const int number = m_active >= 0 ? m_active : m_lastRegistered;
+    if (!widget || number < 0)
+        return;
+    widget->setParent(this);
+    widget->hide();
+    m_details.insert(number, widget);
+    layoutContents();
+}
+
+bool OrvZuCategorizedContentWindow::detailWidgetAvailableForActiveView() const
+{
+    return detailWidgetOfActiveView() != nullptr;
+}
+
+QWidget *OrvZuCategorizedContentWindow::detailWidgetOfActiveView() const
+{
+    return m_active >= 0 ? m_details.value(m_active).data() : nullptr;
+}
+
+OrvZuHeaderWidget *OrvZuCategorizedContentWindow::headerWidget() const
+{
+    return m_header;
+}
+
+void OrvZuCategorizedContentWindow::setCategoryHeader(const QString &header, const QString &subHeader)
+{
+    m_panel->headerWidget()->setHeaderText(header);
+    m_panel->headerWidget()->setSubHeaderText(subHeader);
+}
+
+void OrvZuCategorizedContentWindow::setContentHeader(const QString &text)
+{
+    m_header->setHeaderText(text);
+}
+
+void OrvZuCategorizedContentWindow::setContentSubHeader(const QString &text)
+{
+    m_header->setSubHeaderText(text);
+}
+
+void OrvZuCategorizedContentWindow::setSubHeaderText(const QString &text)
+{
+    m_header->setSubHeaderText(text);
+}
+
+void OrvZuCategorizedContentWindow::setShowCategoryInHeader(bool show)
+{
+    m_showCategory = show;
+    updateHeaderFromCategory();
+}
+
+void OrvZuCategorizedContentWindow::setShowCounterInSubHeader(bool show)
+{
+    m_header->setSubHeaderTextMode(show ? OrvZuHeaderWidget::CounterSubHeader : OrvZuHeaderWidget::NoSubHeader);
+    m_header->setCurrentIndex(currentContentIndex());
+}
+
+void OrvZuCategorizedContentWindow::setSubHeaderTextRole(int role)
+{
+    m_header->setSubHeaderTextRole(role);
+    m_header->setCurrentIndex(currentContentIndex());
+}
+
+void OrvZuCategorizedContentWindow::setInfoText(const QString &text)
+{
+    m_info->setText(text);
+}
+
+void OrvZuCategorizedContentWindow::setInfoTextVisible(bool visible)
+{
+    m_infoVisible = visible;
+    m_info->setVisible(visible);
+    if (visible)
+        m_info->raise();
+}
+
+bool OrvZuCategorizedContentWindow::isInfoTextVisible() const
+{
+    return m_infoVisible;
+}
+
+void OrvZuCategorizedContentWindow::enableInfoHeader()
+{
+    if (m_infoHeader)
+        return;
+    m_infoHeader = new QLabel(this);
+    m_infoHeader->setObjectName(QStringLiteral("InfoHeader"));
+    m_infoHeader->setTextFormat(Qt::PlainText);
+    m_infoHeader->show();
+    layoutContents();
+}
+
+void OrvZuCategorizedContentWindow::setInfoHeader(const QString &text)
+{
+    if (m_infoHeader)
+        m_infoHeader->setText(text);
+}
+
+void OrvZuCategorizedContentWindow::setPixmapToInfoHeader(const QPixmap &pixmap)
+{
+    if (m_infoHeader)
+        m_infoHeader->setPixmap(pixmap);
+}
+
+void OrvZuCategorizedContentWindow::setInfoHeaderVisible(bool visible)
+{
+    if (m_infoHeader)
+        m_infoHeader->setVisible(visible);
+}
+
+void OrvZuCategorizedContentWindow::enableAlphabeticSelector()
+{
+    m_panel->enableAlphabeticSelector();
+}
+
+void OrvZuCategorizedContentWindow::stickAlphabeticSelectorToCategory(int categoryId)
+{
+    m_panel->stickAlphabeticSelectorToCategory(categoryId);
+}
+
+void OrvZuCategorizedContentWindow::setAlphabeticSelectorVisible(bool visible)
+{
+    m_panel->setAlphabeticSelectorVisible(visible);
+}
+
+void OrvZuCategorizedContentWindow::setActionButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons)
+{
+    setStandardButtons(m_actions, buttons);
+    layoutContents();
+}
+
+OrvButtonBox *OrvZuCategorizedContentWindow::actionPanel() const
+{
+    return m_actions;
+}
+
+void OrvZuCategorizedContentWindow::enableArrowHints()
+{
+    m_arrowHints = true;
+    updateArrowHints();
+}
+
+void OrvZuCategorizedContentWindow::disableArrowHints()
+{
+    m_arrowHints = false;
+    updateArrowHints();
+}
+
+void OrvZuCategorizedContentWindow::setLeftKeyAvailable(bool available)
+{
+    m_leftAvailable = available;
+    updateArrowHints();
+}
+
+void OrvZuCategorizedContentWindow::setRightKeyAvailable(bool available)
+{
+    m_rightAvailable = available;
+    updateArrowHints();
+}
+
+OrvZuIconHint *OrvZuCategorizedContentWindow::leftArrowHint() const
+{
+    return m_leftHint;
+}
+
+OrvZuIconHint *OrvZuCategorizedContentWindow::rightArrowHint() const
+{
+    return m_rightHint;
+}
+
+void OrvZuCategorizedContentWindow::setState(int state)
+{
+    if (state < 0 || state > 3)
+        return;
+    const int previous = m_state;
+    m_state = state;
+    if (state != 2) {
+        for (const QPointer<QWidget> &detail : std::as_const(m_details)) {
+            if (detail)
+                detail->hide();
+        }
+    }
+    if (state != 3)
+        m_actions->hide();
+    OrvZuContentFrame *frame = view(m_active);
+    switch (state) {
+    case 0:
+        m_panel->setFocus();
+        break;
+    case 1:
+        if (frame)
+            frame->setFocus();
+        break;
+    case 2:
+        if (QWidget *detail = detailWidgetOfActiveView()) {
+            layoutContents();
+            detail->show();
+            detail->raise();
+            detail->setFocus();
+            const QModelIndex current = currentContentIndex();
+            if (detail->metaObject()->indexOfSlot("open(QModelIndex)") >= 0)
+                QMetaObject::invokeMethod(detail, "open", Q_ARG(QModelIndex, current));
+        }
+        break;
+    case 3:
+        // The content keeps its row drawn as chosen while the panel has the focus.
+        if (frame && frame->listView())
+            frame->listView()->setHighlightSelectionWithoutFocus(true);
+        layoutContents();
+        m_actions->show();
+        m_actions->raise();
+        m_actions->setFocus();
+        break;
+    }
+    if (previous == 0 && state != 0)
+        selectCurrentCategory();
+    updateArrowHints();
+}
+
+int OrvZuCategorizedContentWindow::state() const
+{
+    return m_state;
+}
+
+QModelIndex OrvZuCategorizedContentWindow::currentCategoryIndex() const
+{
+    return m_panel->currentIndex();
+}
+
+QVariant OrvZuCategorizedContentWindow::currentCategoryId() const
+{
+    return currentCategoryIndex().data(OrvZuCategoryPanel::CategoryIdRole);
+}
+
+QString OrvZuCategorizedContentWindow::currentCategoryName() const
+{
+    return currentCategoryIndex().data(Qt::DisplayRole).toString();
+}
+
+void OrvZuCategorizedContentWindow::setCurrentCategoryIndex(const QModelIndex &index)
+{
+    m_panel->setCurrentIndex(index);
+    selectCurrentCategory();
+}
+
+void OrvZuCategorizedContentWindow::selectCurrentCategory()
+{
+    const QModelIndex current = currentCategoryIndex();
+    if (!current.isValid())
+        return;
+    if (m_dontEmitInvisible && !isVisible())
+        return;
+    Q_EMIT categorySelected(current);
+}
+
+void OrvZuCategorizedContentWindow::setDontEmitCategorySelectedWhenInvisible(bool dontEmit)
+{
+    m_dontEmitInvisible = dontEmit;
+}
+
+QModelIndex OrvZuCategorizedContentWindow::currentContentIndex() const
+{
+    return currentContentIndex(m_active);
+}
+
+QModelIndex OrvZuCategorizedContentWindow::currentContentIndex(int number) const
+{
+    OrvZuContentFrame *frame = view(number);
+    return frame ? frame->currentIndex() : QModelIndex();
+}
+
+void OrvZuCategorizedContentWindow::setCurrentContentIndex(const QModelIndex &index)
+{
+    if (OrvZuContentFrame *frame = view(m_active))
+        frame->setCurrentIndex(index);
+}
+
+void OrvZuCategorizedContentWindow::selectCurrentContentIndex()
+{
+    if (OrvZuContentFrame *frame = view(m_active))
+        frame->selectCurrentIndex();
+}
+
+void OrvZuCategorizedContentWindow::scrollToCurrentContentIndex()
+{
+    OrvZuContentFrame *frame = view(m_active);
+    if (frame && frame->listView())
+        frame->listView()->scrollTo(frame->currentIndex());
+}
+
+QRect OrvZuCategorizedContentWindow::visualRect(const QModelIndex &index) const
+{
+    OrvZuContentFrame *frame = view(m_active);
+    if (!frame || !frame->listView())
+        return QRect();
+    OrvListView *list = frame->listView();
+    const QRect rect = list->visualRect(index);
+    if (rect.isEmpty())
+        return QRect();
+    return QRect(list->mapTo(this, rect.topLeft()), rect.size());
+}
+
+bool OrvZuCategorizedContentWindow::isActiveViewEmpty() const
+{
+    const QAbstractItemModel *model = modelOfActiveView();
+    return !model || model->rowCount() == 0;
+}
+
+void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutContents();
+}
+
+void OrvZuCategorizedContentWindow::layoutContents()
+{
+    const QRect area = contentsRect();
+    const int panelWidth = qMax(area.width() * 3 / 10, 1);
+    m_panel->setGeometry(area.x(), area.y(), panelWidth, area.height());
+    const QRect right(QPoint(area.x() + panelWidth, area.y()), area.bottomRight());
+    int top = right.y();
+    const int headerHeight = m_header->sizeHint().height();
+    m_header->setGeometry(right.x(), top, right.width(), headerHeight);
+    top += headerHeight;
+    if (m_infoHeader && !m_infoHeader->isHidden()) {
+        const int h = m_infoHeader->sizeHint().height();
+        m_infoHeader->setGeometry(right.x(), top, right.width(), h);
+        top += h;
+    }
+    QRect content(QPoint(right.x(), top), right.bottomRight());
+    const int actionsHeight = m_actions->sizeHint().height();
+    m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
+    for (const QPointer<OrvZuContentFrame> &frame : std::as_const(m_views)) {
+        if (frame)
+            frame->setGeometry(content);
+    }
+    // The detail sits on the right half, beside the row it tells about.
+    const QRect detail(QPoint(content.center().x(), content.y()), content.bottomRight());
+    for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
+        if (widget)
+            widget->setGeometry(detail);
+    }
+    m_info->setGeometry(content);
+    const QSize hint = m_leftHint->sizeHint();
+    m_leftHint->setGeometry(content.x(), content.center().y() - hint.height() / 2, hint.width(), hint.height());
+    const QSize rightHint = m_rightHint->sizeHint();
+    m_rightHint->setGeometry(content.right() - rightHint.width() + 1, content.center().y() - rightHint.height() / 2,
+                             rightHint.width(), rightHint.height());
+}
+
+void OrvZuCategorizedContentWindow::connectActiveModel()
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_modelConnections))
+        disconnect(c);
+    m_modelConnections.clear();
+    QAbstractItemModel *model = modelOfActiveView();
+    if (model) {
+        m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this,
+                                      &OrvZuCategorizedContentWindow::activeModelReset);
+        m_modelConnections << connect(model, &QAbstractItemModel::layoutChanged, this,
+                                      &OrvZuCategorizedContentWindow::activeModelLayoutChanged);
+    }
+    m_header->setCurrentIndex(currentContentIndex());
+}
+
+void OrvZuCategorizedContentWindow::updateArrowHints()
+{
+    const bool left = m_arrowHints && m_state != 0 && m_leftAvailable;
+    const bool right = m_arrowHints && (m_state == 0 || m_rightAvailable);
+    m_leftHint->setAllowShowing(left);
+    m_leftHint->setHintEnabled(left);
+    m_rightHint->setAllowShowing(right);
+    m_rightHint->setHintEnabled(right);
+}
+
+void OrvZuCategorizedContentWindow::updateHeaderFromCategory()
+{
+    if (m_showCategory)
+        m_header->setHeaderText(currentCategoryName());
+}
+
+void OrvZuCategorizedContentWindow::onContentCurrentChanged(const QModelIndex &current)
+{
+    m_header->setCurrentIndex(current);
+}

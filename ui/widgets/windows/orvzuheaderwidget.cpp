@@ -1,0 +1,125 @@
+#include "orvzuheaderwidget.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+OrvZuHeaderWidget::OrvZuHeaderWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_header(new QLabel(this))
+    , m_subHeader(new QLabel(this))
+{
+    m_header->setObjectName(QStringLiteral("OrvZuHeaderWidget_Header"));
+    m_subHeader->setObjectName(QStringLiteral("OrvZuHeaderWidget_SubHeader"));
+    // Titles come from models and the platform: never rich text.
+    m_header->setTextFormat(Qt::PlainText);
+    m_subHeader->setTextFormat(Qt::PlainText);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_subHeader);
+}
+
+OrvZuHeaderWidget::~OrvZuHeaderWidget() = default;
+
+void OrvZuHeaderWidget::setHeaderText(const QString &text)
+{
+    m_header->setText(text);
+}
+
+QString OrvZuHeaderWidget::headerText() const
+{
+    return m_header->text();
+}
+
+void OrvZuHeaderWidget::setSubHeaderText(const QString &text)
+{
+    m_subHeader->setText(text);
+}
+
+QString OrvZuHeaderWidget::subHeaderText() const
+{
+    return m_subHeader->text();
+}
+
+void OrvZuHeaderWidget::setSubheaderPrefix(const QString &prefix)
+{
+    m_prefix = prefix;
+    updateSubHeader();
+}
+
+void OrvZuHeaderWidget::setSubHeaderTextRole(int role)
+{
+    m_role = role;
+    m_mode = RoleSubHeader;
+    updateSubHeader();
+}
+
+int OrvZuHeaderWidget::subHeaderTextRole() const
+{
+    return m_role;
+}
+
+void OrvZuHeaderWidget::setSubHeaderTextMode(SubHeaderMode mode)
+{
+    m_mode = mode;
+    if (mode == NoSubHeader)
+        m_subHeader->clear();
+    else
+        updateSubHeader();
+}
+
+OrvZuHeaderWidget::SubHeaderMode OrvZuHeaderWidget::subHeaderTextMode() const
+{
+    return m_mode;
+}
+
+void OrvZuHeaderWidget::setCurrentIndex(const QModelIndex &index)
+{
+    m_current = index;
+    updateSubHeader();
+}
+
+QSize OrvZuHeaderWidget::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const QSize h = m_header->sizeHint();
+    const QSize s = m_subHeader->sizeHint();
+    return QSize(qMax(h.width(), s.width()) + m.left() + m.right(),
+                 h.height() + s.height() + m.top() + m.bottom());
+}
+
+void OrvZuHeaderWidget::updateSubHeader()
+{
+    if (m_mode == NoSubHeader)
+        return;
+    if (!m_current.isValid()) {
+        m_subHeader->clear();
+        return;
+    }
+    QString text;
+    if (m_mode == RoleSubHeader) {
+        text = m_current.data(m_role).toString();
+    } else {
+        const QAbstractItemModel *model = m_current.model();
+        const QModelIndex parent = m_current.parent();
+        int position = 0;
+        int total = 0;
+        for (int row = 0, rows = model->rowCount(parent); row < rows; ++row) {
+            const QModelIndex at = model->index(row, m_current.column(), parent);
+            if (!(model->flags(at) & Qt::ItemIsEnabled))
+                continue;
+            ++total;
+            if (row == m_current.row())
+                position = total;
+        }
+        // A disabled current row has no place among the enabled ones.
+        if (position == 0) {
+            m_subHeader->clear();
+            return;
+        }
+        text = tr("%1 of %2").arg(position).arg(total);
+    }
+    m_subHeader->setText(m_prefix + text);
+}

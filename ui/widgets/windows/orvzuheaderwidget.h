@@ -1,0 +1,50 @@
+#ifndef ORVZUHEADERWIDGET_H
+#define ORVZUHEADERWIDGET_H
+
+#include <QtCore/QPersistentModelIndex>
+#include <QtWidgets/QWidget>
+
+class QLabel;
+
+// A screen header: a title over a sub-header. The sub-header is either
+// set directly or follows a current index: in mode 1 it shows a role of
+// that index, in mode 2 "%1 of %2", the index's place among the enabled
+// rows of its model. The prefix goes before a sub-header made from the index.
+class OrvZuHeaderWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum SubHeaderMode { NoSubHeader = 0, RoleSubHeader = 1, CounterSubHeader = 2 };
+    Q_ENUM(SubHeaderMode)
+
+    explicit OrvZuHeaderWidget(QWidget *parent = nullptr);
+    ~OrvZuHeaderWidget() override;
+
+    void setHeaderText(const QString &text);
+    QString headerText() const;
+    void setSubHeaderText(const QString &text);
+    QString subHeaderText() const;
+
+    void setSubheaderPrefix(const QString &prefix);
+    // Also switches to mode 1.
+    void setSubHeaderTextRole(int role);
+    int subHeaderTextRole() const;
+    // Mode 0 clears the sub-header.
+    void setSubHeaderTextMode(OrvZuHeaderWidget::SubHeaderMode mode);
+    OrvZuHeaderWidget::SubHeaderMode subHeaderTextMode() const;
+    void setCurrentIndex(const QModelIndex &index);
+
+    QSize sizeHint() const override;
+
+private:
+    void updateSubHeader();
+
+    QLabel *m_header;
+    QLabel *m_subHeader;
+    QString m_prefix;
+    QPersistentModelIndex m_current;
+    int m_role = Qt::DisplayRole;
+    SubHeaderMode m_mode = NoSubHeader;
+};
+
+#endif // ORVZUHEADERWIDGET_H
