@@ -1,4 +1,5 @@
 #include "orvzuwiring.h"
+#include "programhomescreenparts.h"
 #include "programmainwindowparts.h"
 
 #include "account/orvprofileerrornotifier.h"
@@ -75,6 +76,8 @@ namespace {
 Zu::ProgramSdpParts g_sdpParts;
 // Before the main window: its controller builds the home screen module.
 Zu::ProgramMainWindowParts g_mainWindowParts;
+// Read by the home screen view when it is made.
+Zu::ProgramHomeScreenParts g_homeScreenParts;
 
 // Never freed, like the manager behind it; it reaches the manager only when
 // a disk helper first asks.
@@ -247,6 +250,7 @@ void installServices()
     // The client builds its parts on creation: the factory goes first.
     OrvSdpSubsystemFactory::setInstance(&g_sdpParts);
     MainWindowParts::setInstance(&g_mainWindowParts);
+    HomeScreenParts::setInstance(&g_homeScreenParts);
     OrvSDP *sdp = OrvSDP::instance();
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
@@ -395,6 +399,7 @@ void uninstallServices()
     OrvSdpTransport::setInstance(nullptr);
     OrvSdpSubsystemFactory::setInstance(nullptr);
     MainWindowParts::setInstance(nullptr);
+    HomeScreenParts::setInstance(nullptr);
 }
 
 } // namespace Zu

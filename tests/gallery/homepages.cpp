@@ -2,24 +2,31 @@
 // over the real home screen view, with the simulator's account (one
 // profile, no PIN), the program's parts (no menu or promo models yet), the
 // weather in the module's format and the key hints of the menu state. A
-// second page opens the profile window over an account of three profiles.
+// second page opens the profile window over an account of three profiles;
+// a third shows two sample VOD shelves drawn with the movie cover layout.
 
 #include "gallery.h"
 
 #include "account/orvuserprofileengine.h"
 #include "app/mainwindowparts.h"
 #include "app/orvzumainwindowmodule.h"
+#include "catalogue/movielayouts.h"
 #include "core/orvconfig.h"
 #include "platformdoubles.h"
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
+#include "widgets/homescreenparts.h"
+#include "widgets/homeshelfsource.h"
 #include "widgets/keyhinttooltip.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/renders.h"
 #include "widgets/orvzumainwindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -131,7 +138,63 @@ void homeProfileWindowPage(QWidget *page, const Screen &)
     });
 }
 
+// Two shelves of covers over the program's movie cover layout.
+class GalleryShelfParts : public QObject, public Zu::HomeScreenParts, public Zu::HomeShelfSource
+{
+public:
+    explicit GalleryShelfParts(QObject *parent) : QObject(parent)
+    {
+        const QStringList titles = Gallery::sampleTitles();
+        for (int shelf = 0; shelf < 2; ++shelf) {
+            auto *model = new QStandardItemModel(this);
+            for (int i = 0; i < 9; ++i) {
+                auto *item = new QStandardItem(titles.value((i + 3 * shelf) % qMax(1, int(titles.size()))));
+                item->setData(QStringLiteral(":/style/pix/placeholder.png"), 1);
+                item->setData(true, 51);
+                item->setData(i % 4 == 1 ? QStringLiteral("16+") : QStringLiteral("6+"), 50);
+                if (shelf == 1)
+                    item->setData(i + 1, 75);
+                model->appendRow(item);
+            }
+            models << model;
+        }
+        setInstance(this);
+    }
+    ~GalleryShelfParts() override { setInstance(nullptr); }
+
+    Zu::MainMenuWindowView *createMenuAndPromoWidget(QWidget *) override { return nullptr; }
+    QWidget *createStatusLine(QWidget *) override { return nullptr; }
+    Zu::HomeShelfSource *shelfSource() override { return this; }
+    OrvRender *createShelfItemRender(QObject *parent) override
+    {
+        return Renders::createRender(parent, initMovieCoverRender, QStringLiteral("MovieCoverRender"));
+    }
+    int shelfCount() const override { return int(models.size()); }
+    QString shelfTitle(int shelf) const override
+    {
+        return shelf == 0 ? QStringLiteral("Новинки недели") : QStringLiteral("Топ-10 фильмов месяца");
+    }
+    QAbstractItemModel *shelfModel(int shelf) const override { return models.value(shelf); }
+
+    QList<QStandardItemModel *> models;
+};
+
+void homeShelvesPage(QWidget *page, const Screen &)
+{
+    // Installed before the view is made: the view reads the parts then.
+    auto *shelves = new GalleryShelfParts(page);
+    HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true)});
+    // Last among the page's children: the view goes before the shelves' models.
+    shelves->setParent(nullptr);
+    shelves->setParent(page);
+    OrvZuMainWindow *view = rig->parts.view;
+    if (!view)
+        return;
+    Gallery::afterStyles([view] { view->setCurrentVodShelf(0); });
+}
+
 } // namespace
 
 ORV_GALLERY_PAGE("home", homePage);
+ORV_GALLERY_PAGE("home-shelves", homeShelvesPage);
 ORV_GALLERY_PAGE("home-profile-window", homeProfileWindowPage);

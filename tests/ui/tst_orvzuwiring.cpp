@@ -62,6 +62,8 @@
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "orvlogcapture.h"
 #include "widgets/orvzumainwindow.h"
+#include "widgets/homescreenparts.h"
+#include "toolkit/orvrender.h"
 #include "models/orvvodmodelsource.h"
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
@@ -273,15 +275,28 @@ private Q_SLOTS:
         QVERIFY(Zu::MainWindowParts::instance());
         {
             OrvZuUIBase window;
+            // The start chain builds the screen modules once style and profile are in.
+            Zu::ApplicationControllerPrivate *controller = Zu::ApplicationControllerPrivate::get(window.controller());
+            controller->fillModules(controller->moduleTable);
             OrvApplicationModule *home = window.controller()->moduleController()->module(QStringLiteral("MainWindow"));
             QVERIFY(home);
-            QVERIFY(qobject_cast<OrvZuMainWindow *>(home->view()));
+            auto *view = qobject_cast<OrvZuMainWindow *>(home->view());
+            QVERIFY(view);
             QCOMPARE(home->view()->parentWidget(), &window);
+            // The shelves draw with the window's own movie cover render; with
+            // no shelf source in the program there are no shelves.
+            QVERIFY(view->shelfItemRender());
+            QCOMPARE(view->shelfItemRender()->objectName(), QStringLiteral("MovieCoverRender"));
+            QCOMPARE(view->shelfItemRender()->parent(), view);
+            view->createVodShelves();
+            QCOMPARE(view->vodShelfCount(), 0);
+            QVERIFY(!view->menuAndPromoWidget());
         }
         QVERIFY(log.contains(QStringLiteral("no main menu model in the program")));
         QVERIFY(log.contains(QStringLiteral("no promo band model in the program")));
         Zu::uninstallServices();
         QVERIFY(!Zu::MainWindowParts::instance());
+        QVERIFY(!Zu::HomeScreenParts::instance());
         setGlobalApplicationContext(nullptr);
     }
 

@@ -2,6 +2,7 @@
 #define HOMESCREENPARTS_H
 
 class OrvRender;
+class QObject;
 class QWidget;
 
 namespace Zu {
@@ -24,8 +25,9 @@ public:
     virtual QWidget *createStatusLine(QWidget *parent) = 0;
     // Not owned; null: no shelves.
     virtual HomeShelfSource *shelfSource() = 0;
-    // Not owned; null: the shelves draw no items.
-    virtual OrvRender *shelfItemRender() = 0;
+    // A child of the parent, which the style reaches through it; null: the
+    // shelves draw no items.
+    virtual OrvRender *createShelfItemRender(QObject *parent) = 0;
 
     // Not owned.
     static HomeScreenParts *instance();

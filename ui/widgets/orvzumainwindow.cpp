@@ -14,7 +14,9 @@
 #include "widgets/mainmenuwindowview.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEasingCurve>
 #include <QtCore/QEvent>
+#include <QtCore/QPropertyAnimation>
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -83,7 +85,8 @@ public:
 
     void relayout();
     void layoutShelves(const QRect &area);
-    void scrollToCurrentShelf();
+    // Animated only when asked, enabled and shown; a running slide stops.
+    void scrollToCurrentShelf(bool animated = false);
     // The shelf whose row holds the window's focus; -1 when none does.
     int focusedShelf() const;
     static void ensureCurrent(OrvListView *list);
@@ -100,6 +103,8 @@ public:
     QWidget *shelfRows = nullptr;
     QList<Shelf> shelves;
     int currentShelf = -1;
+    bool scrollAnimationEnabled = false;
+    QPropertyAnimation *shelfScroll = nullptr;
     Zu::HomeShelfSource *shelfSource = nullptr;
     QPointer<OrvRender> shelfRender;
     QWidget *profileWindow = nullptr;
@@ -191,6 +196,9 @@ void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
     const int h = q->height();
     const int titleHeight = QFontMetrics(shelfArea->font()).lineSpacing() + mainWindowScaled(h, 8);
     int listHeight = mainWindowScaled(h, 180);
+    // Item renders draw covers of the window's size: 2:3, scaled to the screen.
+    if (auto *itemRender = qobject_cast<OrvItemRender *>(shelfRender.data()))
+        itemRender->setSize(mainWindowScaled(h, 120), mainWindowScaled(h, 180));
     if (shelfRender) {
         OrvRenderOption option;
         option.initFrom(shelfArea);
@@ -208,13 +216,21 @@ void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
     scrollToCurrentShelf();
 }
 
-void OrvZuMainWindowPrivate::scrollToCurrentShelf()
+void OrvZuMainWindowPrivate::scrollToCurrentShelf(bool animated)
 {
     // The current shelf's row starts the area; the first one at the top.
     const int row = currentShelf >= 0 && currentShelf < shelves.size() ? currentShelf : 0;
     const int top = shelves.isEmpty() ? 0 : shelves.at(row).title->y();
     const int lowest = qMax(0, shelfRows->height() - shelfArea->height());
-    shelfRows->move(0, -qMin(top, lowest));
+    const QPoint target(0, -qMin(top, lowest));
+    shelfScroll->stop();
+    if (animated && scrollAnimationEnabled && q->isVisible() && shelfRows->pos() != target) {
+        shelfScroll->setStartValue(shelfRows->pos());
+        shelfScroll->setEndValue(target);
+        shelfScroll->start();
+    } else {
+        shelfRows->move(target);
+    }
 }
 
 OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
@@ -240,6 +256,9 @@ OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
     d->shelfArea = new QWidget(this);
     d->shelfArea->setObjectName(QStringLiteral("MainWindow_Shelves"));
     d->shelfRows = new QWidget(d->shelfArea);
+    d->shelfScroll = new QPropertyAnimation(d->shelfRows, "pos", d->shelfRows);
+    d->shelfScroll->setDuration(250);
+    d->shelfScroll->setEasingCurve(QEasingCurve::OutCubic);
     d->shelfFrame = std::make_unique<OrvRectDecorator>();
 
     Zu::HomeScreenParts *parts = Zu::HomeScreenParts::instance();
@@ -247,7 +266,7 @@ OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
         d->statusLine = parts->createStatusLine(this);
         d->menu = parts->createMenuAndPromoWidget(this);
         d->shelfSource = parts->shelfSource();
-        d->shelfRender = parts->shelfItemRender();
+        d->shelfRender = parts->createShelfItemRender(this);
     }
     if (d->statusLine)
         d->statusLine->setObjectName(QStringLiteral("MainWindow_StatusLine"));
@@ -339,7 +358,7 @@ void OrvZuMainWindow::setCurrentVodShelf(int shelf)
     OrvListView *list = d->shelves.at(d->currentShelf).list;
     OrvZuMainWindowPrivate::ensureCurrent(list);
     list->setFocus();
-    d->scrollToCurrentShelf();
+    d->scrollToCurrentShelf(true);
 }
 
 QModelIndex OrvZuMainWindow::currentVodIndex() const
@@ -429,6 +448,23 @@ void OrvZuMainWindow::setShelfItemRender(OrvRender *render)
     for (const OrvZuMainWindowPrivate::Shelf &shelf : std::as_const(d->shelves))
         shelf.list->setItemRender(render);
     d->relayout();
+}
+
+OrvRender *OrvZuMainWindow::shelfItemRender() const
+{
+    return d->shelfRender;
+}
+
+bool OrvZuMainWindow::isScrollAnimationEnabled() const
+{
+    return d->scrollAnimationEnabled;
+}
+
+void OrvZuMainWindow::setScrollAnimationEnabled(bool enabled)
+{
+    d->scrollAnimationEnabled = enabled;
+    if (!enabled && d->shelfScroll->state() == QAbstractAnimation::Running)
+        d->scrollToCurrentShelf();
 }
 
 bool OrvZuMainWindow::isUserProfileWindowVisible() const

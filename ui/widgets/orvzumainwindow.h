@@ -23,10 +23,13 @@ class HomeShelfSource;
 // shelf render come from the installed Zu::HomeScreenParts when the window
 // is created; without them their places stay empty. Up and Down move
 // between the shelves while one has the focus (the module above takes Up
-// on the first one); Left and Right move inside the focused shelf.
+// on the first one); Left and Right move inside the focused shelf. With
+// "scrollAnimationEnabled" (off until the configurator sets it) the shelf
+// area slides to the newly focused shelf instead of jumping there.
 class OrvZuMainWindow : public Zu::MainWindowView
 {
     Q_OBJECT
+    Q_PROPERTY(bool scrollAnimationEnabled READ isScrollAnimationEnabled WRITE setScrollAnimationEnabled)
 public:
     explicit OrvZuMainWindow(QWidget *parent = nullptr);
     ~OrvZuMainWindow() override;
@@ -54,6 +57,10 @@ public:
     // read by createVodShelves().
     void setShelfSource(Zu::HomeShelfSource *source);
     void setShelfItemRender(OrvRender *render);
+    OrvRender *shelfItemRender() const;
+
+    bool isScrollAnimationEnabled() const;
+    void setScrollAnimationEnabled(bool enabled);
 
     bool isUserProfileWindowVisible() const;
     QWidget *userProfileWindow() const;

@@ -193,7 +193,7 @@ public:
     Zu::MainMenuWindowView *createMenuAndPromoWidget(QWidget *parent) override { return new TestMenuWindow(parent); }
     QWidget *createStatusLine(QWidget *) override { return nullptr; }
     Zu::HomeShelfSource *shelfSource() override { return &shelves; }
-    OrvRender *shelfItemRender() override { return nullptr; }
+    OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
     TestShelves shelves;
 };
 

@@ -7,6 +7,7 @@
 #include "widgets/orvzumainwindow.h"
 
 #include "toolkit/orvelidedlabel.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 
 #include <QtGui/QKeyEvent>
@@ -62,7 +63,7 @@ public:
         return line;
     }
     Zu::HomeShelfSource *shelfSource() override { return &shelves; }
-    OrvRender *shelfItemRender() override { return nullptr; }
+    OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
     ShelvesDouble shelves;
 };
 
@@ -300,6 +301,70 @@ private Q_SLOTS:
         window.setUserProfileWindowVisible(false);
         QVERIFY(!window.userProfileWindow()->isVisible());
         QCOMPARE(QApplication::focusWidget(), &window);
+    }
+
+    // A handed-in item render draws 2:3 covers scaled to the screen, and
+    // the shelf row is tall enough for them.
+    void shelfCoversFollowTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("cover");
+        QTest::newRow("720 lines") << QSize(1280, 720) << QSize(120, 180);
+        QTest::newRow("576 lines") << QSize(720, 576) << QSize(96, 144);
+    }
+
+    void shelfCoversFollowTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, cover);
+        PartsDouble parts;
+        QObject owner;
+        parts.shelves.models = {rowsOf(5, &owner), rowsOf(5, &owner)};
+        OrvItemRender render;
+        OrvZuMainWindow window;
+        window.setShelfItemRender(&render);
+        window.resize(screen);
+        window.createVodShelves();
+        QCOMPARE(window.shelfItemRender(), &render);
+        QCOMPARE(window.shelfList(1)->itemRender(), &render);
+        QCOMPARE(render.size(), cover);
+        QVERIFY(window.shelfList(0)->height() >= cover.height());
+        QVERIFY(window.shelfList(0)->geometry().bottom() < window.shelfTitleLabel(1)->y());
+    }
+
+    // Set by name, as the configurator does: the shelf area then slides to
+    // the focused shelf; switched off mid-way it lands at once.
+    void scrollAnimationSlidesTheShelves()
+    {
+        PartsDouble parts;
+        QObject owner;
+        parts.shelves.models = {rowsOf(3, &owner), rowsOf(3, &owner), rowsOf(3, &owner)};
+        OrvZuMainWindow window;
+        window.resize(1280, 720);
+        window.createVodShelves();
+        QVERIFY(!window.property("scrollAnimationEnabled").toBool());
+        QVERIFY(window.setProperty("scrollAnimationEnabled", true));
+        QVERIFY(window.isScrollAnimationEnabled());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setCurrentVodShelf(0);
+        QWidget *rows = window.shelfList(0)->parentWidget();
+        QCOMPARE(rows->y(), 0);
+
+        pressThroughWindow(&window, Qt::Key_Down);
+        QCOMPARE(window.currentVodShelf(), 1);
+        const int second = -window.shelfTitleLabel(1)->y();
+        QVERIFY(second < 0);
+        QVERIFY(rows->y() > second);
+        QTRY_COMPARE(rows->y(), second);
+
+        pressThroughWindow(&window, Qt::Key_Up);
+        QVERIFY(rows->y() < 0);
+        window.setProperty("scrollAnimationEnabled", false);
+        QCOMPARE(rows->y(), 0);
+        pressThroughWindow(&window, Qt::Key_Down);
+        QCOMPARE(rows->y(), second);
     }
 };
 

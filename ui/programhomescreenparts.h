@@ -1,0 +1,23 @@
+#ifndef PROGRAMHOMESCREENPARTS_H
+#define PROGRAMHOMESCREENPARTS_H
+
+#include "widgets/homescreenparts.h"
+
+namespace Zu {
+
+// The home screen's parts as the program has them: the shelves draw their
+// items with the movie cover layout ("MovieCoverRender"). The program has no
+// menu-and-promo widget, status line or shelf source yet: those are null
+// and the home screen leaves their places empty (and makes no shelves).
+class ProgramHomeScreenParts : public HomeScreenParts
+{
+public:
+    MainMenuWindowView *createMenuAndPromoWidget(QWidget *parent) override;
+    QWidget *createStatusLine(QWidget *parent) override;
+    HomeShelfSource *shelfSource() override;
+    OrvRender *createShelfItemRender(QObject *parent) override;
+};
+
+} // namespace Zu
+
+#endif // PROGRAMHOMESCREENPARTS_H
