@@ -186,11 +186,6 @@ bool OrvPlayerSettingsModel::hasStereoModes() const
     return d->stereoModes.size() > 1;
 }
 
-bool OrvPlayerSettingsModel::hasChannelQualities() const
-{
-    return d->channelQualities.size() > 1;
-}
-
 void OrvPlayerSettingsModel::collectPlayerSettings()
 {
     if (d->mode != SubMenuMode)

@@ -72,7 +72,6 @@ public:
     bool hasSoundtracks() const;
     bool hasSubtitles() const;
     bool hasStereoModes() const;
-    bool hasChannelQualities() const;
 
     QString savedTeletextPageForCurrentChannel() const;
     void updateCurrentTeletextIfNeed();
