@@ -54,6 +54,8 @@
 #    190  social                      user uploads with their import thread
 #    190  social/networks             social-network logins, engines and web helpers
 #    190  operations                  one-shot user operations and their frame
+#    190  playback/offer              the playback-management offer (after commerce and
+#                                     operations)
 #    190  settings/system             exclusive remote-control mode, input validators
 #    190  settings/menu               the settings tree: items and their model
 #    195  app                         the shell: main window, application controller,

@@ -1347,4 +1347,105 @@ In order to enable to the auto payment for services, click "Enable auto payment"
         <translation>The payment went through, but the purchase could not be registered. Please contact support and give the order number %1.</translation>
     </message>
 </context>
+<context>
+    <name>OrvPlayerSettingsModel</name>
+    <message>
+        <source>SOUNDTRACKS</source>
+        <translation>Sound tracks</translation>
+    </message>
+    <message>
+        <source>SUBTITLES</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>CHANNEL_QUALITY</source>
+        <translation>Channel quality</translation>
+    </message>
+    <message>
+        <source>STEREO_MODES</source>
+        <translation>3D Mode</translation>
+    </message>
+    <message>
+        <source>NOSUBTITLES</source>
+        <translation>No subtitles</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>LANG_QAA</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>TITLES%1</source>
+        <translation>Subtitles%1</translation>
+    </message>
+    <message>
+        <source>TRACK%1</source>
+        <translation>Track%1</translation>
+    </message>
+    <message>
+        <source>TURN_OFF</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>SIDE_BY_SIDE</source>
+        <translation>Horizontal stereo pair</translation>
+    </message>
+    <message>
+        <source>TOP_BOTTOM</source>
+        <translation>Vertical stereo pair</translation>
+    </message>
+    <message>
+        <source>LOW_QUALITY</source>
+        <translation>Good quality</translation>
+    </message>
+    <message>
+        <source>HIGH_QUALITY</source>
+        <translation>Excellent quality</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::BasePlaybackModule</name>
+    <message>
+        <source>INSUFFICIENT_NETWORK_SPEED_HEADER</source>
+        <translation>Playing impossible</translation>
+    </message>
+    <message>
+        <source>INSUFFICIENT_NETWORK_SPEED_TEXT</source>
+        <translation>The bandwidth of your network connection does not allow you to view this content.</translation>
+    </message>
+    <message>
+        <source>STREAM_BANDWIDTH_REDUCED_HEADER</source>
+        <translation>Stream quality has been reduced</translation>
+    </message>
+    <message>
+        <source>STREAM_BANDWIDTH_REDUCED_TEXT</source>
+        <translation>Stream quality has been reduced beacause of not enough bandwidth of your internet connection</translation>
+    </message>
+    <message>
+        <source>STREAM_BANDWIDTH_INCREASED_HEADER</source>
+        <translation>Stream quality has been increased</translation>
+    </message>
+    <message>
+        <source>STREAM_BANDWIDTH_INCREASED_TEXT</source>
+        <translation>Stream quality has been increased because of enough bandwidth of your internet connection</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuUIDialogs</name>
+    <message>
+        <source>NO_PAUSELIVE_AVALIABLE</source>
+        <translation>Live TV pause</translation>
+    </message>
+    <message>
+        <source>PAUSELIVE_REQUIRED_UPGRADE</source>
+        <translation>You can watch past programs if the service &quot;Playback Management&quot; will be improved. Would you like to switch to &quot;Playback Management&quot; now?</translation>
+    </message>
+    <message>
+        <source>NO_PAUSELIVE_AVALIABLE_BUT_POSSIBLE_MESSAGE</source>
+        <translation>You can watch past programs if the service &quot;Playback Management&quot; is enabled. Would you like to switch to &quot;Playback Management&quot; now?</translation>
+    </message>
+</context>
 </TS>

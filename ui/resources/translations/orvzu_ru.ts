@@ -1362,4 +1362,105 @@ SERVER_QUOTA:
         <translation>Оплата прошла, но покупку не удалось зарегистрировать. Пожалуйста, обратитесь в службу поддержки и сообщите номер заказа %1.</translation>
     </message>
 </context>
+<context>
+    <name>OrvPlayerSettingsModel</name>
+    <message>
+        <source>SOUNDTRACKS</source>
+        <translation>Звуковые дорожки</translation>
+    </message>
+    <message>
+        <source>SUBTITLES</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>CHANNEL_QUALITY</source>
+        <translation>Качество канала</translation>
+    </message>
+    <message>
+        <source>STEREO_MODES</source>
+        <translation>Режим 3D</translation>
+    </message>
+    <message>
+        <source>NOSUBTITLES</source>
+        <translation>Без субтитров</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>LANG_QAA</source>
+        <translation>Оригинальный</translation>
+    </message>
+    <message>
+        <source>TITLES%1</source>
+        <translation>Субтитры%1</translation>
+    </message>
+    <message>
+        <source>TRACK%1</source>
+        <translation>Дорожка%1</translation>
+    </message>
+    <message>
+        <source>TURN_OFF</source>
+        <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>SIDE_BY_SIDE</source>
+        <translation>Горизонтальная стереопара</translation>
+    </message>
+    <message>
+        <source>TOP_BOTTOM</source>
+        <translation>Вертикальная стереопара</translation>
+    </message>
+    <message>
+        <source>LOW_QUALITY</source>
+        <translation>Хорошее качество</translation>
+    </message>
+    <message>
+        <source>HIGH_QUALITY</source>
+        <translation>Отличное качество</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::BasePlaybackModule</name>
+    <message>
+        <source>INSUFFICIENT_NETWORK_SPEED_HEADER</source>
+        <translation>Воспроизведение невозможно</translation>
+    </message>
+    <message>
+        <source>INSUFFICIENT_NETWORK_SPEED_TEXT</source>
+        <translation>Пропускная способность вашего сетевого подключения не позволяет смотреть этот контент.</translation>
+    </message>
+    <message>
+        <source>STREAM_BANDWIDTH_REDUCED_HEADER</source>
+        <translation>Качество потока снижено</translation>
+    </message>
+    <message>
+        <source>STREAM_BANDWIDTH_REDUCED_TEXT</source>
+        <translation>Качество потока снижено из-за недостаточной скорости вашего интернет-подключения</translation>
+    </message>
+    <message>
+        <source>STREAM_BANDWIDTH_INCREASED_HEADER</source>
+        <translation>Качество потока повышено</translation>
+    </message>
+    <message>
+        <source>STREAM_BANDWIDTH_INCREASED_TEXT</source>
+        <translation>Качество потока повышено: скорости вашего интернет-подключения достаточно</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuUIDialogs</name>
+    <message>
+        <source>NO_PAUSELIVE_AVALIABLE</source>
+        <translation>Пауза прямого эфира</translation>
+    </message>
+    <message>
+        <source>PAUSELIVE_REQUIRED_UPGRADE</source>
+        <translation>Смотреть прошедшие передачи можно, если улучшить услугу «Управление просмотром». Перейти к услуге «Управление просмотром» сейчас?</translation>
+    </message>
+    <message>
+        <source>NO_PAUSELIVE_AVALIABLE_BUT_POSSIBLE_MESSAGE</source>
+        <translation>Смотреть прошедшие передачи можно, если подключить услугу «Управление просмотром». Перейти к услуге «Управление просмотром» сейчас?</translation>
+    </message>
+</context>
 </TS>
