@@ -30,8 +30,6 @@
 #include "vod/orvsdpvodmodule.h"
 #include "vod/sdpvodpurchaseinfoaggregator.h"
 
-#include <QtCore/QUrl>
-
 namespace {
 const QString s_tvModule = QStringLiteral("TV");
 } // namespace
@@ -63,6 +61,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     Q_D(ApplicationController);
     d->window = window;
     d->moduleController = new OrvApplicationModuleController(context, this);
+    d->initActions();
     connect(d->moduleController, &OrvApplicationModuleController::actionRequestedByModule, this,
             &ApplicationController::onActionRequestedByModule);
 
@@ -354,19 +353,6 @@ void ApplicationController::onHourGlassStateChanged(bool busy)
         d->window->startShowingHourglass(0);
     else
         d->window->startHidingHourglass(0);
-}
-
-void ApplicationController::onActionRequestedByModule(const QString &module, const QString &action)
-{
-    Q_D(ApplicationController);
-    const QString verb = QUrl(action).path();
-    if (verb == QLatin1String("showBackground")) {
-        d->window->setBackgroundVisible(true);
-    } else if (verb == QLatin1String("hideBackground")) {
-        d->window->setBackgroundVisible(false);
-    } else if (!d->handleInstructionCompleted(action)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "action of module" << module << "not handled yet:" << action;
-    }
 }
 
 } // namespace Zu

@@ -137,6 +137,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Runs an action string as sent by the active module; an empty string
+    // is refused (false).
+    bool requestAction(const QString &action);
+
     // The login dialog of the start chain; null until the constructor made
     // it.
     OrvZuLoginDialog *loginDialog() const;
@@ -211,6 +215,8 @@ public Q_SLOTS:
     void applyAccountConfig();
     // A scroll or selection animation took the lock: the tool tip goes.
     void onAnimationLocked();
+    // A notification button's command (the first text is not used).
+    void onNotificationActionSubmited(const QString &notificationType, const QString &command);
 
 Q_SIGNALS:
     // appLoadState() changed.
@@ -220,7 +226,9 @@ Q_SIGNALS:
     void startChainPaused(const QString &reason);
 
 private Q_SLOTS:
-    void onActionRequestedByModule(const QString &module, const QString &action);
+    // Runs an action string as sent by the module; false only where the
+    // verb says so.
+    bool onActionRequestedByModule(const QString &module, const QString &action);
 
 private:
     // The notices of operator events, the control-message handler, the

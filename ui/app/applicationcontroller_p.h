@@ -1,6 +1,7 @@
 #ifndef APPLICATIONCONTROLLER_P_H
 #define APPLICATIONCONTROLLER_P_H
 
+#include "app/actiondispatcher.h"
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_events_p.h"
 #include "app/core/datamodules.h"
@@ -173,6 +174,9 @@ public:
     void showInitialScreen();
     // An "instructionCompleted" action of a module; false for any other.
     bool handleInstructionCompleted(const QString &action);
+    // The action strings of modules and notification buttons
+    // (applicationcontroller_actions.cpp).
+    void initActions();
     // The background work of a running program (applicationcontroller_periodic.cpp).
     void initPeriodicTasks();
 
@@ -250,6 +254,10 @@ public:
     // The language a hotel guest chose before any profile existed.
     QString temporaryLocaleName;
     HotelExtensions *hotelExtensions = nullptr; // Qt child of the controller
+
+    // The action strings; the dispatcher goes before its target.
+    std::unique_ptr<ActionDispatcher::Target> actionTarget;
+    std::unique_ptr<ActionDispatcher> actions;
 
     // Over the data modules: declared after them, so it goes first.
     std::unique_ptr<ControllerOperatorEvents> operatorEvents;
