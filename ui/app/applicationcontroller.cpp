@@ -109,6 +109,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     if (OrvAppConfigurator *configurator = context ? context->configurator() : nullptr)
         configurator->configureDataModules(&d->dataModules);
     d->initOperations();
+    d->initChannelNumberPanel();
     d->createStbStateExecutor();
     initOperatorEvents();
 }

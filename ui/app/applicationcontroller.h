@@ -13,6 +13,7 @@
 #include <memory>
 
 class OrvApplicationModuleController;
+class QTimerEvent;
 class OrvCallback;
 class OrvNetworkController;
 class OrvNetworkTester;
@@ -136,6 +137,8 @@ public:
     void stopVideoPlayback() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Suspends the remote control for the time; a second call restarts it.
+    void suspendRCU(int msecs);
 
     // Runs an action string as sent by the active module; an empty string
     // is refused (false).
@@ -224,6 +227,9 @@ Q_SIGNALS:
     // The start chain waits for the user (a dialog, a notice) or has
     // stopped; the reason is a short word for the log.
     void startChainPaused(const QString &reason);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
 
 private Q_SLOTS:
     // Runs an action string as sent by the module; false only where the

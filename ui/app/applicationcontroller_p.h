@@ -11,6 +11,7 @@
 #include "platform/client/sdpdevicesettingsinfo.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
 
+#include <QtCore/QBasicTimer>
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
@@ -23,6 +24,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QLabel;
 class OrvApplicationModule;
 class QUrl;
 class OrvDataStorageItem;
@@ -140,6 +142,12 @@ public:
     bool processVolumeKey(int key);
     bool processStandByKey(QKeyEvent *event);
     bool processDebugKey(int key);
+    // The shell's navigation and channel keys (applicationcontroller_keys.cpp).
+    bool processModuleNavigationKey(int key);
+    bool processTvChannelKey(int key);
+    void onEsc();
+    // The channel number label, handed to the channel switch controller.
+    void initChannelNumberPanel();
     bool installStandbyKeyboardFilter();
     bool removeStandbyKeyboardFilter();
 
@@ -202,6 +210,9 @@ public:
     AppRunState runState = Unknown;
 
     bool appEventFilterInstalled = false;
+    QBasicTimer rcuResumeTimer;         // ends a short suspension of the remote control
+    QPointer<QLabel> channelNumberLabel; // a child of the main window
+    bool radioKeysLogged = false;       // radio up/down taken without a station switch: said once
     std::unique_ptr<QObject> appKeyCatcher;               // the application-wide key filter while installed
     std::unique_ptr<StandbyKeyboardFilter> standbyFilter; // installed while in standby
     QDateTime lastWakeUp;
