@@ -349,11 +349,19 @@ void ApplicationController::loadVodData()
 void ApplicationController::onHourGlassStateChanged(bool busy)
 {
     Q_D(ApplicationController);
-    // Id 0 is the application's own busy state.
-    if (busy)
-        d->window->startShowingHourglass(0);
-    else
+    // Id 0 is the application's own busy state; input waits while it lasts.
+    if (busy) {
+        if (orvApp)
+            orvApp->suspendRCU();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Q_FUNC_INFO << "User input will be suspended";
+        if (d->appStateAllowsHourglass())
+            d->window->startShowingHourglass(0);
+    } else {
         d->window->startHidingHourglass(0);
+        if (orvApp)
+            orvApp->resumeRCU();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Q_FUNC_INFO << "User input will enabled";
+    }
 }
 
 } // namespace Zu

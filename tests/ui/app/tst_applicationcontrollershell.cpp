@@ -431,6 +431,12 @@ private Q_SLOTS:
         d()->appState = appState;
         d()->appLoadState = loadState;
         QCOMPARE(d()->appStateAllowsHourglass(), allowed);
+        // Input waits for the busy state in every state.
+        controller()->onHourGlassStateChanged(true);
+        QVERIFY(orvApp->isRCUSuspended());
+        controller()->onHourGlassStateChanged(false);
+        // The resume travels as a queued marker behind pending keys.
+        QTRY_VERIFY_WITH_TIMEOUT(!orvApp->isRCUSuspended(), 5000);
     }
 
     // Each load state change is one Info line with the state's name.
