@@ -218,6 +218,9 @@ public Q_SLOTS:
     void applyAccountConfig();
     // A scroll or selection animation took the lock: the tool tip goes.
     void onAnimationLocked();
+    // The used memory passed a registered level: a device incident. The
+    // system statistics' memoryNotification(int) is meant to drive it.
+    void onSystemStatisticsMemReport(int percent);
     // A notification button's command (the first text is not used).
     void onNotificationActionSubmited(const QString &notificationType, const QString &command);
 
