@@ -30,8 +30,6 @@
 #include "vod/orvsdpvodmodule.h"
 #include "vod/sdpvodpurchaseinfoaggregator.h"
 
-#include <QtCore/QUrl>
-
 namespace {
 const QString s_tvModule = QStringLiteral("TV");
 } // namespace
@@ -63,6 +61,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     Q_D(ApplicationController);
     d->window = window;
     d->moduleController = new OrvApplicationModuleController(context, this);
+    d->initActions();
     connect(d->moduleController, &OrvApplicationModuleController::actionRequestedByModule, this,
             &ApplicationController::onActionRequestedByModule);
 
@@ -110,6 +109,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     if (OrvAppConfigurator *configurator = context ? context->configurator() : nullptr)
         configurator->configureDataModules(&d->dataModules);
     d->initOperations();
+    d->initChannelNumberPanel();
     d->createStbStateExecutor();
     initOperatorEvents();
 }
@@ -349,23 +349,18 @@ void ApplicationController::loadVodData()
 void ApplicationController::onHourGlassStateChanged(bool busy)
 {
     Q_D(ApplicationController);
-    // Id 0 is the application's own busy state.
-    if (busy)
-        d->window->startShowingHourglass(0);
-    else
+    // Id 0 is the application's own busy state; input waits while it lasts.
+    if (busy) {
+        if (orvApp)
+            orvApp->suspendRCU();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Q_FUNC_INFO << "User input will be suspended";
+        if (d->appStateAllowsHourglass())
+            d->window->startShowingHourglass(0);
+    } else {
         d->window->startHidingHourglass(0);
-}
-
-void ApplicationController::onActionRequestedByModule(const QString &module, const QString &action)
-{
-    Q_D(ApplicationController);
-    const QString verb = QUrl(action).path();
-    if (verb == QLatin1String("showBackground")) {
-        d->window->setBackgroundVisible(true);
-    } else if (verb == QLatin1String("hideBackground")) {
-        d->window->setBackgroundVisible(false);
-    } else if (!d->handleInstructionCompleted(action)) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "action of module" << module << "not handled yet:" << action;
+        if (orvApp)
+            orvApp->resumeRCU();
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Q_FUNC_INFO << "User input will enabled";
     }
 }
 

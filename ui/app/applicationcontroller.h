@@ -13,6 +13,7 @@
 #include <memory>
 
 class OrvApplicationModuleController;
+class QTimerEvent;
 class OrvCallback;
 class OrvNetworkController;
 class OrvNetworkTester;
@@ -136,6 +137,12 @@ public:
     void stopVideoPlayback() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Suspends the remote control for the time; a second call restarts it.
+    void suspendRCU(int msecs);
+
+    // Runs an action string as sent by the active module; an empty string
+    // is refused (false).
+    bool requestAction(const QString &action);
 
     // The login dialog of the start chain; null until the constructor made
     // it.
@@ -211,6 +218,11 @@ public Q_SLOTS:
     void applyAccountConfig();
     // A scroll or selection animation took the lock: the tool tip goes.
     void onAnimationLocked();
+    // The used memory passed a registered level: a device incident. The
+    // system statistics' memoryNotification(int) is meant to drive it.
+    void onSystemStatisticsMemReport(int percent);
+    // A notification button's command (the first text is not used).
+    void onNotificationActionSubmited(const QString &notificationType, const QString &command);
 
 Q_SIGNALS:
     // appLoadState() changed.
@@ -219,8 +231,13 @@ Q_SIGNALS:
     // stopped; the reason is a short word for the log.
     void startChainPaused(const QString &reason);
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private Q_SLOTS:
-    void onActionRequestedByModule(const QString &module, const QString &action);
+    // Runs an action string as sent by the module; false only where the
+    // verb says so.
+    bool onActionRequestedByModule(const QString &module, const QString &action);
 
 private:
     // The notices of operator events, the control-message handler, the

@@ -1,6 +1,7 @@
 #ifndef APPLICATIONCONTROLLER_P_H
 #define APPLICATIONCONTROLLER_P_H
 
+#include "app/actiondispatcher.h"
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_events_p.h"
 #include "app/core/datamodules.h"
@@ -10,6 +11,7 @@
 #include "platform/client/sdpdevicesettingsinfo.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
 
+#include <QtCore/QBasicTimer>
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
@@ -22,6 +24,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QLabel;
 class OrvApplicationModule;
 class QUrl;
 class OrvDataStorageItem;
@@ -139,6 +142,12 @@ public:
     bool processVolumeKey(int key);
     bool processStandByKey(QKeyEvent *event);
     bool processDebugKey(int key);
+    // The shell's navigation and channel keys (applicationcontroller_keys.cpp).
+    bool processModuleNavigationKey(int key);
+    bool processTvChannelKey(int key);
+    void onEsc();
+    // The channel number label, handed to the channel switch controller.
+    void initChannelNumberPanel();
     bool installStandbyKeyboardFilter();
     bool removeStandbyKeyboardFilter();
 
@@ -173,6 +182,9 @@ public:
     void showInitialScreen();
     // An "instructionCompleted" action of a module; false for any other.
     bool handleInstructionCompleted(const QString &action);
+    // The action strings of modules and notification buttons
+    // (applicationcontroller_actions.cpp).
+    void initActions();
     // The background work of a running program (applicationcontroller_periodic.cpp).
     void initPeriodicTasks();
 
@@ -198,6 +210,9 @@ public:
     AppRunState runState = Unknown;
 
     bool appEventFilterInstalled = false;
+    QBasicTimer rcuResumeTimer;         // ends a short suspension of the remote control
+    QPointer<QLabel> channelNumberLabel; // a child of the main window
+    bool radioKeysLogged = false;       // radio up/down taken without a station switch: said once
     std::unique_ptr<QObject> appKeyCatcher;               // the application-wide key filter while installed
     std::unique_ptr<StandbyKeyboardFilter> standbyFilter; // installed while in standby
     QDateTime lastWakeUp;
@@ -250,6 +265,10 @@ public:
     // The language a hotel guest chose before any profile existed.
     QString temporaryLocaleName;
     HotelExtensions *hotelExtensions = nullptr; // Qt child of the controller
+
+    // The action strings; the dispatcher goes before its target.
+    std::unique_ptr<ActionDispatcher::Target> actionTarget;
+    std::unique_ptr<ActionDispatcher> actions;
 
     // Over the data modules: declared after them, so it goes first.
     std::unique_ptr<ControllerOperatorEvents> operatorEvents;

@@ -15,6 +15,7 @@
 #include "core/orvtime.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvsubwindowmanager.h"
+#include "widgets/orvzulogindialog.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QKeySequence>
@@ -149,9 +150,10 @@ bool ApplicationControllerPrivate::proccessPropagatedKey(QKeyEvent *event)
     const int key = event->key();
     if (processVolumeKey(key))
         return true;
-    if (processStandByKey(event))
+    if (loginDialog && loginDialog->isVisible())
         return true;
-    return processDebugKey(key);
+    return processModuleNavigationKey(key) || processTvChannelKey(key) || processStandByKey(event)
+           || processDebugKey(key);
 }
 
 bool ApplicationControllerPrivate::installStandbyKeyboardFilter()

@@ -20,6 +20,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "recordingmodule.h"
+#include "statistics/orvstatisticscollector.h"
 #include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
 #include "toolkit/orvimagestorage.h"
@@ -431,6 +432,26 @@ private Q_SLOTS:
         d()->appState = appState;
         d()->appLoadState = loadState;
         QCOMPARE(d()->appStateAllowsHourglass(), allowed);
+        // Input waits for the busy state in every state.
+        controller()->onHourGlassStateChanged(true);
+        QVERIFY(orvApp->isRCUSuspended());
+        controller()->onHourGlassStateChanged(false);
+        // The resume travels as a queued marker behind pending keys.
+        QTRY_VERIFY_WITH_TIMEOUT(!orvApp->isRCUSuspended(), 5000);
+    }
+
+    void memoryAlarmIsAnIncident()
+    {
+        struct IncidentRecorder : OrvStatisticsCollector
+        {
+            QList<StbIncidentData> incidents;
+            void logStbIncident(const StbIncidentData &data) override { incidents.append(data); }
+        } collector;
+        controller()->onSystemStatisticsMemReport(85);
+        QCOMPARE(collector.incidents.size(), 1);
+        QCOMPARE(int(collector.incidents.at(0).code), 1);
+        QCOMPARE(collector.incidents.at(0).data, QByteArray::fromHex("00000055"));
+        QCOMPARE(collector.incidents.at(0).time, orv_currentDateTime());
     }
 
     // Each load state change is one Info line with the state's name.
