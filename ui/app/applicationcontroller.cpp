@@ -42,9 +42,14 @@ ApplicationControllerPrivate::ApplicationControllerPrivate(ApplicationController
     : q_ptr(q)
     , context(context)
     , lastWakeUp(orv_currentDateTime())
-{ }
+{
+    registerPlayerCallback();
+}
 
-ApplicationControllerPrivate::~ApplicationControllerPrivate() = default;
+ApplicationControllerPrivate::~ApplicationControllerPrivate()
+{
+    unregisterPlayerCallback();
+}
 
 void ApplicationControllerPrivate::activateModuleInQueue(const QString &name, const QString &instructions)
 {

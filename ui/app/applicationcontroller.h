@@ -134,6 +134,9 @@ public:
     void hideBusyIndicator(int kind);
     // Stops what plays and closes the video playback screen if it is up.
     void stopVideoPlayback() override;
+    // The channel with the number (a listed one, else a hidden one); -1
+    // when none bears it, else 1 when it plays and 0 when it does not.
+    int playChannelByNumber(int number) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -143,6 +146,14 @@ public:
     HotelExtensions *hotelExtensions() const;
 
 public Q_SLOTS:
+    // Plays the channel after the access check; false when it does not play.
+    bool tryPlayChannel(const OrvDataStorageItem &channel) override;
+    // tryPlayChannel() for the channel with the id, then live TV on success.
+    void playChannelById(int channelId) override;
+    // Closes the video screen and plays the channel that played last.
+    void switchToTvFromVideoPlayback() override;
+    // Plays the movie that played last again from its saved position.
+    void resumeLastVod() override;
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel() override;
     // Resumes the channel when a channel plays already, else plays it from

@@ -9,6 +9,7 @@
 #include "platform/client/orvplayeraccess.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
+#include "playback/orvplayermanager.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
@@ -49,7 +50,7 @@ class StbPreauthorization;
 inline constexpr char s_tag[] = "APP_CONTROLLER:";
 inline const QString s_loadingScreen = QStringLiteral("loadingScreen");
 
-class ApplicationControllerPrivate : public Orv::AsyncTaskResult::Listener
+class ApplicationControllerPrivate : public Orv::AsyncTaskResult::Listener, public IPlayerManagerCallback
 {
     Q_DECLARE_PUBLIC(ApplicationController)
 public:
@@ -156,6 +157,20 @@ public:
     void resumeChannel(const OrvDataStorageItem &channel);
     bool handleResultOfPlayChannel(Orv::PlayerAccess access, const OrvDataStorageItem &channel);
     void leaveStandByAndResumeLastChannel(OrvStb::PowerStateChangeReason reason);
+
+    // Playback entry points (applicationcontroller_playback.cpp). The
+    // callback is registered with the services' player manager by the
+    // constructor and dropped by the destructor.
+    void registerPlayerCallback();
+    void unregisterPlayerCallback();
+    void onCurrentMediaTypeChanged() override;
+    bool tryPlayChannel(const OrvDataStorageItem &channel);
+    bool tryPlayChannel(OrvId channelId);
+    bool playChannelById(int channelId);
+    // A listed channel with the number, else a hidden one; empty for none.
+    static OrvDataStorageItem channelWithNumber(int number);
+    void switchToTvFromVideoPlayback();
+    void resumeLastVod();
     void notifyAboutNewEpisodes();
 
     // The screen modules and the end of the start chain
@@ -250,6 +265,7 @@ public:
     // The language a hotel guest chose before any profile existed.
     QString temporaryLocaleName;
     HotelExtensions *hotelExtensions = nullptr; // Qt child of the controller
+    QPointer<OrvPlayerManager> callbackPlayer;  // told about media changes
 
     // Over the data modules: declared after them, so it goes first.
     std::unique_ptr<ControllerOperatorEvents> operatorEvents;
