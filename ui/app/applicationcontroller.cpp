@@ -116,6 +116,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
         configurator->configureDataModules(&d->dataModules);
     d->initOperations();
     d->createStbStateExecutor();
+    d->initRemoteDeviceCommands();
     initOperatorEvents();
 }
 

@@ -154,6 +154,8 @@ public Q_SLOTS:
     void switchToTvFromVideoPlayback() override;
     // Plays the movie that played last again from its saved position.
     void resumeLastVod() override;
+    // A paired device's command ("?commandType=Control&commandName=...").
+    void onRemoteDeviceNotification(const QString &command);
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel() override;
     // Resumes the channel when a channel plays already, else plays it from

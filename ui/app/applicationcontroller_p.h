@@ -171,6 +171,13 @@ public:
     static OrvDataStorageItem channelWithNumber(int number);
     void switchToTvFromVideoPlayback();
     void resumeLastVod();
+
+    // Paired devices' commands and the schedule's playback ends
+    // (applicationcontroller_remotedevices.cpp).
+    void initRemoteDeviceCommands();
+    void playRemoteDeviceContent(int id, const QString &discriminator);
+    void notifyVodPlaybackStopped(int movieId);
+    void notifyMediaUrlPlaybackStopped(const QString &url);
     void notifyAboutNewEpisodes();
 
     // The screen modules and the end of the start chain

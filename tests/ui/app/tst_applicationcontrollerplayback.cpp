@@ -174,6 +174,67 @@ private Q_SLOTS:
         QCOMPARE(quality.updates, 1);
     }
 
+    // A paired device's channel goes through the same access check as the
+    // box's own requests: a refused channel does not play.
+    void remoteDeviceCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QStringList>("facadeCalls");
+        QTest::addColumn<int>("runState");
+        QTest::addColumn<QString>("log");
+        const QString channel = QStringLiteral("?commandType=Control&commandName=playContent&linkedId=%1"
+                                               "&linkedDiscriminator=BroadcastChannel");
+        QTest::newRow("channel allowed") << channel << int(Orv::AllowedAsSubscribed) << QStringList{"play %1"} << 1
+                                         << "paired device command";
+        QTest::newRow("channel refused: no bypass")
+            << channel << int(Orv::NotSubscribedNoPreview) << QStringList{"play %1"} << 0
+            << "no subscription offer yet for channel";
+        QTest::newRow("blanks around")
+            << QStringLiteral("  ?commandType=Control&commandName=playContent&linkedId=%1\n"
+                              "&linkedDiscriminator=BroadcastChannel ")
+            << int(Orv::AllowedAsSubscribed) << QStringList{"play %1"} << 1 << QString();
+        QTest::newRow("unknown channel")
+            << QStringLiteral("?commandType=Control&commandName=playContent&linkedId=999&linkedDiscriminator=BroadcastChannel")
+            << int(Orv::AllowedAsSubscribed) << QStringList() << 0 << "requested channel 999 not found";
+        QTest::newRow("movie without VOD playback")
+            << QStringLiteral("?commandType=Control&commandName=playContent&linkedId=5&linkedDiscriminator=VideoMovie")
+            << int(Orv::AllowedAsSubscribed) << QStringList() << 0 << "requested movie 5 not played";
+        QTest::newRow("other discriminator")
+            << QStringLiteral("?commandType=Control&commandName=playContent&linkedId=%1&linkedDiscriminator=Radio")
+            << int(Orv::AllowedAsSubscribed) << QStringList() << 0 << QString();
+        QTest::newRow("other type")
+            << QStringLiteral("?commandType=Info&commandName=playContent&linkedId=%1&linkedDiscriminator=BroadcastChannel")
+            << int(Orv::AllowedAsSubscribed) << QStringList() << 0 << QString();
+        QTest::newRow("address without facade")
+            << QStringLiteral("?commandType=Control&commandName=playUrl&url=http%3A%2F%2F127.0.0.1%2Fa.ts")
+            << int(Orv::AllowedAsSubscribed) << QStringList() << 0 << "no player facade: address not played";
+        QTest::newRow("broken escapes") << QStringLiteral("?commandType=Control&commandName=play%ZZ%&linkedId=%%")
+                                        << int(Orv::AllowedAsSubscribed) << QStringList() << 0 << QString();
+    }
+
+    void remoteDeviceCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, verdict);
+        QFETCH(QStringList, facadeCalls);
+        QFETCH(int, runState);
+        QFETCH(QString, log);
+        const int id = channelId(2);
+        TestPlayerFacadeAccess facade;
+        facade.verdicts.insert(id, Orv::PlayerAccess(verdict));
+        OrvZuUIBase window;
+        LogCapture capture;
+        command.replace(QLatin1String("%1"), QString::number(id));
+        window.controller()->onRemoteDeviceNotification(command);
+        for (QString &call : facadeCalls)
+            call.replace(QLatin1String("%1"), QString::number(id));
+        QCOMPARE(facade.journal, facadeCalls);
+        QCOMPARE(int(window.controller()->runState()), runState);
+        if (!log.isEmpty())
+            QVERIFY2(capture.contains(log), qPrintable(log));
+    }
+
     void lastMovieWithoutVodPlayback()
     {
         TestPlayerFacadeAccess facade;
