@@ -156,6 +156,8 @@ public Q_SLOTS:
     void resumeLastVod() override;
     // A paired device's command ("?commandType=Control&commandName=...").
     void onRemoteDeviceNotification(const QString &command);
+    // Emergency messages wake a box in standby and resume the last channel.
+    void onEmergencyMessages();
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel() override;
     // Resumes the channel when a channel plays already, else plays it from

@@ -1,16 +1,19 @@
-// Commands from the subscriber's paired devices and the playback ends the
-// device schedule waits for.
+// Commands from the subscriber's paired devices, the emergency wake-up and
+// the playback ends the device schedule waits for.
 #include "app/applicationcontroller.h"
 
 #include "account/orvsdpremotedevices.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "core/orvapplication.h"
 #include "core/orvlogmessage.h"
+#include "core/orvstb.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/stbstateexecutor.h"
 #include "platform/client/orvsdp.h"
+#include "platform/typed/orvsdpmessagesmodule.h"
 #include "playback/orvzuplayerfacade.h"
 
 #include <QtCore/QUrl>
@@ -24,6 +27,9 @@ void ApplicationControllerPrivate::initRemoteDeviceCommands()
     OrvSDP *sdp = context ? context->sdp() : nullptr;
     if (auto *devices = qobject_cast<OrvSDPRemoteDevices *>(sdp ? sdp->remoteDevicesController() : nullptr))
         QObject::connect(devices, &OrvSDPRemoteDevices::remoteAction, q, &ApplicationController::onRemoteDeviceNotification);
+    if (OrvSDPMessagesModule *messages = OrvSDPMessagesModule::instance())
+        QObject::connect(messages, &OrvSDPMessagesModule::emergencyMessagesAvaliable, q,
+                         &ApplicationController::onEmergencyMessages);
 }
 
 void ApplicationControllerPrivate::notifyVodPlaybackStopped(int movieId)
@@ -57,6 +63,19 @@ void ApplicationControllerPrivate::playRemoteDeviceContent(int id, const QString
     // and its PIN prompt apply.
     if (tryPlayChannel(channel))
         switchToTvModule();
+}
+
+void ApplicationController::onEmergencyMessages()
+{
+    Q_D(ApplicationController);
+    const OrvStb *stb = OrvStb::instance();
+    if (!stb || stb->powerState() != OrvStb::Standby)
+        return;
+    // The wake-up counts as activity, or the wait mode would put the box
+    // back into standby at its next tick.
+    if (orvApp)
+        orvApp->registerUserActivityTime();
+    d->leaveStandByAndResumeLastChannel(OrvStb::ReasonEmergencyMessage);
 }
 
 void ApplicationController::onRemoteDeviceNotification(const QString &command)

@@ -11,6 +11,7 @@
 #include "memoryregistry.h"
 #include "playback/orvplayermanager.h"
 #include "shellaccessdoubles.h"
+#include "testsettingsstb.h"
 
 #include <QTest>
 
@@ -233,6 +234,30 @@ private Q_SLOTS:
         QCOMPARE(int(window.controller()->runState()), runState);
         if (!log.isEmpty())
             QVERIFY2(capture.contains(log), qPrintable(log));
+    }
+
+    // An emergency wakes a box in standby and resumes the last channel; a
+    // box that is on stays as it is.
+    void emergencyWakeUp()
+    {
+        TestSettingsStb stb;
+        TestPlayerManagerAccess player;
+        TestPlayerFacadeAccess facade;
+        const int id = channelId(1);
+        player.lastChannel = id;
+        facade.verdicts.insert(id, Orv::AllowedAsSubscribed);
+        OrvZuUIBase window;
+        Zu::ApplicationController *controller = window.controller();
+        controller->onEmergencyMessages();
+        QVERIFY(facade.journal.isEmpty());
+        orv_stepFrozenTime(1000);
+        controller->enterStandBy(OrvStb::ReasonUser);
+        QCOMPARE(stb.powerState(), OrvStb::Standby);
+        controller->onEmergencyMessages();
+        QCOMPARE(stb.powerState(), OrvStb::Normal);
+        QCOMPARE(controller->appState(), int(Zu::ApplicationController::Running));
+        QCOMPARE(facade.journal, QStringList{QStringLiteral("resume %1").arg(id)});
+        QCOMPARE(int(controller->runState()), int(Zu::TvPlayback));
     }
 
     void lastMovieWithoutVodPlayback()
