@@ -163,6 +163,12 @@ public:
         journal << QStringLiteral("resume %1").arg(id);
         return verdicts.value(id, Orv::InvalidChannel);
     }
+    Orv::PlayerAccess playChannelFromSavedPosition(const OrvDataStorageItem &channel) override
+    {
+        const int id = channel.value("bcid").toInt();
+        journal << QStringLiteral("play %1").arg(id);
+        return verdicts.value(id, Orv::InvalidChannel);
+    }
     void playLive(bool subscribed) override { journal << QStringLiteral("live %1").arg(int(subscribed)); }
 };
 

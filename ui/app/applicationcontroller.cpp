@@ -40,9 +40,14 @@ ApplicationControllerPrivate::ApplicationControllerPrivate(ApplicationController
     : q_ptr(q)
     , context(context)
     , lastWakeUp(orv_currentDateTime())
-{ }
+{
+    registerPlayerCallback();
+}
 
-ApplicationControllerPrivate::~ApplicationControllerPrivate() = default;
+ApplicationControllerPrivate::~ApplicationControllerPrivate()
+{
+    unregisterPlayerCallback();
+}
 
 void ApplicationControllerPrivate::activateModuleInQueue(const QString &name, const QString &instructions)
 {
@@ -111,6 +116,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     d->initOperations();
     d->initChannelNumberPanel();
     d->createStbStateExecutor();
+    d->initRemoteDeviceCommands();
     initOperatorEvents();
 }
 

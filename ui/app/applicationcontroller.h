@@ -135,6 +135,9 @@ public:
     void hideBusyIndicator(int kind);
     // Stops what plays and closes the video playback screen if it is up.
     void stopVideoPlayback() override;
+    // The channel with the number (a listed one, else a hidden one); -1
+    // when none bears it, else 1 when it plays and 0 when it does not.
+    int playChannelByNumber(int number) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Suspends the remote control for the time; a second call restarts it.
@@ -150,6 +153,18 @@ public:
     HotelExtensions *hotelExtensions() const;
 
 public Q_SLOTS:
+    // Plays the channel after the access check; false when it does not play.
+    bool tryPlayChannel(const OrvDataStorageItem &channel) override;
+    // tryPlayChannel() for the channel with the id, then live TV on success.
+    void playChannelById(int channelId) override;
+    // Closes the video screen and plays the channel that played last.
+    void switchToTvFromVideoPlayback() override;
+    // Plays the movie that played last again from its saved position.
+    void resumeLastVod() override;
+    // A paired device's command ("?commandType=Control&commandName=...").
+    void onRemoteDeviceNotification(const QString &command);
+    // Emergency messages wake a box in standby and resume the last channel.
+    void onEmergencyMessages();
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel() override;
     // Resumes the channel when a channel plays already, else plays it from

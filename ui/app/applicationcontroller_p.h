@@ -10,6 +10,7 @@
 #include "platform/client/orvplayeraccess.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
+#include "playback/orvplayermanager.h"
 
 #include <QtCore/QBasicTimer>
 #include <QtCore/QDateTime>
@@ -52,7 +53,7 @@ class StbPreauthorization;
 inline constexpr char s_tag[] = "APP_CONTROLLER:";
 inline const QString s_loadingScreen = QStringLiteral("loadingScreen");
 
-class ApplicationControllerPrivate : public Orv::AsyncTaskResult::Listener
+class ApplicationControllerPrivate : public Orv::AsyncTaskResult::Listener, public IPlayerManagerCallback
 {
     Q_DECLARE_PUBLIC(ApplicationController)
 public:
@@ -165,6 +166,27 @@ public:
     void resumeChannel(const OrvDataStorageItem &channel);
     bool handleResultOfPlayChannel(Orv::PlayerAccess access, const OrvDataStorageItem &channel);
     void leaveStandByAndResumeLastChannel(OrvStb::PowerStateChangeReason reason);
+
+    // Playback entry points (applicationcontroller_playback.cpp). The
+    // callback is registered with the services' player manager by the
+    // constructor and dropped by the destructor.
+    void registerPlayerCallback();
+    void unregisterPlayerCallback();
+    void onCurrentMediaTypeChanged() override;
+    bool tryPlayChannel(const OrvDataStorageItem &channel);
+    bool tryPlayChannel(OrvId channelId);
+    bool playChannelById(int channelId);
+    // A listed channel with the number, else a hidden one; empty for none.
+    static OrvDataStorageItem channelWithNumber(int number);
+    void switchToTvFromVideoPlayback();
+    void resumeLastVod();
+
+    // Paired devices' commands and the schedule's playback ends
+    // (applicationcontroller_remotedevices.cpp).
+    void initRemoteDeviceCommands();
+    void playRemoteDeviceContent(int id, const QString &discriminator);
+    void notifyVodPlaybackStopped(int movieId);
+    void notifyMediaUrlPlaybackStopped(const QString &url);
     void notifyAboutNewEpisodes();
 
     // The screen modules and the end of the start chain
@@ -265,6 +287,7 @@ public:
     // The language a hotel guest chose before any profile existed.
     QString temporaryLocaleName;
     HotelExtensions *hotelExtensions = nullptr; // Qt child of the controller
+    QPointer<OrvPlayerManager> callbackPlayer;  // told about media changes
 
     // The action strings; the dispatcher goes before its target.
     std::unique_ptr<ActionDispatcher::Target> actionTarget;

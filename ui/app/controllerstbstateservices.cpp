@@ -28,7 +28,7 @@ ControllerStbStateServices::~ControllerStbStateServices()
 
 void ControllerStbStateServices::playChannelById(int channelId)
 {
-    OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_stateServicesTag << "no channel player to play channel" << channelId;
+    m_controller->playChannelById(channelId);
 }
 
 bool ControllerStbStateServices::playMediaUrl(const QString &)

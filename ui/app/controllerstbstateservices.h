@@ -10,9 +10,11 @@ class ApplicationController;
 // What the device state schedule asks of the program, answered by the
 // application controller and the player manager. Installs itself as the
 // schedule's services while it lives, and passes on the state changes of the
-// player manager that the application services hold when it is made. Channel, address and movie playback
-// have no player behind them yet: they are refused with a log line, so the
-// schedule retries them and gives up as it would for any failed start.
+// player manager that the application services hold when it is made.
+// Channels play through the controller's access check. Address and movie
+// playback have no player behind them yet: they are refused with a log
+// line, so the schedule retries them and gives up as it would for any
+// failed start.
 class ControllerStbStateServices : public Schedule::StbStateServices
 {
 public:

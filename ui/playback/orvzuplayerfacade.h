@@ -79,7 +79,7 @@ public:
 
     // Channels.
     bool playLive(const OrvDataStorageItem &channel, bool forceNewStream);
-    Orv::PlayerAccess playChannelFromSavedPosition(const OrvDataStorageItem &channel);
+    Orv::PlayerAccess playChannelFromSavedPosition(const OrvDataStorageItem &channel) override;
     Orv::PlayerAccess resumeChannelOrPlayFromSavedPosition(const OrvDataStorageItem &channel) override;
     Orv::PlayerAccess playChannelFromTime(const OrvDataStorageItem &channel, unsigned int time);
     Orv::PlayerAccess switchChannelQuality(const OrvDataStorageItem &channel, int quality, int control);

@@ -19,6 +19,8 @@ public:
     // Resumes the channel when live TV or pause-live plays already, else
     // plays it from the profile's saved position or live.
     virtual Orv::PlayerAccess resumeChannelOrPlayFromSavedPosition(const OrvDataStorageItem &channel) = 0;
+    // Plays the channel from the profile's saved pause-live position or live.
+    virtual Orv::PlayerAccess playChannelFromSavedPosition(const OrvDataStorageItem &channel) = 0;
     // Plays the channel of the last request live; false: as a preview.
     virtual void playLive(bool subscribed) = 0;
 
