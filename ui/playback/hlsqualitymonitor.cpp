@@ -48,9 +48,14 @@ HlsQualityMonitor::HlsQualityMonitor(OrvPlayerManager *manager, QObject *parent,
         connect(manager, &OrvPlayerManager::stateChanged, this, &HlsQualityMonitor::onPlayerStateChanged);
     if (OrvPlayer *player = OrvPlayer::player())
         connect(player, &OrvPlayer::streamParamsChanged, this, &HlsQualityMonitor::onStreamParamsChanged);
+    HlsQualityAccess::setInstance(this);
 }
 
-HlsQualityMonitor::~HlsQualityMonitor() = default;
+HlsQualityMonitor::~HlsQualityMonitor()
+{
+    if (HlsQualityAccess::instance() == this)
+        HlsQualityAccess::setInstance(nullptr);
+}
 
 bool HlsQualityMonitor::isNetworkSpeedInsufficient() const
 {

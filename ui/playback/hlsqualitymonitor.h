@@ -1,6 +1,8 @@
 #ifndef HLSQUALITYMONITOR_H
 #define HLSQUALITYMONITOR_H
 
+#include "app/core/hlsqualityaccess.h"
+
 #include <QtCore/QObject>
 
 #include <memory>
@@ -18,8 +20,9 @@ class HlsQualityMonitorPrivate;
 // insufficient; every bitrate change of the stream is passed on. Disabling
 // only stops future reactions: a running no-data timer still fires. The
 // no-data duration is 0 until configured. Timers come from the source (Qt
-// timers when null); the manager is not owned.
-class HlsQualityMonitor : public QObject
+// timers when null); the manager is not owned. Installs itself as the HLS
+// quality access while it lives.
+class HlsQualityMonitor : public QObject, public HlsQualityAccess
 {
     Q_OBJECT
 public:
@@ -27,8 +30,8 @@ public:
     ~HlsQualityMonitor() override;
 
     bool isNetworkSpeedInsufficient() const;
-    void setEnabled(bool enabled);
-    void setNoDataDurationForInsufficientSpeed(int msecs);
+    void setEnabled(bool enabled) override;
+    void setNoDataDurationForInsufficientSpeed(int msecs) override;
 
 public Q_SLOTS:
     void onInsufficientSpeedDetected();

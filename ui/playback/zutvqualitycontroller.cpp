@@ -177,6 +177,15 @@ void ZuTvQualityController::setTestingDuration(int msecs)
     d->testTimer->setInterval(msecs);
 }
 
+void ZuTvQualityController::configureMonitor(int firstDelayMsecs, int periodMsecs, int dataErrorThreshold,
+                                             int decodingErrorThreshold)
+{
+    d->monitor->setDelayOfFirstMeasurement(firstDelayMsecs);
+    d->monitor->setMonitoringPeriod(periodMsecs);
+    d->monitor->setDataErrorThreshold(dataErrorThreshold);
+    d->monitor->setDecodingErrorThreshold(decodingErrorThreshold);
+}
+
 void ZuTvQualityController::updateState()
 {
     if (d->testing())

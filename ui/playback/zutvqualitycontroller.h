@@ -33,7 +33,9 @@ public:
     ~ZuTvQualityController() override;
 
     OrvStreamQualityMonitor *monitor() const;
-    void setTestingDuration(int msecs);
+    void setTestingDuration(int msecs) override;
+    void configureMonitor(int firstDelayMsecs, int periodMsecs, int dataErrorThreshold,
+                          int decodingErrorThreshold) override;
     // A test channel is tested whether subscribed or not; a regular one
     // only when it may be watched. Ignored while a test runs.
     void startTesting(int channelId);
