@@ -48,9 +48,11 @@
 #include "platform/typed/sdppromolinkedcontent.h"
 #include "playback/orvplayermanager.h"
 #include "playback/channelpreviewcontroller.h"
+#include "playback/hlsqualitymonitor.h"
 #include "playback/orvplayermanageraccess.h"
 #include "playback/orvzuplayerfacade.h"
 #include "playback/vodpreviewcontroller.h"
+#include "playback/zutvqualitycontroller.h"
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
 #include "vod/orvsdpvodmodule.h"
@@ -155,6 +157,10 @@ std::unique_ptr<Zu::PresenterNotificationAccess> g_presenterAccess;
 // application object; they find the context when they need it.
 QPointer<Zu::ChannelPreviewController> g_channelPreview;
 QPointer<OrvZuPlayerFacade> g_playerFacade;
+// The HLS monitor exists before the facade plays anything; the TV quality
+// controller after it, since it drives the facade.
+QPointer<Zu::HlsQualityMonitor> g_hlsQuality;
+QPointer<ZuTvQualityController> g_tvQuality;
 // The movie trial the facade declines before any other asset plays.
 QPointer<Zu::VodPreviewController> g_vodPreview;
 // The card operations over the program's client; the card service is the
@@ -169,6 +175,8 @@ public:
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
     OrvZuPlayerFacade *playerFacade() const override { return g_playerFacade.data(); }
+    Zu::HlsQualityMonitor *hlsQualityMonitor() const override { return g_hlsQuality.data(); }
+    ZuTvQualityController *tvQualityController() const override { return g_tvQuality.data(); }
     bool cancelPreviewVod(int id) override
     {
         if (!g_vodPreview)
@@ -315,8 +323,12 @@ void installServices()
     OrvPlayerManagerAccess::install();
     if (!g_channelPreview)
         g_channelPreview = new ChannelPreviewController(appContext(), QCoreApplication::instance());
+    if (!g_hlsQuality)
+        g_hlsQuality = new HlsQualityMonitor(OrvPlayerManager::instance(), QCoreApplication::instance());
     if (!g_playerFacade)
         g_playerFacade = new OrvZuPlayerFacade(OrvPlayerManager::instance(), appContext(), QCoreApplication::instance());
+    if (!g_tvQuality)
+        g_tvQuality = new ZuTvQualityController(appContext(), QCoreApplication::instance(), OrvPlayerManager::instance());
     if (!g_vodPreview) {
         g_vodPreview = new VodPreviewController(appContext(), OrvPlayerManager::instance());
         g_vodPreview->setParent(QCoreApplication::instance());
@@ -354,7 +366,9 @@ void uninstallServices()
     g_paymentSystemAccess.reset();
     g_paymentSystem.reset();
     delete g_channelSwitch.data();
+    delete g_tvQuality.data();
     delete g_playerFacade.data();
+    delete g_hlsQuality.data();
     delete g_vodPreview.data();
     delete g_channelPreview.data();
     OrvPlayerManagerAccess::uninstall();

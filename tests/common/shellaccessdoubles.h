@@ -181,6 +181,13 @@ public:
     ~TestTvQualityAccess() override { setInstance(nullptr); }
 
     void updateState() override { ++updates; }
+    void setTestingDuration(int msecs) override { testingDuration = msecs; }
+    void configureMonitor(int firstDelay, int period, int dataThreshold, int decodingThreshold) override
+    {
+        monitor = {firstDelay, period, dataThreshold, decodingThreshold};
+    }
+    int testingDuration = -1;
+    QList<int> monitor;
 };
 
 class TestSocialNetworkAccess : public Zu::SocialNetworkAccess

@@ -96,9 +96,9 @@ public:
     // The log name of a load state; empty for any other value.
     static QByteArray nameForLoadState(int state);
 
-    void switchToModule(const QString &name);
+    void switchToModule(const QString &name) override;
     void switchToModule(const QString &name, const QString &instructions);
-    void switchToPreviousModule();
+    void switchToPreviousModule() override;
     void closeModule(const QString &name) override;
     void activateModule(const QString &name, const QString &instructions);
     void activateModuleWithoutAnimation(const QString &name);

@@ -4,6 +4,7 @@
 #include "app/applicationcontroller_p.h"
 #include "app/connectionsettingsrules.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/hlsqualityaccess.h"
 #include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
@@ -28,8 +29,11 @@ void ApplicationControllerPrivate::setDeviceType(int type, const QByteArray &typ
     if (OrvSDP *sdp = context->sdp())
         sdp->setDeviceType(type);
     setupHlsBufferSizeFor(type);
-    // The HLS quality monitor is not in the program yet.
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no HLS quality monitor to switch";
+    // Only this device type watches its HLS network speed.
+    if (HlsQualityAccess *hls = HlsQualityAccess::instance())
+        hls->setEnabled(type == 2);
+    else
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no HLS quality monitor to switch";
     OrvRegistry *registry = OrvRegistry::instance();
     const QString key = QStringLiteral("lastPreauth_deviceType");
     if (registry && registry->value(key).toByteArray() != typeString)

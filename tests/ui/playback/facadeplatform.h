@@ -139,8 +139,8 @@ public:
         routes.channelLevels = {{2, 3}, {3, 4}};
         for (int id = 1; id <= 6; ++id)
             routes.channelUrls.insert(id, "udp://239.0.0." + QByteArray::number(id) + ":1234");
-        routes.channelExtras.insert(1, "<backupUrl1>udp://239.1.1.1:1234</backupUrl1><backupUrl2>udp://239.2.1.1:1234</backupUrl2>");
-        routes.channelExtras.insert(4, "<backupUrl2>rtsp://viewer:s3cret@10.0.0.4:554/b2</backupUrl2>");
+        routes.channelExtras[1] += "<backupUrl1>udp://239.1.1.1:1234</backupUrl1><backupUrl2>udp://239.2.1.1:1234</backupUrl2>";
+        routes.channelExtras[4] += "<backupUrl2>rtsp://viewer:s3cret@10.0.0.4:554/b2</backupUrl2>";
         routes.install(&sim);
         client.reset(new OrvSDP(&factory));
         OrvSDPConnectionSettings settings;

@@ -30,6 +30,10 @@ public:
     virtual bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) = 0;
     // Exits the module of that name; the base only logs.
     virtual void closeModule(const QString &name);
+    // Opens the module of that name, or goes back to the one before; the
+    // base only logs.
+    virtual void switchToModule(const QString &name);
+    virtual void switchToPreviousModule();
     // Null while the controller has none.
     virtual ZuTvQualityController *tvQualityController() const { return nullptr; }
     virtual OrvZuAuthorizationController *authController() const { return nullptr; }

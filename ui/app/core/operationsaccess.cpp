@@ -1,3 +1,4 @@
+#include "app/core/hlsqualityaccess.h"
 #include "app/core/playerfacadeaccess.h"
 #include "app/core/settingsoperationfactory.h"
 #include "app/core/socialnetworkaccess.h"
@@ -6,6 +7,7 @@
 namespace {
 Zu::PlayerFacadeAccess *s_playerFacade = nullptr;
 Zu::TvQualityAccess *s_tvQuality = nullptr;
+Zu::HlsQualityAccess *s_hlsQuality = nullptr;
 Zu::SocialNetworkAccess *s_socialNetworks = nullptr;
 Zu::SettingsOperationFactory *s_settingsOperations = nullptr;
 } // namespace
@@ -30,6 +32,16 @@ TvQualityAccess *TvQualityAccess::instance()
 void TvQualityAccess::setInstance(TvQualityAccess *access)
 {
     s_tvQuality = access;
+}
+
+HlsQualityAccess *HlsQualityAccess::instance()
+{
+    return s_hlsQuality;
+}
+
+void HlsQualityAccess::setInstance(HlsQualityAccess *access)
+{
+    s_hlsQuality = access;
 }
 
 SocialNetworkAccess *SocialNetworkAccess::instance()

@@ -4,9 +4,11 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/channelpreviewaccess.h"
 #include "app/core/datamodules.h"
+#include "app/core/hlsqualityaccess.h"
 #include "app/core/paymentsystemaccess.h"
 #include "app/core/playermanageraccess.h"
 #include "app/core/promomixeraccess.h"
+#include "app/core/tvqualityaccess.h"
 #include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
@@ -104,6 +106,7 @@ public:
     void configureHotel(const OrvSDPAccount &account);
     void configureTvModule(OrvConfig *config);
     void configureReachabilityCheck(OrvConfig *config);
+    static void configureQualityMonitors(OrvConfig *config);
     static void configureChannelPreview(OrvConfig *config, const Sdp::DeviceSettingsInfo &deviceSettings);
 };
 
@@ -131,6 +134,21 @@ void OrvAppConfiguratorPrivate::configureReachabilityCheck(OrvConfig *config)
     starter->setAttemptInterval(intOr(config, "Connection", "sdpPingInterval", 3600));
     starter->setMaxAttempts(intOr(config, "Connection", "sdpPingMaxAttempts", 10));
     starter->setUrl(QUrl(url));
+}
+
+void OrvAppConfiguratorPrivate::configureQualityMonitors(OrvConfig *config)
+{
+    if (Zu::TvQualityAccess *quality = Zu::TvQualityAccess::instance()) {
+        quality->setTestingDuration(scaled(intOr(config, "ChannelQuality", "testPeriod", 60), 1000));
+        quality->configureMonitor(scaled(intOr(config, "ChannelQuality", "delayOfFirstMeasurement", 60), 1000),
+                                  scaled(intOr(config, "ChannelQuality", "monitoringPeriod", 30), 1000),
+                                  intOr(config, "ChannelQuality", "dataErrorThreshold", 10),
+                                  intOr(config, "ChannelQuality", "decodingErrorThreshold", 3));
+    }
+    int noData = 0;
+    Zu::HlsQualityAccess *hls = Zu::HlsQualityAccess::instance();
+    if (hls && intValue(config, "HlsQuality", "noDataDurationForInsufficientSpeed", &noData))
+        hls->setNoDataDurationForInsufficientSpeed(scaled(noData, 1000));
 }
 
 void OrvAppConfiguratorPrivate::configureChannelPreview(OrvConfig *config, const Sdp::DeviceSettingsInfo &deviceSettings)
@@ -316,6 +334,7 @@ void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsI
     configureLocalPLDirectory();
     d->configureReachabilityCheck(config);
     P::configureChannelPreview(config, deviceSettings);
+    P::configureQualityMonitors(config);
 
     const QVariant weatherTime = config->value(QStringLiteral("UI"), QStringLiteral("measurementTimeForDailyWeather"));
     if (weatherTime.isValid()) {

@@ -91,6 +91,16 @@ void ApplicationControllerInterface::playChannelById(int channelId)
                                                  << ": no channel playback";
 }
 
+void ApplicationControllerInterface::switchToModule(const QString &name)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no module to switch to:" << name;
+}
+
+void ApplicationControllerInterface::switchToPreviousModule()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no previous module to switch to";
+}
+
 void ApplicationControllerInterface::openTvPackagesList()
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no TV package list to open";

@@ -12,6 +12,11 @@ public:
 
     // Re-evaluates the monitoring after its switch or the media changed.
     virtual void updateState() = 0;
+    // The line test's duration and the stream monitor's timing (all in
+    // milliseconds) and error thresholds (percent), from the configuration.
+    virtual void setTestingDuration(int msecs) = 0;
+    virtual void configureMonitor(int firstDelayMsecs, int periodMsecs, int dataErrorThreshold,
+                                  int decodingErrorThreshold) = 0;
 
     // Not owned; null until a TV quality controller exists.
     static TvQualityAccess *instance();

@@ -1448,4 +1448,54 @@ In order to enable to the auto payment for services, click "Enable auto payment"
         <translation>You can watch past programs if the service &quot;Playback Management&quot; is enabled. Would you like to switch to &quot;Playback Management&quot; now?</translation>
     </message>
 </context>
+<context>
+    <name>ZuTvQualityController</name>
+    <message>
+        <source>START_TEST_HEADER_%1_SEC</source>
+        <translation>Test quality (%1 sec.)</translation>
+    </message>
+    <message>
+        <source>START_TEST_TEXT</source>
+        <translation>At end you will be given a test result. You can interrupt the test by pressing &quot;Back&quot; button.</translation>
+    </message>
+    <message>
+        <source>RESULT_TEST_HEADER</source>
+        <translation>Test result</translation>
+    </message>
+    <message>
+        <source>RESULT_TEST_BAD</source>
+        <translation>The quality of your communication line is not sufficient to view channels.</translation>
+    </message>
+    <message>
+        <source>RESULT_TEST_GOOD</source>
+        <translation>Do you have the technical capability to view channels.</translation>
+    </message>
+    <message>
+        <source>TEST_ERROR</source>
+        <translation>Test error</translation>
+    </message>
+    <message>
+        <source>NO_MULTICAST_STREAM</source>
+        <translation>Testing is impossible because of the lack stream channel.</translation>
+    </message>
+    <message>
+        <source>BAD_QUALITY_HEADER</source>
+        <translation>TV quality is insufficient</translation>
+    </message>
+    <message>
+        <source>BAD_QUALITY_DIALOG_TEXT</source>
+        <translation>The channel quality is not so good right now.
+We recommend to try again later.
+You can disable this message in menu Settings - My Settings - Quality monitoring.</translation>
+    </message>
+    <message>
+        <source>BAD_QUALITY_TOOLTIP_TEXT</source>
+        <translation>Some problems occurred in broadcasting. Try again later.
+You can disable this message in menu Settings - My Settings - Quality monitoring.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

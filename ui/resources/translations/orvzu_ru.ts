@@ -1463,4 +1463,54 @@ SERVER_QUOTA:
         <translation>Смотреть прошедшие передачи можно, если подключить услугу «Управление просмотром». Перейти к услуге «Управление просмотром» сейчас?</translation>
     </message>
 </context>
+<context>
+    <name>ZuTvQualityController</name>
+    <message>
+        <source>START_TEST_HEADER_%1_SEC</source>
+        <translation>Проверка качества (%1 сек.)</translation>
+    </message>
+    <message>
+        <source>START_TEST_TEXT</source>
+        <translation>По окончании вы получите результат проверки. Прервать проверку можно кнопкой «Назад».</translation>
+    </message>
+    <message>
+        <source>RESULT_TEST_HEADER</source>
+        <translation>Результат проверки</translation>
+    </message>
+    <message>
+        <source>RESULT_TEST_BAD</source>
+        <translation>Качества вашей линии связи недостаточно для просмотра каналов.</translation>
+    </message>
+    <message>
+        <source>RESULT_TEST_GOOD</source>
+        <translation>У вас есть техническая возможность смотреть каналы.</translation>
+    </message>
+    <message>
+        <source>TEST_ERROR</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>NO_MULTICAST_STREAM</source>
+        <translation>Проверка невозможна: нет потока канала.</translation>
+    </message>
+    <message>
+        <source>BAD_QUALITY_HEADER</source>
+        <translation>Качество ТВ недостаточное</translation>
+    </message>
+    <message>
+        <source>BAD_QUALITY_DIALOG_TEXT</source>
+        <translation>Сейчас качество канала не очень хорошее.
+Рекомендуем попробовать позже.
+Отключить это сообщение можно в меню Настройки - Мои настройки - Контроль качества.</translation>
+    </message>
+    <message>
+        <source>BAD_QUALITY_TOOLTIP_TEXT</source>
+        <translation>В вещании возникли неполадки. Попробуйте позже.
+Отключить это сообщение можно в меню Настройки - Мои настройки - Контроль качества.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/hlsqualityaccess.h"
 #include "app/core/orvappconfigurator.h"
 #include "channelpreviewdoubles.h"
 #include "commerce/ulpacardpaymentgateway.h"
@@ -60,7 +61,23 @@ const QStringList s_keys = {"Server/maxGetRequestLenght",
                             "Storage/maxRecordCount",
                             "CardPaymentStatus/initialInterval",
                             "CardPaymentStatus/intervalMultiplier",
-                            "CardPaymentStatus/maxAttempts"};
+                            "CardPaymentStatus/maxAttempts",
+                            "ChannelQuality/testPeriod",
+                            "ChannelQuality/delayOfFirstMeasurement",
+                            "ChannelQuality/monitoringPeriod",
+                            "ChannelQuality/dataErrorThreshold",
+                            "ChannelQuality/decodingErrorThreshold",
+                            "HlsQuality/noDataDurationForInsufficientSpeed"};
+
+class TestHlsQualityAccess : public Zu::HlsQualityAccess
+{
+public:
+    int noDataDuration = -1;
+    TestHlsQualityAccess() { setInstance(this); }
+    ~TestHlsQualityAccess() override { setInstance(nullptr); }
+    void setEnabled(bool) override { }
+    void setNoDataDurationForInsufficientSpeed(int msecs) override { noDataDuration = msecs; }
+};
 
 void loadConfig(const QByteArray &text)
 {
@@ -173,6 +190,36 @@ private Q_SLOTS:
         Orv::setMaxRecordCount(before);
         QCOMPARE(after, budget);
         QCOMPARE(log.contains(QStringLiteral("wrong maxRecordCount value")), warned);
+    }
+
+    // Seconds in the file, milliseconds at the monitors; the HLS duration
+    // stays unset without its key.
+    void qualityMonitors_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("testing");
+        QTest::addColumn<QList<int>>("monitor");
+        QTest::addColumn<int>("noData");
+        QTest::newRow("defaults") << QByteArray() << 60000 << QList<int>{60000, 30000, 10, 3} << -1;
+        QTest::newRow("file values")
+            << QByteArray("[ChannelQuality]\ntestPeriod = 20\ndelayOfFirstMeasurement = 5\nmonitoringPeriod = 7\n"
+                          "dataErrorThreshold = 4\ndecodingErrorThreshold = 0\n[HlsQuality]\n"
+                          "noDataDurationForInsufficientSpeed = 12\n")
+            << 20000 << QList<int>{5000, 7000, 4, 0} << 12000;
+    }
+    void qualityMonitors()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, testing);
+        QFETCH(QList<int>, monitor);
+        QFETCH(int, noData);
+        TestTvQualityAccess quality;
+        TestHlsQualityAccess hls;
+        loadConfig(text);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        QCOMPARE(quality.testingDuration, testing);
+        QCOMPARE(quality.monitor, monitor);
+        QCOMPARE(hls.noDataDuration, noData);
     }
 
     void playerSettings_data()
