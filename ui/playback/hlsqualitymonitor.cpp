@@ -33,7 +33,7 @@ public:
 };
 
 HlsQualityMonitor::HlsQualityMonitor(OrvPlayerManager *manager, QObject *parent, OrvPlaybackTimerSource *timers)
-    : QObject(parent), d(new HlsQualityMonitorPrivate)
+    : NetworkSpeedWatch(parent), d(new HlsQualityMonitorPrivate)
 {
     if (!timers)
         timers = OrvPlaybackTimerSource::qtTimers();

@@ -2,6 +2,7 @@
 #define HLSQUALITYMONITOR_H
 
 #include "app/core/hlsqualityaccess.h"
+#include "playback/networkspeedwatch.h"
 
 #include <QtCore/QObject>
 
@@ -22,14 +23,14 @@ class HlsQualityMonitorPrivate;
 // no-data duration is 0 until configured. Timers come from the source (Qt
 // timers when null); the manager is not owned. Installs itself as the HLS
 // quality access while it lives.
-class HlsQualityMonitor : public QObject, public HlsQualityAccess
+class HlsQualityMonitor : public NetworkSpeedWatch, public HlsQualityAccess
 {
     Q_OBJECT
 public:
     HlsQualityMonitor(OrvPlayerManager *manager, QObject *parent = nullptr, OrvPlaybackTimerSource *timers = nullptr);
     ~HlsQualityMonitor() override;
 
-    bool isNetworkSpeedInsufficient() const;
+    bool isNetworkSpeedInsufficient() const override;
     void setEnabled(bool enabled) override;
     void setNoDataDurationForInsufficientSpeed(int msecs) override;
 
@@ -37,10 +38,6 @@ public Q_SLOTS:
     void onInsufficientSpeedDetected();
     void onPlayerStateChanged(int state);
     void onStreamParamsChanged(quint32 session, const QUrl &url, int oldBandwidth, int newBandwidth);
-
-Q_SIGNALS:
-    void insufficientSpeedDetected();
-    void bandwidthChanged(int oldBandwidth, int newBandwidth);
 
 private:
     std::unique_ptr<HlsQualityMonitorPrivate> d;

@@ -2,6 +2,7 @@
 #define ZUTVQUALITYCONTROLLER_H
 
 #include "app/core/tvqualityaccess.h"
+#include "playback/multicastqualityselector.h"
 
 #include <QtCore/QObject>
 
@@ -24,7 +25,7 @@ class ApplicationContext;
 // TV quality access while it lives. The shell is reached through the
 // context; the manager is the context's when null; timers come from the
 // source (Qt timers when null).
-class ZuTvQualityController : public QObject, public Zu::TvQualityAccess
+class ZuTvQualityController : public QObject, public Zu::TvQualityAccess, public Zu::MulticastQualitySelector
 {
     Q_OBJECT
 public:
@@ -42,7 +43,7 @@ public:
     bool abortTestingIfInProgress();
     // quality: 0 low, 1 high; control: 0 manual, 1 automatic. True when
     // the channel plays afterwards.
-    bool setMulticastQuality(int quality, int control);
+    bool setMulticastQuality(int quality, int control) override;
     void setNotificationEnabled(bool enabled);
 
 public Q_SLOTS:
