@@ -55,7 +55,7 @@ public:
     bool payContentByCard = true;
     bool shouldPayByCardFor(const Orv::PurchaseOption &option) const override
     {
-        const OrvSDP *client = OrvSDP::instance();
+        OrvSDP *client = OrvSDP::instance();
         return payContentByCard && client && !client->account().hasFinancialAccount()
                && option.type() == Orv::PurchaseOption::ByPriceList && option.contentType() != Sdp::ContentFranchise
                && !option.isFree();
