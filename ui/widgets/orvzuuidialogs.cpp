@@ -1,13 +1,16 @@
 #include "widgets/orvzuuidialogs.h"
 
 #include "account/orvpincheck.h"
+#include "account/orvprofileerrornotifier.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/datamodules.h"
+#include "app/core/notificationscollectionaccess.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
+#include "platform/client/orvsdp.h"
 #include "platform/typed/orvsdpbonuses.h"
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzucountdowndialog.h"
@@ -225,6 +228,29 @@ void OrvZuUIDialogs::notifyInsufficientBonusesForContent(const QString &contentN
     addBonusNotice(QStringLiteral("InsufficientBonuses"),
                    tr("BONUS_BALANCE_%1_IS_NOT_ENOUGH_TO_PURCHASE_%2").arg(QString::number(balance), contentName),
                    false);
+}
+
+void OrvZuUIDialogs::notifyErrorVodPurchase(bool bonusOption)
+{
+    // The error context of a VOD purchase in the platform's error notices.
+    const int purchaseVodContext = 1;
+    Zu::ApplicationContext *context = appContext();
+    OrvSDP *sdp = context ? context->sdp() : nullptr;
+    const int code = sdp ? sdp->lastErrorCode() : -1;
+    if (code == 11) {
+        if (bonusOption)
+            notifyNotEnoughBonusesForPurchase();
+        else
+            notifyNotEnoughBalanceForPurchase();
+    } else if (code == 10) {
+        if (Zu::NotificationsCollectionAccess *notices = Zu::NotificationsCollectionAccess::instance())
+            notices->notifyAccountBlocked();
+    } else if (OrvProfileErrorNotifier *notifier = OrvProfileErrorNotifier::instance()) {
+        if (sdp)
+            notifier->addSdpErrorNotification(purchaseVodContext, sdp->lastError());
+    } else {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << Tag << "VOD purchase refused with code" << code;
+    }
 }
 
 OrvZuPinDialog *OrvZuUIDialogs::pinDialog()

@@ -49,6 +49,11 @@ public:
     // Bonus programme notices; MORE opens the bonus programme's card.
     static void offerBonusProgram();
     static void notifyInsufficientBonusesForContent(const QString &contentName);
+    // A refused VOD purchase, by the platform client's last error: 11 the
+    // not-enough-bonuses notice (bonus option) or the not-enough-balance
+    // notice, 10 the account-blocked notice, any other code the platform's
+    // error notice of the purchase.
+    static void notifyErrorVodPurchase(bool bonusOption);
 
     static OrvZuPinDialog *pinDialog();
     static OrvZuCountdownDialog *countdownDialog();

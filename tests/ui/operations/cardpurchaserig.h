@@ -16,6 +16,8 @@
 #include "fakecardprocessor.h"
 #include "infrastructure/loaders/orvcallback.h"
 #include "operations/notificationscollection.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "operationsrig.h"
 #include "sdptestca.h"
 #include "vod/orvpurchaseoption.h"
@@ -49,6 +51,15 @@ public:
         return payment;
     }
     bool canPayForSubscriptionByCard() const override { return true; }
+    // The card service's rule, with content payment by card switched on.
+    bool payContentByCard = true;
+    bool shouldPayByCardFor(const Orv::PurchaseOption &option) const override
+    {
+        OrvSDP *client = OrvSDP::instance();
+        return payContentByCard && client && !client->account().hasFinancialAccount()
+               && option.type() == Orv::PurchaseOption::ByPriceList && option.contentType() != Sdp::ContentFranchise
+               && !option.isFree();
+    }
 };
 
 class PlaybackDouble : public Zu::VodPlaybackAccess
@@ -71,6 +82,8 @@ class CardPurchaseServices : public Zu::ApplicationServices
 {
 public:
     OrvSDPVodModule *module = nullptr;
+    Zu::CardPayments::OperationsFactory *cardOperations = nullptr;
+    Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override { return cardOperations; }
     Zu::NotificationsCollection *collection = nullptr;
     OrvSDPVodModule *vodModule() const override { return module; }
     Zu::NotificationsCollection *notificationsCollection() const override { return collection; }

@@ -26,7 +26,9 @@ public:
     QStringList calls;
 
     QWidget *view() const override { return nullptr; }
-    Zu::DataModules *dataModules() override { return nullptr; }
+    // Null unless a test gives the controller data modules.
+    Zu::DataModules *modules = nullptr;
+    Zu::DataModules *dataModules() override { return modules; }
     bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &text) override
     {
         opened << name;

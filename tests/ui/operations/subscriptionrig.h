@@ -78,6 +78,7 @@ public:
         return maker ? maker(amount, card, orderId) : nullptr;
     }
     bool canPayForSubscriptionByCard() const override { return canPay; }
+    bool shouldPayByCardFor(const Orv::PurchaseOption &) const override { return false; }
 };
 
 class SubscriptionRig

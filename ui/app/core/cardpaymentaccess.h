@@ -8,6 +8,10 @@ class BankCardInfo;
 class CardPayment;
 } // namespace Sberbank
 
+namespace Orv {
+class PurchaseOption;
+}
+
 namespace Zu {
 
 // What the operations ask of the bank-card payment service. Cards are never
@@ -32,6 +36,10 @@ public:
     virtual Sberbank::CardPayment *createPayment(int amount, const Sberbank::BankCardInfo &card, const QString &orderId) = 0;
     // The configured permission to pay subscriptions by card.
     virtual bool canPayForSubscriptionByCard() const = 0;
+    // Whether content bought by the option is to be paid by card: only for
+    // an account without a financial account, with content payment by card
+    // enabled, and a price-list option of a movie or season that is not free.
+    virtual bool shouldPayByCardFor(const Orv::PurchaseOption &option) const = 0;
 
     // Not owned; null until installed.
     static CardPaymentAccess *instance();

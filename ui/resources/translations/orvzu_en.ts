@@ -1498,4 +1498,96 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>VOD_PURCHASE_CAPTION</source>
+        <translation>Purchase Error</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Rent</translation>
+    </message>
+    <message>
+        <source>BUY</source>
+        <translation>Buy</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MoviePurchase</name>
+    <message>
+        <source>PURCHASE_UNAVAILIBLE_NO_USAGE_RULES</source>
+        <translation>This movie has no valid usage rule. Please contact support for more information.</translation>
+    </message>
+    <message>
+        <source>MOVIE_PURCHASE_HEADER</source>
+        <translation>Movie rent</translation>
+    </message>
+    <message>
+        <source>MOVIE_PURCHASE_MESSAGE_TEXT_MOVIENAME%1DURATION%2PRICE%3</source>
+        <translation>You are about to rent the movie %1. Movie will be available for %2. Your account will be charged %3.</translation>
+    </message>
+    <message>
+        <source>MOVIE_EST_PURCHASE_HEADER</source>
+        <translation>Movie purchase</translation>
+    </message>
+    <message>
+        <source>MOVIE_EST_PURCHASE_TEXT_MOVIE_%1_PRICE_%2</source>
+        <translation>You are about to purchase the movie %1 for Your Collection. If the license is expired, we'll inform you. Your account will be charged %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::SeasonPurchase</name>
+    <message>
+        <source>SEASON_PURCHASE_HEADER</source>
+        <translation>Season rent</translation>
+    </message>
+    <message>
+        <source>SEASON_PURCHASE_MESSAGE_TEXT_SEASONNAME%1DURATION%2PRICE%3</source>
+        <translation>You are about to rent the entire season %1. Season will be available for %2. Your account will be charged %3.</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Rent</translation>
+    </message>
+    <message>
+        <source>SEASON_EST_PURCHASE_HEADER</source>
+        <translation>Season purchase</translation>
+    </message>
+    <message>
+        <source>SEASON_EST_PURCHASE_TEXT_SEASON_%1_PRICE_%2</source>
+        <translation>You are about to purchase the entire season %1 for Your Collection. If the license is expired, we'll inform you. Your account will be charged %2.</translation>
+    </message>
+    <message>
+        <source>PURCHASE</source>
+        <translation>Purchase</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::FranchisePurchase</name>
+    <message>
+        <source>RENT_HEADER</source>
+        <translation>Video package rent</translation>
+    </message>
+    <message>
+        <source>PURCHASE_HEADER</source>
+        <translation>Video package purchase</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Rent</translation>
+    </message>
+    <message>
+        <source>PURCHASE</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>FRANCHISE_RENTED</source>
+        <translation>Video package rented</translation>
+    </message>
+    <message>
+        <source>FRANCHISE_PURCHASED</source>
+        <translation>Video package purchased</translation>
+    </message>
+</context>
 </TS>

@@ -1513,4 +1513,97 @@ SERVER_QUOTA:
         <translation>Закрыть</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>VOD_PURCHASE_CAPTION</source>
+        <translation>Ошибка при покупке</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Арендовать</translation>
+    </message>
+    <message>
+        <source>BUY</source>
+        <translation>Купить</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MoviePurchase</name>
+    <message>
+        <source>PURCHASE_UNAVAILIBLE_NO_USAGE_RULES</source>
+        <translation>Для этого фильма не найдено правило покупки. Пожалуйста, обратитесь в службу технической поддержки.</translation>
+    </message>
+    <message>
+        <source>MOVIE_PURCHASE_HEADER</source>
+        <translation>Аренда фильма</translation>
+    </message>
+    <message>
+        <source>MOVIE_PURCHASE_MESSAGE_TEXT_MOVIENAME%1DURATION%2PRICE%3</source>
+        <translation>Вы собираетесь арендовать "%1". Фильм будет доступен для просмотра в течение %2, стоимость аренды составит %3.</translation>
+    </message>
+    <message>
+        <source>MOVIE_EST_PURCHASE_HEADER</source>
+        <translation>Покупка фильма</translation>
+    </message>
+    <message>
+        <source>MOVIE_EST_PURCHASE_TEXT_MOVIE_%1_PRICE_%2</source>
+        <translation>Вы собираетесь приобрести "%1" за %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::SeasonPurchase</name>
+    <message>
+        <source>SEASON_PURCHASE_HEADER</source>
+        <translation>Аренда сезона</translation>
+    </message>
+    <message>
+        <source>SEASON_PURCHASE_MESSAGE_TEXT_SEASONNAME%1DURATION%2PRICE%3</source>
+        <translation>Вы собираетесь арендовать: "%1" за %3.
+Сезон будет доступен для просмотра в течение %2.</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Арендовать</translation>
+    </message>
+    <message>
+        <source>SEASON_EST_PURCHASE_HEADER</source>
+        <translation>Покупка сезона</translation>
+    </message>
+    <message>
+        <source>SEASON_EST_PURCHASE_TEXT_SEASON_%1_PRICE_%2</source>
+        <translation>Вы собираетесь приобрести "%1" за %2.</translation>
+    </message>
+    <message>
+        <source>PURCHASE</source>
+        <translation>Купить</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::FranchisePurchase</name>
+    <message>
+        <source>RENT_HEADER</source>
+        <translation>Аренда пакета видео</translation>
+    </message>
+    <message>
+        <source>PURCHASE_HEADER</source>
+        <translation>Покупка пакета видео</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Арендовать</translation>
+    </message>
+    <message>
+        <source>PURCHASE</source>
+        <translation>Купить</translation>
+    </message>
+    <message>
+        <source>FRANCHISE_RENTED</source>
+        <translation>Пакет видео арендован</translation>
+    </message>
+    <message>
+        <source>FRANCHISE_PURCHASED</source>
+        <translation>Пакет видео куплен</translation>
+    </message>
+</context>
 </TS>
