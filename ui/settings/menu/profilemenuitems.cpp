@@ -42,6 +42,20 @@ QString profileItemsCurrentMark(bool current)
     return current ? MenuItemBase::Current : QString();
 }
 
+// The engine's profiles in its order; ids without a profile are skipped.
+QList<OrvUserProfile *> profileItemsProfiles()
+{
+    QList<OrvUserProfile *> profiles;
+    if (OrvUserProfileEngine *engine = profileItemsEngine()) {
+        const QList<OrvId> ids = engine->profileIds();
+        for (const OrvId &id : ids) {
+            if (OrvUserProfile *profile = engine->profile(id))
+                profiles << profile;
+        }
+    }
+    return profiles;
+}
+
 // Shared by the two daily counters: minutes in, seconds kept.
 QVariant profileItemsCounterEditValue(const OrvPlaybackDurationLimit &limit)
 {
@@ -191,17 +205,12 @@ void ProfileChangeMenuItem::prepareToRefresh()
 void ProfileChangeMenuItem::refresh()
 {
     clearRows();
-    if (OrvUserProfileEngine *engine = profileItemsEngine()) {
-        const QList<OrvId> ids = engine->profileIds();
-        for (const OrvId &id : ids) {
-            OrvUserProfile *profile = engine->profile(id);
-            if (!profile)
-                continue;
-            auto *item = new ProfileChangeSubMenuItem(profile);
-            item->title = profile->name();
-            item->value = profileItemsCurrentMark(profile->isCurrent());
-            appendRow(item);
-        }
+    const QList<OrvUserProfile *> profiles = profileItemsProfiles();
+    for (OrvUserProfile *profile : profiles) {
+        auto *item = new ProfileChangeSubMenuItem(profile);
+        item->title = profile->name();
+        item->value = profileItemsCurrentMark(profile->isCurrent());
+        appendRow(item);
     }
     notifyToChildren(ProfilesChanged);
 }
@@ -238,18 +247,13 @@ void ProfileEditMenuItem::prepareToRefresh()
 void ProfileEditMenuItem::refresh()
 {
     clearRows();
-    if (OrvUserProfileEngine *engine = profileItemsEngine()) {
-        const QList<OrvId> ids = engine->profileIds();
-        for (const OrvId &id : ids) {
-            OrvUserProfile *profile = engine->profile(id);
-            if (!profile)
-                continue;
-            auto *item = new ProfileEditSubMenuItem(profile);
-            item->title = profile->name();
-            item->id = int(id.value());
-            item->value = profileItemsCurrentMark(profile->isCurrent());
-            appendRow(item);
-        }
+    const QList<OrvUserProfile *> profiles = profileItemsProfiles();
+    for (OrvUserProfile *profile : profiles) {
+        auto *item = new ProfileEditSubMenuItem(profile);
+        item->title = profile->name();
+        item->id = int(profile->id().value());
+        item->value = profileItemsCurrentMark(profile->isCurrent());
+        appendRow(item);
     }
     if (parent)
         parent->notifyToChildren(ProfilesChanged);
