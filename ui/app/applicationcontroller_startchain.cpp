@@ -39,6 +39,7 @@
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvstyleloader.h"
 #include "toolkit/orvuihelpers.h"
+#include "toolkit/providerlogodownloader.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QEventLoop>

@@ -4,7 +4,7 @@
 
 namespace {
 
-QString translationFileFor(const QString &pattern, const QString &text)
+QString translationFilesPick(const QString &pattern, const QString &text)
 {
     const QString exact = pattern.arg(text);
     if (QFile::exists(exact))
@@ -23,12 +23,12 @@ QString languageCodeOf(const QString &localeName)
 
 QString interfaceTranslationFile(const QString &localeNameOrCode)
 {
-    return translationFileFor(QStringLiteral(":/core/ZuUI_lang_%1.qm"), localeNameOrCode);
+    return translationFilesPick(QStringLiteral(":/core/ZuUI_lang_%1.qm"), localeNameOrCode);
 }
 
 QString hotelTranslationFile(const QString &localeNameOrCode)
 {
-    return translationFileFor(QStringLiteral(":/core/zuui_hotel_%1.qm"), localeNameOrCode);
+    return translationFilesPick(QStringLiteral(":/core/zuui_hotel_%1.qm"), localeNameOrCode);
 }
 
 } // namespace Zu
