@@ -13,6 +13,7 @@
 #include "sdptestca.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QRegularExpression>
 #include <QtNetwork/QSslConfiguration>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -101,10 +102,12 @@ private Q_SLOTS:
         QCOMPARE(impostor.status, int(Sberbank::SBPaymentFailed));
 
         QVERIFY(!log.lines().isEmpty());
+        // Whole digit runs only: the bank's random port may hold the same digits.
         const QStringList cardFields = {number, number.right(12), cvv, QStringLiteral("2029")};
         for (const QString &line : log.lines() + registry.written)
             for (const QString &field : cardFields)
-                QVERIFY2(!line.contains(field), qPrintable(line));
+                QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("(?<!\\d)%1(?!\\d)").arg(field))),
+                         qPrintable(line));
     }
 };
 
