@@ -179,43 +179,20 @@ void benchDelegate(benchmark::State &state, const QString &id)
     state.SetItemsProcessed(state.iterations() * bench.rowCount);
 }
 
-void BM_ChannelRender_ItemRender(benchmark::State &state)
-{
-    benchRender(state, QStringLiteral("initChannelRender"), false);
-}
-BENCHMARK(BM_ChannelRender_ItemRender)->Unit(benchmark::kMicrosecond);
-void BM_ChannelRender_Delegate(benchmark::State &state)
-{
-    benchDelegate(state, QStringLiteral("initChannelRender"));
-}
-BENCHMARK(BM_ChannelRender_Delegate)->Unit(benchmark::kMicrosecond);
-
-void BM_ProgramInfoPanelRender_ItemRender(benchmark::State &state)
-{
-    benchRender(state, QStringLiteral("initProgramInfoPanelRender"), false);
-}
-BENCHMARK(BM_ProgramInfoPanelRender_ItemRender)->Unit(benchmark::kMicrosecond);
-void BM_ProgramInfoPanelRender_Delegate(benchmark::State &state)
-{
-    benchDelegate(state, QStringLiteral("initProgramInfoPanelRender"));
-}
-BENCHMARK(BM_ProgramInfoPanelRender_Delegate)->Unit(benchmark::kMicrosecond);
-
-void BM_BarkerPanelRender_ItemRender(benchmark::State &state)
-{
-    benchRender(state, QStringLiteral("initBarkerPanelRender"), true);
-}
-BENCHMARK(BM_BarkerPanelRender_ItemRender)->Unit(benchmark::kMicrosecond);
-void BM_BarkerPanelRender_WithoutRelayoutBeforePaint(benchmark::State &state)
-{
-    benchRender(state, QStringLiteral("initBarkerPanelRender"), false);
-}
-BENCHMARK(BM_BarkerPanelRender_WithoutRelayoutBeforePaint)->Unit(benchmark::kMicrosecond);
-void BM_BarkerPanelRender_Delegate(benchmark::State &state)
-{
-    benchDelegate(state, QStringLiteral("initBarkerPanelRender"));
-}
-BENCHMARK(BM_BarkerPanelRender_Delegate)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(benchRender, ChannelRender_ItemRender, QStringLiteral("initChannelRender"), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(benchDelegate, ChannelRender_Delegate, QStringLiteral("initChannelRender"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(benchRender, ProgramInfoPanelRender_ItemRender, QStringLiteral("initProgramInfoPanelRender"), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(benchDelegate, ProgramInfoPanelRender_Delegate, QStringLiteral("initProgramInfoPanelRender"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(benchRender, BarkerPanelRender_ItemRender, QStringLiteral("initBarkerPanelRender"), true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(benchRender, BarkerPanelRender_WithoutRelayoutBeforePaint, QStringLiteral("initBarkerPanelRender"), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(benchDelegate, BarkerPanelRender_Delegate, QStringLiteral("initBarkerPanelRender"))
+    ->Unit(benchmark::kMicrosecond);
 
 // Every layout rebuilt and laid out once, as the views do after a
 // styles-applied event; the goal is one frame (16 ms).
