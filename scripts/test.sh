@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test.
-# Usage: scripts/test.sh [--sanitize]   (--sanitize uses build-asan with ASan and UBSan)
+# Usage: scripts/test.sh [--sanitize]   (--sanitize uses build-asan: Debug, ASan and UBSan,
+#                                       line tables only, which is all the reports need)
 #
 # The test build (build/) is RelWithDebInfo with line tables only (-g1) and
 # warnings as errors; scripts/run.sh keeps full debug info in build-debug/.
@@ -11,7 +12,8 @@ if command -v ccache >/dev/null; then
 fi
 if [ "${1:-}" = "--sanitize" ]; then
     build="$root/build-asan"
-    bash "$root/scripts/build.sh" "$build" -DORV_SANITIZE=ON -DORV_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+    bash "$root/scripts/build.sh" "$build" -DORV_SANITIZE=ON -DORV_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug \
+        -DORV_DEBUG_INFO=lines
 else
     build="$root/build"
     bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_DEBUG_INFO=lines -DORV_WERROR=ON
