@@ -61,7 +61,12 @@ function(orv_add_fuzz_target name)
         endforeach()
         file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz/${name}.target CONTENT "${lines}\n")
     else()
-        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+        # One replay main for every target, compiled once.
+        if(NOT TARGET orv_fuzz_replay_main)
+            add_library(orv_fuzz_replay_main OBJECT ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+            set_target_properties(orv_fuzz_replay_main PROPERTIES AUTOMOC OFF)
+        endif()
+        target_link_libraries(${name} PRIVATE orv_fuzz_replay_main)
         add_test(NAME ${name} COMMAND ${name} ${F_CORPUS})
         set_tests_properties(${name} PROPERTIES
             LABELS "fuzz;${F_LABEL}"

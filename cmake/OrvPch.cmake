@@ -29,6 +29,13 @@ set(ORV_PCH_HEADERS_TEST
 # module define.
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 
+option(ORV_TEST_DEBUG_INFO "Keep debug info in test and benchmark programs" OFF)
+if(ORV_TEST_DEBUG_INFO OR ORV_SANITIZE)
+    set(ORV_PROGRAM_DEBUG_INFO ON)
+else()
+    set(ORV_PROGRAM_DEBUG_INFO OFF)
+endif()
+
 function(_orv_pch_owner kind)
     cmake_parse_arguments(P "" "" "HEADERS;LIBS" ${ARGN})
     set(owner orv_pch_${kind})
@@ -60,6 +67,10 @@ if(ORV_PCH)
     _orv_pch_owner(test
         HEADERS ${ORV_PCH_HEADERS_CORE} ${ORV_PCH_HEADERS_GUI} ${ORV_PCH_HEADERS_TEST}
         LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Test)
+    # Only test programs use this set; like their code, it carries no debug info.
+    if(NOT ORV_PROGRAM_DEBUG_INFO)
+        target_compile_options(orv_pch_test PRIVATE -g0)
+    endif()
 endif()
 
 function(orv_use_pch target kind)

@@ -14,11 +14,12 @@ set(ORV_SANITIZER_ENVIRONMENT
 
 # Test and benchmark programs each link the whole tree statically, so their
 # debug info takes gigabytes; they are linked without it unless asked for
-# (sanitizer builds keep it for line numbers in reports).
-option(ORV_TEST_DEBUG_INFO "Keep debug info in test and benchmark programs" OFF)
+# (sanitizer builds keep it for line numbers in reports), and their own code
+# is compiled without it (ORV_PROGRAM_DEBUG_INFO, cmake/OrvPch.cmake).
 function(orv_strip_program_debug_info target)
-    if(NOT ORV_TEST_DEBUG_INFO AND NOT ORV_SANITIZE)
+    if(NOT ORV_PROGRAM_DEBUG_INFO)
         target_link_options(${target} PRIVATE -Wl,--strip-debug)
+        target_compile_options(${target} PRIVATE -g0)
     endif()
 endfunction()
 
@@ -29,6 +30,69 @@ option(ORV_TEST_OG "Compile test programs' own code with -Og in optimized builds
 function(orv_test_code_optimization target)
     if(ORV_TEST_OG)
         target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    endif()
+endfunction()
+
+# A test program includes its own moc output ("tst_x.moc"), so moc can run on
+# its files directly: that spares automatic moc's step per program and the
+# compile of its collected file. A program with meta-objects in a header or
+# with a "moc_" include keeps automatic moc.
+function(orv_direct_moc target)
+    get_target_property(sources ${target} SOURCES)
+    set(mocs "")
+    foreach(source IN LISTS sources)
+        if(source MATCHES "^\\$<")
+            return()
+        endif()
+        if(NOT IS_ABSOLUTE "${source}")
+            set(source "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+        endif()
+        get_filename_component(folder "${source}" DIRECTORY)
+        get_filename_component(base "${source}" NAME_WLE)
+        if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
+            if(source MATCHES "\\.(h|hh|hpp)$")
+                file(STRINGS "${source}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+                if(hits)
+                    return()
+                endif()
+            endif()
+            continue()
+        endif()
+        if(EXISTS "${folder}/${base}.h")
+            file(STRINGS "${folder}/${base}.h" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+            if(hits)
+                return()
+            endif()
+        endif()
+        file(STRINGS "${source}" lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include")
+        set(meta OFF)
+        set(own OFF)
+        foreach(line IN LISTS lines)
+            if(line MATCHES "#include[ \t]*[\"<]moc_")
+                return()
+            elseif(line MATCHES "#include[ \t]*\"${base}\\.moc\"")
+                set(own ON)
+            elseif(line MATCHES "#include[ \t]*[\"<][^\">]*\\.moc[\">]")
+                return()
+            elseif(line MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+                set(meta ON)
+            endif()
+        endforeach()
+        if(own)
+            list(APPEND mocs "${source}")
+        elseif(meta)
+            return()
+        endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_moc")
+    foreach(source IN LISTS mocs)
+        get_filename_component(base "${source}" NAME_WLE)
+        qt6_generate_moc("${source}" "${out_dir}/${base}.moc" TARGET ${target})
+        target_sources(${target} PRIVATE "${out_dir}/${base}.moc")
+    endforeach()
+    if(mocs)
+        target_include_directories(${target} PRIVATE "${out_dir}")
     endif()
 endfunction()
 
@@ -45,8 +109,9 @@ function(orv_add_test name)
         target_link_libraries(${name} PRIVATE orv_test_process_guard)
     endif()
     orv_use_pch(${name} test)
-    # A test's moc output is included by its own file, so the collected moc
-    # file is usually empty: not worth loading the header set for.
+    orv_direct_moc(${name})
+    # Where automatic moc stays, the collected moc file is usually empty: not
+    # worth loading the header set for.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
         TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     orv_strip_program_debug_info(${name})
