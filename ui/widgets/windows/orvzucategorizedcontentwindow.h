@@ -9,7 +9,10 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+
 class OrvButtonBox;
+class OrvRectDecorator;
 class OrvZuCategoryPanel;
 class OrvZuContentFrame;
 class OrvZuHeaderWidget;
@@ -114,6 +117,7 @@ Q_SIGNALS:
     void activeModelLayoutChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -130,6 +134,8 @@ private:
     OrvButtonBox *m_actions;
     OrvZuIconHint *m_leftHint;
     OrvZuIconHint *m_rightHint;
+    // Marks the current row of the category list and of frames without a frame of their own.
+    std::unique_ptr<OrvRectDecorator> m_selectionFrame;
     QMap<int, QPointer<OrvZuContentFrame>> m_views;
     QMap<int, QPointer<QWidget>> m_details;
     QList<QMetaObject::Connection> m_modelConnections;
