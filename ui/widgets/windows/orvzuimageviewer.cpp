@@ -210,16 +210,22 @@ void OrvZuImageViewer::keyPressEvent(QKeyEvent *event)
 
 void OrvZuImageViewer::paintEvent(QPaintEvent *)
 {
-    const QImage *image = m_imageSize.isEmpty() ? nullptr : cachedImage();
-    if (!image || image->isNull())
-        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF source = sourceRect();
-    const qreal scale = fitScale() * currentZoomFactor();
-    QRectF target(QPointF(0, 0), source.size() * scale);
-    target.moveCenter(QRectF(contentsRect()).center());
-    painter.drawImage(target, *image, source);
+    const QImage *image = m_imageSize.isEmpty() ? nullptr : cachedImage();
+    if (image && !image->isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF source = sourceRect();
+        const qreal scale = fitScale() * currentZoomFactor();
+        QRectF target(QPointF(0, 0), source.size() * scale);
+        target.moveCenter(QRectF(contentsRect()).center());
+        painter.drawImage(target, *image, source);
+    }
+    // The caption lies on a band of its own, readable over any picture.
+    if (!m_caption->isHidden()) {
+        QColor band = palette().color(QPalette::Window);
+        band.setAlpha(170);
+        painter.fillRect(m_caption->geometry(), band);
+    }
 }
 
 void OrvZuImageViewer::resizeEvent(QResizeEvent *event)

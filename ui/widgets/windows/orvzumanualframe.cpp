@@ -4,6 +4,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvimagerequest.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -83,7 +84,13 @@ OrvZuManualFrame::OrvZuManualFrame(QWidget *parent)
     , m_pageArea(new OrvGui::OrvSimpleScrollArea(this))
     , m_page(new QWidget)
     , m_video(new OrvButtonBox(this))
+    , m_selectionFrame(new OrvRectDecorator)
 {
+    // Bright while the list has the focus, muted while the page has it.
+    m_selectionFrame->setShowSelection(true);
+    m_selectionFrame->setFillingRole(QPalette::Highlight);
+    m_selectionFrame->setColorGroup(QPalette::Inactive);
+    listView()->setSelectionFrame(m_selectionFrame.get());
     setObjectName(QStringLiteral("OrvZuManualFrame"));
     m_pageArea->setObjectName(QStringLiteral("OrvZuManualFrame_Page"));
     m_pageArea->setFocusPolicy(Qt::StrongFocus);
@@ -103,8 +110,10 @@ OrvZuManualFrame::OrvZuManualFrame(QWidget *parent)
 
 OrvZuManualFrame::~OrvZuManualFrame()
 {
-    // The shared standard button outlives the box.
+    // The shared standard button outlives the box; the list goes after the frame it draws.
     m_video->clearButtons();
+    if (listView() && listView()->selectionFrame() == m_selectionFrame.get())
+        listView()->setSelectionFrame(nullptr);
 }
 
 void OrvZuManualFrame::setScrollBarStep(int step)
@@ -252,7 +261,10 @@ void OrvZuManualFrame::layoutPage()
 {
     if (!m_pageArea)
         return;
-    const int width = qMax(1, m_pageArea->width() - 2 * m_pageArea->frameWidth());
+    // The parts keep clear of the vertical bar, shown or not.
+    const OrvGui::OrvScrollBar *bar = m_pageArea->verticalScrollBar();
+    const int barWidth = bar ? bar->sizeHint().width() + ManualFrameSpacing / 2 : 0;
+    const int width = qMax(1, m_pageArea->width() - 2 * m_pageArea->frameWidth() - barWidth);
     int y = 0;
     for (QWidget *part : std::as_const(m_parts)) {
         const int h = qMax(0, part->heightForWidth(width));

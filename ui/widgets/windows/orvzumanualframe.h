@@ -5,7 +5,10 @@
 
 #include <QtCore/QStringList>
 
+#include <memory>
+
 class OrvButtonBox;
+class OrvRectDecorator;
 namespace OrvGui {
 class OrvSimpleScrollArea;
 }
@@ -54,6 +57,8 @@ private:
     OrvGui::OrvSimpleScrollArea *m_pageArea;
     QWidget *m_page;
     OrvButtonBox *m_video;
+    // Marks the chosen section.
+    std::unique_ptr<OrvRectDecorator> m_selectionFrame;
     QList<QWidget *> m_parts;
     QStringList m_kinds;
     QStringList m_contents;

@@ -54,6 +54,8 @@ void OrvZuMessageDetailsWindowPrivate::initMessage()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     q->setWidgetToScrollArea(page);
+    // The text wraps: it never needs to scroll sideways.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mainButtonBox->hide();
     // Back in mode 0 the rows are shown again: the main row takes the
     // focus, or the details row when there are no main buttons.
@@ -65,7 +67,10 @@ void OrvZuMessageDetailsWindowPrivate::initMessage()
 
 void OrvZuMessageDetailsWindowPrivate::layoutPage()
 {
-    const int width = qMax(1, scrollArea->width() - 2 * scrollArea->frameWidth());
+    // The text keeps clear of the vertical bar, shown or not.
+    const OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
+    const int barWidth = bar ? bar->sizeHint().width() : 0;
+    const int width = qMax(1, scrollArea->width() - 2 * scrollArea->frameWidth() - barWidth);
     const QMargins m = page->contentsMargins();
     const int inner = qMax(1, width - m.left() - m.right());
     int y = m.top();
