@@ -1606,4 +1606,56 @@ SERVER_QUOTA:
         <translation>Пакет видео куплен</translation>
     </message>
 </context>
+<context>
+    <name>Zu::MultiScreenView</name>
+    <message>
+        <source>DEVICE_SETTINGS_LOGIN_HEADER</source>
+        <translation>Номер активации</translation>
+    </message>
+    <message>
+        <source>DEVICE_SETTINGS_PASSWORD_HEADER</source>
+        <translation>Код активации</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MultiScreenListWidget</name>
+    <message>
+        <source>MY_DEVICES</source>
+        <translation>Устройства вашего аккаунта</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaLogoutWindow</name>
+    <message>
+        <source>MURLA_ACCOUNT</source>
+        <translation>Аккаунт Murla</translation>
+    </message>
+    <message>
+        <source>VIEW_DEVICES</source>
+        <translation>Мои устройства</translation>
+    </message>
+    <message>
+        <source>VIEW_PURCHASES</source>
+        <translation>Мои покупки</translation>
+    </message>
+    <message>
+        <source>MURLA_LOGOUT</source>
+        <translation>Выйти из аккаунта Murla</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaWindow</name>
+    <message>
+        <source>MURLA_ACCOUNT</source>
+        <translation>Аккаунт Murla</translation>
+    </message>
+    <message>
+        <source>MURLA_DESCRIPTION</source>
+        <translation>Привяжите аккаунт Murla к приставке, чтобы смотреть свои покупки на ней и на других устройствах.</translation>
+    </message>
+    <message>
+        <source>MURLA_AUTHORIZATION</source>
+        <translation>Войти</translation>
+    </message>
+</context>
 </TS>
