@@ -43,12 +43,12 @@ BackBankCardWidget::BackBankCardWidget(QWidget *parent)
     row->addStretch(1);
     row->addWidget(m_cvc);
     auto *layout = new QVBoxLayout(this);
-    // Below the stripe painted across the top; set again on every resize.
-    layout->setContentsMargins(24, bankCardSizeHint(m_cvc).height() * 2 / 5, 24, 24);
+    layout->setContentsMargins(BankCardMargin, BankCardMargin, BankCardMargin, BankCardMargin);
     layout->addLayout(row);
     layout->addWidget(m_description);
     layout->addStretch(1);
     setFocusProxy(m_cvc);
+    placeBelowStripe();
 }
 
 BackBankCardWidget::~BackBankCardWidget()
@@ -76,15 +76,23 @@ void BackBankCardWidget::clear()
     m_cvc->clear();
 }
 
+bool BackBankCardWidget::hasHeightForWidth() const
+{
+    // The size hint already holds the wrapped description.
+    return false;
+}
+
 QSize BackBankCardWidget::sizeHint() const
 {
-    return bankCardSizeHint(m_cvc).expandedTo(QWidget::sizeHint());
+    return bankCardSizeHint(this, m_cvc);
 }
 
 bool BackBankCardWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_cvc && (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange))
+    if (watched == m_cvc && (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)) {
         fitBankCardField(m_cvc, CvcLength);
+        placeBelowStripe();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -92,18 +100,27 @@ void BackBankCardWidget::paintEvent(QPaintEvent *)
 {
     paintBankCardShape(this);
     QPainter painter(this);
-    const int stripeTop = height() / 10;
-    painter.fillRect(QRect(1, stripeTop, width() - 2, height() / 5), palette().color(QPalette::Shadow));
+    const int plainHeight = bankCardSizeHint(m_cvc).height();
+    painter.fillRect(QRect(1, plainHeight / 10, width() - 2, plainHeight / 5), palette().color(QPalette::Shadow));
 }
 
-void BackBankCardWidget::resizeEvent(QResizeEvent *event)
+void BackBankCardWidget::placeBelowStripe()
 {
-    QWidget::resizeEvent(event);
+    // The stripe lies across the top fifth of a card of the plain proportions.
     if (QLayout *box = layout()) {
         QMargins margins = box->contentsMargins();
-        margins.setTop(height() * 2 / 5);
+        margins.setTop(bankCardSizeHint(m_cvc).height() * 3 / 10 + 12);
         box->setContentsMargins(margins);
     }
+    updateGeometry();
+}
+
+void BackBankCardWidget::showEvent(QShowEvent *event)
+{
+    // A style applied while the card was hidden could not reach the
+    // layout it sits in.
+    updateGeometry();
+    QWidget::showEvent(event);
 }
 
 void BackBankCardWidget::hideEvent(QHideEvent *event)

@@ -28,14 +28,17 @@ public:
     void clear();
 
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void placeBelowStripe();
+
     QLabel *m_cvcCaption;
     QLabel *m_description;
     OrvLineEdit *m_cvc;

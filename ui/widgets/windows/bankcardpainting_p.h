@@ -5,7 +5,11 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QPainter>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
+
+// The room between a card's edge and its contents.
+constexpr int BankCardMargin = 16;
 
 // The card shape both card sides are drawn on: the proportions of a bank
 // card (85.6 x 54 mm), wide enough for a whole card number in the font of
@@ -15,8 +19,21 @@ inline QSize bankCardSizeHint(const QWidget *field)
     const QMargins margins = field->contentsMargins();
     const int number = field->fontMetrics().horizontalAdvance(QStringLiteral("0000 0000 0000 0000"));
     // The card's own margins and the caret.
-    const int width = qMax(360, number + margins.left() + margins.right() + 2 * 24 + 8);
+    const int width = qMax(300, number + margins.left() + margins.right() + 2 * BankCardMargin + 8);
     return QSize(width, width * 540 / 856);
+}
+
+// The card's size hint: the card proportions, taller when its contents
+// need more room at that width.
+inline QSize bankCardSizeHint(const QWidget *card, const QWidget *field)
+{
+    QSize hint = bankCardSizeHint(field);
+    if (const QLayout *layout = card->layout()) {
+        const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(hint.width())
+                                                       : layout->totalSizeHint().height();
+        hint.setHeight(qMax(hint.height(), needed));
+    }
+    return hint;
 }
 
 inline void paintBankCardShape(QWidget *card)

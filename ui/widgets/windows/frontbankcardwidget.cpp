@@ -49,7 +49,7 @@ FrontBankCardWidget::FrontBankCardWidget(QWidget *parent)
     expiry->addWidget(m_year);
     expiry->addStretch(1);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setContentsMargins(BankCardMargin, BankCardMargin, BankCardMargin, BankCardMargin);
     layout->addStretch(1);
     layout->addWidget(m_numberCaption);
     layout->addWidget(m_number);
@@ -60,6 +60,7 @@ FrontBankCardWidget::FrontBankCardWidget(QWidget *parent)
         fitBankCardField(field, ExpirationFieldLength);
         field->installEventFilter(this);
     }
+    m_number->installEventFilter(this);
     setTabOrder(m_number, m_month);
     setTabOrder(m_month, m_year);
     setFocusProxy(m_number);
@@ -107,22 +108,40 @@ void FrontBankCardWidget::clear()
     m_year->clear();
 }
 
+bool FrontBankCardWidget::hasHeightForWidth() const
+{
+    // The size hint already holds what the captions need.
+    return false;
+}
+
 QSize FrontBankCardWidget::sizeHint() const
 {
-    return bankCardSizeHint(m_number).expandedTo(QWidget::sizeHint());
+    return bankCardSizeHint(this, m_number);
 }
 
 bool FrontBankCardWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_month || watched == m_year)
-        && (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange))
-        fitBankCardField(static_cast<QWidget *>(watched), ExpirationFieldLength);
+    // The card's width follows the number field's font and margins.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange) {
+        if (watched == m_month || watched == m_year)
+            fitBankCardField(static_cast<QWidget *>(watched), ExpirationFieldLength);
+        else if (watched == m_number)
+            updateGeometry();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void FrontBankCardWidget::paintEvent(QPaintEvent *)
 {
     paintBankCardShape(this);
+}
+
+void FrontBankCardWidget::showEvent(QShowEvent *event)
+{
+    // A style applied while the card was hidden could not reach the
+    // layout it sits in.
+    updateGeometry();
+    QWidget::showEvent(event);
 }
 
 void FrontBankCardWidget::hideEvent(QHideEvent *event)

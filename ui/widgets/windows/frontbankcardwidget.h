@@ -34,10 +34,12 @@ public:
     void clear();
 
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

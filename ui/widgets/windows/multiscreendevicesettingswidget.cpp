@@ -3,6 +3,7 @@
 #include "catalogue/menulayouts.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/renders.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -41,6 +42,8 @@ MultiScreenDeviceSettingsWidget::MultiScreenDeviceSettingsWidget(QWidget *parent
     OrvItemRender *render = Renders::createRender(m_list, initListPageRender, QStringLiteral("SettingsTreePageRender"));
     render->setHeight(DeviceSettingsRowHeight);
     m_list->setItemRender(render);
+    m_selectionFrame = std::make_unique<OrvRectDecorator>();
+    m_list->setSelectionFrame(m_selectionFrame.get());
     m_list->setMinimumHeight(3 * DeviceSettingsRowHeight + 20);
     auto *activation = new QGridLayout;
     activation->addWidget(m_numberCaption, 0, 0);
@@ -57,7 +60,11 @@ MultiScreenDeviceSettingsWidget::MultiScreenDeviceSettingsWidget(QWidget *parent
     });
 }
 
-MultiScreenDeviceSettingsWidget::~MultiScreenDeviceSettingsWidget() = default;
+MultiScreenDeviceSettingsWidget::~MultiScreenDeviceSettingsWidget()
+{
+    // The list only borrows the frame.
+    m_list->setSelectionFrame(nullptr);
+}
 
 void MultiScreenDeviceSettingsWidget::setModel(QAbstractItemModel *model)
 {

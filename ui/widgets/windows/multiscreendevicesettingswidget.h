@@ -5,7 +5,10 @@
 
 #include <QtCore/QModelIndex>
 
+#include <memory>
+
 class OrvListView;
+class OrvRectDecorator;
 class QAbstractItemModel;
 class QLabel;
 
@@ -38,6 +41,7 @@ Q_SIGNALS:
     void activated(const QModelIndex &index);
 
 private:
+    std::unique_ptr<OrvRectDecorator> m_selectionFrame;
     OrvListView *m_list;
     QLabel *m_numberCaption;
     QLabel *m_number;

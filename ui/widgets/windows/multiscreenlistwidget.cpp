@@ -3,6 +3,7 @@
 #include "catalogue/menulayouts.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/renders.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -31,9 +32,13 @@ MultiScreenListWidget::MultiScreenListWidget(QWidget *parent)
     OrvItemRender *render = Renders::createRender(m_list, initDeviceMenuRender, QStringLiteral("DeviceMenuRender"));
     render->setSize(MultiScreenListTileSize);
     m_list->setItemRender(render);
-    m_list->setMinimumHeight(MultiScreenListTileSize.height() + 20);
+    m_selectionFrame = std::make_unique<OrvRectDecorator>();
+    m_list->setSelectionFrame(m_selectionFrame.get());
+    // One row of tiles; the page's spare room stays below it.
+    m_list->setFixedHeight(MultiScreenListTileSize.height() + 20);
     contentLayout()->addWidget(m_caption);
-    contentLayout()->addWidget(m_list, 1);
+    contentLayout()->addWidget(m_list);
+    contentLayout()->addStretch(1);
     setFocusProxy(m_list);
     connect(m_list, &OrvListView::activated, this, [this](const QModelIndex &index) {
         if (index.isValid())
@@ -42,7 +47,11 @@ MultiScreenListWidget::MultiScreenListWidget(QWidget *parent)
     retranslate();
 }
 
-MultiScreenListWidget::~MultiScreenListWidget() = default;
+MultiScreenListWidget::~MultiScreenListWidget()
+{
+    // The list only borrows the frame.
+    m_list->setSelectionFrame(nullptr);
+}
 
 void MultiScreenListWidget::setMode(Mode mode)
 {

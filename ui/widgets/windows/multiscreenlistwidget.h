@@ -5,7 +5,10 @@
 
 #include <QtCore/QModelIndex>
 
+#include <memory>
+
 class OrvListView;
+class OrvRectDecorator;
 class QAbstractItemModel;
 class QLabel;
 
@@ -46,6 +49,7 @@ private:
     void retranslate();
 
     QLabel *m_caption;
+    std::unique_ptr<OrvRectDecorator> m_selectionFrame;
     OrvListView *m_list;
     Mode m_mode = GroupListMode;
 };

@@ -3,6 +3,7 @@
 #include "catalogue/servicelayouts.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/renders.h"
 #include "widgets/windows/windowplacement_p.h"
 
@@ -55,6 +56,8 @@ MurlaLogoutWindow::MurlaLogoutWindow(QWidget *parent)
     OrvItemRender *render = Renders::createRender(m_list, initMurlaLogoutRender, QStringLiteral("SettingsTreePageRender"));
     render->setHeight(MurlaLogoutWindowRowHeight);
     m_list->setItemRender(render);
+    m_selectionFrame = std::make_unique<OrvRectDecorator>();
+    m_list->setSelectionFrame(m_selectionFrame.get());
     m_list->setMinimumSize(480, 3 * MurlaLogoutWindowRowHeight + 20);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_header);
@@ -63,7 +66,11 @@ MurlaLogoutWindow::MurlaLogoutWindow(QWidget *parent)
     retranslate();
 }
 
-MurlaLogoutWindow::~MurlaLogoutWindow() = default;
+MurlaLogoutWindow::~MurlaLogoutWindow()
+{
+    // The list only borrows the frame.
+    m_list->setSelectionFrame(nullptr);
+}
 
 void MurlaLogoutWindow::setModel(QAbstractItemModel *model)
 {

@@ -4,7 +4,10 @@
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+
 class OrvListView;
+class OrvRectDecorator;
 class QAbstractItemModel;
 class QIdentityProxyModel;
 class QLabel;
@@ -37,6 +40,7 @@ private:
     void retranslate();
 
     QLabel *m_header;
+    std::unique_ptr<OrvRectDecorator> m_selectionFrame;
     OrvListView *m_list;
     QIdentityProxyModel *m_texts;
 };

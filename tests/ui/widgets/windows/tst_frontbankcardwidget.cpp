@@ -7,6 +7,7 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
 #include <QTest>
 
 static void pressFrontCardKey(QWidget *widget, int key, const QString &text = QString())
@@ -87,6 +88,29 @@ private Q_SLOTS:
         const QFontMetrics metrics(rig.card->cardNumberLineEdit()->font());
         QVERIFY(metrics.horizontalAdvance(QStringLiteral("0000 0000 0000 0000"))
                 <= rig.card->cardNumberLineEdit()->contentsRect().width());
+    }
+
+    void cardFollowsTheStyledFieldFont()
+    {
+        FrontCardRig rig;
+        QVBoxLayout layout(&rig.top);
+        layout.addWidget(rig.card, 0, Qt::AlignCenter);
+        rig.card->cardNumberLineEdit()->setText(QStringLiteral("5536913812345678"));
+        QVERIFY(rig.show());
+        // A style gives the fields a bigger font and wider margins.
+        QFont big = rig.card->cardNumberLineEdit()->font();
+        big.setPixelSize(29);
+        for (OrvLineEdit *field : {rig.card->cardNumberLineEdit(), rig.card->expirationMonthLineEdit(),
+                                   rig.card->expirationYearLineEdit()}) {
+            field->setFont(big);
+            field->setContentsMargins(18, 0, 18, 0);
+        }
+        const QFontMetrics metrics(big);
+        QTRY_VERIFY(metrics.horizontalAdvance(QStringLiteral("5536 9138 1234 5678"))
+                    <= rig.card->cardNumberLineEdit()->contentsRect().width());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("00"))
+                <= rig.card->expirationMonthLineEdit()->contentsRect().width());
+        QVERIFY(rig.card->rect().contains(rig.card->expirationYearLineEdit()->geometry()));
     }
 
     void deletingADigitTakesItsBlank()
