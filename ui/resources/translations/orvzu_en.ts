@@ -152,6 +152,14 @@ Network recordings:
         <source>CONTINUE</source>
         <translation>Continue</translation>
     </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>Connect</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ApplicationController</name>

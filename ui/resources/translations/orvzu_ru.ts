@@ -152,6 +152,14 @@ SERVER_QUOTA:
         <source>CONTINUE</source>
         <translation>Продолжить</translation>
     </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>Подключить</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ApplicationController</name>
