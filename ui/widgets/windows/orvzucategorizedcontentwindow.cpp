@@ -5,6 +5,7 @@
 #include "orvzuheaderwidget.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzuiconhint.h"
 
@@ -448,6 +449,15 @@ bool OrvZuCategorizedContentWindow::isActiveViewEmpty() const
 {
     const QAbstractItemModel *model = modelOfActiveView();
     return !model || model->rowCount() == 0;
+}
+
+int OrvZuCategorizedContentWindow::selectionFrameWidth() const
+{
+    const OrvZuContentFrame *frame = view(m_active);
+    if (!frame || !frame->listView())
+        return 0;
+    const auto *outline = dynamic_cast<const OrvRectDecorator *>(frame->listView()->selectionFrame());
+    return outline ? outline->outlineWidth() : 0;
 }
 
 void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
