@@ -84,10 +84,16 @@ QSize MoodListWidget::sizeHint() const
             const QModelIndex index = model->index(row, 0);
             option.index = index;
             const QSize item = m_list->itemRender() ? m_list->itemRender()->sizeHint(option, index) : QSize();
-            width = qMax(width, item.width());
+            // Wide enough for the mood's name, within the screen.
+            const int text = m_list->fontMetrics().horizontalAdvance(index.data().toString())
+                + 2 * m_list->fontMetrics().averageCharWidth();
+            width = qMax(width, qMax(item.width(), text));
             height += qMax(item.height(), fontMetrics().height()) + m_list->spacing();
         }
     }
+    const QWidget *parent = parentWidget();
+    if (parent && parent->width() > 0)
+        width = qMin(width, parent->width() * 3 / 4);
     return QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
 }
 

@@ -3,6 +3,8 @@
 #include "core/orvkeycodes.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/renders.h"
 
 #include <QtGui/QKeyEvent>
@@ -12,9 +14,20 @@
 
 namespace {
 
+// The text fills the row but for half a row's height at either side,
+// in the middle of the row.
+void orvZuComboBoxLayoutRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    if (OrvRenderItem *text = render->item(QStringLiteral("text"))) {
+        const int inset = option.rect.height() / 2;
+        text->setRect(QRect(inset, 0, qMax(0, option.rect.width() - 2 * inset), option.rect.height()));
+    }
+}
+
 void orvZuComboBoxInitRender(OrvItemRender *render)
 {
-    Renders::addSingleline(render, QStringLiteral("text"), Qt::DisplayRole);
+    Renders::addTextItem(render, QStringLiteral("text"), Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter);
+    render->setLayoutFunction(orvZuComboBoxLayoutRender);
 }
 
 bool orvZuComboBoxIsCloseKey(int key)
@@ -114,6 +127,7 @@ void OrvZuComboBox::ensureView()
     m_view->setObjectName(m_viewObjectName);
     m_render = Renders::createRender(m_view, orvZuComboBoxInitRender, QStringLiteral("ComboBoxRender"));
     m_view->setItemRender(m_render);
+    m_view->setSelectionFrame(&m_selectionFrame);
     m_view->setModel(m_model);
     m_popup->setAutoFillBackground(true);
     m_popup->setBackgroundRole(QPalette::Base);
@@ -147,6 +161,9 @@ void OrvZuComboBox::showPopup()
             top_y = qMax(0, above - rows * rowHeight);
         rows = qMax(1, qMin(rows, (top->height() - top_y) / rowHeight));
     }
+    // Made after the style pass: the list looks like the box.
+    m_popup->setPalette(palette());
+    m_popup->setFont(font());
     m_popup->setGeometry(origin.x(), top_y, width(), rows * rowHeight);
     m_view->setGeometry(m_popup->rect());
     m_view->setCurrentIndex(m_model->index(qMax(0, m_current), 0));
@@ -206,10 +223,10 @@ void OrvZuComboBox::keyPressEvent(QKeyEvent *event)
 
 void OrvZuComboBox::paintEvent(QPaintEvent *)
 {
-    if (!hasFocus())
-        return;
+    // The field's edge, in the highlight colour while it has the focus.
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    const bool focused = hasFocus();
+    painter.setPen(QPen(palette().color(focused ? QPalette::Highlight : QPalette::Mid), focused ? 2 : 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }

@@ -1,6 +1,8 @@
 #ifndef ORVZUCOMBOBOX_H
 #define ORVZUCOMBOBOX_H
 
+#include "toolkit/orvrectdecorator.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtWidgets/QWidget>
@@ -56,6 +58,7 @@ private:
     QPointer<QWidget> m_popup;
     OrvListView *m_view = nullptr;
     OrvItemRender *m_render = nullptr;
+    OrvRectDecorator m_selectionFrame;
     QString m_viewObjectName;
     int m_current = -1;
 };

@@ -18,6 +18,10 @@ OrvZuContactSelectorWidget::OrvZuContactSelectorWidget(QWidget *parent)
     // Contact names come from the social networks: the render draws them
     // as plain text.
     m_list->setItemRender(Renders::createRender(this, initContactListRender, QStringLiteral("ContactListRender")));
+    m_list->setSelectionFrame(&m_selectionFrame);
+    m_letterFrame.setDrawingType(OrvRectDecorator::Outline);
+    m_letterFrame.setOutlineWidth(2);
+    m_alphabet->setSelectionFrame(&m_letterFrame);
     m_alphabet->setFocusPolicy(Qt::StrongFocus);
     m_list->setFocusPolicy(Qt::StrongFocus);
     m_alphabet->installEventFilter(this);

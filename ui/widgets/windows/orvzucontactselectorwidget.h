@@ -1,6 +1,8 @@
 #ifndef ORVZUCONTACTSELECTORWIDGET_H
 #define ORVZUCONTACTSELECTORWIDGET_H
 
+#include "toolkit/orvrectdecorator.h"
+
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
@@ -42,6 +44,10 @@ private:
 
     OrvCenteredItemView *m_alphabet;
     OrvListView *m_list;
+    // The current contact's frame, filled in the highlight colour.
+    OrvRectDecorator m_selectionFrame;
+    // An outline round the current letter.
+    OrvRectDecorator m_letterFrame;
 };
 
 #endif // ORVZUCONTACTSELECTORWIDGET_H

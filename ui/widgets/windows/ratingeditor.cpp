@@ -33,6 +33,7 @@ RatingEditor::RatingEditor(QWidget *parent, Qt::WindowFlags flags)
     m_header->setAlignment(Qt::AlignCenter);
     m_header->setWordWrap(true);
     m_header->setForegroundRole(QPalette::WindowText);
+    m_buttons->setAlignment(Qt::AlignCenter);
     m_buttons->setButtonAlignment(Qt::AlignCenter);
     m_viewer->setMaxRating(10);
     setFocusPolicy(Qt::StrongFocus);
