@@ -483,6 +483,15 @@ bool OrvZuCategorizedContentWindow::event(QEvent *event)
     return handled;
 }
 
+int OrvZuCategorizedContentWindow::selectionFrameWidth() const
+{
+    const OrvZuContentFrame *frame = view(m_active);
+    if (!frame || !frame->listView())
+        return 0;
+    const auto *outline = dynamic_cast<const OrvRectDecorator *>(frame->listView()->selectionFrame());
+    return outline ? outline->outlineWidth() : 0;
+}
+
 void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -104,6 +104,9 @@ public:
     // In this window's coordinates; empty without an active frame.
     QRect visualRect(const QModelIndex &index) const;
     bool isActiveViewEmpty() const;
+    // The outline width of the active frame's selection frame; 0 without
+    // an active frame or an outlined selection frame.
+    int selectionFrameWidth() const;
 
 public Q_SLOTS:
     void setActiveView(OrvZuContentFrame *frame);

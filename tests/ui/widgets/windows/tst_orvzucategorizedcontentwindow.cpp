@@ -1,6 +1,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrender.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzuiconhint.h"
@@ -369,6 +370,23 @@ private Q_SLOTS:
         // Both lists mark their current row.
         QVERIFY(rig.window->categoryPanel()->listView()->selectionFrame());
         QVERIFY(rig.frames[0]->listView()->selectionFrame());
+    }
+
+    void selectionFrameWidthIsTheActiveFrames()
+    {
+        OrvRectDecorator outlined;
+        outlined.setOutlineWidth(3);
+        OrvZuCategorizedContentWindow window;
+        QCOMPARE(window.selectionFrameWidth(), 0);
+        auto *plain = new OrvZuContentFrame;
+        auto *framed = new OrvZuContentFrame;
+        framed->setSelectionFrame(&outlined);
+        window.setView(0, plain);
+        window.setView(1, framed);
+        window.setActiveViewIndex(0);
+        QCOMPARE(window.selectionFrameWidth(), 0);
+        window.setActiveViewIndex(1);
+        QCOMPARE(window.selectionFrameWidth(), 3);
     }
 };
 
