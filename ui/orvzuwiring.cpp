@@ -174,6 +174,7 @@ public:
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
+    Zu::VodPreviewController *vodPreviewController() const override { return g_vodPreview.data(); }
     OrvZuPlayerFacade *playerFacade() const override { return g_playerFacade.data(); }
     Zu::HlsQualityMonitor *hlsQualityMonitor() const override { return g_hlsQuality.data(); }
     ZuTvQualityController *tvQualityController() const override { return g_tvQuality.data(); }

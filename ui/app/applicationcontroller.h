@@ -7,7 +7,10 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QLocale>
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPair>
+#include <QtCore/QString>
 #include <QtCore/QVariant>
 
 #include <memory>
@@ -142,6 +145,12 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Suspends the remote control for the time; a second call restarts it.
     void suspendRCU(int msecs);
+    // Key hints (key code, text) at the foot of the main window; an empty
+    // list hides them.
+    void showToolTip(const QList<QPair<int, QString>> &hints, bool autoHide);
+    // False keeps the video screen when the next movie or address stops;
+    // the flag is true again after that stop.
+    void setPlayLastChannelAfterStop(bool play);
 
     // Runs an action string as sent by the active module; an empty string
     // is refused (false).
@@ -236,6 +245,15 @@ public Q_SLOTS:
     // The used memory passed a registered level: a device incident. The
     // system statistics' memoryNotification(int) is meant to drive it.
     void onSystemStatisticsMemReport(int percent);
+    // The wait mode, once per application tick: the warning, the screen
+    // saver, then standby.
+    void onApplicationTimerTick();
+    // The screen saver was left: what played before resumes.
+    void onScreensaverExit();
+    // The player manager's state (OrvPlayerManager::State).
+    void onPlayerChangeState(int state);
+    // The focus moved; only logged.
+    void onfocusChanged(QWidget *old, QWidget *now);
     // A notification button's command (the first text is not used).
     void onNotificationActionSubmited(const QString &notificationType, const QString &command);
 

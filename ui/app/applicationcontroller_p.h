@@ -149,6 +149,27 @@ public:
     void onEsc();
     // The channel number label, handed to the channel switch controller.
     void initChannelNumberPanel();
+    // What the shell's keys open (applicationcontroller_keys.cpp).
+    void onMenu();
+    void onNowPlaying();
+    void showToolTip();
+    bool isKaraokePlaying() const;
+    bool isRadioPlaying() const;
+    void openKaraokePlaylist();
+    void openRadioStationList();
+    void switchToLastChannel();
+
+    // The wait mode and what follows the player (applicationcontroller_runstate.cpp).
+    void initRunState();
+    // Seconds without a key of the user; a wake-up from standby counts as one.
+    qint64 secondsSinceUserActivity() const;
+    void showWaitModeWarning();
+    void showWaitModeScreenSaver();
+    void setScreenSaverKeyHints(bool exitOnly);
+    void afterPlaybackStopped(bool playLastChannel);
+    bool playNextVod();
+    void tryPlayLastChannelAfterVod();
+    static void askUserToChangeStereoMode(int stereoMode);
     bool installStandbyKeyboardFilter();
     bool removeStandbyKeyboardFilter();
 
@@ -239,6 +260,11 @@ public:
     std::unique_ptr<StandbyKeyboardFilter> standbyFilter; // installed while in standby
     QDateTime lastWakeUp;
     int idleTimerId = -1;
+    // Whether live TV comes back when a movie or an address stops.
+    bool playLastChannelAfterStop = true;
+    // The seconds since the user's last key; the application's count when
+    // unset (tests hand in their own clock).
+    std::function<qint64()> userActivityAge;
 
     // The device state schedule and what it drives; the executor goes first
     // on destruction.

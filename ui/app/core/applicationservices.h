@@ -23,6 +23,7 @@ class ChannelPreviewController;
 class HlsQualityMonitor;
 class NotificationController;
 class NotificationsCollection;
+class VodPreviewController;
 namespace CardPayments {
 class OperationsFactory;
 }
@@ -62,6 +63,8 @@ public:
     // The player manager the player facade drives.
     virtual OrvPlayerManager *playerManager() const { return nullptr; }
     virtual OrvFirmwareMessageController *firmwareMessageController() const { return nullptr; }
+    // The trial of a movie that plays.
+    virtual VodPreviewController *vodPreviewController() const { return nullptr; }
 
     // Controller services.
     virtual OrvZuAuthorizationController *authController() const { return nullptr; }
