@@ -1590,4 +1590,28 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <translation>Video package purchased</translation>
     </message>
 </context>
+<!-- The playback window's movie panel. -->
+<context>
+    <name>OrvZuVideoPlaybackInfoWidget</name>
+    <message>
+        <source>Movie rent expired in about %1 h - %2</source>
+        <translation>Movie rent period ends in  %1 h. - %2</translation>
+    </message>
+</context>
+<!-- The playback bar. -->
+<context>
+    <name>OrvZuPlayerWidget</name>
+    <message>
+        <source>Record: (- %1)</source>
+        <translation>Record: (- %1)</translation>
+    </message>
+</context>
+<!-- The player settings panel. -->
+<context>
+    <name>OrvPlayerSettingsWidget</name>
+    <message>
+        <source>VIDEO_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
 </TS>

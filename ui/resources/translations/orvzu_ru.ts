@@ -1606,4 +1606,28 @@ SERVER_QUOTA:
         <translation>Пакет видео куплен</translation>
     </message>
 </context>
+<!-- The playback window's movie panel. -->
+<context>
+    <name>OrvZuVideoPlaybackInfoWidget</name>
+    <message>
+        <source>Movie rent expired in about %1 h - %2</source>
+        <translation>Аренда фильма закончится через  %1 ч. - %2</translation>
+    </message>
+</context>
+<!-- The playback bar. -->
+<context>
+    <name>OrvZuPlayerWidget</name>
+    <message>
+        <source>Record: (- %1)</source>
+        <translation>Запись: (- %1)</translation>
+    </message>
+</context>
+<!-- The player settings panel. -->
+<context>
+    <name>OrvPlayerSettingsWidget</name>
+    <message>
+        <source>VIDEO_SETTINGS</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
 </TS>
