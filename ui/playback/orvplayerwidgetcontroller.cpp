@@ -38,6 +38,7 @@
 namespace {
 const int widgetControllerBackKey = 0x0101000C;
 const int widgetControllerHintHideDelay = 2000;
+const int widgetControllerFrameWidth = 3;
 const int widgetControllerApplyOutput = 0;
 const char widgetControllerTeletextField[] = "teletextPage";
 
@@ -147,6 +148,9 @@ OrvPlayerWidgetController::OrvPlayerWidgetController(QWidget *widget, const Sour
     connect(d->settings, &OrvPlayerSettingsWidget::buttonPressed, this, &OrvPlayerWidgetController::onButtonPressed);
     connect(d->settings, &OrvPlayerSettingsWidget::playerSettingsLanguageChanged, this, &OrvPlayerWidgetController::reload);
     d->selectionFrame.setFillingRole(QPalette::Highlight);
+    // Visible before a style sets the width.
+    d->selectionFrame.setOutlineRole(QPalette::Highlight);
+    d->selectionFrame.setOutlineWidth(widgetControllerFrameWidth);
     d->categoryModel = std::make_unique<OrvPlayerSettingsModel>(d->sources);
     d->itemModel = std::make_unique<OrvPlayerSettingsModel>(d->sources);
     d->itemModel->setMode(OrvPlayerSettingsModel::SubMenuMode);

@@ -4,7 +4,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
-#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -722,43 +721,43 @@ int main(int argc, char **argv)
         }
     }
     // player/player_<state>.png: the central hint of the playback screens, a
-    // glyph on a dark disc, the winding speed below it where there is one.
+    // glyph on a dark disc; the winding speed (x8, x16, x32) as one to three
+    // marks below it (the generator draws no text).
     static const struct
     {
         const char *file;
         const char *glyph;
-        const char *speed;
-    } hints[] = {{"player/player_play", "play", ""},
-                 {"player/player_paused", "pause", ""},
-                 {"player/player_stop", "stop", ""},
-                 {"player/player_rewind_left", "backward_rewind", ""},
-                 {"player/player_rewind_right", "forward_rewind", ""},
-                 {"player/player_rewind_left_8", "backward_rewind", "x8"},
-                 {"player/player_rewind_left_16", "backward_rewind", "x16"},
-                 {"player/player_rewind_left_32", "backward_rewind", "x32"},
-                 {"player/player_rewind_right_8", "forward_rewind", "x8"},
-                 {"player/player_rewind_right_16", "forward_rewind", "x16"},
-                 {"player/player_rewind_right_32", "forward_rewind", "x32"}};
+        int speed;
+    } hints[] = {{"player/player_play", "play", 0},
+                 {"player/player_paused", "pause", 0},
+                 {"player/player_stop", "stop", 0},
+                 {"player/player_rewind_left", "backward_rewind", 0},
+                 {"player/player_rewind_right", "forward_rewind", 0},
+                 {"player/player_rewind_left_8", "backward_rewind", 1},
+                 {"player/player_rewind_left_16", "backward_rewind", 2},
+                 {"player/player_rewind_left_32", "backward_rewind", 3},
+                 {"player/player_rewind_right_8", "forward_rewind", 1},
+                 {"player/player_rewind_right_16", "forward_rewind", 2},
+                 {"player/player_rewind_right_32", "forward_rewind", 3}};
     for (const auto &hint : hints) {
         const QString glyph = QLatin1String(hint.glyph);
-        const QString speed = QLatin1String(hint.speed);
+        const int speed = hint.speed;
         all.push_back({hint.file,
                        [glyph, speed](QPainter &p, int side) {
                            p.setPen(Qt::NoPen);
                            p.setBrush(QColor(16, 20, 26, 200));
                            p.drawEllipse(QRectF(0, 0, side, side));
                            p.save();
-                           if (!speed.isEmpty())
-                               p.translate(0, -side * 0.1);
+                           if (speed > 0)
+                               p.translate(0, -side * 0.08);
                            buttonGlyph(p, side, glyph, QColor(255, 255, 255));
                            p.restore();
-                           if (!speed.isEmpty()) {
-                               QFont font(QStringLiteral("DejaVu Sans"));
-                               font.setPixelSize(qMax(6, side / 6));
-                               font.setBold(true);
-                               p.setFont(font);
-                               p.setPen(QColor(255, 178, 46));
-                               p.drawText(QRectF(0, side * 0.62, side, side * 0.25), Qt::AlignCenter, speed);
+                           p.setPen(Qt::NoPen);
+                           p.setBrush(QColor(255, 178, 46));
+                           const qreal mark = side * 0.07;
+                           for (int i = 0; i < speed; ++i) {
+                               const qreal x = side / 2.0 + (i - (speed - 1) / 2.0) * mark * 2.2;
+                               p.drawEllipse(QPointF(x, side * 0.78), mark / 2 + 1, mark / 2 + 1);
                            }
                        },
                        2});
