@@ -1650,4 +1650,25 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <translation>Log in</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuVideoPlaybackInfoWidget</name>
+    <message>
+        <source>Movie rent expired in about %1 h - %2</source>
+        <translation>Movie rent period ends in  %1 h. - %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuPlayerWidget</name>
+    <message>
+        <source>Record: (- %1)</source>
+        <translation>Record: (- %1)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvPlayerSettingsWidget</name>
+    <message>
+        <source>VIDEO_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
 </TS>

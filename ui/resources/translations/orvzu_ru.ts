@@ -1666,4 +1666,25 @@ SERVER_QUOTA:
         <translation>Войти</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuVideoPlaybackInfoWidget</name>
+    <message>
+        <source>Movie rent expired in about %1 h - %2</source>
+        <translation>Аренда фильма закончится через  %1 ч. - %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuPlayerWidget</name>
+    <message>
+        <source>Record: (- %1)</source>
+        <translation>Запись: (- %1)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvPlayerSettingsWidget</name>
+    <message>
+        <source>VIDEO_SETTINGS</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
 </TS>
