@@ -2,10 +2,12 @@
 #define APPLICATIONCONTROLLER_H
 
 #include "app/core/applicationcontrollerinterface.h"
+#include "core/orvid.h"
 #include "core/orvstb.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QLocale>
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -174,6 +176,18 @@ public Q_SLOTS:
     void onRemoteDeviceNotification(const QString &command);
     // Emergency messages wake a box in standby and resume the last channel.
     void onEmergencyMessages();
+    // A platform push command ("?commandType=Control&commandName=...");
+    // other types and unknown names are dropped without a word.
+    void onSDPNotification(const QString &notification);
+    // Discount and promotion notices, held back until the program is loaded.
+    void onNewDiscountsAvailable(const QList<OrvId> &serviceIds);
+    void onPromotionExpirationWarninForService(const OrvId &serviceId, const QString &text);
+    // The information line, then a restart 15 s later.
+    void onProductOfferChanged();
+    // Playback stops unless the new state is active (0), and the user is told.
+    void onAccountStateChanged(int previousState, int state);
+    // Leaves the module chain for "Favourite" with the instructions.
+    void gotoFavouriteModule(const QString &instructions);
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel() override;
     // Resumes the channel when a channel plays already, else plays it from

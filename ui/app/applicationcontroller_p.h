@@ -210,6 +210,13 @@ public:
     void notifyMediaUrlPlaybackStopped(const QString &url);
     void notifyAboutNewEpisodes();
 
+    // Platform notifications and offers (applicationcontroller_events.cpp).
+    void recommendTvPackage(int serviceId);
+    void showNewDiscountsNotification(const QList<OrvId> &serviceIds);
+    void showPromoServiceNotification(const QString &header, const QString &text);
+    void onProductOfferChanged();
+    void onAccountStateChanged(int previousState, int state);
+
     // The screen modules and the end of the start chain
     // (applicationcontroller_modules.cpp).
     void addModule(const QString &name, OrvApplicationModule *module);
@@ -223,6 +230,9 @@ public:
     void onSDPModulesChange();
     void onApplicationLoaded();
     void showInitialScreen();
+    // Once, with the first screen: the preview penalty of a restart and the
+    // offer to renew services that expired with auto payments on.
+    void startAfterFirstScreen();
     // An "instructionCompleted" action of a module; false for any other.
     bool handleInstructionCompleted(const QString &action);
     // The action strings of modules and notification buttons

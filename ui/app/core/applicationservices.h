@@ -26,7 +26,8 @@ class NotificationsCollection;
 class VodPreviewController;
 namespace CardPayments {
 class OperationsFactory;
-}
+class ServiceResubscriber;
+} // namespace CardPayments
 namespace PromoCodes {
 namespace Presentation {
 class PromoCodeService;
@@ -71,6 +72,8 @@ public:
     virtual ZuTvQualityController *tvQualityController() const { return nullptr; }
     virtual NotificationController *notificationController() const { return nullptr; }
     virtual CardPayments::OperationsFactory *cardOperationsFactory() const { return nullptr; }
+    // The program's one queue of card renewals the platform asks for.
+    virtual CardPayments::ServiceResubscriber *serviceResubscriber() const { return nullptr; }
     virtual Vod::Presentation::PurchaseService *vodPurchaseService() const { return nullptr; }
     virtual Vod::Presentation::PlaybackService *vodPlaybackService() const { return nullptr; }
     virtual PromoCodes::Presentation::PromoCodeService *promoCodeService() const { return nullptr; }
