@@ -45,7 +45,8 @@
 #                                     and dialogs (uses widgets; before playback)
 #    182  widgets/windows             categorized content, text and selector windows
 #                                     (uses the catalogue's makers)
-#    180  playback, vod               playback control; VOD data
+#    180  playback, vod               playback control and its overlays and panels
+#                                     (uses the catalogue's makers); VOD data
 #    185  services/tvcommerce          TV-commerce client, records, banner and digit entry
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services

@@ -35,6 +35,7 @@
 #include "operations/notificationscollection.h"
 #include "operations/orverrornotificationengine.h"
 #include "operations/presenternotificationaccess.h"
+#include "operations/serviceresubscriber.h"
 #include "operations/murlaauthorization.h"
 #include "operations/settingsoperations.h"
 #include "operations/stbdeactivation.h"
@@ -166,14 +167,19 @@ QPointer<Zu::VodPreviewController> g_vodPreview;
 // The card operations over the program's client; the card service is the
 // one installed when an operation is made.
 std::unique_ptr<Zu::CardPayments::OperationsFactory> g_cardOperations;
+// The renewals the platform asks for, one at a time; a child of the
+// application object over the factory and the client's service controller.
+QPointer<Zu::CardPayments::ServiceResubscriber> g_serviceResubscriber;
 
 class ProgramServices : public Zu::ApplicationServices
 {
 public:
     Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override { return g_cardOperations.get(); }
+    Zu::CardPayments::ServiceResubscriber *serviceResubscriber() const override { return g_serviceResubscriber.data(); }
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
+    Zu::VodPreviewController *vodPreviewController() const override { return g_vodPreview.data(); }
     OrvZuPlayerFacade *playerFacade() const override { return g_playerFacade.data(); }
     Zu::HlsQualityMonitor *hlsQualityMonitor() const override { return g_hlsQuality.data(); }
     ZuTvQualityController *tvQualityController() const override { return g_tvQuality.data(); }
@@ -311,6 +317,9 @@ void installServices()
     NotificationAccess::setInstance(g_presenterAccess.get());
     if (!g_cardOperations)
         g_cardOperations = std::make_unique<CardPayments::OperationsFactory>(sdp, nullptr);
+    if (!g_serviceResubscriber)
+        g_serviceResubscriber = new CardPayments::ServiceResubscriber(
+            g_cardOperations.get(), nullptr, g_cardOperations->serviceController(), QCoreApplication::instance());
     ApplicationServices::setInstance(&g_services);
     OrvProfileErrorNotifier::setInstance(OrvErrorNotificationEngine::instance());
     g_speedTestPlayback = std::make_unique<PlayerManagerSpeedTestPlayback>(g_tvModule.data());
@@ -379,6 +388,7 @@ void uninstallServices()
     g_speedTestPlayback.reset();
     OrvProfileErrorNotifier::setInstance(nullptr);
     ApplicationServices::setInstance(nullptr);
+    delete g_serviceResubscriber.data();
     g_cardOperations.reset();
     NotificationAccess::setInstance(nullptr);
     g_presenterAccess.reset();

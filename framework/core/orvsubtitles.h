@@ -1,6 +1,8 @@
 #ifndef ORVSUBTITLES_H
 #define ORVSUBTITLES_H
 
+#include "orvframework_export.h"
+
 #include <QtCore/QPair>
 #include <QtCore/QRect>
 #include <QtCore/QSharedPointer>
@@ -10,7 +12,7 @@
 
 // The subtitles due for display, as the player hands them to the user
 // interface: nothing, a text, bitmaps, one rendered image or text lines.
-class OrvSubtitles
+class ORVFRAMEWORK_EXPORT OrvSubtitles
 {
 public:
     enum Kind {

@@ -2,6 +2,7 @@
 #define ORVSYSTEMSTATISTIC_H
 
 #include "core/orvobject.h"
+#include "orvframework_export.h"
 
 #include <QtCore/QList>
 
@@ -10,7 +11,7 @@ class OrvSystemStatisticPrivate;
 // Samples the device's load once a second while started, keeps a sliding
 // history and raises notifications when long-term means pass levels or
 // limits. Implementations add the memory and CPU samples.
-class OrvSystemStatistic : public OrvObject
+class ORVFRAMEWORK_EXPORT OrvSystemStatistic : public OrvObject
 {
     Q_OBJECT
 public:

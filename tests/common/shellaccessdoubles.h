@@ -50,6 +50,18 @@ public:
     void setInjectorStartTimeout(int msecs) override { journal << QStringLiteral("injectorStart %1").arg(msecs); }
     int lastChannel = 0;
     int lastChannelId() const override { return lastChannel; }
+    int mediaType = 0;
+    int stopReason = 0;
+    int itemId = 0;
+    QString url;
+    int currentMediaType() const override { return mediaType; }
+    int lastStopReason() const override { return stopReason; }
+    // By the media type, as the player manager answers.
+    bool isVodOrTrailer() const override { return mediaType == 7 || mediaType == 8; }
+    bool isTvLive() const override { return mediaType == 1; }
+    bool isBtvOrPauseLive() const override { return mediaType == 1 || mediaType == 5; }
+    int currentItemId() const override { return itemId; }
+    QString currentUrl() const override { return url; }
 };
 
 class TestNotificationAccess : public Zu::NotificationAccess
@@ -74,6 +86,15 @@ public:
         *handled = takesDialogKey;
     }
     void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { journal << QStringLiteral("new episodes"); }
+    bool dialogVisible = false;
+    bool hasPendingDialog = false;
+    bool isDialogVisible() const override { return dialogVisible; }
+    void switchDialogToExtMode() override { journal << QStringLiteral("ext mode"); }
+    bool fallbackToNotification() override
+    {
+        journal << QStringLiteral("fallback");
+        return hasPendingDialog;
+    }
 };
 
 class TestChannelInputAccess : public Zu::ChannelInputAccess

@@ -43,7 +43,7 @@ QStandardItemModel *galleryContentRows(QObject *parent, int count)
     const QStringList titles = Gallery::sampleTitles();
     for (int i = 0; i < count; ++i) {
         auto *item = new QStandardItem(titles.at(i % titles.size()));
-        item->setData(QStringLiteral("%1").arg(i + 1), 32);
+        item->setData(QStringLiteral("№ %1").arg(i + 1), 32);
         model->appendRow(item);
     }
     return model;
@@ -58,7 +58,8 @@ OrvZuCategorizedContentWindow *categorizedWindowOn(QWidget *page, int state, int
     window->setSkipCategorySeparators(true);
     const int counts[] = {12, 0, 3};
     for (int i = 0; i < 3; ++i) {
-        OrvZuContentFrame *frame = createContentListFrame(window, initMenuRender, QStringLiteral("MenuRender"));
+        // Names on the left, the channel's number on the right.
+        OrvZuContentFrame *frame = createContentListFrame(window, initListPageRender, QStringLiteral("ListPageRender"));
         window->setView(i, frame);
         window->setContentModel(i, galleryContentRows(window, counts[i]));
     }

@@ -25,6 +25,7 @@
 #include "models/orvbtvmodulesource.h"
 #include "network/orvinternetproxyprovider.h"
 #include "operations/cardoperationsfactory.h"
+#include "operations/serviceresubscriber.h"
 #include "operations/carddeletion.h"
 #include "operations/cardregistration.h"
 #include "operations/locationchanging.h"
@@ -202,8 +203,12 @@ private Q_SLOTS:
             std::unique_ptr<QObject> deletion(cardOperations->createCardDeletion());
             QVERIFY(qobject_cast<Zu::CardPayments::CardDeletion *>(deletion.get()));
         }
+        // One queue of card renewals for the program.
+        Zu::CardPayments::ServiceResubscriber *resubscriber = Zu::ApplicationServices::instance()->serviceResubscriber();
+        QVERIFY(resubscriber);
         Zu::installServices();
         QCOMPARE(Zu::ApplicationServices::instance()->cardOperationsFactory(), cardOperations);
+        QCOMPARE(Zu::ApplicationServices::instance()->serviceResubscriber(), resubscriber);
         QCOMPARE(OrvNotificationEngine::instance(), notifications);
         QCOMPARE(Zu::ApplicationServices::instance()->notificationController(), presenter);
         QCOMPARE(OrvSDPBTVModule::instance(), tv);

@@ -117,6 +117,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     d->initChannelNumberPanel();
     d->createStbStateExecutor();
     d->initRemoteDeviceCommands();
+    d->initRunState();
     initOperatorEvents();
 }
 

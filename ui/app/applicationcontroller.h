@@ -2,12 +2,17 @@
 #define APPLICATIONCONTROLLER_H
 
 #include "app/core/applicationcontrollerinterface.h"
+#include "core/orvid.h"
 #include "core/orvstb.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QLocale>
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPair>
+#include <QtCore/QString>
 #include <QtCore/QVariant>
 
 #include <memory>
@@ -142,6 +147,12 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Suspends the remote control for the time; a second call restarts it.
     void suspendRCU(int msecs);
+    // Key hints (key code, text) at the foot of the main window; an empty
+    // list hides them.
+    void showToolTip(const QList<QPair<int, QString>> &hints, bool autoHide);
+    // False keeps the video screen when the next movie or address stops;
+    // the flag is true again after that stop.
+    void setPlayLastChannelAfterStop(bool play);
 
     // Runs an action string as sent by the active module; an empty string
     // is refused (false).
@@ -165,6 +176,18 @@ public Q_SLOTS:
     void onRemoteDeviceNotification(const QString &command);
     // Emergency messages wake a box in standby and resume the last channel.
     void onEmergencyMessages();
+    // A platform push command ("?commandType=Control&commandName=...");
+    // other types and unknown names are dropped without a word.
+    void onSDPNotification(const QString &notification);
+    // Discount and promotion notices, held back until the program is loaded.
+    void onNewDiscountsAvailable(const QList<OrvId> &serviceIds);
+    void onPromotionExpirationWarninForService(const OrvId &serviceId, const QString &text);
+    // The information line, then a restart 15 s later.
+    void onProductOfferChanged();
+    // Playback stops unless the new state is active (0), and the user is told.
+    void onAccountStateChanged(int previousState, int state);
+    // Leaves the module chain for "Favourite" with the instructions.
+    void gotoFavouriteModule(const QString &instructions);
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel() override;
     // Resumes the channel when a channel plays already, else plays it from
@@ -236,6 +259,15 @@ public Q_SLOTS:
     // The used memory passed a registered level: a device incident. The
     // system statistics' memoryNotification(int) is meant to drive it.
     void onSystemStatisticsMemReport(int percent);
+    // The wait mode, once per application tick: the warning, the screen
+    // saver, then standby.
+    void onApplicationTimerTick();
+    // The screen saver was left: what played before resumes.
+    void onScreensaverExit();
+    // The player manager's state (OrvPlayerManager::State).
+    void onPlayerChangeState(int state);
+    // The focus moved; only logged.
+    void onfocusChanged(QWidget *old, QWidget *now);
     // A notification button's command (the first text is not used).
     void onNotificationActionSubmited(const QString &notificationType, const QString &command);
 

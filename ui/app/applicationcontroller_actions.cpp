@@ -138,10 +138,7 @@ public:
             player->playMessage(messageId);
     }
 
-    void onNowPlaying() override
-    {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "now-playing screen not in the program yet";
-    }
+    void onNowPlaying() override { d->onNowPlaying(); }
 
     void onAcceptPlayChannel() override
     {

@@ -1,7 +1,10 @@
 #ifndef APPLICATIONCONTROLLER_EVENTS_P_H
 #define APPLICATIONCONTROLLER_EVENTS_P_H
 
+#include "operations/notificationfeed.h"
+
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 
 #include <memory>
 
@@ -12,10 +15,14 @@ class BonusEventsNotificationController;
 class ControlMessageHandler;
 class StandardControlMessageActions;
 class TextEventsNotificationController;
+namespace Vod {
+class PurchasedPreorderOffering;
+}
 
 // What the controller owns for the operator's events and control messages:
-// the notices of planned text and bonus events and the control-message
-// handler with the program's actions. Made once by the controller's
+// the notices of planned text and bonus events, the control-message
+// handler with the program's actions, the feed of promotion texts and the
+// offer of bought preorders. Made once by the controller's
 // construction over its data modules; goes before them.
 class ControllerOperatorEvents : public QObject
 {
@@ -31,6 +38,10 @@ public:
     // The handler calls the actions: it goes first.
     std::unique_ptr<StandardControlMessageActions> controlActions;
     std::unique_ptr<ControlMessageHandler> controlMessages;
+    // The texts of promotion notices, for the favourites' notice list.
+    NotificationFeed notificationFeed;
+    // The pending offer of bought preorders, a child; a new one replaces it.
+    QPointer<Vod::PurchasedPreorderOffering> preorderOffering;
 };
 
 } // namespace Zu

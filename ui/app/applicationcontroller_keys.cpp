@@ -3,22 +3,51 @@
 #include "app/applicationcontroller.h"
 
 #include "app/applicationcontroller_p.h"
+#include "app/core/applicationservices.h"
 #include "app/core/channelinputaccess.h"
+#include "app/core/notificationaccess.h"
+#include "app/core/notificationscollectionaccess.h"
+#include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/playermanageraccess.h"
 #include "app/orvzuuibase.h"
 #include "catalogue/widgetfactory.h"
 #include "core/orvapplication.h"
 #include "core/orvlogmessage.h"
-#include "playback/orvplayermanager.h"
+#include "playback/orvzuplayerfacade.h"
+#include "playback/playermetainfokeeper.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
+// Media types (OrvPlayerManager::MediaType) the shell's keys tell apart.
+const int KeysLastTvMediaType = 6;
+const int KeysKaraokeMediaType = 13;
 const int KeysRadioMediaType = 14;
+// Media that play in the video playback screen: movies, trailers,
+// addresses, operator messages, manual videos, karaoke and radio.
+const int s_keysVideoScreenMediaTypes[] = {7, 8, 10, 11, 12, 13, 14};
+const int KeysStereoMode = 1;
+
+int keysCurrentMediaType()
+{
+    const Zu::PlayerManagerAccess *player = Zu::PlayerManagerAccess::instance();
+    return player ? player->currentMediaType() : 0;
+}
+
+OrvZuPlayerFacade *keysPlayerFacade()
+{
+    const Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
+    return services ? services->playerFacade() : nullptr;
+}
 
 // The remote control's codes the shell routes itself.
 enum ShellKey {
@@ -91,12 +120,8 @@ bool ApplicationControllerPrivate::processModuleNavigationKey(int key)
     switch (key) {
     case ShellKeyBack:
     case ShellKeyHome: onEsc(); return true;
-    case ShellKeyToggle:
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "now-playing screen not in the program yet";
-        return true;
-    case ShellKeyMenu:
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "main menu key: no menu in the program yet";
-        return true;
+    case ShellKeyToggle: onNowPlaying(); return true;
+    case ShellKeyMenu: onMenu(); return true;
     default: return false;
     }
 }
@@ -105,7 +130,7 @@ bool ApplicationControllerPrivate::processTvChannelKey(int key)
 {
     Q_Q(ApplicationController);
     if (key == ShellKeyMediaLast || key == ShellKeyScreenSize || key == ShellKeyF11) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "last channel key: switching back not in the program yet";
+        switchToLastChannel();
         moduleController->switchTo(QStringLiteral("TV"), QString());
         return true;
     }
@@ -123,8 +148,7 @@ bool ApplicationControllerPrivate::processTvChannelKey(int key)
         return true;
     }
     q->suspendRCU(200);
-    OrvPlayerManager *player = OrvPlayerManager::instance();
-    if (player && player->currentMediaType() == KeysRadioMediaType) {
+    if (keysCurrentMediaType() == KeysRadioMediaType) {
         if (!radioKeysLogged)
             OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no radio station switch yet: radio keys taken";
         radioKeysLogged = true;
@@ -143,7 +167,9 @@ void ApplicationControllerPrivate::onEsc()
 {
     const QString active = moduleController->activeModuleName();
     if (active == QLatin1String("MainWindow")) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "back in the main window: now-playing not in the program yet";
+        NotificationAccess *notifications = NotificationAccess::instance();
+        if (!notifications || !notifications->fallbackToNotification())
+            onNowPlaying();
         return;
     }
     if (active == QLatin1String("PurchaseOptions")) {
@@ -158,6 +184,97 @@ void ApplicationControllerPrivate::onEsc()
             return;
         }
     }
+}
+
+void ApplicationControllerPrivate::onMenu()
+{
+    if (moduleController->activeModuleName() == QLatin1String("MainWindow"))
+        return;
+    moduleController->deactivateAndClearModuleChain();
+    moduleController->activateModule(QStringLiteral("MainWindow"), QString(), nullptr);
+    askUserToChangeStereoMode(KeysStereoMode);
+}
+
+void ApplicationControllerPrivate::onNowPlaying()
+{
+    const int type = keysCurrentMediaType();
+    const bool tv = type >= 1 && type <= KeysLastTvMediaType;
+    const bool video = std::find(std::begin(s_keysVideoScreenMediaTypes), std::end(s_keysVideoScreenMediaTypes), type)
+                       != std::end(s_keysVideoScreenMediaTypes);
+    if (!tv && !video)
+        return;
+    const QString screen = tv ? QStringLiteral("TV") : QStringLiteral("VideoPlayback");
+    if (moduleController->activeModuleName() == screen)
+        moduleController->exitActive();
+    else
+        moduleController->activateModuleModal(screen, QString());
+    if (!video)
+        return;
+    if (OrvZuPlayerFacade *facade = keysPlayerFacade())
+        askUserToChangeStereoMode(facade->stereoModeForPlayingAsset());
+}
+
+void ApplicationControllerPrivate::showToolTip()
+{
+    if (OrvApplicationModule *active = moduleController->activeModule())
+        q_func()->showToolTip(active->tooltip(), true);
+}
+
+bool ApplicationControllerPrivate::isKaraokePlaying() const
+{
+    return moduleController->activeModuleName() == QLatin1String("VideoPlayback")
+           && keysCurrentMediaType() == KeysKaraokeMediaType;
+}
+
+bool ApplicationControllerPrivate::isRadioPlaying() const
+{
+    return moduleController->activeModuleName() == QLatin1String("VideoPlayback")
+           && keysCurrentMediaType() == KeysRadioMediaType;
+}
+
+void ApplicationControllerPrivate::openKaraokePlaylist()
+{
+    moduleController->switchTo(QStringLiteral("Karaoke"), QStringLiteral("openPlaylist"));
+}
+
+void ApplicationControllerPrivate::openRadioStationList()
+{
+    moduleController->switchTo(QStringLiteral("RadioPoints"), QStringLiteral("openRadioStationList"));
+}
+
+void ApplicationControllerPrivate::switchToLastChannel()
+{
+    OrvZuPlayerFacade *facade = keysPlayerFacade();
+    const PlayerMetaInfoKeeper *keeper = facade ? facade->metaInfoKeeper() : nullptr;
+    if (!keeper) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no player facade: no previous channel";
+        return;
+    }
+    const OrvId previous = keeper->previousChannelId();
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Q_FUNC_INFO << "previous channel" << previous;
+    if (previous.toInt() != 0)
+        tryPlayChannel(previous);
+}
+
+void ApplicationControllerPrivate::askUserToChangeStereoMode(int stereoMode)
+{
+    if (NotificationsCollectionAccess *collection = NotificationsCollectionAccess::instance())
+        collection->askUserToChangeStereoModeIfNeeded(stereoMode);
+}
+
+void ApplicationController::showToolTip(const QList<QPair<int, QString>> &hints, bool autoHide)
+{
+    Q_D(ApplicationController);
+    d->window->showKeyHintToolTip(hints, autoHide);
+}
+
+void ApplicationController::onfocusChanged(QWidget *old, QWidget *now)
+{
+    if (!old || !now)
+        return;
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core)
+        << Q_FUNC_INFO << old << now << now->metaObject()->className() << now->isVisible() << now->isHidden()
+        << now->objectName();
 }
 
 void ApplicationController::suspendRCU(int msecs)

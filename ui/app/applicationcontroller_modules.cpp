@@ -23,7 +23,9 @@
 #include "livetv/orvlocalchannelstatistics.h"
 #include "livetv/orvradiomodule.h"
 #include "livetv/orvsdpbtvmodule.h"
+#include "operations/cardoperationsfactory.h"
 #include "operations/controlmessagehandler.h"
+#include "operations/expiredservicesresubscription.h"
 #include "operations/notificationcontroller.h"
 #include "operations/texteventsnotificationcontroller.h"
 #include "platform/client/orvsdp.h"
@@ -33,6 +35,7 @@
 #include "platform/typed/orvsdpmessagesmodule.h"
 #include "platform/typed/orvsdpweathermodule.h"
 #include "platform/typed/sdppurchasemodule.h"
+#include "playback/channelpreviewcontroller.h"
 #include "social/orvsdpugcmodule.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvuihelpers.h"
@@ -301,6 +304,9 @@ void ApplicationControllerPrivate::onApplicationLoaded()
 
 void ApplicationControllerPrivate::showInitialScreen()
 {
+    // The profile choice shows the first screen once more: the preview
+    // penalty and the renewal offer belong to the start only.
+    const bool firstTime = !initialScreenShown;
     if (OrvLocalChannelStatistics *statistics = OrvLocalChannelStatistics::instance())
         statistics->start();
     initPeriodicTasks();
@@ -321,7 +327,26 @@ void ApplicationControllerPrivate::showInitialScreen()
     initialScreenShown = true;
     OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no tutorial banner in the program yet";
     checkCity();
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no reboot penalty count or expired services resubscription in the program yet";
+    if (firstTime)
+        startAfterFirstScreen();
+}
+
+void ApplicationControllerPrivate::startAfterFirstScreen()
+{
+    Q_Q(ApplicationController);
+    // A restart inside a running preview window wins no fresh preview.
+    if (ChannelPreviewController *preview = context ? context->channelPreviewController() : nullptr) {
+        preview->setPreferences(dataModules.preferences());
+        preview->countPenaltyForRebootTimeIfNeed();
+    } else {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no channel preview controller: no restart penalty";
+    }
+    CardPayments::OperationsFactory *factory = q->cardOperationsFactory();
+    if (CardPayments::ExpiredServicesResubscription *renewal = factory ? factory->createExpiredServicesResubscriptionIfNeeded() : nullptr) {
+        renewal->setParent(q);
+        renewal->setAutoDelete(true);
+        renewal->run();
+    }
 }
 
 void ApplicationController::onStyleLoaded()

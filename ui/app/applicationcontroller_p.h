@@ -149,6 +149,27 @@ public:
     void onEsc();
     // The channel number label, handed to the channel switch controller.
     void initChannelNumberPanel();
+    // What the shell's keys open (applicationcontroller_keys.cpp).
+    void onMenu();
+    void onNowPlaying();
+    void showToolTip();
+    bool isKaraokePlaying() const;
+    bool isRadioPlaying() const;
+    void openKaraokePlaylist();
+    void openRadioStationList();
+    void switchToLastChannel();
+
+    // The wait mode and what follows the player (applicationcontroller_runstate.cpp).
+    void initRunState();
+    // Seconds without a key of the user; a wake-up from standby counts as one.
+    qint64 secondsSinceUserActivity() const;
+    void showWaitModeWarning();
+    void showWaitModeScreenSaver();
+    void setScreenSaverKeyHints(bool exitOnly);
+    void afterPlaybackStopped(bool playLastChannel);
+    bool playNextVod();
+    void tryPlayLastChannelAfterVod();
+    static void askUserToChangeStereoMode(int stereoMode);
     bool installStandbyKeyboardFilter();
     bool removeStandbyKeyboardFilter();
 
@@ -189,6 +210,13 @@ public:
     void notifyMediaUrlPlaybackStopped(const QString &url);
     void notifyAboutNewEpisodes();
 
+    // Platform notifications and offers (applicationcontroller_events.cpp).
+    void recommendTvPackage(int serviceId);
+    void showNewDiscountsNotification(const QList<OrvId> &serviceIds);
+    void showPromoServiceNotification(const QString &header, const QString &text);
+    void onProductOfferChanged();
+    void onAccountStateChanged(int previousState, int state);
+
     // The screen modules and the end of the start chain
     // (applicationcontroller_modules.cpp).
     void addModule(const QString &name, OrvApplicationModule *module);
@@ -202,6 +230,9 @@ public:
     void onSDPModulesChange();
     void onApplicationLoaded();
     void showInitialScreen();
+    // Once, with the first screen: the preview penalty of a restart and the
+    // offer to renew services that expired with auto payments on.
+    void startAfterFirstScreen();
     // An "instructionCompleted" action of a module; false for any other.
     bool handleInstructionCompleted(const QString &action);
     // The action strings of modules and notification buttons
@@ -239,6 +270,11 @@ public:
     std::unique_ptr<StandbyKeyboardFilter> standbyFilter; // installed while in standby
     QDateTime lastWakeUp;
     int idleTimerId = -1;
+    // Whether live TV comes back when a movie or an address stops.
+    bool playLastChannelAfterStop = true;
+    // The seconds since the user's last key; the application's count when
+    // unset (tests hand in their own clock).
+    std::function<qint64()> userActivityAge;
 
     // The device state schedule and what it drives; the executor goes first
     // on destruction.

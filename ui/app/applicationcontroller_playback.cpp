@@ -7,7 +7,6 @@
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/core/playerfacadeaccess.h"
 #include "app/core/playermanageraccess.h"
-#include "app/core/tvqualityaccess.h"
 #include "app/hotelextensions.h"
 #include "core/orvlogmessage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
@@ -39,12 +38,6 @@ void ApplicationControllerPrivate::unregisterPlayerCallback()
     if (callbackPlayer)
         callbackPlayer->setCallback(nullptr);
     callbackPlayer = nullptr;
-}
-
-void ApplicationControllerPrivate::onCurrentMediaTypeChanged()
-{
-    if (TvQualityAccess *quality = TvQualityAccess::instance())
-        quality->updateState();
 }
 
 bool ApplicationControllerPrivate::tryPlayChannel(const OrvDataStorageItem &channel)

@@ -71,11 +71,12 @@ void ApplicationController::onEmergencyMessages()
     const OrvStb *stb = OrvStb::instance();
     if (!stb || stb->powerState() != OrvStb::Standby)
         return;
+    d->leaveStandByAndResumeLastChannel(OrvStb::ReasonEmergencyMessage);
     // The wake-up counts as activity, or the wait mode would put the box
-    // back into standby at its next tick.
+    // back into standby at its next tick; the application counts activity
+    // only once the device is on again.
     if (orvApp)
         orvApp->registerUserActivityTime();
-    d->leaveStandByAndResumeLastChannel(OrvStb::ReasonEmergencyMessage);
 }
 
 void ApplicationController::onRemoteDeviceNotification(const QString &command)

@@ -24,6 +24,8 @@ namespace {
 const QString s_waitModeNotification = QStringLiteral("waitModeNotification");
 
 const int Key_Back = 0x0101000C;
+const int Key_Home = 0x01000010;
+const int Key_Ok = 0x01000004;
 const int Key_StandbyEnter = 0x01010012;
 const int Key_StandbyLeave = 0x01010013;
 const int Key_Power = 0x01000093;
@@ -144,16 +146,56 @@ bool ApplicationControllerPrivate::processDebugKey(int)
 
 bool ApplicationControllerPrivate::proccessPropagatedKey(QKeyEvent *event)
 {
+    const int key = event->key();
+    NotificationAccess *notifications = NotificationAccess::instance();
+    // "menu" and F11 reach the dialogs above everything, even while loading.
+    if (key == Qt::Key_Menu || key == Qt::Key_F11) {
+        if (notifications && notifications->isDialogVisible()) {
+            notifications->switchDialogToExtMode();
+            return true;
+        }
+        if (loginDialog && loginDialog->isVisible()) {
+            if (notifications)
+                notifications->addNotification(ApplicationController::tr("INFORMATION"), authSdpAnswerExtInfo());
+            return true;
+        }
+    }
     // Nothing reaches the screens while start-up runs.
     if (appState == ApplicationController::Starting)
         return true;
-    const int key = event->key();
     if (processVolumeKey(key))
         return true;
     if (loginDialog && loginDialog->isVisible())
         return true;
-    return processModuleNavigationKey(key) || processTvChannelKey(key) || processStandByKey(event)
-           || processDebugKey(key);
+    // A channel key answers the live-or-pause-live question by switching.
+    const QString liveOrPauseLive = QLatin1String(NotificationId_LiveOrPLDialog);
+    if (notifications && notifications->shownNotificationId() == liveOrPauseLive && processTvChannelKey(key)) {
+        notifications->removeNotification(liveOrPauseLive);
+        return true;
+    }
+    if (notifications && notifications->isDialogVisible())
+        return true;
+    if (moduleController->activeModuleName() == QLatin1String("TvQuality")) {
+        if (key == Key_Back || key == Key_Home)
+            onEsc();
+        else
+            showToolTip();
+        return false;
+    }
+    if (processModuleNavigationKey(key) || processTvChannelKey(key) || processStandByKey(event) || processDebugKey(key))
+        return true;
+    if (key == Key_Ok) {
+        if (isKaraokePlaying()) {
+            openKaraokePlaylist();
+            return true;
+        }
+        if (isRadioPlaying()) {
+            openRadioStationList();
+            return true;
+        }
+    }
+    showToolTip();
+    return false;
 }
 
 bool ApplicationControllerPrivate::installStandbyKeyboardFilter()

@@ -46,7 +46,9 @@ void menuLayoutsPlaceText(OrvItemRender *render, int top)
 // The row (0, 0) to (row width - 1, render height - 1).
 QRect menuLayoutsRow(const OrvItemRender *render, const OrvRenderOption &option)
 {
-    return QRect(QPoint(0, 0), QPoint(option.rect.width() - 1, render->height() - 1));
+    // A render without a styled height takes the row it is given.
+    const int height = render->height() > 0 ? render->height() : option.rect.height();
+    return QRect(QPoint(0, 0), QPoint(option.rect.width() - 1, height - 1));
 }
 } // namespace
 

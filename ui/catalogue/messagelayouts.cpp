@@ -232,5 +232,6 @@ void initKaraokeRender(OrvItemRender *render)
 
 void initManualRender(OrvItemRender *render)
 {
-    messageLayoutLine(render, "text", MessageRoleTitle, Qt::AlignLeft | Qt::AlignVCenter);
+    // A long section name ends in an ellipsis.
+    messageLayoutLine(render, "text", MessageRoleTitle, Qt::AlignLeft | Qt::AlignVCenter)->setTextElidingEnabled(true);
 }

@@ -285,8 +285,10 @@ void relayoutPurchaseOptionRender(OrvItemRender *render, const OrvRenderOption &
 
 void initCategoryRender(OrvItemRender *render)
 {
-    render->addItem(QStringLiteral("name"),
-                    OrvTextRenderItem::createSinglelineItem(MovieRoleName, Qt::AlignVCenter, QPalette::WindowText));
+    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(MovieRoleName, Qt::AlignVCenter, QPalette::WindowText);
+    // A long name ends in an ellipsis; the current row scrolls it.
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("name"), name);
     if (!render->property("no-counter").toBool()) {
         OrvTextRenderItem *count = movieLayoutBadge(
             MovieRoleSecondCover, CatalogueLayouts::styleImage(propertyAsString(render, "countIconPath")), Qt::AlignCenter);

@@ -91,7 +91,8 @@ void MoviePurchase::run()
 void MoviePurchase::onReady(Orv::AsyncTaskResult *result)
 {
     hideBusyIndicator(kMoviePurchaseServersBusyId);
-    if (result->id() != 0)
+    // Let go by its starter, it waits only for its deletion.
+    if (result->id() != 0 || isDisposed())
         return;
     if (m_vodModule && m_vodModule->hasVideoServersForMovie(m_movie)) {
         payAndPlayVod();

@@ -38,4 +38,20 @@ void PresenterNotificationAccess::notifyAboutNewEpisodesInWatchedSerialsIfNeeded
         collection->notifyAboutNewEpisodesInWatchedSerialsIfNeeded();
 }
 
+bool PresenterNotificationAccess::isDialogVisible() const
+{
+    return m_presenter && m_presenter->isDialogVisible();
+}
+
+void PresenterNotificationAccess::switchDialogToExtMode()
+{
+    if (m_presenter)
+        m_presenter->switchDialogToExtMode();
+}
+
+bool PresenterNotificationAccess::fallbackToNotification()
+{
+    return m_presenter && m_presenter->fallbackToNotification();
+}
+
 } // namespace Zu

@@ -22,6 +22,9 @@ public:
     QString shownNotificationId() const override;
     void onNotificationShowDialogKeyPressed(bool *handled) override;
     void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override;
+    bool isDialogVisible() const override;
+    void switchDialogToExtMode() override;
+    bool fallbackToNotification() override;
 
 private:
     QPointer<NotificationController> m_presenter;

@@ -70,6 +70,36 @@ int OrvPlayerManagerAccess::lastChannelId() const
     return m_manager->lastChannelId().toInt();
 }
 
+int OrvPlayerManagerAccess::currentMediaType() const
+{
+    return m_manager->currentMediaType();
+}
+
+int OrvPlayerManagerAccess::lastStopReason() const
+{
+    return m_manager->lastStopReason();
+}
+
+bool OrvPlayerManagerAccess::isTvLive() const
+{
+    return m_manager->isTvLive();
+}
+
+bool OrvPlayerManagerAccess::isBtvOrPauseLive() const
+{
+    return m_manager->isBtvOrPauseLive();
+}
+
+int OrvPlayerManagerAccess::currentItemId() const
+{
+    return m_manager->currentItem().value("id").toInt();
+}
+
+QString OrvPlayerManagerAccess::currentUrl() const
+{
+    return m_manager->currentUrl();
+}
+
 int OrvPlayerManagerAccess::state() const
 {
     switch (m_manager->state()) {

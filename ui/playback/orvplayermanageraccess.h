@@ -25,6 +25,12 @@ public:
     void setLocalPLEnabled(bool enabled) override;
     void setInjectorStartTimeout(int msecs) override;
     int lastChannelId() const override;
+    int currentMediaType() const override;
+    int lastStopReason() const override;
+    bool isTvLive() const override;
+    bool isBtvOrPauseLive() const override;
+    int currentItemId() const override;
+    QString currentUrl() const override;
 
     // Playing while a stream starts, plays, winds or waits for data.
     int state() const override;

@@ -4,6 +4,7 @@
 #include "account/orvuserprofileengine.h"
 #include "app/core/orvzusettingsfacade.h"
 #include "core/orvlog.h"
+#include "core/orvlogmessage.h"
 #include "core/orvstb.h"
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "livetv/orvsdpbtvmodule.h"

@@ -4,11 +4,17 @@
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
 #include "core/orvtime.h"
+#include "app/core/notificationaccess.h"
 #include "recordingmodule.h"
+#include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
+#include "widgets/keyhinttooltip.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
+#include "widgets/orvzulogindialog.h"
+#include "widgets/orvzutooltip.h"
 
 #include <QTest>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QLabel>
 
 #include <memory>
@@ -20,6 +26,11 @@ const int KeysTestBack = 0x0101000C;
 const int KeysTestSettings = 0x01010002;
 const int KeysTestFavorites = 0x01000091;
 const int KeysTestVod = 0x01010005;
+const int KeysTestHome = 0x01000010;
+const int KeysTestMenu = 0x01000055;
+const int KeysTestToggle = 0x0101000D;
+const int KeysTestMediaLast = 0x0100FFFF;
+const int KeysTestOk = 0x01000004;
 
 } // namespace
 
@@ -70,8 +81,11 @@ private Q_SLOTS:
         window->setFocus();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         for (const char *name : {"TV", "Settings", "Favourite", "Video", "EPG", "Search", "MainWindow", "ChannelCard",
-                                 "PurchaseOptions", "TvQuality"})
+                                 "PurchaseOptions", "TvQuality", "VideoPlayback", "Karaoke", "RadioPoints", "MoodList"})
             addModule(QLatin1String(name));
+        // Every screen names a key in its hints, so a shown tool tip has a row.
+        for (const auto &module : modules)
+            module->addToolTipItem(KeysTestOk, QStringLiteral("OK"));
         journal.clear();
     }
 
@@ -141,6 +155,187 @@ private Q_SLOTS:
         d()->appState = Zu::ApplicationController::Running;
         d()->initialScreenShown = true;
         press(KeysTestChannelNext);
+        QVERIFY(d()->rcuResumeTimer.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!d()->rcuResumeTimer.isActive(), 5000);
+    }
+
+    // Sends the key as the window system does; true when something took it.
+    bool send(int key)
+    {
+        QWindow *handle = window->windowHandle();
+        const bool taken = QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            handle, QEvent::KeyPress, key, Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyRelease, key,
+                                                                                              Qt::NoModifier);
+        return taken;
+    }
+
+    // The key x state table of the shell's routing: what takes the key and
+    // what it does. "%info" stands for the login answer's extended text.
+    void routing_data()
+    {
+        QTest::addColumn<int>("appState");
+        QTest::addColumn<bool>("loginVisible");
+        QTest::addColumn<bool>("dialogVisible");
+        QTest::addColumn<bool>("pendingDialog");
+        QTest::addColumn<QString>("shownId");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<int>("mediaType");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("consumed");
+        QTest::addColumn<QString>("activeAfter");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("toolTip");
+
+        const QString pl = QLatin1String(Zu::NotificationId_LiveOrPLDialog);
+        const QStringList none;
+        QTest::newRow("menu with a dialog: extended mode")
+            << 1 << false << true << false << "" << "TV" << 1 << KeysTestMenu << true << "TV" << QStringList{"ext mode"}
+            << false;
+        QTest::newRow("F11 with a dialog while loading: extended mode")
+            << 0 << false << true << false << "" << "TV" << 1 << int(Qt::Key_F11) << true << "TV"
+            << QStringList{"ext mode"} << false;
+        QTest::newRow("F11 with the login dialog: its information")
+            << 0 << true << false << false << "" << "TV" << 0 << int(Qt::Key_F11) << true << "TV"
+            << QStringList{"add INFORMATION: %info"} << false;
+        QTest::newRow("loading swallows navigation")
+            << 0 << false << false << false << "" << "TV" << 1 << KeysTestSettings << true << "TV" << none << false;
+        QTest::newRow("volume before the login dialog")
+            << 1 << true << false << false << "" << "TV" << 1 << int(Qt::Key_VolumeUp) << true << "TV"
+            << QStringList{"volume 0.1"} << false;
+        QTest::newRow("login dialog swallows navigation")
+            << 1 << true << false << false << "" << "TV" << 1 << KeysTestSettings << true << "TV" << none << false;
+        QTest::newRow("channel key answers the pause-live question")
+            << 1 << false << true << false << pl << "TV" << 1 << KeysTestChannelNext << true << "TV"
+            << QStringList{"remove " + pl} << false;
+        QTest::newRow("other key with the pause-live question: the dialog keeps it")
+            << 1 << false << true << false << pl << "TV" << 1 << KeysTestSettings << true << "TV" << none << false;
+        QTest::newRow("dialog swallows navigation")
+            << 1 << false << true << false << "other" << "TV" << 1 << KeysTestSettings << true << "TV" << none << false;
+        QTest::newRow("TvQuality: back closes it and passes")
+            << 1 << false << false << false << "" << "TvQuality" << 1 << KeysTestBack << false << "TV" << none << false;
+        QTest::newRow("TvQuality: home closes it and passes")
+            << 1 << false << false << false << "" << "TvQuality" << 1 << KeysTestHome << false << "TV" << none << false;
+        QTest::newRow("TvQuality: favourites shows the hints and passes")
+            << 1 << false << false << false << "" << "TvQuality" << 1 << KeysTestFavorites << false << "TvQuality" << none
+            << true;
+        QTest::newRow("settings") << 1 << false << false << false << "" << "TV" << 1 << KeysTestSettings << true
+                                  << "Settings" << none << false;
+        QTest::newRow("menu opens the main window")
+            << 1 << false << false << false << "" << "Settings" << 1 << KeysTestMenu << true << "MainWindow" << none
+            << false;
+        QTest::newRow("menu in the main window stays")
+            << 1 << false << false << false << "" << "MainWindow" << 1 << KeysTestMenu << true << "MainWindow" << none
+            << false;
+        QTest::newRow("toggle with live TV opens TV")
+            << 1 << false << false << false << "" << "Settings" << 1 << KeysTestToggle << true << "TV" << none << false;
+        QTest::newRow("toggle with a movie opens the video screen")
+            << 1 << false << false << false << "" << "TV" << 7 << KeysTestToggle << true << "VideoPlayback" << none
+            << false;
+        QTest::newRow("toggle with nothing playing stays")
+            << 1 << false << false << false << "" << "Settings" << 0 << KeysTestToggle << true << "Settings" << none
+            << false;
+        QTest::newRow("back in the main window: the pending dialog")
+            << 1 << false << false << true << "" << "MainWindow" << 1 << KeysTestBack << true << "MainWindow"
+            << QStringList{"fallback"} << false;
+        QTest::newRow("back in the main window: what plays")
+            << 1 << false << false << false << "" << "MainWindow" << 1 << KeysTestBack << true << "TV"
+            << QStringList{"fallback"} << false;
+        QTest::newRow("last channel key opens TV")
+            << 1 << false << false << false << "" << "Settings" << 1 << KeysTestMediaLast << true << "TV" << none << false;
+        QTest::newRow("ok while karaoke plays: the playlist")
+            << 1 << false << false << false << "" << "VideoPlayback" << 13 << KeysTestOk << true << "Karaoke" << none
+            << false;
+        QTest::newRow("ok while radio plays: the station list")
+            << 1 << false << false << false << "" << "VideoPlayback" << 14 << KeysTestOk << true << "RadioPoints" << none
+            << false;
+        QTest::newRow("ok with a movie: the hints, passed on")
+            << 1 << false << false << false << "" << "VideoPlayback" << 7 << KeysTestOk << false << "VideoPlayback" << none
+            << true;
+        QTest::newRow("any other key: the hints, passed on")
+            << 1 << false << false << false << "" << "TV" << 1 << int(Qt::Key_A) << false << "TV" << none << true;
+    }
+
+    void routing()
+    {
+        QFETCH(int, appState);
+        QFETCH(bool, loginVisible);
+        QFETCH(bool, dialogVisible);
+        QFETCH(bool, pendingDialog);
+        QFETCH(QString, shownId);
+        QFETCH(QString, active);
+        QFETCH(int, mediaType);
+        QFETCH(int, key);
+        QFETCH(QStringList, calls);
+
+        TestNotificationAccess notifications;
+        TestPlayerManagerAccess player;
+        notifications.dialogVisible = dialogVisible;
+        notifications.hasPendingDialog = pendingDialog;
+        notifications.shownId = shownId;
+        player.mediaType = mediaType;
+        OrvApplicationModuleController *screens = controller()->moduleController();
+        screens->switchTo(QStringLiteral("TV"), QString());
+        if (active != QLatin1String("TV"))
+            screens->activateModule(active, QString(), nullptr);
+        QCOMPARE(screens->activeModuleName(), active);
+        d()->appState = appState;
+        d()->initialScreenShown = true;
+        std::unique_ptr<OrvZuLoginDialog> login;
+        if (loginVisible) {
+            login = std::make_unique<OrvZuLoginDialog>(window.get());
+            d()->loginDialog = login.get();
+            login->show();
+            window->setFocus();
+        }
+        OrvZuToolTip *hints = window->keyHintToolTip()->toolTip();
+        QVERIFY(!hints->isVisible());
+
+        QTEST(send(key), "consumed");
+        QTEST(screens->activeModuleName(), "activeAfter");
+        calls.replaceInStrings(QStringLiteral("%info"), d()->authSdpAnswerExtInfo());
+        QCOMPARE(notifications.journal + player.journal, calls);
+        QTEST(hints->isVisible(), "toolTip");
+    }
+
+    // Back by the active module.
+    void escape_data()
+    {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<int>("runState");
+        QTest::addColumn<QString>("activeAfter");
+        QTest::addColumn<QStringList>("played");
+        QTest::newRow("channel card closes") << "ChannelCard" << 1 << "TV" << QStringList();
+        QTest::newRow("TvQuality closes") << "TvQuality" << 1 << "TV" << QStringList();
+        QTest::newRow("mood list closes") << "MoodList" << 1 << "TV" << QStringList();
+        QTest::newRow("settings stay") << "Settings" << 1 << "Settings" << QStringList();
+        QTest::newRow("purchase options close") << "PurchaseOptions" << 2 << "TV" << QStringList();
+        // Without a TV module the last channel's record is empty: channel 0.
+        QTest::newRow("purchase options after a failed next episode: live TV")
+            << "PurchaseOptions" << 3 << "TV" << QStringList{"play 0"};
+    }
+
+    void escape()
+    {
+        QFETCH(QString, active);
+        QFETCH(int, runState);
+        TestPlayerManagerAccess player;
+        TestPlayerFacadeAccess facade;
+        player.lastChannel = 5;
+        controller()->moduleController()->switchTo(QStringLiteral("TV"), QString());
+        controller()->moduleController()->activateModule(active, QString(), nullptr);
+        d()->appState = Zu::ApplicationController::Running;
+        d()->runState = Zu::AppRunState(runState);
+        press(KeysTestBack);
+        QTEST(controller()->moduleController()->activeModuleName(), "activeAfter");
+        QTEST(facade.journal, "played");
+    }
+
+    // A second suspension restarts the timer with its own time.
+    void suspensionRestarts()
+    {
+        controller()->suspendRCU(60000);
+        controller()->suspendRCU(50);
         QVERIFY(d()->rcuResumeTimer.isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!d()->rcuResumeTimer.isActive(), 5000);
     }

@@ -9,6 +9,7 @@
 #include "core/orvapplication.h"
 #include "core/orvconfig.h"
 #include "core/orvregistry.h"
+#include "core/orvsystemstatistic.h"
 #include "core/orvtime.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "livetv/orvsdpbtvmodule.h"
@@ -447,7 +448,13 @@ private Q_SLOTS:
             QList<StbIncidentData> incidents;
             void logStbIncident(const StbIncidentData &data) override { incidents.append(data); }
         } collector;
-        controller()->onSystemStatisticsMemReport(85);
+        // The controller registers the memory levels and hears the alarms.
+        OrvSystemStatistic *statistic = OrvSystemStatistic::instance();
+        QVERIFY(statistic);
+        const QList<int> levels = statistic->notifyLevels(OrvSystemStatistic::Memory);
+        for (int level : {50, 60, 70, 80, 85, 90, 95})
+            QVERIFY2(levels.contains(level), qPrintable(QString::number(level)));
+        Q_EMIT statistic->memoryNotification(85);
         QCOMPARE(collector.incidents.size(), 1);
         QCOMPARE(int(collector.incidents.at(0).code), 1);
         QCOMPARE(collector.incidents.at(0).data, QByteArray::fromHex("00000055"));

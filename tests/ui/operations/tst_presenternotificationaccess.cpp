@@ -160,6 +160,7 @@ private Q_SLOTS:
         OrvZuToolTip *toolTip = presenter->toolTip();
         QTRY_VERIFY(toolTip->isVisible());
         QVERIFY(!presenter->isDialogVisible());
+        QVERIFY(!access->isDialogVisible());
         QVERIFY(window->rect().contains(toolTip->geometry()));
         // The offscreen platform does not hand the keys back to the main
         // window when a dialog closes; the device's does.
@@ -167,6 +168,8 @@ private Q_SLOTS:
         QTRY_VERIFY(window->isActiveWindow());
         press(Qt::Key_Up);
         QTRY_VERIFY(presenter->isDialogVisible());
+        // The shell sees the dialog through its seam.
+        QVERIFY(access->isDialogVisible());
         QCOMPARE(presenter->dialog()->headerText(), QStringLiteral("NOTIFICATION_ALLOW_PLAY_VIDEO_EXPIRED_HEADER"));
         QCOMPARE(presenter->dialog()->messageText(), QStringLiteral("NOTIFICATION_ALLOW_PLAY_VIDEO_EXPIRED_TEXT"));
         QVERIFY(!toolTip->isVisible());

@@ -15,7 +15,11 @@
 #include "platform/client/orvauthorizationdata.h"
 #include "platform/typed/orvsdpbonuses.h"
 #include "platform/typed/sdpfranchisemodule.h"
+#include "platform/typed/sdpplatformclient.h"
+#include "platform/typed/sdppriceliststorage.h"
 #include "recordinguishell.h"
+
+#include <QtCore/QPointer>
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -23,6 +27,8 @@
 namespace {
 
 const char kVodPurchaseCardOfferId[] = "OfferPurchaseVodNotificationId";
+const char kVodPurchaseServersService[] = "ResourceFunctional/getVsByPckgForAllProtocols";
+const char kVodPurchaseFranchiseService[] = "Franchise/purchase_no_content";
 
 } // namespace
 
@@ -66,6 +72,20 @@ class TestVodPurchase : public QObject
                 return n;
         }
         return OrvNotificationPtr();
+    }
+    int noticesWithText(const QString &text) const
+    {
+        int n = 0;
+        for (const OrvNotificationPtr &notice : m_rig->ops->engine.notifications())
+            n += notice->text() == text ? 1 : 0;
+        return n;
+    }
+    // The movie under packages whose video servers are not loaded yet.
+    OrvDataStorageItem movieWithoutServers(int package) const
+    {
+        OrvDataStorageItem record = movie();
+        record.insertNoSqueeze("packages", QVector<int>{package});
+        return record;
     }
     void setPermission(OrvUserProfile::PurchaseAllow allow)
     {
@@ -216,6 +236,78 @@ private Q_SLOTS:
         QCOMPARE(purchaseRequests(), 0);
     }
 
+    // The starter lets the purchase go while the movie's video servers
+    // load: the answer that comes later reaches nobody, and no notice or
+    // purchase follows. A second purchase, queued behind it, shows the
+    // notice the first would have shown.
+    void disposedWhileServersLoad()
+    {
+        const QString notAvailable = QStringLiteral("NO MOVIE AVAILABLE. TRY AGAIN LATER");
+        const OrvDataStorageItem first = movieWithoutServers(99);
+        QVERIFY(!m_rig->vod.module->hasVideoServersForMovie(first));
+        m_rig->vod.sim.setAnswerDelay(200);
+        QPointer<Zu::MoviePurchase> purchase = new Zu::MoviePurchase(first, m_rig->option());
+        int serverRequests = 0;
+        const QMetaObject::Connection held =
+            connect(&m_rig->vod.sim, &SdpSimulator::requestReceived, this, [&](const SdpSimulator::Request &request) {
+                if (request.service != QLatin1String(kVodPurchaseServersService))
+                    return;
+                // The answer is held back by the delay: the purchase goes first.
+                if (++serverRequests == 1 && purchase)
+                    purchase->dispose();
+            });
+        purchase->run();
+        QTRY_VERIFY_WITH_TIMEOUT(!purchase, 10000);
+        QCOMPARE(serverRequests, 1);
+
+        Zu::MoviePurchase probe(movieWithoutServers(98), m_rig->option());
+        probe.run();
+        QTRY_COMPARE_WITH_TIMEOUT(noticesWithText(notAvailable), 1, 10000);
+        disconnect(held);
+        m_rig->vod.sim.setAnswerDelay(0);
+        QCOMPARE(serverRequests, 2);
+        QVERIFY(m_rig->playback.calls.isEmpty());
+        QCOMPARE(purchaseRequests(), 0);
+    }
+
+    // A free option plays a preview; only the preview of this movie that
+    // ended well registers the option with the platform.
+    void freePreviewThenRegistration_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<int>("idOffset");
+        QTest::addColumn<int>("registrations");
+        QTest::newRow("preview ended well") << true << 0 << 1;
+        QTest::newRow("preview failed") << false << 0 << 0;
+        QTest::newRow("another movie's preview") << true << 1 << 0;
+    }
+
+    void freePreviewThenRegistration()
+    {
+        QFETCH(bool, success);
+        QFETCH(int, idOffset);
+        QFETCH(int, registrations);
+        const Orv::PurchaseOption free =
+            Orv::PurchaseOption::Builder().type(Orv::PurchaseOption::ByPriceList).id(7001).price(0).build();
+        Zu::MoviePurchase purchase(movie(), free);
+        purchase.run();
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig->playback.calls, QStringList{QStringLiteral("preview %1").arg(movieId())}, 10000);
+        QVERIFY(m_rig->ops->engine.notifications().isEmpty());
+        QCOMPARE(purchaseRequests(), 0);
+        QVERIFY(m_rig->playback.previewCallback.isValid());
+        QVERIFY(m_rig->playback.previewCallback.invoke(Q_ARG(bool, success), Q_ARG(int, movieId() + idOffset)));
+        QCOMPARE(purchaseRequests(), registrations);
+        for (const SdpSimulator::Request &request : m_rig->vod.sim.requests()) {
+            if (!request.service.contains(QLatin1String("purchase"), Qt::CaseInsensitive))
+                continue;
+            // The price list's usage rule (8001 for the list 7001).
+            QCOMPARE(request.item(QStringLiteral("contentId")), QString::number(movieId()));
+            QCOMPARE(request.item(QStringLiteral("contentUsageRuleId")), QStringLiteral("8001"));
+        }
+        // The movie plays on whatever the answer: nothing else is started.
+        QCOMPARE(m_rig->playback.calls.size(), 1);
+    }
+
     // No card held: the registration collects one for this payment first.
     void cardRegistrationFirst()
     {
@@ -275,6 +367,43 @@ private Q_SLOTS:
         purchase.run();
         QVERIFY(findByText(QStringLiteral("NOT_AVAILABLE_SUBSCRIPTION_TEXT")));
         QCOMPARE(purchaseRequests(), 0);
+    }
+
+    // An accepted franchise purchase: one encoded request with the price
+    // list's rule and package and the profile, the purchased line, success.
+    void franchiseAccepted()
+    {
+        m_modules->franchiseModule()->priceLists()->reload({Sdp::ServiceInfo{1, QStringLiteral("VODPACKAGE")}});
+        QTRY_VERIFY_WITH_TIMEOUT(m_modules->franchiseModule()->priceLists()->priceList(7001).isValid(), 10000);
+        auto *known = new Sdp::Franchise;
+        known->id = 78;
+        known->name = QStringLiteral("Saga & %1 Co");
+        known->dsc = QStringLiteral("All parts");
+        m_modules->franchiseModule()->addFranchise(known);
+        const Orv::PurchaseOption option = Orv::PurchaseOption::Builder()
+                                               .type(Orv::PurchaseOption::ByFranchise)
+                                               .id(7001)
+                                               .price(100)
+                                               .purchaseLevel(Sdp::ForeverLevel)
+                                               .franchiseId(78)
+                                               .build();
+        m_rig->vod.sim.setAnswer(QLatin1String(kVodPurchaseFranchiseService), SdpSimulator::okAnswer({}));
+        m_rig->vod.sim.clearRequests();
+        Zu::FranchisePurchase purchase(option);
+        QSignalSpy success(&purchase, &Zu::OperationBase::success);
+        purchase.run();
+        QVERIFY(m_rig->ops->choose(QLatin1String(Zu::FranchisePurchase::AskConfirmationNotificationId),
+                                   QStringLiteral("PURCHASE")));
+        QCOMPARE(success.count(), 1);
+        QCOMPARE(m_shell->notifications.size(), 1);
+        QCOMPARE(m_shell->notifications.first().header, QStringLiteral("FRANCHISE_PURCHASED"));
+        const QList<SdpSimulator::Request> sent = m_rig->vod.sim.requestsFor(QLatin1String(kVodPurchaseFranchiseService));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().item(QStringLiteral("contentId")), QStringLiteral("78"));
+        QCOMPARE(sent.first().item(QStringLiteral("dsc")), known->name);
+        QCOMPARE(sent.first().item(QStringLiteral("contentPackageId")), QStringLiteral("1"));
+        QVERIFY(!sent.first().item(QStringLiteral("profileId")).isEmpty());
+        QVERIFY(!m_rig->ops->find(QLatin1String(Zu::FranchisePurchase::AskConfirmationNotificationId)));
     }
 
     // The season always asks; a refused purchase plays nothing.

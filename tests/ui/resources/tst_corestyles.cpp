@@ -33,6 +33,15 @@
 #include "widgets/zulisteditor.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/orvzumenuwindow.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+#include "widgets/windows/orvzuimagenavigationchart.h"
+#include "widgets/windows/orvzuimageviewer.h"
+#include "widgets/windows/orvzumanualframe.h"
+#include "widgets/windows/orvzumessagedetailswindow.h"
+#include "widgets/windows/orvzuquestionarywidget.h"
+#include "widgets/windows/orvzuzoomindicator.h"
+#include "widgets/windows/zuselectorwidget.h"
 
 #include <QtCore/QResource>
 #include <QtGui/QFontInfo>
@@ -151,6 +160,15 @@ private Q_SLOTS:
             {"OrvZuToolTip", make<OrvZuToolTip>(), true},
             {"OrvZuDetailsWindow", make<OrvZuDetailsWindow>(), true},
             {"ZuListEditor", make<ZuListEditor>(), true},
+            {"OrvZuCategorizedContentWindow", make<OrvZuCategorizedContentWindow>(), true},
+            {"OrvZuHeaderWidget", make<OrvZuHeaderWidget>(), true},
+            {"ZuSelectorWidget", make<ZuSelectorWidget>(), true},
+            {"OrvZuMessageDetailsWindow", make<OrvZuMessageDetailsWindow>(), true},
+            {"OrvZuQuestionaryWidget", make<OrvZuQuestionaryWidget>(), true},
+            {"OrvZuManualFrame", make<OrvZuManualFrame>(), true},
+            {"OrvZuImageViewer", make<OrvZuImageViewer>(), true},
+            {"OrvZuImageNavigationChart", make<OrvZuImageNavigationChart>(), false},
+            {"OrvZuZoomIndicator", make<OrvZuZoomIndicator>(), true},
             {"OrvProgressBar", make<OrvProgressBar>(), false},
             {"OrvScrollBarWidget", make<OrvScrollBarWidget>(), false},
             {"OrvGui::OrvScrollBar", make<OrvGui::OrvScrollBar>(), false},

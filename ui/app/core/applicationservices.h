@@ -23,9 +23,11 @@ class ChannelPreviewController;
 class HlsQualityMonitor;
 class NotificationController;
 class NotificationsCollection;
+class VodPreviewController;
 namespace CardPayments {
 class OperationsFactory;
-}
+class ServiceResubscriber;
+} // namespace CardPayments
 namespace PromoCodes {
 namespace Presentation {
 class PromoCodeService;
@@ -62,12 +64,16 @@ public:
     // The player manager the player facade drives.
     virtual OrvPlayerManager *playerManager() const { return nullptr; }
     virtual OrvFirmwareMessageController *firmwareMessageController() const { return nullptr; }
+    // The trial of a movie that plays.
+    virtual VodPreviewController *vodPreviewController() const { return nullptr; }
 
     // Controller services.
     virtual OrvZuAuthorizationController *authController() const { return nullptr; }
     virtual ZuTvQualityController *tvQualityController() const { return nullptr; }
     virtual NotificationController *notificationController() const { return nullptr; }
     virtual CardPayments::OperationsFactory *cardOperationsFactory() const { return nullptr; }
+    // The program's one queue of card renewals the platform asks for.
+    virtual CardPayments::ServiceResubscriber *serviceResubscriber() const { return nullptr; }
     virtual Vod::Presentation::PurchaseService *vodPurchaseService() const { return nullptr; }
     virtual Vod::Presentation::PlaybackService *vodPlaybackService() const { return nullptr; }
     virtual PromoCodes::Presentation::PromoCodeService *promoCodeService() const { return nullptr; }

@@ -5,6 +5,10 @@
 
 namespace Zu {
 
+// The id of the question whether a channel plays live or from its
+// pause-live position.
+inline constexpr char NotificationId_LiveOrPLDialog[] = "LiveOrPLDialog_ID";
+
 // What the shell asks of the notification controller: show and remove a
 // notification, tell which one is on screen, and let the shown one open
 // as a dialog. The controller installs itself; without one the shell's
@@ -20,6 +24,13 @@ public:
     virtual QString shownNotificationId() const = 0;
     // Sets *handled when the shown notification took the key.
     virtual void onNotificationShowDialogKeyPressed(bool *handled) = 0;
+    // A notification dialog is on screen.
+    virtual bool isDialogVisible() const = 0;
+    // Toggles the dialog on screen between its text and its extended text.
+    virtual void switchDialogToExtMode() = 0;
+    // Brings the notification dialog back above the screens; false when
+    // none is shown.
+    virtual bool fallbackToNotification() = 0;
     // Tells about new episodes of the serials the user watches, if any.
     virtual void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() = 0;
 

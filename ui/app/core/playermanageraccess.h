@@ -1,6 +1,7 @@
 #ifndef PLAYERMANAGERACCESS_H
 #define PLAYERMANAGERACCESS_H
 
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
 namespace Zu {
@@ -27,6 +28,16 @@ public:
     virtual void setInjectorStartTimeout(int msecs) = 0;
     // The id of the channel that played last; 0 when none did.
     virtual int lastChannelId() const = 0;
+    // What plays (OrvPlayerManager::MediaType) and why the last playback
+    // stopped (1 it ended, 2 the user stopped it).
+    virtual int currentMediaType() const = 0;
+    virtual int lastStopReason() const = 0;
+    virtual bool isVodOrTrailer() const = 0;
+    virtual bool isTvLive() const = 0;
+    virtual bool isBtvOrPauseLive() const = 0;
+    // The "id" of the record that plays, and its address.
+    virtual int currentItemId() const = 0;
+    virtual QString currentUrl() const = 0;
 
     // Not owned; null until a player manager exists.
     static PlayerManagerAccess *instance();

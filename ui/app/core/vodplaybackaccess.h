@@ -25,6 +25,10 @@ public:
     virtual void startPreview(const OrvDataStorageItem &movie, const Orv::PurchaseOption &option,
                               const OrvCallback &callback) = 0;
 
+    // Whether the movie now playing may be wound; a service that cannot
+    // tell forbids it.
+    virtual bool canRewindPlayingAsset() const { return false; }
+
     // Not owned; null until installed.
     static VodPlaybackAccess *instance();
     static void setInstance(VodPlaybackAccess *access);

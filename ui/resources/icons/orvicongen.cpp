@@ -720,6 +720,48 @@ int main(int argc, char **argv)
                            [name, colour](QPainter &p, int side) { buttonGlyph(p, side, name, colour); }});
         }
     }
+    // player/player_<state>.png: the central hint of the playback screens, a
+    // glyph on a dark disc; the winding speed (x8, x16, x32) as one to three
+    // marks below it (the generator draws no text).
+    static const struct
+    {
+        const char *file;
+        const char *glyph;
+        int speed;
+    } hints[] = {{"player/player_play", "play", 0},
+                 {"player/player_paused", "pause", 0},
+                 {"player/player_stop", "stop", 0},
+                 {"player/player_rewind_left", "backward_rewind", 0},
+                 {"player/player_rewind_right", "forward_rewind", 0},
+                 {"player/player_rewind_left_8", "backward_rewind", 1},
+                 {"player/player_rewind_left_16", "backward_rewind", 2},
+                 {"player/player_rewind_left_32", "backward_rewind", 3},
+                 {"player/player_rewind_right_8", "forward_rewind", 1},
+                 {"player/player_rewind_right_16", "forward_rewind", 2},
+                 {"player/player_rewind_right_32", "forward_rewind", 3}};
+    for (const auto &hint : hints) {
+        const QString glyph = QLatin1String(hint.glyph);
+        const int speed = hint.speed;
+        all.push_back({hint.file,
+                       [glyph, speed](QPainter &p, int side) {
+                           p.setPen(Qt::NoPen);
+                           p.setBrush(QColor(16, 20, 26, 200));
+                           p.drawEllipse(QRectF(0, 0, side, side));
+                           p.save();
+                           if (speed > 0)
+                               p.translate(0, -side * 0.08);
+                           buttonGlyph(p, side, glyph, QColor(255, 255, 255));
+                           p.restore();
+                           p.setPen(Qt::NoPen);
+                           p.setBrush(QColor(255, 178, 46));
+                           const qreal mark = side * 0.07;
+                           for (int i = 0; i < speed; ++i) {
+                               const qreal x = side / 2.0 + (i - (speed - 1) / 2.0) * mark * 2.2;
+                               p.drawEllipse(QPointF(x, side * 0.78), mark / 2 + 1, mark / 2 + 1);
+                           }
+                       },
+                       2});
+    }
     for (const Icon &icon : all) {
         const int side = size * icon.scale;
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);

@@ -152,6 +152,14 @@ Network recordings:
         <source>CONTINUE</source>
         <translation>Continue</translation>
     </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>Connect</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ApplicationController</name>
@@ -1588,6 +1596,79 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <message>
         <source>FRANCHISE_PURCHASED</source>
         <translation>Video package purchased</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MultiScreenView</name>
+    <message>
+        <source>DEVICE_SETTINGS_LOGIN_HEADER</source>
+        <translation>Activation number</translation>
+    </message>
+    <message>
+        <source>DEVICE_SETTINGS_PASSWORD_HEADER</source>
+        <translation>Activation code</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MultiScreenListWidget</name>
+    <message>
+        <source>MY_DEVICES</source>
+        <translation>Devices of your account</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaLogoutWindow</name>
+    <message>
+        <source>MURLA_ACCOUNT</source>
+        <translation>Murla account</translation>
+    </message>
+    <message>
+        <source>VIEW_DEVICES</source>
+        <translation>My devices</translation>
+    </message>
+    <message>
+        <source>VIEW_PURCHASES</source>
+        <translation>My purchases</translation>
+    </message>
+    <message>
+        <source>MURLA_LOGOUT</source>
+        <translation>Log out of Murla</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaWindow</name>
+    <message>
+        <source>MURLA_ACCOUNT</source>
+        <translation>Murla account</translation>
+    </message>
+    <message>
+        <source>MURLA_DESCRIPTION</source>
+        <translation>Bind your Murla account to this TV box to watch your purchases on it and on your other devices.</translation>
+    </message>
+    <message>
+        <source>MURLA_AUTHORIZATION</source>
+        <translation>Log in</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuVideoPlaybackInfoWidget</name>
+    <message>
+        <source>Movie rent expired in about %1 h - %2</source>
+        <translation>Movie rent period ends in  %1 h. - %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuPlayerWidget</name>
+    <message>
+        <source>Record: (- %1)</source>
+        <translation>Record: (- %1)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvPlayerSettingsWidget</name>
+    <message>
+        <source>VIDEO_SETTINGS</source>
+        <translation>Settings</translation>
     </message>
 </context>
 </TS>

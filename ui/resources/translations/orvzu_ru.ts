@@ -152,6 +152,14 @@ SERVER_QUOTA:
         <source>CONTINUE</source>
         <translation>Продолжить</translation>
     </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>Подключить</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ApplicationController</name>
@@ -1604,6 +1612,79 @@ SERVER_QUOTA:
     <message>
         <source>FRANCHISE_PURCHASED</source>
         <translation>Пакет видео куплен</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MultiScreenView</name>
+    <message>
+        <source>DEVICE_SETTINGS_LOGIN_HEADER</source>
+        <translation>Номер активации</translation>
+    </message>
+    <message>
+        <source>DEVICE_SETTINGS_PASSWORD_HEADER</source>
+        <translation>Код активации</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MultiScreenListWidget</name>
+    <message>
+        <source>MY_DEVICES</source>
+        <translation>Устройства вашего аккаунта</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaLogoutWindow</name>
+    <message>
+        <source>MURLA_ACCOUNT</source>
+        <translation>Аккаунт Murla</translation>
+    </message>
+    <message>
+        <source>VIEW_DEVICES</source>
+        <translation>Мои устройства</translation>
+    </message>
+    <message>
+        <source>VIEW_PURCHASES</source>
+        <translation>Мои покупки</translation>
+    </message>
+    <message>
+        <source>MURLA_LOGOUT</source>
+        <translation>Выйти из аккаунта Murla</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MurlaWindow</name>
+    <message>
+        <source>MURLA_ACCOUNT</source>
+        <translation>Аккаунт Murla</translation>
+    </message>
+    <message>
+        <source>MURLA_DESCRIPTION</source>
+        <translation>Привяжите аккаунт Murla к приставке, чтобы смотреть свои покупки на ней и на других устройствах.</translation>
+    </message>
+    <message>
+        <source>MURLA_AUTHORIZATION</source>
+        <translation>Войти</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuVideoPlaybackInfoWidget</name>
+    <message>
+        <source>Movie rent expired in about %1 h - %2</source>
+        <translation>Аренда фильма закончится через  %1 ч. - %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuPlayerWidget</name>
+    <message>
+        <source>Record: (- %1)</source>
+        <translation>Запись: (- %1)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvPlayerSettingsWidget</name>
+    <message>
+        <source>VIDEO_SETTINGS</source>
+        <translation>Настройки</translation>
     </message>
 </context>
 </TS>

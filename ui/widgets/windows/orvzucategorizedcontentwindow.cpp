@@ -5,6 +5,8 @@
 #include "orvzuheaderwidget.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvstylemanager.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzuiconhint.h"
 
@@ -20,7 +22,13 @@ OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     , m_actions(new OrvButtonBox(this))
     , m_leftHint(createIconHint(this, Qt::AlignLeft | Qt::AlignVCenter))
     , m_rightHint(createIconHint(this, Qt::AlignRight | Qt::AlignVCenter))
+    , m_selectionFrame(new OrvRectDecorator)
 {
+    m_selectionFrame->setShowSelection(true);
+    // Bright while the list has the focus, muted while it only keeps its row.
+    m_selectionFrame->setFillingRole(QPalette::Highlight);
+    m_selectionFrame->setColorGroup(QPalette::Inactive);
+    m_panel->listView()->setSelectionFrame(m_selectionFrame.get());
     m_panel->setObjectName(QStringLiteral("OrvZuCategoryPanel"));
     m_header->setObjectName(QStringLiteral("ContentHeader"));
     m_info->setObjectName(QStringLiteral("InfoText"));
@@ -40,7 +48,14 @@ OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     updateArrowHints();
 }
 
-OrvZuCategorizedContentWindow::~OrvZuCategorizedContentWindow() = default;
+OrvZuCategorizedContentWindow::~OrvZuCategorizedContentWindow()
+{
+    // The views go after the frame they draw: they must not keep it.
+    for (OrvListView *list : findChildren<OrvListView *>()) {
+        if (list->selectionFrame() == m_selectionFrame.get())
+            list->setSelectionFrame(nullptr);
+    }
+}
 
 OrvZuCategoryPanel *OrvZuCategorizedContentWindow::categoryPanel() const
 {
@@ -73,6 +88,8 @@ void OrvZuCategorizedContentWindow::setView(int number, OrvZuContentFrame *frame
         return;
     frame->setParent(this);
     frame->hide();
+    if (frame->listView() && !frame->listView()->selectionFrame())
+        frame->listView()->setSelectionFrame(m_selectionFrame.get());
     m_views.insert(number, frame);
     m_lastRegistered = number;
     connect(frame, &OrvZuContentFrame::currentChanged, this, [this, frame](const QModelIndex &current) {
@@ -448,6 +465,31 @@ bool OrvZuCategorizedContentWindow::isActiveViewEmpty() const
 {
     const QAbstractItemModel *model = modelOfActiveView();
     return !model || model->rowCount() == 0;
+}
+
+bool OrvZuCategorizedContentWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Styled fonts and new header texts change the heights of the headers.
+    switch (int(event->type())) {
+    case OrvStyleManager::RelayoutEvent:
+    case QEvent::FontChange:
+    case QEvent::LayoutRequest:
+        layoutContents();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+int OrvZuCategorizedContentWindow::selectionFrameWidth() const
+{
+    const OrvZuContentFrame *frame = view(m_active);
+    if (!frame || !frame->listView())
+        return 0;
+    const auto *outline = dynamic_cast<const OrvRectDecorator *>(frame->listView()->selectionFrame());
+    return outline ? outline->outlineWidth() : 0;
 }
 
 void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)

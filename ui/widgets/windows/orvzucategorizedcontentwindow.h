@@ -9,7 +9,10 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+
 class OrvButtonBox;
+class OrvRectDecorator;
 class OrvZuCategoryPanel;
 class OrvZuContentFrame;
 class OrvZuHeaderWidget;
@@ -101,6 +104,9 @@ public:
     // In this window's coordinates; empty without an active frame.
     QRect visualRect(const QModelIndex &index) const;
     bool isActiveViewEmpty() const;
+    // The outline width of the active frame's selection frame; 0 without
+    // an active frame or an outlined selection frame.
+    int selectionFrameWidth() const;
 
 public Q_SLOTS:
     void setActiveView(OrvZuContentFrame *frame);
@@ -114,6 +120,7 @@ Q_SIGNALS:
     void activeModelLayoutChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -130,6 +137,8 @@ private:
     OrvButtonBox *m_actions;
     OrvZuIconHint *m_leftHint;
     OrvZuIconHint *m_rightHint;
+    // Marks the current row of the category list and of frames without a frame of their own.
+    std::unique_ptr<OrvRectDecorator> m_selectionFrame;
     QMap<int, QPointer<OrvZuContentFrame>> m_views;
     QMap<int, QPointer<QWidget>> m_details;
     QList<QMetaObject::Connection> m_modelConnections;

@@ -6,6 +6,7 @@
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvstylemanager.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QKeyEvent>
@@ -115,6 +116,21 @@ void OrvZuCategoryPanel::setAlphabeticSelectorVisible(bool visible)
 bool OrvZuCategoryPanel::isAlphabeticSelectorShown() const
 {
     return m_alphabet && !m_alphabet->isHidden();
+}
+
+bool OrvZuCategoryPanel::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (int(event->type())) {
+    case OrvStyleManager::RelayoutEvent:
+    case QEvent::FontChange:
+    case QEvent::LayoutRequest:
+        layoutContents();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 bool OrvZuCategoryPanel::eventFilter(QObject *watched, QEvent *event)

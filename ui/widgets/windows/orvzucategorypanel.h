@@ -50,6 +50,7 @@ Q_SIGNALS:
     void alphabeticCategorySelected(const QModelIndex &letter);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

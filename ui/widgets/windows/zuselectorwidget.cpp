@@ -1,5 +1,8 @@
 #include "zuselectorwidget.h"
 
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvstylemanager.h"
+
 #include <QtWidgets/QLabel>
 
 ZuSelectorWidget::ZuSelectorWidget(QWidget *parent, Qt::WindowFlags flags)
@@ -7,7 +10,13 @@ ZuSelectorWidget::ZuSelectorWidget(QWidget *parent, Qt::WindowFlags flags)
     , m_header(new QLabel(this))
     , m_list(new OrvListView(this))
     , m_info(new QLabel(this))
+    , m_selectionFrame(new OrvRectDecorator)
 {
+    m_selectionFrame->setShowSelection(true);
+    // Bright while the list has the focus, muted while it only keeps its row.
+    m_selectionFrame->setFillingRole(QPalette::Highlight);
+    m_selectionFrame->setColorGroup(QPalette::Inactive);
+    m_list->setSelectionFrame(m_selectionFrame.get());
     m_header->setObjectName(QStringLiteral("ZuSelectorWidget_Header"));
     m_list->setObjectName(QStringLiteral("ZuSelectorWidget_ListView"));
     m_info->setObjectName(QStringLiteral("ZuSelectorWidget_InfoText"));
@@ -25,7 +34,11 @@ ZuSelectorWidget::ZuSelectorWidget(QWidget *parent, Qt::WindowFlags flags)
     });
 }
 
-ZuSelectorWidget::~ZuSelectorWidget() = default;
+ZuSelectorWidget::~ZuSelectorWidget()
+{
+    // The list goes after the frame it draws.
+    m_list->setSelectionFrame(nullptr);
+}
 
 void ZuSelectorWidget::setModel(QAbstractItemModel *model)
 {
@@ -45,6 +58,7 @@ void ZuSelectorWidget::setItemRender(OrvRender *render)
 void ZuSelectorWidget::setHeaderText(const QString &text)
 {
     m_header->setText(text);
+    layoutContents();
 }
 
 QString ZuSelectorWidget::headerText() const
@@ -102,6 +116,22 @@ void ZuSelectorWidget::setCurrentIndex(const QModelIndex &index)
 QSize ZuSelectorWidget::sizeHint() const
 {
     return QSize(600, 400);
+}
+
+bool ZuSelectorWidget::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The styled fonts change the heights of the header and the text.
+    switch (int(event->type())) {
+    case OrvStyleManager::RelayoutEvent:
+    case QEvent::FontChange:
+    case QEvent::LayoutRequest:
+        layoutContents();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void ZuSelectorWidget::resizeEvent(QResizeEvent *event)

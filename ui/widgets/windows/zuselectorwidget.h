@@ -6,6 +6,10 @@
 #include <QtCore/QModelIndex>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+
+class OrvRectDecorator;
+
 class OrvRender;
 class QAbstractItemModel;
 class QLabel;
@@ -42,6 +46,7 @@ Q_SIGNALS:
     void activated(const QModelIndex &index);
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -50,6 +55,7 @@ private:
     QLabel *m_header;
     OrvListView *m_list;
     QLabel *m_info;
+    std::unique_ptr<OrvRectDecorator> m_selectionFrame;
 };
 
 #endif // ZUSELECTORWIDGET_H

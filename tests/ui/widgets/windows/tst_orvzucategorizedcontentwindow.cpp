@@ -1,6 +1,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrender.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzuiconhint.h"
@@ -346,6 +347,46 @@ private Q_SLOTS:
         QVERIFY(rig.window->isInfoTextVisible());
         QVERIFY(rig.show());
         QTRY_VERIFY(rig.frames[0]->geometry().intersects(rig.window->visualRect(rig.films->index(3, 0))));
+    }
+
+    void headersFollowTheStyledType()
+    {
+        Rig rig;
+        rig.window->setCategoryHeader(QStringLiteral("ТЕЛЕКАНАЛЫ"), QStringLiteral("Категории"));
+        rig.window->setContentHeader(QStringLiteral("Кино и сериалы"));
+        QVERIFY(rig.show());
+        // The styles come after the window was laid out: larger type must
+        // push the lists down instead of covering their first rows.
+        QFont large = rig.window->font();
+        large.setPixelSize(40);
+        rig.window->setFont(large);
+        OrvZuHeaderWidget *header = rig.window->headerWidget();
+        OrvZuHeaderWidget *panelHeader = rig.window->categoryPanel()->headerWidget();
+        QTRY_COMPARE(header->height(), header->sizeHint().height());
+        QTRY_COMPARE(panelHeader->height(), panelHeader->sizeHint().height());
+        QVERIFY(header->sizeHint().height() >= 40);
+        QCOMPARE(rig.frames[0]->geometry().top(), header->geometry().bottom() + 1);
+        QVERIFY(rig.window->categoryPanel()->listView()->geometry().top() > panelHeader->geometry().bottom());
+        // Both lists mark their current row.
+        QVERIFY(rig.window->categoryPanel()->listView()->selectionFrame());
+        QVERIFY(rig.frames[0]->listView()->selectionFrame());
+    }
+
+    void selectionFrameWidthIsTheActiveFrames()
+    {
+        OrvRectDecorator outlined;
+        outlined.setOutlineWidth(3);
+        OrvZuCategorizedContentWindow window;
+        QCOMPARE(window.selectionFrameWidth(), 0);
+        auto *plain = new OrvZuContentFrame;
+        auto *framed = new OrvZuContentFrame;
+        framed->setSelectionFrame(&outlined);
+        window.setView(0, plain);
+        window.setView(1, framed);
+        window.setActiveViewIndex(0);
+        QCOMPARE(window.selectionFrameWidth(), 0);
+        window.setActiveViewIndex(1);
+        QCOMPARE(window.selectionFrameWidth(), 3);
     }
 };
 

@@ -93,6 +93,24 @@ private Q_SLOTS:
         QVERIFY(!info->isVisible());
         QCOMPARE(selector.listView()->geometry().bottom(), selector.rect().bottom());
     }
+
+    void headerFollowsTheStyledType()
+    {
+        ZuSelectorWidget selector(nullptr, Qt::SubWindow);
+        selector.resize(600, 400);
+        selector.setHeaderText(QStringLiteral("ВЫБЕРИТЕ ГОРОД"));
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+        const auto *header = selector.findChild<QWidget *>(QStringLiteral("ZuSelectorWidget_Header"));
+        QVERIFY(header);
+        QFont large = selector.font();
+        large.setPixelSize(40);
+        selector.setFont(large);
+        QTRY_COMPARE(header->height(), header->sizeHint().height());
+        QVERIFY(header->height() >= 40);
+        QVERIFY(selector.listView()->geometry().top() > header->geometry().bottom());
+        QVERIFY(selector.listView()->selectionFrame());
+    }
 };
 
 QTEST_MAIN(tst_ZuSelectorWidget)

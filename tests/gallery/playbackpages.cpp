@@ -1,0 +1,326 @@
+// The screens over full-screen video: the playback bar in its three modes
+// (a movie playing, a channel paused in pause-live behind the live edge, the
+// bar without buttons), text and bitmap subtitles, a teletext subtitle box,
+// and the movie and file panels. A scripted player stands in for the device
+// player; a gradient stands in for the picture.
+
+#include "gallery.h"
+
+#include "core/orvsubtitles.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvplayersettingswidget.h"
+#include "playback/orvplayerwidgetcontroller.h"
+#include "playback/orvsubtitleswidget.h"
+#include "playback/orvteletextwidget.h"
+#include "playback/orvzulocalfileplaybackinfowidget.h"
+#include "playback/orvzuplayerwidget.h"
+#include "playback/orvzuvideoplaybackinfowidget.h"
+#include "playback/playbackwidgetfactory.h"
+#include "testplayerbase.h"
+#include "player/orvtrackinfo.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlistview.h"
+#include "widgets/orvzustandardbuttons.h"
+#include "widgets/radiobuttonbox.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+using Gallery::Screen;
+
+// Hands out the subtitle and the teletext box the page scripts.
+class GalleryPlaybackPlayer : public TestPlayerBase
+{
+public:
+    OrvSubtitles next;
+    QImage teletext;
+    QRect teletextBox;
+
+    OrvSubtitles getSubtitles() override { return next; }
+    QImage *renderTeletextPage(uchar, uchar, TeletextRenderFlags, QRect *rect) const override
+    {
+        if (rect)
+            *rect = teletextBox;
+        return teletext.isNull() ? nullptr : const_cast<QImage *>(&teletext);
+    }
+    void emitSubtitle() { Q_EMIT gotSubtitle(true); }
+};
+
+GalleryPlaybackPlayer *galleryPlaybackPlayer()
+{
+    static GalleryPlaybackPlayer *player = new GalleryPlaybackPlayer;
+    return player;
+}
+
+// The picture: a dim landscape-like gradient.
+class GalleryVideoFrame : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, QColor(0x3a, 0x5a, 0x80));
+        sky.setColorAt(0.6, QColor(0x8a, 0x7a, 0x60));
+        sky.setColorAt(1, QColor(0x30, 0x28, 0x20));
+        painter.fillRect(rect(), sky);
+    }
+};
+
+QWidget *galleryVideo(QWidget *page)
+{
+    galleryPlaybackPlayer();
+    auto *video = new GalleryVideoFrame(page);
+    video->setGeometry(page->rect());
+    video->show();
+    return video;
+}
+
+OrvZuPlayerWidget *galleryBar(QWidget *page, OrvZuPlayerWidget::Mode mode)
+{
+    QWidget *video = galleryVideo(page);
+    OrvZuPlayerWidget *bar = createPlayer(video, OrvPlayerManager::instance());
+    bar->setSettingsEnabled(true);
+    bar->setMode(mode);
+    bar->show();
+    return bar;
+}
+
+// Places the bar; the page is not on screen yet, so the bar takes the
+// manager's reports as an opening screen does.
+void galleryPlaceBar(OrvZuPlayerWidget *bar)
+{
+    bar->setProperty("isOpening", true);
+    QWidget *video = bar->parentWidget();
+    const int height = bar->sizeHint().height();
+    bar->setGeometry(0, video->height() - height, video->width(), height);
+}
+
+void barMoviePage(QWidget *page, const Screen &)
+{
+    OrvZuPlayerWidget *bar = galleryBar(page, OrvZuPlayerWidget::Mode_Normal);
+    Zu::RadioButtonBox *assets = bar->assetTypeButtonBox();
+    addStandardButton(assets, OrvZuStandardButtons::PLAY, QStringLiteral("SD"));
+    addStandardButton(assets, OrvZuStandardButtons::STOP, QStringLiteral("HD"));
+    Gallery::afterStyles([bar] {
+        galleryPlaceBar(bar);
+        bar->setNextPreviousButtonsVisible(true);
+        bar->mediaStateChangeEvent(OrvPlayerManager::Playing);
+        bar->setMode(OrvZuPlayerWidget::Mode_Normal);
+        bar->mediaProgressEvent(3725.5f, 7260.f, -1.f, 0.f);
+        bar->setButtonsFocus();
+    });
+}
+
+void barPauseLivePage(QWidget *page, const Screen &)
+{
+    OrvZuPlayerWidget *bar = galleryBar(page, OrvZuPlayerWidget::Mode_NoRewind);
+    Gallery::afterStyles([bar] {
+        galleryPlaceBar(bar);
+        bar->newBeginTime(QDateTime(QDate(2026, 12, 15), QTime(20, 0)));
+        bar->mediaStateChangeEvent(OrvPlayerManager::Paused);
+        // Paused 20 minutes into an hour's programme, 45 minutes of it seen
+        // live so far.
+        bar->mediaProgressEvent(1200.f, 3600.f, 2700.f, 300.f);
+        bar->setButtonsFocus();
+    });
+}
+
+void barNoButtonsPage(QWidget *page, const Screen &)
+{
+    OrvZuPlayerWidget *bar = galleryBar(page, OrvZuPlayerWidget::Mode_NoButtons);
+    Gallery::afterStyles([bar] {
+        galleryPlaceBar(bar);
+        bar->newBeginTime(QDateTime(QDate(2026, 12, 15), QTime(21, 30)));
+        bar->mediaProgressEvent(600.f, 5400.f, 1500.f, 0.f);
+    });
+}
+
+OrvSubtitlesWidget *gallerySubtitles(QWidget *page)
+{
+    QWidget *video = galleryVideo(page);
+    auto *subtitles = new OrvSubtitlesWidget(video);
+    subtitles->setObjectName(QStringLiteral("VodSubtitlesWidget"));
+    subtitles->setSubtitleProcessingEnabled(true);
+    subtitles->show();
+    return subtitles;
+}
+
+void galleryPlaceSubtitles(OrvSubtitlesWidget *subtitles)
+{
+    QWidget *video = subtitles->parentWidget();
+    const int height = video->height() / 4;
+    subtitles->setGeometry(0, video->height() - height, video->width(), height);
+}
+
+void subtitlesTextPage(QWidget *page, const Screen &)
+{
+    OrvSubtitlesWidget *subtitles = gallerySubtitles(page);
+    Gallery::afterStyles([subtitles] {
+        galleryPlaceSubtitles(subtitles);
+        galleryPlaybackPlayer()->next =
+            OrvSubtitles(new QString(QStringLiteral("— Ты уверен, что это тот самый поезд?\n— Sure. Platform nine, 21:40.")), 1);
+        galleryPlaybackPlayer()->emitSubtitle();
+    });
+}
+
+QImage galleryBitmap(const QString &text, const QFont &font, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 0, 0, 160));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(0xff, 0xf0, 0x60));
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
+void subtitlesBitmapsPage(QWidget *page, const Screen &)
+{
+    OrvSubtitlesWidget *subtitles = gallerySubtitles(page);
+    Gallery::afterStyles([subtitles] {
+        galleryPlaceSubtitles(subtitles);
+        const QFont font = subtitles->font();
+        QVector<QPair<QImage, QRect>> bitmaps;
+        bitmaps << qMakePair(galleryBitmap(QStringLiteral("Они ждали на перроне до полуночи,"), font, QSize(620, 44)), QRect())
+                << qMakePair(galleryBitmap(QStringLiteral("but the last train never came."), font, QSize(480, 44)), QRect());
+        galleryPlaybackPlayer()->next = OrvSubtitles(bitmaps, 1);
+        galleryPlaybackPlayer()->emitSubtitle();
+    });
+}
+
+void teletextPage(QWidget *page, const Screen &)
+{
+    QWidget *video = galleryVideo(page);
+    // A teletext page as the player renders it: 40 by 25 cells with the
+    // subtitle in a box on rows 21 and 22.
+    GalleryPlaybackPlayer *player = galleryPlaybackPlayer();
+    player->teletext = QImage(480, 250, QImage::Format_ARGB32_Premultiplied);
+    player->teletext.fill(Qt::transparent);
+    {
+        QPainter painter(&player->teletext);
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPixelSize(9);
+        painter.setFont(font);
+        const QRect box(60, 205, 360, 22);
+        painter.fillRect(box, Qt::black);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Субтитры 888: I'll be right back."));
+        player->teletextBox = box;
+    }
+    auto *teletext = new OrvTeletextWidget(player, video);
+    teletext->setGeometry(video->rect().adjusted(0, 0, 0, -40));
+    teletext->setTeletextPage(QStringLiteral("888"));
+}
+
+QStandardItemModel *galleryMovieModel(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    auto *movie = new QStandardItem(QStringLiteral("Пираты Карибского моря: На странных берегах"));
+    movie->setData(QStringLiteral("Приключения, фэнтези"), 34);
+    movie->setData(QStringLiteral("2011"), 36);
+    movie->setData(QStringLiteral("USA"), 35);
+    movie->setData(47, 43);
+    movie->setData(QDateTime(QDate(2026, 12, 17), QTime(21, 30)), 42);
+    model->appendRow(movie);
+    auto *file = new QStandardItem(QStringLiteral("holiday.mkv"));
+    file->setData(QStringLiteral("/media/usb0/Видео/2026 — Отпуск на Байкале, день третий (полная версия, без монтажа).mkv"), 34);
+    model->appendRow(file);
+    return model;
+}
+
+void movieInfoPage(QWidget *page, const Screen &)
+{
+    QWidget *video = galleryVideo(page);
+    auto *info = new OrvZuVideoPlaybackInfoWidget(video);
+    QStandardItemModel *model = galleryMovieModel(info);
+    info->show();
+    Gallery::afterStyles([info, model] {
+        info->setGeometry(0, 0, info->parentWidget()->width(), info->parentWidget()->height() * 5 / 12);
+        info->setContentIndex(model->index(0, 0));
+        info->setFocus();
+    });
+}
+
+void fileInfoPage(QWidget *page, const Screen &)
+{
+    QWidget *video = galleryVideo(page);
+    auto *info = new OrvZuLocalFilePlaybackInfoWidget(video);
+    QStandardItemModel *model = galleryMovieModel(info);
+    info->show();
+    Gallery::afterStyles([info, model] {
+        info->setGeometry(0, 0, info->parentWidget()->width(), info->parentWidget()->height() / 5);
+        info->setContentIndex(model->index(1, 0));
+    });
+}
+
+// The settings panel over a movie with four sound tracks, on its first or
+// second level.
+void settingsPage(QWidget *page, bool items)
+{
+    QWidget *video = galleryVideo(page);
+    GalleryPlaybackPlayer *player = galleryPlaybackPlayer();
+    player->tracks.clear();
+    const char *const languages[] = {"rus", "eng", "deu", "qaa"};
+    for (int i = 0; i < 4; ++i) {
+        OrvTrackInfo track(101 + i, QLatin1String(languages[i]), QString(), QString());
+        track.codec = OrvTrackInfo::CodecType(0x1004);
+        player->tracks << track;
+    }
+    player->currentTrack = player->tracks.at(1);
+    OrvPlayerWidgetController::Sources sources;
+    sources.manager = OrvPlayerManager::instance();
+    auto *controller = new OrvPlayerWidgetController(video, sources);
+    controller->reload();
+    OrvPlayerSettingsWidget *panel = controller->settingsWidget();
+    Gallery::afterStyles([controller, panel, video, items] {
+        panel->setGeometry(QRect(0, 0, video->width() / 2, video->height() * 3 / 5));
+        panel->move((video->width() - panel->width()) / 2, (video->height() - panel->height()) / 2);
+        controller->showSettings();
+        if (items) {
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(controller->categoryView(), &right);
+        }
+        if (QWidget *view = panel->currentView())
+            view->setFocus();
+    });
+}
+
+void settingsCategoriesPage(QWidget *page, const Screen &)
+{
+    settingsPage(page, false);
+}
+
+void settingsItemsPage(QWidget *page, const Screen &)
+{
+    settingsPage(page, true);
+}
+
+Gallery::GroupPages playbackPages()
+{
+    return {
+        {QStringLiteral("playback-bar-movie"), barMoviePage},
+        {QStringLiteral("playback-bar-pauselive"), barPauseLivePage},
+        {QStringLiteral("playback-bar-nobuttons"), barNoButtonsPage},
+        {QStringLiteral("playback-settings-categories"), settingsCategoriesPage},
+        {QStringLiteral("playback-settings-items"), settingsItemsPage},
+        {QStringLiteral("playback-subtitles-text"), subtitlesTextPage},
+        {QStringLiteral("playback-subtitles-bitmaps"), subtitlesBitmapsPage},
+        {QStringLiteral("playback-teletext"), teletextPage},
+        {QStringLiteral("playback-info-movie"), movieInfoPage},
+        {QStringLiteral("playback-info-file"), fileInfoPage},
+    };
+}
+
+const bool playbackPagesRegistered = Gallery::registerPageGroup("playback", playbackPages);
+
+} // namespace

@@ -1,0 +1,127 @@
+// The movie panel of the playback window: its button row (LIKE stays
+// current), the relayed presses, the render's items and the layout.
+#include "playback/orvzuvideoplaybackinfowidget.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvrenderoption.h"
+#include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvtextrenderitem.h"
+#include "widgets/orvzuclockwidget.h"
+#include "widgets/orvzustandardbuttons.h"
+
+#include <QtCore/QDateTime>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+namespace {
+const int videoInfoWillWatchRole = 90;
+} // namespace
+
+class tst_OrvZuVideoPlaybackInfoWidget : public QObject
+{
+    Q_OBJECT
+
+    QStandardItemModel model;
+
+    QModelIndex movie(const QVariant &willWatch)
+    {
+        model.clear();
+        auto *row = new QStandardItem(QStringLiteral("Фильм: a long movie name that goes on and on"));
+        row->setData(QStringLiteral("Drama"), 34);
+        row->setData(QStringLiteral("2024"), 36);
+        row->setData(QStringLiteral("USA"), 35);
+        row->setData(48, 43);
+        row->setData(QDateTime(QDate(2026, 12, 17), QTime(21, 30)), 42);
+        if (willWatch.isValid())
+            row->setData(willWatch, videoInfoWillWatchRole);
+        model.appendRow(row);
+        return model.index(0, 0);
+    }
+
+private Q_SLOTS:
+    void fieldChangeKeepsLike_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("willWatch");
+        QTest::newRow("bookmark role, not bookmarked") << videoInfoWillWatchRole << QVariant(false);
+        QTest::newRow("bookmark role, bookmarked") << videoInfoWillWatchRole << QVariant(true);
+        QTest::newRow("bookmark role of another type") << videoInfoWillWatchRole << QVariant(QStringLiteral("x"));
+        QTest::newRow("name") << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("rent") << 43 << QVariant();
+        QTest::newRow("unknown role") << 100000 << QVariant();
+    }
+    void fieldChangeKeepsLike()
+    {
+        QFETCH(int, role);
+        QFETCH(QVariant, willWatch);
+        OrvZuVideoPlaybackInfoWidget widget;
+        const QModelIndex index = movie(willWatch);
+        widget.setContentIndex(index);
+        OrvButtonBox *box = widget.buttonBox();
+        QCOMPARE(box->buttonCount(), 1);
+        QCOMPARE(box->currentButton(), int(OrvZuStandardButtons::LIKE));
+        widget.setContentFieldData(index, role);
+        QCOMPARE(box->buttonCount(), 1);
+        QCOMPARE(box->currentButton(), int(OrvZuStandardButtons::LIKE));
+        QCOMPARE(widget.renderWidget()->contentIndex(), index);
+    }
+
+    void pressIsRelayed()
+    {
+        OrvZuVideoPlaybackInfoWidget widget;
+        QSignalSpy pressed(&widget, &OrvZuVideoPlaybackInfoWidget::buttonPressed);
+        widget.setContentIndex(movie(QVariant()));
+        QCOMPARE(widget.focusProxy(), static_cast<QWidget *>(widget.buttonBox()));
+        widget.buttonBox()->pressCurrentButton();
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.at(0).at(0).toInt(), int(OrvZuStandardButtons::LIKE));
+        QVERIFY(!pressed.at(0).at(1).isValid());
+    }
+
+    void layout()
+    {
+        QWidget window;
+        window.resize(1280, 720);
+        auto *widget = new OrvZuVideoPlaybackInfoWidget(&window);
+        widget->setContentsMargins(40, 20, 40, 20);
+        widget->setGeometry(0, 0, 1280, 300);
+        widget->setContentIndex(movie(QVariant()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(widget->backgroundRole(), QPalette::Base);
+        QVERIFY(widget->autoFillBackground());
+
+        const QRect contents = widget->contentsRect();
+        const QRect box = widget->buttonBox()->geometry();
+        QCOMPARE(box.size(), widget->buttonBox()->sizeHint());
+        QCOMPARE(box.bottomLeft(), contents.bottomLeft());
+        const QRect render = widget->renderWidget()->geometry();
+        QCOMPARE(render.topLeft(), contents.topLeft());
+        QCOMPARE(render.width(), contents.width());
+        QCOMPARE(render.bottom() + 1, box.top());
+        const QRect clock = widget->clock()->geometry();
+        QCOMPARE(clock.bottomRight(), contents.bottomRight());
+        QCOMPARE(clock.height(), widget->clock()->sizeHint().height());
+
+        // Name, then genre below it, then the rent 50 pixels lower.
+        OrvItemRender *items = qobject_cast<OrvItemRender *>(widget->renderWidget()->render());
+        QVERIFY(items);
+        const OrvRenderOption option = widget->renderWidget()->renderOptions();
+        items->relayout(option);
+        auto *name = static_cast<OrvTextRenderItem *>(items->item(QStringLiteral("name")));
+        QVERIFY(name);
+        QCOMPARE(name->fontWeight(), 75);
+        QCOMPARE(name->rect().topLeft(), QPoint(0, 0));
+        const OrvRenderItem *genre = items->item(QStringLiteral("genre"));
+        const OrvRenderItem *rent = items->item(QStringLiteral("rent"));
+        QVERIFY(genre && rent);
+        QCOMPARE(genre->dataRole(), 34);
+        QCOMPARE(rent->dataRole(), 43);
+        QCOMPARE(genre->rect().top(), name->boundingRect(option).bottom());
+        QCOMPARE(rent->rect().top(), genre->boundingRect(option).bottom() + 50);
+    }
+};
+
+QTEST_MAIN(tst_OrvZuVideoPlaybackInfoWidget)
+#include "tst_orvzuvideoplaybackinfowidget.moc"

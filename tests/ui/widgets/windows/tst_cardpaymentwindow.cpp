@@ -1,0 +1,154 @@
+#include "orvlogcapture.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlineedit.h"
+#include "widgets/windows/cardpaymentwindow.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
+#include <QTest>
+
+static void pressPaymentKey(QWidget *widget, int key, const QString &text = QString())
+{
+    QWindow *window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                        Qt::NoModifier, text);
+}
+
+static void typePaymentDigits(QWidget *widget, const QString &digits)
+{
+    for (const QChar c : digits)
+        pressPaymentKey(widget, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+}
+
+// A shown top-level with a centred payment window in it.
+class PaymentRig
+{
+public:
+    PaymentRig()
+    {
+        top.resize(1280, 720);
+        window = createCardPaymentWindow(&top);
+        window->setHeaderText(QStringLiteral("ПОПОЛНЕНИЕ СЧЁТА"));
+        window->setInfoText(QStringLiteral("<b>Лицевой счёт</b> 123456789012"));
+        window->setButtons({OrvZuStandardButtons::CONTINUE, OrvZuStandardButtons::CLOSE});
+    }
+    bool show()
+    {
+        top.show();
+        QApplication::setActiveWindow(&top);
+        return QTest::qWaitForWindowActive(&top);
+    }
+
+    QWidget top;
+    Zu::CardPaymentWindow *window = nullptr;
+};
+
+class tst_CardPaymentWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void modes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("fieldShown");
+        QTest::addColumn<bool>("fieldFocused");
+        QTest::newRow("amount") << int(Zu::CardPaymentWindow::AmountInputMode) << true << true;
+        QTest::newRow("sms code") << int(Zu::CardPaymentWindow::SmsCodeInputMode) << true << true;
+        QTest::newRow("information") << int(Zu::CardPaymentWindow::InformationMode) << false << false;
+    }
+    void modes()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, fieldShown);
+        QFETCH(bool, fieldFocused);
+        PaymentRig rig;
+        QVERIFY(rig.show());
+        rig.window->setMode(Zu::CardPaymentWindow::AmountInputMode);
+        QTRY_VERIFY(rig.window->lineEdit()->hasFocus());
+        typePaymentDigits(rig.window, QStringLiteral("500"));
+        QCOMPARE(rig.window->text(), QStringLiteral("500"));
+        // Every mode change starts with an empty field.
+        rig.window->setMode(Zu::CardPaymentWindow::Mode(mode));
+        QCOMPARE(rig.window->mode(), Zu::CardPaymentWindow::Mode(mode));
+        QCOMPARE(rig.window->text(), QString());
+        QCOMPARE(rig.window->lineEdit()->isVisible(), fieldShown);
+        if (fieldFocused)
+            QTRY_VERIFY(rig.window->lineEdit()->hasFocus());
+        else
+            QTRY_VERIFY(rig.window->buttonBox()->hasFocus());
+        // Made centred: it keeps within the screen and centred on it.
+        QCOMPARE(rig.window->property("custom_alignment").toInt(), 132);
+        QVERIFY(rig.top.rect().contains(rig.window->geometry()));
+        QVERIFY(qAbs(rig.window->geometry().center().x() - rig.top.rect().center().x()) <= 1);
+        QVERIFY(qAbs(rig.window->geometry().center().y() - rig.top.rect().center().y()) <= 1);
+        QVERIFY(rig.window->buttonBox()->geometry().bottom() <= rig.window->rect().bottom());
+    }
+
+    void keysReachFieldAndButtons()
+    {
+        PaymentRig rig;
+        QSignalSpy edited(rig.window, &Zu::CardPaymentWindow::textEdited);
+        QSignalSpy pressed(rig.window, &Zu::CardPaymentWindow::buttonPressed);
+        QVERIFY(rig.show());
+        rig.window->setMode(Zu::CardPaymentWindow::SmsCodeInputMode);
+        rig.window->setButtonEnabled(OrvZuStandardButtons::CONTINUE, false);
+        QTRY_VERIFY(rig.window->lineEdit()->hasFocus());
+        typePaymentDigits(rig.window, QStringLiteral("0427"));
+        QCOMPARE(edited.count(), 4);
+        QCOMPARE(edited.last().first().toString(), QStringLiteral("0427"));
+        pressPaymentKey(rig.window, Qt::Key_Left);
+        QCOMPARE(rig.window->text(), QStringLiteral("042"));
+        rig.window->setButtonEnabled(OrvZuStandardButtons::CONTINUE, true);
+        rig.window->setCurrentButton(OrvZuStandardButtons::CONTINUE);
+        pressPaymentKey(rig.window, Qt::Key_Down);
+        QTRY_VERIFY(rig.window->buttonBox()->hasFocus());
+        pressPaymentKey(rig.window, Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::CONTINUE));
+        pressPaymentKey(rig.window, Qt::Key_Up);
+        QTRY_VERIFY(rig.window->lineEdit()->hasFocus());
+        QCOMPARE(rig.window->text(), QStringLiteral("042"));
+        // Plain text: markup from outside is not interpreted.
+        QCOMPARE(rig.window->infoText(), QStringLiteral("<b>Лицевой счёт</b> 123456789012"));
+        const auto *info = rig.window->findChild<QLabel *>(QStringLiteral("CardPaymentWindow_InfoLabel"));
+        QVERIFY(info);
+        QCOMPARE(info->textFormat(), Qt::PlainText);
+    }
+
+    void typedCodeGoneAfterCloseAndNeverLogged_data()
+    {
+        QTest::addColumn<bool>("closeWindow");
+        QTest::newRow("window hidden") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void typedCodeGoneAfterCloseAndNeverLogged()
+    {
+        QFETCH(bool, closeWindow);
+        OrvLogCapture logs;
+        PaymentRig rig;
+        QVERIFY(rig.show());
+        rig.window->setMode(Zu::CardPaymentWindow::SmsCodeInputMode);
+        QTRY_VERIFY(rig.window->lineEdit()->hasFocus());
+        const QString code = QStringLiteral("918273");
+        typePaymentDigits(rig.window, code);
+        QCOMPARE(rig.window->text(), code);
+        pressPaymentKey(rig.window, Qt::Key_Down);
+        pressPaymentKey(rig.window, Qt::Key_Return);
+        if (closeWindow)
+            rig.window->close();
+        else
+            rig.window->hide();
+        QCOMPARE(rig.window->text(), QString());
+        QCOMPARE(rig.window->lineEdit()->displayText(), QString());
+        const QRegularExpression codeRun(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(code));
+        for (const QString &line : logs.lines())
+            QVERIFY2(!codeRun.match(line).hasMatch(), qPrintable(line));
+    }
+};
+
+QTEST_MAIN(tst_CardPaymentWindow)
+#include "tst_cardpaymentwindow.moc"

@@ -1,0 +1,103 @@
+#include "toolkit/orvlistview.h"
+#include "widgets/windows/moodlistwidget.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QTest>
+
+static void pressMoodKey(QWidget *widget, int key)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                        Qt::NoModifier);
+}
+
+class tst_MoodListWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void okActivatesTheCurrentMood_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("activatedRow");
+        QTest::newRow("first mood") << 4 << 0 << 0;
+        QTest::newRow("third mood") << 4 << 2 << 2;
+        QTest::newRow("past the last") << 4 << 9 << 3;
+        QTest::newRow("no moods") << 0 << 1 << -1;
+    }
+    void okActivatesTheCurrentMood()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, downs);
+        QFETCH(int, activatedRow);
+        QWidget top;
+        top.resize(800, 600);
+        auto *moods = new Zu::MoodListWidget(&top);
+        QStandardItemModel model;
+        for (int i = 0; i < rows; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Настроение %1").arg(i)));
+        moods->setModel(&model);
+        moods->resize(moods->sizeHint());
+        QSignalSpy activated(moods, &Zu::MoodListWidget::activated);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        moods->setFocus();
+        QTRY_VERIFY(moods->listView()->hasFocus());
+        for (int i = 0; i < downs; ++i)
+            pressMoodKey(moods, Qt::Key_Down);
+        pressMoodKey(moods, Qt::Key_Return);
+        if (activatedRow < 0) {
+            QCOMPARE(activated.count(), 0);
+            QVERIFY(!moods->currentIndex().isValid());
+        } else {
+            QCOMPARE(activated.count(), 1);
+            QCOMPARE(activated.first().first().toModelIndex().row(), activatedRow);
+            QCOMPARE(moods->currentIndex().row(), activatedRow);
+        }
+    }
+
+    void headerIsPlainTextAboveTheList()
+    {
+        Zu::MoodListWidget moods;
+        QStandardItemModel model;
+        for (int i = 0; i < 6; ++i)
+            model.appendRow(new QStandardItem(QStringLiteral("Весёлое")));
+        moods.setModel(&model);
+        const QString header = QStringLiteral("<b>Я ХОЧУ</b>");
+        moods.setHeaderText(header);
+        QCOMPARE(moods.headerText(), header);
+        auto *label = moods.findChild<QLabel *>(QStringLiteral("MoodListWidget_Header"));
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        moods.resize(moods.sizeHint());
+        moods.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&moods));
+        QVERIFY(label->geometry().bottom() < moods.listView()->geometry().top());
+        QVERIFY(moods.rect().contains(moods.listView()->geometry()));
+        // Every mood fits into the hinted size.
+        const QModelIndex last = model.index(5, 0);
+        QTRY_VERIFY(!moods.listView()->visualRect(last).isEmpty());
+        QVERIFY(moods.listView()->rect().contains(moods.listView()->visualRect(last)));
+    }
+
+    void sizeHintGrowsWithTheMoods()
+    {
+        Zu::MoodListWidget moods;
+        QStandardItemModel model;
+        moods.setModel(&model);
+        const int empty = moods.sizeHint().height();
+        model.appendRow(new QStandardItem(QStringLiteral("Romantic")));
+        model.appendRow(new QStandardItem(QStringLiteral("Страшное")));
+        QVERIFY(moods.sizeHint().height() > empty);
+    }
+};
+
+QTEST_MAIN(tst_MoodListWidget)
+#include "tst_moodlistwidget.moc"

@@ -1,0 +1,126 @@
+#include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvlistview.h"
+#include "widgets/windows/orvzucontactselectorwidget.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QTest>
+
+static void pressContactKey(QWidget *widget, int key)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                        Qt::NoModifier);
+}
+
+// Stands for the owner's filter: counts the OK presses that reach the widget.
+class ContactOkRecorder : public QObject
+{
+public:
+    int okCount = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return)
+            ++okCount;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class tst_OrvZuContactSelectorWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void outsideNamesAreChosenAsTheyCame_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cyrillic") << QStringLiteral("Анна Каренина");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("markup") << QStringLiteral("<b>Bob</b><img src=\"http://example.invalid/x.png\">");
+        QTest::newRow("long") << QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen ").repeated(8);
+        QTest::newRow("control characters") << QStringLiteral("Eve\n\tTab\u202eRTL");
+    }
+    void outsideNamesAreChosenAsTheyCame()
+    {
+        QFETCH(QString, name);
+        QWidget top;
+        top.resize(800, 600);
+        auto *selector = new OrvZuContactSelectorWidget(&top);
+        selector->resize(selector->sizeHint());
+        QStandardItemModel contacts;
+        contacts.appendRow(new QStandardItem(QStringLiteral("Alice")));
+        auto *contact = new QStandardItem(name);
+        contact->setData(4242, 32);
+        contacts.appendRow(contact);
+        contacts.appendRow(new QStandardItem(QStringLiteral("Борис")));
+        selector->setModel(&contacts);
+        ContactOkRecorder owner;
+        selector->installEventFilter(&owner);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        selector->setFocus();
+        QTRY_VERIFY(selector->contactListView()->hasFocus());
+        QCOMPARE(selector->currentContactIndex().row(), 0);
+
+        pressContactKey(selector, Qt::Key_Down);
+        QCOMPARE(selector->currentContactIndex().row(), 1);
+        QCOMPARE(selector->currentContactIndex().data().toString(), name);
+        QCOMPARE(selector->currentContactIndex().data(32).toInt(), 4242);
+        // OK on a contact is the owner's.
+        pressContactKey(selector, Qt::Key_Return);
+        QCOMPARE(owner.okCount, 1);
+        QVERIFY(selector->rect().contains(selector->contactListView()->geometry()));
+    }
+
+    void lettersAreChosenBesideTheList()
+    {
+        QWidget top;
+        top.resize(800, 600);
+        auto *selector = new OrvZuContactSelectorWidget(&top);
+        selector->resize(640, 480);
+        QStandardItemModel contacts;
+        contacts.appendRow(new QStandardItem(QStringLiteral("Alice")));
+        selector->setModel(&contacts);
+        ContactOkRecorder owner;
+        selector->installEventFilter(&owner);
+        QSignalSpy letters(selector, &OrvZuContactSelectorWidget::alphabeticCategorySelected);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        selector->setFocus();
+        QTRY_VERIFY(selector->contactListView()->hasFocus());
+        OrvCenteredItemView *alphabet = selector->alphabeticSelector();
+        QVERIFY(alphabet->geometry().right() < selector->contactListView()->geometry().left());
+        QVERIFY(selector->rect().contains(alphabet->geometry()));
+
+        pressContactKey(selector, Qt::Key_Left);
+        QTRY_VERIFY(alphabet->hasFocus());
+        pressContactKey(selector, Qt::Key_Return);
+        QCOMPARE(letters.count(), 1);
+        QCOMPARE(letters.first().first().toModelIndex(), alphabet->currentIndex());
+        // A letter is not a contact: the owner never sees that OK.
+        QCOMPARE(owner.okCount, 0);
+        pressContactKey(selector, Qt::Key_Right);
+        QTRY_VERIFY(selector->contactListView()->hasFocus());
+        QCOMPARE(selector->currentContactIndex().row(), 0);
+    }
+
+    void noModelMeansNoContact()
+    {
+        OrvZuContactSelectorWidget selector;
+        QVERIFY(!selector.currentContactIndex().isValid());
+        QStandardItemModel empty;
+        selector.setModel(&empty);
+        QVERIFY(!selector.currentContactIndex().isValid());
+    }
+};
+
+QTEST_MAIN(tst_OrvZuContactSelectorWidget)
+#include "tst_orvzucontactselectorwidget.moc"

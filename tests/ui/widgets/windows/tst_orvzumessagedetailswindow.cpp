@@ -1,0 +1,187 @@
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvsimplescrollarea.h"
+#include "widgets/windows/orvzumessagedetailswindow.h"
+
+#include <QtCore/QDateTime>
+#include <QtGui/QStandardItemModel>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QTest>
+
+using Buttons = QList<OrvZuStandardButtons::StandardButton>;
+
+static void pressMessageWindowKey(QWidget *widget, int key)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
+                                                                                        Qt::NoModifier);
+}
+
+static QStandardItemModel *messageWindowModel(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    auto *item = new QStandardItem(QStringLiteral("Новый тариф «Всё включено»"));
+    item->setData(QStringLiteral("С 1 марта <b>цены</b> меняются. Подробности в личном кабинете."), 33);
+    item->setData(QStringLiteral("http://127.0.0.1:9/messages/tariff.png"), 40);
+    item->setData(true, 42);
+    item->setData(QDateTime(QDate(2026, 3, 1), QTime(9, 30)), 43);
+    model->appendRow(item);
+    return model;
+}
+
+class tst_OrvZuMessageDetailsWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void buttons_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<QString>("focused");
+
+        QTest::newRow("main button reported") << QList<int>{Qt::Key_Return} << 0
+                                              << int(OrvZuStandardButtons::MESSAGE_LINK_TO_CONTENT)
+                                              << QStringLiteral("OrvZuDetailsWindow_MainButtonBox");
+        QTest::newRow("details opens mode 1") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 1 << -1
+                                              << QStringLiteral("OrvZuDetailsWindow_ScrollButtonBox");
+        QTest::newRow("back returns to mode 0")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return, Qt::Key_Return} << 0 << -1
+            << QStringLiteral("OrvZuDetailsWindow_MainButtonBox");
+        QTest::newRow("other details button reported")
+            << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return} << 0 << int(OrvZuStandardButtons::CANCEL)
+            << QStringLiteral("OrvZuDetailsWindow_DetailButtonBox");
+    }
+
+    void buttons()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, mode);
+        QFETCH(int, reported);
+        QFETCH(QString, focused);
+
+        QWidget top;
+        top.resize(1000, 600);
+        auto *window = new OrvZuMessageDetailsWindow(&top);
+        window->setGeometry(top.rect());
+        window->setMessageIndex(messageWindowModel(window)->index(0, 0));
+        window->setMainButtons({OrvZuStandardButtons::MESSAGE_LINK_TO_CONTENT});
+        window->setDetailsButtons({OrvZuStandardButtons::MESSAGE_DETAILS, OrvZuStandardButtons::CANCEL});
+        QSignalSpy pressed(window, qOverload<int>(&OrvZuDetailsWindow::buttonPressed));
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        window->open();
+        QTRY_VERIFY(window->mainButtonBox()->hasFocus());
+        const int textTopWithRows = window->scrollArea()->geometry().top();
+        for (int key : std::as_const(keys))
+            pressMessageWindowKey(window, key);
+        QTRY_COMPARE(int(window->mode()), mode);
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focused);
+        QCOMPARE(pressed.count(), reported < 0 ? 0 : 1);
+        if (reported >= 0)
+            QCOMPARE(pressed.first().first().toInt(), reported);
+        // The details page hides both rows and gives the text their room.
+        const bool scrolling = mode == 1;
+        QCOMPARE(window->mainButtonBox()->isVisible(), !scrolling);
+        QCOMPARE(window->detailButtonBox()->isVisible(), !scrolling);
+        QCOMPARE(window->scrollButtonBox()->isVisible(), scrolling);
+        if (scrolling)
+            QVERIFY(window->scrollArea()->geometry().top() < textTopWithRows);
+        else
+            QCOMPARE(window->scrollArea()->geometry().top(), textTopWithRows);
+    }
+
+    void emptyMainRowIsHidden()
+    {
+        QWidget top;
+        top.resize(1000, 600);
+        auto *window = new OrvZuMessageDetailsWindow(&top);
+        window->setGeometry(top.rect());
+        window->setDetailsButtons({OrvZuStandardButtons::MESSAGE_DETAILS, OrvZuStandardButtons::CANCEL});
+        window->setMainButtons({});
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        window->open();
+        QVERIFY(!window->mainButtonBox()->isVisible());
+        QTRY_VERIFY(window->detailButtonBox()->hasFocus());
+        // The details row moves up into the main row's place.
+        const int detailsTop = window->detailButtonBox()->geometry().top();
+        window->setMainButtons({OrvZuStandardButtons::MESSAGE_LINK_TO_CONTENT});
+        QVERIFY(window->mainButtonBox()->isVisible());
+        QCOMPARE(window->mainButtonBox()->geometry().top(), detailsTop);
+        QVERIFY(window->detailButtonBox()->geometry().top() > detailsTop);
+        window->mainButtonBox()->setFocus();
+        QTRY_VERIFY(window->mainButtonBox()->hasFocus());
+        window->setMainButtons({});
+        QVERIFY(!window->mainButtonBox()->isVisible());
+        QTRY_VERIFY(window->detailButtonBox()->hasFocus());
+
+        window->setCurrentButton(OrvZuStandardButtons::CANCEL);
+        QCOMPARE(window->currentButton(), int(OrvZuStandardButtons::CANCEL));
+        QCOMPARE(window->detailButtonBox()->currentButton(), int(OrvZuStandardButtons::CANCEL));
+    }
+
+    void messageFields()
+    {
+        QWidget top;
+        top.resize(1000, 600);
+        auto *window = new OrvZuMessageDetailsWindow(&top);
+        window->setGeometry(top.rect());
+        QStandardItemModel *model = messageWindowModel(window);
+        const QModelIndex index = model->index(0, 0);
+        window->setMessageIndex(index);
+        // Markup from the operator stays text.
+        QCOMPARE(window->textLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(window->messageText(), index.data(33).toString());
+        QVERIFY(window->creationTimeText().contains(QStringLiteral("09:30")));
+        QVERIFY(window->isImageShown());
+        QCOMPARE(window->imageUrl(), index.data(40).toString());
+        const int shownWidth = window->textLabel()->width();
+
+        // Hidden, the window ignores field changes.
+        model->setData(index, QStringLiteral("Изменено"), 33);
+        window->setMessageFieldData(index, 33);
+        QVERIFY(window->messageText().contains(QStringLiteral("<b>цены</b>")));
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        window->setMessageFieldData(index, 33);
+        QCOMPARE(window->messageText(), QStringLiteral("Изменено"));
+        model->setData(index, false, 42);
+        window->setMessageFieldData(index, 42);
+        QVERIFY(!window->isImageShown());
+        // Without the picture the text takes its width.
+        QVERIFY(window->textLabel()->width() > shownWidth);
+    }
+
+    void openKeepsTheMode()
+    {
+        QWidget top;
+        top.resize(1000, 600);
+        auto *window = new OrvZuMessageDetailsWindow(&top);
+        window->setGeometry(top.rect());
+        window->setDetailsButtons({OrvZuStandardButtons::MESSAGE_DETAILS});
+        window->hide();
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        window->setMode(OrvZuDetailsWindow::ScrollMode);
+        QVERIFY(!window->isVisible());
+        window->open();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->mode(), OrvZuDetailsWindow::ScrollMode);
+        QVERIFY(window->scrollButtonBox()->isVisible());
+        QTRY_VERIFY(window->scrollButtonBox()->hasFocus());
+        pressMessageWindowKey(window, Qt::Key_Return);
+        QTRY_COMPARE(window->mode(), OrvZuDetailsWindow::ButtonsMode);
+        QTRY_VERIFY(window->detailButtonBox()->hasFocus());
+    }
+};
+
+QTEST_MAIN(tst_OrvZuMessageDetailsWindow)
+#include "tst_orvzumessagedetailswindow.moc"

@@ -1,0 +1,125 @@
+#include "orvzulocalfileplaybackinfowidget.h"
+
+#include "catalogue/widgetfactory.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvmultilinetext.h"
+#include "toolkit/orvstylemanager.h"
+#include "toolkit/stylevaluetypes.h"
+#include "widgets/orvzuclockwidget.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QFont>
+#include <QtGui/QPaintEvent>
+#include <QtGui/QPainter>
+
+namespace {
+const int localFileInfoFileNameRole = 34;
+const int localFileInfoFontPoints = 26;
+const int localFileInfoFontWeight = 75;
+} // namespace
+
+class OrvZuLocalFilePlaybackInfoWidgetPrivate
+{
+public:
+    explicit OrvZuLocalFilePlaybackInfoWidgetPrivate(OrvZuLocalFilePlaybackInfoWidget *q) : q(q), fileName(q) { }
+
+    OrvZuLocalFilePlaybackInfoWidget *q;
+    OrvZuClockWidget *clock = nullptr;
+    OrvMultilineText fileName;
+};
+
+OrvZuLocalFilePlaybackInfoWidget::OrvZuLocalFilePlaybackInfoWidget(QWidget *parent)
+    : QWidget(parent)
+    , d(new OrvZuLocalFilePlaybackInfoWidgetPrivate(this))
+{
+    d->clock = createClockWithIcon(this);
+    d->fileName.setMaxLinesCount(1);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    updateFileNameFont();
+    relayout();
+}
+
+OrvZuLocalFilePlaybackInfoWidget::~OrvZuLocalFilePlaybackInfoWidget() = default;
+
+void OrvZuLocalFilePlaybackInfoWidget::setFileName(const QString &name)
+{
+    d->fileName.setText(name);
+    update();
+}
+
+QString OrvZuLocalFilePlaybackInfoWidget::fileName() const
+{
+    return d->fileName.text();
+}
+
+QFont OrvZuLocalFilePlaybackInfoWidget::fileNameFont() const
+{
+    return d->fileName.font();
+}
+
+QRect OrvZuLocalFilePlaybackInfoWidget::fileNameRect() const
+{
+    return d->fileName.rect();
+}
+
+OrvZuClockWidget *OrvZuLocalFilePlaybackInfoWidget::clock() const
+{
+    return d->clock;
+}
+
+void OrvZuLocalFilePlaybackInfoWidget::setContentIndex(const QModelIndex &index)
+{
+    QVariant name = index.data(localFileInfoFileNameRole);
+    if (!name.isValid())
+        name = index.data(Qt::DisplayRole);
+    setFileName(name.isValid() ? name.toString() : QString());
+}
+
+void OrvZuLocalFilePlaybackInfoWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateFileNameFont();
+        // The clock's height follows the font.
+        relayout();
+    }
+}
+
+void OrvZuLocalFilePlaybackInfoWidget::customEvent(QEvent *event)
+{
+    if (int(event->type()) == OrvStyleManager::RelayoutEvent)
+        relayout();
+    QWidget::customEvent(event);
+}
+
+void OrvZuLocalFilePlaybackInfoWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    d->fileName.draw(&painter, QRectF(event->rect()));
+}
+
+void OrvZuLocalFilePlaybackInfoWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void OrvZuLocalFilePlaybackInfoWidget::relayout()
+{
+    d->clock->resize(d->clock->width(), d->clock->sizeHint().height());
+    alignWidget(d->clock, Qt::AlignBottom | Qt::AlignRight);
+    const QRect contents = contentsRect();
+    d->fileName.setMaxWidth(contents.width());
+    d->fileName.move(contents.topLeft());
+}
+
+void OrvZuLocalFilePlaybackInfoWidget::updateFileNameFont()
+{
+    QFont font;
+    font.setPointSize(localFileInfoFontPoints);
+    font.setWeight(QFont::Weight(ValueTypes::qtWeightFromStyleWeight(localFileInfoFontWeight)));
+    d->fileName.setFont(fontFromTemplate(font, this));
+    update();
+}

@@ -1,0 +1,102 @@
+#include "widgets/windows/multiscreenlistwidget.h"
+
+#include "catalogue/menulayouts.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/renders.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// A device tile until the style gives the render its size.
+const QSize MultiScreenListTileSize(180, 180);
+
+} // namespace
+
+namespace Zu {
+
+MultiScreenListWidget::MultiScreenListWidget(QWidget *parent)
+    : BaseMultiScreenWidget(parent), m_caption(new QLabel(this)), m_list(new OrvListView(this))
+{
+    setObjectName(QStringLiteral("MultiScreenListWidget"));
+    m_caption->setObjectName(QStringLiteral("MultiScreenListWidget_CaptionLabel"));
+    m_caption->setTextFormat(Qt::PlainText);
+    m_list->setObjectName(QStringLiteral("MultiScreenListWidget_ListView"));
+    m_list->setFlow(OrvListView::LeftToRight);
+    m_list->setFocusPolicy(Qt::StrongFocus);
+    OrvItemRender *render = Renders::createRender(m_list, initDeviceMenuRender, QStringLiteral("DeviceMenuRender"));
+    render->setSize(MultiScreenListTileSize);
+    m_list->setItemRender(render);
+    m_selectionFrame = std::make_unique<OrvRectDecorator>();
+    m_list->setSelectionFrame(m_selectionFrame.get());
+    // One row of tiles; the page's spare room stays below it.
+    m_list->setFixedHeight(MultiScreenListTileSize.height() + 20);
+    contentLayout()->addWidget(m_caption);
+    contentLayout()->addWidget(m_list);
+    contentLayout()->addStretch(1);
+    setFocusProxy(m_list);
+    connect(m_list, &OrvListView::activated, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            Q_EMIT activated(index);
+    });
+    retranslate();
+}
+
+MultiScreenListWidget::~MultiScreenListWidget()
+{
+    // The list only borrows the frame.
+    m_list->setSelectionFrame(nullptr);
+}
+
+void MultiScreenListWidget::setMode(Mode mode)
+{
+    m_mode = mode;
+    m_caption->setVisible(mode == GroupListMode);
+}
+
+MultiScreenListWidget::Mode MultiScreenListWidget::mode() const
+{
+    return m_mode;
+}
+
+void MultiScreenListWidget::setModel(QAbstractItemModel *model)
+{
+    if (m_list->model() != model)
+        m_list->setModel(model);
+    if (model && !m_list->currentIndex().isValid() && model->rowCount() > 0)
+        m_list->setCurrentIndex(model->index(0, 0));
+}
+
+QAbstractItemModel *MultiScreenListWidget::model() const
+{
+    return m_list->model();
+}
+
+QModelIndex MultiScreenListWidget::currentIndex() const
+{
+    return m_list->currentIndex();
+}
+
+OrvListView *MultiScreenListWidget::listView() const
+{
+    return m_list;
+}
+
+void MultiScreenListWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    BaseMultiScreenWidget::changeEvent(event);
+}
+
+void MultiScreenListWidget::retranslate()
+{
+    m_caption->setText(tr("MY_DEVICES"));
+}
+
+} // namespace Zu
