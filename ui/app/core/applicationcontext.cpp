@@ -5,6 +5,7 @@
 #include "app/core/keyboardcontext.h"
 #include "app/core/linkbuilder.h"
 #include "app/core/orvappconfigurator.h"
+#include "app/core/orvfirmwaremessagecontroller.h"
 #include "app/core/orvmodulefade.h"
 #include "app/core/orvzuappconfig.h"
 #include "app/core/orvzusettingsfacade.h"
@@ -48,6 +49,7 @@ public:
     OrvTaskScheduler *scheduler = nullptr; // Qt child
     OrvNotificationEngine *notificationEngine = nullptr;
     KeyboardContext *keyboardContext = nullptr;
+    OrvFirmwareMessageController *firmwareMessageController = nullptr; // Qt child
 };
 
 ApplicationContext::ApplicationContext(QObject *parent) : QObject(parent), d(new ApplicationContextPrivate)
@@ -61,6 +63,7 @@ ApplicationContext::ApplicationContext(QObject *parent) : QObject(parent), d(new
     d->notificationEngine = OrvNotificationEngine::instance();
     d->serviceFacade = new ServiceFacade(this);
     d->linkBuilder.reset(new LinkBuilder(this));
+    d->firmwareMessageController = new OrvFirmwareMessageController(this);
 }
 
 ApplicationContext::~ApplicationContext()
@@ -69,6 +72,8 @@ ApplicationContext::~ApplicationContext()
     d->configurator.reset();
     d->animationManager.reset();
     d->settingsFacade.reset();
+    delete d->firmwareMessageController;
+    d->firmwareMessageController = nullptr;
     d->linkBuilder.reset();
 }
 
@@ -186,7 +191,7 @@ ZuTvQualityController *ApplicationContext::tvQualityController() const
 
 OrvFirmwareMessageController *ApplicationContext::firmwareMessageController()
 {
-    return services() ? services()->firmwareMessageController() : nullptr;
+    return d->firmwareMessageController;
 }
 
 NotificationsCollection *ApplicationContext::notificationsCollection()
