@@ -18,6 +18,7 @@
 #include "infrastructure/loaders/orvcallback.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "platform/client/orvsdp.h"
+#include "platform/typed/orvsdpmessagesmodule.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdppurchasemodule.h"
 #include "toolkit/orvanimationlock.h"
@@ -85,6 +86,10 @@ ApplicationControllerInterface *ApplicationContext::appController() const
 void ApplicationContext::setAppController(ApplicationControllerInterface *controller)
 {
     d->controller = controller;
+    // The program's messages module is bound to the platform client, which
+    // is in place once the controller exists.
+    if (controller)
+        d->firmwareMessageController->setMessagesModule(OrvSDPMessagesModule::instance());
     d->animationManager->setParentWindow(controller ? controller->view() : nullptr);
 }
 

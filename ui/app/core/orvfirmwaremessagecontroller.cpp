@@ -50,14 +50,21 @@ bool compareFirmwareVersions(const OrvDataStorageItem &a, const OrvDataStorageIt
 }
 
 OrvFirmwareMessageController::OrvFirmwareMessageController(Zu::ApplicationContext *context) : QObject(context), m_context(context)
+{ }
+
+OrvFirmwareMessageController::~OrvFirmwareMessageController() = default;
+
+void OrvFirmwareMessageController::setMessagesModule(OrvSDPMessagesModule *messages)
 {
-    m_messages = OrvSDPMessagesModule::instance();
+    if (m_messages == messages)
+        return;
+    if (m_messages)
+        disconnect(m_messages.data(), nullptr, this, nullptr);
+    m_messages = messages;
     if (m_messages)
         connect(m_messages.data(), &OrvSDPMessagesModule::firmwareMessagesLoaded, this,
                 &OrvFirmwareMessageController::processFirmwareMessages);
 }
-
-OrvFirmwareMessageController::~OrvFirmwareMessageController() = default;
 
 int OrvFirmwareMessageController::processingMessageId() const
 {

@@ -20,9 +20,8 @@ class ApplicationContext;
 // later than the running one the message is hidden until the firmware
 // checker confirms an image; a negative answer schedules the next check on
 // the message's own repeat_timeout/repeat_count, whose end withdraws it.
-// Works over the messages module that is the program's one at construction,
-// the context's scheduler and settings facade and the notification engine;
-// GUI thread only.
+// Works over the messages module it is given, the context's scheduler and
+// settings facade and the notification engine; GUI thread only.
 class OrvFirmwareMessageController : public QObject
 {
     Q_OBJECT
@@ -34,6 +33,11 @@ public:
     // The context is the Qt parent and gives scheduler and settings.
     explicit OrvFirmwareMessageController(Zu::ApplicationContext *context);
     ~OrvFirmwareMessageController() override;
+
+    // The module whose firmware messages are processed on each load; not
+    // owned. The context gives it the program's module once the
+    // application controller (and with it the platform client) exists.
+    void setMessagesModule(OrvSDPMessagesModule *messages);
 
     // The message whose availability check started last; -1 before any.
     int processingMessageId() const;

@@ -155,10 +155,10 @@ private Q_SLOTS:
         Orv::Firmware::StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"), firmwareServer->serverPort());
         answerChecks(false);
 
-        // The module first: the controller takes the program's module.
         messages.reset(new OrvSDPMessagesModule(rig->client.get()));
         notices.reset(new TestNotificationEngine);
         context.reset(new Zu::ApplicationContext);
+        controller()->setMessagesModule(messages.get());
     }
 
     void cleanup()
