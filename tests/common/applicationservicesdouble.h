@@ -48,7 +48,6 @@ public:
     // (or a marker where only identity is compared) is set by the test.
     OrvPlayerManager *playerManagerObject = nullptr;
     OrvPlayerManager *playerManager() const override { return playerManagerObject; }
-    OrvFirmwareMessageController *firmwareMessageController() const override { return marker<OrvFirmwareMessageController>(7); }
     OrvZuAuthorizationController *authController() const override { return marker<OrvZuAuthorizationController>(8); }
     ZuTvQualityController *tvQualityController() const override { return marker<ZuTvQualityController>(9); }
     // A real presenter when a test sets one: the main window builds its widgets.

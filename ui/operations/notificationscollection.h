@@ -63,7 +63,7 @@ public:
     void askUserToChangeStereoModeIfNeeded(int stereoMode) override;
     // Fills the record (not queued) for the operator message with the id.
     void prepareMessageNotification(OrvNotification *notification, bool forceAccess, const QString &command,
-                                    qint64 messageId, bool suppressRepeats);
+                                    qint64 messageId, bool suppressRepeats) override;
     void notifyPreorderPurchaseFailed(int reason, int contentId, int contentType) override;
     void notifyPreorderPurchased(const QVector<int> &movieIds, const QVector<int> &seasonIds) override;
     void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override;

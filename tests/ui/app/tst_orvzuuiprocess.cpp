@@ -10,6 +10,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
+#include <cstring>
+#include <signal.h>
+#include <sys/types.h>
+
 // The real program, started as a process on the offscreen platform: it
 // comes up through the application object, shows the loading screen and
 // keeps running until it is killed; against the platform simulator it
@@ -27,6 +31,24 @@ private:
         // "pid (name) S ...": the state follows the closing parenthesis.
         const int close = text.lastIndexOf(')');
         return close > 0 && text.mid(close + 2, 1) == "S";
+    }
+
+    // The children of a process with the given command name.
+    static QList<qint64> childrenNamed(qint64 pid, const QByteArray &name)
+    {
+        QList<qint64> found;
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        if (!children.open(QIODevice::ReadOnly))
+            return found;
+        for (const QByteArray &child : children.readAll().split(' ')) {
+            const qint64 id = child.trimmed().toLongLong();
+            if (id <= 0)
+                continue;
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(id));
+            if (comm.open(QIODevice::ReadOnly) && (name.isEmpty() || comm.readAll().trimmed() == name))
+                found << id;
+        }
+        return found;
     }
 
 private Q_SLOTS:
@@ -205,6 +227,70 @@ private Q_SLOTS:
         const QStringList pictures = QDir(shots).entryList({QStringLiteral("*-first-screen.png")}, QDir::Files);
         QCOMPARE(pictures.size(), 1);
         QVERIFY(QFileInfo(QDir(shots).filePath(pictures.first())).size() > 0);
+    }
+
+    // The run script over this build tree: once the program shows its first
+    // screen, a push line written to the simulator's console FIFO reaches
+    // the application controller, which logs the command at Info (the
+    // level the program runs with here).
+    void pushLineFromTheConsoleReachesTheController()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORV_RUN_BUILD"), QStringLiteral(ORV_RUN_BUILD_DIR));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QStringLiteral("2"));
+        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
+
+        QProcess script;
+        script.setProcessEnvironment(environment);
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        connect(&script, &QProcess::readyRead, this, [&] { output += script.readAll(); });
+        script.start(QStringLiteral("bash"), {QStringLiteral(ORV_RUN_SCRIPT)});
+        QVERIFY(script.waitForStarted(10000));
+        // On every way out: the program ends, so the script stops the
+        // simulator and removes its folder; what still runs then is killed.
+        const auto killer = qScopeGuard([&script] {
+            if (script.state() == QProcess::NotRunning)
+                return;
+            for (qint64 program : childrenNamed(script.processId(), QByteArrayLiteral("OrvZuUI")))
+                ::kill(pid_t(program), SIGTERM);
+            if (script.waitForFinished(10000))
+                return;
+            for (qint64 child : childrenNamed(script.processId(), QByteArray()))
+                ::kill(pid_t(child), SIGKILL);
+            script.kill();
+            script.waitForFinished(10000);
+        });
+
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("first screen: \"MainWindow\""), 90000);
+        const int console = output.indexOf("simulator console: ");
+        QVERIFY2(console >= 0, output.constData());
+        const int start = console + int(strlen("simulator console: "));
+        const QString fifo = QString::fromLocal8Bit(output.mid(start, output.indexOf(' ', start) - start));
+        QFile pipe(fifo);
+        QVERIFY2(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered), qPrintable(fifo));
+        QVERIFY(pipe.write("push command?commandType=Control&commandName=reloadTextEvents\n") > 0);
+        pipe.close();
+
+        const auto dispatched = [&output] {
+            for (const QByteArray &line : output.split('\n')) {
+                if (line.contains("APP_CONTROLLER:") && line.contains("push command") && line.contains("reloadTextEvents"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(dispatched(), output.constData(), 30000);
+
+        // The program ends; the script then stops the simulator and ends.
+        const QList<qint64> children = childrenNamed(script.processId(), QByteArray());
+        const QList<qint64> programs = childrenNamed(script.processId(), QByteArrayLiteral("OrvZuUI"));
+        QCOMPARE(programs.size(), 1);
+        QCOMPARE(children.size(), 2);
+        QCOMPARE(::kill(pid_t(programs.first()), SIGTERM), 0);
+        QVERIFY(script.waitForFinished(30000));
+        for (qint64 child : children)
+            QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)));
     }
 };
 

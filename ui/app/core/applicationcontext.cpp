@@ -5,6 +5,7 @@
 #include "app/core/keyboardcontext.h"
 #include "app/core/linkbuilder.h"
 #include "app/core/orvappconfigurator.h"
+#include "app/core/orvfirmwaremessagecontroller.h"
 #include "app/core/orvmodulefade.h"
 #include "app/core/orvzuappconfig.h"
 #include "app/core/orvzusettingsfacade.h"
@@ -17,6 +18,7 @@
 #include "infrastructure/loaders/orvcallback.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "platform/client/orvsdp.h"
+#include "platform/typed/orvsdpmessagesmodule.h"
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/sdppurchasemodule.h"
 #include "toolkit/orvanimationlock.h"
@@ -48,6 +50,7 @@ public:
     OrvTaskScheduler *scheduler = nullptr; // Qt child
     OrvNotificationEngine *notificationEngine = nullptr;
     KeyboardContext *keyboardContext = nullptr;
+    OrvFirmwareMessageController *firmwareMessageController = nullptr; // Qt child
 };
 
 ApplicationContext::ApplicationContext(QObject *parent) : QObject(parent), d(new ApplicationContextPrivate)
@@ -61,6 +64,7 @@ ApplicationContext::ApplicationContext(QObject *parent) : QObject(parent), d(new
     d->notificationEngine = OrvNotificationEngine::instance();
     d->serviceFacade = new ServiceFacade(this);
     d->linkBuilder.reset(new LinkBuilder(this));
+    d->firmwareMessageController = new OrvFirmwareMessageController(this);
 }
 
 ApplicationContext::~ApplicationContext()
@@ -69,6 +73,8 @@ ApplicationContext::~ApplicationContext()
     d->configurator.reset();
     d->animationManager.reset();
     d->settingsFacade.reset();
+    delete d->firmwareMessageController;
+    d->firmwareMessageController = nullptr;
     d->linkBuilder.reset();
 }
 
@@ -80,6 +86,10 @@ ApplicationControllerInterface *ApplicationContext::appController() const
 void ApplicationContext::setAppController(ApplicationControllerInterface *controller)
 {
     d->controller = controller;
+    // The program's messages module is bound to the platform client, which
+    // is in place once the controller exists.
+    if (controller)
+        d->firmwareMessageController->setMessagesModule(OrvSDPMessagesModule::instance());
     d->animationManager->setParentWindow(controller ? controller->view() : nullptr);
 }
 
@@ -186,7 +196,7 @@ ZuTvQualityController *ApplicationContext::tvQualityController() const
 
 OrvFirmwareMessageController *ApplicationContext::firmwareMessageController()
 {
-    return services() ? services()->firmwareMessageController() : nullptr;
+    return d->firmwareMessageController;
 }
 
 NotificationsCollection *ApplicationContext::notificationsCollection()

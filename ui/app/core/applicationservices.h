@@ -5,7 +5,6 @@
 
 class QObject;
 class QWidget;
-class OrvFirmwareMessageController;
 class OrvRender;
 class OrvPlayerManager;
 class OrvSDPSocialNetworkModule;
@@ -63,7 +62,6 @@ public:
     virtual OrvZuPlayerFacade *playerFacade() const { return nullptr; }
     // The player manager the player facade drives.
     virtual OrvPlayerManager *playerManager() const { return nullptr; }
-    virtual OrvFirmwareMessageController *firmwareMessageController() const { return nullptr; }
     // The trial of a movie that plays.
     virtual VodPreviewController *vodPreviewController() const { return nullptr; }
 

@@ -2,7 +2,10 @@
 #define ZU_NOTIFICATIONSCOLLECTIONACCESS_H
 
 #include <QtCore/QDateTime>
+#include <QtCore/QString>
 #include <QtCore/QVector>
+
+class OrvNotification;
 
 namespace Zu {
 
@@ -31,6 +34,18 @@ public:
     virtual void notifyPreorderPurchaseFailed(int reason, int contentId, int contentType) = 0;
     virtual void notifyPreorderPurchased(const QVector<int> &movieIds, const QVector<int> &seasonIds) = 0;
     virtual void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() = 0;
+    // Fills (does not queue) the notice of the operator message with the
+    // id: texts, actions and repetition. Collections that announce no
+    // messages leave the record as it is.
+    virtual void prepareMessageNotification(OrvNotification *notification, bool forceAccess, const QString &command,
+                                            qint64 messageId, bool suppressRepeats)
+    {
+        Q_UNUSED(notification)
+        Q_UNUSED(forceAccess)
+        Q_UNUSED(command)
+        Q_UNUSED(messageId)
+        Q_UNUSED(suppressRepeats)
+    }
 
     // Not owned; null until installed.
     static NotificationsCollectionAccess *instance();

@@ -1,6 +1,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/keyboardcontext.h"
+#include "app/core/orvfirmwaremessagecontroller.h"
 #include "app/core/orvmodulefade.h"
 #include "fakemodulefade.h"
 #include "applicationservicesdouble.h"
@@ -65,6 +66,9 @@ private Q_SLOTS:
         QCOMPARE(context.imageStorage(), OrvImageStorage::instance());
         // Stored as it was at construction.
         QCOMPARE(context.notificationEngine(), static_cast<OrvNotificationEngine *>(&engine));
+        // The firmware announcements are the context's own.
+        QVERIFY(context.firmwareMessageController());
+        QCOMPARE(context.firmwareMessageController()->parent(), static_cast<QObject *>(&context));
         // No live-TV module exists in this test.
         QVERIFY(!context.tvModule());
 
@@ -130,7 +134,6 @@ private Q_SLOTS:
         QVERIFY(!context.authController());
         QVERIFY(!context.vodModule());
         QVERIFY(!context.playerManager());
-        QVERIFY(!context.firmwareMessageController());
 
         TestApplicationServices services;
         context.setAppController(&controller);
@@ -143,7 +146,6 @@ private Q_SLOTS:
         QCOMPARE(context.playerFacade(), services.playerFacade());
         services.playerManagerObject = TestApplicationServices::marker<OrvPlayerManager>(6);
         QCOMPARE(context.playerManager(), services.playerManager());
-        QCOMPARE(context.firmwareMessageController(), services.firmwareMessageController());
         // These two are the controller's.
         QCOMPARE(context.tvQualityController(), controller.tvQualityController());
         QCOMPARE(context.authController(), controller.authController());
