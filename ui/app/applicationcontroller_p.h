@@ -180,6 +180,15 @@ public:
     static OrvDataStorageItem channelWithNumber(int number);
     void switchToTvFromVideoPlayback();
     void resumeLastVod();
+    // The facade's play from the time; no hotel branch.
+    bool tryPlayChannelFromTime(const OrvDataStorageItem &channel, unsigned int time);
+    // The channel that played before the current one, if any.
+    void switchToLastChannel();
+    // The next movie of the playlist, else the next episode of the serial;
+    // false when nothing follows.
+    bool playNextVod();
+    // Whether to ask the user to rate the movie that stopped.
+    bool needRateMovie(const OrvDataStorageItem &movie) const;
 
     // Paired devices' commands and the schedule's playback ends
     // (applicationcontroller_remotedevices.cpp).
