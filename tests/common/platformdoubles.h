@@ -57,6 +57,12 @@ public:
         clockSets << time;
         return true;
     }
+    // The stereo layouts the output takes, and the one set.
+    QList<StereoMode> stereoModes{Stereo2D};
+    StereoMode stereo = Stereo2D;
+    QList<StereoMode> supportedStereoModes() const override { return stereoModes; }
+    void setStereoMode(StereoMode mode) override { stereo = mode; }
+    StereoMode stereoMode() const override { return stereo; }
 };
 
 class TestAccountWatcher : public OrvSdpAccountWatcher

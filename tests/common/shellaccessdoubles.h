@@ -191,6 +191,24 @@ public:
         return verdicts.value(id, Orv::InvalidChannel);
     }
     void playLive(bool subscribed) override { journal << QStringLiteral("live %1").arg(int(subscribed)); }
+    Orv::PlayerAccess playChannelFromTime(const OrvDataStorageItem &channel, unsigned int time) override
+    {
+        const int id = channel.value("bcid").toInt();
+        journal << QStringLiteral("play %1 from %2").arg(id).arg(time);
+        return verdicts.value(id, Orv::InvalidChannel);
+    }
+    // Movies by "id"; those not listed do not play.
+    QSet<int> playableMovies;
+    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &, float position) override
+    {
+        const int id = movie.value("id").toInt();
+        journal << QStringLiteral("movie %1 at %2").arg(id).arg(double(position));
+        return playableMovies.contains(id);
+    }
+    OrvId afterStart;
+    OrvId channelIdToPlayAfterStart() const override { return afterStart; }
+    OrvId previousChannel;
+    OrvId previousChannelId() const override { return previousChannel; }
 };
 
 class TestTvQualityAccess : public Zu::TvQualityAccess

@@ -18,6 +18,8 @@
 #include <memory>
 
 class OrvApplicationModuleController;
+class OrvSdpProgram;
+class QModelIndex;
 class QTimerEvent;
 class OrvCallback;
 class OrvNetworkController;
@@ -28,6 +30,11 @@ class OrvZuUIBase;
 namespace Orv {
 class AsyncTaskResult;
 }
+namespace Sdp {
+namespace Vod {
+class Asset;
+}
+} // namespace Sdp
 
 namespace Zu {
 
@@ -50,6 +57,14 @@ class PlaybackService;
 class PurchaseService;
 } // namespace Presentation
 } // namespace Vod
+
+namespace Tv {
+// How a past programme plays; only the saved-position mode changes the
+// request here, the others are the programme card's.
+enum PastProgramPlayMode : int {
+    PastProgramFromSavedPosition = 2
+};
+} // namespace Tv
 
 enum AppRunState {
     Unknown = 0,
@@ -144,6 +159,21 @@ public:
     // when none bears it, else 1 when it plays and 0 when it does not.
     int playChannelByNumber(int number) override;
 
+    // Plays the movie; on success the playlist gets the movie's folder, the
+    // video playback screen opens and an episode sets the serial run state.
+    // False, with nothing changed, when the movie does not play.
+    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position);
+    void switchToVideoPlaybackModule(int movieId);
+    // Plays the karaoke song after the one with the id; true when it plays
+    // or its subscription is offered, else the last channel plays again.
+    bool playNextKaraoke(const QVariant &songId);
+    // Plays the channel that played last, then closes the video screen.
+    void tryPlayLastChannelAfterVod();
+    // A past programme through the action strings: from the time-shift
+    // archive, a network or a local recording.
+    void playTimeShiftProgram(const OrvSdpProgram &program, Tv::PastProgramPlayMode mode);
+    void playPauseLiveProgramFromStart(int programId);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Suspends the remote control for the time; a second call restarts it.
     void suspendRCU(int msecs);
@@ -164,6 +194,12 @@ public:
     HotelExtensions *hotelExtensions() const;
 
 public Q_SLOTS:
+    // The channel to show after start (the hotel's own channel on a hotel
+    // account); false when there is none or it does not play. The screen
+    // stays as it is.
+    bool playDefaultChannel();
+    // Only logged: the lists play through the other entries.
+    void channelPlayRequest(const QModelIndex &index);
     // Plays the channel after the access check; false when it does not play.
     bool tryPlayChannel(const OrvDataStorageItem &channel) override;
     // tryPlayChannel() for the channel with the id, then live TV on success.

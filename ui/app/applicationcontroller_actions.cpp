@@ -79,11 +79,7 @@ public:
 
     bool tryPlayChannelFromTime(int channelId, unsigned time) override
     {
-        OrvZuPlayerFacade *player = facade();
-        if (!player)
-            return false;
-        const OrvDataStorageItem channel = channelFor(channelId);
-        return d->handleResultOfPlayChannel(player->playChannelFromTime(channel, time), channel);
+        return d->tryPlayChannelFromTime(channelFor(channelId), time);
     }
 
     bool proccessLinkToCommand(const QString &sender, const QUrl &link) override

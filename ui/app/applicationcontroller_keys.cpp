@@ -242,20 +242,6 @@ void ApplicationControllerPrivate::openRadioStationList()
     moduleController->switchTo(QStringLiteral("RadioPoints"), QStringLiteral("openRadioStationList"));
 }
 
-void ApplicationControllerPrivate::switchToLastChannel()
-{
-    OrvZuPlayerFacade *facade = keysPlayerFacade();
-    const PlayerMetaInfoKeeper *keeper = facade ? facade->metaInfoKeeper() : nullptr;
-    if (!keeper) {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no player facade: no previous channel";
-        return;
-    }
-    const OrvId previous = keeper->previousChannelId();
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Q_FUNC_INFO << "previous channel" << previous;
-    if (previous.toInt() != 0)
-        tryPlayChannel(previous);
-}
-
 void ApplicationControllerPrivate::askUserToChangeStereoMode(int stereoMode)
 {
     if (NotificationsCollectionAccess *collection = NotificationsCollectionAccess::instance())

@@ -42,6 +42,7 @@
 #include "vod/orvsdpvodmodule.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 
@@ -312,8 +313,9 @@ void ApplicationControllerPrivate::showInitialScreen()
     initPeriodicTasks();
     if (operatorEvents && operatorEvents->textEvents)
         operatorEvents->textEvents->rescheduleEvents();
+    QTimer::singleShot(500, q_func(), &ApplicationController::playDefaultChannel);
     OrvLogMessage(OrvLog::Debug, OrvLog::Core)
-        << "no default channel playback, VOD catalogue premiere check or network settings module in the program yet";
+        << "no VOD catalogue premiere check or network settings module in the program yet";
     moduleController->exitAllActive();
     OrvSDP *sdp = context ? context->sdp() : nullptr;
     const OrvZuAppConfig config(OrvConfig::instance(), OrvStb::instance(), sdp);

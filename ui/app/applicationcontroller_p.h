@@ -157,7 +157,6 @@ public:
     bool isRadioPlaying() const;
     void openKaraokePlaylist();
     void openRadioStationList();
-    void switchToLastChannel();
 
     // The wait mode and what follows the player (applicationcontroller_runstate.cpp).
     void initRunState();
@@ -167,8 +166,6 @@ public:
     void showWaitModeScreenSaver();
     void setScreenSaverKeyHints(bool exitOnly);
     void afterPlaybackStopped(bool playLastChannel);
-    bool playNextVod();
-    void tryPlayLastChannelAfterVod();
     static void askUserToChangeStereoMode(int stereoMode);
     bool installStandbyKeyboardFilter();
     bool removeStandbyKeyboardFilter();
@@ -201,6 +198,15 @@ public:
     static OrvDataStorageItem channelWithNumber(int number);
     void switchToTvFromVideoPlayback();
     void resumeLastVod();
+    // The facade's play from the time; no hotel branch.
+    bool tryPlayChannelFromTime(const OrvDataStorageItem &channel, unsigned int time);
+    // The channel that played before the current one, if any.
+    void switchToLastChannel();
+    // The next movie of the playlist, else the next episode of the serial;
+    // false when nothing follows.
+    bool playNextVod();
+    // Whether to ask the user to rate the movie that stopped.
+    bool needRateMovie(const OrvDataStorageItem &movie) const;
 
     // Paired devices' commands and the schedule's playback ends
     // (applicationcontroller_remotedevices.cpp).

@@ -1,24 +1,42 @@
 // Where the controller starts playback: channels by record, id and number,
-// the return from a movie to live TV and the resumption of the last movie.
+// the channel after start, the previous channel, movies and what follows
+// them, past programmes, the return from a movie to live TV and the
+// resumption of the last movie.
 #include "app/applicationcontroller.h"
 
 #include "app/applicationcontroller_p.h"
+#include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/orvzuappconfig.h"
+#include "app/core/orvzusettingsfacade.h"
 #include "app/core/playerfacadeaccess.h"
 #include "app/core/playermanageraccess.h"
+#include "app/core/tvqualityaccess.h"
+#include "app/core/vodplaybackaccess.h"
 #include "app/hotelextensions.h"
+#include "commerce/analyticslogger.h"
+#include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
+#include "core/orvstb.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "livetv/orvsdpchannel.h"
+#include "livetv/orvsdpprogram.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/typed/sdppurchaserecords.h"
 #include "platform/typed/sdpvodasset.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvzuplayerfacade.h"
+#include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpvodmodule.h"
+
+#include <QtCore/QModelIndex>
 
 namespace {
 const QString s_playbackVideoModule = QStringLiteral("VideoPlayback");
+const QString s_playbackRatingModule = QStringLiteral("MovieRatingEditor");
 } // namespace
 
 namespace Zu {
@@ -83,13 +101,35 @@ OrvDataStorageItem ApplicationControllerPrivate::channelWithNumber(int number)
 
 void ApplicationControllerPrivate::switchToTvFromVideoPlayback()
 {
+    // The movie that played, before closing the screen moves on.
+    const OrvDataStorageItem movie = callbackPlayer ? callbackPlayer->currentItem() : OrvDataStorageItem();
     moduleController->closeIfActive(s_playbackVideoModule);
+    if (!movie.isEmpty() && needRateMovie(movie))
+        activateModuleInQueue(s_playbackRatingModule, QStringLiteral("?id=") + QString::number(OrvSdpMovieHelper::id(movie)));
     const PlayerManagerAccess *player = PlayerManagerAccess::instance();
     if (!player) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no player manager: no channel to return to";
         return;
     }
     tryPlayChannel(OrvId(qint64(player->lastChannelId())));
+}
+
+bool ApplicationControllerPrivate::needRateMovie(const OrvDataStorageItem &movie) const
+{
+    OrvZuSettingsFacade *settings = context ? context->settingsFacade() : nullptr;
+    if (!settings || !settings->isRateMovieEnabled())
+        return false;
+    const OrvZuAppConfig config(OrvConfig::instance(), OrvStb::instance(), context->sdp());
+    if (config.trFeatureEnabled(TrFeature::v51_RateSeason) && OrvSdpMovieHelper::isEpisodeButNotLast(movie))
+        return false;
+    const ApplicationServices *services = ApplicationServices::instance();
+    const OrvSDPVodModule *vod = services ? services->vodModule() : nullptr;
+    if (vod && vod->hasUserRating(OrvSdpMovieHelper::id(movie)))
+        return false;
+    const int duration = OrvSdpMovieHelper::duration(movie);
+    if (duration <= 0 || !callbackPlayer)
+        return false;
+    return double(callbackPlayer->lastMediaPlayingDuration()) >= double(percentOfMovieDurationNotRated) * duration;
 }
 
 void ApplicationControllerPrivate::resumeLastVod()
@@ -105,12 +145,150 @@ void ApplicationControllerPrivate::resumeLastVod()
     if (!asset.isValid())
         return;
     const OrvDataStorageItem movie = callbackPlayer->currentItem();
-    const float offset = vod->offset(OrvId(movie.value("id")));
-    if (!facade->playMovie(movie, asset, offset))
-        return;
-    q_func()->switchToModule(s_playbackVideoModule);
+    q_func()->playMovie(movie, asset, vod->offset(OrvId(movie.value("id"))));
+}
+
+bool ApplicationControllerPrivate::tryPlayChannelFromTime(const OrvDataStorageItem &channel, unsigned int time)
+{
+    PlayerFacadeAccess *facade = PlayerFacadeAccess::instance();
+    if (!facade) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no player facade: channel not played from a time";
+        return false;
+    }
+    return handleResultOfPlayChannel(facade->playChannelFromTime(channel, time), channel);
+}
+
+void ApplicationControllerPrivate::switchToLastChannel()
+{
+    const PlayerFacadeAccess *facade = PlayerFacadeAccess::instance();
+    const OrvId previous = facade ? facade->previousChannelId() : OrvId();
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "previous channel" << previous.value();
+    if (previous.isValid())
+        tryPlayChannel(previous);
+}
+
+bool ApplicationControllerPrivate::playNextVod()
+{
+    VodPlaybackAccess *vodPlayback = VodPlaybackAccess::instance();
+    if (!vodPlayback) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD playback: no next movie";
+        return false;
+    }
+    if (vodPlayback->playNext())
+        return true;
+    const bool episode = callbackPlayer && callbackPlayer->currentItem().contains("bundles");
+    if (!episode || !vodPlayback->hasNextEpisode())
+        return false;
+    setAppRunState(TryToPlayNextEpisode);
+    vodPlayback->playNextEpisode();
+    return true;
+}
+
+bool ApplicationController::playDefaultChannel()
+{
+    Q_D(ApplicationController);
+    OrvSDP *sdp = d->context ? d->context->sdp() : nullptr;
+    OrvId channelId;
+    if (sdp && sdp->account().isHotel()) {
+        // The hotel's own channel, as the channel list shows it.
+        const OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
+        if (tv)
+            channelId = OrvId(
+                tv->channelForNumber(QString::number(HotelExtensions::ChannelAboutHotel_Number), false).value("bcid"));
+    } else if (const PlayerFacadeAccess *facade = PlayerFacadeAccess::instance()) {
+        channelId = facade->channelIdToPlayAfterStart();
+    }
+    if (channelId.value() < 1) {
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no channel to play after start";
+        return false;
+    }
+    return d->tryPlayChannel(channelId);
+}
+
+void ApplicationController::channelPlayRequest(const QModelIndex &index)
+{
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Q_FUNC_INFO << index.data().toString();
+}
+
+bool ApplicationController::playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position)
+{
+    Q_D(ApplicationController);
+    PlayerFacadeAccess *facade = PlayerFacadeAccess::instance();
+    if (!facade) {
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no player facade: movie not played";
+        return false;
+    }
+    if (!facade->playMovie(movie, asset, position))
+        return false;
+    const int movieId = OrvSdpMovieHelper::id(movie);
+    const ApplicationServices *services = ApplicationServices::instance();
+    const OrvSDPVodModule *vod = services ? services->vodModule() : nullptr;
+    const Sdp::PurchaseRecords *purchases = vod ? vod->purchaseRecords() : nullptr;
+    if (purchases && purchases->isContentPurchasedByEst(movieId))
+        Analytics::Logger::logWatchingMoviePurchasedByEst(movie);
+    if (VodPlaybackAccess *vodPlayback = VodPlaybackAccess::instance())
+        vodPlayback->setPlaylist(vodPlayback->moviesFromFolderOf(movie));
+    else
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD playback: no playlist after the movie";
+    switchToVideoPlaybackModule(movieId);
     if (movie.contains("bundles"))
-        setAppRunState(SerialPlaylist);
+        d->setAppRunState(SerialPlaylist);
+    return true;
+}
+
+void ApplicationController::switchToVideoPlaybackModule(int movieId)
+{
+    Q_D(ApplicationController);
+    d->moduleController->switchTo(s_playbackVideoModule, QStringLiteral("?id=") + QString::number(movieId));
+}
+
+bool ApplicationController::playNextKaraoke(const QVariant &songId)
+{
+    VodPlaybackAccess *vodPlayback = VodPlaybackAccess::instance();
+    const int verdict = vodPlayback ? vodPlayback->playNextKaraoke(songId.toInt()) : 0;
+    if (!vodPlayback)
+        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD playback: no next karaoke song";
+    if (verdict == Orv::AllowedAsSubscribed || verdict == Orv::NotSubscribedNoPreview)
+        return true;
+    tryPlayLastChannelAfterVod();
+    return false;
+}
+
+void ApplicationController::tryPlayLastChannelAfterVod()
+{
+    Q_D(ApplicationController);
+    if (const PlayerManagerAccess *player = PlayerManagerAccess::instance())
+        d->tryPlayChannel(OrvId(qint64(player->lastChannelId())));
+    else
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no player manager: no channel to return to";
+    d->moduleController->closeIfActive(s_playbackVideoModule);
+}
+
+void ApplicationController::playTimeShiftProgram(const OrvSdpProgram &program, Tv::PastProgramPlayMode mode)
+{
+    if (program.isTstvRecorded() && !program.inLoadedEpg() && !program.inNpvrRecords()) {
+        if (OrvSDPBTVModule *tv = OrvSDPBTVModule::instance()) {
+            OrvDataStorageItem record;
+            record.insert("c_id", program.channelId());
+            record.insert("accessLevelId", program.accessLevelId());
+            tv->addProgramToNpvrRecords(program.dataItem(), record);
+        }
+    }
+    QString action;
+    if (program.isTstvRecorded() && program.inLoadedEpg())
+        action = QStringLiteral("playProgramFromStart?id=%1").arg(program.id());
+    else if (program.isNpvrRecorded())
+        action = QStringLiteral("playNPVRProgram?id=%1").arg(program.id());
+    else
+        action = QStringLiteral("playLPVRProgram?s_id=%1").arg(program.scheduleId());
+    if (mode == Tv::PastProgramFromSavedPosition)
+        action += QLatin1String("&offset=true");
+    requestAction(action);
+}
+
+void ApplicationController::playPauseLiveProgramFromStart(int programId)
+{
+    requestAction(QStringLiteral("playProgramFromStart?id=%1").arg(programId));
 }
 
 bool ApplicationController::tryPlayChannel(const OrvDataStorageItem &channel)

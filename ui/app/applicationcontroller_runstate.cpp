@@ -263,9 +263,11 @@ void ApplicationControllerPrivate::afterPlaybackStopped(bool playLastChannel)
     const int reason = player->lastStopReason();
     switch (player->currentMediaType()) {
     case OrvPlayerManager::Karaoke:
+        // The next song, or back to the last channel when none plays.
         if (reason == RunStateStopEnded)
-            OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no karaoke playlist: no song after" << player->currentItemId();
-        tryPlayLastChannelAfterVod();
+            q->playNextKaraoke(player->currentItemId());
+        else
+            q->tryPlayLastChannelAfterVod();
         return;
     case OrvPlayerManager::VodMovie:
         notifyVodPlaybackStopped(player->currentItemId());
@@ -279,32 +281,16 @@ void ApplicationControllerPrivate::afterPlaybackStopped(bool playLastChannel)
     case OrvPlayerManager::MediaFile:
         notifyMediaUrlPlaybackStopped(player->currentUrl());
         if (playLastChannel)
-            tryPlayLastChannelAfterVod();
+            q->tryPlayLastChannelAfterVod();
         return;
     case OrvPlayerManager::TvFileLoop:
         OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "hotel channel couldn't start or somewhy stopped";
         return;
     default:
         if (!player->isBtvOrPauseLive())
-            tryPlayLastChannelAfterVod();
+            q->tryPlayLastChannelAfterVod();
         return;
     }
-}
-
-bool ApplicationControllerPrivate::playNextVod()
-{
-    // Neither a playlist player nor a video playback screen with episodes
-    // is in the program: nothing follows a movie.
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no playlist player: no next movie";
-    return false;
-}
-
-void ApplicationControllerPrivate::tryPlayLastChannelAfterVod()
-{
-    const PlayerManagerAccess *player = PlayerManagerAccess::instance();
-    if (player)
-        tryPlayChannel(OrvId(qint64(player->lastChannelId())));
-    moduleController->closeIfActive(QStringLiteral("VideoPlayback"));
 }
 
 void ApplicationController::onSystemStatisticsMemReport(int percent)

@@ -289,6 +289,11 @@ OrvId OrvZuPlayerFacade::channelIdToPlayAfterStart() const
     return d->access.channelIdToPlayAfterStart();
 }
 
+OrvId OrvZuPlayerFacade::previousChannelId() const
+{
+    return d_ptr->keeper.previousChannelId();
+}
+
 bool OrvZuPlayerFacade::isPlayingSeasonTrailer() const
 {
     Q_D(const OrvZuPlayerFacade);

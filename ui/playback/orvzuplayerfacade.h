@@ -73,7 +73,8 @@ public:
     const Sdp::Vod::Asset &lastPlayingAsset() const;
     int currentProgramId() const;
     OrvDataStorageItem playingChannel() const;
-    OrvId channelIdToPlayAfterStart() const;
+    OrvId channelIdToPlayAfterStart() const override;
+    OrvId previousChannelId() const override;
     bool isPlayingSeasonTrailer() const;
     int stereoModeForPlayingAsset() const;
 
@@ -81,7 +82,7 @@ public:
     bool playLive(const OrvDataStorageItem &channel, bool forceNewStream);
     Orv::PlayerAccess playChannelFromSavedPosition(const OrvDataStorageItem &channel) override;
     Orv::PlayerAccess resumeChannelOrPlayFromSavedPosition(const OrvDataStorageItem &channel) override;
-    Orv::PlayerAccess playChannelFromTime(const OrvDataStorageItem &channel, unsigned int time);
+    Orv::PlayerAccess playChannelFromTime(const OrvDataStorageItem &channel, unsigned int time) override;
     Orv::PlayerAccess switchChannelQuality(const OrvDataStorageItem &channel, int quality, int control);
     // By an explicit address: no check, the remembered channel stays.
     void playChannel(const OrvDataStorageItem &channel, const QString &url);
@@ -96,7 +97,7 @@ public:
     int channelUrlLevel() const;
 
     // Video on demand and other media.
-    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position);
+    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position) override;
     bool playMovieTrailer(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position);
     bool playSeasonTrailer(const Sdp::Season &season, const Sdp::Vod::Asset &asset, float position);
     Orv::PlayerAccess playKaraoke(Orv::KaraokeSong *song, const OrvDataStorageItem &record);

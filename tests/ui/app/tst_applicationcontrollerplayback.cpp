@@ -1,14 +1,23 @@
-// Playing channels by id, number and record through a player facade double
-// over the channel records of a loaded TV module.
+// Playing channels by id, number and record, movies and what follows them
+// and past programmes through player facade and VOD playback doubles over
+// the channel records of a loaded TV module.
 #include "../livetv/livetvplatform.h"
 #include "app/applicationcontroller.h"
+#include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/vodplaybackaccess.h"
 #include "app/orvzuuibase.h"
 #include "core/orvlog.h"
+#include "livetv/orvsdpprogram.h"
+#include "livetv/orvsdpprogramsource.h"
 #include "livetv/stbstateservices.h"
 #include "logcapture.h"
 #include "memoryregistry.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/typed/sdpvodasset.h"
 #include "playback/orvplayermanager.h"
 #include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
@@ -25,6 +34,105 @@ public:
     OrvPlayerManager *manager = nullptr;
     OrvPlayerManager *playerManager() const override { return manager; }
 };
+
+// The playlist player, the video screen's serial and the karaoke playlist.
+class PlaybackTestVodPlayback : public Zu::VodPlaybackAccess
+{
+public:
+    QStringList journal;
+    QList<OrvDataStorageItem> folder;
+    bool nextInList = false;
+    bool nextEpisode = false;
+    int karaokeVerdict = 0;
+
+    PlaybackTestVodPlayback() { setInstance(this); }
+    ~PlaybackTestVodPlayback() override { setInstance(nullptr); }
+
+    void play(const OrvDataStorageItem &, const Orv::PurchaseOption &) override { journal << QStringLiteral("play"); }
+    void startPreview(const OrvDataStorageItem &, const Orv::PurchaseOption &, const OrvCallback &) override
+    {
+        journal << QStringLiteral("preview");
+    }
+    void setPlaylist(const QList<OrvDataStorageItem> &movies) override
+    {
+        QStringList ids;
+        for (const OrvDataStorageItem &movie : movies)
+            ids << movie.value("id").toString();
+        journal << QStringLiteral("playlist ") + ids.join(QLatin1Char(','));
+    }
+    QList<OrvDataStorageItem> moviesFromFolderOf(const OrvDataStorageItem &) const override { return folder; }
+    bool playNext() override
+    {
+        journal << QStringLiteral("next");
+        return nextInList;
+    }
+    bool hasNextEpisode() const override { return nextEpisode; }
+    void playNextEpisode() override { journal << QStringLiteral("next episode"); }
+    int playNextKaraoke(int songId) override
+    {
+        journal << QStringLiteral("karaoke after %1").arg(songId);
+        return karaokeVerdict;
+    }
+};
+
+// What the programme card knows of a past programme.
+class PastProgramTestSource : public OrvSdpProgramSource
+{
+public:
+    bool tstv = false;
+    bool inGuide = false;
+    bool inRecordings = false;
+    bool npvr = false;
+
+    QVariant description(const OrvDataStorageItem &, const QModelIndex &) override { return QVariant(); }
+    OrvDataStorageItem genreForProgram(const OrvDataStorageItem &) const override { return {}; }
+    OrvDataStorageItem programForId(OrvId id) const override { return inGuide ? record(id) : OrvDataStorageItem(); }
+    OrvDataStorageItem recordProgramForId(OrvId id) const override
+    {
+        return inRecordings ? record(id) : OrvDataStorageItem();
+    }
+    bool isNotification(OrvId) const override { return false; }
+    int feedback(OrvId) const override { return 0; }
+    bool isArchiveProgram(OrvId) const override { return false; }
+    quint64 positionForTSTVorPVR(const OrvDataStorageItem &) const override { return 0; }
+    bool isProgramTSTVRecorded(const OrvDataStorageItem &) const override { return tstv; }
+    bool isProgramTSTVAvailable(const OrvDataStorageItem &) const override { return tstv; }
+    bool isProgramPLAvailable(const OrvDataStorageItem &) const override { return false; }
+    int tstvDuration() const override { return 0; }
+    bool isTSTVEnabledForId(OrvId) const override { return tstv; }
+    bool isTSTVCanBeEnabledForId(OrvId) const override { return false; }
+    bool isPLEnabledForId(OrvId) const override { return false; }
+    bool isPLCanBeEnabledForId(OrvId) const override { return false; }
+    bool isNPVREnabledForId(OrvId) const override { return npvr; }
+    bool isAudioPIDsSupported(OrvId) const override { return false; }
+    bool isSubtitlesPIDsSupported(OrvId) const override { return false; }
+    bool isProgramNPVRRecorded(OrvId) const override { return npvr; }
+    bool isProgramNPVRSheduledForRecord(OrvId) const override { return false; }
+    bool isProgramBundleSheduledForRecord(OrvId) const override { return false; }
+    bool isProgramLPVRRecorded(OrvId) const override { return !tstv && !npvr; }
+    bool isProgramLPVRRecordedWithError(OrvId) const override { return false; }
+    bool isProgramLPVRSheduledForRecord(OrvId) const override { return false; }
+    bool isLPVREnabled() const override { return true; }
+    qint64 lpvrRecordSize(OrvId) const override { return 0; }
+
+private:
+    static OrvDataStorageItem record(OrvId id)
+    {
+        OrvDataStorageItem item;
+        item.insert("id", id.value());
+        return item;
+    }
+};
+
+OrvDataStorageItem playbackTestMovie(int id, bool episode)
+{
+    OrvDataStorageItem movie;
+    movie.insert("id", id);
+    movie.insert("name", QStringLiteral("Movie %1").arg(id));
+    if (episode)
+        movie.insertNoSqueeze("bundles", QList<int>{900});
+    return movie;
+}
 
 } // namespace
 
@@ -48,7 +156,11 @@ private Q_SLOTS:
         registry.reset(new MemoryRegistry);
         platform.reset(new LiveTvPlatform);
         QVERIFY(platform->start());
-        platform->routes.generate(1, 3, 4);
+        platform->routes.generate(1, 5, 4);
+        // The fourth channel is above the profile's level: not listed, but
+        // hidden under its number. The fifth bears the number 0.
+        platform->routes.channelLevels.insert(4, 2);
+        platform->routes.channelNumbers.insert(5, 0);
         platform->factory.profiles->levels = {OrvId(1)};
         platform->setPackages({"1"});
         tv.reset(new OrvSDPBTVModule(platform->client.get(), nullptr));
@@ -56,7 +168,7 @@ private Q_SLOTS:
         tv->setEnabled(true);
         QVERIFY(runInitialLoad(*tv));
         channels = platform->routes.packages.value(QStringLiteral("1"));
-        QCOMPARE(channels.size(), 3);
+        QCOMPARE(channels.size(), 5);
         context = new Zu::ApplicationContext(this);
         setGlobalApplicationContext(context);
         OrvLog::instance()->setLogLevel(OrvLog::Debug);
@@ -83,11 +195,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("runState");
         QTest::addColumn<bool>("played");
         QTest::addColumn<QString>("log");
-        const QStringList play{"play %1"};
-        const QStringList preview{"play %1", "live 0"};
-        for (const char *name : {"record", "id", "schedule", "number", "from video"}) {
+        for (const char *name : {"record", "id", "schedule", "number", "from video", "time", "after karaoke"}) {
             const QString entry = QString::fromLatin1(name);
             const QByteArray e = entry.toLatin1();
+            const QStringList play{entry == QLatin1String("time") ? "play %1 from 1000" : "play %1"};
+            const QStringList preview{play.first(), "live 0"};
             QTest::newRow(e + ": subscribed") << entry << 2 << int(Orv::AllowedAsSubscribed) << play << 1 << true
                                               << QString();
             QTest::newRow(e + ": preview plays live")
@@ -127,6 +239,14 @@ private Q_SLOTS:
         } else if (entry == QLatin1String("number")) {
             const int number = tv->channelIntegerNumberForId(OrvId(qint64(id)));
             QCOMPARE(controller->playChannelByNumber(number), played ? 1 : 0);
+        } else if (entry == QLatin1String("time")) {
+            QCOMPARE(controller->requestAction(QStringLiteral("playChannel?id=%1&time=1000").arg(id)), played);
+        } else if (entry == QLatin1String("after karaoke")) {
+            // The karaoke playlist has ended: back to the last channel.
+            PlaybackTestVodPlayback vodPlayback;
+            player.lastChannel = id;
+            QVERIFY(!controller->playNextKaraoke(QVariant(31)));
+            QCOMPARE(vodPlayback.journal, QStringList{"karaoke after 31"});
         } else {
             player.lastChannel = id;
             controller->switchToTvFromVideoPlayback();
@@ -258,6 +378,243 @@ private Q_SLOTS:
         QCOMPARE(controller->appState(), int(Zu::ApplicationController::Running));
         QCOMPARE(facade.journal, QStringList{QStringLiteral("resume %1").arg(id)});
         QCOMPARE(int(controller->runState()), int(Zu::TvPlayback));
+    }
+
+    // A number the channel list does not show still plays when the TV
+    // module holds a hidden channel with it.
+    void hiddenChannelByNumber()
+    {
+        const int id = channelId(3);
+        QVERIFY(tv->channelForNumber(QString::number(id), false).isEmpty());
+        QVERIFY(!tv->rawChannelForNumber(id).isEmpty());
+        TestPlayerFacadeAccess facade;
+        facade.verdicts.insert(id, Orv::AllowedAsSubscribed);
+        OrvZuUIBase window;
+        QCOMPARE(window.controller()->playChannelByNumber(id), 1);
+        QCOMPARE(facade.journal, QStringList{QStringLiteral("play %1").arg(id)});
+        QCOMPARE(int(window.controller()->runState()), int(Zu::TvPlayback));
+    }
+
+    // After start a hotel shows its own channel (number 0 of the list);
+    // others the channel the facade chose.
+    void defaultChannel_data()
+    {
+        QTest::addColumn<bool>("hotel");
+        QTest::addColumn<int>("afterStart");
+        QTest::addColumn<int>("expected"); // index of the channel played, -2 none
+        QTest::newRow("hotel: channel number 0") << true << 1 << 4;
+        QTest::newRow("ordinary: the facade's channel") << false << 1 << 1;
+        QTest::newRow("ordinary: no channel") << false << -2 << -2;
+    }
+
+    void defaultChannel()
+    {
+        QFETCH(bool, hotel);
+        QFETCH(int, afterStart);
+        QFETCH(int, expected);
+        QCOMPARE(OrvSDP::instance(), platform->client.get());
+        OrvSDPAccount &account = platform->client->account();
+        const QString accountType = account.accountType;
+        if (hotel)
+            account.accountType = QLatin1String(OrvSDPAccount::ACCOUNT_TYPE_HOTEL);
+        TestPlayerFacadeAccess facade;
+        for (int id : std::as_const(channels))
+            facade.verdicts.insert(id, Orv::AllowedAsSubscribed);
+        facade.afterStart = OrvId(qint64(afterStart < 0 ? 0 : channelId(afterStart)));
+        OrvZuUIBase window;
+        Zu::ApplicationController *controller = window.controller();
+        const QString screen = controller->moduleController()->activeModuleName();
+        const bool played = controller->playDefaultChannel();
+        account.accountType = accountType;
+        QCOMPARE(played, expected >= 0);
+        QCOMPARE(facade.journal,
+                 expected >= 0 ? QStringList{QStringLiteral("play %1").arg(channelId(expected))} : QStringList());
+        QCOMPARE(controller->moduleController()->activeModuleName(), screen);
+    }
+
+    // A movie that plays gets its folder as the playlist; an episode sets
+    // the serial state; a refused movie changes nothing.
+    void movies_data()
+    {
+        QTest::addColumn<bool>("episode");
+        QTest::addColumn<bool>("playable");
+        QTest::addColumn<QStringList>("vodCalls");
+        QTest::addColumn<int>("runState");
+        QTest::newRow("movie") << false << true << QStringList{"playlist 7,8"} << int(Zu::Unknown);
+        QTest::newRow("episode") << true << true << QStringList{"playlist 7,8"} << int(Zu::SerialPlaylist);
+        QTest::newRow("refused") << true << false << QStringList() << int(Zu::Unknown);
+    }
+
+    void movies()
+    {
+        QFETCH(bool, episode);
+        QFETCH(bool, playable);
+        QFETCH(QStringList, vodCalls);
+        QFETCH(int, runState);
+        TestPlayerFacadeAccess facade;
+        if (playable)
+            facade.playableMovies.insert(7);
+        PlaybackTestVodPlayback vodPlayback;
+        vodPlayback.folder = {playbackTestMovie(7, episode), playbackTestMovie(8, episode)};
+        OrvZuUIBase window;
+        QCOMPARE(window.controller()->playMovie(playbackTestMovie(7, episode), Sdp::Vod::Asset(), 12.5f), playable);
+        QCOMPARE(facade.journal, QStringList{"movie 7 at 12.5"});
+        QCOMPARE(vodPlayback.journal, vodCalls);
+        QCOMPARE(int(window.controller()->runState()), runState);
+    }
+
+    // When a movie ends: the playlist's next movie, else the serial's next
+    // episode (run state 3), else nothing.
+    void nextVod_data()
+    {
+        QTest::addColumn<bool>("episode");
+        QTest::addColumn<bool>("nextInList");
+        QTest::addColumn<bool>("nextEpisode");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("vodCalls");
+        QTest::addColumn<int>("runState");
+        QTest::newRow("playlist goes on") << true << true << true << true << QStringList{"next"} << int(Zu::SerialPlaylist);
+        QTest::newRow("next episode") << true << false << true << true << QStringList{"next", "next episode"}
+                                      << int(Zu::TryToPlayNextEpisode);
+        QTest::newRow("serial ended") << true << false << false << false << QStringList{"next"} << int(Zu::SerialPlaylist);
+        QTest::newRow("not a serial") << false << false << true << false << QStringList{"next"} << int(Zu::Unknown);
+    }
+
+    void nextVod()
+    {
+        QFETCH(bool, episode);
+        QFETCH(bool, nextInList);
+        QFETCH(bool, nextEpisode);
+        QFETCH(bool, result);
+        QFETCH(QStringList, vodCalls);
+        QFETCH(int, runState);
+        OrvPlayerManager manager;
+        PlaybackTestServices services;
+        services.manager = &manager;
+        Zu::ApplicationServices::setInstance(&services);
+        TestPlayerFacadeAccess facade;
+        facade.playableMovies.insert(7);
+        PlaybackTestVodPlayback vodPlayback;
+        vodPlayback.nextInList = nextInList;
+        vodPlayback.nextEpisode = nextEpisode;
+        OrvZuUIBase window;
+        Zu::ApplicationController *controller = window.controller();
+        const OrvDataStorageItem movie = playbackTestMovie(7, episode);
+        QVERIFY(controller->playMovie(movie, Sdp::Vod::Asset(), 0));
+        QCOMPARE(int(controller->runState()), int(episode ? Zu::SerialPlaylist : Zu::Unknown));
+        // What the facade hands the player manager.
+        QVERIFY(manager
+                    .play(Orv::InternalPlayArgs(QStringLiteral("http://127.0.0.1/movie7"), movie, OrvPlayerManager::VodMovie))
+                    .started);
+        vodPlayback.journal.clear();
+        QCOMPARE(Zu::ApplicationControllerPrivate::get(controller)->playNextVod(), result);
+        Zu::ApplicationServices::setInstance(nullptr);
+        QCOMPARE(vodPlayback.journal, vodCalls);
+        QCOMPARE(int(controller->runState()), runState);
+    }
+
+    // A song that plays, or whose subscription is offered, keeps the
+    // karaoke screen; the other verdicts were covered with the channels.
+    void nextKaraoke_data()
+    {
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("plays") << int(Orv::AllowedAsSubscribed);
+        QTest::newRow("subscription offered") << int(Orv::NotSubscribedNoPreview);
+    }
+
+    void nextKaraoke()
+    {
+        QFETCH(int, verdict);
+        TestPlayerManagerAccess player;
+        player.lastChannel = channelId(2);
+        TestPlayerFacadeAccess facade;
+        PlaybackTestVodPlayback vodPlayback;
+        vodPlayback.karaokeVerdict = verdict;
+        OrvZuUIBase window;
+        QVERIFY(window.controller()->playNextKaraoke(QVariant(31)));
+        QCOMPARE(vodPlayback.journal, QStringList{"karaoke after 31"});
+        QVERIFY(facade.journal.isEmpty());
+    }
+
+    void previousChannel_data()
+    {
+        QTest::addColumn<int>("previous"); // index, -2 none
+        QTest::newRow("previous channel") << 2;
+        QTest::newRow("none") << -2;
+    }
+
+    void previousChannel()
+    {
+        QFETCH(int, previous);
+        TestPlayerFacadeAccess facade;
+        if (previous >= 0) {
+            facade.previousChannel = OrvId(qint64(channelId(previous)));
+            facade.verdicts.insert(channelId(previous), Orv::AllowedAsSubscribed);
+        }
+        OrvZuUIBase window;
+        Zu::ApplicationControllerPrivate::get(window.controller())->switchToLastChannel();
+        QCOMPARE(facade.journal,
+                 previous >= 0 ? QStringList{QStringLiteral("play %1").arg(channelId(previous))} : QStringList());
+        QCOMPARE(int(window.controller()->runState()), previous >= 0 ? int(Zu::TvPlayback) : 0);
+    }
+
+    // A past programme becomes the action string of where it is kept; an
+    // archived one outside the guide joins the network recordings first.
+    void pastProgramme_data()
+    {
+        QTest::addColumn<int>("programId");
+        QTest::addColumn<bool>("tstv");
+        QTest::addColumn<bool>("inGuide");
+        QTest::addColumn<bool>("npvr");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("addedToRecordings");
+        QTest::newRow("archive in the guide") << 501 << true << true << false << 1 << "playProgramFromStart?id=501" << false;
+        QTest::newRow("archive, saved position")
+            << 502 << true << true << false << 2 << "playProgramFromStart?id=502&offset=true" << false;
+        QTest::newRow("archive outside the guide")
+            << 503 << true << false << true << 1 << "playNPVRProgram?id=503" << true;
+        QTest::newRow("network recording, saved position")
+            << 504 << false << false << true << 2 << "playNPVRProgram?id=504&offset=true" << false;
+        QTest::newRow("local recording") << 505 << false << false << false << 1 << "playLPVRProgram?s_id=7505" << false;
+        QTest::newRow("local recording, saved position")
+            << 506 << false << false << false << 2 << "playLPVRProgram?s_id=7506&offset=true" << false;
+    }
+
+    void pastProgramme()
+    {
+        QFETCH(int, programId);
+        QFETCH(bool, tstv);
+        QFETCH(bool, inGuide);
+        QFETCH(bool, npvr);
+        QFETCH(int, mode);
+        QFETCH(QString, action);
+        QFETCH(bool, addedToRecordings);
+        PastProgramTestSource source;
+        source.tstv = tstv;
+        source.inGuide = inGuide;
+        source.npvr = npvr;
+        OrvDataStorageItem item;
+        item.insert("id", programId);
+        item.insert("s_id", 7000 + programId);
+        item.insert("c_id", channelId(0));
+        item.insert("al", 1);
+        item.insert("name", QStringLiteral("Past"));
+        OrvZuUIBase window;
+        LogCapture capture;
+        window.controller()->playTimeShiftProgram(OrvSdpProgram(item, &source), Zu::Tv::PastProgramPlayMode(mode));
+        QVERIFY2(capture.contains(action), qPrintable(action));
+        if (mode != Zu::Tv::PastProgramFromSavedPosition)
+            QVERIFY(!capture.contains(QStringLiteral("offset=true")));
+        QCOMPARE(!tv->recordProgramForId(OrvId(qint64(programId))).isEmpty(), addedToRecordings);
+    }
+
+    void pauseLiveFromStart()
+    {
+        OrvZuUIBase window;
+        LogCapture capture;
+        window.controller()->playPauseLiveProgramFromStart(77);
+        QVERIFY(capture.contains(QStringLiteral("playProgramFromStart?id=77")));
     }
 
     void lastMovieWithoutVodPlayback()

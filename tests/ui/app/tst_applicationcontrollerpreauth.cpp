@@ -1,6 +1,7 @@
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/hlsqualityaccess.h"
 #include "app/orvzuuibase.h"
 #include "app/programsdpparts.h"
 #include "core/orvconfig.h"
@@ -30,6 +31,17 @@ public:
             ++deviceTypeWrites;
         MemoryRegistry::setValue(key, value, domain);
     }
+};
+
+// Records the switches of the HLS quality monitor.
+class PreauthHlsQuality : public Zu::HlsQualityAccess
+{
+public:
+    QList<bool> switches;
+    PreauthHlsQuality() { setInstance(this); }
+    ~PreauthHlsQuality() override { setInstance(nullptr); }
+    void setEnabled(bool enabled) override { switches << enabled; }
+    void setNoDataDurationForInsufficientSpeed(int) override { }
 };
 
 } // namespace
@@ -124,6 +136,32 @@ private Q_SLOTS:
         QVERIFY2(client->execCommand(QStringLiteral("ServiceAccount/get_quotas"), &rows), qPrintable(client->lastErrorMessage()));
         QCOMPARE(rows.size(), 1);
         QVERIFY(!sim->requests().isEmpty());
+    }
+
+    // Only an OTT box (device type 2) watches its HLS speed; a later answer
+    // of another type switches the watch off again.
+    void hlsQualityByDeviceType_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("OTT") << QByteArray("OTTSTB") << true;
+        QTest::newRow("managed box") << QByteArray("STB") << false;
+        QTest::newRow("no type") << QByteArray() << false;
+        QTest::newRow("other spelling") << QByteArray("ottstb") << false;
+    }
+
+    void hlsQualityByDeviceType()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, enabled);
+        loadConfig(false);
+        PreauthHlsQuality hls;
+        Sdp::PreauthorizationConfig config;
+        config.pdata()->deviceType = type;
+        d()->setDeviceTypeAndConnectionSettings(config);
+        QCOMPARE(hls.switches, QList<bool>{enabled});
+        d()->setDeviceTypeAndConnectionSettings(config.withDeviceType("STB"));
+        QCOMPARE(hls.switches, (QList<bool>{enabled, false}));
     }
 
     // An OTT answer: its headers go with the requests, except those the

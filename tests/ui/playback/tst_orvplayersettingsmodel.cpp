@@ -2,6 +2,7 @@
 // live-TV module and in-memory SDK: the rows of each category for the media
 // playing, their marks, and what choosing a row applies.
 
+#include "../models/vodsourcedouble.h"
 #include "facadeplatform.h"
 #include "playbacktestrig.h"
 
@@ -11,6 +12,9 @@
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayersettingsmodel.h"
 #include "playback/orvzuplayerfacade.h"
+#include "playback/vodpreviewcontroller.h"
+#include "platform/typed/sdpvodasset.h"
+#include "platform/typed/sdpvodassettype.h"
 
 #include <dralosdk/testcontrol.h>
 
@@ -54,6 +58,16 @@ DraloSdk::TracksInfoMap sdkTracks(const QList<DraloSdk::TrackInfo> &tracks)
         map.insert(track.pid, track);
     return map;
 }
+
+// Every asset file has an address.
+class SettingsModelVodSource : public VodSourceDouble
+{
+public:
+    QString videoUrl(const QString &fileName, const QVector<int> &) const override
+    {
+        return QStringLiteral("http://vod.example/") + fileName;
+    }
+};
 
 struct SettingsRow
 {
@@ -311,6 +325,69 @@ private Q_SLOTS:
         QVERIFY(model->setData(model->index(2, 0), true, Qt::EditRole));
         QVERIFY(!DraloSdk::TestControl::journal().join(' ').contains(QStringLiteral("setSubtitlesTrack")));
         OrvPlayer::player()->setTeletextPage(0xFF, 0xFF);
+    }
+
+    // 3D modes of a movie: the plain mode always, the movie's layout only
+    // for a 3D asset whose layout the output takes; the mode set is marked.
+    void stereoModes_data()
+    {
+        QTest::addColumn<QString>("layout"); // the movie's "is3d"
+        QTest::addColumn<bool>("stereoAsset");
+        QTest::addColumn<QList<int>>("supported");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("expected");
+        const int plain = OrvStb::Stereo2D;
+        const int sideBySide = OrvStb::StereoSideBySide;
+        const int topBottom = OrvStb::StereoTopBottom;
+        QTest::newRow("side by side, output takes it")
+            << "SbS" << true << QList<int>{plain, sideBySide} << plain
+            << QStringList{"Turn off:1*", "Horizontal stereo pair:2"};
+        QTest::newRow("top and bottom, set") << "TaB" << true << QList<int>{plain, topBottom} << topBottom
+                                             << QStringList{"Turn off:1", "Vertical stereo pair:4*"};
+        QTest::newRow("output without stereo") << "SbS" << true << QList<int>{plain} << plain
+                                               << QStringList{"Turn off:1*"};
+        QTest::newRow("output takes the other layout only")
+            << "TaB" << true << QList<int>{plain, sideBySide} << plain << QStringList{"Turn off:1*"};
+        QTest::newRow("plain asset of a 3D movie")
+            << "SbS" << false << QList<int>{plain, sideBySide} << plain << QStringList{"Turn off:1*"};
+    }
+
+    void stereoModes()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, stereoAsset);
+        QFETCH(QList<int>, supported);
+        QFETCH(int, current);
+        QFETCH(QStringList, expected);
+        platform->stb.stereoModes.clear();
+        for (int mode : std::as_const(supported))
+            platform->stb.stereoModes << OrvStb::StereoMode(mode);
+        platform->stb.stereo = OrvStb::StereoMode(current);
+        SettingsModelVodSource vod;
+        Zu::VodPreviewController preview(context.get(), manager.get());
+        facade->setVodPreviewController(&preview);
+        const OrvDataStorageItem movie =
+            record({{"id", 700}, {"name", QStringLiteral("Film")}, {"al", QStringLiteral("1")},
+                    {"packages", QStringLiteral("1")}, {"is3d", layout}});
+        const Sdp::Vod::AssetTypePtr type = Sdp::Vod::AssetType::Builder()
+                                                .format(stereoAsset ? Sdp::Vod::AssetType::Stereo3D
+                                                                    : Sdp::Vod::AssetType::HD)
+                                                .build();
+        // A file of its own per row: an address that plays already is not
+        // started again, and the player would keep the row before's movie.
+        const QByteArray file = QByteArray(QTest::currentDataTag()).replace(' ', '-') + ".ts";
+        const bool played =
+            facade->playMovie(movie, Sdp::Vod::Asset::Builder().id(42).filename(file).type(type).build(), 0);
+        facade->setVodPreviewController(nullptr);
+        QVERIFY(played);
+        sdkStarted();
+        auto model = makeModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model->collectPlayerSettings();
+        QCOMPARE(describe(rows(*model, OrvPlayerSettingsModel::StereoModesCategory)), expected);
+        QCOMPARE(model->hasStereoModes(), expected.size() > 1);
+        platform->stb.stereoModes = {OrvStb::Stereo2D};
+        platform->stb.stereo = OrvStb::Stereo2D;
     }
 
     // Category mode: the fixed rows with their translated names.

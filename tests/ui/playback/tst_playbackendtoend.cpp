@@ -1,26 +1,34 @@
 // From the controller's wake-up to the SDK: the standby key wakes the box,
 // the controller resumes the last channel through the player facade, which
 // checks access (asking for the PIN through the program's PIN check) and
-// plays through the real player manager over the in-memory SDK.
+// plays through the real player manager over the in-memory SDK. The media
+// change reaches the TV quality controller, whose monitor reads the SDK's
+// scripted statistics.
 
 #include "facadeplatform.h"
 #include "playbacktestrig.h"
 
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
+#include "app/core/notificationaccess.h"
+#include "app/core/orvzusettingsfacade.h"
 #include "app/core/playerfacadeaccess.h"
 #include "app/orvzuuibase.h"
 #include "core/orvregistry.h"
 #include "core/orvtime.h"
+#include "livetv/orvsdpmulticasturls.h"
 #include "playback/channelpreviewcontroller.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayermanageraccess.h"
 #include "playback/orvzuplayerfacade.h"
 #include "playback/playermetainfokeeper.h"
+#include "playback/zutvqualitycontroller.h"
 #include "testsettingsstb.h"
 
 #include <dralosdk/testcontrol.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 
@@ -31,6 +39,49 @@ using namespace PlaybackTestRig;
 namespace {
 
 const int EndToEndStandbyLeaveKey = 0x01010013;
+// Watched for its picture quality, with a high-quality stream; the other
+// tests play its ordinary stream.
+const int EndToEndQualityChannel = 4;
+
+// The player manager and facade the controller follows.
+class EndToEndServices : public Zu::ApplicationServices
+{
+public:
+    OrvPlayerManager *manager = nullptr;
+    OrvZuPlayerFacade *facade = nullptr;
+    OrvPlayerManager *playerManager() const override { return manager; }
+    OrvZuPlayerFacade *playerFacade() const override { return facade; }
+};
+
+// The notification presenter: a notice of the highest priority is on
+// screen as soon as it is queued, the first of the queue first.
+class EndToEndShownNotices : public Zu::NotificationAccess
+{
+public:
+    explicit EndToEndShownNotices(const TestNotificationEngine *queue) : m_queue(queue) { setInstance(this); }
+    ~EndToEndShownNotices() override { setInstance(nullptr); }
+
+    void addNotification(const QString &, const QString &) override { }
+    void removeNotification(const QString &) override { }
+    QString shownNotificationId() const override
+    {
+        return m_queue->queue.isEmpty() ? QString() : m_queue->queue.first()->id();
+    }
+    void onNotificationShowDialogKeyPressed(bool *) override { }
+    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { }
+
+private:
+    const TestNotificationEngine *m_queue;
+};
+
+void setEndToEndCounters(int displayed, int dataErrors, int decodingErrors)
+{
+    DraloSdk::StreamStatistics statistics;
+    statistics.videoPicturesDisplayedCount = displayed;
+    statistics.videoDataErrorCount = dataErrors;
+    statistics.videoPictureDecodingErrorCount = decodingErrors;
+    DraloSdk::TestControl::setStreamStatistics(statistics);
+}
 
 QStringList playedSince(int mark)
 {
@@ -75,7 +126,11 @@ private Q_SLOTS:
     {
         resetSdkPlayer();
         platform = std::make_unique<FacadePlatform>();
+        platform->routes.channelExtras[EndToEndQualityChannel] =
+            "<hqUrl>udp://239.9.0.4:1234</hqUrl><isQualityMonitoring>1</isQualityMonitoring>";
         QVERIFY(platform->start());
+        platform->tv->multicastUrls()->saveChannelQuality(OrvId(EndToEndQualityChannel), OrvSdpMulticastUrls::LowQuality,
+                                                          OrvSdpMulticastUrls::ManualControl);
         orv_freezeTime(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
         stb = std::make_unique<TestSettingsStb>();
         context = new Zu::ApplicationContext(this);
@@ -157,6 +212,82 @@ private Q_SLOTS:
         QCOMPARE(platform->prompt.prompts, 4);
         QCOMPARE(playedSince(mark), QStringList{"udp://239.0.0.4:1234"});
         QCOMPARE(controller()->runState(), Zu::TvPlayback);
+    }
+
+    // Two periods of bad statistics on a watched channel: with manual
+    // control the bad-quality notice, with automatic control the switch to
+    // the low-quality stream instead.
+    void badQualityAfterWakeUp_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QStringList>("played");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("manual: notice") << false << QStringList{"udp://239.9.0.4:1234"} << true;
+        QTest::newRow("automatic: low quality")
+            << true << QStringList{"udp://239.9.0.4:1234", "udp://239.0.0.4:1234"} << false;
+    }
+
+    void badQualityAfterWakeUp()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(QStringList, played);
+        QFETCH(bool, notice);
+        // The controller registers with the services' player manager when
+        // it is made: a new window after installing them.
+        EndToEndServices services;
+        services.manager = manager.get();
+        services.facade = facade.get();
+        Zu::ApplicationServices::setInstance(&services);
+        const auto restore = qScopeGuard([this] {
+            window.reset();
+            Zu::ApplicationServices::setInstance(nullptr);
+            context->settingsFacade()->setTvQualityMonitoring(false);
+            platform->tv->multicastUrls()->saveChannelQuality(OrvId(EndToEndQualityChannel),
+                                                              OrvSdpMulticastUrls::LowQuality,
+                                                              OrvSdpMulticastUrls::ManualControl);
+        });
+        window.reset();
+        window = std::make_unique<OrvZuUIBase>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        qDeleteAll(platform->queue.queue);
+        platform->queue.queue.clear();
+        EndToEndShownNotices shown(&platform->queue);
+        ZuTvQualityController quality(context, nullptr, manager.get(), timers.get());
+        quality.configureMonitor(60000, 30000, 10, 3);
+        context->settingsFacade()->setTvQualityMonitoring(true);
+        // The TV window's part while it is shown.
+        quality.setNotificationEnabled(true);
+        platform->tv->multicastUrls()->saveChannelQuality(
+            OrvId(EndToEndQualityChannel), OrvSdpMulticastUrls::HighQuality,
+            automatic ? OrvSdpMulticastUrls::AutomaticControl : OrvSdpMulticastUrls::ManualControl);
+        OrvRegistry::instance()->setValue(QStringLiteral("lastChannel"), EndToEndQualityChannel);
+        setEndToEndCounters(0, 0, 0);
+        const int mark = int(DraloSdk::TestControl::plays().size());
+
+        wakeUp();
+        sdkStarted();
+        QCOMPARE(playedSince(mark), QStringList{played.first()});
+        RecordingPlaybackTimer *first = timer(*timers, "firstMeasurement");
+        RecordingPlaybackTimer *periodic = timer(*timers, "periodicMeasurement");
+        QVERIFY(first && periodic);
+        QVERIFY(first->isActive());
+        // 900 frames with 100 data and 100 decoding errors per period.
+        setEndToEndCounters(900, 100, 100);
+        QVERIFY(first->fire());
+        if (!automatic) {
+            setEndToEndCounters(1800, 200, 200);
+            QVERIFY(periodic->fire());
+        }
+
+        QCOMPARE(playedSince(mark), played);
+        int notices = 0;
+        for (const OrvNotification *queued : std::as_const(platform->queue.queue))
+            notices += queued->id() == QLatin1String("BadQualityNotification") ? 1 : 0;
+        QCOMPARE(notices, notice ? 1 : 0);
+        QCOMPARE(int(platform->tv->multicastUrls()->channelQuality(OrvId(EndToEndQualityChannel))),
+                 int(automatic ? OrvSdpMulticastUrls::LowQuality : OrvSdpMulticastUrls::HighQuality));
+
     }
 };
 

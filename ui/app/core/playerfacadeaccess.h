@@ -1,9 +1,16 @@
 #ifndef PLAYERFACADEACCESS_H
 #define PLAYERFACADEACCESS_H
 
+#include "core/orvid.h"
 #include "platform/client/orvplayeraccess.h"
 
 class OrvDataStorageItem;
+
+namespace Sdp {
+namespace Vod {
+class Asset;
+}
+} // namespace Sdp
 
 namespace Zu {
 
@@ -23,6 +30,15 @@ public:
     virtual Orv::PlayerAccess playChannelFromSavedPosition(const OrvDataStorageItem &channel) = 0;
     // Plays the channel of the last request live; false: as a preview.
     virtual void playLive(bool subscribed) = 0;
+    // Plays the channel from the time (seconds since the epoch) after the
+    // same check.
+    virtual Orv::PlayerAccess playChannelFromTime(const OrvDataStorageItem &channel, unsigned int time) = 0;
+    // False when the movie does not play.
+    virtual bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position) = 0;
+    // The channel to show after start; invalid when there is none.
+    virtual OrvId channelIdToPlayAfterStart() const = 0;
+    // The channel that played before the current one; invalid when none did.
+    virtual OrvId previousChannelId() const = 0;
 
     // Not owned; null until a player facade exists.
     static PlayerFacadeAccess *instance();

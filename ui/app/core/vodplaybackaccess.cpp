@@ -1,5 +1,7 @@
 #include "app/core/vodplaybackaccess.h"
 
+#include "infrastructure/storage/orvdatastorageitem.h"
+
 namespace {
 Zu::VodPlaybackAccess *s_vodPlaybackAccess = nullptr;
 } // namespace
@@ -14,6 +16,35 @@ VodPlaybackAccess *VodPlaybackAccess::instance()
 void VodPlaybackAccess::setInstance(VodPlaybackAccess *access)
 {
     s_vodPlaybackAccess = access;
+}
+
+void VodPlaybackAccess::setPlaylist(const QList<OrvDataStorageItem> &movies)
+{
+    Q_UNUSED(movies)
+}
+
+bool VodPlaybackAccess::playNext()
+{
+    return false;
+}
+
+QList<OrvDataStorageItem> VodPlaybackAccess::moviesFromFolderOf(const OrvDataStorageItem &movie) const
+{
+    Q_UNUSED(movie)
+    return {};
+}
+
+bool VodPlaybackAccess::hasNextEpisode() const
+{
+    return false;
+}
+
+void VodPlaybackAccess::playNextEpisode() { }
+
+int VodPlaybackAccess::playNextKaraoke(int songId)
+{
+    Q_UNUSED(songId)
+    return 0;
 }
 
 } // namespace Zu

@@ -1,6 +1,8 @@
 #ifndef ZU_VODPLAYBACKACCESS_H
 #define ZU_VODPLAYBACKACCESS_H
 
+#include <QtCore/QList>
+
 class OrvCallback;
 class OrvDataStorageItem;
 
@@ -10,8 +12,12 @@ class PurchaseOption;
 
 namespace Zu {
 
-// What the purchase operations ask of the VOD playback service. The VOD
-// services install it; without one nothing is played after a purchase.
+// What the purchase operations and the shell ask of the VOD playback
+// service, its playlist player and the video playback screen. The VOD
+// services install it; without one nothing is played after a purchase and
+// no movie follows another. A service that leaves out the playlist, the
+// episodes or the karaoke playlist keeps the defaults below, which play
+// nothing.
 class VodPlaybackAccess
 {
 public:
@@ -28,6 +34,22 @@ public:
     // Whether the movie now playing may be wound; a service that cannot
     // tell forbids it.
     virtual bool canRewindPlayingAsset() const { return false; }
+    // The movies to play one after another; each call replaces the list.
+    virtual void setPlaylist(const QList<OrvDataStorageItem> &movies);
+    // True when the next movie of the list started.
+    virtual bool playNext();
+    // The movies of the catalogue folder of the movie (the opened one when
+    // it holds the movie), filtered by the profile's access level and
+    // sorted; empty when none is known.
+    virtual QList<OrvDataStorageItem> moviesFromFolderOf(const OrvDataStorageItem &movie) const;
+    // The video playback screen's serial: whether an episode follows the
+    // one that played, and playing it.
+    virtual bool hasNextEpisode() const;
+    virtual void playNextEpisode();
+    // Plays the karaoke song after the one with the id: 0 when there is none
+    // or no karaoke subscription covers it, else the player's access verdict
+    // (the subscription notice already shown for 6).
+    virtual int playNextKaraoke(int songId);
 
     // Not owned; null until installed.
     static VodPlaybackAccess *instance();
