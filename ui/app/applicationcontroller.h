@@ -164,6 +164,11 @@ public:
     // False, with nothing changed, when the movie does not play.
     bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position);
     void switchToVideoPlaybackModule(int movieId);
+    // The trial of a movie: plays it from the start and starts the trial
+    // timer, which answers the callback. False, with nothing played, when
+    // the movie does not play or no trial can be timed.
+    bool startMoviePreview(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, bool isFree,
+                           const OrvCallback &callback);
     // Plays the karaoke song after the one with the id; true when it plays
     // or its subscription is offered, else the last channel plays again.
     bool playNextKaraoke(const QVariant &songId);
@@ -194,6 +199,9 @@ public:
     HotelExtensions *hotelExtensions() const;
 
 public Q_SLOTS:
+    // A channel chosen by number: played, and what plays shown when the
+    // live TV screen is not the active one.
+    void playChannel(const OrvDataStorageItem &channel);
     // The channel to show after start (the hotel's own channel on a hotel
     // account); false when there is none or it does not play. The screen
     // stays as it is.

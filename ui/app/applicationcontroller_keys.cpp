@@ -105,8 +105,7 @@ void ApplicationControllerPrivate::initChannelNumberPanel()
                      &ApplicationController::installAppEventFilter);
     QObject::connect(channels, &OrvZuChannelSwitchController::channelInputFinished, q,
                      &ApplicationController::removeAppEventFilter);
-    QObject::connect(channels, &OrvZuChannelSwitchController::playChannel, q,
-                     [q](const OrvDataStorageItem &channel) { q->tryPlayChannel(channel); });
+    QObject::connect(channels, &OrvZuChannelSwitchController::playChannel, q, &ApplicationController::playChannel);
 }
 
 bool ApplicationControllerPrivate::processModuleNavigationKey(int key)

@@ -29,6 +29,7 @@
 #include "platform/typed/sdpvodasset.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvzuplayerfacade.h"
+#include "playback/vodpreviewcontroller.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpvodmodule.h"
 
@@ -37,6 +38,7 @@
 namespace {
 const QString s_playbackVideoModule = QStringLiteral("VideoPlayback");
 const QString s_playbackRatingModule = QStringLiteral("MovieRatingEditor");
+const QString s_playbackTvModule = QStringLiteral("TV");
 } // namespace
 
 namespace Zu {
@@ -234,6 +236,29 @@ bool ApplicationController::playMovie(const OrvDataStorageItem &movie, const Sdp
     if (movie.contains("bundles"))
         d->setAppRunState(SerialPlaylist);
     return true;
+}
+
+bool ApplicationController::startMoviePreview(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset,
+                                              bool isFree, const OrvCallback &callback)
+{
+    const ApplicationServices *services = ApplicationServices::instance();
+    VodPreviewController *preview = services ? services->vodPreviewController() : nullptr;
+    if (!preview) {
+        // Without the timer the trial would never end: play nothing.
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no preview controller: trial not started";
+        return false;
+    }
+    if (!playMovie(movie, asset, 0))
+        return false;
+    preview->startPreview(movie, isFree, callback);
+    return true;
+}
+
+void ApplicationController::playChannel(const OrvDataStorageItem &channel)
+{
+    Q_D(ApplicationController);
+    if (d->tryPlayChannel(channel) && d->moduleController->activeModuleName() != s_playbackTvModule)
+        d->onNowPlaying();
 }
 
 void ApplicationController::switchToVideoPlaybackModule(int movieId)

@@ -18,7 +18,9 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/sdpvodasset.h"
+#include "infrastructure/loaders/orvcallback.h"
 #include "playback/orvplayermanager.h"
+#include "playback/vodpreviewcontroller.h"
 #include "shellaccessdoubles.h"
 #include "testsettingsstb.h"
 
@@ -32,7 +34,9 @@ class PlaybackTestServices : public Zu::ApplicationServices
 {
 public:
     OrvPlayerManager *manager = nullptr;
+    Zu::VodPreviewController *preview = nullptr;
     OrvPlayerManager *playerManager() const override { return manager; }
+    Zu::VodPreviewController *vodPreviewController() const override { return preview; }
 };
 
 // The playlist player, the video screen's serial and the karaoke playlist.
@@ -195,7 +199,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("runState");
         QTest::addColumn<bool>("played");
         QTest::addColumn<QString>("log");
-        for (const char *name : {"record", "id", "schedule", "number", "from video", "time", "after karaoke"}) {
+        for (const char *name : {"record", "id", "schedule", "number", "digits", "from video", "time", "after karaoke"}) {
             const QString entry = QString::fromLatin1(name);
             const QByteArray e = entry.toLatin1();
             const QStringList play{entry == QLatin1String("time") ? "play %1 from 1000" : "play %1"};
@@ -239,6 +243,9 @@ private Q_SLOTS:
         } else if (entry == QLatin1String("number")) {
             const int number = tv->channelIntegerNumberForId(OrvId(qint64(id)));
             QCOMPARE(controller->playChannelByNumber(number), played ? 1 : 0);
+        } else if (entry == QLatin1String("digits")) {
+            // What the channel switch controller hands over once the digits are in.
+            controller->playChannel(tv->channelForId(OrvId(qint64(id))));
         } else if (entry == QLatin1String("time")) {
             QCOMPARE(controller->requestAction(QStringLiteral("playChannel?id=%1&time=1000").arg(id)), played);
         } else if (entry == QLatin1String("after karaoke")) {
@@ -461,6 +468,44 @@ private Q_SLOTS:
         QCOMPARE(facade.journal, QStringList{"movie 7 at 12.5"});
         QCOMPARE(vodPlayback.journal, vodCalls);
         QCOMPARE(int(window.controller()->runState()), runState);
+    }
+
+    // A trial plays the movie from the start and times it; without the
+    // timer nothing plays at all.
+    void moviePreview_data()
+    {
+        QTest::addColumn<bool>("withTimer");
+        QTest::addColumn<bool>("playable");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QStringList>("facadeCalls");
+        QTest::newRow("trial") << true << true << true << QStringList{"movie 7 at 0"};
+        QTest::newRow("movie refused") << true << false << false << QStringList{"movie 7 at 0"};
+        QTest::newRow("no trial timer") << false << true << false << QStringList();
+    }
+
+    void moviePreview()
+    {
+        QFETCH(bool, withTimer);
+        QFETCH(bool, playable);
+        QFETCH(bool, started);
+        QFETCH(QStringList, facadeCalls);
+        OrvPlayerManager manager;
+        Zu::VodPreviewController preview(nullptr, &manager);
+        PlaybackTestServices services;
+        services.manager = &manager;
+        services.preview = withTimer ? &preview : nullptr;
+        Zu::ApplicationServices::setInstance(&services);
+        TestPlayerFacadeAccess facade;
+        if (playable)
+            facade.playableMovies.insert(7);
+        PlaybackTestVodPlayback vodPlayback;
+        OrvZuUIBase window;
+        const bool result =
+            window.controller()->startMoviePreview(playbackTestMovie(7, false), Sdp::Vod::Asset(), true, OrvCallback());
+        Zu::ApplicationServices::setInstance(nullptr);
+        QCOMPARE(result, started);
+        QCOMPARE(facade.journal, facadeCalls);
+        QCOMPARE(preview.previewMovieId(), started ? 7 : -1);
     }
 
     // When a movie ends: the playlist's next movie, else the serial's next
