@@ -1,7 +1,7 @@
 // The screens over full-screen video: the playback bar in its three modes
 // (a movie playing, a channel paused in pause-live behind the live edge, the
 // bar without buttons), text and bitmap subtitles, a teletext subtitle box,
-// and the movie and file panels. A scripted player stands in for the device
+// the movie and file panels, and the playback window in its six modes. A scripted player stands in for the device
 // player; a gradient stands in for the picture.
 
 #include "gallery.h"
@@ -15,20 +15,27 @@
 #include "playback/orvzulocalfileplaybackinfowidget.h"
 #include "playback/orvzuplayerwidget.h"
 #include "playback/orvzuvideoplaybackinfowidget.h"
+#include "playback/orvzuvideoplaybackwindow.h"
+#include "playbackwindowstandins.h"
 #include "playback/playbackwidgetfactory.h"
 #include "testplayerbase.h"
 #include "player/orvtrackinfo.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvslideeffect.h"
+#include "toolkit/orvuihelpers.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/radiobuttonbox.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -305,6 +312,147 @@ void settingsItemsPage(QWidget *page, const Screen &)
     settingsPage(page, true);
 }
 
+// The playback window over the picture with stand-ins for the parts the VOD
+// and TV screens own; the page's steps set the mode and let the slides end.
+PlaybackStandIns::Parts *galleryWindowParts()
+{
+    static PlaybackStandIns::Parts *parts = new PlaybackStandIns::Parts;
+    return parts;
+}
+
+OrvZuVideoPlaybackWindow *galleryWindow(QWidget *page)
+{
+    QWidget *video = galleryVideo(page);
+    OrvZuVideoPlaybackWindow::Sources sources;
+    sources.parts = galleryWindowParts();
+    auto *window = new OrvZuVideoPlaybackWindow(nullptr, video, sources);
+    window->setGeometry(video->rect());
+    window->setSubtitleProcessingEnabled(true);
+    window->show();
+    return window;
+}
+
+// Runs the window's slides to their end, quickly.
+void galleryEndWindowSlides(OrvZuVideoPlaybackWindow *window, const std::function<void()> &start)
+{
+    const int duration = OrvSlideEffect::defaultEffectDuration();
+    OrvSlideEffect::setDefaultEffectDuration(1);
+    start();
+    const QDeadlineTimer deadline(1000);
+    const QList<QWidget *> children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    auto sliding = [&children] {
+        for (QWidget *child : children) {
+            if (child->property("isOpening").isValid())
+                return true;
+        }
+        return false;
+    };
+    while (!deadline.hasExpired() && sliding())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    OrvSlideEffect::setDefaultEffectDuration(duration);
+}
+
+void gallerySetWindowMode(OrvZuVideoPlaybackWindow *window, OrvZuVideoPlaybackWindow::Mode mode)
+{
+    window->setGeometry(window->parentWidget()->rect());
+    galleryEndWindowSlides(window, [window, mode] { window->setMode(mode); });
+}
+
+// The page is not on screen yet: the bar takes the reports as an opening
+// bar does.
+void galleryFeedWindowBar(OrvZuVideoPlaybackWindow *window, int state, float position, float duration)
+{
+    OrvZuPlayerWidget *bar = window->playerWidget();
+    bar->setProperty("isOpening", true);
+    bar->mediaStateChangeEvent(state);
+    bar->mediaProgressEvent(position, duration, -1.f, 0.f);
+    if (bar->mode() != OrvZuPlayerWidget::Mode_NoButtons)
+        bar->setButtonsFocus();
+    bar->setProperty("isOpening", QVariant());
+}
+
+QStandardItemModel *galleryEpisodeModel(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    const QStringList names = {QStringLiteral("Серия 1. Зима близко"), QStringLiteral("Episode 2. The Kingsroad"),
+                               QStringLiteral("Серия 3. Лорд Сноу"), QStringLiteral("Episode 4. Cripples, Bastards, and Broken Things")};
+    for (const QString &name : names)
+        model->appendRow(new QStandardItem(name));
+    return model;
+}
+
+void windowBarPausedPage(QWidget *page, const Screen &)
+{
+    OrvZuVideoPlaybackWindow *window = galleryWindow(page);
+    PlaybackStandIns::Recommendations *row = galleryWindowParts()->recommendations;
+    row->entries = {{QStringLiteral("Пираты Карибского моря: На странных берегах"), QStringLiteral("vod://movie/500"), 500,
+                     QStringLiteral("12"), 8220},
+                    {QStringLiteral("The Grand Budapest Hotel"), QStringLiteral("vod://movie/501"), 501, QStringLiteral("12"), 5940},
+                    {QStringLiteral("Брат 2"), QStringLiteral("vod://movie/502"), 502, QStringLiteral("12"), 7620},
+                    {QStringLiteral("Interstellar"), QStringLiteral("vod://movie/503"), 503, QStringLiteral("12"), 10140}};
+    Zu::RadioButtonBox *assets = window->assetTypeButtonBox();
+    addStandardButton(assets, OrvZuStandardButtons::PLAY, QStringLiteral("SD"));
+    addStandardButton(assets, OrvZuStandardButtons::STOP, QStringLiteral("HD"));
+    Gallery::afterStyles([window] {
+        window->setNextPreviousPlayerButtonsVisible(true);
+        gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_Player);
+        galleryFeedWindowBar(window, OrvPlayerManager::Paused, 3725.5f, 7260.f);
+        window->onMediaStateChangeEvent(OrvPlayerManager::Paused);
+    });
+}
+
+void windowBarNoRewindPage(QWidget *page, const Screen &)
+{
+    OrvZuVideoPlaybackWindow *window = galleryWindow(page);
+    QStandardItemModel *episodes = galleryEpisodeModel(window);
+    Gallery::afterStyles([window, episodes] {
+        gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_PlayerNoRewind);
+        galleryFeedWindowBar(window, OrvPlayerManager::Playing, 3290.f, 3420.f);
+        galleryEndWindowSlides(window, [window, episodes] { window->showEpisodePopup(episodes->index(1, 0)); });
+    });
+}
+
+void windowBarNoButtonsPage(QWidget *page, const Screen &)
+{
+    OrvZuVideoPlaybackWindow *window = galleryWindow(page);
+    Gallery::afterStyles([window] {
+        gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_PlayerNoButtons);
+        galleryFeedWindowBar(window, OrvPlayerManager::Playing, 600.f, 5400.f);
+        galleryPlaybackPlayer()->next =
+            OrvSubtitles(new QString(QStringLiteral("— Где ты был всё это время?\n— Waiting for the last train.")), 1);
+        galleryPlaybackPlayer()->emitSubtitle();
+    });
+}
+
+void windowVodInfoPage(QWidget *page, const Screen &)
+{
+    OrvZuVideoPlaybackWindow *window = galleryWindow(page);
+    QStandardItemModel *model = galleryMovieModel(window);
+    Gallery::afterStyles([window, model] {
+        window->setContentIndex(model->index(0, 0));
+        gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_VodInfo);
+    });
+}
+
+void windowEpisodesPage(QWidget *page, const Screen &)
+{
+    OrvZuVideoPlaybackWindow *window = galleryWindow(page);
+    QStandardItemModel *episodes = galleryEpisodeModel(window);
+    window->setEpisodeModel(episodes);
+    window->setEpisodeCurrentIndex(episodes->index(1, 0));
+    Gallery::afterStyles([window] { gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_EpisodeInfo); });
+}
+
+void windowFileInfoPage(QWidget *page, const Screen &)
+{
+    OrvZuVideoPlaybackWindow *window = galleryWindow(page);
+    QStandardItemModel *model = galleryMovieModel(window);
+    Gallery::afterStyles([window, model] {
+        window->setContentIndex(model->index(1, 0));
+        gallerySetWindowMode(window, OrvZuVideoPlaybackWindow::Mode_LocalFileInfo);
+    });
+}
+
 Gallery::GroupPages playbackPages()
 {
     return {
@@ -318,6 +466,12 @@ Gallery::GroupPages playbackPages()
         {QStringLiteral("playback-teletext"), teletextPage},
         {QStringLiteral("playback-info-movie"), movieInfoPage},
         {QStringLiteral("playback-info-file"), fileInfoPage},
+        {QStringLiteral("playback-window-1-bar-paused"), windowBarPausedPage},
+        {QStringLiteral("playback-window-2-bar-norewind"), windowBarNoRewindPage},
+        {QStringLiteral("playback-window-3-bar-nobuttons"), windowBarNoButtonsPage},
+        {QStringLiteral("playback-window-4-movie"), windowVodInfoPage},
+        {QStringLiteral("playback-window-5-episodes"), windowEpisodesPage},
+        {QStringLiteral("playback-window-6-file"), windowFileInfoPage},
     };
 }
 

@@ -3,10 +3,14 @@
 // checks access (asking for the PIN through the program's PIN check) and
 // plays through the real player manager over the in-memory SDK. The media
 // change reaches the TV quality controller, whose monitor reads the SDK's
-// scripted statistics.
+// scripted statistics. A movie played through the facade shows in the
+// playback window: the SDK's subtitle line in the overlay, its position in
+// the bar.
 
 #include "facadeplatform.h"
 #include "playbacktestrig.h"
+
+#include "../models/vodsourcedouble.h"
 
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
@@ -22,10 +26,17 @@
 #include "playback/orvplayermanager.h"
 #include "playback/orvplayermanageraccess.h"
 #include "playback/orvzuplayerfacade.h"
+#include "playback/orvsubtitleswidget.h"
+#include "playback/orvzuplayerwidget.h"
+#include "playback/orvzuvideoplaybackwindow.h"
 #include "playback/playermetainfokeeper.h"
 #include "playback/zutvqualitycontroller.h"
+#include "playback/vodpreviewcontroller.h"
+#include "platform/typed/sdpvodasset.h"
+#include "playbackwindowstandins.h"
 #include "testsettingsstb.h"
 
+#include <dralosdk/player.h>
 #include <dralosdk/testcontrol.h>
 
 #include <QtCore/QScopeGuard>
@@ -91,6 +102,16 @@ QStringList playedSince(int mark)
         urls << plays.at(i).url.toString();
     return urls;
 }
+
+// Movie files at one address.
+class EndToEndVodSource : public VodSourceDouble
+{
+public:
+    QString videoUrl(const QString &fileName, const QVector<int> &) const override
+    {
+        return QStringLiteral("http://vod.example/") + fileName;
+    }
+};
 
 } // namespace
 
@@ -287,7 +308,68 @@ private Q_SLOTS:
         QCOMPARE(notices, notice ? 1 : 0);
         QCOMPARE(int(platform->tv->multicastUrls()->channelQuality(OrvId(EndToEndQualityChannel))),
                  int(automatic ? OrvSdpMulticastUrls::LowQuality : OrvSdpMulticastUrls::HighQuality));
+    }
 
+    // A movie through the facade into the playback window: the SDK's
+    // subtitle line in the overlay, the bar's elapsed time following the
+    // SDK's position.
+    void movieInThePlaybackWindow()
+    {
+        PlaybackStandIns::Parts parts;
+        OrvZuVideoPlaybackWindow::Sources sources;
+        sources.manager = manager.get();
+        sources.timers = timers.get();
+        sources.parts = &parts;
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *playback = new OrvZuVideoPlaybackWindow(nullptr, &screen, sources);
+        playback->setGeometry(screen.rect());
+        playback->setSubtitleProcessingEnabled(true);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        EndToEndVodSource vod;
+        Zu::VodPreviewController vodPreview(context, manager.get());
+        facade->setVodPreviewController(&vodPreview);
+
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 0.0);
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("duration"), 5400.0);
+        // The movie carries one subtitle track, switched on.
+        DraloSdk::TrackInfo subtitleTrack;
+        subtitleTrack.pid = 401;
+        subtitleTrack.language = QStringLiteral("rus");
+        subtitleTrack.codecType = 0x3000;
+        DraloSdk::TestControl::setTracks({}, {{subtitleTrack.pid, subtitleTrack}}, {});
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("subtitlesTrackID"), 401);
+        const int mark = int(DraloSdk::TestControl::plays().size());
+        const OrvDataStorageItem movie = record({{QStringLiteral("id"), 700}, {QStringLiteral("name"), QStringLiteral("Film")},
+                                                 {QStringLiteral("al"), QStringLiteral("0")},
+                                                 {QStringLiteral("packages"), QStringLiteral("1")}});
+        QVERIFY(facade->playMovie(movie, Sdp::Vod::Asset::Builder().id(1).filename("film.ts").build(), 0));
+        const QStringList played = playedSince(mark);
+        QCOMPARE(played.size(), 1);
+        QVERIFY2(played.first().endsWith(QLatin1String("film.ts")), qPrintable(played.first()));
+        sdkStarted();
+        playback->setMode(OrvZuVideoPlaybackWindow::Mode_Player);
+        OrvZuPlayerWidget *bar = playback->playerWidget();
+        QTRY_VERIFY(bar->isVisible());
+
+        for (const double position : {125.0, 3725.0}) {
+            DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), position);
+            playingTick();
+            QCOMPARE(bar->currentTime(), QTime(0, 0).addSecs(int(position)).toString(QStringLiteral("h:mm:ss")));
+            QCOMPARE(bar->endTime(), QStringLiteral("1:30:00"));
+        }
+
+        DraloSdk::Player::Subtitles line;
+        line.kind = 1;
+        line.text = QStringLiteral("Где ты был? Waiting for the last train.");
+        DraloSdk::TestControl::setCurrentSubtitles(line);
+        sdkEvent(11, 1);
+        QCOMPARE(playback->subtitlesWidget()->subtitleText(), QStringLiteral("Где ты был? Waiting for the last train."));
+        QVERIFY(playback->subtitlesWidget()->isVisible());
+        QVERIFY(playback->subtitlesWidget()->textRect().isValid());
+        DraloSdk::TestControl::setTracks({}, {}, {});
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("subtitlesTrackID"), -1);
     }
 };
 
