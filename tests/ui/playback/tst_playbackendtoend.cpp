@@ -79,6 +79,9 @@ public:
         return m_queue->queue.isEmpty() ? QString() : m_queue->queue.first()->id();
     }
     void onNotificationShowDialogKeyPressed(bool *) override { }
+    bool isDialogVisible() const override { return false; }
+    void switchDialogToExtMode() override { }
+    bool fallbackToNotification() override { return false; }
     void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { }
 
 private:
