@@ -19,6 +19,7 @@
 #include <QtCore/QResource>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -80,6 +81,16 @@ public:
         }
         return true;
     }
+};
+
+// Keys the microsite leaves unaccepted arrive here, as at the TV window.
+class MicrositeHost : public QWidget
+{
+public:
+    QList<int> passedKeys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { passedKeys.append(event->key()); }
 };
 
 class tst_MicrositeWidget : public QObject
@@ -486,6 +497,171 @@ private Q_SLOTS:
         QCOMPARE(closed.count(), closes ? 1 : 0);
         widget->hide();
         QVERIFY(!widget->autoCloseTimer()->isActive());
+    }
+    void navigation_data()
+    {
+        QTest::addColumn<QList<QRect>>("buttons"); // the first one focused
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<int>("focused"); // index, -1: the key is not accepted
+
+        const QRect f(0, 0, 100, 100);
+        QTest::newRow("right: nearest") << QList<QRect>{f, QRect(300, 0, 100, 100), QRect(150, 300, 100, 100)}
+                                        << int(Qt::Key_Right) << 1;
+        QTest::newRow("right: overlap beats a nearer one")
+            << QList<QRect>{f, QRect(101, 0, 10, 10), QRect(50, 0, 100, 100)} << int(Qt::Key_Right) << 2;
+        QTest::newRow("right: larger overlap first")
+            << QList<QRect>{f, QRect(90, 0, 100, 100), QRect(50, 0, 100, 100)} << int(Qt::Key_Right) << 2;
+        QTest::newRow("tie keeps the earlier")
+            << QList<QRect>{QRect(0, 0, 101, 101), QRect(200, -150, 50, 100), QRect(200, 151, 50, 100)}
+            << int(Qt::Key_Right) << 1;
+        QTest::newRow("tie keeps the earlier, reversed")
+            << QList<QRect>{QRect(0, 0, 101, 101), QRect(200, 151, 50, 100), QRect(200, -150, 50, 100)}
+            << int(Qt::Key_Right) << 1;
+        QTest::newRow("centre within the span: edge distance")
+            << QList<QRect>{f, QRect(290, 300, 10, 10), QRect(300, -500, 50, 1000)} << int(Qt::Key_Right) << 2;
+        QTest::newRow("down: centre within the span")
+            << QList<QRect>{f, QRect(240, 130, 10, 10), QRect(40, 300, 200, 50)} << int(Qt::Key_Down) << 1;
+        QTest::newRow("up") << QList<QRect>{QRect(0, 300, 100, 100), QRect(0, 0, 100, 100), QRect(0, 500, 100, 100)}
+                            << int(Qt::Key_Up) << 1;
+        QTest::newRow("left") << QList<QRect>{QRect(300, 0, 100, 100), QRect(600, 0, 100, 100), QRect(0, 0, 100, 100)}
+                              << int(Qt::Key_Left) << 2;
+        QTest::newRow("nothing to the left") << QList<QRect>{f, QRect(300, 0, 100, 100)} << int(Qt::Key_Left) << -1;
+        QTest::newRow("too far away") << QList<QRect>{f, QRect(2000000, 0, 10, 10)} << int(Qt::Key_Right) << -1;
+        QTest::newRow("huge geometry")
+            << QList<QRect>{f, QRect(QPoint(-2000000000, -2000000000), QPoint(2000000000, 2000000000))}
+            << int(Qt::Key_Right) << 1;
+        QTest::newRow("alone") << QList<QRect>{f} << int(Qt::Key_Down) << -1;
+    }
+
+    void navigation()
+    {
+        QFETCH(QList<QRect>, buttons);
+        QFETCH(int, arrow);
+        QFETCH(int, focused);
+        gstv::Microsite record;
+        gstv::MicrositeScreen screen;
+        screen.id = QStringLiteral("s");
+        screen.type = gstv::MicrositeScreen::InfoScreen;
+        screen.background = serverBase() + "/pix/info.png";
+        for (int i = 0; i < buttons.size(); ++i) {
+            gstv::ScreenButton button;
+            button.id = QStringLiteral("b%1").arg(i);
+            button.geometry = buttons.at(i);
+            screen.buttons.append(button);
+        }
+        record.screens.append(screen);
+        MicrositeHost host;
+        host.resize(1280, 720);
+        auto *widget = new MicrositeWidget(&host);
+        widget->resize(1280, 720);
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        widget->setMicrositeData(record);
+        QCOMPARE(widget->focusedButtonId(), QStringLiteral("b0"));
+        key(widget, arrow);
+        QCOMPARE(widget->focusedButtonId(), QStringLiteral("b%1").arg(focused < 0 ? 0 : focused));
+        QCOMPARE(host.passedKeys, focused < 0 ? QList<int>{arrow} : QList<int>{});
+    }
+
+    void keyOrder_data()
+    {
+        QTest::addColumn<QString>("controls"); // of the first screen, as JSON
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("screen"); // after the key; empty: closed
+        QTest::addColumn<bool>("passedOn");
+
+        const QString none = QStringLiteral("{}");
+        QTest::newRow("F1 passes on") << none << int(Qt::Key_F1) << "info1" << true;
+        QTest::newRow("F11 closes") << none << int(Qt::Key_F11) << QString() << false;
+        QTest::newRow("0x0100FFFF closes") << none << 0x0100FFFF << QString() << false;
+        QTest::newRow("0x0101000E closes") << none << 0x0101000E << QString() << false;
+        QTest::newRow("back closes the first screen") << none << 0x0101000C << QString() << false;
+        QTest::newRow("a back control beats the back key") << R"({"back": "done"})" << 0x0101000C << "done" << false;
+        QTest::newRow("unused arrow reaches the controls") << R"({"left": "done"})" << int(Qt::Key_Left) << "done" << false;
+        QTest::newRow("unused arrow passes on") << none << int(Qt::Key_Left) << "info1" << true;
+        QTest::newRow("digit control") << R"({"1": "$close"})" << int(Qt::Key_1) << QString() << false;
+        QTest::newRow("digit swallowed") << none << int(Qt::Key_2) << "info1" << false;
+        QTest::newRow("delete control") << R"({"delete": "done"})" << int(Qt::Key_Backspace) << "done" << false;
+        QTest::newRow("channel up swallowed") << none << 0x01010006 << "info1" << false;
+        QTest::newRow("channel down swallowed") << none << 0x01010007 << "info1" << false;
+        QTest::newRow("unknown command, digit swallowed") << R"({"4": "$nothing"})" << int(Qt::Key_4) << "info1" << false;
+        QTest::newRow("target naming no screen") << R"({"right": "nowhere"})" << int(Qt::Key_Right) << "info1" << true;
+        QTest::newRow("OK follows the focused button") << R"({"ok": "done"})" << int(Qt::Key_Return) << "phone1" << false;
+    }
+
+    void keyOrder()
+    {
+        QFETCH(QString, controls);
+        QFETCH(int, code);
+        QFETCH(QString, screen);
+        QFETCH(bool, passedOn);
+        gstv::Microsite record = microsite();
+        record.screens[0].controls = QJsonDocument::fromJson(controls.toUtf8()).toVariant().toMap();
+        MicrositeHost host;
+        host.resize(1280, 720);
+        auto *widget = new MicrositeWidget(&host);
+        widget->resize(1280, 720);
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QSignalSpy closed(widget, &MicrositeWidget::closeRequested);
+        widget->setMicrositeData(record);
+        key(widget, code);
+        if (screen.isEmpty())
+            QCOMPARE(closed.count(), 1);
+        else
+            QCOMPARE(widget->currentScreenId(), screen);
+        QCOMPARE(host.passedKeys.contains(code), passedOn);
+    }
+
+    void targets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("signal"); // one recorded line, or empty for none but logs
+
+        QTest::newRow("screen id") << "done" << true << "done" << "UNKNOWN" << "log:switch to screen|done";
+        QTest::newRow("current screen") << "phone1" << false << "phone1" << "CONFIRM" << "";
+        QTest::newRow("no such screen") << "nowhere" << false << "phone1" << "CONFIRM" << "";
+        QTest::newRow("empty") << "" << false << "phone1" << "CONFIRM" << "";
+        QTest::newRow("terms") << "terms" << true << "phone1" << "CONFIRM" << "log:terms opened|";
+        QTest::newRow("select") << "select" << true << "phone1" << "ADD" << "log:switch to layout:ADD|phone1";
+        QTest::newRow("delete") << "delete" << true << "phone1" << "CONFIRM" << "";
+        QTest::newRow("$terms") << "$terms" << true << "phone1" << "CONFIRM" << "";
+        QTest::newRow("$delete_choosed") << "$delete_choosed" << true << "phone1" << "CONFIRM" << "";
+        QTest::newRow("$back") << "$back" << true << "info1" << "UNKNOWN" << "log:switch to screen|info1";
+        QTest::newRow("$close") << "$close" << true << "phone1" << "CONFIRM" << "close";
+        QTest::newRow("$newcode") << "$newcode" << true << "phone1" << "CONFIRM" << "newCodeById:p1";
+        QTest::newRow("$add") << "$add" << true << "phone1" << "ADD" << "log:switch to layout:ADD|phone1";
+        QTest::newRow("$apply") << "$apply" << true << "phone1" << "CONFIRM" << "purchase:|||79161111111|p1";
+        QTest::newRow("$confirm_phone") << "$confirm_phone" << true << "phone1" << "CONFIRM" << "delete:p1";
+        QTest::newRow("unknown command") << "$nothing" << false << "phone1" << "CONFIRM" << "";
+    }
+
+    void targets()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, handled);
+        QFETCH(QString, screen);
+        QFETCH(QString, layout);
+        QFETCH(QString, signal);
+        auto widget = shownWidget();
+        QVERIFY(widget);
+        widget->setMicrositeData(microsite(),
+                                 clientInfo(QStringLiteral(R"({"phones": [{"phone": "79161111111", "id": "p1"}]})")));
+        run(widget.get(), QStringLiteral("ok"));
+        MicrositeTrace recorded(widget.get());
+        QCOMPARE(widget->processTarget(target), handled);
+        QCOMPARE(widget->currentScreenId(), screen);
+        QCOMPARE(MicrositeWidget::phoneLayoutToString(widget->currentPhoneLayoutType()), layout);
+        if (signal.isEmpty())
+            for (const QString &line : recorded.lines)
+                QVERIFY2(line.startsWith(QLatin1String("log:")), qPrintable(line));
+        else
+            QVERIFY2(recorded.lines.contains(signal), qPrintable(recorded.lines.join(QStringLiteral("; "))));
     }
 };
 
