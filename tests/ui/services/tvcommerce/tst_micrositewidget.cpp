@@ -16,11 +16,13 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QMap>
 #include <QtCore/QResource>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 
@@ -662,6 +664,253 @@ private Q_SLOTS:
                 QVERIFY2(line.startsWith(QLatin1String("log:")), qPrintable(line));
         else
             QVERIFY2(recorded.lines.contains(signal), qPrintable(recorded.lines.join(QStringLiteral("; "))));
+    }
+    // What the widget itself paints, one token per step: pictures by what
+    // they show, frames by colour, texts with their pen; consecutive text
+    // items joined by "/".
+    QStringList paintTokens(MicrositeWidget *widget)
+    {
+        PaintRecorder recorder(widget->size());
+        widget->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+        const gstv::Microsite record = widget->micrositeData();
+        QMap<QString, QString> pictureNames;
+        auto addButtons = [&](const QVector<gstv::ScreenButton> &buttons) {
+            for (const gstv::ScreenButton &b : buttons)
+                pictureNames.insert(QStringLiteral("%1,%2").arg(b.geometry.left()).arg(b.geometry.top()),
+                                    "button:" + b.id);
+        };
+        for (const gstv::MicrositeScreen &screen : record.screens)
+            if (screen.id == widget->currentScreenId())
+                addButtons(screen.buttons);
+        const gstv::MicrositePhoneLayout &phone = record.phoneLayout;
+        for (const gstv::PhoneScreenLayout *layout : {&phone.newScreen, &phone.confirmScreen, &phone.codeScreen})
+            addButtons(layout->buttons);
+        pictureNames.insert(QStringLiteral("%1,%2").arg(phone.codeScreen.helpsGeometry.left())
+                                .arg(phone.codeScreen.helpsGeometry.top()),
+                            QStringLiteral("help"));
+        const QRect e = phone.phoneInput.geometry;
+        const QSize phoneIcon = QPixmap(QStringLiteral(":/style/pix/getshoptv/phone_icon.png")).size();
+        const QSize successIcon = QPixmap(QStringLiteral(":/style/pix/getshoptv/success_icon.png")).size();
+        const QSize agreeIcon = QPixmap(QStringLiteral(":/style/pix/getshoptv/agree_icon.png")).size();
+        pictureNames.insert(QStringLiteral("%1,%2").arg(e.left() + int(-1.5 * phoneIcon.width()))
+                                .arg(e.top() + (e.height() - phoneIcon.height()) / 2),
+                            QStringLiteral("phoneIcon"));
+        pictureNames.insert(QStringLiteral("%1,%2").arg(e.right() + int(0.5 * successIcon.width()))
+                                .arg(e.top() + (e.height() - successIcon.height()) / 2),
+                            QStringLiteral("successIcon"));
+        pictureNames.insert(QStringLiteral("%1,%2").arg(int(e.left() - 1.5 * agreeIcon.width())).arg(e.bottom() + 16),
+                            QStringLiteral("agreeIcon"));
+        const QColor highlight = widget->palette().color(QPalette::Highlight);
+
+        QStringList tokens;
+        bool lastWasText = false;
+        for (const PaintCommand &c : recorder.commands()) {
+            QString token;
+            if (c.kind == PaintCommand::Text) {
+                const QString pen = c.pen == QColor(Qt::white) ? QStringLiteral("white")
+                                    : c.pen == QColor(Qt::red) ? QStringLiteral("red")
+                                                               : QStringLiteral("default");
+                if (lastWasText && tokens.last().startsWith("text(" + pen + "):")) {
+                    tokens.last() += "/" + c.text;
+                    continue;
+                }
+                tokens << "text(" + pen + "):" + c.text;
+                lastWasText = true;
+                continue;
+            }
+            lastWasText = false;
+            if (c.kind == PaintCommand::Picture) {
+                if (c.rect == QRectF(widget->rect()))
+                    token = QStringLiteral("background");
+                else
+                    token = pictureNames.value(QStringLiteral("%1,%2").arg(c.rect.left()).arg(c.rect.top()),
+                                               QStringLiteral("picture@%1,%2").arg(c.rect.left()).arg(c.rect.top()));
+            } else if (c.brush == QColor(0, 0, 0, 104) && c.rect == QRectF(widget->rect())) {
+                token = QStringLiteral("dim");
+            } else {
+                token = c.pen == QColor(Qt::red) ? QStringLiteral("frame(red)")
+                        : c.pen == highlight    ? QStringLiteral("frame(highlight)")
+                                                : QStringLiteral("shape");
+            }
+            tokens << token;
+        }
+        return tokens;
+    }
+
+    void paintOrder_data()
+    {
+        QTest::addColumn<QString>("phones");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("tokens");
+
+        const QString none = QStringLiteral(R"({"phones": []})");
+        QTest::newRow("info") << none << "" << QStringList{"background", "button:next"};
+        QTest::newRow("ADD") << none << "ok"
+                             << QStringList{"background", "text(default):" + u8("Введите номер телефона"),
+                                            "frame(highlight)", "phoneIcon", "button:confirmPhone"};
+        QTest::newRow("ADD with a message")
+            << none << "ok 916 $confirm_phone"
+            << QStringList{"background", "text(default):" + u8("Введите номер телефона"), "frame(red)", "phoneIcon",
+                           "text(red):" + u8("Введите номер полностью"), "button:confirmPhone"};
+        QTest::newRow("CONFIRM") << none << "ok 9161234567"
+                                 << QStringList{"background",
+                                                "text(default):" + u8("Проверьте номер"),
+                                                "phoneIcon",
+                                                "successIcon",
+                                                "text(white):" + u8("Я согласен(-на) с условиями/предоставления услуги"),
+                                                "agreeIcon",
+                                                "button:order",
+                                                "button:terms",
+                                                "button:change"};
+        QTest::newRow("CODE while counting")
+            << none << "ok 9161234567 ok"
+            << QStringList{"background",
+                           "text(default):" + u8("Введите код"),
+                           "frame(highlight)",
+                           "text(white):" + u8("Чтобы завершить подтверждение номера,/введите 4-значный код активации"),
+                           "help",
+                           "button:newcode",
+                           "text(white):" + u8(" - 60 сек.")};
+        QTest::newRow("CODE with the countdown message")
+            << none << "ok 9161234567 ok $newcode"
+            << QStringList{"background", "text(default):" + u8("Введите код"), "frame(red)",
+                           "text(red):" + u8("Новый код можно получить через 60 сек."), "help", "button:newcode",
+                           "text(white):" + u8(" - 60 сек.")};
+        QTest::newRow("CODE complete")
+            << none << "ok 9161234567 ok 1234"
+            << QStringList{"background",
+                           "text(default):" + u8("Введите код"),
+                           "frame(highlight)",
+                           "text(white):" + u8("Чтобы завершить подтверждение номера,/введите 4-значный код активации"),
+                           "help",
+                           "button:newcode",
+                           "text(white):" + u8(" - 60 сек."),
+                           "button:apply"};
+    }
+
+    void paintOrder()
+    {
+        QFETCH(QString, phones);
+        QFETCH(QString, steps);
+        QFETCH(QStringList, tokens);
+        auto widget = shownWidget();
+        QVERIFY(widget);
+        widget->setMicrositeData(microsite(), clientInfo(phones));
+        run(widget.get(), steps);
+        // The countdown set to its start; it moves only on its next tick.
+        if (widget->codeRequestTimeline()->state() == QTimeLine::Running) {
+            widget->codeRequestTimeline()->setPaused(true);
+            widget->codeRequestTimeline()->setCurrentTime(60000);
+            widget->codeRequestTimeline()->setPaused(false);
+        }
+        QCOMPARE(paintTokens(widget.get()), tokens);
+    }
+
+    void countdownEnds()
+    {
+        auto widget = shownWidget();
+        QVERIFY(widget);
+        widget->setMicrositeData(microsite(), clientInfo(QStringLiteral(R"({"phones": []})")));
+        run(widget.get(), QStringLiteral("ok 9161234567 ok"));
+        QTimeLine *timeline = widget->codeRequestTimeline();
+        timeline->setPaused(true);
+        timeline->setCurrentTime(3000);
+        timeline->setPaused(false);
+        run(widget.get(), QStringLiteral("$newcode"));
+        QStringList tokens = paintTokens(widget.get());
+        QVERIFY(tokens.contains(QStringLiteral("frame(red)")));
+        QVERIFY(tokens.contains("text(red):" + u8("Новый код можно получить через 3 сек.")));
+        QVERIFY(tokens.contains("text(white):" + u8(" - 3 сек.")));
+        timeline->stop();
+        tokens = paintTokens(widget.get());
+        QVERIFY(tokens.contains(QStringLiteral("frame(highlight)")));
+        QVERIFY(!tokens.join(QLatin1Char(' ')).contains(u8("сек.")));
+        QCOMPARE(tokens.last(), QStringLiteral("button:newcode"));
+    }
+
+    void dimOverlayWithoutBackground()
+    {
+        gstv::Microsite record = microsite();
+        record.screens[1].background.clear();
+        auto widget = shownWidget();
+        QVERIFY(widget);
+        widget->setMicrositeData(record);
+        run(widget.get(), QStringLiteral("ok"));
+        QCOMPARE(paintTokens(widget.get()), QStringList{QStringLiteral("dim")});
+        QVERIFY(!widget->findChild<FormattedNumberEdit *>(QStringLiteral("phoneInput"))->isVisible());
+        QVERIFY(!widget->findChild<FormattedNumberEdit *>(QStringLiteral("codeInput"))->isVisible());
+    }
+
+    void inputFieldLayout()
+    {
+        gstv::Microsite record = microsite();
+        record.phoneLayout.phoneInput.geometry = QRect(10, 10, 0, 40);
+        record.phoneLayout.codeInput.geometry = QRect(10, 10, 100, 1);
+        MicrositeWidget widget;
+        widget.setMicrositeData(record);
+        auto *phone = widget.findChild<FormattedNumberEdit *>(QStringLiteral("phoneInput"));
+        auto *code = widget.findChild<FormattedNumberEdit *>(QStringLiteral("codeInput"));
+        QCOMPARE(phone->format(), QStringLiteral("+7 (___) ___-__-__"));
+        QVERIFY(phone->isHidden());
+        QCOMPARE(code->font().pixelSize(), 1);
+        record.fontSize = 100000;
+        widget.setMicrositeData(record);
+        QCOMPARE(widget.font().pixelSize(), 200);
+    }
+
+    void termsHelpPicture()
+    {
+        MicrositeWidget widget;
+        widget.resize(1280, 720);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        auto *label = widget.termsWindow()->findChild<QLabel *>();
+        QVERIFY(label);
+        QVERIFY(!label->pixmap().isNull());
+        QCOMPARE(label->pos(), QPoint(40, 650));
+        QCOMPARE(widget.termsWindow()->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(widget.termsWindow()->contentsMargins(), QMargins(40, 40, 15, 40));
+        QCOMPARE(widget.termsWindow()->palette().color(QPalette::Window), QColor(Qt::black));
+    }
+
+    void sharedPictureRequestedOnce()
+    {
+        OrvTestHttpServer::Reply held;
+        held.mode = OrvTestHttpServer::Hold;
+        server->setReply(QStringLiteral("/pix/shared.png"), held);
+        gstv::Microsite record = microsite();
+        const QString shared = serverBase() + "/pix/shared.png";
+        gstv::ScreenButton second = record.screens[0].buttons[0];
+        second.id = QStringLiteral("second");
+        second.geometry.moveLeft(800);
+        record.screens[0].buttons.append(second);
+        for (gstv::ScreenButton &b : record.screens[0].buttons)
+            b.blurImage = b.focusImage = shared;
+        auto widget = shownWidget();
+        QVERIFY(widget);
+        QSignalSpy requested(server.get(), &OrvTestHttpServer::requestReceived);
+        widget->setMicrositeData(record);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(paintTokens(widget.get()), QStringList{QStringLiteral("background")});
+        QTRY_COMPARE_WITH_TIMEOUT(requested.count(), 1, 10000);
+        widget->repaint();
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().first().toString(), QStringLiteral("/pix/shared.png"));
+        storage->abortPendingRequests();
+    }
+
+    void failedPicture()
+    {
+        gstv::Microsite record = microsite();
+        const QString missing = serverBase() + "/pix/missing.png";
+        record.screens[0].background = missing;
+        auto widget = shownWidget();
+        QVERIFY(widget);
+        QSignalSpy failed(widget.get(), &MicrositeWidget::criticalErrorOccured);
+        widget->setMicrositeData(record);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QCOMPARE(failed.first().first().toString(), "failed to load image: " + missing);
+        QCOMPARE(paintTokens(widget.get()), QStringList{QStringLiteral("dim")});
     }
 };
 
