@@ -76,6 +76,8 @@ public:
     QString focusedButtonId() const { return m_focusedButtonId; }
     QString phoneMessage() const { return m_phoneMessage; }
     QString codeMessage() const { return m_codeMessage; }
+    // False before the first screen and after back from the first one.
+    bool isShowingScreen() const { return !m_history.isEmpty(); }
     QString currentScreenId() const;
     int currentPhoneLayoutType() const;
     int secondsToNewCodeRequest() const;
