@@ -47,7 +47,8 @@
 #                                     (uses the catalogue's makers)
 #    180  playback, vod               playback control and its overlays and panels
 #                                     (uses the catalogue's makers); VOD data
-#    185  services/tvcommerce          TV-commerce client, records, banner and digit entry
+#    185  services/tvcommerce          TV-commerce client, records, banner, digit entry
+#                                     and microsite (uses widgets/windows)
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services
 #    190  commerce                    the service matrix: services, account states,

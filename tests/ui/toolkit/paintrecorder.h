@@ -10,6 +10,7 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPen>
 #include <QtGui/QPixmap>
 
 struct PaintCommand
@@ -24,6 +25,8 @@ struct PaintCommand
     qint64 pictureKey = 0; // cacheKey of the picture drawn
     QColor brush;          // the brush colour of a shape
     QRectF clip;           // null without clipping
+    QColor pen;            // the pen colour in effect
+    QString text;          // the text of a text item
 };
 
 class RecordingPaintEngine : public QPaintEngine
@@ -37,6 +40,8 @@ public:
     {
         if (state.state() & QPaintEngine::DirtyBrush)
             m_brush = state.brush();
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_pen = state.pen();
         if (state.state() & (QPaintEngine::DirtyClipPath | QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipEnabled)) {
             m_clip = QRectF();
             if (state.isClipEnabled() && state.clipOperation() != Qt::NoClip) {
@@ -72,6 +77,7 @@ public:
     void drawTextItem(const QPointF &point, const QTextItem &item) override
     {
         add(PaintCommand::Text, QRectF(point, QSizeF(item.width(), item.ascent())), 0);
+        commands.last().text = item.text();
     }
 
     QList<PaintCommand> commands;
@@ -85,9 +91,11 @@ private:
         command.pictureKey = key;
         command.brush = m_brush.style() == Qt::NoBrush ? QColor() : m_brush.color();
         command.clip = m_clip;
+        command.pen = m_pen.style() == Qt::NoPen ? QColor() : m_pen.color();
         commands.append(command);
     }
     QBrush m_brush;
+    QPen m_pen;
     QRectF m_clip;
     QRectF m_lastClip;
 };
