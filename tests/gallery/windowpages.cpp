@@ -119,10 +119,18 @@ void selectorWindowPage(QWidget *page, const Screen &screen)
     auto *selector = new ZuSelectorWidget(page, Qt::SubWindow);
     selector->setAutoFillBackground(true);
     selector->setItemRender(Renders::createRender(selector, initLocationRender, QStringLiteral("LocationRender")));
-    selector->setModel(galleryContentRows(selector, 9));
+    auto *towns = new QStandardItemModel(selector);
+    for (const char *town : {"Москва", "Санкт-Петербург", "Новосибирск", "Екатеринбург",
+                             "Петропавловск-Камчатский и Елизовский муниципальный район", "Нижний Новгород",
+                             "Казань", "Ростов-на-Дону", "Владивосток"})
+        towns->appendRow(new QStandardItem(QString::fromUtf8(town)));
+    selector->setModel(towns);
     selector->setHeaderText(QStringLiteral("ВЫБЕРИТЕ ГОРОД"));
     selector->setInfoText(QStringLiteral("The list shows the towns where the service is offered"));
-    selector->setGeometry(page->rect().adjusted(screen.px(340), screen.px(100), -screen.px(340), -screen.px(100)));
+    // Wide enough for the styled name column (600 px in hd, 480 in sd).
+    QRect box(0, 0, screen.hd ? 700 : 560, page->height() - 2 * screen.px(100));
+    box.moveCenter(page->rect().center());
+    selector->setGeometry(box);
     selector->show();
     selector->setFocus();
 }
