@@ -1,33 +1,12 @@
+#include "windowkeys.h"
 #include "orvlogcapture.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/windows/backbankcardwidget.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QTest>
-
-static void pressBackCardKey(QWidget *widget, int key, const QString &text = QString())
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier, text);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier, text);
-}
-
-static void typeBackCardText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        int key = Qt::Key_Space;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            key = Qt::Key_0 + (c.unicode() - '0');
-        else if (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('Z'))
-            key = Qt::Key_A + (c.toUpper().unicode() - 'A');
-        pressBackCardKey(widget, key, QString(c));
-    }
-}
 
 class tst_BackBankCardWidget : public QObject
 {
@@ -63,7 +42,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&top));
         card->setFocus();
         QTRY_VERIFY(card->cvcLineEdit()->hasFocus());
-        typeBackCardText(card, typed);
+        WindowKeys::type(card, typed);
         QCOMPARE(card->cvcLineEdit()->text(), kept);
         QCOMPARE(lastSymbol.count(), finished);
         // Masked on the screen.

@@ -1,31 +1,9 @@
+#include "windowkeys.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/windows/cardnumbervalidator.h"
 
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QTest>
-
-static void pressValidatorKey(QWidget *widget, int key, const QString &text = QString())
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier, text);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier, text);
-}
-
-// ASCII digits, letters and blanks as the remote's keys send them.
-static void typeValidatorText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        int key = Qt::Key_Space;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            key = Qt::Key_0 + (c.unicode() - '0');
-        else if (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('Z'))
-            key = Qt::Key_A + (c.toUpper().unicode() - 'A');
-        pressValidatorKey(widget, key, QString(c));
-    }
-}
 
 class tst_CardNumberValidator : public QObject
 {
@@ -125,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&top));
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
-        typeValidatorText(field, typed);
+        WindowKeys::type(field, typed);
         QCOMPARE(field->text(), shown);
         QTRY_COMPARE(int(textsAtSignal.size()), lastSymbolSignals);
         for (const QString &text : std::as_const(textsAtSignal))

@@ -1,35 +1,14 @@
+#include "windowkeys.h"
 #include "orvlogcapture.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/windows/cardnumbervalidator.h"
 #include "widgets/windows/frontbankcardwidget.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 #include <QTest>
-
-static void pressFrontCardKey(QWidget *widget, int key, const QString &text = QString())
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier, text);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier, text);
-}
-
-static void typeFrontCardText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        int key = Qt::Key_Space;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            key = Qt::Key_0 + (c.unicode() - '0');
-        else if (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('Z'))
-            key = Qt::Key_A + (c.toUpper().unicode() - 'A');
-        pressFrontCardKey(widget, key, QString(c));
-    }
-}
 
 // The card front in a shown window, the number formatted as the payment
 // screen installs it.
@@ -81,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(rig.show());
         rig.card->setFocus();
         QTRY_VERIFY(rig.card->cardNumberLineEdit()->hasFocus());
-        typeFrontCardText(rig.card, typed);
+        WindowKeys::type(rig.card, typed);
         QCOMPARE(rig.card->cardNumberLineEdit()->text(), shown);
         // The whole number stays inside the card.
         QVERIFY(rig.card->rect().contains(rig.card->cardNumberLineEdit()->geometry()));
@@ -119,11 +98,11 @@ private Q_SLOTS:
         QVERIFY(rig.show());
         rig.card->setFocus();
         QTRY_VERIFY(rig.card->cardNumberLineEdit()->hasFocus());
-        typeFrontCardText(rig.card, QStringLiteral("12345"));
+        WindowKeys::type(rig.card, QStringLiteral("12345"));
         QCOMPARE(rig.card->cardNumberLineEdit()->text(), QStringLiteral("1234 5"));
-        pressFrontCardKey(rig.card, Qt::Key_Left);
+        WindowKeys::press(rig.card, Qt::Key_Left);
         QCOMPARE(rig.card->cardNumberLineEdit()->text(), QStringLiteral("1234"));
-        pressFrontCardKey(rig.card, Qt::Key_Left);
+        WindowKeys::press(rig.card, Qt::Key_Left);
         QCOMPARE(rig.card->cardNumberLineEdit()->text(), QStringLiteral("123"));
     }
 
@@ -156,10 +135,10 @@ private Q_SLOTS:
         QVERIFY(rig.show());
         rig.card->expirationMonthLineEdit()->setFocus();
         QTRY_VERIFY(rig.card->expirationMonthLineEdit()->hasFocus());
-        typeFrontCardText(rig.card, month);
+        WindowKeys::type(rig.card, month);
         rig.card->expirationYearLineEdit()->setFocus();
         QTRY_VERIFY(rig.card->expirationYearLineEdit()->hasFocus());
-        typeFrontCardText(rig.card, year);
+        WindowKeys::type(rig.card, year);
         QCOMPARE(rig.card->expirationMonthLineEdit()->text(), shownMonth);
         QCOMPARE(rig.card->expirationYearLineEdit()->text(), shownYear);
         QCOMPARE(finished.count(), monthFinished);
@@ -178,11 +157,11 @@ private Q_SLOTS:
             QVERIFY(rig.show());
             rig.card->setFocus();
             QTRY_VERIFY(rig.card->cardNumberLineEdit()->hasFocus());
-            typeFrontCardText(rig.card, number);
+            WindowKeys::type(rig.card, number);
             rig.card->expirationMonthLineEdit()->setFocus();
-            typeFrontCardText(rig.card, QStringLiteral("08"));
+            WindowKeys::type(rig.card, QStringLiteral("08"));
             rig.card->expirationYearLineEdit()->setFocus();
-            typeFrontCardText(rig.card, QStringLiteral("31"));
+            WindowKeys::type(rig.card, QStringLiteral("31"));
             QCOMPARE(rig.card->cardNumberLineEdit()->text(), QStringLiteral("4111 2222 3333 4444"));
             rig.top.close();
             for (OrvLineEdit *field : {rig.card->cardNumberLineEdit(), rig.card->expirationMonthLineEdit(),
