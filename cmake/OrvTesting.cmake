@@ -86,10 +86,22 @@ function(orv_direct_moc target)
     endforeach()
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
     set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_moc")
+    # moc needs the file's own macros and our headers (an interface declared
+    # there), not Qt's or the system's: following those costs ten times more
+    # and changes nothing in what it writes.
+    set(includes "$<REMOVE_DUPLICATES:$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/>>")
+    set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
     foreach(source IN LISTS mocs)
         get_filename_component(base "${source}" NAME_WLE)
-        qt6_generate_moc("${source}" "${out_dir}/${base}.moc" TARGET ${target})
-        target_sources(${target} PRIVATE "${out_dir}/${base}.moc")
+        set(output "${out_dir}/${base}.moc")
+        add_custom_command(OUTPUT "${output}"
+            COMMAND Qt6::moc "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
+                    "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>" -o "${output}" "${source}"
+            DEPENDS "${source}" Qt6::moc
+            COMMENT "Running moc on ${base}.cpp"
+            COMMAND_EXPAND_LISTS VERBATIM)
+        set_source_files_properties("${source}" "${output}" PROPERTIES SKIP_AUTOMOC ON)
+        target_sources(${target} PRIVATE "${output}")
     endforeach()
     if(mocs)
         target_include_directories(${target} PRIVATE "${out_dir}")
