@@ -1,27 +1,18 @@
+#include "windowkeys.h"
 #include "orvlogcapture.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/windows/cardpaymentwindow.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QTest>
 
-static void pressPaymentKey(QWidget *widget, int key, const QString &text = QString())
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier, text);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier, text);
-}
-
 static void typePaymentDigits(QWidget *widget, const QString &digits)
 {
     for (const QChar c : digits)
-        pressPaymentKey(widget, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        WindowKeys::press(widget, Qt::Key_0 + (c.unicode() - '0'), QString(c));
 }
 
 // A shown top-level with a centred payment window in it.
@@ -100,16 +91,16 @@ private Q_SLOTS:
         typePaymentDigits(rig.window, QStringLiteral("0427"));
         QCOMPARE(edited.count(), 4);
         QCOMPARE(edited.last().first().toString(), QStringLiteral("0427"));
-        pressPaymentKey(rig.window, Qt::Key_Left);
+        WindowKeys::press(rig.window, Qt::Key_Left);
         QCOMPARE(rig.window->text(), QStringLiteral("042"));
         rig.window->setButtonEnabled(OrvZuStandardButtons::CONTINUE, true);
         rig.window->setCurrentButton(OrvZuStandardButtons::CONTINUE);
-        pressPaymentKey(rig.window, Qt::Key_Down);
+        WindowKeys::press(rig.window, Qt::Key_Down);
         QTRY_VERIFY(rig.window->buttonBox()->hasFocus());
-        pressPaymentKey(rig.window, Qt::Key_Return);
+        WindowKeys::press(rig.window, Qt::Key_Return);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::CONTINUE));
-        pressPaymentKey(rig.window, Qt::Key_Up);
+        WindowKeys::press(rig.window, Qt::Key_Up);
         QTRY_VERIFY(rig.window->lineEdit()->hasFocus());
         QCOMPARE(rig.window->text(), QStringLiteral("042"));
         // Plain text: markup from outside is not interpreted.
@@ -136,8 +127,8 @@ private Q_SLOTS:
         const QString code = QStringLiteral("918273");
         typePaymentDigits(rig.window, code);
         QCOMPARE(rig.window->text(), code);
-        pressPaymentKey(rig.window, Qt::Key_Down);
-        pressPaymentKey(rig.window, Qt::Key_Return);
+        WindowKeys::press(rig.window, Qt::Key_Down);
+        WindowKeys::press(rig.window, Qt::Key_Return);
         if (closeWindow)
             rig.window->close();
         else

@@ -1,21 +1,12 @@
+#include "windowkeys.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/moodlistwidget.h"
 
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QTest>
-
-static void pressMoodKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 class tst_MoodListWidget : public QObject
 {
@@ -51,8 +42,8 @@ private Q_SLOTS:
         moods->setFocus();
         QTRY_VERIFY(moods->listView()->hasFocus());
         for (int i = 0; i < downs; ++i)
-            pressMoodKey(moods, Qt::Key_Down);
-        pressMoodKey(moods, Qt::Key_Return);
+            WindowKeys::press(moods, Qt::Key_Down);
+        WindowKeys::press(moods, Qt::Key_Return);
         if (activatedRow < 0) {
             QCOMPARE(activated.count(), 0);
             QVERIFY(!moods->currentIndex().isValid());

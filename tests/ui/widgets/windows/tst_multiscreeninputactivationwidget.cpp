@@ -1,25 +1,16 @@
+#include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
 #include "widgets/windows/multiscreeninputactivationwidget.h"
 
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QTest>
 
-static void pressActivationKey(QWidget *widget, int key, const QString &text = QString())
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier, text);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier, text);
-}
-
 static void typeActivationDigits(QWidget *widget, const QString &digits)
 {
     for (const QChar c : digits)
-        pressActivationKey(widget, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        WindowKeys::press(widget, Qt::Key_0 + (c.unicode() - '0'), QString(c));
 }
 
 class tst_MultiScreenInputActivationWidget : public QObject
@@ -60,27 +51,27 @@ private Q_SLOTS:
         page->setFocus();
         QTRY_VERIFY(page->activationNumberLineEdit()->hasFocus());
         typeActivationDigits(page, number);
-        pressActivationKey(page, Qt::Key_Return);
+        WindowKeys::press(page, Qt::Key_Return);
         QTRY_VERIFY(page->activationCodeLineEdit()->hasFocus());
         typeActivationDigits(page, code);
         QCOMPARE(page->activationNumber(), keptNumber);
         QCOMPARE(page->activationCode(), code);
         QCOMPARE(page->activationCodeLineEdit()->displayText(), QString(code.size(), QLatin1Char('*')));
-        pressActivationKey(page, Qt::Key_Down);
+        WindowKeys::press(page, Qt::Key_Down);
         QTRY_VERIFY(page->buttonBox()->hasFocus());
-        pressActivationKey(page, Qt::Key_Down);
+        WindowKeys::press(page, Qt::Key_Down);
         QVERIFY(page->buttonBox()->hasFocus());
-        pressActivationKey(page, Qt::Key_Up);
+        WindowKeys::press(page, Qt::Key_Up);
         QTRY_VERIFY(page->activationCodeLineEdit()->hasFocus());
-        pressActivationKey(page, Qt::Key_Up);
+        WindowKeys::press(page, Qt::Key_Up);
         QTRY_VERIFY(page->activationNumberLineEdit()->hasFocus());
-        pressActivationKey(page, Qt::Key_Up);
+        WindowKeys::press(page, Qt::Key_Up);
         QVERIFY(page->activationNumberLineEdit()->hasFocus());
-        pressActivationKey(page, Qt::Key_Down);
-        pressActivationKey(page, Qt::Key_Down);
+        WindowKeys::press(page, Qt::Key_Down);
+        WindowKeys::press(page, Qt::Key_Down);
         QTRY_VERIFY(page->buttonBox()->hasFocus());
-        pressActivationKey(page, Qt::Key_Right);
-        pressActivationKey(page, Qt::Key_Return);
+        WindowKeys::press(page, Qt::Key_Right);
+        WindowKeys::press(page, Qt::Key_Return);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::CANCEL));
         const auto *device = page->findChild<QLabel *>(QStringLiteral("MultiScreenInputActivationWidget_DeviceImage"));

@@ -1,20 +1,11 @@
+#include "windowkeys.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/multiscreenlistwidget.h"
 
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QTest>
-
-static void pressListPageKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 class tst_MultiScreenListWidget : public QObject
 {
@@ -57,8 +48,8 @@ private Q_SLOTS:
         QTRY_VERIFY(page->listView()->hasFocus());
         QCOMPARE(page->currentIndex().row(), rows > 0 ? 0 : -1);
         for (int i = 0; i < rights; ++i)
-            pressListPageKey(page, Qt::Key_Right);
-        pressListPageKey(page, Qt::Key_Return);
+            WindowKeys::press(page, Qt::Key_Right);
+        WindowKeys::press(page, Qt::Key_Return);
         if (activatedRow < 0) {
             QCOMPARE(activated.count(), 0);
         } else {

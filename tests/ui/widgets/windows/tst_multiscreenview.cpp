@@ -1,3 +1,4 @@
+#include "windowkeys.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlineedit.h"
@@ -8,24 +9,14 @@
 #include "widgets/windows/multiscreenview.h"
 
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QTest>
 
-static void pressViewKey(QWidget *widget, int key, const QString &text = QString())
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier, text);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier, text);
-}
-
 static void typeViewDigits(QWidget *widget, const QString &digits)
 {
     for (const QChar c : digits)
-        pressViewKey(widget, Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        WindowKeys::press(widget, Qt::Key_0 + (c.unicode() - '0'), QString(c));
 }
 
 // The group view centred on a screen, with a device list and an action list.
@@ -113,18 +104,18 @@ private Q_SLOTS:
         QVERIFY(rig.show());
         rig.enter(rig.view->listDeviceWidget());
         QTRY_VERIFY(rig.view->listDeviceWidget()->listView()->hasFocus());
-        pressViewKey(rig.view, Qt::Key_Right);
+        WindowKeys::press(rig.view, Qt::Key_Right);
         QTRY_COMPARE(rig.view->listDeviceWidget()->currentIndex().row(), 1);
-        pressViewKey(rig.view, Qt::Key_Return);
+        WindowKeys::press(rig.view, Qt::Key_Return);
         QCOMPARE(devices.count(), 1);
         QCOMPARE(devices.first().first().toModelIndex(), rig.devices.index(1, 0));
 
         rig.view->setSubHeaderText(QStringLiteral("LIST_GROUP_HEADER / <b>iPad</b> Маши"));
         rig.enter(rig.view->deviceSettingsWidget());
         QTRY_VERIFY(rig.view->deviceSettingsWidget()->listView()->hasFocus());
-        pressViewKey(rig.view, Qt::Key_Down);
+        WindowKeys::press(rig.view, Qt::Key_Down);
         QTRY_COMPARE(rig.view->deviceSettingsWidget()->currentIndex().row(), 1);
-        pressViewKey(rig.view, Qt::Key_Return);
+        WindowKeys::press(rig.view, Qt::Key_Return);
         QCOMPARE(actions.count(), 1);
         QCOMPARE(actions.first().first().toModelIndex(), rig.actions.index(1, 0));
         QCOMPARE(rig.view->subHeaderText(), QStringLiteral("LIST_GROUP_HEADER / <b>iPad</b> Маши"));
@@ -134,18 +125,18 @@ private Q_SLOTS:
         rig.enter(entry);
         QTRY_VERIFY(entry->activationNumberLineEdit()->hasFocus());
         typeViewDigits(rig.view, QStringLiteral("7700123"));
-        pressViewKey(rig.view, Qt::Key_Down);
+        WindowKeys::press(rig.view, Qt::Key_Down);
         QTRY_VERIFY(entry->activationCodeLineEdit()->hasFocus());
         typeViewDigits(rig.view, QStringLiteral("5150"));
-        pressViewKey(rig.view, Qt::Key_Down);
+        WindowKeys::press(rig.view, Qt::Key_Down);
         QTRY_VERIFY(entry->buttonBox()->hasFocus());
-        pressViewKey(rig.view, Qt::Key_Return);
+        WindowKeys::press(rig.view, Qt::Key_Return);
         QCOMPARE(buttons.count(), 1);
         QCOMPARE(buttons.first().first().toInt(), int(OrvZuStandardButtons::CONNECT));
         QCOMPARE(entry->activationNumber(), QStringLiteral("7700123"));
         QCOMPARE(entry->activationCode(), QStringLiteral("5150"));
-        pressViewKey(rig.view, Qt::Key_Right);
-        pressViewKey(rig.view, Qt::Key_Return);
+        WindowKeys::press(rig.view, Qt::Key_Right);
+        WindowKeys::press(rig.view, Qt::Key_Return);
         QCOMPARE(buttons.count(), 2);
         QCOMPARE(buttons.last().first().toInt(), int(OrvZuStandardButtons::CANCEL));
         // Leaving the entry forgets what was typed.

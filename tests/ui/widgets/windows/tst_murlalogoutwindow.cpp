@@ -1,21 +1,12 @@
+#include "windowkeys.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/murlalogoutwindow.h"
 
 #include <QtCore/QTranslator>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QTest>
-
-static void pressLogoutKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 // Translates the window's ids into readable texts.
 class LogoutTranslator : public QTranslator
@@ -89,8 +80,8 @@ private Q_SLOTS:
         window->setFocus();
         QTRY_VERIFY(window->listView()->hasFocus());
         for (int i = 0; i < downs; ++i)
-            pressLogoutKey(window, Qt::Key_Down);
-        pressLogoutKey(window, Qt::Key_Return);
+            WindowKeys::press(window, Qt::Key_Down);
+        WindowKeys::press(window, Qt::Key_Return);
         QCOMPARE(watcher.keys.count(int(Qt::Key_Return)), 1);
         QCOMPARE(watcher.keys.last(), int(Qt::Key_Return));
         QCOMPARE(window->currentIndex().model(), static_cast<const QAbstractItemModel *>(&model));

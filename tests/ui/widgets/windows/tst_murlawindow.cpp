@@ -1,19 +1,10 @@
+#include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "widgets/windows/murlawindow.h"
 
 #include <QtCore/QTranslator>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QTest>
-
-static void pressMurlaKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 class MurlaTranslator : public QTranslator
 {
@@ -53,7 +44,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&top));
         window->setFocus();
         QTRY_VERIFY(window->buttonBox()->hasFocus());
-        pressMurlaKey(window, key);
+        WindowKeys::press(window, key);
         QCOMPARE(pressed.count(), presses);
         QVERIFY(top.rect().contains(window->geometry()));
         QVERIFY(window->rect().contains(window->buttonBox()->geometry()));

@@ -1,20 +1,11 @@
+#include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvtextbrowser.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QTest>
-
-static void pressTextWindowKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 static QString longTextWindowText()
 {
@@ -57,8 +48,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&top));
         window->setFocus();
         QTRY_VERIFY(window->buttonBox(0)->hasFocus());
-        pressTextWindowKey(window, Qt::Key_Right);
-        pressTextWindowKey(window, Qt::Key_Return);
+        WindowKeys::press(window, Qt::Key_Right);
+        WindowKeys::press(window, Qt::Key_Return);
         QTRY_COMPARE(plain.count(), 1);
         QCOMPARE(plain.first().first().toInt(), int(OrvZuStandardButtons::LIKE));
         QCOMPARE(withData.count(), 1);
@@ -84,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(window->currentPage(), 0);
         QVERIFY(!window->buttonBox(1)->isVisible());
         QVERIFY(window->textBrowser()->isScrollingAvailable(OrvTextBrowser::Forward));
-        pressTextWindowKey(window, Qt::Key_Down);
+        WindowKeys::press(window, Qt::Key_Down);
         QTRY_COMPARE(window->currentPage(), 1);
         const int page = window->currentPage();
         QVERIFY(window->buttonBox(1)->isVisible());

@@ -1,3 +1,4 @@
+#include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvlistview.h"
@@ -10,7 +11,6 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QTest>
 
@@ -32,15 +32,6 @@ public:
     QSize sizeHint(const OrvRenderOption &, const QModelIndex &) const override { return QSize(300, 50); }
     void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override {}
 };
-
-static void pressCategorizedKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 static QStandardItemModel *categoryRows(QObject *parent)
 {
@@ -168,8 +159,8 @@ private Q_SLOTS:
         rig.window->setState(3);
         QTRY_VERIFY(rig.window->actionPanel()->hasFocus());
         QSignalSpy clicked(rig.window, &OrvZuCategorizedContentWindow::buttonClicked);
-        pressCategorizedKey(rig.window, Qt::Key_Right);
-        pressCategorizedKey(rig.window, Qt::Key_Return);
+        WindowKeys::press(rig.window, Qt::Key_Right);
+        WindowKeys::press(rig.window, Qt::Key_Return);
         QTRY_COMPARE(clicked.count(), 1);
         QCOMPARE(clicked.first().first().toInt(), int(OrvZuStandardButtons::LIKE));
         // The panel sits inside the content column, under the header.
@@ -266,10 +257,10 @@ private Q_SLOTS:
         QTRY_VERIFY(rig.window->categoryPanel()->listView()->hasFocus());
         const QList<int> down = {2, 3, 5, 5};
         for (int row : down) {
-            pressCategorizedKey(rig.window, Qt::Key_Down);
+            WindowKeys::press(rig.window, Qt::Key_Down);
             QCOMPARE(rig.window->currentCategoryIndex().row(), row);
         }
-        pressCategorizedKey(rig.window, Qt::Key_Up);
+        WindowKeys::press(rig.window, Qt::Key_Up);
         QCOMPARE(rig.window->currentCategoryIndex().row(), 3);
     }
 

@@ -1,21 +1,12 @@
+#include "windowkeys.h"
 #include "core/orvkeycodes.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/orvzucombobox.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QTest>
-
-static void pressComboKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 // Stands for the dialog's focus chain: counts the Up and Down keys it gets.
 class ComboChainRecorder : public QObject
@@ -102,21 +93,21 @@ private Q_SLOTS:
         QTRY_VERIFY(box->hasFocus());
 
         // Closed, Up and Down belong to the dialog.
-        pressComboKey(box, Qt::Key_Down);
+        WindowKeys::press(box, Qt::Key_Down);
         QCOMPARE(chain.moves, 1);
         QCOMPARE(box->currentIndex(), 0);
 
-        pressComboKey(box, Qt::Key_Return);
+        WindowKeys::press(box, Qt::Key_Return);
         QVERIFY(box->isPopupVisible());
         QCOMPARE(box->view()->objectName(), QStringLiteral("OrvWiFiLoginDialog_AuthComboBoxView"));
         QTRY_VERIFY(box->view()->hasFocus());
         QVERIFY(box->view()->mapTo(&dialog, QPoint(0, 0)).y() >= box->geometry().bottom());
         for (int i = 0; i < 6; ++i)
-            pressComboKey(box, Qt::Key_Down);
+            WindowKeys::press(box, Qt::Key_Down);
         // Open, none of them reach the dialog, even past the last row.
         QCOMPARE(chain.moves, 1);
-        pressComboKey(box, Qt::Key_Up);
-        pressComboKey(box, Qt::Key_Return);
+        WindowKeys::press(box, Qt::Key_Up);
+        WindowKeys::press(box, Qt::Key_Return);
         QVERIFY(!box->isPopupVisible());
         QCOMPARE(box->currentIndex(), 2);
         QCOMPARE(box->currentText(), QStringLiteral("WPA PSK"));
@@ -144,13 +135,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
-        pressComboKey(box, Qt::Key_Return);
+        WindowKeys::press(box, Qt::Key_Return);
         QTRY_VERIFY(box->view()->hasFocus());
         QCOMPARE(box->view()->currentIndex().row(), 1);
         // Near the bottom the list stays inside the window.
         QVERIFY(dialog.rect().contains(box->view()->parentWidget()->geometry()));
-        pressComboKey(box, Qt::Key_Down);
-        pressComboKey(box, key);
+        WindowKeys::press(box, Qt::Key_Down);
+        WindowKeys::press(box, key);
         QVERIFY(!box->isPopupVisible());
         QCOMPARE(box->currentIndex(), 1);
         QTRY_VERIFY(box->hasFocus());

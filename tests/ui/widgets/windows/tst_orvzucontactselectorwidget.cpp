@@ -1,22 +1,13 @@
+#include "windowkeys.h"
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/windows/orvzucontactselectorwidget.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QTest>
-
-static void pressContactKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 // Stands for the owner's filter: counts the OK presses that reach the widget.
 class ContactOkRecorder : public QObject
@@ -69,12 +60,12 @@ private Q_SLOTS:
         QTRY_VERIFY(selector->contactListView()->hasFocus());
         QCOMPARE(selector->currentContactIndex().row(), 0);
 
-        pressContactKey(selector, Qt::Key_Down);
+        WindowKeys::press(selector, Qt::Key_Down);
         QCOMPARE(selector->currentContactIndex().row(), 1);
         QCOMPARE(selector->currentContactIndex().data().toString(), name);
         QCOMPARE(selector->currentContactIndex().data(32).toInt(), 4242);
         // OK on a contact is the owner's.
-        pressContactKey(selector, Qt::Key_Return);
+        WindowKeys::press(selector, Qt::Key_Return);
         QCOMPARE(owner.okCount, 1);
         QVERIFY(selector->rect().contains(selector->contactListView()->geometry()));
     }
@@ -100,14 +91,14 @@ private Q_SLOTS:
         QVERIFY(alphabet->geometry().right() < selector->contactListView()->geometry().left());
         QVERIFY(selector->rect().contains(alphabet->geometry()));
 
-        pressContactKey(selector, Qt::Key_Left);
+        WindowKeys::press(selector, Qt::Key_Left);
         QTRY_VERIFY(alphabet->hasFocus());
-        pressContactKey(selector, Qt::Key_Return);
+        WindowKeys::press(selector, Qt::Key_Return);
         QCOMPARE(letters.count(), 1);
         QCOMPARE(letters.first().first().toModelIndex(), alphabet->currentIndex());
         // A letter is not a contact: the owner never sees that OK.
         QCOMPARE(owner.okCount, 0);
-        pressContactKey(selector, Qt::Key_Right);
+        WindowKeys::press(selector, Qt::Key_Right);
         QTRY_VERIFY(selector->contactListView()->hasFocus());
         QCOMPARE(selector->currentContactIndex().row(), 0);
     }

@@ -1,3 +1,4 @@
+#include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvscrollbar.h"
@@ -8,20 +9,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QTest>
-
-static void pressManualKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 class tst_OrvZuManualFrame : public QObject
 {
@@ -95,25 +86,25 @@ private Q_SLOTS:
 
         frame->listView()->setFocus();
         QTRY_VERIFY(frame->listView()->hasFocus());
-        pressManualKey(frame, Qt::Key_Right);
+        WindowKeys::press(frame, Qt::Key_Right);
         QTRY_VERIFY(frame->pageArea()->hasFocus());
         // A short page ends at once: Down reaches the button.
-        pressManualKey(frame, Qt::Key_Down);
+        WindowKeys::press(frame, Qt::Key_Down);
         QTRY_VERIFY(frame->videoButtonBox()->hasFocus());
-        pressManualKey(frame, Qt::Key_Return);
+        WindowKeys::press(frame, Qt::Key_Return);
         QTRY_COMPARE(pressed.count(), 1);
         QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::MANUAL_VIDEO_PLAY));
-        pressManualKey(frame, Qt::Key_Up);
+        WindowKeys::press(frame, Qt::Key_Up);
         QTRY_VERIFY(frame->pageArea()->hasFocus());
-        pressManualKey(frame, Qt::Key_Down);
+        WindowKeys::press(frame, Qt::Key_Down);
         QTRY_VERIFY(frame->videoButtonBox()->hasFocus());
         // Without a video the button goes and the page keeps the focus.
         frame->setVideoAvailable(false);
         QVERIFY(!frame->videoButtonBox()->isVisible());
         QTRY_VERIFY(frame->pageArea()->hasFocus());
-        pressManualKey(frame, Qt::Key_Down);
+        WindowKeys::press(frame, Qt::Key_Down);
         QVERIFY(frame->pageArea()->hasFocus());
-        pressManualKey(frame, Qt::Key_Left);
+        WindowKeys::press(frame, Qt::Key_Left);
         QTRY_VERIFY(frame->listView()->hasFocus());
         QCOMPARE(pressed.count(), 1);
     }
@@ -136,9 +127,9 @@ private Q_SLOTS:
         frame->pageArea()->setFocus();
         QTRY_VERIFY(frame->pageArea()->hasFocus());
         QTRY_VERIFY(frame->pageArea()->verticalScrollBar()->maximum() > 50);
-        pressManualKey(frame, Qt::Key_Down);
+        WindowKeys::press(frame, Qt::Key_Down);
         QTRY_COMPARE(frame->pageArea()->verticalScrollBar()->value(), 25);
-        pressManualKey(frame, Qt::Key_Down);
+        WindowKeys::press(frame, Qt::Key_Down);
         QTRY_COMPARE(frame->pageArea()->verticalScrollBar()->value(), 50);
         frame->clear();
         QCOMPARE(frame->pageArea()->verticalScrollBar()->value(), 0);

@@ -1,25 +1,16 @@
+#include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvsimplescrollarea.h"
 #include "widgets/windows/orvzumessagedetailswindow.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QTest>
 
 using Buttons = QList<OrvZuStandardButtons::StandardButton>;
-
-static void pressMessageWindowKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 static QStandardItemModel *messageWindowModel(QObject *parent)
 {
@@ -79,7 +70,7 @@ private Q_SLOTS:
         QTRY_VERIFY(window->mainButtonBox()->hasFocus());
         const int textTopWithRows = window->scrollArea()->geometry().top();
         for (int key : std::as_const(keys))
-            pressMessageWindowKey(window, key);
+            WindowKeys::press(window, key);
         QTRY_COMPARE(int(window->mode()), mode);
         QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focused);
         QCOMPARE(pressed.count(), reported < 0 ? 0 : 1);
@@ -177,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(window->mode(), OrvZuDetailsWindow::ScrollMode);
         QVERIFY(window->scrollButtonBox()->isVisible());
         QTRY_VERIFY(window->scrollButtonBox()->hasFocus());
-        pressMessageWindowKey(window, Qt::Key_Return);
+        WindowKeys::press(window, Qt::Key_Return);
         QTRY_COMPARE(window->mode(), OrvZuDetailsWindow::ButtonsMode);
         QTRY_VERIFY(window->detailButtonBox()->hasFocus());
     }

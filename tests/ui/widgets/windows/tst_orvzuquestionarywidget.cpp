@@ -1,3 +1,4 @@
+#include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvlistview.h"
@@ -7,19 +8,9 @@
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QTest>
-
-static void pressQuestionaryKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 // Answer rows of one height, drawn as nothing.
 class QuestionaryRowRender : public OrvRender
@@ -72,10 +63,10 @@ private Q_SLOTS:
         // Down leaves the page for the buttons, Up returns.
         // The list takes Down until its last row.
         for (int i = 0; i <= answers.rowCount() && !form->buttonBox()->hasFocus(); ++i)
-            pressQuestionaryKey(form, Qt::Key_Down);
+            WindowKeys::press(form, Qt::Key_Down);
         QTRY_VERIFY(form->buttonBox()->hasFocus());
         QCOMPARE(form->focusTarget(), OrvZuQuestionaryWidget::ButtonsFocus);
-        pressQuestionaryKey(form, Qt::Key_Return);
+        WindowKeys::press(form, Qt::Key_Return);
         QTRY_COMPARE(pressed.count(), 1);
         QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::QUESTIONARY_NEXT));
         // The next page keeps the focus where it was.
@@ -83,10 +74,10 @@ private Q_SLOTS:
         QVERIFY(second->isVisible());
         QVERIFY(!first->isVisible());
         QTRY_VERIFY(form->buttonBox()->hasFocus());
-        pressQuestionaryKey(form, Qt::Key_Up);
+        WindowKeys::press(form, Qt::Key_Up);
         QTRY_VERIFY(second->hasFocus());
         QCOMPARE(form->focusTarget(), OrvZuQuestionaryWidget::PageFocus);
-        pressQuestionaryKey(form, Qt::Key_Return);
+        WindowKeys::press(form, Qt::Key_Return);
         QTRY_COMPARE(answered.count(), 1);
         form->setCurrentView(0);
         QTRY_VERIFY(first->hasFocus());

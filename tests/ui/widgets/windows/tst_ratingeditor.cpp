@@ -1,23 +1,14 @@
+#include "windowkeys.h"
 #include "toolkit/orvbuttonbox.h"
 #include "widgets/windows/ratingeditor.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QTest>
 
 #include <limits>
-
-static void pressRatingKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 static QPixmap ratingTestPixmap(const QColor &color)
 {
@@ -97,7 +88,7 @@ private Q_SLOTS:
         rig.editor->setRating(start);
         QVERIFY(rig.show());
         for (const QChar key : keys)
-            pressRatingKey(rig.editor, key == QLatin1Char('R') ? Qt::Key_Right : Qt::Key_Left);
+            WindowKeys::press(rig.editor, key == QLatin1Char('R') ? Qt::Key_Right : Qt::Key_Left);
         QCOMPARE(rig.editor->rating(), expected);
     }
 
@@ -131,26 +122,26 @@ private Q_SLOTS:
         QSignalSpy pressed(rig.editor, &Zu::RatingEditor::buttonPressed);
         QVERIFY(rig.show());
         // OK on the rating row is the owner's.
-        pressRatingKey(rig.editor, Qt::Key_Return);
+        WindowKeys::press(rig.editor, Qt::Key_Return);
         QCOMPARE(rig.owner.okCount, 1);
         QCOMPARE(pressed.count(), 0);
 
-        pressRatingKey(rig.editor, Qt::Key_Down);
+        WindowKeys::press(rig.editor, Qt::Key_Down);
         QTRY_VERIFY(rig.editor->buttonBox()->hasFocus());
         QCOMPARE(rig.editor->buttonBox()->currentButton(), int(OrvZuStandardButtons::ACCEPT));
-        pressRatingKey(rig.editor, Qt::Key_Right);
-        pressRatingKey(rig.editor, Qt::Key_Right);
+        WindowKeys::press(rig.editor, Qt::Key_Right);
+        WindowKeys::press(rig.editor, Qt::Key_Right);
         QCOMPARE(rig.editor->buttonBox()->currentButton(), int(OrvZuStandardButtons::CANCEL));
         // Moving among the buttons leaves the rating alone.
         QCOMPARE(rig.editor->rating(), 5.0f);
-        pressRatingKey(rig.editor, Qt::Key_Return);
+        WindowKeys::press(rig.editor, Qt::Key_Return);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::CANCEL));
         QCOMPARE(rig.owner.okCount, 1);
 
-        pressRatingKey(rig.editor, Qt::Key_Up);
+        WindowKeys::press(rig.editor, Qt::Key_Up);
         QTRY_VERIFY(rig.editor->hasFocus());
-        pressRatingKey(rig.editor, Qt::Key_Right);
+        WindowKeys::press(rig.editor, Qt::Key_Right);
         QCOMPARE(rig.editor->rating(), 6.0f);
 
         const QRect buttons = rig.editor->buttonBox()->geometry();

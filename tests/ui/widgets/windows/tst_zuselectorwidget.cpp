@@ -1,8 +1,8 @@
+#include "windowkeys.h"
 #include "toolkit/orvrender.h"
 #include "widgets/windows/zuselectorwidget.h"
 
 #include <QtGui/QStandardItemModel>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QTest>
 
@@ -13,15 +13,6 @@ public:
     QSize sizeHint(const OrvRenderOption &, const QModelIndex &) const override { return QSize(300, 40); }
     void paint(QPainter *, const OrvRenderOption &, const QModelIndex &) const override {}
 };
-
-static void pressSelectorKey(QWidget *widget, int key)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress, key,
-                                                                                        Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease, key,
-                                                                                        Qt::NoModifier);
-}
 
 class tst_ZuSelectorWidget : public QObject
 {
@@ -61,8 +52,8 @@ private Q_SLOTS:
         selector->setFocus();
         QTRY_VERIFY(selector->listView()->hasFocus());
         for (int i = 0; i < downs; ++i)
-            pressSelectorKey(selector, Qt::Key_Down);
-        pressSelectorKey(selector, Qt::Key_Return);
+            WindowKeys::press(selector, Qt::Key_Down);
+        WindowKeys::press(selector, Qt::Key_Return);
         if (activatedRow < 0) {
             QCOMPARE(activated.count(), 0);
         } else {
