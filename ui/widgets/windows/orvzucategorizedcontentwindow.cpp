@@ -6,9 +6,9 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
-#include "toolkit/orvstylemanager.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzuiconhint.h"
+#include "windowrelayout_p.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QMetaMethod>
@@ -471,15 +471,8 @@ bool OrvZuCategorizedContentWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     // Styled fonts and new header texts change the heights of the headers.
-    switch (int(event->type())) {
-    case OrvStyleManager::RelayoutEvent:
-    case QEvent::FontChange:
-    case QEvent::LayoutRequest:
+    if (Zu::isWindowRelayoutEvent(event))
         layoutContents();
-        break;
-    default:
-        break;
-    }
     return handled;
 }
 

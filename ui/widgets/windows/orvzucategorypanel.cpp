@@ -6,7 +6,7 @@
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvlistview.h"
-#include "toolkit/orvstylemanager.h"
+#include "windowrelayout_p.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtGui/QKeyEvent>
@@ -121,15 +121,8 @@ bool OrvZuCategoryPanel::isAlphabeticSelectorShown() const
 bool OrvZuCategoryPanel::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    switch (int(event->type())) {
-    case OrvStyleManager::RelayoutEvent:
-    case QEvent::FontChange:
-    case QEvent::LayoutRequest:
+    if (Zu::isWindowRelayoutEvent(event))
         layoutContents();
-        break;
-    default:
-        break;
-    }
     return handled;
 }
 

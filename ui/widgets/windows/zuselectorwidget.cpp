@@ -1,7 +1,7 @@
 #include "zuselectorwidget.h"
 
 #include "toolkit/orvrectdecorator.h"
-#include "toolkit/orvstylemanager.h"
+#include "windowrelayout_p.h"
 
 #include <QtWidgets/QLabel>
 
@@ -122,15 +122,8 @@ bool ZuSelectorWidget::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     // The styled fonts change the heights of the header and the text.
-    switch (int(event->type())) {
-    case OrvStyleManager::RelayoutEvent:
-    case QEvent::FontChange:
-    case QEvent::LayoutRequest:
+    if (Zu::isWindowRelayoutEvent(event))
         layoutContents();
-        break;
-    default:
-        break;
-    }
     return handled;
 }
 
