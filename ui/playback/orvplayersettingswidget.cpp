@@ -21,6 +21,8 @@ class OrvPlayerSettingsWidgetPrivate
 public:
     OrvButtonBox *buttonBox = nullptr;
     QLabel *header = nullptr;
+    // The whole header; the label shows it elided to its width.
+    QString headerText;
     OrvFocusChain focusChain;
     QList<QPointer<QWidget>> views;
     int current = -1;
@@ -77,12 +79,13 @@ void OrvPlayerSettingsWidget::setText(const QString &text)
     QString header = QCoreApplication::translate("OrvPlayerSettingsWidget", "VIDEO_SETTINGS").toUpper();
     if (!text.isEmpty())
         header += QStringLiteral(" / ") + text;
-    d->header->setText(header);
+    d->headerText = header;
+    relayout();
 }
 
 QString OrvPlayerSettingsWidget::headerText() const
 {
-    return d->header->text();
+    return d->headerText;
 }
 
 OrvButtonBox *OrvPlayerSettingsWidget::buttonBox() const
@@ -134,6 +137,7 @@ void OrvPlayerSettingsWidget::changeEvent(QEvent *event)
 void OrvPlayerSettingsWidget::relayout()
 {
     const QRect contents = contentsRect();
+    d->header->setText(d->header->fontMetrics().elidedText(d->headerText, Qt::ElideRight, contents.width()));
     d->header->setGeometry(contents.left(), contents.top(), contents.width(), d->header->sizeHint().height());
     resizeToSizeHint(d->buttonBox);
     alignWidget(d->buttonBox, Qt::AlignBottom | Qt::AlignHCenter);
