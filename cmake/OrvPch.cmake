@@ -85,6 +85,10 @@ function(orv_use_pch target kind)
         endif()
     endforeach()
     target_precompile_headers(${target} REUSE_FROM orv_pch_${kind})
+    # Sources include their own moc output ("moc_<name>.cpp"), so automatic
+    # moc's collected file is empty or nearly: not worth loading the set for.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # Automatic moc runs only over targets that declare Qt meta-objects: its step

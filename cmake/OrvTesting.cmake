@@ -122,10 +122,6 @@ function(orv_add_test name)
     endif()
     orv_use_pch(${name} test)
     orv_direct_moc(${name})
-    # Where automatic moc stays, the collected moc file is usually empty: not
-    # worth loading the header set for.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-        TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     orv_strip_program_debug_info(${name})
     orv_test_code_optimization(${name})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)

@@ -4,3 +4,5 @@ OrvAbstractRootWidget::OrvAbstractRootWidget() : QWidget(nullptr, Qt::WindowFlag
 { }
 
 OrvAbstractRootWidget::~OrvAbstractRootWidget() = default;
+
+#include "moc_orvabstractrootwidget.cpp"

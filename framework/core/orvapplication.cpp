@@ -736,3 +736,5 @@ bool OrvApplication::idleTimerExpired(int id) const
     const auto it = d->idleTimers.find(id);
     return it != d->idleTimers.end() && !it->second->isActive();
 }
+
+#include "moc_orvapplication.cpp"

@@ -50,3 +50,5 @@ const OrvCIMenuPage *OrvDvbManager::ciMenuPage() const
 {
     return &m_menuPage;
 }
+
+#include "moc_orvdvbmanager.cpp"

@@ -30,3 +30,5 @@ OrvEmbeddedRootWidget::OrvEmbeddedRootWidget()
 }
 
 OrvEmbeddedRootWidget::~OrvEmbeddedRootWidget() = default;
+
+#include "moc_orvembeddedrootwidget.cpp"

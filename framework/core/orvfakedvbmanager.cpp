@@ -67,3 +67,5 @@ bool OrvFakeDvbManager::ciSelectMenuItem(int)
 {
     return false;
 }
+
+#include "moc_orvfakedvbmanager.cpp"

@@ -265,3 +265,5 @@ QString OrvFakeStb::translateText(const QKeyEvent *event, int key, const Qt::Key
 {
     return f->keys.translateText(event, key, modifiers);
 }
+
+#include "moc_orvfakestb.cpp"

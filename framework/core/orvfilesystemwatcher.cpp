@@ -73,3 +73,5 @@ void OrvFileSystemWatcher::dirChanged(const QString &path)
             it.value()(it.key(), path);
     }
 }
+
+#include "moc_orvfilesystemwatcher.cpp"

@@ -49,3 +49,5 @@ void OrvGfx::drawImage(const QRect &target, const QImage &image)
 {
     drawImage(target, image, image.rect());
 }
+
+#include "moc_orvgfx.cpp"

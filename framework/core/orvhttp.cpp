@@ -416,3 +416,5 @@ void OrvHttp::onTimeout()
         }
     }
 }
+
+#include "moc_orvhttp.cpp"

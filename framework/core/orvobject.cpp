@@ -6,3 +6,5 @@ OrvObject::OrvObject(QObject *parent) : QObject(parent)
 }
 
 OrvObject::~OrvObject() = default;
+
+#include "moc_orvobject.cpp"

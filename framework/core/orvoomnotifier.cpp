@@ -41,3 +41,5 @@ bool OrvOomNotifier::event(QEvent *event)
     // queued calls still work.
     return QObject::event(event);
 }
+
+#include "moc_orvoomnotifier.cpp"

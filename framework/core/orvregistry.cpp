@@ -124,3 +124,5 @@ void OrvRegistry::notifyChanged(const QString &key)
     if (d->signalledKeys.contains(key))
         Q_EMIT valueChanged(key);
 }
+
+#include "moc_orvregistry.cpp"

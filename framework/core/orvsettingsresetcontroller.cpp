@@ -155,3 +155,5 @@ void OrvSettingsResetController::onStopWaitResetKey()
     m_clock.invalidate();
     Q_EMIT stopWaitResetKey();
 }
+
+#include "moc_orvsettingsresetcontroller.cpp"

@@ -1320,3 +1320,5 @@ void OrvStb::doDelayedInitialization()
 {
     delayedInitialization();
 }
+
+#include "moc_orvstb.cpp"

@@ -257,3 +257,5 @@ void OrvSystemStatistic::onGetStat()
     d->avMemoryCount = int(d->avMemory.size());
     d->allocErrorsCount = int(d->allocErrors.size());
 }
+
+#include "moc_orvsystemstatistic.cpp"

@@ -124,3 +124,5 @@ void OrvSystemStatisticsWidget::paintEvent(QPaintEvent *)
         top = bounds.bottom() + 4;
     }
 }
+
+#include "moc_orvsystemstatisticswidget.cpp"

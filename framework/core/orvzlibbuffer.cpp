@@ -140,3 +140,5 @@ qint64 OrvZlibBuffer::writeData(const char *, qint64)
 {
     return -1;
 }
+
+#include "moc_orvzlibbuffer.cpp"

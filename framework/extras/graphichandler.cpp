@@ -201,3 +201,5 @@ void Widget::paintEvent(QPaintEvent *)
 }
 
 } // namespace GraphicHandlerUtil
+
+#include "moc_graphichandler.cpp"

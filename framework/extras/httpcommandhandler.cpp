@@ -186,3 +186,5 @@ QString HttpCommandHandler::commandParameter(const HttpUtil::Request &request)
 {
     return request.params.value(QStringLiteral("command"));
 }
+
+#include "moc_httpcommandhandler.cpp"

@@ -333,3 +333,5 @@ void HttpCommonHandler::Processor::setDownmix()
     if (OrvStb *stb = OrvStb::instance())
         stb->setAudioDownmix(all != 0 ? OrvStb::AudioDownmix(2) : OrvStb::AudioDownmix(1));
 }
+
+#include "moc_httpcommonhandler.cpp"

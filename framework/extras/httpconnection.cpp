@@ -326,3 +326,5 @@ void HttpConnection::process(HttpUtil::Request &request)
         Q_EMIT closed();
     }
 }
+
+#include "moc_httpconnection.cpp"

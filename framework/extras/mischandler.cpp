@@ -122,3 +122,5 @@ void MiscHandler::Processor::softVersion()
 {
     param(QStringLiteral("version")) = QString::number(OrvPlayerHttpApiServer::version());
 }
+
+#include "moc_mischandler.cpp"

@@ -311,3 +311,5 @@ void NetP::getNetworkInterfacePppCredentials()
     param(par_service) = service;
     writeErr(true);
 }
+
+#include "moc_networkhandler.cpp"

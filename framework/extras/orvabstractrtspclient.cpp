@@ -6,3 +6,5 @@ void OrvAbstractRtspClient::setServerType(const QString &type)
 {
     Q_UNUSED(type);
 }
+
+#include "moc_orvabstractrtspclient.cpp"

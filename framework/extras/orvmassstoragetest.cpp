@@ -663,3 +663,5 @@ int StorageP::writeReadTest(const QString &mountPoint, quint32 sizeKiB)
 }
 
 #include "orvmassstoragetest.moc"
+
+#include "moc_orvmassstoragetest.cpp"

@@ -60,3 +60,5 @@ bool OrvMulticastSocket::isJoined() const
 {
     return m_joined;
 }
+
+#include "moc_orvmulticastsocket.cpp"

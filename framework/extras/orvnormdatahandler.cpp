@@ -195,3 +195,5 @@ qint64 OrvNormDataHandler::storageLimit() const
 {
     return m_file->storageLimit;
 }
+
+#include "moc_orvnormdatahandler.cpp"

@@ -76,3 +76,5 @@ bool OrvNormReceiver::receiveFileInfo(const QUrl &url, OrvNormFileInfo *fileInfo
     OrvNormDataHandler handler(&scratch, fileInfo, sourceIdFilter);
     return OrvNormUdpReader::readVersion(url, &handler, overallLimitMs);
 }
+
+#include "moc_orvnormreceiver.cpp"

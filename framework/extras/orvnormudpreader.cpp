@@ -83,3 +83,5 @@ bool OrvNormUdpReader::readVersion(const QUrl &url, OrvNormDataHandler *handler,
 {
     return blockingLoop(url, handler, false, overallLimitMs, [handler] { return handler->isInfoKnown(); });
 }
+
+#include "moc_orvnormudpreader.cpp"

@@ -220,3 +220,5 @@ void OrvPlayerHttpApiServer::onPipeData()
     if (d->pipe)
         d->pipe->doContinue();
 }
+
+#include "moc_orvplayerhttpapiserver.cpp"

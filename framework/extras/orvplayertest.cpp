@@ -158,3 +158,5 @@ void PlayerP::speed()
     if (m_player)
         m_player->setSpeed(val);
 }
+
+#include "moc_orvplayertest.cpp"

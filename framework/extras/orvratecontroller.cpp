@@ -126,3 +126,5 @@ void OrvRateController::transfer()
         }
     }
 }
+
+#include "moc_orvratecontroller.cpp"

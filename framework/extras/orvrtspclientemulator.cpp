@@ -118,3 +118,5 @@ float OrvRtspClientEmulator::trickSpeed() const
 {
     return 8.0f;
 }
+
+#include "moc_orvrtspclientemulator.cpp"

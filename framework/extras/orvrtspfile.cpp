@@ -104,3 +104,5 @@ qint64 OrvRtspFile::writeData(const char *data, qint64 maxSize)
     Q_UNUSED(maxSize);
     return -1;
 }
+
+#include "moc_orvrtspfile.cpp"

@@ -329,3 +329,5 @@ void OrvRtspProxy::onDisconnected(rtspConnection *connection)
     connection->serverSocket->deleteLater();
     delete connection;
 }
+
+#include "moc_orvrtspproxy.cpp"

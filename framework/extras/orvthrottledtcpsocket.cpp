@@ -142,3 +142,5 @@ qint64 OrvThrottledTcpSocket::readFromSocket(qint64 maximum)
         Q_EMIT readyRead();
     return std::max<qint64>(count, 0);
 }
+
+#include "moc_orvthrottledtcpsocket.cpp"

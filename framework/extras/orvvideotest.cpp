@@ -192,3 +192,5 @@ void VideoP::outputAspectRatioToString()
         return;
     param(par_ratio) = OrvStb::outputAspectRatioToString(OrvStb::OutputAspectRatio(ratio));
 }
+
+#include "moc_orvvideotest.cpp"

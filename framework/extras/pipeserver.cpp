@@ -105,3 +105,5 @@ void PipeServer::run()
             m_handover.wait(&m_mutex);
     }
 }
+
+#include "moc_pipeserver.cpp"

@@ -113,3 +113,5 @@ void OrvLinuxPlayer::internalPlay(const QString &, float, int, qint64)
 { }
 void OrvLinuxPlayer::internalStop()
 { }
+
+#include "moc_orvlinuxplayer.cpp"

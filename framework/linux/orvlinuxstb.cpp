@@ -451,3 +451,5 @@ void OrvLinuxStb::pollNetworkInterfaces()
     for (const auto &event : std::as_const(events))
         Q_EMIT networkEvent(event.first, event.second);
 }
+
+#include "moc_orvlinuxstb.cpp"

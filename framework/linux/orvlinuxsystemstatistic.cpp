@@ -76,3 +76,5 @@ void OrvLinuxSystemStatistic::getCpuStat()
     d->system = system;
     d->idle = idle;
 }
+
+#include "moc_orvlinuxsystemstatistic.cpp"

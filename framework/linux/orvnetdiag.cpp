@@ -264,3 +264,5 @@ bool OrvNetDiag::parsePingOutput(const QByteArray &output, PingParams *params)
         *params = result;
     return true;
 }
+
+#include "moc_orvnetdiag.cpp"

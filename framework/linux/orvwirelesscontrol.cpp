@@ -504,3 +504,5 @@ void OrvWirelessControl::onScanTimeout()
     if (d->scanning)
         Q_EMIT scanTimeout();
 }
+
+#include "moc_orvwirelesscontrol.cpp"

@@ -506,3 +506,6 @@ void QWpaSupplicantControl::sendDisconnectSignal()
     if (activeConnectionInfo().bssid.isEmpty())
         Q_EMIT connectUpdated(ConnectStatus_NotConnected, bssInfo(d->lastBssid));
 }
+
+#include "moc_qwpasupplicantcontrol.cpp"
+#include "moc_qwpasupplicantcontrol_p.cpp"

@@ -367,3 +367,5 @@ qint64 OrvHttpIODevice::writeData(const char *, qint64)
 {
     return -1;
 }
+
+#include "moc_orvhttpiodevice.cpp"

@@ -93,3 +93,5 @@ void OrvTcpSocketReader::drainAfterPeerClosed(bool orderly)
     }
     m_device->onPeerClosed(orderly);
 }
+
+#include "moc_orvtcpsocketreader.cpp"

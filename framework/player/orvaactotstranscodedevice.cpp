@@ -54,3 +54,5 @@ const char *OrvAacToTsTranscodeDevice::codecName() const
 {
     return "aac";
 }
+
+#include "moc_orvaactotstranscodedevice.cpp"

@@ -52,3 +52,5 @@ qint64 OrvAsIsTranscodeDevice::writeData(const char *data, qint64 size)
 {
     return source() ? source()->write(data, size) : -1;
 }
+
+#include "moc_orvasistranscodedevice.cpp"

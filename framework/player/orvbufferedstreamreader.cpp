@@ -209,3 +209,5 @@ bool OrvBufferedStreamReader::watchDogFailed() const
         return false;
     return OrvMonotonicClock::instance()->microseconds() - d->watchDogStart > d->watchDogTimeout;
 }
+
+#include "moc_orvbufferedstreamreader.cpp"

@@ -444,3 +444,5 @@ void OrvPlayerProxy::positionChanged(float seconds)
     if (s_activePlayer && s_activePlayer->d->proxy == this)
         Q_EMIT s_activePlayer->positionChanged(seconds);
 }
+
+#include "moc_orvdisposableplayer.cpp"

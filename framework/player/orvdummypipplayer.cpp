@@ -98,3 +98,5 @@ void OrvDummyPipPlayer::internalStop()
 {
     setState(State_Stopped, QString());
 }
+
+#include "moc_orvdummypipplayer.cpp"

@@ -54,3 +54,5 @@ const char *OrvMp3ToTsTranscodeDevice::codecName() const
 {
     return "mp3";
 }
+
+#include "moc_orvmp3totstranscodedevice.cpp"

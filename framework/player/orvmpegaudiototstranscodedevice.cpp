@@ -284,3 +284,5 @@ qint64 OrvMpegAudioToTsTranscodeDevice::readData(char *data, qint64 maxSize)
     d->delivered += done;
     return done;
 }
+
+#include "moc_orvmpegaudiototstranscodedevice.cpp"

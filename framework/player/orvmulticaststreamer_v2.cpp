@@ -277,3 +277,5 @@ void OrvMulticastStreamer_v2::run()
         }
     }
 }
+
+#include "moc_orvmulticaststreamer_v2.cpp"

@@ -268,3 +268,5 @@ QList<int> OrvPlayer::internalSupportedSpeeds(const QString &) const
 {
     return {8, -8};
 }
+
+#include "moc_orvplayer.cpp"

@@ -148,3 +148,5 @@ void OrvPlayerStatisticsWidget::paintEvent(QPaintEvent *)
         painter.drawText(rects[i], TextFlags, d->items[i].text);
     }
 }
+
+#include "moc_orvplayerstatisticswidget.cpp"

@@ -36,3 +36,5 @@ OrvRecorder::~OrvRecorder()
     OrvRecorder *self = this;
     s_instance.compare_exchange_strong(self, nullptr);
 }
+
+#include "moc_orvrecorder.cpp"

@@ -232,3 +232,5 @@ void OrvThumbnailGenerator::onTimeLimit()
         << "msecs" << d->errorOutput();
     d->endRun(this, false);
 }
+
+#include "moc_orvthumbnailgenerator.cpp"

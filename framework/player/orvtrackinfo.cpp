@@ -264,3 +264,5 @@ QTextStream &operator>>(QTextStream &stream, OrvId &id)
     id = OrvId(ok ? value : 0);
     return stream;
 }
+
+#include "moc_orvtrackinfo.cpp"

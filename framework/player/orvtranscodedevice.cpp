@@ -22,3 +22,5 @@ bool OrvTranscodeDevice::openSource(OpenMode mode)
         return (m_source->openMode() & ~Unbuffered) == (mode & ~Unbuffered);
     return m_source->open(mode & ~Unbuffered);
 }
+
+#include "moc_orvtranscodedevice.cpp"

@@ -8,3 +8,5 @@ OrvBrcmPlayer::OrvBrcmPlayer(bool main, QObject *parent) : OrvDraloSdkPlayer(*ne
 { }
 
 OrvBrcmPlayer::~OrvBrcmPlayer() = default;
+
+#include "moc_orvbrcmplayer.cpp"

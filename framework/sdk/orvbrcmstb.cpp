@@ -77,3 +77,5 @@ OrvStb::Error OrvBrcmStb::upgradeWithUrl(const QUrl &, int)
 {
     return Failed;
 }
+
+#include "moc_orvbrcmstb.cpp"

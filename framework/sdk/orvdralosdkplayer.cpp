@@ -380,3 +380,5 @@ void OrvDraloSdkPlayer::onEventEx(int eventCode, const QMap<QString, QVariant> &
             pause();
     }
 }
+
+#include "moc_orvdralosdkplayer.cpp"

@@ -64,3 +64,5 @@ void OrvDraloSdkRecorder::onInternalStopped(int id, DraloSdk::Recorder::StopReas
 {
     Q_EMIT stopped(id, fromSdkStopReason(int(reason)));
 }
+
+#include "moc_orvdralosdkrecorder.cpp"

@@ -100,3 +100,5 @@ void OrvDraloSdkRegistry::dumpSettings()
     for (const QString &key : keys)
         qDebug().nospace() << sig << "\t\"" << key << "\"=" << settings->value(key);
 }
+
+#include "moc_orvdralosdkregistry.cpp"

@@ -343,3 +343,5 @@ void OrvDraloSdkStb::resetSettings()
         player->setVolumeLevel(1.0f);
     }
 }
+
+#include "moc_orvdralosdkstb.cpp"

@@ -117,3 +117,5 @@ bool OrvDvbEpg::isListeningEpg() const
 {
     return false;
 }
+
+#include "moc_orvdvbepg.cpp"

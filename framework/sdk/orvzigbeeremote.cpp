@@ -48,3 +48,5 @@ bool OrvZigbeeRemote::isPaired() const
 {
     return false;
 }
+
+#include "moc_orvzigbeeremote.cpp"

@@ -384,3 +384,5 @@ QString OrvStatisticsCollector::mediaEventToString(MediaEvent event)
     }
     return QStringLiteral("media event #%1").arg(int(event));
 }
+
+#include "moc_orvstatisticscollector.cpp"

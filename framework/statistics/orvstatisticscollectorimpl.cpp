@@ -195,3 +195,5 @@ void OrvStatisticsCollectorImpl::logMediaZapTime(const QDateTime &, QDateTime)
 
 void OrvStatisticsCollectorImpl::logBootTime(QDateTime)
 { }
+
+#include "moc_orvstatisticscollectorimpl.cpp"

@@ -1620,3 +1620,5 @@ void OrvVelmoraStatisticsCollector::sendMediaRecord(quint32 tag, const QDateTime
         kit.add(url.constData(), unsigned(url.size()));
     d->sendDatagram(kit.packed(*record), Priority_Low);
 }
+
+#include "moc_orvvelmorastatisticscollector.cpp"

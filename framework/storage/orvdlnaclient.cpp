@@ -212,3 +212,6 @@ void OrvDlnaClient::timerEvent(QTimerEvent *event)
     Q_UNUSED(event);
     refreshDevices();
 }
+
+#include "moc_orvdlnaclient.cpp"
+#include "moc_orvdlnaclientdata.cpp"

@@ -154,3 +154,5 @@ void OrvFileCopyMaker::emitCopyFinished(const QString &fullFileName, FileCopied 
     Q_EMIT copyFinished(status);
     Q_EMIT copyFinished(fullFileName, status);
 }
+
+#include "moc_orvfilecopymaker.cpp"

@@ -294,3 +294,5 @@ void OrvFileCopyMakerAsync::reportProgress(const QString &fileFullName, qint64 b
     Q_EMIT fileProgress(fileFullName, bytesReceived, bytesTotal);
     Q_EMIT totalProgress(batchBytesDone + bytesReceived, batchBytes, batchFilesDone, batchFiles);
 }
+
+#include "moc_orvfilecopymakerasync.cpp"

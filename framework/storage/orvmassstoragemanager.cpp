@@ -83,3 +83,5 @@ QString OrvMassStorageManager::connectionTypeToString(ConnectionType type)
     default: return QStringLiteral("Unknown");
     }
 }
+
+#include "moc_orvmassstoragemanager.cpp"

@@ -397,3 +397,5 @@ void OrvMassStorageManagerImpl::onRequestStdErrReady()
     debug("OrvMassStorageManagerImpl::onRequestStdErrReady()").nospace()
         << "StdErr(" << id << ") :" << QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
 }
+
+#include "moc_orvmassstoragemanagerimpl.cpp"

@@ -782,3 +782,5 @@ QList<OrvMediaDbBase::TrackInfo> OrvMediaDbBase::downloadList(Orv::OrvMediaType 
                          "ORDER BY Timestamp DESC, Id DESC LIMIT ?2"),
                      type, count);
 }
+
+#include "moc_orvmediadbbase.cpp"

@@ -142,3 +142,5 @@ void OrvProcess::prepareChild(const QList<OrvOomAdjustRow> &table)
     }
     setChildProcessModifier([setup] { setUpChild(*setup); });
 }
+
+#include "moc_orvprocess.cpp"

@@ -34,3 +34,5 @@ bool OrvProgressReporterFsck::update()
 {
     return OrvMassStorageParsers::fsckProgress(process()->readAllStandardError(), &m_progress);
 }
+
+#include "moc_orvprogressreporter.cpp"

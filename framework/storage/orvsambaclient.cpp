@@ -336,3 +336,5 @@ void OrvSambaClient::unmountAll()
         unmount(point);
     d->mountPoints.clear();
 }
+
+#include "moc_orvsambaclient.cpp"

@@ -567,3 +567,5 @@ void OrvSambaControl::onCheckState()
         Q_EMIT serviceState(running ? 1 : 0);
     }
 }
+
+#include "moc_orvsambacontrol.cpp"

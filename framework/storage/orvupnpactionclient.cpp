@@ -145,3 +145,5 @@ void UpnpActionClient::getSoapResponse(const QtSoapMessage &response)
 }
 
 } // namespace OrvDlna
+
+#include "moc_orvupnpactionclient.cpp"

@@ -282,3 +282,5 @@ void QtSoapHttpTransport::readResponse(QNetworkReply *reply)
     }
     Q_EMIT responseReady(response);
 }
+
+#include "moc_qtsoap.cpp"

@@ -99,3 +99,5 @@ void OrvBrcmKeyboard::onKeyEvent(uint keycode, bool isPress, bool autoRepeat)
     }
     OrvRCUKeyboard::onKeyEvent(keycode, isPress, autoRepeat);
 }
+
+#include "moc_orvbrcmkeyboard.cpp"

@@ -23,3 +23,5 @@ QObject *OrvBrcmKeyboardPlugin::create(const QString &key, const QString &specif
         app->setProperty(OrvRCUKeyboard::HandlerProperty, QVariant::fromValue<QObject *>(handler));
     return handler;
 }
+
+#include "moc_orvbrcmkeyboardplugin.cpp"

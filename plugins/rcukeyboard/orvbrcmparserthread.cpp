@@ -194,3 +194,5 @@ void OrvBrcmParserThread::onStopRepeatTimer()
     }
     d->repeatTimer->stop();
 }
+
+#include "moc_orvbrcmparserthread.cpp"

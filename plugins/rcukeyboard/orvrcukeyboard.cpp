@@ -67,3 +67,5 @@ void OrvRCUKeyboard::processKeyEvent(uint unicode, int keycode, Qt::KeyboardModi
     QWindowSystemInterface::handleExtendedKeyEvent(nullptr, isPress ? QEvent::KeyPress : QEvent::KeyRelease, keycode, modifiers,
                                                    0, 0, 0, text, autoRepeat);
 }
+
+#include "moc_orvrcukeyboard.cpp"

@@ -73,3 +73,5 @@ QStringList OrvRCUParserThread::supportedRCUs()
 {
     return OrvRcuKeyTables::supportedRCUs();
 }
+
+#include "moc_orvrcuparserthread.cpp"

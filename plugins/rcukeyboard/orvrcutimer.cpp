@@ -4,3 +4,5 @@ OrvRcuTimer::OrvRcuTimer(QObject *parent) : QObject(parent)
 { }
 
 OrvRcuTimer::~OrvRcuTimer() = default;
+
+#include "moc_orvrcutimer.cpp"

@@ -492,3 +492,5 @@ bool OrvQuestioningForm::wonPrize() const
 {
     return rightAnswersCount() >= needAnswersCount();
 }
+
+#include "moc_orvquestioningform.cpp"

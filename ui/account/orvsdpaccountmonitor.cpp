@@ -149,3 +149,5 @@ void OrvSDPAccountMonitor::setState(int state)
     Q_EMIT stateChanged(state);
     Q_EMIT stateChanged(previous, state);
 }
+
+#include "moc_orvsdpaccountmonitor.cpp"

@@ -346,3 +346,5 @@ void OrvSDPRemoteDevices::setAppWindow(QObject *window)
 {
     d->appWindow = window;
 }
+
+#include "moc_orvsdpremotedevices.cpp"

@@ -103,3 +103,5 @@ void OrvSDPServicePromotionController::onTimeTick()
     }
     m_promoted.remove(id);
 }
+
+#include "moc_orvsdpservicepromotioncontroller.cpp"

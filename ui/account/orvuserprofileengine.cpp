@@ -1467,3 +1467,5 @@ void OrvUserProfileEngine::processVodModuleEvent(const OrvSDPModuleEvent &event)
     if ((event.type() == 3 || event.type() == 4) && d->currentProfile)
         d->refreshProfileLimitData(d->currentProfile->id());
 }
+
+#include "moc_orvuserprofileengine.cpp"

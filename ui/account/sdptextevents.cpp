@@ -93,3 +93,5 @@ QVector<TextEvent *> TextEvents::unexpiredEvents() const
 }
 
 } // namespace Sdp
+
+#include "moc_sdptextevents.cpp"

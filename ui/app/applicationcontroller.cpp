@@ -372,3 +372,5 @@ void ApplicationController::onHourGlassStateChanged(bool busy)
 }
 
 } // namespace Zu
+
+#include "moc_applicationcontroller.cpp"

@@ -93,3 +93,5 @@ void HotelExtensions::setChannelPlayer(const std::function<void(int)> &player)
 }
 
 } // namespace Zu
+
+#include "moc_hotelextensions.cpp"

@@ -168,3 +168,5 @@ void HotelServiceSubscription::leaveHourGlass()
 }
 
 } // namespace Zu
+
+#include "moc_hotelservicesubscription.cpp"

@@ -19,3 +19,5 @@ void ImageWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawImage(QRect(0, 0, width(), height()), *m_image, m_image->rect());
 }
+
+#include "moc_imagewidget.cpp"

@@ -215,3 +215,5 @@ void OrvZuAuthorizationController::unbindMurla()
     if (!group->removeDevice(d->stb->macAddress()))
         OrvLogMessage(OrvLog::Info, OrvLog::Gui) << AuthControllerTag << "this box is not in the device group";
 }
+
+#include "moc_orvzuauthorizationcontroller.cpp"

@@ -470,3 +470,7 @@ QList<QPair<int, QString>> OrvZuMainWindowModule::tooltip() const
                 qMakePair(int(Qt::Key_Down), tr("TOOLTIP_RECOMENDATION"))};
     return {qMakePair(int(Orv::Key_Back), tr("TOOLTIP_BACK")), qMakePair(int(Qt::Key_Return), tr("TOOLTIP_OK"))};
 }
+
+#include "moc_orvzumainwindowmodule.cpp"
+#include "moc_mainmenumodel.cpp"
+#include "moc_promobandmodel.cpp"

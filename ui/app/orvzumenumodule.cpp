@@ -112,3 +112,5 @@ void OrvZuMenuModule::openCurrentItem()
     const QModelIndex current = m_menuWindow ? m_menuWindow->currentIndex() : QModelIndex();
     openModule(current.isValid() ? current.data(ModuleNameRole).toString() : QString());
 }
+
+#include "moc_orvzumenumodule.cpp"

@@ -409,3 +409,5 @@ void OrvZuUIBase::relayout()
     m_backgroundHourglass->setGeometry(background);
     m_blackout->setGeometry(0, 0, width(), height());
 }
+
+#include "moc_orvzuuibase.cpp"

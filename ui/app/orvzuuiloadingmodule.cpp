@@ -52,3 +52,5 @@ void OrvZuUILoadingModule::onInitView(QWidget *parent)
     updateLoadingScreen();
     setView(m_loadingScreen);
 }
+
+#include "moc_orvzuuiloadingmodule.cpp"

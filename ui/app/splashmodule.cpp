@@ -142,3 +142,5 @@ void SplashModule::onActivate()
             d->imageWidget->setImage(image);
     }
 }
+
+#include "moc_splashmodule.cpp"

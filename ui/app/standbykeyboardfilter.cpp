@@ -30,3 +30,5 @@ bool StandbyKeyboardFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Zu
+
+#include "moc_standbykeyboardfilter.cpp"

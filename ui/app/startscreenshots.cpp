@@ -96,3 +96,5 @@ bool StartScreenshots::save(const QString &what)
 }
 
 } // namespace Zu
+
+#include "moc_startscreenshots.cpp"

@@ -21,3 +21,5 @@ void OrvWidgetController::setView(QWidget *view, const QString &name)
 {
     m_views.insert(name, view);
 }
+
+#include "moc_orvwidgetcontroller.cpp"

@@ -136,3 +136,5 @@ void EventChainTrackerFsm::processCommand(int command)
 
 } // namespace Analytics
 } // namespace Zu
+
+#include "moc_eventchaintrackerfsm.cpp"

@@ -303,3 +303,5 @@ void OrvPromoBundleObject::updateCurrentPromo()
     if (m_rotation.size() >= 2)
         schedulePromoRotation();
 }
+
+#include "moc_orvpromobundleobject.cpp"

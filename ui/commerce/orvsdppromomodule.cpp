@@ -321,3 +321,5 @@ void OrvSDPPromoModule::packageSubscriptionChanged(OrvSDPServiceControllerEvent 
     if (pointedTo)
         Q_EMIT dataUpdated();
 }
+
+#include "moc_orvsdppromomodule.cpp"

@@ -547,3 +547,5 @@ QString OrvSDPServiceController::ServiceMatrixView::availableDiscountIdForServic
 {
     return m_controller->availableDiscountIdForService(OrvId(qint64(serviceId)));
 }
+
+#include "moc_orvsdpservicecontroller.cpp"

@@ -55,3 +55,5 @@ void PromotionUsageTracker::onServiceSubscribed(int serviceId)
 
 } // namespace Analytics
 } // namespace Zu
+
+#include "moc_promotionusagetracker.cpp"

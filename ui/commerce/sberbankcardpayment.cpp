@@ -124,3 +124,5 @@ void CardPayment::releaseCard()
 }
 
 } // namespace Sberbank
+
+#include "moc_sberbankcardpayment.cpp"

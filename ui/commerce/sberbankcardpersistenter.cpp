@@ -44,3 +44,5 @@ void CardPersistenter::clearWhenSent(CardPayment *payment)
 }
 
 } // namespace Sberbank
+
+#include "moc_sberbankcardpersistenter.cpp"

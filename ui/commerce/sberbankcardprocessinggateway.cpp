@@ -327,3 +327,5 @@ void CardProcessingGateway::reportSslErrors(QNetworkReply *reply, const QList<QS
 }
 
 } // namespace Sberbank
+
+#include "moc_sberbankcardprocessinggateway.cpp"

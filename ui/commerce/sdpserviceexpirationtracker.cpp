@@ -95,3 +95,5 @@ void ServiceExpirationTracker::saveExpiredAndRegistered(const QList<ServiceState
 
 } // namespace ServiceManagment
 } // namespace Sdp
+
+#include "moc_sdpserviceexpirationtracker.cpp"

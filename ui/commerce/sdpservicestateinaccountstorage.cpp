@@ -241,3 +241,5 @@ OrvDataStorageItem ServiceStateInAccountStorage::createServiceStateFromPoService
 
 } // namespace ServiceManagment
 } // namespace Sdp
+
+#include "moc_sdpservicestateinaccountstorage.cpp"

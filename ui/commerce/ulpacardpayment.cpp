@@ -85,3 +85,5 @@ void CardPayment::getStatusAndRescheduleIfNotStable()
 }
 
 } // namespace Ulpa
+
+#include "moc_ulpacardpayment.cpp"

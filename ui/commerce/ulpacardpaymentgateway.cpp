@@ -179,3 +179,5 @@ void CardPaymentGateway::setParamsForGetStatus(const MultiRequestParams &params)
 }
 
 } // namespace Ulpa
+
+#include "moc_ulpacardpaymentgateway.cpp"

@@ -53,3 +53,5 @@ void BarkerEpgWatcher::registerProgramChange()
 }
 
 } // namespace Orv
+
+#include "moc_orvbarkerepgwatcher.cpp"

@@ -229,3 +229,5 @@ void OrvCurrentProgramMonitor::onTimer()
     m_schedule.erase(first);
     putItemToValidatingMap(currentItem(channelId));
 }
+
+#include "moc_orvcurrentprogrammonitor.cpp"

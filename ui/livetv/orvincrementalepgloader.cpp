@@ -171,3 +171,5 @@ void OrvIncrementalEpgLoader::onLoaded()
     d->pendingChannel = OrvId();
     d->busy = false;
 }
+
+#include "moc_orvincrementalepgloader.cpp"

@@ -269,3 +269,5 @@ void OrvLocalChannelStatistics::onDumpTimer()
 {
     dumpeData();
 }
+
+#include "moc_orvlocalchannelstatistics.cpp"

@@ -691,3 +691,5 @@ int OrvLocalPVRController::nextScheduleInterval() const
 }
 
 #include "orvlocalpvrcontroller.moc"
+
+#include "moc_orvlocalpvrcontroller.cpp"

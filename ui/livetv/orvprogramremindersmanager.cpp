@@ -157,3 +157,5 @@ void OrvProgramRemindersManager::onTimeout()
     }
     updateNextReminders();
 }
+
+#include "moc_orvprogramremindersmanager.cpp"

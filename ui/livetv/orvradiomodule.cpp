@@ -176,3 +176,6 @@ QVariant OrvRadioModule::channelLogo(const OrvDataStorageItem &item)
         return QVariant();
     return QVariant(radioImagePrefix() + logo);
 }
+
+#include "moc_orvradiomodule.cpp"
+#include "moc_orvradiomodule_p.cpp"

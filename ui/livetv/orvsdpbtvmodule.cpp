@@ -1815,3 +1815,5 @@ void OrvSDPBTVModule::emitErrorEvent(OrvSDPBTVModuleEvent::Type type)
     event.addData(QStringLiteral("text"), text);
     Q_EMIT changeEvent(event);
 }
+
+#include "moc_orvsdpbtvmodule.cpp"

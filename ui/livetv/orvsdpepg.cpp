@@ -484,3 +484,5 @@ QList<int> indexesOfDateBounds(const QList<OrvDataStorageItem> &programs)
     }
     return result;
 }
+
+#include "moc_orvsdpepg.cpp"

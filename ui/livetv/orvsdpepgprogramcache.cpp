@@ -95,3 +95,5 @@ void OrvSdpEpgProgramCache::loaderFinished()
     d->answers.clear();
     Q_EMIT cacheUpdated(added, skipped);
 }
+
+#include "moc_orvsdpepgprogramcache.cpp"

@@ -128,3 +128,5 @@ void OrvSdpEpgProgramSearch::searchResultLoaded()
     case StorageMode: Q_EMIT searchResult(&d->storage); break;
     }
 }
+
+#include "moc_orvsdpepgprogramsearch.cpp"

@@ -32,3 +32,5 @@ void OrvSdpEpgProgramSeries::resultReceived(QList<OrvId> ids)
     m_seriesId.clear();
     Q_EMIT seriesResult(id, ids);
 }
+
+#include "moc_orvsdpepgprogramseries.cpp"

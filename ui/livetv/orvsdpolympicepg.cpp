@@ -103,3 +103,5 @@ void OrvSdpOlympicEpg::onEpgLoaded()
                                               << "Programs grouped to" << int(d->views.size()) << "channels";
     Q_EMIT changed();
 }
+
+#include "moc_orvsdpolympicepg.cpp"

@@ -78,3 +78,5 @@ void OrvSdpPayPerViewEpg::onEpgLoaded()
                                               << "Loaded" << d->storage.count() << "programs";
     Q_EMIT changed();
 }
+
+#include "moc_orvsdppayperviewepg.cpp"

@@ -324,3 +324,5 @@ void Scheduler::onTimeout()
 
 } // namespace Schedule
 } // namespace Sdp
+
+#include "moc_sdpschedulescheduler.cpp"

@@ -182,3 +182,5 @@ void ChannelPreviewTimer::onFinished()
 
 } // namespace Tv
 } // namespace Sdp
+
+#include "moc_sdptvchannelpreviewtimer.cpp"

@@ -292,3 +292,5 @@ void StbStateExecutor::onPlayerStateChanged(int state)
 
 } // namespace Schedule
 } // namespace Zu
+
+#include "moc_stbstateexecutor.cpp"

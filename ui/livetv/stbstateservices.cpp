@@ -21,3 +21,5 @@ void StbStateServices::setInstance(StbStateServices *services)
 
 } // namespace Schedule
 } // namespace Zu
+
+#include "moc_stbstateservices.cpp"

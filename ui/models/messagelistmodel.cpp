@@ -74,3 +74,5 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
 
 } // namespace Messages
 } // namespace Zu
+
+#include "moc_messagelistmodel.cpp"

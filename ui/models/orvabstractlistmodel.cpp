@@ -122,3 +122,5 @@ void OrvAbstractListModel::updatePersistentIndexes()
     if (!from.isEmpty())
         changePersistentIndexList(from, to);
 }
+
+#include "moc_orvabstractlistmodel.cpp"

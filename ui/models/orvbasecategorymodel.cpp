@@ -170,3 +170,5 @@ QList<int> &OrvBaseCategoryModel::counters()
 {
     return d->counters;
 }
+
+#include "moc_orvbasecategorymodel.cpp"

@@ -15,3 +15,5 @@ void OrvBtvModelSource::setInstance(OrvBtvModelSource *source)
 {
     s_instance = source;
 }
+
+#include "moc_orvbtvmodelsource.cpp"

@@ -456,3 +456,5 @@ bool OrvBtvModuleSource::setChannelFavourite(int channelId, bool favourite)
 {
     return d->ask([&](OrvSDPBTVModule &m) { return m.setChannelFavourite(OrvId(channelId), favourite); });
 }
+
+#include "moc_orvbtvmodulesource.cpp"

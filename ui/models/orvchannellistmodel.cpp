@@ -460,3 +460,5 @@ void OrvChannelListModel::applyProfileSortIndex()
     }
     sortChannels(m_rows, profile->sort());
 }
+
+#include "moc_orvchannellistmodel.cpp"

@@ -51,3 +51,5 @@ QByteArray OrvCityListModel::fieldName(int role) const
     default: return QByteArray();
     }
 }
+
+#include "moc_orvcitylistmodel.cpp"

@@ -187,3 +187,5 @@ QByteArray OrvCurrencyListModel::fieldName(int role) const
     default: return QByteArray();
     }
 }
+
+#include "moc_orvcurrencylistmodel.cpp"

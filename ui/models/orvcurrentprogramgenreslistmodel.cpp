@@ -85,3 +85,5 @@ QVariant OrvCurrentProgramGenresListModel::data(const QModelIndex &index, int ro
     }
     return OrvBaseCategoryModel::data(index, role);
 }
+
+#include "moc_orvcurrentprogramgenreslistmodel.cpp"

@@ -412,3 +412,5 @@ QList<int> rowsFromIndexes(const QModelIndexList &indexes)
         rows.append(index.row());
     return rows;
 }
+
+#include "moc_orvdataitemlistmodel.cpp"

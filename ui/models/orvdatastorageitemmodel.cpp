@@ -26,3 +26,5 @@ void OrvDataStorageItemModel::endUpdateData()
     }
     OrvAbstractListModel::endUpdateData();
 }
+
+#include "moc_orvdatastorageitemmodel.cpp"

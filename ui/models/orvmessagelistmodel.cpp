@@ -299,3 +299,5 @@ bool OrvMessageListModel::markAsReaded(const OrvId &id)
 {
     return markAsStatus(id, StatusRead);
 }
+
+#include "moc_orvmessagelistmodel.cpp"

@@ -480,3 +480,5 @@ void OrvPlainFileSystemModel::onLoadPartitionInfo()
     d->endReset();
     d->emitAllDataChanged();
 }
+
+#include "moc_orvplainfilesystemmodel.cpp"

@@ -862,3 +862,5 @@ bool OrvProgramListModel::setFeedback(const QModelIndex &index, int value)
         social->setFeedbackForContent(id, QStringLiteral("PROGRAM"), value, text, QUrl());
     return stored;
 }
+
+#include "moc_orvprogramlistmodel.cpp"

@@ -36,3 +36,5 @@ void OrvRadioGenresModel::onDataChanged()
     all.insert(StationCountRole, m_source ? int(m_source->channels().size()) : 0);
     setItems({all});
 }
+
+#include "moc_orvradiogenresmodel.cpp"

@@ -57,3 +57,5 @@ QByteArray OrvRadioModel::fieldName(int role) const
     default: return QByteArray();
     }
 }
+
+#include "moc_orvradiomodel.cpp"

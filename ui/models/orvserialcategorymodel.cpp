@@ -117,3 +117,5 @@ QVariant OrvSerialCategoryModel::data(const QModelIndex &index, int role) const
     }
     return OrvBaseCategoryModel::data(index, role);
 }
+
+#include "moc_orvserialcategorymodel.cpp"

@@ -235,3 +235,5 @@ bool OrvServiceListModel::unSubscribe(const QModelIndex &index)
         Q_EMIT dataChanged(index, index);
     return done;
 }
+
+#include "moc_orvservicelistmodel.cpp"

@@ -15,3 +15,5 @@ void OrvSocialModelSource::setInstance(OrvSocialModelSource *source)
 {
     s_socialSource = source;
 }
+
+#include "moc_orvsocialmodelsource.cpp"

@@ -154,3 +154,5 @@ void OrvStandardItemModel::setItemsAndCorrectPersistentIndexes(const QList<OrvSt
     changePersistentIndexList(oldIndexes, newIndexes);
     Q_EMIT layoutChanged();
 }
+
+#include "moc_orvstandarditemmodel.cpp"

@@ -28,3 +28,5 @@ void OrvStringListModel::setStringList(const QStringList &strings)
     m_strings = strings;
     endResetModel();
 }
+
+#include "moc_orvstringlistmodel.cpp"

@@ -180,3 +180,5 @@ QVariant OrvUGCListModel::data(const QModelIndex &index, int role) const
     default: return QVariant();
     }
 }
+
+#include "moc_orvugclistmodel.cpp"

@@ -15,3 +15,5 @@ void OrvUgcModelSource::setInstance(OrvUgcModelSource *source)
 {
     s_instance = source;
 }
+
+#include "moc_orvugcmodelsource.cpp"

@@ -136,3 +136,5 @@ void OrvUserProfileModel::setCurrentProfile(const QModelIndex &index)
     if (!d->profiles.isEmpty())
         Q_EMIT dataChanged(this->index(0, 0), this->index(int(d->profiles.size()) - 1, 0));
 }
+
+#include "moc_orvuserprofilemodel.cpp"

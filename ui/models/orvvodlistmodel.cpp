@@ -700,3 +700,5 @@ bool OrvVodListModel::setData(const QModelIndex &index, const QVariant &value, i
     }
     return false;
 }
+
+#include "moc_orvvodlistmodel.cpp"

@@ -19,3 +19,5 @@ void OrvVodModelSource::setInstance(OrvVodModelSource *source)
 {
     s_vodSource = source;
 }
+
+#include "moc_orvvodmodelsource.cpp"

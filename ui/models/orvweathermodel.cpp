@@ -118,3 +118,5 @@ QByteArray OrvWeatherModel::fieldName(int role) const
     default: return QByteArray();
     }
 }
+
+#include "moc_orvweathermodel.cpp"

@@ -206,3 +206,5 @@ void OrvWifiListModel::emitAllDataChanged()
         return;
     Q_EMIT dataChanged(index(0, 0), index(int(m_items.size()) - 1, 0));
 }
+
+#include "moc_orvwifilistmodel.cpp"

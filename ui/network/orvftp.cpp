@@ -373,3 +373,5 @@ void OrvFtp::onTimeoutConnectionCommand()
     d->lastError = tr("Ftp connection timeout");
     d->finish(true);
 }
+
+#include "moc_orvftp.cpp"

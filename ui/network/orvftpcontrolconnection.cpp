@@ -308,3 +308,5 @@ void OrvFtpControlConnection::abort()
         Q_EMIT done(true);
     }
 }
+
+#include "moc_orvftpcontrolconnection.cpp"

@@ -206,3 +206,5 @@ void OrvLogController::onApplicationStart()
         setRemoteLogEnabled(true, true);
     }
 }
+
+#include "moc_orvlogcontroller.cpp"

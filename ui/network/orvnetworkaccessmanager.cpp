@@ -236,3 +236,5 @@ void OrvNetworkAccessManager::metaDataChanged()
     if (OrvNetworkRequestJournal *journal = OrvNetworkRequestJournal::instance())
         journal->logReplyMetadata(reply, OrvNetworkRedaction::redactUrl(reply->url()));
 }
+
+#include "moc_orvnetworkaccessmanager.cpp"

@@ -436,3 +436,6 @@ void OrvNetworkConfigurator::applySettings(const OrvNetworkSettings &settings)
     }
     Q_EMIT settingsApplyed();
 }
+
+#include "moc_orvnetworkconfigurator.cpp"
+#include "moc_orvnetworkconfigurator_p.cpp"

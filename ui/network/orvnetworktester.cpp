@@ -692,3 +692,5 @@ void OrvNetworkTester::onDnsResolveFinished(const QHostInfo &info)
         d->resolvedAddress = info.addresses().first().toString();
     }
 }
+
+#include "moc_orvnetworktester.cpp"

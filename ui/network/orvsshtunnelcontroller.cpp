@@ -82,3 +82,5 @@ void OrvSshTunnelController::disableSshTunnel()
     fw_flush();
     QProcess::startDetached(m_scriptPath, {QStringLiteral("stop")});
 }
+
+#include "moc_orvsshtunnelcontroller.cpp"

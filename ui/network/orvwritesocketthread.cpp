@@ -233,3 +233,5 @@ void OrvWriteSocketThread::run()
         socket.abort(); // the server must not take a cut file as complete
     Q_EMIT writeDone(result);
 }
+
+#include "moc_orvwritesocketthread.cpp"

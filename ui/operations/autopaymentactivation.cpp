@@ -85,3 +85,5 @@ void AutoPaymentActivation::enableAutoPayment()
 
 } // namespace CardPayments
 } // namespace Zu
+
+#include "moc_autopaymentactivation.cpp"

@@ -72,3 +72,5 @@ void AutoPaymentsOffer::enableAutoPayments()
 
 } // namespace CardPayments
 } // namespace Zu
+
+#include "moc_autopaymentsoffer.cpp"

@@ -101,3 +101,5 @@ void BankStatusGuard::disconnectPayment()
 }
 
 } // namespace Zu
+
+#include "moc_bankstatusguard.cpp"

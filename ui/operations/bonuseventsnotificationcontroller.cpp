@@ -70,3 +70,5 @@ void BonusEventsNotificationController::onServiceChangeEvent(const OrvSDPService
 }
 
 } // namespace Zu
+
+#include "moc_bonuseventsnotificationcontroller.cpp"

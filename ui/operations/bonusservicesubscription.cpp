@@ -146,3 +146,5 @@ void BonusServiceSubscription::setNotificationText(const QString &text)
 }
 
 } // namespace Zu
+
+#include "moc_bonusservicesubscription.cpp"

@@ -80,3 +80,5 @@ void CardDeletion::onReady(Orv::AsyncTaskResult *result)
 
 } // namespace CardPayments
 } // namespace Zu
+
+#include "moc_carddeletion.cpp"

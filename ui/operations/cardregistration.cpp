@@ -97,3 +97,5 @@ void CardRegistration::onCardInfoEntered(Sberbank::BankCardInfo card)
 
 } // namespace CardPayments
 } // namespace Zu
+
+#include "moc_cardregistration.cpp"

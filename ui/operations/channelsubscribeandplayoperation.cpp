@@ -127,3 +127,5 @@ void ChannelSubscribeAndPlayOperation::logSourceOfSubscription()
 }
 
 } // namespace Zu
+
+#include "moc_channelsubscribeandplayoperation.cpp"

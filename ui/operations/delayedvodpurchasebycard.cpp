@@ -72,3 +72,5 @@ void DelayedVodPurchaseByCard::onPurchaseAbandoned()
 }
 
 } // namespace Zu
+
+#include "moc_delayedvodpurchasebycard.cpp"

@@ -121,3 +121,5 @@ void ExpiredServicesResubscription::leaveBusy()
 
 } // namespace CardPayments
 } // namespace Zu
+
+#include "moc_expiredservicesresubscription.cpp"

@@ -85,3 +85,5 @@ void FranchisePurchase::purchaseFranchise()
 void FranchisePurchase::startPurchaseByCard() { }
 
 } // namespace Zu
+
+#include "moc_franchisepurchase.cpp"

@@ -334,3 +334,5 @@ void HttpFirmwareCheck::onInternetConnectionTimeout()
 }
 
 } // namespace Zu
+
+#include "moc_httpfirmwarecheck.cpp"

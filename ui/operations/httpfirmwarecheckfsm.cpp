@@ -172,3 +172,5 @@ void HttpFirmwareCheckFSM::handleFsmCommand(int command)
 }
 
 } // namespace Zu
+
+#include "moc_httpfirmwarecheckfsm.cpp"

@@ -146,3 +146,5 @@ OrvNotification *LocationChanging::createLocationChangedNotification()
 }
 
 } // namespace Zu
+
+#include "moc_locationchanging.cpp"

@@ -134,3 +134,6 @@ bool MessageCardModule::onInstructionReceived(const QString &instructions)
 }
 
 } // namespace Zu
+
+#include "moc_messagecardmodule.cpp"
+#include "moc_messagecardparts.cpp"

@@ -198,3 +198,5 @@ void MoviePurchase::startPurchaseByCard()
 }
 
 } // namespace Zu
+
+#include "moc_moviepurchase.cpp"

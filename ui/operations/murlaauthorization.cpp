@@ -155,3 +155,5 @@ void MurlaAuthorization::onReady(Orv::AsyncTaskResult *result)
 }
 
 } // namespace Zu
+
+#include "moc_murlaauthorization.cpp"

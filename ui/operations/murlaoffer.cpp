@@ -62,3 +62,5 @@ void MurlaOffer::authorize()
 }
 
 } // namespace Zu
+
+#include "moc_murlaoffer.cpp"

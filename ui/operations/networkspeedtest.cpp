@@ -268,3 +268,5 @@ void NetworkSpeedTest::saveTestResult()
 }
 
 } // namespace Zu
+
+#include "moc_networkspeedtest.cpp"

@@ -323,3 +323,5 @@ void NotificationController::onNotificationButtonPressed(int id)
 }
 
 } // namespace Zu
+
+#include "moc_notificationcontroller.cpp"

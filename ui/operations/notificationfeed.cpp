@@ -22,3 +22,5 @@ void NotificationFeed::add(const NotificationFeedItem &item)
 }
 
 } // namespace Zu
+
+#include "moc_notificationfeed.cpp"

@@ -45,3 +45,5 @@ void NotificationFeedModel::reload()
 }
 
 } // namespace Zu
+
+#include "moc_notificationfeedmodel.cpp"

@@ -390,3 +390,5 @@ QString NotificationsCollection::servicesWithFee(const QList<Orv::SdpService> &s
 }
 
 } // namespace Zu
+
+#include "moc_notificationscollection.cpp"

@@ -112,3 +112,5 @@ void OperationBase::closeAllModulesOpenedByMe()
 }
 
 } // namespace Zu
+
+#include "moc_operationbase.cpp"

@@ -211,3 +211,5 @@ QString OrvErrorNotificationEngine::errorMessageWithCode(int code, const QString
         line += QLatin1String(", ") + message;
     return line;
 }
+
+#include "moc_orverrornotificationengine.cpp"

@@ -88,3 +88,5 @@ void SeasonPurchase::startPurchaseByCard()
 }
 
 } // namespace Zu
+
+#include "moc_seasonpurchase.cpp"

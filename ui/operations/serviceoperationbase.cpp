@@ -144,3 +144,5 @@ void ServiceOperationBase::addPlainNotice(const QString &header, const QString &
 }
 
 } // namespace Zu
+
+#include "moc_serviceoperationbase.cpp"

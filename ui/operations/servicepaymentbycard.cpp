@@ -172,3 +172,5 @@ void ServicePaymentByCard::finish(bool subscribed)
 }
 
 } // namespace Zu
+
+#include "moc_servicepaymentbycard.cpp"

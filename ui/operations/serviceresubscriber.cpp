@@ -91,3 +91,5 @@ void ServiceResubscriber::onResubscriptionFinished(bool success)
 
 } // namespace CardPayments
 } // namespace Zu
+
+#include "moc_serviceresubscriber.cpp"

@@ -168,3 +168,5 @@ void ServiceSubscription::subscribeByCard()
 }
 
 } // namespace Zu
+
+#include "moc_servicesubscription.cpp"

@@ -191,3 +191,5 @@ void ServiceSubscriptionBase::subscribe()
 }
 
 } // namespace Zu
+
+#include "moc_servicesubscriptionbase.cpp"

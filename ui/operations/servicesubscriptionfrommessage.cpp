@@ -70,3 +70,5 @@ void ServiceSubscriptionFromMessage::onSubscriptionFinished(ServiceOperationBase
 }
 
 } // namespace Zu
+
+#include "moc_servicesubscriptionfrommessage.cpp"

@@ -154,3 +154,5 @@ void ServiceUnsubscription::onRecommendedServiceChosen(const Orv::SdpService &ch
 }
 
 } // namespace Zu
+
+#include "moc_serviceunsubscription.cpp"

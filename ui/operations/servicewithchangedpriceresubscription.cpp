@@ -80,3 +80,5 @@ void ServiceWithChangedPriceResubscription::disableAutoPayment()
 
 } // namespace CardPayments
 } // namespace Zu
+
+#include "moc_servicewithchangedpriceresubscription.cpp"

@@ -136,3 +136,5 @@ void StbDeactivation::onReady(Orv::AsyncTaskResult *result)
 }
 
 } // namespace Zu
+
+#include "moc_stbdeactivation.cpp"

@@ -84,3 +84,5 @@ void StbPreauthorization::onReady(Orv::AsyncTaskResult *result)
 }
 
 } // namespace Zu
+
+#include "moc_stbpreauthorization.cpp"

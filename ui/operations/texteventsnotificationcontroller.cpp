@@ -47,3 +47,5 @@ void TextEventsNotificationController::rescheduleEvents()
 }
 
 } // namespace Zu
+
+#include "moc_texteventsnotificationcontroller.cpp"

@@ -139,3 +139,5 @@ void VodPurchaseBase::notifyPurchaseRefused() const
 }
 
 } // namespace Zu
+
+#include "moc_vodpurchasebase.cpp"

@@ -98,3 +98,5 @@ void VodPurchaseByCard::playVod()
 }
 
 } // namespace Zu
+
+#include "moc_vodpurchasebycard.cpp"

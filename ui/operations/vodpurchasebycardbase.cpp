@@ -242,3 +242,5 @@ void VodPurchaseByCardBase::queueNotice(const QString &header, const QString &te
 }
 
 } // namespace Zu
+
+#include "moc_vodpurchasebycardbase.cpp"

@@ -143,3 +143,6 @@ void BasePlaybackModule::notifyStreamBandwidthChanged(const QString &header, con
 }
 
 } // namespace Zu
+
+#include "moc_baseplaybackmodule.cpp"
+#include "moc_networkspeedwatch.cpp"

@@ -225,3 +225,5 @@ void ChannelPreviewController::onServiceControllerEvent(const OrvSDPServiceContr
 }
 
 } // namespace Zu
+
+#include "moc_channelpreviewcontroller.cpp"

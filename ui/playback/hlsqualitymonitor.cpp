@@ -99,3 +99,5 @@ void HlsQualityMonitor::onStreamParamsChanged(quint32 session, const QUrl &url, 
 }
 
 } // namespace Zu
+
+#include "moc_hlsqualitymonitor.cpp"

@@ -382,3 +382,5 @@ void OrvPauseLiveManager::processVideoEvent(const OrvVideoInfo &info)
     default: break;
     }
 }
+
+#include "moc_orvpauselivemanager.cpp"

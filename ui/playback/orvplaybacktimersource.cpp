@@ -36,3 +36,5 @@ OrvPlaybackTimerSource *OrvPlaybackTimerSource::qtTimers()
     static OrvQtPlaybackTimerSource playbackQtTimerSource;
     return &playbackQtTimerSource;
 }
+
+#include "moc_orvplaybacktimersource.cpp"

@@ -850,3 +850,5 @@ void OrvPlayerManager::noVideoStreamTimeout()
     OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << "No video stream during" << d->noVideoTimer->interval() / 1000 << "seconds";
     Q_EMIT noVideoStream();
 }
+
+#include "moc_orvplayermanager.cpp"

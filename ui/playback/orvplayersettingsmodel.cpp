@@ -427,3 +427,5 @@ void OrvPlayerSettingsModel::updateCurrentTeletextIfNeed()
         }
     }
 }
+
+#include "moc_orvplayersettingsmodel.cpp"

@@ -149,3 +149,5 @@ void OrvPlayerSettingsWidget::relayout()
             view->setGeometry(pages);
     }
 }
+
+#include "moc_orvplayersettingswidget.cpp"

@@ -472,3 +472,5 @@ void OrvPlayerWidgetController::showIconForName(const QString &name)
     d->hint->raise();
     d->hint->startShow();
 }
+
+#include "moc_orvplayerwidgetcontroller.cpp"

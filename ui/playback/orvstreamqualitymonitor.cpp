@@ -195,3 +195,5 @@ void OrvStreamQualityMonitor::doPeriodicMeasurement()
 {
     d->measure();
 }
+
+#include "moc_orvstreamqualitymonitor.cpp"

@@ -174,3 +174,5 @@ void OrvSubtitlesWidget::paintEvent(QPaintEvent *event)
         painter.drawImage(rects.at(i), d->images.at(i));
     }
 }
+
+#include "moc_orvsubtitleswidget.cpp"

@@ -131,3 +131,5 @@ void OrvTeletextWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawImage(targetRect, *image, rect);
 }
+
+#include "moc_orvteletextwidget.cpp"

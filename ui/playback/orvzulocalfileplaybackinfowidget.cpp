@@ -123,3 +123,5 @@ void OrvZuLocalFilePlaybackInfoWidget::updateFileNameFont()
     d->fileName.setFont(fontFromTemplate(font, this));
     update();
 }
+
+#include "moc_orvzulocalfileplaybackinfowidget.cpp"

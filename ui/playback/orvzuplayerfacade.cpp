@@ -748,3 +748,5 @@ void OrvZuPlayerFacade::onHddAvailable()
     d->player->setLocalPLEnabled(true);
     d->player->restartLocalPLRecordingIfTvPlaying();
 }
+
+#include "moc_orvzuplayerfacade.cpp"

@@ -567,3 +567,5 @@ void OrvZuPlayerWidget::setPauseLiveColor(const QColor &color)
 {
     d->pauseLiveColor = color;
 }
+
+#include "moc_orvzuplayerwidget.cpp"

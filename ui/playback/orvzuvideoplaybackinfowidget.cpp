@@ -141,3 +141,5 @@ void OrvZuVideoPlaybackInfoWidget::relayout()
     m_clock->resize(m_clock->width(), m_clock->sizeHint().height());
     alignWidget(m_clock, Qt::AlignBottom | Qt::AlignRight);
 }
+
+#include "moc_orvzuvideoplaybackinfowidget.cpp"

@@ -462,3 +462,5 @@ void OrvZuVideoPlaybackWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     d->relayout();
 }
+
+#include "moc_orvzuvideoplaybackwindow.cpp"

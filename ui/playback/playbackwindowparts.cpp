@@ -17,3 +17,5 @@ void PlaybackWindowParts::setInstance(PlaybackWindowParts *parts)
 }
 
 } // namespace Zu
+
+#include "moc_playbackwindowparts.cpp"

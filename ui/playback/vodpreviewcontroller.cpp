@@ -168,3 +168,5 @@ int VodPreviewController::previewMovieId() const
 }
 
 } // namespace Zu
+
+#include "moc_vodpreviewcontroller.cpp"

@@ -319,3 +319,5 @@ bool ZuTvQualityController::abortTestingIfInProgress()
     d->finishTest();
     return true;
 }
+
+#include "moc_zutvqualitycontroller.cpp"

@@ -331,3 +331,5 @@ void OrvMediaImportThread::run()
     }
     Q_EMIT importFinished();
 }
+
+#include "moc_orvmediaimportthread.cpp"

@@ -204,3 +204,5 @@ void OrvMediaStorage::shutdown()
     m_db->terminate();
     m_db->close();
 }
+
+#include "moc_orvmediastorage.cpp"

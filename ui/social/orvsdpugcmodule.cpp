@@ -909,3 +909,7 @@ void OrvSDPUgcModulePrivate::nextTaskFromError(int error, const QString &additio
     resetCurrentTask();
     nextTask();
 }
+
+#include "moc_orvsdpugcmodule.cpp"
+#include "moc_orvsdpugcmodule_p.cpp"
+#include "moc_orvugcplatform.cpp"

@@ -53,3 +53,5 @@ qint64 OrvUgcModelSourceAdapter::diskUsedQuota() const
 {
     return m_module->diskUsedQuota();
 }
+
+#include "moc_orvugcmodelsourceadapter.cpp"

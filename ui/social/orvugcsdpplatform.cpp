@@ -76,3 +76,5 @@ void OrvUgcSdpPlatform::addTask(OrvSDPTaskCommand *command, const QString &setti
     if (!tasks->hasTask(command))
         delete command; // the refresh is switched off
 }
+
+#include "moc_orvugcsdpplatform.cpp"

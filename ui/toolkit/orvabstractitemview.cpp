@@ -1027,3 +1027,5 @@ QVariant OrvAbstractItemView::inputMethodQuery(Qt::InputMethodQuery query) const
         return d->model ? d->model->data(d->current, Qt::EditRole) : QVariant();
     return QWidget::inputMethodQuery(query);
 }
+
+#include "moc_orvabstractitemview.cpp"

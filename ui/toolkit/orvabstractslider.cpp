@@ -179,3 +179,5 @@ void OrvAbstractSlider::sliderChange(SliderChange)
 }
 
 } // namespace OrvGui
+
+#include "moc_orvabstractslider.cpp"

@@ -57,3 +57,5 @@ void OrvAnimationLock::addAbortHandler(QObject *context, const std::function<voi
     if (context && handler)
         d->handlers.append(Private::Handler{context, handler});
 }
+
+#include "moc_orvanimationlock.cpp"

@@ -818,3 +818,5 @@ void OrvButtonBox::focusOutEvent(QFocusEvent *event)
         d->relayout();
     update();
 }
+
+#include "moc_orvbuttonbox.cpp"

@@ -620,3 +620,5 @@ void OrvCenteredItemView::onAnimationFinished()
     d->animationProgress = 0;
     setState(AnimationFinishedState);
 }
+
+#include "moc_orvcentereditemview.cpp"

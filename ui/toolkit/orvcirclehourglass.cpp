@@ -85,3 +85,5 @@ void OrvCircleHourglass::hideEvent(QHideEvent *event)
     }
     QWidget::hideEvent(event);
 }
+
+#include "moc_orvcirclehourglass.cpp"

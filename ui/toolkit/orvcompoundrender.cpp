@@ -116,3 +116,5 @@ QRect OrvCompoundRender::animatedRegion(const OrvRenderOption &option, const QMo
     const OrvRender *render = firstEnabledRender(option, index);
     return render ? render->animatedRegion(option, index) : QRect();
 }
+
+#include "moc_orvcompoundrender.cpp"

@@ -39,3 +39,5 @@ void ElidedLabel::resizeEvent(QResizeEvent *event)
 }
 
 } // namespace Orv
+
+#include "moc_orvelidedlabel.cpp"

@@ -214,3 +214,6 @@ void OrvFadeEffect::paintEvent(QPaintEvent *)
     painter.setOpacity(d->opacity);
     painter.drawImage(QPoint(0, 0), *d->picture);
 }
+
+#include "moc_orvfadeeffect.cpp"
+#include "moc_orvabstractwidgetanimationeffect.cpp"

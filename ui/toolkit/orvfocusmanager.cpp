@@ -106,3 +106,5 @@ bool OrvFocusManager::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_orvfocusmanager.cpp"

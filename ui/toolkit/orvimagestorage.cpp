@@ -643,3 +643,5 @@ void OrvImageStorage::onNetworkReplyFinished()
     }
     d->sendNextIfFree();
 }
+
+#include "moc_orvimagestorage.cpp"

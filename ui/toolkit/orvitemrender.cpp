@@ -462,3 +462,5 @@ int OrvItemRender::renderId() const
 {
     return d->renderId;
 }
+
+#include "moc_orvitemrender.cpp"

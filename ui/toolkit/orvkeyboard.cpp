@@ -633,3 +633,5 @@ void OrvKeyboard::paintEvent(QPaintEvent *event)
         d->drawButton(&painter, item, selected);
     }
 }
+
+#include "moc_orvkeyboard.cpp"

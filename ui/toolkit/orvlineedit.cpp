@@ -350,3 +350,5 @@ QVariant OrvLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     default: return QVariant();
     }
 }
+
+#include "moc_orvlineedit.cpp"

@@ -73,3 +73,5 @@ QModelIndex OrvListController::defaultCurrentIndex() const
     }
     return QModelIndex();
 }
+
+#include "moc_orvlistcontroller.cpp"

@@ -1357,3 +1357,5 @@ void OrvListView::doSelectionAnimationStep(const QVariant &value)
     const QRect after = d->selectionRect.translated(offset);
     d->repaintRegion(d->selectionFrameUnitedRegion(before, after));
 }
+
+#include "moc_orvlistview.cpp"

@@ -128,3 +128,5 @@ void OrvLoadingBar::changeEvent(QEvent *event)
         d->patternWidth = palette().brush(QPalette::Window).texture().width();
     }
 }
+
+#include "moc_orvloadingbar.cpp"

@@ -228,3 +228,5 @@ void OrvMoveAnimation::paintEvent(QPaintEvent *)
         painter.drawImage(picture.position, *picture.image);
     }
 }
+
+#include "moc_orvmoveanimation.cpp"

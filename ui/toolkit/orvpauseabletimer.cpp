@@ -89,3 +89,5 @@ void OrvPauseableTimer::timerEvent(QTimerEvent *event)
     stop();
     Q_EMIT timeout();
 }
+
+#include "moc_orvpauseabletimer.cpp"

@@ -49,3 +49,5 @@ bool OrvRender::containsRole(int) const
 {
     return false;
 }
+
+#include "moc_orvrender.cpp"

@@ -60,3 +60,5 @@ void OrvRenderAnimator::timerEvent(QTimerEvent *event)
     ++m_frame;
     doItemAnimationStep();
 }
+
+#include "moc_orvrenderanimator.cpp"

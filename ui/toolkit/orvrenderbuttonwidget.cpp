@@ -64,3 +64,5 @@ void OrvRenderButtonWidget::relayout()
     alignRect(contentsRect(), &geometry, m_buttonAlignment);
     m_buttonBox->setGeometry(geometry);
 }
+
+#include "moc_orvrenderbuttonwidget.cpp"

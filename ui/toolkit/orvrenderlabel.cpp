@@ -65,3 +65,5 @@ QString OrvRenderLabel::text() const
         return QString();
     return index.data(dataRole()).toString();
 }
+
+#include "moc_orvrenderlabel.cpp"

@@ -308,3 +308,5 @@ void OrvRenderWidget::changeEvent(QEvent *event)
         relayout();
     }
 }
+
+#include "moc_orvrenderwidget.cpp"

@@ -162,3 +162,5 @@ void insertImage(QTextCursor *cursor, const QString &url, const QSize &size, Qt:
     format.setProperty(QTextFormat::BlockAlignment, int(alignment));
     cursor->insertText(QString(QChar::ObjectReplacementCharacter), format);
 }
+
+#include "moc_orvrichtextbrowser.cpp"

@@ -85,3 +85,5 @@ void OrvScrollBar::sliderChange(SliderChange change)
 }
 
 } // namespace OrvGui
+
+#include "moc_orvscrollbar.cpp"

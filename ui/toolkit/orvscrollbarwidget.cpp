@@ -120,3 +120,5 @@ void OrvScrollBarWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     relayout();
 }
+
+#include "moc_orvscrollbarwidget.cpp"

@@ -124,3 +124,5 @@ void OrvScrollTextWidget::changeEvent(QEvent *event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_orvscrolltextwidget.cpp"

@@ -87,3 +87,5 @@ OrvDataStorageItem OrvSDPStyleModule::defaultStyleForResolution(const QString &r
         return byDefault;
     return d->first(QStringLiteral("resolutionName IN %1"), {d->resolutions(resolution)});
 }
+
+#include "moc_orvsdpstylemodule.cpp"

@@ -33,3 +33,5 @@ void initGlobalViewsContext()
     OrvAbstractItemView::setContext(context);
     OrvRenderWidget::setContext(context);
 }
+
+#include "moc_orvsdpviewscontext.cpp"

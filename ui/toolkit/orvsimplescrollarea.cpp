@@ -341,3 +341,5 @@ void OrvSimpleScrollArea::_q_showOrHideScrollBars()
 }
 
 } // namespace OrvGui
+
+#include "moc_orvsimplescrollarea.cpp"

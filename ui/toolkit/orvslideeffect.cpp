@@ -280,3 +280,5 @@ void OrvSlideEffect::start(QWidget *widget, SlideMode mode, int duration)
         return;
     }
 }
+
+#include "moc_orvslideeffect.cpp"

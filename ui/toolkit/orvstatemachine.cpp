@@ -74,3 +74,5 @@ bool OrvStateMachine::eventFilter(QObject *watched, QEvent *event)
         return processKey(static_cast<QKeyEvent *>(event)->key());
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_orvstatemachine.cpp"

@@ -223,3 +223,5 @@ void OrvStyleLoader::onStyleRccLoaded()
     registerLocalResource();
     Q_EMIT styleLoaded();
 }
+
+#include "moc_orvstyleloader.cpp"

@@ -176,3 +176,5 @@ void notifySubwindowOrderChanged()
 {
     OrvSubwindowManager::instance()->notifySubwindowOrderChanged();
 }
+
+#include "moc_orvsubwindowmanager.cpp"

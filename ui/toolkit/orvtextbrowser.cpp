@@ -249,3 +249,5 @@ void OrvTextBrowser::resizeEvent(QResizeEvent *event)
     d->scrollBar->setGeometry(contents.right() - d->sliderWidth + 1, contents.top(), d->sliderWidth, contents.height());
     d->textWidget->setGeometry(contents.adjusted(0, 0, -(d->sliderWidth + 6), 0));
 }
+
+#include "moc_orvtextbrowser.cpp"

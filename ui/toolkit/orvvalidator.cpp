@@ -7,3 +7,5 @@ OrvValidator::~OrvValidator() = default;
 
 void OrvValidator::fixup(QString &) const
 { }
+
+#include "moc_orvvalidator.cpp"

@@ -148,3 +148,5 @@ void OrvVariantAnimation::step(qreal value)
     if (d->slave)
         d->slave->step(value);
 }
+
+#include "moc_orvvariantanimation.cpp"

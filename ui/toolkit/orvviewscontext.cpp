@@ -23,3 +23,5 @@ bool OrvViewsContext::isRCUSuspended() const
 {
     return m_application && m_application->isRCUSuspended();
 }
+
+#include "moc_orvviewscontext.cpp"

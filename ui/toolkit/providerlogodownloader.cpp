@@ -235,3 +235,5 @@ void ProviderLogoDownloader::removeImagesFromDiskIfAny()
 
 } // namespace B2B
 } // namespace Zu
+
+#include "moc_providerlogodownloader.cpp"

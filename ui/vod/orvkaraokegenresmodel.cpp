@@ -116,3 +116,5 @@ QVariant KaraokeGenresModel::counterData(int count) const
 }
 
 } // namespace Orv
+
+#include "moc_orvkaraokegenresmodel.cpp"

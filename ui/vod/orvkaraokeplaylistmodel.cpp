@@ -128,3 +128,5 @@ QVariant KaraokePlaylistModel::data(const QModelIndex &index, int role) const
 }
 
 } // namespace Orv
+
+#include "moc_orvkaraokeplaylistmodel.cpp"

@@ -78,3 +78,5 @@ QVariant KaraokeSongsModel::data(const QModelIndex &index, int role) const
 }
 
 } // namespace Orv
+
+#include "moc_orvkaraokesongsmodel.cpp"

@@ -210,3 +210,5 @@ bool MovieRecommendationsMixer::isRotationOnShowPending() const
 }
 
 } // namespace Orv
+
+#include "moc_orvmovierecommendationsmixer.cpp"

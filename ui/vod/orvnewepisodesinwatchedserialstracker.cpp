@@ -146,3 +146,5 @@ void VodDataPersistenter::load(NewEpisodesInWatchedSerialsTracker *tracker)
 }
 
 } // namespace Orv
+
+#include "moc_orvnewepisodesinwatchedserialstracker.cpp"

@@ -173,3 +173,5 @@ int SdpKaraokeGenres::allSongsCount() const
 }
 
 } // namespace Orv
+
+#include "moc_orvsdpkaraokegenres.cpp"

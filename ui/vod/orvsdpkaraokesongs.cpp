@@ -270,3 +270,5 @@ bool SongPerformerComparator::operator()(int a, int b) const
 }
 
 } // namespace Orv
+
+#include "moc_orvsdpkaraokesongs.cpp"

@@ -477,3 +477,6 @@ void OrvSDPVodModule::onServiceControllerChangeEvent(const OrvSDPServiceControll
     if (event.type() == 3)
         d->loadAndFilterMovies();
 }
+
+#include "moc_orvsdpvodmodule.cpp"
+#include "moc_orvsdpvodmodule_p.cpp"

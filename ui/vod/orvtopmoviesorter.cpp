@@ -193,3 +193,5 @@ void TopMovieSorter::rotate()
 }
 
 } // namespace Orv
+
+#include "moc_orvtopmoviesorter.cpp"

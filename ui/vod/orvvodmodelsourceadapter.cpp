@@ -292,3 +292,5 @@ Orv::NewEpisodesInWatchedSerialsTracker *OrvVodModelSourceAdapter::newEpisodesTr
 {
     return m_module ? m_module->newEpisodesInWatchedSerialsTracker() : nullptr;
 }
+
+#include "moc_orvvodmodelsourceadapter.cpp"

@@ -64,3 +64,5 @@ void PurchasedPreorderOffering::offerPurchasedPreorder()
 
 } // namespace Vod
 } // namespace Zu
+
+#include "moc_purchasedpreorderoffering.cpp"

@@ -178,3 +178,5 @@ void MovieFolders::clearAndBuildFoldersLinks(const QList<MovieFolder> &folders)
 }
 
 } // namespace Sdp
+
+#include "moc_sdpmoviefolders.cpp"

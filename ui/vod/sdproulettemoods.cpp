@@ -66,3 +66,5 @@ void RouletteMoods::onReady(Orv::AsyncTaskResult *result)
 
 } // namespace Vod
 } // namespace Sdp
+
+#include "moc_sdproulettemoods.cpp"

@@ -130,3 +130,5 @@ void FacebookDialog::showPicture(const QString &url)
     m_picture->setPixmap(QPixmap::fromImage(*image));
     m_picture->show();
 }
+
+#include "moc_facebookdialog.cpp"

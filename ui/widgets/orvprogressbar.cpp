@@ -7,3 +7,5 @@ OrvProgressBar::OrvProgressBar(QWidget *parent) : QProgressBar(parent)
 }
 
 OrvProgressBar::~OrvProgressBar() = default;
+
+#include "moc_orvprogressbar.cpp"

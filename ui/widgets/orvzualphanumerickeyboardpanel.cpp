@@ -150,3 +150,5 @@ void OrvZuAlphaNumericKeyboardPanel::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+#include "moc_orvzualphanumerickeyboardpanel.cpp"

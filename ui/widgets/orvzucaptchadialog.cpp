@@ -118,3 +118,5 @@ void OrvZuCaptchaDialog::showPicture()
     if (image && !image->isNull())
         m_picture->setPixmap(QPixmap::fromImage(*image));
 }
+
+#include "moc_orvzucaptchadialog.cpp"

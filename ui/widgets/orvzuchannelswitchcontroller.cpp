@@ -142,3 +142,5 @@ void OrvZuChannelSwitchController::step(int direction)
         next = ((last - channels.begin()) + direction + channels.size()) % channels.size();
     Q_EMIT playChannel(channels.at(next));
 }
+
+#include "moc_orvzuchannelswitchcontroller.cpp"

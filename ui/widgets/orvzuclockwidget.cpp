@@ -114,3 +114,5 @@ void OrvZuClockWidget::hideEvent(QHideEvent *event)
     m_timer->stop();
     QWidget::hideEvent(event);
 }
+
+#include "moc_orvzuclockwidget.cpp"

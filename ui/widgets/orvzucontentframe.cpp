@@ -172,3 +172,5 @@ void OrvZuContentFrame::connectModel()
         m_dataFieldChanged = connect(m_model, SIGNAL(dataFieldChanged(QModelIndex,int)), this,
                                      SIGNAL(dataFieldChanged(QModelIndex,int)));
 }
+
+#include "moc_orvzucontentframe.cpp"

@@ -88,3 +88,5 @@ void OrvZuContentInfoFrame::layoutContents()
     listView()->setGeometry(area.adjusted(0, 0, -infoWidth, 0));
     m_info->setGeometry(QRect(area.right() - infoWidth + 1, area.top(), infoWidth, area.height()));
 }
+
+#include "moc_orvzucontentinfoframe.cpp"

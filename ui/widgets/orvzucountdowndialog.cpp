@@ -152,3 +152,5 @@ void OrvZuCountdownDialog::tick()
     if (m_rejectOnTimeout)
         reject();
 }
+
+#include "moc_orvzucountdowndialog.cpp"

@@ -182,3 +182,5 @@ QList<OrvZuDateTimeField *> OrvZuDateTimeDialog::visibleFields() const
     }
     return fields;
 }
+
+#include "moc_orvzudatetimedialog.cpp"

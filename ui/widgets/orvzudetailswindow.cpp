@@ -346,3 +346,5 @@ void OrvZuDetailsWindow::resizeEvent(QResizeEvent *event)
     Q_D(OrvZuDetailsWindow);
     d->relayout();
 }
+
+#include "moc_orvzudetailswindow.cpp"

@@ -218,3 +218,5 @@ void OrvZuIconHint::onHideDelay()
         m_hintEnabled = false;
     hide();
 }
+
+#include "moc_orvzuiconhint.cpp"

@@ -320,3 +320,5 @@ void OrvZuKeyboardController::fill()
         m_keyboard->addSpannedButton(OrvKeyboardButton(m_actionText, groups, ActionCode), rest);
     m_keyboard->addEndOfLine();
 }
+
+#include "moc_orvzukeyboardcontroller.cpp"

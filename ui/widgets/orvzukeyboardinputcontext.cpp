@@ -91,3 +91,5 @@ void OrvZuKeyboardInputContext::finish(const QString &text)
     }
     closeKeyboard();
 }
+
+#include "moc_orvzukeyboardinputcontext.cpp"

@@ -165,3 +165,5 @@ void OrvZuLoginDialog::onButtonPressed(int id)
     else
         reject();
 }
+
+#include "moc_orvzulogindialog.cpp"

@@ -558,3 +558,7 @@ void OrvZuMainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         d->relayout();
 }
+
+#include "moc_orvzumainwindow.cpp"
+#include "moc_mainmenuwindowview.cpp"
+#include "moc_mainwindowview.cpp"

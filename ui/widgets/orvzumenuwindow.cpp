@@ -121,3 +121,5 @@ OrvRender *OrvZuMenuWindow::itemRender() const
     auto *own = dynamic_cast<RenderDelegate *>(m_list->itemDelegate());
     return own ? own->render() : nullptr;
 }
+
+#include "moc_orvzumenuwindow.cpp"

@@ -97,3 +97,5 @@ void OrvZuMessageDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+#include "moc_orvzumessagedialog.cpp"

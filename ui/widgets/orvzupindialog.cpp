@@ -87,3 +87,5 @@ void OrvZuPinDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+#include "moc_orvzupindialog.cpp"

@@ -96,3 +96,5 @@ void setStandardButtons(OrvButtonBox *box, const QList<OrvZuStandardButtons::Sta
     for (OrvZuStandardButtons::StandardButton id : ids)
         addStandardButton(box, id);
 }
+
+#include "moc_orvzustandardbuttons.cpp"

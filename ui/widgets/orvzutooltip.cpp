@@ -212,3 +212,5 @@ void OrvZuToolTip::place()
     const QSize size = sizeHint();
     setGeometry(0, parent->height() - size.height(), parent->width(), size.height());
 }
+
+#include "moc_orvzutooltip.cpp"

@@ -47,3 +47,5 @@ void OrvZuUILoadingScreen::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(rect(), m_logo);
 }
+
+#include "moc_orvzuuiloadingscreen.cpp"

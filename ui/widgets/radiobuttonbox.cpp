@@ -74,3 +74,5 @@ void RadioButtonBox::select(int index)
 }
 
 } // namespace Zu
+
+#include "moc_radiobuttonbox.cpp"

@@ -140,3 +140,5 @@ void ZuListEditor::relayout()
     m_buttons->setGeometry(area.left(), area.top() + rowHeight + Spacing, area.width(),
                            qMax(0, area.height() - rowHeight - Spacing));
 }
+
+#include "moc_zulisteditor.cpp"

@@ -208,3 +208,5 @@ void ZuMultilangugeTextBrowserWindow::evenHeights()
 }
 
 } // namespace Zu
+
+#include "moc_zumultilangugetextbrowserwindow.cpp"

@@ -298,3 +298,5 @@ void PlaybackSimulation::deliver(const QList<Emission> &emissions, const QUrl &u
 
 } // namespace Host
 } // namespace DraloSdk
+
+#include "moc_playbacksimulation_p.cpp"

@@ -272,3 +272,5 @@ void setGlobalApplicationContext(Zu::ApplicationContext *context)
 {
     s_context = context;
 }
+
+#include "moc_applicationcontext.cpp"

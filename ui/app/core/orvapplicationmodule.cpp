@@ -336,3 +336,5 @@ int OrvApplicationModule::inputForController(int, int key)
 {
     return key;
 }
+
+#include "moc_orvapplicationmodule.cpp"

@@ -366,3 +366,5 @@ void OrvApplicationModuleController::onModuleExit()
                                                  << "sender : " << source->objectName();
     exitModule(source->objectName());
 }
+
+#include "moc_orvapplicationmodulecontroller.cpp"

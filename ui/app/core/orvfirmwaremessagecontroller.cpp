@@ -244,3 +244,5 @@ void OrvFirmwareMessageController::showFirmwareRebootOffer() const
     engine->addConfirmNotification(tr("UPGRADE_FIRMWARE_REBOOT_HEADER"), tr("UPGRADE_FIRMWARE_REBOOT_TEXT"), QString(),
                                    controller, controller ? QByteArray("rebootSTB") : QByteArray(), true);
 }
+
+#include "moc_orvfirmwaremessagecontroller.cpp"

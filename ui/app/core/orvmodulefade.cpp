@@ -13,3 +13,5 @@ void OrvModuleFade::setInstance(OrvModuleFade *fade)
 {
     s_fade = fade;
 }
+
+#include "moc_orvmodulefade.cpp"

@@ -335,3 +335,5 @@ void OrvZuSettingsFacade::runNetworkSpeedTest(int testType) const
     if (d->speedTest)
         factory->run(d->speedTest.get());
 }
+
+#include "moc_orvzusettingsfacade.cpp"

@@ -62,3 +62,5 @@ QObject *ServiceFacade::currentOperation() const
 }
 
 } // namespace Zu
+
+#include "moc_servicefacade.cpp"

@@ -48,3 +48,5 @@ void SharedModuleFade::setSlaveWidget(QWidget *widget)
 }
 
 } // namespace Zu
+
+#include "moc_sharedmodulefade.cpp"

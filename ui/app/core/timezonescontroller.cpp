@@ -149,3 +149,5 @@ void TimezonesController::saveUserTZ(const QString &zone)
 }
 
 } // namespace Zu
+
+#include "moc_timezonescontroller.cpp"

@@ -217,3 +217,5 @@ qint64 Helpers::internalDiskTotalSize()
     }
     return s.totalSize;
 }
+
+#include "moc_orvmassstorage.cpp"

@@ -116,3 +116,5 @@ QList<int> keys(int first, int second, int third)
 {
     return QList<int>{first, second, third};
 }
+
+#include "moc_orvmealymachine.cpp"

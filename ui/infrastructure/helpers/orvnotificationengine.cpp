@@ -249,3 +249,5 @@ void OrvNotificationEngine::timerEvent(QTimerEvent *event)
     else
         QObject::timerEvent(event);
 }
+
+#include "moc_orvnotificationengine.cpp"

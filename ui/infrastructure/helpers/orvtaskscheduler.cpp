@@ -257,3 +257,5 @@ void OrvTaskScheduler::timerEvent(QTimerEvent *event)
         d->runningRemoved = false;
     }
 }
+
+#include "moc_orvtaskscheduler.cpp"

@@ -101,3 +101,5 @@ void LazyCursorModel::onCursorInvalidated()
 }
 
 } // namespace vesk
+
+#include "moc_vesklazycursormodel.cpp"

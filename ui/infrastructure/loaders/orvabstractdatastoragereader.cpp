@@ -110,3 +110,5 @@ const OrvSdpAnswer &OrvAbstractDataStorageReader::sdpAnswer() const
 {
     return d_ptr->answer;
 }
+
+#include "moc_orvabstractdatastoragereader.cpp"

@@ -263,3 +263,5 @@ OrvDataStorageLoader *OrvDataStorageGroupLoader::loader() const
 {
     return d_func()->loader.get();
 }
+
+#include "moc_orvdatastoragegrouploader.cpp"

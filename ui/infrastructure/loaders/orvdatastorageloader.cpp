@@ -430,3 +430,5 @@ QString OrvDataStorageLoader::errorString() const
         text += QStringLiteral("SDP code=%1 message=%2. ").arg(code).arg(sdpAnswer().message);
     return text;
 }
+
+#include "moc_orvdatastorageloader.cpp"

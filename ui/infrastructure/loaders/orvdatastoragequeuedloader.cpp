@@ -312,3 +312,5 @@ AsyncTaskResult *addTaskEndpoint(OrvDataStorageQueuedLoader *loader)
 }
 
 } // namespace Orv
+
+#include "moc_orvdatastoragequeuedloader.cpp"

@@ -865,3 +865,5 @@ void OrvPugiXmlDataStorageReaderPrivate::readSlice()
         }
     }
 }
+
+#include "moc_orvpugixmldatastoragereader.cpp"

@@ -279,3 +279,5 @@ void DataLoader::onNetworkReplyFinished()
 }
 
 } // namespace vesk
+
+#include "moc_veskdataloader.cpp"

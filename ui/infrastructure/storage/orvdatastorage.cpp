@@ -676,3 +676,6 @@ void OrvDataStorage::timerEvent(QTimerEvent *event)
         Q_EMIT removeFinished();
     }
 }
+
+#include "moc_orvdatastorage.cpp"
+#include "moc_orvabstractdatastorageloader.cpp"

@@ -54,3 +54,5 @@ void OrvDataStorageCursor::wait()
     if (OrvAbstractDataStorageLoader *l = loader())
         l->wait(50000);
 }
+
+#include "moc_orvdatastoragecursor.cpp"

@@ -140,3 +140,5 @@ const char *WhiteListLexer::tokenName(Token token)
     const char *name = QMetaEnum::fromType<Token>().valueToKey(token);
     return name ? name : "";
 }
+
+#include "moc_whitelistlexer.cpp"

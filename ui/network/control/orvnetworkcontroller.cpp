@@ -445,3 +445,5 @@ void OrvNetworkController::onWirelessConnected(ConnectStatus status, const BssIn
     }
     Q_EMIT wirelessConnected(status, info);
 }
+
+#include "moc_orvnetworkcontroller.cpp"

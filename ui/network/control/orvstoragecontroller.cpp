@@ -764,3 +764,5 @@ void OrvStorageController::onDevicesChanged()
         }
     }
 }
+
+#include "moc_orvstoragecontroller.cpp"

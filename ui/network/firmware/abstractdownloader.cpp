@@ -110,3 +110,5 @@ QDebug operator<<(QDebug debug, AbstractDownloader::DownloadError error)
 
 } // namespace Firmware
 } // namespace Orv
+
+#include "moc_abstractdownloader.cpp"

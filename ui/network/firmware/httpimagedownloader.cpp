@@ -520,3 +520,5 @@ void HttpImageDownloader::onFinished()
 
 } // namespace Firmware
 } // namespace Orv
+
+#include "moc_httpimagedownloader.cpp"

@@ -272,3 +272,5 @@ void HttpIndexDownloader::abort()
 
 } // namespace Firmware
 } // namespace Orv
+
+#include "moc_httpindexdownloader.cpp"

@@ -352,3 +352,5 @@ void IntervalCheckerAndDownloader::onDownloadFailed()
 
 } // namespace Firmware
 } // namespace Orv
+
+#include "moc_intervalcheckeranddownloader.cpp"

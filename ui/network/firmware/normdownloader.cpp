@@ -270,3 +270,5 @@ void NormDownloader::abort()
 
 } // namespace Firmware
 } // namespace Orv
+
+#include "moc_normdownloader.cpp"

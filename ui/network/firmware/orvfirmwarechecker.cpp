@@ -25,3 +25,5 @@ void OrvFirmwareChecker::checkForNewFirmware()
 {
     d->checker->checkForNewFirmware(Orv::Firmware::SourcesList());
 }
+
+#include "moc_orvfirmwarechecker.cpp"

@@ -334,3 +334,5 @@ QDebug operator<<(QDebug debug, SimpleChecker::ReviewReason reason)
 
 } // namespace Firmware
 } // namespace Orv
+
+#include "moc_simplechecker.cpp"

@@ -431,3 +431,5 @@ void SimpleDownloader::resetTrailingZeroTrim()
 
 } // namespace Firmware
 } // namespace Orv
+
+#include "moc_simpledownloader.cpp"

@@ -136,3 +136,5 @@ void OrvNetworkLoadingStarter::scheduleNextAttempt()
     }
     info() << "Exceeded max attempts ( =" << d->maxAttempts << ")." << d->loadingName << "cancelled";
 }
+
+#include "moc_orvnetworkloadingstarter.cpp"

@@ -1363,3 +1363,9 @@ int OrvSDP::testAndKillProcess(const QString &name)
     }
     return ended ? 0 : 1;
 }
+
+#include "moc_orvsdp.cpp"
+#include "moc_orvsdpaccountwatcher.cpp"
+#include "moc_orvsdpprofilesource.cpp"
+#include "moc_orvsdpremoteactions.cpp"
+#include "moc_orvsdpservicecontrol.cpp"

@@ -429,3 +429,5 @@ void OrvSDPNotificationController::onTimerTick(const QDateTime &time)
         Q_EMIT notificationRecieved(command);
     }
 }
+
+#include "moc_orvsdpnotificationcontroller.cpp"

@@ -6,3 +6,5 @@ OrvSDPServiceModule::OrvSDPServiceModule(QObject *parent) : QObject(parent)
 }
 
 OrvSDPServiceModule::~OrvSDPServiceModule() = default;
+
+#include "moc_orvsdpservicemodule.cpp"

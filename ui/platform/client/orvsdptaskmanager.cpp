@@ -437,3 +437,5 @@ void DeltaFinishListener::run()
 {
     m_manager->notifyDeltaFinished(m_command);
 }
+
+#include "moc_orvsdptaskmanager.cpp"

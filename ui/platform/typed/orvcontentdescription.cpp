@@ -116,3 +116,6 @@ void OrvContentDescription::onLoaded()
     Q_EMIT descriptionLoaded(OrvId(pending.first));
     d->loadNextDescription();
 }
+
+#include "moc_orvcontentdescription.cpp"
+#include "moc_sdpplatformclient.cpp"

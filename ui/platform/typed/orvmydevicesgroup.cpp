@@ -149,3 +149,5 @@ void MyDevicesGroup::onSDPNotification(const QString &notification)
 }
 
 } // namespace Orv
+
+#include "moc_orvmydevicesgroup.cpp"

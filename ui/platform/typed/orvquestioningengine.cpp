@@ -232,3 +232,6 @@ void OrvQuestioningEngine::loadNewForm(OrvId id)
     Q_EMIT dataUpdated(QString());
     Q_EMIT newFormRecieved(id, loaded->formName());
 }
+
+#include "moc_orvquestioningengine.cpp"
+#include "moc_orvquestionnaireform.cpp"

@@ -230,3 +230,5 @@ void SdpBonuses::onAuthorizationDataLoaded(Orv::AuthorizationData data)
 }
 
 } // namespace Orv
+
+#include "moc_orvsdpbonuses.cpp"

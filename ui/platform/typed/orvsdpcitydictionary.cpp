@@ -66,3 +66,5 @@ bool OrvSDPCityDictionary::isCitiesEmpty() const
 {
     return d->storage.isEmpty();
 }
+
+#include "moc_orvsdpcitydictionary.cpp"

@@ -146,3 +146,6 @@ QList<OrvDataStorageItem> OrvSDPCurrencyModule::currencies(OrvId currencyId) con
 {
     return d->rates.selectData(QStringLiteral("currency_id == %1 order by date desc"), QVariant(currencyId.toInt()));
 }
+
+#include "moc_orvsdpcurrencymodule.cpp"
+#include "moc_orvsdpcurrencymodule_p.cpp"

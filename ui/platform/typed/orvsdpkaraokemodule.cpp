@@ -113,3 +113,5 @@ void SdpKaraokeModule::onLoadFinished()
 }
 
 } // namespace Orv
+
+#include "moc_orvsdpkaraokemodule.cpp"

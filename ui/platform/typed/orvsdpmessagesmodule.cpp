@@ -375,3 +375,5 @@ void OrvSDPMessagesModule::onNewMessageLoaded()
     Q_EMIT dataUpdated();
     QTimer::singleShot(0, this, &OrvSDPMessagesModule::checkForNewMessages);
 }
+
+#include "moc_orvsdpmessagesmodule.cpp"

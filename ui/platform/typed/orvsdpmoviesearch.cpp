@@ -106,3 +106,5 @@ void OrvSdpMovieSearch::searchResultLoaded()
         return;
     Q_EMIT searchResult(&d->storage);
 }
+
+#include "moc_orvsdpmoviesearch.cpp"

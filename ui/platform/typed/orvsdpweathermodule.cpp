@@ -194,3 +194,5 @@ int OrvSDPWeatherModule::currentTemperature(const QString &cityId)
 {
     return currentWeather(cityId).valueAsInt("temperature", 0);
 }
+
+#include "moc_orvsdpweathermodule.cpp"

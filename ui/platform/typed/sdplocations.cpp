@@ -133,3 +133,5 @@ void Locations::onReady(Orv::AsyncTaskResult *result)
 }
 
 } // namespace Sdp
+
+#include "moc_sdplocations.cpp"

@@ -143,3 +143,5 @@ bool OrvSdpPlatformClient::currentProfileBansMessages() const
 }
 
 } // namespace Sdp
+
+#include "moc_sdporvsdpplatformclient.cpp"

@@ -104,3 +104,5 @@ QList<OrvDataStorageItem> PurchaseHistory::all() const
 }
 
 } // namespace Sdp
+
+#include "moc_sdppurchasehistory.cpp"

@@ -168,3 +168,5 @@ void PurchaseModule::processSdpCommand(const QString &command)
 }
 
 } // namespace Sdp
+
+#include "moc_sdppurchasemodule.cpp"

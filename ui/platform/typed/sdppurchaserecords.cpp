@@ -372,3 +372,5 @@ QVector<int> PurchaseRecords::preorderedSeasonIds() const
 }
 
 } // namespace Sdp
+
+#include "moc_sdppurchaserecords.cpp"

@@ -89,3 +89,5 @@ void PlaybackManagementOffering::onSubscriptionFinished(Zu::ServiceOperationBase
 
 } // namespace Tv
 } // namespace Zu
+
+#include "moc_playbackmanagementoffering.cpp"

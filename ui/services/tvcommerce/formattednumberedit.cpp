@@ -122,3 +122,5 @@ void FormattedNumberEdit::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawText(rect(), Qt::AlignCenter, formattedText());
 }
+
+#include "moc_formattednumberedit.cpp"

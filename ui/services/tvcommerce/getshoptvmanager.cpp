@@ -402,3 +402,5 @@ void GetShopTvManager::processPurchaseIntentResult()
 }
 
 } // namespace gstv
+
+#include "moc_getshoptvmanager.cpp"

@@ -137,3 +137,5 @@ void RequestWorker::onTimeout()
 }
 
 } // namespace gstv
+
+#include "moc_gstvrequestworker.cpp"

@@ -75,3 +75,5 @@ void MicrositeBannerWidget::paintEvent(QPaintEvent *)
     if (!m_banner.caption.isEmpty())
         painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, m_banner.caption);
 }
+
+#include "moc_micrositebannerwidget.cpp"

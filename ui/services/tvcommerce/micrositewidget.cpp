@@ -1109,3 +1109,5 @@ void MicrositeWidget::paintEvent(QPaintEvent *)
         }
     }
 }
+
+#include "moc_micrositewidget.cpp"

@@ -319,3 +319,5 @@ void OrvSettingsModel::onSocialNetworkDeactivated()
     if (d->socialAccountMenu)
         d->socialAccountMenu->refreshChildren();
 }
+
+#include "moc_orvsettingsmodel.cpp"

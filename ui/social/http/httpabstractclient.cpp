@@ -15,3 +15,5 @@ void AbstractClient::onProxyChanged()
 { }
 
 } // namespace Http
+
+#include "moc_httpabstractclient.cpp"

@@ -29,3 +29,5 @@ void AbstractResponse::emitFinished()
 }
 
 } // namespace Http
+
+#include "moc_httpabstractresponse.cpp"

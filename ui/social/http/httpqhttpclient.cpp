@@ -63,3 +63,5 @@ void QHTTPClient::saveCookiesFromResponse(const AbstractResponse *response)
 }
 
 } // namespace Http
+
+#include "moc_httpqhttpclient.cpp"

@@ -97,3 +97,5 @@ QByteArray QHTTPResponse::readAll()
 }
 
 } // namespace Http
+
+#include "moc_httpqhttpresponse.cpp"

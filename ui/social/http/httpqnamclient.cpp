@@ -60,3 +60,5 @@ AbstractResponse *QNAMClient::post(const Request &request, const QByteArray &bod
 }
 
 } // namespace Http
+
+#include "moc_httpqnamclient.cpp"

@@ -129,3 +129,5 @@ bool QNAMResponse::repeatRequestWithDigestAuthenticationAndCookie()
 }
 
 } // namespace Http
+
+#include "moc_httpqnamresponse.cpp"

@@ -492,3 +492,5 @@ void OrvKeyChain::changePassword(const QString &newPassword)
             d->rawRemoveValue(record.oldName);
     }
 }
+
+#include "moc_orvkeychain.cpp"

@@ -266,3 +266,5 @@ void OrvFacebookAuthorization::processUnknownReplyCode(int status, QNetworkReply
     setStep(OrvFacebookAuthorizationPrivate::Finished);
     OrvSocialAuthorization::processUnknownReplyCode(status, reply);
 }
+
+#include "moc_orvfacebookauthorization.cpp"

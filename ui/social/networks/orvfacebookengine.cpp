@@ -297,3 +297,5 @@ bool OrvFacebookEngine::isTokenExpired(const QVariant &answer) const
     return map.contains(QStringLiteral("error"))
         && map.value(QStringLiteral("error")).toMap().value(QStringLiteral("code")).toString() == QLatin1String("190");
 }
+
+#include "moc_orvfacebookengine.cpp"

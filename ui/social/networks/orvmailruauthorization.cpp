@@ -263,3 +263,5 @@ void OrvMailRuAuthorization::processReplyData(const QByteArray &body, const QUrl
     default: break;
     }
 }
+
+#include "moc_orvmailruauthorization.cpp"

@@ -250,3 +250,5 @@ QUrl OrvMailRuEngine::postsUrl(const QString &userId) const
     OrvSocial::addQueryItem(url, QStringLiteral("limit"), QStringLiteral("25"));
     return url;
 }
+
+#include "moc_orvmailruengine.cpp"

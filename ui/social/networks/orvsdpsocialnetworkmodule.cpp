@@ -764,3 +764,5 @@ void OrvSDPSocialNetworkModule::onDataChanged(int type, const QList<OrvDataStora
         record.insert("social_network", network);
     Q_EMIT dataChanged(network, type, marked);
 }
+
+#include "moc_orvsdpsocialnetworkmodule.cpp"

@@ -406,3 +406,5 @@ void OrvSocialAuthorization::setTokenEndTime(uint tokenEndTime)
 {
     d->tokenEndTime = tokenEndTime;
 }
+
+#include "moc_orvsocialauthorization.cpp"

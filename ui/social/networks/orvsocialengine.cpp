@@ -367,3 +367,5 @@ bool OrvSocialEngine::isTokenExpired(const QVariant &answer) const
     Q_UNUSED(answer)
     return false;
 }
+
+#include "moc_orvsocialengine.cpp"

@@ -49,3 +49,5 @@ void OrvSocialModelSourceAdapter::processCommand(const QString &command)
     if (m_module)
         m_module->processCommand(command);
 }
+
+#include "moc_orvsocialmodelsourceadapter.cpp"

@@ -178,3 +178,5 @@ QUrl OrvTelvoraEngine::postsUrl(const QString &profileId) const
     return QUrl(
         t->sdp->getUrl(OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/list_wall_content?profileId=%1"), {profileId})));
 }
+
+#include "moc_orvtelvoraengine.cpp"

@@ -273,3 +273,5 @@ void OrvTwitterAuthorization::processReply(QNetworkReply *reply)
     default: break;
     }
 }
+
+#include "moc_orvtwitterauthorization.cpp"

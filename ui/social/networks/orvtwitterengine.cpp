@@ -286,3 +286,5 @@ QUrl OrvTwitterEngine::commentsUrl(const OrvDataStorageItem &post) const
     OrvSocial::addQueryItem(url, QStringLiteral("q"), QStringLiteral("to:") + post.valueAsString("user_screen_name"));
     return url;
 }
+
+#include "moc_orvtwitterengine.cpp"

@@ -262,3 +262,5 @@ void OrvVkontakteAuthorization::processRedirectUri(const QUrl &location)
 {
     d->parseAccessToken(location);
 }
+
+#include "moc_orvvkontakteauthorization.cpp"

@@ -300,3 +300,5 @@ QUrl OrvVkontakteEngine::commentsUrl(const OrvDataStorageItem &post) const
     OrvSocial::addQueryItem(url, QStringLiteral("need_likes"), QStringLiteral("1"));
     return url;
 }
+
+#include "moc_orvvkontakteengine.cpp"

@@ -130,3 +130,5 @@ void BackBankCardWidget::hideEvent(QHideEvent *event)
 }
 
 } // namespace Zu
+
+#include "moc_backbankcardwidget.cpp"

@@ -37,3 +37,5 @@ QVBoxLayout *BaseMultiScreenWidget::contentLayout() const
 }
 
 } // namespace Zu
+
+#include "moc_basemultiscreenwidget.cpp"

@@ -69,3 +69,5 @@ bool CardNumberValidator::validateResult(const QString &text) const
 }
 
 } // namespace Zu
+
+#include "moc_cardnumbervalidator.cpp"

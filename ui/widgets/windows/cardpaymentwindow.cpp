@@ -180,3 +180,5 @@ Zu::CardPaymentWindow *createCardPaymentWindow(QWidget *parent)
     setCustomAlignment(window, Qt::AlignCenter);
     return window;
 }
+
+#include "moc_cardpaymentwindow.cpp"

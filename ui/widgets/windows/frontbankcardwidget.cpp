@@ -151,3 +151,5 @@ void FrontBankCardWidget::hideEvent(QHideEvent *event)
 }
 
 } // namespace Zu
+
+#include "moc_frontbankcardwidget.cpp"

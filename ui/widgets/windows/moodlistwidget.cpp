@@ -112,3 +112,5 @@ void MoodListWidget::layoutContents()
 }
 
 } // namespace Zu
+
+#include "moc_moodlistwidget.cpp"

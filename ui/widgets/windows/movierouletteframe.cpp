@@ -10,3 +10,5 @@ MovieRouletteFrame::MovieRouletteFrame(QWidget *parent) : OrvZuContentInfoFrame(
 MovieRouletteFrame::~MovieRouletteFrame() = default;
 
 } // namespace Zu
+
+#include "moc_movierouletteframe.cpp"

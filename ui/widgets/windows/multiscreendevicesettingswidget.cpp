@@ -120,3 +120,5 @@ OrvListView *MultiScreenDeviceSettingsWidget::listView() const
 }
 
 } // namespace Zu
+
+#include "moc_multiscreendevicesettingswidget.cpp"

@@ -197,3 +197,5 @@ void MultiScreenInputActivationWidget::onImageDownloaded(const QString &url)
 }
 
 } // namespace Zu
+
+#include "moc_multiscreeninputactivationwidget.cpp"

@@ -100,3 +100,5 @@ void MultiScreenListWidget::retranslate()
 }
 
 } // namespace Zu
+
+#include "moc_multiscreenlistwidget.cpp"

@@ -138,3 +138,5 @@ void MultiScreenView::retranslate()
 }
 
 } // namespace Zu
+
+#include "moc_multiscreenview.cpp"

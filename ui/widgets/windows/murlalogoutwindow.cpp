@@ -117,3 +117,5 @@ void MurlaLogoutWindow::retranslate()
 }
 
 } // namespace Zu
+
+#include "moc_murlalogoutwindow.cpp"

@@ -81,3 +81,5 @@ void MurlaWindow::retranslate()
 }
 
 } // namespace Zu
+
+#include "moc_murlawindow.cpp"

@@ -75,3 +75,5 @@ void OrvActionItem::enterText(const QString &text)
     if (m_enabled && m_editable)
         Q_EMIT textEntered(text);
 }
+
+#include "moc_orvactionitem.cpp"

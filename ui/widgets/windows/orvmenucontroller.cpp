@@ -305,3 +305,5 @@ void OrvMenuController::keyboardClosed()
     if (m_view)
         m_view->setFocus(Qt::OtherFocusReason);
 }
+
+#include "moc_orvmenucontroller.cpp"

@@ -98,3 +98,5 @@ void OrvMenuItem::removeAction(QObject *action)
     if (removed > 0)
         Q_EMIT entriesChanged();
 }
+
+#include "moc_orvmenuitem.cpp"

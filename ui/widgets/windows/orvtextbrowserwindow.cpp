@@ -222,3 +222,5 @@ void OrvTextBrowserWindow::updatePage()
     if (box && hadFocus)
         box->setFocus();
 }
+
+#include "moc_orvtextbrowserwindow.cpp"

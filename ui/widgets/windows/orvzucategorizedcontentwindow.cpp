@@ -562,3 +562,5 @@ void OrvZuCategorizedContentWindow::onContentCurrentChanged(const QModelIndex &c
 {
     m_header->setCurrentIndex(current);
 }
+
+#include "moc_orvzucategorizedcontentwindow.cpp"

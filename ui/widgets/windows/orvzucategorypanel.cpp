@@ -181,3 +181,5 @@ void OrvZuCategoryPanel::updateAlphabeticSelector()
     m_alphabet->setVisible(show);
     layoutContents();
 }
+
+#include "moc_orvzucategorypanel.cpp"

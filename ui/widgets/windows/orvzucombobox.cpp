@@ -242,3 +242,5 @@ void OrvZuComboBox::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     hidePopup();
 }
+
+#include "moc_orvzucombobox.cpp"

@@ -99,3 +99,5 @@ void OrvZuContactSelectorWidget::layoutContents()
     m_alphabet->setGeometry(area.x(), area.y(), width, area.height());
     m_list->setGeometry(QRect(QPoint(area.x() + width, area.y()), area.bottomRight()));
 }
+
+#include "moc_orvzucontactselectorwidget.cpp"

@@ -125,3 +125,5 @@ void OrvZuHeaderWidget::updateSubHeader()
     }
     m_subHeader->setText(m_prefix + text);
 }
+
+#include "moc_orvzuheaderwidget.cpp"

@@ -105,3 +105,5 @@ void OrvZuImageNavigationChart::paintEvent(QPaintEvent *)
         painter.drawRect(frame.adjusted(1, 1, -1, -1));
     }
 }
+
+#include "moc_orvzuimagenavigationchart.cpp"

@@ -241,3 +241,5 @@ void OrvZuImageViewer::layoutCaption()
     const int h = m_caption->sizeHint().height();
     m_caption->setGeometry(area.x(), area.bottom() + 1 - h, area.width(), h);
 }
+
+#include "moc_orvzuimageviewer.cpp"

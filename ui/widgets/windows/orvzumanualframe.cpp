@@ -275,3 +275,5 @@ void OrvZuManualFrame::layoutPage()
 }
 
 #include "orvzumanualframe.moc"
+
+#include "moc_orvzumanualframe.cpp"

@@ -239,3 +239,5 @@ void OrvZuMessageDetailsWindow::open()
             d->mainButtonBox->setFocus();
     }
 }
+
+#include "moc_orvzumessagedetailswindow.cpp"

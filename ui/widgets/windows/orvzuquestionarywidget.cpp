@@ -261,3 +261,5 @@ void OrvZuQuestionaryWidget::relayout()
         Q_EMIT geometryUpdated(answer);
     }
 }
+
+#include "moc_orvzuquestionarywidget.cpp"

@@ -54,3 +54,5 @@ QLabel *OrvZuZoomIndicator::arrowLabel() const
 {
     return m_arrow;
 }
+
+#include "moc_orvzuzoomindicator.cpp"

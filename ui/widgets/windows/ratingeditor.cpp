@@ -244,3 +244,5 @@ void RatingEditor::layoutContents()
 }
 
 } // namespace Zu
+
+#include "moc_ratingeditor.cpp"

@@ -90,3 +90,5 @@ void RoundDigitWidget::paintEvent(QPaintEvent *)
 }
 
 } // namespace Zu
+
+#include "moc_rounddigitwidget.cpp"

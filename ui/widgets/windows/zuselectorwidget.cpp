@@ -146,3 +146,5 @@ void ZuSelectorWidget::layoutContents()
     }
     m_list->setGeometry(QRect(QPoint(area.x(), area.y() + headerHeight), QPoint(area.right(), bottom)));
 }
+
+#include "moc_zuselectorwidget.cpp"
