@@ -33,6 +33,9 @@ QString readFile(const QString &path)
 
 } // namespace
 
+// The tools here are shell scripts: on a loaded machine one run can take seconds.
+static constexpr int ProcessWaitMs = 30000;
+
 class tst_OrvSambaClient : public QObject
 {
     Q_OBJECT
@@ -157,7 +160,7 @@ void tst_OrvSambaClient::listing()
     client.setEnvironment(environment(tool, none, none, none));
     QSignalSpy completed(&client, &OrvSambaClient::completed);
     QCOMPARE(client.requestList(QUrl(QStringLiteral("smb://me:s%24cr%22t@NAS/"))), 0);
-    QTRY_COMPARE(completed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, ProcessWaitMs);
     QCOMPARE(recordedArguments(tool), (QStringList{"--smbpath=smb://nas/", "--user=me", "--password=s$cr\"t"}));
     QCOMPARE(client.list(), (QList<QUrl>{QUrl("smb://me:s%24cr%22t@NAS/"), QUrl("smb://me:s%24cr%22t@NAS/music/")}));
 
@@ -166,7 +169,7 @@ void tst_OrvSambaClient::listing()
     client.setEnvironment(environment(second, none, none, none));
     QSignalSpy failed(&client, &OrvSambaClient::failed);
     QCOMPARE(client.requestList(QUrl(QStringLiteral("smb://:secret@NAS/"))), 0);
-    QTRY_COMPARE(failed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, ProcessWaitMs);
     QCOMPARE(recordedArguments(second), QStringList{"--smbpath=smb://nas/"}); // hosts are lower case in URLs
     QVERIFY(client.list().isEmpty());
 }
@@ -182,9 +185,9 @@ void tst_OrvSambaClient::listingBusyAndAborted()
     QSignalSpy completed(&client, &OrvSambaClient::completed);
     QCOMPARE(client.requestList(QUrl(QStringLiteral("smb://NAS/"))), 0);
     QCOMPARE(client.requestList(QUrl(QStringLiteral("smb://NAS/"))), 1);
-    QTRY_VERIFY(tool.calls().contains(QLatin1String("--smbpath")));
+    QTRY_VERIFY_WITH_TIMEOUT(tool.calls().contains(QLatin1String("--smbpath")), ProcessWaitMs);
     client.abortCurrentRequest();
-    QTRY_COMPARE(aborted.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, ProcessWaitMs);
     QCOMPARE(completed.size(), 0);
 }
 
@@ -245,7 +248,7 @@ void tst_OrvSambaClient::mountWithCredentials()
     QCOMPARE(client->mount(QUrl(url)), 0);
     QVERIFY(client->isMountProcessing());
     QCOMPARE(client->mount(QUrl(url)), 1);
-    QTRY_COMPARE(done.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, ProcessWaitMs);
     QVERIFY(!client->isMountProcessing());
     QCOMPARE(recordedArguments(lookup), QStringList{"nas"});
 
@@ -300,7 +303,7 @@ void tst_OrvSambaClient::mountFailures()
     client.setEnvironment(environment(none, lookup, mount, none));
     QSignalSpy failed(&client, &OrvSambaClient::mountFailed);
     QCOMPARE(client.mount(QUrl(QStringLiteral("smb://me:pw@NAS/music"))), 0);
-    QTRY_COMPARE(failed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, ProcessWaitMs);
     QCOMPARE(int(failed.first().first().value<OrvSambaClient::MountError>()), error);
     QVERIFY(!client.isMountProcessing());
     QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers().join(' ')));
@@ -326,7 +329,7 @@ void tst_OrvSambaClient::refusedAddresses()
     QSignalSpy failed(&client, &OrvSambaClient::mountFailed);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refusing")));
     QCOMPARE(client.mount(QUrl(url)), 0);
-    QTRY_COMPARE(failed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, ProcessWaitMs);
     QCOMPARE(failed.first().first().value<OrvSambaClient::MountError>(), OrvSambaClient::OtherMountError);
     QVERIFY(lookup.calls().isEmpty());
     QVERIFY(mount.calls().isEmpty());

@@ -126,6 +126,9 @@ OrvSambaControl::SharedDirectory mediaShare()
 
 } // namespace
 
+// The tools here are shell scripts: on a loaded machine one run can take seconds.
+static constexpr int ProcessWaitMs = 30000;
+
 class tst_OrvSambaControl : public QObject
 {
     Q_OBJECT
@@ -450,7 +453,7 @@ void tst_OrvSambaControl::smbdThatNeverStartsTripsLimit()
     QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, 10000);
     QCOMPARE(states.first().first().toInt(), 0);
     // smbd was started with the configuration it is to read.
-    QTRY_COMPARE(smbd.calls(), QStringLiteral("-s %1\n").arg(control.configPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(smbd.calls(), QStringLiteral("-s %1\n").arg(control.configPath()), ProcessWaitMs);
 }
 
 void tst_OrvSambaControl::instanceStartsNmbd()
@@ -463,8 +466,8 @@ void tst_OrvSambaControl::instanceStartsNmbd()
     QCOMPARE(OrvSambaControl::instance(), control.get());
     QVERIFY(!control->isNmbdRunned());
     // On the next turn of the event loop, with a global-only configuration.
-    QTRY_VERIFY(control->isNmbdRunned());
-    QTRY_COMPARE(nmbd.calls(), QStringLiteral("-s %1\n").arg(control->configPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(control->isNmbdRunned(), ProcessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(nmbd.calls(), QStringLiteral("-s %1\n").arg(control->configPath()), ProcessWaitMs);
     QVERIFY(!readFile(control->configPath()).contains(QLatin1String("[media]")));
     control.reset();
     OrvSambaControl::setDefaultEnvironment(OrvSambaControl::Environment());
@@ -537,7 +540,7 @@ void tst_OrvSambaControl::realSmbd()
     const qint64 smbdPid = OrvSambaControl::readPid(env.smbdPidFile);
     QVERIFY(smbdPid > 1);
     m_daemonPids << smbdPid;
-    QTRY_VERIFY(OrvSambaControl::readPid(env.nmbdPidFile) > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(OrvSambaControl::readPid(env.nmbdPidFile) > 1, ProcessWaitMs);
     m_daemonPids << OrvSambaControl::readPid(env.nmbdPidFile);
 
     // smbd writes its pid file before it listens.

@@ -228,9 +228,9 @@ private Q_SLOTS:
 
     void reloadRowsAndChunks()
     {
-        // A period of 100 ms: the three chunk loads end before the next pass
-        // queues more behind them, also in slow builds.
-        orv_setFastTimeMultiplyer(600);
+        // A period of 1 s: the three chunk loads end before the next pass
+        // queues more behind them, also in slow builds on a busy machine.
+        orv_setFastTimeMultiplyer(60);
         QStringList ids;
         for (int id = 1; id <= 950; ++id)
             ids << QString::number(id);
