@@ -177,9 +177,17 @@ QVariant OrvChannelModel::channelData(const OrvDataStorageItem &channel, int rol
     case 10009: return m_source->isChannelSubscribed(id);
     default: break;
     }
-    if (role >= 10000)
-        return QVariant();
-    // The preview shows the channel's current programme.
-    const OrvDataStorageItem program = m_source->currentProgramForChannel(id);
-    return program.isEmpty() ? QVariant() : m_programs->dataForItem(program, role);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::DecorationRole:
+    case 33:
+    case 36: {
+        // The preview shows the channel's current programme: its name,
+        // picture, start and progress (not its colours: the row keeps the
+        // channel's).
+        const OrvDataStorageItem program = m_source->currentProgramForChannel(id);
+        return program.isEmpty() ? QVariant() : m_programs->dataForItem(program, role);
+    }
+    default: return QVariant();
+    }
 }

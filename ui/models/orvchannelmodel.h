@@ -17,8 +17,8 @@ class OrvProgramListModel;
 // every channel (so a favourite is a row of both). Rebuilt, as a reset, when
 // the source's channels or favourites change, except for the favourite
 // changes the tree stored itself. Channel rows answer the channel roles
-// 10000-10014 of the channel lists; roles below 10000 are those of the
-// channel's current programme. Records without a channel id are left out,
+// 10000-10014 of the channel lists; roles 0, 1, 33 and 36 are those of the
+// channel's current programme (name, picture, start, progress). Records without a channel id are left out,
 // and a channel listed twice appears once per branch.
 class OrvChannelModel : public OrvZuBaseChannelModel
 {

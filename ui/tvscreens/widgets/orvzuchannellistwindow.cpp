@@ -12,6 +12,7 @@
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/renders.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -24,16 +25,28 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 
+#include <functional>
 #include <utility>
 
-// The list view, with its cursor search open to the window: the editor's
-// moves and the swaps go where the list's own keys would.
+// The list view, with its cursor search open to the window (the editor's
+// moves and the swaps go where the list's own keys would) and telling when
+// its rows scroll, so that the editor stays at its row.
 class OrvZuChannelListView : public OrvListView
 {
 public:
     using OrvListView::OrvListView;
 
     QModelIndex indexAfterMove(CursorAction action) { return moveCursor(action); }
+
+    std::function<void()> scrolled;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override
+    {
+        OrvListView::scrollContentsBy(dx, dy);
+        if (scrolled)
+            scrolled();
+    }
 };
 
 namespace {
@@ -124,10 +137,17 @@ OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) 
     listView->setItemRender(createChannelTreeRender(listView));
     listView->setPageKeys(-1, -1);
     listView->setSelectionFrame(&selectionFrame);
+    // The window's own background role would pass down to its parts.
+    listView->setBackgroundRole(QPalette::Window);
 
     editor = createListEditor(window);
     editor->setRender(Renders::createRender(listView, initChannelListRender, QStringLiteral("ChannelListRender")));
+    editor->setBackgroundRole(QPalette::Window);
     editor->hide();
+    listView->scrolled = [this] {
+        if (!editor->isHidden())
+            moveEditorToRow(current());
+    };
 
     preview = new OrvZuPipRenderWidget(window);
     preview->hide();
@@ -170,9 +190,20 @@ int OrvZuChannelListPrivate::rowCentre(const QModelIndex &index) const
     return listView->mapTo(window, row.center()).y();
 }
 
+// The minimized editor is centred on the row; the opened or moving one lays
+// its copy of the row over the row itself (the copy draws the row at its top).
 void OrvZuChannelListPrivate::moveEditorToRow(const QModelIndex &index)
 {
-    editor->move(editor->x(), rowCentre(index) - editor->height() / 2);
+    if (editor->state() == ZuListEditor::Compact) {
+        // Kept on the screen beside the first and last rows.
+        const QRect contents = window->contentsRect();
+        const int y = rowCentre(index) - editor->height() / 2;
+        editor->move(editor->x(), qMax(contents.top(), qMin(y, contents.top() + contents.height() - editor->height())));
+        return;
+    }
+    const QRect row = listView->visualRect(index);
+    const int rowTop = row.isEmpty() ? 0 : listView->mapTo(window, row.topLeft()).y();
+    editor->move(editor->x(), rowTop - editor->renderWidget()->y());
 }
 
 void OrvZuChannelListPrivate::moveEditorToCurrentRow()
@@ -497,7 +528,9 @@ void OrvZuChannelListWindow::processState(int state)
         break;
     case MovingState:
         d->editor->setState(ZuListEditor::Moving);
-        d->editor->resize(d->editor->width(), d->editor->sizeHint().height());
+        // The moving copy covers just the row it moves.
+        d->editor->resize(d->editor->width(), qMax(d->listView->visualRect(d->current()).height(),
+                                                   d->editor->minimumSizeHint().height()));
         d->moveEditorToRow(d->current());
         break;
     default: break;

@@ -5,6 +5,7 @@
 #include "platform/client/orvsdp.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderwidget.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/zulisteditor.h"
 
@@ -131,13 +132,17 @@ public:
             press(Qt::Key_Right);
         press(Qt::Key_Return);
     }
-    // The centre of a row and of the editor, in the window.
-    int rowCentre(const QModelIndex &index) const
+    // Whether the editor stands at the row: the minimized one centred on it,
+    // the opened one with its copy of the row over it.
+    bool editorAt(const QModelIndex &index) const
     {
+        const ZuListEditor *editor = window->editor();
         OrvListView *list = window->listView();
-        return list->mapTo(window, list->visualRect(index).center()).y();
+        const QRect row(list->mapTo(window, list->visualRect(index).topLeft()), list->visualRect(index).size());
+        if (editor->state() == ZuListEditor::Compact)
+            return qAbs(editor->y() + editor->height() / 2 - row.center().y()) <= 1;
+        return editor->y() + editor->renderWidget()->y() == row.top();
     }
-    int editorCentre() const { return window->editor()->y() + window->editor()->height() / 2; }
 
     PlatformTestStb stb;
     TestSubsystemFactory *factory = nullptr;
@@ -274,19 +279,19 @@ private Q_SLOTS:
         // Minimized beside the row.
         QCOMPARE(editor->x(), list->geometry().right() + 24);
         QCOMPARE(editor->width(), editor->sizeHint().width());
-        QVERIFY(qAbs(rig.editorCentre() - rig.rowCentre(rig.channel(3))) <= 1);
+        QVERIFY(rig.editorAt(rig.channel(3)));
         // Opened over the row, reaching out on both sides.
         rig.press(Qt::Key_Right);
         QCOMPARE(editor->x(), list->x() - 50);
         QCOMPARE(editor->width(), list->width() + 200);
-        QVERIFY(qAbs(rig.editorCentre() - rig.rowCentre(rig.channel(3))) <= 1);
+        QVERIFY(rig.editorAt(rig.channel(3)));
         QVERIFY(!rig.window->preview()->isVisible());
         // Up and Down move the cursor and the editor together.
         rig.press(Qt::Key_Down);
         rig.press(Qt::Key_Down);
         QCOMPARE(rig.currentId(), 5);
         QCOMPARE(editor->currentIndex(), rig.channel(5));
-        QVERIFY(qAbs(rig.editorCentre() - rig.rowCentre(rig.channel(5))) <= 1);
+        QVERIFY(rig.editorAt(rig.channel(5)));
         rig.press(Qt::Key_Up);
         QCOMPARE(rig.currentId(), 4);
         QCOMPARE(editor->buttons(), Buttons{OrvZuStandardButtons::REMOVE});
@@ -294,7 +299,21 @@ private Q_SLOTS:
         // Back to browsing: minimized at the new row.
         rig.press(Qt::Key_Left);
         QCOMPARE(editor->x(), list->geometry().right() + 24);
-        QVERIFY(qAbs(rig.editorCentre() - rig.rowCentre(rig.channel(4))) <= 1);
+        QVERIFY(rig.editorAt(rig.channel(4)));
+    }
+
+    // A list that scrolls to its cursor takes the minimized editor along,
+    // which stays on the screen beside the last row.
+    void editorFollowsScrolling()
+    {
+        ChannelListRig rig;
+        rig.window->setGeometry(0, 0, 1280, 240);
+        QVERIFY(rig.openAt(rig.channel(12)));
+        OrvListView *list = rig.window->listView();
+        QTRY_VERIFY(list->visualRect(rig.channel(12)).bottom() < list->height());
+        QTRY_VERIFY(rig.editorAt(rig.channel(12)) || rig.window->editor()->geometry().bottom() == rig.window->height() - 1);
+        QVERIFY(rig.window->editor()->geometry().bottom() < rig.window->height());
+        QVERIFY(rig.window->editor()->y() >= 0);
     }
 
     void moving()
@@ -313,7 +332,7 @@ private Q_SLOTS:
         QCOMPARE(rig.favouriteIds(), (QList<int>{2, 7, 4}));
         QCOMPARE(rig.currentId(), 4);
         QVERIFY(rig.currentIsFavouriteRow());
-        QVERIFY(qAbs(rig.editorCentre() - rig.rowCentre(rig.favourite(2))) <= 1);
+        QVERIFY(rig.editorAt(rig.favourite(2)));
         // The last favourite: the next row is a group row or another branch.
         rig.press(Qt::Key_Down);
         QCOMPARE(rig.favouriteIds(), (QList<int>{2, 7, 4}));
@@ -378,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(rig.window->state(), int(OrvZuChannelListWindow::EditingState));
         QCOMPARE(rig.window->editor()->buttons(), buttonsAfter);
         QCOMPARE(rig.window->editor()->currentIndex(), rig.window->currentIndex());
-        QVERIFY(qAbs(rig.editorCentre() - rig.rowCentre(rig.window->currentIndex())) <= 1);
+        QVERIFY(rig.editorAt(rig.window->currentIndex()));
     }
 
     // A favourite removed elsewhere under the moving editor: the editor
@@ -407,7 +426,7 @@ private Q_SLOTS:
         QCOMPARE(rig.currentId(), currentAfter);
         if (state == OrvZuChannelListWindow::MovingState) {
             QCOMPARE(rig.window->editor()->currentIndex(), rig.window->currentIndex());
-            QVERIFY(qAbs(rig.editorCentre() - rig.rowCentre(rig.window->currentIndex())) <= 1);
+            QVERIFY(rig.editorAt(rig.window->currentIndex()));
         } else {
             QVERIFY(!rig.window->editor()->isVisible());
         }
