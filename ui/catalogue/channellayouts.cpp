@@ -55,6 +55,7 @@ void initChannelListRender(OrvItemRender *render)
     render->addItem(QStringLiteral("number"), channelLayoutsLine(10002, Qt::AlignVCenter, QPalette::Mid));
     OrvTextRenderItem *name = channelLayoutsLine(10000, Qt::AlignVCenter);
     name->setUseAppearanceRoles(true);
+    name->setTextElidingEnabled(true);
     render->addItem(kChannelLayoutsName, name);
     render->setLayoutFunction(relayoutChannelListRender);
 }
@@ -69,6 +70,7 @@ void initChannelGroupsRender(OrvItemRender *render)
 {
     auto *name = new OrvTextRenderItem(10000, Qt::AlignVCenter, QPalette::WindowText);
     name->setFontSize(propertyAsInt(render, "fontSize"));
+    name->setTextElidingEnabled(true);
     render->addItem(name);
 }
 

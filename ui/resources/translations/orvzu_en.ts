@@ -160,6 +160,29 @@ Network recordings:
         <source>CONNECT</source>
         <translation>Connect</translation>
     </message>
+    <message>
+        <source>REMOVE</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>TO_FAVOURITES</source>
+        <translation>To favourites</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>OrvChannelModel</name>
+    <message>
+        <source>FAVOURITE_CHANNELS</source>
+        <translation>Favourite channels</translation>
+    </message>
+    <message>
+        <source>OTHER_CHANNELS</source>
+        <translation>All channels</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ApplicationController</name>

@@ -160,6 +160,29 @@ SERVER_QUOTA:
         <source>CONNECT</source>
         <translation>Подключить</translation>
     </message>
+    <message>
+        <source>REMOVE</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>TO_FAVOURITES</source>
+        <translation>В избранное</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <translation>Переместить</translation>
+    </message>
+</context>
+<context>
+    <name>OrvChannelModel</name>
+    <message>
+        <source>FAVOURITE_CHANNELS</source>
+        <translation>Избранные каналы</translation>
+    </message>
+    <message>
+        <source>OTHER_CHANNELS</source>
+        <translation>Все каналы</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ApplicationController</name>

@@ -1,0 +1,36 @@
+#include "models/zuprogramlistmodel.h"
+
+#include <QtCore/QTimer>
+
+namespace Zu {
+
+ProgramListModel::ProgramListModel(QObject *parent) : OrvProgramListModel(parent), m_progressTimer(new QTimer(this))
+{
+    connect(m_progressTimer, &QTimer::timeout, this, &ProgramListModel::reportProgress);
+}
+
+ProgramListModel::~ProgramListModel() = default;
+
+void ProgramListModel::setProgressReportInterval(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        m_progressTimer->stop();
+        m_progressTimer->setInterval(0);
+        return;
+    }
+    m_progressTimer->start(milliseconds);
+}
+
+int ProgramListModel::progressReportInterval() const
+{
+    return m_progressTimer->isActive() ? m_progressTimer->interval() : 0;
+}
+
+void ProgramListModel::reportProgress()
+{
+    const QModelIndex running = currentProgram();
+    if (running.isValid())
+        Q_EMIT dataFieldChanged(running, 36);
+}
+
+} // namespace Zu

@@ -1,0 +1,612 @@
+#include "tvscreens/widgets/orvzuchannellistwindow.h"
+
+#include "tvscreens/widgets/orvzupiprenderwidget.h"
+
+#include "catalogue/channellayouts.h"
+#include "catalogue/widgetfactory.h"
+#include "infrastructure/helpers/orvmealymachine.h"
+#include "infrastructure/helpers/orvmodelhelpers.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "models/orvzubasechannelmodel.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvsubwindowmanager.h"
+#include "toolkit/renders.h"
+#include "widgets/orvzustandardbuttons.h"
+#include "widgets/zulisteditor.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
+
+#include <functional>
+#include <utility>
+
+// The list view, with its cursor search open to the window (the editor's
+// moves and the swaps go where the list's own keys would) and telling when
+// its rows scroll, so that the editor stays at its row.
+class OrvZuChannelListView : public OrvListView
+{
+public:
+    using OrvListView::OrvListView;
+
+    QModelIndex indexAfterMove(CursorAction action) { return moveCursor(action); }
+
+    std::function<void()> scrolled;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override
+    {
+        OrvListView::scrollContentsBy(dx, dy);
+        if (scrolled)
+            scrolled();
+    }
+};
+
+namespace {
+const int OrvZuChannelListPreviewDelay = 600;
+// Editing covers the row and reaches out on both sides.
+const int OrvZuChannelListEditorExtraWidth = 200;
+const int OrvZuChannelListEditorLeftShift = 50;
+// The preview's picture without a style.
+const QSize OrvZuChannelListFallbackImageSize(320, 180);
+
+// Who answers each (state, input): state, input, next state, output.
+struct OrvZuChannelListTransition
+{
+    int state;
+    int input;
+    int next;
+    int output;
+};
+
+const OrvZuChannelListTransition OrvZuChannelListTransitions[] = {
+    {0, OrvZuChannelListWindow::ValidIndexInput, 1, 0},
+    {1, OrvZuChannelListWindow::InvalidIndexInput, 0, OrvMealyMachine::NoOutput},
+    {1, OrvZuChannelListWindow::ValidIndexInput, 1, 1},
+    {1, OrvZuChannelListWindow::PreviewDelayInput, 1, 2},
+    {1, Qt::Key_Right, 2, OrvMealyMachine::NoOutput},
+    {2, Qt::Key_Left, 1, 0},
+    {2, OrvZuChannelListWindow::CursorMovedInput, 1, 0},
+    {2, Qt::Key_Down, 2, 4},
+    {2, Qt::Key_Up, 2, 3},
+    {2, OrvZuChannelListWindow::MoveButtonInput, 3, OrvMealyMachine::NoOutput},
+    {3, Qt::Key_Down, 3, 5},
+    {3, Qt::Key_Up, 3, 6},
+    {3, Qt::Key_Return, 2, OrvMealyMachine::NoOutput},
+    {3, OrvZuChannelListWindow::CursorMovedInput, 1, 0},
+};
+} // namespace
+
+class OrvZuChannelListPrivate
+{
+public:
+    explicit OrvZuChannelListPrivate(OrvZuChannelListWindow *owner);
+
+    void feedIndexInput(const QModelIndex &index) { controller.processKey(index.isValid() ? 0 : 1); }
+    QModelIndex current() const { return listView->currentIndex(); }
+
+    void relayout();
+    int rowCentre(const QModelIndex &index) const;
+    void moveEditorToRow(const QModelIndex &index);
+    void moveEditorToCurrentRow();
+    void resizeEditorOpened();
+    void resizeEditorMinimized();
+    void movePreviewToRow(const QModelIndex &index);
+    void movePreviewToCurrentRow();
+    void moveCursorWithEditor(OrvListView::CursorAction action);
+    void swapWithNeighbour(OrvListView::CursorAction action);
+    void setupButtons(const QModelIndex &index);
+    void addCurrentToFavourites();
+    void removeCurrentFromFavourites();
+    void removeFavouriteRow(const QModelIndex &row);
+    void followCurrent(const QModelIndex &index);
+    void focusList();
+
+    OrvZuChannelListWindow *window;
+    OrvRectDecorator selectionFrame;
+    OrvMealyMachine controller;
+    QPointer<OrvZuBaseChannelModel> model;
+    int previewScreenMargin = 0;
+    int previewSpacing = 0;
+    OrvZuChannelListView *listView = nullptr;
+    ZuListEditor *editor = nullptr;
+    OrvZuPipRenderWidget *preview = nullptr;
+    QTimer *previewDelayTimer = nullptr;
+    // Set while a favourite is removed: the list's interim cursor moves are
+    // not the user's.
+    bool removing = false;
+};
+
+OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) : window(owner)
+{
+    selectionFrame.setShowSelection(true);
+    selectionFrame.setFillingRole(QPalette::Highlight);
+
+    listView = new OrvZuChannelListView(window);
+    listView->setObjectName(QStringLiteral("ChannelListView"));
+    listView->setViewMode(OrvListView::ListMode);
+    listView->setExpandTreeModel(true);
+    listView->setKeyNavigationWrap(OrvListView::WrapVertically);
+    listView->setItemRender(createChannelTreeRender(listView));
+    listView->setPageKeys(-1, -1);
+    listView->setSelectionFrame(&selectionFrame);
+    // The window's own background role would pass down to its parts.
+    listView->setBackgroundRole(QPalette::Window);
+
+    editor = createListEditor(window);
+    editor->setRender(Renders::createRender(listView, initChannelListRender, QStringLiteral("ChannelListRender")));
+    editor->setBackgroundRole(QPalette::Window);
+    editor->hide();
+    listView->scrolled = [this] {
+        if (!editor->isHidden())
+            moveEditorToRow(current());
+    };
+
+    preview = new OrvZuPipRenderWidget(window);
+    preview->hide();
+    preview->setRenderName(QStringLiteral("ChannelPreviewRender"));
+    preview->setRenderInitFunction(initChannelPreviewRender);
+    preview->setAutoFillBackground(true);
+    preview->setBackgroundRole(QPalette::Base);
+
+    previewDelayTimer = new QTimer(window);
+    previewDelayTimer->setSingleShot(true);
+    previewDelayTimer->setInterval(OrvZuChannelListPreviewDelay);
+
+    for (const OrvZuChannelListTransition &t : OrvZuChannelListTransitions)
+        controller.addTransition(t.state, t.input, t.next, t.output);
+}
+
+void OrvZuChannelListPrivate::relayout()
+{
+    const QRect contents = window->contentsRect();
+    listView->resize(listView->width(), qMax(0, contents.height() - listView->spacing()));
+    alignWidget(listView, Qt::AlignTop);
+
+    QSize image;
+    if (OrvItemRender *render = preview->render())
+        image = render->property("imageSize").toSize();
+    if (!image.isValid())
+        image = OrvZuChannelListFallbackImageSize;
+    const QMargins margins = preview->contentsMargins();
+    const QSize size(image.width() + margins.left() + margins.right(),
+                     image.height() + margins.top() + margins.bottom() + QFontMetrics(preview->font()).lineSpacing());
+    preview->resize(size);
+    preview->move(listView->x() - previewSpacing - size.width(), preview->y());
+}
+
+int OrvZuChannelListPrivate::rowCentre(const QModelIndex &index) const
+{
+    const QRect row = listView->visualRect(index);
+    if (row.isEmpty())
+        return 0;
+    return listView->mapTo(window, row.center()).y();
+}
+
+// The minimized editor is centred on the row; the opened or moving one lays
+// its copy of the row over the row itself (the copy draws the row at its top).
+void OrvZuChannelListPrivate::moveEditorToRow(const QModelIndex &index)
+{
+    if (editor->state() == ZuListEditor::Compact) {
+        // Kept on the screen beside the first and last rows.
+        const QRect contents = window->contentsRect();
+        const int y = rowCentre(index) - editor->height() / 2;
+        editor->move(editor->x(), qMax(contents.top(), qMin(y, contents.top() + contents.height() - editor->height())));
+        return;
+    }
+    const QRect row = listView->visualRect(index);
+    const int rowTop = row.isEmpty() ? 0 : listView->mapTo(window, row.topLeft()).y();
+    editor->move(editor->x(), rowTop - editor->renderWidget()->y());
+}
+
+void OrvZuChannelListPrivate::moveEditorToCurrentRow()
+{
+    preview->stopAnimation();
+    editor->resize(editor->sizeHint());
+    moveEditorToRow(current());
+    editor->setCurrentIndex(current());
+    previewDelayTimer->start();
+}
+
+void OrvZuChannelListPrivate::resizeEditorOpened()
+{
+    editor->resize(listView->width() + OrvZuChannelListEditorExtraWidth, editor->sizeHint().height());
+    editor->move(listView->x() - OrvZuChannelListEditorLeftShift, editor->y());
+}
+
+void OrvZuChannelListPrivate::resizeEditorMinimized()
+{
+    editor->resize(editor->sizeHint().width(), editor->height());
+    editor->move(listView->geometry().right() + previewSpacing, editor->y());
+}
+
+void OrvZuChannelListPrivate::movePreviewToRow(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QRect row = listView->visualRect(index);
+    const int rowTop = row.isEmpty() ? 0 : listView->mapTo(window, row.topLeft()).y();
+    const QRect contents = window->contentsRect();
+    int y = rowTop - preview->height() / 2;
+    // The top bound wins when both cannot be met.
+    y = qMin(y, contents.top() + contents.height() - previewScreenMargin - preview->height());
+    y = qMax(y, contents.top() + previewScreenMargin);
+    preview->move(preview->x(), y);
+}
+
+void OrvZuChannelListPrivate::movePreviewToCurrentRow()
+{
+    const QModelIndex index = current();
+    if (!index.isValid())
+        return;
+    movePreviewToRow(index);
+    preview->setContentIndex(index);
+    // Live video only for a channel the profile may watch and has paid for.
+    const bool playable = index.data(10008).toBool() && index.data(10009).toBool();
+    preview->setChannelUrl(playable ? index.data(10007).toString() : QString());
+}
+
+void OrvZuChannelListPrivate::moveCursorWithEditor(OrvListView::CursorAction action)
+{
+    const QModelIndex target = listView->indexAfterMove(action);
+    if (!target.isValid())
+        return;
+    listView->setCurrentIndex(target);
+    editor->setCurrentIndex(target);
+    moveEditorToRow(target);
+}
+
+void OrvZuChannelListPrivate::swapWithNeighbour(OrvListView::CursorAction action)
+{
+    const QModelIndex target = listView->indexAfterMove(action);
+    const QPersistentModelIndex moving(current());
+    if (!model || !target.isValid() || !moving.isValid() || !(target.flags() & Qt::ItemIsDropEnabled)
+        || target.parent() != moving.parent())
+        return;
+    model->swapRows(moving.row(), target.row(), moving.parent());
+    editor->setCurrentIndex(moving);
+    moveEditorToRow(moving);
+}
+
+void OrvZuChannelListPrivate::setupButtons(const QModelIndex &index)
+{
+    QList<OrvZuStandardButtons::StandardButton> buttons;
+    if (index.isValid()) {
+        buttons << (index.data(10010).toBool() ? OrvZuStandardButtons::REMOVE : OrvZuStandardButtons::TO_FAVOURITES);
+        if (index.flags() & Qt::ItemIsDragEnabled)
+            buttons << OrvZuStandardButtons::MOVE;
+    }
+    editor->setButtons(buttons);
+}
+
+void OrvZuChannelListPrivate::addCurrentToFavourites()
+{
+    const QModelIndex index = current();
+    if (!model || !index.isValid() || !model->addToFavourite(index))
+        return;
+    // The list's cursor is persistent: the grown branch above moved it.
+    setupButtons(current());
+    editor->setCurrentIndex(current());
+    moveEditorToRow(current());
+}
+
+void OrvZuChannelListPrivate::removeCurrentFromFavourites()
+{
+    const QModelIndex index = current();
+    if (!model || !index.isValid())
+        return;
+    if (index.parent() == model->favouriteParent()) {
+        removeFavouriteRow(index);
+        return;
+    }
+    const QModelIndex row = findFirst(model, model->favouriteParent(), 10005, index.data(10005));
+    if (row.isValid())
+        removeFavouriteRow(row);
+}
+
+void OrvZuChannelListPrivate::removeFavouriteRow(const QModelIndex &row)
+{
+    const QModelIndex cursor = current();
+    QPersistentModelIndex kept(cursor);
+    if (row == cursor) {
+        const QModelIndex parent = row.parent();
+        if (row.row() > 0) {
+            kept = row.sibling(row.row() - 1, 0);
+        } else if (row.row() + 1 < model->rowCount(parent)) {
+            kept = row.sibling(row.row() + 1, 0);
+        } else {
+            const QModelIndex other =
+                parent == model->favouriteParent() ? model->allChannelsParent() : model->favouriteParent();
+            kept = model->index(0, 0, other);
+        }
+    }
+    removing = true;
+    const bool removed = model->removeFromFavourite(row);
+    removing = false;
+    // A refused drop changed nothing.
+    if (!removed)
+        return;
+    listView->setCurrentIndex(kept);
+    editor->setCurrentIndex(kept);
+    setupButtons(kept);
+    moveEditorToRow(kept);
+}
+
+// Editing or moving: the editor stays with the list's cursor when rows go
+// away under it, and closes when none is left.
+void OrvZuChannelListPrivate::followCurrent(const QModelIndex &index)
+{
+    const int state = controller.currentState();
+    if (removing || (state != OrvZuChannelListWindow::EditingState && state != OrvZuChannelListWindow::MovingState))
+        return;
+    if (!index.isValid()) {
+        controller.setCurrentState(OrvZuChannelListWindow::ClosedState);
+        return;
+    }
+    editor->setCurrentIndex(index);
+    moveEditorToRow(index);
+}
+
+// Through the sub-window's saved focus, or at once outside any sub-window.
+void OrvZuChannelListPrivate::focusList()
+{
+    setFocusInSubWindow(listView);
+    if (!hasFocusInSubWindow(listView))
+        listView->setFocus(Qt::OtherFocusReason);
+}
+
+OrvZuChannelListWindow::OrvZuChannelListWindow(QWidget *parent) : QWidget(parent), d(new OrvZuChannelListPrivate(this))
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Midlight);
+
+    connect(&d->controller, &OrvMealyMachine::stateEntered, this, &OrvZuChannelListWindow::processState);
+    connect(&d->controller, &OrvMealyMachine::stateExited, this, &OrvZuChannelListWindow::onControllerStateExited);
+    connect(&d->controller, &OrvMealyMachine::output, this, &OrvZuChannelListWindow::processControllerOutput);
+    connect(d->listView, &OrvAbstractItemView::currentChanged, this, &OrvZuChannelListWindow::onCurrentChannelChanged);
+    connect(d->editor, &ZuListEditor::buttonPressed, this, &OrvZuChannelListWindow::processEditorButtonPress);
+    connect(d->previewDelayTimer, &QTimer::timeout, this, &OrvZuChannelListWindow::onPreviewDelayExpired);
+}
+
+OrvZuChannelListWindow::~OrvZuChannelListWindow()
+{
+    // The parts' last signals must not reach a half-destroyed window.
+    d->controller.disconnect(this);
+    d->listView->disconnect(this);
+    d->editor->disconnect(this);
+    if (d->model)
+        d->model->disconnect(this);
+    d->listView->setSelectionFrame(nullptr);
+}
+
+void OrvZuChannelListWindow::setModel(OrvZuBaseChannelModel *model)
+{
+    if (d->model)
+        disconnect(d->model, nullptr, this, nullptr);
+    d->model = model;
+    d->listView->setModel(model);
+    if (!model)
+        return;
+    // A rebuilt tree has new rows: a visible window starts browsing again.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (isVisible() && d->controller.currentState() != OrvMealyMachine::NoState)
+            open();
+    });
+}
+
+OrvZuBaseChannelModel *OrvZuChannelListWindow::model() const
+{
+    return d->model;
+}
+
+void OrvZuChannelListWindow::open()
+{
+    d->controller.setCurrentState(ClosedState);
+    d->feedIndexInput(d->current());
+    show();
+    // The list could not take the focus while the window was hidden.
+    if (d->controller.currentState() == BrowsingState)
+        d->focusList();
+}
+
+QModelIndex OrvZuChannelListWindow::currentIndex() const
+{
+    return d->current();
+}
+
+void OrvZuChannelListWindow::setCurrentIndex(const QModelIndex &index)
+{
+    const QModelIndex current = d->current();
+    if (index == current || index.data(10005) == current.data(10005))
+        return;
+    if (index.isValid() && index.model() != d->model)
+        return;
+    d->listView->setCurrentIndex(index);
+    d->controller.processKey(CursorMovedInput);
+}
+
+void OrvZuChannelListWindow::updatePreviewPosition()
+{
+    d->movePreviewToCurrentRow();
+}
+
+int OrvZuChannelListWindow::previewScreenMargin() const
+{
+    return d->previewScreenMargin;
+}
+
+void OrvZuChannelListWindow::setPreviewScreenMargin(int margin)
+{
+    d->previewScreenMargin = qMax(0, margin);
+}
+
+int OrvZuChannelListWindow::previewSpacing() const
+{
+    return d->previewSpacing;
+}
+
+void OrvZuChannelListWindow::setPreviewSpacing(int spacing)
+{
+    d->previewSpacing = spacing;
+}
+
+int OrvZuChannelListWindow::selectionFrameRadius() const
+{
+    return d->selectionFrame.cornerRadius();
+}
+
+void OrvZuChannelListWindow::setSelectionFrameRadius(int radius)
+{
+    d->selectionFrame.setCornerRadius(qMax(0, radius));
+}
+
+int OrvZuChannelListWindow::selectionFrameWidth() const
+{
+    return d->selectionFrame.outlineWidth();
+}
+
+void OrvZuChannelListWindow::setSelectionFrameWidth(int width)
+{
+    d->selectionFrame.setOutlineWidth(qMax(0, width));
+}
+
+int OrvZuChannelListWindow::state() const
+{
+    return d->controller.currentState();
+}
+
+OrvListView *OrvZuChannelListWindow::listView() const
+{
+    return d->listView;
+}
+
+ZuListEditor *OrvZuChannelListWindow::editor() const
+{
+    return d->editor;
+}
+
+OrvZuPipRenderWidget *OrvZuChannelListWindow::preview() const
+{
+    return d->preview;
+}
+
+void OrvZuChannelListWindow::setPreviewDelay(int milliseconds)
+{
+    d->previewDelayTimer->setInterval(qMax(0, milliseconds));
+}
+
+int OrvZuChannelListWindow::previewDelay() const
+{
+    return d->previewDelayTimer->interval();
+}
+
+void OrvZuChannelListWindow::processState(int state)
+{
+    switch (state) {
+    case ClosedState:
+        d->previewDelayTimer->stop();
+        d->editor->hide();
+        d->editor->setStateWithoutFocus(ZuListEditor::Compact);
+        d->preview->hide();
+        d->focusList();
+        d->listView->setCurrentItemVisible(true);
+        break;
+    case EditingState:
+        d->editor->setState(ZuListEditor::Editing);
+        d->resizeEditorOpened();
+        d->preview->hide();
+        d->editor->setCurrentIndex(d->current());
+        d->moveEditorToRow(d->current());
+        d->listView->setCurrentItemVisible(false);
+        break;
+    case MovingState:
+        d->editor->setState(ZuListEditor::Moving);
+        // The moving copy covers just the row it moves.
+        d->editor->resize(d->editor->width(), qMax(d->listView->visualRect(d->current()).height(),
+                                                   d->editor->minimumSizeHint().height()));
+        d->moveEditorToRow(d->current());
+        break;
+    default: break;
+    }
+}
+
+void OrvZuChannelListWindow::onControllerStateExited(int state)
+{
+    if (state == MovingState && d->model)
+        d->model->submit();
+}
+
+void OrvZuChannelListWindow::processControllerOutput(int output)
+{
+    switch (output) {
+    case 0:
+        d->editor->setState(ZuListEditor::Compact);
+        d->focusList();
+        d->resizeEditorMinimized();
+        d->moveEditorToCurrentRow();
+        d->editor->show();
+        d->listView->setCurrentItemVisible(true);
+        break;
+    case 1: d->moveEditorToCurrentRow(); break;
+    case 2:
+        d->movePreviewToCurrentRow();
+        d->preview->show();
+        break;
+    case 3: d->moveCursorWithEditor(OrvListView::MoveUp); break;
+    case 4: d->moveCursorWithEditor(OrvListView::MoveDown); break;
+    case 5: d->swapWithNeighbour(OrvListView::MoveDown); break;
+    case 6: d->swapWithNeighbour(OrvListView::MoveUp); break;
+    default: break;
+    }
+}
+
+void OrvZuChannelListWindow::onCurrentChannelChanged(const QModelIndex &index)
+{
+    d->setupButtons(index);
+    d->followCurrent(index);
+    if (isVisible())
+        d->feedIndexInput(index);
+}
+
+void OrvZuChannelListWindow::processEditorButtonPress(int id)
+{
+    switch (id) {
+    case OrvZuStandardButtons::TO_FAVOURITES: d->addCurrentToFavourites(); break;
+    case OrvZuStandardButtons::REMOVE: d->removeCurrentFromFavourites(); break;
+    case OrvZuStandardButtons::MOVE: d->controller.processKey(MoveButtonInput); break;
+    default: break;
+    }
+}
+
+void OrvZuChannelListWindow::onPreviewDelayExpired()
+{
+    d->controller.processKey(PreviewDelayInput);
+}
+
+void OrvZuChannelListWindow::customEvent(QEvent *event)
+{
+    if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
+        d->relayout();
+    QWidget::customEvent(event);
+}
+
+void OrvZuChannelListWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (d->controller.processKey(event->key()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void OrvZuChannelListWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    d->relayout();
+}
