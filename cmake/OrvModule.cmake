@@ -47,6 +47,7 @@
 #                                     (uses the catalogue's makers)
 #    180  playback, vod               playback control and its overlays and panels
 #                                     (uses the catalogue's makers); VOD data
+#    181  tvscreens/widgets           live-TV overlay widgets (orvzu_tvwidgets)
 #    185  services/tvcommerce          TV-commerce client, records, banner, digit entry
 #                                     and microsite (uses widgets/windows)
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
