@@ -1,6 +1,9 @@
 #include "tvscreens/widgets/loginpasswordinfowidget.h"
 
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvabstractitemview.h"
+
+#include <QtCore/QEvent>
 
 #include <QtWidgets/QLabel>
 
@@ -65,10 +68,19 @@ void LoginPasswordInfoWidget::setVerticalSpacing(int spacing)
 
 QSize LoginPasswordInfoWidget::sizeHint() const
 {
-    const int loginRow = m_loginHeader->sizeHint().width() + m_horizontalSpacing + m_login->sizeHint().width();
-    const int passwordRow = m_passwordHeader->sizeHint().width() + m_horizontalSpacing + m_password->sizeHint().width();
-    return QSize(qMax(loginRow, passwordRow),
+    // The texts start together after the wider caption: the widest text
+    // goes after it, whichever row the wider caption is in.
+    const int captions = qMax(m_loginHeader->sizeHint().width(), m_passwordHeader->sizeHint().width());
+    const int texts = qMax(m_login->sizeHint().width(), m_password->sizeHint().width());
+    return QSize(captions + m_horizontalSpacing + texts,
                  m_loginHeader->sizeHint().height() + m_verticalSpacing + m_passwordHeader->sizeHint().height());
+}
+
+void LoginPasswordInfoWidget::customEvent(QEvent *event)
+{
+    if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
+        relayout();
+    QWidget::customEvent(event);
 }
 
 void LoginPasswordInfoWidget::resizeEvent(QResizeEvent *event)

@@ -37,6 +37,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // The style's fonts change the labels' sizes: laid out again.
+    void customEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

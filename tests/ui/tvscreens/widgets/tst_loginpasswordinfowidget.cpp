@@ -46,8 +46,9 @@ private Q_SLOTS:
         const QSize loginText = widget.loginLabel()->sizeHint();
         const QSize passwordText = widget.passwordLabel()->sizeHint();
         const QSize hint = widget.sizeHint();
-        QCOMPARE(hint.width(), qMax(loginCaption.width() + 16 + loginText.width(),
-                                    passwordCaption.width() + 16 + passwordText.width()));
+        // Both texts fit after the wider caption.
+        QCOMPARE(hint.width(), qMax(loginCaption.width(), passwordCaption.width()) + 16
+                                   + qMax(loginText.width(), passwordText.width()));
         QCOMPARE(hint.height(), loginCaption.height() + 8 + passwordCaption.height());
 
         widget.resize(hint);
@@ -60,6 +61,8 @@ private Q_SLOTS:
         QCOMPARE(widget.loginLabel()->geometry(), QRect(QPoint(x, 0), loginText));
         QCOMPARE(widget.passwordLabel()->geometry(),
                  QRect(QPoint(x, hint.height() - passwordText.height()), passwordText));
+        QVERIFY(widget.loginLabel()->geometry().right() < hint.width());
+        QVERIFY(widget.passwordLabel()->geometry().right() < hint.width());
         // The rows do not overlap.
         QVERIFY(widget.loginLabel()->geometry().bottom() < widget.passwordLabel()->geometry().top());
     }
