@@ -27,9 +27,12 @@ bool listInfoModelHasFieldSignal(const QAbstractItemModel *model)
     return model && model->metaObject()->indexOfSignal(kListInfoFieldChangedSignal) >= 0;
 }
 
-// One item's extent: the item render's own size, else its size hint.
+// One item's extent: the strip's grid cell, else the item render's own
+// size, else its size hint.
 QSize listInfoItemSize(const OrvListView *list)
 {
+    if (list->gridSize().isValid())
+        return list->gridSize();
     const OrvRender *render = list->itemRender();
     if (!render)
         return QSize();
