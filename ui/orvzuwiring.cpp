@@ -52,6 +52,7 @@
 #include "playback/hlsqualitymonitor.h"
 #include "playback/orvplayermanageraccess.h"
 #include "playback/orvzuplayerfacade.h"
+#include "playback/playbackwindowparts.h"
 #include "playback/vodpreviewcontroller.h"
 #include "playback/zutvqualitycontroller.h"
 #include "vod/orvsdpkaraokegenres.h"
@@ -63,6 +64,8 @@
 #include "widgets/orvzuuidialogs.h"
 #include "models/orvugcmodelsource.h"
 #include "social/orvsdpugcmodule.h"
+#include "tvscreens/widgets/radiologo.h"
+#include "tvscreens/widgets/recommendedmovieswidget.h"
 #include "social/orvugcmodelsourceadapter.h"
 #include "social/networks/orvsdpsocialnetworkmodule.h"
 #include "social/networks/orvsocialmodelsourceadapter.h"
@@ -81,6 +84,20 @@ Zu::ProgramSdpParts g_sdpParts;
 Zu::ProgramMainWindowParts g_mainWindowParts;
 // Read by the home screen view when it is made.
 Zu::ProgramHomeScreenParts g_homeScreenParts;
+
+// The playback window's shelf of recommended movies and radio logo. The
+// program has no episode panel yet: the window goes without it.
+class ProgramPlaybackWindowParts : public Zu::PlaybackWindowParts
+{
+public:
+    Zu::PlaybackEpisodeInfo *createEpisodeInfoWidget(QWidget *) override { return nullptr; }
+    Zu::PlaybackRecommendations *createRecommendedMoviesWidget(QWidget *parent) override
+    {
+        return new RecommendedMoviesWidget(parent);
+    }
+    Zu::PlaybackRadioLogo *createRadioLogo(QWidget *parent) override { return new RadioLogo(parent); }
+};
+ProgramPlaybackWindowParts g_playbackWindowParts;
 
 // Never freed, like the manager behind it; it reaches the manager only when
 // a disk helper first asks.
@@ -265,6 +282,7 @@ void installServices()
     OrvSdpSubsystemFactory::setInstance(&g_sdpParts);
     MainWindowParts::setInstance(&g_mainWindowParts);
     HomeScreenParts::setInstance(&g_homeScreenParts);
+    PlaybackWindowParts::setInstance(&g_playbackWindowParts);
     OrvSDP *sdp = OrvSDP::instance();
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
@@ -424,6 +442,7 @@ void uninstallServices()
     OrvSdpSubsystemFactory::setInstance(nullptr);
     MainWindowParts::setInstance(nullptr);
     HomeScreenParts::setInstance(nullptr);
+    PlaybackWindowParts::setInstance(nullptr);
 }
 
 } // namespace Zu

@@ -59,6 +59,9 @@
 #include "platform/typed/sdppromolinkedcontent.h"
 #include "app/core/vodfacts.h"
 #include "app/mainwindowparts.h"
+#include "playback/playbackwindowparts.h"
+#include "tvscreens/widgets/radiologo.h"
+#include "tvscreens/widgets/recommendedmovieswidget.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "orvlogcapture.h"
@@ -303,6 +306,31 @@ private Q_SLOTS:
         QVERIFY(!Zu::MainWindowParts::instance());
         QVERIFY(!Zu::HomeScreenParts::instance());
         setGlobalApplicationContext(nullptr);
+    }
+
+    // The playback window gets the real shelf and radio logo as the parent's
+    // children; there is no episode panel in the program yet.
+    void playbackWindowPartsAreTheRealOnes()
+    {
+        TestStbBase stb;
+        stb.resolution = OrvStb::HD720;
+        OrvRegistry registry;
+        QVERIFY(!Zu::PlaybackWindowParts::instance());
+        Zu::installServices();
+        Zu::PlaybackWindowParts *parts = Zu::PlaybackWindowParts::instance();
+        QVERIFY(parts);
+        {
+            QWidget window;
+            auto *shelf = qobject_cast<RecommendedMoviesWidget *>(parts->createRecommendedMoviesWidget(&window));
+            QVERIFY(shelf);
+            QCOMPARE(shelf->parentWidget(), &window);
+            auto *logo = qobject_cast<RadioLogo *>(parts->createRadioLogo(&window));
+            QVERIFY(logo);
+            QCOMPARE(logo->parentWidget(), &window);
+            QVERIFY(!parts->createEpisodeInfoWidget(&window));
+        }
+        Zu::uninstallServices();
+        QVERIFY(!Zu::PlaybackWindowParts::instance());
     }
 
     // The main window's style step makes the shared dialogs through the

@@ -147,6 +147,13 @@ public:
         Q_UNUSED(movie)
         return false;
     }
+    // Whether the movie's asset bundle (its prices among it) is cached;
+    // false when not provided.
+    virtual bool hasAssets(int movieId) const
+    {
+        Q_UNUSED(movieId)
+        return false;
+    }
     // Loads the movie's asset bundle; null when nothing can be loaded.
     virtual Orv::AsyncTaskResult *loadMovieAssets(int movieId)
     {

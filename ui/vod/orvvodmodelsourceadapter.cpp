@@ -235,6 +235,12 @@ bool OrvVodModelSourceAdapter::isAnyPackageOfMovieAvailInLock(const OrvDataStora
     return m_module && m_module->isAnyPackageOfMovieAvailInLock(movie);
 }
 
+bool OrvVodModelSourceAdapter::hasAssets(int movieId) const
+{
+    const Sdp::Vod::AssetCache *cache = m_module ? m_module->assetCache() : nullptr;
+    return cache && cache->hasAssets(movieId);
+}
+
 Orv::AsyncTaskResult *OrvVodModelSourceAdapter::loadMovieAssets(int movieId)
 {
     Sdp::Vod::AssetCache *cache = m_module ? m_module->assetCache() : nullptr;

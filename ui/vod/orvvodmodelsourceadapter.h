@@ -61,6 +61,7 @@ public:
     QString movieUrl(const OrvDataStorageItem &movie) const override;
     QString videoUrl(const QString &fileName, const QVector<int> &packageIds) const override;
     bool isAnyPackageOfMovieAvailInLock(const OrvDataStorageItem &movie) const override;
+    bool hasAssets(int movieId) const override;
     Orv::AsyncTaskResult *loadMovieAssets(int movieId) override;
     int duration(const OrvDataStorageItem &movie) const override;
     QTime roundedDuration(const OrvDataStorageItem &movie) const override;

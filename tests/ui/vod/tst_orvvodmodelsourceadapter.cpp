@@ -84,9 +84,13 @@ private Q_SLOTS:
         rig.routes.usageRules[1] = "<row><id>7001</id><cur_id>8001</cur_id><cur_price>29950</cur_price>"
                                    "<cur_assetTypeExt>1</cur_assetTypeExt><cur_duration>172800</cur_duration></row>";
         QVERIFY(rig.load());
-        QVERIFY(rig.module->assetCache()->load(1001));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.module->assetCache()->hasAssets(1001), 10000);
         OrvVodModelSourceAdapter source(rig.module.get());
+        // The asset cache answers through the source.
+        QVERIFY(!source.hasAssets(1001));
+        QVERIFY(source.loadMovieAssets(1001));
+        QTRY_VERIFY_WITH_TIMEOUT(source.hasAssets(1001), 10000);
+        QVERIFY(rig.module->assetCache()->hasAssets(1001));
+        QVERIFY(!source.hasAssets(1002));
         OrvVodModelSource::setInstance(&source);
         OrvVodListModel model;
         QAbstractItemModelTester tester(&model);

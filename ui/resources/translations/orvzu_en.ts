@@ -1694,4 +1694,32 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <translation>Settings</translation>
     </message>
 </context>
+<!-- The shelf of recommended movies over the picture. -->
+<context>
+    <name>RecommendedMoviesWidget</name>
+    <message>
+        <source>RECOMMENDS</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>PRESS ON CHANNELS BUTTONS</source>
+        <translation>Press the channel buttons</translation>
+    </message>
+    <message>
+        <source>FOR MOVE TO LIST AND SELECT A MOVIE</source>
+        <translation>to go to the list and choose a movie</translation>
+    </message>
+    <message>
+        <source>PRESS ON</source>
+        <translation>Press</translation>
+    </message>
+    <message>
+        <source>FOR MOVE TO LIST</source>
+        <translation>to go to the list</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>or</translation>
+    </message>
+</context>
 </TS>

@@ -1710,4 +1710,32 @@ SERVER_QUOTA:
         <translation>Настройки</translation>
     </message>
 </context>
+<!-- The shelf of recommended movies over the picture. -->
+<context>
+    <name>RecommendedMoviesWidget</name>
+    <message>
+        <source>RECOMMENDS</source>
+        <translation>Рекомендуем</translation>
+    </message>
+    <message>
+        <source>PRESS ON CHANNELS BUTTONS</source>
+        <translation>Нажмите кнопки каналов</translation>
+    </message>
+    <message>
+        <source>FOR MOVE TO LIST AND SELECT A MOVIE</source>
+        <translation>чтобы перейти к списку и выбрать фильм</translation>
+    </message>
+    <message>
+        <source>PRESS ON</source>
+        <translation>Нажмите</translation>
+    </message>
+    <message>
+        <source>FOR MOVE TO LIST</source>
+        <translation>чтобы перейти к списку</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>или</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,240 @@
+// Pages of the live-TV overlays: the shelf of recommended movies (with and
+// without its hint, full and empty), the radio logo, the programme strip with
+// its arrows and buttons, both recommendation windows, and the activation
+// pictures with the login table. Rows come from the layout catalogue's
+// samples; a gradient stands in for the picture.
+
+#include "gallery.h"
+
+#include "layoutcases/layoutcases.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvcentereditemview.h"
+#include "toolkit/orvlistview.h"
+#include "tvscreens/widgets/activationimagewidget.h"
+#include "tvscreens/widgets/epginfowidget.h"
+#include "tvscreens/widgets/loginpasswordinfowidget.h"
+#include "tvscreens/widgets/orvzurecommendedchannelswindow.h"
+#include "tvscreens/widgets/orvzurecommendedcontentwindow.h"
+#include "tvscreens/widgets/radiologo.h"
+#include "tvscreens/widgets/recommendedmovieswidget.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QPalette>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+using Gallery::Screen;
+using LayoutCases::Row;
+
+// The picture behind the overlays: a dim evening landscape.
+class TvOverlayPicture : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, QColor(0x2a, 0x44, 0x66));
+        sky.setColorAt(0.55, QColor(0x7a, 0x6a, 0x52));
+        sky.setColorAt(1, QColor(0x26, 0x20, 0x1a));
+        painter.fillRect(rect(), sky);
+    }
+};
+
+QWidget *tvOverlayPicture(QWidget *page)
+{
+    auto *picture = new TvOverlayPicture(page);
+    picture->setGeometry(page->rect());
+    picture->show();
+    return picture;
+}
+
+// The interface's Russian texts, for as long as the page lives.
+void tvOverlayRussian(QWidget *page)
+{
+    auto *translator = new QTranslator(page);
+    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
+        QCoreApplication::installTranslator(translator);
+}
+
+// Count rows of the layouts' samples, each row holding the roles of all the
+// layouts named (a strip and its panel read different roles of one row).
+LayoutCases::RowModel *tvOverlayRows(QObject *parent, const QStringList &layouts, int count)
+{
+    QList<QList<Row>> samples;
+    for (const QString &id : layouts) {
+        if (const LayoutCases::Layout *layout = LayoutCases::findLayout(id))
+            samples << layout->samples;
+    }
+    QList<Row> rows;
+    for (int i = 0; i < count; ++i) {
+        Row row;
+        for (const QList<Row> &list : std::as_const(samples)) {
+            if (list.isEmpty())
+                continue;
+            const Row &sample = list.at(i % list.size());
+            for (auto it = sample.cbegin(); it != sample.cend(); ++it) {
+                if (!row.contains(it.key()))
+                    row.insert(it.key(), it.value());
+            }
+        }
+        rows << row;
+    }
+    return new LayoutCases::RowModel(rows, parent);
+}
+
+QPixmap tvOverlayPixmap(const QString &name, const QColor &tint = QColor())
+{
+    QPixmap pixmap(QStringLiteral(":/style/pix/") + name);
+    if (pixmap.isNull() || !tint.isValid())
+        return pixmap;
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), tint);
+    return pixmap;
+}
+
+RecommendedMoviesWidget *tvOverlayShelf(QWidget *page, const Screen &screen, int movies)
+{
+    tvOverlayRussian(page);
+    tvOverlayPicture(page);
+    auto *shelf = new RecommendedMoviesWidget(page);
+    if (movies > 0)
+        shelf->listView()->setModel(tvOverlayRows(shelf, {QStringLiteral("initRecommendedMoviesRender")}, movies));
+    shelf->retranslate();
+    const int height = screen.px(300);
+    shelf->setGeometry(0, page->height() - height, page->width(), height);
+    shelf->show();
+    return shelf;
+}
+
+void shelfPage(QWidget *page, const Screen &screen)
+{
+    RecommendedMoviesWidget *shelf = tvOverlayShelf(page, screen, 12);
+    Gallery::afterStyles([shelf] {
+        shelf->listView()->setCurrentIndex(shelf->listView()->model()->index(1, 0));
+        shelf->setFocus();
+    });
+}
+
+// As the playback window shows it: no hint, and nothing to recommend yet.
+void shelfEmptyPage(QWidget *page, const Screen &screen)
+{
+    RecommendedMoviesWidget *shelf = tvOverlayShelf(page, screen, 0);
+    shelf->setHintLabelsVisible(false);
+}
+
+void radioLogoPage(QWidget *page, const Screen &)
+{
+    tvOverlayPicture(page);
+    auto *logo = new RadioLogo(page);
+    logo->setGeometry(page->rect());
+    logo->setUrl(QStringLiteral(":/style/pix/mainmenu/logo.png"));
+}
+
+void epgStripPage(QWidget *page, const Screen &)
+{
+    tvOverlayRussian(page);
+    tvOverlayPicture(page);
+    auto *strip = new Zu::EpgInfoWidget(page);
+    // As the main window sets every list up: the panel follows the strip.
+    strip->listView()->setAutoSelectionDelay(0);
+    strip->setArrowIcons(tvOverlayPixmap(QStringLiteral("arrow_left.png"), QColor(0xc9, 0xd1, 0xda)),
+                         tvOverlayPixmap(QStringLiteral("arrow_left.png"), QColor(0xff, 0xb2, 0x2e)));
+    auto *model = tvOverlayRows(strip, {QStringLiteral("initProgramInfoRender"), QStringLiteral("initProgramDescriptionRender")}, 9);
+    strip->setModel(model);
+    strip->setGeometry(0, page->height() / 2, page->width(), page->height() / 2);
+    strip->show();
+    Gallery::afterStyles([strip, model] {
+        strip->resize(strip->sizeHint());
+        strip->move(0, strip->parentWidget()->height() - strip->height());
+        strip->setCurrentIndex(model->index(1, 0));
+        strip->setSettingsEnabled(false);
+        strip->setFocus();
+        strip->listView()->setFocus();
+    });
+}
+
+template<typename Window>
+void recommendationPage(QWidget *page, const QStringList &layouts)
+{
+    tvOverlayRussian(page);
+    tvOverlayPicture(page);
+    auto *window = new Window(page);
+    window->strip()->setAutoSelectionDelay(0);
+    auto *model = tvOverlayRows(window, layouts, 7);
+    window->setModel(model);
+    window->setGeometry(page->rect());
+    window->show();
+    Gallery::afterStyles([window, model] {
+        window->strip()->setCurrentIndex(model->index(2, 0));
+        window->setFocus();
+        window->hide();
+        window->show();
+    });
+}
+
+void recommendedChannelsPage(QWidget *page, const Screen &)
+{
+    recommendationPage<OrvZuRecommendedChannelsWindow>(
+        page, {QStringLiteral("initRecommendedProgramRender"), QStringLiteral("initRecommendedProgramInfoRender")});
+}
+
+void recommendedContentPage(QWidget *page, const Screen &)
+{
+    recommendationPage<OrvZuRecommendedContentWindow>(
+        page, {QStringLiteral("initRecommendedVodRender"), QStringLiteral("initRecommendedContentInfoRender")});
+}
+
+// The multi-screen activation page's two blocks on a panel.
+void activationPage(QWidget *page, const Screen &screen)
+{
+    auto *panel = new QWidget(page);
+    QPalette dark = panel->palette();
+    dark.setColor(QPalette::Window, QColor(0x1b, 0x21, 0x29));
+    panel->setPalette(dark);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(page->rect());
+    auto *images = new Zu::ActivationImageWidget(panel);
+    images->setArrowIcon(tvOverlayPixmap(QStringLiteral("arrow_right.png"), QColor(0xff, 0xb2, 0x2e)));
+    images->setDeviceImageUrl(QStringLiteral(":/style/pix/files/Video_big.png"));
+    images->setActivationImageUrl(QStringLiteral(":/style/pix/files/Picture_big.png"));
+    auto *login = new Zu::LoginPasswordInfoWidget(panel);
+    login->setLoginHeader(QStringLiteral("Логин:"));
+    login->setPasswordHeader(QStringLiteral("Пароль для входа:"));
+    login->setLoginText(QStringLiteral("a.korolyova.long.account.name@example.org"));
+    login->setPasswordText(QStringLiteral("Кх7-п2Qz"));
+    Gallery::afterStyles([panel, images, login, screen] {
+        // Sized by their hints in the fonts they are shown with.
+        panel->ensurePolished();
+        images->resize(images->sizeHint());
+        images->move((panel->width() - images->width()) / 2, screen.px(120));
+        login->resize(login->sizeHint());
+        login->move((panel->width() - login->width()) / 2, images->geometry().bottom() + screen.px(60));
+    });
+}
+
+Gallery::GroupPages tvWidgets2Pages()
+{
+    return {
+        {QStringLiteral("tvwidgets2-shelf"), shelfPage},
+        {QStringLiteral("tvwidgets2-shelf-empty"), shelfEmptyPage},
+        {QStringLiteral("tvwidgets2-radio-logo"), radioLogoPage},
+        {QStringLiteral("tvwidgets2-epg-strip"), epgStripPage},
+        {QStringLiteral("tvwidgets2-recommended-channels"), recommendedChannelsPage},
+        {QStringLiteral("tvwidgets2-recommended-content"), recommendedContentPage},
+        {QStringLiteral("tvwidgets2-activation"), activationPage},
+    };
+}
+
+const bool tvWidgets2PagesRegistered = Gallery::registerPageGroup("tvwidgets2", tvWidgets2Pages);
+
+} // namespace

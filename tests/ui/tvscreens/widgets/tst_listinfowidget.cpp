@@ -1,0 +1,258 @@
+// The list info widget over a plain model with a sizing render: the arrows
+// by row and focus, Up and Down between the strip and the buttons, the
+// layout of its parts, and the field-change connection across models.
+
+#include "tvscreens/widgets/listinfowidget.h"
+#include "tvscreens/widgets/listinfowidget_p.h"
+
+#include "fieldmodel.h"
+#include "paintrecorder.h"
+#include "sizingrender.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderwidget.h"
+#include "widgets/orvzustandardbuttons.h"
+#include "windowkeys.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// Two buttons for every item; records the hooks' calls.
+class TwoButtonsPrivate : public Zu::ListInfoWidgetPrivate
+{
+public:
+    QList<QModelIndex> setups;
+    QList<QAbstractItemModel *> listModelAtHook;
+
+    void onSetModel(QAbstractItemModel *) override { listModelAtHook << listView->model(); }
+    void onSetupButtons(const QModelIndex &index) override
+    {
+        setups << index;
+        addStandardButton(buttonBox, OrvZuStandardButtons::Ok);
+        addStandardButton(buttonBox, OrvZuStandardButtons::CANCEL);
+    }
+};
+
+class TwoButtonsWidget : public Zu::ListInfoWidget
+{
+public:
+    explicit TwoButtonsWidget(QWidget *parent = nullptr) : Zu::ListInfoWidget(*new TwoButtonsPrivate, parent) { }
+    TwoButtonsPrivate *hooks() const { return static_cast<TwoButtonsPrivate *>(d_ptr.get()); }
+    QList<QPair<QModelIndex, int>> fieldChanges;
+
+protected:
+    void onDataFieldChanged(const QModelIndex &index, int role) override { fieldChanges << qMakePair(index, role); }
+};
+
+class KeyScreen : public QWidget
+{
+public:
+    QList<int> passedKeys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { passedKeys << event->key(); }
+};
+
+// The screen's window as the program's windows are: a sub-window over the
+// whole screen, where the focus moves.
+QWidget *subwindowOf(QWidget *screen)
+{
+    auto *subwindow = new QWidget(screen, Qt::SubWindow);
+    subwindow->setGeometry(screen->rect());
+    return subwindow;
+}
+
+QPixmap arrowPixmap(const QColor &color)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+} // namespace
+
+class tst_ListInfoWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void arrowsByRowAndFocus_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("first of three") << 3 << 0 << false << true;
+        QTest::newRow("middle") << 3 << 1 << true << true;
+        QTest::newRow("last") << 3 << 2 << true << false;
+        QTest::newRow("only one") << 1 << 0 << false << false;
+        QTest::newRow("empty") << 0 << -1 << false << false;
+    }
+    void arrowsByRowAndFocus()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, current);
+        QFETCH(bool, left);
+        QFETCH(bool, right);
+        FieldModel model(rows);
+        KeyScreen screen;
+        screen.resize(1280, 720);
+        auto *widget = new TwoButtonsWidget(subwindowOf(&screen));
+        widget->listView()->setAutoSelectionDelay(0);
+        widget->setGeometry(0, 360, 1280, 360);
+        auto *render = new SizingRender(widget);
+        render->hint = QSize(300, 120);
+        widget->listView()->setItemRender(render);
+        widget->setArrowIcons(arrowPixmap(Qt::gray), arrowPixmap(Qt::yellow));
+        widget->setModel(&model);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        if (current >= 0)
+            widget->setCurrentIndex(model.index(current, 0));
+        QCOMPARE(widget->currentIndex().row(), current);
+        QCOMPARE(widget->arrowRect(Qt::LeftEdge).isValid(), left);
+        QCOMPARE(widget->arrowRect(Qt::RightEdge).isValid(), right);
+
+        PaintRecorder recorder(widget->size());
+        widget->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+        QCOMPARE(int(recorder.commands(PaintCommand::Picture).size()), int(left) + int(right));
+
+        // The focused look follows the strip's focus.
+        widget->setFocus();
+        QTRY_VERIFY(widget->buttonBox()->hasFocus() || rows == 0);
+        QVERIFY(!widget->arrowsFocused());
+        if (rows > 0) {
+            WindowKeys::press(&screen, Qt::Key_Up);
+            QVERIFY(widget->listView()->hasFocus());
+            QVERIFY(widget->arrowsFocused());
+            WindowKeys::press(&screen, Qt::Key_Down);
+            QVERIFY(widget->buttonBox()->hasFocus());
+            QVERIFY(!widget->arrowsFocused());
+        }
+    }
+
+    // Up from the strip and Down from the buttons have nowhere to go: the
+    // screen gets them.
+    void keysBeyondTheChainPass()
+    {
+        FieldModel model(4);
+        KeyScreen screen;
+        screen.resize(1280, 720);
+        auto *widget = new TwoButtonsWidget(subwindowOf(&screen));
+        widget->listView()->setAutoSelectionDelay(0);
+        widget->setGeometry(0, 360, 1280, 360);
+        auto *render = new SizingRender(widget);
+        widget->listView()->setItemRender(render);
+        widget->setModel(&model);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        widget->setCurrentIndex(model.index(1, 0));
+        QTRY_COMPARE(widget->hooks()->setups.last(), model.index(1, 0));
+        QCOMPARE(widget->buttonBox()->buttonCount(), 2);
+        widget->setFocus();
+        QTRY_VERIFY(widget->buttonBox()->hasFocus());
+        WindowKeys::press(&screen, Qt::Key_Down);
+        QCOMPARE(screen.passedKeys, QList<int>({Qt::Key_Down}));
+        WindowKeys::press(&screen, Qt::Key_Up);
+        QVERIFY(widget->listView()->hasFocus());
+        WindowKeys::press(&screen, Qt::Key_Up);
+        QCOMPARE(screen.passedKeys, QList<int>({Qt::Key_Down, Qt::Key_Up}));
+        // Right moves the strip, and the buttons follow the new item.
+        WindowKeys::press(&screen, Qt::Key_Right);
+        QCOMPARE(widget->currentIndex().row(), 2);
+        QTRY_COMPARE(widget->hooks()->setups.last(), model.index(2, 0));
+        QCOMPARE(widget->infoWidget()->contentIndex(), model.index(2, 0));
+
+        QSignalSpy pressed(widget, qOverload<int>(&Zu::ListInfoWidget::buttonPressed));
+        QSignalSpy pressedWithData(widget, qOverload<int, const QVariant &>(&Zu::ListInfoWidget::buttonPressed));
+        WindowKeys::press(&screen, Qt::Key_Down);
+        WindowKeys::press(&screen, Qt::Key_Return);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.first().first().toInt(), int(OrvZuStandardButtons::Ok));
+        QCOMPARE(pressedWithData.size(), 1);
+    }
+
+    void layoutOfTheParts()
+    {
+        FieldModel model(5);
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *widget = new TwoButtonsWidget(&screen);
+        widget->listView()->setAutoSelectionDelay(0);
+        QCOMPARE(widget->sizeHint(), QSize(1280, 360));
+        QCOMPARE(Zu::ListInfoWidget().sizeHint(), QWidget().sizeHint());
+        auto *render = new SizingRender(widget);
+        render->hint = QSize(300, 120);
+        widget->listView()->setItemRender(render);
+        widget->setContentsMargins(64, 10, 40, 12);
+        widget->setArrowIndent(8);
+        QCOMPARE(widget->arrowIndent(), 8);
+        widget->setArrowIcons(arrowPixmap(Qt::gray), arrowPixmap(Qt::yellow));
+        widget->setModel(&model);
+        widget->setGeometry(0, 360, 1280, 360);
+        widget->setCurrentIndex(model.index(2, 0));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(widget->buttonBox()->buttonCount(), 2);
+
+        const QRect list = widget->listView()->geometry();
+        QCOMPARE(list.topLeft(), QPoint(64, 10));
+        QCOMPARE(list.width(), 1280 - 64 - 40);
+        QVERIFY(list.height() >= 120);
+        const QRect left = widget->arrowRect(Qt::LeftEdge);
+        const QRect right = widget->arrowRect(Qt::RightEdge);
+        QCOMPARE(left, QRect(64 - 24 - 8, list.center().y() - 12, 24, 24));
+        QCOMPARE(right, QRect(64 + 300 + 8, left.y(), 24, 24));
+
+        const QRect clock = widget->clock()->geometry();
+        QCOMPARE(clock.right(), 1280 - 40 - 1);
+        QCOMPARE(clock.bottom(), 360 - 12 - 1);
+        const QRect buttons = widget->buttonBox()->geometry();
+        QCOMPARE(buttons.left(), 64);
+        QCOMPARE(buttons.bottom(), 360 - 12 - 1);
+        QCOMPARE(buttons.size(), widget->buttonBox()->sizeHint());
+        const QRect info = widget->infoWidget()->geometry();
+        QCOMPARE(info.top(), list.bottom() + 1 + widget->fontMetrics().lineSpacing());
+        QCOMPARE(info.left(), 64);
+        QCOMPARE(info.width(), list.width());
+        QCOMPARE(info.bottom(), buttons.top() - 1);
+    }
+
+    // The field changes come from the model now shown only; the hook sees
+    // the new model while the list still has the old one.
+    void fieldChangesFollowTheModel()
+    {
+        FieldModel first(3);
+        FieldModel second(2);
+        QStandardItemModel plain;
+        TwoButtonsWidget widget;
+        widget.setModel(&first);
+        // The strip listens too.
+        const int receivers = first.fieldReceivers();
+        QVERIFY(receivers >= 1);
+        widget.setModel(&second);
+        QCOMPARE(widget.model(), &second);
+        QCOMPARE(first.fieldReceivers(), 0);
+        QCOMPARE(second.fieldReceivers(), receivers);
+        QCOMPARE(widget.hooks()->listModelAtHook,
+                 QList<QAbstractItemModel *>({nullptr, static_cast<QAbstractItemModel *>(&first)}));
+        Q_EMIT first.dataFieldChanged(first.index(0, 0), 37);
+        Q_EMIT second.dataFieldChanged(second.index(1, 0), 36);
+        QCOMPARE(widget.fieldChanges.size(), 1);
+        QCOMPARE(widget.fieldChanges.first().first, second.index(1, 0));
+        QCOMPARE(widget.fieldChanges.first().second, 36);
+        // A model without field changes, and none at all.
+        widget.setModel(&plain);
+        QCOMPARE(second.fieldReceivers(), 0);
+        widget.setModel(nullptr);
+        QVERIFY(!widget.model());
+    }
+};
+
+QTEST_MAIN(tst_ListInfoWidget)
+#include "tst_listinfowidget.moc"

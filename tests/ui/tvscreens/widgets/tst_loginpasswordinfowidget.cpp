@@ -1,0 +1,81 @@
+// The login and password table: captions on the left, texts aligned right
+// of the wider caption, the rows apart by the vertical spacing.
+
+#include "tvscreens/widgets/loginpasswordinfowidget.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+class tst_LoginPasswordInfoWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tableGeometry_data()
+    {
+        QTest::addColumn<QString>("loginHeader");
+        QTest::addColumn<QString>("passwordHeader");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("cyrillic") << "Логин:" << "Пароль для входа:" << "user-4711" << "Кх7#п2";
+        QTest::newRow("latin, long login") << "Login:" << "Password:" << "a.very.long.login.name@example.org" << "x";
+        QTest::newRow("empty texts") << "Login:" << "Password:" << "" << "";
+    }
+    void tableGeometry()
+    {
+        QFETCH(QString, loginHeader);
+        QFETCH(QString, passwordHeader);
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        Zu::LoginPasswordInfoWidget widget;
+        widget.setHorizontalSpacing(16);
+        widget.setVerticalSpacing(8);
+        QCOMPARE(widget.horizontalSpacing(), 16);
+        QCOMPARE(widget.verticalSpacing(), 8);
+        widget.setLoginHeader(loginHeader);
+        widget.setPasswordHeader(passwordHeader);
+        widget.setLoginText(login);
+        widget.setPasswordText(password);
+        QCOMPARE(widget.loginHeaderLabel()->foregroundRole(), QPalette::Mid);
+        QCOMPARE(widget.passwordHeaderLabel()->foregroundRole(), QPalette::Mid);
+        QCOMPARE(widget.loginLabel()->text(), login);
+        QCOMPARE(widget.passwordLabel()->text(), password);
+
+        const QSize loginCaption = widget.loginHeaderLabel()->sizeHint();
+        const QSize passwordCaption = widget.passwordHeaderLabel()->sizeHint();
+        const QSize loginText = widget.loginLabel()->sizeHint();
+        const QSize passwordText = widget.passwordLabel()->sizeHint();
+        const QSize hint = widget.sizeHint();
+        // Both texts fit after the wider caption.
+        QCOMPARE(hint.width(), qMax(loginCaption.width(), passwordCaption.width()) + 16
+                                   + qMax(loginText.width(), passwordText.width()));
+        QCOMPARE(hint.height(), loginCaption.height() + 8 + passwordCaption.height());
+
+        widget.resize(hint);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const int x = qMax(loginCaption.width(), passwordCaption.width()) + 16;
+        QCOMPARE(widget.loginHeaderLabel()->geometry(), QRect(QPoint(0, 0), loginCaption));
+        QCOMPARE(widget.passwordHeaderLabel()->geometry(),
+                 QRect(QPoint(0, hint.height() - passwordCaption.height()), passwordCaption));
+        QCOMPARE(widget.loginLabel()->geometry(), QRect(QPoint(x, 0), loginText));
+        QCOMPARE(widget.passwordLabel()->geometry(),
+                 QRect(QPoint(x, hint.height() - passwordText.height()), passwordText));
+        QVERIFY(widget.loginLabel()->geometry().right() < hint.width());
+        QVERIFY(widget.passwordLabel()->geometry().right() < hint.width());
+        // The rows do not overlap.
+        QVERIFY(widget.loginLabel()->geometry().bottom() < widget.passwordLabel()->geometry().top());
+    }
+
+    void negativeSpacingsCountAsNone()
+    {
+        Zu::LoginPasswordInfoWidget widget;
+        widget.setHorizontalSpacing(-4);
+        widget.setVerticalSpacing(-4);
+        QCOMPARE(widget.horizontalSpacing(), 0);
+        QCOMPARE(widget.verticalSpacing(), 0);
+    }
+};
+
+QTEST_MAIN(tst_LoginPasswordInfoWidget)
+#include "tst_loginpasswordinfowidget.moc"

@@ -1,0 +1,336 @@
+// The shelf of recommended movies over a VOD source double: the category and
+// filter it lists, the price loads on each show, the highlight report, the
+// header texts and hint, keys and the style's gap.
+
+#include "tvscreens/widgets/recommendedmovieswidget.h"
+
+#include "core/orvtime.h"
+#include "infrastructure/loaders/orvasynctaskresult.h"
+#include "models/orvvodlistmodel.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+#include "statistics/orvstatisticscollector.h"
+#include "statistics/orvstatisticscollectorimpl.h"
+#include "teststbbase.h"
+#include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvlistview.h"
+#include "vodsourcedouble.h"
+#include "windowkeys.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QKeyEvent>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Highlight {
+    int id;
+    quint32 position;
+    QString text;
+    QDateTime time;
+};
+
+class HighlightRecorder : public OrvStatisticsCollectorImpl
+{
+public:
+    explicit HighlightRecorder(QList<Highlight> *highlights) : m_highlights(highlights) { }
+    void logHighlightVodItem(int itemId, quint32 position, const QString &text, QDateTime time) override
+    {
+        *m_highlights << Highlight{itemId, position, text, time};
+    }
+
+private:
+    QList<Highlight> *m_highlights;
+};
+
+// The VOD source with an asset cache: ids in cached have their assets;
+// every load is kept for the test to finish.
+class AssetSourceDouble : public VodSourceDouble
+{
+public:
+    QSet<int> cached;
+    mutable QList<int> loads;
+    std::vector<std::unique_ptr<Orv::AsyncTaskResult>> results;
+
+    bool hasAssets(int movieId) const override { return cached.contains(movieId); }
+    Orv::AsyncTaskResult *loadMovieAssets(int movieId) override
+    {
+        loads << movieId;
+        results.push_back(std::make_unique<Orv::AsyncTaskResult>());
+        return results.back().get();
+    }
+};
+
+// Records the keys that reach it.
+class ShelfScreen : public QWidget
+{
+public:
+    QList<int> passedKeys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { passedKeys << event->key(); }
+};
+
+const int kCategory = 77;
+
+} // namespace
+
+class tst_RecommendedMoviesWidget : public QObject
+{
+    Q_OBJECT
+
+    QList<Highlight> highlights;
+    std::unique_ptr<OrvStatisticsCollector> statistics;
+    std::unique_ptr<TestStbBase> stb;
+    std::unique_ptr<AssetSourceDouble> source;
+
+    void addMovies(const QString &category, int count)
+    {
+        QList<OrvDataStorageItem> rows;
+        for (int i = 0; i < count; ++i) {
+            OrvDataStorageItem movie = VodSourceDouble::record("film", 100 + i);
+            movie.insert("ir", true);
+            rows << movie;
+            source->movieById.insert(100 + i, movie);
+            source->durations.insert(100 + i, 5400 + i);
+        }
+        source->byCategory.insert(category, rows);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!OrvStatisticsCollector::instance())
+            statistics = std::make_unique<OrvStatisticsCollector>();
+        OrvStatisticsCollector::instance()->addStatisticCollectorImpl(new HighlightRecorder(&highlights));
+    }
+
+    void cleanupTestCase() { statistics.reset(); }
+
+    void init()
+    {
+        highlights.clear();
+        stb = std::make_unique<TestStbBase>();
+        stb->resolution = OrvStb::HD720;
+        source = std::make_unique<AssetSourceDouble>();
+        source->genreIds.insert(QString::fromLatin1(RecommendedMoviesWidget::CategoryExternalId), kCategory);
+        source->genreIds.insert(QString::fromLatin1(RecommendedMoviesWidget::HotelCategoryExternalId), kCategory + 1);
+        addMovies(QString::number(kCategory), 4);
+        OrvSDP::instance()->account().accountType.clear();
+    }
+
+    void cleanup()
+    {
+        orv_unfreezeTime();
+        source.reset();
+        stb.reset();
+    }
+
+    void listsTheOperatorsCategoryWithItsFilter_data()
+    {
+        QTest::addColumn<bool>("hotel");
+        QTest::addColumn<int>("category");
+        QTest::newRow("household") << false << kCategory;
+        QTest::newRow("hotel") << true << kCategory + 1;
+    }
+    void listsTheOperatorsCategoryWithItsFilter()
+    {
+        QFETCH(bool, hotel);
+        QFETCH(int, category);
+        if (hotel)
+            OrvSDP::instance()->account().accountType = QString::fromLatin1(OrvSDPAccount::ACCOUNT_TYPE_HOTEL);
+        addMovies(QString::number(kCategory + 1), 2);
+        RecommendedMoviesWidget widget;
+        QCOMPARE(widget.listView()->objectName(), QStringLiteral("SuperPremier_ListView"));
+        QCOMPARE(widget.focusProxy(), widget.listView());
+        QVERIFY(widget.autoFillBackground());
+        QCOMPARE(widget.backgroundRole(), QPalette::Base);
+        QCOMPARE(source->lastFilter.categoryId, QString::number(category));
+        QCOMPARE(source->lastFilter.promoted, 1);
+        QCOMPARE(source->lastFilter.bundleSwitch, 0);
+        QCOMPARE(source->lastFilter.erotic, 0);
+        QCOMPARE(widget.model()->rowCount(), hotel ? 2 : 4);
+    }
+
+    // Each show asks for the assets of the listed movies not yet cached; a
+    // load that ends after the shelf is gone touches nothing.
+    void eachShowLoadsOnlyUncachedAssets()
+    {
+        source->cached = {101, 103};
+        auto widget = std::make_unique<RecommendedMoviesWidget>();
+        widget->resize(1280, 300);
+        widget->show();
+        QCOMPARE(source->loads, QList<int>({100, 102}));
+        source->results.at(0)->notifyReady();
+        source->cached.insert(100);
+        widget->hide();
+        widget->show();
+        QCOMPARE(source->loads, QList<int>({100, 102, 102}));
+        Orv::AsyncTaskResult *late = source->results.back().get();
+        widget.reset();
+        late->setErrorType(Orv::AsyncTaskResult::NetworkError);
+        late->notifyReady();
+        source->results.at(1)->notifyReady();
+    }
+
+    void selectedMovieAndHighlightReport()
+    {
+        orv_freezeTime(QDateTime(QDate(2026, 3, 1), QTime(20, 15), Qt::UTC));
+        ShelfScreen screen;
+        screen.resize(1280, 720);
+        auto *widget = new RecommendedMoviesWidget(&screen);
+        widget->setGeometry(0, 400, 1280, 300);
+        // Hidden: nothing is reported.
+        widget->hide();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        widget->listView()->setCurrentIndex(widget->model()->index(2, 0));
+        widget->emitViewSelectionChanged();
+        QVERIFY(highlights.isEmpty());
+
+        widget->show();
+        highlights.clear();
+        widget->emitViewSelectionChanged();
+        QCOMPARE(highlights.size(), 1);
+        QCOMPARE(highlights.first().id, 102);
+        QCOMPARE(highlights.first().position, 2u);
+        QCOMPARE(highlights.first().text, QStringLiteral("SUPER_PREMIER_LIDERI_PROSMOTROV"));
+        QCOMPARE(highlights.first().time, orv_currentDateTime());
+
+        QCOMPARE(widget->selectedMovieId(), 102);
+        QCOMPARE(widget->selectedPosition(), 2);
+        QCOMPARE(widget->selectedShelfId(), QStringLiteral("LIDERI_PROSMOTROV"));
+        QCOMPARE(widget->selectedMovieDuration(), 5402);
+        QVERIFY(widget->selectedMovieLink().startsWith(QStringLiteral("linkTo?movieId=102&")));
+
+        // OK on a cover chooses it and goes no further.
+        QSignalSpy chosen(widget, &Zu::PlaybackRecommendations::recommendedMovieSelected);
+        widget->setFocus();
+        QTRY_VERIFY(widget->listView()->hasFocus());
+        WindowKeys::press(&screen, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(screen.passedKeys.isEmpty());
+        // Keys the shelf does not use reach the screen.
+        WindowKeys::press(&screen, Qt::Key_Escape);
+        QCOMPARE(screen.passedKeys, QList<int>({Qt::Key_Escape}));
+    }
+
+    void noSelectionAnswersNothing()
+    {
+        source->byCategory.clear();
+        RecommendedMoviesWidget widget;
+        widget.resize(1280, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QCOMPARE(widget.model()->rowCount(), 0);
+        widget.emitViewSelectionChanged();
+        QVERIFY(highlights.isEmpty());
+        QCOMPARE(widget.selectedMovieId(), 0);
+        QCOMPARE(widget.selectedPosition(), -1);
+        QCOMPARE(widget.selectedMovieDuration(), 0);
+        QVERIFY(widget.selectedMovieLink().isEmpty());
+    }
+
+    void headerTextsAndHint_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("hd") << int(OrvStb::HD720) << "PRESS ON CHANNELS BUTTONS" << "FOR MOVE TO LIST AND SELECT A MOVIE";
+        QTest::newRow("sd") << int(OrvStb::SD576) << "PRESS ON" << "FOR MOVE TO LIST";
+    }
+    void headerTextsAndHint()
+    {
+        QFETCH(int, resolution);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        stb->resolution = OrvStb::GraphicResolution(resolution);
+        RecommendedMoviesWidget widget;
+        const QList<QLabel *> hints = widget.findChildren<QLabel *>(QStringLiteral("Instruction_QLabel"));
+        QCOMPARE(hints.size(), 3);
+        for (QLabel *hint : hints)
+            QVERIFY(hint->text().isEmpty());
+        widget.retranslate();
+        QStringList texts;
+        for (QLabel *hint : hints)
+            texts << hint->text();
+        QCOMPARE(texts, QStringList({first, QStringLiteral("OR"), second}));
+        const QList<QLabel *> labels = widget.findChildren<QLabel *>();
+        QLabel *title = nullptr;
+        for (QLabel *label : labels) {
+            if (label->text() == QLatin1String("RECOMMENDS"))
+                title = label;
+        }
+        QVERIFY(title);
+        // The two key pictures come from the core style set.
+        int keyIcons = 0;
+        for (QLabel *label : labels) {
+            if (!label->pixmap().isNull()) {
+                ++keyIcons;
+                QCOMPARE(label->maximumHeight(), label->pixmap().height());
+            }
+        }
+        QCOMPARE(keyIcons, 2);
+
+        widget.resize(1280, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.setHintLabelsVisible(false);
+        QStringList visible;
+        for (QLabel *label : labels) {
+            if (label->isVisible())
+                visible << label->text();
+        }
+        QCOMPARE(visible, QStringList({QStringLiteral("RECOMMENDS")}));
+        widget.setHintLabelsVisible(true);
+        for (QLabel *label : labels)
+            QVERIFY(label->isVisible());
+    }
+
+    // Margins and the gap under the header come with the style event; the
+    // gap stays one gap however many style events arrive.
+    void styleEventsKeepOneGap_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<int>("gap");
+        QTest::newRow("twelve") << 12 << 12;
+        QTest::newRow("negative") << -5 << 0;
+    }
+    void styleEventsKeepOneGap()
+    {
+        QFETCH(int, spacing);
+        QFETCH(int, gap);
+        RecommendedMoviesWidget widget;
+        widget.setContentMargins(OrvMargins(10, 20, 30, 40));
+        widget.setSpacing(spacing);
+        widget.setSelectionFrameWidth(4);
+        QCOMPARE(widget.selectionFrameWidth(), 4);
+        // Stored only until the style event.
+        QCOMPARE(widget.layout()->contentsMargins(), QMargins());
+        widget.resize(1280, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const int heightWithoutGap = widget.sizeHint().height();
+        QList<int> heights;
+        for (int i = 0; i < 3; ++i) {
+            QEvent styled(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent));
+            QCoreApplication::sendEvent(&widget, &styled);
+            heights << widget.sizeHint().height();
+        }
+        QCOMPARE(widget.layout()->contentsMargins(), QMargins(10, 20, 30, 40));
+        QCOMPARE(heights.at(0), heightWithoutGap + 20 + 40 + gap);
+        QCOMPARE(heights.at(2), heights.at(0));
+        widget.layout()->activate();
+        QCOMPARE(widget.listView()->x(), 10);
+    }
+};
+
+QTEST_MAIN(tst_RecommendedMoviesWidget)
+#include "tst_recommendedmovieswidget.moc"

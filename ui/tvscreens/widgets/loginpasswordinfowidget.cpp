@@ -1,0 +1,105 @@
+#include "tvscreens/widgets/loginpasswordinfowidget.h"
+
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvabstractitemview.h"
+
+#include <QtCore/QEvent>
+
+#include <QtWidgets/QLabel>
+
+namespace Zu {
+
+LoginPasswordInfoWidget::LoginPasswordInfoWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_loginHeader(new QLabel(this))
+    , m_passwordHeader(new QLabel(this))
+    , m_login(new QLabel(this))
+    , m_password(new QLabel(this))
+{
+    m_loginHeader->setForegroundRole(QPalette::Mid);
+    m_passwordHeader->setForegroundRole(QPalette::Mid);
+}
+
+void LoginPasswordInfoWidget::setLoginHeader(const QString &text)
+{
+    m_loginHeader->setText(text);
+    relayout();
+}
+
+void LoginPasswordInfoWidget::setPasswordHeader(const QString &text)
+{
+    m_passwordHeader->setText(text);
+    relayout();
+}
+
+void LoginPasswordInfoWidget::setLoginText(const QString &text)
+{
+    m_login->setText(text);
+    relayout();
+}
+
+void LoginPasswordInfoWidget::setPasswordText(const QString &text)
+{
+    m_password->setText(text);
+    relayout();
+}
+
+int LoginPasswordInfoWidget::horizontalSpacing() const
+{
+    return m_horizontalSpacing;
+}
+
+void LoginPasswordInfoWidget::setHorizontalSpacing(int spacing)
+{
+    m_horizontalSpacing = qMax(0, spacing);
+    relayout();
+}
+
+int LoginPasswordInfoWidget::verticalSpacing() const
+{
+    return m_verticalSpacing;
+}
+
+void LoginPasswordInfoWidget::setVerticalSpacing(int spacing)
+{
+    m_verticalSpacing = qMax(0, spacing);
+    relayout();
+}
+
+QSize LoginPasswordInfoWidget::sizeHint() const
+{
+    // The texts start together after the wider caption: the widest text
+    // goes after it, whichever row the wider caption is in.
+    const int captions = qMax(m_loginHeader->sizeHint().width(), m_passwordHeader->sizeHint().width());
+    const int texts = qMax(m_login->sizeHint().width(), m_password->sizeHint().width());
+    return QSize(captions + m_horizontalSpacing + texts,
+                 m_loginHeader->sizeHint().height() + m_verticalSpacing + m_passwordHeader->sizeHint().height());
+}
+
+void LoginPasswordInfoWidget::customEvent(QEvent *event)
+{
+    if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
+        relayout();
+    QWidget::customEvent(event);
+}
+
+void LoginPasswordInfoWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void LoginPasswordInfoWidget::relayout()
+{
+    for (QLabel *label : {m_loginHeader, m_passwordHeader, m_login, m_password})
+        label->resize(label->sizeHint());
+    alignWidget(m_loginHeader, Qt::AlignLeft | Qt::AlignTop);
+    alignWidget(m_passwordHeader, Qt::AlignLeft | Qt::AlignBottom);
+    const int x = contentsRect().left() + qMax(m_loginHeader->width(), m_passwordHeader->width()) + m_horizontalSpacing;
+    alignWidget(m_login, Qt::AlignTop);
+    m_login->move(x, m_loginHeader->y());
+    alignWidget(m_password, Qt::AlignBottom);
+    m_password->move(x, m_password->y());
+}
+
+} // namespace Zu

@@ -1,0 +1,31 @@
+#include "tvscreens/widgets/orvzumainmenuitemlayout.h"
+
+#include "toolkit/orvabstractitemview.h"
+
+#include <QtCore/QAbstractItemModel>
+
+OrvZuMainMenuItemLayout::OrvZuMainMenuItemLayout(OrvAbstractItemView *view) : OrvItemBoxLayout(view), m_view(view) { }
+
+int OrvZuMainMenuItemLayout::margin() const
+{
+    return m_margin;
+}
+
+void OrvZuMainMenuItemLayout::setMargin(int margin)
+{
+    m_margin = margin;
+}
+
+QPoint OrvZuMainMenuItemLayout::itemPosition(int position) const
+{
+    QPoint point = OrvItemBoxLayout::itemPosition(position);
+    const QAbstractItemModel *model = m_view ? m_view->model() : nullptr;
+    const int rows = model ? model->rowCount(m_view->rootIndex()) : 0;
+    if (rows <= 0)
+        return point;
+    const int width = m_view->contentsRect().width();
+    const int current = m_view->currentIndex().row();
+    // Both divisions truncate toward zero, as C++'s integer division does.
+    point.rx() += ((width - 2 * m_margin) * (current - rows / 2)) / rows;
+    return point;
+}
