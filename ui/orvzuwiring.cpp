@@ -212,6 +212,7 @@ public:
     OrvSDPVodModule *vodModule() const override { return g_vodModule.data(); }
     Orv::SdpKaraokeModule *karaokeModule() const override { return g_karaokeModule.get(); }
     OrvSDPSocialNetworkModule *socialModule() const override { return OrvSDPSocialNetworkModule::instance(); }
+    Zu::Analytics::PromotionUsageTracker *promotionTracker() const override;
 };
 
 ProgramServices g_services;
@@ -271,6 +272,11 @@ std::unique_ptr<Ulpa::PaymentSystemAccessAdapter> g_paymentSystemAccess;
 // module of its own.
 std::unique_ptr<OrvPromoLinkedContent> g_promoContent;
 QPointer<Zu::Analytics::PromotionUsageTracker> g_promotionTracker;
+
+Zu::Analytics::PromotionUsageTracker *ProgramServices::promotionTracker() const
+{
+    return g_promotionTracker.data();
+}
 
 } // namespace
 

@@ -5,6 +5,9 @@
 #include "core/orvid.h"
 #include "core/orvstb.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
+#include "livetv/orvsdpbtvmoduleevent.h"
+#include "platform/client/orvsdpservicecontrollerevent.h"
+#include "social/orvsdpugcmoduleevent.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -314,6 +317,17 @@ public Q_SLOTS:
     void onfocusChanged(QWidget *old, QWidget *now);
     // A notification button's command (the first text is not used).
     void onNotificationActionSubmited(const QString &notificationType, const QString &command);
+
+    // Platform events (applicationcontroller_platformevents.cpp): what the
+    // TV, service, message, questionnaire and upload modules report
+    // becomes a notice, a dialog or a screen.
+    void onBtvModuleDataChanged(int role);
+    void onBtvModuleChangedEvent(const OrvSDPBTVModuleEvent &event);
+    void onServiceControlModuleChangeEvent(const OrvSDPServiceControllerEvent &event);
+    // The first new message, notified by its id (0 for an empty list).
+    void onMessagesModuleGotNewMessages(const QList<OrvDataStorageItem> &items);
+    void onQuestionaryModuleGotNewMessages(const OrvId &id, const QString &name);
+    void onUgcErrors(const OrvSDPUGCModuleEvent &event);
 
 Q_SIGNALS:
     // appLoadState() changed.

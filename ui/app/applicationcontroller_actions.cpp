@@ -49,16 +49,12 @@ public:
 
     void showPopupAfterTrasactionIfNeeded(const QString &sender, const QString &opened) override
     {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no popup banners yet after" << sender << "opened" << opened;
+        d->showPopupAfterTrasactionIfNeeded(sender, opened);
     }
 
     void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { d->notifyAboutNewEpisodes(); }
 
-    bool openEducation() override
-    {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no education genre link in the program: nothing opened";
-        return false;
-    }
+    bool openEducation() override { return d->openEducation(); }
 
     void resetMovieRoulette() override
     {
@@ -84,14 +80,10 @@ public:
 
     bool proccessLinkToCommand(const QString &sender, const QUrl &link) override
     {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "links not opened yet; from" << sender << "path" << link.path();
-        return true;
+        return d->proccessLinkToCommand(sender, link);
     }
 
-    void handleAnalyticLink(const QString &, bool opened) override
-    {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "analytic link not logged yet; opened:" << opened;
-    }
+    void handleAnalyticLink(const QString &link, bool opened) override { d->handleAnalyticLink(link, opened); }
 
     bool facadePlayLocalFile(const QString &path) override
     {

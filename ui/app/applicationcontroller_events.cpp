@@ -25,18 +25,15 @@
 #include "operations/standardcontrolmessageactions.h"
 #include "operations/texteventsnotificationcontroller.h"
 #include "platform/client/orvsdp.h"
-#include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpaccountwatcher.h"
 #include "platform/client/orvsdpservicecontrol.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/orvsdpmessagesmodule.h"
 #include "platform/typed/sdppromocodeinfo.h"
 #include "platform/typed/sdpservice.h"
-#include "playback/orvplayermanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/purchasedpreorderoffering.h"
-#include "widgets/orvzuuidialogs.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -259,6 +256,7 @@ void ApplicationController::initOperatorEvents()
         connect(services, &OrvSdpServiceControl::promoEndWarningForService, this,
                 &ApplicationController::onPromotionExpirationWarninForService);
     }
+    d->initPlatformEvents();
 }
 
 void ApplicationControllerPrivate::recommendTvPackage(int serviceId)
@@ -320,29 +318,6 @@ void ApplicationControllerPrivate::onProductOfferChanged()
     addLowestNotification(QCoreApplication::translate("QObject", "PRODUCT_OFFER_CHANGED_MESSAGE"));
     // Bound to the controller: a controller that goes first restarts nothing.
     QTimer::singleShot(orv_applyFastTimeMultiplyer(s_eventsRestartDelayMs), q, &ApplicationController::restartApplication);
-}
-
-void ApplicationControllerPrivate::onAccountStateChanged(int previousState, int state)
-{
-    const ApplicationServices *services = ApplicationServices::instance();
-    OrvPlayerManager *player = services ? services->playerManager() : nullptr;
-    const bool active = state == OrvSDPAccount::Active;
-    if (player) {
-        if (active)
-            player->resumeMedia();
-        else
-            player->stopMedia();
-    }
-    if (state == OrvSDPAccount::Closed)
-        OrvZuUIDialogs::offerRestartApp(ApplicationController::tr("ACCOUNT_CLOSED_HEADER"),
-                                        ApplicationController::tr("ACCOUNT_CLOSED_MESSAGE"));
-    else if (state == OrvSDPAccount::SelfBlocked)
-        addHighestNotification(ApplicationController::tr("SELF_BLOCKED_HEADER"), ApplicationController::tr("SELFBLOCK_ACTIVATED_TEXT"));
-    else if (active && previousState == OrvSDPAccount::SelfBlocked)
-        addHighestNotification(ApplicationController::tr("SELF_BLOCKED_HEADER"),
-                               ApplicationController::tr("SELFBLOCK_DEACTIVATED_lTEXT"));
-    addLowestNotification(QCoreApplication::translate("QObject", "ACCOUNT_STATE_CHANGED_TO: %1")
-                              .arg(OrvSDPAccount::externalIdForAccountState(state)));
 }
 
 void ApplicationController::onSDPNotification(const QString &notification)

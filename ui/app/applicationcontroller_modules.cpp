@@ -327,10 +327,11 @@ void ApplicationControllerPrivate::showInitialScreen()
     if (OrvApplicationModule *loading = moduleController->takeModule(s_loadingScreen))
         loading->deleteLater();
     initialScreenShown = true;
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no tutorial banner in the program yet";
     checkCity();
-    if (firstTime)
+    if (firstTime) {
+        activateTutorialModuleIfNeeded();
         startAfterFirstScreen();
+    }
 }
 
 void ApplicationControllerPrivate::startAfterFirstScreen()

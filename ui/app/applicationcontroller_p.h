@@ -6,6 +6,7 @@
 #include "app/applicationcontroller_events_p.h"
 #include "app/core/datamodules.h"
 #include "app/moduletable.h"
+#include "infrastructure/loaders/veskdomainevent.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "platform/client/orvplayeraccess.h"
 #include "platform/client/sdpdevicesettingsinfo.h"
@@ -35,10 +36,18 @@ class OrvStyleManager;
 class OrvZuAuthorizationController;
 class OrvZuLoginDialog;
 
+class OrvSDPModuleEvent;
+class OrvSDPUgcModule;
+
+namespace Sdp {
+class PurchaseModuleEvent;
+}
+
 namespace Zu {
 namespace B2B {
 class ProviderLogoDownloader;
 }
+class GenreGuideAccess;
 namespace Schedule {
 class StbStateExecutor;
 }
@@ -337,6 +346,57 @@ public:
 
     // Over the data modules: declared after them, so it goes first.
     std::unique_ptr<ControllerOperatorEvents> operatorEvents;
+
+    // Link commands (applicationcontroller_links.cpp). Values are the raw
+    // query items; a number that does not read is 0.
+    bool proccessLinkToCommand(const QString &sender, QUrl link);
+    void openMenuLinkActivated(QUrl link);
+    bool openVODLinkActivated(OrvId movieId, const QString &instructions);
+    bool openSubscriptionOfferLinkActivated(const QUrl &link);
+    bool openMovieGenreLinkActivated(int genreId);
+    bool openSerialGenreLinkActivated(int genreId);
+    bool openKaraokeGenreLinkActivated(const QString &genreId);
+    bool openFormLinkActivated(OrvId formId);
+    bool openSeasonLinkActivated(int seasonId);
+    bool openSerialLinkActivated(int serialId);
+    void openEPGLinkActivated(int programId);
+    bool openIfLinkToSportProgram(GenreGuideAccess *guide, const QString &moduleName, int programId);
+    QString targetModuleForMovie(OrvId movieId) const;
+    QString targetModuleForSerial(int serialId) const;
+    void handleAnalyticLink(const QString &analyticLink, bool opened);
+    bool openEducation();
+    void activateTutorialModuleIfNeeded();
+    void setupPopupBanners();
+    void showPopupAfterTrasactionIfNeeded(const QString &sender, const QString &opened);
+    QList<OrvDataStorageItem> moviesFromFolderOf(const OrvDataStorageItem &movie) const;
+    // Opens the module as the only active one; true when it took the
+    // instructions. A module not in the program is logged and refused.
+    bool openModuleModal(const QString &name, const QString &instructions);
+    // The programme card over the module to return to.
+    void openProgramCard(const OrvDataStorageItem &program, const QString &returnModule);
+    // Module name -> interface id of the popup banners shown after it.
+    QHash<QString, QString> popupBanners;
+
+    // Platform events and notifications (applicationcontroller_platformevents.cpp).
+    void initPlatformEvents();
+    void initUgc();
+    void handleDomainEvent(vesk::DomainEvent *event);
+    void onVodModuleEvent(const OrvSDPModuleEvent &event);
+    void onPurchaseModuleEvent(const Sdp::PurchaseModuleEvent &event);
+    void gotSDPNotification(const QString &command, const OrvId &id);
+    void showExpectedMovieReleasedNotification(const QList<OrvDataStorageItem> &items);
+    static QString archiveProgramNotificationText(const OrvSDPBTVModuleEvent &event);
+    void accountClosedNotification();
+    void logPurchaseSuccess(int movieId, int price);
+    void showInformationString(const QString &text);
+    void onServiceControlModuleChangeEvent(const OrvSDPServiceControllerEvent &event);
+    // The platform client's last error code; tests hand in their own.
+    std::function<int()> platformErrorCode;
+    // The upload module whose errors are shown (the program's, set by initUgc()).
+    OrvSDPUgcModule *ugcModule = nullptr;
+    // Subscribed on the domain event bus; forwards to handleDomainEvent()
+    // and unsubscribes when it goes.
+    std::unique_ptr<vesk::IDomainEventSubscriber> domainEventSubscriber;
 };
 
 } // namespace Zu

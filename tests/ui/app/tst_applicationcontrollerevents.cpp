@@ -7,15 +7,19 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "app/core/cardpaymentaccess.h"
+#include "app/core/notificationscollectionaccess.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuframeworkfactory.h"
 #include "app/orvzuuibase.h"
+#include "commerce/promotionusagetracker.h"
 #include "commerce/sberbankbankcardinfo.h"
 #include "core/orvapplication.h"
+#include "core/orvconfig.h"
 #include "core/orvlog.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
+#include "infrastructure/loaders/veskdomaineventbus.h"
 #include "livetv/sdpscheduleentry.h"
 #include "livetv/sdpschedulereader.h"
 #include "livetv/sdpschedulescheduler.h"
@@ -26,11 +30,19 @@
 #include "operations/servicewithchangedpriceresubscription.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
+#include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/orvsdpmessagesmodule.h"
+#include "platform/typed/sdppromotionlink.h"
+#include "platform/typed/sdppurchasemoduleevent.h"
 #include "platformdoubles.h"
 #include "recordingmodule.h"
 #include "servicedoubles.h"
+#include "social/orvsdpugcmodule.h"
+#include "statistics/orvstatisticscollector.h"
+#include "vod/orvsdpvodmoduleevent.h"
 
 #include <QtCore/QDateTime>
+#include <QtTest/QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -70,6 +82,60 @@ public:
 
     Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override { return &factory; }
     Zu::CardPayments::ServiceResubscriber *serviceResubscriber() const override { return &resubscriber; }
+};
+
+// The tracker of promotions that led to a sale, primed with a followed link.
+class EventsTrackerServices : public Zu::ApplicationServices
+{
+public:
+    mutable Zu::Analytics::PromotionUsageTracker tracker;
+    EventsTrackerServices() { setInstance(this); }
+    ~EventsTrackerServices() override { setInstance(nullptr); }
+    Zu::Analytics::PromotionUsageTracker *promotionTracker() const override { return &tracker; }
+};
+
+// Records what the standard notices were asked; fills message notices.
+class EventsCollection : public Zu::NotificationsCollectionAccess
+{
+public:
+    QStringList calls;
+    EventsCollection() { setInstance(this); }
+    ~EventsCollection() override { setInstance(nullptr); }
+    void notifyProfileDeniesVideo() override { }
+    void notifyTimeToWatchVideoExpired() override { }
+    void notifyErrorSavingProfile() override { }
+    void notifyNotEnoughQuota() override { }
+    void notifyMovieNotAvailable() override { }
+    void notifyCurrentSubscriptionNotAvailable() override { }
+    void notifyHdmiRequired() override { }
+    void notifySubscriptionNotAllowed() override { }
+    void notifyAccountBlocked() override { calls << QStringLiteral("accountBlocked"); }
+    void notifyPreorderSucceeded(const QDateTime &) override { }
+    void notifyPreorderFailed() override { }
+    void askUserToChangeStereoModeIfNeeded(int) override { }
+    void notifyPreorderPurchaseFailed(int reason, int contentId, int contentType) override
+    {
+        calls << QStringLiteral("preorderFailed %1 %2 %3").arg(reason).arg(contentId).arg(contentType);
+    }
+    void notifyPreorderPurchased(const QVector<int> &, const QVector<int> &) override { }
+    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { }
+    void prepareMessageNotification(OrvNotification *notification, bool forceAccess, const QString &command,
+                                    qint64 messageId, bool suppressRepeats) override
+    {
+        calls << QStringLiteral("message %1 %2 %3 %4").arg(forceAccess).arg(command).arg(messageId).arg(suppressRepeats);
+        notification->setHeader(QStringLiteral("NEW_MESSAGE_HEADER"));
+    }
+};
+
+// The purchases the statistics were told.
+class EventsPurchaseRecorder : public OrvStatisticsCollector
+{
+public:
+    QStringList purchases;
+    void logVodTitlePurchased(int titleId, int price, const QDateTime &, const QDateTime &, QDateTime time) override
+    {
+        purchases << QStringLiteral("%1 %2 %3").arg(titleId).arg(price).arg(time.toString(Qt::ISODate));
+    }
 };
 
 // "header|text" of each queued notice, in queue order, cut to the length
@@ -317,22 +383,24 @@ private Q_SLOTS:
         QCOMPARE(favourites->instructions, QStringList{open});
     }
 
-    // The account's new state: the self-block notices and the information
-    // line with the state's name. A closed account (4) offers the restart
-    // through the shared dialogs and is left to their test.
+    // The account's new state: the self-block notices alone for a self
+    // block and its end, else the information line with the state's name;
+    // each queued notice is an Info line with its id. A closed account also
+    // offers the restart through the shared dialogs (left to their test).
     void accountStates_data()
     {
         QTest::addColumn<int>("previous");
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("notices");
-        QTest::addColumn<QString>("information");
-        QTest::newRow("blocked") << 0 << 2 << QStringList() << "ACCOUNT_STATE_CHANGED_TO: BLOCKED";
+        QTest::addColumn<QString>("id");
+        QTest::newRow("blocked") << 0 << 2 << QStringList{"ACCOUNT_STATE_CHANGED_TO: BLOCKED|"} << "ACCOUNT_STATE_BLOCKED";
         QTest::newRow("self-blocked") << 0 << 3 << QStringList{"SELF_BLOCKED_HEADER|SELFBLOCK_ACTIVATED_TEXT"}
-                                      << "ACCOUNT_STATE_CHANGED_TO: SELFBLOCKED";
+                                      << "ACCOUNT_STATE_SELFBLOCKED";
         QTest::newRow("self-block lifted") << 3 << 0 << QStringList{"SELF_BLOCKED_HEADER|SELFBLOCK_DEACTIVATED_lTEXT"}
-                                           << "ACCOUNT_STATE_CHANGED_TO: ACTIVE";
-        QTest::newRow("unblocked") << 2 << 0 << QStringList() << "ACCOUNT_STATE_CHANGED_TO: ACTIVE";
-        QTest::newRow("unknown state") << 0 << 9 << QStringList() << "ACCOUNT_STATE_CHANGED_TO: ";
+                                           << "ACCOUNT_STATE_ACTIVE";
+        QTest::newRow("unblocked") << 2 << 0 << QStringList{"ACCOUNT_STATE_CHANGED_TO: ACTIVE|"} << "ACCOUNT_STATE_ACTIVE";
+        QTest::newRow("closed") << 0 << 4 << QStringList{"ACCOUNT_STATE_CHANGED_TO: CLOSED|"} << "ACCOUNT_STATE_CLOSED";
+        QTest::newRow("unknown state") << 0 << 9 << QStringList{"ACCOUNT_STATE_CHANGED_TO: |"} << "ACCOUNT_STATE_9";
     }
 
     void accountStates()
@@ -340,10 +408,241 @@ private Q_SLOTS:
         QFETCH(int, previous);
         QFETCH(int, state);
         QFETCH(QStringList, notices);
-        QFETCH(QString, information);
+        QFETCH(QString, id);
+        LogCapture capture;
         Q_EMIT subsystems.monitor->stateChanged(previous, state);
-        notices << information + QLatin1Char('|');
         QCOMPARE(eventsNotices(engine), notices);
+        QCOMPARE(engine.notifications().first()->id(), id);
+        QVERIFY(capture.contains(QStringLiteral("notice queued: id %1").arg(id)));
+    }
+
+    // VOD events from the bus: the purchase texts, and every bought movie
+    // counted for the promotion tracker and the statistics.
+    void vodEvents_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariantHash>("data");
+        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<bool>("bought");
+        const QVariantHash movie{{"id", 5}, {"price", 9900}};
+        QVariantHash est = movie;
+        est.insert("isForever", true);
+        QVariantHash unlimited = movie;
+        unlimited.insert("byUnlimitedAbonement", true);
+        QVariantHash franchise = movie;
+        franchise.insert("byFranchise", true);
+        QTest::newRow("put on hold") << 1 << QVariantHash() << QStringList{"MOVIE_PUTTED_ON_HOLD_MESSAGE|"} << false;
+        QTest::newRow("removed from hold") << 2 << QVariantHash() << QStringList{"MOVIE_REMOVED_FROM_HOLD_MESSAGE|"} << false;
+        QTest::newRow("movie bought") << 3 << movie << QStringList{"MOVIE_PURCHASSED_MESSAGE|"} << true;
+        QTest::newRow("movie bought forever") << 3 << est << QStringList{"EST_PURCHASE_SUCCESS|"} << true;
+        QTest::newRow("movie by unlimited subscription") << 3 << unlimited << QStringList() << true;
+        QTest::newRow("movie by franchise") << 3 << franchise << QStringList() << true;
+        QTest::newRow("season bought") << 4 << QVariantHash() << QStringList{"SEASON_PURCHASSED_MESSAGE|"} << false;
+        QTest::newRow("season bought forever") << 4 << QVariantHash{{"isForever", true}} << QStringList{"EST_PURCHASE_SUCCESS|"}
+                                               << false;
+        QTest::newRow("other type") << 6 << movie << QStringList() << false;
+    }
+
+    void vodEvents()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariantHash, data);
+        QFETCH(QStringList, notices);
+        QFETCH(bool, bought);
+        EventsTrackerServices services;
+        EventsPurchaseRecorder statistics;
+        services.tracker.onPromotionLinkOpened(Sdp::Analytics::PromotionLink(
+            QStringLiteral("promotionType=2&promotionId=3&contentType=1&contentId=5&location=banner")));
+        QSignalSpy sold(services.tracker.stateMachine(), &Zu::Analytics::EventChainTrackerFsm::objectOpenedByLinkPurchased);
+        auto *event = new OrvSDPVodModuleEvent(type);
+        for (auto it = data.cbegin(); it != data.cend(); ++it)
+            event->addData(it.key(), it.value());
+        vesk::DomainEventBus::instance()->post(event);
+        QCOMPARE(eventsNotices(engine), notices);
+        QCOMPARE(sold.size(), bought ? 1 : 0);
+        QCOMPARE(statistics.purchases,
+                 bought ? QStringList{"5 9900 " + orv_currentDateTime().toString(Qt::ISODate)} : QStringList());
+    }
+
+    // Released premieres name the first movie and link to it; a list
+    // without a movie shows nothing.
+    void releasedPremieres()
+    {
+        auto *event = new OrvSDPVodModuleEvent(OrvSDPVodModuleEvent::AwaitedPremieresReleased);
+        OrvDataStorageItem movie;
+        movie.insert("id", 42);
+        movie.insert("name", QStringLiteral("Дюна"));
+        OrvDataStorageItem second;
+        second.insert("id", 43);
+        event->setItems({movie, second});
+        vesk::DomainEventBus::instance()->post(event);
+        QCOMPARE(eventsNotices(engine),
+                 QStringList{"EXPECTED_MOVIE_RELEASED_HEADER_Дюна|EXPECTED_MOVIE_RELEASED_TEXT_Дюна"});
+        QCOMPARE(eventsActions(engine), (QStringList{"GOTO=linkTo?movieId=42", "LATER="}));
+        engine.remove(engine.notifications().first());
+
+        LogCapture capture;
+        vesk::DomainEventBus::instance()->post(new OrvSDPVodModuleEvent(OrvSDPVodModuleEvent::AwaitedPremieresReleased));
+        QVERIFY(engine.notifications().isEmpty());
+        QVERIFY(capture.contains(QStringLiteral("released premieres without a movie: nothing shown")));
+    }
+
+    void purchaseEvents()
+    {
+        EventsCollection collection;
+        vesk::DomainEventBus *bus = vesk::DomainEventBus::instance();
+        bus->post(new Sdp::PurchaseModuleEvent(Sdp::PurchaseModuleEvent::Preordered, 5, Sdp::ContentType(0)));
+        QVERIFY(engine.notifications().isEmpty());
+        bus->post(new Sdp::PurchaseModuleEvent(Sdp::PurchaseModuleEvent::PreorderCancelled, 5, Sdp::ContentType(0)));
+        QCOMPARE(eventsNotices(engine), QStringList{"PREORDER_CANCELED|"});
+        bus->post(new Sdp::PurchaseModuleEvent(Sdp::PurchaseModuleEvent::PreorderFailed, 6, Sdp::ContentType(1), 11));
+        QCOMPARE(collection.calls, QStringList{"preorderFailed 11 6 1"});
+    }
+
+    // TV module events and the viewer feedback's acceptance.
+    void tvEvents_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariantHash>("data");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("record removal failed") << 2 << QVariantHash{{"text", "Disk full"}} << "RECORD REMOVING ERROR|Disk full";
+        QTest::newRow("archive failed") << 5 << QVariantHash{{"result", false}, {"archive", true}} << "ARCHIVE_PROGRAM_ERROR|";
+        QTest::newRow("archived") << 5 << QVariantHash{{"result", true}, {"archive", true}} << "ADD_PROGRAM_TO_ARCHIVE|";
+        QTest::newRow("unarchived") << 5 << QVariantHash{{"result", true}, {"archive", false}} << "REMOVE_PROGRAM_FROM_ARCHIVE|";
+        QTest::newRow("local recording") << 19 << QVariantHash() << "LPVR RECORD SUCCES|";
+        QTest::newRow("other type") << 4 << QVariantHash{{"text", "x"}} << QString();
+    }
+
+    void tvEvents()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariantHash, data);
+        QFETCH(QString, notice);
+        OrvSDPBTVModuleEvent event{OrvSDPBTVModuleEvent::Type(type)};
+        for (auto it = data.cbegin(); it != data.cend(); ++it)
+            event.addData(it.key(), it.value());
+        controller()->onBtvModuleChangedEvent(event);
+        QCOMPARE(eventsNotices(engine), notice.isEmpty() ? QStringList() : QStringList{notice});
+    }
+
+    void tvErrorsAndFeedback()
+    {
+        OrvSDPBTVModuleEvent error(OrvSDPBTVModuleEvent::RecordError);
+        error.addData(QStringLiteral("code"), 33);
+        error.addData(QStringLiteral("text"), QStringLiteral("No space"));
+        controller()->onBtvModuleChangedEvent(error);
+        QCOMPARE(engine.notifications().size(), 1);
+        QVERIFY(engine.notifications().first()->text().contains(QLatin1String("No space")));
+        engine.remove(engine.notifications().first());
+        controller()->onBtvModuleDataChanged(47);
+        QVERIFY(engine.notifications().isEmpty());
+        controller()->onBtvModuleDataChanged(48);
+        QCOMPARE(eventsNotices(engine), QStringList{"FEEDBACK_ACCEPTED|"});
+    }
+
+    // Subscription outcomes from the service controller; a failure by the
+    // platform's code; the tracker hears of accepted and done
+    // subscriptions only.
+    void serviceEvents_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("tracked");
+        QTest::newRow("request accepted") << 4 << 0 << "SERVICE_SUBSCRIPTION_REQUEST_ACCEPTED|" << QStringList() << true;
+        QTest::newRow("subscribed") << 6 << 0 << "SERVICE_SUBSCRIPTION_SUCCESS|" << QStringList() << true;
+        QTest::newRow("unsubscribed") << 8 << 0 << "SERVICE_UNSUBSCRIPTION_SUCCESS|" << QStringList() << false;
+        QTest::newRow("failed: account blocked") << 5 << 10 << QString() << QStringList{"accountBlocked"} << false;
+        QTest::newRow("failed: no money") << 5 << 11 << "INFORMATION|NOT_ENOUGH_BALANCE_FOR_PURCHASE" << QStringList()
+                                          << false;
+        QTest::newRow("unsubscription failed: no money")
+            << 7 << 11 << "INFORMATION|NOT_ENOUGH_BALANCE_FOR_PURCHASE" << QStringList() << false;
+        QTest::newRow("failed: other error") << 5 << 3 << "*" << QStringList() << false;
+        QTest::newRow("other type") << 12 << 0 << QString() << QStringList() << false;
+    }
+
+    void serviceEvents()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(QString, notice);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, tracked);
+        EventsTrackerServices services;
+        EventsCollection collection;
+        d()->platformErrorCode = [code] { return code; };
+        services.tracker.onPromotionLinkOpened(Sdp::Analytics::PromotionLink(
+            QStringLiteral("promotionType=2&promotionId=3&contentType=3&contentId=42&location=banner")));
+        QSignalSpy sold(services.tracker.stateMachine(), &Zu::Analytics::EventChainTrackerFsm::objectOpenedByLinkPurchased);
+        Q_EMIT subsystems.services->changeEvent(OrvSDPServiceControllerEvent(type, 42));
+        if (notice == QLatin1String("*"))
+            QCOMPARE(engine.notifications().size(), 1); // the platform's error text
+        else
+            QCOMPARE(eventsNotices(engine), notice.isEmpty() ? QStringList() : QStringList{notice});
+        QCOMPARE(collection.calls, calls);
+        QCOMPARE(sold.size(), tracked ? 1 : 0);
+        d()->platformErrorCode = nullptr;
+    }
+
+    // New operator messages and questionnaires: one notice from 1 s to
+    // 80 s from now repeated every 15 s, at priority 4 when the messages
+    // must be shown.
+    void messageNotices_data()
+    {
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("normal") << false;
+        QTest::newRow("forcedMessageDisplay") << true;
+    }
+
+    void messageNotices()
+    {
+        QFETCH(bool, forced);
+        EventsCollection collection;
+        OrvConfig::instance()->insert(QStringLiteral("Feature"), QStringLiteral("forcedMessageDisplay"), forced);
+        const QDateTime now = orv_currentDateTime();
+        const int priority = forced ? 4 : int(OrvNotification().priority());
+
+        OrvDataStorageItem first;
+        first.insert("id", 4711);
+        OrvDataStorageItem second;
+        second.insert("id", 4712);
+        // Through the modules' signals, each connected once.
+        OrvSDPMessagesModule *messages = OrvSDPMessagesModule::instance();
+        OrvQuestioningEngine *forms = context->questioningEngine();
+        QVERIFY(messages && forms);
+        Q_EMIT messages->newMessagesAvaliabe({first, second});
+        QCOMPARE(collection.calls, QStringList{"message 0 showMessages?id=4711 4711 0"});
+        Q_EMIT forms->newFormRecieved(OrvId(8), QStringLiteral("Survey"));
+        QCOMPARE(eventsNotices(engine), (QStringList{"NEW_MESSAGE_HEADER|", "NEW_QUESTIONARY_HEADER|NEW_QUESTIONARY_MESSAGE"}));
+        QCOMPARE(eventsActions(engine), (QStringList{"GOTO_QUESTIONARY=showQuestionary?id=8", "DISMISS="}));
+        for (const OrvNotificationPtr &n : engine.notifications()) {
+            QCOMPARE(n->startTime(), now.addSecs(1));
+            QCOMPARE(n->endTime(), now.addSecs(80));
+            QCOMPARE(n->repeatPeriod(), 15);
+            QCOMPARE(int(n->priority()), priority);
+        }
+        const OrvNotificationPtr form = engine.notifications().last();
+        QCOMPARE(form->id(), QStringLiteral("FORM_8"));
+        QCOMPARE(form->actions().first().slot, QByteArray("gotoFavouriteModule"));
+        QCOMPARE(form->actions().first().receiver.data(), static_cast<QObject *>(controller()));
+
+        // An empty list names message 0.
+        controller()->onMessagesModuleGotNewMessages({});
+        QCOMPARE(collection.calls.last(), QStringLiteral("message 0 showMessages?id=0 0 0"));
+        OrvConfig::instance()->insert(QStringLiteral("Feature"), QStringLiteral("forcedMessageDisplay"), false);
+    }
+
+    // Upload errors name a known upload; one no longer known is dropped.
+    void uploadErrorForAnUnknownUpload()
+    {
+        QVERIFY(d()->ugcModule);
+        OrvSDPUGCModuleEvent event;
+        event.type = 5;
+        event.data.insert(QStringLiteral("id"), QStringLiteral("404"));
+        event.data.insert(QStringLiteral("errorCode"), 2);
+        Q_EMIT d()->ugcModule->changeEvent(event);
+        QVERIFY(engine.notifications().isEmpty());
     }
 
     void productOfferChanged()

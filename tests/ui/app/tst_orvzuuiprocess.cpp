@@ -232,7 +232,8 @@ private Q_SLOTS:
     // The run script over this build tree: once the program shows its first
     // screen, a push line written to the simulator's console FIFO reaches
     // the application controller, which logs the command at Info (the
-    // level the program runs with here).
+    // level the program runs with here); an account-state line queues its
+    // notice, logged at Info with the notice's id.
     void pushLineFromTheConsoleReachesTheController()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -281,6 +282,27 @@ private Q_SLOTS:
             return false;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(dispatched(), output.constData(), 30000);
+
+        // The platform's account-state push: the account monitor takes the
+        // state and the controller queues the self-block notice. The paired
+        // devices poll the same simulator; a line that reaches only their
+        // poll (the push channel reconnecting just then) is sent again. The
+        // state changes once however often it comes.
+        const auto noticed = [&output] {
+            for (const QByteArray &line : output.split('\n')) {
+                if (line.contains("APP_CONTROLLER:") && line.contains("notice queued: id ACCOUNT_STATE_SELFBLOCKED"))
+                    return true;
+            }
+            return false;
+        };
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            QVERIFY2(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered), qPrintable(fifo));
+            QVERIFY(pipe.write("push command?commandType=Control&commandName=updateStatus&state=SELFBLOCKED\n") > 0);
+            pipe.close();
+            if (QTest::qWaitFor(noticed, 10000))
+                break;
+        }
+        QVERIFY2(noticed(), output.constData());
 
         // The program ends; the script then stops the simulator and ends.
         const QList<qint64> children = childrenNamed(script.processId(), QByteArray());

@@ -19,6 +19,12 @@ class SdpKaraokeModule;
 
 namespace Zu {
 class ChannelPreviewController;
+class GenreGuideAccess;
+class TutorialBannerAccess;
+class VodCatalogAccess;
+namespace Analytics {
+class PromotionUsageTracker;
+}
 class HlsQualityMonitor;
 class NotificationController;
 class NotificationsCollection;
@@ -97,6 +103,15 @@ public:
         Q_UNUSED(parent)
         return nullptr;
     }
+
+    // What links and platform events reach: the VOD catalogue's folders,
+    // the football and Olympic programme guides, the tutorial banner screen
+    // and the tracker of promotions that led to a sale.
+    virtual VodCatalogAccess *vodCatalog() const { return nullptr; }
+    virtual GenreGuideAccess *footballGuide() const { return nullptr; }
+    virtual GenreGuideAccess *olympicGuide() const { return nullptr; }
+    virtual TutorialBannerAccess *tutorialBanner() const { return nullptr; }
+    virtual Analytics::PromotionUsageTracker *promotionTracker() const { return nullptr; }
 
     // Not owned; null until installed.
     static ApplicationServices *instance();
