@@ -170,7 +170,14 @@ DlnaModel::DlnaModel(bool active, QObject *parent) : QAbstractListModel(parent),
         activate();
 }
 
-DlnaModel::~DlnaModel() = default;
+DlnaModel::~DlnaModel()
+{
+    // The client announces the removal of every server as it goes: not to
+    // a model half taken down.
+    d->client->disconnect(this);
+    d->longBrowse.stop();
+    d->client.reset();
+}
 
 void DlnaModel::activate()
 {
