@@ -194,6 +194,11 @@ public:
         const bool large = viewing && !viewer->isImageLessThanScreen();
         if (large) {
             zoom->setText(QString::number(int(viewer->currentZoomFactor())) + QLatin1Char('x'));
+            // The indicator grows with its text, centred.
+            resizeToSizeHint(zoom);
+            QRect zoomRect(QPoint(), zoom->size());
+            zoomRect.moveCenter(q->contentsRect().center());
+            zoom->setGeometry(zoomRect);
             zoomTimer.start(scaled(FileBrowserHideDelay));
             chart->setImageSize(viewer->imageSize());
             layoutChart();
