@@ -61,6 +61,8 @@
 #                                     operations)
 #    190  settings/system             exclusive remote-control mode, input validators
 #    190  settings/menu               the settings tree: items and their model
+#    190  services/media              media browsers of attached disks and home media
+#                                     servers, with their browser widget
 #    195  app                         the shell: main window, application controller,
 #                                     start-up (uses the screens, below the root)
 #    200  the composition root        wires everything for the program

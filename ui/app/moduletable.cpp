@@ -4,6 +4,8 @@
 #include "app/orvzumainwindowmodule.h"
 #include "app/splashmodule.h"
 #include "operations/messagecardmodule.h"
+#include "services/media/dlnabrowsermodule.h"
+#include "services/media/orvzufilebrowsermodule.h"
 
 namespace Zu {
 
@@ -19,6 +21,12 @@ ModuleTable programModuleTable()
     };
     const Row::Factory splash = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new SplashModule(args.controller);
+    };
+    const Row::Factory fileBrowser = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuFileBrowserModule(args.controller);
+    };
+    const Row::Factory dlnaBrowser = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new DlnaBrowserModule(args.controller);
     };
 
     // Held modules are built first, in their held order: the controller
@@ -36,8 +44,8 @@ ModuleTable programModuleTable()
         {10, QStringLiteral("PurchasedMovies"), Row::Always, 0, none},
         {11, QStringLiteral("Settings"), Row::Always, 0, none},
         {12, QStringLiteral("Devices"), Row::DevicesMenu, 0, none},
-        {13, QStringLiteral("FileBrowser"), Row::DevicesMenu, 0, none},
-        {14, QStringLiteral("DlnaBrowser"), Row::DevicesMenuAndDlna, 0, none},
+        {13, QStringLiteral("FileBrowser"), Row::DevicesMenu, 0, fileBrowser},
+        {14, QStringLiteral("DlnaBrowser"), Row::DevicesMenuAndDlna, 0, dlnaBrowser},
         {15, QStringLiteral("VideoPlayback"), Row::Always, 6, none},
         {16, QStringLiteral("ScreenSaver"), Row::Always, 12, none},
         {17, QStringLiteral("Search"), Row::Always, 0, none},

@@ -313,7 +313,11 @@ void OrvPlainFileSystemModel::setNameFilterDisables(bool enable)
 
 void OrvPlainFileSystemModel::setDriveTypeFilter(DriveType filter)
 {
+    if (d->driveTypeFilter == filter)
+        return;
     d->driveTypeFilter = filter;
+    // The partitions listed follow the filter at once.
+    onLoadPartitionInfo();
 }
 
 OrvPlainFileSystemModel::DriveType OrvPlainFileSystemModel::driveTypeFilter() const

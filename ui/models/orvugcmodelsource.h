@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QString>
 
 // What the list models ask of the user-uploads module. instance() is null
 // until the program installs one; the models then list nothing.
@@ -41,9 +42,27 @@ public:
     virtual qint64 diskTotalQuota() const = 0;
     virtual qint64 diskUsedQuota() const = 0;
 
+    // Uploads of files from attached disks. A null id means "not known" or
+    // "refused"; lastError() then tells why.
+    virtual OrvId idForFileName(const QString &fileName) const = 0;
+    virtual QString fileNameForId(const OrvId &id) const = 0;
+    // Copies the file into the local upload storage.
+    virtual OrvId importFile(const QString &path) = 0;
+    virtual OrvId uploadFile(const QString &path, const QString &name, const QString &description) = 0;
+    // Restarts an upload from the beginning, or goes on where it stopped.
+    virtual bool reloadFile(const OrvId &id) = 0;
+    virtual bool resumeUpload(const OrvId &id) = 0;
+    virtual int lastError() const = 0;
+    virtual QString lastErrorString() const = 0;
+    virtual QString errorToString(int code) const = 0;
+
 Q_SIGNALS:
     void dataUpdated();
     void changeEvent(OrvSDPModuleEvent event);
+    void itemUpdated(OrvId id);
+    void fileUploaded(OrvId id);
+    void progress(OrvId id, int progress);
+    void error(OrvId id, int errorCode);
 };
 
 #endif // ORVUGCMODELSOURCE_H

@@ -9,6 +9,10 @@ OrvUgcModelSourceAdapter::OrvUgcModelSourceAdapter(OrvSDPUgcModule *module, QObj
     connect(module, &OrvSDPUgcModule::dataUpdated, this, &OrvUgcModelSource::dataUpdated);
     connect(module, QOverload<OrvSDPUGCModuleEvent>::of(&OrvSDPUgcModule::changeEvent), this,
             &OrvUgcModelSourceAdapter::forward);
+    connect(module, &OrvSDPUgcModule::itemUpdated, this, &OrvUgcModelSource::itemUpdated);
+    connect(module, &OrvSDPUgcModule::fileUploaded, this, &OrvUgcModelSource::fileUploaded);
+    connect(module, &OrvSDPUgcModule::progress, this, &OrvUgcModelSource::progress);
+    connect(module, &OrvSDPUgcModule::error, this, &OrvUgcModelSource::error);
 }
 
 void OrvUgcModelSourceAdapter::forward(const OrvSDPUGCModuleEvent &event)
@@ -52,6 +56,51 @@ qint64 OrvUgcModelSourceAdapter::diskTotalQuota() const
 qint64 OrvUgcModelSourceAdapter::diskUsedQuota() const
 {
     return m_module->diskUsedQuota();
+}
+
+OrvId OrvUgcModelSourceAdapter::idForFileName(const QString &fileName) const
+{
+    return m_module->idForFileName(fileName);
+}
+
+QString OrvUgcModelSourceAdapter::fileNameForId(const OrvId &id) const
+{
+    return m_module->fileNameForId(id);
+}
+
+OrvId OrvUgcModelSourceAdapter::importFile(const QString &path)
+{
+    return m_module->importFile(path);
+}
+
+OrvId OrvUgcModelSourceAdapter::uploadFile(const QString &path, const QString &name, const QString &description)
+{
+    return m_module->uploadFile(path, name, description);
+}
+
+bool OrvUgcModelSourceAdapter::reloadFile(const OrvId &id)
+{
+    return m_module->reloadFile(id);
+}
+
+bool OrvUgcModelSourceAdapter::resumeUpload(const OrvId &id)
+{
+    return m_module->resumeUpload(id);
+}
+
+int OrvUgcModelSourceAdapter::lastError() const
+{
+    return m_module->lastError();
+}
+
+QString OrvUgcModelSourceAdapter::lastErrorString() const
+{
+    return m_module->lastErrorString();
+}
+
+QString OrvUgcModelSourceAdapter::errorToString(int code) const
+{
+    return OrvSDPUgcModule::errorToString(code);
 }
 
 #include "moc_orvugcmodelsourceadapter.cpp"

@@ -20,6 +20,15 @@ public:
     int ugcTypeForId(const OrvId &id) const override;
     qint64 diskTotalQuota() const override;
     qint64 diskUsedQuota() const override;
+    OrvId idForFileName(const QString &fileName) const override;
+    QString fileNameForId(const OrvId &id) const override;
+    OrvId importFile(const QString &path) override;
+    OrvId uploadFile(const QString &path, const QString &name, const QString &description) override;
+    bool reloadFile(const OrvId &id) override;
+    bool resumeUpload(const OrvId &id) override;
+    int lastError() const override;
+    QString lastErrorString() const override;
+    QString errorToString(int code) const override;
 
 private:
     void forward(const OrvSDPUGCModuleEvent &event);

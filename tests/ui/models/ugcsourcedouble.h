@@ -5,6 +5,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QIdentityProxyModel>
+#include <QtCore/QStringList>
 
 // The user-uploads module for the upload list: files and their task states
 // set by the test; installed as the instance while it lives.
@@ -24,6 +25,43 @@ public:
     int ugcTypeForId(const OrvId &id) const override { return types.value(id.value()); }
     qint64 diskTotalQuota() const override { return 5000; }
     qint64 diskUsedQuota() const override { return 1000; }
+
+    // Uploads: file ids by path, the answers of the calls and the calls made.
+    QHash<QString, qint64> ids;
+    qint64 importAnswer = 0, uploadAnswer = 0;
+    bool reloadAnswer = true, resumeAnswer = true;
+    int lastErrorCode = 0;
+    QString lastErrorText;
+    QStringList calls;
+
+    OrvId idForFileName(const QString &fileName) const override
+    {
+        return ids.contains(fileName) ? OrvId(ids.value(fileName)) : OrvId();
+    }
+    QString fileNameForId(const OrvId &id) const override { return ids.key(id.value()); }
+    OrvId importFile(const QString &path) override
+    {
+        calls << QStringLiteral("import ") + path;
+        return importAnswer ? OrvId(importAnswer) : OrvId();
+    }
+    OrvId uploadFile(const QString &path, const QString &name, const QString &description) override
+    {
+        calls << QStringLiteral("upload %1 '%2' '%3'").arg(path, name, description);
+        return uploadAnswer ? OrvId(uploadAnswer) : OrvId();
+    }
+    bool reloadFile(const OrvId &id) override
+    {
+        calls << QStringLiteral("reload %1").arg(id.value());
+        return reloadAnswer;
+    }
+    bool resumeUpload(const OrvId &id) override
+    {
+        calls << QStringLiteral("resume %1").arg(id.value());
+        return resumeAnswer;
+    }
+    int lastError() const override { return lastErrorCode; }
+    QString lastErrorString() const override { return lastErrorText; }
+    QString errorToString(int code) const override { return QStringLiteral("error %1").arg(code); }
 
     void emitEvent(int type, const QVariant &id)
     {

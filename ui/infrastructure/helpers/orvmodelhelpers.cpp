@@ -78,3 +78,19 @@ void swapIndexesInList(QList<QModelIndex> *list, int a, int b, QAbstractItemMode
         index = model->index(index.row() == a ? b : a, index.column(), parent);
     }
 }
+
+QModelIndex cyclicNextPrevIndex(const QModelIndex &index, bool next)
+{
+    const QAbstractItemModel *model = index.model();
+    if (!model || index.row() < 0 || index.column() < 0)
+        return QModelIndex();
+    const int count = model->rowCount(index.parent());
+    int target;
+    if (next)
+        target = index.row() + 1 < count ? index.row() + 1 : 0;
+    else
+        target = index.row() < 1 ? count - 1 : index.row() - 1;
+    if (target == index.row())
+        return index;
+    return model->index(target, index.column(), index.parent());
+}

@@ -20,4 +20,9 @@ QModelIndex firstEnabledIndex(QAbstractItemModel *model, int role, const QVarian
 // keeping column and parent.
 void swapIndexesInList(QList<QModelIndex> *list, int a, int b, QAbstractItemModel *model);
 
+// The next (or previous) row under the same parent and in the same column,
+// wrapping around at either end. An invalid index gives an invalid index; on
+// a one-row list the index itself comes back.
+QModelIndex cyclicNextPrevIndex(const QModelIndex &index, bool next);
+
 #endif // ORVMODELHELPERS_H

@@ -557,6 +557,23 @@ int main(int argc, char **argv)
         {"files/Picture_big", pictureSheet, 2},
         {"files/Unsupported", unsupportedSheet},
         {"files/Unsupported_big", unsupportedSheet, 2},
+        // The media browsers' arrow hint (pointing left; the right one is turned)
+        // and the information panel's picture frame fill.
+        {"tips/ArrowTip_Left",
+         [](QPainter &p, int s) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(238, 241, 244));
+             p.drawPolygon(QPolygonF({QPointF(s * 0.7, s * 0.15), QPointF(s * 0.25, s * 0.5), QPointF(s * 0.7, s * 0.85)}));
+         }},
+        {"files/ugc_back",
+         [](QPainter &p, int s) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(27, 33, 41));
+             p.drawRect(QRectF(0, 0, s, s));
+             p.setBrush(QColor(35, 42, 51));
+             p.drawRect(QRectF(0, 0, s / 2.0, s / 2.0));
+             p.drawRect(QRectF(s / 2.0, s / 2.0, s / 2.0, s / 2.0));
+         }},
         // The service list's package kinds.
         {"package_tv",
          [](QPainter &p, int s) {

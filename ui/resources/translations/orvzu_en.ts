@@ -1722,4 +1722,142 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <translation>or</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuFileBrowserModule</name>
+    <message>
+        <source>MODULE_HEADER</source>
+        <translation>USB-devices</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_USB_DEVICES</source>
+        <translation>No USB device connected.
+
+This section is automatically updated, when you connect a USB device. </translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED_FILE_CAPTION</source>
+        <translation>Local files</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED_FILE_TEXT</source>
+        <translation>The format of the media file is not supported.</translation>
+    </message>
+    <message>
+        <source>UGC_UPLOAD_FILE_CAPTION</source>
+        <translation>File from flash сard</translation>
+    </message>
+    <message>
+        <source>FILE %1 HAS_NOT_BEEN_UPLOADED. RESUME?</source>
+        <translation>%1 file upload is not finished. Try again?</translation>
+    </message>
+    <message>
+        <source>RENEW</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>FILE %1 UPLOADED_NOW</source>
+        <translation>File %1 is being uploaded.</translation>
+    </message>
+    <message>
+        <source>UGC_ACTION_CAPTION</source>
+        <translation>File from flash сard</translation>
+    </message>
+    <message>
+        <source>SELECT_ACTION_FOR_UGC %1</source>
+        <translation>To play the file %1 choose 'Play' To copy the file to disk choose 'To disk'</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>COPY_TO_HDD</source>
+        <translation>To HDD</translation>
+    </message>
+    <message>
+        <source>UGC_UPLOAD_FILE_SUCCESS_CAPTION</source>
+        <translation>File successfully added</translation>
+    </message>
+    <message>
+        <source>UGC_UPLOAD_FILE_SUCCESS_TEXT</source>
+        <translation>You can find your video in &quot;My&quot; menu.</translation>
+    </message>
+    <message>
+        <source>UGC_UPLOAD_FILE_ERROR_CAPTION</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>UGC_IMPORT_FILE_SUCCESS_CAPTION</source>
+        <translation>File successfully added</translation>
+    </message>
+    <message>
+        <source>UGC_IMPORT_FILE_SUCCESS_TEXT</source>
+        <translation>You can find your video with its processing status in &quot;My&quot; menu.</translation>
+    </message>
+    <message>
+        <source>UGC_IMPORT_FILE_ERROR_CAPTION</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>LOCAL_UGC_IMPORT_ERROR</source>
+        <translation>Cannot import file</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuFileInfoWidget</name>
+    <message>
+        <source>FILE_SIZE</source>
+        <translation>file size:</translation>
+    </message>
+    <message>
+        <source>IMAGE_SIZE</source>
+        <translation>image size:</translation>
+    </message>
+    <message>
+        <source>FILE_CREATIONDATE</source>
+        <translation>creation date:</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DlnaBrowserModule</name>
+    <message>
+        <source>MODULE_HEADER</source>
+        <translation>DLNA</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_DLNA_DEVICES</source>
+        <translation>No media server was found.
+
+This section is automatically updated, when some medias servers be found.</translation>
+    </message>
+</context>
+<context>
+    <name>DlnaBrowserModule</name>
+    <message>
+        <source>UNSUPPORTED_FILE_CAPTION</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED_FILE_TEXT</source>
+        <translation>The format of the media file is not supported.</translation>
+    </message>
+</context>
+<context>
+    <name>DlnaModel</name>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuMediaBrowserModule</name>
+    <message>
+        <source>TOOLTIP_ENLARGE_REDUCE</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_IMAGE_BAR</source>
+        <translation>Image Scroll</translation>
+    </message>
+</context>
 </TS>

@@ -1738,4 +1738,142 @@ SERVER_QUOTA:
         <translation>или</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuFileBrowserModule</name>
+    <message>
+        <source>MODULE_HEADER</source>
+        <translation>USB-устройства</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_USB_DEVICES</source>
+        <translation>Ни одно USB-устройство не подключено.
+
+В этом разделе автоматически появляются подключенные USB-устройства.</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED_FILE_CAPTION</source>
+        <translation>Работа с локальными файлами</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED_FILE_TEXT</source>
+        <translation>Этот формат медиафайла не поддерживается.</translation>
+    </message>
+    <message>
+        <source>UGC_UPLOAD_FILE_CAPTION</source>
+        <translation>Файл с flash-карты</translation>
+    </message>
+    <message>
+        <source>FILE %1 HAS_NOT_BEEN_UPLOADED. RESUME?</source>
+        <translation>Файл %1 не был загружен. Повторить попытку?</translation>
+    </message>
+    <message>
+        <source>RENEW</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>FILE %1 UPLOADED_NOW</source>
+        <translation>Файл %1 загружается...</translation>
+    </message>
+    <message>
+        <source>UGC_ACTION_CAPTION</source>
+        <translation>Файл с flash-карты</translation>
+    </message>
+    <message>
+        <source>SELECT_ACTION_FOR_UGC %1</source>
+        <translation>Для воспроизведения файла %1 нажмите кнопку &quot;Старт&quot;. Для копирования файла на диск нажмите кнопку &quot;На диск&quot;.</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>COPY_TO_HDD</source>
+        <translation>На диск</translation>
+    </message>
+    <message>
+        <source>UGC_UPLOAD_FILE_SUCCESS_CAPTION</source>
+        <translation>Файл успешно добавлен</translation>
+    </message>
+    <message>
+        <source>UGC_UPLOAD_FILE_SUCCESS_TEXT</source>
+        <translation>Свое видео и статус его обработки можно найти в разделе &quot;Моё&quot;.</translation>
+    </message>
+    <message>
+        <source>UGC_UPLOAD_FILE_ERROR_CAPTION</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>UGC_IMPORT_FILE_SUCCESS_CAPTION</source>
+        <translation>Файл успешно добавлен</translation>
+    </message>
+    <message>
+        <source>UGC_IMPORT_FILE_SUCCESS_TEXT</source>
+        <translation>Свое видео и статус его обработки можно найти в разделе &quot;Моё&quot;.</translation>
+    </message>
+    <message>
+        <source>UGC_IMPORT_FILE_ERROR_CAPTION</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>LOCAL_UGC_IMPORT_ERROR</source>
+        <translation>Невозможно добавить файл.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuFileInfoWidget</name>
+    <message>
+        <source>FILE_SIZE</source>
+        <translation>Размер файла:</translation>
+    </message>
+    <message>
+        <source>IMAGE_SIZE</source>
+        <translation>Размер изображения:</translation>
+    </message>
+    <message>
+        <source>FILE_CREATIONDATE</source>
+        <translation>Дата создания:</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DlnaBrowserModule</name>
+    <message>
+        <source>MODULE_HEADER</source>
+        <translation>DLNA</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_DLNA_DEVICES</source>
+        <translation>Медиасерверы не найдены.
+
+Найденные медиасерверы автоматически появятся в этом разделе.</translation>
+    </message>
+</context>
+<context>
+    <name>DlnaBrowserModule</name>
+    <message>
+        <source>UNSUPPORTED_FILE_CAPTION</source>
+        <translation>Работа с файлами</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED_FILE_TEXT</source>
+        <translation>Этот формат медиафайла не поддерживается.</translation>
+    </message>
+</context>
+<context>
+    <name>DlnaModel</name>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка...</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuMediaBrowserModule</name>
+    <message>
+        <source>TOOLTIP_ENLARGE_REDUCE</source>
+        <translation>Увеличение и уменьшение</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_IMAGE_BAR</source>
+        <translation>Лента изображений</translation>
+    </message>
+</context>
 </TS>

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void imageBytes();
     void modelSearches();
     void swapIndexes();
+    void cyclicIndexes_data();
+    void cyclicIndexes();
     void propertiesOnTree();
     void eventsOnTree();
     void hideChildren();
@@ -256,6 +258,45 @@ void tst_HelpersWidgets::imageBytes()
     QImage image(7, 3, QImage::Format_RGB888);
     QCOMPARE(byteCount(&image), qint64(image.bytesPerLine()) * 3);
     QCOMPARE(byteCount(static_cast<const QImage *>(nullptr)), qint64(0));
+}
+
+void tst_HelpersWidgets::cyclicIndexes_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("row"); // -1: an invalid index
+    QTest::addColumn<int>("nextRow");
+    QTest::addColumn<int>("previousRow");
+    QTest::newRow("invalid") << 3 << -1 << -1 << -1;
+    QTest::newRow("one row") << 1 << 0 << 0 << 0;
+    QTest::newRow("first") << 3 << 0 << 1 << 2;
+    QTest::newRow("middle") << 3 << 1 << 2 << 0;
+    QTest::newRow("last wraps") << 3 << 2 << 0 << 1;
+    QTest::newRow("two rows") << 2 << 1 << 0 << 0;
+}
+
+void tst_HelpersWidgets::cyclicIndexes()
+{
+    QFETCH(int, rows);
+    QFETCH(int, row);
+    QFETCH(int, nextRow);
+    QFETCH(int, previousRow);
+    // Two columns under a parent: the step keeps both.
+    QStandardItemModel model;
+    auto *parent = new QStandardItem(QStringLiteral("p"));
+    model.appendRow(parent);
+    for (int i = 0; i < rows; ++i)
+        parent->appendRow({new QStandardItem(QString::number(i)), new QStandardItem(QStringLiteral("x"))});
+    const QModelIndex from = row < 0 ? QModelIndex() : model.index(row, 1, parent->index());
+    for (const bool next : {true, false}) {
+        const QModelIndex to = cyclicNextPrevIndex(from, next);
+        const int expected = next ? nextRow : previousRow;
+        QCOMPARE(to.isValid(), expected >= 0);
+        if (expected < 0)
+            continue;
+        QCOMPARE(to.row(), expected);
+        QCOMPARE(to.column(), 1);
+        QCOMPARE(to.parent(), parent->index());
+    }
 }
 
 void tst_HelpersWidgets::modelSearches()

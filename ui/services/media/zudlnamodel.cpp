@@ -1,0 +1,137 @@
+#include "services/media/zudlnamodel.h"
+
+#include "models/fileinfo.h"
+#include "storage/orvdlnadataitem.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+
+namespace {
+
+const QString s_zuDlnaIconPrefix = QStringLiteral(":/style/pix/files/");
+const QString s_zuDlnaIconExtension = QStringLiteral(".png");
+const QString s_zuDlnaLargeSuffix = QStringLiteral("_big");
+
+QString zuDlnaSuffix(const QString &address)
+{
+    const QString path = QUrl(address).path();
+    const int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    return dot > slash ? path.mid(dot + 1) : QString();
+}
+
+QString zuDlnaIconName(int fileType, bool container)
+{
+    if (container)
+        return QStringLiteral("Folder");
+    switch (fileType) {
+    case FileInfo::Video: return QStringLiteral("Video");
+    case FileInfo::Music: return QStringLiteral("Music");
+    case FileInfo::Picture: return QStringLiteral("Picture");
+    default: return QStringLiteral("Unsupported");
+    }
+}
+
+} // namespace
+
+ZuDlnaModel::ZuDlnaModel(QObject *parent) : DlnaModel(parent)
+{ }
+
+ZuDlnaModel::ZuDlnaModel(bool active, QObject *parent) : DlnaModel(active, parent)
+{ }
+
+bool ZuDlnaModel::isAllowedAddress(const QString &address)
+{
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+int ZuDlnaModel::fileTypeForAddress(const QString &address)
+{
+    if (!isAllowedAddress(address))
+        return FileInfo::Unsupported;
+    const auto &map = FileInfo::SuffixToFileTypeMap();
+    const auto it = map.constFind(zuDlnaSuffix(address).toLower());
+    if (it == map.constEnd() || !stbSupportsFileType(it->type))
+        return FileInfo::Unsupported;
+    return it->type;
+}
+
+QString ZuDlnaModel::pathTo(const QModelIndex &index) const
+{
+    const OrvDlnaDataItem *target = nullptr;
+    const OrvDlnaDataItem *shown = shownNode();
+    if (isBrowsePending() || !index.isValid())
+        target = shown;
+    else if (isIndexDotDot(index))
+        target = shown && shown->type() != OrvDlnaDataItem::RootType && shown->type() != OrvDlnaDataItem::DeviceType
+                     ? shown->parent()
+                     : nullptr;
+    else
+        target = nodeAt(index.row());
+    QStringList names;
+    for (const OrvDlnaDataItem *node = target; node; node = node->parent()) {
+        const int type = node->type();
+        if (type == OrvDlnaDataItem::DeviceType || (type == OrvDlnaDataItem::FolderType && node->parent()))
+            names.prepend(node->name());
+        if (type == OrvDlnaDataItem::DeviceType)
+            break;
+    }
+    return names.join(QStringLiteral(" / "));
+}
+
+QVariant ZuDlnaModel::data(const QModelIndex &index, int role) const
+{
+    if (role == BreadCrumbsRole)
+        return pathTo(index);
+    if (!index.isValid() || index.row() >= rowCount() || isLoadingShown())
+        return DlnaModel::data(index, role);
+    const bool container = isContainer(index);
+    const int type = container ? int(FileInfo::NoType) : fileTypeForAddress(DlnaModel::data(index, 590).toString());
+    const bool allowed = !container && isAllowedAddress(DlnaModel::data(index, 590).toString());
+    switch (role) {
+    case Qt::DecorationRole: return s_zuDlnaIconPrefix + zuDlnaIconName(type, container) + s_zuDlnaIconExtension;
+    case 32: {
+        const QString art = DlnaModel::data(index, 539).toString();
+        if (!art.isEmpty() && isAllowedAddress(art))
+            return art;
+        return s_zuDlnaIconPrefix + zuDlnaIconName(type, container) + s_zuDlnaLargeSuffix + s_zuDlnaIconExtension;
+    }
+    case 34: return allowed ? DlnaModel::data(index, 590).toString() : QString();
+    case 35: return allowed && type == FileInfo::Picture ? DlnaModel::data(index, 590).toString() : QString();
+    case 36: return type;
+    case 37: return DlnaModel::data(index, 557);
+    case 38: return DlnaModel::data(index, 560);
+    case 39: return DlnaModel::data(index, 558);
+    case 132: return false;
+    default: return DlnaModel::data(index, role);
+    }
+}
+
+ZuDlnaProxyModel::ZuDlnaProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
+{ }
+
+void ZuDlnaProxyModel::setExtensionFilters(const QStringList &extensions)
+{
+    m_extensions = extensions;
+    invalidateFilter();
+}
+
+QStringList ZuDlnaProxyModel::extensionFilters() const
+{
+    return m_extensions;
+}
+
+QModelIndex ZuDlnaProxyModel::index(const QModelIndex &sourceIndex) const
+{
+    return mapFromSource(sourceIndex);
+}
+
+bool ZuDlnaProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QString address = sourceModel()->index(sourceRow, 0, sourceParent).data(34).toString();
+    if (address.isEmpty())
+        return false;
+    return m_extensions.contains(zuDlnaSuffix(address));
+}
