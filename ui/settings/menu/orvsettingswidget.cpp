@@ -1,0 +1,222 @@
+#include "settings/menu/orvsettingswidget.h"
+
+#include "catalogue/menulayouts.h"
+#include "catalogue/widgetfactory.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "settings/menu/orvsettingsmodel.h"
+#include "settings/menu/orvsettingstreepage.h"
+#include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvsubwindowmanager.h"
+#include "widgets/orvzuclockwidget.h"
+#include "widgets/orvzudatetimedialog.h"
+#include "widgets/orvzumenuwindow.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListView>
+
+namespace {
+
+// Time fields only; time and date fields.
+const int SettingsWidgetTimeMode = 1;
+const int SettingsWidgetDateTimeMode = 3;
+
+// The tree page's share of the screen while no style sizes it.
+QSize settingsWidgetTreePageSize(const QSize &screen)
+{
+    return QSize(screen.width() * 4 / 5, screen.height() * 17 / 20);
+}
+
+} // namespace
+
+class OrvSettingsWidgetPrivate
+{
+public:
+    explicit OrvSettingsWidgetPrivate(OrvSettingsWidget *widget) : owner(widget) { }
+
+    void init();
+    void relayout();
+    void updateTranslatedText();
+
+    OrvSettingsWidget *owner;
+    OrvZuMenuWindow *startPage = nullptr;
+    OrvSettingsTreePage *treePage = nullptr;
+    OrvZuClockWidget *clockLabel = nullptr;
+    OrvZuDateTimeDialog *dateTimeDialog = nullptr;
+};
+
+void OrvSettingsWidgetPrivate::init()
+{
+    clockLabel = createClockLabel(owner);
+    startPage = new OrvZuMenuWindow(owner);
+    startPage->setObjectName(QStringLiteral("OrvSettingsWidget_StartPage"));
+    startPage->setItemRender(createMenuRender(startPage));
+    // The entries stand side by side as icons.
+    startPage->listView()->setFlow(QListView::LeftToRight);
+    startPage->listView()->setWrapping(true);
+    // Home leaves the screen from any entry, not only from the first.
+    startPage->listView()->installEventFilter(owner);
+    QObject::connect(startPage, &OrvZuMenuWindow::activated, owner, &OrvSettingsWidget::onStartPageActivated);
+    treePage = new OrvSettingsTreePage(owner);
+    treePage->setAutoFillBackground(true);
+    treePage->setBackgroundRole(QPalette::Shadow);
+    treePage->hide();
+    QObject::connect(treePage, &OrvSettingsTreePage::rootActivated, owner, &OrvSettingsWidget::onTreeWidgetRootActivated);
+    QObject::connect(treePage, &OrvSettingsTreePage::itemActivated, owner, &OrvSettingsWidget::itemActivated);
+    QObject::connect(treePage, &OrvSettingsTreePage::itemDeactivated, owner, &OrvSettingsWidget::itemDeactivated);
+    QObject::connect(treePage, &OrvSettingsTreePage::itemEdited, owner, &OrvSettingsWidget::itemEdited);
+    dateTimeDialog = createDateTimeDialog(owner);
+    dateTimeDialog->hide();
+    owner->setFocusProxy(startPage);
+    owner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    updateTranslatedText();
+}
+
+void OrvSettingsWidgetPrivate::relayout()
+{
+    customAlignWithMargins(clockLabel);
+    resizeToParent(startPage);
+    const QSize styled = treePage->minimumSize();
+    treePage->resize(styled.isEmpty() ? settingsWidgetTreePageSize(owner->size()) : styled);
+    alignWidget(treePage, Qt::AlignCenter);
+    dateTimeDialog->resize(dateTimeDialog->sizeHint().expandedTo(dateTimeDialog->minimumSize()));
+    alignWidget(dateTimeDialog, Qt::AlignCenter);
+    clockLabel->raise();
+}
+
+void OrvSettingsWidgetPrivate::updateTranslatedText()
+{
+    startPage->setHeaderText(QCoreApplication::translate("OrvSettingsWidget", "MODULE_HEADER"));
+}
+
+OrvSettingsWidget::OrvSettingsWidget(QWidget *parent)
+    : QWidget(parent, Qt::SubWindow)
+    , d(new OrvSettingsWidgetPrivate(this))
+{
+    setObjectName(QStringLiteral("OrvSettingsWidget"));
+    d->init();
+}
+
+OrvSettingsWidget::~OrvSettingsWidget()
+{
+    delete d;
+}
+
+void OrvSettingsWidget::setSettingsModel(OrvSettingsModel *model)
+{
+    d->startPage->setModel(model);
+    d->treePage->setSettingsModel(model);
+    if (model)
+        connect(model, &OrvSettingsModel::profileMenuRefreshed, this, &OrvSettingsWidget::resetToInitialState,
+                Qt::UniqueConnection);
+}
+
+bool OrvSettingsWidget::execTimeDialog(QTime *time, const QString &header)
+{
+    if (!time)
+        return false;
+    d->dateTimeDialog->setTime(*time);
+    d->dateTimeDialog->setHeaderText(header);
+    d->dateTimeDialog->setMode(SettingsWidgetTimeMode);
+    d->relayout();
+    const int result = d->dateTimeDialog->orv_exec();
+    *time = d->dateTimeDialog->time();
+    return result != 0;
+}
+
+bool OrvSettingsWidget::execDateTimeDialog(QDateTime *dateTime, const QString &header)
+{
+    if (!dateTime)
+        return false;
+    d->dateTimeDialog->setDateTime(*dateTime);
+    d->dateTimeDialog->setHeaderText(header);
+    d->dateTimeDialog->setMode(SettingsWidgetDateTimeMode);
+    d->relayout();
+    const int result = d->dateTimeDialog->orv_exec();
+    *dateTime = d->dateTimeDialog->dateTime();
+    return result != 0;
+}
+
+OrvZuMenuWindow *OrvSettingsWidget::startPage() const
+{
+    return d->startPage;
+}
+
+OrvSettingsTreePage *OrvSettingsWidget::treePage() const
+{
+    return d->treePage;
+}
+
+OrvZuDateTimeDialog *OrvSettingsWidget::dateTimeDialog() const
+{
+    return d->dateTimeDialog;
+}
+
+void OrvSettingsWidget::resetToInitialState()
+{
+    d->treePage->hide();
+    d->startPage->show();
+    if (!d->startPage->currentIndex().isValid() && d->startPage->model())
+        d->startPage->setCurrentIndex(d->startPage->model()->index(0, 0));
+    // The focus the hidden tree page had goes to the start page.
+    if (QWidget *focused = QApplication::focusWidget(); focused && d->treePage->isAncestorOf(focused))
+        setFocusInSubWindow(d->startPage);
+}
+
+void OrvSettingsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    d->relayout();
+}
+
+void OrvSettingsWidget::customEvent(QEvent *event)
+{
+    if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
+        d->relayout();
+    QWidget::customEvent(event);
+}
+
+void OrvSettingsWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d->updateTranslatedText();
+    QWidget::changeEvent(event);
+}
+
+bool OrvSettingsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ignored and marked handled, so the key goes on to this widget's
+    // parents (and the module) instead of moving the list's cursor.
+    if (watched == d->startPage->listView() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Home) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OrvSettingsWidget::onStartPageActivated(const QModelIndex &index)
+{
+    const QPersistentModelIndex entry = index;
+    Q_EMIT startPageActivated(entry);
+    d->startPage->hide();
+    if (entry.isValid() && d->treePage->setRootIndex(entry)) {
+        d->treePage->show();
+        d->treePage->raise();
+        setFocusInSubWindow(d->treePage);
+        return;
+    }
+    d->startPage->show();
+    setFocusInSubWindow(d->startPage);
+}
+
+void OrvSettingsWidget::onTreeWidgetRootActivated()
+{
+    d->treePage->hide();
+    d->startPage->show();
+    setFocusInSubWindow(d->startPage);
+}
