@@ -19,6 +19,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 
@@ -27,6 +28,7 @@ namespace {
 // The longest PIN and the longest other typed value.
 const int TreePagePasswordLength = 4;
 const int TreePageTextLength = 100;
+const uint TreePageDigitGroups = 36;
 
 } // namespace
 
@@ -83,6 +85,7 @@ void OrvSettingsTreePagePrivate::relayout()
     listView->resize(contents.width(), qMax(0, contents.height() - headerWidget->height()));
     alignWidget(listView, Qt::AlignBottom | Qt::AlignLeft);
     alignWidget(keyboardPanel, Qt::AlignCenter);
+    updateHeader();
 }
 
 void OrvSettingsTreePagePrivate::updateHeader()
@@ -97,7 +100,11 @@ void OrvSettingsTreePagePrivate::updateHeader()
         at = at.parent();
     }
     headerWidget->setHeaderText(at.data(Qt::DisplayRole).toString().toUpper());
-    headerWidget->setSubHeaderText(path.join(QStringLiteral(" / ")));
+    // A deep path keeps its nearest levels in view.
+    const int room = headerWidget->contentsRect().width();
+    const QString subHeader = path.join(QStringLiteral(" / "));
+    headerWidget->setSubHeaderText(room > 0 ? headerWidget->fontMetrics().elidedText(subHeader, Qt::ElideLeft, room)
+                                            : subHeader);
 }
 
 void OrvSettingsTreePagePrivate::onBack()
@@ -255,6 +262,10 @@ void OrvSettingsTreePage::onActivated(const QModelIndex &index)
     d->keyboardPanel->setTitleText(item.data(Qt::DisplayRole).toString());
     d->keyboardPanel->setEnabledButtonGroups(
         OrvKeyboardButton::ButtonGroups(int(item.data(OrvSettingsModel::KeyboardButtonGroupsRole).toUInt())));
+    const uint groups = item.data(OrvSettingsModel::KeyboardButtonGroupsRole).toUInt();
+    // Digit entry (digits and backspace) opens on the digits.
+    d->keyboardPanel->setCurrentLayout(groups == TreePageDigitGroups ? OrvZuKeyboardController::Digits
+                                                                     : OrvZuKeyboardController::EnglishSmall);
     d->keyboardPanel->setPasswordMode(password);
     d->keyboardPanel->setMaximumInputTextLength(password ? TreePagePasswordLength : TreePageTextLength);
     d->relayout();

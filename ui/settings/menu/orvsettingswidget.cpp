@@ -15,9 +15,11 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -40,6 +42,8 @@ public:
 
     void init();
     void relayout();
+    void placeDateTimeDialog();
+    void sizeStartPageEntries();
     void updateTranslatedText();
 
     OrvSettingsWidget *owner;
@@ -54,10 +58,14 @@ void OrvSettingsWidgetPrivate::init()
     clockLabel = createClockLabel(owner);
     startPage = new OrvZuMenuWindow(owner);
     startPage->setObjectName(QStringLiteral("OrvSettingsWidget_StartPage"));
-    startPage->setItemRender(createMenuRender(startPage));
+    OrvItemRender *entries = createMenuRender(startPage);
+    // A plain list asks the entries' size before any drawing builds the render.
+    entries->reInit();
+    startPage->setItemRender(entries);
     // The entries stand side by side as icons.
     startPage->listView()->setFlow(QListView::LeftToRight);
     startPage->listView()->setWrapping(true);
+    startPage->listView()->setResizeMode(QListView::Adjust);
     // Home leaves the screen from any entry, not only from the first.
     startPage->listView()->installEventFilter(owner);
     QObject::connect(startPage, &OrvZuMenuWindow::activated, owner, &OrvSettingsWidget::onStartPageActivated);
@@ -78,14 +86,51 @@ void OrvSettingsWidgetPrivate::init()
 
 void OrvSettingsWidgetPrivate::relayout()
 {
+    // Wide enough for the date and the time in the styled font.
+    clockLabel->adjustSize();
     customAlignWithMargins(clockLabel);
     resizeToParent(startPage);
+    sizeStartPageEntries();
     const QSize styled = treePage->minimumSize();
     treePage->resize(styled.isEmpty() ? settingsWidgetTreePageSize(owner->size()) : styled);
     alignWidget(treePage, Qt::AlignCenter);
+    if (dateTimeDialog->isVisible())
+        placeDateTimeDialog();
+    clockLabel->raise();
+}
+
+// The icon menu lays its entries out in a cell of the render's size: the
+// top-level entries share the row, each at least an icon wide.
+void OrvSettingsWidgetPrivate::sizeStartPageEntries()
+{
+    auto *render = qobject_cast<OrvItemRender *>(startPage->itemRender());
+    if (!render)
+        return;
+    QSize icon = render->property("iconSize").toSize();
+    if (!icon.isValid())
+        icon = QSize(96, 96);
+    QListView *list = startPage->listView();
+    const int entries = startPage->model() ? qMax(1, startPage->model()->rowCount()) : 1;
+    // The list itself is sized later, by its window's layout.
+    const int room = startPage->contentsRect().width() - list->frameWidth() * 2 - list->verticalScrollBar()->sizeHint().width();
+    const int width = qBound(icon.width() + 32, (room - 24) / entries, icon.width() * 3);
+    const QFontMetrics metrics(list->font());
+    const int height = icon.height() + render->property("imageSpacing").toInt() + render->property("textSpacing").toInt()
+                       + 2 * metrics.height() + metrics.descent();
+    if (render->property("textLineCount").toInt() <= 0)
+        render->setProperty("textLineCount", 2);
+    render->setSize(QSize(width, height));
+    // Styled properties (the text's line count) are read when it is built.
+    render->reInit();
+    list->doItemsLayout();
+}
+
+// The dialog is a window of its own: it is placed when it opens. Moving it
+// while hidden, from the style pass's relayout, upset that pass.
+void OrvSettingsWidgetPrivate::placeDateTimeDialog()
+{
     dateTimeDialog->resize(dateTimeDialog->sizeHint().expandedTo(dateTimeDialog->minimumSize()));
     alignWidget(dateTimeDialog, Qt::AlignCenter);
-    clockLabel->raise();
 }
 
 void OrvSettingsWidgetPrivate::updateTranslatedText()
@@ -110,6 +155,7 @@ void OrvSettingsWidget::setSettingsModel(OrvSettingsModel *model)
 {
     d->startPage->setModel(model);
     d->treePage->setSettingsModel(model);
+    d->sizeStartPageEntries();
     if (model)
         connect(model, &OrvSettingsModel::profileMenuRefreshed, this, &OrvSettingsWidget::resetToInitialState,
                 Qt::UniqueConnection);
@@ -122,7 +168,7 @@ bool OrvSettingsWidget::execTimeDialog(QTime *time, const QString &header)
     d->dateTimeDialog->setTime(*time);
     d->dateTimeDialog->setHeaderText(header);
     d->dateTimeDialog->setMode(SettingsWidgetTimeMode);
-    d->relayout();
+    d->placeDateTimeDialog();
     const int result = d->dateTimeDialog->orv_exec();
     *time = d->dateTimeDialog->time();
     return result != 0;
@@ -135,7 +181,7 @@ bool OrvSettingsWidget::execDateTimeDialog(QDateTime *dateTime, const QString &h
     d->dateTimeDialog->setDateTime(*dateTime);
     d->dateTimeDialog->setHeaderText(header);
     d->dateTimeDialog->setMode(SettingsWidgetDateTimeMode);
-    d->relayout();
+    d->placeDateTimeDialog();
     const int result = d->dateTimeDialog->orv_exec();
     *dateTime = d->dateTimeDialog->dateTime();
     return result != 0;

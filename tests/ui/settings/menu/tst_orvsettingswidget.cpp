@@ -55,6 +55,11 @@ private Q_SLOTS:
         QCOMPARE(start->headerText(), QStringLiteral("MODULE_HEADER"));
         QCOMPARE(start->model()->rowCount(), 4);
         QCOMPARE(start->currentIndex(), rig->find({"MY_SETTINGS"}));
+        // The entries stand side by side.
+        const QRect first = start->listView()->visualRect(rig->find({"MY_SETTINGS"}));
+        const QRect second = start->listView()->visualRect(rig->find({"SYSTEM_SETTINGS"}));
+        QVERIFY2(second.left() >= first.right() && second.top() == first.top(),
+                 qPrintable(QStringLiteral("%1,%2 %3,%4").arg(first.left()).arg(first.top()).arg(second.left()).arg(second.top())));
         QVERIFY(start->listView()->hasFocus());
         QCOMPARE(start->geometry(), widget->rect());
         QVERIFY(widget->rect().contains(widget->treePage()->geometry()));
