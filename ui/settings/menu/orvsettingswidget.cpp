@@ -7,6 +7,7 @@
 #include "settings/menu/orvsettingstreepage.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvrenderoption.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzudatetimedialog.h"
@@ -17,6 +18,7 @@
 #include <QtCore/QDateTime>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QScrollBar>
@@ -120,8 +122,19 @@ void OrvSettingsWidgetPrivate::sizeStartPageEntries()
     if (render->property("textLineCount").toInt() <= 0)
         render->setProperty("textLineCount", 2);
     render->setSize(QSize(width, height));
-    // Styled properties (the text's line count) are read when it is built.
+    // The chosen entry is marked by its icon only: its text stays light, as
+    // no highlight is painted behind it.
+    QPalette palette = list->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::WindowText));
+    list->setPalette(palette);
+    // Styled properties (the text's line count) are read when it is built,
+    // and the plain list never lays the render out: every cell is alike.
     render->reInit();
+    OrvRenderOption cell;
+    cell.initFrom(list->viewport());
+    cell.rect = QRect(QPoint(0, 0), render->size());
+    render->relayout(cell);
     list->doItemsLayout();
 }
 
