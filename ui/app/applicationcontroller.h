@@ -123,8 +123,8 @@ public:
     void switchToModule(const QString &name, const QString &instructions);
     void switchToPreviousModule() override;
     void closeModule(const QString &name) override;
-    void activateModule(const QString &name, const QString &instructions);
-    void activateModuleWithoutAnimation(const QString &name);
+    void activateModule(const QString &name, const QString &instructions) override;
+    void activateModuleWithoutAnimation(const QString &name) override;
     bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) override;
     void deActivateModule(const QString &name);
     void executeInstruction(const QString &name, const QString &instructions);

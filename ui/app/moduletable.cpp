@@ -1,11 +1,13 @@
 #include "app/moduletable.h"
 
 #include "app/applicationcontroller.h"
+#include "app/core/applicationcontext.h"
 #include "app/orvzumainwindowmodule.h"
 #include "app/splashmodule.h"
 #include "operations/messagecardmodule.h"
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/orvzufilebrowsermodule.h"
+#include "settings/menu/orvsettingsmodule.h"
 
 namespace Zu {
 
@@ -28,6 +30,11 @@ ModuleTable programModuleTable()
     const Row::Factory dlnaBrowser = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new DlnaBrowserModule(args.controller);
     };
+    const Row::Factory settings = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Zu::ApplicationContext *context = appContext();
+        return new OrvSettingsModule(context ? context->settingsFacade() : nullptr, args.controller,
+                                     args.controller ? args.controller->networkController() : nullptr);
+    };
 
     // Held modules are built first, in their held order: the controller
     // keeps them for its content operations.
@@ -42,7 +49,7 @@ ModuleTable programModuleTable()
         {8, QStringLiteral("Favourite"), Row::Always, 0, none},
         {9, QStringLiteral("MessageCard"), Row::Always, 0, messageCard},
         {10, QStringLiteral("PurchasedMovies"), Row::Always, 0, none},
-        {11, QStringLiteral("Settings"), Row::Always, 0, none},
+        {11, QStringLiteral("Settings"), Row::Always, 0, settings},
         {12, QStringLiteral("Devices"), Row::DevicesMenu, 0, none},
         {13, QStringLiteral("FileBrowser"), Row::DevicesMenu, 0, fileBrowser},
         {14, QStringLiteral("DlnaBrowser"), Row::DevicesMenuAndDlna, 0, dlnaBrowser},

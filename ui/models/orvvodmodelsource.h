@@ -161,6 +161,11 @@ public:
         return nullptr;
     }
 
+    // The order the catalogue lists movies in (Sdp::Vod::SortOrder); 0
+    // when not provided, and a new order is then ignored.
+    virtual int sortOrder() const { return 0; }
+    virtual void setSortOrder(int order) { Q_UNUSED(order) }
+
 Q_SIGNALS:
     // The records of a category were reloaded.
     void dataUpdated(QString categoryId);

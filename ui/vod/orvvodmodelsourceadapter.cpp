@@ -299,4 +299,15 @@ Orv::NewEpisodesInWatchedSerialsTracker *OrvVodModelSourceAdapter::newEpisodesTr
     return m_module ? m_module->newEpisodesInWatchedSerialsTracker() : nullptr;
 }
 
+int OrvVodModelSourceAdapter::sortOrder() const
+{
+    return m_module ? int(m_module->sortOrder()) : 0;
+}
+
+void OrvVodModelSourceAdapter::setSortOrder(int order)
+{
+    if (m_module)
+        m_module->setSortOrder(Sdp::Vod::SortOrder(order));
+}
+
 #include "moc_orvvodmodelsourceadapter.cpp"

@@ -73,6 +73,8 @@ public:
     QString logo(const OrvDataStorageItem &movie) const override;
     OrvDataStorageItem seasonById(int seasonId) const override;
     Orv::NewEpisodesInWatchedSerialsTracker *newEpisodesTracker() const override;
+    int sortOrder() const override;
+    void setSortOrder(int order) override;
 
 private:
     QPointer<OrvSDPVodModule> m_module;

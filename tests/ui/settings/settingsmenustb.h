@@ -49,6 +49,29 @@ public:
     }
     unsigned short rcuExclusive() const override { return rcuCode; }
     QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return outputRatios; }
+
+    // Graphic resolutions: the one set, those offered, those that need a reboot.
+    GraphicResolution graphics = SD576;
+    QList<GraphicResolution> graphicsSupported{SD576, HD720};
+    QList<GraphicResolution> graphicsReboot{HD720};
+    using TestSettingsStb::graphicResolution;
+    Error setGraphicResolution(GraphicResolution resolution) override
+    {
+        calls.append(QStringLiteral("graphics %1").arg(int(resolution)));
+        graphics = resolution;
+        return NoError;
+    }
+    GraphicResolution graphicResolution() const override { return graphics; }
+    QList<GraphicResolution> supportedGraphicResolutions() const override { return graphicsSupported; }
+    bool needRebootToSetGraphicResolution(GraphicResolution resolution) const override
+    {
+        return graphicsReboot.contains(resolution);
+    }
+    void setExternalInfraredState(ExternalInfraredState state) override
+    {
+        calls.append(QStringLiteral("infrared %1").arg(int(state)));
+        infrared = int(state);
+    }
 };
 
 #endif // SETTINGSMENUSTB_H

@@ -34,6 +34,10 @@ public:
     // base only logs.
     virtual void switchToModule(const QString &name);
     virtual void switchToPreviousModule();
+    // Opens the module of that name with the instructions, or without its
+    // appearance animation; the base only logs.
+    virtual void activateModule(const QString &name, const QString &instructions);
+    virtual void activateModuleWithoutAnimation(const QString &name);
     // Null while the controller has none.
     virtual ZuTvQualityController *tvQualityController() const { return nullptr; }
     virtual OrvZuAuthorizationController *authController() const { return nullptr; }

@@ -101,6 +101,16 @@ void ApplicationControllerInterface::switchToPreviousModule()
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no previous module to switch to";
 }
 
+void ApplicationControllerInterface::activateModule(const QString &name, const QString &)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no module to activate:" << name;
+}
+
+void ApplicationControllerInterface::activateModuleWithoutAnimation(const QString &name)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no module to activate:" << name;
+}
+
 void ApplicationControllerInterface::openTvPackagesList()
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no TV package list to open";

@@ -104,9 +104,15 @@ public:
         return 0;
     }
 
+    // Formats the internal hard disk; formatSuccess() or formatFailed()
+    // tells the end. Controllers that cannot format fail at once.
+    virtual void formatHDD() { Q_EMIT formatFailed(QStringLiteral("formatting is not supported")); }
+
 Q_SIGNALS:
     void operationAboutToBeStarted(const QString &device, int operation);
     void operationCompleted(const QString &device, int operation, int errorCode);
+    void formatFailed(const QString &error);
+    void formatSuccess();
 };
 
 #endif // ORVMASSSTORAGE_H

@@ -96,11 +96,9 @@ public:
     void checkDevice(const QString &device);
     void checkHDD();
     void formatDevice(const QString &device);
-    void formatHDD();
+    void formatHDD() override;
 
 Q_SIGNALS:
-    void formatFailed(const QString &error);
-    void formatSuccess();
     void checkPartitionCompleted(const QString &device, int partition, int errorCode);
     void deviceAdded(const QString &deviceName);
     void deviceRemoved(const QString &deviceName);

@@ -438,6 +438,46 @@ void profilePicture(QPainter &p, int s, bool selected)
     p.drawChord(QRectF(s * 0.22, s * 0.6, s * 0.56, s * 0.5), 0, 180 * 16);
 }
 
+// The settings start page's entries: a disc with a glyph, light when chosen.
+void settingsEntryPicture(QPainter &p, int s, int glyph, bool selected)
+{
+    const QColor disc = selected ? QColor(255, 178, 46) : QColor(70, 80, 92);
+    const QColor mark = selected ? QColor(20, 24, 30) : QColor(235, 239, 243);
+    p.setPen(Qt::NoPen);
+    p.setBrush(disc);
+    p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
+    p.setBrush(mark);
+    switch (glyph) {
+    case 0: // one person: the personal settings
+        p.drawEllipse(QPointF(s * 0.5, s * 0.36), s * 0.14, s * 0.14);
+        p.drawChord(QRectF(s * 0.26, s * 0.56, s * 0.48, s * 0.44), 0, 180 * 16);
+        break;
+    case 1: { // a gear: the system settings
+        p.save();
+        p.translate(s * 0.5, s * 0.5);
+        for (int tooth = 0; tooth < 8; ++tooth) {
+            p.drawRect(QRectF(-s * 0.06, -s * 0.34, s * 0.12, s * 0.14));
+            p.rotate(45);
+        }
+        p.drawEllipse(QPointF(0, 0), s * 0.24, s * 0.24);
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(0, 0), s * 0.1, s * 0.1);
+        p.restore();
+        break;
+    }
+    case 2: // two persons: the profiles
+        p.drawEllipse(QPointF(s * 0.38, s * 0.38), s * 0.11, s * 0.11);
+        p.drawChord(QRectF(s * 0.18, s * 0.54, s * 0.4, s * 0.36), 0, 180 * 16);
+        p.drawEllipse(QPointF(s * 0.63, s * 0.42), s * 0.1, s * 0.1);
+        p.drawChord(QRectF(s * 0.46, s * 0.58, s * 0.36, s * 0.32), 0, 180 * 16);
+        break;
+    default: // "i": about the device
+        p.drawEllipse(QPointF(s * 0.5, s * 0.3), s * 0.07, s * 0.07);
+        p.drawRoundedRect(QRectF(s * 0.43, s * 0.43, s * 0.14, s * 0.34), s * 0.04, s * 0.04);
+        break;
+    }
+}
+
 void operatorLogo(QPainter &p, const QSizeF &size)
 {
     const qreal h = size.height();
@@ -715,6 +755,15 @@ int main(int argc, char **argv)
         // The home screen's profile pictures.
         {"mainmenu/profile_small", [](QPainter &p, int s) { profilePicture(p, s, false); }, 2},
         {"mainmenu/profile_small_selected", [](QPainter &p, int s) { profilePicture(p, s, true); }, 2},
+        // The settings start page's entries.
+        {"settingsmenu/user_settings", [](QPainter &p, int s) { settingsEntryPicture(p, s, 0, false); }, 2},
+        {"settingsmenu/user_settings_selected", [](QPainter &p, int s) { settingsEntryPicture(p, s, 0, true); }, 2},
+        {"settingsmenu/system_settings", [](QPainter &p, int s) { settingsEntryPicture(p, s, 1, false); }, 2},
+        {"settingsmenu/system_settings_selected", [](QPainter &p, int s) { settingsEntryPicture(p, s, 1, true); }, 2},
+        {"settingsmenu/user_management", [](QPainter &p, int s) { settingsEntryPicture(p, s, 2, false); }, 2},
+        {"settingsmenu/user_management_selected", [](QPainter &p, int s) { settingsEntryPicture(p, s, 2, true); }, 2},
+        {"settingsmenu/about_program", [](QPainter &p, int s) { settingsEntryPicture(p, s, 3, false); }, 2},
+        {"settingsmenu/about_program_selected", [](QPainter &p, int s) { settingsEntryPicture(p, s, 3, true); }, 2},
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
     // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.

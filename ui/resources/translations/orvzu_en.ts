@@ -1860,4 +1860,328 @@ This section is automatically updated, when some medias servers be found.</trans
         <translation>Image Scroll</translation>
     </message>
 </context>
+<context>
+    <name>OrvSettingsWidget</name>
+    <message>
+        <source>MODULE_HEADER</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSettingsModel</name>
+    <message>
+        <source>MY_SETTINGS</source>
+        <translation>My settings</translation>
+    </message>
+    <message>
+        <source>SYSTEM_SETTINGS</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>USERS_MANAGMENT</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>VIDEO_OUTPUT</source>
+        <translation>Video output</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>RESOLUTION</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>ASPECT_RATIO</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>OUTPUT_ASPECT_RATIO</source>
+        <translation>Screen format</translation>
+    </message>
+    <message>
+        <source>SCREEN_MARGINS</source>
+        <translation>Screen margins</translation>
+    </message>
+    <message>
+        <source>GRAPHIC_RESOLUTION</source>
+        <translation>Interface resolution</translation>
+    </message>
+    <message>
+        <source>FIRMWARE_SETTINGS</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>NOTIFY_NEW_FIRMWARE</source>
+        <translation>Notify of new firmware</translation>
+    </message>
+    <message>
+        <source>UPDATE_FIRMWARE</source>
+        <translation>Check for update</translation>
+    </message>
+    <message>
+        <source>FACTORY_SETTINGS</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>CHANGE</source>
+        <translation>Change profile</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message>
+        <source>CREATE</source>
+        <translation>Create profile</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>ENABLE</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>DISABLE</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <source>NOT_RECEIVE</source>
+        <translation>Do not receive</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>PIN_ENTER</source>
+        <translation>Ask for PIN</translation>
+    </message>
+    <message>
+        <source>PIN_CODE</source>
+        <translation>PIN code</translation>
+    </message>
+    <message>
+        <source>VOD_PURCHASE</source>
+        <translation>Movie purchases</translation>
+    </message>
+    <message>
+        <source>PARENTAL_CONTROL</source>
+        <translation>Parental control</translation>
+    </message>
+    <message>
+        <source>MAX_ACCESS_LEVEL</source>
+        <translation>Highest access level</translation>
+    </message>
+    <message>
+        <source>ACCESS_LEVEL</source>
+        <translation>Access level</translation>
+    </message>
+    <message>
+        <source>ADULT_COUNTER</source>
+        <translation>Adult time, min</translation>
+    </message>
+    <message>
+        <source>CHANNEL_ACCESS</source>
+        <translation>Channel access</translation>
+    </message>
+    <message>
+        <source>RANGE_WATCH</source>
+        <translation>Watching hours</translation>
+    </message>
+    <message>
+        <source>TIME_COUNTER</source>
+        <translation>Time per day, min</translation>
+    </message>
+    <message>
+        <source>PURCHASE_LIMIT</source>
+        <translation>Purchase limit</translation>
+    </message>
+    <message>
+        <source>IS_LIMIT</source>
+        <translation>Limit on</translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation>Period, days</translation>
+    </message>
+    <message>
+        <source>QUOTA</source>
+        <translation>Amount, roubles</translation>
+    </message>
+    <message>
+        <source>CHANGE_DATE</source>
+        <translation>Changed on</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>Balance, roubles</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_PERMISSION</source>
+        <translation>Subscriptions</translation>
+    </message>
+    <message>
+        <source>SAVE_PAUSE_LIVE_POSITION</source>
+        <translation>Keep live pause position</translation>
+    </message>
+    <message>
+        <source>TV_QUALITY_MONITORING</source>
+        <translation>TV quality monitoring</translation>
+    </message>
+    <message>
+        <source>CHANNEL_PREVIEW_ENABLED</source>
+        <translation>Channel preview</translation>
+    </message>
+    <message>
+        <source>RATE_MOVIE</source>
+        <translation>Movie rating</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORK</source>
+        <translation>Social networks</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>TIMEZONE_CITIES</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>MESSAGES_BAN</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>RECEIPT_OPTION</source>
+        <translation>Receipts</translation>
+    </message>
+    <message>
+        <source>SEND_TO_EMAIL</source>
+        <translation>To e-mail</translation>
+    </message>
+    <message>
+        <source>SEND_TO_PHONE_NUMBER</source>
+        <translation>To phone</translation>
+    </message>
+    <message>
+        <source>AUDIO_OUTPUT</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>HDD_STATUS</source>
+        <translation>Disk status</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD</source>
+        <translation>Format disk</translation>
+    </message>
+    <message>
+        <source>INTERNAL_HARDDRIVE</source>
+        <translation>Hard disk</translation>
+    </message>
+    <message>
+        <source>RCU_FILTER</source>
+        <translation>Remotes</translation>
+    </message>
+    <message>
+        <source>RCU_CODE_SET</source>
+        <translation>Remote, code</translation>
+    </message>
+    <message>
+        <source>NETWORK_SETTINGS</source>
+        <translation>Network settings</translation>
+    </message>
+    <message>
+        <source>INFARED_PORT</source>
+        <translation>Infra-red port</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSettingsModule</name>
+    <message>
+        <source>RESOLUTION_CONFIRM_HEADER</source>
+        <translation>New resolution</translation>
+    </message>
+    <message>
+        <source>RESOLUTION_CONFIRM_TEXT</source>
+        <translation>Keep this resolution? The former one comes back in %1 s.</translation>
+    </message>
+    <message>
+        <source>RESOLUTION_REBOOT_HEADER</source>
+        <translation>Resolution change</translation>
+    </message>
+    <message>
+        <source>RESOLUTION_REBOOT_TEXT</source>
+        <translation>The box restarts to change the resolution. Go on?</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_HEADER</source>
+        <translation>Formatting the disk</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD?</source>
+        <translation>Every recording on the disk is erased. Format?</translation>
+    </message>
+    <message>
+        <source>SETUP_FACTORY_SETTINGS_HEADER</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>SETUP_FACTORY_SETTINGS_TEXT</source>
+        <translation>Every setting is reset and the box restarts. Go on?</translation>
+    </message>
+    <message>
+        <source>MASTER_PIN_DIALOG_HEADER</source>
+        <translation>PIN of the main profile</translation>
+    </message>
+    <message>
+        <source>NEW_PROFILE_PIN_MISSING_ERROR_TEXT</source>
+        <translation>Set a PIN or switch its request off</translation>
+    </message>
+    <message>
+        <source>EMPTY_NAME_ERROR_TEXT</source>
+        <translation>The profile name cannot be empty</translation>
+    </message>
+    <message>
+        <source>PIXELS</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>NOT_SET</source>
+        <translation>not set</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSettingsTreePage</name>
+    <message>
+        <source>INPUT_ERROR</source>
+        <translation>Input error</translation>
+    </message>
+</context>
 </TS>

@@ -1876,4 +1876,328 @@ SERVER_QUOTA:
         <translation>Лента изображений</translation>
     </message>
 </context>
+<context>
+    <name>OrvSettingsWidget</name>
+    <message>
+        <source>MODULE_HEADER</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSettingsModel</name>
+    <message>
+        <source>MY_SETTINGS</source>
+        <translation>Мои настройки</translation>
+    </message>
+    <message>
+        <source>SYSTEM_SETTINGS</source>
+        <translation>Системные настройки</translation>
+    </message>
+    <message>
+        <source>USERS_MANAGMENT</source>
+        <translation>Профили</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>О приставке</translation>
+    </message>
+    <message>
+        <source>VIDEO_OUTPUT</source>
+        <translation>Видеовыход</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>RESOLUTION</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>ASPECT_RATIO</source>
+        <translation>Формат изображения</translation>
+    </message>
+    <message>
+        <source>OUTPUT_ASPECT_RATIO</source>
+        <translation>Формат экрана</translation>
+    </message>
+    <message>
+        <source>SCREEN_MARGINS</source>
+        <translation>Поля экрана</translation>
+    </message>
+    <message>
+        <source>GRAPHIC_RESOLUTION</source>
+        <translation>Разрешение интерфейса</translation>
+    </message>
+    <message>
+        <source>FIRMWARE_SETTINGS</source>
+        <translation>Обновление ПО</translation>
+    </message>
+    <message>
+        <source>NOTIFY_NEW_FIRMWARE</source>
+        <translation>Сообщать о новом ПО</translation>
+    </message>
+    <message>
+        <source>UPDATE_FIRMWARE</source>
+        <translation>Проверить обновление</translation>
+    </message>
+    <message>
+        <source>FACTORY_SETTINGS</source>
+        <translation>Заводские настройки</translation>
+    </message>
+    <message>
+        <source>CHANGE</source>
+        <translation>Сменить профиль</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>Изменить профиль</translation>
+    </message>
+    <message>
+        <source>CREATE</source>
+        <translation>Создать профиль</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>Удалить профиль</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>ENABLE</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>DISABLE</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>Принимать</translation>
+    </message>
+    <message>
+        <source>NOT_RECEIVE</source>
+        <translation>Не принимать</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>PIN_ENTER</source>
+        <translation>Запрашивать PIN</translation>
+    </message>
+    <message>
+        <source>PIN_CODE</source>
+        <translation>PIN-код</translation>
+    </message>
+    <message>
+        <source>VOD_PURCHASE</source>
+        <translation>Покупка фильмов</translation>
+    </message>
+    <message>
+        <source>PARENTAL_CONTROL</source>
+        <translation>Родительский контроль</translation>
+    </message>
+    <message>
+        <source>MAX_ACCESS_LEVEL</source>
+        <translation>Наибольший уровень доступа</translation>
+    </message>
+    <message>
+        <source>ACCESS_LEVEL</source>
+        <translation>Уровень доступа</translation>
+    </message>
+    <message>
+        <source>ADULT_COUNTER</source>
+        <translation>Время для взрослых, мин</translation>
+    </message>
+    <message>
+        <source>CHANNEL_ACCESS</source>
+        <translation>Доступ к каналам</translation>
+    </message>
+    <message>
+        <source>RANGE_WATCH</source>
+        <translation>Время просмотра</translation>
+    </message>
+    <message>
+        <source>TIME_COUNTER</source>
+        <translation>Время в день, мин</translation>
+    </message>
+    <message>
+        <source>PURCHASE_LIMIT</source>
+        <translation>Лимит покупок</translation>
+    </message>
+    <message>
+        <source>IS_LIMIT</source>
+        <translation>Лимит включён</translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation>Период, дней</translation>
+    </message>
+    <message>
+        <source>QUOTA</source>
+        <translation>Сумма, руб.</translation>
+    </message>
+    <message>
+        <source>CHANGE_DATE</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>Остаток, руб.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_PERMISSION</source>
+        <translation>Подписки</translation>
+    </message>
+    <message>
+        <source>SAVE_PAUSE_LIVE_POSITION</source>
+        <translation>Запоминать паузу эфира</translation>
+    </message>
+    <message>
+        <source>TV_QUALITY_MONITORING</source>
+        <translation>Контроль качества ТВ</translation>
+    </message>
+    <message>
+        <source>CHANNEL_PREVIEW_ENABLED</source>
+        <translation>Предпросмотр каналов</translation>
+    </message>
+    <message>
+        <source>RATE_MOVIE</source>
+        <translation>Оценка фильмов</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORK</source>
+        <translation>Социальные сети</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>TIMEZONE_CITIES</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>MESSAGES_BAN</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>RECEIPT_OPTION</source>
+        <translation>Чеки</translation>
+    </message>
+    <message>
+        <source>SEND_TO_EMAIL</source>
+        <translation>На e-mail</translation>
+    </message>
+    <message>
+        <source>SEND_TO_PHONE_NUMBER</source>
+        <translation>На телефон</translation>
+    </message>
+    <message>
+        <source>AUDIO_OUTPUT</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>HDD_STATUS</source>
+        <translation>Состояние диска</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD</source>
+        <translation>Форматировать диск</translation>
+    </message>
+    <message>
+        <source>INTERNAL_HARDDRIVE</source>
+        <translation>Жёсткий диск</translation>
+    </message>
+    <message>
+        <source>RCU_FILTER</source>
+        <translation>Пульты</translation>
+    </message>
+    <message>
+        <source>RCU_CODE_SET</source>
+        <translation>Пульт, код</translation>
+    </message>
+    <message>
+        <source>NETWORK_SETTINGS</source>
+        <translation>Настройки сети</translation>
+    </message>
+    <message>
+        <source>INFARED_PORT</source>
+        <translation>ИК-приёмник</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSettingsModule</name>
+    <message>
+        <source>RESOLUTION_CONFIRM_HEADER</source>
+        <translation>Новое разрешение</translation>
+    </message>
+    <message>
+        <source>RESOLUTION_CONFIRM_TEXT</source>
+        <translation>Оставить это разрешение? Через %1 с вернётся прежнее.</translation>
+    </message>
+    <message>
+        <source>RESOLUTION_REBOOT_HEADER</source>
+        <translation>Смена разрешения</translation>
+    </message>
+    <message>
+        <source>RESOLUTION_REBOOT_TEXT</source>
+        <translation>Для смены разрешения приставка перезагрузится. Продолжить?</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD_HEADER</source>
+        <translation>Форматирование диска</translation>
+    </message>
+    <message>
+        <source>FORMAT_HDD?</source>
+        <translation>Все записи на диске будут удалены. Форматировать?</translation>
+    </message>
+    <message>
+        <source>SETUP_FACTORY_SETTINGS_HEADER</source>
+        <translation>Заводские настройки</translation>
+    </message>
+    <message>
+        <source>SETUP_FACTORY_SETTINGS_TEXT</source>
+        <translation>Все настройки будут сброшены, приставка перезагрузится. Продолжить?</translation>
+    </message>
+    <message>
+        <source>MASTER_PIN_DIALOG_HEADER</source>
+        <translation>PIN главного профиля</translation>
+    </message>
+    <message>
+        <source>NEW_PROFILE_PIN_MISSING_ERROR_TEXT</source>
+        <translation>Задайте PIN-код или отключите его запрос</translation>
+    </message>
+    <message>
+        <source>EMPTY_NAME_ERROR_TEXT</source>
+        <translation>Имя профиля не может быть пустым</translation>
+    </message>
+    <message>
+        <source>PIXELS</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>NOT_SET</source>
+        <translation>не задано</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSettingsTreePage</name>
+    <message>
+        <source>INPUT_ERROR</source>
+        <translation>Ошибка ввода</translation>
+    </message>
+</context>
 </TS>

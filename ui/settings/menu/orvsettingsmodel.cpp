@@ -32,6 +32,9 @@ OrvSettingsModel::Context settingsModelContext(const OrvSettingsModel::Context &
     return context;
 }
 
+// The value role the list renders draw ("value", role 32).
+const int SettingsModelValueRole = 32;
+
 QString settingsModelTranslated(const QString &text)
 {
     return QCoreApplication::translate("OrvSettingsModel", text.toUtf8().constData());
@@ -158,6 +161,8 @@ QVariant OrvSettingsModel::data(const QModelIndex &index, int role) const
         return settingsModelTranslated(item->title);
     case Qt::DecorationRole:
         return QString(d->imageUrlPrefix + item->image);
+    // The renders read the value as role 32; Qt::UserRole is kept for callers.
+    case SettingsModelValueRole:
     case Qt::UserRole:
         if (item->type == MenuItemBase::CustomDataItemType) {
             bool isNumber = false;

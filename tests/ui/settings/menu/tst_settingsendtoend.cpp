@@ -1,10 +1,17 @@
 // The settings tree over the platform simulator's account: its profiles are
 // listed, and a profile the platform adds arrives through the push channel,
-// the client, the profile engine and the model's insert signals.
+// the client, the profile engine and the model's insert signals. Then the
+// whole screen: keys walk from the start page to an output resolution,
+// which comes back by itself when nobody confirms it.
+#include "core/orvtime.h"
 #include "platform/client/orvsdpnotificationcontroller.h"
 #include "settings/menu/orvsettingsmodel.h"
+#include "settings/menu/orvsettingstreepage.h"
+#include "toolkit/orvlistview.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
-#include "settingsmenurig.h"
+#include "settingsmodulerig.h"
+#include "windowkeys.h"
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -39,6 +46,51 @@ private Q_SLOTS:
         rig.sim->pushLine("c?commandType=Control&commandName=reloadUserProfiles");
         QTRY_VERIFY_WITH_TIMEOUT(insertedTitles.contains(QStringLiteral("Гости")), 10000);
         QCOMPARE(rig.children({"USERS_MANAGMENT", "CHANGE"}), QStringLiteral("Parents =CURRENT, Kids & co, Гости"));
+    }
+
+    void keysWalkToAResolutionThatReverts()
+    {
+        SettingsModuleRig rig;
+        SettingsMenuStb *stb = rig.menu.stb.get();
+        stb->selectedOutput = OrvVideoOutput::HDMI;
+        stb->supportedModes.insert(OrvVideoOutput::HDMI, {OrvStb::OutputMode(7), OrvStb::OutputMode(9)});
+        stb->outputModes.insert(OrvVideoOutput::HDMI, OrvStb::OutputMode(7));
+        rig.start();
+        QWidget *window = &rig.window;
+        const auto press = [window](int key) { WindowKeys::press(window, key); };
+        press(Qt::Key_Right);  // "SYSTEM_SETTINGS"
+        press(Qt::Key_Return);
+        press(Qt::Key_Return); // "VIDEO_OUTPUT"
+        press(Qt::Key_Down);
+        press(Qt::Key_Return); // "RESOLUTION"
+        OrvSettingsTreePage *page = rig.widget()->treePage();
+        QCOMPARE(page->headerWidget()->subHeaderText(), QStringLiteral("VIDEO_OUTPUT / RESOLUTION"));
+        int hdmiRow = 0;
+        while (hdmiRow < stb->outputs.size() && stb->outputs.at(hdmiRow).type() != OrvVideoOutput::HDMI)
+            ++hdmiRow;
+        QVERIFY(hdmiRow < stb->outputs.size());
+        for (int row = 0; row < hdmiRow; ++row)
+            press(Qt::Key_Down);
+        QCOMPARE(page->listView()->currentIndex().data().toString(), stb->outputs.at(hdmiRow).displayName());
+        press(Qt::Key_Return); // the HDMI output
+        QCOMPARE(page->listView()->currentIndex().data().toString(),
+                 OrvStb::outputModeToDetailString(OrvStb::OutputMode(7)));
+        press(Qt::Key_Down);
+
+        orv_setFastTimeMultiplyer(100); // the 10 s countdown takes 100 ms
+        QSignalSpy removed(&rig.notices, &OrvNotificationEngine::removed);
+        stb->calls.clear();
+        press(Qt::Key_Return);
+        QCOMPARE(stb->calls, QStringList{"mode 64 9 1"});
+        QVERIFY(rig.notices.contains(QStringLiteral("NewResolutionNote")));
+        QCOMPARE(page->listView()->currentIndex().data(Qt::UserRole).toString(), MenuItemBase::Current);
+        // Nobody presses "ACCEPT": the former mode comes back and the question goes.
+        QTRY_COMPARE(stb->calls, (QStringList{"mode 64 9 1", "mode 64 7 1"}));
+        orv_setFastTimeMultiplyer(0);
+        QVERIFY(!rig.notices.contains(QStringLiteral("NewResolutionNote")));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(page->listView()->currentIndex().data(Qt::UserRole).toString(), QString());
+        QCOMPARE(rig.model()->index(0, 0, page->listView()->rootIndex()).data(Qt::UserRole).toString(), MenuItemBase::Current);
     }
 };
 

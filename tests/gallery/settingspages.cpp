@@ -1,0 +1,192 @@
+// The settings screen as the program shows it: the settings module over the
+// desktop device and the simulator's account (two profiles), on its start
+// page, deep in the tree, in a profile's editor, with the keyboard open
+// over the purchase quota, with the resolution question of the notification
+// presenter, and on the device information. Drawn with "settings".
+
+#include "gallery.h"
+
+#include "account/orvuserprofileengine.h"
+#include "app/core/orvzusettingsfacade.h"
+#include "core/orvfakestb.h"
+#include "core/orvtime.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
+#include "operations/notificationcontroller.h"
+#include "platformdoubles.h"
+#include "sdpclientconnection.h"
+#include "sdpsimulator.h"
+#include "settings/menu/menuitembase.h"
+#include "settings/menu/orvsettingsmodel.h"
+#include "settings/menu/orvsettingsmodule.h"
+#include "settings/menu/orvsettingstreepage.h"
+#include "settings/menu/orvsettingswidget.h"
+#include "widgets/orvzumessagedialog.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace {
+
+using Gallery::Screen;
+
+class SettingsGalleryProfiles : public TestSubsystemFactory
+{
+public:
+    OrvSdpProfileSource *createProfiles(OrvSDP *client) override { return engine = new OrvUserProfileEngine(client); }
+    OrvUserProfileEngine *engine = nullptr;
+};
+
+// The module and everything it stands on; made on the page so it goes with it.
+class SettingsGalleryRig : public QObject
+{
+public:
+    explicit SettingsGalleryRig(QWidget *page) : QObject(page)
+    {
+        auto *translator = new QTranslator(this);
+        if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
+            QCoreApplication::installTranslator(translator);
+        notices = new OrvNotificationEngine(this);
+        OrvNotificationEngine::setInstance(notices);
+        notices->enableNotifications();
+        SdpSimulator *sim = Gallery::simulator();
+        sim->loadSampleProfiles();
+        client = std::make_unique<OrvSDP>(&profiles);
+        connectToSimulator(client.get(), *sim);
+        client->setSyncRequestTimeout(10000);
+        if (profiles.engine)
+            profiles.engine->load();
+        facade = std::make_unique<OrvZuSettingsFacade>(nullptr, profiles.engine);
+        module = std::make_unique<OrvSettingsModule>(facade.get(), nullptr, nullptr);
+        module->setMarginList({0, 16, 32, 48});
+        module->initView(page);
+        module->view()->setGeometry(page->rect());
+        module->view()->show();
+        module->activate();
+    }
+    ~SettingsGalleryRig() override
+    {
+        delete module->view();
+        module.reset();
+        facade.reset();
+        client.reset();
+        OrvNotificationEngine::setInstance(nullptr);
+    }
+
+    OrvSettingsModel *model() const { return module->settingsModel(); }
+    OrvSettingsWidget *widget() const { return module->settingsWidget(); }
+    QModelIndex find(const QStringList &titles) const
+    {
+        QModelIndex at;
+        for (const QString &title : titles) {
+            QModelIndex next;
+            for (int row = 0; row < model()->rowCount(at); ++row) {
+                const QModelIndex candidate = model()->index(row, 0, at);
+                if (model()->itemForIndex(candidate)->title == title)
+                    next = candidate;
+            }
+            if (!next.isValid())
+                return QModelIndex();
+            at = next;
+        }
+        return at;
+    }
+    // As the keys do: the start-page entry, then each level's item.
+    void walk(const QStringList &titles)
+    {
+        if (titles.isEmpty())
+            return;
+        QMetaObject::invokeMethod(widget(), "onStartPageActivated", Q_ARG(QModelIndex, find(titles.mid(0, 1))));
+        for (int depth = 2; depth <= titles.size(); ++depth)
+            QMetaObject::invokeMethod(widget()->treePage(), "onActivated", Q_ARG(QModelIndex, find(titles.mid(0, depth))));
+    }
+
+    OrvFakeStb stb;
+    SettingsGalleryProfiles profiles;
+    std::unique_ptr<OrvSDP> client;
+    std::unique_ptr<OrvZuSettingsFacade> facade;
+    std::unique_ptr<OrvSettingsModule> module;
+    OrvNotificationEngine *notices = nullptr;
+};
+
+void settingsStartPage(QWidget *page, const Screen &)
+{
+    auto *rig = new SettingsGalleryRig(page);
+    rig->widget()->setFocus();
+}
+
+void settingsResolutionPage(QWidget *page, const Screen &)
+{
+    auto *rig = new SettingsGalleryRig(page);
+    Gallery::afterStyles([rig] { rig->walk({"SYSTEM_SETTINGS", "VIDEO_OUTPUT", "RESOLUTION"}); });
+}
+
+void settingsProfileEditorPage(QWidget *page, const Screen &)
+{
+    auto *rig = new SettingsGalleryRig(page);
+    Gallery::afterStyles([rig] {
+        rig->walk({"USERS_MANAGMENT", "EDIT"});
+        rig->walk({"USERS_MANAGMENT", "EDIT", "Kids & co"});
+    });
+}
+
+void settingsQuotaKeyboardPage(QWidget *page, const Screen &)
+{
+    auto *rig = new SettingsGalleryRig(page);
+    Gallery::afterStyles([rig] {
+        rig->walk({"USERS_MANAGMENT", "EDIT"});
+        rig->walk({"USERS_MANAGMENT", "EDIT", "Kids & co", "PARENTAL_CONTROL", "PURCHASE_LIMIT", "QUOTA"});
+    });
+}
+
+void settingsResolutionConfirmPage(QWidget *page, const Screen &)
+{
+    auto *rig = new SettingsGalleryRig(page);
+    auto *presenter = new Zu::NotificationController(rig);
+    presenter->init(page);
+    OrvZuMessageDialog *dialog = presenter->dialog();
+    dialog->setWindowFlags(Qt::Widget);
+    Gallery::afterStyles([rig, dialog, page] {
+        rig->walk({"SYSTEM_SETTINGS", "VIDEO_OUTPUT", "RESOLUTION"});
+        const QModelIndex output = rig->model()->index(0, 0, rig->find({"SYSTEM_SETTINGS", "VIDEO_OUTPUT", "RESOLUTION"}));
+        QMetaObject::invokeMethod(rig->widget()->treePage(), "onActivated", Q_ARG(QModelIndex, output));
+        // The notice of the system page goes; a mode not in use is chosen.
+        for (const OrvNotificationPtr &shown : rig->notices->notifications())
+            rig->notices->remove(shown);
+        QModelIndex mode;
+        for (int row = 0; row < rig->model()->rowCount(output) && !mode.isValid(); ++row) {
+            const QModelIndex candidate = rig->model()->index(row, 0, output);
+            if (rig->model()->itemForIndex(candidate)->value.isEmpty())
+                mode = candidate;
+        }
+        QMetaObject::invokeMethod(rig->widget()->treePage(), "onActivated", Q_ARG(QModelIndex, mode));
+        rig->notices->tick();
+        const int width = qMin(dialog->sizeHint().width(), page->width() * 3 / 4);
+        const int height = qMax(dialog->sizeHint().height(), dialog->heightForWidth(width));
+        dialog->setGeometry((page->width() - width) / 2, (page->height() - height) / 2, width, height);
+        dialog->show();
+        dialog->raise();
+    });
+}
+
+void settingsAboutPage(QWidget *page, const Screen &)
+{
+    auto *rig = new SettingsGalleryRig(page);
+    Gallery::afterStyles([rig] { rig->walk({"ABOUT"}); });
+}
+
+Gallery::GroupPages settingsPages()
+{
+    return {{QStringLiteral("settings-start"), settingsStartPage},
+            {QStringLiteral("settings-resolution"), settingsResolutionPage},
+            {QStringLiteral("settings-profile-editor"), settingsProfileEditorPage},
+            {QStringLiteral("settings-quota-keyboard"), settingsQuotaKeyboardPage},
+            {QStringLiteral("settings-resolution-confirm"), settingsResolutionConfirmPage},
+            {QStringLiteral("settings-about"), settingsAboutPage}};
+}
+
+const bool settingsPagesRegistered = Gallery::registerPageGroup("settings", settingsPages);
+
+} // namespace

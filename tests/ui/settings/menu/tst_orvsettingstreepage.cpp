@@ -1,0 +1,175 @@
+// The tree page over the settings model: levels, header, Back, Right and
+// the keyboard, with keys through the window system.
+#include "core/orvkeycodes.h"
+#include "settings/menu/orvsettingstreepage.h"
+#include "settings/system/intvalidator.h"
+#include "toolkit/orvlineedit.h"
+#include "toolkit/orvlistview.h"
+#include "widgets/orvzualphanumerickeyboardpanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+
+#include "settingsmenurig.h"
+#include "windowkeys.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+QStringList treePageTitles(const QSignalSpy &spy)
+{
+    QStringList titles;
+    for (const QList<QVariant> &call : spy)
+        titles << call.at(0).toModelIndex().data().toString();
+    return titles;
+}
+
+} // namespace
+
+class tst_OrvSettingsTreePage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SettingsMenuRig> rig;
+    std::unique_ptr<QWidget> window;
+    OrvSettingsTreePage *page = nullptr;
+
+    void open(const QStringList &entry)
+    {
+        window.reset(new QWidget);
+        window->resize(1280, 720);
+        // A screen of its own, as the settings widget is.
+        auto *screen = new QWidget(window.get(), Qt::SubWindow);
+        screen->setGeometry(window->rect());
+        page = new OrvSettingsTreePage(screen);
+        page->setGeometry(100, 50, 1000, 600);
+        page->setSettingsModel(rig->model.get());
+        QVERIFY(page->setRootIndex(rig->find(entry)));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        page->setFocus();
+        QVERIFY(page->listView()->hasFocus());
+    }
+    void press(int key) { WindowKeys::press(window.get(), key); }
+
+private Q_SLOTS:
+    void init()
+    {
+        rig.reset(new SettingsMenuRig(TestSettingsStb::desktopOutputs()));
+        rig->makeModel();
+    }
+    void cleanup()
+    {
+        window.reset();
+        rig.reset();
+    }
+
+    void levelsAndHeader()
+    {
+        open({"SYSTEM_SETTINGS"});
+        QCOMPARE(page->headerWidget()->headerText(), QStringLiteral("SYSTEM_SETTINGS"));
+        QCOMPARE(page->headerWidget()->subHeaderText(), QString());
+        QCOMPARE(page->listView()->currentIndex(), rig->find({"SYSTEM_SETTINGS", "VIDEO_OUTPUT"}));
+        QSignalSpy activated(page, &OrvSettingsTreePage::itemActivated);
+        press(Qt::Key_Return);
+        QCOMPARE(page->listView()->rootIndex(), rig->find({"SYSTEM_SETTINGS", "VIDEO_OUTPUT"}));
+        QCOMPARE(page->headerWidget()->subHeaderText(), QStringLiteral("VIDEO_OUTPUT"));
+        press(Qt::Key_Down);
+        QCOMPARE(page->listView()->currentIndex(), rig->find({"SYSTEM_SETTINGS", "VIDEO_OUTPUT", "RESOLUTION"}));
+        press(Qt::Key_Right); // opens like OK
+        QCOMPARE(page->headerWidget()->subHeaderText(), QStringLiteral("VIDEO_OUTPUT / RESOLUTION"));
+        QCOMPARE(page->headerWidget()->headerText(), QStringLiteral("SYSTEM_SETTINGS"));
+        QCOMPARE(treePageTitles(activated), (QStringList{"VIDEO_OUTPUT", "RESOLUTION"}));
+    }
+
+    void backClimbs_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Back") << int(Orv::Key_Back);
+        QTest::newRow("Left") << int(Qt::Key_Left);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+    }
+    void backClimbs()
+    {
+        QFETCH(int, key);
+        open({"SYSTEM_SETTINGS"});
+        press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QSignalSpy deactivated(page, &OrvSettingsTreePage::itemDeactivated);
+        QSignalSpy root(page, &OrvSettingsTreePage::rootActivated);
+        press(key);
+        QCOMPARE(treePageTitles(deactivated), QStringList{"RESOLUTION"});
+        QCOMPARE(page->listView()->currentIndex(), rig->find({"SYSTEM_SETTINGS", "VIDEO_OUTPUT", "RESOLUTION"}));
+        QCOMPARE(page->headerWidget()->subHeaderText(), QStringLiteral("VIDEO_OUTPUT"));
+        press(key);
+        QCOMPARE(treePageTitles(deactivated), (QStringList{"RESOLUTION", "VIDEO_OUTPUT"}));
+        QCOMPARE(page->headerWidget()->subHeaderText(), QString());
+        QCOMPARE(root.count(), 0);
+        // On the entry's own level Back leaves the page and leaves nothing.
+        press(key);
+        QCOMPARE(root.count(), 1);
+        QCOMPARE(deactivated.count(), 2);
+    }
+
+    void keysThePageDoesNotUseGoOn()
+    {
+        open({"SYSTEM_SETTINGS"});
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &event);
+        QVERIFY(!event.isAccepted());
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &digit);
+        QVERIFY(!digit.isAccepted());
+    }
+
+    void keyboard_data()
+    {
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<int>("maxLength");
+        QTest::newRow("password") << true << 4;
+        QTest::newRow("text") << false << 100;
+    }
+    void keyboard()
+    {
+        QFETCH(bool, password);
+        QFETCH(int, maxLength);
+        MenuItemBase *root = rig->model->itemForIndex(QModelIndex());
+        auto *parent = new MenuItemBase(QStringLiteral("TEST_PAGE"));
+        rig->model->insertItem(root, int(root->children.size()), parent);
+        auto *value = new EditableSimpleMenuItem(QStringLiteral("QUOTA"), 27);
+        value->value = QStringLiteral("5");
+        value->validator = new Zu::IntValidator(0, 10);
+        if (password)
+            value->flags |= MenuItemBase::PasswordInput;
+        parent->appendRow(value);
+        open({"TEST_PAGE"});
+        OrvZuAlphaNumericKeyboardPanel *panel = page->keyboardPanel();
+        QSignalSpy edited(page, &OrvSettingsTreePage::itemEdited);
+        press(Qt::Key_Return);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->lineEdit()->maxLength(), maxLength);
+        QCOMPARE(panel->titleText(), QStringLiteral("QUOTA"));
+        QCOMPARE(panel->text(), QStringLiteral("5"));
+
+        // Refused input keeps the keyboard open and says why.
+        Q_EMIT panel->inputFinished(QStringLiteral("11"));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(edited.count(), 0);
+        const OrvNotification *error = rig->notifications.queue.isEmpty() ? nullptr : rig->notifications.queue.last();
+        const OrvNotificationPtr queued = rig->notifications.notifications().isEmpty() ? OrvNotificationPtr()
+                                                                                       : rig->notifications.notifications().last();
+        QVERIFY(error || queued);
+        QCOMPARE(error ? error->header() : queued->header(), QStringLiteral("INPUT_ERROR"));
+
+        Q_EMIT panel->inputFinished(QStringLiteral("7"));
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(value->value, QStringLiteral("7"));
+        QVERIFY(page->listView()->hasFocus());
+    }
+};
+
+QTEST_MAIN(tst_OrvSettingsTreePage)
+#include "tst_orvsettingstreepage.moc"
