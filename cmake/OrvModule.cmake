@@ -60,6 +60,7 @@
 #    190  playback/offer              the playback-management offer (after commerce and
 #                                     operations)
 #    190  settings/system             exclusive remote-control mode, input validators
+#    190  settings/account            account and payment screens (after commerce and operations)
 #    190  settings/menu               the settings tree: items and their model
 #    190  services/media              media browsers of attached disks and home media
 #                                     servers, with their browser widget

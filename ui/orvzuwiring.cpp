@@ -8,8 +8,10 @@
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/core/cardpaymentaccess.h"
 #include "app/core/notificationaccess.h"
 #include "app/core/notificationscollectionaccess.h"
+#include "app/core/orvappconfigurator.h"
 #include "app/core/settingsoperationfactory.h"
 #include "app/core/subscriptionoperationfactory.h"
 #include "app/programsdpparts.h"
@@ -34,6 +36,7 @@
 #include "operations/notificationcontroller.h"
 #include "operations/notificationscollection.h"
 #include "operations/orverrornotificationengine.h"
+#include "operations/promocodenotices.h"
 #include "operations/presenternotificationaccess.h"
 #include "operations/serviceresubscriber.h"
 #include "operations/murlaauthorization.h"
@@ -55,6 +58,8 @@
 #include "playback/playbackwindowparts.h"
 #include "playback/vodpreviewcontroller.h"
 #include "playback/zutvqualitycontroller.h"
+#include "settings/account/cardpaymentservice.h"
+#include "settings/account/promocodeservice.h"
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
 #include "vod/orvsdpvodmodule.h"
@@ -74,6 +79,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtNetwork/QSslConfiguration>
 
 #include <memory>
 
@@ -187,12 +193,20 @@ std::unique_ptr<Zu::CardPayments::OperationsFactory> g_cardOperations;
 // The renewals the platform asks for, one at a time; a child of the
 // application object over the factory and the client's service controller.
 QPointer<Zu::CardPayments::ServiceResubscriber> g_serviceResubscriber;
+// The bank-card payment rules and the card of the payment at hand, over the
+// program's client; the data modules start its checks when they load.
+std::unique_ptr<Zu::CardPaymentService> g_cardPaymentService;
+// What a promo code changes, refreshed over the program's service
+// controller and purchase module as they are at each call.
+std::unique_ptr<Zu::PromoCodes::Presentation::PromoCodeService> g_promoCodeService;
 
 class ProgramServices : public Zu::ApplicationServices
 {
 public:
     Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override { return g_cardOperations.get(); }
     Zu::CardPayments::ServiceResubscriber *serviceResubscriber() const override { return g_serviceResubscriber.data(); }
+    Zu::CardPaymentService *cardPaymentService() const override { return g_cardPaymentService.get(); }
+    Zu::PromoCodes::Presentation::PromoCodeService *promoCodeService() const override { return g_promoCodeService.get(); }
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
@@ -339,6 +353,14 @@ void installServices()
     NotificationsCollectionAccess::setInstance(g_notificationsCollection.data());
     g_presenterAccess = std::make_unique<PresenterNotificationAccess>(g_notificationPresenter.data());
     NotificationAccess::setInstance(g_presenterAccess.get());
+    if (!g_cardPaymentService) {
+        g_cardPaymentService = std::make_unique<CardPaymentService>(sdp);
+        g_cardPaymentService->setSslConfig(OrvAppConfigurator::cardPaymentSslConfiguration());
+    }
+    CardPaymentAccess::setInstance(g_cardPaymentService.get());
+    if (!g_promoCodeService)
+        g_promoCodeService = std::make_unique<PromoCodes::Presentation::PromoCodeService>(nullptr, nullptr);
+    PromoCodeNotices::setInstance(g_promoCodeService.get());
     if (!g_cardOperations)
         g_cardOperations = std::make_unique<CardPayments::OperationsFactory>(sdp, nullptr);
     if (!g_serviceResubscriber)
@@ -414,6 +436,10 @@ void uninstallServices()
     ApplicationServices::setInstance(nullptr);
     delete g_serviceResubscriber.data();
     g_cardOperations.reset();
+    PromoCodeNotices::setInstance(nullptr);
+    g_promoCodeService.reset();
+    CardPaymentAccess::setInstance(nullptr);
+    g_cardPaymentService.reset();
     NotificationAccess::setInstance(nullptr);
     g_presenterAccess.reset();
     NotificationsCollectionAccess::setInstance(nullptr);

@@ -1,4 +1,7 @@
 #include "orvzuwiring.h"
+#include "operations/promocodenotices.h"
+#include "settings/account/cardpaymentservice.h"
+#include "settings/account/promocodeservice.h"
 
 #include "account/orvpinprompt.h"
 #include "account/orvprofileerrornotifier.h"
@@ -6,6 +9,7 @@
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/cardpaymentaccess.h"
 #include "app/core/applicationservices.h"
 #include "app/core/channelinputaccess.h"
 #include "app/core/notificationaccess.h"
@@ -209,7 +213,18 @@ private Q_SLOTS:
         // One queue of card renewals for the program.
         Zu::CardPayments::ServiceResubscriber *resubscriber = Zu::ApplicationServices::instance()->serviceResubscriber();
         QVERIFY(resubscriber);
+        // The card payment service and the promo-code service, each behind
+        // its seam, made once.
+        Zu::CardPaymentService *cards = Zu::ApplicationServices::instance()->cardPaymentService();
+        QVERIFY(cards);
+        QCOMPARE(Zu::CardPaymentAccess::instance(), static_cast<Zu::CardPaymentAccess *>(cards));
+        QVERIFY(!cards->hasRegisteredCard());
+        Zu::PromoCodes::Presentation::PromoCodeService *promoCodes = Zu::ApplicationServices::instance()->promoCodeService();
+        QVERIFY(promoCodes);
+        QCOMPARE(Zu::PromoCodeNotices::instance(), static_cast<Zu::PromoCodeNotices *>(promoCodes));
         Zu::installServices();
+        QCOMPARE(Zu::ApplicationServices::instance()->cardPaymentService(), cards);
+        QCOMPARE(Zu::ApplicationServices::instance()->promoCodeService(), promoCodes);
         QCOMPARE(Zu::ApplicationServices::instance()->cardOperationsFactory(), cardOperations);
         QCOMPARE(Zu::ApplicationServices::instance()->serviceResubscriber(), resubscriber);
         QCOMPARE(OrvNotificationEngine::instance(), notifications);
@@ -259,6 +274,8 @@ private Q_SLOTS:
         QVERIFY(!OrvSocialModelSource::instance());
         QVERIFY(!Zu::SocialNetworkAccess::instance());
         QVERIFY(!Zu::ApplicationServices::instance());
+        QVERIFY(!Zu::CardPaymentAccess::instance());
+        QVERIFY(!Zu::PromoCodeNotices::instance());
         QVERIFY(!OrvNotificationEngine::instance());
         QVERIFY(!OrvProfileErrorNotifier::instance());
         QVERIFY(!Zu::NotificationsCollectionAccess::instance());

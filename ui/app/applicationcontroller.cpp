@@ -5,6 +5,7 @@
 #include "app/controllerstbstateservices.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/core/offerbrowsermoduleaccess.h"
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
@@ -264,6 +265,19 @@ bool ApplicationController::activateModuleForResult(const QString &name, const O
         return false;
     module->setCallbackForResult(callback);
     d->moduleController->activateModule(name, instructions, nullptr);
+    return true;
+}
+
+bool ApplicationController::openOfferBrowser(const QString &offerId, const OrvCallback &callback)
+{
+    Q_D(ApplicationController);
+    const QString name = QStringLiteral("OfferBrowser");
+    auto *browser = dynamic_cast<OfferBrowserModuleAccess *>(d->moduleController->module(name));
+    if (!browser || !activateModuleForResult(name, callback, QString())) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no offer browser for offer" << offerId;
+        return false;
+    }
+    browser->loadTextForOfferId(offerId);
     return true;
 }
 

@@ -128,6 +128,8 @@ public:
     bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) override;
     void deActivateModule(const QString &name);
     void executeInstruction(const QString &name, const QString &instructions);
+    // Activates "OfferBrowser" for the result, then has it load the offer.
+    bool openOfferBrowser(const QString &offerId, const OrvCallback &callback) override;
 
     // The offer and the earlier video account; made with the controller.
     OrvZuAuthorizationController *authController() const override;

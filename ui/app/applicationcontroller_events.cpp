@@ -31,6 +31,8 @@
 #include "platform/typed/orvsdpmessagesmodule.h"
 #include "platform/typed/sdppromocodeinfo.h"
 #include "platform/typed/sdpservice.h"
+#include "playback/orvplayermanager.h"
+#include "settings/account/promocodeservice.h"
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/purchasedpreorderoffering.h"
@@ -172,6 +174,11 @@ void eventsPreorderPurchased(Zu::ApplicationControllerPrivate *d, const QUrl &, 
 void eventsPromoCodeDeactivated(Zu::ApplicationControllerPrivate *, const QUrl &command, const QUrlQuery &)
 {
     const Sdp::PromoCodeInfo code = Sdp::parsePromoCodeFromCommand(command);
+    Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
+    if (Zu::PromoCodes::Presentation::PromoCodeService *service = services ? services->promoCodeService() : nullptr) {
+        service->reloadPurchasedAndNotifyPromoCodeDeactivated(code);
+        return;
+    }
     OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Zu::s_tag << "no promo-code service: deactivation for object"
                                                << code.objectId << "not told";
 }

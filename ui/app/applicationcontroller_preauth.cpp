@@ -10,6 +10,7 @@
 #include "core/orvregistry.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
+#include "settings/account/cardpaymentservice.h"
 
 namespace Zu {
 
@@ -75,8 +76,10 @@ void ApplicationControllerPrivate::setupConnectionSettings(const Sdp::Preauthori
             remoteDevices->setCometServerUrl(config.homeFrontendUrl());
     }
     if (settings.hasInternetProxy()) {
-        // The card payment service is not in the program yet.
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no card payment service to give the internet proxy";
+        if (CardPaymentService *cards = dataModules.cardPaymentService())
+            cards->setProxy(settings.httpInternetProxy());
+        else
+            OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no card payment service to give the internet proxy";
     }
 
     const QVariant insecurePort =

@@ -8,6 +8,8 @@
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/orvzufilebrowsermodule.h"
 #include "settings/menu/orvsettingsmodule.h"
+#include "settings/account/offerbrowsermodule.h"
+#include "settings/account/promocodemodule.h"
 
 namespace Zu {
 
@@ -34,6 +36,12 @@ ModuleTable programModuleTable()
         Zu::ApplicationContext *context = appContext();
         return new OrvSettingsModule(context ? context->settingsFacade() : nullptr, args.controller,
                                      args.controller ? args.controller->networkController() : nullptr);
+    };
+    const Row::Factory offerBrowser = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OfferBrowserModule(args.controller);
+    };
+    const Row::Factory promoCode = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new PromoCodeModule(args.controller);
     };
 
     // Held modules are built first, in their held order: the controller
@@ -86,7 +94,7 @@ ModuleTable programModuleTable()
         {45, QStringLiteral("MurlaLogin"), Row::Always, 0, none},
         {46, QStringLiteral("MurlaLogout"), Row::Always, 0, none},
         {47, QStringLiteral("RecommendedServices"), Row::Always, 0, none},
-        {48, QStringLiteral("PromoCode"), Row::Always, 0, none},
+        {48, QStringLiteral("PromoCode"), Row::Always, 0, promoCode},
         {49, QStringLiteral("Diagnostics"), Row::Always, 0, none},
         {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, none},
         {51, QStringLiteral("ZigbeePairing"), Row::Always, 8, none},
@@ -94,7 +102,7 @@ ModuleTable programModuleTable()
         {53, QStringLiteral("ChannelCard"), Row::Always, 0, none},
         {54, QStringLiteral("MovieRouletteMenu"), Row::Always, 0, none},
         {55, QStringLiteral("MoodList"), Row::Always, 0, none},
-        {56, QStringLiteral("OfferBrowser"), Row::Always, 10, none},
+        {56, QStringLiteral("OfferBrowser"), Row::Always, 10, offerBrowser},
         {57, QStringLiteral("PreorderOptions"), Row::Always, 11, none},
         {58, QStringLiteral("PurchaseOptions"), Row::Always, 13, none},
         {59, QStringLiteral("Plim"), Row::Always, 0, none},

@@ -18,8 +18,11 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdptaskmanager.h"
 #include "recordingmodule.h"
+#include "settings/account/offerbrowsermodule.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
 #include "teststbbase.h"
 #include "vod/orvsdpvodmodule.h"
+#include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
@@ -39,6 +42,16 @@ public:
     using RecordingModule::RecordingModule;
     int languageEvents = 0;
     void updateTranslatedText() override { ++languageEvents; }
+};
+
+// Takes the offer browser's answer.
+class OfferAnswers : public QObject
+{
+    Q_OBJECT
+public:
+    QList<bool> answers;
+public Q_SLOTS:
+    void onOfferAnswer(bool accepted) { answers << accepted; }
 };
 
 // Keeps the keyboard layout the controller sets.
@@ -219,6 +232,23 @@ private Q_SLOTS:
         QVERIFY(capture.contains(QStringLiteral("EPG")));
         QVERIFY(!modulesOf()->activateModule(QStringLiteral("EPG"), QString(), nullptr));
         QCOMPARE(modulesOf()->activeModuleName(), QString());
+    }
+
+    // The offer browser is opened for a result and asked to load the
+    // offer; without the screen nothing opens and no answer ever comes.
+    void offerBrowserForAResult()
+    {
+        OfferAnswers receiver;
+        QVERIFY(!controller()->openOfferBrowser(QStringLiteral("PAYMENT_OFFER"), OrvCallback(&receiver, "onOfferAnswer")));
+        d()->fillModules(Zu::programModuleTable());
+        QVERIFY(modulesOf()->module(QStringLiteral("PromoCode")));
+        auto *browser = qobject_cast<Zu::OfferBrowserModule *>(modulesOf()->module(QStringLiteral("OfferBrowser")));
+        QVERIFY(browser);
+        QVERIFY(controller()->openOfferBrowser(QStringLiteral("PAYMENT_OFFER"), OrvCallback(&receiver, "onOfferAnswer")));
+        QCOMPARE(modulesOf()->activeModuleName(), QStringLiteral("OfferBrowser"));
+        QCOMPARE(browser->window()->text(), QStringLiteral("OFFER_TEXT_LOADING"));
+        browser->onButtonPressed(OrvZuStandardButtons::CANCEL);
+        QCOMPARE(receiver.answers, QList<bool>{false});
     }
 
     // Whichever of style and profile comes last makes the modules, once; a

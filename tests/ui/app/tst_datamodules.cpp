@@ -1,7 +1,9 @@
 #include "account/orvsdpaccountmonitor.h"
 #include "account/orvsdpremotedevices.h"
 #include "app/core/datamodules.h"
+#include "app/core/cardpaymentaccess.h"
 #include "app/core/paymentsystemaccess.h"
+#include "commerce/sberbankbankcardinfo.h"
 #include "app/programsdpparts.h"
 #include "livetv/orvbarkerepgcontainer.h"
 #include "platform/client/orvsdp.h"
@@ -19,6 +21,20 @@ public:
     void checkAvailability() override { ++checks; }
     StatusPolling statusPolling() const override { return StatusPolling(); }
     void setStatusPolling(const StatusPolling &) override { }
+};
+
+class CountingCardPayments : public Zu::CardPaymentAccess
+{
+public:
+    int checks = 0;
+    void checkAvailability() override { ++checks; }
+    bool hasRegisteredCard() const override { return false; }
+    Sberbank::BankCardInfo loadCardInfo() const override { return Sberbank::BankCardInfo(); }
+    void saveCardInfo(const Sberbank::BankCardInfo &) override { }
+    void clearCardInfo() override { }
+    Sberbank::CardPayment *createPayment(int, const Sberbank::BankCardInfo &, const QString &) override { return nullptr; }
+    bool canPayForSubscriptionByCard() const override { return false; }
+    bool shouldPayByCardFor(const Orv::PurchaseOption &) const override { return false; }
 };
 
 } // namespace
@@ -76,6 +92,23 @@ private Q_SLOTS:
         modules.load();
         Zu::PaymentSystemAccess::setInstance(nullptr);
         QCOMPARE(payments.checks, 2);
+    }
+
+    // Each load asks the card payment service again which card payments
+    // the platform allows; without one nothing is asked.
+    void loadChecksTheCardPaymentService()
+    {
+        CountingCardPayments cards;
+        Zu::CardPaymentAccess::setInstance(&cards);
+        Zu::DataModules modules;
+        modules.create(nullptr, nullptr);
+        modules.load();
+        modules.load();
+        Zu::CardPaymentAccess::setInstance(nullptr);
+        QCOMPARE(cards.checks, 2);
+        modules.load();
+        QCOMPARE(cards.checks, 2);
+        QVERIFY(!modules.cardPaymentService());
     }
 
     void createdOverTheClientsGateway()

@@ -18,6 +18,7 @@ class SdpKaraokeModule;
 }
 
 namespace Zu {
+class CardPaymentService;
 class ChannelPreviewController;
 class GenreGuideAccess;
 class TutorialBannerAccess;
@@ -81,6 +82,8 @@ public:
     virtual Vod::Presentation::PurchaseService *vodPurchaseService() const { return nullptr; }
     virtual Vod::Presentation::PlaybackService *vodPlaybackService() const { return nullptr; }
     virtual PromoCodes::Presentation::PromoCodeService *promoCodeService() const { return nullptr; }
+    // The bank-card payment rules and the card of the payment at hand.
+    virtual CardPaymentService *cardPaymentService() const { return nullptr; }
     // False when no preview controller exists to ask.
     virtual bool cancelPreviewVod(int id)
     {

@@ -16,7 +16,7 @@ namespace Zu {
 
 // What the operations ask of the bank-card payment service. Cards are never
 // stored: a card is held only for the payment it was entered for, so "a
-// registered card" means one held now. The card-payment screens install the
+// registered card" means one held now. The composition root installs the
 // service; without one no payment by card is offered.
 class CardPaymentAccess
 {
@@ -40,6 +40,9 @@ public:
     // an account without a financial account, with content payment by card
     // enabled, and a price-list option of a movie or season that is not free.
     virtual bool shouldPayByCardFor(const Orv::PurchaseOption &option) const = 0;
+    // Asks the platform again which payments by card it allows; the
+    // answers come later. One that asks nobody keeps the answers it has.
+    virtual void checkAvailability() { }
 
     // Not owned; null until installed.
     static CardPaymentAccess *instance();

@@ -3,6 +3,7 @@
 #include "account/sdppreferences.h"
 #include "account/sdptextevents.h"
 #include "app/core/applicationservices.h"
+#include "app/core/cardpaymentaccess.h"
 #include "app/core/paymentsystemaccess.h"
 #include "app/core/timezonescontroller.h"
 #include "livetv/orvbarkerepgcontainer.h"
@@ -76,6 +77,8 @@ void DataModules::load()
         m_preferences->load();
     if (PaymentSystemAccess *payments = PaymentSystemAccess::instance())
         payments->checkAvailability();
+    if (CardPaymentAccess *cards = CardPaymentAccess::instance())
+        cards->checkAvailability();
 }
 
 Sdp::BackendGateway *DataModules::backendGateway() const
@@ -132,6 +135,12 @@ Sdp::Preferences *DataModules::preferences() const
 TimezonesController *DataModules::timezones() const
 {
     return m_timezones.get();
+}
+
+CardPaymentService *DataModules::cardPaymentService() const
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? services->cardPaymentService() : nullptr;
 }
 
 void DataModules::clearAssetQualities()

@@ -26,6 +26,7 @@ class TextEvents;
 namespace Zu {
 
 class ApplicationContext;
+class CardPaymentService;
 class TimezonesController;
 
 // The platform-backed data objects of one application controller, created
@@ -59,6 +60,10 @@ public:
     Sdp::Preferences *preferences() const;
     // Created with any client, even one without the typed gateway.
     TimezonesController *timezones() const;
+    // The program's card payment service (made by the composition root,
+    // which owns it); null when none is installed. Each load() starts its
+    // availability check.
+    CardPaymentService *cardPaymentService() const;
 
 private:
     DataModules(const DataModules &) = delete;

@@ -250,8 +250,8 @@ void OrvAppConfigurator::applyConfig()
 
 void OrvAppConfigurator::configureDataModules(Zu::DataModules *)
 {
-    // The card payment service that takes cardPaymentSslConfiguration() is
-    // not part of the program yet.
+    // The card payment service takes cardPaymentSslConfiguration() from
+    // the composition root, which makes it.
 }
 
 void OrvAppConfigurator::applyModuleConfig()

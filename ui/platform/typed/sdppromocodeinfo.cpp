@@ -1,4 +1,5 @@
 #include "platform/typed/sdppromocodeinfo.h"
+#include "platform/typed/sdpobjecttype.h"
 
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
@@ -18,7 +19,8 @@ int PromoCodeInfo::objectType() const
 {
     const int zero = discriminator.indexOf('\0');
     const QByteArray bytes = zero < 0 ? discriminator : discriminator.left(zero);
-    return s_objectTypeFunction ? s_objectTypeFunction(QString::fromUtf8(bytes)) : 0;
+    const QString text = QString::fromUtf8(bytes);
+    return s_objectTypeFunction ? s_objectTypeFunction(text) : objectTypeFromDiscriminator(text);
 }
 
 PromoCodeInfo parsePromoCodeFromCommand(const QUrl &command)

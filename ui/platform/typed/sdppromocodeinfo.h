@@ -59,8 +59,8 @@ private:
 PromoCodeInfo parsePromoCodeFromCommand(const QUrl &command);
 
 // Maps an object discriminator to its object type (1 movie, 2 content
-// bundle, further types for services); the service controller owns the
-// table and registers it here. 0 until then.
+// bundle, further types for services) in place of the platform's own
+// mapping (objectTypeFromDiscriminator()); null restores that one.
 typedef int (*DiscriminatorTypeFunction)(const QString &discriminator);
 void setObjectTypeFromDiscriminatorFunction(DiscriminatorTypeFunction function);
 

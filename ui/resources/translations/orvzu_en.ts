@@ -141,6 +141,18 @@ Network recordings:
         <translation>OK</translation>
     </message>
     <message>
+        <source>ACTIVATE</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>VIEW_NOW</source>
+        <translation>Watch now</translation>
+    </message>
+    <message>
         <source>ACCEPT</source>
         <translation>Accept</translation>
     </message>
@@ -182,6 +194,63 @@ Network recordings:
     <message>
         <source>OTHER_CHANNELS</source>
         <translation>All channels</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::BaseReplenishAccountModule</name>
+    <message>
+        <source>AMOUNT_INPUT_HEADER</source>
+        <translation>Top up the account</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::PromoCodeModule</name>
+    <message>
+        <source>PROMO_CODE_ACTIVATION</source>
+        <translation>Promo code activation</translation>
+    </message>
+    <message>
+        <source>PROMO_CODE_ENTER</source>
+        <translation>Enter the 10-character promo code</translation>
+    </message>
+    <message>
+        <source>PROMO_CODE_INFO_%1_%2_%3</source>
+        <translation>The promo code opens the %1 &quot;%2&quot; for %3. Activate it for this profile?</translation>
+    </message>
+    <message>
+        <source>ACTIVATED_%1_%2_%3</source>
+        <translation>Promo code activated: the %1 &quot;%2&quot; is available for %3.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_ERROR</source>
+        <translation>Activation error</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_ERROR_%1_%2</source>
+        <translation>The promo code was not accepted (code %1): %2</translation>
+    </message>
+    <message>
+        <source>MOVIE</source>
+        <translation>movie</translation>
+    </message>
+    <message>
+        <source>SEASON</source>
+        <translation>season</translation>
+    </message>
+    <message>
+        <source>SERVICE</source>
+        <translation>service</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::PromoCodes::Presentation::PromoCodeService</name>
+    <message>
+        <source>SERVICE_NOT_AVAILABLE_BY_PROMOCODE_%1</source>
+        <translation>The service &quot;%1&quot; given by a promo code is no longer available.</translation>
+    </message>
+    <message>
+        <source>CONTENT_NOT_AVAILABLE_BY_PROMOCODE_%1</source>
+        <translation>&quot;%1&quot; given by a promo code is no longer available.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,18 @@ SERVER_QUOTA:
         <translation>OK</translation>
     </message>
     <message>
+        <source>ACTIVATE</source>
+        <translation>Активировать</translation>
+    </message>
+    <message>
+        <source>DETAILS</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>VIEW_NOW</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
         <source>ACCEPT</source>
         <translation>Принять</translation>
     </message>
@@ -182,6 +194,63 @@ SERVER_QUOTA:
     <message>
         <source>OTHER_CHANNELS</source>
         <translation>Все каналы</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::BaseReplenishAccountModule</name>
+    <message>
+        <source>AMOUNT_INPUT_HEADER</source>
+        <translation>Пополнение счёта</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::PromoCodeModule</name>
+    <message>
+        <source>PROMO_CODE_ACTIVATION</source>
+        <translation>Активация промокода</translation>
+    </message>
+    <message>
+        <source>PROMO_CODE_ENTER</source>
+        <translation>Введите промокод из 10 символов</translation>
+    </message>
+    <message>
+        <source>PROMO_CODE_INFO_%1_%2_%3</source>
+        <translation>Промокод открывает доступ: %1 «%2» на %3. Активировать его для этого профиля?</translation>
+    </message>
+    <message>
+        <source>ACTIVATED_%1_%2_%3</source>
+        <translation>Промокод активирован: %1 «%2», доступ на %3.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_ERROR</source>
+        <translation>Ошибка активации</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_ERROR_%1_%2</source>
+        <translation>Промокод не принят (код %1): %2</translation>
+    </message>
+    <message>
+        <source>MOVIE</source>
+        <translation>фильм</translation>
+    </message>
+    <message>
+        <source>SEASON</source>
+        <translation>сезон</translation>
+    </message>
+    <message>
+        <source>SERVICE</source>
+        <translation>услуга</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::PromoCodes::Presentation::PromoCodeService</name>
+    <message>
+        <source>SERVICE_NOT_AVAILABLE_BY_PROMOCODE_%1</source>
+        <translation>Услуга «%1», подключённая по промокоду, больше недоступна.</translation>
+    </message>
+    <message>
+        <source>CONTENT_NOT_AVAILABLE_BY_PROMOCODE_%1</source>
+        <translation>«%1», полученный по промокоду, больше недоступен.</translation>
     </message>
 </context>
 <context>

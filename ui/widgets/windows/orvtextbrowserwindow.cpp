@@ -1,10 +1,15 @@
 #include "orvtextbrowserwindow.h"
 
+#include "infrastructure/helpers/orvfastimage.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvtextbrowser.h"
 
+#include <QtCore/QMargins>
+#include <QtCore/QSize>
+#include <QtGui/QColor>
 #include <QtGui/QKeyEvent>
 
 OrvTextBrowserWindow::OrvTextBrowserWindow(QWidget *parent)
@@ -221,6 +226,18 @@ void OrvTextBrowserWindow::updatePage()
     setFocusProxy(box);
     if (box && hadFocus)
         box->setFocus();
+}
+
+OrvTextBrowserWindow *createOfferWindow(QWidget *parent)
+{
+    auto *window = new OrvTextBrowserWindow(parent);
+    window->setAutoFillBackground(true);
+    setColor(window, QPalette::Window, QColor(Qt::black));
+    window->setFrameWidth(5);
+    window->resize(isHD() ? QSize(1000, 600) : QSize(600, 450));
+    window->setContentsMargins(QMargins(30, 30, 10, 30));
+    setCustomAlignment(window, Qt::AlignCenter);
+    return window;
 }
 
 #include "moc_orvtextbrowserwindow.cpp"

@@ -74,4 +74,9 @@ private:
     Qt::Alignment m_buttonAlignment = Qt::AlignCenter;
 };
 
+// The window of an offer document: black background, a frame of 5,
+// 1000 x 600 on a high-definition interface (600 x 450 otherwise), the
+// offer margins, centred over its parent.
+OrvTextBrowserWindow *createOfferWindow(QWidget *parent);
+
 #endif // ORVTEXTBROWSERWINDOW_H

@@ -383,6 +383,11 @@ private Q_SLOTS:
             Sdp::PromoCodeInfo::Builder().objectDiscriminator(QByteArray("VideoMovie\0tail", 15)).build();
         QCOMPARE(zero.objectType(), 1);
         Sdp::setObjectTypeFromDiscriminatorFunction(nullptr);
+        // Without one the platform's own mapping types the object.
+        QCOMPARE(zero.objectType(), 1);
+        QCOMPARE(Sdp::PromoCodeInfo::Builder().objectDiscriminator("ContentBundle").build().objectType(), 2);
+        QCOMPARE(Sdp::PromoCodeInfo::Builder().objectDiscriminator("karaokeabonement").build().objectType(), 3);
+        QCOMPARE(Sdp::PromoCodeInfo::Builder().objectDiscriminator("Form").build().objectType(), 0);
     }
 
     void karaokeSongVariants_data()
