@@ -119,6 +119,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     d->initRemoteDeviceCommands();
     d->initRunState();
     initOperatorEvents();
+    d->initContentCallbacks();
 }
 
 ApplicationController::~ApplicationController()
