@@ -8,7 +8,6 @@
 #include "account/orvuserprofileengine.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
-#include "app/core/applicationservices.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/socialnetworkaccess.h"
 #include "app/core/zigbeepairingaccess.h"
@@ -45,12 +44,11 @@ OrvUserProfileEngine *socialProfileEngine(const Zu::ApplicationControllerPrivate
     return OrvUserProfileEngine::instance();
 }
 
-// The program's module comes through the services; its instance() would
-// make one.
+// The module the composition root installed behind the access seam; its
+// instance() would make one.
 OrvSDPSocialNetworkModule *socialNetworkModuleOfController()
 {
-    const Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
-    return services ? services->socialModule() : nullptr;
+    return dynamic_cast<OrvSDPSocialNetworkModule *>(Zu::SocialNetworkAccess::instance());
 }
 
 } // namespace

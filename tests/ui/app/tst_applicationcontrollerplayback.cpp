@@ -309,7 +309,7 @@ private Q_SLOTS:
                                          << "paired device command";
         QTest::newRow("channel refused: no bypass")
             << channel << int(Orv::NotSubscribedNoPreview) << QStringList{"play %1"} << 0
-            << "no subscription offer yet for channel";
+            << "subscription offer for channel";
         QTest::newRow("blanks around")
             << QStringLiteral("  ?commandType=Control&commandName=playContent&linkedId=%1\n"
                               "&linkedDiscriminator=BroadcastChannel ")

@@ -12,7 +12,7 @@
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
-#include "app/core/applicationservices.h"
+#include "app/core/socialnetworkaccess.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/orvzuuibase.h"
@@ -88,14 +88,6 @@ public:
     void notifyPreorderPurchaseFailed(int, int, int) override { }
     void notifyPreorderPurchased(const QVector<int> &, const QVector<int> &) override { }
     void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { }
-};
-
-// The social-network module of the program, seen by the controller.
-class SocialTestServices : public Zu::ApplicationServices
-{
-public:
-    OrvSDPSocialNetworkModule *social = nullptr;
-    OrvSDPSocialNetworkModule *socialModule() const override { return social; }
 };
 
 } // namespace
@@ -282,11 +274,9 @@ private Q_SLOTS:
         QFETCH(bool, keyWasNull);
         QFETCH(QString, key);
         auto *social = new OrvSDPSocialNetworkModule(client.get(), nullptr);
-        SocialTestServices services;
-        services.social = social;
-        Zu::ApplicationServices::setInstance(&services);
-        window = std::make_unique<OrvZuUIBase>(); // connects to the module
-        Zu::ApplicationServices::setInstance(nullptr);
+        // Installed as the composition root does; the controller connects.
+        Zu::SocialNetworkAccess::setInstance(social);
+        window = std::make_unique<OrvZuUIBase>();
         OrvZuCaptchaDialog *dialog = d()->captchaDialog;
         QVERIFY(dialog);
         QString url;
@@ -308,6 +298,7 @@ private Q_SLOTS:
         QCOMPARE(answer.isNull(), !accept);
         window.reset();
         delete social;
+        QVERIFY(!Zu::SocialNetworkAccess::instance());
     }
 
     // A protected profile: the right PIN lets the engine go on, anything
@@ -430,11 +421,8 @@ private Q_SLOTS:
     void socialEvents()
     {
         std::unique_ptr<OrvSDPSocialNetworkModule> social(new OrvSDPSocialNetworkModule(client.get(), nullptr));
-        SocialTestServices services;
-        services.social = social.get();
-        Zu::ApplicationServices::setInstance(&services);
+        Zu::SocialNetworkAccess::setInstance(social.get());
         window = std::make_unique<OrvZuUIBase>();
-        Zu::ApplicationServices::setInstance(nullptr);
         Q_EMIT social->eventOccured(OrvSocialNetworkEvent(1));
         QVERIFY(notices.notifications().isEmpty());
         Q_EMIT social->eventOccured(OrvSocialNetworkEvent(0));
@@ -442,6 +430,8 @@ private Q_SLOTS:
         QCOMPARE(notices.notifications().first()->header(), QStringLiteral("INFORMATION"));
         QCOMPARE(notices.notifications().first()->text(), QStringLiteral("FRIENDSHIP_REQUEST_SENDED"));
         window.reset();
+        social.reset();
+        QVERIFY(!Zu::SocialNetworkAccess::instance());
     }
 };
 
