@@ -209,6 +209,12 @@ public:
     OrvId channelIdToPlayAfterStart() const override { return afterStart; }
     OrvId previousChannel;
     OrvId previousChannelId() const override { return previousChannel; }
+    Orv::PlayerAccess checkChannelIsPermittedAndNotifyWhyNot(const OrvDataStorageItem &channel) override
+    {
+        const int id = channel.value("bcid").toInt();
+        journal << QStringLiteral("check %1").arg(id);
+        return verdicts.value(id, Orv::InvalidChannel);
+    }
 };
 
 class TestTvQualityAccess : public Zu::TvQualityAccess
@@ -238,6 +244,15 @@ public:
     ~TestSocialNetworkAccess() override { setInstance(nullptr); }
 
     void setFeedbackTextSuffix(int network, const QString &suffix) override { suffixes.insert(network, suffix); }
+    // "network login" per request; the password is only counted.
+    QStringList logins;
+    int passwords = 0;
+    void authorize(int network, const QString &login, const QString &password) override
+    {
+        logins << QStringLiteral("%1 %2").arg(network).arg(login);
+        if (!password.isEmpty())
+            ++passwords;
+    }
 };
 
 class TestSettingsOperationFactory : public Zu::SettingsOperationFactory

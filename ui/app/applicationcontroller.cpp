@@ -120,6 +120,7 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     d->initRemoteDeviceCommands();
     d->initRunState();
     initOperatorEvents();
+    d->initContentCallbacks();
 }
 
 ApplicationController::~ApplicationController()

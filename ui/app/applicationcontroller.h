@@ -15,6 +15,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
@@ -32,12 +33,18 @@ class OrvZuUIBase;
 
 namespace Orv {
 class AsyncTaskResult;
+class PurchaseOption;
 }
 namespace Sdp {
+class PriceList;
+class Season;
 namespace Vod {
 class Asset;
 }
 } // namespace Sdp
+class OrvSocialNetworkEvent;
+class QDateTime;
+class QUrl;
 
 namespace Zu {
 
@@ -46,6 +53,7 @@ class ApplicationControllerPrivate;
 class DataModules;
 class HotelExtensions;
 class NotificationController;
+class ServiceOperationBase;
 namespace CardPayments {
 class OperationsFactory;
 }
@@ -82,6 +90,8 @@ enum AppRunState {
 class ApplicationController : public QObject, public ApplicationControllerInterface
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("operations/serviceoperationbase.h")
+    Q_MOC_INCLUDE("social/networks/orvsdpsocialnetworkmodule.h")
 public:
     enum AppState {
         Starting = 0,
@@ -174,11 +184,9 @@ public:
     // the movie does not play or no trial can be timed.
     bool startMoviePreview(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, bool isFree,
                            const OrvCallback &callback);
-    // Plays the karaoke song after the one with the id; true when it plays
-    // or its subscription is offered, else the last channel plays again.
-    bool playNextKaraoke(const QVariant &songId);
-    // Plays the channel that played last, then closes the video screen.
-    void tryPlayLastChannelAfterVod();
+    // Plays the channel that played last, then closes the video screen;
+    // notice buttons invoke it by name.
+    Q_INVOKABLE void tryPlayLastChannelAfterVod();
     // A past programme through the action strings: from the time-shift
     // archive, a network or a local recording.
     void playTimeShiftProgram(const OrvSdpProgram &program, Tv::PastProgramPlayMode mode);
@@ -202,6 +210,29 @@ public:
     // it.
     OrvZuLoginDialog *loginDialog() const;
     HotelExtensions *hotelExtensions() const;
+
+    // Offers, playback entry points and the callbacks of the social
+    // networks and the profiles (applicationcontroller_offers.cpp,
+    // _media.cpp, _karaoke.cpp, _social.cpp).
+    // The offer of the pause and rewind service; timeKind is
+    // OrvSDPServiceController::PlaybackServiceTime.
+    void offerToSubscribePlaybackManagement(const QString &source, int timeKind);
+    // Opens the offer document for a result; false when no screen shows it.
+    bool openOfferBrowser(const QString &offerId, const OrvCallback &callback) override;
+    void showPreorderOptions(const QList<Sdp::PriceList> &priceLists, const QDateTime &startTime,
+                             const OrvCallback &callback) override;
+    void showPurchaseOptions(const QList<Orv::PurchaseOption> &options, const OrvCallback &callback) override;
+    // Plays the season's trailer and shows it; a season expected soon is
+    // reported to the analytics even when it does not play.
+    void playSeasonTrailer(const Sdp::Season &season, const Sdp::Vod::Asset &asset, float position) override;
+    void playNextEpisode() override;
+    void playPrevEpisode() override;
+    // Shows the video screen whether or not the address plays.
+    void playManualVideo(const QUrl &url) override;
+    // A media address of the device schedule; false when it does not play.
+    bool playMediaUrl(const QString &url);
+    void switchToVideoPlaybackModule() override;
+    void openProgramCard(const OrvDataStorageItem &program, const QString &returnModule) override;
 
 public Q_SLOTS:
     // A channel chosen by number: played, and what plays shown when the
@@ -330,6 +361,30 @@ public Q_SLOTS:
     void onMessagesModuleGotNewMessages(const QList<OrvDataStorageItem> &items);
     void onQuestionaryModuleGotNewMessages(const OrvId &id, const QString &name);
     void onUgcErrors(const OrvSDPUGCModuleEvent &event);
+    // Offers, playback, karaoke and radio, social networks and profiles.
+    // Buttons and notices invoke most of them by name.
+    void openService(const QVariant &serviceId) override;
+    void openTvPackagesList() override;
+    void openPurchaseModule() override;
+    void noPlayerVideoStream();
+    // The VOD playback service's start of a movie, for the statistics.
+    void vodPlayStarted(int assetId, int duration);
+    // Plays the karaoke song after the one with the id; true when it plays
+    // or its subscription is offered, else the last channel plays again.
+    bool playNextKaraoke(const QVariant &currentSongId);
+    void subscribeAbonement(const QVariant &abonementId);
+    void playKaraokeIfSubscribeAbonement(Zu::ServiceOperationBase *operation);
+    void playRadioStation(const OrvDataStorageItem &channel);
+    void onSocialNetworkDialogRequired(int network);
+    void onSocialNetworkCaptchaNeeded(const QString &url, QString *key);
+    void onSocialNetworkEventOccured(const OrvSocialNetworkEvent &event);
+    void onSocialNetworkAuthorizationCompleted(int network, int errorCode);
+    void onSocialNetworkAuthorizationRequired(const QString &login, const QString &password);
+    void onProfileAuthorizationRequired(const QString &command, const OrvId &profileId);
+    void onWantToChangeProfileData(const OrvId &profileId, bool removeInsteadCancel);
+    void onProfileDataChanged(const OrvId &id, const QSet<int> &values);
+    // The radio remote asks to be paired: its keys go to the pairing screen.
+    void onZigbeePairingRequested(int key1, int key2, int key3);
 
 Q_SIGNALS:
     // appLoadState() changed.

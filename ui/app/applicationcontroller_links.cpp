@@ -266,7 +266,7 @@ bool ApplicationControllerPrivate::openIfLinkToSportProgram(GenreGuideAccess *gu
         return false;
     if (!openModuleModal(moduleName, QStringLiteral("selectProgram?programId=") + QString::number(programId)))
         return false;
-    openProgramCard(program, moduleName);
+    q_ptr->openProgramCard(program, moduleName);
     return true;
 }
 

@@ -108,17 +108,6 @@ void ApplicationController::resumeChannel(const OrvDataStorageItem &channel)
     d->resumeChannel(channel);
 }
 
-void ApplicationController::offerToSubscribeChannel(const QVariant &channelId)
-{
-    ApplicationControllerInterface::offerToSubscribeChannel(channelId);
-}
-
-void ApplicationController::offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo,
-                                                     const QString &source)
-{
-    ApplicationControllerInterface::offerToSubscribeChannel(channelId, packageInfo, source);
-}
-
 void ApplicationController::resumeLastChannel()
 {
     Q_D(ApplicationController);

@@ -20,6 +20,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
+#include <QtCore/QVector>
 
 #include <functional>
 
@@ -35,6 +36,11 @@ class OrvStyleLoader;
 class OrvStyleManager;
 class OrvZuAuthorizationController;
 class OrvZuLoginDialog;
+class OrvZuCaptchaDialog;
+
+namespace Orv {
+class KaraokeSong;
+}
 
 class OrvSDPModuleEvent;
 class OrvSDPUgcModule;
@@ -57,6 +63,10 @@ class ControllerStbStateServices;
 class HttpFirmwareCheck;
 class StandbyKeyboardFilter;
 class StbPreauthorization;
+class ChannelSubscribeAndPlayOperation;
+namespace Tv {
+class PlaybackManagementOffering;
+}
 
 // Shared by the controller's files: the log tag and the loading screen's name.
 inline constexpr char s_tag[] = "APP_CONTROLLER:";
@@ -344,6 +354,49 @@ public:
     std::unique_ptr<ActionDispatcher::Target> actionTarget;
     std::unique_ptr<ActionDispatcher> actions;
 
+    // Offers, playback entry points, karaoke and radio, social networks
+    // and profiles (applicationcontroller_offers.cpp, _media.cpp,
+    // _karaoke.cpp, _social.cpp).
+    // The connections of these slots to the platform modules, the player,
+    // the profiles, the social networks and the radio remote.
+    void initContentCallbacks();
+    // The player's access verdict for the channel; a channel refused for
+    // want of a subscription (6) also starts the subscription offer.
+    Orv::PlayerAccess checkChannelIsPermittedAndOfferToSubscribe(const OrvDataStorageItem &channel);
+    void offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo, const QString &source);
+    bool isPlayerModule() const;
+    void updatePlayerStateToChannelRestrictions();
+    void updatePlayerStateToMediaRestrictions();
+    bool playFile(const QString &url);
+    void switchToFilePlayback(const QString &name);
+    // The karaoke song after the one with the id: KaraokeModuleAccess's
+    // play result, 0 when nothing was played.
+    int playNextKaraoke(int songId);
+    void showSubscriptionKaraokeNotification(const OrvDataStorageItem &abonement, const Orv::KaraokeSong &song);
+    // The end of a karaoke subscription: the waiting song plays on success
+    // (ServiceOperationBase::Done), looked up again by its id.
+    void finishKaraokeOffer(int result, const OrvDataStorageItem &abonement);
+    void createCaptchaDialog();
+    // Runs the captcha dialog for the picture at the address.
+    int execCaptchaDialog(const QString &url);
+    static QString socialNetworkAuthorizationErrorText(int error);
+
+    // The current offers, one of each kind; Qt children of the controller.
+    QPointer<ChannelSubscribeAndPlayOperation> channelSubscription;
+    QPointer<Tv::PlaybackManagementOffering> playbackManagementOffering;
+    // The song that waits for a karaoke subscription: its id and
+    // packages, never a pointer into the karaoke data, which a reload
+    // replaces. An id of -1: none waits.
+    struct PendingKaraokeSong
+    {
+        int id = -1;
+        QVector<int> packageIds;
+    };
+    PendingKaraokeSong pendingKaraokeSong;
+    // The network of the last login dialog request.
+    int socialNetworkBeingAuthorized = 0;
+    QPointer<OrvZuCaptchaDialog> captchaDialog; // a child of the main window
+
     // Over the data modules: declared after them, so it goes first.
     std::unique_ptr<ControllerOperatorEvents> operatorEvents;
 
@@ -372,8 +425,6 @@ public:
     // Opens the module as the only active one; true when it took the
     // instructions. A module not in the program is logged and refused.
     bool openModuleModal(const QString &name, const QString &instructions);
-    // The programme card over the module to return to.
-    void openProgramCard(const OrvDataStorageItem &program, const QString &returnModule);
     // Module name -> interface id of the popup banners shown after it.
     QHash<QString, QString> popupBanners;
 

@@ -267,18 +267,6 @@ void ApplicationController::switchToVideoPlaybackModule(int movieId)
     d->moduleController->switchTo(s_playbackVideoModule, QStringLiteral("?id=") + QString::number(movieId));
 }
 
-bool ApplicationController::playNextKaraoke(const QVariant &songId)
-{
-    VodPlaybackAccess *vodPlayback = VodPlaybackAccess::instance();
-    const int verdict = vodPlayback ? vodPlayback->playNextKaraoke(songId.toInt()) : 0;
-    if (!vodPlayback)
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD playback: no next karaoke song";
-    if (verdict == Orv::AllowedAsSubscribed || verdict == Orv::NotSubscribedNoPreview)
-        return true;
-    tryPlayLastChannelAfterVod();
-    return false;
-}
-
 void ApplicationController::tryPlayLastChannelAfterVod()
 {
     Q_D(ApplicationController);

@@ -294,6 +294,11 @@ OrvId OrvZuPlayerFacade::previousChannelId() const
     return d_ptr->keeper.previousChannelId();
 }
 
+Orv::PlayerAccess OrvZuPlayerFacade::checkChannelIsPermittedAndNotifyWhyNot(const OrvDataStorageItem &channel)
+{
+    return d_ptr->access.checkChannelIsPermittedAndNotifyWhyNot(channel);
+}
+
 bool OrvZuPlayerFacade::isPlayingSeasonTrailer() const
 {
     Q_D(const OrvZuPlayerFacade);

@@ -75,6 +75,7 @@ public:
     OrvDataStorageItem playingChannel() const;
     OrvId channelIdToPlayAfterStart() const override;
     OrvId previousChannelId() const override;
+    Orv::PlayerAccess checkChannelIsPermittedAndNotifyWhyNot(const OrvDataStorageItem &channel) override;
     bool isPlayingSeasonTrailer() const;
     int stereoModeForPlayingAsset() const;
 

@@ -39,7 +39,7 @@ public:
     Zu::VodPreviewController *vodPreviewController() const override { return preview; }
 };
 
-// The playlist player, the video screen's serial and the karaoke playlist.
+// The playlist player and the video screen's serial.
 class PlaybackTestVodPlayback : public Zu::VodPlaybackAccess
 {
 public:
@@ -47,7 +47,6 @@ public:
     QList<OrvDataStorageItem> folder;
     bool nextInList = false;
     bool nextEpisode = false;
-    int karaokeVerdict = 0;
 
     PlaybackTestVodPlayback() { setInstance(this); }
     ~PlaybackTestVodPlayback() override { setInstance(nullptr); }
@@ -72,11 +71,6 @@ public:
     }
     bool hasNextEpisode() const override { return nextEpisode; }
     void playNextEpisode() override { journal << QStringLiteral("next episode"); }
-    int playNextKaraoke(int songId) override
-    {
-        journal << QStringLiteral("karaoke after %1").arg(songId);
-        return karaokeVerdict;
-    }
 };
 
 // What the programme card knows of a past programme.
@@ -210,7 +204,7 @@ private Q_SLOTS:
                 << entry << 1 << int(Orv::AllowedAsPreview) << preview << 1 << true << QString();
             QTest::newRow(e + ": not subscribed offers")
                 << entry << 0 << int(Orv::NotSubscribedNoPreview) << play << 0 << false
-                << "no subscription offer yet for channel";
+                << "subscription offer for channel";
             QTest::newRow(e + ": refused") << entry << 0 << int(Orv::InvalidChannel) << play << 0 << false << QString();
         }
         QTest::newRow("id nobody has: empty record refused")
@@ -249,11 +243,9 @@ private Q_SLOTS:
         } else if (entry == QLatin1String("time")) {
             QCOMPARE(controller->requestAction(QStringLiteral("playChannel?id=%1&time=1000").arg(id)), played);
         } else if (entry == QLatin1String("after karaoke")) {
-            // The karaoke playlist has ended: back to the last channel.
-            PlaybackTestVodPlayback vodPlayback;
+            // No karaoke screen, so no next song: back to the last channel.
             player.lastChannel = id;
             QVERIFY(!controller->playNextKaraoke(QVariant(31)));
-            QCOMPARE(vodPlayback.journal, QStringList{"karaoke after 31"});
         } else {
             player.lastChannel = id;
             controller->switchToTvFromVideoPlayback();
@@ -317,7 +309,7 @@ private Q_SLOTS:
                                          << "paired device command";
         QTest::newRow("channel refused: no bypass")
             << channel << int(Orv::NotSubscribedNoPreview) << QStringList{"play %1"} << 0
-            << "no subscription offer yet for channel";
+            << "subscription offer for channel";
         QTest::newRow("blanks around")
             << QStringLiteral("  ?commandType=Control&commandName=playContent&linkedId=%1\n"
                               "&linkedDiscriminator=BroadcastChannel ")
@@ -556,29 +548,6 @@ private Q_SLOTS:
         Zu::ApplicationServices::setInstance(nullptr);
         QCOMPARE(vodPlayback.journal, vodCalls);
         QCOMPARE(int(controller->runState()), runState);
-    }
-
-    // A song that plays, or whose subscription is offered, keeps the
-    // karaoke screen; the other verdicts were covered with the channels.
-    void nextKaraoke_data()
-    {
-        QTest::addColumn<int>("verdict");
-        QTest::newRow("plays") << int(Orv::AllowedAsSubscribed);
-        QTest::newRow("subscription offered") << int(Orv::NotSubscribedNoPreview);
-    }
-
-    void nextKaraoke()
-    {
-        QFETCH(int, verdict);
-        TestPlayerManagerAccess player;
-        player.lastChannel = channelId(2);
-        TestPlayerFacadeAccess facade;
-        PlaybackTestVodPlayback vodPlayback;
-        vodPlayback.karaokeVerdict = verdict;
-        OrvZuUIBase window;
-        QVERIFY(window.controller()->playNextKaraoke(QVariant(31)));
-        QCOMPARE(vodPlayback.journal, QStringList{"karaoke after 31"});
-        QVERIFY(facade.journal.isEmpty());
     }
 
     void previousChannel_data()

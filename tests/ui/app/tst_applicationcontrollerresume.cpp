@@ -67,7 +67,7 @@ private Q_SLOTS:
         QTest::newRow("preview plays live") << 1 << int(Orv::AllowedAsPreview) << QStringList{"resume %1", "live 0"} << 1
                                             << QString();
         QTest::newRow("not subscribed: offer, nothing plays")
-            << 0 << int(Orv::NotSubscribedNoPreview) << QStringList{"resume %1"} << 0 << "no subscription offer yet for channel";
+            << 0 << int(Orv::NotSubscribedNoPreview) << QStringList{"resume %1"} << 0 << "subscription offer for channel";
         QTest::newRow("refused") << 0 << int(Orv::AccountBlocked) << QStringList{"resume %1"} << 0 << QString();
         QTest::newRow("unknown id: empty record")
             << -1 << int(Orv::AllowedAsSubscribed) << QStringList{"resume 0"} << 0 << QString();

@@ -1,14 +1,28 @@
 #ifndef APPLICATIONCONTROLLERINTERFACE_H
 #define APPLICATIONCONTROLLERINTERFACE_H
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
+class QDateTime;
+class QUrl;
 class QVariant;
 class QWidget;
 class OrvDataStorageItem;
 class OrvCallback;
 class OrvZuAuthorizationController;
 class ZuTvQualityController;
+
+namespace Orv {
+class PurchaseOption;
+}
+namespace Sdp {
+class PriceList;
+class Season;
+namespace Vod {
+class Asset;
+}
+} // namespace Sdp
 
 namespace Zu {
 
@@ -68,6 +82,23 @@ public:
     // Offers the subscription that holds the channel with the id.
     virtual void offerToSubscribeChannel(const QVariant &channelId);
     virtual void offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo, const QString &source);
+
+    // Offers and content the screens and operations ask for. The base
+    // opens and plays nothing and says so in the log.
+    // The card of the service with the id (a number or its text).
+    virtual void openService(const QVariant &serviceId);
+    virtual void openPurchaseModule();
+    // The options screens for a result; the callback gets the choice.
+    virtual void showPreorderOptions(const QList<Sdp::PriceList> &priceLists, const QDateTime &startTime,
+                                     const OrvCallback &callback);
+    virtual void showPurchaseOptions(const QList<Orv::PurchaseOption> &options, const OrvCallback &callback);
+    virtual void playSeasonTrailer(const Sdp::Season &season, const Sdp::Vod::Asset &asset, float position);
+    virtual void playNextEpisode();
+    virtual void playPrevEpisode();
+    virtual void playManualVideo(const QUrl &url);
+    virtual void switchToVideoPlaybackModule();
+    // The programme's card; returnModule is where its back key leads.
+    virtual void openProgramCard(const OrvDataStorageItem &program, const QString &returnModule);
 };
 
 } // namespace Zu

@@ -39,6 +39,9 @@ public:
     virtual OrvId channelIdToPlayAfterStart() const = 0;
     // The channel that played before the current one; invalid when none did.
     virtual OrvId previousChannelId() const = 0;
+    // The access check of a channel without playing it; the user is told
+    // why a channel is refused.
+    virtual Orv::PlayerAccess checkChannelIsPermittedAndNotifyWhyNot(const OrvDataStorageItem &channel) = 0;
 
     // Not owned; null until a player facade exists.
     static PlayerFacadeAccess *instance();

@@ -14,6 +14,9 @@ public:
     virtual ~SocialNetworkAccess() = default;
 
     virtual void setFeedbackTextSuffix(int network, const QString &suffix) = 0;
+    // Logs in to the network with what the user typed; the answer comes
+    // as the module's authorizationCompleted(network, errorCode).
+    virtual void authorize(int network, const QString &login, const QString &password) = 0;
     // Reads the networks' client settings and hosts from the configuration;
     // an access without settings has nothing to read.
     virtual void applyConfig() { }

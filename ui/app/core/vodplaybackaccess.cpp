@@ -41,10 +41,6 @@ bool VodPlaybackAccess::hasNextEpisode() const
 
 void VodPlaybackAccess::playNextEpisode() { }
 
-int VodPlaybackAccess::playNextKaraoke(int songId)
-{
-    Q_UNUSED(songId)
-    return 0;
-}
+void VodPlaybackAccess::playPrevEpisode() { }
 
 } // namespace Zu

@@ -15,9 +15,8 @@ namespace Zu {
 // What the purchase operations and the shell ask of the VOD playback
 // service, its playlist player and the video playback screen. The VOD
 // services install it; without one nothing is played after a purchase and
-// no movie follows another. A service that leaves out the playlist, the
-// episodes or the karaoke playlist keeps the defaults below, which play
-// nothing.
+// no movie follows another. A service that leaves out the playlist or the
+// episodes keeps the defaults below, which play nothing.
 class VodPlaybackAccess
 {
 public:
@@ -46,10 +45,7 @@ public:
     // one that played, and playing it.
     virtual bool hasNextEpisode() const;
     virtual void playNextEpisode();
-    // Plays the karaoke song after the one with the id: 0 when there is none
-    // or no karaoke subscription covers it, else the player's access verdict
-    // (the subscription notice already shown for 6).
-    virtual int playNextKaraoke(int songId);
+    virtual void playPrevEpisode();
 
     // Not owned; null until installed.
     static VodPlaybackAccess *instance();

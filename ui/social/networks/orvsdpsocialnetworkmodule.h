@@ -86,7 +86,7 @@ public:
     bool isEnabledFeedback(int network) const;
     void toggleFeedback(int network);
     void activateNetwork(int network);
-    void authorize(int network, const QString &login, const QString &password);
+    void authorize(int network, const QString &login, const QString &password) override;
     void authorizeInBrowser(int network, OrvSocialNetworkBrowserInterface *browser);
     void deactivateNetwork(int network);
     QString userId(int network) const;

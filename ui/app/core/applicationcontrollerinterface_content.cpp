@@ -1,0 +1,73 @@
+// What the base of the controller's interface does with offers and content
+// while no controller takes them: it logs.
+#include "app/core/applicationcontrollerinterface.h"
+#include "core/orvlogmessage.h"
+#include "infrastructure/loaders/orvcallback.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+
+namespace {
+void contentBaseLog(const char *what)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no controller:" << what;
+}
+} // namespace
+
+namespace Zu {
+
+void ApplicationControllerInterface::openService(const QVariant &serviceId)
+{
+    Q_UNUSED(serviceId)
+    contentBaseLog("service card not opened");
+}
+
+void ApplicationControllerInterface::openPurchaseModule()
+{
+    contentBaseLog("purchases not opened");
+}
+
+void ApplicationControllerInterface::showPreorderOptions(const QList<Sdp::PriceList> &, const QDateTime &,
+                                                         const OrvCallback &)
+{
+    contentBaseLog("pre-order options not shown");
+}
+
+void ApplicationControllerInterface::showPurchaseOptions(const QList<Orv::PurchaseOption> &, const OrvCallback &)
+{
+    contentBaseLog("purchase options not shown");
+}
+
+void ApplicationControllerInterface::playSeasonTrailer(const Sdp::Season &, const Sdp::Vod::Asset &, float)
+{
+    contentBaseLog("trailer not played");
+}
+
+void ApplicationControllerInterface::playNextEpisode()
+{
+    contentBaseLog("next episode not played");
+}
+
+void ApplicationControllerInterface::playPrevEpisode()
+{
+    contentBaseLog("previous episode not played");
+}
+
+void ApplicationControllerInterface::playManualVideo(const QUrl &)
+{
+    contentBaseLog("video not played");
+}
+
+void ApplicationControllerInterface::switchToVideoPlaybackModule()
+{
+    contentBaseLog("video screen not opened");
+}
+
+void ApplicationControllerInterface::openProgramCard(const OrvDataStorageItem &, const QString &)
+{
+    contentBaseLog("programme card not opened");
+}
+
+} // namespace Zu
