@@ -59,6 +59,7 @@
 #    190  playback/offer              the playback-management offer (after commerce and
 #                                     operations)
 #    190  settings/system             exclusive remote-control mode, input validators
+#    190  settings/account            account and payment screens (after commerce and operations)
 #    190  settings/menu               the settings tree: items and their model
 #    195  app                         the shell: main window, application controller,
 #                                     start-up (uses the screens, below the root)

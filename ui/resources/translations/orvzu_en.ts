@@ -1651,6 +1651,119 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     </message>
 </context>
 <context>
+    <name>Zu::TownSelectModule</name>
+    <message>
+        <source>CITY_SELECTOR_HEADER</source>
+        <translation>Choose your town</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ChannelPackagesModule</name>
+    <message>
+        <source>HEADER_TEXT</source>
+        <translation>Packages with this channel</translation>
+    </message>
+    <message>
+        <source>INFO_TEXT_%1</source>
+        <translation>The channel “%1” is in these packages. Choose one to subscribe to.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::RecommendedServicesModel</name>
+    <message>
+        <source>CONTINUE_SUBSCRIPTION_%1</source>
+        <translation>Continue subscribing to “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::LocationModule</name>
+    <message>
+        <source>MRF_SELECTION</source>
+        <translation>Choose a branch</translation>
+    </message>
+    <message>
+        <source>LOCATION_SELECTION</source>
+        <translation>Choose a location</translation>
+    </message>
+    <message>
+        <source>MRF_INFO_TEXT_%1</source>
+        <translation>The branch now is “%1”. Choose a branch, then a location.</translation>
+    </message>
+    <message>
+        <source>LOCATION_INFO_TEXT_%1</source>
+        <translation>Branch “%1”. Choose your location; Left goes to the branches.</translation>
+    </message>
+    <message>
+        <source>CONFIRM_CHANGE_LOCATION</source>
+        <translation>Change the location of this box? It restarts after the change.</translation>
+    </message>
+</context>
+<context>
+    <name>ArbitraryCardPaymentModule</name>
+    <message>
+        <source>VALIDATION_FAILED_HEADER</source>
+        <translation>Check the card data</translation>
+    </message>
+    <message>
+        <source>WRONG_CARD_NUMBER</source>
+        <translation>The card number has 16 digits.</translation>
+    </message>
+    <message>
+        <source>WRONG_MONTH</source>
+        <translation>The expiry month is a number from 01 to 12.</translation>
+    </message>
+    <message>
+        <source>WRONG_YEAR</source>
+        <translation>The expiry year is the last two digits of the year, such as 29.</translation>
+    </message>
+    <message>
+        <source>WRONG_CVV</source>
+        <translation>The CVC is the three digits on the back of the card.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ArbitraryCardPaymentModule</name>
+    <message>
+        <source>CARD_INFO_TIMEOUT</source>
+        <translation>The card was not entered within 15 minutes. The payment is cancelled.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_SERVICE_UNAVAILABLE</source>
+        <translation>Payment by card is not available now. Please try later.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ArbitraryCardPaymentWindow</name>
+    <message>
+        <source>HEADER_LABEL</source>
+        <translation>Payment by bank card</translation>
+    </message>
+    <message>
+        <source>FRONT_HEADER_LABEL</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>BACK_HEADER_LABEL</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>CARD_NUMBER_LABEL</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>EXPIRATION_DATE_LABEL</source>
+        <translation>Valid thru</translation>
+    </message>
+    <message>
+        <source>CVC_LABEL</source>
+        <translation>CVC2/CVV2</translation>
+    </message>
+    <message>
+        <source>CVC_DESCRIPTION</source>
+        <translation>The last three digits on the signature strip</translation>
+    </message>
+</context>
+<context>
     <name>OrvZuVideoPlaybackInfoWidget</name>
     <message>
         <source>Movie rent expired in about %1 h - %2</source>

@@ -1667,6 +1667,119 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>Zu::TownSelectModule</name>
+    <message>
+        <source>CITY_SELECTOR_HEADER</source>
+        <translation>Выберите ваш город</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ChannelPackagesModule</name>
+    <message>
+        <source>HEADER_TEXT</source>
+        <translation>Пакеты с этим каналом</translation>
+    </message>
+    <message>
+        <source>INFO_TEXT_%1</source>
+        <translation>Канал «%1» входит в эти пакеты. Выберите пакет, чтобы подключить его.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::RecommendedServicesModel</name>
+    <message>
+        <source>CONTINUE_SUBSCRIPTION_%1</source>
+        <translation>Продолжить подключение «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::LocationModule</name>
+    <message>
+        <source>MRF_SELECTION</source>
+        <translation>Выбор филиала</translation>
+    </message>
+    <message>
+        <source>LOCATION_SELECTION</source>
+        <translation>Выбор местоположения</translation>
+    </message>
+    <message>
+        <source>MRF_INFO_TEXT_%1</source>
+        <translation>Сейчас выбран филиал «%1». Выберите филиал, затем местоположение.</translation>
+    </message>
+    <message>
+        <source>LOCATION_INFO_TEXT_%1</source>
+        <translation>Филиал «%1». Выберите ваше местоположение; стрелка влево — к списку филиалов.</translation>
+    </message>
+    <message>
+        <source>CONFIRM_CHANGE_LOCATION</source>
+        <translation>Сменить местоположение приставки? После смены она перезагрузится.</translation>
+    </message>
+</context>
+<context>
+    <name>ArbitraryCardPaymentModule</name>
+    <message>
+        <source>VALIDATION_FAILED_HEADER</source>
+        <translation>Проверьте данные карты</translation>
+    </message>
+    <message>
+        <source>WRONG_CARD_NUMBER</source>
+        <translation>Номер карты должен состоять из 16 цифр.</translation>
+    </message>
+    <message>
+        <source>WRONG_MONTH</source>
+        <translation>Месяц срока действия — число от 01 до 12.</translation>
+    </message>
+    <message>
+        <source>WRONG_YEAR</source>
+        <translation>Год срока действия — две последние цифры года, например 29.</translation>
+    </message>
+    <message>
+        <source>WRONG_CVV</source>
+        <translation>Код CVC — три цифры с оборота карты.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ArbitraryCardPaymentModule</name>
+    <message>
+        <source>CARD_INFO_TIMEOUT</source>
+        <translation>Данные карты не введены за 15 минут. Оплата отменена.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_SERVICE_UNAVAILABLE</source>
+        <translation>Оплата картой сейчас недоступна. Попробуйте позже.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ArbitraryCardPaymentWindow</name>
+    <message>
+        <source>HEADER_LABEL</source>
+        <translation>Оплата банковской картой</translation>
+    </message>
+    <message>
+        <source>FRONT_HEADER_LABEL</source>
+        <translation>Лицевая сторона</translation>
+    </message>
+    <message>
+        <source>BACK_HEADER_LABEL</source>
+        <translation>Оборотная сторона</translation>
+    </message>
+    <message>
+        <source>CARD_NUMBER_LABEL</source>
+        <translation>Номер карты</translation>
+    </message>
+    <message>
+        <source>EXPIRATION_DATE_LABEL</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>CVC_LABEL</source>
+        <translation>CVC2/CVV2</translation>
+    </message>
+    <message>
+        <source>CVC_DESCRIPTION</source>
+        <translation>Три последние цифры на полосе для подписи</translation>
+    </message>
+</context>
+<context>
     <name>OrvZuVideoPlaybackInfoWidget</name>
     <message>
         <source>Movie rent expired in about %1 h - %2</source>
