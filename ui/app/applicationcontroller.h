@@ -121,13 +121,14 @@ public:
     void switchToPreviousModule() override;
     void closeModule(const QString &name) override;
     void activateModule(const QString &name, const QString &instructions);
-    void activateModuleWithoutAnimation(const QString &name);
+    void activateModuleWithoutAnimation(const QString &name) override;
     bool activateModuleForResult(const QString &name, const OrvCallback &callback, const QString &instructions) override;
     void deActivateModule(const QString &name);
     void executeInstruction(const QString &name, const QString &instructions);
 
     // The offer and the earlier video account; made with the controller.
     OrvZuAuthorizationController *authController() const override;
+    void offerUnbindMurla() override;
     // The services of parts not in the program yet come from
     // Zu::ApplicationServices: null while it has none.
     ZuTvQualityController *tvQualityController() const override;

@@ -4,6 +4,12 @@
 #include "app/orvzumainwindowmodule.h"
 #include "app/splashmodule.h"
 #include "operations/messagecardmodule.h"
+#include "settings/account/arbitrarycardpaymentmodule.h"
+#include "settings/account/channelpackagesmodule.h"
+#include "settings/account/murlalogoutmodule.h"
+#include "settings/account/murlamodule.h"
+#include "settings/account/recommendedservicesmodule.h"
+#include "settings/account/townselectmodule.h"
 
 namespace Zu {
 
@@ -19,6 +25,26 @@ ModuleTable programModuleTable()
     };
     const Row::Factory splash = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new SplashModule(args.controller);
+    };
+
+    // The account screens and pickers.
+    const Row::Factory arbitraryCardPayment = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ArbitraryCardPaymentModule(args.controller);
+    };
+    const Row::Factory townSelect = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new TownSelectModule(args.controller);
+    };
+    const Row::Factory channelPackages = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ChannelPackagesModule(args.controller);
+    };
+    const Row::Factory murlaLogin = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new MurlaModule(args.controller);
+    };
+    const Row::Factory murlaLogout = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new MurlaLogoutModule(args.controller);
+    };
+    const Row::Factory recommendedServices = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new RecommendedServicesModule(args.controller);
     };
 
     // Held modules are built first, in their held order: the controller
@@ -61,16 +87,16 @@ ModuleTable programModuleTable()
         {35, QStringLiteral("MovieSubscription"), Row::Always, 0, none},
         {36, QStringLiteral("FootballCup"), Row::Always, 0, none},
         {37, QStringLiteral("CardPayment"), Row::Always, 0, none},
-        {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, none},
+        {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, arbitraryCardPayment},
         {39, QStringLiteral("MultiScreen"), Row::Always, 0, none},
         {40, QStringLiteral("MovieRoulette"), Row::Always, 9, none},
-        {41, QStringLiteral("TownSelect"), Row::Always, 0, none},
+        {41, QStringLiteral("TownSelect"), Row::Always, 0, townSelect},
         {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, none},
-        {43, QStringLiteral("ChannelPackages"), Row::Always, 0, none},
+        {43, QStringLiteral("ChannelPackages"), Row::Always, 0, channelPackages},
         {44, QStringLiteral("AssetQuality"), Row::Always, 0, none},
-        {45, QStringLiteral("MurlaLogin"), Row::Always, 0, none},
-        {46, QStringLiteral("MurlaLogout"), Row::Always, 0, none},
-        {47, QStringLiteral("RecommendedServices"), Row::Always, 0, none},
+        {45, QStringLiteral("MurlaLogin"), Row::Always, 0, murlaLogin},
+        {46, QStringLiteral("MurlaLogout"), Row::Always, 0, murlaLogout},
+        {47, QStringLiteral("RecommendedServices"), Row::Always, 0, recommendedServices},
         {48, QStringLiteral("PromoCode"), Row::Always, 0, none},
         {49, QStringLiteral("Diagnostics"), Row::Always, 0, none},
         {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, none},

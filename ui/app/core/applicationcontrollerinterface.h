@@ -64,6 +64,12 @@ public:
     // Offers the subscription that holds the channel with the id.
     virtual void offerToSubscribeChannel(const QVariant &channelId);
     virtual void offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo, const QString &source);
+
+    // What the account screens ask of the shell; the base only logs.
+    // Opens the module of that name without its appearance animation.
+    virtual void activateModuleWithoutAnimation(const QString &name);
+    // Asks the user whether to unbind the older video account.
+    virtual void offerUnbindMurla();
 };
 
 } // namespace Zu

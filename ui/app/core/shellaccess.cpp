@@ -112,6 +112,16 @@ bool ApplicationControllerInterface::openOfferBrowser(const QString &offerId, co
     return false;
 }
 
+void ApplicationControllerInterface::activateModuleWithoutAnimation(const QString &name)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no module to activate without animation:" << name;
+}
+
+void ApplicationControllerInterface::offerUnbindMurla()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no unbinding of the older video account available";
+}
+
 void ApplicationControllerInterface::closeModule(const QString &name)
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot close module" << name << ": no modules";
