@@ -157,6 +157,10 @@ Network recordings:
         <translation>Close</translation>
     </message>
     <message>
+        <source>PERFORM_PAYMENT</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
         <source>CONNECT</source>
         <translation>Connect</translation>
     </message>
@@ -1654,7 +1658,7 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <name>Zu::TownSelectModule</name>
     <message>
         <source>CITY_SELECTOR_HEADER</source>
-        <translation>Choose your town</translation>
+        <translation>CHOOSE YOUR TOWN</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1673,13 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     </message>
 </context>
 <context>
+    <name>Zu::RecommendedServicesModule</name>
+    <message>
+        <source>HEADER_TEXT</source>
+        <translation>Recommended for you</translation>
+    </message>
+</context>
+<context>
     <name>Zu::RecommendedServicesModel</name>
     <message>
         <source>CONTINUE_SUBSCRIPTION_%1</source>
@@ -1679,11 +1690,11 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <name>Zu::LocationModule</name>
     <message>
         <source>MRF_SELECTION</source>
-        <translation>Choose a branch</translation>
+        <translation>CHOOSE A BRANCH</translation>
     </message>
     <message>
         <source>LOCATION_SELECTION</source>
-        <translation>Choose a location</translation>
+        <translation>CHOOSE A LOCATION</translation>
     </message>
     <message>
         <source>MRF_INFO_TEXT_%1</source>

@@ -157,6 +157,10 @@ SERVER_QUOTA:
         <translation>Закрыть</translation>
     </message>
     <message>
+        <source>PERFORM_PAYMENT</source>
+        <translation>Оплатить</translation>
+    </message>
+    <message>
         <source>CONNECT</source>
         <translation>Подключить</translation>
     </message>
@@ -1670,7 +1674,7 @@ SERVER_QUOTA:
     <name>Zu::TownSelectModule</name>
     <message>
         <source>CITY_SELECTOR_HEADER</source>
-        <translation>Выберите ваш город</translation>
+        <translation>ВЫБЕРИТЕ ВАШ ГОРОД</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +1689,13 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>Zu::RecommendedServicesModule</name>
+    <message>
+        <source>HEADER_TEXT</source>
+        <translation>Рекомендуем подключить</translation>
+    </message>
+</context>
+<context>
     <name>Zu::RecommendedServicesModel</name>
     <message>
         <source>CONTINUE_SUBSCRIPTION_%1</source>
@@ -1695,11 +1706,11 @@ SERVER_QUOTA:
     <name>Zu::LocationModule</name>
     <message>
         <source>MRF_SELECTION</source>
-        <translation>Выбор филиала</translation>
+        <translation>ВЫБОР ФИЛИАЛА</translation>
     </message>
     <message>
         <source>LOCATION_SELECTION</source>
-        <translation>Выбор местоположения</translation>
+        <translation>ВЫБОР МЕСТОПОЛОЖЕНИЯ</translation>
     </message>
     <message>
         <source>MRF_INFO_TEXT_%1</source>

@@ -315,8 +315,12 @@ void ArbitraryCardPaymentModule::onActivate()
     d->reported = false;
     d->paymentPending = false;
     d->rebuildButtons();
-    if (d->window)
+    if (d->window) {
+        // Sized by its styled contents, centred again.
+        resizeToSizeHint(d->window);
+        setCustomAlignment(d->window, Qt::AlignCenter);
         d->window->setDefaultFocus();
+    }
     d->fillTimer->start(orv_applyFastTimeMultiplyer(FillFormTimeoutMs));
 }
 

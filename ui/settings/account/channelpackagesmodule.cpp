@@ -53,14 +53,19 @@ ChannelPackagesModule::ChannelPackagesModule(OrvSDPBTVModule *tv, OrvSdpServiceC
     setLogTag("CHANNEL_PACKAGES");
 }
 
-ChannelPackagesModule::~ChannelPackagesModule() = default;
+ChannelPackagesModule::~ChannelPackagesModule()
+{
+    // The list goes on showing nothing once its model, held here, is gone.
+    if (d->selector)
+        d->selector->setModel(nullptr);
+}
 
 void ChannelPackagesModule::onInitView(QWidget *parent)
 {
     auto *selector = new ZuSelectorWidget(parent, Qt::SubWindow);
     d->selector = selector;
     selector->setItemRender(
-        Renders::createRender(this, initChannelPackagesRender, QStringLiteral("ChannelPackagesRender")));
+        Renders::createRender(selector, initChannelPackagesRender, QStringLiteral("ChannelPackagesRender")));
     selector->setObjectName(QStringLiteral("ChannelPackagesModule_ZuSelectorWidget"));
     selector->installEventFilter(this);
     selector->setModel(&d->model);

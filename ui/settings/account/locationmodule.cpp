@@ -63,14 +63,19 @@ LocationModule::LocationModule(Sdp::Locations *locations, QObject *parent)
     setLogTag("LOCATION_MODULE");
 }
 
-LocationModule::~LocationModule() = default;
+LocationModule::~LocationModule()
+{
+    // The list goes on showing nothing once its model, the private part, is gone.
+    if (d->selector)
+        d->selector->setModel(nullptr);
+}
 
 void LocationModule::onInitView(QWidget *parent)
 {
     auto *selector = new ZuSelectorWidget(parent, Qt::SubWindow);
     d->selector = selector;
     selector->setObjectName(QStringLiteral("LocationModule_ZuSelectorWidget"));
-    selector->setItemRender(Renders::createRender(this, initLocationRender, QStringLiteral("LocationRender")));
+    selector->setItemRender(Renders::createRender(selector, initLocationRender, QStringLiteral("LocationRender")));
     selector->setModel(d.get());
     setCustomAlignment(selector, Qt::AlignCenter);
     setFocusInSubWindow(selector);

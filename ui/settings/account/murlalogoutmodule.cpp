@@ -34,7 +34,12 @@ MurlaLogoutModule::MurlaLogoutModule(QObject *parent) : OrvApplicationModule(par
     setLogTag("MURLA_LOGOUT");
 }
 
-MurlaLogoutModule::~MurlaLogoutModule() = default;
+MurlaLogoutModule::~MurlaLogoutModule()
+{
+    // The menu goes on showing nothing once its model, held here, is gone.
+    if (d->window)
+        d->window->setModel(nullptr);
+}
 
 void MurlaLogoutModule::onInitView(QWidget *parent)
 {

@@ -12,6 +12,7 @@
 #include "toolkit/renders.h"
 #include "widgets/windows/zuselectorwidget.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 
 namespace Zu {
@@ -47,7 +48,12 @@ RecommendedServicesModule::RecommendedServicesModule(OrvSdpServiceControl *servi
     setLogTag("RECOMMENDED_SERVICES");
 }
 
-RecommendedServicesModule::~RecommendedServicesModule() = default;
+RecommendedServicesModule::~RecommendedServicesModule()
+{
+    // The list goes on showing nothing once its model, held here, is gone.
+    if (d->selector)
+        d->selector->setModel(nullptr);
+}
 
 void RecommendedServicesModule::onInitView(QWidget *parent)
 {
@@ -55,11 +61,18 @@ void RecommendedServicesModule::onInitView(QWidget *parent)
     d->selector = selector;
     selector->setObjectName(QStringLiteral("RecommendedServicesModule_SelectorWidget"));
     selector->setItemRender(
-        Renders::createRender(this, initRecommendedServicesRender, QStringLiteral("RecommendedServicesRender")));
+        Renders::createRender(selector, initRecommendedServicesRender, QStringLiteral("RecommendedServicesRender")));
     selector->setModel(&d->model);
     setFocusInSubWindow(selector);
     connect(selector, &ZuSelectorWidget::activated, this, &RecommendedServicesModule::onActivated);
     setView(selector);
+    updateTranslatedText();
+}
+
+void RecommendedServicesModule::updateTranslatedText()
+{
+    if (d->selector)
+        d->selector->setHeaderText(QCoreApplication::translate("Zu::RecommendedServicesModule", "HEADER_TEXT").toUpper());
 }
 
 bool RecommendedServicesModule::onInstructionReceived(const QString &instructions)

@@ -35,6 +35,8 @@ public Q_SLOTS:
 protected:
     void onInitView(QWidget *parent) override;
     bool onInstructionReceived(const QString &instructions) override;
+    // The header; the list and the information text come with the instruction.
+    void updateTranslatedText() override;
 
 private:
     std::unique_ptr<RecommendedServicesModulePrivate> d;

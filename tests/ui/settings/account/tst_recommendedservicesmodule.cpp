@@ -47,17 +47,16 @@ class tst_RecommendedServicesModule : public QObject
 {
     Q_OBJECT
 
-    // Kept to the end: service records refer to their schema.
+    // Reference counted by the service records made with it.
     OrvWhiteListDataSchema *schema = nullptr;
     TestServiceControl services;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        static OrvWhiteListDataSchema *const kept = new OrvWhiteListDataSchema({QStringLiteral("id"), QStringLiteral("name"),
+        schema = new OrvWhiteListDataSchema({QStringLiteral("id"), QStringLiteral("name"),
                                                                                 QStringLiteral("recommendOn/id : intvector"),
                                                                                 QStringLiteral("recommendOff/id : intvector")});
-        schema = kept;
         services.all.insert(QStringLiteral("CHANNELPACKAGE"),
                             {recommendedModuleService(schema, 5, QStringLiteral("Кино"), {7}, {8}),
                              recommendedModuleService(schema, 7, QStringLiteral("Premium & Sport #1"), {}, {}),
@@ -93,6 +92,7 @@ private Q_SLOTS:
         auto *selector = qobject_cast<ZuSelectorWidget *>(module->view());
         QVERIFY(selector);
         QCOMPARE(selector->objectName(), QStringLiteral("RecommendedServicesModule_SelectorWidget"));
+        QCOMPARE(selector->headerText(), QStringLiteral("HEADER_TEXT"));
         QVERIFY(module->blackoutEnabled());
         QVERIFY(rig.show());
         const QString text = QStringLiteral("Вместе выгоднее: 50% & больше #1 + подарок");
