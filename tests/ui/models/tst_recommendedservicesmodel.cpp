@@ -51,18 +51,17 @@ class tst_RecommendedServicesModel : public QObject
 {
     Q_OBJECT
 
-    // Kept to the end: service records refer to their schema.
+    // Reference counted by the service records made with it.
     OrvWhiteListDataSchema *schema = nullptr;
     TestServiceControl services;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        static OrvWhiteListDataSchema *const kept = new OrvWhiteListDataSchema(
+        schema = new OrvWhiteListDataSchema(
             {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("plType"),
              QStringLiteral("duration"), QStringLiteral("mandatory"), QStringLiteral("recommendOn/id : intvector"),
              QStringLiteral("recommendOff/id : intvector")});
-        schema = kept;
         services.all.insert(QStringLiteral("VODABONEMENT"),
                             {recommendingService(schema, 5, QStringLiteral("Кино & сериалы"), {7, 8, 9, 404}, {8}),
                              recommendingService(schema, 7, QStringLiteral("Amediateka Premium HD"), {}, {}),
