@@ -5,10 +5,12 @@
 #include "app/splashmodule.h"
 #include "operations/messagecardmodule.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
+#include "settings/account/cardpaymentmodule.h"
 #include "settings/account/channelpackagesmodule.h"
 #include "settings/account/murlalogoutmodule.h"
 #include "settings/account/murlamodule.h"
 #include "settings/account/recommendedservicesmodule.h"
+#include "settings/account/replenishaccountbyarbcardmodule.h"
 #include "settings/account/townselectmodule.h"
 
 namespace Zu {
@@ -28,6 +30,12 @@ ModuleTable programModuleTable()
     };
 
     // The account screens and pickers.
+    const Row::Factory cardPayment = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new CardPaymentModule(args.controller);
+    };
+    const Row::Factory replenishByCard = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ReplenishAccountByArbCardModule(args.controller);
+    };
     const Row::Factory arbitraryCardPayment = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new ArbitraryCardPaymentModule(args.controller);
     };
@@ -86,12 +94,12 @@ ModuleTable programModuleTable()
         {34, QStringLiteral("MovieRatingEditor"), Row::Always, 0, none},
         {35, QStringLiteral("MovieSubscription"), Row::Always, 0, none},
         {36, QStringLiteral("FootballCup"), Row::Always, 0, none},
-        {37, QStringLiteral("CardPayment"), Row::Always, 0, none},
+        {37, QStringLiteral("CardPayment"), Row::Always, 0, cardPayment},
         {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, arbitraryCardPayment},
         {39, QStringLiteral("MultiScreen"), Row::Always, 0, none},
         {40, QStringLiteral("MovieRoulette"), Row::Always, 9, none},
         {41, QStringLiteral("TownSelect"), Row::Always, 0, townSelect},
-        {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, none},
+        {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, replenishByCard},
         {43, QStringLiteral("ChannelPackages"), Row::Always, 0, channelPackages},
         {44, QStringLiteral("AssetQuality"), Row::Always, 0, none},
         {45, QStringLiteral("MurlaLogin"), Row::Always, 0, murlaLogin},

@@ -1775,6 +1775,91 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     </message>
 </context>
 <context>
+    <name>Zu::CardPaymentModule</name>
+    <message>
+        <source>AMOUNT_INPUT_INFO_%1</source>
+        <translation>Enter the amount to put on account %1in roubles, from 5 to 10000.</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_HEADER</source>
+        <translation>Confirm the payment</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_INFO_%1</source>
+        <translation>Enter the code from the SMS to confirm the payment of %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CardPaymentModule</name>
+    <message>
+        <source>PAYMENT_ACCEPTED_HEADER</source>
+        <translation>Payment accepted</translation>
+    </message>
+    <message>
+        <source>PAYMENT_%1_ACCEPTED_TEXT</source>
+        <translation>%1 has been put on your account.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ABANDONED_HEADER</source>
+        <translation>Payment cancelled</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ABANDONED_TEXT</source>
+        <translation>The payment was not completed. No money was taken.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_DENIED_HEADER</source>
+        <translation>Payment declined</translation>
+    </message>
+    <message>
+        <source>PAYMENT_DENIED_TEXT</source>
+        <translation>The payment system declined the payment. Check the data and try again.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HANGED_HEADER</source>
+        <translation>Payment in progress</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HANGED_TEXT_LAST_STATUS_%1</source>
+        <translation>The payment is not complete yet (status %1). The money arrives once the payment system completes it.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_HEADER</source>
+        <translation>Payment error</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT. CODE %1 DESCR %2</source>
+        <translation>The payment failed. Code %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ReplenishAccountByArbCardModule</name>
+    <message>
+        <source>AMOUNT_INPUT_INFO_%1</source>
+        <translation>Enter the amount to put on account %1in roubles, from 5 to 10000. Any bank card is accepted.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_HEADER</source>
+        <translation>Payment error</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT. CODE %1 DESCR %2</source>
+        <translation>The payment could not be created. Code %1: %2</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ACCEPTED_HEADER</source>
+        <translation>Payment accepted</translation>
+    </message>
+    <message>
+        <source>PAYMENT_%1_ACCEPTED_TEXT</source>
+        <translation>%1 has been put on your account.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_FAILED_STATUS_%1_REQ_STATUS_%2_REQ_NOTE_%3</source>
+        <translation>The bank did not complete the payment (status %1, code %2). %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvZuVideoPlaybackInfoWidget</name>
     <message>
         <source>Movie rent expired in about %1 h - %2</source>

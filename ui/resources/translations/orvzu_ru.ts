@@ -1791,6 +1791,91 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>Zu::CardPaymentModule</name>
+    <message>
+        <source>AMOUNT_INPUT_INFO_%1</source>
+        <translation>Введите сумму пополнения лицевого счёта %1в рублях, от 5 до 10000.</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_HEADER</source>
+        <translation>Подтверждение оплаты</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_INFO_%1</source>
+        <translation>Введите код из SMS, чтобы подтвердить оплату на %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CardPaymentModule</name>
+    <message>
+        <source>PAYMENT_ACCEPTED_HEADER</source>
+        <translation>Оплата принята</translation>
+    </message>
+    <message>
+        <source>PAYMENT_%1_ACCEPTED_TEXT</source>
+        <translation>Счёт пополнен на %1.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ABANDONED_HEADER</source>
+        <translation>Оплата отменена</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ABANDONED_TEXT</source>
+        <translation>Оплата не завершена. Деньги не списаны.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_DENIED_HEADER</source>
+        <translation>Оплата отклонена</translation>
+    </message>
+    <message>
+        <source>PAYMENT_DENIED_TEXT</source>
+        <translation>Платёжная система отклонила оплату. Проверьте данные и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HANGED_HEADER</source>
+        <translation>Оплата обрабатывается</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HANGED_TEXT_LAST_STATUS_%1</source>
+        <translation>Оплата ещё не завершена (статус %1). Деньги поступят на счёт, как только платёжная система её проведёт.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_HEADER</source>
+        <translation>Ошибка оплаты</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT. CODE %1 DESCR %2</source>
+        <translation>Не удалось провести оплату. Код %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ReplenishAccountByArbCardModule</name>
+    <message>
+        <source>AMOUNT_INPUT_INFO_%1</source>
+        <translation>Введите сумму пополнения лицевого счёта %1в рублях, от 5 до 10000. Оплата любой банковской картой.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_HEADER</source>
+        <translation>Ошибка оплаты</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT. CODE %1 DESCR %2</source>
+        <translation>Не удалось создать платёж. Код %1: %2</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ACCEPTED_HEADER</source>
+        <translation>Оплата принята</translation>
+    </message>
+    <message>
+        <source>PAYMENT_%1_ACCEPTED_TEXT</source>
+        <translation>Счёт пополнен на %1.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_FAILED_STATUS_%1_REQ_STATUS_%2_REQ_NOTE_%3</source>
+        <translation>Банк не провёл оплату (статус %1, код %2). %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvZuVideoPlaybackInfoWidget</name>
     <message>
         <source>Movie rent expired in about %1 h - %2</source>
