@@ -7,12 +7,14 @@
 
 #include "gallery.h"
 
+#include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "infrastructure/storage/orvwhitelistdataschema.h"
 #include "platform/typed/sdplocations.h"
 #include "platform/typed/sdpservice.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
 #include "settings/account/arbitrarycardpaymentwindow.h"
+#include "settings/account/cardpaymentmodule.h"
 #include "settings/account/channelpackagesmodule.h"
 #include "settings/account/locationmodule.h"
 #include "settings/account/murlalogoutmodule.h"
@@ -24,6 +26,7 @@
 #include "toolkit/orvlineedit.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/backbankcardwidget.h"
+#include "widgets/windows/cardpaymentwindow.h"
 #include "widgets/windows/frontbankcardwidget.h"
 #include "widgets/windows/zuselectorwidget.h"
 
@@ -90,6 +93,38 @@ void account2CardCollectPage(QWidget *page, const Screen &)
                        QStringLiteral("?cmd=CollectBankInfo&confirmButtonText=%D0%9F%D0%A0%D0%98%D0%92%D0%AF%D0%97%D0%90%D0%A2%D0%AC"));
     Zu::ArbitraryCardPaymentWindow *window = module->window();
     Gallery::afterStyles([window] { window->frontCardWidget()->cardNumberLineEdit()->setFocus(); });
+}
+
+// The top-up through the payment system, on its amount page, then moved on
+// by the controller inputs its payment would give: the SMS page, or the
+// result of a create request the platform refused.
+Zu::CardPaymentWindow *account2TopUpWindow(QWidget *page, const QList<int> &inputs, const QString &typed)
+{
+    account2InRussian(page);
+    auto *module = new Zu::CardPaymentModule(nullptr, nullptr);
+    QWidget *view = account2ModuleView(page, module, QString());
+    module->activate();
+    for (int input : inputs)
+        module->controller()->processKey(input);
+    auto *window = qobject_cast<Zu::CardPaymentWindow *>(view);
+    window->lineEdit()->setText(typed);
+    Gallery::afterStyles([window] { window->setFocus(); });
+    return window;
+}
+
+void account2TopUpAmountPage(QWidget *page, const Screen &)
+{
+    account2TopUpWindow(page, {}, QStringLiteral("1500"));
+}
+
+void account2TopUpSmsPage(QWidget *page, const Screen &)
+{
+    account2TopUpWindow(page, {Zu::CardPaymentModule::SmsCodeAskedInput}, QStringLiteral("4821"));
+}
+
+void account2TopUpResultPage(QWidget *page, const Screen &)
+{
+    account2TopUpWindow(page, {Zu::CardPaymentModule::CreateFailedInput}, QString());
 }
 
 // Packages for any channel: the page has no broadcast-TV module.
@@ -228,6 +263,9 @@ void account2RegionPage(QWidget *page, const Screen &)
 Gallery::GroupPages account2Pages()
 {
     return {
+        {QStringLiteral("account2-topup-amount"), account2TopUpAmountPage},
+        {QStringLiteral("account2-topup-sms"), account2TopUpSmsPage},
+        {QStringLiteral("account2-topup-result"), account2TopUpResultPage},
         {QStringLiteral("account2-card-form"), account2CardFormPage},
         {QStringLiteral("account2-card-collect"), account2CardCollectPage},
         {QStringLiteral("account2-channel-packages"), account2ChannelPackagesPage},
