@@ -143,6 +143,7 @@ public:
 
     // The offer and the earlier video account; made with the controller.
     OrvZuAuthorizationController *authController() const override;
+    void offerUnbindMurla() override;
     // The services of parts not in the program yet come from
     // Zu::ApplicationServices: null while it has none.
     ZuTvQualityController *tvQualityController() const override;

@@ -143,6 +143,15 @@ OrvZuAuthorizationController *ApplicationController::authController() const
     return d->authorizationController;
 }
 
+void ApplicationController::offerUnbindMurla()
+{
+    Q_D(ApplicationController);
+    if (d->authorizationController)
+        d->authorizationController->offerUnbindMurla();
+    else
+        ApplicationControllerInterface::offerUnbindMurla();
+}
+
 OrvZuLoginDialog *ApplicationController::loginDialog() const
 {
     Q_D(const ApplicationController);

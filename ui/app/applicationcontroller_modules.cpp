@@ -34,8 +34,10 @@
 #include "platform/typed/orvsdpcurrencymodule.h"
 #include "platform/typed/orvsdpmessagesmodule.h"
 #include "platform/typed/orvsdpweathermodule.h"
+#include "platform/typed/sdplocations.h"
 #include "platform/typed/sdppurchasemodule.h"
 #include "playback/channelpreviewcontroller.h"
+#include "settings/account/locationmodule.h"
 #include "social/orvsdpugcmodule.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvuihelpers.h"
@@ -85,6 +87,19 @@ void ApplicationControllerPrivate::addModule(const QString &name, OrvApplication
 OrvApplicationModule *ApplicationControllerPrivate::module(const QString &name) const
 {
     return moduleController->module(name);
+}
+
+void ApplicationControllerPrivate::addLocationModule()
+{
+    Q_Q(ApplicationController);
+    if (moduleController->module(QLatin1String(LocationModule::ModuleName)))
+        return;
+    Sdp::Locations *locations = dataModules.locations();
+    if (!locations) {
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no locations: no region selection";
+        return;
+    }
+    addModule(QLatin1String(LocationModule::ModuleName), new LocationModule(locations, q));
 }
 
 void ApplicationControllerPrivate::fillModules(const ModuleTable &table)

@@ -247,6 +247,9 @@ public:
     void addModule(const QString &name, OrvApplicationModule *module);
     OrvApplicationModule *module(const QString &name) const;
     void fillModules(const ModuleTable &table);
+    // The region selection, over the data modules' locations, before the
+    // start chain; once.
+    void addLocationModule();
     void initModulesToolTip();
     void tryInitStyle();
     void initStyle();

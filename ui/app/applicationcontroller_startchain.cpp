@@ -502,7 +502,7 @@ void ApplicationControllerPrivate::updateProviderLogosOnDiskIfNeeded()
 void ApplicationController::start()
 {
     Q_D(ApplicationController);
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no location module in the program yet: LocationSettings";
+    d->addLocationModule();
     OrvAbstractDataStorageReader::setParseTrbHeaders(true);
     if (OrvNetworkTester *tester = networkTester())
         tester->setInitialNetworkStates();

@@ -7,9 +7,17 @@
 #include "operations/messagecardmodule.h"
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/orvzufilebrowsermodule.h"
-#include "settings/menu/orvsettingsmodule.h"
+#include "settings/account/arbitrarycardpaymentmodule.h"
+#include "settings/account/cardpaymentmodule.h"
+#include "settings/account/channelpackagesmodule.h"
+#include "settings/account/murlalogoutmodule.h"
+#include "settings/account/murlamodule.h"
 #include "settings/account/offerbrowsermodule.h"
 #include "settings/account/promocodemodule.h"
+#include "settings/account/recommendedservicesmodule.h"
+#include "settings/account/replenishaccountbyarbcardmodule.h"
+#include "settings/account/townselectmodule.h"
+#include "settings/menu/orvsettingsmodule.h"
 
 namespace Zu {
 
@@ -42,6 +50,32 @@ ModuleTable programModuleTable()
     };
     const Row::Factory promoCode = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new PromoCodeModule(args.controller);
+    };
+
+    // The account screens and pickers.
+    const Row::Factory cardPayment = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new CardPaymentModule(args.controller);
+    };
+    const Row::Factory replenishByCard = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ReplenishAccountByArbCardModule(args.controller);
+    };
+    const Row::Factory arbitraryCardPayment = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ArbitraryCardPaymentModule(args.controller);
+    };
+    const Row::Factory townSelect = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new TownSelectModule(args.controller);
+    };
+    const Row::Factory channelPackages = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ChannelPackagesModule(args.controller);
+    };
+    const Row::Factory murlaLogin = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new MurlaModule(args.controller);
+    };
+    const Row::Factory murlaLogout = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new MurlaLogoutModule(args.controller);
+    };
+    const Row::Factory recommendedServices = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new RecommendedServicesModule(args.controller);
     };
 
     // Held modules are built first, in their held order: the controller
@@ -83,17 +117,17 @@ ModuleTable programModuleTable()
         {34, QStringLiteral("MovieRatingEditor"), Row::Always, 0, none},
         {35, QStringLiteral("MovieSubscription"), Row::Always, 0, none},
         {36, QStringLiteral("FootballCup"), Row::Always, 0, none},
-        {37, QStringLiteral("CardPayment"), Row::Always, 0, none},
-        {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, none},
+        {37, QStringLiteral("CardPayment"), Row::Always, 0, cardPayment},
+        {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, arbitraryCardPayment},
         {39, QStringLiteral("MultiScreen"), Row::Always, 0, none},
         {40, QStringLiteral("MovieRoulette"), Row::Always, 9, none},
-        {41, QStringLiteral("TownSelect"), Row::Always, 0, none},
-        {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, none},
-        {43, QStringLiteral("ChannelPackages"), Row::Always, 0, none},
+        {41, QStringLiteral("TownSelect"), Row::Always, 0, townSelect},
+        {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, replenishByCard},
+        {43, QStringLiteral("ChannelPackages"), Row::Always, 0, channelPackages},
         {44, QStringLiteral("AssetQuality"), Row::Always, 0, none},
-        {45, QStringLiteral("MurlaLogin"), Row::Always, 0, none},
-        {46, QStringLiteral("MurlaLogout"), Row::Always, 0, none},
-        {47, QStringLiteral("RecommendedServices"), Row::Always, 0, none},
+        {45, QStringLiteral("MurlaLogin"), Row::Always, 0, murlaLogin},
+        {46, QStringLiteral("MurlaLogout"), Row::Always, 0, murlaLogout},
+        {47, QStringLiteral("RecommendedServices"), Row::Always, 0, recommendedServices},
         {48, QStringLiteral("PromoCode"), Row::Always, 0, promoCode},
         {49, QStringLiteral("Diagnostics"), Row::Always, 0, none},
         {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, none},

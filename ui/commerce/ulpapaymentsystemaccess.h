@@ -18,6 +18,7 @@ public:
     void checkAvailability() override;
     StatusPolling statusPolling() const override;
     void setStatusPolling(const StatusPolling &polling) override;
+    CardPaymentGateway *cardPaymentGateway() const override { return m_gateway; }
 
 private:
     QPointer<CardPaymentGateway> m_gateway;

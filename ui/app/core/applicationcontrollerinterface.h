@@ -99,6 +99,9 @@ public:
     virtual void switchToVideoPlaybackModule();
     // The programme's card; returnModule is where its back key leads.
     virtual void openProgramCard(const OrvDataStorageItem &program, const QString &returnModule);
+    // What the account screens ask of the shell; the base only logs.
+    // Asks the user whether to unbind the older video account.
+    virtual void offerUnbindMurla();
 };
 
 } // namespace Zu

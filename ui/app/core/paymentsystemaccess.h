@@ -1,6 +1,10 @@
 #ifndef PAYMENTSYSTEMACCESS_H
 #define PAYMENTSYSTEMACCESS_H
 
+namespace Ulpa {
+class CardPaymentGateway;
+}
+
 namespace Zu {
 
 // What start-up asks of the operator's payment system gateway: an
@@ -23,6 +27,8 @@ public:
     virtual void checkAvailability() = 0;
     virtual StatusPolling statusPolling() const = 0;
     virtual void setStatusPolling(const StatusPolling &polling) = 0;
+    // The gateway the top-up screen pays through; null when none.
+    virtual Ulpa::CardPaymentGateway *cardPaymentGateway() const { return nullptr; }
 
     // Not owned; null until a gateway is installed.
     static PaymentSystemAccess *instance();

@@ -122,6 +122,11 @@ bool ApplicationControllerInterface::openOfferBrowser(const QString &offerId, co
     return false;
 }
 
+void ApplicationControllerInterface::offerUnbindMurla()
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no unbinding of the older video account available";
+}
+
 void ApplicationControllerInterface::closeModule(const QString &name)
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] cannot close module" << name << ": no modules";

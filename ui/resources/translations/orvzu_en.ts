@@ -169,6 +169,10 @@ Network recordings:
         <translation>Close</translation>
     </message>
     <message>
+        <source>PERFORM_PAYMENT</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
         <source>CONNECT</source>
         <translation>Connect</translation>
     </message>
@@ -1740,6 +1744,211 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <message>
         <source>MURLA_AUTHORIZATION</source>
         <translation>Log in</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::TownSelectModule</name>
+    <message>
+        <source>CITY_SELECTOR_HEADER</source>
+        <translation>CHOOSE YOUR TOWN</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ChannelPackagesModule</name>
+    <message>
+        <source>HEADER_TEXT</source>
+        <translation>Packages with this channel</translation>
+    </message>
+    <message>
+        <source>INFO_TEXT_%1</source>
+        <translation>The channel “%1” is in these packages. Choose one to subscribe to.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::RecommendedServicesModule</name>
+    <message>
+        <source>HEADER_TEXT</source>
+        <translation>Recommended for you</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::RecommendedServicesModel</name>
+    <message>
+        <source>CONTINUE_SUBSCRIPTION_%1</source>
+        <translation>Continue subscribing to “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::LocationModule</name>
+    <message>
+        <source>MRF_SELECTION</source>
+        <translation>CHOOSE A BRANCH</translation>
+    </message>
+    <message>
+        <source>LOCATION_SELECTION</source>
+        <translation>CHOOSE A LOCATION</translation>
+    </message>
+    <message>
+        <source>MRF_INFO_TEXT_%1</source>
+        <translation>The branch now is “%1”. Choose a branch, then a location.</translation>
+    </message>
+    <message>
+        <source>LOCATION_INFO_TEXT_%1</source>
+        <translation>Branch “%1”. Choose your location; Left goes to the branches.</translation>
+    </message>
+    <message>
+        <source>CONFIRM_CHANGE_LOCATION</source>
+        <translation>Change the location of this box? It restarts after the change.</translation>
+    </message>
+</context>
+<context>
+    <name>ArbitraryCardPaymentModule</name>
+    <message>
+        <source>VALIDATION_FAILED_HEADER</source>
+        <translation>Check the card data</translation>
+    </message>
+    <message>
+        <source>WRONG_CARD_NUMBER</source>
+        <translation>The card number has 16 digits.</translation>
+    </message>
+    <message>
+        <source>WRONG_MONTH</source>
+        <translation>The expiry month is a number from 01 to 12.</translation>
+    </message>
+    <message>
+        <source>WRONG_YEAR</source>
+        <translation>The expiry year is the last two digits of the year, such as 29.</translation>
+    </message>
+    <message>
+        <source>WRONG_CVV</source>
+        <translation>The CVC is the three digits on the back of the card.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ArbitraryCardPaymentModule</name>
+    <message>
+        <source>CARD_INFO_TIMEOUT</source>
+        <translation>The card was not entered within 15 minutes. The payment is cancelled.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_SERVICE_UNAVAILABLE</source>
+        <translation>Payment by card is not available now. Please try later.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ArbitraryCardPaymentWindow</name>
+    <message>
+        <source>HEADER_LABEL</source>
+        <translation>Payment by bank card</translation>
+    </message>
+    <message>
+        <source>FRONT_HEADER_LABEL</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>BACK_HEADER_LABEL</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>CARD_NUMBER_LABEL</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>EXPIRATION_DATE_LABEL</source>
+        <translation>Valid thru</translation>
+    </message>
+    <message>
+        <source>CVC_LABEL</source>
+        <translation>CVC2/CVV2</translation>
+    </message>
+    <message>
+        <source>CVC_DESCRIPTION</source>
+        <translation>The last three digits on the signature strip</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPaymentModule</name>
+    <message>
+        <source>AMOUNT_INPUT_INFO_%1</source>
+        <translation>Enter the amount to put on account %1in roubles, from 5 to 10000.</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_HEADER</source>
+        <translation>Confirm the payment</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_INFO_%1</source>
+        <translation>Enter the code from the SMS to confirm the payment of %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CardPaymentModule</name>
+    <message>
+        <source>PAYMENT_ACCEPTED_HEADER</source>
+        <translation>Payment accepted</translation>
+    </message>
+    <message>
+        <source>PAYMENT_%1_ACCEPTED_TEXT</source>
+        <translation>%1 has been put on your account.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ABANDONED_HEADER</source>
+        <translation>Payment cancelled</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ABANDONED_TEXT</source>
+        <translation>The payment was not completed. No money was taken.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_DENIED_HEADER</source>
+        <translation>Payment declined</translation>
+    </message>
+    <message>
+        <source>PAYMENT_DENIED_TEXT</source>
+        <translation>The payment system declined the payment. Check the data and try again.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HANGED_HEADER</source>
+        <translation>Payment in progress</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HANGED_TEXT_LAST_STATUS_%1</source>
+        <translation>The payment is not complete yet (status %1). The money arrives once the payment system completes it.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_HEADER</source>
+        <translation>Payment error</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT. CODE %1 DESCR %2</source>
+        <translation>The payment failed. Code %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ReplenishAccountByArbCardModule</name>
+    <message>
+        <source>AMOUNT_INPUT_INFO_%1</source>
+        <translation>Enter the amount to put on account %1in roubles, from 5 to 10000. Any bank card is accepted.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_HEADER</source>
+        <translation>Payment error</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT. CODE %1 DESCR %2</source>
+        <translation>The payment could not be created. Code %1: %2</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ACCEPTED_HEADER</source>
+        <translation>Payment accepted</translation>
+    </message>
+    <message>
+        <source>PAYMENT_%1_ACCEPTED_TEXT</source>
+        <translation>%1 has been put on your account.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_FAILED_STATUS_%1_REQ_STATUS_%2_REQ_NOTE_%3</source>
+        <translation>The bank did not complete the payment (status %1, code %2). %3</translation>
     </message>
 </context>
 <context>

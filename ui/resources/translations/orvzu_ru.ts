@@ -169,6 +169,10 @@ SERVER_QUOTA:
         <translation>Закрыть</translation>
     </message>
     <message>
+        <source>PERFORM_PAYMENT</source>
+        <translation>Оплатить</translation>
+    </message>
+    <message>
         <source>CONNECT</source>
         <translation>Подключить</translation>
     </message>
@@ -1756,6 +1760,211 @@ SERVER_QUOTA:
     <message>
         <source>MURLA_AUTHORIZATION</source>
         <translation>Войти</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::TownSelectModule</name>
+    <message>
+        <source>CITY_SELECTOR_HEADER</source>
+        <translation>ВЫБЕРИТЕ ВАШ ГОРОД</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ChannelPackagesModule</name>
+    <message>
+        <source>HEADER_TEXT</source>
+        <translation>Пакеты с этим каналом</translation>
+    </message>
+    <message>
+        <source>INFO_TEXT_%1</source>
+        <translation>Канал «%1» входит в эти пакеты. Выберите пакет, чтобы подключить его.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::RecommendedServicesModule</name>
+    <message>
+        <source>HEADER_TEXT</source>
+        <translation>Рекомендуем подключить</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::RecommendedServicesModel</name>
+    <message>
+        <source>CONTINUE_SUBSCRIPTION_%1</source>
+        <translation>Продолжить подключение «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::LocationModule</name>
+    <message>
+        <source>MRF_SELECTION</source>
+        <translation>ВЫБОР ФИЛИАЛА</translation>
+    </message>
+    <message>
+        <source>LOCATION_SELECTION</source>
+        <translation>ВЫБОР МЕСТОПОЛОЖЕНИЯ</translation>
+    </message>
+    <message>
+        <source>MRF_INFO_TEXT_%1</source>
+        <translation>Сейчас выбран филиал «%1». Выберите филиал, затем местоположение.</translation>
+    </message>
+    <message>
+        <source>LOCATION_INFO_TEXT_%1</source>
+        <translation>Филиал «%1». Выберите ваше местоположение; стрелка влево — к списку филиалов.</translation>
+    </message>
+    <message>
+        <source>CONFIRM_CHANGE_LOCATION</source>
+        <translation>Сменить местоположение приставки? После смены она перезагрузится.</translation>
+    </message>
+</context>
+<context>
+    <name>ArbitraryCardPaymentModule</name>
+    <message>
+        <source>VALIDATION_FAILED_HEADER</source>
+        <translation>Проверьте данные карты</translation>
+    </message>
+    <message>
+        <source>WRONG_CARD_NUMBER</source>
+        <translation>Номер карты должен состоять из 16 цифр.</translation>
+    </message>
+    <message>
+        <source>WRONG_MONTH</source>
+        <translation>Месяц срока действия — число от 01 до 12.</translation>
+    </message>
+    <message>
+        <source>WRONG_YEAR</source>
+        <translation>Год срока действия — две последние цифры года, например 29.</translation>
+    </message>
+    <message>
+        <source>WRONG_CVV</source>
+        <translation>Код CVC — три цифры с оборота карты.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ArbitraryCardPaymentModule</name>
+    <message>
+        <source>CARD_INFO_TIMEOUT</source>
+        <translation>Данные карты не введены за 15 минут. Оплата отменена.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_SERVICE_UNAVAILABLE</source>
+        <translation>Оплата картой сейчас недоступна. Попробуйте позже.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ArbitraryCardPaymentWindow</name>
+    <message>
+        <source>HEADER_LABEL</source>
+        <translation>Оплата банковской картой</translation>
+    </message>
+    <message>
+        <source>FRONT_HEADER_LABEL</source>
+        <translation>Лицевая сторона</translation>
+    </message>
+    <message>
+        <source>BACK_HEADER_LABEL</source>
+        <translation>Оборотная сторона</translation>
+    </message>
+    <message>
+        <source>CARD_NUMBER_LABEL</source>
+        <translation>Номер карты</translation>
+    </message>
+    <message>
+        <source>EXPIRATION_DATE_LABEL</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>CVC_LABEL</source>
+        <translation>CVC2/CVV2</translation>
+    </message>
+    <message>
+        <source>CVC_DESCRIPTION</source>
+        <translation>Три последние цифры на полосе для подписи</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::CardPaymentModule</name>
+    <message>
+        <source>AMOUNT_INPUT_INFO_%1</source>
+        <translation>Введите сумму пополнения лицевого счёта %1в рублях, от 5 до 10000.</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_HEADER</source>
+        <translation>Подтверждение оплаты</translation>
+    </message>
+    <message>
+        <source>SMS_CONFIRMATION_INFO_%1</source>
+        <translation>Введите код из SMS, чтобы подтвердить оплату на %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CardPaymentModule</name>
+    <message>
+        <source>PAYMENT_ACCEPTED_HEADER</source>
+        <translation>Оплата принята</translation>
+    </message>
+    <message>
+        <source>PAYMENT_%1_ACCEPTED_TEXT</source>
+        <translation>Счёт пополнен на %1.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ABANDONED_HEADER</source>
+        <translation>Оплата отменена</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ABANDONED_TEXT</source>
+        <translation>Оплата не завершена. Деньги не списаны.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_DENIED_HEADER</source>
+        <translation>Оплата отклонена</translation>
+    </message>
+    <message>
+        <source>PAYMENT_DENIED_TEXT</source>
+        <translation>Платёжная система отклонила оплату. Проверьте данные и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HANGED_HEADER</source>
+        <translation>Оплата обрабатывается</translation>
+    </message>
+    <message>
+        <source>PAYMENT_HANGED_TEXT_LAST_STATUS_%1</source>
+        <translation>Оплата ещё не завершена (статус %1). Деньги поступят на счёт, как только платёжная система её проведёт.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_HEADER</source>
+        <translation>Ошибка оплаты</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT. CODE %1 DESCR %2</source>
+        <translation>Не удалось провести оплату. Код %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ReplenishAccountByArbCardModule</name>
+    <message>
+        <source>AMOUNT_INPUT_INFO_%1</source>
+        <translation>Введите сумму пополнения лицевого счёта %1в рублях, от 5 до 10000. Оплата любой банковской картой.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_HEADER</source>
+        <translation>Ошибка оплаты</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT. CODE %1 DESCR %2</source>
+        <translation>Не удалось создать платёж. Код %1: %2</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ACCEPTED_HEADER</source>
+        <translation>Оплата принята</translation>
+    </message>
+    <message>
+        <source>PAYMENT_%1_ACCEPTED_TEXT</source>
+        <translation>Счёт пополнен на %1.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_FAILED_STATUS_%1_REQ_STATUS_%2_REQ_NOTE_%3</source>
+        <translation>Банк не провёл оплату (статус %1, код %2). %3</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,68 @@
+#include "settings/account/townselectmodule.h"
+
+#include "catalogue/menulayouts.h"
+#include "core/orvregistry.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "models/orvcitylistmodel.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvsubwindowmanager.h"
+#include "toolkit/renders.h"
+#include "widgets/windows/zuselectorwidget.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QVariant>
+
+namespace Zu {
+
+const char TownSelectModule::ModuleName[] = "TownSelect";
+const char TownSelectModule::RegistryKey[] = "weatherCity";
+
+class TownSelectModulePrivate
+{
+public:
+    QPointer<OrvCityListModel> cities;
+    QPointer<ZuSelectorWidget> selector;
+};
+
+TownSelectModule::TownSelectModule(QObject *parent) : OrvApplicationModule(parent), d(new TownSelectModulePrivate)
+{
+    setBlackoutEnabled(true);
+    setLogTag("TOWN_SELECT");
+}
+
+TownSelectModule::~TownSelectModule()
+{
+    delete d->selector.data();
+}
+
+void TownSelectModule::onInitView(QWidget *parent)
+{
+    d->cities = new OrvCityListModel(this);
+    auto *selector = new ZuSelectorWidget(parent, Qt::SubWindow);
+    d->selector = selector;
+    selector->setHeaderText(QCoreApplication::translate("Zu::TownSelectModule", "CITY_SELECTOR_HEADER"));
+    selector->setItemRender(Renders::createRender(selector, initSimpleSelectorRender, QString()));
+    selector->setObjectName(QStringLiteral("ZuTownSelector_ZuSelectorWidget"));
+    selector->setHeaderObjectName(QStringLiteral("ZuTownSelector_ZuSelectorWidget_QLabel"));
+    selector->setModel(d->cities);
+    setCustomAlignment(selector, Qt::AlignCenter);
+    setFocusInSubWindow(selector);
+    connect(selector, &ZuSelectorWidget::activated, this, &TownSelectModule::onTownSelected);
+    setView(selector);
+}
+
+void TownSelectModule::onTownSelected(const QModelIndex &index)
+{
+    const QVariant city = index.data(32);
+    if (OrvRegistry *registry = OrvRegistry::instance()) {
+        registry->setValue(QLatin1String(RegistryKey), city, OrvRegistry::Persistent);
+        registry->flush();
+        info() << "town chosen:" << city.toString();
+    } else {
+        warn() << "no registry: the town is not stored";
+    }
+    emitExit();
+}
+
+} // namespace Zu
