@@ -18,30 +18,15 @@
 #include "widgets/orvzuiconhint.h"
 #include "widgets/keyhinttooltip.h"
 #include "widgets/orvzutooltip.h"
+#include "models/orvchannelmodel.h"
+#include "models/zuprogramlistmodel.h"
+
 
 #include <QTest>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QProgressBar>
 
 #include <memory>
-
-// Stand-ins for two classes, not in the program yet, whose image prefixes the
-// style sets by class name.
-class OrvChannelModel : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-};
-
-namespace Zu {
-class ProgramListModel : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-};
-} // namespace Zu
 
 namespace {
 
