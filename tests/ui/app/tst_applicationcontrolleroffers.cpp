@@ -71,12 +71,8 @@ private Q_SLOTS:
         platform.reset(new LiveTvPlatform);
         QVERIFY(platform->start());
         platform->routes.generate(1, 3, 4);
-        platform->factory.profiles->levels = {OrvId(1)};
-        platform->setPackages({"1"});
-        tv.reset(new OrvSDPBTVModule(platform->client.get(), nullptr));
-        tv->setFeature(OrvSDPBTVModule::ChannelSubjectsFeature | OrvSDPBTVModule::ProgramCategoriesFeature, false);
-        tv->setEnabled(true);
-        QVERIFY(runInitialLoad(*tv));
+        tv = loadTvModule(*platform, {QStringLiteral("1")});
+        QVERIFY(tv);
         channels = platform->routes.packages.value(QStringLiteral("1"));
         QCOMPARE(channels.size(), 3);
         OrvNotificationEngine::setInstance(&engine);

@@ -159,12 +159,8 @@ private Q_SLOTS:
         // hidden under its number. The fifth bears the number 0.
         platform->routes.channelLevels.insert(4, 2);
         platform->routes.channelNumbers.insert(5, 0);
-        platform->factory.profiles->levels = {OrvId(1)};
-        platform->setPackages({"1"});
-        tv.reset(new OrvSDPBTVModule(platform->client.get(), nullptr));
-        tv->setFeature(OrvSDPBTVModule::ChannelSubjectsFeature | OrvSDPBTVModule::ProgramCategoriesFeature, false);
-        tv->setEnabled(true);
-        QVERIFY(runInitialLoad(*tv));
+        tv = loadTvModule(*platform, {QStringLiteral("1")});
+        QVERIFY(tv);
         channels = platform->routes.packages.value(QStringLiteral("1"));
         QCOMPARE(channels.size(), 5);
         context = new Zu::ApplicationContext(this);

@@ -89,6 +89,21 @@ inline bool runInitialLoad(OrvSDPBTVModule &module)
     return finished.size() == 1 || finished.wait(20000);
 }
 
+// A TV module over the platform with the profile at level 1 and the packages
+// subscribed, subjects and categories off, after its initial load; null when
+// that load did not finish.
+inline std::unique_ptr<OrvSDPBTVModule> loadTvModule(LiveTvPlatform &platform, const QStringList &packages)
+{
+    platform.factory.profiles->levels = {OrvId(1)};
+    platform.setPackages(packages);
+    auto tv = std::make_unique<OrvSDPBTVModule>(platform.client.get(), nullptr);
+    tv->setFeature(OrvSDPBTVModule::ChannelSubjectsFeature | OrvSDPBTVModule::ProgramCategoriesFeature, false);
+    tv->setEnabled(true);
+    if (!runInitialLoad(*tv))
+        return nullptr;
+    return tv;
+}
+
 // The event types a spy on the module's changeEvent caught, in order.
 inline QList<int> eventTypes(const QSignalSpy &spy)
 {

@@ -51,11 +51,8 @@ private Q_SLOTS:
         platform->factory.profiles->levels = {OrvId(1)};
         // Packages 1 (channels 1 to 3) and 2 (channels 4 to 6).
         platform->routes.generate(2, 3, 1);
-        platform->setPackages({QStringLiteral("1"), QStringLiteral("2")});
-        tv.reset(new OrvSDPBTVModule(platform->client.get(), nullptr));
-        tv->setFeature(OrvSDPBTVModule::ChannelSubjectsFeature | OrvSDPBTVModule::ProgramCategoriesFeature, false);
-        tv->setEnabled(true);
-        QVERIFY(runInitialLoad(*tv));
+        tv = loadTvModule(*platform, {QStringLiteral("1"), QStringLiteral("2")});
+        QVERIFY(tv);
         QVERIFY(tv->channel(1).isValid());
         QVERIFY(!tv->channel(1).name().isEmpty());
         // The channel's package, and a bundle that holds it.
