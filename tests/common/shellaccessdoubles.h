@@ -3,11 +3,13 @@
 
 // The shell's neighbours (player manager, notification controller, channel
 // switch controller, VOD module facts, subscription operations, player
-// facade, TV quality, social networks, location change and speed test) as doubles
+// facade, TV quality, social networks, location change and speed test, the
+// standard notices) as doubles
 // that answer from plain fields and write each call into a journal. Each
 // installs itself while it lives.
 
 #include "app/core/channelinputaccess.h"
+#include "app/core/notificationscollectionaccess.h"
 #include "app/core/notificationaccess.h"
 #include "app/core/playerfacadeaccess.h"
 #include "app/core/playermanageraccess.h"
@@ -288,6 +290,32 @@ private:
         made.append(operation);
         return operation;
     }
+};
+
+// Records the two standard notices the controller's content paths show.
+class TestNotificationsCollection : public Zu::NotificationsCollectionAccess
+{
+public:
+    QStringList journal;
+
+    TestNotificationsCollection() { setInstance(this); }
+    ~TestNotificationsCollection() override { setInstance(nullptr); }
+
+    void notifyProfileDeniesVideo() override { }
+    void notifyTimeToWatchVideoExpired() override { }
+    void notifyErrorSavingProfile() override { journal << QStringLiteral("error saving profile"); }
+    void notifyNotEnoughQuota() override { }
+    void notifyMovieNotAvailable() override { }
+    void notifyCurrentSubscriptionNotAvailable() override { journal << QStringLiteral("subscription not available"); }
+    void notifyHdmiRequired() override { }
+    void notifySubscriptionNotAllowed() override { }
+    void notifyAccountBlocked() override { }
+    void notifyPreorderSucceeded(const QDateTime &) override { }
+    void notifyPreorderFailed() override { }
+    void askUserToChangeStereoModeIfNeeded(int) override { }
+    void notifyPreorderPurchaseFailed(int, int, int) override { }
+    void notifyPreorderPurchased(const QVector<int> &, const QVector<int> &) override { }
+    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { }
 };
 
 #endif // SHELLACCESSDOUBLES_H

@@ -25,32 +25,6 @@
 
 namespace {
 
-// Records the standard notices the karaoke offer may show.
-class KaraokeTestNotices : public Zu::NotificationsCollectionAccess
-{
-public:
-    QStringList journal;
-
-    KaraokeTestNotices() { setInstance(this); }
-    ~KaraokeTestNotices() override { setInstance(nullptr); }
-
-    void notifyProfileDeniesVideo() override { }
-    void notifyTimeToWatchVideoExpired() override { }
-    void notifyErrorSavingProfile() override { journal << QStringLiteral("error saving profile"); }
-    void notifyNotEnoughQuota() override { }
-    void notifyMovieNotAvailable() override { }
-    void notifyCurrentSubscriptionNotAvailable() override { journal << QStringLiteral("subscription not available"); }
-    void notifyHdmiRequired() override { }
-    void notifySubscriptionNotAllowed() override { }
-    void notifyAccountBlocked() override { }
-    void notifyPreorderSucceeded(const QDateTime &) override { }
-    void notifyPreorderFailed() override { }
-    void askUserToChangeStereoModeIfNeeded(int) override { }
-    void notifyPreorderPurchaseFailed(int, int, int) override { }
-    void notifyPreorderPurchased(const QVector<int> &, const QVector<int> &) override { }
-    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { }
-};
-
 // A subscription that ends at once, as the platform answers it.
 class KaraokeTestSubscription : public Zu::ServiceOperationBase
 {
@@ -218,7 +192,7 @@ private Q_SLOTS:
         QFETCH(int, pending);
         TestPlayerManagerAccess player;
         TestPlayerFacadeAccess facade;
-        KaraokeTestNotices standard;
+        TestNotificationsCollection standard;
         TestKaraokeModuleAccess karaoke;
         karaoke.setSongs(songs());
         setAbonements({karaokeAbonement(500, abonementPackage)});
@@ -247,7 +221,7 @@ private Q_SLOTS:
     {
         TestPlayerManagerAccess player;
         TestPlayerFacadeAccess facade;
-        KaraokeTestNotices standard;
+        TestNotificationsCollection standard;
         TestKaraokeModuleAccess karaoke;
         karaoke.setSongs(songs());
         setAbonements({karaokeAbonement(500, 8), karaokeAbonement(501, 9)});
@@ -284,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QStringList, played);
         QFETCH(int, pending);
         TestPlayerFacadeAccess facade;
-        KaraokeTestNotices standard;
+        TestNotificationsCollection standard;
         KaraokeTestSubscriptions subscriptions;
         subscriptions.succeeds = succeeds;
         TestKaraokeModuleAccess karaoke;

@@ -65,31 +65,6 @@ public:
     }
 };
 
-class SocialTestNotices : public Zu::NotificationsCollectionAccess
-{
-public:
-    QStringList journal;
-
-    SocialTestNotices() { setInstance(this); }
-    ~SocialTestNotices() override { setInstance(nullptr); }
-
-    void notifyProfileDeniesVideo() override { }
-    void notifyTimeToWatchVideoExpired() override { }
-    void notifyErrorSavingProfile() override { journal << QStringLiteral("error saving profile"); }
-    void notifyNotEnoughQuota() override { }
-    void notifyMovieNotAvailable() override { }
-    void notifyCurrentSubscriptionNotAvailable() override { }
-    void notifyHdmiRequired() override { }
-    void notifySubscriptionNotAllowed() override { }
-    void notifyAccountBlocked() override { }
-    void notifyPreorderSucceeded(const QDateTime &) override { }
-    void notifyPreorderFailed() override { }
-    void askUserToChangeStereoModeIfNeeded(int) override { }
-    void notifyPreorderPurchaseFailed(int, int, int) override { }
-    void notifyPreorderPurchased(const QVector<int> &, const QVector<int> &) override { }
-    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { }
-};
-
 } // namespace
 
 class tst_ApplicationControllerSocial : public QObject
@@ -361,7 +336,7 @@ private Q_SLOTS:
         QFETCH(QStringList, notices);
         SocialTestPinPrompt prompt;
         prompt.answers = answers;
-        SocialTestNotices standard;
+        TestNotificationsCollection standard;
         if (saveRefused)
             sim->setAnswer(QStringLiteral("Profile/update_new"), SdpSimulator::errorAnswer(1, QStringLiteral("Refused")));
         OrvUserProfile *kids = engine->profile(OrvId(9));
