@@ -40,15 +40,6 @@ namespace {
 
 using Gallery::Screen;
 
-void account2InRussian(QWidget *page)
-{
-    auto *translator = new QTranslator(page);
-    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-        QCoreApplication::installTranslator(translator);
-    OrvZuStandardButtons::instance()->reTranslate();
-    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
-}
-
 // The module's view as the shell shows it: built on the page, given its
 // instruction, sized by its hint and centred once the styles are in.
 template<typename Module>
@@ -74,7 +65,7 @@ QWidget *account2ModuleView(QWidget *page, Module *module, const QString &instru
 
 void account2CardFormPage(QWidget *page, const Screen &)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     auto *module = new Zu::ArbitraryCardPaymentModule(nullptr, nullptr);
     account2ModuleView(page, module, QStringLiteral("?cmd=DoPayment&amount=150000&orderId=1"));
     Zu::ArbitraryCardPaymentWindow *window = module->window();
@@ -87,7 +78,7 @@ void account2CardFormPage(QWidget *page, const Screen &)
 
 void account2CardCollectPage(QWidget *page, const Screen &)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     auto *module = new Zu::ArbitraryCardPaymentModule(nullptr, nullptr);
     account2ModuleView(page, module,
                        QStringLiteral("?cmd=CollectBankInfo&confirmButtonText=%D0%9F%D0%A0%D0%98%D0%92%D0%AF%D0%97%D0%90%D0%A2%D0%AC"));
@@ -100,7 +91,7 @@ void account2CardCollectPage(QWidget *page, const Screen &)
 // result of a create request the platform refused.
 Zu::CardPaymentWindow *account2TopUpWindow(QWidget *page, const QList<int> &inputs, const QString &typed)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     auto *module = new Zu::CardPaymentModule(nullptr, nullptr);
     QWidget *view = account2ModuleView(page, module, QString());
     module->activate();
@@ -150,7 +141,7 @@ OrvDataStorageItem account2Service(int id, const QString &name, int price)
 
 void account2ChannelPackagesPage(QWidget *page, const Screen &)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     auto *services = new Account2PackageServices;
     services->setParent(page);
     services->rows = {account2Service(101, QStringLiteral("Базовый"), 19900),
@@ -169,7 +160,7 @@ void account2ChannelPackagesPage(QWidget *page, const Screen &)
 
 void account2RecommendedPage(QWidget *page, const Screen &)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     // Reference counted by the records made with it.
     auto *schema = new OrvWhiteListDataSchema({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("type"),
                                                 QStringLiteral("recommendOn/id : intvector")});
@@ -201,14 +192,14 @@ void account2RecommendedPage(QWidget *page, const Screen &)
 
 void account2MurlaLoginPage(QWidget *page, const Screen &)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     QWidget *view = account2ModuleView(page, new Zu::MurlaModule(nullptr, nullptr), QString());
     Gallery::afterStyles([view] { view->setFocus(); });
 }
 
 void account2MurlaLogoutPage(QWidget *page, const Screen &)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     QWidget *view = account2ModuleView(page, new Zu::MurlaLogoutModule, QString());
     Gallery::afterStyles([view] { view->setFocus(); });
 }
@@ -225,7 +216,7 @@ QStandardItemModel *account2Rows(QObject *parent, const QStringList &names)
 // rows stand in for them.
 void account2TownPage(QWidget *page, const Screen &, const QStringList &towns)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     auto *module = new Zu::TownSelectModule;
     auto *selector = qobject_cast<ZuSelectorWidget *>(account2ModuleView(page, module, QString()));
     selector->setModel(account2Rows(selector, towns));
@@ -247,7 +238,7 @@ void account2NoTownsPage(QWidget *page, const Screen &screen)
 
 void account2RegionPage(QWidget *page, const Screen &)
 {
-    account2InRussian(page);
+    Gallery::inRussian(page);
     auto *locations = new Sdp::Locations(nullptr, page);
     auto *module = new Zu::LocationModule(locations, nullptr);
     auto *selector = qobject_cast<ZuSelectorWidget *>(account2ModuleView(page, module, QString()));

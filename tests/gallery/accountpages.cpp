@@ -26,14 +26,9 @@ using Gallery::Screen;
 // with the page.
 void accountPageSetting(QWidget *page, const Screen &screen)
 {
-    auto *translator = new QTranslator(page);
-    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-        QCoreApplication::installTranslator(translator);
+    Gallery::inRussian(page);
     auto *stb = new TestStbBase(page);
     stb->resolution = screen.hd ? OrvStb::HD720 : OrvStb::SD576;
-    // The shared buttons take the page's language and give it back after.
-    OrvZuStandardButtons::instance()->reTranslate();
-    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
 }
 
 // The dialog is a window of its own on the box; here it is drawn into the

@@ -32,18 +32,9 @@ namespace {
 
 using Gallery::Screen;
 
-void cardPagesInRussian(QWidget *page)
-{
-    auto *translator = new QTranslator(page);
-    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-        QCoreApplication::installTranslator(translator);
-    OrvZuStandardButtons::instance()->reTranslate();
-    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
-}
-
 Zu::CardPaymentWindow *cardPaymentWindowOn(QWidget *page)
 {
-    cardPagesInRussian(page);
+    Gallery::inRussian(page);
     Zu::CardPaymentWindow *window = createCardPaymentWindow(page);
     window->setAutoFillBackground(true);
     window->setHeaderText(QStringLiteral("ПОПОЛНЕНИЕ СЧЁТА"));
@@ -135,7 +126,7 @@ QStandardItemModel *galleryDeviceRows(QObject *parent)
 
 Zu::MultiScreenView *multiScreenViewOn(QWidget *page)
 {
-    cardPagesInRussian(page);
+    Gallery::inRussian(page);
     auto *view = new Zu::MultiScreenView(page);
     view->setAutoFillBackground(true);
     view->setProperty("custom_alignment", 132);
@@ -201,7 +192,7 @@ void multiScreenActivationPage(QWidget *page, const Screen &)
 
 void murlaPage(QWidget *page, const Screen &)
 {
-    cardPagesInRussian(page);
+    Gallery::inRussian(page);
     auto *window = new Zu::MurlaWindow(page);
     window->setAutoFillBackground(true);
     window->setProperty("custom_alignment", 132);
@@ -211,7 +202,7 @@ void murlaPage(QWidget *page, const Screen &)
 
 void murlaLogoutPage(QWidget *page, const Screen &)
 {
-    cardPagesInRussian(page);
+    Gallery::inRussian(page);
     auto *window = new Zu::MurlaLogoutWindow(page);
     window->setAutoFillBackground(true);
     window->setProperty("custom_alignment", 132);

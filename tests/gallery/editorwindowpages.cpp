@@ -30,17 +30,6 @@ namespace {
 
 using Gallery::Screen;
 
-// The Russian texts, living with the page; the shared buttons take them
-// and give them back after.
-void editorPagesRussian(QWidget *page)
-{
-    auto *translator = new QTranslator(page);
-    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-        QCoreApplication::installTranslator(translator);
-    OrvZuStandardButtons::instance()->reTranslate();
-    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
-}
-
 QRect editorPagesCentred(const QWidget *page, const QSize &size)
 {
     const QSize bounded = size.boundedTo(page->size());
@@ -90,7 +79,7 @@ void moodListPage(QWidget *page, const Screen &)
 
 void ratingEditorPage(QWidget *page, const Screen &screen)
 {
-    editorPagesRussian(page);
+    Gallery::inRussian(page);
     auto *editor = new Zu::RatingEditor(page, Qt::SubWindow);
     editor->setObjectName(QStringLiteral("MovieRatingEditor"));
     const int item = screen.px(32);
@@ -113,7 +102,7 @@ void ratingEditorPage(QWidget *page, const Screen &screen)
 
 void contactSelectorPage(QWidget *page, const Screen &screen)
 {
-    editorPagesRussian(page);
+    Gallery::inRussian(page);
     auto *selector = new OrvZuContactSelectorWidget(page);
     auto *contacts = new QStandardItemModel(selector);
     const QStringList names = {QStringLiteral("Анна Каренина"), QString(), QStringLiteral("<b>Bob</b> &amp; <i>Alice</i>"),

@@ -3,6 +3,7 @@
 #include "resources/orvresourcepaths.h"
 #include "sdpsimulator.h"
 #include "toolkit/orvstylemanager.h"
+#include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDeadlineTimer>
@@ -10,6 +11,7 @@
 #include <QtCore/QList>
 #include <QtCore/QResource>
 #include <QtCore/QTextStream>
+#include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtGui/QWindow>
@@ -183,6 +185,15 @@ QStringList sampleTitles()
         QStringLiteral("ТНТ"),
         QStringLiteral("Супер длинное название канала без единого пробела: Телеканалпознавательныхпередач"),
     };
+}
+
+void inRussian(QObject *owner)
+{
+    auto *translator = new QTranslator(owner);
+    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
+        QCoreApplication::installTranslator(translator);
+    OrvZuStandardButtons::instance()->reTranslate();
+    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
 }
 
 QString sampleArticle()

@@ -1,6 +1,7 @@
 #ifndef ORVGALLERY_H
 #define ORVGALLERY_H
 
+#include <QtCore/QObject>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QList>
@@ -50,6 +51,10 @@ bool registerPageGroup(const char *group, GroupPages (*pages)());
 // The platform simulator of the process, started with its sample data on
 // first use: pages take their data and pictures from it.
 SdpSimulator *simulator();
+
+// The interface's Russian texts, the shared buttons' included, for as long
+// as the owner lives; the buttons take their language back after.
+void inRussian(QObject *owner);
 
 // Realistic texts for the pages: long and short names, Latin and Cyrillic.
 QStringList sampleTitles();

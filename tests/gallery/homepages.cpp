@@ -69,9 +69,7 @@ class HomeRig : public QObject
 public:
     HomeRig(QWidget *page, const QList<QHash<QString, QString>> &profiles) : QObject(page)
     {
-        auto *translator = new QTranslator(this);
-        if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-            QCoreApplication::installTranslator(translator);
+        Gallery::inRussian(this);
         SdpSimulator *sim = Gallery::simulator();
         sim->setAnswer(QStringLiteral("ServiceAccount/list_profiles"), SdpSimulator::okAnswer(profiles));
         client = std::make_unique<OrvSDP>(&factory);

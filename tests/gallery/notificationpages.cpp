@@ -21,9 +21,7 @@ namespace {
 // The engine, the presenter and the translator live with the page.
 Zu::NotificationController *notificationPresenterOn(QWidget *page)
 {
-    auto *translator = new QTranslator(page);
-    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-        QCoreApplication::installTranslator(translator);
+    Gallery::inRussian(page);
     auto *engine = new OrvNotificationEngine(page);
     OrvNotificationEngine::setInstance(engine);
     engine->enableNotifications();

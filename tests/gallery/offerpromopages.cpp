@@ -33,13 +33,9 @@ using Gallery::Screen;
 // the page.
 void offerPromoPageSetting(QWidget *page, const Screen &screen)
 {
-    auto *translator = new QTranslator(page);
-    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-        QCoreApplication::installTranslator(translator);
+    Gallery::inRussian(page);
     auto *stb = new TestStbBase(page);
     stb->resolution = screen.hd ? OrvStb::HD720 : OrvStb::SD576;
-    OrvZuStandardButtons::instance()->reTranslate();
-    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
 }
 
 // A module that lives with the page, its view shown as the module

@@ -45,9 +45,7 @@ class SettingsGalleryRig : public QObject
 public:
     explicit SettingsGalleryRig(QWidget *page) : QObject(page)
     {
-        auto *translator = new QTranslator(this);
-        if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-            QCoreApplication::installTranslator(translator);
+        Gallery::inRussian(this);
         notices = new OrvNotificationEngine(this);
         OrvNotificationEngine::setInstance(notices);
         notices->enableNotifications();

@@ -38,9 +38,7 @@ class TvOverlayRig : public QObject
 public:
     TvOverlayRig(QWidget *page, int count, const QList<int> &favourites) : QObject(page)
     {
-        auto *translator = new QTranslator(this);
-        if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-            QCoreApplication::installTranslator(translator);
+        Gallery::inRussian(this);
         factory = new TestSubsystemFactory;
         client = std::make_unique<OrvSDP>(factory);
         factory->profiles->setCurrent(&profile);

@@ -57,14 +57,6 @@ QWidget *tvOverlayPicture(QWidget *page)
     return picture;
 }
 
-// The interface's Russian texts, for as long as the page lives.
-void tvOverlayRussian(QWidget *page)
-{
-    auto *translator = new QTranslator(page);
-    if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
-        QCoreApplication::installTranslator(translator);
-}
-
 // Count rows of the layouts' samples, each row holding the roles of all the
 // layouts named (a strip and its panel read different roles of one row).
 LayoutCases::RowModel *tvOverlayRows(QObject *parent, const QStringList &layouts, int count)
@@ -104,7 +96,7 @@ QPixmap tvOverlayPixmap(const QString &name, const QColor &tint = QColor())
 
 RecommendedMoviesWidget *tvOverlayShelf(QWidget *page, const Screen &screen, int movies)
 {
-    tvOverlayRussian(page);
+    Gallery::inRussian(page);
     tvOverlayPicture(page);
     auto *shelf = new RecommendedMoviesWidget(page);
     if (movies > 0)
@@ -142,7 +134,7 @@ void radioLogoPage(QWidget *page, const Screen &)
 
 void epgStripPage(QWidget *page, const Screen &)
 {
-    tvOverlayRussian(page);
+    Gallery::inRussian(page);
     tvOverlayPicture(page);
     auto *strip = new Zu::EpgInfoWidget(page);
     // As the main window sets every list up: the panel follows the strip.
@@ -166,7 +158,7 @@ void epgStripPage(QWidget *page, const Screen &)
 template<typename Window>
 void recommendationPage(QWidget *page, const QStringList &layouts)
 {
-    tvOverlayRussian(page);
+    Gallery::inRussian(page);
     tvOverlayPicture(page);
     auto *window = new Window(page);
     window->strip()->setAutoSelectionDelay(0);
