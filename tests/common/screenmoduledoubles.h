@@ -116,7 +116,6 @@ public:
     TestOfferModulesAccess() { setInstance(this); }
     ~TestOfferModulesAccess() override { setInstance(nullptr); }
 
-    void loadTextForOfferId(const QString &offerId) override { journal << QStringLiteral("offer ") + offerId; }
     void setPreorderOptions(const QList<Sdp::PriceList> &, const QDateTime &startTime) override
     {
         journal << QStringLiteral("preorder from ") + startTime.toString(Qt::ISODate);

@@ -218,8 +218,6 @@ public:
     // The offer of the pause and rewind service; timeKind is
     // OrvSDPServiceController::PlaybackServiceTime.
     void offerToSubscribePlaybackManagement(const QString &source, int timeKind);
-    // Opens the offer document for a result; false when no screen shows it.
-    bool openOfferBrowser(const QString &offerId, const OrvCallback &callback) override;
     void showPreorderOptions(const QList<Sdp::PriceList> &priceLists, const QDateTime &startTime,
                              const OrvCallback &callback) override;
     void showPurchaseOptions(const QList<Orv::PurchaseOption> &options, const OrvCallback &callback) override;

@@ -149,17 +149,6 @@ void ApplicationController::openPurchaseModule()
     switchToModule(QStringLiteral("PurchasedMovies"));
 }
 
-bool ApplicationController::openOfferBrowser(const QString &offerId, const OrvCallback &callback)
-{
-    if (!activateModuleForResult(QStringLiteral("OfferBrowser"), callback, QString())) {
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no offer browser: offer" << offerId << "not shown";
-        return false;
-    }
-    if (OfferModulesAccess *offers = OfferModulesAccess::instance())
-        offers->loadTextForOfferId(offerId);
-    return true;
-}
-
 void ApplicationController::showPreorderOptions(const QList<Sdp::PriceList> &priceLists, const QDateTime &startTime,
                                                 const OrvCallback &callback)
 {

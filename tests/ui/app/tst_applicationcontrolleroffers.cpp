@@ -237,14 +237,7 @@ private Q_SLOTS:
     void offerScreens()
     {
         TestOfferModulesAccess offers;
-        QVERIFY(!controller()->openOfferBrowser(QStringLiteral("offer-1"), OrvCallback()));
-        QVERIFY(offers.journal.isEmpty());
         addModule(QStringLiteral("OfferBrowser"));
-        QVERIFY(controller()->openOfferBrowser(QStringLiteral("offer-1"), OrvCallback()));
-        QCOMPARE(offers.journal, QStringList{"offer offer-1"});
-        QCOMPARE(d()->moduleController->activeModuleName(), QStringLiteral("OfferBrowser"));
-
-        offers.journal.clear();
         controller()->showPurchaseOptions({}, OrvCallback());
         QCOMPARE(offers.journal, QStringList{"purchase options"});
         QCOMPARE(d()->moduleController->activeModuleName(), QStringLiteral("OfferBrowser"));

@@ -15,17 +15,16 @@ class PriceList;
 
 namespace Zu {
 
-// What the controller hands the offer screens before it opens them: the
-// offer document's id ("OfferBrowser"), a movie's pre-order prices and
-// release time ("PreorderOptions") and its purchase options
-// ("PurchaseOptions"). The screens install it; without one they open with
+// What the controller hands the offer screens before it opens them: a
+// movie's pre-order prices and release time ("PreorderOptions") and its
+// purchase options ("PurchaseOptions"); the offer document goes through
+// OfferBrowserModuleAccess. The screens install it; without one they open with
 // nothing to show.
 class OfferModulesAccess
 {
 public:
     virtual ~OfferModulesAccess() = default;
 
-    virtual void loadTextForOfferId(const QString &offerId) = 0;
     virtual void setPreorderOptions(const QList<Sdp::PriceList> &priceLists, const QDateTime &startTime) = 0;
     virtual void setPurchaseOptions(const QList<Orv::PurchaseOption> &options) = 0;
 
