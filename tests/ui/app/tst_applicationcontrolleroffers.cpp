@@ -232,15 +232,14 @@ private Q_SLOTS:
         QVERIFY(journal.indexOf(QStringLiteral("TV:deactivate")) < journal.indexOf(QStringLiteral("Service:activate")));
     }
 
-    // The offer screens: without the screen nothing opens (false, the
-    // callback never runs); with it the screen opens and gets its data.
+    // The options screens get their data, then open.
     void offerScreens()
     {
         TestOfferModulesAccess offers;
-        addModule(QStringLiteral("OfferBrowser"));
+        addModule(QStringLiteral("PurchaseOptions"));
         controller()->showPurchaseOptions({}, OrvCallback());
         QCOMPARE(offers.journal, QStringList{"purchase options"});
-        QCOMPARE(d()->moduleController->activeModuleName(), QStringLiteral("OfferBrowser"));
+        QCOMPARE(d()->moduleController->activeModuleName(), QStringLiteral("PurchaseOptions"));
         addModule(QStringLiteral("PreorderOptions"));
         controller()->showPreorderOptions({}, QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC), OrvCallback());
         QCOMPARE(offers.journal.last(), QStringLiteral("preorder from 2026-04-01T00:00:00Z"));
