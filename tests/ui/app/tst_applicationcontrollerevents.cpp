@@ -19,6 +19,7 @@
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
+#include "infrastructure/loaders/orvsdptransport.h"
 #include "infrastructure/loaders/veskdomaineventbus.h"
 #include "livetv/sdpscheduleentry.h"
 #include "livetv/sdpschedulereader.h"
@@ -36,12 +37,20 @@
 #include "platform/typed/sdppurchasemoduleevent.h"
 #include "platformdoubles.h"
 #include "recordingmodule.h"
+#include "sdpsimulator.h"
+#include "sdptypedroutes.h"
 #include "servicedoubles.h"
 #include "social/orvsdpugcmodule.h"
 #include "statistics/orvstatisticscollector.h"
+#include "typedplatformfixture.h"
 #include "vod/orvsdpvodmoduleevent.h"
+#include "widgets/orvzupindialog.h"
+#include "widgets/orvzuuidialogs.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QTest>
 
@@ -689,6 +698,105 @@ private Q_SLOTS:
         QCOMPARE(controller()->appState(), int(Zu::ApplicationController::Running));
         QVERIFY(!orvApp->idleTimerExpired(idle));
         orvApp->removeIdleTimer(idle);
+    }
+
+    // A message that names an emergency closes an open PIN dialog and
+    // opens on the message card at once; a firmware message goes to the
+    // firmware road and queues no notice. The messages come from the
+    // simulator, as the messages module loads a pushed message.
+    void emergencyAndFirmwareMessages()
+    {
+        OrvSdpTransport *previousTransport = OrvSdpTransport::instance();
+        const auto restoreTransport = qScopeGuard([previousTransport] { OrvSdpTransport::setInstance(previousTransport); });
+        TypedPlatformFixture::Options options;
+        options.routes = false;
+        options.defaultTransport = true;
+        TypedPlatformFixture rig(options);
+        QVERIFY(rig.listening());
+        rig.sim.setHandler(QStringLiteral("Message/get"), [](const SdpSimulator::Request &r) {
+            const QString id = r.item(QStringLiteral("id"));
+            SdpTypedRoutes::Row row{{"id", id}, {"status", "0"}, {"creationDate", "10"}, {"accessLevel_ID", "1"},
+                                    {"name", QStringLiteral("Message ") + id}};
+            if (id == QLatin1String("32"))
+                row.insert(QStringLiteral("fwUpdateVersion"), QStringLiteral("2.1"));
+            SdpSimulator::Response response;
+            response.body = SdpSimulator::rowsAnswer(SdpTypedRoutes::rows({row}));
+            return response;
+        });
+        rig.sim.setAnswer(QStringLiteral("Message/set_status"), SdpSimulator::rowsAnswer(QByteArray()));
+        OrvSDPMessagesModule messages(rig.client.get());
+        QCOMPARE(OrvSDPMessagesModule::instance(), &messages);
+        messages.loadNewMessage(OrvId(31), true);
+        messages.loadNewMessage(OrvId(32), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.messageById(QStringLiteral("31")).isEmpty()
+                                     && !messages.messageById(QStringLiteral("32")).isEmpty(),
+                                 10000);
+        QVERIFY(messages.isEmergencyMessage(QStringLiteral("31")));
+
+        QStringList journal;
+        auto *card = new RecordingModule(QStringLiteral("MessageCard"), &journal);
+        auto *mainWindow = new RecordingModule(QStringLiteral("MainWindow"), &journal);
+        card->initView(window.get());
+        mainWindow->initView(window.get());
+        controller()->moduleController()->addModule(mainWindow, QStringLiteral("MainWindow"));
+        controller()->moduleController()->addModule(card, QStringLiteral("MessageCard"));
+        controller()->moduleController()->setRootModuleName(QStringLiteral("MainWindow"));
+        QVERIFY(OrvZuUIDialogs::createDialogs(window.get()));
+        EventsCollection collection;
+
+        // The message arrives while the PIN dialog waits for its digits.
+        bool shownWhenItCame = false;
+        bool timedOut = false;
+        QTimer::singleShot(0, this, [&] {
+            shownWhenItCame = OrvZuUIDialogs::pinDialog()->isVisible();
+            d()->gotSDPNotification(QStringLiteral("showMessages"), OrvId(31));
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&] {
+            timedOut = true;
+            OrvZuUIDialogs::pinDialog()->reject();
+        });
+        watchdog.start(20000);
+        QCOMPARE(OrvZuUIDialogs::execPinDialog(QStringLiteral("4711")), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(shownWhenItCame);
+        QVERIFY(!OrvZuUIDialogs::pinDialog()->isVisible());
+        QCOMPARE(controller()->moduleController()->activeModuleName(), QStringLiteral("MessageCard"));
+        QCOMPARE(card->instructions, QStringList{"showMessages?id=31"});
+        QVERIFY(engine.notifications().isEmpty());
+        QVERIFY(collection.calls.isEmpty());
+
+        d()->gotSDPNotification(QStringLiteral("showMessages"), OrvId(32));
+        QVERIFY(engine.notifications().isEmpty());
+        QVERIFY(collection.calls.isEmpty());
+        QCOMPARE(card->instructions.size(), 1);
+        QVERIFY(rig.settle());
+    }
+
+    // A second change 14 s after the first: a second notice and a second
+    // restart; the first restart does not swallow the second. The 15 s
+    // delay runs 15000 times faster here; each restart ends the loop.
+    void productOfferChangedTwiceWithinTheDelay()
+    {
+        LogCapture capture;
+        orv_setFastTimeMultiplyer(15000);
+        const auto fast = qScopeGuard([] { orv_setFastTimeMultiplyer(0); });
+        Q_EMIT OrvSDP::instance()->productOfferChanged();
+        orv_stepFrozenTime(14000);
+        Q_EMIT OrvSDP::instance()->productOfferChanged();
+        QCOMPARE(eventsNotices(engine), (QStringList{"PRODUCT_OFFER_CHANGED_MESSAGE|", "PRODUCT_OFFER_CHANGED_MESSAGE|"}));
+
+        const auto restarts = [&capture] { return capture.count(QStringLiteral("Restart application")); };
+        // A restart that never comes ends the loop with 7.
+        for (int round = 0; round < 2 && restarts() < 2; ++round) {
+            QTimer watchdog;
+            watchdog.setSingleShot(true);
+            connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+            watchdog.start(20000);
+            QCOMPARE(QCoreApplication::exec(), 0);
+        }
+        QCOMPARE(restarts(), 2);
     }
 };
 
