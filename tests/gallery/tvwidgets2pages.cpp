@@ -217,16 +217,16 @@ void activationPage(QWidget *page, const Screen &screen)
 Gallery::GroupPages tvWidgets2Pages()
 {
     return {
-        {QStringLiteral("tvwidgets2-shelf"), shelfPage},
-        {QStringLiteral("tvwidgets2-shelf-empty"), shelfEmptyPage},
-        {QStringLiteral("tvwidgets2-radio-logo"), radioLogoPage},
-        {QStringLiteral("tvwidgets2-epg-strip"), epgStripPage},
-        {QStringLiteral("tvwidgets2-recommended-channels"), recommendedChannelsPage},
-        {QStringLiteral("tvwidgets2-recommended-content"), recommendedContentPage},
-        {QStringLiteral("tvwidgets2-activation"), activationPage},
+        {QStringLiteral("tv-overlays-shelf"), shelfPage},
+        {QStringLiteral("tv-overlays-shelf-empty"), shelfEmptyPage},
+        {QStringLiteral("tv-overlays-radio-logo"), radioLogoPage},
+        {QStringLiteral("tv-overlays-epg-strip"), epgStripPage},
+        {QStringLiteral("tv-overlays-recommended-channels"), recommendedChannelsPage},
+        {QStringLiteral("tv-overlays-recommended-content"), recommendedContentPage},
+        {QStringLiteral("tv-overlays-activation"), activationPage},
     };
 }
 
-const bool tvWidgets2PagesRegistered = Gallery::registerPageGroup("tvwidgets2", tvWidgets2Pages);
+const bool tvWidgets2PagesRegistered = Gallery::registerPageGroup("tv-overlays", tvWidgets2Pages);
 
 } // namespace
