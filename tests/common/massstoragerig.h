@@ -171,13 +171,17 @@ public:
         return file;
     }
     // A file system image: "ext2", "ext3", "ext4", "vfat", "ntfs" or "" (zeros).
-    QString fsImage(const QString &name, const QString &type, const QString &label = QString(), int sizeKiB = 8192) const
+    // For ext, contents is a folder whose tree goes into the file system.
+    QString fsImage(const QString &name, const QString &type, const QString &label = QString(), int sizeKiB = 8192,
+                    const QString &contents = QString()) const
     {
         const QString file = image(name, sizeKiB);
         if (type.startsWith(QLatin1String("ext"))) {
             QStringList args{QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-t"), type};
             if (!label.isEmpty())
                 args << QStringLiteral("-L") << label;
+            if (!contents.isEmpty())
+                args << QStringLiteral("-d") << contents;
             run(QStringLiteral("/usr/sbin/mke2fs"), args << file);
         } else if (type == QLatin1String("vfat")) {
             QStringList args;

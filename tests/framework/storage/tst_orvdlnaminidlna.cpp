@@ -1,6 +1,7 @@
 // The client against Debian's minidlna in a network namespace of its own,
 // joined to the test's namespace by a veth pair, checked against a stdlib
 // Python client. Media come from ffmpeg.
+#include "minidlnapeer.h"
 #include "netnamespace.h"
 
 #include "storage/orvdeviceobject.h"
@@ -24,12 +25,10 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace {
 
-const QString ServerAddress = QStringLiteral("10.77.0.2");
+const QString ServerAddress = MinidlnaPeer::serverAddress();
 const QString Python = QStringLiteral("/usr/bin/python3");
 const QString Oracle = QStringLiteral(ORV_TEST_FIXTURES "/storage/dlnaoracle.py");
 const int ManyFiles = 40;
@@ -47,17 +46,6 @@ QByteArray run(const QString &program, const QStringList &arguments, int *exitCo
     return process.readAllStandardOutput();
 }
 
-// Helpers end with the test, even when it crashes.
-void endWithParent(QProcess &process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
-QString netnsPath(qint64 pid)
-{
-    return QFileInfo(QStringLiteral("/proc/%1/ns/net").arg(pid)).symLinkTarget();
-}
-
 } // namespace
 
 class tst_OrvDlnaMinidlna : public QObject
@@ -72,17 +60,11 @@ private Q_SLOTS:
     void removedWhenAnotherDeviceAnswers();
 
 private:
-    QStringList inServer(const QStringList &command) const
-    {
-        return QStringList{QStringLiteral("--net=/proc/%1/ns/net").arg(m_holder.processId())} + command;
-    }
+    QStringList inServer(const QStringList &command) const { return m_peer.inServer(command); }
     void collectResources(OrvDlnaClient &client, OrvUpnpObject *folder, QSet<QString> &urls, int depth);
 
     QTemporaryDir m_dir;
-    QProcess m_holder;
-    QProcess m_server;
-    QString m_ip;
-    QString m_nsenter;
+    MinidlnaPeer m_peer;
     OrvMiniUpnpDiscovery m_discovery;
 };
 
@@ -93,18 +75,14 @@ void tst_OrvDlnaMinidlna::initTestCase()
     qRegisterMetaType<OrvId>("OrvId");
     if (!NetNamespace::isolationProblem().isEmpty())
         QSKIP(qPrintable(NetNamespace::isolationProblem()));
-    m_ip = NetNamespace::findProgram(QStringLiteral("ip"));
-    m_nsenter = NetNamespace::findProgram(QStringLiteral("nsenter"));
-    const QString unshare = NetNamespace::findProgram(QStringLiteral("unshare"));
+    if (!m_peer.missing().isEmpty())
+        QSKIP(qPrintable(m_peer.missing()));
     const QString ffmpeg = NetNamespace::findProgram(QStringLiteral("ffmpeg"));
-    if (!QFile::exists(QStringLiteral("/usr/sbin/minidlnad")) || !QFile::exists(Python) || m_ip.isEmpty() || m_nsenter.isEmpty()
-        || unshare.isEmpty() || ffmpeg.isEmpty())
-        QSKIP("needs minidlna, python3, ffmpeg, iproute2 and util-linux");
+    if (!QFile::exists(Python) || ffmpeg.isEmpty())
+        QSKIP("needs python3 and ffmpeg");
 
     const QString media = m_dir.filePath(QStringLiteral("media"));
     QVERIFY(QDir().mkpath(media));
-    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("db"))));
-    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("log"))));
     const QStringList quiet{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi")};
     int code = 0;
     run(ffmpeg, quiet + QStringList{"-i", "testsrc=size=320x240:rate=10", "-t", "2", "-pix_fmt", "yuv420p", media + "/clip.mp4"},
@@ -123,45 +101,11 @@ void tst_OrvDlnaMinidlna::initTestCase()
     for (int i = 0; i < ManyFiles; ++i)
         QVERIFY(QFile::copy(media + QStringLiteral("/tone.mp3"), media + QStringLiteral("/many/tone%1.mp3").arg(i, 2, 10, QLatin1Char('0'))));
 
-    // The server's namespace lives as long as this process reads its stdin.
-    endWithParent(m_holder);
-    m_holder.start(unshare, {QStringLiteral("--net"), QStringLiteral("--"), QStringLiteral("/bin/cat")});
-    QVERIFY(m_holder.waitForStarted());
-    const QString ours = netnsPath(QCoreApplication::applicationPid());
-    QTRY_VERIFY(!netnsPath(m_holder.processId()).isEmpty() && netnsPath(m_holder.processId()) != ours
-                && QFileInfo(QStringLiteral("/proc/%1/exe").arg(m_holder.processId())).symLinkTarget()
-                       == QLatin1String("/usr/bin/cat"));
-
-    const QString pid = QString::number(m_holder.processId());
-    QVERIFY(NetNamespace::ip(m_ip, {"link", "set", "lo", "up"}));
-    QVERIFY(NetNamespace::ip(m_ip, {"link", "add", "dl0", "type", "veth", "peer", "name", "dl1", "netns", pid}));
-    QVERIFY(NetNamespace::ip(m_ip, {"addr", "add", "10.77.0.1/24", "dev", "dl0"}));
-    QVERIFY(NetNamespace::ip(m_ip, {"link", "set", "dl0", "up"}));
-    QVERIFY(NetNamespace::ip(m_ip, {"route", "add", "239.0.0.0/8", "dev", "dl0"}));
-    for (const QStringList &command :
-         {QStringList{"link", "set", "lo", "up"}, QStringList{"addr", "add", ServerAddress + "/24", "dev", "dl1"},
-          QStringList{"link", "set", "dl1", "up"}, QStringList{"route", "add", "239.0.0.0/8", "dev", "dl1"}})
-        QVERIFY(NetNamespace::ip(m_nsenter, inServer(QStringList{m_ip} + command)));
-
-    QFile config(m_dir.filePath(QStringLiteral("minidlna.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("media_dir=%1\ndb_dir=%2\nlog_dir=%3\nnetwork_interface=dl1\nport=8200\n"
-                                "inotify=no\nfriendly_name=Test Server\n")
-                     .arg(media, m_dir.filePath(QStringLiteral("db")), m_dir.filePath(QStringLiteral("log")))
-                     .toUtf8());
-    config.close();
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    endWithParent(m_server);
-    m_server.start(m_nsenter, inServer({"/usr/sbin/minidlnad", "-S", "-f", config.fileName(), "-P",
-                                        m_dir.filePath(QStringLiteral("minidlna.pid"))}));
-    QVERIFY(m_server.waitForStarted());
-    const QString logPath = m_dir.filePath(QStringLiteral("log/minidlna.log"));
-    const auto scanned = [logPath] {
-        QFile log(logPath);
-        return log.open(QIODevice::ReadOnly) && log.readAll().contains("Scanning") && log.seek(0)
-               && log.readAll().contains("finished");
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(scanned(), 60000);
+    QVERIFY(m_peer.startNamespace());
+    QTRY_VERIFY(m_peer.namespaceReady());
+    QVERIFY(m_peer.makeNetwork());
+    QVERIFY(m_peer.startServer(media, m_dir.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer.scanned(), 60000);
 
     m_discovery.setDaemonScript(QString());
     m_discovery.setDaemonSocket(QByteArray(""));
@@ -171,14 +115,7 @@ void tst_OrvDlnaMinidlna::initTestCase()
 void tst_OrvDlnaMinidlna::cleanupTestCase()
 {
     OrvDlnaDiscovery::setInstance(nullptr);
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        m_server.waitForFinished(10000);
-    }
-    if (m_holder.state() != QProcess::NotRunning) {
-        m_holder.closeWriteChannel();
-        m_holder.waitForFinished(10000);
-    }
+    m_peer.stopServer();
 }
 
 void tst_OrvDlnaMinidlna::collectResources(OrvDlnaClient &client, OrvUpnpObject *folder, QSet<QString> &urls, int depth)
@@ -306,12 +243,11 @@ void tst_OrvDlnaMinidlna::removedWhenAnotherDeviceAnswers()
     QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 20000);
     const OrvId minidlna = added.first().first().value<OrvDeviceObject *>()->id();
 
-    m_server.terminate();
-    QVERIFY(m_server.waitForFinished(20000));
+    QVERIFY(m_peer.stopServer());
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    endWithParent(second);
-    second.start(m_nsenter, inServer({Python, Oracle, "device", ServerAddress, "8300", "uuid:second"}));
+    MinidlnaPeer::endWithParent(second);
+    second.start(m_peer.nsenter, inServer({Python, Oracle, "device", ServerAddress, "8300", "uuid:second"}));
     QVERIFY(second.waitForStarted());
     QByteArray said;
     QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardOutput()).contains("ready") || second.state() == QProcess::NotRunning,

@@ -1,0 +1,226 @@
+// The media-server screen against Debian's minidlna in a network namespace of
+// its own: keys open the server and its folders, "play" asks for the address
+// the server gives (as the stdlib Python client reads it), pictures open in
+// the viewer, and a server gone while shown leads back to the server list.
+#include "services/media/dlnabrowsermodule.h"
+#include "services/media/zudlnamodel.h"
+
+#include "mediabrowserrig.h"
+#include "minidlnapeer.h"
+#include "netnamespace.h"
+#include "testnotificationengine.h"
+#include "windowkeys.h"
+
+#include "core/orvkeycodes.h"
+#include "services/media/orvzufilebrowser.h"
+#include "storage/orvdeviceobject.h"
+#include "storage/orvdlnaclient.h"
+#include "storage/orvdlnadevicelist.h"
+#include "storage/orvminiupnpdiscovery.h"
+#include "toolkit/orvstatemachine.h"
+#include "widgets/windows/orvzuimageviewer.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QSet>
+#include <QtCore/QSize>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+
+namespace {
+
+const QString DlnaMinidlnaPython = QStringLiteral("/usr/bin/python3");
+const QString DlnaMinidlnaOracle = QStringLiteral(ORV_TEST_FIXTURES "/storage/dlnaoracle.py");
+
+QByteArray dlnaMinidlnaRun(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning() << program << arguments << process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+QStringList dlnaMinidlnaLabels(const QAbstractItemModel *model)
+{
+    QStringList out;
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << model->index(row, 0).data().toString();
+    return out;
+}
+
+} // namespace
+
+class tst_DlnaBrowserModuleNetns : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    MinidlnaPeer m_peer;
+    OrvMiniUpnpDiscovery m_discovery;
+
+    // Selects the row with the label and presses Return, as the remote does.
+    static bool enter(Zu::DlnaBrowserModule &module, const QString &label)
+    {
+        ZuDlnaModel *model = module.dlnaModel();
+        QAbstractItemModelTester tester(model);
+        const int row = int(dlnaMinidlnaLabels(model).indexOf(label));
+        if (row < 0)
+            return false;
+        module.browser()->setCurrentFileListIndex(model->index(row, 0));
+        WindowKeys::press(module.browser(), Qt::Key_Return);
+        return true;
+    }
+
+    static bool listed(ZuDlnaModel *model, const QString &label)
+    {
+        return QTest::qWaitFor([&] { return !model->isBrowsePending() && dlnaMinidlnaLabels(model).contains(label); }, 20000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qRegisterMetaType<OrvDeviceObject *>("OrvDeviceObject*");
+        qRegisterMetaType<OrvId>("OrvId");
+        if (!NetNamespace::isolationProblem().isEmpty())
+            QSKIP(qPrintable(NetNamespace::isolationProblem()));
+        if (!m_peer.missing().isEmpty())
+            QSKIP(qPrintable(m_peer.missing()));
+        const QString ffmpeg = NetNamespace::findProgram(QStringLiteral("ffmpeg"));
+        if (!QFile::exists(DlnaMinidlnaPython) || ffmpeg.isEmpty())
+            QSKIP("needs python3 and ffmpeg");
+
+        // A video and a picture at the top, one more picture in a folder.
+        const QString media = m_dir.filePath(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media + QStringLiteral("/Album")));
+        QProcess encode;
+        encode.start(ffmpeg, {"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t", "1", "-pix_fmt",
+                              "yuv420p", media + QStringLiteral("/clip.mp4")});
+        QVERIFY(encode.waitForFinished(60000));
+        QCOMPARE(encode.exitCode(), 0);
+        QVERIFY(writeMediaPicture(media + QStringLiteral("/picture.jpg"), 64, 48));
+        QVERIFY(writeMediaPicture(media + QStringLiteral("/Album/inner.jpg"), 40, 30));
+
+        QVERIFY(m_peer.startNamespace());
+        QTRY_VERIFY(m_peer.namespaceReady());
+        QVERIFY(m_peer.makeNetwork());
+        QVERIFY(m_peer.startServer(media, m_dir.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_peer.scanned(), 60000);
+
+        m_discovery.setDaemonScript(QString());
+        m_discovery.setDaemonSocket(QByteArray(""));
+        OrvDlnaDiscovery::setInstance(&m_discovery);
+    }
+
+    void cleanupTestCase()
+    {
+        OrvDlnaDiscovery::setInstance(nullptr);
+        m_peer.stopServer();
+    }
+
+    void browsePlayShowAndServerGone()
+    {
+        TestNotificationEngine notices;
+        MediaBrowserHost host;
+        Zu::DlnaBrowserModule module;
+        QSignalSpy actions(&module, &OrvApplicationModule::requestAction);
+        module.initView(&host);
+        module.browser()->setGeometry(0, 0, 1280, 720);
+        module.browser()->show();
+        QVERIFY(host.showActive());
+        module.activate();
+        ZuDlnaModel *model = module.dlnaModel();
+
+        // The server list shows the server.
+        QTRY_COMPARE_WITH_TIMEOUT(dlnaMinidlnaLabels(model), QStringList{"Test Server"}, 20000);
+        QVERIFY(model->isServerListShown());
+        QVERIFY(enter(module, QStringLiteral("Test Server")));
+        QVERIFY2(listed(model, QStringLiteral("Browse Folders")), qPrintable(dlnaMinidlnaLabels(model).join(QLatin1Char('|'))));
+        QVERIFY(model->isIndexDotDot(model->index(0, 0)));
+        QVERIFY(enter(module, QStringLiteral("Browse Folders")));
+        QVERIFY2(listed(model, QStringLiteral("clip")), qPrintable(dlnaMinidlnaLabels(model).join(QLatin1Char('|'))));
+        QVERIFY(dlnaMinidlnaLabels(model).contains(QStringLiteral("Album")));
+        QVERIFY(dlnaMinidlnaLabels(model).contains(QStringLiteral("picture")));
+        // The picture bar holds the picture only: no video, no folder.
+        QCOMPARE(module.pictureModel()->rowCount(), 1);
+
+        // Into a folder and back by "..".
+        QVERIFY(enter(module, QStringLiteral("Album")));
+        QVERIFY2(listed(model, QStringLiteral("inner")), qPrintable(dlnaMinidlnaLabels(model).join(QLatin1Char('|'))));
+        QVERIFY(enter(module, QStringLiteral("..")));
+        QVERIFY(listed(model, QStringLiteral("clip")));
+        QVERIFY(!dlnaMinidlnaLabels(model).contains(QStringLiteral("inner")));
+
+        // "play": the decoded address is one the server lists for the folder.
+        auto *server = dynamic_cast<OrvDeviceObject *>(model->client()->dlnaDeviceList()->children().value(0));
+        QVERIFY(server);
+        const QString control = server->description().controlUrl.toString();
+        QSet<QString> theirs;
+        for (const QByteArray &line : dlnaMinidlnaRun(DlnaMinidlnaPython, {DlnaMinidlnaOracle, "browse", control, "64"}).split('\n')) {
+            if (!line.trimmed().isEmpty())
+                theirs.insert(QUrl::fromPercentEncoding(line.trimmed()));
+        }
+        QVERIFY(theirs.size() >= 2);
+        QVERIFY(enter(module, QStringLiteral("clip")));
+        QCOMPARE(actions.count(), 1);
+        const QString play = actions.first().first().toString();
+        QCOMPARE(mediaActionVerb(play), QStringLiteral("play"));
+        const QString address = mediaActionValue(play, QStringLiteral("url"));
+        QVERIFY2(theirs.contains(address), qPrintable(address));
+        QVERIFY(address.startsWith(QStringLiteral("http://") + MinidlnaPeer::serverAddress() + QLatin1Char(':')));
+        QVERIFY(address.endsWith(QStringLiteral(".mp4")));
+        QCOMPARE(mediaActionValue(play, QStringLiteral("name")), QStringLiteral("clip"));
+        QVERIFY(notices.queue.isEmpty());
+
+        // A picture opens in the viewer, fetched from the server.
+        QVERIFY(enter(module, QStringLiteral("picture")));
+        QCOMPARE(module.stateMachine()->currentState(), 1);
+        const QString picture = module.browser()->imageViewer()->imageUrl();
+        QVERIFY2(theirs.contains(picture), qPrintable(picture));
+        // minidlna lists resized copies beside the file: any of them has its shape.
+        QTRY_VERIFY_WITH_TIMEOUT(!module.browser()->imageViewer()->imageSize().isEmpty(), 20000);
+        const QSize shown = module.browser()->imageViewer()->imageSize();
+        QCOMPARE(shown.width() * 48, shown.height() * 64);
+        WindowKeys::press(module.browser(), Orv::Key_Back);
+        QCOMPARE(module.stateMachine()->currentState(), 0);
+
+        // minidlna stops while its folder is shown; once another server
+        // answers the search, the list goes back to the servers.
+        QVERIFY(enter(module, QStringLiteral("Album")));
+        QVERIFY(listed(model, QStringLiteral("inner")));
+        QVERIFY(m_peer.stopServer());
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        MinidlnaPeer::endWithParent(second);
+        second.start(m_peer.nsenter, m_peer.inServer({DlnaMinidlnaPython, DlnaMinidlnaOracle, "device", MinidlnaPeer::serverAddress(),
+                                                      "8300", "uuid:second"}));
+        QVERIFY(second.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardOutput()).contains("ready") || second.state() == QProcess::NotRunning,
+                                 20000);
+        QVERIFY2(said.contains("ready"), said.constData());
+        model->client()->refreshDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(model->isServerListShown(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(dlnaMinidlnaLabels(model), QStringList{"Second"}, 20000);
+        QCOMPARE(actions.count(), 1);
+        module.deactivate();
+        second.kill();
+        QVERIFY(second.waitForFinished(10000));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Before any thread exists: unshare applies to this thread only.
+    NetNamespace::isolate();
+    QApplication app(argc, argv);
+    tst_DlnaBrowserModuleNetns test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dlnabrowsermodule_netns.moc"
