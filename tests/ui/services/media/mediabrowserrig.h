@@ -7,7 +7,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
-#include <QtCore/QUrlQuery>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
@@ -36,21 +35,6 @@ inline bool writeMediaPicture(const QString &path, int width, int height, Qt::Gl
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
     return image.save(path);
-}
-
-// An action string read as the shell's dispatcher reads it: the verb is the
-// path, the values are fully decoded query items.
-inline QString mediaActionVerb(const QString &text)
-{
-    QString verb = QUrl(text).path();
-    if (verb.startsWith(QLatin1Char('/')))
-        verb.remove(0, 1);
-    return verb;
-}
-
-inline QString mediaActionValue(const QString &text, const QString &key)
-{
-    return QUrlQuery(QUrl(text)).queryItemValue(key, QUrl::FullyDecoded);
 }
 
 #endif // MEDIABROWSERRIG_H

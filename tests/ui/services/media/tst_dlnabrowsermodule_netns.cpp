@@ -5,6 +5,7 @@
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/zudlnamodel.h"
 
+#include "app/actiondispatcher.h"
 #include "mediabrowserrig.h"
 #include "minidlnapeer.h"
 #include "netnamespace.h"
@@ -169,12 +170,13 @@ private Q_SLOTS:
         QVERIFY(enter(module, QStringLiteral("clip")));
         QCOMPARE(actions.count(), 1);
         const QString play = actions.first().first().toString();
-        QCOMPARE(mediaActionVerb(play), QStringLiteral("play"));
-        const QString address = mediaActionValue(play, QStringLiteral("url"));
+        const Zu::ParsedAction parsed(play);
+        QCOMPARE(parsed.verb(), QStringLiteral("play"));
+        const QString address = parsed.value(QStringLiteral("url"));
         QVERIFY2(theirs.contains(address), qPrintable(address));
         QVERIFY(address.startsWith(QStringLiteral("http://") + MinidlnaPeer::serverAddress() + QLatin1Char(':')));
         QVERIFY(address.endsWith(QStringLiteral(".mp4")));
-        QCOMPARE(mediaActionValue(play, QStringLiteral("name")), QStringLiteral("clip"));
+        QCOMPARE(parsed.value(QStringLiteral("name")), QStringLiteral("clip"));
         QVERIFY(notices.queue.isEmpty());
 
         // A picture opens in the viewer, fetched from the server.

@@ -5,6 +5,7 @@
 #include "services/media/orvzufilebrowsermodule.h"
 
 #include "massstorageroot.h"
+#include "app/actiondispatcher.h"
 #include "mediabrowserrig.h"
 #include "testnotificationengine.h"
 #include "ugcsourcedouble.h"
@@ -77,8 +78,9 @@ class tst_OrvZuFileBrowserModuleRoot : public QObject
             QStringList out;
             for (const QList<QVariant> &args : *actions) {
                 const QString action = args.at(0).toString();
-                if (mediaActionVerb(action) == QLatin1String("play"))
-                    out << mediaActionValue(action, QStringLiteral("url"));
+                const Zu::ParsedAction parsed(action);
+                if (parsed.verb() == QLatin1String("play"))
+                    out << parsed.value(QStringLiteral("url"));
             }
             return out;
         }
