@@ -2300,6 +2300,22 @@ This section is automatically updated, when some medias servers be found.</trans
         <translation>Purchase limit</translation>
     </message>
     <message>
+        <source>ALLOWED</source>
+        <translation>Allowed</translation>
+    </message>
+    <message>
+        <source>WITH_CONFIRMATION</source>
+        <translation>With PIN confirmation</translation>
+    </message>
+    <message>
+        <source>NOT_ALLOWED</source>
+        <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>SHOW_EROTIC</source>
+        <translation>Show adult movies</translation>
+    </message>
+    <message>
         <source>IS_LIMIT</source>
         <translation>Limit on</translation>
     </message>

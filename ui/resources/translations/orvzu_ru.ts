@@ -2316,6 +2316,22 @@ SERVER_QUOTA:
         <translation>Лимит покупок</translation>
     </message>
     <message>
+        <source>ALLOWED</source>
+        <translation>Разрешена</translation>
+    </message>
+    <message>
+        <source>WITH_CONFIRMATION</source>
+        <translation>С подтверждением PIN</translation>
+    </message>
+    <message>
+        <source>NOT_ALLOWED</source>
+        <translation>Запрещена</translation>
+    </message>
+    <message>
+        <source>SHOW_EROTIC</source>
+        <translation>Показывать фильмы для взрослых</translation>
+    </message>
+    <message>
         <source>IS_LIMIT</source>
         <translation>Лимит включён</translation>
     </message>
