@@ -291,7 +291,8 @@ private Q_SLOTS:
         QTRY_COMPARE(checks(), 3);
         QVERIFY(!exists(1));
         QTRY_VERIFY(log.contains(QStringLiteral("we somehow loose firmware update message")));
-        QVERIFY(scheduler()->tasks().isEmpty());
+        // The step's own marker task may still be waiting for its timer.
+        QTRY_VERIFY(scheduler()->tasks().isEmpty());
         QVERIFY(notices->queue.isEmpty());
     }
 
