@@ -76,3 +76,5 @@ void LocationModel::reload()
 }
 
 } // namespace Zu
+
+#include "moc_locationmodel.cpp"

@@ -191,3 +191,5 @@ QVariant OrvChannelModel::channelData(const OrvDataStorageItem &channel, int rol
     default: return QVariant();
     }
 }
+
+#include "moc_orvchannelmodel.cpp"

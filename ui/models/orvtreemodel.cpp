@@ -158,3 +158,5 @@ bool OrvTreeModel::swapRows(int first, int second, const QModelIndex &parent)
     Q_EMIT layoutChanged(parents);
     return true;
 }
+
+#include "moc_orvtreemodel.cpp"

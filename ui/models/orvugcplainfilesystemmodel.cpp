@@ -35,3 +35,5 @@ void OrvUgcPlainFileSystemModel::sdpUgcItemChanged(OrvId id)
     if (index.isValid())
         Q_EMIT dataChanged(index, index);
 }
+
+#include "moc_orvugcplainfilesystemmodel.cpp"

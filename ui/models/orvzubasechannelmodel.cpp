@@ -92,3 +92,5 @@ void OrvZuBaseChannelModel::setBranches(const QString &favouriteTitle, const QLi
     m_titles[AllChannelsGroupRow] = allTitle;
     resetTree({Branch(OrvDataStorageItem(), favourites), Branch(OrvDataStorageItem(), all)});
 }
+
+#include "moc_orvzubasechannelmodel.cpp"

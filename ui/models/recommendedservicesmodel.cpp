@@ -74,3 +74,5 @@ QVariant RecommendedServicesModel::data(const QModelIndex &index, int role) cons
 }
 
 } // namespace Zu
+
+#include "moc_recommendedservicesmodel.cpp"

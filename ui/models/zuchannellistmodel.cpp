@@ -24,3 +24,5 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const
 }
 
 } // namespace Zu
+
+#include "moc_zuchannellistmodel.cpp"

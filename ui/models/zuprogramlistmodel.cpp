@@ -34,3 +34,5 @@ void ProgramListModel::reportProgress()
 }
 
 } // namespace Zu
+
+#include "moc_zuprogramlistmodel.cpp"

@@ -128,3 +128,5 @@ void DlnaBrowserModule::updateTranslatedText()
 }
 
 } // namespace Zu
+
+#include "moc_dlnabrowsermodule.cpp"

@@ -526,3 +526,5 @@ void DlnaModel::browseFailed(OrvId id, int code, const QString &)
     d->dropPending();
     d->checkCurrent();
 }
+
+#include "moc_dlnamodel.cpp"

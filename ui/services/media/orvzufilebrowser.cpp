@@ -611,3 +611,5 @@ void OrvZuFileBrowser::keyPressEvent(QKeyEvent *event)
         d->focusManager->processKey(event->key());
     event->ignore();
 }
+
+#include "moc_orvzufilebrowser.cpp"

@@ -360,3 +360,5 @@ void OrvZuFileBrowserModule::updateTranslatedText()
     d->browser->setHeaderLabel(fileBrowserTr("MODULE_HEADER"));
     d->browser->setInfoLabel(fileBrowserTr("INFOTEXT_NO_USB_DEVICES"));
 }
+
+#include "moc_orvzufilebrowsermodule.cpp"

@@ -415,3 +415,5 @@ void OrvZuFileInfoWidget::customEvent(QEvent *event)
         d->relayout();
     QWidget::customEvent(event);
 }
+
+#include "moc_orvzufileinfowidget.cpp"

@@ -188,3 +188,5 @@ void OrvZuMediaBrowserModule::onDeactivate()
     d->imageLoadTimer.stop();
     d->stateMachine.setCurrentState(InactiveState);
 }
+
+#include "moc_orvzumediabrowsermodule.cpp"

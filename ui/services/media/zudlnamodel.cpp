@@ -135,3 +135,5 @@ bool ZuDlnaProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
         return false;
     return m_extensions.contains(zuDlnaSuffix(address));
 }
+
+#include "moc_zudlnamodel.cpp"

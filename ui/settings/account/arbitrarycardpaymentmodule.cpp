@@ -401,3 +401,5 @@ bool ArbitraryCardPaymentModule::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Zu
+
+#include "moc_arbitrarycardpaymentmodule.cpp"

@@ -158,3 +158,5 @@ void ArbitraryCardPaymentWindow::retranslate()
 }
 
 } // namespace Zu
+
+#include "moc_arbitrarycardpaymentwindow.cpp"

@@ -99,3 +99,5 @@ void BaseReplenishAccountModule::onTextEdited(const QString &text)
 }
 
 } // namespace Zu
+
+#include "moc_basereplenishaccountmodule.cpp"

@@ -244,3 +244,5 @@ void CardPaymentModule::onStableStatusReached()
 }
 
 } // namespace Zu
+
+#include "moc_cardpaymentmodule.cpp"

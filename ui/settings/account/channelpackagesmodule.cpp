@@ -116,3 +116,5 @@ bool ChannelPackagesModule::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Zu
+
+#include "moc_channelpackagesmodule.cpp"

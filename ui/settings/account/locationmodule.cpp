@@ -206,3 +206,5 @@ void LocationModule::onDeactivate()
 }
 
 } // namespace Zu
+
+#include "moc_locationmodule.cpp"

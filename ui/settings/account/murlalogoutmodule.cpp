@@ -78,3 +78,5 @@ bool MurlaLogoutModule::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Zu
+
+#include "moc_murlalogoutmodule.cpp"

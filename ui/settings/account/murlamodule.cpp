@@ -68,3 +68,5 @@ void MurlaModule::authorize()
 }
 
 } // namespace Zu
+
+#include "moc_murlamodule.cpp"

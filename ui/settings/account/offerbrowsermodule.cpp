@@ -168,3 +168,5 @@ bool OfferBrowserModule::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Zu
+
+#include "moc_offerbrowsermodule.cpp"

@@ -274,3 +274,5 @@ void PromoCodeModule::onButtonPressed(int id, const QVariant &)
 }
 
 } // namespace Zu
+
+#include "moc_promocodemodule.cpp"

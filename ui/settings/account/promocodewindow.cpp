@@ -196,3 +196,5 @@ void PromoCodeWindow::paintEvent(QPaintEvent *)
 }
 
 } // namespace Zu
+
+#include "moc_promocodewindow.cpp"

@@ -99,3 +99,5 @@ void RecommendedServicesModule::onActivated(const QModelIndex &index)
 }
 
 } // namespace Zu
+
+#include "moc_recommendedservicesmodule.cpp"

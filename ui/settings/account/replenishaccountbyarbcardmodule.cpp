@@ -238,3 +238,5 @@ void ReplenishAccountByArbCardModule::onReplenishFinished(Sberbank::CardPayment 
 }
 
 } // namespace Zu
+
+#include "moc_replenishaccountbyarbcardmodule.cpp"

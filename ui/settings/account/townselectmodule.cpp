@@ -66,3 +66,5 @@ void TownSelectModule::onTownSelected(const QModelIndex &index)
 }
 
 } // namespace Zu
+
+#include "moc_townselectmodule.cpp"

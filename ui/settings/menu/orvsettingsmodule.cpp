@@ -619,3 +619,5 @@ void OrvSettingsModule::onFirmwareChecked(bool newFirmware)
     }
     d->addNotice(OrvSettingsModulePrivate::tr("NO_NEW_FIRMWARE_HEADER"), OrvSettingsModulePrivate::tr("NO_NEW_FIRMWARE_TEXT"));
 }
+
+#include "moc_orvsettingsmodule.cpp"

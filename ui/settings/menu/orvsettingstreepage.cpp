@@ -297,3 +297,5 @@ void OrvSettingsTreePage::onKeyboardInputFinished(const QString &text)
     d->listView->update();
     Q_EMIT itemEdited(edited);
 }
+
+#include "moc_orvsettingstreepage.cpp"

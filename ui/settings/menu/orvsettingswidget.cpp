@@ -279,3 +279,5 @@ void OrvSettingsWidget::onTreeWidgetRootActivated()
     d->startPage->show();
     setFocusInSubWindow(d->startPage);
 }
+
+#include "moc_orvsettingswidget.cpp"

@@ -107,3 +107,5 @@ void ActivationImageWidget::drawImage(QPainter *painter, const QString &url, con
 }
 
 } // namespace Zu
+
+#include "moc_activationimagewidget.cpp"

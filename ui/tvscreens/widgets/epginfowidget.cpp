@@ -106,3 +106,5 @@ void EpgInfoWidget::onProgramsInserted(const QModelIndex &parent, int first, int
 }
 
 } // namespace Zu
+
+#include "moc_epginfowidget.cpp"

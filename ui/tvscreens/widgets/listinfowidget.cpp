@@ -296,3 +296,5 @@ void ListInfoWidget::relayout()
 }
 
 } // namespace Zu
+
+#include "moc_listinfowidget.cpp"

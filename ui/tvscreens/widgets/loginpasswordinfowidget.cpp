@@ -103,3 +103,5 @@ void LoginPasswordInfoWidget::relayout()
 }
 
 } // namespace Zu
+
+#include "moc_loginpasswordinfowidget.cpp"

@@ -31,3 +31,5 @@ QModelIndex MovieListController::defaultCurrentIndex() const
 }
 
 } // namespace Zu
+
+#include "moc_movielistcontroller.cpp"

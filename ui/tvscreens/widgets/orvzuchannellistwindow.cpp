@@ -610,3 +610,5 @@ void OrvZuChannelListWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     d->relayout();
 }
+
+#include "moc_orvzuchannellistwindow.cpp"

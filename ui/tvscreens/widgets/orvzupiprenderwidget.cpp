@@ -84,3 +84,5 @@ void OrvZuPipRenderWidget::hideEvent(QHideEvent *event)
         pip->stop();
     OrvRenderWidget::hideEvent(event);
 }
+
+#include "moc_orvzupiprenderwidget.cpp"

@@ -66,3 +66,5 @@ void OrvZuRecommendedChannelsWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     d->showCurrent();
 }
+
+#include "moc_orvzurecommendedchannelswindow.cpp"

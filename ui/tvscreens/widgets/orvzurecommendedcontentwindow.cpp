@@ -67,3 +67,5 @@ void OrvZuRecommendedContentWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     d->showCurrent();
 }
+
+#include "moc_orvzurecommendedcontentwindow.cpp"

@@ -51,3 +51,5 @@ void RadioLogo::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawImage(QPoint(width() / 2 - m_image.width() / 2, height() / 2 - m_image.height() / 2), m_image);
 }
+
+#include "moc_radiologo.cpp"

@@ -335,3 +335,5 @@ void RecommendedMoviesWidget::showEvent(QShowEvent *event)
     Zu::PlaybackRecommendations::showEvent(event);
     d->refreshPrices();
 }
+
+#include "moc_recommendedmovieswidget.cpp"

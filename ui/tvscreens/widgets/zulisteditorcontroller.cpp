@@ -116,3 +116,5 @@ bool ZuListEditorController::editorKey(int key)
     default: return false;
     }
 }
+
+#include "moc_zulisteditorcontroller.cpp"
