@@ -2478,4 +2478,29 @@ This section is automatically updated, when some medias servers be found.</trans
         <translation>Input error</translation>
     </message>
 </context>
+<context>
+    <name>ZuEpgScrollableWidget</name>
+    <message>
+        <source>START</source>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source> OVER %1</source>
+        <translation> in %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1h %2m</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuUGCDetailswindow</name>
+    <message>
+        <source>FILE_SIZE:</source>
+        <translation>File size:</translation>
+    </message>
+</context>
 </TS>

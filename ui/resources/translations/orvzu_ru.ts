@@ -2494,4 +2494,29 @@ SERVER_QUOTA:
         <translation>Ошибка ввода</translation>
     </message>
 </context>
+<context>
+    <name>ZuEpgScrollableWidget</name>
+    <message>
+        <source>START</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source> OVER %1</source>
+        <translation> через %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuUGCDetailswindow</name>
+    <message>
+        <source>FILE_SIZE:</source>
+        <translation>Размер файла:</translation>
+    </message>
+</context>
 </TS>

@@ -15,14 +15,14 @@
 namespace {
 
 enum EpgDetailsRole {
-    PosterRole = 1,
-    DescriptionRole = 37,
-    AccessAllowedRole = 70,
-    AccessLevelNameRole = 72,
-    ChannelSubscribedRole = 10009
+    EpgDetailsPosterRole = 1,
+    EpgDetailsDescriptionRole = 37,
+    EpgDetailsAccessAllowedRole = 70,
+    EpgDetailsAccessLevelRole = 72,
+    EpgDetailsSubscribedRole = 10009
 };
 
-const int SignsHeight = 48;
+const int EpgDetailsSignsHeight = 48;
 
 } // namespace
 
@@ -73,7 +73,7 @@ void OrvZuEPGDetailsWindowPrivate::relayout()
     const QRect area = q->contentsRect();
     const int top = posterRect.bottom() + 1 + contentsSpacing;
     signsWidget->setGeometry(posterRect.left(), top, posterRect.width(),
-                             qBound(0, area.bottom() + 1 - top, SignsHeight));
+                             qBound(0, area.bottom() + 1 - top, EpgDetailsSignsHeight));
 }
 
 void OrvZuEPGDetailsWindowPrivate::setupButtons(const QModelIndex &index)
@@ -82,7 +82,7 @@ void OrvZuEPGDetailsWindowPrivate::setupButtons(const QModelIndex &index)
     detailButtonBox->clearButtons();
     setupMainEPGButtons(mainButtonBox, index);
     setupDetailEPGButtons(detailButtonBox, index);
-    if (index.data(ChannelSubscribedRole).toBool())
+    if (index.data(EpgDetailsSubscribedRole).toBool())
         addStandardButton(mainButtonBox, OrvZuStandardButtons::SWITCH_ON_CHANNEL);
     mainButtonBox->resize(mainButtonBox->sizeHint());
     detailButtonBox->resize(detailButtonBox->sizeHint());
@@ -140,8 +140,8 @@ OrvRenderWidget *OrvZuEPGDetailsWindow::signsWidget() const
 void OrvZuEPGDetailsWindow::setProgramFieldData(const QModelIndex &index, int role)
 {
     Q_D(OrvZuEPGDetailsWindow);
-    if (role == DescriptionRole) {
-        setProgramDescription(index.data(DescriptionRole).toString(), index);
+    if (role == EpgDetailsDescriptionRole) {
+        setProgramDescription(index.data(EpgDetailsDescriptionRole).toString(), index);
         d->scrollWidget->update();
         return;
     }
@@ -161,8 +161,8 @@ void OrvZuEPGDetailsWindow::onContentIndexChanged(const QModelIndex &index)
     d->scrollWidget->setContentIndex(index);
     d->nameLabel->setContentIndex(index);
     // Locked unless the model says the profile may watch it.
-    setLocked(!index.data(AccessAllowedRole).toBool(), index.data(AccessLevelNameRole).toString());
-    setImageUrl(index.data(PosterRole).toString());
+    setLocked(!index.data(EpgDetailsAccessAllowedRole).toBool(), index.data(EpgDetailsAccessLevelRole).toString());
+    setImageUrl(index.data(EpgDetailsPosterRole).toString());
     d->setupButtons(index);
 }
 

@@ -15,11 +15,11 @@ namespace {
 const int ScrollWidgetStyleAppliedEvent = 1001;
 
 enum ScrollWidgetRole {
-    ProgressRole = 36,
-    DescriptionRole = 37,
-    SecondsToStartRole = 42,
-    InProgressRole = 44,
-    EndedRole = 46
+    ScrollProgressRole = 36,
+    ScrollDescriptionRole = 37,
+    ScrollSecondsToStartRole = 42,
+    ScrollInProgressRole = 44,
+    ScrollEndedRole = 46
 };
 
 } // namespace
@@ -28,11 +28,14 @@ struct ZuEpgScrollableWidget::Private
 {
     QPersistentModelIndex contentIndex;
     bool inProgress = false;
-    OrvProgressBarRenderItem progressBar{ProgressRole, QPalette::Highlight, QPalette::Mid};
+    OrvProgressBarRenderItem progressBar{ScrollProgressRole, QPalette::Highlight, QPalette::Mid};
     OrvStaticText timeText;
     OrvStaticText description;
     int contentsSpacing = 0;
     int progressBarHeight = 0;
+    // The contents rectangle the texts were laid out for: a widget resized
+    // while hidden gets its resize event only when shown.
+    QRect laidOutRect;
 };
 
 ZuEpgScrollableWidget::ZuEpgScrollableWidget(QWidget *parent) : QWidget(parent), d(new Private)
@@ -53,9 +56,9 @@ QModelIndex ZuEpgScrollableWidget::contentIndex() const
 void ZuEpgScrollableWidget::setContentIndex(const QModelIndex &index)
 {
     d->contentIndex = index;
-    setProgramDescription(index.data(DescriptionRole).toString(), index);
-    setProgramInProgress(index.data(InProgressRole).toBool());
-    setTimeBeforeProgram(index.data(SecondsToStartRole).toInt());
+    setProgramDescription(index.data(ScrollDescriptionRole).toString(), index);
+    setProgramInProgress(index.data(ScrollInProgressRole).toBool());
+    setTimeBeforeProgram(index.data(ScrollSecondsToStartRole).toInt());
     update();
 }
 
@@ -119,23 +122,26 @@ ZuEpgScrollableWidget::Status ZuEpgScrollableWidget::status() const
 {
     if (d->inProgress)
         return d->progressBarHeight > 0 ? ProgressStatus : NoStatus;
-    if (d->contentIndex.data(EndedRole).toBool())
+    if (d->contentIndex.data(ScrollEndedRole).toBool())
         return NoStatus;
     return TimeStatus;
 }
 
 QRect ZuEpgScrollableWidget::statusRect() const
 {
+    ensureLayout();
     return d->timeText.boundingRect();
 }
 
 QRect ZuEpgScrollableWidget::progressBarRect() const
 {
+    ensureLayout();
     return d->progressBar.rect();
 }
 
 QRect ZuEpgScrollableWidget::descriptionRect() const
 {
+    ensureLayout();
     return d->description.boundingRect();
 }
 
@@ -174,14 +180,29 @@ void ZuEpgScrollableWidget::setProgressBarCornerRadius(int radius)
 
 QSize ZuEpgScrollableWidget::sizeHint() const
 {
+    ensureLayout();
     const QMargins m = contentsMargins();
     return QSize(width(), d->timeText.boundingRect().height() + d->contentsSpacing + maximalHeight(d->description)
                               + m.top() + m.bottom());
 }
 
+void ZuEpgScrollableWidget::ensureLayout() const
+{
+    if (d->laidOutRect != contentsRect())
+        const_cast<ZuEpgScrollableWidget *>(this)->layoutTexts();
+}
+
 void ZuEpgScrollableWidget::relayout()
 {
+    layoutTexts();
+    updateGeometry();
+    update();
+}
+
+void ZuEpgScrollableWidget::layoutTexts()
+{
     const QRect r = contentsRect();
+    d->laidOutRect = r;
     d->timeText.move(r.topLeft());
     d->timeText.setMaximumSize(r.width(), -1);
     d->progressBar.setRect(r.left(), r.top(), r.width(), d->progressBarHeight);
@@ -190,8 +211,6 @@ void ZuEpgScrollableWidget::relayout()
     d->description.move(r.left(), top);
     // Never below one pixel: a height below 1 would mean no limit.
     d->description.setMaximumSize(r.width(), qMax(1, r.top() + r.height() - top));
-    updateGeometry();
-    update();
 }
 
 void ZuEpgScrollableWidget::customEvent(QEvent *event)
@@ -205,6 +224,7 @@ void ZuEpgScrollableWidget::customEvent(QEvent *event)
 
 void ZuEpgScrollableWidget::paintEvent(QPaintEvent *)
 {
+    ensureLayout();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     d->description.draw(&painter);

@@ -65,6 +65,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void ensureLayout() const;
+    void layoutTexts();
     void relayout();
 
     struct Private;
