@@ -14,7 +14,6 @@
 #include "widgets/orvzustandardbuttons.h"
 #include "windowkeys.h"
 
-#include <QtGui/QFontMetrics>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -89,6 +88,16 @@ class tst_OrvZuUGCDetailswindow : public QObject
     static QString focusName()
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    // A height of whole lines of the font: the most that fit into the room.
+    static bool wholeLines(int height, const QFont &font, int room)
+    {
+        for (int lines = 1; lines < 1000; ++lines) {
+            if (multilineTextHeight(font, lines) == height)
+                return multilineTextHeight(font, lines + 1) > room;
+        }
+        return false;
     }
 
     static void compareButtons(const OrvButtonBox *box, const QList<int> &ids)
@@ -218,9 +227,11 @@ private Q_SLOTS:
         const QRect r = window->contentsRect();
         const int w = r.width() - 240 - 5 * s;
         const QRect description = window->descriptionRect();
+        // An empty date still takes its line.
+        const int dateBottom = window->dateRect().top() + window->dateRect().height();
         const int slotBottom = window->isProgressBarShown()
-                                   ? window->progressBarRect().top() + window->progressBarRect().height()
-                                   : window->dateRect().top() + window->dateRect().height();
+                                   ? qMax(dateBottom, window->progressBarRect().top() + window->progressBarRect().height())
+                                   : dateBottom;
         QCOMPARE(description.top(), slotBottom + 2 * s);
         QCOMPARE(description.left(), r.left());
         QCOMPARE(description.width(), w);
@@ -228,9 +239,8 @@ private Q_SLOTS:
             window->mainButtonBox()->isEmpty() ? window->detailButtonBox() : window->mainButtonBox();
         QVERIFY2(description.top() + description.height() + s <= firstRow->y(),
                  qPrintable(QStringLiteral("%1 %2").arg(description.bottom()).arg(firstRow->y())));
-        const int lineSpacing = QFontMetrics(window->font()).lineSpacing();
-        QVERIFY(description.height() >= lineSpacing);
-        QCOMPARE(description.height() % lineSpacing, 0);
+        QVERIFY(description.height() >= multilineTextHeight(window->font(), 3));
+        QVERIFY(wholeLines(description.height(), window->font(), firstRow->y() - s - description.top()));
         QCOMPARE(window->nameRect(), QRect(r.topLeft(), QSize(w, multilineTextHeight(window->headerFont(), 2))));
         QCOMPARE(window->progressBarRect().height(), 10);
     }
@@ -254,7 +264,10 @@ private Q_SLOTS:
         QCOMPARE(window->headerFont(), header);
         QCOMPARE(window->nameRect().height(), nameHeight);
         QCOMPARE(window->dateRect().height(), multilineTextHeight(body, 1));
-        QCOMPARE(window->descriptionRect().height() % QFontMetrics(body).lineSpacing(), 0);
+        const QRect description = window->descriptionRect();
+        const OrvButtonBox *firstRow =
+            window->mainButtonBox()->isEmpty() ? window->detailButtonBox() : window->mainButtonBox();
+        QVERIFY(wholeLines(description.height(), body, firstRow->y() - 16 - description.top()));
     }
 
     // Style values and sizes that leave no room break nothing.
@@ -274,9 +287,10 @@ private Q_SLOTS:
         window->setFont(tiny);
         QVERIFY(window->descriptionRect().height() >= 0);
         window->resize(0, 0);
-        QCOMPARE(window->descriptionRect().height(), 0);
+        QVERIFY(window->descriptionRect().isEmpty());
+        // No width beside the poster: nothing to draw into.
         window->resize(300, 200);
-        QCOMPARE(window->descriptionRect().height(), 0);
+        QVERIFY(window->descriptionRect().isEmpty());
         QVERIFY(!window->grab().isNull());
     }
 };
