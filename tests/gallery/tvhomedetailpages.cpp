@@ -8,6 +8,7 @@
 
 #include "catalogue/messagelayouts.h"
 #include "core/orvtime.h"
+#include "layoutcases/layoutcases.h"
 #include "sdpsimulator.h"
 #include "tvscreens/widgets/newsdetailwindow.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
@@ -44,14 +45,15 @@ QByteArray homeDetailPoster(const QColor &top, const QColor &bottom, const QStri
     painter.fillRect(poster.rect(), fill);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 40));
-    painter.drawEllipse(QPoint(240, 260), 150, 150);
-    painter.fillRect(QRect(0, 560, 480, 120), QColor(0, 0, 0, 120));
+    painter.drawEllipse(QPoint(240, 380), 150, 150);
+    // The title at the top: the window draws the access level at the bottom.
+    painter.fillRect(QRect(0, 0, 480, 120), QColor(0, 0, 0, 120));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(40);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(20, 560, 440, 120), Qt::AlignCenter | Qt::TextWordWrap, title);
+    painter.drawText(QRect(20, 0, 440, 120), Qt::AlignCenter | Qt::TextWordWrap, title);
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -169,35 +171,35 @@ void homeDetailsEndedPage(QWidget *page, const Screen &screen)
     homeDetailsProgrammePage(page, screen, HomeEndedProgramme);
 }
 
-QStandardItemModel *homeUploadModel(QObject *parent, bool uploading)
+// Upload rows keep role 2 (the size text) apart from the name, as the
+// upload model does.
+QAbstractItemModel *homeUploadModel(QObject *parent, bool uploading)
 {
-    auto *model = new QStandardItemModel(parent);
-    auto *item = new QStandardItem;
+    LayoutCases::Row row;
     if (uploading) {
-        item->setText(QStringLiteral("Свадьба Анны и Михаила — полная запись церемонии и банкета в загородном клубе"));
-        item->setData(QStringLiteral("2 048 МБ"), 2);
-        item->setData(Gallery::sampleArticle(), 4);
-        item->setData(true, 10);
-        item->setData(0.63, 11);
-        item->setData(false, 13);
-        item->setData(true, 14);
-        item->setData(QStringLiteral("Загружается"), 15);
+        row.insert(0, QStringLiteral("Свадьба Анны и Михаила — полная запись церемонии и банкета в загородном клубе"));
+        row.insert(2, QStringLiteral("2 048 МБ"));
+        row.insert(4, Gallery::sampleArticle());
+        row.insert(10, true);
+        row.insert(11, 0.63);
+        row.insert(13, false);
+        row.insert(14, true);
+        row.insert(15, QStringLiteral("Загружается"));
     } else {
-        item->setText(QStringLiteral("Summer in Karelia"));
-        item->setData(QStringLiteral("734 МБ"), 2);
-        item->setData(QDateTime(QDate(2026, 7, 14), QTime(18, 5)), 3);
-        item->setData(QStringLiteral("Онежское озеро, июль. Kayaking along the northern shore."), 4);
-        item->setData(false, 10);
-        item->setData(true, 13);
-        item->setData(true, 14);
-        item->setData(QStringLiteral("Готово к просмотру"), 15);
+        row.insert(0, QStringLiteral("Summer in Karelia"));
+        row.insert(2, QStringLiteral("734 МБ"));
+        row.insert(3, QDateTime(QDate(2026, 7, 14), QTime(18, 5)));
+        row.insert(4, QStringLiteral("Онежское озеро, июль. Kayaking along the northern shore."));
+        row.insert(10, false);
+        row.insert(13, true);
+        row.insert(14, true);
+        row.insert(15, QStringLiteral("Готово к просмотру"));
     }
-    item->setData(homeDetailPosterPath(uploading ? QStringLiteral("wedding.jpg") : QStringLiteral("karelia.jpg"),
-                                       uploading ? QColor(0x6b, 0x4a, 0x2a) : QColor(0x2d, 0x6a, 0x4f),
-                                       QColor(0x14, 0x14, 0x18), uploading ? QStringLiteral("Свадьба") : QStringLiteral("Karelia")),
-                  12);
-    model->appendRow(item);
-    return model;
+    row.insert(12, homeDetailPosterPath(uploading ? QStringLiteral("wedding.jpg") : QStringLiteral("karelia.jpg"),
+                                        uploading ? QColor(0x6b, 0x4a, 0x2a) : QColor(0x2d, 0x6a, 0x4f),
+                                        QColor(0x14, 0x14, 0x18),
+                                        uploading ? QStringLiteral("Свадьба") : QStringLiteral("Karelia")));
+    return new LayoutCases::RowModel({row}, parent);
 }
 
 void homeDetailsUploadPage(QWidget *page, const Screen &screen, bool uploading)
@@ -225,6 +227,7 @@ void homeDetailsReadyPage(QWidget *page, const Screen &screen)
 
 void homeDetailsNewsPage(QWidget *page, const Screen &screen)
 {
+    Gallery::inRussian(page);
     auto *model = new QStandardItemModel(page);
     auto *item = new QStandardItem(QStringLiteral("Сборная России вышла в финал чемпионата Европы по хоккею с мячом"));
     item->setData(QStringLiteral("Спорт"), 33);

@@ -188,6 +188,38 @@ Network recordings:
         <source>MOVE</source>
         <translation>Move</translation>
     </message>
+    <message>
+        <source>ABOUT_PROGRAM</source>
+        <translation>About the programme</translation>
+    </message>
+    <message>
+        <source>NO_REMIND_ABOUT_PROGRAM</source>
+        <translation>Cancel the reminder</translation>
+    </message>
+    <message>
+        <source>REMIND_ABOUT_PROGRAM</source>
+        <translation>Remind me</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_OFFER</source>
+        <translation>Subscribe</translation>
+    </message>
+    <message>
+        <source>SWITCH_ON_CHANNEL</source>
+        <translation>Switch to the channel</translation>
+    </message>
+    <message>
+        <source>TV_PROGRAM</source>
+        <translation>TV guide</translation>
+    </message>
+    <message>
+        <source>UGC_ERASE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>UGC_REUPLOAD</source>
+        <translation>Upload again</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>

@@ -188,6 +188,38 @@ SERVER_QUOTA:
         <source>MOVE</source>
         <translation>Переместить</translation>
     </message>
+    <message>
+        <source>ABOUT_PROGRAM</source>
+        <translation>О передаче</translation>
+    </message>
+    <message>
+        <source>NO_REMIND_ABOUT_PROGRAM</source>
+        <translation>Не напоминать</translation>
+    </message>
+    <message>
+        <source>REMIND_ABOUT_PROGRAM</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_OFFER</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>SWITCH_ON_CHANNEL</source>
+        <translation>Переключить на канал</translation>
+    </message>
+    <message>
+        <source>TV_PROGRAM</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message>
+        <source>UGC_ERASE</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>UGC_REUPLOAD</source>
+        <translation>Загрузить снова</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
