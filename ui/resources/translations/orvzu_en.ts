@@ -188,6 +188,38 @@ Network recordings:
         <source>MOVE</source>
         <translation>Move</translation>
     </message>
+    <message>
+        <source>ABOUT_PROGRAM</source>
+        <translation>About the programme</translation>
+    </message>
+    <message>
+        <source>NO_REMIND_ABOUT_PROGRAM</source>
+        <translation>Cancel the reminder</translation>
+    </message>
+    <message>
+        <source>REMIND_ABOUT_PROGRAM</source>
+        <translation>Remind me</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_OFFER</source>
+        <translation>Subscribe</translation>
+    </message>
+    <message>
+        <source>SWITCH_ON_CHANNEL</source>
+        <translation>Switch to the channel</translation>
+    </message>
+    <message>
+        <source>TV_PROGRAM</source>
+        <translation>TV guide</translation>
+    </message>
+    <message>
+        <source>UGC_ERASE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>UGC_REUPLOAD</source>
+        <translation>Upload again</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
@@ -2476,6 +2508,31 @@ This section is automatically updated, when some medias servers be found.</trans
     <message>
         <source>INPUT_ERROR</source>
         <translation>Input error</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEpgScrollableWidget</name>
+    <message>
+        <source>START</source>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source> OVER %1</source>
+        <translation> in %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1h %2m</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuUGCDetailswindow</name>
+    <message>
+        <source>FILE_SIZE:</source>
+        <translation>File size:</translation>
     </message>
 </context>
 </TS>

@@ -188,6 +188,38 @@ SERVER_QUOTA:
         <source>MOVE</source>
         <translation>Переместить</translation>
     </message>
+    <message>
+        <source>ABOUT_PROGRAM</source>
+        <translation>О передаче</translation>
+    </message>
+    <message>
+        <source>NO_REMIND_ABOUT_PROGRAM</source>
+        <translation>Не напоминать</translation>
+    </message>
+    <message>
+        <source>REMIND_ABOUT_PROGRAM</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_OFFER</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>SWITCH_ON_CHANNEL</source>
+        <translation>Переключить на канал</translation>
+    </message>
+    <message>
+        <source>TV_PROGRAM</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message>
+        <source>UGC_ERASE</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>UGC_REUPLOAD</source>
+        <translation>Загрузить снова</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
@@ -2492,6 +2524,31 @@ SERVER_QUOTA:
     <message>
         <source>INPUT_ERROR</source>
         <translation>Ошибка ввода</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEpgScrollableWidget</name>
+    <message>
+        <source>START</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source> OVER %1</source>
+        <translation> через %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuUGCDetailswindow</name>
+    <message>
+        <source>FILE_SIZE:</source>
+        <translation>Размер файла:</translation>
     </message>
 </context>
 </TS>

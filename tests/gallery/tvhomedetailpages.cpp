@@ -1,0 +1,261 @@
+// Pages of the details windows of the home screen's lists, in the
+// "tv-home" group: a programme starting later, running and ended (locked),
+// an upload in progress and one ready to view, and a news item. Posters are
+// served by the platform simulator over loopback and kept as files, as the
+// image storage keeps them.
+
+#include "gallery.h"
+
+#include "catalogue/messagelayouts.h"
+#include "core/orvtime.h"
+#include "layoutcases/layoutcases.h"
+#include "sdpsimulator.h"
+#include "tvscreens/widgets/newsdetailwindow.h"
+#include "tvscreens/widgets/orvzuepgdetailswindow.h"
+#include "tvscreens/widgets/orvzuugcdetailswindow.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDateTime>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+using Gallery::Screen;
+
+// A poster as the platform serves it: a dark gradient with a title band.
+QByteArray homeDetailPoster(const QColor &top, const QColor &bottom, const QString &title)
+{
+    QImage poster(480, 680, QImage::Format_RGB32);
+    QPainter painter(&poster);
+    QLinearGradient fill(0, 0, 0, poster.height());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    painter.fillRect(poster.rect(), fill);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 40));
+    painter.drawEllipse(QPoint(240, 380), 150, 150);
+    // The title at the top: the window draws the access level at the bottom.
+    painter.fillRect(QRect(0, 0, 480, 120), QColor(0, 0, 0, 120));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(20, 0, 440, 120), Qt::AlignCenter | Qt::TextWordWrap, title);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    poster.save(&buffer, "JPG", 85);
+    return bytes;
+}
+
+// The poster served by the simulator under the name, fetched over loopback
+// and stored in a folder of the process: the file's path, or empty.
+QString homeDetailPosterPath(const QString &name, const QColor &top, const QColor &bottom, const QString &title)
+{
+    static QTemporaryDir folder;
+    static QHash<QString, QString> paths;
+    if (paths.contains(name) || !folder.isValid())
+        return paths.value(name);
+    SdpSimulator *sim = Gallery::simulator();
+    const QString served = QStringLiteral("/images/posters/") + name;
+    sim->setStaticFile(served, homeDetailPoster(top, bottom, title));
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(sim->rootUrl().resolved(QUrl(served.mid(1)))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    delete reply;
+    if (body.isEmpty())
+        return QString();
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size())
+        paths.insert(name, file.fileName());
+    return paths.value(name);
+}
+
+enum HomeProgramme {
+    HomeLaterProgramme,
+    HomeRunningProgramme,
+    HomeEndedProgramme
+};
+
+QStandardItemModel *homeProgrammeModel(QObject *parent, HomeProgramme kind)
+{
+    auto *model = new QStandardItemModel(parent);
+    const QDateTime now = orv_currentDateTime();
+    auto *item = new QStandardItem;
+    switch (kind) {
+    case HomeLaterProgramme:
+        item->setText(QStringLiteral("Тайны тайги: медведи Камчатки"));
+        item->setData(homeDetailPosterPath(QStringLiteral("taiga.jpg"), QColor(0x1d, 0x4e, 0x89), QColor(0x10, 0x2a, 0x1c),
+                                           QStringLiteral("Тайны тайги")), 1);
+        item->setData(now.addSecs(3900), 33);
+        item->setData(now.addSecs(3900 + 3000), 35);
+        item->setData(3900, 42);
+        item->setData(Gallery::sampleArticle() + QStringLiteral("\n\n") + Gallery::sampleArticle(), 37);
+        item->setData(true, 70);
+        break;
+    case HomeRunningProgramme:
+        item->setText(Gallery::sampleTitles().at(4));
+        item->setData(homeDetailPosterPath(QStringLiteral("ocean.jpg"), QColor(0x0b, 0x3c, 0x5d), QColor(0x02, 0x12, 0x24),
+                                           QStringLiteral("Deep Ocean")), 1);
+        item->setData(now.addSecs(-1500), 33);
+        item->setData(now.addSecs(2100), 35);
+        item->setData(-1500, 42);
+        item->setData(true, 44);
+        item->setData(0.42, 36);
+        item->setData(QStringLiteral("The fourth season follows a research vessel across the Pacific. "
+                                     "Учёные спускаются на глубину четырёх километров и находят новые виды."),
+                      37);
+        item->setData(true, 70);
+        break;
+    case HomeEndedProgramme:
+        item->setText(Gallery::sampleTitles().at(3));
+        item->setData(homeDetailPosterPath(QStringLiteral("culture.jpg"), QColor(0x5a, 0x2a, 0x3c), QColor(0x1a, 0x10, 0x16),
+                                           QStringLiteral("Культура")), 1);
+        item->setData(now.addSecs(-7200), 33);
+        item->setData(now.addSecs(-3600), 35);
+        item->setData(-7200, 42);
+        item->setData(true, 46);
+        item->setData(QStringLiteral("Вечерний выпуск с повтором."), 37);
+        item->setData(false, 70);
+        item->setData(QStringLiteral("18+"), 72);
+        break;
+    }
+    item->setData(true, 10009);
+    model->appendRow(item);
+    return model;
+}
+
+void homeDetailsProgrammePage(QWidget *page, const Screen &screen, HomeProgramme kind)
+{
+    Gallery::inRussian(page);
+    auto *window = new OrvZuEPGDetailsWindow(page);
+    window->setGeometry(page->rect().adjusted(screen.px(60), screen.px(40), -screen.px(60), -screen.px(40)));
+    window->setContentIndex(homeProgrammeModel(window, kind)->index(0, 0));
+    Gallery::afterStyles([window] {
+        window->setContentIndex(window->contentIndex());
+        window->open();
+    });
+}
+
+void homeDetailsLaterPage(QWidget *page, const Screen &screen)
+{
+    homeDetailsProgrammePage(page, screen, HomeLaterProgramme);
+}
+
+void homeDetailsRunningPage(QWidget *page, const Screen &screen)
+{
+    homeDetailsProgrammePage(page, screen, HomeRunningProgramme);
+}
+
+void homeDetailsEndedPage(QWidget *page, const Screen &screen)
+{
+    homeDetailsProgrammePage(page, screen, HomeEndedProgramme);
+}
+
+// Upload rows keep role 2 (the size text) apart from the name, as the
+// upload model does.
+QAbstractItemModel *homeUploadModel(QObject *parent, bool uploading)
+{
+    LayoutCases::Row row;
+    if (uploading) {
+        row.insert(0, QStringLiteral("Свадьба Анны и Михаила — полная запись церемонии и банкета в загородном клубе"));
+        row.insert(2, QStringLiteral("2 048 МБ"));
+        row.insert(4, Gallery::sampleArticle());
+        row.insert(10, true);
+        row.insert(11, 0.63);
+        row.insert(13, false);
+        row.insert(14, true);
+        row.insert(15, QStringLiteral("Загружается"));
+    } else {
+        row.insert(0, QStringLiteral("Summer in Karelia"));
+        row.insert(2, QStringLiteral("734 МБ"));
+        row.insert(3, QDateTime(QDate(2026, 7, 14), QTime(18, 5)));
+        row.insert(4, QStringLiteral("Онежское озеро, июль. Kayaking along the northern shore."));
+        row.insert(10, false);
+        row.insert(13, true);
+        row.insert(14, true);
+        row.insert(15, QStringLiteral("Готово к просмотру"));
+    }
+    row.insert(12, homeDetailPosterPath(uploading ? QStringLiteral("wedding.jpg") : QStringLiteral("karelia.jpg"),
+                                        uploading ? QColor(0x6b, 0x4a, 0x2a) : QColor(0x2d, 0x6a, 0x4f),
+                                        QColor(0x14, 0x14, 0x18),
+                                        uploading ? QStringLiteral("Свадьба") : QStringLiteral("Karelia")));
+    return new LayoutCases::RowModel({row}, parent);
+}
+
+void homeDetailsUploadPage(QWidget *page, const Screen &screen, bool uploading)
+{
+    Gallery::inRussian(page);
+    auto *window = new OrvZuUGCDetailswindow(page);
+    window->setGeometry(page->rect().adjusted(screen.px(60), screen.px(40), -screen.px(60), -screen.px(40)));
+    const QModelIndex index = homeUploadModel(window, uploading)->index(0, 0);
+    window->setContentIndex(index);
+    Gallery::afterStyles([window, index] {
+        window->setContentIndex(index);
+        window->open();
+    });
+}
+
+void homeDetailsUploadingPage(QWidget *page, const Screen &screen)
+{
+    homeDetailsUploadPage(page, screen, true);
+}
+
+void homeDetailsReadyPage(QWidget *page, const Screen &screen)
+{
+    homeDetailsUploadPage(page, screen, false);
+}
+
+void homeDetailsNewsPage(QWidget *page, const Screen &screen)
+{
+    Gallery::inRussian(page);
+    auto *model = new QStandardItemModel(page);
+    auto *item = new QStandardItem(QStringLiteral("Сборная России вышла в финал чемпионата Европы по хоккею с мячом"));
+    item->setData(QStringLiteral("Спорт"), 33);
+    item->setData(QDateTime(QDate(2026, 3, 1), QTime(21, 40)), 34);
+    item->setData(Gallery::sampleArticle() + QStringLiteral("\n\n") + Gallery::sampleArticle(), 35);
+    model->appendRow(item);
+    auto *window = new Zu::NewsDetailWindow(page);
+    window->setObjectName(QStringLiteral("NewsDetailWindow"));
+    window->setRenderName(QStringLiteral("NewsHeaderRender"));
+    window->setRenderInitFunction(initNewsHeaderRender);
+    window->setTextRole(35);
+    window->setGeometry(page->rect().adjusted(screen.px(60), screen.px(40), -screen.px(60), -screen.px(40)));
+    window->setContentIndex(model->index(0, 0));
+    window->setFocus();
+}
+
+Gallery::GroupPages homeDetailPages()
+{
+    return {
+        {QStringLiteral("home-details-programme-later"), homeDetailsLaterPage},
+        {QStringLiteral("home-details-programme-running"), homeDetailsRunningPage},
+        {QStringLiteral("home-details-programme-ended"), homeDetailsEndedPage},
+        {QStringLiteral("home-details-upload-uploading"), homeDetailsUploadingPage},
+        {QStringLiteral("home-details-upload-ready"), homeDetailsReadyPage},
+        {QStringLiteral("home-details-news"), homeDetailsNewsPage},
+    };
+}
+
+const bool homeDetailPagesRegistered = Gallery::registerPageGroup("tv-home", homeDetailPages);
+
+} // namespace
