@@ -24,7 +24,6 @@
 #include "orvlogcapture.h"
 #include "platformdoubles.h"
 #include "servicedoubles.h"
-#include "shellaccessdoubles.h"
 #include "windowkeys.h"
 
 #include <QtCore/QMap>
