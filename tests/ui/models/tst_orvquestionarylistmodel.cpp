@@ -61,7 +61,7 @@ private Q_SLOTS:
                        SdpSimulator::rowsAnswer(QuestionnaireForms::formRow(
                            42, QStringLiteral("Опрос"),
                            {{1, QStringLiteral("radio"), 1, 2, true, {"11", "12", "13"}, QStringLiteral("Which?")},
-                            {2, QStringLiteral("checkbox"), 2, -1, false, {"21", "22"}}})));
+                            {2, QStringLiteral("checkbox"), 2, -1, false, {"21", "22"}, QString()}})));
     }
 
     void cleanupTestCase()

@@ -195,9 +195,6 @@ void OrvQuestionaryWidgetControllerPrivate::buildPage()
                                || page == OrvQuestionaryWidgetController::StartPage
                                || page == OrvQuestionaryWidgetController::FinishPage;
         widget->updateFocus(onButtons ? OrvZuQuestionaryWidget::ButtonsFocus : OrvZuQuestionaryWidget::PageFocus);
-        // The widget gives the whole answer area to the page it shows; the
-        // free-text field takes its band again.
-        q->updateGeometryFrames(widget->answerRect());
     }
     rebuildButtons();
     widget->update();
@@ -264,6 +261,9 @@ void OrvQuestionaryWidgetControllerPrivate::rebuildButtons()
         selected = OrvZuStandardButtons::QUESTIONARY_CLOSE;
     }
     widget->setActiveButtons(buttons, selected);
+    // The widget gives the whole answer area to the page it shows at each
+    // layout; the free-text field takes its band again.
+    q->updateGeometryFrames(widget->answerRect());
 }
 
 bool OrvQuestionaryWidgetControllerPrivate::recordAnswer()

@@ -8,6 +8,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/applicationservices.h"
+#include "app/core/subscriptionoperationfactory.h"
 #include "commerce/promotionusagetracker.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
@@ -16,6 +17,7 @@
 #include "operations/operationbase.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
+#include "platform/typed/sdpmessage.h"
 #include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -27,6 +29,7 @@
 #include "windowkeys.h"
 
 #include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
@@ -192,9 +195,11 @@ class tst_OrvMessageWidgetController : public QObject
         out += subscriptions.journal;
         for (const OrvNotificationPtr &notice : notifications.notifications())
             out << QStringLiteral("notice %1: %2 [%3]").arg(notice->header(), notice->text(), notice->id());
+        static const QRegularExpression event(QStringLiteral("ANALYTICS_LOGGER:\\W*(\\w+)"));
         for (const QString &line : log.lines()) {
-            if (line.contains(QLatin1String("ANALYTICS_LOGGER:")))
-                out << QStringLiteral("analytics ") + line.section(QLatin1Char(' '), -1);
+            const QRegularExpressionMatch found = event.match(line);
+            if (found.hasMatch())
+                out << QStringLiteral("analytics ") + found.captured(1);
         }
         actions->clear();
         activated->clear();
@@ -325,7 +330,7 @@ private Q_SLOTS:
     }
 
     // One row per button or key: what the controller does with it.
-    void actions_data()
+    void buttonActions_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("script");
@@ -335,10 +340,10 @@ private Q_SLOTS:
         QTest::newRow("VIEW_NOW plays the media") << int(LinkedRow) << QStringList{"button 20"}
                                                   << QStringList{"requestAction playMessage?id=11"} << true;
         QTest::newRow("link handled")
-            << int(LinkedRow) << QStringList{"handle linkTo?movieId=5&linkSource=5", "button 90"}
-            << QStringList{"shell linkTo?movieId=5&linkSource=5", "analytics logLinkedContentOpened", "tracked"} << true;
+            << int(LinkedRow) << QStringList{"handle /linkTo?movieId=5&linkSource=5", "button 90"}
+            << QStringList{"shell /linkTo?movieId=5&linkSource=5", "analytics logLinkedContentOpened", "tracked"} << true;
         QTest::newRow("link not handled") << int(LinkedRow) << QStringList{"button 90"}
-                                          << QStringList{"shell linkTo?movieId=5&linkSource=5",
+                                          << QStringList{"shell /linkTo?movieId=5&linkSource=5",
                                                          "analytics logInvalidLinkIgnored"}
                                           << true;
         QTest::newRow("NEXT steps one row up")
@@ -390,7 +395,7 @@ private Q_SLOTS:
             << QStringList{"exited", "read 10", "analytics logMessageClosed"} << false;
         QTest::newRow("other keys pass") << int(PlainRow) << QStringList{"key end"} << QStringList{} << true;
     }
-    void actions()
+    void buttonActions()
     {
         QFETCH(int, row);
         QFETCH(QStringList, script);

@@ -47,9 +47,9 @@ const int FormId = 42;
 QList<Page> quiz()
 {
     return {{8, QStringLiteral("startpage"), 0, 1, false, {}, QStringLiteral("Добро пожаловать & удачи")},
-            {1, QStringLiteral("radio"), 1, 2, true, {QStringLiteral("11+"), QStringLiteral("12")}},
-            {2, QStringLiteral("checkbox"), 2, 3, false, {QStringLiteral("21"), QStringLiteral("22")}},
-            {3, QStringLiteral("free"), 3, -1, true, {QStringLiteral("31")}},
+            {1, QStringLiteral("radio"), 1, 2, true, {QStringLiteral("11+"), QStringLiteral("12")}, QString()},
+            {2, QStringLiteral("checkbox"), 2, 3, false, {QStringLiteral("21"), QStringLiteral("22")}, QString()},
+            {3, QStringLiteral("free"), 3, -1, true, {QStringLiteral("31")}, QString()},
             {9, QStringLiteral("finishpage"), 9, -1, false, {}, QStringLiteral("Приз %1 & подарок")}};
 }
 
@@ -360,7 +360,7 @@ private Q_SLOTS:
     // A form without a finish page is removed when committed.
     void finishWithoutFinishPage()
     {
-        serveForm({{1, QStringLiteral("radio"), 1, -1, true, {QStringLiteral("11")}}}, false);
+        serveForm({{1, QStringLiteral("radio"), 1, -1, true, {QStringLiteral("11")}, QString()}}, false);
         QVERIFY(open());
         QCOMPARE(ids(widget()->buttonBox()), (QList<int>{81, 83}));
         run({"mark 11"});
@@ -497,13 +497,13 @@ private Q_SLOTS:
         QVERIFY(!open());
         // Pages of kinds the form does not know are left out; a form of
         // only such pages does not open.
-        serveForm({{1, QStringLiteral("slider"), 1, 2, true, {QStringLiteral("11")}},
-                   {2, QStringLiteral("radio"), 2, -1, true, {QStringLiteral("21")}}});
+        serveForm({{1, QStringLiteral("slider"), 1, 2, true, {QStringLiteral("11")}, QString()},
+                   {2, QStringLiteral("radio"), 2, -1, true, {QStringLiteral("21")}, QString()}});
         QVERIFY(open());
         QCOMPARE(widget()->currentView(), 1);
         QCOMPARE(list(1)->model()->index(0, 0).data(36).toInt(), 21);
         controller->closeAndRemove();
-        serveForm({{1, QStringLiteral("slider"), 1, -1, true, {QStringLiteral("11")}}});
+        serveForm({{1, QStringLiteral("slider"), 1, -1, true, {QStringLiteral("11")}, QString()}});
         QVERIFY(!open());
     }
 };
