@@ -15,6 +15,7 @@
 #include "app/core/settingsoperationfactory.h"
 #include "app/core/subscriptionoperationfactory.h"
 #include "app/programsdpparts.h"
+#include "catalogue/views/messagecardviewparts.h"
 #include "commerce/analyticslogger.h"
 #include "commerce/orvpromolinkedcontent.h"
 #include "commerce/orvsdppromomodule.h"
@@ -104,6 +105,8 @@ public:
     Zu::PlaybackRadioLogo *createRadioLogo(QWidget *parent) override { return new RadioLogo(parent); }
 };
 ProgramPlaybackWindowParts g_playbackWindowParts;
+// The message card's window and controller.
+Zu::MessageCardViewParts g_messageCardParts;
 
 // Never freed, like the manager behind it; it reaches the manager only when
 // a disk helper first asks.
@@ -303,6 +306,7 @@ void installServices()
     MainWindowParts::setInstance(&g_mainWindowParts);
     HomeScreenParts::setInstance(&g_homeScreenParts);
     PlaybackWindowParts::setInstance(&g_playbackWindowParts);
+    MessageCardParts::setInstance(&g_messageCardParts);
     OrvSDP *sdp = OrvSDP::instance();
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
@@ -475,6 +479,7 @@ void uninstallServices()
     MainWindowParts::setInstance(nullptr);
     HomeScreenParts::setInstance(nullptr);
     PlaybackWindowParts::setInstance(nullptr);
+    MessageCardParts::setInstance(nullptr);
 }
 
 } // namespace Zu

@@ -1,5 +1,8 @@
 #include "orvzuwiring.h"
 #include "operations/promocodenotices.h"
+#include "catalogue/views/orvmessagewidgetcontroller.h"
+#include "operations/messagecardparts.h"
+#include "widgets/windows/orvzumessagedetailswindow.h"
 #include "settings/account/cardpaymentservice.h"
 #include "settings/account/promocodeservice.h"
 
@@ -348,6 +351,36 @@ private Q_SLOTS:
         }
         Zu::uninstallServices();
         QVERIFY(!Zu::PlaybackWindowParts::instance());
+    }
+
+    // The message card gets the details window with its controller, which
+    // the window owns and which watches its keys.
+    void messageCardPartsAreTheRealOnes()
+    {
+        TestStbBase stb;
+        stb.resolution = OrvStb::HD720;
+        OrvRegistry registry;
+        QVERIFY(!Zu::MessageCardParts::instance());
+        Zu::installServices();
+        Zu::MessageCardParts *parts = Zu::MessageCardParts::instance();
+        QVERIFY(parts);
+        {
+            QWidget parent;
+            auto *window = qobject_cast<OrvZuMessageDetailsWindow *>(parts->createMessageDetailsWindow(&parent));
+            QVERIFY(window);
+            QCOMPARE(window->parentWidget(), &parent);
+            QCOMPARE(window->property("custom_alignment").toInt(), 132);
+            QObject owner;
+            Zu::MessageCardController *controller = parts->createMessageWidgetController(window, nullptr, &owner);
+            QVERIFY(controller);
+            QCOMPARE(controller->parent(), &owner);
+            auto *real = window->findChild<OrvMessageWidgetController *>();
+            QVERIFY(real);
+            QCOMPARE(real->view(QStringLiteral("message")), window);
+            QVERIFY(!parts->createMessageWidgetController(&parent, nullptr, &owner));
+        }
+        Zu::uninstallServices();
+        QVERIFY(!Zu::MessageCardParts::instance());
     }
 
     // The main window's style step makes the shared dialogs through the

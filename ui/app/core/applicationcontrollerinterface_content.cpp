@@ -18,6 +18,13 @@ void contentBaseLog(const char *what)
 
 namespace Zu {
 
+bool ApplicationControllerInterface::requestAction(const QString &action)
+{
+    Q_UNUSED(action)
+    contentBaseLog("action not run");
+    return false;
+}
+
 void ApplicationControllerInterface::openService(const QVariant &serviceId)
 {
     Q_UNUSED(serviceId)

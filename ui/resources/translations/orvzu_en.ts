@@ -220,6 +220,62 @@ Network recordings:
         <source>UGC_REUPLOAD</source>
         <translation>Upload again</translation>
     </message>
+    <message>
+        <source>NEXT</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>MESSAGE_DETAILS</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>UPDATE_NOW</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>REMIND_LATER</source>
+        <translation>Remind me later</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_HELP</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_POSTPONE</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_OK</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_NEXT</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_PREVIOUS</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_RETURN</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_BEGIN</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_FINISH</source>
+        <translation>Finish</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
@@ -2533,6 +2589,51 @@ This section is automatically updated, when some medias servers be found.</trans
     <message>
         <source>FILE_SIZE:</source>
         <translation>File size:</translation>
+    </message>
+</context>
+<context>
+    <name>OrvMessageWidgetController</name>
+    <message>
+        <source>CONFIRM_TEXT_ABOUT_QUIT</source>
+        <translation>The service this message offers is not connected yet. Close the message?</translation>
+    </message>
+</context>
+<context>
+    <name>OrvQuestionaryWidgetController</name>
+    <message>
+        <source>QUESTIONARY_INFO</source>
+        <translation>Answer the questions one by one.
+OK on an answer marks it; Next takes you to the following question.
+Close keeps your answers: you can come back to the form later.
+Finish sends the form.</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_THANKS</source>
+        <translation>Thank you for your answers!</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_WIN_ANSWERS_%1_%2</source>
+        <translation>Right answers: %1. %2</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_LOSE_ANSWERS_%1_NEED_%2</source>
+        <translation>Right answers: %1; the prize needs %2. Thank you for taking part!</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_HEADER</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>MOVE_TO_NEXT_QUESTION_LOCKED</source>
+        <translation>Choose an answer to go on to the next question</translation>
+    </message>
+    <message>
+        <source>ANSWER_ACCEPTED_THANKS</source>
+        <translation>Your answers were accepted. Thank you!</translation>
+    </message>
+    <message>
+        <source>REQUEST_FOR_REGISTRATION_QUESTIONARY</source>
+        <translation>The answers could not be sent. Please try again later</translation>
     </message>
 </context>
 </TS>

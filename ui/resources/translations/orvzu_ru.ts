@@ -220,6 +220,62 @@ SERVER_QUOTA:
         <source>UGC_REUPLOAD</source>
         <translation>Загрузить снова</translation>
     </message>
+    <message>
+        <source>NEXT</source>
+        <translation>Следующее</translation>
+    </message>
+    <message>
+        <source>MESSAGE_DETAILS</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>UPDATE_NOW</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>REMIND_LATER</source>
+        <translation>Напомнить позже</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_HELP</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_POSTPONE</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_OK</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_NEXT</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_PREVIOUS</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_RETURN</source>
+        <translation>Вернуться</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_BEGIN</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_FINISH</source>
+        <translation>Завершить</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
@@ -2549,6 +2605,51 @@ SERVER_QUOTA:
     <message>
         <source>FILE_SIZE:</source>
         <translation>Размер файла:</translation>
+    </message>
+</context>
+<context>
+    <name>OrvMessageWidgetController</name>
+    <message>
+        <source>CONFIRM_TEXT_ABOUT_QUIT</source>
+        <translation>Услуга из этого сообщения ещё не подключена. Закрыть сообщение?</translation>
+    </message>
+</context>
+<context>
+    <name>OrvQuestionaryWidgetController</name>
+    <message>
+        <source>QUESTIONARY_INFO</source>
+        <translation>Отвечайте на вопросы по очереди.
+OK на ответе отмечает его; «Далее» ведёт к следующему вопросу.
+«Закрыть» сохраняет ответы: к анкете можно вернуться позже.
+«Завершить» отправляет анкету.</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_THANKS</source>
+        <translation>Спасибо за ваши ответы!</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_WIN_ANSWERS_%1_%2</source>
+        <translation>Правильных ответов: %1. %2</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY_LOSE_ANSWERS_%1_NEED_%2</source>
+        <translation>Правильных ответов: %1, а для приза нужно %2. Спасибо за участие!</translation>
+    </message>
+    <message>
+        <source>NOTIFICATION_HEADER</source>
+        <translation>Уведомление</translation>
+    </message>
+    <message>
+        <source>MOVE_TO_NEXT_QUESTION_LOCKED</source>
+        <translation>Чтобы перейти к следующему вопросу, выберите ответ</translation>
+    </message>
+    <message>
+        <source>ANSWER_ACCEPTED_THANKS</source>
+        <translation>Ответы приняты. Спасибо!</translation>
+    </message>
+    <message>
+        <source>REQUEST_FOR_REGISTRATION_QUESTIONARY</source>
+        <translation>Не удалось отправить ответы. Попробуйте позже</translation>
     </message>
 </context>
 </TS>
