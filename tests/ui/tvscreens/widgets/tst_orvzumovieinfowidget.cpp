@@ -273,7 +273,7 @@ private Q_SLOTS:
                                           longDescription(10 * 1024));
         for (int mode : {0, 1}) {
             const char *suffix = mode == 0 ? ", compact" : ", detailed";
-            auto row = [suffix](const char *name) { return QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(suffix))); };
+            auto row = [suffix](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(suffix))); };
             row("full") << full << mode << both << true << true << true << "7.70" << "8.20" << int(AgeAfterDuration);
             row("country alone") << without(full, {YearRole}) << mode << "Россия" << true << true << true << "7.70" << "8.20"
                                  << int(AgeAfterDuration);
