@@ -88,9 +88,10 @@ private Q_SLOTS:
         for (const OrvMultilineText *text : std::as_const(d->labels))
             QCOMPARE(text->parentWidget(), info);
 
+        // Shown before with no index: 0 bytes until the next paint.
         info->setContentIndex(model.index(0, 0));
         QCOMPARE(model.reads, 0);
-        QCOMPARE(d->totalValue.text(), QString());
+        QCOMPARE(d->totalValue.text(), QStringLiteral("0 Bytes"));
         info->grab();
         QVERIFY(model.reads > 0);
         QCOMPARE(d->totalValue.text(), QStringLiteral("1024.0 GB"));
