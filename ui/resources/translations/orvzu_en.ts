@@ -2185,6 +2185,21 @@ This section is automatically updated, when you connect a USB device. </translat
     </message>
 </context>
 <context>
+    <name>OrvZuUGCInfoWidget</name>
+    <message>
+        <source>TOTAL_QUOTA:</source>
+        <translation>Total space:</translation>
+    </message>
+    <message>
+        <source>USED_QUOTA:</source>
+        <translation>Used:</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION:</source>
+        <translation>Description:</translation>
+    </message>
+</context>
+<context>
     <name>Zu::DlnaBrowserModule</name>
     <message>
         <source>MODULE_HEADER</source>

@@ -2201,6 +2201,21 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>OrvZuUGCInfoWidget</name>
+    <message>
+        <source>TOTAL_QUOTA:</source>
+        <translation>Всего места:</translation>
+    </message>
+    <message>
+        <source>USED_QUOTA:</source>
+        <translation>Занято:</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION:</source>
+        <translation>Описание:</translation>
+    </message>
+</context>
+<context>
     <name>Zu::DlnaBrowserModule</name>
     <message>
         <source>MODULE_HEADER</source>

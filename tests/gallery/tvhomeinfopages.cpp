@@ -1,0 +1,205 @@
+// Pages of the info blocks beside the VOD and upload lists: the movie block
+// in the compact mode (beside a list) and the detailed mode (as in the movie
+// card) with a long Cyrillic description, a series with a Latin name and
+// neither ratings nor description, and the upload block. Records stand in
+// for the VOD and upload models; icons come from the style bundle.
+
+#include "gallery.h"
+
+#include "toolkit/orvformattedtext.h"
+#include "tvscreens/widgets/orvzumovieinfowidget.h"
+#include "tvscreens/widgets/orvzuugcinfowidget.h"
+
+#include <QtCore/QTime>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+using Gallery::Screen;
+
+// The dark screen behind the blocks with a column of covers on the left,
+// as a movie or upload list shows them.
+class HomeInfoBackdrop : public QWidget
+{
+public:
+    HomeInfoBackdrop(QWidget *parent, int coverColumnWidth) : QWidget(parent), m_columnWidth(coverColumnWidth) { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x1b, 0x21, 0x29));
+        const int margin = m_columnWidth / 12;
+        const int coverWidth = (m_columnWidth - 3 * margin) / 2;
+        const int coverHeight = coverWidth * 3 / 2;
+        for (int row = 0; row * (coverHeight + margin) < height(); ++row) {
+            for (int column = 0; column < 2; ++column) {
+                const QRect cover(margin + column * (coverWidth + margin), margin + row * (coverHeight + margin),
+                                  coverWidth, coverHeight);
+                QLinearGradient fill(cover.topLeft(), cover.bottomRight());
+                fill.setColorAt(0, QColor::fromHsv((row * 70 + column * 35) % 360, 90, 120));
+                fill.setColorAt(1, QColor(0x23, 0x2a, 0x33));
+                painter.fillRect(cover, fill);
+                if (row == 0 && column == 0) {
+                    painter.setPen(QPen(QColor(0xff, 0xb2, 0x2e), 3));
+                    painter.drawRect(cover.adjusted(-2, -2, 1, 1));
+                }
+            }
+        }
+    }
+
+private:
+    int m_columnWidth;
+};
+
+QPixmap homeInfoPixmap(const QString &name)
+{
+    return QPixmap(QStringLiteral(":/style/pix/") + name);
+}
+
+// The operator's badge is not in the bundle: a blue one of the IMDb
+// badge's size.
+QPixmap homeInfoRatingBadge()
+{
+    const QPixmap imdb = homeInfoPixmap(QStringLiteral("ratingviewer/imdb_rating_back.png"));
+    QPixmap badge(imdb.isNull() ? QSize(77, 29) : imdb.size());
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x3d, 0x8b, 0xd9));
+    painter.drawRoundedRect(QRectF(badge.rect()), badge.height() / 4.0, badge.height() / 4.0);
+    painter.setBrush(QColor(0xee, 0xf1, 0xf4));
+    painter.drawEllipse(QPointF(badge.height() * 0.6, badge.height() / 2.0), badge.height() * 0.22, badge.height() * 0.22);
+    return badge;
+}
+
+QVariant homeInfoFormatted(const QString &header, const QString &body)
+{
+    OrvFormattedText text;
+    text.appendColoredText(header, QColor(0xff, 0xb2, 0x2e));
+    text.text += body;
+    return QVariant::fromValue(text);
+}
+
+QString homeInfoLongDescription()
+{
+    return QStringLiteral(
+               "Зимой 1974 года в маленький северный посёлок приезжает молодая учительница музыки. Школа "
+               "почти пуста, рояль расстроен, а до ближайшего города — двести километров по льду. Она "
+               "собирает хор из рыбаков, их детей и стариков, и к весне посёлок готовится к первому за "
+               "двадцать лет концерту. ")
+        .repeated(4);
+}
+
+QStandardItem *homeInfoMovie()
+{
+    auto *item = new QStandardItem(QStringLiteral("Северная музыка: история одного хора"));
+    item->setData(QStringLiteral("Доступен до 31 декабря 2026"), 99);
+    item->setData(QStringLiteral("В прокате до 31 декабря 2026"), 84);
+    item->setData(QStringLiteral("12+"), 50);
+    item->setData(QStringLiteral("Драма, музыкальный, семейный"), 34);
+    item->setData(2021, 35);
+    item->setData(QStringLiteral("Россия, Норвегия"), 36);
+    item->setData(QTime(1, 52), 71);
+    item->setData(homeInfoFormatted(QStringLiteral("Актёры: "),
+                                    QStringLiteral("Анна Королёва, Михаил Лебедев, Sophie Durand, Иван Громов, "
+                                                   "Ольга Светлова, John Carter")),
+                  86);
+    item->setData(homeInfoFormatted(QStringLiteral("Режиссёр: "), QStringLiteral("Александр Петров")), 87);
+    item->setData(homeInfoLongDescription(), 44);
+    item->setData(7.4, 69);
+    item->setData(7.9, 70);
+    item->setData(4.5, 40);
+    return item;
+}
+
+QStandardItem *homeInfoSeries()
+{
+    auto *item = new QStandardItem(QStringLiteral("National Geographic Wild: Secrets of the Deep Ocean, Season 4"));
+    item->setData(QStringLiteral("16+"), 50);
+    item->setData(QStringLiteral("Documentary, nature"), 34);
+    item->setData(QStringLiteral("USA"), 36);
+    return item;
+}
+
+OrvZuMovieInfoWidget *homeInfoMovieWidget(QWidget *parent, QStandardItem *record, OrvZuMovieInfoWidget::Mode mode)
+{
+    auto *model = new QStandardItemModel(parent);
+    model->appendRow(record);
+    auto *info = new OrvZuMovieInfoWidget(parent);
+    // The icons the widget factory loads.
+    info->setTimeIcon(homeInfoPixmap(QStringLiteral("epginfo/Time_icon.png")));
+    info->setAgeRatingIcon(homeInfoPixmap(QStringLiteral("epginfo/Lock.png")));
+    info->setRatingIcon(homeInfoRatingBadge());
+    info->setImdbIcon(homeInfoPixmap(QStringLiteral("ratingviewer/imdb_rating_back.png")));
+    info->setKinopIcon(homeInfoPixmap(QStringLiteral("ratingviewer/kinopoisk_rating_back.png")));
+    info->setMode(mode);
+    if (mode == OrvZuMovieInfoWidget::DetailedMode)
+        info->setStatusDataRole(84);
+    // Read once the page is shown.
+    info->setContentIndex(model->index(0, 0));
+    return info;
+}
+
+void movieInfoPage(QWidget *page, const Screen &screen, QStandardItem *record, OrvZuMovieInfoWidget::Mode mode)
+{
+    Gallery::inRussian(page);
+    const int column = mode == OrvZuMovieInfoWidget::CompactMode ? screen.px(520) : screen.px(400);
+    auto *backdrop = new HomeInfoBackdrop(page, column);
+    backdrop->setGeometry(page->rect());
+    OrvZuMovieInfoWidget *info = homeInfoMovieWidget(backdrop, record, mode);
+    info->setGeometry(column + screen.px(24), screen.px(48), page->width() - column - screen.px(72),
+                      page->height() - screen.px(96));
+}
+
+void movieInfoCompactPage(QWidget *page, const Screen &screen)
+{
+    movieInfoPage(page, screen, homeInfoMovie(), OrvZuMovieInfoWidget::CompactMode);
+}
+
+void movieInfoDetailedPage(QWidget *page, const Screen &screen)
+{
+    movieInfoPage(page, screen, homeInfoMovie(), OrvZuMovieInfoWidget::DetailedMode);
+}
+
+void movieInfoSeriesPage(QWidget *page, const Screen &screen)
+{
+    movieInfoPage(page, screen, homeInfoSeries(), OrvZuMovieInfoWidget::CompactMode);
+}
+
+void uploadInfoPage(QWidget *page, const Screen &screen)
+{
+    Gallery::inRussian(page);
+    const int column = screen.px(520);
+    auto *backdrop = new HomeInfoBackdrop(page, column);
+    backdrop->setGeometry(page->rect());
+    auto *model = new QStandardItemModel(backdrop);
+    auto *item = new QStandardItem(QStringLiteral("Дача, июль 2025.mp4"));
+    item->setData(qint64(50) << 30, 16);
+    item->setData(qint64(13207024435), 17);
+    item->setData(Gallery::sampleArticle(), 4);
+    model->appendRow(item);
+    auto *info = new OrvZuUGCInfoWidget(backdrop);
+    info->setGeometry(column + screen.px(24), screen.px(48), page->width() - column - screen.px(72),
+                      page->height() - screen.px(96));
+    info->setContentIndex(model->index(0, 0));
+}
+
+Gallery::GroupPages tvHomeInfoPages()
+{
+    return {
+        {QStringLiteral("tv-home-movie-info-compact"), movieInfoCompactPage},
+        {QStringLiteral("tv-home-movie-info-detailed"), movieInfoDetailedPage},
+        {QStringLiteral("tv-home-movie-info-series"), movieInfoSeriesPage},
+        {QStringLiteral("tv-home-upload-info"), uploadInfoPage},
+    };
+}
+
+const bool tvHomeInfoPagesRegistered = Gallery::registerPageGroup("tv-home", tvHomeInfoPages);
+
+} // namespace

@@ -1,0 +1,665 @@
+// The movie info block over a plain item model standing in for the VOD
+// list models: which blocks a record shows, where they sit and what they
+// say in both modes, when the model is read, and bad records and styles.
+// Heights come from the fonts' metrics; fonts and icons are set here.
+
+#include "tvscreens/widgets/orvzumovieinfowidget.h"
+#include "tvscreens/widgets/orvzumovieinfowidget_p.h"
+
+#include "toolkit/orvformattedtext.h"
+#include "toolkit/orvrenderlabel.h"
+
+#include <QtCore/QTime>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPixmap>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+#include <cmath>
+
+using MovieRoles = QMap<int, QVariant>;
+using Private = OrvZuMovieInfoWidgetPrivate;
+
+namespace {
+
+enum : int {
+    NameRole = 0,
+    GenresRole = 34,
+    YearRole = 35,
+    CountryRole = 36,
+    RatingRole = 40,
+    DescriptionRole = 44,
+    AgeRole = 50,
+    ImdbRole = 69,
+    KinopRole = 70,
+    DurationRole = 71,
+    StatusRole = 99,
+    ActorsRole = 86,
+    DirectorRole = 87
+};
+
+// Where the age icon is expected.
+enum AgePlace { AgeAtLeft, AgeAfterDuration, AgeAfterGenres };
+
+const int Spacing = 10;
+const int TimeGap = 6;
+const int GenreGap = 14;
+const QMargins Margins(12, 8, 12, 8);
+const QSize WidgetSize(600, 700);
+const QSize IconSize(30, 30);
+const QSize RatingIconSize(80, 40);
+const QSize RateIconSize(70, 26);
+const QSize RatesSize(300, 30);
+
+// Counts reads, to tell when the widget looks at the model.
+class CountingModel : public QStandardItemModel
+{
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads;
+        return QStandardItemModel::data(index, role);
+    }
+    mutable int reads = 0;
+};
+
+QFont textFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    return font;
+}
+
+QFont nameFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(26);
+    font.setBold(true);
+    return font;
+}
+
+// A laid-out line of text in the font; an empty text takes the line spacing.
+int lineHeight(const QFont &font, bool empty = false)
+{
+    const QFontMetricsF metrics(font);
+    const int spacing = QFontMetrics(font).lineSpacing();
+    return empty ? spacing : qMax(spacing, int(std::ceil(metrics.ascent() + metrics.descent())));
+}
+
+QPixmap solidPixmap(const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::gray);
+    return pixmap;
+}
+
+QVariant formatted(const QString &header, const QString &body)
+{
+    OrvFormattedText text;
+    text.appendColoredText(header, QColor(255, 178, 46));
+    text.text += body;
+    return QVariant::fromValue(text);
+}
+
+QString longDescription(int bytes)
+{
+    const QString sentence =
+        QStringLiteral("Сыщик %1 ищет пропавшую картину по всему городу, а ночью пишет письма в редакцию. ");
+    QString text;
+    while (text.toUtf8().size() < bytes)
+        text += sentence;
+    return text;
+}
+
+MovieRoles fullMovie()
+{
+    return {
+        {NameRole, QStringLiteral("Брат 2")},
+        {StatusRole, QStringLiteral("В прокате до 31 декабря")},
+        {AgeRole, QStringLiteral("16+")},
+        {GenresRole, QStringLiteral("Боевик, драма")},
+        {YearRole, 2000},
+        {CountryRole, QStringLiteral("Россия")},
+        {DurationRole, QTime(2, 7)},
+        {ActorsRole, formatted(QStringLiteral("Актёры: "), QStringLiteral("Сергей Бодров"))},
+        {DirectorRole, formatted(QStringLiteral("Режиссёр: "), QStringLiteral("Алексей Балабанов"))},
+        {DescriptionRole, QStringLiteral("Данила едет в Америку. Скидка %1 не действует.")},
+        {ImdbRole, 7.7},
+        {KinopRole, 8.2},
+        {RatingRole, 4.5},
+    };
+}
+
+MovieRoles without(MovieRoles record, const QList<int> &roles)
+{
+    for (int role : roles)
+        record.remove(role);
+    return record;
+}
+
+MovieRoles with(MovieRoles record, int role, const QVariant &value)
+{
+    record.insert(role, value);
+    return record;
+}
+
+QStandardItem *movieItem(const MovieRoles &record)
+{
+    auto *item = new QStandardItem;
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        item->setData(it.value(), it.key());
+    return item;
+}
+
+// As the factory and the style set the widget up.
+OrvZuMovieInfoWidget *makeInfo(QWidget *parent, OrvZuMovieInfoWidget::Mode mode, bool icons = true)
+{
+    auto *info = new OrvZuMovieInfoWidget(parent);
+    info->setFont(textFont());
+    info->setNameLabelFont(nameFont());
+    info->setLabelSpacing(Spacing);
+    info->setTimeSpacing(TimeGap);
+    info->setGenreDurationSpacing(GenreGap);
+    info->setContentsMargins(Margins);
+    if (icons) {
+        info->setTimeIcon(solidPixmap(IconSize));
+        info->setAgeRatingIcon(solidPixmap(IconSize));
+        info->setRatingIcon(solidPixmap(RatingIconSize));
+        info->setImdbIcon(solidPixmap(RateIconSize));
+        info->setKinopIcon(solidPixmap(RateIconSize));
+    }
+    info->findChild<QWidget *>(QStringLiteral("OrvZuMovieInfoWidget_RatesDisplay"))->resize(RatesSize);
+    info->findChild<QWidget *>(QStringLiteral("OrvZuMovieInfoWidget_KinopoiskIconLabel"))->move(150, 0);
+    info->setMode(mode);
+    info->setGeometry(QRect(QPoint(0, 0), WidgetSize));
+    return info;
+}
+
+QLabel *label(OrvZuMovieInfoWidget *info, const char *name)
+{
+    return info->findChild<QLabel *>(QLatin1String(name));
+}
+
+// The blocks' tops as the layout should give them, for one-line texts
+// (the description aside).
+struct Tops
+{
+    int status = -1;
+    int rating = -1;
+    int rates = -1;
+    int genres = 0;
+    int yearCountry = 0;
+    int clock = 0;
+    int actors = -1;
+    int director = -1;
+    int description = 0;
+};
+
+Tops expectedTops(const MovieRoles &record, bool detailed, const QString &yearCountry, bool rating, bool rates)
+{
+    const int line = lineHeight(textFont());
+    Tops tops;
+    int y = Margins.top();
+    if (!detailed)
+        y += QFontMetrics(nameFont()).lineSpacing() + Spacing;
+    if (!record.value(StatusRole).toString().isEmpty()) {
+        tops.status = y;
+        y += line + Spacing;
+    }
+    if (rating) {
+        tops.rating = y;
+        y += RatingIconSize.height() + Spacing;
+    }
+    if (rates) {
+        tops.rates = y;
+        y += RatesSize.height() + Spacing;
+    }
+    if (rating || rates)
+        y += Spacing;
+    tops.genres = y;
+    const bool noGenres = record.value(GenresRole).toString().isEmpty();
+    if (!noGenres)
+        y += line;
+    else if (detailed)
+        y += lineHeight(textFont(), true);
+    tops.yearCountry = y;
+    if (!yearCountry.isEmpty())
+        y += line + Spacing;
+    if (!detailed) {
+        tops.clock = y;
+        y += IconSize.height() - 1 + Spacing;
+    } else {
+        tops.actors = y;
+        if (!record.value(ActorsRole).value<OrvFormattedText>().text.isEmpty())
+            y += line + Spacing;
+        tops.director = y;
+        if (!record.value(DirectorRole).value<OrvFormattedText>().text.isEmpty())
+            y += line + Spacing;
+    }
+    tops.description = y;
+    return tops;
+}
+
+QRect contents()
+{
+    return QRect(QPoint(0, 0), WidgetSize).marginsRemoved(Margins);
+}
+
+} // namespace
+
+class tst_OrvZuMovieInfoWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordLayout_data()
+    {
+        QTest::addColumn<MovieRoles>("record");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("yearCountry");
+        QTest::addColumn<bool>("durationShown");
+        QTest::addColumn<bool>("ratingShown");
+        QTest::addColumn<bool>("ratesShown");
+        QTest::addColumn<QString>("imdb");
+        QTest::addColumn<QString>("kinop");
+        QTest::addColumn<int>("agePlace");
+
+        const MovieRoles full = fullMovie();
+        const QString both = QStringLiteral("2000, Россия");
+        const double nan = std::nan("");
+        const QString longName = QStringLiteral("Приключения").repeated(18).left(200);
+        const MovieRoles longTexts = with(with(with(full, GenresRole, longName), CountryRole, longName), DescriptionRole,
+                                          longDescription(10 * 1024));
+        for (int mode : {0, 1}) {
+            const char *suffix = mode == 0 ? ", compact" : ", detailed";
+            auto row = [suffix](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(suffix))); };
+            row("full") << full << mode << both << true << true << true << "7.70" << "8.20" << int(AgeAfterDuration);
+            row("country alone") << without(full, {YearRole}) << mode << "Россия" << true << true << true << "7.70" << "8.20"
+                                 << int(AgeAfterDuration);
+            row("year alone") << without(full, {CountryRole}) << mode << "2000" << true << true << true << "7.70" << "8.20"
+                              << int(AgeAfterDuration);
+            row("year 0") << with(full, YearRole, 0) << mode << "Россия" << true << true << true << "7.70" << "8.20"
+                          << int(AgeAfterDuration);
+            row("year negative, no country") << without(with(full, YearRole, -1999), {CountryRole}) << mode << "" << true
+                                             << true << true << "7.70" << "8.20" << int(AgeAfterDuration);
+            row("series") << without(full, {DurationRole}) << mode << both << false << true << true << "7.70" << "8.20"
+                          << int(mode == 0 ? AgeAtLeft : AgeAfterGenres);
+            row("imdb only") << without(full, {KinopRole, RatingRole}) << mode << both << true << false << true << "7.70"
+                             << "0.00" << int(AgeAfterDuration);
+            row("no ratings") << without(full, {ImdbRole, KinopRole, RatingRole}) << mode << both << true << false << false
+                              << "0.00" << "0.00" << int(AgeAfterDuration);
+            row("ratings NaN") << with(with(with(full, ImdbRole, nan), KinopRole, nan), RatingRole, nan) << mode << both
+                               << true << false << false << "0.00" << "0.00" << int(AgeAfterDuration);
+            row("no genres") << without(full, {GenresRole}) << mode << both << true << true << true << "7.70" << "8.20"
+                             << int(AgeAfterDuration);
+            row("missing roles") << MovieRoles() << mode << "" << false << false << false << "0.00" << "0.00"
+                                 << int(mode == 0 ? AgeAtLeft : AgeAfterGenres);
+            row("200-character names, 10 KB description")
+                << longTexts << mode << QStringLiteral("2000, ") + longName << true << true << true << "7.70" << "8.20"
+                << int(AgeAfterDuration);
+        }
+    }
+    void recordLayout()
+    {
+        QFETCH(MovieRoles, record);
+        QFETCH(int, mode);
+        QFETCH(QString, yearCountry);
+        QFETCH(bool, durationShown);
+        QFETCH(bool, ratingShown);
+        QFETCH(bool, ratesShown);
+        QFETCH(QString, imdb);
+        QFETCH(QString, kinop);
+        QFETCH(int, agePlace);
+        const bool detailed = mode == 1;
+
+        QStandardItemModel model;
+        model.appendRow(movieItem(record));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::Mode(mode));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const QRect r = contents();
+
+        // What shows and what it says.
+        QCOMPARE(d->yearCountryText.text(), yearCountry);
+        QCOMPARE(d->durationVisible, durationShown);
+        QCOMPARE(d->durationText.text(), durationShown ? QStringLiteral("02:07") : QString());
+        QCOMPARE(d->ageIcon.visible, record.contains(AgeRole));
+        QCOMPARE(label(info, "OrvZuMovieInfoWidget_RatingLabel")->isHidden(), !ratingShown);
+        QCOMPARE(d->ratingIconLabel->isHidden(), !ratingShown);
+        QCOMPARE(d->ratesDisplay->isHidden(), !ratesShown);
+        QCOMPARE(label(info, "OrvZuMovieInfoWidget_ImdbRateLabel")->text(), imdb);
+        QCOMPARE(label(info, "OrvZuMovieInfoWidget_KinopoiskRateLabel")->text(), kinop);
+        QCOMPARE(d->descriptionText.text(), record.value(DescriptionRole).toString());
+        QCOMPARE(d->nameLabel->isVisible(), !detailed);
+        if (!detailed) {
+            QCOMPARE(d->nameLabel->text(), record.value(NameRole).toString());
+            QCOMPARE(d->nameLabel->geometry(), QRect(r.left(), r.top(), r.width(), QFontMetrics(nameFont()).lineSpacing()));
+        }
+
+        // Where the blocks sit.
+        const Tops tops = expectedTops(record, detailed, yearCountry, ratingShown, ratesShown);
+        if (tops.status >= 0)
+            QCOMPARE(d->statusText.pos(), QPoint(r.left(), tops.status));
+        if (ratingShown) {
+            QCOMPARE(d->ratingIconLabel->geometry(), QRect(QPoint(r.left(), tops.rating), RatingIconSize));
+            const QRect value = d->ratingValueLabel->geometry();
+            QCOMPARE(value.top(), tops.rating);
+            QCOMPARE(value.height(), RatingIconSize.height());
+            QCOMPARE(value.left(), d->ratingIconLabel->geometry().right() - value.width());
+        }
+        if (ratesShown) {
+            QCOMPARE(d->ratesDisplay->geometry(), QRect(QPoint(r.left(), tops.rates), RatesSize));
+            QCOMPARE(d->imdbRateLabel->geometry().right(), d->imdbIconLabel->geometry().right());
+            QCOMPARE(d->kinopRateLabel->geometry().right(), d->kinopIconLabel->geometry().right());
+            QCOMPARE(d->kinopRateLabel->geometry().top(), d->kinopIconLabel->geometry().top());
+            QCOMPARE(d->kinopRateLabel->height(), RateIconSize.height());
+        }
+        QCOMPARE(d->genresText.pos(), QPoint(r.left(), tops.genres));
+        QCOMPARE(d->yearCountryText.pos(), QPoint(r.left(), tops.yearCountry));
+        const QRect clock = d->timeIcon.rect();
+        if (detailed) {
+            const QRect genres = d->genresText.boundingRect();
+            QCOMPARE(clock.left(), genres.right() + GenreGap);
+            QCOMPARE(d->actorsText.pos(), QPoint(r.left(), tops.actors));
+            QCOMPARE(d->directorText.pos(), QPoint(r.left(), tops.director));
+            QVERIFY(d->directorText.lineCount() <= 2);
+        } else {
+            QCOMPARE(clock.topLeft(), QPoint(r.left() - TimeGap, tops.clock));
+        }
+        QCOMPARE(d->durationText.x(), clock.right() + TimeGap);
+        QCOMPARE(d->durationText.y(), clock.top() + (clock.height() - lineHeight(textFont(), !durationShown)) / 2);
+        int ageLeft = r.left();
+        if (agePlace == AgeAfterDuration)
+            ageLeft = d->durationText.boundingRect().right() + GenreGap;
+        else if (agePlace == AgeAfterGenres)
+            ageLeft = d->genresText.boundingRect().right() + GenreGap;
+        QCOMPARE(d->ageIcon.position, QPoint(ageLeft, clock.top()));
+        QCOMPARE(d->ageRatingText.x(), d->ageIcon.rect().right() + TimeGap);
+        QCOMPARE(d->descriptionText.pos(), QPoint(r.left(), tops.description));
+        QCOMPARE(d->descriptionText.maximumSize().height(), r.bottom() + 1 - tops.description);
+
+        // Nothing runs past the right edge or the bottom; long texts are elided.
+        for (const OrvStaticText *text : std::as_const(d->labels)) {
+            if (!text->isEmpty() && (detailed || (text != &d->actorsText && text != &d->directorText)))
+                QVERIFY2(text->boundingRect().right() <= r.right(), qPrintable(text->text().left(40)));
+        }
+        if (!d->descriptionText.isEmpty()) {
+            const QTextLine last = d->descriptionText.lineAt(d->descriptionText.lineCount() - 1);
+            QVERIFY(d->descriptionText.y() + last.y() + last.height() <= r.bottom() + 1);
+        }
+        if (record.value(DescriptionRole).toString().size() > 5000)
+            QVERIFY(d->descriptionText.layoutText().endsWith(QChar(0x2026)));
+        if (yearCountry.size() > 100)
+            QVERIFY(d->yearCountryText.layoutText().endsWith(QChar(0x2026)));
+
+        // Scroll stops: the blocks, actors and director in both modes, then
+        // every description line.
+        QList<int> expected{d->statusText.y()};
+        if (ratingShown)
+            expected << tops.rating;
+        if (ratesShown)
+            expected << tops.rates;
+        expected << tops.genres << d->actorsText.y() << d->directorText.y();
+        if (!d->descriptionText.isEmpty()) {
+            for (int i = 0; i < d->descriptionText.lineCount(); ++i)
+                expected << int(tops.description + d->descriptionText.lineAt(i).y());
+        }
+        QCOMPARE(info->scrollPositions(), expected);
+    }
+
+    // Actors and director keep their stops after a switch to the compact
+    // mode, where they are not placed.
+    void actorsAndDirectorStopsKeptInCompactMode()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const int actors = d->actorsText.y();
+        const int director = d->directorText.y();
+        QVERIFY(actors > d->genresText.y());
+        QVERIFY(director > actors);
+
+        info->setMode(OrvZuMovieInfoWidget::CompactMode);
+        info->setContentIndex(model.index(0, 0));
+        const QList<int> stops = info->scrollPositions();
+        // Status, rating, rates, genres, then actors and director.
+        QCOMPARE(stops.mid(4, 2), QList<int>({actors, director}));
+        QVERIFY(d->nameLabel->isVisible());
+    }
+
+    void hiddenWidgetOnlyStores()
+    {
+        CountingModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::CompactMode);
+        Private *d = Private::get(info);
+
+        info->setContentIndex(model.index(0, 0));
+        info->onDataChanged(model.index(0, 0), model.index(0, 0));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(info, &languageChange);
+        QCOMPARE(model.reads, 0);
+        QCOMPARE(d->genresText.text(), QString());
+        QCOMPARE(info->contentIndex(), model.index(0, 0));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(model.reads > 0);
+        QCOMPARE(d->genresText.text(), QStringLiteral("Боевик, драма"));
+        QCOMPARE(d->nameLabel->text(), QStringLiteral("Брат 2"));
+    }
+
+    void prepareToRenderAppliesAtOnce()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        Private *d = Private::get(info);
+        info->setContentIndex(model.index(0, 0));
+        QCOMPARE(d->yearCountryText.text(), QString());
+
+        QEvent prepare(QEvent::Type(1006));
+        QCoreApplication::sendEvent(info, &prepare);
+        QVERIFY(!info->isVisible());
+        QCOMPARE(d->yearCountryText.text(), QStringLiteral("2000, Россия"));
+        QCOMPARE(d->actorsText.text(), QStringLiteral("Актёры: Сергей Бодров"));
+        QCOMPARE(d->actorsText.additionalFormats().size(), 1);
+        QVERIFY(!info->scrollPositions().isEmpty());
+    }
+
+    void dataChangedRereadsOnlyTheShownRow()
+    {
+        QStandardItemModel model;
+        for (int row = 0; row < 3; ++row)
+            model.appendRow(movieItem(with(fullMovie(), YearRole, 2000 + row)));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::CompactMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(1, 0));
+        Private *d = Private::get(info);
+        QCOMPARE(d->yearCountryText.text(), QStringLiteral("2001, Россия"));
+
+        model.setData(model.index(1, 0), 1999, YearRole);
+        info->onDataChanged(model.index(2, 0), model.index(2, 0));
+        QCOMPARE(d->yearCountryText.text(), QStringLiteral("2001, Россия"));
+        info->onDataChanged(model.index(0, 0), model.index(2, 0));
+        QCOMPARE(d->yearCountryText.text(), QStringLiteral("1999, Россия"));
+    }
+
+    void descriptionOfAnotherIndexIgnored()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(without(fullMovie(), {DescriptionRole})));
+        model.appendRow(movieItem(with(fullMovie(), DescriptionRole, QStringLiteral("Чужое описание"))));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const int blockStops = info->scrollPositions().size();
+
+        info->setMovieFieldData(model.index(1, 0), DescriptionRole);
+        QCOMPARE(d->descriptionText.text(), QString());
+        model.setData(model.index(0, 0), QStringLiteral("Своё описание, %1 раз"), DescriptionRole);
+        info->setMovieFieldData(model.index(0, 0), GenresRole);
+        QCOMPARE(d->descriptionText.text(), QString());
+        info->setMovieFieldData(model.index(0, 0), DescriptionRole);
+        QCOMPARE(d->descriptionText.text(), QStringLiteral("Своё описание, %1 раз"));
+        QCOMPARE(info->scrollPositions().size(), blockStops + 1);
+    }
+
+    // The description arrives after the record: the next paint reads it
+    // and gives it the height left.
+    void emptyDescriptionReadAtPaint()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(without(fullMovie(), {DescriptionRole})));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::CompactMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const int blockStops = info->scrollPositions().size();
+
+        const QString description = longDescription(3000);
+        model.setData(model.index(0, 0), description, DescriptionRole);
+        QCOMPARE(d->descriptionText.text(), QString());
+        info->grab();
+        QCOMPARE(d->descriptionText.text(), description);
+        QCOMPARE(d->descriptionText.maximumSize().height(), contents().bottom() + 1 - d->descriptionText.y());
+        QVERIFY(info->scrollPositions().size() > blockStops + 3);
+    }
+
+    void clearEmptiesTheMovie()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+
+        info->clear();
+        for (const char *name : {"OrvZuMovieInfoWidget_RatingLabel", "OrvZuMovieInfoWidget_ImdbRateLabel",
+                                 "OrvZuMovieInfoWidget_KinopoiskRateLabel"})
+            QCOMPARE(label(info, name)->text(), QStringLiteral("0.00"));
+        QVERIFY(d->ratingValueLabel->isHidden());
+        QVERIFY(d->ratingIconLabel->isHidden());
+        QVERIFY(d->ratesDisplay->isHidden());
+        for (const OrvStaticText *text : {&d->genresText, &d->yearCountryText, &d->actorsText, &d->directorText,
+                                          &d->descriptionText})
+            QCOMPARE(text->text(), QString());
+        QCOMPARE(d->durationText.text(), QStringLiteral("00:00"));
+        // These stay as they were.
+        QCOMPARE(d->statusText.text(), QStringLiteral("В прокате до 31 декабря"));
+        QCOMPARE(d->ageRatingText.text(), QStringLiteral("16+"));
+        QVERIFY(d->durationVisible);
+        // The old movie is not read back.
+        QVERIFY(!info->contentIndex().isValid());
+        info->grab();
+        QCOMPARE(d->descriptionText.text(), QString());
+        QCOMPARE(info->scrollPositions(),
+                 QList<int>({d->statusText.y(), d->genresText.y(), d->actorsText.y(), d->directorText.y()}));
+    }
+
+    // At its hinted height the whole description shows, in both modes.
+    void sizeHintHoldsTheWholeDescription_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("compact") << 0;
+        QTest::newRow("detailed") << 1;
+    }
+    void sizeHintHoldsTheWholeDescription()
+    {
+        QFETCH(int, mode);
+        QStandardItemModel model;
+        model.appendRow(movieItem(with(fullMovie(), DescriptionRole, longDescription(4000))));
+        QWidget window;
+        window.resize(WidgetSize.width(), 3000);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::Mode(mode));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        const QSize hint = info->sizeHint();
+        QCOMPARE(hint.width(), WidgetSize.width());
+        info->resize(hint);
+        Private *d = Private::get(info);
+        QCOMPARE(d->descriptionText.layoutText(), d->descriptionText.text());
+        const QTextLine last = d->descriptionText.lineAt(d->descriptionText.lineCount() - 1);
+        QVERIFY(d->descriptionText.y() + last.y() + last.height() <= hint.height() - Margins.bottom());
+    }
+
+    void badStyleValues()
+    {
+        QStandardItemModel model;
+        model.appendRow(movieItem(with(fullMovie(), DescriptionRole, longDescription(10 * 1024))));
+        QWidget window;
+        window.resize(WidgetSize);
+        // No icons: the duration line keeps the text's height.
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::CompactMode, false);
+        info->setLabelSpacing(-5);
+        info->setTimeSpacing(-5);
+        info->setGenreDurationSpacing(-5);
+        QCOMPARE(info->labelSpacing(), 0);
+        QCOMPARE(info->timeSpacing(), 0);
+        QCOMPARE(info->genreDurationSpacing(), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const int line = lineHeight(textFont());
+        const int row = d->yearCountryText.y() + line;
+        QCOMPARE(d->durationText.y(), row);
+        QVERIFY(qAbs(d->ageRatingText.y() - row) <= 1);
+        QVERIFY(d->descriptionText.y() >= row + line - 1);
+
+        // No room at all: nothing of the description is laid out or listed.
+        info->resize(0, 0);
+        QVERIFY(!d->descriptionFits);
+        QVERIFY(info->scrollPositions().size() <= 6);
+        info->resize(WidgetSize.width(), 120);
+        QVERIFY(info->grab().size() == QSize(WidgetSize.width(), 120));
+    }
+
+    void fontChangeReachesEveryText()
+    {
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        QFont big = textFont();
+        big.setPixelSize(31);
+        info->setFont(big);
+        Private *d = Private::get(info);
+        for (const OrvStaticText *text : std::as_const(d->labels))
+            QCOMPARE(text->font(), big);
+        QCOMPARE(d->labels.size(), 8);
+        QCOMPARE(info->nameLabelFont(), nameFont());
+    }
+};
+
+QTEST_MAIN(tst_OrvZuMovieInfoWidget)
+#include "tst_orvzumovieinfowidget.moc"

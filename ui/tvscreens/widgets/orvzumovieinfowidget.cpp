@@ -1,0 +1,678 @@
+#include "tvscreens/widgets/orvzumovieinfowidget.h"
+#include "tvscreens/widgets/orvzumovieinfowidget_p.h"
+
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvformattedtext.h"
+#include "toolkit/orvrenderlabel.h"
+#include "toolkit/orvstylemanager.h"
+#include "tvscreens/widgets/statictextmetrics.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QTime>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <cmath>
+
+namespace {
+
+// Roles of the VOD list models.
+enum MovieInfoRole {
+    MovieInfoNameRole = 0,
+    MovieInfoGenresRole = 34,
+    MovieInfoYearRole = 35,
+    MovieInfoCountryRole = 36,
+    MovieInfoRatingRole = 40,
+    MovieInfoDescriptionRole = 44,
+    MovieInfoAgeRatingRole = 50,
+    MovieInfoImdbRole = 69,
+    MovieInfoKinopoiskRole = 70,
+    MovieInfoDurationRole = 71,
+    MovieInfoActorsRole = 86,
+    MovieInfoDirectorRole = 87
+};
+
+// Sent by the fade effect to a widget tree about to be drawn off screen.
+const int MovieInfoPrepareToRenderEvent = 1006;
+
+// A rating the model gives as a finite number; anything else is no rating.
+double movieInfoRating(const QVariant &value, bool *valid)
+{
+    bool ok = false;
+    const double number = value.isValid() ? value.toDouble(&ok) : 0.0;
+    *valid = ok && std::isfinite(number) && std::isfinite(float(number));
+    return *valid ? number : 0.0;
+}
+
+QString movieInfoRatingText(double rating)
+{
+    return QString::number(std::isfinite(rating) ? rating : 0.0, 'f', 2);
+}
+
+void movieInfoSetFormatted(const QVariant &value, OrvStaticText *text)
+{
+    if (value.metaType() == QMetaType::fromType<OrvFormattedText>()) {
+        setFormattedText(value.value<OrvFormattedText>(), text);
+        return;
+    }
+    text->clearAdditionalFormats();
+    text->setText(value.toString());
+}
+
+QLabel *movieInfoLabel(QWidget *parent, const char *name, QPalette::ColorRole role)
+{
+    auto *label = new QLabel(parent);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    label->setForegroundRole(role);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+OrvZuMovieInfoWidgetPrivate::OrvZuMovieInfoWidgetPrivate(OrvZuMovieInfoWidget *owner) : widget(owner) { }
+
+bool OrvZuMovieInfoWidgetPrivate::isRatingShown() const
+{
+    return !ratingIconLabel->isHidden() && !ratingValueLabel->isHidden();
+}
+
+void OrvZuMovieInfoWidgetPrivate::updateYearAndCountry()
+{
+    QString text;
+    if (year > 0)
+        text = QString::number(year);
+    if (!country.isEmpty())
+        text = text.isEmpty() ? country : text + QStringLiteral(", ") + country;
+    yearCountryText.setText(text);
+}
+
+int OrvZuMovieInfoWidgetPrivate::genreLabelWidth(const QRect &contents) const
+{
+    if (mode == OrvZuMovieInfoWidget::CompactMode)
+        return contents.width();
+    // The clock, the duration, the age icon and its text share the line,
+    // each icon with its gap to its text.
+    const int rest = contents.width() - 2 * genreDurationSpacing - 2 * timeSpacing
+        - (timeIcon.pixmap.width() + labelWidth(durationText)) - (ageIcon.pixmap.width() + labelWidth(ageRatingText));
+    return qMin(labelWidth(genresText), rest);
+}
+
+int OrvZuMovieInfoWidgetPrivate::placeDurationLabel(const QRect &contents, int y)
+{
+    const QSize icon = timeIcon.pixmap.size();
+    durationText.setMaximumWidth(labelWidth(durationText));
+    const int textHeight = normalHeight(durationText);
+    if (mode == OrvZuMovieInfoWidget::CompactMode) {
+        // A line of its own, as tall as the icon or the text: an icon
+        // smaller than the text (or none) must not pull the text upwards.
+        const int row = qMax(icon.height(), textHeight);
+        timeIcon.position = QPoint(qMax(0, contents.left() - timeSpacing), y + (row - icon.height()) / 2);
+        y += row - 1 + labelSpacing;
+    } else {
+        QRect line = genresText.boundingRect();
+        if (line.height() <= 0)
+            line.setHeight(normalHeight(genresText));
+        timeIcon.position = QPoint(line.right() + genreDurationSpacing, line.top() + (line.height() - icon.height()) / 2);
+    }
+    const QRect iconRect = timeIcon.rect();
+    durationText.move(iconRect.right() + timeSpacing, iconRect.top() + (iconRect.height() - textHeight) / 2);
+    return y;
+}
+
+void OrvZuMovieInfoWidgetPrivate::placeAgeRating(const QRect &contents)
+{
+    int x = contents.left();
+    if (!durationText.isEmpty())
+        x = durationText.boundingRect().right() + genreDurationSpacing;
+    else if (mode == OrvZuMovieInfoWidget::DetailedMode)
+        x = genresText.boundingRect().right() + genreDurationSpacing;
+    const QRect clock = timeIcon.rect();
+    ageIcon.position = QPoint(x, clock.top() + (clock.height() - ageIcon.pixmap.height()) / 2);
+    const int textLeft = ageIcon.rect().right() + timeSpacing;
+    // Elided at the right edge rather than drawn past it.
+    ageRatingText.setMaximumWidth(qMax(0, contents.right() + 1 - textLeft));
+    const QRect box(textLeft, 0, qMax(0, contents.right() + 1 - textLeft), ageRatingText.actualMaximumHeight());
+    ageRatingText.move(alignedRect(box, ageIcon.rect(), Qt::AlignVCenter).topLeft());
+}
+
+void OrvZuMovieInfoWidgetPrivate::placeRate(QLabel *icon, QLabel *rate)
+{
+    icon->resize(icon->sizeHint());
+    rate->resize(rate->width(), icon->height());
+    rate->move(icon->geometry().right() + 1 - rate->width(), icon->y());
+}
+
+void OrvZuMovieInfoWidgetPrivate::placeActorsAndDirector(const QRect &contents, int *y)
+{
+    actorsText.move(contents.left(), *y);
+    // Whole lines only; a font without a line height counts one pixel.
+    const int line = qMax(1, QFontMetrics(actorsText.font()).lineSpacing());
+    const int room = contents.bottom() - actorsText.y() - 2 * line - labelSpacing;
+    actorsText.setMaximumHeight(qMax(line, room - room % line));
+    directorText.setMaximumHeight(2 * line);
+    if (!actorsText.isEmpty())
+        *y += normalHeight(actorsText) + labelSpacing;
+    directorText.move(contents.left(), *y);
+    if (!directorText.isEmpty())
+        *y += normalHeight(directorText) + labelSpacing;
+}
+
+void OrvZuMovieInfoWidgetPrivate::relayout()
+{
+    const QRect r = widget->contentsRect();
+    const int ls = labelSpacing;
+    for (OrvStaticText *text : std::as_const(labels))
+        text->setMaximumWidth(r.width());
+    int y = r.top();
+    if (mode == OrvZuMovieInfoWidget::CompactMode) {
+        nameLabel->setGeometry(r.left(), y, r.width(), QFontMetrics(nameLabel->font()).lineSpacing());
+        y = nameLabel->y() + nameLabel->height() + ls;
+    }
+    if (!statusText.isEmpty()) {
+        statusText.move(r.left(), y);
+        y += normalHeight(statusText) + ls;
+    }
+
+    ratingIconLabel->resize(ratingIconLabel->sizeHint());
+    ratingIconLabel->move(r.left(), y);
+    ratingValueLabel->resize(ratingValueLabel->width(), ratingIconLabel->height());
+    ratingValueLabel->move(ratingIconLabel->geometry().right() - ratingValueLabel->width(), y);
+    const bool ratingShown = isRatingShown();
+    if (ratingShown)
+        y += ratingIconLabel->height() + ls;
+
+    ratesDisplay->move(r.left(), y);
+    placeRate(imdbIconLabel, imdbRateLabel);
+    placeRate(kinopIconLabel, kinopRateLabel);
+    const bool ratesShown = !ratesDisplay->isHidden();
+    if (ratesShown)
+        y += ratesDisplay->height() + ls;
+    if (ratingShown || ratesShown)
+        y += ls;
+
+    genresText.setMaximumWidth(genreLabelWidth(r));
+    genresText.move(r.left(), y);
+    if (!genresText.isEmpty() || mode == OrvZuMovieInfoWidget::DetailedMode)
+        y += normalHeight(genresText);
+    yearCountryText.move(r.left(), y);
+    if (!yearCountryText.isEmpty())
+        y += normalHeight(yearCountryText) + ls;
+
+    y = placeDurationLabel(r, y);
+    placeAgeRating(r);
+    if (mode == OrvZuMovieInfoWidget::DetailedMode)
+        placeActorsAndDirector(r, &y);
+
+    descriptionText.move(r.left(), y);
+    const int room = r.bottom() + 1 - y;
+    descriptionFits = room >= 1;
+    // Below 1 a height means no limit: keep one so nothing long is laid out.
+    descriptionText.setMaximumHeight(descriptionFits ? room : 1);
+    fillScrollPositions();
+}
+
+void OrvZuMovieInfoWidgetPrivate::fillScrollPositions()
+{
+    scrollPositions.clear();
+    scrollPositions << statusText.y();
+    if (isRatingShown())
+        scrollPositions << ratingIconLabel->y();
+    if (!ratesDisplay->isHidden())
+        scrollPositions << ratesDisplay->y();
+    scrollPositions << genresText.y() << actorsText.y() << directorText.y();
+    // An empty description has no line to stop at.
+    if (!descriptionFits || descriptionText.isEmpty())
+        return;
+    const int lines = descriptionText.lineCount();
+    for (int i = 0; i < lines; ++i)
+        scrollPositions << int(descriptionText.y() + descriptionText.lineAt(i).y());
+}
+
+void OrvZuMovieInfoWidgetPrivate::setIndexToLabels(const QModelIndex &index)
+{
+    statusText.setText(index.data(statusDataRole).toString());
+    assignAgeRating(index.data(MovieInfoAgeRatingRole).toString());
+    genresText.setText(index.data(MovieInfoGenresRole).toString());
+    year = index.data(MovieInfoYearRole).toInt();
+    country = index.data(MovieInfoCountryRole).toString();
+    updateYearAndCountry();
+    const QTime duration = index.data(MovieInfoDurationRole).toTime();
+    durationVisible = duration.isValid();
+    durationText.setText(duration.toString(QStringLiteral("hh:mm")));
+    movieInfoSetFormatted(index.data(MovieInfoActorsRole), &actorsText);
+    movieInfoSetFormatted(index.data(MovieInfoDirectorRole), &directorText);
+    descriptionText.setText(index.data(MovieInfoDescriptionRole).toString());
+
+    bool imdbValid = false;
+    bool kinopValid = false;
+    imdbRateLabel->setText(movieInfoRatingText(float(movieInfoRating(index.data(MovieInfoImdbRole), &imdbValid))));
+    kinopRateLabel->setText(movieInfoRatingText(float(movieInfoRating(index.data(MovieInfoKinopoiskRole), &kinopValid))));
+    ratesDisplay->setVisible(imdbValid || kinopValid);
+    bool ratingValid = false;
+    ratingValueLabel->setText(movieInfoRatingText(movieInfoRating(index.data(MovieInfoRatingRole), &ratingValid)));
+    assignRatingVisible(ratingValid);
+
+    relayoutAndUpdate();
+    if (mode == OrvZuMovieInfoWidget::CompactMode)
+        nameLabel->setContentIndex(index);
+}
+
+void OrvZuMovieInfoWidgetPrivate::assignAgeRating(const QString &ageRating)
+{
+    ageRatingText.setText(ageRating);
+    ageIcon.visible = !ageRating.isEmpty();
+}
+
+void OrvZuMovieInfoWidgetPrivate::assignDurationMinutes(int minutes)
+{
+    // Hours are not wrapped at a day, as a time would be.
+    const int total = qMax(0, minutes);
+    durationText.setText(
+        QStringLiteral("%1:%2").arg(total / 60, 2, 10, QLatin1Char('0')).arg(total % 60, 2, 10, QLatin1Char('0')));
+}
+
+void OrvZuMovieInfoWidgetPrivate::assignRatingVisible(bool visible)
+{
+    ratingIconLabel->setVisible(visible);
+    ratingValueLabel->setVisible(visible);
+}
+
+void OrvZuMovieInfoWidgetPrivate::relayoutAndUpdate()
+{
+    relayout();
+    widget->update();
+}
+
+void OrvZuMovieInfoWidgetPrivate::applyStoredIndex()
+{
+    if (contentIndex.isValid())
+        setIndexToLabels(contentIndex);
+}
+
+void OrvZuMovieInfoWidgetPrivate::rereadDescription()
+{
+    if (!descriptionText.isEmpty() || !contentIndex.isValid())
+        return;
+    const QString description = contentIndex.data(MovieInfoDescriptionRole).toString();
+    if (description.isEmpty())
+        return;
+    descriptionText.setText(description);
+    relayout();
+}
+
+OrvZuMovieInfoWidget::OrvZuMovieInfoWidget(QWidget *parent) : QWidget(parent), d(new OrvZuMovieInfoWidgetPrivate(this))
+{
+    setForegroundRole(QPalette::WindowText);
+    d->nameLabel = new OrvRenderLabel(this);
+    d->nameLabel->setDataRole(MovieInfoNameRole);
+    d->nameLabel->setUppercase(true);
+    d->statusText.setMaximumLinesCount(3);
+    d->genresText.setMaximumLinesCount(1);
+    d->yearCountryText.setMaximumLinesCount(1);
+    d->ageRatingText.setMaximumLinesCount(1);
+    d->ageRatingText.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->durationText.setMaximumLinesCount(1);
+    d->labels = {&d->statusText, &d->genresText, &d->ageRatingText, &d->yearCountryText,
+                 &d->durationText, &d->actorsText, &d->directorText, &d->descriptionText};
+    for (OrvStaticText *text : std::as_const(d->labels))
+        text->setFont(font());
+
+    // The rating viewer; the style sizes the labels, these keep it usable without one.
+    d->ratingIconLabel = movieInfoLabel(this, nullptr, QPalette::WindowText);
+    d->ratingValueLabel = movieInfoLabel(this, "OrvZuMovieInfoWidget_RatingLabel", QPalette::Mid);
+    d->ratingValueLabel->setAlignment(Qt::AlignCenter);
+    d->ratingValueLabel->resize(56, 32);
+    d->ratesDisplay = new QWidget(this);
+    d->ratesDisplay->setObjectName(QStringLiteral("OrvZuMovieInfoWidget_RatesDisplay"));
+    d->ratesDisplay->resize(240, 32);
+    d->imdbIconLabel = movieInfoLabel(d->ratesDisplay, "OrvZuMovieInfoWidget_ImdbIconLabel", QPalette::Mid);
+    d->imdbRateLabel = movieInfoLabel(d->ratesDisplay, "OrvZuMovieInfoWidget_ImdbRateLabel", QPalette::Mid);
+    d->kinopIconLabel = movieInfoLabel(d->ratesDisplay, "OrvZuMovieInfoWidget_KinopoiskIconLabel", QPalette::Mid);
+    d->kinopRateLabel = movieInfoLabel(d->ratesDisplay, "OrvZuMovieInfoWidget_KinopoiskRateLabel", QPalette::Mid);
+    d->imdbRateLabel->setAlignment(Qt::AlignCenter);
+    d->kinopRateLabel->setAlignment(Qt::AlignCenter);
+    d->imdbRateLabel->resize(56, 32);
+    d->kinopRateLabel->resize(56, 32);
+    d->kinopIconLabel->move(120, 0);
+    // Nothing to rate before a movie is shown.
+    d->ratingIconLabel->hide();
+    d->ratingValueLabel->hide();
+    d->ratesDisplay->hide();
+    d->relayout();
+}
+
+OrvZuMovieInfoWidget::~OrvZuMovieInfoWidget() = default;
+
+void OrvZuMovieInfoWidget::setMovieStatus(const QString &status)
+{
+    d->statusText.setText(status);
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setAgeRating(const QString &ageRating)
+{
+    d->assignAgeRating(ageRating);
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setGenres(const QString &genres)
+{
+    d->genresText.setText(genres);
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setYear(int year)
+{
+    d->year = year;
+    d->updateYearAndCountry();
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setCountry(const QString &country)
+{
+    d->country = country;
+    d->updateYearAndCountry();
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setDuration(const QTime &duration)
+{
+    d->durationText.setText(duration.toString(QStringLiteral("hh:mm")));
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setDuration(int minutes)
+{
+    d->assignDurationMinutes(minutes);
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setDurationVisible(bool visible)
+{
+    d->durationVisible = visible;
+    update();
+}
+
+void OrvZuMovieInfoWidget::setMovieDescription(const QString &description)
+{
+    d->descriptionText.setText(description);
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setRating(double rating)
+{
+    d->ratingValueLabel->setText(movieInfoRatingText(rating));
+}
+
+void OrvZuMovieInfoWidget::setImdbRating(float rating)
+{
+    d->imdbRateLabel->setText(movieInfoRatingText(rating));
+}
+
+void OrvZuMovieInfoWidget::setKinopRating(float rating)
+{
+    d->kinopRateLabel->setText(movieInfoRatingText(rating));
+}
+
+void OrvZuMovieInfoWidget::setRatingVisible(bool visible)
+{
+    d->assignRatingVisible(visible);
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setTimeIcon(const QPixmap &icon)
+{
+    d->timeIcon.pixmap = icon;
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setAgeRatingIcon(const QPixmap &icon)
+{
+    d->ageIcon.pixmap = icon;
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setRatingIcon(const QPixmap &icon)
+{
+    d->ratingIconLabel->setPixmap(icon);
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::setImdbIcon(const QPixmap &icon)
+{
+    d->imdbIconLabel->setPixmap(icon);
+}
+
+void OrvZuMovieInfoWidget::setKinopIcon(const QPixmap &icon)
+{
+    d->kinopIconLabel->setPixmap(icon);
+}
+
+void OrvZuMovieInfoWidget::setStatusDataRole(int role)
+{
+    d->statusDataRole = role;
+}
+
+int OrvZuMovieInfoWidget::statusDataRole() const
+{
+    return d->statusDataRole;
+}
+
+void OrvZuMovieInfoWidget::setMode(Mode mode)
+{
+    d->mode = mode;
+    d->nameLabel->setVisible(mode == CompactMode);
+}
+
+OrvZuMovieInfoWidget::Mode OrvZuMovieInfoWidget::mode() const
+{
+    return d->mode;
+}
+
+void OrvZuMovieInfoWidget::setBuddy(QWidget *buddy)
+{
+    d->nameLabel->setBuddy(buddy);
+}
+
+QModelIndex OrvZuMovieInfoWidget::contentIndex() const
+{
+    return d->contentIndex;
+}
+
+QList<int> OrvZuMovieInfoWidget::scrollPositions() const
+{
+    return d->scrollPositions;
+}
+
+int OrvZuMovieInfoWidget::genreDurationSpacing() const
+{
+    return d->genreDurationSpacing;
+}
+
+void OrvZuMovieInfoWidget::setGenreDurationSpacing(int spacing)
+{
+    d->genreDurationSpacing = qMax(0, spacing);
+}
+
+int OrvZuMovieInfoWidget::timeSpacing() const
+{
+    return d->timeSpacing;
+}
+
+void OrvZuMovieInfoWidget::setTimeSpacing(int spacing)
+{
+    d->timeSpacing = qMax(0, spacing);
+}
+
+int OrvZuMovieInfoWidget::labelSpacing() const
+{
+    return d->labelSpacing;
+}
+
+void OrvZuMovieInfoWidget::setLabelSpacing(int spacing)
+{
+    d->labelSpacing = qMax(0, spacing);
+}
+
+QFont OrvZuMovieInfoWidget::nameLabelFont() const
+{
+    return d->nameLabel->font();
+}
+
+void OrvZuMovieInfoWidget::setNameLabelFont(const QFont &font)
+{
+    d->nameLabel->setFont(font);
+}
+
+QSize OrvZuMovieInfoWidget::sizeHint() const
+{
+    const int ls = d->labelSpacing;
+    const bool compact = d->mode == CompactMode;
+    int height = 0;
+    // The name and the duration line as the layout places them.
+    if (compact)
+        height += QFontMetrics(d->nameLabel->font()).lineSpacing() + ls;
+    if (!d->statusText.isEmpty())
+        height += maxHeight(d->statusText) + ls;
+    const bool ratingShown = d->isRatingShown();
+    const bool ratesShown = !d->ratesDisplay->isHidden();
+    if (ratingShown)
+        height += d->ratingIconLabel->height() + ls;
+    if (ratesShown)
+        height += d->ratesDisplay->height() + ls;
+    if (ratingShown || ratesShown)
+        height += ls;
+    height += (compact ? minimalHeight(d->genresText) : normalHeight(d->genresText)) + minimalHeight(d->yearCountryText) + ls;
+    if (compact) {
+        height += qMax(d->timeIcon.pixmap.height(), normalHeight(d->durationText)) + ls;
+    } else {
+        if (!d->actorsText.isEmpty())
+            height += maxHeight(d->actorsText) + ls;
+        if (!d->directorText.isEmpty())
+            height += maxHeight(d->directorText) + ls;
+    }
+    height += maxHeight(d->descriptionText);
+    const QMargins margins = contentsMargins();
+    return QSize(width(), height + margins.top() + margins.bottom());
+}
+
+void OrvZuMovieInfoWidget::setContentIndex(const QModelIndex &index)
+{
+    d->contentIndex = index;
+    if (isVisible())
+        d->setIndexToLabels(index);
+}
+
+void OrvZuMovieInfoWidget::setMovieFieldData(const QModelIndex &index, int role)
+{
+    if (role == MovieInfoDescriptionRole && index.isValid() && index == d->contentIndex)
+        setMovieDescription(index);
+}
+
+void OrvZuMovieInfoWidget::setMovieDescription(const QModelIndex &index)
+{
+    setMovieDescription(index.data(MovieInfoDescriptionRole).toString());
+}
+
+void OrvZuMovieInfoWidget::clear()
+{
+    d->contentIndex = QPersistentModelIndex();
+    d->ratingValueLabel->setText(movieInfoRatingText(0));
+    d->genresText.setText(QString());
+    d->year = -1;
+    d->country.clear();
+    d->updateYearAndCountry();
+    d->assignDurationMinutes(0);
+    d->actorsText.clear();
+    d->directorText.clear();
+    d->descriptionText.clear();
+    d->imdbRateLabel->setText(movieInfoRatingText(0));
+    d->kinopRateLabel->setText(movieInfoRatingText(0));
+    d->assignRatingVisible(false);
+    d->ratesDisplay->hide();
+    d->relayoutAndUpdate();
+}
+
+void OrvZuMovieInfoWidget::stopAnimation()
+{
+    d->nameLabel->stopAnimation();
+}
+
+void OrvZuMovieInfoWidget::onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!isVisible() || !d->contentIndex.isValid())
+        return;
+    const int row = d->contentIndex.row();
+    if (row >= topLeft.row() && row <= bottomRight.row())
+        d->setIndexToLabels(d->contentIndex);
+}
+
+void OrvZuMovieInfoWidget::customEvent(QEvent *event)
+{
+    if (int(event->type()) == OrvStyleManager::RelayoutEvent) {
+        d->relayout();
+        update();
+    } else if (int(event->type()) == MovieInfoPrepareToRenderEvent) {
+        d->applyStoredIndex();
+    }
+    QWidget::customEvent(event);
+}
+
+void OrvZuMovieInfoWidget::paintEvent(QPaintEvent *)
+{
+    d->rereadDescription();
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    d->genresText.draw(&painter);
+    d->ageRatingText.draw(&painter);
+    d->yearCountryText.draw(&painter);
+    if (d->mode == DetailedMode) {
+        d->actorsText.draw(&painter);
+        d->directorText.draw(&painter);
+    }
+    if (!d->statusText.isEmpty()) {
+        const QPen pen = painter.pen();
+        painter.setPen(palette().color(QPalette::Mid));
+        d->statusText.draw(&painter);
+        painter.setPen(pen);
+    }
+    if (d->descriptionFits)
+        d->descriptionText.draw(&painter);
+    d->ageIcon.paint(&painter);
+    if (d->durationVisible) {
+        d->timeIcon.paint(&painter);
+        d->durationText.draw(&painter);
+    }
+}
+
+void OrvZuMovieInfoWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    d->relayout();
+}
+
+void OrvZuMovieInfoWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    d->applyStoredIndex();
+}
+
+void OrvZuMovieInfoWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // A hidden widget reads its movie when shown.
+        if (isVisible())
+            d->applyStoredIndex();
+    } else if (event->type() == QEvent::FontChange) {
+        for (OrvStaticText *text : std::as_const(d->labels))
+            text->setFont(font());
+        d->relayout();
+        update();
+    }
+}
+
+#include "moc_orvzumovieinfowidget.cpp"

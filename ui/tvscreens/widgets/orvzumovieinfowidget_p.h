@@ -1,0 +1,76 @@
+#ifndef ORVZUMOVIEINFOWIDGET_P_H
+#define ORVZUMOVIEINFOWIDGET_P_H
+
+#include "tvscreens/widgets/orvzumovieinfowidget.h"
+
+#include "toolkit/orvpixmapdecorator.h"
+#include "toolkit/orvstatictext.h"
+
+#include <QtCore/QPersistentModelIndex>
+
+class OrvRenderLabel;
+class QLabel;
+
+// The movie info widget's state: the texts it paints itself, the child
+// labels, the spacings and the stored index.
+class OrvZuMovieInfoWidgetPrivate
+{
+public:
+    explicit OrvZuMovieInfoWidgetPrivate(OrvZuMovieInfoWidget *owner);
+    static OrvZuMovieInfoWidgetPrivate *get(OrvZuMovieInfoWidget *widget) { return widget->d.get(); }
+
+    void relayout();
+    void fillScrollPositions();
+    int genreLabelWidth(const QRect &contents) const;
+    // Places the clock icon and the duration; returns the running top.
+    int placeDurationLabel(const QRect &contents, int y);
+    void placeAgeRating(const QRect &contents);
+    void placeRate(QLabel *icon, QLabel *rate);
+    void placeActorsAndDirector(const QRect &contents, int *y);
+    void setIndexToLabels(const QModelIndex &index);
+    void applyStoredIndex();
+    void assignAgeRating(const QString &ageRating);
+    void assignDurationMinutes(int minutes);
+    void assignRatingVisible(bool visible);
+    void relayoutAndUpdate();
+    void updateYearAndCountry();
+    bool isRatingShown() const;
+    // A text that the model left empty is read again before painting.
+    void rereadDescription();
+
+    OrvZuMovieInfoWidget *widget;
+    QList<int> scrollPositions;
+    OrvZuMovieInfoWidget::Mode mode = OrvZuMovieInfoWidget::CompactMode;
+    OrvRenderLabel *nameLabel = nullptr;
+    OrvStaticText statusText;
+    OrvStaticText genresText;
+    OrvStaticText yearCountryText;
+    int year = -1;
+    QString country;
+    QLabel *ratingValueLabel = nullptr;
+    QLabel *ratingIconLabel = nullptr;
+    OrvStaticText ageRatingText;
+    OrvPixmapDecorator ageIcon;
+    bool durationVisible = true;
+    OrvPixmapDecorator timeIcon;
+    OrvStaticText durationText;
+    QWidget *ratesDisplay = nullptr;
+    QLabel *imdbIconLabel = nullptr;
+    QLabel *imdbRateLabel = nullptr;
+    QLabel *kinopIconLabel = nullptr;
+    QLabel *kinopRateLabel = nullptr;
+    OrvStaticText descriptionText;
+    OrvStaticText actorsText;
+    OrvStaticText directorText;
+    QList<OrvStaticText *> labels;
+    int genreDurationSpacing = 16;
+    int timeSpacing = 8;
+    int labelSpacing = 8;
+    int statusDataRole = 99;
+    QPersistentModelIndex contentIndex;
+    // False when no room is left under the other blocks: the description
+    // is then neither drawn nor listed in the scroll positions.
+    bool descriptionFits = false;
+};
+
+#endif // ORVZUMOVIEINFOWIDGET_P_H
