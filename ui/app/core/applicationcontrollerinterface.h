@@ -61,6 +61,9 @@ public:
     // Plays the channel with the id, switching to live TV when it can be
     // played. The base plays nothing and says so in the log.
     virtual void playChannelById(int channelId);
+    // Runs an action string as if the active module had sent it; true when
+    // it was handled. The base handles nothing and says so in the log.
+    virtual bool requestAction(const QString &action);
     // Opens the list of TV packages; the base only logs.
     virtual void openTvPackagesList();
     // Shows the offer document with the id; the callback gets true when the

@@ -24,6 +24,13 @@ void ApplicationControllerInterface::openService(const QVariant &serviceId)
     contentBaseLog("service card not opened");
 }
 
+bool ApplicationControllerInterface::requestAction(const QString &action)
+{
+    Q_UNUSED(action)
+    contentBaseLog("action not run");
+    return false;
+}
+
 void ApplicationControllerInterface::openPurchaseModule()
 {
     contentBaseLog("purchases not opened");
