@@ -43,17 +43,17 @@ enum SerialOutput {
 };
 
 enum SerialRole {
-    NameRole = 0,
-    IdRole = 32,
-    HasChildrenRole = 45,
-    RecordRole = 81,
-    BannerRole = 89,
-    SubHeaderRole = 96,
-    BannerLinkRole = 590
+    SerialNameRole = 0,
+    SerialIdRole = 32,
+    SerialHasChildrenRole = 45,
+    SerialRecordRole = 81,
+    SerialBannerRole = 89,
+    SerialSubHeaderRole = 96,
+    SerialBannerLinkRole = 590
 };
 
-const int SeasonsFilterType = 3;
-const int EpisodesFilterType = 4;
+const int SerialSeasonsFilterType = 3;
+const int SerialEpisodesFilterType = 4;
 
 bool isSerialBackKey(int key)
 {
@@ -67,7 +67,7 @@ QModelIndex serialRowWithId(const OrvVodListModel *model, const QString &id)
         return QModelIndex();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex candidate = model->index(row, 0);
-        if (candidate.data(IdRole).toString() == id)
+        if (candidate.data(SerialIdRole).toString() == id)
             return candidate;
     }
     return QModelIndex();
@@ -138,7 +138,7 @@ public:
     bool searchEnabled = false;
     int serialFilterType = 1;
     int savedSubHeaderMode = OrvZuHeaderWidget::CounterSubHeader;
-    int savedSubHeaderRole = SubHeaderRole;
+    int savedSubHeaderRole = SerialSubHeaderRole;
 };
 
 OrvSerialFrameControllerPrivate::OrvSerialFrameControllerPrivate(OrvSerialFrameController *owner)
@@ -164,7 +164,7 @@ void OrvSerialFrameControllerPrivate::createSerialModel()
 void OrvSerialFrameControllerPrivate::createEpisodeModel()
 {
     episodesModel = createModel();
-    episodesModel->setFilterType(EpisodesFilterType);
+    episodesModel->setFilterType(SerialEpisodesFilterType);
     episodesModel->setScreenshotPath(moviePromoImagePrefix());
 }
 
@@ -248,7 +248,7 @@ Sdp::Season OrvSerialFrameControllerPrivate::currentSeason() const
 {
     if (!seasonFrame)
         return Sdp::Season();
-    return Sdp::Season(seasonFrame->currentIndex().data(RecordRole).value<OrvDataStorageItem>());
+    return Sdp::Season(seasonFrame->currentIndex().data(SerialRecordRole).value<OrvDataStorageItem>());
 }
 
 void OrvSerialFrameControllerPrivate::saveHeader()
@@ -273,7 +273,7 @@ void OrvSerialFrameControllerPrivate::updateHeaderForState(int state)
         return;
     const int topLevel = seasonLevelAsTop ? SeasonsLevel : SerialsLevel;
     if (state == topLevel) {
-        header->setSubHeaderTextRole(SubHeaderRole);
+        header->setSubHeaderTextRole(SerialSubHeaderRole);
         header->setSubHeaderTextMode(OrvZuHeaderWidget::RoleSubHeader);
         if (OrvZuContentFrame *frame = effectiveSerialFrame())
             header->setCurrentIndex(frame->currentIndex());
@@ -285,7 +285,7 @@ void OrvSerialFrameControllerPrivate::updateHeaderForState(int state)
 
 void OrvSerialFrameControllerPrivate::appendCurrentItemToPath(OrvZuContentFrame *frame)
 {
-    path << (frame ? frame->currentIndex().data(NameRole).toString() : QString());
+    path << (frame ? frame->currentIndex().data(SerialNameRole).toString() : QString());
     updateContentPathInHeader();
 }
 
@@ -327,12 +327,12 @@ void OrvSerialFrameControllerPrivate::openSelectedSerial()
     OrvZuContentFrame *frame = effectiveSerialFrame();
     const QModelIndex serial = frame ? frame->currentIndex() : QModelIndex();
     // Read before the reload turns the rows into seasons.
-    const QString serialId = serial.data(IdRole).toString();
+    const QString serialId = serial.data(SerialIdRole).toString();
     if (header)
         header->setSubHeaderTextMode(OrvZuHeaderWidget::NoSubHeader);
     appendCurrentItemToPath(frame);
     serialsModel->setParentContentId(serialId);
-    serialsModel->setFilterType(SeasonsFilterType);
+    serialsModel->setFilterType(SerialSeasonsFilterType);
     serialsModel->updateData();
     activateFrame(seasonFrame);
 }
@@ -341,7 +341,7 @@ void OrvSerialFrameControllerPrivate::openSelectedSeason()
 {
     const QModelIndex season = seasonFrame ? seasonFrame->currentIndex() : QModelIndex();
     appendCurrentItemToPath(seasonFrame);
-    episodesModel->setParentContentId(season.data(IdRole).toString());
+    episodesModel->setParentContentId(season.data(SerialIdRole).toString());
     activateFrame(episodeFrame);
     if (episodeFrame)
         episodeFrame->setCurrentIndexToFirst();
@@ -617,8 +617,8 @@ bool OrvSerialFrameController::onKeyPress(int key)
         return false;
     OrvZuContentFrame *frame = d->effectiveSerialFrame();
     const QModelIndex current = frame ? frame->currentIndex() : QModelIndex();
-    if (current.data(BannerRole).toBool()) {
-        const QString link = current.data(BannerLinkRole).toString();
+    if (current.data(SerialBannerRole).toBool()) {
+        const QString link = current.data(SerialBannerLinkRole).toString();
         if (!isBannerContentLink(link)) {
             OrvLogMessage(OrvLog::Warning) << "serials: banner link refused, not a content link";
             return true;
@@ -629,7 +629,7 @@ bool OrvSerialFrameController::onKeyPress(int key)
             shell->requestAction(link);
         return true;
     }
-    if (current.data(HasChildrenRole).toBool())
+    if (current.data(SerialHasChildrenRole).toBool())
         return d->machine.processKey(OpenSerialInput);
     return false;
 }

@@ -32,6 +32,7 @@
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/renders.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/orvzuuidialogs.h"
@@ -89,9 +90,8 @@ QString serviceCardInstructions(const QList<QPair<QString, QString>> &items)
 class OrvZuServiceCardControllerPrivate
 {
 public:
-    OrvZuServiceCardControllerPrivate(OrvZuServiceCardController *owner, OrvTextBrowserWindow *cardWindow,
-                                      QAbstractItemModel *serviceModel)
-        : controller(owner), window(cardWindow), model(serviceModel), channelModel(new OrvChannelListModel(owner))
+    OrvZuServiceCardControllerPrivate(OrvZuServiceCardController *owner, OrvTextBrowserWindow *cardWindow)
+        : controller(owner), window(cardWindow), channelModel(new OrvChannelListModel(owner))
     {
         channelModel->setChannelListMode(ChannelsForTestMode);
     }
@@ -140,7 +140,6 @@ public:
 
     OrvZuServiceCardController *controller;
     QPointer<OrvTextBrowserWindow> window;
-    QPointer<QAbstractItemModel> model;
     OrvChannelListModel *channelModel;
     QPointer<ZuSelectorWidget> channelSelector;
     QString cardModule;
@@ -392,7 +391,7 @@ void OrvZuServiceCardControllerPrivate::startChannelTest(const QModelIndex &chan
 }
 
 OrvZuServiceCardController::OrvZuServiceCardController(OrvTextBrowserWindow *window, QAbstractItemModel *model)
-    : QObject(window), d(new OrvZuServiceCardControllerPrivate(this, window, model))
+    : QObject(window), d(new OrvZuServiceCardControllerPrivate(this, window))
 {
     d->createChannelSelector();
     if (window)

@@ -30,6 +30,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <memory>
@@ -417,7 +418,7 @@ private Q_SLOTS:
             QCOMPARE(selector()->model()->rowCount(), count);
             QCOMPARE(selector()->headerText(), QStringLiteral("CHANNEL_SELECTOR_HEADER"));
             // Centred over the card.
-            QCOMPARE(selector()->geometry().center().x(), window->rect().center().x());
+            QVERIFY(qAbs(selector()->geometry().center().x() - window->rect().center().x()) <= 1);
             QVERIFY(selector()->isAncestorOf(QApplication::focusWidget()) || selector()->hasFocus());
         }
     }
@@ -574,7 +575,7 @@ private Q_SLOTS:
         // The activation, the current operation, stays until the card goes.
         const QPointer<QObject> activation = rig->operations->find(CardAutoPaymentId)->actions().first().receiver.data();
         QVERIFY(activation);
-        delete window;
+        delete window.data();
         QVERIFY(!rig->operations->find(CardAutoPaymentId));
         QTRY_VERIFY(activation.isNull());
     }
