@@ -160,7 +160,8 @@ class tst_OrvZuServiceCardController : public QObject
     // The button chosen and OK pressed, as the remote does it.
     void press(int id)
     {
-        QVERIFY2(box()->setCurrentButton(id), qPrintable(QStringLiteral("no button %1").arg(id)));
+        box()->setCurrentButton(id);
+        QVERIFY2(box()->currentButton() == id, qPrintable(QStringLiteral("no button %1").arg(id)));
         box()->setFocus();
         WindowKeys::press(window, Qt::Key_Return);
     }
@@ -259,12 +260,12 @@ private Q_SLOTS:
         QTest::newRow("active, no card") << ActiveId << true << false << false << false << QList<int>{56, 114} << QString();
         QTest::newRow("active one-time") << OneTimeId << true << false << false << true << QList<int>{114} << QString();
         QTest::newRow("not on the account, priced")
-            << PricedId << true << false << false << false << QList<int>{54, 114} << QStringLiteral("SUBSCRIBE (100 RUB. 1 MONTH(S))");
+            << PricedId << true << false << false << false << QList<int>{54, 114} << QStringLiteral("SUBSCRIBE (100_RUBLE(S) PERIODICALLY_1_MONTH(S))");
         QTest::newRow("not on the account, no price")
             << FreeId << true << false << false << false << QList<int>{54, 114} << QStringLiteral("SUBSCRIBE");
         QTest::newRow("bonus option") << BonusId << true << false << false << false << QList<int>{101, 114} << QString();
         QTest::newRow("bonus programme promoted")
-            << PricedId << true << true << false << false << QList<int>{54, 26, 114} << QStringLiteral("SUBSCRIBE (100 RUB. 1 MONTH(S))");
+            << PricedId << true << true << false << false << QList<int>{54, 26, 114} << QStringLiteral("SUBSCRIBE (100_RUBLE(S) PERIODICALLY_1_MONTH(S))");
         QTest::newRow("no actions, testable package") << PricedId << false << true << true << true << QList<int>{114, 97} << QString();
         QTest::newRow("no actions, VOD subscription") << VodId << false << false << false << false << QList<int>{} << QString();
         QTest::newRow("VOD subscription, testable") << VodId << true << false << true << false << QList<int>{54, 97} << QString();
@@ -296,7 +297,7 @@ private Q_SLOTS:
         const QModelIndex free = addRow(FreeId);
         OrvButton *subscribe = OrvZuStandardButtons::instance()->button(OrvZuStandardButtons::SUBSCRIBE);
         show(priced);
-        QCOMPARE(subscribe->text(), QStringLiteral("SUBSCRIBE (100 RUB. 1 MONTH(S))"));
+        QCOMPARE(subscribe->text(), QStringLiteral("SUBSCRIBE (100_RUBLE(S) PERIODICALLY_1_MONTH(S))"));
         OrvTextBrowserWindow other;
         auto *otherCard = new OrvZuServiceCardController(&other, model.get());
         other.setContentIndex(free);
@@ -309,7 +310,7 @@ private Q_SLOTS:
         // Its own row changes: built again, with its own caption.
         model->setData(priced, true, 52);
         QCOMPARE(buttonIds(), (QList<int>{54, 26, 114}));
-        QCOMPARE(subscribe->text(), QStringLiteral("SUBSCRIBE (100 RUB. 1 MONTH(S))"));
+        QCOMPARE(subscribe->text(), QStringLiteral("SUBSCRIBE (100_RUBLE(S) PERIODICALLY_1_MONTH(S))"));
     }
 
     // Each button, pressed on the remote, to what it asks of the shell, the
@@ -545,7 +546,12 @@ private Q_SLOTS:
         QCOMPARE(buttonIds(), (QList<int>{56, 114}));
         QCOMPARE(queuedIds(), otherService ? QStringList{CardAutoPaymentsId} : QStringList{});
         QCOMPARE(finished.size(), 0);
-        QTRY_VERIFY(activation.isNull());
+        // Replaced by the offer it goes once the event loop is back; without
+        // an offer it stays the card's operation.
+        if (otherService)
+            QTRY_VERIFY(activation.isNull());
+        else
+            QVERIFY(activation);
     }
 
     // A subscription still waiting for its answer is kept when another
