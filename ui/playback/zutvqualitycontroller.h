@@ -39,7 +39,7 @@ public:
                           int decodingErrorThreshold) override;
     // A test channel is tested whether subscribed or not; a regular one
     // only when it may be watched. Ignored while a test runs.
-    void startTesting(int channelId);
+    void startTesting(int channelId) override;
     bool abortTestingIfInProgress();
     // quality: 0 low, 1 high; control: 0 manual, 1 automatic. True when
     // the channel plays afterwards.

@@ -17,6 +17,9 @@ public:
     virtual void setTestingDuration(int msecs) = 0;
     virtual void configureMonitor(int firstDelayMsecs, int periodMsecs, int dataErrorThreshold,
                                   int decodingErrorThreshold) = 0;
+    // Runs the line test on the channel with the id (a service card's
+    // package channel).
+    virtual void startTesting(int channelId) = 0;
 
     // Not owned; null until a TV quality controller exists.
     static TvQualityAccess *instance();

@@ -1533,6 +1533,47 @@ In order to enable to the auto payment for services, click "Enable auto payment"
     </message>
 </context>
 <context>
+    <name>OrvZuServiceCardController</name>
+    <message>
+        <source>CHANNEL_SELECTOR_HEADER</source>
+        <translation>Choose a channel to test</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION</source>
+        <translation>Subscription</translation>
+    </message>
+    <message>
+        <source>NOT_ENOUGH_BONUSES_TO_SUBSCRIBE_%1</source>
+        <translation>You do not have enough bonus points to subscribe to %1. Subscribe for money?</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_FOR_MONEY</source>
+        <translation>Subscribe for money</translation>
+    </message>
+    <message>
+        <source>TRY_LATER</source>
+        <translation>Try later</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>SUBSCRIBE</source>
+        <translation>Subscribe</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSerialFrameController</name>
+    <message>
+        <source>SEASONS</source>
+        <translation>Seasons</translation>
+    </message>
+    <message>
+        <source>EPISODES</source>
+        <translation>Episodes</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>

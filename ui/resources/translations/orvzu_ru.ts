@@ -1548,6 +1548,47 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>OrvZuServiceCardController</name>
+    <message>
+        <source>CHANNEL_SELECTOR_HEADER</source>
+        <translation>Выберите канал для проверки</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION</source>
+        <translation>Подписка на услугу</translation>
+    </message>
+    <message>
+        <source>NOT_ENOUGH_BONUSES_TO_SUBSCRIBE_%1</source>
+        <translation>Бонусов недостаточно для подписки на услугу «%1». Подписаться за деньги?</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE_FOR_MONEY</source>
+        <translation>Подписаться за деньги</translation>
+    </message>
+    <message>
+        <source>TRY_LATER</source>
+        <translation>Попробовать позже</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>SUBSCRIBE</source>
+        <translation>Подписаться</translation>
+    </message>
+</context>
+<context>
+    <name>OrvSerialFrameController</name>
+    <message>
+        <source>SEASONS</source>
+        <translation>Сезоны</translation>
+    </message>
+    <message>
+        <source>EPISODES</source>
+        <translation>Эпизоды</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>
