@@ -205,7 +205,7 @@ public:
 
     // Runs an action string as sent by the active module; an empty string
     // is refused (false).
-    bool requestAction(const QString &action);
+    bool requestAction(const QString &action) override;
 
     // The login dialog of the start chain; null until the constructor made
     // it.

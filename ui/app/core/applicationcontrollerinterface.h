@@ -68,6 +68,9 @@ public:
     virtual bool openOfferBrowser(const QString &offerId, const OrvCallback &callback);
     // Leaves the current run of the program; the base only logs.
     virtual void restartApplication();
+    // Runs an action string as if the active module had sent it; false when
+    // nothing handled it. The base handles nothing and says so in the log.
+    virtual bool requestAction(const QString &action);
 
     // Playback the player facade and the preview controllers ask for;
     // notices invoke them by name, so the controller declares them as

@@ -65,6 +65,12 @@ void ApplicationControllerInterface::switchToVideoPlaybackModule()
     contentBaseLog("video screen not opened");
 }
 
+bool ApplicationControllerInterface::requestAction(const QString &)
+{
+    contentBaseLog("action not run");
+    return false;
+}
+
 void ApplicationControllerInterface::openProgramCard(const OrvDataStorageItem &, const QString &)
 {
     contentBaseLog("programme card not opened");
