@@ -210,6 +210,9 @@ private Q_SLOTS:
     void init()
     {
         freezeAt(QTime(10, 0));
+        // The clock goes back between cases, which it never does on a box:
+        // forget the programme the guide found on air last.
+        guide()->removeProgramsFinishedBefore(QDateTime::fromSecsSinceEpoch(0));
         QVERIFY(play(BarkerChannel));
         panel = std::make_unique<OrvRenderButtonWidget>();
         panel->resize(600, 160);

@@ -92,7 +92,6 @@ class tst_OrvZuManualFrameController : public QObject
     }
     bool loadSections()
     {
-        QSignalSpy changed(controller.get(), &OrvZuManualFrameController::manualChanged);
         controller->update();
         return QTest::qWaitFor([this] { return sections()->rowCount() == 3; }, 10000);
     }
@@ -118,8 +117,10 @@ private Q_SLOTS:
         QCOMPARE(platform->client->account().helpId, QStringLiteral("h1"));
         platform->sim.setHandler(QStringLiteral("Help/list_title"), [](const SdpSimulator::Request &request) {
             SdpSimulator::Response response;
-            if (request.item(QStringLiteral("helpId")) != QLatin1String("h1"))
-                return response.body = SdpSimulator::rowsAnswer(QByteArray()), response;
+            if (request.item(QStringLiteral("helpId")) != QLatin1String("h1")) {
+                response.body = SdpSimulator::rowsAnswer(QByteArray());
+                return response;
+            }
             response.body = SdpSimulator::rowsAnswer(
                 QStringLiteral("<item><id>3</id><name>Видео по запросу</name><sortOrder>30</sortOrder></item>"
                                "<item><id>1</id><name>Getting started</name><sortOrder>10</sortOrder></item>"
