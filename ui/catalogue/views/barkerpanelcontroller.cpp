@@ -35,12 +35,12 @@ namespace {
 const int BarkerLinkSource = 7;
 
 // Roles of the content row, as the barker panel layout reads them.
-const int ChannelNumberRole = 0;
-const int ChannelLogoRole = 1;
-const int ChannelNameRole = 32;
+const int BarkerChannelNumberRole = 0;
+const int BarkerChannelLogoRole = 1;
+const int BarkerChannelNameRole = 32;
 
 // The analytics event of each button; none for the episode buttons.
-Zu::Analytics::BarkerEvent eventForButton(int id)
+Zu::Analytics::BarkerEvent barkerEventForButton(int id)
 {
     switch (id) {
     case BarkerPanelController::WatchMovieButton: return Zu::Analytics::MovieButtonClick;
@@ -146,9 +146,9 @@ bool BarkerPanelControllerPrivate::showLinkedChannel(int id)
         return false;
     }
     OrvStandardItem item;
-    item.insert(ChannelNumberRole, channel.numberText());
-    item.insert(ChannelLogoRole, channel.logoPath());
-    item.insert(ChannelNameRole, channel.name());
+    item.insert(BarkerChannelNumberRole, channel.numberText());
+    item.insert(BarkerChannelLogoRole, channel.logoPath());
+    item.insert(BarkerChannelNameRole, channel.name());
     setItemToPanel(item);
     addButton(BarkerPanelController::SwitchToChannelButton, QStringLiteral("playChannel?id=%1").arg(channel.id()));
     return true;
@@ -309,7 +309,7 @@ void BarkerPanelController::onButtonPressed(int id)
     Zu::ApplicationControllerInterface *controller = d->context ? d->context->appController() : nullptr;
     const bool handled = controller && controller->requestAction(action);
     if (handled && programId != -1)
-        Zu::Analytics::Logger::logBarkerEvent(programId, eventForButton(id));
+        Zu::Analytics::Logger::logBarkerEvent(programId, barkerEventForButton(id));
 }
 
 #include "moc_barkerpanelcontroller.cpp"

@@ -14,7 +14,7 @@ namespace Zu {
 
 namespace {
 
-bool isDolby(const OrvTrackInfo &track)
+bool isDolbyTrack(const OrvTrackInfo &track)
 {
     return track.codec == OrvTrackInfo::Codec_Audio_AC3 || track.codec == OrvTrackInfo::Codec_Audio_EAC3;
 }
@@ -74,7 +74,7 @@ QWidget *DolbyLabelController::label() const
 
 void DolbyLabelController::onTracksUpdated()
 {
-    if (d->player && isDolby(d->player->currentAudioTrack()))
+    if (d->player && isDolbyTrack(d->player->currentAudioTrack()))
         showDolbyLabel();
 }
 

@@ -17,25 +17,25 @@ namespace Zu {
 namespace {
 
 // Roles of the VOD list model.
-const int RowIdRole = 32;
+const int GroupRowIdRole = 32;
 const int GroupSizeRole = 93;
 // The filter type that lists the movies of the catalogue's opened folder.
-const int OpenedFolderFilter = 9;
+const int GroupFolderFilter = 9;
 
-const int OkKey = 0x01000004;
-const int LeftKey = 0x01000012;
-const int HomeKey = 0x01000010;
-const int BackKey = 0x0101000C;
+const int GroupOkKey = 0x01000004;
+const int GroupLeftKey = 0x01000012;
+const int GroupHomeKey = 0x01000010;
+const int GroupBackKey = 0x0101000C;
 
 // The first row whose id is the folder id; ids come as numbers or text.
-QModelIndex groupRow(const QAbstractItemModel *model, int folderId)
+QModelIndex movieGroupRow(const QAbstractItemModel *model, int folderId)
 {
     if (!model)
         return QModelIndex();
     for (int row = 0, rows = model->rowCount(); row < rows; ++row) {
         const QModelIndex index = model->index(row, 0);
         bool ok = false;
-        const int id = index.data(RowIdRole).toInt(&ok);
+        const int id = index.data(GroupRowIdRole).toInt(&ok);
         if (ok && id == folderId)
             return index;
     }
@@ -69,12 +69,12 @@ int MovieGroupFrameControllerPrivate::inputForController(int state, int key) con
 {
     using C = MovieGroupFrameController;
     if (state == C::ListState) {
-        if (key == OkKey && frame && frame->currentIndex().data(GroupSizeRole).toInt() > 0)
+        if (key == GroupOkKey && frame && frame->currentIndex().data(GroupSizeRole).toInt() > 0)
             return C::OpenGroupInput;
         return key;
     }
     if (state == C::InGroupState) {
-        if (key == LeftKey || key == HomeKey || key == BackKey)
+        if (key == GroupLeftKey || key == GroupHomeKey || key == GroupBackKey)
             return C::LeaveGroupInput;
         if (key == C::ModelEmptiedInput && catalog && catalog->inOpenedFolder())
             return C::GroupEmptiedInput;
@@ -101,7 +101,7 @@ void MovieGroupFrameControllerPrivate::openGroup()
         catalog->openFolder(group);
     if (OrvVodListModel *vod = vodModel()) {
         savedFilterType = vod->filterType();
-        vod->setFilterType(OpenedFolderFilter);
+        vod->setFilterType(GroupFolderFilter);
     }
 }
 
@@ -121,7 +121,7 @@ void MovieGroupFrameControllerPrivate::leaveGroup()
     if (!frame)
         return;
     frame->setAutoCorrectionCurrentEnabled(true);
-    const QModelIndex row = groupRow(model, folderId);
+    const QModelIndex row = movieGroupRow(model, folderId);
     if (row.isValid())
         frame->setCurrentAndSelectedIndex(row);
     else
@@ -184,7 +184,7 @@ void MovieGroupFrameController::openMovieGroupIfNeed(const OrvDataStorageItem &m
         return;
     reset();
     // Without the group's row the current row would open instead.
-    const QModelIndex row = groupRow(d->model, folderId);
+    const QModelIndex row = movieGroupRow(d->model, folderId);
     if (!row.isValid())
         return;
     d->frame->setCurrentIndex(row);

@@ -22,9 +22,9 @@
 #include <QtNetwork/QNetworkReply>
 
 namespace {
-const char kSectionParts[] = "simplecache:HelpTitle/list_content?helpTitleId=%1&locationId=%2";
-const int kSectionIdRole = 32;
-const int kScrollStep = 25;
+const char kManualSectionParts[] = "simplecache:HelpTitle/list_content?helpTitleId=%1&locationId=%2";
+const int kManualSectionIdRole = 32;
+const int kManualScrollStep = 25;
 } // namespace
 
 class OrvZuManualFrameControllerPrivate
@@ -51,8 +51,8 @@ void OrvZuManualFrameControllerPrivate::loadSection(const QModelIndex &section)
     OrvSDP *client = OrvSDP::instance();
     if (!client || !section.isValid())
         return;
-    const QString request = OrvSDPAPI::fillRequest(QString::fromLatin1(kSectionParts),
-                                                   {section.data(kSectionIdRole).toString(), client->account().locationId});
+    const QString request = OrvSDPAPI::fillRequest(QString::fromLatin1(kManualSectionParts),
+                                                   {section.data(kManualSectionIdRole).toString(), client->account().locationId});
     if (QNetworkReply *reply = client->get(client->getUrl(request)))
         loader.loadFromReply(reply);
 }
@@ -119,7 +119,7 @@ void OrvZuManualFrameController::initView(QWidget *parent)
         return;
     d->view = new OrvZuManualFrame(parent);
     d->view->setItemRender(Renders::createRender(d->view, initManualRender, QStringLiteral("ManualRender")));
-    d->view->setScrollBarStep(kScrollStep);
+    d->view->setScrollBarStep(kManualScrollStep);
     d->view->setModel(&d->sections);
     connect(d->view.data(), &OrvZuManualFrame::buttonPressed, this, &OrvZuManualFrameController::onButtonPressed);
     connect(d->view.data(), &OrvZuContentFrame::selectionChanged, this, &OrvZuManualFrameController::onCurrentSectionChanged);

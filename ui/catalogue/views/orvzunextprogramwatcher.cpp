@@ -14,15 +14,15 @@
 namespace {
 
 // The longest interval a QTimer takes, in milliseconds (about 24.8 days).
-constexpr qint64 kLongestTimerMs = std::numeric_limits<int>::max();
+constexpr qint64 kWatcherLongestTimerMs = std::numeric_limits<int>::max();
 
-qint64 nowSeconds()
+qint64 watcherNowSeconds()
 {
     return orv_currentDateTime().toSecsSinceEpoch();
 }
 
 // The fast-time multiplier shortens the seconds to wait; it works on int.
-qint64 shortened(qint64 seconds)
+qint64 watcherShortened(qint64 seconds)
 {
     const qint64 clamped = qMin<qint64>(seconds, std::numeric_limits<int>::max());
     return orv_applyFastTimeMultiplyer(int(clamped));
@@ -62,7 +62,7 @@ bool OrvZuNextProgramWatcher::isActive() const
 
 bool OrvZuNextProgramWatcher::arm(qint64 startSeconds)
 {
-    const qint64 now = nowSeconds();
+    const qint64 now = watcherNowSeconds();
     const qint64 seconds = startSeconds - now;
     if (seconds < 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Common)
@@ -72,9 +72,9 @@ bool OrvZuNextProgramWatcher::arm(qint64 startSeconds)
         return false;
     }
     m_start = startSeconds;
-    const qint64 interval = shortened(seconds) * 1000;
-    m_clipped = interval > kLongestTimerMs;
-    m_timer->start(int(qMin(interval, kLongestTimerMs)));
+    const qint64 interval = watcherShortened(seconds) * 1000;
+    m_clipped = interval > kWatcherLongestTimerMs;
+    m_timer->start(int(qMin(interval, kWatcherLongestTimerMs)));
     return true;
 }
 
@@ -82,7 +82,7 @@ void OrvZuNextProgramWatcher::onTimeout()
 {
     // A start beyond the timer's range is looked at again when the longest
     // interval ran out; one that has passed meanwhile fires.
-    if (m_clipped && nowSeconds() < m_start) {
+    if (m_clipped && watcherNowSeconds() < m_start) {
         arm(m_start);
         return;
     }
