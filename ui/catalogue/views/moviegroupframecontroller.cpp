@@ -6,6 +6,7 @@
 #include "models/orvvodlistmodel.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/sdpmoviefolders.h"
+#include "toolkit/orvlistview.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
@@ -141,14 +142,20 @@ MovieGroupFrameController::MovieGroupFrameController(QObject *parent)
 
 MovieGroupFrameController::~MovieGroupFrameController()
 {
-    if (d->frame)
+    if (d->frame) {
         d->frame->removeEventFilter(this);
+        if (d->frame->listView())
+            d->frame->listView()->removeEventFilter(this);
+    }
 }
 
 void MovieGroupFrameController::setFrame(OrvZuContentFrame *frame)
 {
-    if (d->frame)
+    if (d->frame) {
         d->frame->removeEventFilter(this);
+        if (d->frame->listView())
+            d->frame->listView()->removeEventFilter(this);
+    }
     if (d->model)
         disconnect(d->model, nullptr, this, nullptr);
     d->frame = frame;
@@ -157,8 +164,13 @@ void MovieGroupFrameController::setFrame(OrvZuContentFrame *frame)
         connect(d->model, &QAbstractItemModel::modelReset, this, &MovieGroupFrameController::onModelReloaded);
         connect(d->model, &QAbstractItemModel::layoutChanged, this, &MovieGroupFrameController::onModelReloaded);
     }
-    if (frame)
+    // The list has the focus and moves on Left itself: its keys are seen
+    // first. A key no state takes reaches the frame unchanged.
+    if (frame) {
         frame->installEventFilter(this);
+        if (frame->listView())
+            frame->listView()->installEventFilter(this);
+    }
 }
 
 void MovieGroupFrameController::setHeaderWidget(OrvZuHeaderWidget *header)
@@ -193,7 +205,8 @@ void MovieGroupFrameController::openMovieGroupIfNeed(const OrvDataStorageItem &m
 
 bool MovieGroupFrameController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->frame && event->type() == QEvent::KeyPress)
+    const bool frameOrList = d->frame && (watched == d->frame || watched == d->frame->listView());
+    if (frameOrList && event->type() == QEvent::KeyPress)
         return d->feed(static_cast<QKeyEvent *>(event)->key());
     return QObject::eventFilter(watched, event);
 }

@@ -167,13 +167,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("list: OK on a group opens it") << false << 1 << OkKey << true << true << QStringList{"open 1"};
         QTest::newRow("list: OK on a movie goes on") << false << 0 << OkKey << false << false << QStringList{};
-        QTest::newRow("list: Left goes on") << false << 1 << LeftKey << false << false << QStringList{};
+        // The list moves on Left and Right itself.
+        QTest::newRow("list: Left goes to the list") << false << 1 << LeftKey << true << false << QStringList{};
         QTest::newRow("list: Back goes on") << false << 1 << BackKey << false << false << QStringList{};
         QTest::newRow("group: Left leaves") << true << 0 << LeftKey << true << false << QStringList{"close 1"};
         QTest::newRow("group: Home leaves") << true << 0 << HomeKey << true << false << QStringList{"close 1"};
         QTest::newRow("group: Back leaves") << true << 0 << BackKey << true << false << QStringList{"close 1"};
         QTest::newRow("group: OK goes on") << true << 0 << OkKey << false << true << QStringList{};
-        QTest::newRow("group: Right goes on") << true << 0 << RightKey << false << true << QStringList{};
+        QTest::newRow("group: Right goes to the list") << true << 0 << RightKey << true << true << QStringList{};
     }
     void keyMachine()
     {

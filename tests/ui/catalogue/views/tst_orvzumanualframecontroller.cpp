@@ -67,6 +67,12 @@ QByteArray endPart()
     return text(99, QString::fromUtf8(End));
 }
 
+// The parts of sections a case does not set.
+QByteArray otherSection()
+{
+    return text(1, QStringLiteral("Раздел"));
+}
+
 } // namespace
 
 class tst_OrvZuManualFrameController : public QObject
@@ -90,19 +96,19 @@ class tst_OrvZuManualFrameController : public QObject
                          + (frame()->partContent(i) == Separator ? QStringLiteral("|") : frame()->partContent(i));
         return parts;
     }
+    // The list opens on its first section: waits for that page too.
     bool loadSections()
     {
         controller->update();
-        return QTest::qWaitFor([this] { return sections()->rowCount() == 3; }, 10000);
+        const bool loaded = QTest::qWaitFor(
+            [this] {
+                return sections()->rowCount() == 3 && page() == QStringList{QStringLiteral("text:Раздел")};
+            },
+            10000);
+        platform->sim.clearRequests();
+        return loaded;
     }
     void select(int row) { frame()->setCurrentAndSelectedIndex(sections()->index(row, 0)); }
-    // Selects the row and waits for its page.
-    bool openSection(int row)
-    {
-        select(row);
-        return QTest::qWaitFor([this] { return !page().isEmpty() && page().last() == QStringLiteral("text:") + End; },
-                               10000);
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -130,7 +136,7 @@ private Q_SLOTS:
         });
         platform->sim.setHandler(QStringLiteral("HelpTitle/list_content"), [this](const SdpSimulator::Request &request) {
             SdpSimulator::Response response;
-            response.body = SdpSimulator::rowsAnswer(sectionParts.value(request.item(QStringLiteral("helpTitleId"))));
+            response.body = SdpSimulator::rowsAnswer(sectionParts.value(request.item(QStringLiteral("helpTitleId")), otherSection()));
             return response;
         });
         context = std::make_unique<Zu::ApplicationContext>();
@@ -173,6 +179,7 @@ private Q_SLOTS:
         QVERIFY(loadSections());
         QVERIFY(changed.size() >= 1);
         QVERIFY(!controller->manualIsEmpty());
+        QCOMPARE(controller->currentSectionName(), QStringLiteral("Getting started"));
         QStringList names;
         QList<int> ids;
         for (int row = 0; row < sections()->rowCount(); ++row) {
@@ -183,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(ids, (QList<int>{1, 2, 3}));
         controller->update();
         QCoreApplication::processEvents();
-        QCOMPARE(platform->requests("Help/list_title"), 1);
+        QCOMPARE(platform->requests("Help/list_title"), 0);
 
         QSignalSpy named(controller.get(), &OrvZuManualFrameController::currentSectionChanged);
         select(1);
@@ -227,7 +234,7 @@ private Q_SLOTS:
         QTest::newRow("unknown kind") << (text(1, "A") + part("HELPQUIZ", 2, "<text>quiz</text>") + text(3, "B") + endPart())
                                       << QString() << QStringList{"text:A", "text:|", "text:B", "text:|", "text:конец"}
                                       << QString();
-        QTest::newRow("no parts") << endPart() << QString() << QStringList{"text:конец"} << QString();
+        QTest::newRow("no parts") << QByteArray() << QString() << QStringList{} << QString();
         QTest::newRow("pictures without a prefix")
             << (logo(1, "http://img.example/a.png") + logo(2, "file:///etc/passwd") + logo(3, "../../x.png")
                 + logo(4, "https://img.example/b.png") + logo(5, "ftp://img.example/c.png") + endPart())
@@ -262,8 +269,8 @@ private Q_SLOTS:
         OrvConfig::instance()->insert(QStringLiteral("Server"), QStringLiteral("manualImagePrefix"), prefix);
         sectionParts.insert(QStringLiteral("2"), parts);
         QVERIFY(loadSections());
-        QVERIFY(openSection(1));
-        QCOMPARE(page(), expected);
+        select(1);
+        QTRY_COMPARE_WITH_TIMEOUT(page(), expected, 10000);
         QCOMPARE(frame()->isVideoAvailable(), !played.isEmpty());
         const QList<SdpSimulator::Request> requests = platform->sim.requestsFor(QStringLiteral("HelpTitle/list_content"));
         QCOMPARE(requests.size(), 1);
@@ -281,28 +288,29 @@ private Q_SLOTS:
     // shows the first's parts under the second's name.
     void secondChoiceWhileTheFirstLoads()
     {
-        sectionParts.insert(QStringLiteral("1"), text(1, "Первый раздел") + endPart());
+        sectionParts.insert(QStringLiteral("2"), text(1, "Второй раздел") + endPart());
         sectionParts.insert(QStringLiteral("3"), text(1, "Third section") + endPart());
         QVERIFY(loadSections());
         platform->sim.setAnswerDelay(300);
         QSignalSpy named(controller.get(), &OrvZuManualFrameController::currentSectionChanged);
         QStringList pages;
-        select(0);
+        select(1);
         select(2);
         QCOMPARE(named.size(), 2);
         QCOMPARE(named.last().first().toString(), QStringLiteral("Видео по запросу"));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                if (frame()->partCount() > 0 && !pages.contains(frame()->partContent(0)))
-                    pages << frame()->partContent(0);
+                const QString first = frame()->partCount() > 0 ? frame()->partContent(0) : QString();
+                if (!first.isEmpty() && first != QStringLiteral("Раздел") && !pages.contains(first))
+                    pages << first;
                 return pages.contains(QStringLiteral("Third section"));
             },
             10000));
-        QCOMPARE(pages, QStringList{"Third section"});
+        QVERIFY2(pages == QStringList{"Third section"}, qPrintable(pages.join(QLatin1Char('|'))));
         QStringList asked;
         for (const auto &request : platform->sim.requestsFor(QStringLiteral("HelpTitle/list_content")))
             asked << request.item(QStringLiteral("helpTitleId"));
-        QCOMPARE(asked, (QStringList{"1", "3"}));
+        QCOMPARE(asked, (QStringList{"2", "3"}));
         QCOMPARE(controller->currentSectionName(), QStringLiteral("Видео по запросу"));
     }
 };
