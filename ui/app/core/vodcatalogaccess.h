@@ -2,6 +2,7 @@
 #define ZU_VODCATALOGACCESS_H
 
 #include <QtCore/QList>
+#include <QtCore/QtGlobal>
 
 class OrvDataStorageItem;
 
@@ -26,6 +27,13 @@ public:
     virtual QList<OrvDataStorageItem> moviesFromOpenedFolder() const = 0;
     // Not owned; null while the catalogue has none loaded.
     virtual Sdp::MovieFolders *movieFolders() const = 0;
+
+    // What a movie list asks to open a movie group (a folder row) in place
+    // and to go back. A catalogue that cannot open folders keeps none open.
+    virtual void openFolder(const OrvDataStorageItem &folder) { Q_UNUSED(folder) }
+    virtual void closeOpenedFolder() { }
+    // -1 when no folder is open.
+    virtual int openedFolderId() const { return -1; }
 };
 
 } // namespace Zu

@@ -59,6 +59,25 @@ Network recordings:
     </message>
 </context>
 <context>
+    <name>BarkerPanelController</name>
+    <message>
+        <source>WATCH</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>SIMILAR_MOVIES</source>
+        <translation>Similar movies</translation>
+    </message>
+    <message>
+        <source>SIMILAR_SERIALS</source>
+        <translation>Similar series</translation>
+    </message>
+    <message>
+        <source>SWITCH_TO_CHANNEL</source>
+        <translation>Switch to the channel</translation>
+    </message>
+</context>
+<context>
     <name>OrvQuestioningEngine</name>
     <message>
         <location filename="../../platform/typed/orvquestioningengine.cpp" line="188"/>

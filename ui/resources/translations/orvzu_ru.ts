@@ -59,6 +59,25 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>BarkerPanelController</name>
+    <message>
+        <source>WATCH</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>SIMILAR_MOVIES</source>
+        <translation>Похожие фильмы</translation>
+    </message>
+    <message>
+        <source>SIMILAR_SERIALS</source>
+        <translation>Похожие сериалы</translation>
+    </message>
+    <message>
+        <source>SWITCH_TO_CHANNEL</source>
+        <translation>Переключить на канал</translation>
+    </message>
+</context>
+<context>
     <name>OrvQuestioningEngine</name>
     <message>
         <location filename="../../platform/typed/orvquestioningengine.cpp" line="188"/>
