@@ -59,6 +59,7 @@
 #    190  operations                  one-shot user operations and their frame
 #    190  playback/offer              the playback-management offer (after commerce and
 #                                     operations)
+#    190  catalogue/views             widget controllers of the screens (after commerce and operations)
 #    190  settings/system             exclusive remote-control mode, input validators
 #    190  settings/account            account and payment screens (after commerce and operations)
 #    190  settings/menu               the settings tree: items and their model
