@@ -7,14 +7,24 @@
 #include "infrastructure/helpers/orvmassstorage.h"
 #include "storage/orvmassstoragemanager.h"
 
+#include <QtCore/QCollator>
 #include <QtCore/QDateTime>
-#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFileSystemWatcher>
+#include <QtCore/QFutureWatcher>
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QPointer>
+#include <QtCore/QPromise>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
-#include <QtGui/QFileSystemModel>
 #include <QtGui/QImageReader>
 
 #include <algorithm>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +34,10 @@ const QString LargeIconSuffix = QStringLiteral("_big");
 const QString FolderIcon = QStringLiteral("Folder");
 const QString UnsupportedIcon = QStringLiteral("Unsupported");
 
+// Changes of the shown folder come in bursts (a copy writes many files):
+// they are read again at most this often.
+const int RefreshDelayMs = 250;
+
 struct PartitionInfo
 {
     QString device;
@@ -31,9 +45,168 @@ struct PartitionInfo
     QString path;
 };
 
+struct ListedEntry
+{
+    QString name;
+    QFileInfo info;
+    bool dir = false;
+};
+
+// Which folder a path names: a folder put in the place of another has
+// another identity.
+struct FolderIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FolderIdentity &other) const { return device == other.device && inode == other.inode; }
+};
+
+FolderIdentity folderIdentity(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return FolderIdentity();
+    return FolderIdentity{info.st_dev, info.st_ino};
+}
+
+struct FolderListing
+{
+    QString path;
+    quint64 generation = 0;
+    FolderIdentity identity;
+    QList<ListedEntry> entries;
+};
+
+// What a listing reads, copied for the reading thread.
+struct ListingRequest
+{
+    QString path;
+    quint64 generation = 0;
+    QDir::Filters filters;
+    QStringList nameFilters;
+    bool nameFilterDisables = true;
+};
+
 bool isSameOrInside(const QString &path, const QString &root)
 {
     return path == root || path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+QMutex &listingHookMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::function<void(const QString &)> &listingHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+// Folders first, then the names as a person reads them: without regard to
+// case and with digit runs as numbers, in the default locale. Equal names
+// (by that order) keep a fixed order by their exact text.
+void sortListing(QList<ListedEntry> &entries)
+{
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<int> order(size_t(entries.size()));
+    for (int i = 0; i < int(order.size()); ++i)
+        order[size_t(i)] = i;
+    const auto exact = [&entries](int a, int b) { return entries.at(a).name < entries.at(b).name; };
+    if (collator.locale().language() == QLocale::C) {
+        // The C locale has no collation: the texts compare without regard
+        // to case, folded once per name.
+        std::vector<QString> folded;
+        folded.reserve(order.size());
+        for (const ListedEntry &entry : std::as_const(entries))
+            folded.push_back(entry.name.toCaseFolded());
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const ListedEntry &l = entries.at(a);
+            const ListedEntry &r = entries.at(b);
+            if (l.dir != r.dir)
+                return l.dir;
+            const int byName = folded[size_t(a)].compare(folded[size_t(b)]);
+            return byName != 0 ? byName < 0 : exact(a, b);
+        });
+    } else {
+        // Keys once per name instead of a collation per comparison.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(order.size());
+        for (const ListedEntry &entry : std::as_const(entries))
+            keys.push_back(collator.sortKey(entry.name));
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const ListedEntry &l = entries.at(a);
+            const ListedEntry &r = entries.at(b);
+            if (l.dir != r.dir)
+                return l.dir;
+            const int byName = keys[size_t(a)].compare(keys[size_t(b)]);
+            return byName != 0 ? byName < 0 : exact(a, b);
+        });
+    }
+    QList<ListedEntry> sorted;
+    sorted.reserve(entries.size());
+    for (int i : order)
+        sorted.append(std::move(entries[i]));
+    entries = std::move(sorted);
+}
+
+// Reads one folder on a pool thread. Stops early when the listing is
+// cancelled; the result is then dropped.
+void readFolder(const ListingRequest &request, QPromise<FolderListing> &promise)
+{
+    FolderListing listing;
+    listing.path = request.path;
+    listing.generation = request.generation;
+    listing.identity = folderIdentity(request.path);
+    const Qt::CaseSensitivity nameCase =
+        request.filters.testFlag(QDir::CaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QList<QRegularExpression> patterns;
+    if (!request.nameFilterDisables) {
+        for (const QString &filter : request.nameFilters)
+            patterns.append(QRegularExpression::fromWildcard(filter, nameCase));
+    }
+    const auto passesNameFilters = [&patterns](const QString &name) {
+        if (patterns.isEmpty())
+            return true;
+        return std::any_of(patterns.cbegin(), patterns.cend(),
+                           [&name](const QRegularExpression &pattern) { return pattern.match(name).hasMatch(); });
+    };
+
+    QDirIterator it(request.path, request.filters);
+    int seen = 0;
+    while (it.hasNext()) {
+        if ((++seen & 255) == 0 && promise.isCanceled())
+            return;
+        it.next();
+        ListedEntry entry;
+        entry.info = it.fileInfo();
+        entry.name = entry.info.fileName();
+        // A name that is no valid text on disk cannot be named back to it:
+        // opening it would reach nothing (or another file).
+        if (entry.name.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(entry.info.filePath()))
+            continue;
+        entry.dir = entry.info.isDir();
+        // Name filters hide files only; folders always lead on.
+        if (!entry.dir && !passesNameFilters(entry.name))
+            continue;
+        listing.entries.append(std::move(entry));
+    }
+    {
+        std::function<void(const QString &)> hook;
+        {
+            QMutexLocker lock(&listingHookMutex());
+            hook = listingHook();
+        }
+        if (hook)
+            hook(request.path);
+    }
+    if (promise.isCanceled())
+        return;
+    sortListing(listing.entries);
+    promise.addResult(std::move(listing));
 }
 
 } // namespace
@@ -42,45 +215,42 @@ class OrvPlainFileSystemModelPrivate
 {
 public:
     explicit OrvPlainFileSystemModelPrivate(OrvPlainFileSystemModel *owner) : model(owner) { }
+    ~OrvPlainFileSystemModelPrivate() { cancelListing(); }
 
     OrvPlainFileSystemModel *model;
-    QFileSystemModel fileSystem;
-    QPersistentModelIndex currentFolder;
+    // The shown folder, canonical; empty at the partition level.
+    QString folder;
+    QList<ListedEntry> entries;
+    // Entry names to their positions, built when first asked.
+    mutable QHash<QString, int> rowOfName;
+    QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    QStringList nameFilters;
+    bool nameFilterDisables = true;
     bool showDotDot = true;
     OrvPlainFileSystemModel::DriveType driveTypeFilter = OrvPlainFileSystemModel::ExternalDrive;
     OrvMassStorage *storage = nullptr;
     QPointer<OrvMassStorageManager> relay;
     QList<PartitionInfo> partitions;
     QTimer reloadTimer;
+    QTimer refreshTimer;
+    QFileSystemWatcher watcher;
+    QFutureWatcher<FolderListing> listingWatcher;
+    quint64 generation = 0;
     mutable QImageReader imageReader;
     bool loading = false;
-    QString pendingPath;
     QString mediaRoot;
-    // Our own reset is running: signals of the file-system model inside it
-    // must not start another.
-    bool resetting = false;
-    bool leavingFolder = false;
 
-    bool atPartitionLevel() const { return !currentFolder.isValid(); }
+    bool atPartitionLevel() const { return folder.isEmpty(); }
     bool isVisibleDotDot() const { return showDotDot; }
     int offset() const { return isVisibleDotDot() ? 1 : 0; }
     bool isDotDotRow(int row) const { return !atPartitionLevel() && isVisibleDotDot() && row == 0; }
-
-    QModelIndex entry(int row) const { return fileSystem.index(row - offset(), 0, currentFolder); }
-
-    void beginReset()
+    // The listed entry of a row, or null (partitions, "..", loading).
+    const ListedEntry *entry(int row) const
     {
-        if (!resetting) {
-            resetting = true;
-            model->beginResetModel();
-        }
-    }
-    void endReset()
-    {
-        if (resetting) {
-            model->endResetModel();
-            resetting = false;
-        }
+        if (atPartitionLevel() || loading)
+            return nullptr;
+        const int at = row - offset();
+        return at >= 0 && at < entries.size() ? &entries.at(at) : nullptr;
     }
 
     void emitAllDataChanged()
@@ -114,31 +284,24 @@ public:
         return -1;
     }
 
-    void refreshNameFilter()
-    {
-        const QStringList filters = fileSystem.nameFilters();
-        fileSystem.setNameFilters(QStringList());
-        fileSystem.setNameFilters(filters);
-    }
-
-    QString iconName(const QModelIndex &index) const
-    {
-        if (model->isDir(index))
-            return FolderIcon;
-        const auto &map = FileInfo::SuffixToFileTypeMap();
-        const auto it = map.constFind(model->fileInfo(index).suffix().toLower());
-        if (it == map.constEnd() || !stbSupportsFileType(it->type))
-            return UnsupportedIcon;
-        return it->iconName;
-    }
-
-    int fileType(const QModelIndex &index) const
+    static int fileTypeOf(const ListedEntry &listed)
     {
         const auto &map = FileInfo::SuffixToFileTypeMap();
-        const auto it = map.constFind(model->fileInfo(index).suffix().toLower());
+        const auto it = map.constFind(listed.info.suffix().toLower());
         if (it == map.constEnd() || !stbSupportsFileType(it->type))
             return FileInfo::Unsupported;
         return it->type;
+    }
+
+    static QString iconName(const ListedEntry &listed)
+    {
+        if (listed.dir)
+            return FolderIcon;
+        const auto &map = FileInfo::SuffixToFileTypeMap();
+        const auto it = map.constFind(listed.info.suffix().toLower());
+        if (it == map.constEnd() || !stbSupportsFileType(it->type))
+            return UnsupportedIcon;
+        return it->iconName;
     }
 
     QSize imageSize(const QString &path) const
@@ -148,69 +311,73 @@ public:
         return imageReader.size();
     }
 
-    // Follows row changes of the shown folder once it is read.
-    void connectFileSystem();
-};
-
-void OrvPlainFileSystemModelPrivate::connectFileSystem()
-{
-    QFileSystemModel *fs = &fileSystem;
-    const auto follows = [this](const QModelIndex &parent) {
-        return !resetting && !loading && !atPartitionLevel() && parent == currentFolder;
-    };
-    QObject::connect(fs, &QAbstractItemModel::rowsAboutToBeInserted, model,
-                     [this, follows](const QModelIndex &parent, int first, int last) {
-                         if (follows(parent))
-                             model->beginInsertRows(QModelIndex(), first + offset(), last + offset());
-                     });
-    QObject::connect(fs, &QAbstractItemModel::rowsInserted, model, [this, follows](const QModelIndex &parent) {
-        if (follows(parent))
-            model->endInsertRows();
-    });
-    QObject::connect(fs, &QAbstractItemModel::rowsAboutToBeRemoved, model,
-                     [this, follows](const QModelIndex &parent, int first, int last) {
-                         if (follows(parent)) {
-                             model->beginRemoveRows(QModelIndex(), first + offset(), last + offset());
-                             return;
-                         }
-                         // The shown folder itself (or a folder above it) goes away.
-                         for (QModelIndex up = currentFolder; up.isValid(); up = up.parent()) {
-                             if (up.parent() == parent && up.row() >= first && up.row() <= last && !resetting) {
-                                 leavingFolder = true;
-                                 beginReset();
-                                 return;
-                             }
-                         }
-                     });
-    QObject::connect(fs, &QAbstractItemModel::rowsRemoved, model, [this, follows](const QModelIndex &parent) {
-        if (leavingFolder) {
-            leavingFolder = false;
-            currentFolder = QPersistentModelIndex();
-            loading = false;
-            endReset();
-            return;
+    int rowOf(const QString &name) const
+    {
+        if (rowOfName.isEmpty() && !entries.isEmpty()) {
+            rowOfName.reserve(entries.size());
+            for (int i = 0; i < entries.size(); ++i)
+                rowOfName.insert(entries.at(i).name, i);
         }
-        if (follows(parent))
-            model->endRemoveRows();
-    });
-    // Sorting and resets of the file-system model move rows we cannot map
-    // one by one: the list is reset around them.
-    const auto beginOuter = [this] {
-        if (!resetting && !atPartitionLevel() && !loading)
-            beginReset();
-    };
-    const auto endOuter = [this] { endReset(); };
-    QObject::connect(fs, &QAbstractItemModel::layoutAboutToBeChanged, model, beginOuter);
-    QObject::connect(fs, &QAbstractItemModel::layoutChanged, model, endOuter);
-    QObject::connect(fs, &QAbstractItemModel::modelAboutToBeReset, model, beginOuter);
-    QObject::connect(fs, &QAbstractItemModel::modelReset, model, endOuter);
-    QObject::connect(fs, &QAbstractItemModel::dataChanged, model,
-                     [this, follows](const QModelIndex &from, const QModelIndex &to) {
-                         if (!follows(from.parent()))
-                             return;
-                         Q_EMIT model->dataChanged(model->index(from.row() + offset(), 0), model->index(to.row() + offset(), 0));
-                     });
-}
+        return rowOfName.value(name, -1);
+    }
+
+    void setEntries(QList<ListedEntry> listed)
+    {
+        entries = std::move(listed);
+        rowOfName.clear();
+    }
+
+    // A running read stops at its next check; its result is dropped.
+    void cancelListing()
+    {
+        ++generation;
+        QFuture<FolderListing> running = listingWatcher.future();
+        running.cancel();
+    }
+
+    // Reads the shown folder again on a pool thread; a running read is
+    // dropped. The folder is watched from here on.
+    void startListing()
+    {
+        cancelListing();
+        refreshTimer.stop();
+        if (!watcher.directories().contains(folder))
+            watcher.addPath(folder);
+        ListingRequest request{folder, generation, filters, nameFilters, nameFilterDisables};
+        auto promise = std::make_shared<QPromise<FolderListing>>();
+        listingWatcher.setFuture(promise->future());
+        promise->start();
+        QThreadPool::globalInstance()->start([promise, request] {
+            readFolder(request, *promise);
+            promise->finish();
+        });
+    }
+
+    // Leaves the folder (inside a reset of the caller).
+    void leaveFolder()
+    {
+        cancelListing();
+        refreshTimer.stop();
+        if (!watcher.directories().isEmpty())
+            watcher.removePaths(watcher.directories());
+        folder.clear();
+        setEntries({});
+        loading = false;
+    }
+
+    // The rows are read anew from the folder (filters changed): the list
+    // shows the loading row until they are in.
+    void relist()
+    {
+        if (atPartitionLevel())
+            return;
+        model->beginResetModel();
+        setEntries({});
+        loading = true;
+        startListing();
+        model->endResetModel();
+    }
+};
 
 OrvPlainFileSystemModel::OrvPlainFileSystemModel(QObject *parent)
     : OrvPlainFileSystemModel(Helpers::massStorage(), Helpers::massStorage() ? Helpers::deviceManager() : nullptr,
@@ -227,7 +394,8 @@ OrvPlainFileSystemModel::OrvPlainFileSystemModel(OrvMassStorage *storage, OrvMas
     d->mediaRoot = mediaRoot;
     d->reloadTimer.setSingleShot(true);
     d->reloadTimer.setInterval(3000);
-    d->fileSystem.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    d->refreshTimer.setSingleShot(true);
+    d->refreshTimer.setInterval(RefreshDelayMs);
     if (relay) {
         // An ejected device keeps its name but loses its mount points.
         connect(relay, &OrvMassStorageManager::deviceConnected, &d->reloadTimer, qOverload<>(&QTimer::start));
@@ -235,13 +403,22 @@ OrvPlainFileSystemModel::OrvPlainFileSystemModel(OrvMassStorage *storage, OrvMas
         connect(relay, &OrvMassStorageManager::deviceEjected, &d->reloadTimer, qOverload<>(&QTimer::start));
     }
     connect(&d->reloadTimer, &QTimer::timeout, this, &OrvPlainFileSystemModel::onLoadPartitionInfo);
-    connect(&d->fileSystem, &QFileSystemModel::directoryLoaded, this, &OrvPlainFileSystemModel::onFilesystemModelChanged);
-    connect(&d->fileSystem, &QFileSystemModel::rootPathChanged, this, &OrvPlainFileSystemModel::onRootPathChanged);
-    d->connectFileSystem();
+    connect(&d->refreshTimer, &QTimer::timeout, this, [this] {
+        if (!d->atPartitionLevel())
+            d->startListing();
+    });
+    connect(&d->listingWatcher, &QFutureWatcherBase::finished, this, &OrvPlainFileSystemModel::onListingFinished);
+    connect(&d->watcher, &QFileSystemWatcher::directoryChanged, this, &OrvPlainFileSystemModel::onFolderChanged);
     onLoadPartitionInfo();
 }
 
 OrvPlainFileSystemModel::~OrvPlainFileSystemModel() = default;
+
+void OrvPlainFileSystemModel::setListingHookForTesting(std::function<void(const QString &)> hook)
+{
+    QMutexLocker lock(&listingHookMutex());
+    listingHook() = std::move(hook);
+}
 
 int OrvPlainFileSystemModel::rowCount(const QModelIndex &parent) const
 {
@@ -249,7 +426,7 @@ int OrvPlainFileSystemModel::rowCount(const QModelIndex &parent) const
         return 0;
     if (d->atPartitionLevel())
         return int(d->partitions.size());
-    const int entries = d->loading ? 1 : d->fileSystem.rowCount(d->currentFolder);
+    const int entries = d->loading ? 1 : int(d->entries.size());
     return entries + d->offset();
 }
 
@@ -267,28 +444,34 @@ QVariant OrvPlainFileSystemModel::data(const QModelIndex &index, int role) const
         return QVariant();
     }
     const bool dotDot = d->isDotDotRow(row);
+    const ListedEntry *listed = d->entry(row);
+    // The loading row shows the file icons' fall-back, as a file of no type.
+    const QString icon = dotDot ? FolderIcon : listed ? d->iconName(*listed) : UnsupportedIcon;
     switch (role) {
     case Qt::DisplayRole:
         if (dotDot)
             return QStringLiteral("..");
-        if (d->loading)
+        if (!listed)
             return tr("LOADING...");
-        return d->fileSystem.fileName(d->entry(row));
-    case Qt::DecorationRole: return IconPrefix + (dotDot ? FolderIcon : d->iconName(index)) + IconExtension;
-    case 32: return IconPrefix + (dotDot ? FolderIcon : d->iconName(index)) + LargeIconSuffix + IconExtension;
+        return listed->name;
+    case Qt::DecorationRole: return IconPrefix + icon + IconExtension;
+    case 32: return IconPrefix + icon + LargeIconSuffix + IconExtension;
     case 34: return filePath(index);
     case 35: return OrvImagePath::addFilePrefix(filePath(index));
     }
-    if (dotDot || d->loading)
+    if (!listed)
         return QVariant();
     switch (role) {
-    case 36: return isDir(index) ? int(FileInfo::NoType) : d->fileType(index);
+    case 36: return listed->dir ? int(FileInfo::NoType) : d->fileTypeOf(*listed);
     case 37:
-        if (isDir(index))
+        if (listed->dir)
             return QVariant();
         return qint64(fileInfo(index).size());
     case 38: return d->imageSize(filePath(index));
-    case 39: return fileInfo(index).birthTime().isValid() ? fileInfo(index).birthTime() : fileInfo(index).lastModified();
+    case 39: {
+        const QFileInfo info = fileInfo(index);
+        return info.birthTime().isValid() ? info.birthTime() : info.lastModified();
+    }
     default: return QVariant();
     }
 }
@@ -296,19 +479,31 @@ QVariant OrvPlainFileSystemModel::data(const QModelIndex &index, int role) const
 void OrvPlainFileSystemModel::setFilter(QDir::Filters filters)
 {
     d->showDotDot = !filters.testFlag(QDir::NoDotAndDotDot);
-    d->beginReset();
-    d->fileSystem.setFilter(filters | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    d->endReset();
+    d->filters = filters | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    if (d->atPartitionLevel()) {
+        beginResetModel();
+        endResetModel();
+        return;
+    }
+    d->relist();
 }
 
 void OrvPlainFileSystemModel::setNameFilters(const QStringList &filters)
 {
-    d->fileSystem.setNameFilters(filters);
+    if (d->nameFilters == filters)
+        return;
+    d->nameFilters = filters;
+    if (!d->nameFilterDisables)
+        d->relist();
 }
 
 void OrvPlainFileSystemModel::setNameFilterDisables(bool enable)
 {
-    d->fileSystem.setNameFilterDisables(enable);
+    if (d->nameFilterDisables == enable)
+        return;
+    d->nameFilterDisables = enable;
+    if (!d->nameFilters.isEmpty())
+        d->relist();
 }
 
 void OrvPlainFileSystemModel::setDriveTypeFilter(DriveType filter)
@@ -335,26 +530,20 @@ void OrvPlainFileSystemModel::setCurrentPath(const QString &path)
     const QFileInfo info(path);
     const QString canonical = info.isDir() ? info.canonicalFilePath() : QString();
     const bool enter = !canonical.isEmpty() && d->partitionOf(canonical) >= 0;
-    d->beginReset();
+    beginResetModel();
+    d->leaveFolder();
     if (enter) {
+        // Also a folder shown already is read anew.
+        d->folder = canonical;
         d->loading = true;
-        d->pendingPath = canonical;
-        const QModelIndex folder = d->fileSystem.setRootPath(canonical);
-        d->currentFolder = folder;
-        d->refreshNameFilter();
-        // Setting the root path lists the folder anew, also one read before,
-        // and ends with directoryLoaded.
-    } else {
-        d->currentFolder = QPersistentModelIndex();
-        d->loading = false;
-        d->pendingPath.clear();
+        d->startListing();
     }
-    d->endReset();
+    endResetModel();
 }
 
 QString OrvPlainFileSystemModel::currentPath() const
 {
-    return d->atPartitionLevel() ? d->mediaRoot : d->fileSystem.filePath(d->currentFolder);
+    return d->atPartitionLevel() ? d->mediaRoot : d->folder;
 }
 
 QString OrvPlainFileSystemModel::filePath(const QModelIndex &index) const
@@ -373,11 +562,16 @@ QString OrvPlainFileSystemModel::filePath(const QModelIndex &index) const
         }
         return QFileInfo(current).path();
     }
-    return d->fileSystem.filePath(d->entry(index.row()));
+    const ListedEntry *listed = d->entry(index.row());
+    if (!listed)
+        return QString();
+    return d->folder.endsWith(QLatin1Char('/')) ? d->folder + listed->name : d->folder + QLatin1Char('/') + listed->name;
 }
 
 bool OrvPlainFileSystemModel::isDir(const QModelIndex &index) const
 {
+    if (const ListedEntry *listed = index.isValid() && index.row() < rowCount() ? d->entry(index.row()) : nullptr)
+        return listed->dir;
     return fileInfo(index).isDir();
 }
 
@@ -393,11 +587,19 @@ QModelIndex OrvPlainFileSystemModel::fileIndex(const QString &path) const
             if (d->partitions.at(i).path == path)
                 return index(i, 0);
         }
-    }
-    const QModelIndex entry = d->fileSystem.index(path);
-    if (!entry.isValid() || d->atPartitionLevel() || entry.parent() != d->currentFolder || d->loading)
         return QModelIndex();
-    return index(entry.row() + d->offset(), 0);
+    }
+    if (d->loading || path.isEmpty())
+        return QModelIndex();
+    const QString clean = QDir::cleanPath(path);
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QModelIndex();
+    const QString parent = slash == 0 ? QStringLiteral("/") : clean.left(slash);
+    if (parent != d->folder && QFileInfo(parent).canonicalFilePath() != d->folder)
+        return QModelIndex();
+    const int row = d->rowOf(clean.mid(slash + 1));
+    return row < 0 ? QModelIndex() : index(row + d->offset(), 0);
 }
 
 bool OrvPlainFileSystemModel::isLoading() const
@@ -420,32 +622,57 @@ QString OrvPlainFileSystemModel::userFrendlyPath() const
     return parts.join(QLatin1Char('/'));
 }
 
-void OrvPlainFileSystemModel::onFilesystemModelChanged(const QString &path)
+void OrvPlainFileSystemModel::onListingFinished()
 {
-    if (d->atPartitionLevel())
+    const QFuture<FolderListing> done = d->listingWatcher.future();
+    if (done.isCanceled() || done.resultCount() == 0)
         return;
-    if (!QFileInfo::exists(currentPath())) {
+    FolderListing listing = done.result();
+    if (listing.generation != d->generation || listing.path != d->folder)
+        return;
+    if (!QFileInfo(d->folder).isDir()) {
+        // The folder went away while it was read.
         setCurrentPath(QString());
         return;
     }
-    if (d->loading && path == d->pendingPath) {
-        // The rows change from the loading row to the folder's entries.
-        d->beginReset();
-        d->loading = false;
-        d->endReset();
+    if (!(folderIdentity(d->folder) == listing.identity)) {
+        // Another folder took its place while it was read.
+        d->startListing();
         return;
     }
-    d->emitAllDataChanged();
+    if (d->loading) {
+        // The rows change from the loading row to the folder's entries.
+        beginResetModel();
+        d->loading = false;
+        d->setEntries(std::move(listing.entries));
+        endResetModel();
+        return;
+    }
+    const bool sameRows = std::equal(d->entries.cbegin(), d->entries.cend(), listing.entries.cbegin(),
+                                     listing.entries.cend(), [](const ListedEntry &a, const ListedEntry &b) {
+                                         return a.dir == b.dir && a.name == b.name;
+                                     });
+    if (sameRows) {
+        // Sizes and dates may have changed.
+        d->setEntries(std::move(listing.entries));
+        d->emitAllDataChanged();
+        return;
+    }
+    beginResetModel();
+    d->setEntries(std::move(listing.entries));
+    endResetModel();
 }
 
-void OrvPlainFileSystemModel::onRootPathChanged(const QString &dirPath)
+void OrvPlainFileSystemModel::onFolderChanged(const QString &path)
 {
-    if (d->resetting || d->atPartitionLevel())
+    if (d->atPartitionLevel() || path != d->folder)
         return;
-    d->beginReset();
-    d->loading = true;
-    d->pendingPath = dirPath;
-    d->endReset();
+    if (!QFileInfo(d->folder).isDir()) {
+        setCurrentPath(QString());
+        return;
+    }
+    if (!d->refreshTimer.isActive())
+        d->refreshTimer.start();
 }
 
 void OrvPlainFileSystemModel::onLoadPartitionInfo()
@@ -475,13 +702,10 @@ void OrvPlainFileSystemModel::onLoadPartitionInfo()
             }
         }
     }
-    d->beginReset();
+    beginResetModel();
     d->partitions = partitions;
-    d->currentFolder = QPersistentModelIndex();
-    d->loading = false;
-    d->pendingPath.clear();
-    d->fileSystem.setRootPath(d->mediaRoot);
-    d->endReset();
+    d->leaveFolder();
+    endResetModel();
     d->emitAllDataChanged();
 }
 

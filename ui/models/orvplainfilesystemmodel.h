@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <functional>
 #include <memory>
 
 class OrvMassStorage;
@@ -18,6 +19,12 @@ class OrvPlainFileSystemModelPrivate;
 // The browser stays on the devices: symbolic links are not listed and a
 // path outside every listed partition (after resolving links) shows the
 // partition level instead.
+//
+// A folder is read on a pool thread straight from the directory (no icon or
+// type look-ups there), folders first, then by name, case-insensitively
+// with numbers in numeric order. The shown folder is watched: a change lists
+// it again (one reset when the entries differ, a repaint otherwise), and a
+// folder that goes away shows the partitions.
 class OrvPlainFileSystemModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -58,9 +65,13 @@ public:
     bool isLoading() const;
     QString userFrendlyPath() const;
 
+    // Runs on the reading thread with the folder's path once its entries
+    // are read, before they are handed over; null removes it. Tests only.
+    static void setListingHookForTesting(std::function<void(const QString &)> hook);
+
 private Q_SLOTS:
-    void onFilesystemModelChanged(const QString &path);
-    void onRootPathChanged(const QString &dirPath);
+    void onListingFinished();
+    void onFolderChanged(const QString &path);
     void onLoadPartitionInfo();
 
 private:

@@ -100,6 +100,16 @@ QString OrvPlayerManagerAccess::currentUrl() const
     return m_manager->currentUrl();
 }
 
+float OrvPlayerManagerAccess::playingPosition() const
+{
+    return m_manager->position();
+}
+
+float OrvPlayerManagerAccess::playingDuration() const
+{
+    return m_manager->duration();
+}
+
 int OrvPlayerManagerAccess::state() const
 {
     switch (m_manager->state()) {

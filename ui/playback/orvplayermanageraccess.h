@@ -31,6 +31,8 @@ public:
     bool isBtvOrPauseLive() const override;
     int currentItemId() const override;
     QString currentUrl() const override;
+    float playingPosition() const override;
+    float playingDuration() const override;
 
     // Playing while a stream starts, plays, winds or waits for data.
     int state() const override;

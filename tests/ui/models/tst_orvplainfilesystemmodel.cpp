@@ -6,13 +6,19 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
+#include <QtCore/QLocale>
+#include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <atomic>
+#include <memory>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +37,39 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// Holds the first reading of one folder once its entries are read, until
+// the test lets it go.
+class ListingGate
+{
+    struct State
+    {
+        QString folder;
+        QSemaphore reached;
+        QSemaphore release;
+        std::atomic_bool used{false};
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+
+public:
+    explicit ListingGate(const QString &folder)
+    {
+        state->folder = folder;
+        OrvPlainFileSystemModel::setListingHookForTesting([held = state](const QString &listed) {
+            if (listed != held->folder || held->used.exchange(true))
+                return;
+            held->reached.release();
+            held->release.tryAcquire(1, 20000);
+        });
+    }
+    ~ListingGate()
+    {
+        state->release.release();
+        OrvPlainFileSystemModel::setListingHookForTesting(nullptr);
+    }
+    bool waitUntilRead() { return state->reached.tryAcquire(1, 10000); }
+    void letGo() { state->release.release(); }
+};
 
 } // namespace
 
@@ -330,6 +369,176 @@ private Q_SLOTS:
             model.setCurrentPath(path + QStringLiteral("/a"));
             QCOMPARE(model.currentPath(), media);
         }
+    }
+
+    void listingEdgeCases_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("empty folder") << QStringLiteral("empty") << QStringList{".."};
+        // Shell and URL characters, a leading dash, a newline, spaces, Cyrillic.
+        QTest::newRow("odd names") << QStringLiteral("odd")
+                                   << QStringList{"..", " spaced .txt", "-lead.mp3", "a&b#c%d+e?.mkv", "back\\slash.png",
+                                                  "line\nbreak.mp3", "star*.jpg", "Видео.mkv"};
+        // A file and a folder nobody may read are listed; a pipe and a
+        // dangling link are not.
+        QTest::newRow("unreadable entries") << QStringLiteral("locked") << QStringList{"..", "closed", "secret.mkv"};
+    }
+
+    void listingEdgeCases()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, expected);
+        const QString path = usb + QLatin1Char('/') + folder;
+        QVERIFY(QDir().mkpath(path));
+        for (const QString &name : expected.mid(1)) {
+            if (name == QLatin1String("closed"))
+                continue;
+            writeFile(path + QLatin1Char('/') + name, "12345");
+        }
+        if (folder == QLatin1String("locked")) {
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/closed")));
+            writeFile(path + QStringLiteral("/closed/inside.mp3"), "x");
+            QVERIFY(::chmod(QFile::encodeName(path + QStringLiteral("/closed")).constData(), 0) == 0);
+            QVERIFY(::chmod(QFile::encodeName(path + QStringLiteral("/secret.mkv")).constData(), 0) == 0);
+            QVERIFY(::mkfifo(QFile::encodeName(path + QStringLiteral("/pipe")).constData(), 0644) == 0);
+            QVERIFY(QFile::link(path + QStringLiteral("/gone"), path + QStringLiteral("/dangling")));
+        }
+        struct Unlock
+        {
+            QString closed;
+            ~Unlock() { ::chmod(QFile::encodeName(closed).constData(), 0755); }
+        } unlock{path + QStringLiteral("/closed")};
+
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
+        QAbstractItemModelTester tester(&model);
+        model.setCurrentPath(path);
+        QTRY_VERIFY(!model.isLoading());
+        QCOMPARE(labels(model), expected);
+        for (int row = 1; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            // Each path names its file on the disk and leads back to its row.
+            QVERIFY2(QFileInfo::exists(model.filePath(index)), qPrintable(model.filePath(index)));
+            QCOMPARE(model.fileIndex(model.filePath(index)), index);
+            QCOMPARE(index.data(34).toString(), model.filePath(index));
+            for (int role : {1, 32, 35, 36, 37, 38, 39})
+                (void)index.data(role);
+        }
+        if (folder != QLatin1String("locked"))
+            return;
+        const QModelIndex secret = model.fileIndex(path + QStringLiteral("/secret.mkv"));
+        QCOMPARE(secret.data(37).toLongLong(), qint64(5));
+        QCOMPARE(secret.data(36).toInt(), 1);
+        QVERIFY(!secret.data(38).toSize().isValid());
+        const QModelIndex closed = model.fileIndex(path + QStringLiteral("/closed"));
+        QVERIFY(model.isDir(closed));
+        QCOMPARE(closed.data(1).toString(), QStringLiteral(":/style/pix/files/Folder.png"));
+        // Only the superuser reads the locked folder; others see it empty.
+        model.setCurrentPath(model.filePath(closed));
+        QTRY_VERIFY(!model.isLoading());
+        QCOMPARE(labels(model), ::geteuid() == 0 ? (QStringList{"..", "inside.mp3"}) : QStringList{".."});
+        QCOMPARE(model.filePath(model.index(0, 0)), path);
+    }
+
+    void sortOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("expected");
+        // Folders first; then names without regard to case, with numbers as
+        // numbers where the locale collates.
+        QTest::newRow("C") << QStringLiteral("C") << QStringList{"..", "alpha", "Beta", "a10.txt", "A2.txt", "b.txt"};
+        QTest::newRow("English") << QStringLiteral("en_GB")
+                                 << QStringList{"..", "alpha", "Beta", "A2.txt", "a10.txt", "b.txt"};
+        QTest::newRow("Russian") << QStringLiteral("ru_RU")
+                                 << QStringList{"..", "alpha", "Beta", "A2.txt", "a10.txt", "b.txt"};
+    }
+
+    void sortOrder()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, expected);
+        const QString path = usb + QStringLiteral("/sorted");
+        if (!QFileInfo::exists(path)) {
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/alpha")));
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/Beta")));
+            for (const char *name : {"b.txt", "A2.txt", "a10.txt"})
+                writeFile(path + QLatin1Char('/') + QLatin1String(name), "x");
+        }
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        struct Restore
+        {
+            QLocale locale;
+            ~Restore() { QLocale::setDefault(locale); }
+        } restore{before};
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
+        QAbstractItemModelTester tester(&model);
+        model.setCurrentPath(path);
+        QTRY_VERIFY(!model.isLoading());
+        QCOMPARE(labels(model), expected);
+    }
+
+    void folderReplacedWhileListing_data()
+    {
+        QTest::addColumn<bool>("recreated");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("removed") << false;
+    }
+
+    void folderReplacedWhileListing()
+    {
+        QFETCH(bool, recreated);
+        const QString path = usb + (recreated ? QStringLiteral("/swap") : QStringLiteral("/doomed"));
+        QVERIFY(QDir().mkpath(path));
+        writeFile(path + QStringLiteral("/old1.mkv"), "x");
+        writeFile(path + QStringLiteral("/old2.mkv"), "x");
+        ListingGate gate(path);
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
+        QAbstractItemModelTester tester(&model);
+        model.setCurrentPath(path);
+        // The old folder is read; before its entries are handed over, another
+        // folder takes its name (or none does).
+        QVERIFY(gate.waitUntilRead());
+        QVERIFY(QDir().rename(path, path + QStringLiteral(".old")));
+        if (recreated) {
+            QVERIFY(QDir().mkpath(path));
+            writeFile(path + QStringLiteral("/new.mkv"), "x");
+        }
+        gate.letGo();
+        if (recreated) {
+            QTRY_COMPARE(labels(model), (QStringList{"..", "new.mkv"}));
+            QCOMPARE(model.currentPath(), path);
+            QVERIFY(model.fileIndex(path + QStringLiteral("/new.mkv")).isValid());
+            QVERIFY(!model.fileIndex(path + QStringLiteral("/old1.mkv")).isValid());
+        } else {
+            QTRY_COMPARE(model.currentPath(), media);
+            QCOMPARE(model.rowCount(), 3);
+        }
+        QVERIFY(QDir(path + QStringLiteral(".old")).removeRecursively());
+    }
+
+    void followsTheShownFolder()
+    {
+        const QString path = usb + QStringLiteral("/live");
+        QVERIFY(QDir().mkpath(path));
+        writeFile(path + QStringLiteral("/a.mkv"), "x");
+        OrvPlainFileSystemModel model(&devices, manager.relay(), media);
+        QAbstractItemModelTester tester(&model);
+        model.setCurrentPath(path);
+        QTRY_VERIFY(!model.isLoading());
+        QCOMPARE(labels(model), (QStringList{"..", "a.mkv"}));
+        // Without the loading row in between.
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        writeFile(path + QStringLiteral("/b.mkv"), "x");
+        QTRY_COMPARE(labels(model), (QStringList{"..", "a.mkv", "b.mkv"}));
+        QVERIFY(!model.isLoading());
+        QVERIFY(QFile::remove(path + QStringLiteral("/a.mkv")));
+        QTRY_COMPARE(labels(model), (QStringList{"..", "b.mkv"}));
+        QVERIFY(resets.count() >= 2);
+        // The shown folder goes away: the partitions are shown.
+        QVERIFY(QDir(path).removeRecursively());
+        QTRY_COMPARE(model.currentPath(), media);
+        QCOMPARE(model.rowCount(), 3);
     }
 };
 

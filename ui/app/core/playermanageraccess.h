@@ -38,6 +38,10 @@ public:
     // The "id" of the record that plays, and its address.
     virtual int currentItemId() const = 0;
     virtual QString currentUrl() const = 0;
+    // The position and the length of what plays, in seconds; 0 when a
+    // manager cannot tell.
+    virtual float playingPosition() const { return 0; }
+    virtual float playingDuration() const { return 0; }
 
     // Not owned; null until a player manager exists.
     static PlayerManagerAccess *instance();

@@ -697,6 +697,44 @@ Network recordings:
     </message>
 </context>
 <context>
+    <name>Zu::VodModel</name>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>Actors:</source>
+        <translation>Actors:</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>Director:</source>
+        <translation>Director:</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>MY_COLLECTION</source>
+        <translation>My collection</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>Rent expiration:</source>
+        <translation>Rent expiration:</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>d MMMM &apos;at&apos; hh:mm</source>
+        <translation>d MMMM &apos;at&apos; hh:mm</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>Start from </source>
+        <translation>Start from </translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>SdpServicePresentation</name>
     <message>
         <location filename="../../models/sdpservicepresentation.cpp" line="47"/>

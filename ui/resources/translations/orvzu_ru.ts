@@ -709,6 +709,44 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>Zu::VodModel</name>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>Actors:</source>
+        <translation>Актёры:</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>Director:</source>
+        <translation>Режиссёр:</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>MY_COLLECTION</source>
+        <translation>Моя коллекция</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>Rent expiration:</source>
+        <translation>Аренда до:</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>d MMMM &apos;at&apos; hh:mm</source>
+        <translation>d MMMM &apos;в&apos; hh:mm</translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>Start from </source>
+        <translation>Начало показа </translation>
+    </message>
+    <message>
+        <location filename="../../models/vodmodel.cpp"/>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>SdpServicePresentation</name>
     <message>
         <location filename="../../models/sdpservicepresentation.cpp" line="47"/>

@@ -1,0 +1,79 @@
+#ifndef VODMODEL_H
+#define VODMODEL_H
+
+#include "models/orvvodlistmodel.h"
+#include "platform/typed/orvsdpbanner.h"
+
+#include <QtCore/QSize>
+
+namespace Zu {
+
+// The rows of the VOD screens' movie lists: OrvVodListModel's rows with
+// the screens' texts (rent and status lines, formatted name, actors and
+// director, the share played, the "n of m" counter) and, once banners are
+// on, the promotion banner of the shown category as a fixed row 0 named
+// "BANNER". The banner comes from Zu::VodBannerAccess for the place
+// "<prefix><category external id>".
+//
+// While deactivated, reloads the source asks for wait for the next
+// activate(); a model never activated follows its source at once.
+class VodModel : public OrvVodListModel
+{
+    Q_OBJECT
+public:
+    static constexpr int RentExpirationRole = 83;
+    static constexpr int StatusRole = 84;
+    static constexpr int FormattedNameRole = 85;
+    static constexpr int ActorsRole = 86;
+    static constexpr int DirectorRole = 87;
+    static constexpr int PlayedShareRole = 88;
+    static constexpr int BannerRole = 89;
+    static constexpr int CounterRole = 96;
+    static constexpr int LinkRole = 590;
+
+    explicit VodModel(QObject *parent = nullptr);
+    ~VodModel() override;
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // Shows the category of the external id and its banner.
+    void setCategoryExternalId(const QString &externalId);
+    QString categoryExternalId() const;
+    void enableBanners();
+    bool bannersEnabled() const;
+    void setBannerInterfaceIdPrefix(const QString &prefix);
+    QString bannerInterfaceIdPrefix() const;
+    // The banner row's size hint (role 13).
+    void setTopBannerSize(const QSize &size);
+    QSize topBannerSize() const;
+    bool isBannerRow(const QModelIndex &index) const;
+    OrvSdpBanner banner() const;
+
+public Q_SLOTS:
+    void updateData() override;
+
+protected:
+    QList<OrvDataStorageItem> requeryItems() override;
+    void onActivate() override;
+    void onDeactivate() override;
+
+private:
+    // Takes the banner of the current place; true when the row changed.
+    bool refreshBanner();
+    QVariant bannerData(const QModelIndex &index, int role) const;
+    QVariant rentExpirationText(const QModelIndex &index, const OrvDataStorageItem &item) const;
+    QVariant statusText(const QModelIndex &index, const OrvDataStorageItem &item) const;
+    QVariant playedShare(const OrvDataStorageItem &item) const;
+    QVariant counterText(const QModelIndex &index) const;
+
+    QString m_categoryExternalId;
+    QString m_bannerPrefix;
+    QSize m_topBannerSize;
+    OrvSdpBanner m_banner;
+    bool m_bannersEnabled = false;
+    bool m_following = true;
+};
+
+} // namespace Zu
+
+#endif // VODMODEL_H
