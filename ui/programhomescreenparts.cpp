@@ -3,6 +3,9 @@
 #include "catalogue/movielayouts.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/renders.h"
+#include "tvscreens/widgets/orvzustatusline.h"
+
+#include <QtGui/QPixmap>
 
 namespace Zu {
 
@@ -11,9 +14,11 @@ MainMenuWindowView *ProgramHomeScreenParts::createMenuAndPromoWidget(QWidget *)
     return nullptr;
 }
 
-QWidget *ProgramHomeScreenParts::createStatusLine(QWidget *)
+QWidget *ProgramHomeScreenParts::createStatusLine(QWidget *parent)
 {
-    return nullptr;
+    auto *line = new OrvZuStatusLine(parent);
+    line->setUserAvatar(QPixmap(QStringLiteral(":/style/pix/mainmenu/profile_user_icon.png")));
+    return line;
 }
 
 HomeShelfSource *ProgramHomeScreenParts::shelfSource()

@@ -118,13 +118,7 @@ OrvZuKeyboardController *OrvZuAlphaNumericKeyboardPanel::controller() const
 
 void OrvZuAlphaNumericKeyboardPanel::fitKeyboard()
 {
-    // The grid has no size of its own: every row gets the key height.
-    int rows = 0;
-    for (const ButtonItem &item : m_keyboard->buttonItems())
-        rows = qMax(rows, item.row + item.rowSpan);
-    const QMargins margins = m_keyboard->contentsMargins();
-    m_keyboard->setMinimumHeight(rows * m_keyboard->buttonHeight() + qMax(0, rows - 1) * m_keyboard->buttonSpacing()
-                                 + margins.top() + margins.bottom());
+    m_keyboard->setMinimumHeight(OrvZuKeyboardController::keyboardHeight(m_keyboard));
 }
 
 void OrvZuAlphaNumericKeyboardPanel::open()

@@ -99,7 +99,7 @@ OrvZuKeyboardController::OrvZuKeyboardController(QObject *parent)
 {
     m_finishTimer->setSingleShot(true);
     m_multiTapTimer->setSingleShot(true);
-    connect(m_finishTimer, &QTimer::timeout, this, &OrvZuKeyboardController::inputFinished);
+    connect(m_finishTimer, &QTimer::timeout, this, &OrvZuKeyboardController::onFinishTimeout);
     connect(m_multiTapTimer, &QTimer::timeout, this, &OrvZuKeyboardController::inputFinished);
 }
 
@@ -186,9 +186,8 @@ void OrvZuKeyboardController::processButtonPress(const OrvKeyboardButton &button
         typed(QStringLiteral(" "));
     } else if (code == BackspaceCode) {
         Q_EMIT backspacePressed();
-        delayInputFinish();
         if (m_inputFinishDelay > 0)
-            m_finishTimer->start(m_inputFinishDelay);
+            startFinishPause();
     } else if (code == LayoutCode) {
         setCurrentLayout(nextLayout(m_layout));
     } else if (code >= FirstMultiTapCode && code <= LastMultiTapCode) {
@@ -199,7 +198,35 @@ void OrvZuKeyboardController::processButtonPress(const OrvKeyboardButton &button
 void OrvZuKeyboardController::delayInputFinish()
 {
     if (m_finishTimer->isActive())
-        m_finishTimer->start(m_inputFinishDelay);
+        startFinishPause();
+}
+
+void OrvZuKeyboardController::startFinishPause()
+{
+    m_finishDeadlineMs = uptimeMs() + m_inputFinishDelay;
+    m_finishTimer->start(qRound(m_inputFinishDelay * s_keyboardDelayScale));
+}
+
+void OrvZuKeyboardController::onFinishTimeout()
+{
+    // A timer may fire a little early; the pause ends on the uptime clock.
+    const qint64 left = m_finishDeadlineMs - uptimeMs();
+    if (left > 0) {
+        m_finishTimer->start(qRound(left * s_keyboardDelayScale));
+        return;
+    }
+    Q_EMIT inputFinished();
+}
+
+int OrvZuKeyboardController::keyboardHeight(const OrvKeyboard *keyboard)
+{
+    // The grid has no size of its own: every row gets the key height.
+    int rows = 0;
+    for (const ButtonItem &item : keyboard->buttonItems())
+        rows = qMax(rows, item.row + item.rowSpan);
+    const QMargins margins = keyboard->contentsMargins();
+    return rows * keyboard->buttonHeight() + qMax(0, rows - 1) * keyboard->buttonSpacing() + margins.top()
+        + margins.bottom();
 }
 
 void OrvZuKeyboardController::finishDelayedInput()
@@ -257,7 +284,7 @@ void OrvZuKeyboardController::typed(const QString &text)
     m_lastTapDigit = -1;
     Q_EMIT keyPressed(text);
     if (m_inputFinishDelay > 0)
-        m_finishTimer->start(m_inputFinishDelay);
+        startFinishPause();
 }
 
 void OrvZuKeyboardController::fill()

@@ -17,7 +17,8 @@ class OrvKeyboardButton;
 // (layouts 4 and 5): a press within 50 ms of the last counts as the same
 // press, the same key again within 750 ms replaces the last letter by the
 // key's next one, and 750 ms after the last multi-tap press the input is
-// finished. Times are measured on the uptime clock.
+// finished. Times are measured on the uptime clock: the input-finish
+// pause too, so a test that moves that clock moves the pause.
 class OrvZuKeyboardController : public QObject
 {
     Q_OBJECT
@@ -75,8 +76,12 @@ public:
     static constexpr int SameTapMs = 50;
     static constexpr int MultiTapMs = 750;
     static constexpr int ButtonHeight = 42;
-    // Multiplies the multi-tap finish delay; for tests.
+    // Multiplies the timers' intervals; for tests. With 0 the input-finish
+    // pause ends as soon as the event loop runs after the uptime clock
+    // passed its end.
     static void setDelayScaleForTest(qreal scale);
+    // The height that shows every row of the keyboard's keys.
+    static int keyboardHeight(const OrvKeyboard *keyboard);
 
 public Q_SLOTS:
     void processButtonPress(const OrvKeyboardButton &button);
@@ -97,6 +102,8 @@ private:
     void multiTap(int digit);
     void typed(const QString &text);
     void fill();
+    void startFinishPause();
+    void onFinishTimeout();
 
     QPointer<OrvKeyboard> m_keyboard;
     KeyboardLayout m_layout = NoLayout;
@@ -104,6 +111,7 @@ private:
     QTimer *m_finishTimer;
     QTimer *m_multiTapTimer;
     int m_inputFinishDelay = 0;
+    qint64 m_finishDeadlineMs = 0;
     int m_lastTapDigit = -1;
     qint64 m_lastTapMs = 0;
     int m_tapIndex = 0;

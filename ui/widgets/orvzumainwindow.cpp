@@ -12,6 +12,7 @@
 #include "widgets/homescreenparts.h"
 #include "widgets/homeshelfsource.h"
 #include "widgets/mainmenuwindowview.h"
+#include "widgets/statuslineview.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEasingCurve>
@@ -98,6 +99,8 @@ public:
     bool profileNameVisible = false;
     QLabel *weather = nullptr;
     QWidget *statusLine = nullptr;
+    // Set when the status line carries logo, name and weather itself.
+    Zu::StatusLineView *statusLineView = nullptr;
     QPointer<Zu::MainMenuWindowView> menu;
     QWidget *shelfArea = nullptr;
     QWidget *shelfRows = nullptr;
@@ -152,10 +155,16 @@ void OrvZuMainWindowPrivate::relayout()
         logo->clear();
     }
     logo->setGeometry(margin, top, logoSize.width(), bar);
-    logo->setVisible(!logoPixmap.isNull());
+    logo->setVisible(!logoPixmap.isNull() && !statusLineView);
 
     int right = w - margin;
-    if (statusLine) {
+    if (statusLineView) {
+        // The status line is the whole top line; the window's own labels rest.
+        statusLineView->setGeometry(margin, top, w - 2 * margin, bar);
+        statusLineView->setLogotype(logo->pixmap());
+        weather->hide();
+        profileName->hide();
+    } else if (statusLine) {
         const int width = qBound(0, statusLine->sizeHint().width(), w / 3);
         statusLine->setGeometry(right - width, top, width, bar);
         right -= width + gap;
@@ -163,12 +172,12 @@ void OrvZuMainWindowPrivate::relayout()
     const QString weatherText = weather->text();
     const int weatherWidth = weatherText.isEmpty() ? 0 : weather->fontMetrics().horizontalAdvance(weatherText) + gap;
     weather->setGeometry(right - weatherWidth, top, weatherWidth, bar);
-    weather->setVisible(!weatherText.isEmpty());
+    weather->setVisible(!weatherText.isEmpty() && !statusLineView);
     right -= weatherWidth + (weatherWidth ? gap : 0);
 
     const int nameLeft = margin + (logoSize.isEmpty() ? 0 : logoSize.width() + 2 * gap);
     profileName->setGeometry(nameLeft, top, qMax(0, right - nameLeft), bar);
-    profileName->setVisible(profileNameVisible);
+    profileName->setVisible(profileNameVisible && !statusLineView);
 
     // The menu and promo widget, then the shelves below it.
     const int contentTop = top + bar + gap;
@@ -270,6 +279,9 @@ OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
     }
     if (d->statusLine)
         d->statusLine->setObjectName(QStringLiteral("MainWindow_StatusLine"));
+    d->statusLineView = dynamic_cast<Zu::StatusLineView *>(d->statusLine);
+    if (d->statusLineView)
+        d->statusLineView->setUserVisible(d->profileNameVisible);
 
     // Last, so that it lies over the menu.
     d->profileWindow = new QWidget(this);
@@ -411,17 +423,23 @@ void OrvZuMainWindow::setUserProfileWindowVisible(bool visible)
 void OrvZuMainWindow::setProfileName(const QString &name)
 {
     d->profileName->setFullText(name);
+    if (d->statusLineView)
+        d->statusLineView->setUserName(name);
 }
 
 void OrvZuMainWindow::setProfileNameVisible(bool visible)
 {
     d->profileNameVisible = visible;
-    d->profileName->setVisible(visible);
+    d->profileName->setVisible(visible && !d->statusLineView);
+    if (d->statusLineView)
+        d->statusLineView->setUserVisible(visible);
 }
 
 void OrvZuMainWindow::setWeatherString(const QString &text)
 {
     d->weather->setText(text);
+    if (d->statusLineView)
+        d->statusLineView->setTemperature(text);
     d->relayout();
 }
 

@@ -755,6 +755,8 @@ int main(int argc, char **argv)
         // The home screen's profile pictures.
         {"mainmenu/profile_small", [](QPainter &p, int s) { profilePicture(p, s, false); }, 2},
         {"mainmenu/profile_small_selected", [](QPainter &p, int s) { profilePicture(p, s, true); }, 2},
+        // The status line's avatar beside the profile name.
+        {"mainmenu/profile_user_icon", [](QPainter &p, int s) { profilePicture(p, s, false); }},
         // The settings start page's entries.
         {"settingsmenu/user_settings", [](QPainter &p, int s) { settingsEntryPicture(p, s, 0, false); }, 2},
         {"settingsmenu/user_settings_selected", [](QPainter &p, int s) { settingsEntryPicture(p, s, 0, true); }, 2},

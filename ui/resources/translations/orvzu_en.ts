@@ -2186,6 +2186,14 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <translation>or</translation>
     </message>
 </context>
+<!-- The home screen's profile choice. -->
+<context>
+    <name>OrvZuUserProfileWindow</name>
+    <message>
+        <source>PROFILE_HEADER</source>
+        <translation>Choose a profile</translation>
+    </message>
+</context>
 <context>
     <name>OrvZuFileBrowserModule</name>
     <message>

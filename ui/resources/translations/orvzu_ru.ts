@@ -2202,6 +2202,14 @@ SERVER_QUOTA:
         <translation>или</translation>
     </message>
 </context>
+<!-- The home screen's profile choice. -->
+<context>
+    <name>OrvZuUserProfileWindow</name>
+    <message>
+        <source>PROFILE_HEADER</source>
+        <translation>Выберите профиль</translation>
+    </message>
+</context>
 <context>
     <name>OrvZuFileBrowserModule</name>
     <message>

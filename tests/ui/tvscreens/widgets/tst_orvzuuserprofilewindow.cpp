@@ -1,0 +1,100 @@
+// The profile choice window, offscreen: the list keeps its place and takes
+// the window's width, the header sits above it, and Tab leaves the window.
+
+#include "tvscreens/widgets/orvzuuserprofilewindow.h"
+
+#include "paintrecorder.h"
+#include "toolkit/orvlistview.h"
+#include "windowkeys.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
+
+namespace {
+
+class ExposedProfileWindow : public OrvZuUserProfileWindow
+{
+public:
+    using OrvZuUserProfileWindow::OrvZuUserProfileWindow;
+    using OrvZuUserProfileWindow::focusNextPrevChild;
+};
+
+} // namespace
+
+class tst_OrvZuUserProfileWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listAndHeaderLayout()
+    {
+        QStandardItemModel profiles;
+        QWidget screen;
+        screen.resize(1280, 720);
+        OrvZuUserProfileWindow window(&screen);
+        QCOMPARE(window.sizeHint(), QSize(1280, 720));
+        // A hidden widget hears of its size only when shown.
+        screen.show();
+        OrvListView *list = window.profileList();
+        QCOMPARE(list->objectName(), QStringLiteral("UserProfileListView"));
+        QCOMPARE(window.focusProxy(), list);
+        QCOMPARE(list->viewMode(), OrvListView::IconMode);
+
+        for (const QString &name : {QStringLiteral("Основной"), QStringLiteral("Дети"), QStringLiteral("Guests")})
+            profiles.appendRow(new QStandardItem(name));
+        window.setProfileModel(&profiles);
+        window.setCurrentProfileIndex(profiles.index(1, 0));
+        QCOMPARE(window.currentProfileIndex(), profiles.index(1, 0));
+
+        // The style places the list; a relayout only widens it.
+        list->setGeometry(40, 300, 200, 180);
+        window.setContentsMargins(30, 0, 50, 0);
+        window.setContentsSpacing(24);
+        QFont header(QStringLiteral("DejaVu Sans"), 22, QFont::Bold);
+        window.setHeaderFont(header);
+        QCOMPARE(window.headerFont(), header);
+        window.resize(screen.size());
+        QCOMPARE(list->geometry(), QRect(30, 300, 1200, 180));
+
+        const QRect headerRect = window.headerRect();
+        QCOMPARE(headerRect.bottom(), 300 - 24);
+        QVERIFY(qAbs(headerRect.center().x() - (30 + 1229) / 2) <= 1);
+        QCOMPARE(headerRect.size(), QFontMetrics(header).boundingRect(OrvZuUserProfileWindow::headerText()).size());
+        PaintRecorder recorder(window.size());
+        window.render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+        QString drawn;
+        for (const PaintCommand &text : recorder.commands(PaintCommand::Text))
+            drawn += text.text;
+        QCOMPARE(drawn, OrvZuUserProfileWindow::headerText());
+    }
+
+    void tabLeavesForTheParent()
+    {
+        QStandardItemModel profiles;
+        QWidget screen;
+        screen.setFocusPolicy(Qt::StrongFocus);
+        screen.resize(1280, 720);
+        auto *window = new ExposedProfileWindow(&screen);
+        window->resize(screen.size());
+        profiles.appendRow(new QStandardItem(QStringLiteral("Основной")));
+        window->setProfileModel(&profiles);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        window->setFocus();
+        QTRY_VERIFY(window->profileList()->hasFocus());
+        WindowKeys::press(window, Qt::Key_Tab);
+        QTRY_VERIFY(screen.hasFocus());
+        window->setFocus();
+        QTRY_VERIFY(window->profileList()->hasFocus());
+        WindowKeys::press(window, Qt::Key_Backtab);
+        QTRY_VERIFY(screen.hasFocus());
+
+        // Alone, Tab is not taken.
+        ExposedProfileWindow alone;
+        QVERIFY(!alone.focusNextPrevChild(true));
+    }
+};
+
+QTEST_MAIN(tst_OrvZuUserProfileWindow)
+#include "tst_orvzuuserprofilewindow.moc"

@@ -1,0 +1,148 @@
+#include "tvscreens/widgets/orvzuuserprofilewindow.h"
+
+#include "catalogue/menulayouts.h"
+#include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+
+class OrvZuUserProfileWindowPrivate
+{
+public:
+    explicit OrvZuUserProfileWindowPrivate(OrvZuUserProfileWindow *window) : widget(window) { }
+
+    void relayout();
+
+    OrvZuUserProfileWindow *widget;
+    OrvRectDecorator selectionFrame;
+    OrvListView *profileList = nullptr;
+    int contentsSpacing = 0;
+    QFont headerFont;
+};
+
+void OrvZuUserProfileWindowPrivate::relayout()
+{
+    const QRect contents = widget->contentsRect();
+    profileList->setGeometry(contents.left(), profileList->y(), contents.width(), profileList->height());
+}
+
+OrvZuUserProfileWindow::OrvZuUserProfileWindow(QWidget *parent)
+    : QWidget(parent), d_ptr(std::make_unique<OrvZuUserProfileWindowPrivate>(this))
+{
+    Q_D(OrvZuUserProfileWindow);
+    d->headerFont = font();
+    OrvItemRender *render = createMenuRender(this);
+    d->profileList = new OrvListView(this);
+    d->profileList->setObjectName(QStringLiteral("UserProfileListView"));
+    d->profileList->setItemRender(render);
+    d->profileList->setViewMode(OrvListView::IconMode);
+    d->profileList->setWrapping(false);
+    d->profileList->setItemAlignment(Qt::AlignHCenter);
+    d->profileList->setSelectionFrame(&d->selectionFrame);
+    setFocusProxy(d->profileList);
+}
+
+OrvZuUserProfileWindow::~OrvZuUserProfileWindow()
+{
+    // The list draws the frame the private part owns: it goes first.
+    delete d_ptr->profileList;
+}
+
+void OrvZuUserProfileWindow::setProfileModel(QAbstractItemModel *model)
+{
+    d_func()->profileList->setModel(model);
+}
+
+QModelIndex OrvZuUserProfileWindow::currentProfileIndex() const
+{
+    return d_func()->profileList->currentIndex();
+}
+
+void OrvZuUserProfileWindow::setCurrentProfileIndex(const QModelIndex &index)
+{
+    d_func()->profileList->setCurrentIndex(index);
+}
+
+int OrvZuUserProfileWindow::contentsSpacing() const
+{
+    return d_func()->contentsSpacing;
+}
+
+void OrvZuUserProfileWindow::setContentsSpacing(int spacing)
+{
+    d_func()->contentsSpacing = spacing;
+}
+
+QFont OrvZuUserProfileWindow::headerFont() const
+{
+    return d_func()->headerFont;
+}
+
+void OrvZuUserProfileWindow::setHeaderFont(const QFont &font)
+{
+    d_func()->headerFont = font;
+}
+
+QString OrvZuUserProfileWindow::headerText()
+{
+    return QCoreApplication::translate("OrvZuUserProfileWindow", "PROFILE_HEADER");
+}
+
+QRect OrvZuUserProfileWindow::headerRect() const
+{
+    Q_D(const OrvZuUserProfileWindow);
+    const QRect contents = contentsRect();
+    QRect rect = QFontMetrics(d->headerFont).boundingRect(headerText());
+    rect.moveCenter(QPoint((contents.left() + contents.right()) / 2, (contents.top() + contents.bottom()) / 2));
+    rect.moveBottom(d->profileList->y() - d->contentsSpacing);
+    return rect;
+}
+
+OrvListView *OrvZuUserProfileWindow::profileList() const
+{
+    return d_func()->profileList;
+}
+
+QSize OrvZuUserProfileWindow::sizeHint() const
+{
+    if (const QWidget *parent = parentWidget())
+        return parent->size();
+    return QWidget::sizeHint();
+}
+
+void OrvZuUserProfileWindow::customEvent(QEvent *event)
+{
+    if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
+        d_func()->relayout();
+    QWidget::customEvent(event);
+}
+
+void OrvZuUserProfileWindow::paintEvent(QPaintEvent *)
+{
+    Q_D(OrvZuUserProfileWindow);
+    QPainter painter(this);
+    painter.setFont(d->headerFont);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(headerRect(), Qt::AlignCenter, headerText());
+}
+
+void OrvZuUserProfileWindow::resizeEvent(QResizeEvent *event)
+{
+    d_func()->relayout();
+    QWidget::resizeEvent(event);
+}
+
+bool OrvZuUserProfileWindow::focusNextPrevChild(bool)
+{
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return false;
+    parent->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+#include "moc_orvzuuserprofilewindow.cpp"
