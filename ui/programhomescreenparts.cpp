@@ -3,12 +3,13 @@
 #include "catalogue/movielayouts.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/renders.h"
+#include "tvscreens/widgets/orvzumainmenuwindow.h"
 
 namespace Zu {
 
-MainMenuWindowView *ProgramHomeScreenParts::createMenuAndPromoWidget(QWidget *)
+MainMenuWindowView *ProgramHomeScreenParts::createMenuAndPromoWidget(QWidget *parent)
 {
-    return nullptr;
+    return new OrvZuMainMenuWindow(parent);
 }
 
 QWidget *ProgramHomeScreenParts::createStatusLine(QWidget *)
