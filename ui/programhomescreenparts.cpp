@@ -3,15 +3,16 @@
 #include "catalogue/movielayouts.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/renders.h"
+#include "tvscreens/widgets/orvzumainmenuwindow.h"
 #include "tvscreens/widgets/orvzustatusline.h"
 
 #include <QtGui/QPixmap>
 
 namespace Zu {
 
-MainMenuWindowView *ProgramHomeScreenParts::createMenuAndPromoWidget(QWidget *)
+MainMenuWindowView *ProgramHomeScreenParts::createMenuAndPromoWidget(QWidget *parent)
 {
-    return nullptr;
+    return new OrvZuMainMenuWindow(parent);
 }
 
 QWidget *ProgramHomeScreenParts::createStatusLine(QWidget *parent)

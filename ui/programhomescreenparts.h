@@ -5,10 +5,11 @@
 
 namespace Zu {
 
-// The home screen's parts as the program has them: the shelves draw their
-// items with the movie cover layout ("MovieCoverRender"). The program has no
-// menu-and-promo widget, status line or shelf source yet: those are null
-// and the home screen leaves their places empty (and makes no shelves).
+// The home screen's parts as the program has them: the main menu window
+// (menu strip over the promo band), and shelves that draw their items with
+// the movie cover layout ("MovieCoverRender"). The program has no status
+// line or shelf source yet: those are null and the home screen leaves their
+// places empty (and makes no shelves).
 class ProgramHomeScreenParts : public HomeScreenParts
 {
 public:

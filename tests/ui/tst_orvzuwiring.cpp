@@ -67,6 +67,7 @@
 #include "app/core/vodfacts.h"
 #include "app/mainwindowparts.h"
 #include "playback/playbackwindowparts.h"
+#include "tvscreens/widgets/orvzumainmenuwindow.h"
 #include "tvscreens/widgets/radiologo.h"
 #include "tvscreens/widgets/recommendedmovieswidget.h"
 #include "app/core/orvapplicationmodule.h"
@@ -318,7 +319,10 @@ private Q_SLOTS:
             QCOMPARE(view->shelfItemRender()->parent(), view);
             view->createVodShelves();
             QCOMPARE(view->vodShelfCount(), 0);
-            QVERIFY(!view->menuAndPromoWidget());
+            // The main menu window, with nothing to show until the module's models come.
+            auto *band = qobject_cast<OrvZuMainMenuWindow *>(view->menuAndPromoWidget());
+            QVERIFY(band);
+            QCOMPARE(band->parentWidget(), view);
         }
         QVERIFY(log.contains(QStringLiteral("no main menu model in the program")));
         QVERIFY(log.contains(QStringLiteral("no promo band model in the program")));
