@@ -6,10 +6,9 @@
 namespace Zu {
 
 // The home screen's parts as the program has them: the main menu window
-// (menu strip over the promo band), and shelves that draw their items with
-// the movie cover layout ("MovieCoverRender"). The program has no status
-// line or shelf source yet: those are null and the home screen leaves their
-// places empty (and makes no shelves).
+// (menu strip over the promo band), the status line, and shelves that draw
+// their items with the movie cover layout ("MovieCoverRender"). The program
+// has no shelf source yet: it is null and the home screen makes no shelves.
 class ProgramHomeScreenParts : public HomeScreenParts
 {
 public:
