@@ -492,3 +492,5 @@ void OrvZuMainMenuWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         onMainMenuCurrentChanged(d->mainMenu->currentIndex());
 }
+
+#include "moc_orvzumainmenuwindow.cpp"
