@@ -233,8 +233,10 @@ public:
     {
         monitor = {firstDelay, period, dataThreshold, decodingThreshold};
     }
+    void startTesting(int channelId) override { tested << channelId; }
     int testingDuration = -1;
     QList<int> monitor;
+    QList<int> tested;
 };
 
 class TestSocialNetworkAccess : public Zu::SocialNetworkAccess
