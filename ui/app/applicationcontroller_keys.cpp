@@ -148,6 +148,13 @@ bool ApplicationControllerPrivate::processTvChannelKey(int key)
     }
     q->suspendRCU(200);
     if (keysCurrentMediaType() == KeysRadioMediaType) {
+        if (radioSwitcher) {
+            if (key == ShellKeyChannelNext)
+                radioSwitcher->switchToNext();
+            else
+                radioSwitcher->switchToPrev();
+            return true;
+        }
         if (!radioKeysLogged)
             OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no radio station switch yet: radio keys taken";
         radioKeysLogged = true;

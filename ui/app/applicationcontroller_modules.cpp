@@ -218,6 +218,12 @@ void ApplicationControllerPrivate::loadModules()
     }
     if (sdp && sdp->deviceType() == 1) {
         if (OrvRadioModule *radio = OrvRadioModule::instance()) {
+            if (!radioSwitcher) {
+                // Before the load, so it sees the first one.
+                radioSwitcher = std::make_unique<ZuRadioStationSwitchController>();
+                QObject::connect(radioSwitcher.get(), &ZuRadioStationSwitchController::playRadioStation, q_func(),
+                                 &ApplicationController::playRadioStation);
+            }
             radio->setEnabled(true);
             radio->load();
         }

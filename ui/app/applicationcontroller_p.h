@@ -4,6 +4,7 @@
 #include "app/actiondispatcher.h"
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_events_p.h"
+#include "catalogue/views/zuradiostationswitchcontroller.h"
 #include "app/core/datamodules.h"
 #include "app/moduletable.h"
 #include "infrastructure/loaders/veskdomainevent.h"
@@ -294,6 +295,8 @@ public:
     QBasicTimer rcuResumeTimer;         // ends a short suspension of the remote control
     QPointer<QLabel> channelNumberLabel; // a child of the main window
     bool radioKeysLogged = false;       // radio up/down taken without a station switch: said once
+    // The channel keys' station switch while radio plays; made with the radio module.
+    std::unique_ptr<ZuRadioStationSwitchController> radioSwitcher;
     std::unique_ptr<QObject> appKeyCatcher;               // the application-wide key filter while installed
     std::unique_ptr<StandbyKeyboardFilter> standbyFilter; // installed while in standby
     QDateTime lastWakeUp;
