@@ -20,17 +20,10 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
-#include <QtCore/QEventLoop>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
-#include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QNetworkReply>
-#include <QtNetwork/QNetworkRequest>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -67,28 +60,7 @@ QByteArray detailPagesPhoto()
 // folder of the process: the path of the file, or empty.
 QString detailPagesPhotoPath()
 {
-    static QTemporaryDir folder;
-    static QString path;
-    if (!path.isEmpty() || !folder.isValid())
-        return path;
-    SdpSimulator *sim = Gallery::simulator();
-    const QString served = QStringLiteral("/media/photos/DSC_0412.jpg");
-    sim->setStaticFile(served, detailPagesPhoto());
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(sim->rootUrl().resolved(QUrl(served.mid(1)))));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    delete reply;
-    if (body.isEmpty())
-        return path;
-    QFile file(folder.filePath(QStringLiteral("DSC_0412.jpg")));
-    if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size())
-        path = file.fileName();
-    return path;
+    return Gallery::servedFile(QStringLiteral("/media/photos/DSC_0412.jpg"), detailPagesPhoto());
 }
 
 QStandardItemModel *detailPagesMessage(QObject *parent, bool withPicture)

@@ -8,13 +8,21 @@
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QResource>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
+#include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtGui/QWindow>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -150,6 +158,31 @@ SdpSimulator *simulator()
         return started;
     }();
     return sim;
+}
+
+QString servedFile(const QString &servedPath, const QByteArray &bytes)
+{
+    static QTemporaryDir folder;
+    static QHash<QString, QString> paths;
+    if (paths.contains(servedPath) || !folder.isValid())
+        return paths.value(servedPath);
+    SdpSimulator *sim = simulator();
+    sim->setStaticFile(servedPath, bytes);
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(sim->rootUrl().resolved(QUrl(servedPath.mid(1)))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    delete reply;
+    if (body.isEmpty())
+        return QString();
+    QFile file(folder.filePath(servedPath.section(QLatin1Char('/'), -1)));
+    if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size())
+        paths.insert(servedPath, file.fileName());
+    return paths.value(servedPath);
 }
 
 void afterStyles(std::function<void()> step)

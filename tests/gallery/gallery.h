@@ -52,6 +52,11 @@ bool registerPageGroup(const char *group, GroupPages (*pages)());
 // first use: pages take their data and pictures from it.
 SdpSimulator *simulator();
 
+// Serves the bytes under the path on the simulator, fetches them back over
+// loopback and keeps them in a folder of the process, named as the path's
+// last part: the local file's path, or empty when that failed. Once per path.
+QString servedFile(const QString &servedPath, const QByteArray &bytes);
+
 // The interface's Russian texts, the shared buttons' included, for as long
 // as the owner lives; the buttons take their language back after.
 void inRussian(QObject *owner);

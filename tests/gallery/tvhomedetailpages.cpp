@@ -16,18 +16,10 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
-#include <QtCore/QEventLoop>
-#include <QtCore/QFile>
-#include <QtCore/QHash>
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
-#include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QNetworkReply>
-#include <QtNetwork/QNetworkRequest>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -66,28 +58,7 @@ QByteArray homeDetailPoster(const QColor &top, const QColor &bottom, const QStri
 // and stored in a folder of the process: the file's path, or empty.
 QString homeDetailPosterPath(const QString &name, const QColor &top, const QColor &bottom, const QString &title)
 {
-    static QTemporaryDir folder;
-    static QHash<QString, QString> paths;
-    if (paths.contains(name) || !folder.isValid())
-        return paths.value(name);
-    SdpSimulator *sim = Gallery::simulator();
-    const QString served = QStringLiteral("/images/posters/") + name;
-    sim->setStaticFile(served, homeDetailPoster(top, bottom, title));
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(sim->rootUrl().resolved(QUrl(served.mid(1)))));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    const QByteArray body = reply->isFinished() && reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    delete reply;
-    if (body.isEmpty())
-        return QString();
-    QFile file(folder.filePath(name));
-    if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size())
-        paths.insert(name, file.fileName());
-    return paths.value(name);
+    return Gallery::servedFile(QStringLiteral("/images/posters/") + name, homeDetailPoster(top, bottom, title));
 }
 
 enum HomeProgramme {
