@@ -70,7 +70,11 @@ private Q_SLOTS:
         QCOMPARE(adapter.partitionFSName("sda", 0), QStringLiteral("internal"));
         QCOMPARE(adapter.partitionType("sda", 0), int(manager.partitionType("sda", 0)));
         QCOMPARE(adapter.partitionType("sdx", 0), -1);
-        QCOMPARE(adapter.partitionFSAvailable("sda", 0), manager.partitionFSAvailable("sda", 0));
+        // The emulated partition is a folder of the host's disk, whose free
+        // space moves while other programs write: equal up to that drift.
+        const qint64 available = qint64(adapter.partitionFSAvailable("sda", 0));
+        QVERIFY(available > 0);
+        QVERIFY(qAbs(available - qint64(manager.partitionFSAvailable("sda", 0))) < 64 * 1024 * 1024);
         QVERIFY(adapter.partitionMountPoint("sda", 7).isNull());
 
         QSignalSpy completed(&relay, &OrvMassStorageManager::requestCompleted);
