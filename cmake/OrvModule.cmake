@@ -48,6 +48,8 @@
 #    180  playback, vod               playback control and its overlays and panels
 #                                     (uses the catalogue's makers); VOD data
 #    181  tvscreens/widgets           orvzu_tvwidgets: live-TV overlay widgets (after catalogue and vod)
+#    183  widgets/composites          movie card, search and karaoke frames, episode information
+#                                     (built on the live-TV widgets)
 #    185  services/tvcommerce          TV-commerce client, records, banner, digit entry
 #                                     and microsite (uses widgets/windows)
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,

@@ -206,6 +206,14 @@ const LayoutPicture layoutPictures[] = {
          p.drawEllipse(QPointF(s.width() * 0.2, s.height() / 2), s.height() * 0.2, s.height() * 0.2);
      },
      1.6, 0.6},
+    {"ratingviewer/telvora_rating_back",
+     [](QPainter &p, const QSizeF &s) {
+         layoutPicturesBadge(p, s, QColor(40, 150, 220));
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(245, 245, 245));
+         p.drawRoundedRect(QRectF(s.width() * 0.08, s.height() * 0.3, s.width() * 0.24, s.height() * 0.4), 2, 2);
+     },
+     1.6, 0.6},
     // The episode panel's duration and age signs.
     {"epginfo/Time_icon",
      [](QPainter &p, const QSizeF &s) {
