@@ -39,6 +39,7 @@ public:
     QElapsedTimer time;
     QTimer limit;
     QString programPath = QString::fromLatin1(ThumbGeneratorBinPath);
+    bool idleScheduling = true;
 
     void executeRequest(OrvThumbnailGenerator *q);
     // Ends the current run once, whichever notification comes first.
@@ -51,7 +52,7 @@ void OrvThumbnailGeneratorPrivate::executeRequest(OrvThumbnailGenerator *q)
     if (process || queue.isEmpty())
         return;
     current = queue.takeFirst();
-    process = new OrvProcess(Niceness, SchedIdle, OomUnchanged, q);
+    process = new OrvProcess(Niceness, idleScheduling ? SchedIdle : SchedUnchanged, OomUnchanged, q);
     QObject::connect(process, &QProcess::errorOccurred, q, &OrvThumbnailGenerator::onError);
     QObject::connect(process, &QProcess::finished, q, &OrvThumbnailGenerator::onFinished);
     time.start();
@@ -118,6 +119,11 @@ QString OrvThumbnailGenerator::programPath() const
 void OrvThumbnailGenerator::setTimeLimit(int msecs)
 {
     d->limit.setInterval(msecs);
+}
+
+void OrvThumbnailGenerator::setIdleSchedulingForTest(bool idle)
+{
+    d->idleScheduling = idle;
 }
 
 int OrvThumbnailGenerator::timeLimit() const

@@ -40,6 +40,9 @@ public:
     // 120 s by default.
     void setTimeLimit(int msecs);
     int timeLimit() const;
+    // Tests that run real programs on a busy machine leave the idle class
+    // off, which starves the program there; it then runs at nice 5 only.
+    void setIdleSchedulingForTest(bool idle);
 
     bool isSupported() const;
     // Queues one picture; false (with a warning) when the request is refused.

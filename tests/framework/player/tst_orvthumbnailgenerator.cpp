@@ -217,6 +217,9 @@ private Q_SLOTS:
 
         OrvThumbnailGenerator generator;
         generator.setProgramPath(QStringLiteral(ORV_TEST_FIXTURES "/thumbnails/thumbgenerator-ffmpeg.sh"));
+        // The name is what is tested here: the idle class would starve the
+        // decoder on a busy machine (its own test covers the class).
+        generator.setIdleSchedulingForTest(false);
         QSignalSpy ready(&generator, &OrvThumbnailGenerator::thumbnailReady);
         QSignalSpy failed(&generator, &OrvThumbnailGenerator::thumbnailFailed);
         QVERIFY(generator.createThumbnail(media, 50, QSize(80, 60)));
