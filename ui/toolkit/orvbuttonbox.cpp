@@ -80,7 +80,9 @@ bool OrvButtonBoxPrivate::buttonHasText(int index) const
     case OrvButtonBox::Mode_TextOnly:
     case OrvButtonBox::Mode_IconAndText: return true;
     case OrvButtonBox::Mode_IconOnly: return false;
-    case OrvButtonBox::Mode_TextForSelected: return index == currentIndex && q->hasFocus();
+    case OrvButtonBox::Mode_TextForSelected:
+        // A button without a picture keeps its caption: it would be blank.
+        return (index == currentIndex && q->hasFocus()) || !buttonHasIcon(index);
     }
     return false;
 }

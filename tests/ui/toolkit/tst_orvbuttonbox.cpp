@@ -254,6 +254,13 @@ void tst_OrvButtonBox::textForSelectedRelayouts()
     const QFontMetrics metrics(testFont());
     const int widest = metrics.boundingRect(QStringLiteral("Button 3")).width();
     QCOMPARE(rig.box->sizeHint().width(), 3 * 24 + widest + (qMax(widest, captionWidth) + 6));
+
+    // A button without a picture shows its caption, focused or not.
+    OrvButton plain(1, QStringLiteral("Button 1"));
+    rig.box->replaceButton(1, &plain);
+    QVERIFY(rig.box->buttonHasText(0));
+    QVERIFY(!rig.box->buttonHasIcon(0));
+    QCOMPARE(rig.box->buttonRect(0).width(), captionWidth);
 }
 
 void tst_OrvButtonBox::contentSizes()
