@@ -99,7 +99,13 @@ private Q_SLOTS:
         QTest::newRow("8") << 8 << "BACKWARD_REWIND" << "backward_rewind";
         QTest::newRow("13") << 13 << "UNMARKLIKE" << "unmarklike";
         QTest::newRow("29") << 29 << "PERFORM_PAYMENT" << "";
-        QTest::newRow("34") << 34 << "ERISE_RECORDED_PROGRAM" << "";
+        QTest::newRow("30") << 30 << "PURCHASE_OPTIONS_CODE" << "";
+        QTest::newRow("31") << 31 << "ABOUT_PROGRAM" << "about_program";
+        QTest::newRow("34") << 34 << "ERISE_RECORDED_PROGRAM" << "erise_recorded_program";
+        QTest::newRow("41") << 41 << "NO_REMIND_ABOUT_PROGRAM" << "no_remind_about_program";
+        QTest::newRow("42") << 42 << "VIEW_PROGRAM" << "";
+        QTest::newRow("79") << 79 << "UGC_REUPLOAD" << "ugc_reupload";
+        QTest::newRow("96") << 96 << "TV_PROGRAM" << "tv_program";
         QTest::newRow("49") << 49 << "Ok" << "";
         QTest::newRow("50") << 50 << "ACCEPT" << "";
         QTest::newRow("51") << 51 << "CANCEL" << "";

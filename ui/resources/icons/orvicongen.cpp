@@ -242,6 +242,74 @@ void buttonGlyph(QPainter &p, int s, const QString &name, const QColor &colour)
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         p.drawEllipse(QPointF(c, c), r * 0.3, r * 0.3);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else if (name == QLatin1String("tv_program")) {
+        // A guide: three rows with a time column.
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = c - r + i * r * 0.8;
+            p.drawRect(QRectF(c - r, y, r * 0.45, r * 0.45));
+            p.drawRect(QRectF(c - r * 0.4, y, r * 1.4, r * 0.45));
+        }
+    } else if (name == QLatin1String("about_program")) {
+        // "i" in a ring.
+        p.setPen(QPen(colour, s / 14.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(c, c), r, r);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(c, c - r * 0.5), r * 0.14, r * 0.14);
+        p.drawRect(QRectF(c - r * 0.11, c - r * 0.2, r * 0.22, r * 0.8));
+    } else if (name.startsWith(QLatin1String("record_program")) || name == QLatin1String("record_local_program")
+               || name == QLatin1String("cancel_recorded_bundle")) {
+        // A recording dot; a stack of two for a series, a disk under it
+        // for the local recorder, a bar through it to cancel.
+        const bool bundle = name.endsWith(QLatin1String("bundle"));
+        if (bundle)
+            p.drawEllipse(QPointF(c + r * 0.35, c - r * 0.35), r * 0.55, r * 0.55);
+        const qreal shift = bundle ? r * 0.2 : 0;
+        p.drawEllipse(QPointF(c - shift, c + shift), r * 0.65, r * 0.65);
+        if (name == QLatin1String("record_local_program"))
+            p.drawRect(QRectF(c - r, c + r * 0.8, r * 2, r * 0.25));
+        if (name == QLatin1String("cancel_recorded_bundle")) {
+            p.setPen(QPen(colour, s / 12.0, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(c - r, c + r), QPointF(c + r, c - r));
+        }
+    } else if (name.startsWith(QLatin1String("erise_recorded")) || name == QLatin1String("ugc_erase")) {
+        // A bin.
+        p.drawRect(QRectF(c - r * 0.9, c - r * 0.85, r * 1.8, r * 0.22));
+        p.drawRect(QRectF(c - r * 0.3, c - r * 1.05, r * 0.6, r * 0.2));
+        p.drawPolygon(QPolygonF({QPointF(c - r * 0.7, c - r * 0.5), QPointF(c + r * 0.7, c - r * 0.5),
+                                 QPointF(c + r * 0.55, c + r), QPointF(c - r * 0.55, c + r)}));
+        if (name == QLatin1String("erise_recorded_local_program")) {
+            p.setBrush(QColor(0, 0, 0, 0));
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.drawRect(QRectF(c - r * 0.4, c + r * 0.3, r * 0.8, r * 0.18));
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+    } else if (name.contains(QLatin1String("remind"))) {
+        // A bell, struck through when the reminder is set.
+        p.drawPie(QRectF(c - r * 0.75, c - r, r * 1.5, r * 1.7), 0, 180 * 16);
+        p.drawRect(QRectF(c - r * 0.75, c - r * 0.15, r * 1.5, r * 0.75));
+        p.drawRect(QRectF(c - r, c + r * 0.55, r * 2, r * 0.2));
+        p.drawEllipse(QPointF(c, c + r * 0.95), r * 0.2, r * 0.2);
+        if (name.startsWith(QLatin1String("no_"))) {
+            p.setPen(QPen(colour, s / 12.0, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(c - r * 1.1, c + r * 1.1), QPointF(c + r * 1.1, c - r * 1.1));
+        }
+    } else if (name.endsWith(QLatin1String("program_to_archive")) || name.endsWith(QLatin1String("program_from_archive"))) {
+        // A box with a plus or a minus.
+        p.drawRect(QRectF(c - r, c - r * 0.8, r * 2, r * 0.4));
+        p.drawRect(QRectF(c - r * 0.85, c - r * 0.3, r * 1.7, r * 1.2));
+        p.setBrush(QColor(0, 0, 0, 0));
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.drawRect(QRectF(c - r * 0.45, c + r * 0.2, r * 0.9, r * 0.2));
+        if (name.startsWith(QLatin1String("add")))
+            p.drawRect(QRectF(c - r * 0.1, c - r * 0.15, r * 0.2, r * 0.9));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else if (name == QLatin1String("ugc_reupload")) {
+        // An arrow up out of a tray.
+        p.drawPolygon(QPolygonF({QPointF(c, c - r), QPointF(c + r * 0.6, c - r * 0.3), QPointF(c - r * 0.6, c - r * 0.3)}));
+        p.drawRect(QRectF(c - r * 0.15, c - r * 0.35, r * 0.3, r * 0.95));
+        p.drawRect(QRectF(c - r, c + r * 0.75, r * 2, r * 0.22));
     } else {
         // Like, dislike and the withdrawn mark: a thumb, down for dislike.
         p.save();
@@ -770,7 +838,12 @@ int main(int argc, char **argv)
     std::vector<Icon> all(std::begin(icons), std::end(icons));
     // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.
     static const char *const buttonNames[] = {"play", "stop", "pause", "settings", "next_media", "previous_media",
-                                              "forward_rewind", "backward_rewind", "like", "dislike", "unmarklike"};
+                                              "forward_rewind", "backward_rewind", "like", "dislike", "unmarklike",
+                                              "about_program", "record_program", "record_local_program",
+                                              "erise_recorded_program", "erise_recorded_local_program",
+                                              "record_program_bundle", "cancel_recorded_bundle", "remind_about_program",
+                                              "add_program_to_archive", "remove_program_from_archive",
+                                              "no_remind_about_program", "ugc_erase", "ugc_reupload", "tv_program"};
     // The names live here; the table points into them.
     static std::vector<QByteArray> buttonFiles;
     buttonFiles.reserve(std::size(buttonNames) * 3);
