@@ -4,6 +4,7 @@
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvkeyboard.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "toolkit/renders.h"
 #include "tvscreens/widgets/orvzukeyboardpanel_p.h"
 
@@ -29,6 +30,8 @@ public:
     bool toggleCurrentFilter();
 
     OrvListView *filters = nullptr;
+    // Drawn under the current filter while the list has the focus.
+    OrvRectDecorator selectionFrame;
     QPointer<QAbstractItemModel> model;
     QList<QMetaObject::Connection> modelConnections;
 };
@@ -42,6 +45,9 @@ void KeyboardAndFiltersPanelPrivate::initFilters(KeyboardAndFiltersPanel *panel)
     // the list is as tall as its rows.
     render->setSize(DefaultFilterRowSize);
     filters->setItemRender(render);
+    selectionFrame.setShowSelection(true);
+    selectionFrame.setFillingRole(QPalette::Highlight);
+    filters->setSelectionFrame(&selectionFrame);
     filters->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     filters->hide();
     // Under the keys, above the control buttons.
@@ -76,7 +82,11 @@ KeyboardAndFiltersPanel::KeyboardAndFiltersPanel(QWidget *parent)
     d_func()->initFilters(this);
 }
 
-KeyboardAndFiltersPanel::~KeyboardAndFiltersPanel() = default;
+KeyboardAndFiltersPanel::~KeyboardAndFiltersPanel()
+{
+    // The list goes with the panel's children, after the frame it draws.
+    d_func()->filters->setSelectionFrame(nullptr);
+}
 
 void KeyboardAndFiltersPanel::setFiltersModel(QAbstractItemModel *model)
 {
@@ -103,6 +113,14 @@ QAbstractItemModel *KeyboardAndFiltersPanel::filtersModel() const
 OrvListView *KeyboardAndFiltersPanel::filtersView() const
 {
     return d_func()->filters;
+}
+
+void KeyboardAndFiltersPanel::customEvent(QEvent *event)
+{
+    OrvZuKeyboardPanel::customEvent(event);
+    // The style sizes the rows.
+    if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
+        d_func()->fitFilters();
 }
 
 void KeyboardAndFiltersPanel::keyPressEvent(QKeyEvent *event)

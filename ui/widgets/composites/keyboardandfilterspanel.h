@@ -29,6 +29,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // After a style pass: the list as tall as its styled rows.
+    void customEvent(QEvent *event) override;
 
 private:
     Q_DECLARE_PRIVATE(KeyboardAndFiltersPanel)

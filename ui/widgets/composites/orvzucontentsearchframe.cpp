@@ -12,6 +12,7 @@ public:
     OrvZuKeyboardPanel *panel = nullptr;
     QLabel *info = nullptr;
     bool infoVisible = false;
+    int resultsSpacing = 0;
 };
 
 OrvZuContentSearchFrame::OrvZuContentSearchFrame(QWidget *parent) : OrvZuContentSearchFrame(nullptr, parent)
@@ -98,6 +99,17 @@ void OrvZuContentSearchFrame::clearControlButtons()
     d->panel->clearControlButtons();
 }
 
+int OrvZuContentSearchFrame::resultsSpacing() const
+{
+    return d->resultsSpacing;
+}
+
+void OrvZuContentSearchFrame::setResultsSpacing(int spacing)
+{
+    d->resultsSpacing = qMax(0, spacing);
+    layoutContents();
+}
+
 void OrvZuContentSearchFrame::keyPressEvent(QKeyEvent *event)
 {
     // Leaving the keyboard with Left: the search need not wait for the pause.
@@ -108,12 +120,19 @@ void OrvZuContentSearchFrame::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
+void OrvZuContentSearchFrame::customEvent(QEvent *event)
+{
+    if (SearchFrameParts::isStylesApplied(event))
+        layoutContents();
+    OrvZuContentFrame::customEvent(event);
+}
+
 void OrvZuContentSearchFrame::layoutContents()
 {
     // The base constructor lays out before the frame's own parts exist.
     if (!d || !d->panel)
         return;
-    SearchFrameParts::place(contentsRect(), d->panel, listView(), d->info, d->infoVisible);
+    SearchFrameParts::place(contentsRect(), d->resultsSpacing, d->panel, listView(), d->info, d->infoVisible);
 }
 
 #include "moc_orvzucontentsearchframe.cpp"

@@ -20,6 +20,8 @@ class OrvZuContentSearchFramePrivate;
 class OrvZuContentSearchFrame : public OrvZuContentFrame
 {
     Q_OBJECT
+    // Between the keyboard panel and the results; styled.
+    Q_PROPERTY(int resultsSpacing READ resultsSpacing WRITE setResultsSpacing)
 public:
     static constexpr int InputFinishDelay = 1000;
 
@@ -47,12 +49,17 @@ public:
     void addControlButton(OrvButton *button);
     void clearControlButtons();
 
+    int resultsSpacing() const;
+    void setResultsSpacing(int spacing);
+
 Q_SIGNALS:
     void textChanged(const QString &text);
     void controlButtonPressed(int id);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // After a style pass: the panel's styled width.
+    void customEvent(QEvent *event) override;
     void layoutContents() override;
 
 private:

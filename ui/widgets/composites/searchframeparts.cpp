@@ -1,5 +1,6 @@
 #include "widgets/composites/searchframeparts.h"
 
+#include "toolkit/orvstylemanager.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "tvscreens/widgets/orvzukeyboardpanel.h"
 
@@ -20,17 +21,22 @@ QLabel *createInfoLabel(QWidget *frame, const char *objectName)
     return label;
 }
 
-void place(const QRect &area, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible)
+void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible)
 {
-    const int panelWidth = qMin(panel->sizeHint().width(), area.width() / 2);
+    const int panelWidth = qMin(panel->sizeHint().width(), area.width() * 3 / 5);
     panel->setGeometry(area.left(), area.top(), panelWidth, area.height());
-    const QRect results = area.adjusted(panelWidth, 0, 0, 0);
+    const QRect results = area.adjusted(qMin(panelWidth + qMax(0, spacing), area.width()), 0, 0, 0);
     if (list) {
         list->setGeometry(results);
         list->setVisible(!infoVisible);
     }
     info->setGeometry(results);
     info->setVisible(infoVisible);
+}
+
+bool isStylesApplied(const QEvent *event)
+{
+    return int(event->type()) == OrvStyleManager::RelayoutEvent;
 }
 
 bool hasFocusInside(const QWidget *widget)

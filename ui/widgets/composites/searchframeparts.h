@@ -3,6 +3,7 @@
 
 #include <QtCore/QRect>
 
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QWidget;
@@ -17,11 +18,15 @@ namespace SearchFrameParts {
 // The information text: wrapped, at the top left of its place.
 QLabel *createInfoLabel(QWidget *frame, const char *objectName);
 
-// The panel takes its own width, at most half the area; the results the rest.
-void place(const QRect &area, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible);
+// The panel takes its own width, at most three fifths of the area; the
+// results the rest, the spacing apart.
+void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible);
 
 // True when the focus widget is the widget or inside it.
 bool hasFocusInside(const QWidget *widget);
+
+// The event after a style pass, on which the frames lay themselves out.
+bool isStylesApplied(const QEvent *event);
 
 // Moves the focus between the panel and the list for an unhandled Left or
 // Right; false when the key is not theirs.

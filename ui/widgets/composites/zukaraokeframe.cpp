@@ -107,6 +107,13 @@ ZuListEditor *ZuKaraokeFrame::listEditor() const
     return m_editor;
 }
 
+void ZuKaraokeFrame::customEvent(QEvent *event)
+{
+    if (SearchFrameParts::isStylesApplied(event))
+        updateEditorGeometry();
+    OrvZuContentFrame::customEvent(event);
+}
+
 void ZuKaraokeFrame::layoutContents()
 {
     OrvZuContentFrame::layoutContents();

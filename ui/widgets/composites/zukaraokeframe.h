@@ -43,6 +43,8 @@ Q_SIGNALS:
     void buttonPressed(int id);
 
 protected:
+    // After a style pass: the rows' styled sizes.
+    void customEvent(QEvent *event) override;
     void layoutContents() override;
 
 private:

@@ -69,6 +69,17 @@ QLabel *ZuKaraokeSearchFrame::infoLabel() const
     return m_info;
 }
 
+int ZuKaraokeSearchFrame::resultsSpacing() const
+{
+    return m_resultsSpacing;
+}
+
+void ZuKaraokeSearchFrame::setResultsSpacing(int spacing)
+{
+    m_resultsSpacing = qMax(0, spacing);
+    layoutContents();
+}
+
 void ZuKaraokeSearchFrame::keyPressEvent(QKeyEvent *event)
 {
     if (SearchFrameParts::moveFocus(event->key(), m_panel, listView()))
@@ -76,12 +87,19 @@ void ZuKaraokeSearchFrame::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
+void ZuKaraokeSearchFrame::customEvent(QEvent *event)
+{
+    if (SearchFrameParts::isStylesApplied(event))
+        layoutContents();
+    ZuKaraokeFrame::customEvent(event);
+}
+
 void ZuKaraokeSearchFrame::layoutContents()
 {
     // The base constructor lays out before the frame's own parts exist.
     if (!m_panel)
         return;
-    SearchFrameParts::place(contentsRect(), m_panel, listView(), m_info, m_mode == InfoMode);
+    SearchFrameParts::place(contentsRect(), m_resultsSpacing, m_panel, listView(), m_info, m_mode == InfoMode);
     updateEditorGeometry();
 }
 

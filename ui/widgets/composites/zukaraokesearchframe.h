@@ -14,6 +14,8 @@ class OrvZuKeyboardPanel;
 class ZuKaraokeSearchFrame : public ZuKaraokeFrame
 {
     Q_OBJECT
+    // Between the keyboard panel and the results; styled.
+    Q_PROPERTY(int resultsSpacing READ resultsSpacing WRITE setResultsSpacing)
 public:
     enum Mode {
         ResultMode = 0,
@@ -35,17 +37,23 @@ public:
     OrvZuKeyboardPanel *keyboardPanel() const;
     QLabel *infoLabel() const;
 
+    int resultsSpacing() const;
+    void setResultsSpacing(int spacing);
+
 Q_SIGNALS:
     void textChanged(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // After a style pass: the panel's styled width.
+    void customEvent(QEvent *event) override;
     void layoutContents() override;
 
 private:
     OrvZuKeyboardPanel *m_panel = nullptr;
     QLabel *m_info = nullptr;
     Mode m_mode = InfoMode;
+    int m_resultsSpacing = 0;
 };
 
 #endif // ZUKARAOKESEARCHFRAME_H

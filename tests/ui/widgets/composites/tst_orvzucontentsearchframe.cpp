@@ -137,6 +137,9 @@ private Q_SLOTS:
         QCOMPARE(results.right(), frame->contentsRect().right());
         QVERIFY(frame->listView()->isVisible());
         QVERIFY(!frame->infoLabel()->isVisible());
+        frame->setResultsSpacing(24);
+        QCOMPARE(frame->listView()->geometry().left(), panel->geometry().right() + 25);
+        frame->setResultsSpacing(0);
 
         // The information text takes the results' place, and gives it back.
         frame->setInfoText(QStringLiteral("Поиск не дал результатов."));
