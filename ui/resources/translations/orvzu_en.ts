@@ -208,6 +208,18 @@ Network recordings:
         <translation>Move</translation>
     </message>
     <message>
+        <source>ADD_TO_PLAYLIST</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>REMOVE_FROM_PLAYLIST</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>REMOVE_ALL_FROM_PLAYLIST</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
         <source>ABOUT_PROGRAM</source>
         <translation>About the programme</translation>
     </message>

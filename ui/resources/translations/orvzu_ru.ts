@@ -208,6 +208,18 @@ SERVER_QUOTA:
         <translation>Переместить</translation>
     </message>
     <message>
+        <source>ADD_TO_PLAYLIST</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>REMOVE_FROM_PLAYLIST</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>REMOVE_ALL_FROM_PLAYLIST</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
         <source>ABOUT_PROGRAM</source>
         <translation>О передаче</translation>
     </message>

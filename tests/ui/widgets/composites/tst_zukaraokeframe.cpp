@@ -1,0 +1,222 @@
+// The karaoke frame over the simulator's songs and a real playlist,
+// offscreen, with keys through the window system: where its row editor
+// sits in each state, the buttons it forwards and a move that reorders the
+// playlist.
+
+#include "widgets/composites/zukaraokeframe.h"
+
+#include "catalogue/messagelayouts.h"
+#include "karaokeplatform.h"
+#include "sizingrender.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/renders.h"
+#include "vod/orvkaraokeplaylistmodel.h"
+#include "widgets/zulisteditor.h"
+#include "windowkeys.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+
+using SB = OrvZuStandardButtons;
+
+class KaraokeFrameScreen : public QWidget
+{
+public:
+    QList<int> passedKeys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { passedKeys << event->key(); }
+};
+
+QList<int> playlistIds(const QAbstractItemModel *model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids << model->index(row, 0).data(37).toInt();
+    return ids;
+}
+
+} // namespace
+
+class tst_ZuKaraokeFrame : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KaraokePlatform> karaoke;
+    std::unique_ptr<OrvUserProfile> profile;
+    std::unique_ptr<Orv::KaraokePlaylistModel> playlist;
+    std::unique_ptr<KaraokeFrameScreen> screen;
+    ZuKaraokeFrame *frame = nullptr;
+    QWidget *elsewhere = nullptr;
+
+    ZuListEditor *editor() const { return frame->listEditor(); }
+    OrvListView *list() const { return frame->listView(); }
+
+    // The current row's rectangle in the frame.
+    QRect currentRow() const
+    {
+        QRect row = list()->visualRect(list()->currentIndex());
+        row.moveTopLeft(list()->mapTo(frame, row.topLeft()));
+        return row;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        karaoke = std::make_unique<KaraokePlatform>();
+        QVERIFY(karaoke->reload());
+    }
+
+    void cleanupTestCase() { karaoke.reset(); }
+
+    // Four songs in the playlist, 60-pixel rows; MOVE switches the editor
+    // to moving, as the karaoke screen does.
+    void init()
+    {
+        profile = std::make_unique<OrvUserProfile>();
+        profile->setPlaylistSongIds({1, 2, 3, 4});
+        karaoke->songsList->setPlaylistStorage(profile.get());
+        playlist = std::make_unique<Orv::KaraokePlaylistModel>(karaoke->songsList);
+        playlist->activate();
+        QCOMPARE(playlistIds(playlist.get()), QList<int>({1, 2, 3, 4}));
+        screen = std::make_unique<KaraokeFrameScreen>();
+        screen->resize(1280, 720);
+        auto *subwindow = new QWidget(screen.get(), Qt::SubWindow);
+        subwindow->setGeometry(screen->rect());
+        elsewhere = new QWidget(subwindow);
+        elsewhere->setFocusPolicy(Qt::StrongFocus);
+        elsewhere->setGeometry(0, 0, 200, 720);
+        frame = new ZuKaraokeFrame(subwindow);
+        frame->setGeometry(300, 50, 900, 600);
+        auto *render = new SizingRender(frame);
+        render->hint = QSize(900, 60);
+        frame->setViewRender(render);
+        list()->setSpacing(0);
+        list()->setMargin(0);
+        frame->setEditorItemRender(Renders::createRender(frame, initKaraokeRender, QStringLiteral("KaraokeRender")));
+        frame->setEditableModel(playlist.get());
+        frame->setModel(playlist.get());
+        frame->setButtons({SB::MOVE, SB::REMOVE, SB::CANCEL});
+        connect(frame, &ZuKaraokeFrame::buttonPressed, frame, [this](int id) {
+            if (id == SB::MOVE)
+                frame->switchEditorToMovingState();
+        });
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        elsewhere->setFocus();
+        QTRY_VERIFY(elsewhere->hasFocus());
+    }
+
+    void cleanup()
+    {
+        screen.reset();
+        playlist.reset();
+        karaoke->songsList->setPlaylistStorage(nullptr);
+        profile.reset();
+    }
+
+    void editorOverTheCurrentRow()
+    {
+        QCOMPARE(frame->objectName(), QStringLiteral("ZuKaraokeFrame"));
+        QCOMPARE(editor()->parentWidget(), frame);
+        QCOMPARE(editor()->state(), ZuListEditor::Compact);
+        // The buttons show only while the user is on the list.
+        list()->setCurrentIndex(playlist->index(0, 0));
+        QVERIFY(!editor()->isVisible());
+        frame->setFocus();
+        QTRY_VERIFY(list()->hasFocus());
+        QTRY_VERIFY(editor()->isVisible());
+        QCOMPARE(editor()->currentIndex(), playlist->index(0, 0));
+        QCOMPARE(editor()->geometry().right(), currentRow().right());
+        QCOMPARE(editor()->geometry().size(), editor()->sizeHint());
+        QVERIFY(currentRow().contains(editor()->geometry().center()));
+
+        WindowKeys::press(list(), Qt::Key_Down);
+        QCOMPARE(list()->currentIndex(), playlist->index(1, 0));
+        QCOMPARE(editor()->currentIndex(), playlist->index(1, 0));
+        QVERIFY(currentRow().contains(editor()->geometry().center()));
+
+        // No buttons for the row: nothing over it.
+        frame->setButtons({});
+        QVERIFY(!editor()->isVisible());
+        frame->setButtons({SB::REMOVE});
+        QVERIFY(editor()->isVisible());
+        elsewhere->setFocus();
+        QTRY_VERIFY(!editor()->isVisible());
+    }
+
+    void movingASong()
+    {
+        QSignalSpy pressed(frame, &ZuKaraokeFrame::buttonPressed);
+        list()->setCurrentIndex(playlist->index(1, 0));
+        frame->setFocus();
+        QTRY_VERIFY(list()->hasFocus());
+
+        // Right opens the editor over the row, the buttons focused.
+        WindowKeys::press(list(), Qt::Key_Right);
+        QCOMPARE(editor()->state(), ZuListEditor::Editing);
+        QTRY_VERIFY(editor()->buttonBox()->hasFocus());
+        QVERIFY(!list()->isCurrentItemVisible());
+        QCOMPARE(editor()->geometry().topLeft(), currentRow().topLeft());
+        QCOMPARE(editor()->width(), currentRow().width());
+        QCOMPARE(editor()->height(), editor()->sizeHint().height());
+
+        // MOVE: the copy of the row with the move icon, in the row's place.
+        WindowKeys::press(editor()->buttonBox(), Qt::Key_Return);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.first().first().toInt(), int(SB::MOVE));
+        QCOMPARE(editor()->state(), ZuListEditor::Moving);
+        QTRY_VERIFY(editor()->hasFocus());
+        QCOMPARE(editor()->geometry(), currentRow());
+
+        // Down swaps the song with the next one; the editor goes with it.
+        WindowKeys::press(editor(), Qt::Key_Down);
+        QCOMPARE(playlistIds(playlist.get()), QList<int>({1, 3, 2, 4}));
+        QCOMPARE(profile->playlistSongIds(), QList<int>({1, 3, 2, 4}));
+        QCOMPARE(list()->currentIndex().row(), 2);
+        QTRY_COMPARE(editor()->geometry(), currentRow());
+        QCOMPARE(editor()->currentIndex().data(37).toInt(), 2);
+        // The last row stays last; the key goes on.
+        WindowKeys::press(editor(), Qt::Key_Down);
+        WindowKeys::press(editor(), Qt::Key_Down);
+        QCOMPARE(playlistIds(playlist.get()), QList<int>({1, 3, 4, 2}));
+        QCOMPARE(screen->passedKeys, QList<int>{Qt::Key_Down});
+
+        // Return goes back to the buttons, Left to the list.
+        WindowKeys::press(editor(), Qt::Key_Return);
+        QCOMPARE(editor()->state(), ZuListEditor::Editing);
+        QTRY_VERIFY(editor()->buttonBox()->hasFocus());
+        WindowKeys::press(editor()->buttonBox(), Qt::Key_Left);
+        QTRY_VERIFY(list()->hasFocus());
+        QCOMPARE(editor()->state(), ZuListEditor::Compact);
+        QVERIFY(list()->isCurrentItemVisible());
+        QCOMPARE(editor()->geometry().right(), currentRow().right());
+        QCOMPARE(editor()->geometry().size(), editor()->sizeHint());
+    }
+
+    void leavingTheFrameClosesTheEditor()
+    {
+        list()->setCurrentIndex(playlist->index(0, 0));
+        frame->setFocus();
+        QTRY_VERIFY(list()->hasFocus());
+        WindowKeys::press(list(), Qt::Key_Right);
+        QCOMPARE(editor()->state(), ZuListEditor::Editing);
+        elsewhere->setFocus();
+        QTRY_COMPARE(editor()->state(), ZuListEditor::Compact);
+        QVERIFY(list()->isCurrentItemVisible());
+        QVERIFY(!editor()->isVisible());
+        // Back on the list: the compact buttons, nothing opened.
+        frame->setFocus();
+        QTRY_VERIFY(editor()->isVisible());
+        QCOMPARE(editor()->state(), ZuListEditor::Compact);
+    }
+};
+
+QTEST_MAIN(tst_ZuKaraokeFrame)
+#include "tst_zukaraokeframe.moc"

@@ -1,0 +1,140 @@
+#include "widgets/composites/keyboardandfilterspanel.h"
+
+#include "catalogue/movielayouts.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvkeyboard.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/renders.h"
+#include "tvscreens/widgets/orvzukeyboardpanel_p.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Zu {
+
+namespace {
+constexpr int FilterCheckRole = Qt::CheckStateRole;
+constexpr QSize DefaultFilterRowSize(400, 48);
+} // namespace
+
+class KeyboardAndFiltersPanelPrivate : public OrvZuKeyboardPanelPrivate
+{
+public:
+    // Run after the base's parts exist.
+    void initFilters(KeyboardAndFiltersPanel *panel);
+    // The list as tall as its rows, hidden without any.
+    void fitFilters();
+    bool toggleCurrentFilter();
+
+    OrvListView *filters = nullptr;
+    // Drawn under the current filter while the list has the focus.
+    OrvRectDecorator selectionFrame;
+    QPointer<QAbstractItemModel> model;
+    QList<QMetaObject::Connection> modelConnections;
+};
+
+void KeyboardAndFiltersPanelPrivate::initFilters(KeyboardAndFiltersPanel *panel)
+{
+    filters = new OrvListView(panel);
+    filters->setObjectName(QStringLiteral("KeyboardAndFiltersPanel_FilterList"));
+    OrvItemRender *render = Renders::createRender(filters, initCheckboxFilterRender, QStringLiteral("CheckboxFilterRender"));
+    // Rows of their own height, not the list's, until the style sizes them:
+    // the list is as tall as its rows.
+    render->setSize(DefaultFilterRowSize);
+    filters->setItemRender(render);
+    selectionFrame.setShowSelection(true);
+    selectionFrame.setFillingRole(QPalette::Highlight);
+    filters->setSelectionFrame(&selectionFrame);
+    filters->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    filters->hide();
+    // Under the keys, above the control buttons.
+    layout->insertWidget(layout->indexOf(keyboard) + 1, filters);
+    focusChain.insert(1, filters);
+}
+
+void KeyboardAndFiltersPanelPrivate::fitFilters()
+{
+    const bool rows = model && model->rowCount() > 0;
+    if (rows) {
+        if (!filters->currentIndex().isValid())
+            filters->setCurrentIndex(model->index(0, 0));
+        filters->doItemsLayout();
+        filters->setFixedHeight(filters->sizeHint().height());
+    }
+    filters->setVisible(rows);
+}
+
+bool KeyboardAndFiltersPanelPrivate::toggleCurrentFilter()
+{
+    const QModelIndex index = filters->currentIndex();
+    if (!model || !index.isValid() || !(index.flags() & Qt::ItemIsUserCheckable))
+        return false;
+    return model->setData(index, !index.data(FilterCheckRole).toBool(), FilterCheckRole);
+}
+
+KeyboardAndFiltersPanel::KeyboardAndFiltersPanel(QWidget *parent)
+    : OrvZuKeyboardPanel(*new KeyboardAndFiltersPanelPrivate, parent)
+{
+    setObjectName(QStringLiteral("KeyboardAndFiltersPanel"));
+    d_func()->initFilters(this);
+}
+
+KeyboardAndFiltersPanel::~KeyboardAndFiltersPanel()
+{
+    // The list goes with the panel's children, after the frame it draws.
+    d_func()->filters->setSelectionFrame(nullptr);
+}
+
+void KeyboardAndFiltersPanel::setFiltersModel(QAbstractItemModel *model)
+{
+    Q_D(KeyboardAndFiltersPanel);
+    for (const QMetaObject::Connection &connection : std::as_const(d->modelConnections))
+        disconnect(connection);
+    d->modelConnections.clear();
+    d->model = model;
+    d->filters->setModel(model);
+    if (model) {
+        const auto fit = [d] { d->fitFilters(); };
+        d->modelConnections << connect(model, &QAbstractItemModel::rowsInserted, this, fit)
+                            << connect(model, &QAbstractItemModel::rowsRemoved, this, fit)
+                            << connect(model, &QAbstractItemModel::modelReset, this, fit);
+    }
+    d->fitFilters();
+}
+
+QAbstractItemModel *KeyboardAndFiltersPanel::filtersModel() const
+{
+    return d_func()->model;
+}
+
+OrvListView *KeyboardAndFiltersPanel::filtersView() const
+{
+    return d_func()->filters;
+}
+
+void KeyboardAndFiltersPanel::customEvent(QEvent *event)
+{
+    OrvZuKeyboardPanel::customEvent(event);
+    // The style sizes the rows.
+    if (int(event->type()) == OrvAbstractItemView::StylesAppliedEvent)
+        d_func()->fitFilters();
+}
+
+void KeyboardAndFiltersPanel::keyPressEvent(QKeyEvent *event)
+{
+    Q_D(KeyboardAndFiltersPanel);
+    const int key = event->key();
+    // The list leaves OK to its parents; here it checks the filter.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && d->filters->hasFocus()) {
+        if (d->toggleCurrentFilter())
+            return;
+    }
+    OrvZuKeyboardPanel::keyPressEvent(event);
+}
+
+} // namespace Zu
+
+#include "moc_keyboardandfilterspanel.cpp"

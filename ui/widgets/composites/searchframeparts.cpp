@@ -1,0 +1,69 @@
+#include "widgets/composites/searchframeparts.h"
+
+#include "toolkit/orvstylemanager.h"
+#include "toolkit/orvsubwindowmanager.h"
+#include "tvscreens/widgets/orvzukeyboardpanel.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+namespace SearchFrameParts {
+
+QLabel *createInfoLabel(QWidget *frame, const char *objectName)
+{
+    auto *label = new QLabel(frame);
+    label->setObjectName(QLatin1String(objectName));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setForegroundRole(QPalette::WindowText);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    return label;
+}
+
+void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible)
+{
+    const int panelWidth = qMin(panel->sizeHint().width(), area.width() * 3 / 5);
+    panel->setGeometry(area.left(), area.top(), panelWidth, area.height());
+    const QRect results = area.adjusted(qMin(panelWidth + qMax(0, spacing), area.width()), 0, 0, 0);
+    if (list) {
+        list->setGeometry(results);
+        list->setVisible(!infoVisible);
+    }
+    info->setGeometry(results);
+    info->setVisible(infoVisible);
+}
+
+bool isStylesApplied(const QEvent *event)
+{
+    return int(event->type()) == OrvStyleManager::RelayoutEvent;
+}
+
+bool hasFocusInside(const QWidget *widget)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return widget && focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+bool moveFocus(int key, OrvZuKeyboardPanel *panel, QWidget *list)
+{
+    if (!list)
+        return false;
+    if (key == Qt::Key_Right && hasFocusInside(panel) && list->isVisible()) {
+        setFocusInSubWindow(list);
+        return true;
+    }
+    if (key == Qt::Key_Left && hasFocusInside(list)) {
+        setFocusInSubWindow(panel);
+        return true;
+    }
+    return false;
+}
+
+void keepFocusOffHidden(QWidget *list, OrvZuKeyboardPanel *panel)
+{
+    if (hasFocusInside(list))
+        setFocusInSubWindow(panel);
+}
+
+} // namespace SearchFrameParts

@@ -1,0 +1,40 @@
+#ifndef SEARCHFRAMEPARTS_H
+#define SEARCHFRAMEPARTS_H
+
+#include <QtCore/QRect>
+
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QWidget;
+class OrvZuKeyboardPanel;
+
+// What the search frames share: the keyboard panel down the left of the
+// frame, the result list or, in its place, the information text on the
+// right; Right leaves the panel for a shown list and Left on the list goes
+// back to the panel.
+namespace SearchFrameParts {
+
+// The information text: wrapped, at the top left of its place.
+QLabel *createInfoLabel(QWidget *frame, const char *objectName);
+
+// The panel takes its own width, at most three fifths of the area; the
+// results the rest, the spacing apart.
+void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible);
+
+// True when the focus widget is the widget or inside it.
+bool hasFocusInside(const QWidget *widget);
+
+// The event after a style pass, on which the frames lay themselves out.
+bool isStylesApplied(const QEvent *event);
+
+// Moves the focus between the panel and the list for an unhandled Left or
+// Right; false when the key is not theirs.
+bool moveFocus(int key, OrvZuKeyboardPanel *panel, QWidget *list);
+
+// The list is being hidden: a focus on it goes to the panel.
+void keepFocusOffHidden(QWidget *list, OrvZuKeyboardPanel *panel);
+
+} // namespace SearchFrameParts
+
+#endif // SEARCHFRAMEPARTS_H

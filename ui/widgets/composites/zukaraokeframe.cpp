@@ -1,0 +1,123 @@
+#include "widgets/composites/zukaraokeframe.h"
+
+#include "catalogue/widgetfactory.h"
+#include "toolkit/orvlistview.h"
+#include "tvscreens/widgets/zulisteditorcontroller.h"
+#include "vod/orvkaraokeplaylistmodel.h"
+#include "widgets/composites/searchframeparts.h"
+#include "widgets/zulisteditor.h"
+
+#include <QtWidgets/QApplication>
+
+ZuKaraokeFrame::ZuKaraokeFrame(QWidget *parent) : OrvZuContentFrame(parent), m_editor(createListEditor(this))
+{
+    setObjectName(QStringLiteral("ZuKaraokeFrame"));
+    m_editor->hide();
+    m_controller = std::make_unique<ZuListEditorController>(listView(), m_editor);
+    connect(m_editor, &ZuListEditor::buttonPressed, this, &ZuKaraokeFrame::buttonPressed);
+    connect(m_editor, &ZuListEditor::stateChanged, this, &ZuKaraokeFrame::updateEditorGeometry);
+    connect(this, &OrvZuContentFrame::currentChanged, this, &ZuKaraokeFrame::updateEditorGeometry);
+    // The buttons show only while the user is on the list. Checked once the
+    // focus has settled: an editor state change hides the focused part first.
+    m_focusChanged = connect(qApp, &QApplication::focusChanged, this, &ZuKaraokeFrame::updateEditorGeometry,
+                             Qt::QueuedConnection);
+}
+
+ZuKaraokeFrame::~ZuKaraokeFrame()
+{
+    // The children go after this part of the frame: no more calls here
+    // from their focus or state changes. The controller watches them; it
+    // goes first.
+    disconnect(m_focusChanged);
+    disconnect(m_editableLayout);
+    disconnect(m_editor, nullptr, this, nullptr);
+    disconnect(this, &OrvZuContentFrame::currentChanged, this, nullptr);
+    m_controller.reset();
+}
+
+void ZuKaraokeFrame::setEditorItemRender(OrvItemRender *render)
+{
+    m_editor->setRender(render);
+}
+
+void ZuKaraokeFrame::setEditableModel(Orv::KaraokePlaylistModel *model)
+{
+    disconnect(m_editableLayout);
+    m_controller->setEditableModel(model);
+    // After a swap the current row has moved; the view lays out first.
+    if (model)
+        m_editableLayout = connect(model, &QAbstractItemModel::layoutChanged, this,
+                                   &ZuKaraokeFrame::updateEditorGeometry, Qt::QueuedConnection);
+}
+
+void ZuKaraokeFrame::setButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons)
+{
+    m_editor->setButtons(buttons);
+    updateEditorGeometry();
+}
+
+void ZuKaraokeFrame::switchEditorToMovingState()
+{
+    listView()->setCurrentItemVisible(false);
+    m_editor->setState(ZuListEditor::Moving);
+}
+
+void ZuKaraokeFrame::updateEditorGeometry()
+{
+    OrvListView *view = listView();
+    const bool onList = SearchFrameParts::hasFocusInside(view) || SearchFrameParts::hasFocusInside(m_editor);
+    // The focus went elsewhere: the row is the list's again.
+    if (!onList && QApplication::focusWidget() && m_editor->state() != ZuListEditor::Compact) {
+        m_controller->minimizeEditor();
+        return; // The state change lays the editor out again.
+    }
+    const QModelIndex current = view->currentIndex();
+    m_editor->setCurrentIndex(current);
+    QRect row = current.isValid() ? view->visualRect(current) : QRect();
+    const bool shown = onList && view->isVisible() && row.isValid()
+                       && (m_editor->state() != ZuListEditor::Compact || !m_editor->buttons().isEmpty());
+    if (!shown) {
+        m_editor->hide();
+        return;
+    }
+    row.moveTopLeft(view->mapTo(this, row.topLeft()));
+    const QRect area = view->geometry();
+    const QSize hint = m_editor->sizeHint();
+    QRect placed;
+    switch (m_editor->state()) {
+    case ZuListEditor::Compact:
+        // At the right end of the row.
+        placed = QRect(row.right() + 1 - hint.width(), row.center().y() - hint.height() / 2 + 1, hint.width(),
+                       hint.height());
+        break;
+    case ZuListEditor::Editing:
+        placed = QRect(row.left(), row.top(), row.width(), hint.height());
+        if (placed.bottom() > area.bottom())
+            placed.moveBottom(area.bottom());
+        break;
+    case ZuListEditor::Moving: placed = row; break;
+    }
+    m_editor->setGeometry(placed);
+    m_editor->raise();
+    m_editor->show();
+}
+
+ZuListEditor *ZuKaraokeFrame::listEditor() const
+{
+    return m_editor;
+}
+
+void ZuKaraokeFrame::customEvent(QEvent *event)
+{
+    if (SearchFrameParts::isStylesApplied(event))
+        updateEditorGeometry();
+    OrvZuContentFrame::customEvent(event);
+}
+
+void ZuKaraokeFrame::layoutContents()
+{
+    OrvZuContentFrame::layoutContents();
+    updateEditorGeometry();
+}
+
+#include "moc_zukaraokeframe.cpp"
