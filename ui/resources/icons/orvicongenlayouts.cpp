@@ -79,6 +79,15 @@ void layoutPicturesPadlock(QPainter &p, const QSizeF &s, const QColor &colour)
     p.drawRoundedRect(QRectF(w * 0.15, h * 0.44, w * 0.7, h * 0.5), w * 0.08, w * 0.08);
 }
 
+// A solid triangle pointing left.
+void layoutPicturesLeftArrow(QPainter &p, const QSizeF &s, const QColor &colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({QPointF(s.width() * 0.25, s.height() * 0.5), QPointF(s.width() * 0.75, s.height() * 0.15),
+                             QPointF(s.width() * 0.75, s.height() * 0.85)}));
+}
+
 void layoutPicturesCheckBox(QPainter &p, const QSizeF &s, bool checked)
 {
     const qreal side = qMin(s.width(), s.height());
@@ -221,6 +230,27 @@ const LayoutPicture layoutPictures[] = {
      },
      0.5, 0.5},
     {"epginfo/Lock", [](QPainter &p, const QSizeF &s) { layoutPicturesPadlock(p, s, LayoutPicturesLight); }, 0.5, 0.5},
+    // The episode strip's and rating editor's arrows, plain and focused
+    // (pointing left; the widgets turn them for the right), and the rating
+    // editor's marks.
+    {"epginfo/arrow_left",
+     [](QPainter &p, const QSizeF &s) { layoutPicturesLeftArrow(p, s, LayoutPicturesLight); }, 0.5, 0.5},
+    {"epginfo/arrow_left_selected",
+     [](QPainter &p, const QSizeF &s) { layoutPicturesLeftArrow(p, s, QColor(255, 178, 46)); }, 0.5, 0.5},
+    {"ratingviewer/Rating_Icon_Off",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(QPen(LayoutPicturesLight, s.width() / 14.0));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QRectF(s.width() * 0.15, s.height() * 0.15, s.width() * 0.7, s.height() * 0.7));
+     },
+     0.6, 0.6},
+    {"ratingviewer/Rating_Icon_On",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(255, 178, 46));
+         p.drawEllipse(QRectF(s.width() * 0.1, s.height() * 0.1, s.width() * 0.8, s.height() * 0.8));
+     },
+     0.6, 0.6},
     // The forecast's pressure and humidity signs.
     {"weather/weather_pressure",
      [](QPainter &p, const QSizeF &s) {
