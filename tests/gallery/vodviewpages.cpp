@@ -191,7 +191,7 @@ void vodPagesShow(QWidget *page, const Screen &screen, OrvZuContentInfoFrame *fr
     frame->listView()->setImageLoadingDelay(0);
     frame->listView()->setAutoSelectionDelay(0);
     // As the VOD screens give it.
-    frame->setInfoWidgetWidth(screen.px(400));
+    frame->setInfoWidgetWidth(screen.hd ? 400 : 230);
     window->setView(0, frame);
     window->setContentModel(0, model);
     window->setCategoryHeader(QStringLiteral("ВИДЕОТЕКА"), QStringLiteral("Категории"));
