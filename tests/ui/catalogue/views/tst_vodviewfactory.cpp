@@ -255,6 +255,38 @@ private Q_SLOTS:
         QVERIFY(!running());
     }
 
+    // The episode panel's name scrolls only while the list has the focus
+    // (its buddy); a new current row stops it.
+    void episodePanelFollowsTheFrame()
+    {
+        QWidget screen;
+        screen.resize(1280, 720);
+        OrvZuContentInfoFrame *frame = createEpisodeView(&screen);
+        frame->setGeometry(screen.rect());
+        FieldModel model(3);
+        frame->setModel(&model);
+        auto *elsewhere = new QWidget(&screen);
+        elsewhere->setFocusPolicy(Qt::StrongFocus);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        elsewhere->setFocus();
+        QTRY_VERIFY(elsewhere->hasFocus());
+        OrvRenderWidget *panel = frame->infoRenderWidget();
+        panel->setAnimationDelay(60000);
+        const QList<QTimer *> timers = panel->findChildren<QTimer *>();
+        auto running = [&timers] {
+            return std::any_of(timers.begin(), timers.end(), [](QTimer *timer) { return timer->isActive(); });
+        };
+        panel->setContentIndex(model.index(1, 0));
+        QVERIFY(!running());
+        frame->listView()->setFocus();
+        QTRY_VERIFY(frame->listView()->hasFocus());
+        panel->setContentIndex(model.index(1, 0));
+        QVERIFY(running());
+        Q_EMIT frame->currentChanged(model.index(2, 0));
+        QVERIFY(!running());
+    }
+
     void purchaseOptionsWindow()
     {
         QWidget parent;
