@@ -79,15 +79,6 @@ void layoutPicturesPadlock(QPainter &p, const QSizeF &s, const QColor &colour)
     p.drawRoundedRect(QRectF(w * 0.15, h * 0.44, w * 0.7, h * 0.5), w * 0.08, w * 0.08);
 }
 
-// A solid triangle pointing left.
-void layoutPicturesLeftArrow(QPainter &p, const QSizeF &s, const QColor &colour)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(QPolygonF({QPointF(s.width() * 0.25, s.height() * 0.5), QPointF(s.width() * 0.75, s.height() * 0.15),
-                             QPointF(s.width() * 0.75, s.height() * 0.85)}));
-}
-
 void layoutPicturesCheckBox(QPainter &p, const QSizeF &s, bool checked)
 {
     const qreal side = qMin(s.width(), s.height());
@@ -230,13 +221,7 @@ const LayoutPicture layoutPictures[] = {
      },
      0.5, 0.5},
     {"epginfo/Lock", [](QPainter &p, const QSizeF &s) { layoutPicturesPadlock(p, s, LayoutPicturesLight); }, 0.5, 0.5},
-    // The episode strip's and rating editor's arrows, plain and focused
-    // (pointing left; the widgets turn them for the right), and the rating
-    // editor's marks.
-    {"epginfo/arrow_left",
-     [](QPainter &p, const QSizeF &s) { layoutPicturesLeftArrow(p, s, LayoutPicturesLight); }, 0.5, 0.5},
-    {"epginfo/arrow_left_selected",
-     [](QPainter &p, const QSizeF &s) { layoutPicturesLeftArrow(p, s, QColor(255, 178, 46)); }, 0.5, 0.5},
+    // The rating editor's marks: a ring, and a disc in the focus colour.
     {"ratingviewer/Rating_Icon_Off",
      [](QPainter &p, const QSizeF &s) {
          p.setPen(QPen(LayoutPicturesLight, s.width() / 14.0));
