@@ -16,6 +16,7 @@
 #include "app/core/subscriptionoperationfactory.h"
 #include "app/programsdpparts.h"
 #include "catalogue/views/messagecardviewparts.h"
+#include "catalogue/views/playbackepisodeinfopanel.h"
 #include "commerce/analyticslogger.h"
 #include "commerce/orvpromolinkedcontent.h"
 #include "commerce/orvsdppromomodule.h"
@@ -92,12 +93,15 @@ Zu::ProgramMainWindowParts g_mainWindowParts;
 // Read by the home screen view when it is made.
 Zu::ProgramHomeScreenParts g_homeScreenParts;
 
-// The playback window's shelf of recommended movies and radio logo. The
-// program has no episode panel yet: the window goes without it.
+// The playback window's episode panel, shelf of recommended movies and
+// radio logo.
 class ProgramPlaybackWindowParts : public Zu::PlaybackWindowParts
 {
 public:
-    Zu::PlaybackEpisodeInfo *createEpisodeInfoWidget(QWidget *) override { return nullptr; }
+    Zu::PlaybackEpisodeInfo *createEpisodeInfoWidget(QWidget *parent) override
+    {
+        return new Zu::PlaybackEpisodeInfoPanel(parent);
+    }
     Zu::PlaybackRecommendations *createRecommendedMoviesWidget(QWidget *parent) override
     {
         return new RecommendedMoviesWidget(parent);

@@ -1,6 +1,7 @@
 #include "orvzuwiring.h"
 #include "operations/promocodenotices.h"
 #include "catalogue/views/orvmessagewidgetcontroller.h"
+#include "catalogue/views/playbackepisodeinfopanel.h"
 #include "operations/messagecardparts.h"
 #include "widgets/windows/orvzumessagedetailswindow.h"
 #include "settings/account/cardpaymentservice.h"
@@ -332,8 +333,8 @@ private Q_SLOTS:
         setGlobalApplicationContext(nullptr);
     }
 
-    // The playback window gets the real shelf and radio logo as the parent's
-    // children; there is no episode panel in the program yet.
+    // The playback window gets the real shelf, radio logo and episode panel
+    // as the parent's children.
     void playbackWindowPartsAreTheRealOnes()
     {
         TestStbBase stb;
@@ -351,7 +352,10 @@ private Q_SLOTS:
             auto *logo = qobject_cast<RadioLogo *>(parts->createRadioLogo(&window));
             QVERIFY(logo);
             QCOMPARE(logo->parentWidget(), &window);
-            QVERIFY(!parts->createEpisodeInfoWidget(&window));
+            auto *episodes = qobject_cast<Zu::PlaybackEpisodeInfoPanel *>(parts->createEpisodeInfoWidget(&window));
+            QVERIFY(episodes);
+            QCOMPARE(episodes->parentWidget(), &window);
+            QVERIFY(episodes->episodeInfoWidget());
         }
         Zu::uninstallServices();
         QVERIFY(!Zu::PlaybackWindowParts::instance());

@@ -304,7 +304,7 @@ void OrvZuVideoPlaybackWindow::setEpisodeCurrentIndex(const QModelIndex &index)
         d->episodeInfo->setCurrentIndex(index);
 }
 
-void OrvZuVideoPlaybackWindow::setEpisodePresentationModel(Zu::Vod::Presentation::MovieCardModel *model)
+void OrvZuVideoPlaybackWindow::setEpisodePresentationModel(OrvZuMovieCardButtons *model)
 {
     if (d->episodeInfo)
         d->episodeInfo->setPresentationModel(model);

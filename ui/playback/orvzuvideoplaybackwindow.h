@@ -14,6 +14,7 @@ class OrvPlayerWidgetController;
 class OrvRenderWidget;
 class OrvSubtitlesWidget;
 class OrvZuLocalFilePlaybackInfoWidget;
+class OrvZuMovieCardButtons;
 class OrvZuPlayerWidget;
 class OrvZuVideoPlaybackInfoWidget;
 class OrvZuVideoPlaybackWindowPrivate;
@@ -26,11 +27,6 @@ class PlaybackRecommendations;
 class PlaybackWindowParts;
 class RadioButtonBox;
 class VodPlaybackAccess;
-namespace Vod {
-namespace Presentation {
-class MovieCardModel;
-}
-} // namespace Vod
 } // namespace Zu
 
 // The full-screen window of the video playback screen: the playback bar with
@@ -79,7 +75,7 @@ public:
 
     void setEpisodeModel(QAbstractItemModel *model);
     void setEpisodeCurrentIndex(const QModelIndex &index);
-    void setEpisodePresentationModel(Zu::Vod::Presentation::MovieCardModel *model);
+    void setEpisodePresentationModel(OrvZuMovieCardButtons *model);
     // Shows the episode for ten seconds.
     void showEpisodePopup(const QModelIndex &index);
 

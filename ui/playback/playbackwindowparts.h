@@ -7,12 +7,9 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QWidget>
 
+class OrvZuMovieCardButtons;
+
 namespace Zu {
-namespace Vod {
-namespace Presentation {
-class MovieCardModel;
-}
-} // namespace Vod
 
 // The episode list panel of the playback window, as the screen catalogue
 // makes it.
@@ -24,8 +21,9 @@ public:
 
     virtual void setModel(QAbstractItemModel *model) = 0;
     virtual void setCurrentIndex(const QModelIndex &index) = 0;
-    // Not owned.
-    virtual void setPresentationModel(Vod::Presentation::MovieCardModel *model) = 0;
+    // The card model of the current episode, which decides its buttons;
+    // not owned.
+    virtual void setPresentationModel(OrvZuMovieCardButtons *model) = 0;
 
 Q_SIGNALS:
     void currentChanged(const QModelIndex &index);

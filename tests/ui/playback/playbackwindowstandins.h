@@ -55,11 +55,11 @@ public:
         Q_EMIT currentChanged(index);
         update();
     }
-    void setPresentationModel(Zu::Vod::Presentation::MovieCardModel *m) override { presentation = m; }
+    void setPresentationModel(OrvZuMovieCardButtons *m) override { presentation = m; }
 
     QPointer<QAbstractItemModel> model;
     QPersistentModelIndex current;
-    Zu::Vod::Presentation::MovieCardModel *presentation = nullptr;
+    OrvZuMovieCardButtons *presentation = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *) override

@@ -221,6 +221,21 @@ const LayoutPicture layoutPictures[] = {
      },
      0.5, 0.5},
     {"epginfo/Lock", [](QPainter &p, const QSizeF &s) { layoutPicturesPadlock(p, s, LayoutPicturesLight); }, 0.5, 0.5},
+    // The rating editor's marks: a ring, and a disc in the focus colour.
+    {"ratingviewer/Rating_Icon_Off",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(QPen(LayoutPicturesLight, s.width() / 14.0));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QRectF(s.width() * 0.15, s.height() * 0.15, s.width() * 0.7, s.height() * 0.7));
+     },
+     0.6, 0.6},
+    {"ratingviewer/Rating_Icon_On",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(255, 178, 46));
+         p.drawEllipse(QRectF(s.width() * 0.1, s.height() * 0.1, s.width() * 0.8, s.height() * 0.8));
+     },
+     0.6, 0.6},
     // The forecast's pressure and humidity signs.
     {"weather/weather_pressure",
      [](QPainter &p, const QSizeF &s) {

@@ -1,0 +1,358 @@
+// Pages of the VOD views as the factory makes them, in the "views" group:
+// the movie grid with the movie information beside it, the episode grid
+// with its panel, the bought movies, an empty grid, and the episode strip
+// of the playback window. Records are the VOD module's own, with long
+// Cyrillic and Latin names; their posters are served by the platform
+// simulator and fetched back.
+
+#include "gallery.h"
+
+#include "catalogue/views/vodviewfactory.h"
+#include "infrastructure/storage/orvdatastorageitem.h"
+#include "models/vodmodel.h"
+#include "toolkit/orvlistview.h"
+#include "vodsourcedouble.h"
+#include "widgets/composites/episodeinfowidget.h"
+#include "widgets/orvzucontentinfoframe.h"
+#include "widgets/orvzumoviecardbuttons.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+using Gallery::Screen;
+
+// A poster with the title written on it, served under /vod/posters/.
+QString vodPagesPoster(const QString &file, const QString &title, int hue, const QSize &size)
+{
+    QImage poster(size, QImage::Format_RGB32);
+    QPainter painter(&poster);
+    QLinearGradient glow(0, 0, size.width(), size.height());
+    glow.setColorAt(0, QColor::fromHsv(hue % 360, 150, 170));
+    glow.setColorAt(1, QColor::fromHsv((hue + 60) % 360, 120, 50));
+    painter.fillRect(poster.rect(), glow);
+    painter.setPen(QColor(0xf4, 0xf4, 0xf4));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(size.height() / 11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(poster.rect().adjusted(12, 12, -12, -12), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, title);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    poster.save(&buffer, "PNG");
+    return Gallery::servedFile(QStringLiteral("/vod/posters/") + file, bytes);
+}
+
+// The VOD source of the pages: descriptions, durations, genres and
+// availability from the records themselves.
+class VodPagesSource : public VodSourceDouble
+{
+public:
+    QVariant description(const OrvDataStorageItem &movie, const QModelIndex &) override
+    {
+        return movie.valueAsString("description");
+    }
+    int duration(const OrvDataStorageItem &movie) const override { return movie.valueAsInt("duration"); }
+    QTime roundedDuration(const OrvDataStorageItem &movie) const override
+    {
+        const int minutes = movie.valueAsInt("duration") / 60;
+        return minutes > 0 ? QTime(minutes / 60, minutes % 60) : QTime();
+    }
+    QStringList movieGenreNames(const OrvDataStorageItem &movie) const override
+    {
+        return movie.valueAsString("genres").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    bool isMovieAvailableForView(const OrvDataStorageItem &movie) const override { return movie.valueAsBool("bought"); }
+};
+
+struct VodPagesTitle
+{
+    const char *name;
+    const char *genres;
+    int year;
+    const char *country;
+    int minutes;
+    const char *imdb;
+    const char *kinop;
+    const char *description;
+};
+
+const VodPagesTitle vodPagesTitles[] = {
+    {"Северная музыка: история одного хора", "Драма,Музыкальный", 2021, "Россия, Норвегия", 112, "7.4", "7.9",
+     "Зимой 1974 года в маленький северный посёлок приезжает молодая учительница музыки. Школа почти пуста, рояль "
+     "расстроен, а до ближайшего города — двести километров по льду. Она собирает хор из рыбаков, их детей и стариков."},
+    {"The Grand Budapest Hotel", "Comedy,Drama", 2014, "USA, Germany", 99, "8.1", "7.9",
+     "The adventures of a legendary concierge at a famous European hotel between the wars and the lobby boy who "
+     "becomes his most trusted friend."},
+    {"Брат 2", "Боевик,Криминал", 2000, "Россия", 127, "7.9", "8.2",
+     "Данила Багров едет в Америку, чтобы помочь брату погибшего друга. Chicago, снег и музыка девяностых."},
+    {"Interstellar", "Sci-Fi,Adventure", 2014, "USA, UK", 169, "8.7", "8.6",
+     "A team of explorers travel through a wormhole in space in an attempt to ensure humanity's survival."},
+    {"Очень длинное название фильма, которое не поместится ни в одну строку обложки & %1", "Комедия", 2023, "Россия",
+     95, "", "6.1", ""},
+    {"Мельница на Волге", "Документальный", 2019, "Россия", 58, "", "", "Фильм о реставрации старой водяной мельницы."},
+    {"Amélie", "Romance,Comedy", 2001, "France", 122, "8.3", "7.9",
+     "Despite being caught in her imaginative world, Amélie decides to help people and finds love on the way."},
+    {"Ирония судьбы, или С лёгким паром!", "Комедия,Мелодрама", 1975, "СССР", 184, "8.2", "8.2",
+     "Новогодняя история о том, как одна баня и одна ошибка адреса меняют жизнь двух людей."},
+};
+
+OrvDataStorageItem vodPagesRecord(const char *kind, int id, const QString &name)
+{
+    OrvDataStorageItem item = VodSourceDouble::record(kind, id, name);
+    item.insert("al", 3);
+    return item;
+}
+
+// The movies, their posters fetched from the simulator; the folder of the
+// fetched files is the model's image prefix.
+QList<OrvDataStorageItem> vodPagesMovies(QString *imagePrefix, int count)
+{
+    QList<OrvDataStorageItem> movies;
+    int id = 700;
+    for (const VodPagesTitle &title : vodPagesTitles) {
+        if (movies.size() == count)
+            break;
+        const QString name = QString::fromUtf8(title.name);
+        OrvDataStorageItem item = vodPagesRecord("film", id, name);
+        const QString poster = vodPagesPoster(QStringLiteral("%1.png").arg(id), name, id * 37, QSize(240, 340));
+        if (!poster.isEmpty()) {
+            item.insert("logo", QFileInfo(poster).fileName());
+            *imagePrefix = QStringLiteral("file://") + QFileInfo(poster).path() + QLatin1Char('/');
+        }
+        item.insert("genres", QString::fromUtf8(title.genres));
+        item.insert("year", title.year);
+        item.insert("country", QString::fromUtf8(title.country));
+        item.insert("duration", title.minutes * 60);
+        if (*title.imdb)
+            item.insert("imdbR", QString::fromLatin1(title.imdb));
+        if (*title.kinop)
+            item.insert("kinopR", QString::fromLatin1(title.kinop));
+        item.insert("rating", 3.5 + (id % 3) * 0.5);
+        item.insert("description", QString::fromUtf8(title.description));
+        item.insert("bought", id % 2 == 0);
+        movies << item;
+        ++id;
+    }
+    return movies;
+}
+
+Zu::VodModel *vodPagesModel(QWidget *page, const QList<OrvDataStorageItem> &items, const QString &imagePrefix)
+{
+    auto *source = new VodPagesSource;
+    source->setParent(page);
+    auto *model = new Zu::VodModel(page);
+    model->setDataSource(source);
+    model->setImagePath(imagePrefix);
+    model->setScreenshotPath(imagePrefix);
+    model->setContentItems(items);
+    model->updateData();
+    return model;
+}
+
+// The VOD screen's categories.
+QStandardItemModel *vodPagesCategories(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    const struct { const char *name; int count; } rows[] = {
+        {"Новинки", 8}, {"Мои покупки", 5}, {"Сериалы", 2}, {"Documentaries and nature films for the whole family", 17},
+        {"Детям", 0}};
+    int id = 1;
+    for (const auto &row : rows) {
+        auto *item = new QStandardItem(QString::fromUtf8(row.name));
+        item->setData(id++, OrvZuCategoryPanel::CategoryIdRole);
+        item->setData(row.count, 33);
+        model->appendRow(item);
+    }
+    return model;
+}
+
+// The frame as view 0 of the VOD screen's window, its row current and the
+// focus on it once the styles are on.
+void vodPagesShow(QWidget *page, const Screen &screen, OrvZuContentInfoFrame *frame, QAbstractItemModel *model, int row,
+                  int category = 0)
+{
+    auto *window = new OrvZuCategorizedContentWindow(page);
+    window->setGeometry(page->rect());
+    window->setAutoFillBackground(true);
+    window->setCategoryModel(vodPagesCategories(window));
+    frame->setParent(window);
+    // Pictures at once, not after the pause that spares them while scrolling.
+    frame->listView()->setImageLoadingDelay(0);
+    frame->listView()->setAutoSelectionDelay(0);
+    // As the VOD screens give it.
+    frame->setInfoWidgetWidth(screen.hd ? 400 : 230);
+    window->setView(0, frame);
+    window->setContentModel(0, model);
+    window->setCategoryHeader(QStringLiteral("ВИДЕОТЕКА"), QStringLiteral("Категории"));
+    window->setShowCategoryInHeader(true);
+    window->setShowCounterInSubHeader(true);
+    window->setActiveViewIndex(0);
+    window->setCurrentCategoryIndex(window->categoryModel()->index(category, 0));
+    window->setInfoText(QStringLiteral("В этой категории пока нет фильмов"));
+    window->setInfoTextVisible(window->isActiveViewEmpty());
+    window->show();
+    Gallery::afterStyles([window, model, row] {
+        if (row < model->rowCount())
+            window->setCurrentContentIndex(model->index(row, 0));
+        window->setState(1);
+    });
+}
+
+void movieListPage(QWidget *page, const Screen &screen)
+{
+    Gallery::inRussian(page);
+    QString prefix;
+    Zu::VodModel *model = vodPagesModel(page, vodPagesMovies(&prefix, 8), prefix);
+    vodPagesShow(page, screen, createNonUniformMovieView(page), model, 0);
+}
+
+void movieListLongNamePage(QWidget *page, const Screen &screen)
+{
+    QString prefix;
+    Zu::VodModel *model = vodPagesModel(page, vodPagesMovies(&prefix, 8), prefix);
+    vodPagesShow(page, screen, createMovieView(page), model, 4);
+}
+
+void movieListEmptyPage(QWidget *page, const Screen &screen)
+{
+    vodPagesShow(page, screen, createMovieView(page), vodPagesModel(page, {}, QString()), 0, 4);
+}
+
+// The episodes of a season: numbers, pictures and new marks.
+QList<OrvDataStorageItem> vodPagesEpisodes(QString *imagePrefix)
+{
+    const char *names[] = {"Пилот", "Winter Is Coming", "Серия, в которой все наконец встречаются на вокзале в Твери",
+                           "Возвращение", "The Long Night", "Финал сезона"};
+    QList<OrvDataStorageItem> episodes;
+    int number = 1;
+    for (const char *name : names) {
+        const int id = 800 + number;
+        OrvDataStorageItem item = vodPagesRecord("film", id, QString::fromUtf8(name));
+        const QString still = vodPagesPoster(QStringLiteral("episode-%1.png").arg(id), QString(),
+                                             id * 53, QSize(320, 180));
+        if (!still.isEmpty()) {
+            item.insert("logo2", QFileInfo(still).fileName());
+            *imagePrefix = QStringLiteral("file://") + QFileInfo(still).path() + QLatin1Char('/');
+        }
+        item.insert("orderNumber", number);
+        item.insert("duration", (42 + number) * 60);
+        item.insert("imdbR", QStringLiteral("8.%1").arg(number));
+        item.insert("description",
+                    QStringLiteral("Серия %1. Герои возвращаются в город, где всё началось; an old friend brings news "
+                                   "that changes everything.")
+                        .arg(number));
+        item.insert("bought", number < 4);
+        if (number == 6)
+            item.insert("nextEpisode", true);
+        episodes << item;
+        ++number;
+    }
+    return episodes;
+}
+
+void episodeListPage(QWidget *page, const Screen &screen)
+{
+    Gallery::inRussian(page);
+    QString prefix;
+    const QList<OrvDataStorageItem> episodes = vodPagesEpisodes(&prefix);
+    vodPagesShow(page, screen, createEpisodeView(page), vodPagesModel(page, episodes, prefix), 2, 2);
+}
+
+void purchasedEpisodeListPage(QWidget *page, const Screen &screen)
+{
+    QString prefix;
+    const QList<OrvDataStorageItem> episodes = vodPagesEpisodes(&prefix);
+    vodPagesShow(page, screen, createPurchasedEpisodeView(page), vodPagesModel(page, episodes, prefix), 0, 1);
+}
+
+void purchasedPage(QWidget *page, const Screen &screen)
+{
+    Gallery::inRussian(page);
+    QString prefix;
+    Zu::VodModel *model = vodPagesModel(page, vodPagesMovies(&prefix, 5), prefix);
+    vodPagesShow(page, screen, createPurchasedView(page, nullptr), model, 1, 1);
+}
+
+// The card model of the shown episode: it may be watched.
+class VodPagesEpisodeCard : public QObject, public OrvZuMovieCardButtons
+{
+public:
+    using QObject::QObject;
+    bool isButtonModeForPreorder() const override { return false; }
+    bool hasTrailerButton() const override { return false; }
+    bool hasPreorderButton() const override { return false; }
+    bool hasPreorderCancelButton() const override { return false; }
+    bool hasViewButton() const override { return true; }
+    bool hasView3dButton() const override { return false; }
+    bool hasFirstPurchaseButton() const override { return false; }
+    bool hasSecondPurchaseButton() const override { return false; }
+    bool hasPurchaseOptionsButton() const override { return true; }
+    bool hasPurchaseOptionsCodeButton() const override { return false; }
+    OrvButton *firstPurchaseButton() const override { return nullptr; }
+    OrvButton *secondPurchaseButton() const override { return nullptr; }
+    QString viewButtonText() const override { return QStringLiteral("Смотреть"); }
+    QString view3dButtonText() const override { return QString(); }
+    QString preorderButtonText() const override { return QString(); }
+};
+
+// A still of the film behind the strip, as the player shows it.
+class VodPagesVideo : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, QColor(0x2b, 0x3a, 0x55));
+        sky.setColorAt(0.6, QColor(0x8a, 0x6a, 0x5a));
+        sky.setColorAt(1, QColor(0x20, 0x1a, 0x18));
+        painter.fillRect(rect(), sky);
+    }
+};
+
+void episodeInfoPage(QWidget *page, const Screen &screen)
+{
+    Gallery::inRussian(page);
+    auto *video = new VodPagesVideo(page);
+    video->setGeometry(page->rect());
+    QString prefix;
+    Zu::VodModel *model = vodPagesModel(page, vodPagesEpisodes(&prefix), prefix);
+    Zu::EpisodeInfoWidget *strip = createEpisodeInfoWidget(page);
+    strip->listView()->setAutoSelectionDelay(0);
+    strip->setGeometry(0, 0, page->width(), screen.px(300));
+    strip->setModel(model);
+    strip->setPresentationModel(new VodPagesEpisodeCard(page));
+    strip->setFocus();
+    Gallery::afterStyles([strip, model] { strip->setCurrentIndex(model->index(2, 0)); });
+}
+
+Gallery::GroupPages vodViewPages()
+{
+    return {
+        {QStringLiteral("views-vod-movies"), movieListPage},
+        {QStringLiteral("views-vod-movies-long-name"), movieListLongNamePage},
+        {QStringLiteral("views-vod-movies-empty"), movieListEmptyPage},
+        {QStringLiteral("views-vod-episodes"), episodeListPage},
+        {QStringLiteral("views-vod-episodes-purchased"), purchasedEpisodeListPage},
+        {QStringLiteral("views-vod-purchased"), purchasedPage},
+        {QStringLiteral("views-vod-episode-strip"), episodeInfoPage},
+    };
+}
+
+const bool vodViewPagesRegistered = Gallery::registerPageGroup("views", vodViewPages);
+
+} // namespace
