@@ -79,6 +79,8 @@ OrvTextBrowserWindow *createPopupBannerWindow(QWidget *parent, const QString &la
 {
     auto *window = new OrvTextBrowserWindow(parent);
     window->setTextWidgetObjectName(QStringLiteral("PopupBannerWindow_TextBrowser"));
+    // Named after its text widget, so the style files can reach it.
+    window->setObjectName(QStringLiteral("PopupBannerWindow"));
     accountViewFill(window, QPalette::Shadow);
     window->setWindowFlags(window->windowFlags() | Qt::SubWindow);
     setCustomAlignment(window, Qt::AlignCenter);

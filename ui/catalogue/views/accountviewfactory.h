@@ -31,7 +31,7 @@ OrvTextBrowserWindow *createServiceDetailWidget(QWidget *parent);
 // "NotificationDetailsWindow": the notification's header on top and its
 // text (role 34) below.
 OrvTextBrowserWindow *createNotificationDetailsWindow(QWidget *parent);
-// A pop-up banner centred over its parent: the picture (role 1) on top and
+// "PopupBannerWindow": a pop-up banner centred over its parent: the picture (role 1) on top and
 // the description (role 32) below, the buttons centred at the bottom. The
 // render takes the layout name (the banner screens pass
 // "PopupBannerRender").

@@ -6,6 +6,7 @@
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvtextbrowser.h"
 #include "tvscreens/widgets/newsdetailwindow.h"
@@ -106,12 +107,12 @@ private Q_SLOTS:
             << TextWindowMaker([](QWidget *parent) {
                    return createPopupBannerWindow(parent, QStringLiteral("PopupBannerRender"));
                })
-            << "" << "PopupBannerWindow_TextBrowser" << "PopupBannerRender" << 32 << false << true;
+            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "PopupBannerRender" << 32 << false << true;
         QTest::newRow("pop-up banner, other layout")
             << TextWindowMaker([](QWidget *parent) {
                    return createPopupBannerWindow(parent, QStringLiteral("TutorialBannerRender"));
                })
-            << "" << "PopupBannerWindow_TextBrowser" << "TutorialBannerRender" << 32 << false << true;
+            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "TutorialBannerRender" << 32 << false << true;
     }
     void textWindows()
     {
@@ -137,6 +138,25 @@ private Q_SLOTS:
         QStandardItemModel *model = accountRow(window);
         window->setContentIndex(model->index(0, 0));
         QCOMPARE(window->text(), QStringLiteral("text of role %1").arg(textRole));
+    }
+
+    void textStaysClearOfTheHeader()
+    {
+        OrvTextBrowserWindow *window = createNotificationDetailsWindow(m_top);
+        window->setContentsMargins(10, 20, 10, 10);
+        window->resize(600, 400);
+        QStandardItemModel *model = accountRow(window);
+        window->setContentIndex(model->index(0, 0));
+        // The styles arrive and the render makes its items, as on start.
+        QEvent styled(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent));
+        QCoreApplication::sendEvent(window, &styled);
+        const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
+        QVERIFY(name);
+        const QRect header = name->boundingRect(window->renderOptions());
+        QVERIFY(header.height() > 0);
+        QCOMPARE(window->textBrowser()->geometry().top(), header.bottom() + 1);
+        QVERIFY(header.top() >= 20);
+        QCOMPARE(window->textBrowser()->geometry().left(), 10);
     }
 
     void popupBannerIsCentredWithItsButtonsAtTheBottom()
