@@ -10,6 +10,7 @@
 #include "operations/notificationfeedmodel.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
 #include "tvscreens/widgets/newsdetailwindow.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/orvzucontentinfoframe.h"
@@ -18,6 +19,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
+#include <QtCore/QUrl>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -50,7 +52,8 @@ QString accountPagesPicture(const QString &name, const QSize &size, const QColor
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return Gallery::servedFile(QStringLiteral("/images/account/") + name, bytes);
+    const QString path = Gallery::servedFile(QStringLiteral("/images/account/") + name, bytes);
+    return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
 }
 
 QStandardItem *accountPagesRow(const QString &name, const QList<QPair<int, QVariant>> &roles)
@@ -66,8 +69,18 @@ QRect accountPagesListArea(QWidget *page, const Screen &screen)
     return page->rect().adjusted(screen.px(80), screen.px(60), -screen.px(80), -screen.px(60));
 }
 
+// The focus frame the screens give their lists.
+OrvRectDecorator *accountPagesSelectionFrame()
+{
+    static OrvRectDecorator frame;
+    frame.setOutlineWidth(5);
+    frame.setFillingRole(QPalette::Highlight);
+    return &frame;
+}
+
 void accountPagesShowFrame(OrvZuContentFrame *frame, QAbstractItemModel *model, int current)
 {
+    frame->setSelectionFrame(accountPagesSelectionFrame());
     frame->setModel(model);
     frame->show();
     frame->setFocus();
@@ -251,7 +264,8 @@ void serviceDetailsPage(QWidget *page, const Screen &screen)
                                                           "премьеры каждую пятницу. ")
                                                + Gallery::sampleArticle()}}));
     OrvTextBrowserWindow *window = createServiceDetailWidget(page);
-    window->setGeometry(page->rect().adjusted(screen.px(100), screen.px(60), -screen.px(100), -screen.px(60)));
+    // The services screen's panel beside its list.
+    window->setGeometry(page->width() - screen.px(760), screen.px(60), screen.px(720), page->height() - screen.px(120));
     accountPagesOpenTextWindow(window, model, {OrvZuStandardButtons::SUBSCRIBE, OrvZuStandardButtons::CANCEL});
 }
 
@@ -267,7 +281,7 @@ void popupBannerPage(QWidget *page, const Screen &screen)
          {32, QStringLiteral("«Мельница на Волге» уже в каталоге: смотрите первым в пятницу вечером. "
                              "Premiere on Friday, 20:00.")}}));
     OrvTextBrowserWindow *window = createPopupBannerWindow(page, QStringLiteral("PopupBannerRender"));
-    window->resize(screen.px(640), screen.px(480));
+    window->resize(screen.px(760), screen.px(640));
     setCustomAlignment(window, Qt::AlignCenter);
     accountPagesOpenTextWindow(window, model, {OrvZuStandardButtons::VIEW_NOW, OrvZuStandardButtons::CLOSE});
 }
