@@ -17,6 +17,7 @@
 #include "app/programsdpparts.h"
 #include "catalogue/views/messagecardviewparts.h"
 #include "catalogue/views/playbackepisodeinfopanel.h"
+#include "catalogue/views/serialmodelfactory.h"
 #include "commerce/analyticslogger.h"
 #include "commerce/orvpromolinkedcontent.h"
 #include "commerce/orvsdppromomodule.h"
@@ -31,6 +32,7 @@
 #include "infrastructure/loaders/orvreplyjournal.h"
 #include "livetv/orvsdpbtvmodule.h"
 #include "models/orvbtvmodulesource.h"
+#include "models/vodmodel.h"
 #include "network/orvinternetproxyprovider.h"
 #include "network/orvnetworklogger.h"
 #include "network/control/orvstoragecontroller.h"
@@ -111,6 +113,20 @@ public:
 ProgramPlaybackWindowParts g_playbackWindowParts;
 // The message card's window and controller.
 Zu::MessageCardViewParts g_messageCardParts;
+
+// The serial browser's lists: VOD models that can show the promotion
+// banner row.
+class ProgramSerialModelFactory : public Zu::SerialModelFactory
+{
+public:
+    OrvVodListModel *createModel(QObject *parent) override { return new Zu::VodModel(parent); }
+    void enableBanners(OrvVodListModel *model) override
+    {
+        if (auto *vod = qobject_cast<Zu::VodModel *>(model))
+            vod->enableBanners();
+    }
+};
+ProgramSerialModelFactory g_serialModelFactory;
 
 // Never freed, like the manager behind it; it reaches the manager only when
 // a disk helper first asks.
@@ -311,6 +327,7 @@ void installServices()
     HomeScreenParts::setInstance(&g_homeScreenParts);
     PlaybackWindowParts::setInstance(&g_playbackWindowParts);
     MessageCardParts::setInstance(&g_messageCardParts);
+    SerialModelFactory::setInstance(&g_serialModelFactory);
     OrvSDP *sdp = OrvSDP::instance();
     OrvSdpTransport::setInstance(sdp);
     OrvPlatformClient::setInstance(sdp);
@@ -352,6 +369,11 @@ void installServices()
     if (!g_notificationEngine)
         g_notificationEngine = new OrvNotificationEngine(QCoreApplication::instance());
     OrvNotificationEngine::setInstance(g_notificationEngine);
+    // The questionnaires' notices join the program's notification queue.
+    OrvQuestioningEngine::setDefaultNotificationSink([](const QString &header, const QString &text) {
+        if (OrvNotificationEngine *notices = OrvNotificationEngine::instance())
+            notices->addNotification(header, text);
+    });
     if (!g_notificationPresenter)
         g_notificationPresenter = new Zu::NotificationController(QCoreApplication::instance());
     if (!g_notificationsCollection) {
@@ -453,6 +475,7 @@ void uninstallServices()
     NotificationsCollectionAccess::setInstance(nullptr);
     delete g_notificationsCollection.data();
     delete g_notificationPresenter.data();
+    OrvQuestioningEngine::setDefaultNotificationSink(nullptr);
     OrvNotificationEngine::setInstance(nullptr);
     delete g_notificationEngine.data();
     OrvBtvModelSource::setInstance(nullptr);
@@ -484,6 +507,7 @@ void uninstallServices()
     HomeScreenParts::setInstance(nullptr);
     PlaybackWindowParts::setInstance(nullptr);
     MessageCardParts::setInstance(nullptr);
+    SerialModelFactory::setInstance(nullptr);
 }
 
 } // namespace Zu

@@ -12,6 +12,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QLocale>
 #include <QtCore/QResource>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
@@ -226,7 +227,17 @@ void inRussian(QObject *owner)
     if (translator->load(QStringLiteral(":/core/ZuUI_lang_ru.qm")))
         QCoreApplication::installTranslator(translator);
     OrvZuStandardButtons::instance()->reTranslate();
-    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
+    // Month and day names in the same language, as a language change sets
+    // them in the program.
+    const QLocale previous;
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(russian);
+    if (auto *widget = qobject_cast<QWidget *>(owner))
+        widget->setLocale(russian);
+    QObject::connect(translator, &QObject::destroyed, [previous] {
+        QLocale::setDefault(previous);
+        OrvZuStandardButtons::instance()->reTranslate();
+    });
 }
 
 QString sampleArticle()

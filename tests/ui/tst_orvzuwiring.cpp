@@ -2,6 +2,8 @@
 #include "operations/promocodenotices.h"
 #include "catalogue/views/orvmessagewidgetcontroller.h"
 #include "catalogue/views/playbackepisodeinfopanel.h"
+#include "catalogue/views/serialmodelfactory.h"
+#include "models/vodmodel.h"
 #include "operations/messagecardparts.h"
 #include "widgets/windows/orvzumessagedetailswindow.h"
 #include "settings/account/cardpaymentservice.h"
@@ -363,6 +365,42 @@ private Q_SLOTS:
 
     // The message card gets the details window with its controller, which
     // the window owns and which watches its keys.
+    void serialBrowserGetsVodModels()
+    {
+        QVERIFY(!Zu::SerialModelFactory::instance());
+        Zu::installServices();
+        Zu::SerialModelFactory *factory = Zu::SerialModelFactory::instance();
+        QVERIFY(factory);
+        QObject owner;
+        OrvVodListModel *model = factory->createModel(&owner);
+        auto *vod = qobject_cast<Zu::VodModel *>(model);
+        QVERIFY(vod);
+        QCOMPARE(model->parent(), &owner);
+        QVERIFY(!vod->bannersEnabled());
+        factory->enableBanners(model);
+        QVERIFY(vod->bannersEnabled());
+        Zu::uninstallServices();
+        QVERIFY(!Zu::SerialModelFactory::instance());
+    }
+
+    void questionnaireNoticesReachTheNotificationEngine()
+    {
+        Zu::installServices();
+        OrvNotificationEngine *notices = OrvNotificationEngine::instance();
+        QVERIFY(notices);
+        OrvQuestioningEngine *forms = OrvQuestioningEngine::instance();
+        QVERIFY(forms);
+        forms->addToNotifications(QStringLiteral("ANSWER_ACCEPTED_THANKS"));
+        QStringList texts;
+        for (const OrvNotificationPtr &notice : notices->notifications())
+            texts << notice->text();
+        QVERIFY2(texts.contains(QStringLiteral("ANSWER_ACCEPTED_THANKS")), qPrintable(texts.join(u'|')));
+        Zu::uninstallServices();
+        QVERIFY(!OrvQuestioningEngine::defaultNotificationSink());
+        // Once the program's notices are gone the engine drops its own.
+        forms->addToNotifications(QStringLiteral("dropped"));
+    }
+
     void messageCardPartsAreTheRealOnes()
     {
         TestStbBase stb;

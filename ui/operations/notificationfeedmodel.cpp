@@ -1,5 +1,6 @@
 #include "operations/notificationfeedmodel.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 
 namespace Zu {
@@ -27,7 +28,9 @@ QVariant NotificationFeedModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole: return item.header;
     case TextRole: return item.text;
     case NumberRole: return item.id;
-    case TimeRole: return QLocale().toString(item.time, QStringLiteral("d MMMM 'at' hh:mm"));
+    // The word between date and time is the interface language's, like the
+    // month's name.
+    case TimeRole: return QLocale().toString(item.time, QCoreApplication::translate("QObject", "d MMMM 'at' hh:mm"));
     default: return QVariant();
     }
 }

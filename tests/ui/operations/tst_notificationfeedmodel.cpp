@@ -5,10 +5,25 @@
 
 #include "core/orvtime.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtCore/QTranslator>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+// The Russian date format of the interface's language file.
+class FormatTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") == 0 && qstrcmp(sourceText, "d MMMM 'at' hh:mm") == 0)
+            return QStringLiteral("d MMMM 'в' hh:mm");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class tst_NotificationFeedModel : public QObject
 {
@@ -48,6 +63,21 @@ private Q_SLOTS:
         QCOMPARE(model.index(0).data(Zu::NotificationFeedModel::TimeRole).toString(), QStringLiteral("14 December at 21:30"));
         QCOMPARE(model.index(1).data().toString(), QStringLiteral("Payment"));
         QVERIFY(!model.index(0).data(Qt::DecorationRole).isValid());
+    }
+
+    // Month and the word between date and time in one language.
+    void timeInTheInterfaceLanguage()
+    {
+        FormatTranslator russianFormat;
+        QCoreApplication::installTranslator(&russianFormat);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        Zu::NotificationFeed feed;
+        orv_freezeTime(QDateTime(QDate(2026, 3, 1), QTime(8, 50)));
+        feed.add(Zu::NotificationFeedItem(QStringLiteral("Напоминание"), QString()));
+        Zu::NotificationFeedModel model(&feed);
+        QCOMPARE(model.index(0).data(Zu::NotificationFeedModel::TimeRole).toString(),
+                 QStringLiteral("1 марта в 08:50"));
+        QCoreApplication::removeTranslator(&russianFormat);
     }
 
     void withoutAFeedListsNothing()

@@ -1,19 +1,15 @@
 #include "catalogue/views/messagecardviewparts.h"
 
+#include "catalogue/views/accountviewfactory.h"
 #include "catalogue/views/orvmessagewidgetcontroller.h"
-#include "catalogue/widgetfactory.h"
 #include "core/orvlogmessage.h"
 #include "widgets/windows/orvzumessagedetailswindow.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QVariant>
 
 namespace Zu {
 
 namespace {
-
-// Centred in its parent.
-const int MessageWindowAlignment = int(Qt::AlignHCenter | Qt::AlignVCenter);
 
 // The card's side of the message controller, which itself lives as long
 // as its window.
@@ -47,10 +43,7 @@ private:
 
 QWidget *MessageCardViewParts::createMessageDetailsWindow(QWidget *parent)
 {
-    auto *window = new OrvZuMessageDetailsWindow(parent);
-    prepareDetailsWindow(window);
-    window->setProperty("custom_alignment", MessageWindowAlignment);
-    return window;
+    return ::createMessageDetailsWindow(parent);
 }
 
 void MessageCardViewParts::openMessageDetailsWindow(QWidget *window)

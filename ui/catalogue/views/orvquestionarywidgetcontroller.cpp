@@ -3,6 +3,7 @@
 #include "account/orvquestioningform.h"
 #include "app/core/applicationcontext.h"
 #include "catalogue/messagelayouts.h"
+#include "catalogue/views/accountviewfactory.h"
 #include "catalogue/widgetfactory.h"
 #include "core/orvkeycodes.h"
 #include "core/orvlogmessage.h"
@@ -30,8 +31,6 @@ namespace {
 
 const char QuestionaryControllerTag[] = "QuestionaryWidgetController:";
 
-// Centred in its parent.
-const int QuestionaryWidgetAlignment = int(Qt::AlignHCenter | Qt::AlignVCenter);
 // The free-text field is a band this many pixels high (less one) in the
 // middle of the answer area.
 const int FreeTextBandHeight = 39;
@@ -120,10 +119,7 @@ OrvScrollBarWidget *OrvQuestionaryWidgetControllerPrivate::makeAnswerList(OrvIte
 
 void OrvQuestionaryWidgetControllerPrivate::makePages(QWidget *parent)
 {
-    widget = new OrvZuQuestionaryWidget(parent);
-    widget->setBackgroundRole(QPalette::Shadow);
-    widget->setAutoFillBackground(true);
-    widget->setProperty("custom_alignment", QuestionaryWidgetAlignment);
+    widget = createQuestionaryWidget(parent);
     widget->installEventFilter(q);
 
     selectionFrame.setOutlineWidth(5);

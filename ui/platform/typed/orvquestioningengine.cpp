@@ -23,6 +23,7 @@ const char kQuestioningSetStatus[] = "Form/set_status?id=%1&mac-address=%2&statu
 const int kQuestioningLoadTimeoutMs = 50000;
 QPointer<OrvQuestioningEngine> s_questioningEngine;
 OrvQuestioningEngine::FormFactory s_defaultFormFactory;
+OrvQuestioningEngine::NotificationSink s_defaultNotificationSink;
 } // namespace
 
 class OrvQuestioningEnginePrivate
@@ -59,7 +60,10 @@ OrvQuestioningEngine::~OrvQuestioningEngine()
 OrvQuestioningEngine *OrvQuestioningEngine::instance()
 {
     return Sdp::moduleInstance(s_questioningEngine.data(), [] {
-        return new OrvQuestioningEngine(Sdp::ClientTypedLayer::programLayer()->gateway()->client(), s_defaultFormFactory);
+        auto *engine =
+            new OrvQuestioningEngine(Sdp::ClientTypedLayer::programLayer()->gateway()->client(), s_defaultFormFactory);
+        engine->setNotificationSink(s_defaultNotificationSink);
+        return engine;
     });
 }
 
@@ -71,6 +75,18 @@ void OrvQuestioningEngine::setDefaultFormFactory(const FormFactory &factory)
 OrvQuestioningEngine::FormFactory OrvQuestioningEngine::defaultFormFactory()
 {
     return s_defaultFormFactory;
+}
+
+void OrvQuestioningEngine::setDefaultNotificationSink(const NotificationSink &sink)
+{
+    s_defaultNotificationSink = sink;
+    if (s_questioningEngine)
+        s_questioningEngine->setNotificationSink(sink);
+}
+
+OrvQuestioningEngine::NotificationSink OrvQuestioningEngine::defaultNotificationSink()
+{
+    return s_defaultNotificationSink;
 }
 
 QString OrvQuestioningEngine::setStatusRequest(const QString &formId, FormStatus status)

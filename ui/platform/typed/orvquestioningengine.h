@@ -44,6 +44,11 @@ public:
     // owner of the form class.
     static void setDefaultFormFactory(const FormFactory &factory);
     static FormFactory defaultFormFactory();
+    // Where the program's engine (instance()) queues its notices, also when
+    // it exists already; set at start-up by the owner of the
+    // notifications. Without one the notices are dropped.
+    static void setDefaultNotificationSink(const NotificationSink &sink);
+    static NotificationSink defaultNotificationSink();
     static QString setStatusRequest(const QString &formId, FormStatus status);
 
     void setNotificationSink(const NotificationSink &sink);

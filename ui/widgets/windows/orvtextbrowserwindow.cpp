@@ -155,6 +155,12 @@ void OrvTextBrowserWindow::setContentIndex(const QModelIndex &index)
     layoutContents();
 }
 
+void OrvTextBrowserWindow::relayout()
+{
+    OrvRenderWidget::relayout();
+    layoutContents();
+}
+
 void OrvTextBrowserWindow::resizeEvent(QResizeEvent *event)
 {
     OrvRenderWidget::resizeEvent(event);
@@ -192,11 +198,13 @@ void OrvTextBrowserWindow::layoutContents()
         box->setGeometry(boxes);
     area.setBottom(boxes.top() - 1);
     if (OrvItemRender *itemRender = render()) {
+        const OrvRenderOption options = renderOptions();
         for (const auto &reserved : std::as_const(m_areas)) {
             const OrvRenderItem *item = itemRender->item(reserved.first);
             if (!item)
                 continue;
-            const QRect r = item->rect();
+            // Where the item paints for the row shown, in our coordinates.
+            const QRect r = item->boundingRect(options);
             if (reserved.second & Qt::AlignTop)
                 area.setTop(qMax(area.top(), r.bottom() + 1));
             else if (reserved.second & Qt::AlignBottom)

@@ -47,6 +47,11 @@ public:
 
     void setContentIndex(const QModelIndex &index) override;
 
+public Q_SLOTS:
+    // The render's items move (styles, language, size): the text follows
+    // the areas they reserve.
+    void relayout() override;
+
 Q_SIGNALS:
     void buttonClicked(int id);
     void buttonClicked(int id, const QVariant &userData);

@@ -1,0 +1,340 @@
+#include "catalogue/views/accountviewfactory.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvimagestorage.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvtextbrowser.h"
+#include "tvscreens/widgets/newsdetailwindow.h"
+#include "tvscreens/widgets/orvzuugcdetailswindow.h"
+#include "widgets/orvzucontentframe.h"
+#include "widgets/orvzucontentinfoframe.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
+#include "widgets/windows/orvzumessagedetailswindow.h"
+#include "widgets/windows/orvzuquestionarywidget.h"
+
+#include "teststbbase.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QStandardItemModel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using TextWindowMaker = std::function<OrvTextBrowserWindow *(QWidget *)>;
+using FrameMaker = std::function<OrvZuContentFrame *(QWidget *, QWidget *)>;
+
+// One row with a distinct text in each role the windows show.
+QStandardItemModel *accountRow(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    auto *item = new QStandardItem(QStringLiteral("Пакет «Кино» — Premium Movies"));
+    for (int role = 32; role <= 35; ++role)
+        item->setData(QStringLiteral("text of role %1").arg(role), role);
+    model->appendRow(item);
+    return model;
+}
+
+QString renderName(const OrvRender *render)
+{
+    return render ? render->objectName() : QString();
+}
+
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) : QObject(widget)
+    {
+        widget->installEventFilter(this);
+        widget->update();
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TextWindowMaker)
+Q_DECLARE_METATYPE(FrameMaker)
+
+class tst_AccountViewFactory : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        // The string connections the makers rely on must all resolve.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("No such (signal|slot)")));
+        m_top = new QWidget;
+        m_top->resize(1280, 720);
+    }
+    void cleanup()
+    {
+        delete m_top;
+        m_top = nullptr;
+    }
+
+    void textWindows_data()
+    {
+        QTest::addColumn<TextWindowMaker>("maker");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("textName");
+        QTest::addColumn<QString>("render");
+        QTest::addColumn<int>("textRole");
+        QTest::addColumn<bool>("dynamic");
+        QTest::addColumn<bool>("subWindow");
+        QTest::newRow("service details")
+            << TextWindowMaker(createServiceDetailWidget) << "ServiceDetailWidget"
+            << "ServiceDetailWidget_TextBrowser" << "ServiceDetailsRender" << 33 << true << false;
+        QTest::newRow("notification details")
+            << TextWindowMaker(createNotificationDetailsWindow) << "NotificationDetailsWindow"
+            << "NotificationDetailsWindow_TextBrowser" << "NotificationDetailsRender" << 34 << false << false;
+        QTest::newRow("pop-up banner")
+            << TextWindowMaker([](QWidget *parent) {
+                   return createPopupBannerWindow(parent, QStringLiteral("PopupBannerRender"));
+               })
+            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "PopupBannerRender" << 32 << false << true;
+        QTest::newRow("pop-up banner, other layout")
+            << TextWindowMaker([](QWidget *parent) {
+                   return createPopupBannerWindow(parent, QStringLiteral("TutorialBannerRender"));
+               })
+            << "PopupBannerWindow" << "PopupBannerWindow_TextBrowser" << "TutorialBannerRender" << 32 << false << true;
+    }
+    void textWindows()
+    {
+        QFETCH(TextWindowMaker, maker);
+        QFETCH(QString, objectName);
+        QFETCH(QString, textName);
+        QFETCH(QString, render);
+        QFETCH(int, textRole);
+        QFETCH(bool, dynamic);
+        QFETCH(bool, subWindow);
+
+        OrvTextBrowserWindow *window = maker(m_top);
+        QCOMPARE(window->parentWidget(), m_top);
+        QCOMPARE(window->objectName(), objectName);
+        QCOMPARE(window->textBrowser()->objectName(), textName);
+        QCOMPARE(renderName(window->render()), render);
+        QCOMPARE(window->render()->parent(), window);
+        QVERIFY(window->autoFillBackground());
+        QCOMPARE(window->backgroundRole(), QPalette::Shadow);
+        QCOMPARE(window->hasDynamicLayout(), dynamic);
+        QCOMPARE(window->windowFlags().testFlag(Qt::SubWindow), subWindow);
+        // The row's text of the window's role is what it shows.
+        QStandardItemModel *model = accountRow(window);
+        window->setContentIndex(model->index(0, 0));
+        QCOMPARE(window->text(), QStringLiteral("text of role %1").arg(textRole));
+    }
+
+    void textStaysClearOfTheHeader()
+    {
+        OrvTextBrowserWindow *window = createNotificationDetailsWindow(m_top);
+        window->setContentsMargins(10, 20, 10, 10);
+        window->resize(600, 400);
+        QStandardItemModel *model = accountRow(window);
+        window->setContentIndex(model->index(0, 0));
+        // The styles arrive and the render makes its items, as on start.
+        QEvent styled(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent));
+        QCoreApplication::sendEvent(window, &styled);
+        const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
+        QVERIFY(name);
+        const QRect header = name->boundingRect(window->renderOptions());
+        QVERIFY(header.height() > 0);
+        QCOMPARE(window->textBrowser()->geometry().top(), header.bottom() + 1);
+        QVERIFY(header.top() >= 20);
+        QCOMPARE(window->textBrowser()->geometry().left(), 10);
+    }
+
+    void popupBannerIsCentredWithItsButtonsAtTheBottom()
+    {
+        OrvTextBrowserWindow *window = createPopupBannerWindow(m_top, QStringLiteral("PopupBannerRender"));
+        QCOMPARE(customAlignment(window), Qt::Alignment(Qt::AlignCenter));
+        QVERIFY(!window->isWindow());
+        window->resize(600, 400);
+        window->setStandardButtons({OrvZuStandardButtons::Ok}, 0);
+        OrvButtonBox *box = window->buttonBox(0);
+        m_top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_top));
+        QTRY_VERIFY(box->isVisible());
+        const QRect boxRect = box->geometry();
+        QVERIFY2(boxRect.bottom() > window->height() * 3 / 4, qPrintable(QStringLiteral("box at %1").arg(boxRect.y())));
+        QVERIFY(qAbs(boxRect.center().x() - window->width() / 2) <= 1);
+    }
+
+    void serviceButtonsShowTheirTextWhenSelected()
+    {
+        OrvTextBrowserWindow *window = createServiceDetailWidget(m_top);
+        window->setStandardButtons({OrvZuStandardButtons::Ok}, 0);
+        QCOMPARE(window->buttonBox(0)->mode(), OrvButtonBox::Mode_TextForSelected);
+    }
+
+    void languageSelectorFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("SD576") << int(OrvStb::SD576) << QSize(600, 450);
+        QTest::newRow("HD720") << int(OrvStb::HD720) << QSize(1000, 600);
+    }
+    void languageSelectorFitsTheScreen()
+    {
+        QFETCH(int, resolution);
+        QFETCH(QSize, size);
+        TestStbBase stb;
+        stb.resolution = OrvStb::GraphicResolution(resolution);
+        OrvTextBrowserWindow *window = createLangSelectorWindow(m_top);
+        QCOMPARE(window->size(), size);
+        QCOMPARE(window->contentsMargins(), QMargins(30, 100, 30, 100));
+        QVERIFY(window->autoFillBackground());
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(customAlignment(window), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(window->geometry().center(), m_top->rect().center());
+    }
+
+    void detailsWindows()
+    {
+        OrvZuUGCDetailswindow *upload = createUGCDetailsWindow(m_top);
+        OrvZuMessageDetailsWindow *message = createMessageDetailsWindow(m_top);
+        OrvZuQuestionaryWidget *form = createQuestionaryWidget(m_top);
+        for (QWidget *window : QList<QWidget *>{upload, message, form}) {
+            QCOMPARE(window->parentWidget(), m_top);
+            QVERIFY(window->autoFillBackground());
+            QCOMPARE(window->backgroundRole(), QPalette::Shadow);
+        }
+        QVERIFY(upload->isHidden());
+        QVERIFY(message->isHidden());
+        QCOMPARE(message->property("custom_alignment").toInt(), 132);
+        QCOMPARE(form->property("custom_alignment").toInt(), 132);
+        QVERIFY(!upload->property("custom_alignment").isValid());
+        // The image storage's pictures reach the windows (init() fails on
+        // a missing slot): the poster's arrival repaints, another's not.
+        upload->setImageUrl(QStringLiteral("poster/7.png"));
+        upload->setGeometry(100, 100, 800, 500);
+        upload->show();
+        m_top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_top));
+        PaintCounter paints(upload);
+        QTRY_VERIFY(paints.count > 0);
+        paints.count = 0;
+        Q_EMIT OrvImageStorage::instance()->downloaded(QStringLiteral("poster/other.png"));
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 0);
+        Q_EMIT OrvImageStorage::instance()->downloaded(QStringLiteral("poster/7.png"));
+        QTRY_VERIFY(paints.count > 0);
+    }
+
+    void newsDetailWindowShowsTheFullText()
+    {
+        Zu::NewsDetailWindow *window = createNewsDetailWindow(m_top, QStringLiteral("OlympicsNewsDetailWindow"));
+        QCOMPARE(window->objectName(), QStringLiteral("OlympicsNewsDetailWindow"));
+        QCOMPARE(window->textRole(), 35);
+        QVERIFY(window->autoFillBackground());
+        QCOMPARE(window->backgroundRole(), QPalette::Window);
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::black));
+        QStandardItemModel *model = accountRow(window);
+        window->setContentIndex(model->index(0, 0));
+        QCOMPARE(window->textBrowser()->text(), QStringLiteral("text of role 35"));
+        QCOMPARE(renderName(window->render()), QStringLiteral("NewsHeaderRender"));
+    }
+
+    void newsFrameKeepsItsWindowBeside()
+    {
+        OrvZuContentFrame *frame = createNewsFrame(m_top);
+        QCOMPARE(renderName(frame->itemRender()), QStringLiteral("NewsFeedRender"));
+        auto *detail = qobject_cast<Zu::NewsDetailWindow *>(frame->detailWidget());
+        QVERIFY(detail);
+        QCOMPARE(detail->objectName(), QStringLiteral("NewsDetailWindow"));
+        QCOMPARE(detail->parentWidget(), m_top);
+        QVERIFY(detail->isHidden());
+        QCOMPARE(detail->textRole(), 35);
+    }
+
+    void views_data()
+    {
+        QTest::addColumn<FrameMaker>("maker");
+        QTest::addColumn<QString>("render");
+        QTest::addColumn<QString>("infoRender");
+        QTest::addColumn<bool>("info");
+        QTest::newRow("messages") << FrameMaker([](QWidget *p, QWidget *d) { return createMessageView(p, d); })
+                                  << "MessageListRender" << "MessageInfoRender" << true;
+        QTest::newRow("notifications")
+            << FrameMaker([](QWidget *p, QWidget *d) { return createNotificationView(p, d); })
+            << "NotificationFeedRender" << "" << false;
+        QTest::newRow("questionnaires")
+            << FrameMaker([](QWidget *p, QWidget *d) { return createQuestionaryView(p, d); })
+            << "QuestionaryFormRender" << "" << true;
+    }
+    void views()
+    {
+        QFETCH(FrameMaker, maker);
+        QFETCH(QString, render);
+        QFETCH(QString, infoRender);
+        QFETCH(bool, info);
+
+        OrvZuContentFrame *bare = maker(m_top, nullptr);
+        QCOMPARE(bare->parentWidget(), m_top);
+        QVERIFY(!bare->detailWidget());
+        QCOMPARE(renderName(bare->itemRender()), render);
+        QCOMPARE(renderName(bare->listView()->itemRender()), render);
+        auto *infoFrame = qobject_cast<OrvZuContentInfoFrame *>(bare);
+        QCOMPARE(infoFrame != nullptr, info);
+        if (infoFrame)
+            QCOMPARE(renderName(infoFrame->infoRenderWidget() ? infoFrame->infoRenderWidget()->render() : nullptr),
+                     infoRender);
+
+        auto *detail = new QWidget(m_top);
+        OrvZuContentFrame *withDetail = maker(m_top, detail);
+        QCOMPARE(withDetail->detailWidget(), detail);
+        QVERIFY(detail->isHidden());
+    }
+
+    void messageInfoFollowsTheChosenRow()
+    {
+        OrvZuContentInfoFrame *frame = createMessageView(m_top);
+        frame->resize(800, 500);
+        QStandardItemModel *model = accountRow(frame);
+        model->appendRow(new QStandardItem(QStringLiteral("Second message")));
+        frame->setModel(model);
+        QSignalSpy selected(frame, &OrvZuContentFrame::selectionChanged);
+        frame->setCurrentAndSelectedIndex(model->index(1, 0));
+        QTRY_VERIFY(!selected.isEmpty());
+        QCOMPARE(selected.last().at(0).toModelIndex(), model->index(1, 0));
+        QCOMPARE(frame->infoRenderWidget()->contentIndex(), model->index(1, 0));
+    }
+
+    void accountLists()
+    {
+        OrvZuContentFrame *history = createPurchaseHistoryView(m_top);
+        // Purchases and the date separators between them.
+        auto *compound = qobject_cast<OrvCompoundRender *>(history->listView()->itemRender());
+        QVERIFY(compound);
+        QCOMPARE(compound->parent(), history);
+        QVERIFY(compound->findChild<OrvItemRender *>(QStringLiteral("PurchaseHistoryRender")));
+        QVERIFY(compound->findChild<OrvItemRender *>(QStringLiteral("PurchaseHistorySeparatorRender")));
+        QVERIFY(history->listView()->isFetchMoreEnabled());
+
+        OrvZuContentInfoFrame *bills = createBillsView(m_top);
+        QCOMPARE(renderName(bills->listView()->itemRender()), QStringLiteral("BillRender"));
+        QCOMPARE(bills->listView()->itemRender()->parent(), bills);
+        QVERIFY(!bills->listView()->isFetchMoreEnabled());
+    }
+
+private:
+    QWidget *m_top = nullptr;
+};
+
+QTEST_MAIN(tst_AccountViewFactory)
+#include "tst_accountviewfactory.moc"
