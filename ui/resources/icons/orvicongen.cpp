@@ -703,6 +703,20 @@ int main(int argc, char **argv)
              p.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
              playMark(p, s * 0.53, s * 0.5, s * 0.22, QColor(250, 250, 252));
          }},
+        // The programme strip's arrows (pointing left; the right one is
+        // turned): dim, and bright while the strip has the focus.
+        {"epginfo/arrow_left",
+         [](QPainter &p, int s) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(140, 148, 160));
+             p.drawPolygon(QPolygonF({QPointF(s * 0.68, s * 0.18), QPointF(s * 0.3, s * 0.5), QPointF(s * 0.68, s * 0.82)}));
+         }},
+        {"epginfo/arrow_left_selected",
+         [](QPainter &p, int s) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(245, 247, 250));
+             p.drawPolygon(QPolygonF({QPointF(s * 0.68, s * 0.18), QPointF(s * 0.3, s * 0.5), QPointF(s * 0.68, s * 0.82)}));
+         }},
         {"files/Icon_program_record_bug",
          [](QPainter &p, int s) { textBadge(p, s, 1, QColor(220, 60, 60), QColor(250, 250, 252)); }},
         {"files/HDD_icon", [](QPainter &p, int s) { textBadge(p, s, 3, QColor(170, 180, 195), Ink); }},
