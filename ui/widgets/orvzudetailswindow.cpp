@@ -145,6 +145,17 @@ QString OrvZuDetailsWindow::imageUrl() const
     return d->posterUrl;
 }
 
+void OrvZuDetailsWindow::updateImageRect(const QString &url)
+{
+    Q_D(OrvZuDetailsWindow);
+    if (url.isEmpty() || !isVisible())
+        return;
+    if (url == d->backgroundUrl)
+        update();
+    else if (url == d->posterUrl)
+        update(d->posterRect);
+}
+
 void OrvZuDetailsWindow::setBackgroundImageUrl(const QString &url)
 {
     Q_D(OrvZuDetailsWindow);

@@ -66,6 +66,9 @@ public Q_SLOTS:
     void setContentIndex(const QModelIndex &index);
     // Mode 0, shown, the main row focused, the detail row's first button current.
     virtual void open();
+    // A picture that arrived in the image storage: the poster or the
+    // background is drawn again when it is theirs.
+    void updateImageRect(const QString &url);
 
 Q_SIGNALS:
     void buttonPressed(int id);

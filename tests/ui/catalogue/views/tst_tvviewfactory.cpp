@@ -22,6 +22,7 @@
 #include "windowkeys.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -188,8 +189,11 @@ private Q_SLOTS:
         QCOMPARE(strip->arrowRect(Qt::RightEdge).size(), arrow);
     }
 
+    // Hidden, on Shadow, and redrawn when a picture arrives (the
+    // connection names a slot the window has).
     void epgDetailsWindow()
     {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("No such slot")));
         QWidget parent;
         OrvZuEPGDetailsWindow *window = createEpgDetailsWindow(&parent);
         QCOMPARE(window->parentWidget(), &parent);
