@@ -13,6 +13,8 @@
 #include "layoutcases/layoutcases.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvrenderwidget.h"
 #include "tvscreens/widgets/epginfowidget.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "widgets/orvzucontentinfoframe.h"
@@ -111,10 +113,10 @@ Row tvViewProgramme(int n, const QString &name, const QDateTime &start, int minu
     return row;
 }
 
-// A date or section header: a disabled row.
-Row tvViewHeader(const QString &text, bool ended)
+// A day or section header: a disabled row.
+Row tvViewHeader(const QDateTime &day, bool ended)
 {
-    return Row{{0, text}, {46, ended}, {LayoutCases::FlagsRole, int(Qt::NoItemFlags)}};
+    return Row{{33, day}, {46, ended}, {LayoutCases::FlagsRole, int(Qt::NoItemFlags)}};
 }
 
 QList<Row> tvViewChannels(int count)
@@ -137,9 +139,23 @@ QList<Row> tvViewChannels(int count)
     return rows;
 }
 
+// The highlight under the current row, as the TV screens give their lists.
+class TvViewSelection : public QObject
+{
+public:
+    explicit TvViewSelection(OrvZuContentInfoFrame *frame) : QObject(frame)
+    {
+        decorator.setShowSelection(true);
+        decorator.setFillingRole(QPalette::Highlight);
+        frame->setSelectionFrame(&decorator);
+    }
+    OrvRectDecorator decorator;
+};
+
 // The frame over the page with the model, its row current and focused.
 void tvViewShow(OrvZuContentInfoFrame *frame, QWidget *page, const Screen &screen, const QList<Row> &rows, int row)
 {
+    new TvViewSelection(frame);
     auto *model = new LayoutCases::RowModel(rows, frame);
     frame->setGeometry(page->rect().adjusted(screen.px(40), screen.px(40), -screen.px(40), -screen.px(40)));
     frame->setInfoWidgetWidth(frame->width() / 2);
@@ -168,15 +184,13 @@ void programmeViewPage(QWidget *page, const Screen &screen)
 {
     Gallery::inRussian(page);
     const QStringList titles = Gallery::sampleTitles();
-    QList<Row> rows{tvViewHeader(QStringLiteral("Сегодня, %1").arg(QLocale(QLocale::Russian).toString(
-                                     orv_currentDateTime().date(), QStringLiteral("d MMMM"))),
-                                 false)};
     const QDateTime now = orv_currentDateTime();
+    QList<Row> rows{tvViewHeader(now, false)};
     for (int i = 0; i < 9; ++i) {
         const QDateTime start = now.addSecs(3600 * (i - 3) - 1200);
         rows << tvViewProgramme(i, titles.at((i + 3) % titles.size()), start, 60, i == 3);
     }
-    tvViewShow(createProgramView(page), page, screen, rows, 4);
+    tvViewShow(createProgramView(page), page, screen, rows, 5);
 }
 
 void recordsViewPage(QWidget *page, const Screen &screen)
@@ -184,7 +198,7 @@ void recordsViewPage(QWidget *page, const Screen &screen)
     Gallery::inRussian(page);
     const QStringList titles = Gallery::sampleTitles();
     const QDateTime now = orv_currentDateTime();
-    QList<Row> rows{tvViewHeader(QString(), true)};
+    QList<Row> rows{tvViewHeader(QDateTime(), true)};
     for (int i = 0; i < 3; ++i) {
         Row row = tvViewProgramme(i, titles.at((i + 4) % titles.size()), now.addSecs(-86400 * (i + 1)), 90, false);
         row.insert(53, true);
@@ -194,17 +208,23 @@ void recordsViewPage(QWidget *page, const Screen &screen)
         row.insert(78, QStringLiteral("%1 GB").arg(1.2 + i, 0, 'f', 1));
         rows << row;
     }
-    rows << tvViewHeader(QString(), false);
+    rows << tvViewHeader(QDateTime(), false);
     for (int i = 3; i < 5; ++i) {
         Row row = tvViewProgramme(i, titles.at((i + 4) % titles.size()), now.addSecs(86400 * (i - 2)), 45, false);
         row.insert(59, true);
         rows << row;
     }
-    // The quota panel reads the first row's quota roles.
-    rows[1].insert(32, QStringLiteral("40 GB"));
     auto *detail = new QWidget;
     OrvZuContentInfoFrame *frame = createRecordsView(page, detail);
     tvViewShow(frame, page, screen, rows, 1);
+    // The quota panel shows the file quota model's one row, as the
+    // favourites screen gives it.
+    auto *quota = new LayoutCases::RowModel(
+        {Row{{32, QStringLiteral("40 GB")},
+             {33, QStringLiteral("12.5 GB")},
+             {36, QStringLiteral("\nЖёсткий диск:\n120 GB из 500 GB")}}},
+        frame);
+    Gallery::afterStyles([frame, quota] { frame->infoRenderWidget()->setContentIndex(quota->index(0, 0)); });
 }
 
 QStandardItemModel *tvViewDetailsModel(QObject *parent)

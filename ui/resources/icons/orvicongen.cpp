@@ -704,17 +704,17 @@ int main(int argc, char **argv)
              playMark(p, s * 0.53, s * 0.5, s * 0.22, QColor(250, 250, 252));
          }},
         // The programme strip's arrows (pointing left; the right one is
-        // turned): dim, and bright while the strip has the focus.
+        // turned): light, and in the focus colour while the strip has it.
         {"epginfo/arrow_left",
          [](QPainter &p, int s) {
              p.setPen(Qt::NoPen);
-             p.setBrush(QColor(140, 148, 160));
+             p.setBrush(QColor(201, 209, 218));
              p.drawPolygon(QPolygonF({QPointF(s * 0.68, s * 0.18), QPointF(s * 0.3, s * 0.5), QPointF(s * 0.68, s * 0.82)}));
          }},
         {"epginfo/arrow_left_selected",
          [](QPainter &p, int s) {
              p.setPen(Qt::NoPen);
-             p.setBrush(QColor(245, 247, 250));
+             p.setBrush(QColor(255, 178, 46));
              p.drawPolygon(QPolygonF({QPointF(s * 0.68, s * 0.18), QPointF(s * 0.3, s * 0.5), QPointF(s * 0.68, s * 0.82)}));
          }},
         {"files/Icon_program_record_bug",
