@@ -256,6 +256,7 @@ private Q_SLOTS:
         QVERIFY(play(1));
         QVERIFY(play(BarkerChannel));
         QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && panel->buttonBox()->buttonCount() == 1, 10000);
+        QCOMPARE(shownText(1), OrvSdpChannel(platform->channel(1)).logoPath());
         QCOMPARE(panel->buttonBox()->userData(BarkerPanelController::SwitchToChannelButton),
                  QVariant(QStringLiteral("playChannel?id=1")));
         shell->actions.clear();
@@ -274,7 +275,6 @@ private Q_SLOTS:
         controller->deactivate();
         host.calls.clear();
         QVERIFY(play(1));
-        QTest::qWait(0);
         QCoreApplication::processEvents();
         QVERIFY(host.calls.isEmpty());
         QVERIFY(panel->isVisible());
