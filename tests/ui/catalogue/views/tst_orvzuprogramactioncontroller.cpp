@@ -10,6 +10,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
 #include "catalogue/views/orvzuprogramactioncontroller.h"
+#include "commerce/analyticslogger.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "livetv/orvsdpepg.h"
@@ -341,6 +342,70 @@ private Q_SLOTS:
         QCOMPARE(journal, QStringList{expected});
         QCOMPARE(model.rows.at(1).value(expected.mid(4, 2).toInt()), QVariant(true));
         QVERIFY(engine.notifications().isEmpty());
+    }
+
+    // Playbacks started from the Olympics section reach the analytics;
+    // from elsewhere, or offers, nothing is sent.
+    void olympicsPlaybacksAreLogged_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("events");
+        const QString olympics = QStringLiteral("Olympics");
+        QTest::newRow("past programme") << PastArchived << olympics << int(SB::VIEW_PROGRAM)
+                                        << QStringList{"TstvProgramStarted 5100  Olympics"};
+        QTest::newRow("channel") << OnAirPlain << olympics << int(SB::SWITCH_ON_CHANNEL)
+                                 << QStringList{"ChannelFromProgramStarted 6001 43 Olympics"};
+        QTest::newRow("not recorded") << PastPlain << olympics << int(SB::VIEW_PROGRAM) << QStringList();
+        QTest::newRow("another section") << PastArchived << QStringLiteral("Favourites") << int(SB::VIEW_PROGRAM)
+                                         << QStringList();
+        QTest::newRow("no section") << OnAirPlain << QString() << int(SB::SWITCH_ON_CHANNEL) << QStringList();
+    }
+    void olympicsPlaybacksAreLogged()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, root);
+        QFETCH(int, button);
+        QFETCH(QStringList, events);
+        SdpSimulator &sim = platform.live->sim;
+        Zu::Analytics::Logger::setSDP(platform.live->client.get());
+        sim.clearRequests();
+        model.setRows({row(program)});
+        OrvZuProgramActionController controller;
+        controller.setModel(&model);
+        controller.setRootModule(root);
+        controller.setCurrentIndex(model.index(0, 0));
+        controller.processAction(button);
+        // A marker sent after the press closes what it sent (requests may
+        // arrive in any order: the expected ones are waited for too).
+        Zu::Analytics::Logger::logTstvProgramStarted(QStringLiteral("marker"), -1);
+        const auto collected = [&sim] {
+            QStringList seen;
+            for (const SdpSimulator::Request &request : sim.requests()) {
+                if (!request.path.contains(QLatin1String("spyStat/collect")))
+                    continue;
+                seen << QStringLiteral("%1 %2 %3 %4")
+                            .arg(request.query.queryItemValue(QStringLiteral("event")),
+                                 request.query.queryItemValue(QStringLiteral("programId")),
+                                 request.query.queryItemValue(QStringLiteral("channelId")),
+                                 request.query.queryItemValue(QStringLiteral("location")));
+            }
+            return seen;
+        };
+        const auto arrived = [&collected, &events] {
+            const QStringList seen = collected();
+            for (const QString &event : events) {
+                if (!seen.contains(event))
+                    return false;
+            }
+            return seen.contains(QStringLiteral("TstvProgramStarted -1  marker"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(arrived(), 10000);
+        Zu::Analytics::Logger::setSDP(nullptr);
+        QStringList sent = collected();
+        sent.removeAll(QStringLiteral("TstvProgramStarted -1  marker"));
+        QCOMPARE(sent, events);
     }
 };
 
