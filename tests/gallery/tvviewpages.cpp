@@ -1,17 +1,22 @@
 // Pages of the TV screens' views as their makers build them, in the "views"
 // group: the channel view (full, and empty), the day's programmes with
 // their date headers, the recordings with their sections and the disk
-// quota, the programme details window with its buttons, and the programme
-// strip with its arrows. Logos and posters are served by the platform
-// simulator over loopback and kept as files, as the image storage keeps
-// them.
+// quota, the programme details window with its buttons, the programme
+// strip with its arrows and the barker panel. Logos and posters are served
+// by the platform simulator over loopback and kept as files, as the image
+// storage keeps them.
 
 #include "gallery.h"
 
 #include "catalogue/views/tvviewfactory.h"
 #include "core/orvtime.h"
 #include "layoutcases/layoutcases.h"
+#include "models/orvstandarditem.h"
+#include "models/orvstandarditemmodel.h"
+#include "toolkit/orvbutton.h"
+#include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvimagestorage.h"
+#include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrenderwidget.h"
@@ -284,6 +289,34 @@ void epgInfoPage(QWidget *page, const Screen &)
     });
 }
 
+// The barker panel over the picture of a barker channel, showing the
+// channel it promotes with its button, as the barker controller fills it.
+void barkerPanelPage(QWidget *page, const Screen &screen)
+{
+    Gallery::inRussian(page);
+    auto *picture = new QWidget(page);
+    picture->setGeometry(page->rect());
+    picture->setAutoFillBackground(true);
+    QPalette palette = picture->palette();
+    palette.setColor(QPalette::Window, QColor(0x2a, 0x44, 0x66));
+    picture->setPalette(palette);
+    OrvRenderButtonWidget *panel = createBarkerPanel(page);
+    auto *content = new OrvStandardItemModel(panel);
+    OrvStandardItem item;
+    item.insert(0, QStringLiteral("012"));
+    item.insert(1, tvViewLogo(12));
+    item.insert(32, Gallery::sampleTitles().at(4));
+    content->setItems({item});
+    // The controller owns its buttons; here the page's run keeps it.
+    static OrvButton button(4, QString());
+    button.setText(QCoreApplication::translate("BarkerPanelController", "SWITCH_TO_CHANNEL"));
+    panel->addButton(&button, QStringLiteral("playChannel?id=12"));
+    panel->setGeometry(screen.px(60), page->height() - screen.px(220), page->width() - screen.px(120), screen.px(180));
+    panel->setContentIndex(content->index(0, 0));
+    panel->show();
+    Gallery::afterStyles([panel] { panel->buttonBox()->setFocus(); });
+}
+
 Gallery::GroupPages tvViewPages()
 {
     return {
@@ -293,6 +326,7 @@ Gallery::GroupPages tvViewPages()
         {QStringLiteral("views-records-view"), recordsViewPage},
         {QStringLiteral("views-epg-details"), epgDetailsPage},
         {QStringLiteral("views-epg-info"), epgInfoPage},
+        {QStringLiteral("views-barker-panel"), barkerPanelPage},
     };
 }
 
