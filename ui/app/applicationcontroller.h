@@ -69,14 +69,6 @@ class PurchaseService;
 } // namespace Presentation
 } // namespace Vod
 
-namespace Tv {
-// How a past programme plays; only the saved-position mode changes the
-// request here, the others are the programme card's.
-enum PastProgramPlayMode : int {
-    PastProgramFromSavedPosition = 2
-};
-} // namespace Tv
-
 enum AppRunState {
     Unknown = 0,
     TvPlayback = 1,
@@ -190,8 +182,8 @@ public:
     Q_INVOKABLE void tryPlayLastChannelAfterVod();
     // A past programme through the action strings: from the time-shift
     // archive, a network or a local recording.
-    void playTimeShiftProgram(const OrvSdpProgram &program, Tv::PastProgramPlayMode mode);
-    void playPauseLiveProgramFromStart(int programId);
+    void playTimeShiftProgram(const OrvSdpProgram &program, Tv::PastProgramPlayMode mode) override;
+    void playPauseLiveProgramFromStart(int programId) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Suspends the remote control for the time; a second call restarts it.
@@ -217,7 +209,7 @@ public:
     // _media.cpp, _karaoke.cpp, _social.cpp).
     // The offer of the pause and rewind service; timeKind is
     // OrvSDPServiceController::PlaybackServiceTime.
-    void offerToSubscribePlaybackManagement(const QString &source, int timeKind);
+    void offerToSubscribePlaybackManagement(const QString &source, int timeKind) override;
     void showPreorderOptions(const QList<Sdp::PriceList> &priceLists, const QDateTime &startTime,
                              const OrvCallback &callback) override;
     void showPurchaseOptions(const QList<Orv::PurchaseOption> &options, const OrvCallback &callback) override;

@@ -10,6 +10,7 @@ class QVariant;
 class QWidget;
 class OrvDataStorageItem;
 class OrvCallback;
+class OrvSdpProgram;
 class OrvZuAuthorizationController;
 class ZuTvQualityController;
 
@@ -27,6 +28,14 @@ class Asset;
 namespace Zu {
 
 class DataModules;
+
+namespace Tv {
+// How a past programme plays: from its start or from the saved offset.
+enum PastProgramPlayMode : int {
+    PastProgramFromStart = 1,
+    PastProgramFromSavedPosition = 2
+};
+} // namespace Tv
 
 // What the application context forwards to the application controller,
 // which lives in the layer above and implements this.
@@ -86,6 +95,13 @@ public:
     // Offers the subscription that holds the channel with the id.
     virtual void offerToSubscribeChannel(const QVariant &channelId);
     virtual void offerToSubscribeChannel(const QVariant &channelId, const QString &packageInfo, const QString &source);
+    // A past programme from the archive or a recorder, in the play mode.
+    virtual void playTimeShiftProgram(const OrvSdpProgram &program, Tv::PastProgramPlayMode mode);
+    // The programme on air from its start (pause-live).
+    virtual void playPauseLiveProgramFromStart(int programId);
+    // The offer of the pause and rewind service; timeKind is the
+    // service's playback time kind.
+    virtual void offerToSubscribePlaybackManagement(const QString &source, int timeKind);
 
     // Offers and content the screens and operations ask for. The base
     // opens and plays nothing and says so in the log.

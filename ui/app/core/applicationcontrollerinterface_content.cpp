@@ -31,6 +31,24 @@ void ApplicationControllerInterface::openService(const QVariant &serviceId)
     contentBaseLog("service card not opened");
 }
 
+void ApplicationControllerInterface::playTimeShiftProgram(const OrvSdpProgram &, Tv::PastProgramPlayMode)
+{
+    contentBaseLog("past programme not played");
+}
+
+void ApplicationControllerInterface::playPauseLiveProgramFromStart(int programId)
+{
+    Q_UNUSED(programId)
+    contentBaseLog("programme not played from its start");
+}
+
+void ApplicationControllerInterface::offerToSubscribePlaybackManagement(const QString &source, int timeKind)
+{
+    Q_UNUSED(source)
+    Q_UNUSED(timeKind)
+    contentBaseLog("playback management not offered");
+}
+
 void ApplicationControllerInterface::openPurchaseModule()
 {
     contentBaseLog("purchases not opened");

@@ -225,9 +225,12 @@ void BarkerPanelController::activate()
 {
     trackBarkerEpgForPlayingChannel();
     OrvZuPlayerFacade *facade = d->facade();
+    // Queued: the manager announces the switch before it takes the new
+    // media type, so a switch from anything but live TV would still read
+    // as no channel playing and the panel would never show.
     if (facade && facade->player() && !d->channelSwitches)
         d->channelSwitches = connect(facade->player(), &OrvPlayerManager::currentChannelSwitched, this,
-                                     &BarkerPanelController::trackBarkerEpgForPlayingChannel);
+                                     &BarkerPanelController::trackBarkerEpgForPlayingChannel, Qt::QueuedConnection);
     OrvSDPBTVModule *tv = d->context ? d->context->tvModule() : nullptr;
     if (tv && !d->dailyLoads)
         d->dailyLoads = connect(tv, &OrvSDPBTVModule::dailyEpgLoaded, this,

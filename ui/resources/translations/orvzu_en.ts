@@ -244,6 +244,10 @@ Network recordings:
         <translation>TV guide</translation>
     </message>
     <message>
+        <source>VIEW_PROGRAM_FROM_START</source>
+        <translation>Watch from the start</translation>
+    </message>
+    <message>
         <source>UGC_ERASE</source>
         <translation>Delete</translation>
     </message>
@@ -1599,6 +1603,49 @@ In order to enable to the auto payment for services, click "Enable auto payment"
     <message>
         <source>MOVIE_SUCCESSFULLY_PURCHASED</source>
         <translation>Movie successfully purchased</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuProgramActionController</name>
+    <message>
+        <source>NEW_REMINDER</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>NEW_REMINDER_TEXT</source>
+        <translation>You will be reminded when the programme starts.</translation>
+    </message>
+    <message>
+        <source>RECORD_BUNDLE_HEADER</source>
+        <translation>Series recording</translation>
+    </message>
+    <message>
+        <source>RECORD_BUNDLE_MESSAGE</source>
+        <translation>This episode has ended: the next episodes will be recorded.</translation>
+    </message>
+    <message>
+        <source>RECORD_DESTINATION_HEADER</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>RECORD_DESTINATION_TEXT</source>
+        <translation>Where should the programme be recorded?</translation>
+    </message>
+    <message>
+        <source>RECORD_LPVR</source>
+        <translation>Hard disk</translation>
+    </message>
+    <message>
+        <source>RECORD_NPVR</source>
+        <translation>Network recorder</translation>
+    </message>
+    <message>
+        <source>REC_PROGRAM_ERASE_HEADER</source>
+        <translation>Erasing a recording</translation>
+    </message>
+    <message>
+        <source>REC_PROGRAM_NOT_ERASE</source>
+        <translation>A recording cannot be erased while it plays.</translation>
     </message>
 </context>
 <context>

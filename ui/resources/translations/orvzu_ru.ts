@@ -244,6 +244,10 @@ SERVER_QUOTA:
         <translation>Телепрограмма</translation>
     </message>
     <message>
+        <source>VIEW_PROGRAM_FROM_START</source>
+        <translation>Смотреть с начала</translation>
+    </message>
+    <message>
         <source>UGC_ERASE</source>
         <translation>Удалить</translation>
     </message>
@@ -1614,6 +1618,49 @@ SERVER_QUOTA:
     <message>
         <source>MOVIE_SUCCESSFULLY_PURCHASED</source>
         <translation>Фильм успешно куплен</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuProgramActionController</name>
+    <message>
+        <source>NEW_REMINDER</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <source>NEW_REMINDER_TEXT</source>
+        <translation>Мы напомним вам о начале передачи.</translation>
+    </message>
+    <message>
+        <source>RECORD_BUNDLE_HEADER</source>
+        <translation>Запись сериала</translation>
+    </message>
+    <message>
+        <source>RECORD_BUNDLE_MESSAGE</source>
+        <translation>Эта серия уже закончилась: будут записаны следующие серии.</translation>
+    </message>
+    <message>
+        <source>RECORD_DESTINATION_HEADER</source>
+        <translation>Запись передачи</translation>
+    </message>
+    <message>
+        <source>RECORD_DESTINATION_TEXT</source>
+        <translation>Куда записать передачу?</translation>
+    </message>
+    <message>
+        <source>RECORD_LPVR</source>
+        <translation>На жёсткий диск</translation>
+    </message>
+    <message>
+        <source>RECORD_NPVR</source>
+        <translation>В сетевой архив</translation>
+    </message>
+    <message>
+        <source>REC_PROGRAM_ERASE_HEADER</source>
+        <translation>Удаление записи</translation>
+    </message>
+    <message>
+        <source>REC_PROGRAM_NOT_ERASE</source>
+        <translation>Нельзя удалить запись, которая сейчас воспроизводится.</translation>
     </message>
 </context>
 <context>

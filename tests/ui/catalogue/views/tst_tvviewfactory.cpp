@@ -1,0 +1,249 @@
+// The TV views' makers: names, renders and settings of each view, the
+// barker panel, the programme strip's arrows, and the programme details
+// window wired to its action controller over the real programme model,
+// each connection proven by its signal.
+
+#include "catalogue/views/orvzuprogramactioncontroller.h"
+#include "catalogue/views/tvviewfactory.h"
+#include "resources/orvresourcepaths.h"
+#include "detailrecords.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvcompoundrender.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderbuttonwidget.h"
+#include "toolkit/orvrenderwidget.h"
+#include "tvscreens/widgets/epginfowidget.h"
+#include "tvscreens/widgets/orvzuepgdetailswindow.h"
+#include "models/orvstandarditem.h"
+#include "models/orvstandarditemmodel.h"
+#include "widgets/orvzucontentinfoframe.h"
+#include "widgets/orvzustandardbuttons.h"
+#include "windowkeys.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QResource>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+using SB = OrvZuStandardButtons;
+
+namespace {
+
+// The module a programme card's controller belongs to.
+class TvViewTestModule : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void requestAction(const QString &action);
+};
+
+using ViewMaker = OrvZuContentInfoFrame *(*)(QWidget *, QWidget *);
+
+const struct
+{
+    const char *row;
+    ViewMaker make;
+    // The class's own name where the view gets none.
+    const char *frameName;
+    // The list's render: its own name for an item render, the name of the
+    // compound's default render for a view render.
+    const char *listRender;
+    bool itemRender;
+    // Empty: no information panel.
+    const char *infoRender;
+    bool detail;
+} tvViews[] = {
+    {"channels", [](QWidget *p, QWidget *) { return createChannelView(p); }, "ChannelFrame", "ChannelRender", true,
+     "ProgramInfoPanelRender", false},
+    {"olympic channels", [](QWidget *p, QWidget *) { return createOlympicChannelView(p); }, "OrvZuContentInfoFrame", "ChannelRender", true,
+     "ProgramInfoPanelRender", false},
+    {"programmes", [](QWidget *p, QWidget *) { return createProgramView(p); }, "OrvZuContentInfoFrame", "ProgramRender", false,
+     "ProgramInfoPanelRender", false},
+    {"sport events", [](QWidget *p, QWidget *) { return createSportEventView(p); }, "OrvZuContentInfoFrame", "SportEventRender", false,
+     "ProgramInfoPanelRender", false},
+    {"favourite programmes", createFavouriteProgramView, "OrvZuContentInfoFrame", "ProgramRender", true, "", true},
+    {"records", createRecordsView, "OrvZuContentInfoFrame", "RecordedProgramRender", false, "ServerAndHddQuotaRender", true},
+    {"reminders", createRemindersView, "OrvZuContentInfoFrame", "RemindProgramRender", false, "ProgramInfoPanelRender", true},
+};
+
+QString listRenderName(OrvRender *render)
+{
+    if (auto *compound = qobject_cast<OrvCompoundRender *>(render))
+        return compound->defaultRender() ? compound->defaultRender()->objectName() : QString();
+    return render ? render->objectName() : QString();
+}
+
+} // namespace
+
+class tst_TvViewFactory : public QObject
+{
+    Q_OBJECT
+
+    static QString focusName()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+private Q_SLOTS:
+    // The pictures come from the style bundle, as the program loads it.
+    void initTestCase()
+    {
+        QVERIFY(QResource::registerResource(QStringLiteral(ORV_UI_BUILD_DIR "/")
+                                            + OrvResourcePaths::localBundleFileName(true)));
+    }
+
+    void views_data()
+    {
+        QTest::addColumn<int>("view");
+        for (int i = 0; i < int(std::size(tvViews)); ++i)
+            QTest::newRow(tvViews[i].row) << i;
+    }
+    void views()
+    {
+        QFETCH(int, view);
+        const auto &expected = tvViews[view];
+        QWidget parent;
+        auto *detail = new QWidget;
+        OrvZuContentInfoFrame *frame = expected.make(&parent, detail);
+        QCOMPARE(frame->parentWidget(), &parent);
+        QCOMPARE(frame->objectName(), QString::fromLatin1(expected.frameName));
+        OrvRender *render = frame->listView()->itemRender();
+        QVERIFY(render);
+        QCOMPARE(render->parent(), frame);
+        QCOMPARE(listRenderName(render), QString::fromLatin1(expected.listRender));
+        // Only an item render is remembered by the frame.
+        QCOMPARE(frame->itemRender() == render, expected.itemRender);
+        QCOMPARE(qobject_cast<OrvCompoundRender *>(render) != nullptr,
+                 !expected.itemRender && qstrcmp(expected.row, "reminders") != 0);
+        OrvRenderWidget *info = frame->infoRenderWidget();
+        QCOMPARE(info != nullptr, qstrlen(expected.infoRender) > 0);
+        if (info)
+            QCOMPARE(info->render()->objectName(), QString::fromLatin1(expected.infoRender));
+        QCOMPARE(frame->detailWidget() == detail, expected.detail);
+        if (expected.detail)
+            QVERIFY(detail->isHidden());
+        else
+            delete detail;
+        const bool records = qstrcmp(expected.row, "records") == 0;
+        QCOMPARE(frame->listView()->uniformItemSizes(), !records);
+        if (records)
+            QCOMPARE(frame->listView()->autoScrollMargin(), 0);
+    }
+
+    // The information panel shows the list's selected row.
+    void channelInfoFollowsTheList()
+    {
+        QWidget parent;
+        OrvZuContentInfoFrame *frame = createChannelView(&parent);
+        OrvStandardItemModel model;
+        model.setItems({OrvStandardItem(QStringLiteral("Первый канал")), OrvStandardItem(QStringLiteral("Sport HD"))});
+        frame->setModel(&model);
+        frame->setCurrentAndSelectedIndex(model.index(1, 0));
+        QCOMPARE(frame->infoRenderWidget()->contentIndex(), model.index(1, 0));
+    }
+
+    void barkerPanel()
+    {
+        QWidget parent;
+        OrvRenderButtonWidget *panel = createBarkerPanel(&parent);
+        QCOMPARE(panel->objectName(), QStringLiteral("BarkerPanel"));
+        QCOMPARE(panel->render()->objectName(), QStringLiteral("BarkerPanelRender"));
+        QCOMPARE(panel->buttonBox()->objectName(), QStringLiteral("BarkerButtons"));
+        QCOMPARE(panel->buttonAlignment(), Qt::Alignment(Qt::AlignBottom));
+        QVERIFY(panel->hasDynamicLayout());
+    }
+
+    void viewFromStartButton()
+    {
+        QWidget parent;
+        OrvButtonBox *box = createViewFromStartButton(&parent);
+        QCOMPARE(box->parentWidget(), &parent);
+        QCOMPARE(box->buttonCount(), 1);
+        QVERIFY(box->containsButton(SB::VIEW_PROGRAM_FROM_START));
+        QCOMPARE(box->buttonCaptions(), QStringList{QStringLiteral("VIEW_PROGRAM_FROM_START")});
+        QVERIFY(!box->userData(SB::VIEW_PROGRAM_FROM_START).isValid());
+    }
+
+    // The arrows exist as pictures and show beside a current row that has
+    // neighbours; the strip fills its background with Dark.
+    void epgInfoArrows()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(":/style/pix/epginfo/arrow_left.png")));
+        QVERIFY(QFile::exists(QStringLiteral(":/style/pix/epginfo/arrow_left_selected.png")));
+        QWidget parent;
+        parent.resize(1280, 720);
+        Zu::EpgInfoWidget *strip = createEpgInfoWidget(&parent);
+        QCOMPARE(strip->backgroundRole(), QPalette::Dark);
+        QVERIFY(strip->autoFillBackground());
+        OrvStandardItemModel model;
+        model.setItems({OrvStandardItem(QStringLiteral("a")), OrvStandardItem(QStringLiteral("b")),
+                        OrvStandardItem(QStringLiteral("c"))});
+        strip->setModel(&model);
+        strip->setCurrentIndex(model.index(1, 0));
+        const QSize arrow = QPixmap(QStringLiteral(":/style/pix/epginfo/arrow_left.png")).size();
+        QVERIFY(!arrow.isEmpty());
+        QCOMPARE(strip->arrowRect(Qt::LeftEdge).size(), arrow);
+        QCOMPARE(strip->arrowRect(Qt::RightEdge).size(), arrow);
+    }
+
+    // Hidden, on Shadow, and redrawn when a picture arrives (the
+    // connection names a slot the window has).
+    void epgDetailsWindow()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("No such slot")));
+        QWidget parent;
+        OrvZuEPGDetailsWindow *window = createEpgDetailsWindow(&parent);
+        QCOMPARE(window->parentWidget(), &parent);
+        QVERIFY(window->isHidden());
+        QCOMPARE(window->backgroundRole(), QPalette::Shadow);
+    }
+
+    // The window's buttons reach the controller (a reminder through real
+    // keys), the controller's actions leave as the module's signal, the
+    // window's content index becomes the controller's, and the model's
+    // field change rebuilds the window's buttons.
+    void actionControllerWiring()
+    {
+        DetailRecords::Guide guide;
+        QWidget top;
+        top.resize(1280, 720);
+        TvViewTestModule module;
+        OrvZuEPGDetailsWindow *window = createEpgDetailsWindow(&top);
+        window->setGeometry(40, 40, 1200, 640);
+        OrvZuProgramActionController *controller = createProgramActionController(window, &module, &guide.model);
+        QCOMPARE(controller->parent(), &module);
+        QCOMPARE(controller->model(), &guide.model);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+
+        const QModelIndex future = guide.index(DetailRecords::FutureRow);
+        window->setContentIndex(future);
+        QCOMPARE(controller->currentIndex(), future);
+        window->open();
+
+        QSignalSpy actions(&module, &TvViewTestModule::requestAction);
+        Q_EMIT window->buttonPressed(SB::TV_PROGRAM);
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.first().first().toString(), QStringLiteral("linkTo?epgForChannelId=5"));
+
+        OrvButtonBox *detail = window->detailButtonBox();
+        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuDetailsWindow_MainButtonBox"));
+        WindowKeys::press(window, Qt::Key_Down);
+        QTRY_COMPARE(focusName(), QStringLiteral("OrvZuDetailsWindow_DetailButtonBox"));
+        for (int i = 0; i < detail->buttonCount() && detail->currentButton() != SB::REMIND_ABOUT_PROGRAM; ++i)
+            WindowKeys::press(window, Qt::Key_Right);
+        QCOMPARE(detail->currentButton(), int(SB::REMIND_ABOUT_PROGRAM));
+        guide.source.flags[QStringLiteral("isNotification")] = {1};
+        WindowKeys::press(window, Qt::Key_Return);
+        QCOMPARE(guide.source.actions, QStringList{QStringLiteral("addProgramReminder 1")});
+        QVERIFY(detail->containsButton(SB::NO_REMIND_ABOUT_PROGRAM));
+        QCOMPARE(detail->currentButton(), int(SB::NO_REMIND_ABOUT_PROGRAM));
+    }
+};
+
+QTEST_MAIN(tst_TvViewFactory)
+#include "tst_tvviewfactory.moc"
