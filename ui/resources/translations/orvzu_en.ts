@@ -1590,6 +1590,13 @@ In order to enable to the auto payment for services, click "Enable auto payment"
     </message>
 </context>
 <context>
+    <name>OrvZuMovieActionController</name>
+    <message>
+        <source>PURCHASE_OPTIONS_NOT_FOUND_%1</source>
+        <translation>No purchase options found for the code %1</translation>
+    </message>
+</context>
+<context>
     <name>OrvZuServiceCardController</name>
     <message>
         <source>CHANNEL_SELECTOR_HEADER</source>

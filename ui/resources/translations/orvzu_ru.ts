@@ -1605,6 +1605,13 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>OrvZuMovieActionController</name>
+    <message>
+        <source>PURCHASE_OPTIONS_NOT_FOUND_%1</source>
+        <translation>Варианты покупки по коду %1 не найдены</translation>
+    </message>
+</context>
+<context>
     <name>OrvZuServiceCardController</name>
     <message>
         <source>CHANNEL_SELECTOR_HEADER</source>
