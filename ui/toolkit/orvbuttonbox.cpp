@@ -80,7 +80,8 @@ bool OrvButtonBoxPrivate::buttonHasText(int index) const
     case OrvButtonBox::Mode_TextOnly:
     case OrvButtonBox::Mode_IconAndText: return true;
     case OrvButtonBox::Mode_IconOnly: return false;
-    case OrvButtonBox::Mode_TextForSelected: return index == currentIndex && q->hasFocus();
+    // A button without a picture keeps its caption: it would be an empty box.
+    case OrvButtonBox::Mode_TextForSelected: return (index == currentIndex && q->hasFocus()) || !buttonHasIcon(index);
     }
     return false;
 }
@@ -684,7 +685,7 @@ QSize OrvButtonBox::sizeHintFor(Qt::Orientation orientation) const
         widestCaption = qMax(widestCaption, caption.width() + d->buttonSpacing);
         widestButton = qMax(widestButton, icon.width() + widestCaption);
         rowWidth += icon.width() + (i > 0 ? d->spacing : 0);
-        if (d->buttons.at(i).button->isAlwaysText())
+        if (d->buttons.at(i).button->isAlwaysText() || !d->buttonHasIcon(i))
             rowWidth += caption.width();
     }
     const QMargins margins = contentsMargins();

@@ -6,6 +6,7 @@
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "widgets/orvzustandardbuttons.h"
 
 #include <QtGui/QKeyEvent>
@@ -56,6 +57,10 @@ OrvRenderLabel *OrvZuDetailsWindowPrivate::createNameLabel()
     auto *label = new OrvRenderLabel(q);
     label->setObjectName(QStringLiteral("OrvZuDetailsWindow_QLabel"));
     label->setDataRole(Qt::DisplayRole);
+    // Nothing makes the name scroll here: a long one ends in an ellipsis
+    // rather than being cut off.
+    if (auto *text = dynamic_cast<OrvTextRenderItem *>(label->render()->item(QStringLiteral("text"))))
+        text->setTextElidingEnabled(true);
     return label;
 }
 
@@ -63,7 +68,11 @@ void OrvZuDetailsWindowPrivate::relayout()
 {
     Q_Q(OrvZuDetailsWindow);
     const QRect area = q->contentsRect();
-    posterRect = QRect(area.right() - PosterWidth + 1, area.top(), PosterWidth, qMin(PosterHeight, area.height()));
+    // The poster keeps its proportions and shrinks with a smaller window
+    // (a standard-definition screen), so the text beside it keeps room.
+    const int posterHeight = qMin(PosterHeight, qMin(area.height() * 11 / 20, area.width() * PosterHeight / (3 * PosterWidth)));
+    const int posterWidth = posterHeight * PosterWidth / PosterHeight;
+    posterRect = QRect(area.right() - posterWidth + 1, area.top(), posterWidth, posterHeight);
     const int left = area.left();
     const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);
     nameLabel->setGeometry(left, area.top(), textWidth, NameHeight);

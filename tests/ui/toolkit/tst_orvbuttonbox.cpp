@@ -254,6 +254,10 @@ void tst_OrvButtonBox::textForSelectedRelayouts()
     const QFontMetrics metrics(testFont());
     const int widest = metrics.boundingRect(QStringLiteral("Button 3")).width();
     QCOMPARE(rig.box->sizeHint().width(), 3 * 24 + widest + (qMax(widest, captionWidth) + 6));
+
+    // Without a picture the caption stays, focused or not.
+    rig.buttons.at(1)->setImageUrl(QString());
+    QVERIFY(rig.box->buttonHasText(1));
 }
 
 void tst_OrvButtonBox::contentSizes()

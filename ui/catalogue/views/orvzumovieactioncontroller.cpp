@@ -202,8 +202,8 @@ OrvZuMovieActionController::~OrvZuMovieActionController()
 {
     disconnect(this, &OrvZuMovieActionController::requestForStartPlay, this,
                &OrvZuMovieActionController::logRequestForStartPlay);
-    if (d->view)
-        d->view->setPresentationModel(nullptr);
+    // The window may be going already (the controller can be its child): it
+    // forgets the model by itself when the model goes.
 }
 
 void OrvZuMovieActionController::setModel(QAbstractItemModel *model)

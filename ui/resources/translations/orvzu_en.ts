@@ -295,6 +295,58 @@ Network recordings:
         <source>QUESTIONARY_FINISH</source>
         <translation>Finish</translation>
     </message>
+    <message>
+        <source>VIEW</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>VIEW_TRAILER</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>ABOUT_MOVIE</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>WANT_TO_WATCH</source>
+        <translation>Watch later</translation>
+    </message>
+    <message>
+        <source>WILL_NOT_WATCH</source>
+        <translation>Remove from later</translation>
+    </message>
+    <message>
+        <source>ALREADY_WATCH</source>
+        <translation>Watched</translation>
+    </message>
+    <message>
+        <source>RATE_QUALITY</source>
+        <translation>Rate quality</translation>
+    </message>
+    <message>
+        <source>PREORDER</source>
+        <translation>Preorder</translation>
+    </message>
+    <message>
+        <source>CANCEL_PREORDER</source>
+        <translation>Cancel preorder</translation>
+    </message>
+    <message>
+        <source>SELECT_PURCHASE_METHOD</source>
+        <translation>Ways to buy</translation>
+    </message>
+    <message>
+        <source>PURCHASE_OPTIONS_CODE</source>
+        <translation>Purchase code</translation>
+    </message>
+    <message>
+        <source>ASSET_TYPE_3D</source>
+        <translation>Watch in 3D</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>

@@ -32,6 +32,7 @@ public:
     void relayout() override;
     void scrollPositions(int steps) override;
     void layoutInfo();
+    void widenButtonRows();
 
     OrvZuMovieInfoWidget *info = nullptr;
     QPointer<Zu::MovieCardModelAccess> model;
@@ -43,6 +44,10 @@ void OrvZuMovieDetailsWindowPrivate::initMovie()
     Q_Q(OrvZuMovieDetailsWindow);
     q->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow"));
     scrollModeButton = OrvZuStandardButtons::ABOUT_MOVIE;
+    // The title has a style of its own.
+    nameLabel->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow_QLabel"));
+    mainButtonBox->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow_MainButtonBox"));
+    detailButtonBox->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow_DetailButtonBox"));
     info = createMovieInfoWidget(nullptr);
     info->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow_InfoWidget"));
     info->setMode(OrvZuMovieInfoWidget::DetailedMode);
@@ -64,6 +69,8 @@ void OrvZuMovieDetailsWindowPrivate::relayout()
     mainButtonBox->setVisible(!scrolling);
     detailButtonBox->setVisible(!scrolling);
     OrvZuDetailsWindowPrivate::relayout();
+    if (!scrolling)
+        widenButtonRows();
     if (scrolling) {
         // The rows are away: the information takes their place.
         const QRect old = scrollArea->geometry();
@@ -71,6 +78,29 @@ void OrvZuMovieDetailsWindowPrivate::relayout()
         scrollArea->setGeometry(old.left(), top, old.width(), qMax(0, old.bottom() + 1 - top));
     }
     layoutInfo();
+}
+
+void OrvZuMovieDetailsWindowPrivate::widenButtonRows()
+{
+    Q_Q(OrvZuMovieDetailsWindow);
+    const int besidePoster = scrollArea->width();
+    if (mainButtonBox->sizeHint().width() <= besidePoster && detailButtonBox->sizeHint().width() <= besidePoster)
+        return;
+    // Rows too wide for the room beside the poster (a small screen) take
+    // the whole width with the name; the poster moves down beside the
+    // information.
+    const QRect area = q->contentsRect();
+    const QRect name = nameLabel->geometry();
+    nameLabel->setGeometry(name.left(), name.top(), area.width(), name.height());
+    for (OrvButtonBox *box : {mainButtonBox, detailButtonBox})
+        box->setGeometry(area.left(), box->y(), area.width(), box->height());
+    const int top = scrollArea->y();
+    const int height = qMin(posterRect.height(), qMax(0, area.bottom() + 1 - top));
+    const int width = posterRect.height() > 0 ? posterRect.width() * height / posterRect.height() : 0;
+    posterRect = QRect(area.right() - width + 1, top, width, height);
+    scrollArea->setGeometry(area.left(), top, qMax(0, posterRect.left() - contentsSpacing - area.left()),
+                            scrollArea->height());
+    q->update();
 }
 
 void OrvZuMovieDetailsWindowPrivate::layoutInfo()
