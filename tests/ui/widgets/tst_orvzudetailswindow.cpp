@@ -1,6 +1,7 @@
 #include "core/orvkeycodes.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvrenderlabel.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzudetailswindow_p.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -140,6 +141,35 @@ private Q_SLOTS:
         window.setImageUrl(QStringLiteral(":/poster.png"));
         QCOMPARE(window.imageUrl(), QStringLiteral(":/poster.png"));
         QVERIFY(OrvZuDetailsWindow::isBackgroundImageEnabled());
+    }
+
+    // The poster keeps its proportions and leaves the name its room on a
+    // small screen; a long name ends in an ellipsis.
+    void posterAndNameFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("posterHeight");
+        QTest::newRow("high definition") << QSize(1232, 680) << 340;
+        QTest::newRow("standard definition") << QSize(624, 512) << 264;
+    }
+    void posterAndNameFit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, posterHeight);
+        MovieWindow window;
+        window.setContentsMargins(16, 16, 16, 16);
+        window.resize(size);
+        QEvent styled(QEvent::Type(1001));
+        QCoreApplication::sendEvent(&window, &styled);
+        const QRect poster = window.p()->posterRect;
+        QCOMPARE(poster.height(), posterHeight);
+        QCOMPARE(poster.width(), posterHeight * 240 / 340);
+        QCOMPARE(poster.right(), window.contentsRect().right());
+        QVERIFY(window.nameLabel()->geometry().right() < poster.left());
+        QVERIFY(window.nameLabel()->width() >= window.contentsRect().width() / 2);
+        auto *text = dynamic_cast<OrvTextRenderItem *>(window.nameLabel()->render()->item(QStringLiteral("text")));
+        QVERIFY(text);
+        QVERIFY(text->textElidingEnabled());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/orvkeycodes.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
 #include "tvscreens/widgets/orvzumovieinfowidget.h"
@@ -244,6 +245,34 @@ private Q_SLOTS:
             QVERIFY(window.infoWidget()->scrollPositions().contains(bar->value()) || bar->value() == bar->maximum());
         }
         QCOMPARE(pressed.size(), 0);
+        delete model;
+    }
+
+    // Rows too wide for the room beside the poster take the whole width;
+    // the information keeps its room beside the poster below them.
+    void smallScreenRows()
+    {
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        card.view = true;
+        card.view3d = true;
+        card.trailer = true;
+        OrvZuMovieDetailsWindow window;
+        window.setContentsMargins(16, 16, 16, 16);
+        window.resize(480, 400);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.contentsRect();
+        const QRect detail = window.detailButtonBox()->geometry();
+        QVERIFY(window.detailButtonBox()->sizeHint().width() > area.width() / 2);
+        QCOMPARE(detail.width(), area.width());
+        QCOMPARE(window.nameLabel()->width(), area.width());
+        const QRect info = window.scrollArea()->geometry();
+        QVERIFY(info.top() > detail.bottom());
+        QVERIFY(info.right() < area.right() - area.width() / 5);
+        QVERIFY(info.width() > area.width() / 2);
         delete model;
     }
 
