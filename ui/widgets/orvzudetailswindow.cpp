@@ -18,8 +18,6 @@ namespace {
 bool s_backgroundImageEnabled = true;
 // Sent by the style manager once a style is applied.
 const int StyleAppliedEvent = 1001;
-const int PosterWidth = 240;
-const int PosterHeight = 340;
 const int NameHeight = 48;
 
 } // namespace
@@ -68,11 +66,8 @@ void OrvZuDetailsWindowPrivate::relayout()
 {
     Q_Q(OrvZuDetailsWindow);
     const QRect area = q->contentsRect();
-    // The poster keeps its proportions and shrinks with a smaller window
-    // (a standard-definition screen), so the text beside it keeps room.
-    const int posterHeight = qMin(PosterHeight, qMin(area.height() * 11 / 20, area.width() * PosterHeight / (3 * PosterWidth)));
-    const int posterWidth = posterHeight * PosterWidth / PosterHeight;
-    posterRect = QRect(area.right() - posterWidth + 1, area.top(), posterWidth, posterHeight);
+    posterRect = QRect(area.right() - posterSize.width() + 1, area.top(), posterSize.width(),
+                       qMin(posterSize.height(), area.height()));
     const int left = area.left();
     const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);
     nameLabel->setGeometry(left, area.top(), textWidth, NameHeight);

@@ -143,30 +143,10 @@ private Q_SLOTS:
         QVERIFY(OrvZuDetailsWindow::isBackgroundImageEnabled());
     }
 
-    // The poster keeps its proportions and leaves the name its room on a
-    // small screen; a long name ends in an ellipsis.
-    void posterAndNameFit_data()
+    // A long name ends in an ellipsis: nothing makes it scroll here.
+    void longNameIsElided()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("posterHeight");
-        QTest::newRow("high definition") << QSize(1232, 680) << 340;
-        QTest::newRow("standard definition") << QSize(624, 512) << 264;
-    }
-    void posterAndNameFit()
-    {
-        QFETCH(QSize, size);
-        QFETCH(int, posterHeight);
         MovieWindow window;
-        window.setContentsMargins(16, 16, 16, 16);
-        window.resize(size);
-        QEvent styled(QEvent::Type(1001));
-        QCoreApplication::sendEvent(&window, &styled);
-        const QRect poster = window.p()->posterRect;
-        QCOMPARE(poster.height(), posterHeight);
-        QCOMPARE(poster.width(), posterHeight * 240 / 340);
-        QCOMPARE(poster.right(), window.contentsRect().right());
-        QVERIFY(window.nameLabel()->geometry().right() < poster.left());
-        QVERIFY(window.nameLabel()->width() >= window.contentsRect().width() / 2);
         auto *text = dynamic_cast<OrvTextRenderItem *>(window.nameLabel()->render()->item(QStringLiteral("text")));
         QVERIFY(text);
         QVERIFY(text->textElidingEnabled());

@@ -22,6 +22,10 @@ enum MovieCardRole {
     MovieCardStatusRole = 84
 };
 
+// The poster's size on a large screen.
+const int MovieCardPosterWidth = 240;
+const int MovieCardPosterHeight = 340;
+
 } // namespace
 
 class OrvZuMovieDetailsWindowPrivate : public OrvZuDetailsWindowPrivate
@@ -65,7 +69,15 @@ void OrvZuMovieDetailsWindowPrivate::initMovie()
 
 void OrvZuMovieDetailsWindowPrivate::relayout()
 {
+    Q_Q(OrvZuMovieDetailsWindow);
     const bool scrolling = mode == OrvZuDetailsWindow::ScrollMode;
+    // The poster keeps its proportions and shrinks with a smaller window (a
+    // standard-definition screen), so the text beside it keeps its room.
+    const QRect area = q->contentsRect();
+    const int posterHeight = qMax(0, qMin(MovieCardPosterHeight, qMin(area.height() * 11 / 20,
+                                                                      area.width() * MovieCardPosterHeight
+                                                                          / (3 * MovieCardPosterWidth))));
+    posterSize = QSize(posterHeight * MovieCardPosterWidth / MovieCardPosterHeight, posterHeight);
     mainButtonBox->setVisible(!scrolling);
     detailButtonBox->setVisible(!scrolling);
     OrvZuDetailsWindowPrivate::relayout();

@@ -248,6 +248,30 @@ private Q_SLOTS:
         delete model;
     }
 
+    // The poster keeps its proportions and shrinks on a small screen: the
+    // name keeps its room beside it.
+    void posterFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("posterWidth");
+        QTest::newRow("high definition") << QSize(1232, 680) << 240;
+        QTest::newRow("standard definition") << QSize(624, 512) << 264 * 240 / 340;
+    }
+    void posterFitsTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, posterWidth);
+        OrvZuMovieDetailsWindow window;
+        window.setContentsMargins(16, 16, 16, 16);
+        window.resize(size);
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.contentsRect();
+        const int spacing = 16;
+        QCOMPARE(window.nameLabel()->width(), area.width() - posterWidth - spacing);
+        QCOMPARE(window.scrollArea()->width(), area.width() - posterWidth - spacing);
+    }
+
     // Rows too wide for the room beside the poster take the whole width;
     // the information keeps its room beside the poster below them.
     void smallScreenRows()
