@@ -6,6 +6,7 @@
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "widgets/orvzustandardbuttons.h"
 
 #include <QtGui/QKeyEvent>
@@ -17,8 +18,6 @@ namespace {
 bool s_backgroundImageEnabled = true;
 // Sent by the style manager once a style is applied.
 const int StyleAppliedEvent = 1001;
-const int PosterWidth = 240;
-const int PosterHeight = 340;
 const int NameHeight = 48;
 
 } // namespace
@@ -56,6 +55,10 @@ OrvRenderLabel *OrvZuDetailsWindowPrivate::createNameLabel()
     auto *label = new OrvRenderLabel(q);
     label->setObjectName(QStringLiteral("OrvZuDetailsWindow_QLabel"));
     label->setDataRole(Qt::DisplayRole);
+    // Nothing makes the name scroll here: a long one ends in an ellipsis
+    // rather than being cut off.
+    if (auto *text = dynamic_cast<OrvTextRenderItem *>(label->render()->item(QStringLiteral("text"))))
+        text->setTextElidingEnabled(true);
     return label;
 }
 
@@ -63,7 +66,8 @@ void OrvZuDetailsWindowPrivate::relayout()
 {
     Q_Q(OrvZuDetailsWindow);
     const QRect area = q->contentsRect();
-    posterRect = QRect(area.right() - PosterWidth + 1, area.top(), PosterWidth, qMin(PosterHeight, area.height()));
+    posterRect = QRect(area.right() - posterSize.width() + 1, area.top(), posterSize.width(),
+                       qMin(posterSize.height(), area.height()));
     const int left = area.left();
     const int textWidth = qMax(0, posterRect.left() - contentsSpacing - left);
     nameLabel->setGeometry(left, area.top(), textWidth, NameHeight);

@@ -6,6 +6,7 @@
 
 #include <QtCore/QModelIndex>
 #include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 
 class OrvButton;
@@ -37,6 +38,8 @@ public:
     int contentsSpacing = 16;
     int buttonRowSpacing = 8;
     QRect posterRect;
+    // A window of a kind of content may shrink it for a small screen.
+    QSize posterSize = QSize(240, 340);
     QString accessLevelText;
     bool locked = false;
     QString posterUrl;

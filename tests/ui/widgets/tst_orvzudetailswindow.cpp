@@ -1,6 +1,7 @@
 #include "core/orvkeycodes.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvrenderlabel.h"
+#include "toolkit/orvtextrenderitem.h"
 #include "widgets/orvzudetailswindow.h"
 #include "widgets/orvzudetailswindow_p.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -140,6 +141,15 @@ private Q_SLOTS:
         window.setImageUrl(QStringLiteral(":/poster.png"));
         QCOMPARE(window.imageUrl(), QStringLiteral(":/poster.png"));
         QVERIFY(OrvZuDetailsWindow::isBackgroundImageEnabled());
+    }
+
+    // A long name ends in an ellipsis: nothing makes it scroll here.
+    void longNameIsElided()
+    {
+        MovieWindow window;
+        auto *text = dynamic_cast<OrvTextRenderItem *>(window.nameLabel()->render()->item(QStringLiteral("text")));
+        QVERIFY(text);
+        QVERIFY(text->textElidingEnabled());
     }
 };
 

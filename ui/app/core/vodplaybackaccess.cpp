@@ -1,6 +1,8 @@
 #include "app/core/vodplaybackaccess.h"
 
+#include "core/orvlogmessage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
+#include "platform/typed/sdpseason.h"
 
 namespace {
 Zu::VodPlaybackAccess *s_vodPlaybackAccess = nullptr;
@@ -42,5 +44,23 @@ bool VodPlaybackAccess::hasNextEpisode() const
 void VodPlaybackAccess::playNextEpisode() { }
 
 void VodPlaybackAccess::playPrevEpisode() { }
+
+void VodPlaybackAccess::offerSavedPositionIfAnyAndPlay(const OrvDataStorageItem &movie, bool asset3d)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "VOD playback: cannot play movie" << movie.valueAsString("id")
+                                                 << (asset3d ? "in 3D" : "") << "here";
+}
+
+void VodPlaybackAccess::playTrailerOf(const OrvDataStorageItem &movie)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "VOD playback: cannot play the trailer of movie"
+                                                 << movie.valueAsString("id") << "here";
+}
+
+void VodPlaybackAccess::playTrailerOf(const Sdp::Season &season)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "VOD playback: cannot play the trailer of season" << season.id()
+                                                 << "here";
+}
 
 } // namespace Zu

@@ -9,6 +9,9 @@ class OrvDataStorageItem;
 namespace Orv {
 class PurchaseOption;
 }
+namespace Sdp {
+class Season;
+}
 
 namespace Zu {
 
@@ -46,6 +49,12 @@ public:
     virtual bool hasNextEpisode() const;
     virtual void playNextEpisode();
     virtual void playPrevEpisode();
+    // The movie card's playback: the movie (its 3D asset when asked) from
+    // the saved position when the user takes it, and the trailer of a movie
+    // or of a season. The base plays nothing and says so in the log.
+    virtual void offerSavedPositionIfAnyAndPlay(const OrvDataStorageItem &movie, bool asset3d);
+    virtual void playTrailerOf(const OrvDataStorageItem &movie);
+    virtual void playTrailerOf(const Sdp::Season &season);
 
     // Not owned; null until installed.
     static VodPlaybackAccess *instance();

@@ -311,6 +311,58 @@ Network recordings:
         <source>QUESTIONARY_FINISH</source>
         <translation>Finish</translation>
     </message>
+    <message>
+        <source>VIEW</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>VIEW_TRAILER</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>ABOUT_MOVIE</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>WANT_TO_WATCH</source>
+        <translation>Watch later</translation>
+    </message>
+    <message>
+        <source>WILL_NOT_WATCH</source>
+        <translation>Remove from later</translation>
+    </message>
+    <message>
+        <source>ALREADY_WATCH</source>
+        <translation>Watched</translation>
+    </message>
+    <message>
+        <source>RATE_QUALITY</source>
+        <translation>Rate quality</translation>
+    </message>
+    <message>
+        <source>PREORDER</source>
+        <translation>Preorder</translation>
+    </message>
+    <message>
+        <source>CANCEL_PREORDER</source>
+        <translation>Cancel preorder</translation>
+    </message>
+    <message>
+        <source>SELECT_PURCHASE_METHOD</source>
+        <translation>Ways to buy</translation>
+    </message>
+    <message>
+        <source>PURCHASE_OPTIONS_CODE</source>
+        <translation>Purchase code</translation>
+    </message>
+    <message>
+        <source>ASSET_TYPE_3D</source>
+        <translation>Watch in 3D</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
@@ -2814,6 +2866,13 @@ Finish sends the form.</translation>
     <message>
         <source>REQUEST_FOR_REGISTRATION_QUESTIONARY</source>
         <translation>The answers could not be sent. Please try again later</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuMovieActionController</name>
+    <message>
+        <source>PURCHASE_OPTIONS_NOT_FOUND_%1</source>
+        <translation>No purchase options found for the code %1</translation>
     </message>
 </context>
 </TS>

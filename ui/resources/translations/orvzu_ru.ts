@@ -311,6 +311,58 @@ SERVER_QUOTA:
         <source>QUESTIONARY_FINISH</source>
         <translation>Завершить</translation>
     </message>
+    <message>
+        <source>VIEW</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>VIEW_TRAILER</source>
+        <translation>Трейлер</translation>
+    </message>
+    <message>
+        <source>ABOUT_MOVIE</source>
+        <translation>О фильме</translation>
+    </message>
+    <message>
+        <source>WANT_TO_WATCH</source>
+        <translation>Буду смотреть</translation>
+    </message>
+    <message>
+        <source>WILL_NOT_WATCH</source>
+        <translation>Не буду смотреть</translation>
+    </message>
+    <message>
+        <source>ALREADY_WATCH</source>
+        <translation>Уже посмотрел</translation>
+    </message>
+    <message>
+        <source>RATE_QUALITY</source>
+        <translation>Оценить качество</translation>
+    </message>
+    <message>
+        <source>PREORDER</source>
+        <translation>Предзаказ</translation>
+    </message>
+    <message>
+        <source>CANCEL_PREORDER</source>
+        <translation>Отменить предзаказ</translation>
+    </message>
+    <message>
+        <source>SELECT_PURCHASE_METHOD</source>
+        <translation>Способы покупки</translation>
+    </message>
+    <message>
+        <source>PURCHASE_OPTIONS_CODE</source>
+        <translation>Код покупки</translation>
+    </message>
+    <message>
+        <source>ASSET_TYPE_3D</source>
+        <translation>Смотреть в 3D</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>Назад</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
@@ -2830,6 +2882,13 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
     <message>
         <source>REQUEST_FOR_REGISTRATION_QUESTIONARY</source>
         <translation>Не удалось отправить ответы. Попробуйте позже</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuMovieActionController</name>
+    <message>
+        <source>PURCHASE_OPTIONS_NOT_FOUND_%1</source>
+        <translation>Варианты покупки по коду %1 не найдены</translation>
     </message>
 </context>
 </TS>

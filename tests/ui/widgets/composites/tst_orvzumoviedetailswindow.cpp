@@ -1,0 +1,324 @@
+// The movie card window: its rows for each state of the presentation
+// model, a changed field of the row on show, and the keys of both modes
+// through the window system.
+#include "widgets/composites/orvzumoviedetailswindow.h"
+
+#include "core/orvkeycodes.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvrenderlabel.h"
+#include "toolkit/orvscrollbar.h"
+#include "toolkit/orvsimplescrollarea.h"
+#include "tvscreens/widgets/orvzumovieinfowidget.h"
+#include "widgets/orvzustandardbuttons.h"
+
+#include "moviecardmodeldouble.h"
+#include "windowkeys.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <algorithm>
+
+using SB = OrvZuStandardButtons;
+
+namespace {
+
+enum {
+    StatusRole = 84,
+    DescriptionRole = 44,
+    WatchedRole = 79,
+    WillWatchRole = 90
+};
+
+// The ids of the box in their order.
+QList<int> buttonIds(const OrvButtonBox *box)
+{
+    QList<QPair<int, int>> found;
+    for (int id = 0; id < 200; ++id) {
+        const int index = box->indexOfButton(id);
+        if (index >= 0)
+            found << qMakePair(index, id);
+    }
+    std::sort(found.begin(), found.end());
+    QList<int> ids;
+    for (const auto &pair : std::as_const(found))
+        ids << pair.second;
+    return ids;
+}
+
+QString longDescription()
+{
+    QString text;
+    for (int i = 0; i < 120; ++i)
+        text += QStringLiteral("Строка описания номер %1: мельник уходит на Волгу и не возвращается. ").arg(i);
+    return text;
+}
+
+QStandardItemModel *movieModel(QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    for (const QString &name : {QStringLiteral("Мельница на Волге: долгая история одного семейства"),
+                                QStringLiteral("The Grand Budapest Hotel")}) {
+        auto *row = new QStandardItem(name);
+        row->setData(QStringLiteral("Доступен до 31 декабря"), StatusRole);
+        row->setData(longDescription(), DescriptionRole);
+        row->setData(false, WillWatchRole);
+        model->appendRow(row);
+    }
+    return model;
+}
+
+} // namespace
+
+class tst_OrvZuMovieDetailsWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void buttonsPerState_data()
+    {
+        QTest::addColumn<QStringList>("state");
+        QTest::addColumn<bool>("willWatch");
+        QTest::addColumn<bool>("watched");
+        QTest::addColumn<QList<int>>("main");
+        QTest::addColumn<QList<int>>("detail");
+        const QList<int> plainDetail{SB::ABOUT_MOVIE, SB::WANT_TO_WATCH, SB::LIKE};
+        QTest::newRow("nothing to buy or view") << QStringList{} << false << false << QList<int>{} << plainDetail;
+        QTest::newRow("view and trailer") << QStringList{"view", "trailer"} << false << false << QList<int>{SB::VIEW}
+                                          << QList<int>{SB::VIEW_TRAILER, SB::ABOUT_MOVIE, SB::WANT_TO_WATCH, SB::LIKE};
+        QTest::newRow("view in 3D") << QStringList{"view", "view3d"} << false << false
+                                    << QList<int>{SB::VIEW, SB::ASSET_TYPE_3D} << plainDetail;
+        QTest::newRow("3D only with a view") << QStringList{"view3d"} << false << false << QList<int>{} << plainDetail;
+        QTest::newRow("purchases and options")
+            << QStringList{"first", "second", "options", "code"} << false << false
+            << QList<int>{125, 126, SB::SELECT_PURCHASE_METHOD, SB::PURCHASE_OPTIONS_CODE} << plainDetail;
+        QTest::newRow("preorder") << QStringList{"preorderMode", "trailer", "preorder", "view"} << false << false
+                                  << QList<int>{SB::VIEW_TRAILER, SB::PREORDER} << QList<int>{SB::ABOUT_MOVIE};
+        QTest::newRow("preordered") << QStringList{"preorderMode", "cancel"} << false << false
+                                    << QList<int>{SB::CANCEL_PREORDER} << QList<int>{SB::ABOUT_MOVIE};
+        QTest::newRow("bookmarked") << QStringList{} << true << false << QList<int>{}
+                                    << QList<int>{SB::ABOUT_MOVIE, SB::WILL_NOT_WATCH, SB::LIKE};
+        QTest::newRow("watched") << QStringList{} << true << true << QList<int>{}
+                                 << QList<int>{SB::ABOUT_MOVIE, SB::ALREADY_WATCH, SB::LIKE};
+    }
+    void buttonsPerState()
+    {
+        QFETCH(QStringList, state);
+        QFETCH(bool, willWatch);
+        QFETCH(bool, watched);
+        QFETCH(QList<int>, main);
+        QFETCH(QList<int>, detail);
+        QStandardItemModel *model = movieModel(this);
+        model->setData(model->index(0, 0), willWatch, WillWatchRole);
+        model->setData(model->index(0, 0), watched, WatchedRole);
+        MovieCardModelDouble card;
+        card.preorderMode = state.contains("preorderMode");
+        card.trailer = state.contains("trailer");
+        card.preorderButton = state.contains("preorder");
+        card.preorderCancel = state.contains("cancel");
+        card.view = state.contains("view");
+        card.view3d = state.contains("view3d");
+        card.firstPurchase = state.contains("first");
+        card.secondPurchase = state.contains("second");
+        card.purchaseOptionsButton = state.contains("options");
+        card.purchaseOptionsCode = state.contains("code");
+        OrvZuMovieDetailsWindow window;
+        window.resize(1280, 720);
+        window.setPresentationModel(&card);
+        QCOMPARE(card.widget.data(), &window);
+        window.setContentIndex(model->index(0, 0));
+        QCOMPARE(buttonIds(window.mainButtonBox()), main);
+        QCOMPARE(buttonIds(window.detailButtonBox()), detail);
+        if (main.contains(SB::VIEW))
+            QCOMPARE(window.mainButtonBox()->buttonCaptions().first(), card.viewButtonText());
+        if (main.contains(SB::PREORDER))
+            QVERIFY(window.mainButtonBox()->buttonCaptions().contains(card.preorderButtonText()));
+        // The model's own signal rebuilds the rows from its new state.
+        card.showNothing();
+        card.view = true;
+        Q_EMIT card.buttonsUpdated();
+        QCOMPARE(buttonIds(window.mainButtonBox()), QList<int>{SB::VIEW});
+        model->deleteLater();
+    }
+
+    void withoutModelTheRowsStayEmpty()
+    {
+        QStandardItemModel *model = movieModel(this);
+        OrvZuMovieDetailsWindow window;
+        window.setContentIndex(model->index(0, 0));
+        QVERIFY(window.mainButtonBox()->isEmpty());
+        QVERIFY(window.detailButtonBox()->isEmpty());
+        MovieCardModelDouble card;
+        window.setPresentationModel(&card);
+        window.setPresentationModel(nullptr);
+        Q_EMIT card.buttonsUpdated();
+        QVERIFY(window.detailButtonBox()->isEmpty());
+        delete model;
+    }
+
+    void changedFields()
+    {
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        OrvZuMovieDetailsWindow window;
+        window.resize(1280, 720);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.infoWidget()->mode(), OrvZuMovieInfoWidget::DetailedMode);
+        QCOMPARE(window.infoWidget()->statusDataRole(), int(StatusRole));
+        QCOMPARE(window.infoWidget()->contentIndex(), model->index(0, 0));
+
+        // Another row's bookmark leaves the rows alone.
+        model->setData(model->index(1, 0), true, WillWatchRole);
+        window.setMovieFieldData(model->index(1, 0), WillWatchRole);
+        QCOMPARE(buttonIds(window.detailButtonBox()).at(1), int(SB::WANT_TO_WATCH));
+        // The shown row's bookmark: the new bookmark button is current.
+        model->setData(model->index(0, 0), true, WillWatchRole);
+        window.setMovieFieldData(model->index(0, 0), WillWatchRole);
+        QCOMPARE(buttonIds(window.detailButtonBox()).at(1), int(SB::WILL_NOT_WATCH));
+        QCOMPARE(window.detailButtonBox()->currentButton(), int(SB::WILL_NOT_WATCH));
+
+        // A new description reaches the information.
+        const QList<int> before = window.infoWidget()->scrollPositions();
+        model->setData(model->index(0, 0), QStringLiteral("Коротко."), DescriptionRole);
+        window.setMovieFieldData(model->index(0, 0), DescriptionRole);
+        QVERIFY(window.infoWidget()->scrollPositions().size() < before.size());
+        delete model;
+    }
+
+    void keys_data()
+    {
+        // Keys after open(), then the mode, the focused row and whether
+        // the information was scrolled.
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("scrolled");
+        const int about = Qt::Key_Right; // from the trailer to ABOUT_MOVIE
+        QTest::newRow("down to the detail row") << QList<int>{Qt::Key_Down} << 0 << "detail" << false;
+        QTest::newRow("up to the main row") << QList<int>{Qt::Key_Down, Qt::Key_Up} << 0 << "main" << false;
+        QTest::newRow("ABOUT_MOVIE scrolls")
+            << QList<int>{Qt::Key_Down, about, Qt::Key_Return} << 1 << "scroll" << false;
+        QTest::newRow("down scrolls") << QList<int>{Qt::Key_Down, about, Qt::Key_Return, Qt::Key_Down, Qt::Key_Down}
+                                      << 1 << "scroll" << true;
+        QTest::newRow("and up to the top")
+            << QList<int>{Qt::Key_Down, about, Qt::Key_Return, Qt::Key_Down, Qt::Key_Up} << 1 << "scroll" << false;
+        QTest::newRow("back returns") << QList<int>{Qt::Key_Down, about, Qt::Key_Return, Qt::Key_Down, int(Orv::Key_Back)}
+                                      << 0 << "main" << false;
+    }
+    void keys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, mode);
+        QFETCH(QString, focus);
+        QFETCH(bool, scrolled);
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        card.view = true;
+        card.trailer = true;
+        OrvZuMovieDetailsWindow window;
+        window.resize(1280, 720);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        QSignalSpy pressed(&window, qOverload<int, const QVariant &>(&OrvZuDetailsWindow::buttonPressed));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(window.mainButtonBox()->hasFocus());
+        for (int key : keys)
+            WindowKeys::press(&window, key);
+        QCOMPARE(int(window.mode()), mode);
+        QCOMPARE(window.mainButtonBox()->isVisible(), mode == 0);
+        QCOMPARE(window.scrollButtonBox()->isVisible(), mode == 1);
+        OrvButtonBox *focused = focus == "main" ? window.mainButtonBox()
+                              : focus == "detail" ? window.detailButtonBox()
+                                                  : window.scrollButtonBox();
+        QTRY_VERIFY(focused->hasFocus());
+        OrvGui::OrvScrollBar *bar = window.scrollArea()->verticalScrollBar();
+        QVERIFY(bar);
+        QCOMPARE(bar->value() > 0, scrolled);
+        if (scrolled) {
+            // Each step stops at a block or a line the information gives.
+            QVERIFY(window.infoWidget()->scrollPositions().contains(bar->value()) || bar->value() == bar->maximum());
+        }
+        QCOMPARE(pressed.size(), 0);
+        delete model;
+    }
+
+    // The poster keeps its proportions and shrinks on a small screen: the
+    // name keeps its room beside it.
+    void posterFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("posterWidth");
+        QTest::newRow("high definition") << QSize(1232, 680) << 240;
+        QTest::newRow("standard definition") << QSize(624, 512) << 264 * 240 / 340;
+    }
+    void posterFitsTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, posterWidth);
+        OrvZuMovieDetailsWindow window;
+        window.setContentsMargins(16, 16, 16, 16);
+        window.resize(size);
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.contentsRect();
+        const int spacing = 16;
+        QCOMPARE(window.nameLabel()->width(), area.width() - posterWidth - spacing);
+        QCOMPARE(window.scrollArea()->width(), area.width() - posterWidth - spacing);
+    }
+
+    // Rows too wide for the room beside the poster take the whole width;
+    // the information keeps its room beside the poster below them.
+    void smallScreenRows()
+    {
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        card.view = true;
+        card.view3d = true;
+        card.trailer = true;
+        OrvZuMovieDetailsWindow window;
+        window.setContentsMargins(16, 16, 16, 16);
+        window.resize(480, 400);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.contentsRect();
+        const QRect detail = window.detailButtonBox()->geometry();
+        QVERIFY(window.detailButtonBox()->sizeHint().width() > area.width() / 2);
+        QCOMPARE(detail.width(), area.width());
+        QCOMPARE(window.nameLabel()->width(), area.width());
+        const QRect info = window.scrollArea()->geometry();
+        QVERIFY(info.top() > detail.bottom());
+        QVERIFY(info.right() < area.right() - area.width() / 5);
+        QVERIFY(info.width() > area.width() / 2);
+        delete model;
+    }
+
+    void pressesAreReported()
+    {
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        card.view = true;
+        OrvZuMovieDetailsWindow window;
+        window.resize(1280, 720);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        QSignalSpy pressed(&window, qOverload<int, const QVariant &>(&OrvZuDetailsWindow::buttonPressed));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(window.mainButtonBox()->hasFocus());
+        WindowKeys::press(&window, Qt::Key_Return);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.first().first().toInt(), int(SB::VIEW));
+        delete model;
+    }
+};
+
+QTEST_MAIN(tst_OrvZuMovieDetailsWindow)
+#include "tst_orvzumoviedetailswindow.moc"

@@ -1,0 +1,247 @@
+#include "widgets/composites/orvzumoviedetailswindow.h"
+
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvrenderlabel.h"
+#include "toolkit/orvscrollbar.h"
+#include "toolkit/orvsimplescrollarea.h"
+#include "tvscreens/widgets/orvzumovieinfowidget.h"
+#include "widgets/composites/moviecardmodelaccess.h"
+#include "widgets/composites/movieinfowidgetfactory.h"
+#include "widgets/orvzubuttonsetup.h"
+#include "widgets/orvzudetailswindow_p.h"
+#include "widgets/orvzustandardbuttons.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+enum MovieCardRole {
+    MovieCardSmallPosterRole = 1,
+    MovieCardDescriptionRole = 44,
+    MovieCardLargePosterRole = 55,
+    MovieCardStatusRole = 84
+};
+
+// The poster's size on a large screen.
+const int MovieCardPosterWidth = 240;
+const int MovieCardPosterHeight = 340;
+
+} // namespace
+
+class OrvZuMovieDetailsWindowPrivate : public OrvZuDetailsWindowPrivate
+{
+    Q_DECLARE_PUBLIC(OrvZuMovieDetailsWindow)
+public:
+    void initMovie();
+    void relayout() override;
+    void scrollPositions(int steps) override;
+    void layoutInfo();
+    void widenButtonRows();
+
+    OrvZuMovieInfoWidget *info = nullptr;
+    QPointer<Zu::MovieCardModelAccess> model;
+    QMetaObject::Connection modelConnection;
+};
+
+void OrvZuMovieDetailsWindowPrivate::initMovie()
+{
+    Q_Q(OrvZuMovieDetailsWindow);
+    q->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow"));
+    scrollModeButton = OrvZuStandardButtons::ABOUT_MOVIE;
+    // The title has a style of its own.
+    nameLabel->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow_QLabel"));
+    mainButtonBox->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow_MainButtonBox"));
+    detailButtonBox->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow_DetailButtonBox"));
+    info = createMovieInfoWidget(nullptr);
+    info->setObjectName(QStringLiteral("OrvZuMovieDetailsWindow_InfoWidget"));
+    info->setMode(OrvZuMovieInfoWidget::DetailedMode);
+    info->setStatusDataRole(MovieCardStatusRole);
+    q->setWidgetToScrollArea(info);
+    // The information follows the width; it only ever scrolls down.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(q, &OrvZuDetailsWindow::modeChanged, q, [this](int newMode) {
+        if (OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar())
+            bar->setValue(0);
+        if (newMode == OrvZuDetailsWindow::ButtonsMode && mainButtonBox->isEmpty() && !detailButtonBox->isEmpty())
+            detailButtonBox->setFocus();
+    });
+}
+
+void OrvZuMovieDetailsWindowPrivate::relayout()
+{
+    Q_Q(OrvZuMovieDetailsWindow);
+    const bool scrolling = mode == OrvZuDetailsWindow::ScrollMode;
+    // The poster keeps its proportions and shrinks with a smaller window (a
+    // standard-definition screen), so the text beside it keeps its room.
+    const QRect area = q->contentsRect();
+    const int posterHeight = qMax(0, qMin(MovieCardPosterHeight, qMin(area.height() * 11 / 20,
+                                                                      area.width() * MovieCardPosterHeight
+                                                                          / (3 * MovieCardPosterWidth))));
+    posterSize = QSize(posterHeight * MovieCardPosterWidth / MovieCardPosterHeight, posterHeight);
+    mainButtonBox->setVisible(!scrolling);
+    detailButtonBox->setVisible(!scrolling);
+    OrvZuDetailsWindowPrivate::relayout();
+    if (!scrolling)
+        widenButtonRows();
+    if (scrolling) {
+        // The rows are away: the information takes their place.
+        const QRect old = scrollArea->geometry();
+        const int top = nameLabel->geometry().bottom() + 1 + contentsSpacing;
+        scrollArea->setGeometry(old.left(), top, old.width(), qMax(0, old.bottom() + 1 - top));
+    }
+    layoutInfo();
+}
+
+void OrvZuMovieDetailsWindowPrivate::widenButtonRows()
+{
+    Q_Q(OrvZuMovieDetailsWindow);
+    const int besidePoster = scrollArea->width();
+    if (mainButtonBox->sizeHint().width() <= besidePoster && detailButtonBox->sizeHint().width() <= besidePoster)
+        return;
+    // Rows too wide for the room beside the poster (a small screen) take
+    // the whole width with the name; the poster moves down beside the
+    // information.
+    const QRect area = q->contentsRect();
+    const QRect name = nameLabel->geometry();
+    nameLabel->setGeometry(name.left(), name.top(), area.width(), name.height());
+    for (OrvButtonBox *box : {mainButtonBox, detailButtonBox})
+        box->setGeometry(area.left(), box->y(), area.width(), box->height());
+    const int top = scrollArea->y();
+    const int height = qMin(posterRect.height(), qMax(0, area.bottom() + 1 - top));
+    const int width = posterRect.height() > 0 ? posterRect.width() * height / posterRect.height() : 0;
+    posterRect = QRect(area.right() - width + 1, top, width, height);
+    scrollArea->setGeometry(area.left(), top, qMax(0, posterRect.left() - contentsSpacing - area.left()),
+                            scrollArea->height());
+    q->update();
+}
+
+void OrvZuMovieDetailsWindowPrivate::layoutInfo()
+{
+    const OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
+    const int barWidth = bar ? bar->sizeHint().width() : 0;
+    const int viewportHeight = qMax(0, scrollArea->height() - 2 * scrollArea->frameWidth());
+    const int width = qMax(1, scrollArea->width() - 2 * scrollArea->frameWidth() - barWidth);
+    // In mode 0 the description takes the room left; in mode 1 it is whole.
+    info->resize(width, viewportHeight);
+    if (mode == OrvZuDetailsWindow::ScrollMode)
+        info->resize(width, qMax(viewportHeight, info->sizeHint().height()));
+}
+
+void OrvZuMovieDetailsWindowPrivate::scrollPositions(int steps)
+{
+    OrvGui::OrvScrollBar *bar = scrollArea->verticalScrollBar();
+    if (!bar || steps == 0)
+        return;
+    // From block to block and line to line, as the widget publishes them.
+    const QList<int> stops = info->scrollPositions();
+    const int value = bar->value();
+    int target = steps > 0 ? bar->maximum() : 0;
+    for (int stop : stops) {
+        if (steps > 0 && stop > value && stop < target)
+            target = stop;
+        if (steps < 0 && stop < value && stop > target)
+            target = stop;
+    }
+    bar->setValue(qBound(bar->minimum(), target, bar->maximum()));
+}
+
+OrvZuMovieDetailsWindow::OrvZuMovieDetailsWindow(QWidget *parent)
+    : OrvZuDetailsWindow(*new OrvZuMovieDetailsWindowPrivate, parent)
+{
+    Q_D(OrvZuMovieDetailsWindow);
+    d->initMovie();
+}
+
+OrvZuMovieDetailsWindow::~OrvZuMovieDetailsWindow() = default;
+
+void OrvZuMovieDetailsWindow::setPresentationModel(Zu::MovieCardModelAccess *model)
+{
+    Q_D(OrvZuMovieDetailsWindow);
+    if (d->model == model)
+        return;
+    disconnect(d->modelConnection);
+    d->model = model;
+    if (!model)
+        return;
+    model->setWidget(this);
+    d->modelConnection = connect(model, &Zu::MovieCardModelAccess::buttonsUpdated, this,
+                                 qOverload<>(&OrvZuMovieDetailsWindow::refreshButtons));
+}
+
+Zu::MovieCardModelAccess *OrvZuMovieDetailsWindow::presentationModel() const
+{
+    Q_D(const OrvZuMovieDetailsWindow);
+    return d->model;
+}
+
+OrvZuMovieInfoWidget *OrvZuMovieDetailsWindow::infoWidget() const
+{
+    Q_D(const OrvZuMovieDetailsWindow);
+    return d->info;
+}
+
+void OrvZuMovieDetailsWindow::refreshButtons(const QModelIndex &index)
+{
+    Q_D(OrvZuMovieDetailsWindow);
+    // The shared buttons move from box to box: keep the focus where it was.
+    const bool detailFocused = d->detailButtonBox->hasFocus();
+    d->mainButtonBox->clearButtons();
+    d->detailButtonBox->clearButtons();
+    if (d->model) {
+        setupMainVODButtons(d->mainButtonBox, d->model);
+        setupDetailVODButtons(d->detailButtonBox, index, d->model);
+    }
+    d->relayout();
+    if (d->mode == ButtonsMode && hasFocus() && d->mainButtonBox->isEmpty() && !detailFocused)
+        d->detailButtonBox->setFocus();
+}
+
+void OrvZuMovieDetailsWindow::refreshButtons()
+{
+    refreshButtons(contentIndex());
+}
+
+void OrvZuMovieDetailsWindow::setMovieFieldData(const QModelIndex &index, int role)
+{
+    Q_D(OrvZuMovieDetailsWindow);
+    if (!index.isValid() || index != contentIndex())
+        return;
+    if (role == MovieCardDescriptionRole) {
+        d->info->setMovieFieldData(index, role);
+        d->layoutInfo();
+        return;
+    }
+    const bool detailFocused = d->detailButtonBox->hasFocus();
+    refreshButtons(index);
+    const int current = currentDetailVODButton(index, role);
+    if (current >= 0 && d->detailButtonBox->setCurrentButton(current) && detailFocused)
+        d->detailButtonBox->setFocus();
+}
+
+void OrvZuMovieDetailsWindow::updateImageRect(const QString &url)
+{
+    Q_D(OrvZuMovieDetailsWindow);
+    if (!url.isEmpty() && (url == d->posterUrl || url == d->lockUrl))
+        update(d->posterRect);
+}
+
+void OrvZuMovieDetailsWindow::onContentIndexChanged(const QModelIndex &index)
+{
+    Q_D(OrvZuMovieDetailsWindow);
+    if (!index.isValid()) {
+        d->info->clear();
+        setImageUrl(QString());
+        refreshButtons(index);
+        return;
+    }
+    QString poster = index.data(MovieCardLargePosterRole).toString();
+    if (poster.isEmpty())
+        poster = index.data(MovieCardSmallPosterRole).toString();
+    setImageUrl(poster);
+    d->info->setContentIndex(index);
+    if (OrvGui::OrvScrollBar *bar = d->scrollArea->verticalScrollBar())
+        bar->setValue(0);
+    refreshButtons(index);
+}
+
+#include "moc_orvzumoviedetailswindow.cpp"
