@@ -13,7 +13,7 @@
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
 #include "vod/orvpurchaseoption.h"
-#include "widgets/composites/moviecardmodelaccess.h"
+#include "widgets/moviecardmodelaccess.h"
 #include "widgets/composites/orvzumoviedetailswindow.h"
 
 #include <QtCore/QBuffer>

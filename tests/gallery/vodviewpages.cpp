@@ -10,11 +10,13 @@
 #include "catalogue/views/vodviewfactory.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "models/vodmodel.h"
+#include "platform/typed/sdppricelist.h"
 #include "toolkit/orvlistview.h"
+#include "vod/orvpurchaseoption.h"
 #include "vodsourcedouble.h"
 #include "widgets/composites/episodeinfowidget.h"
+#include "widgets/moviecardmodelaccess.h"
 #include "widgets/orvzucontentinfoframe.h"
-#include "widgets/orvzumoviecardbuttons.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 
@@ -285,10 +287,19 @@ void purchasedPage(QWidget *page, const Screen &screen)
 }
 
 // The card model of the shown episode: it may be watched.
-class VodPagesEpisodeCard : public QObject, public OrvZuMovieCardButtons
+class VodPagesEpisodeCard : public Zu::MovieCardModelAccess
 {
 public:
-    using QObject::QObject;
+    using Zu::MovieCardModelAccess::MovieCardModelAccess;
+    void setWidget(QWidget *) override {}
+    void setMaxButtonTextWidth(int) override {}
+    void setMovie(const OrvDataStorageItem &) override {}
+    void rebuild() override {}
+    int contentType() const override { return 1; }
+    QString lastPurchaseOptionsCode() const override { return QString(); }
+    Orv::PurchaseOption purchaseOptionForButton(int) const override { return Orv::PurchaseOption(); }
+    QList<Orv::PurchaseOption> purchaseOptions() const override { return {}; }
+    QList<Sdp::PriceList> preorderOptions() const override { return {}; }
     bool isButtonModeForPreorder() const override { return false; }
     bool hasTrailerButton() const override { return false; }
     bool hasPreorderButton() const override { return false; }

@@ -304,7 +304,7 @@ void OrvZuVideoPlaybackWindow::setEpisodeCurrentIndex(const QModelIndex &index)
         d->episodeInfo->setCurrentIndex(index);
 }
 
-void OrvZuVideoPlaybackWindow::setEpisodePresentationModel(OrvZuMovieCardButtons *model)
+void OrvZuVideoPlaybackWindow::setEpisodePresentationModel(Zu::MovieCardModelAccess *model)
 {
     if (d->episodeInfo)
         d->episodeInfo->setPresentationModel(model);

@@ -14,13 +14,13 @@ class OrvPlayerWidgetController;
 class OrvRenderWidget;
 class OrvSubtitlesWidget;
 class OrvZuLocalFilePlaybackInfoWidget;
-class OrvZuMovieCardButtons;
 class OrvZuPlayerWidget;
 class OrvZuVideoPlaybackInfoWidget;
 class OrvZuVideoPlaybackWindowPrivate;
 class QAbstractItemModel;
 
 namespace Zu {
+class MovieCardModelAccess;
 class PlaybackEpisodeInfo;
 class PlaybackRadioLogo;
 class PlaybackRecommendations;
@@ -75,7 +75,7 @@ public:
 
     void setEpisodeModel(QAbstractItemModel *model);
     void setEpisodeCurrentIndex(const QModelIndex &index);
-    void setEpisodePresentationModel(OrvZuMovieCardButtons *model);
+    void setEpisodePresentationModel(Zu::MovieCardModelAccess *model);
     // Shows the episode for ten seconds.
     void showEpisodePopup(const QModelIndex &index);
 

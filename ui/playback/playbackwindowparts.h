@@ -7,9 +7,9 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QWidget>
 
-class OrvZuMovieCardButtons;
-
 namespace Zu {
+
+class MovieCardModelAccess;
 
 // The episode list panel of the playback window, as the screen catalogue
 // makes it.
@@ -23,7 +23,7 @@ public:
     virtual void setCurrentIndex(const QModelIndex &index) = 0;
     // The card model of the current episode, which decides its buttons;
     // not owned.
-    virtual void setPresentationModel(OrvZuMovieCardButtons *model) = 0;
+    virtual void setPresentationModel(Zu::MovieCardModelAccess *model) = 0;
 
 Q_SIGNALS:
     void currentChanged(const QModelIndex &index);

@@ -686,7 +686,7 @@ QSize OrvButtonBox::sizeHintFor(Qt::Orientation orientation) const
         widestCaption = qMax(widestCaption, caption.width() + d->buttonSpacing);
         widestButton = qMax(widestButton, icon.width() + widestCaption);
         rowWidth += icon.width() + (i > 0 ? d->spacing : 0);
-        if (d->buttons.at(i).button->isAlwaysText())
+        if (d->buttons.at(i).button->isAlwaysText() || !d->buttonHasIcon(i))
             rowWidth += caption.width();
     }
     const QMargins margins = contentsMargins();

@@ -55,11 +55,11 @@ public:
         Q_EMIT currentChanged(index);
         update();
     }
-    void setPresentationModel(OrvZuMovieCardButtons *m) override { presentation = m; }
+    void setPresentationModel(Zu::MovieCardModelAccess *m) override { presentation = m; }
 
     QPointer<QAbstractItemModel> model;
     QPersistentModelIndex current;
-    OrvZuMovieCardButtons *presentation = nullptr;
+    Zu::MovieCardModelAccess *presentation = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *) override

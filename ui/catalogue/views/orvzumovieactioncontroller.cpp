@@ -16,7 +16,7 @@
 #include "player/orvplayer.h"
 #include "statistics/orvstatisticscollector.h"
 #include "vod/orvsdpmoviehelper.h"
-#include "widgets/composites/moviecardmodelaccess.h"
+#include "widgets/moviecardmodelaccess.h"
 #include "widgets/composites/orvzumoviedetailswindow.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/orvzuuidialogs.h"

@@ -27,7 +27,7 @@ void PlaybackEpisodeInfoPanel::setCurrentIndex(const QModelIndex &index)
     m_strip->setCurrentIndex(index);
 }
 
-void PlaybackEpisodeInfoPanel::setPresentationModel(OrvZuMovieCardButtons *model)
+void PlaybackEpisodeInfoPanel::setPresentationModel(Zu::MovieCardModelAccess *model)
 {
     m_strip->setPresentationModel(model);
 }

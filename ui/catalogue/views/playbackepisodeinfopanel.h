@@ -19,7 +19,7 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
     void setCurrentIndex(const QModelIndex &index) override;
-    void setPresentationModel(OrvZuMovieCardButtons *model) override;
+    void setPresentationModel(Zu::MovieCardModelAccess *model) override;
 
     EpisodeInfoWidget *episodeInfoWidget() const;
 

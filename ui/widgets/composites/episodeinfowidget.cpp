@@ -7,7 +7,7 @@
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/renders.h"
 #include "widgets/orvzubuttonsetup.h"
-#include "widgets/orvzumoviecardbuttons.h"
+#include "widgets/moviecardmodelaccess.h"
 
 #include <QtCore/QPointer>
 
@@ -18,8 +18,6 @@ enum EpisodeInfoRole {
     EpisodeInfoRolePlayedShare = 88
 };
 
-const char kEpisodeInfoButtonsSignal[] = "buttonsUpdated()";
-
 } // namespace
 
 namespace Zu {
@@ -29,19 +27,14 @@ class EpisodeInfoWidgetPrivate : public ListInfoWidgetPrivate
 public:
     void onSetupButtons(const QModelIndex &index) override;
 
-    OrvZuMovieCardButtons *model() const { return modelObject || !modelIsObject ? presentation : nullptr; }
-
-    OrvZuMovieCardButtons *presentation = nullptr;
-    // Set when the model is a QObject, so that its destruction is noticed.
-    QPointer<QObject> modelObject;
-    bool modelIsObject = false;
+    QPointer<MovieCardModelAccess> model;
     QMetaObject::Connection buttonsUpdated;
 };
 
 void EpisodeInfoWidgetPrivate::onSetupButtons(const QModelIndex &index)
 {
     if (index.isValid())
-        setupMainVODButtons(buttonBox, model());
+        setupMainVODButtons(buttonBox, model.data());
 }
 
 EpisodeInfoWidget::EpisodeInfoWidget(QWidget *parent) : ListInfoWidget(*new EpisodeInfoWidgetPrivate, parent)
@@ -54,22 +47,19 @@ EpisodeInfoWidget::EpisodeInfoWidget(QWidget *parent) : ListInfoWidget(*new Epis
 
 EpisodeInfoWidget::~EpisodeInfoWidget() = default;
 
-void EpisodeInfoWidget::setPresentationModel(OrvZuMovieCardButtons *model)
+void EpisodeInfoWidget::setPresentationModel(MovieCardModelAccess *model)
 {
     Q_D(EpisodeInfoWidget);
     disconnect(d->buttonsUpdated);
-    d->presentation = model;
-    auto *object = dynamic_cast<QObject *>(model);
-    d->modelObject = object;
-    d->modelIsObject = object != nullptr;
-    if (object && object->metaObject()->indexOfSignal(kEpisodeInfoButtonsSignal) >= 0)
-        d->buttonsUpdated = connect(object, SIGNAL(buttonsUpdated()), this, SLOT(refreshButtons()));
+    d->model = model;
+    if (model)
+        d->buttonsUpdated = connect(model, &MovieCardModelAccess::buttonsUpdated, this, &EpisodeInfoWidget::refreshButtons);
     refreshButtons();
 }
 
-OrvZuMovieCardButtons *EpisodeInfoWidget::presentationModel() const
+MovieCardModelAccess *EpisodeInfoWidget::presentationModel() const
 {
-    return d_func()->model();
+    return d_func()->model;
 }
 
 void EpisodeInfoWidget::refreshButtons()

@@ -3,17 +3,15 @@
 
 #include "tvscreens/widgets/listinfowidget.h"
 
-class OrvZuMovieCardButtons;
-
 namespace Zu {
 
 class EpisodeInfoWidgetPrivate;
+class MovieCardModelAccess;
 
 // The strip of a serial's episodes beside the player, with the current
 // episode's description and its watching and purchase buttons. The
 // buttons come from the card model of the current episode; without one
-// the strip has no buttons. A card model that is a QObject with the signal
-// buttonsUpdated() has the buttons rebuilt on it.
+// the strip has no buttons; its buttonsUpdated() has them rebuilt.
 class EpisodeInfoWidget : public ListInfoWidget
 {
     Q_OBJECT
@@ -21,9 +19,9 @@ public:
     explicit EpisodeInfoWidget(QWidget *parent = nullptr);
     ~EpisodeInfoWidget() override;
 
-    // Not owned; a QObject model that is destroyed is forgotten.
-    void setPresentationModel(OrvZuMovieCardButtons *model);
-    OrvZuMovieCardButtons *presentationModel() const;
+    // Not owned; a model that is destroyed is forgotten.
+    void setPresentationModel(MovieCardModelAccess *model);
+    MovieCardModelAccess *presentationModel() const;
 
 public Q_SLOTS:
     // Rebuilds the buttons of the shown episode.

@@ -5,7 +5,7 @@
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
 #include "tvscreens/widgets/orvzumovieinfowidget.h"
-#include "widgets/composites/moviecardmodelaccess.h"
+#include "widgets/moviecardmodelaccess.h"
 #include "widgets/composites/movieinfowidgetfactory.h"
 #include "widgets/orvzubuttonsetup.h"
 #include "widgets/orvzudetailswindow_p.h"

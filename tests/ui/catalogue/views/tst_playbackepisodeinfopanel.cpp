@@ -4,7 +4,7 @@
 
 #include "catalogue/views/playbackepisodeinfopanel.h"
 
-#include "episodecardbuttonsdouble.h"
+#include "moviecardmodeldouble.h"
 #include "fieldmodel.h"
 #include "sizingrender.h"
 #include "toolkit/orvbuttonbox.h"
@@ -70,7 +70,7 @@ private Q_SLOTS:
         FieldModel model(3);
         panel->setModel(&model);
         QCOMPARE(strip->model(), &model);
-        EpisodeCardButtonsDouble card;
+        MovieCardModelDouble card;
         card.view = true;
         panel->setPresentationModel(&card);
         QCOMPARE(strip->presentationModel(), &card);

@@ -9,7 +9,7 @@
 #include "platform/typed/sdppricelist.h"
 #include "toolkit/orvbutton.h"
 #include "vod/orvpurchaseoption.h"
-#include "widgets/composites/moviecardmodelaccess.h"
+#include "widgets/moviecardmodelaccess.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>

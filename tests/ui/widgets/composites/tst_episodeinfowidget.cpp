@@ -4,8 +4,8 @@
 
 #include "widgets/composites/episodeinfowidget.h"
 
-#include "episodecardbuttonsdouble.h"
 #include "fieldmodel.h"
+#include "moviecardmodeldouble.h"
 #include "sizingrender.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
@@ -70,20 +70,21 @@ private Q_SLOTS:
         OrvButtonBox *box = rig.widget->buttonBox();
         QVERIFY(box->isEmpty());
 
-        auto card = std::make_unique<EpisodeCardButtonsDouble>();
+        auto card = std::make_unique<MovieCardModelDouble>();
         card->view = true;
         rig.widget->setPresentationModel(card.get());
         QCOMPARE(rig.widget->presentationModel(), card.get());
         QVERIFY(box->containsButton(SB::VIEW));
-        QVERIFY(box->buttonCaptions().contains(QStringLiteral("Смотреть серию")));
+        QVERIFY(box->buttonCaptions().contains(QStringLiteral("Смотреть с 00:42:10")));
 
         card->view = false;
-        card->purchaseOptions = true;
+        card->purchaseOptionsButton = true;
         Q_EMIT card->buttonsUpdated();
         QVERIFY(!box->containsButton(SB::VIEW));
         QVERIFY(box->containsButton(SB::SELECT_PURCHASE_METHOD));
 
         card->preorderMode = true;
+        card->preorderButton = true;
         card->trailer = true;
         Q_EMIT card->buttonsUpdated();
         QCOMPARE(box->buttonCount(), 2);
@@ -96,24 +97,23 @@ private Q_SLOTS:
         QVERIFY(box->isEmpty());
     }
 
-    // A replaced model is no longer followed; a model that is no QObject
-    // is read whenever the buttons are rebuilt.
-    void replacedAndPlainModels()
+    // A replaced model is no longer followed.
+    void replacedModel()
     {
         Rig rig;
         QVERIFY(rig.start());
         OrvButtonBox *box = rig.widget->buttonBox();
-        EpisodeCardButtonsDouble first;
+        MovieCardModelDouble first;
         first.view = true;
         rig.widget->setPresentationModel(&first);
-        PlainEpisodeCardButtons plain;
-        plain.view = false;
-        rig.widget->setPresentationModel(&plain);
+        MovieCardModelDouble second;
+        second.purchaseOptionsButton = true;
+        rig.widget->setPresentationModel(&second);
         QVERIFY(box->containsButton(SB::SELECT_PURCHASE_METHOD));
         Q_EMIT first.buttonsUpdated();
         QVERIFY(!box->containsButton(SB::VIEW));
 
-        plain.view = true;
+        second.view = true;
         rig.widget->setCurrentIndex(rig.model.index(2, 0));
         QTRY_COMPARE(rig.widget->infoWidget()->contentIndex(), rig.model.index(2, 0));
         QVERIFY(box->containsButton(SB::VIEW));
@@ -140,13 +140,13 @@ private Q_SLOTS:
         QFETCH(bool, rebuilt);
         Rig rig;
         QVERIFY(rig.start());
-        EpisodeCardButtonsDouble card;
+        MovieCardModelDouble card;
         card.view = true;
-        card.purchaseOptions = true;
+        card.purchaseOptionsButton = true;
         rig.widget->setPresentationModel(&card);
         OrvButtonBox *box = rig.widget->buttonBox();
         QVERIFY(box->setCurrentButton(SB::SELECT_PURCHASE_METHOD));
-        card.purchaseOptions = false;
+        card.purchaseOptionsButton = false;
         rig.model.item(row)->setData(QStringLiteral("Описание серии"), 44);
         Q_EMIT rig.model.dataFieldChanged(rig.model.index(row, 0), role);
         QCOMPARE(box->containsButton(SB::SELECT_PURCHASE_METHOD), !rebuilt);

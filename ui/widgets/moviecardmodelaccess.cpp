@@ -1,4 +1,4 @@
-#include "widgets/composites/moviecardmodelaccess.h"
+#include "widgets/moviecardmodelaccess.h"
 
 namespace {
 Zu::MovieCardModelFactory *s_movieCardModelFactory = nullptr;
