@@ -13,6 +13,8 @@
 #include "tvscreens/widgets/orvzumovieinfowidget.h"
 #include "tvscreens/widgets/orvzuugcinfowidget.h"
 #include "widgets/composites/episodeinfowidget.h"
+#include "widgets/composites/keyboardandfilterspanel.h"
+#include "widgets/composites/orvzucontentsearchframe.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/movierouletteframe.h"
@@ -112,6 +114,16 @@ Zu::MovieRouletteFrame *createMovieRouletteView(QWidget *parent)
     frame->setItemRender(Renders::createRender(frame, initMovieRouletteRender, QStringLiteral("MovieRouletteRender")));
     frame->setAutoScrollMargin(0);
     addMovieInfoWidget(frame);
+    return frame;
+}
+
+OrvZuContentSearchFrame *createMovieSerialSearchView(QWidget *parent, Zu::KeyboardAndFiltersPanel *panel)
+{
+    auto *frame = new OrvZuContentSearchFrame(panel, parent);
+    frame->setViewMode(OrvListView::IconMode);
+    frame->setObjectName(QStringLiteral("SearchMovieFrame"));
+    frame->setItemRender(Renders::createRender(frame, initMovieSerialSearchRender, QStringLiteral("MovieSerialSearchRender")));
+    frame->setInfoVisible(true);
     return frame;
 }
 

@@ -6,12 +6,14 @@
 #include "widgets/composites/movieinfowidgetfactory.h"
 
 class OrvZuContentInfoFrame;
+class OrvZuContentSearchFrame;
 class OrvZuMovieInfoWidget;
 class QWidget;
 class ZuSelectorWidget;
 
 namespace Zu {
 class EpisodeInfoWidget;
+class KeyboardAndFiltersPanel;
 class MovieRouletteFrame;
 class RatingEditor;
 } // namespace Zu
@@ -39,6 +41,9 @@ OrvZuContentInfoFrame *createSerialSeasonView(QWidget *parent);
 OrvZuContentInfoFrame *createSerialOrPurchasedSeasonView(QWidget *parent);
 OrvZuContentInfoFrame *createSerialOrPurchasedSeasonView(QWidget *parent, QWidget *detailWidget);
 Zu::MovieRouletteFrame *createMovieRouletteView(QWidget *parent);
+// The movie and serial search: covers in a grid beside the keyboard with its
+// filters (the frame's keyboard panel), information shown until results come.
+OrvZuContentSearchFrame *createMovieSerialSearchView(QWidget *parent, Zu::KeyboardAndFiltersPanel *panel);
 // The bought and rented movies and the watch queue of the "my" section.
 OrvZuContentInfoFrame *createPurchasedView(QWidget *parent, QWidget *detailWidget);
 OrvZuContentInfoFrame *createWatchQueueView(QWidget *parent, QWidget *detailWidget);

@@ -363,6 +363,210 @@ Network recordings:
         <source>BACK</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>PLAY</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>NEXT_MEDIA</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>PREVIOUS_MEDIA</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>FORWARD_REWIND</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>BACKWARD_REWIND</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>LIKE</source>
+        <translation>Like</translation>
+    </message>
+    <message>
+        <source>DISLIKE</source>
+        <translation>Dislike</translation>
+    </message>
+    <message>
+        <source>UNMARKLIKE</source>
+        <translation>Remove rating</translation>
+    </message>
+    <message>
+        <source>ABOUT_BONUS_PROGRAM</source>
+        <translation>About the bonus programme</translation>
+    </message>
+    <message>
+        <source>RECORD_PROGRAM</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>RECORD_LOCAL_PROGRAM</source>
+        <translation>Record to disk</translation>
+    </message>
+    <message>
+        <source>ERISE_RECORDED_PROGRAM</source>
+        <translation>Delete recording</translation>
+    </message>
+    <message>
+        <source>ERISE_RECORDED_LOCAL_PROGRAM</source>
+        <translation>Delete recording from disk</translation>
+    </message>
+    <message>
+        <source>RECORD_PROGRAM_BUNDLE</source>
+        <translation>Record the series</translation>
+    </message>
+    <message>
+        <source>CANCEL_RECORDED_BUNDLE</source>
+        <translation>Cancel the series recording</translation>
+    </message>
+    <message>
+        <source>ADD_PROGRAM_TO_ARCHIVE</source>
+        <translation>Add to archive</translation>
+    </message>
+    <message>
+        <source>REMOVE_PROGRAM_FROM_ARCHIVE</source>
+        <translation>Remove from archive</translation>
+    </message>
+    <message>
+        <source>VIEW_PROGRAM</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>VIEW_PROGRAM_OFFSET</source>
+        <translation>Continue watching</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE</source>
+        <translation>Subscribe</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIBE</source>
+        <translation>Unsubscribe</translation>
+    </message>
+    <message>
+        <source>I_LIKE_MESSAGE</source>
+        <translation>I like it</translation>
+    </message>
+    <message>
+        <source>UNMARK_LIKE_MESSAGE</source>
+        <translation>Unlike</translation>
+    </message>
+    <message>
+        <source>COMMENT_MESSAGE</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>CREATE_NEW_MESSAGE</source>
+        <translation>New post</translation>
+    </message>
+    <message>
+        <source>AUTHOR_WALL</source>
+        <translation>Author&apos;s wall</translation>
+    </message>
+    <message>
+        <source>AUTHOR_TWITS</source>
+        <translation>Author&apos;s tweets</translation>
+    </message>
+    <message>
+        <source>ANSWER</source>
+        <translation>Reply</translation>
+    </message>
+    <message>
+        <source>RETWIT</source>
+        <translation>Retweet</translation>
+    </message>
+    <message>
+        <source>OFFER_FRIENDSHIP</source>
+        <translation>Add friend</translation>
+    </message>
+    <message>
+        <source>REMOVE_FRIENDSHIP</source>
+        <translation>Remove friend</translation>
+    </message>
+    <message>
+        <source>APPROVE_FRIENDSHIP</source>
+        <translation>Accept request</translation>
+    </message>
+    <message>
+        <source>DECLINE_FRIENDSHIP</source>
+        <translation>Decline request</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>GO_TO_WALL</source>
+        <translation>Go to wall</translation>
+    </message>
+    <message>
+        <source>MESSAGE_LINK_TO_CONTENT</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>MANUAL_VIDEO_PLAY</source>
+        <translation>Play video</translation>
+    </message>
+    <message>
+        <source>TEST_CHANNEL_QUALITY</source>
+        <translation>Test quality</translation>
+    </message>
+    <message>
+        <source>CONNECT_NETWORK</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>FORGET_NETWORK</source>
+        <translation>Forget network</translation>
+    </message>
+    <message>
+        <source>NOT_SHOW_AGAIN</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>CHANNEL_LIST</source>
+        <translation>Channel list</translation>
+    </message>
+    <message>
+        <source>ENABLE_AUTO_PAYMENT</source>
+        <translation>Turn on auto-payment</translation>
+    </message>
+    <message>
+        <source>ASSET_TYPE_SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>ASSET_TYPE_HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>RUSSIAN</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>ENGLISH</source>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>

@@ -363,6 +363,210 @@ SERVER_QUOTA:
         <source>BACK</source>
         <translation>Назад</translation>
     </message>
+    <message>
+        <source>PLAY</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>NEXT_MEDIA</source>
+        <translation>Следующий</translation>
+    </message>
+    <message>
+        <source>PREVIOUS_MEDIA</source>
+        <translation>Предыдущий</translation>
+    </message>
+    <message>
+        <source>FORWARD_REWIND</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>BACKWARD_REWIND</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>LIKE</source>
+        <translation>Нравится</translation>
+    </message>
+    <message>
+        <source>DISLIKE</source>
+        <translation>Не нравится</translation>
+    </message>
+    <message>
+        <source>UNMARKLIKE</source>
+        <translation>Отменить оценку</translation>
+    </message>
+    <message>
+        <source>ABOUT_BONUS_PROGRAM</source>
+        <translation>О бонусной программе</translation>
+    </message>
+    <message>
+        <source>RECORD_PROGRAM</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>RECORD_LOCAL_PROGRAM</source>
+        <translation>Записать на диск</translation>
+    </message>
+    <message>
+        <source>ERISE_RECORDED_PROGRAM</source>
+        <translation>Удалить запись</translation>
+    </message>
+    <message>
+        <source>ERISE_RECORDED_LOCAL_PROGRAM</source>
+        <translation>Удалить запись с диска</translation>
+    </message>
+    <message>
+        <source>RECORD_PROGRAM_BUNDLE</source>
+        <translation>Записать все серии</translation>
+    </message>
+    <message>
+        <source>CANCEL_RECORDED_BUNDLE</source>
+        <translation>Отменить запись серий</translation>
+    </message>
+    <message>
+        <source>ADD_PROGRAM_TO_ARCHIVE</source>
+        <translation>В архив</translation>
+    </message>
+    <message>
+        <source>REMOVE_PROGRAM_FROM_ARCHIVE</source>
+        <translation>Убрать из архива</translation>
+    </message>
+    <message>
+        <source>VIEW_PROGRAM</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>VIEW_PROGRAM_OFFSET</source>
+        <translation>Продолжить просмотр</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIBE</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>I_LIKE_MESSAGE</source>
+        <translation>Мне нравится</translation>
+    </message>
+    <message>
+        <source>UNMARK_LIKE_MESSAGE</source>
+        <translation>Больше не нравится</translation>
+    </message>
+    <message>
+        <source>COMMENT_MESSAGE</source>
+        <translation>Комментировать</translation>
+    </message>
+    <message>
+        <source>CREATE_NEW_MESSAGE</source>
+        <translation>Новая запись</translation>
+    </message>
+    <message>
+        <source>AUTHOR_WALL</source>
+        <translation>Стена автора</translation>
+    </message>
+    <message>
+        <source>AUTHOR_TWITS</source>
+        <translation>Твиты автора</translation>
+    </message>
+    <message>
+        <source>ANSWER</source>
+        <translation>Ответить</translation>
+    </message>
+    <message>
+        <source>RETWIT</source>
+        <translation>Ретвит</translation>
+    </message>
+    <message>
+        <source>OFFER_FRIENDSHIP</source>
+        <translation>Добавить в друзья</translation>
+    </message>
+    <message>
+        <source>REMOVE_FRIENDSHIP</source>
+        <translation>Удалить из друзей</translation>
+    </message>
+    <message>
+        <source>APPROVE_FRIENDSHIP</source>
+        <translation>Принять заявку</translation>
+    </message>
+    <message>
+        <source>DECLINE_FRIENDSHIP</source>
+        <translation>Отклонить заявку</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>GO_TO_WALL</source>
+        <translation>На стену</translation>
+    </message>
+    <message>
+        <source>MESSAGE_LINK_TO_CONTENT</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>MANUAL_VIDEO_PLAY</source>
+        <translation>Смотреть видео</translation>
+    </message>
+    <message>
+        <source>TEST_CHANNEL_QUALITY</source>
+        <translation>Проверить качество</translation>
+    </message>
+    <message>
+        <source>CONNECT_NETWORK</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>FORGET_NETWORK</source>
+        <translation>Забыть сеть</translation>
+    </message>
+    <message>
+        <source>NOT_SHOW_AGAIN</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>CHANNEL_LIST</source>
+        <translation>Список каналов</translation>
+    </message>
+    <message>
+        <source>ENABLE_AUTO_PAYMENT</source>
+        <translation>Включить автоплатёж</translation>
+    </message>
+    <message>
+        <source>ASSET_TYPE_SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>ASSET_TYPE_HD</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>RUSSIAN</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>ENGLISH</source>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>

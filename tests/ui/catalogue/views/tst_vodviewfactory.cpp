@@ -19,6 +19,8 @@
 #include "tvscreens/widgets/orvzumovieinfowidget_p.h"
 #include "tvscreens/widgets/orvzuugcinfowidget.h"
 #include "widgets/composites/episodeinfowidget.h"
+#include "widgets/composites/keyboardandfilterspanel.h"
+#include "widgets/composites/orvzucontentsearchframe.h"
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/movierouletteframe.h"
@@ -296,6 +298,20 @@ private Q_SLOTS:
         QCOMPARE(window->listView()->objectName(), QStringLiteral("PurchaseOptionsListView"));
         QCOMPARE(window->listView()->itemRender()->objectName(), QStringLiteral("PurchaseOptionRender"));
         QVERIFY(!window->listView()->uniformItemSizes());
+    }
+
+    // The frame takes the given keyboard with its filters.
+    void movieSerialSearchView()
+    {
+        QWidget parent;
+        auto *panel = new Zu::KeyboardAndFiltersPanel(&parent);
+        OrvZuContentSearchFrame *frame = createMovieSerialSearchView(&parent, panel);
+        QCOMPARE(frame->parentWidget(), &parent);
+        QCOMPARE(frame->objectName(), QStringLiteral("SearchMovieFrame"));
+        QCOMPARE(frame->keyboardPanel(), panel);
+        QCOMPARE(frame->listView()->viewMode(), OrvListView::IconMode);
+        QCOMPARE(frame->itemRender()->objectName(), QStringLiteral("MovieSerialSearchRender"));
+        QVERIFY(frame->isInfoVisible());
     }
 
     // Exactly two buttons, ACCEPT first.
