@@ -227,7 +227,8 @@ void relayoutRadiobuttonQuestionRender(OrvItemRender *render, const OrvRenderOpt
 
 void initKaraokeRender(OrvItemRender *render)
 {
-    messageLayoutLine(render, "artist-name", KaraokeRoleSong, Qt::AlignVCenter);
+    // A long song name ends in an ellipsis.
+    messageLayoutLine(render, "artist-name", KaraokeRoleSong, Qt::AlignVCenter)->setTextElidingEnabled(true);
 }
 
 void initManualRender(OrvItemRender *render)

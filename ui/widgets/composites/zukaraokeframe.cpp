@@ -1,6 +1,7 @@
 #include "widgets/composites/zukaraokeframe.h"
 
 #include "catalogue/widgetfactory.h"
+#include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
 #include "tvscreens/widgets/zulisteditorcontroller.h"
 #include "vod/orvkaraokeplaylistmodel.h"
@@ -12,6 +13,8 @@
 ZuKaraokeFrame::ZuKaraokeFrame(QWidget *parent) : OrvZuContentFrame(parent), m_editor(createListEditor(this))
 {
     setObjectName(QStringLiteral("ZuKaraokeFrame"));
+    // The playlist's rows are narrow: the style gives its buttons their size.
+    m_editor->buttonBox()->setObjectName(QStringLiteral("ZuKaraokeFrame_EditorButtonBox"));
     m_editor->hide();
     m_controller = std::make_unique<ZuListEditorController>(listView(), m_editor);
     connect(m_editor, &ZuListEditor::buttonPressed, this, &ZuKaraokeFrame::buttonPressed);
@@ -91,12 +94,17 @@ void ZuKaraokeFrame::updateEditorGeometry()
                        hint.height());
         break;
     case ZuListEditor::Editing:
-        placed = QRect(row.left(), row.top(), row.width(), hint.height());
-        if (placed.bottom() > area.bottom())
-            placed.moveBottom(area.bottom());
+        placed = QRect(row.left(), row.top(), qMax(row.width(), hint.width()), hint.height());
         break;
     case ZuListEditor::Moving: placed = row; break;
     }
+    // Whole inside the list: the buttons are never cut at its edges.
+    placed.setWidth(qMin(placed.width(), area.width()));
+    placed.moveLeft(qBound(area.left(), placed.left(), area.right() + 1 - placed.width()));
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
     m_editor->setGeometry(placed);
     m_editor->raise();
     m_editor->show();

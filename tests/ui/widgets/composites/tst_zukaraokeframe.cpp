@@ -151,6 +151,21 @@ private Q_SLOTS:
         QTRY_VERIFY(!editor()->isVisible());
     }
 
+    void editorInsideANarrowList()
+    {
+        // Buttons wider than the list: the editor stays whole inside it.
+        frame->resize(qMax(1, editor()->buttonBox()->sizeHint().width() * 2 / 3), 600);
+        list()->setCurrentIndex(playlist->index(0, 0));
+        frame->setFocus();
+        QTRY_VERIFY(editor()->isVisible());
+        QVERIFY(editor()->sizeHint().width() > list()->width());
+        QTRY_VERIFY(list()->geometry().contains(editor()->geometry()));
+        WindowKeys::press(list(), Qt::Key_Right);
+        QCOMPARE(editor()->state(), ZuListEditor::Editing);
+        QCOMPARE(editor()->geometry().top(), currentRow().top());
+        QVERIFY(list()->geometry().contains(editor()->geometry()));
+    }
+
     void movingASong()
     {
         QSignalSpy pressed(frame, &ZuKaraokeFrame::buttonPressed);
