@@ -202,7 +202,7 @@ OrvZuCategorizedContentWindow *searchPagesKaraokeWindow(QWidget *page)
 template<typename Frame>
 void searchPagesSetUpKaraoke(Frame *frame)
 {
-    frame->setItemRender(Renders::createRender(frame, initKaraokeRender, QString()));
+    frame->setItemRender(Renders::createRender(frame, initKaraokeRender, QStringLiteral("KaraokeRender")));
     frame->setEditorItemRender(Renders::createRender(frame, initKaraokeRender, QStringLiteral("KaraokeRender")));
 }
 

@@ -94,7 +94,12 @@ void ZuKaraokeFrame::updateEditorGeometry()
                        hint.height());
         break;
     case ZuListEditor::Editing:
-        placed = QRect(row.left(), row.top(), qMax(row.width(), hint.width()), hint.height());
+        // In the row's place when its buttons fit the row's height, the
+        // copy of the row beside them; otherwise the buttons under the copy.
+        if (m_editor->buttonBox()->sizeHint().height() <= row.height())
+            placed = row;
+        else
+            placed = QRect(row.left(), row.top(), qMax(row.width(), hint.width()), hint.height());
         break;
     case ZuListEditor::Moving: placed = row; break;
     }
