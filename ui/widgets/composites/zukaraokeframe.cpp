@@ -3,12 +3,29 @@
 #include "catalogue/widgetfactory.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrender.h"
 #include "tvscreens/widgets/zulisteditorcontroller.h"
 #include "vod/orvkaraokeplaylistmodel.h"
 #include "widgets/composites/searchframeparts.h"
 #include "widgets/zulisteditor.h"
 
 #include <QtWidgets/QApplication>
+
+namespace {
+// Between the current row's text and the compact buttons.
+constexpr int KaraokeFrameCompactSpacing = 12;
+
+// Tells the list's render how much of the current row's right end the
+// buttons cover, and redraws the list when that changes.
+void karaokeFrameReserveCurrentRow(OrvListView *view, int width)
+{
+    QObject *render = view->itemRender();
+    if (!render || render->property("currentRowReserve").toInt() == width)
+        return;
+    render->setProperty("currentRowReserve", width);
+    view->update();
+}
+} // namespace
 
 ZuKaraokeFrame::ZuKaraokeFrame(QWidget *parent) : OrvZuContentFrame(parent), m_editor(createListEditor(this))
 {
@@ -80,6 +97,7 @@ void ZuKaraokeFrame::updateEditorGeometry()
     const bool shown = onList && view->isVisible() && row.isValid()
                        && (m_editor->state() != ZuListEditor::Compact || !m_editor->buttons().isEmpty());
     if (!shown) {
+        karaokeFrameReserveCurrentRow(view, 0);
         m_editor->hide();
         return;
     }
@@ -110,6 +128,9 @@ void ZuKaraokeFrame::updateEditorGeometry()
         placed.moveBottom(area.bottom());
     if (placed.top() < area.top())
         placed.moveTop(area.top());
+    // The compact buttons cover the row's right end: its text ends before.
+    const bool compact = m_editor->state() == ZuListEditor::Compact;
+    karaokeFrameReserveCurrentRow(view, compact ? row.right() + 1 - placed.left() + KaraokeFrameCompactSpacing : 0);
     m_editor->setGeometry(placed);
     m_editor->raise();
     m_editor->show();

@@ -138,6 +138,8 @@ private Q_SLOTS:
         QCOMPARE(editor()->geometry().right(), currentRow().right());
         QCOMPARE(editor()->geometry().size(), editor()->sizeHint());
         QVERIFY(currentRow().contains(editor()->geometry().center()));
+        // The row's text ends before the buttons over it.
+        QVERIFY(rows->property("currentRowReserve").toInt() > editor()->width());
 
         WindowKeys::press(list(), Qt::Key_Down);
         QCOMPARE(list()->currentIndex(), playlist->index(1, 0));
@@ -151,6 +153,7 @@ private Q_SLOTS:
         QVERIFY(editor()->isVisible());
         elsewhere->setFocus();
         QTRY_VERIFY(!editor()->isVisible());
+        QCOMPARE(rows->property("currentRowReserve").toInt(), 0);
     }
 
     void editorInsideANarrowList()
