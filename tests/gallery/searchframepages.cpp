@@ -24,6 +24,7 @@
 
 #include <functional>
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStandardItemModel>
@@ -35,12 +36,13 @@ using Gallery::Screen;
 using SB = OrvZuStandardButtons;
 
 // Runs the step once the page's window has the focus, as keys would come:
-// the editor takes the focus only while shown.
-void whenPageActive(QWidget *widget, std::function<void()> step, int triesLeft = 200)
+// the editor takes the focus only while shown. Polled on every pass of the
+// event loop, so that the step runs before the page is drawn.
+void whenPageActive(QWidget *widget, std::function<void()> step, QDeadlineTimer deadline = QDeadlineTimer(3000))
 {
-    QTimer::singleShot(triesLeft > 0 ? 10 : 0, widget, [widget, step = std::move(step), triesLeft]() mutable {
-        if (triesLeft > 0 && QGuiApplication::focusWindow() != widget->window()->windowHandle()) {
-            whenPageActive(widget, std::move(step), triesLeft - 1);
+    QTimer::singleShot(0, widget, [widget, step = std::move(step), deadline]() mutable {
+        if (!deadline.hasExpired() && QGuiApplication::focusWindow() != widget->window()->windowHandle()) {
+            whenPageActive(widget, std::move(step), deadline);
             return;
         }
         step();
@@ -200,7 +202,7 @@ OrvZuCategorizedContentWindow *searchPagesKaraokeWindow(QWidget *page)
 template<typename Frame>
 void searchPagesSetUpKaraoke(Frame *frame)
 {
-    frame->setItemRender(Renders::createRender(frame, initKaraokeRender, QString()));
+    frame->setItemRender(Renders::createRender(frame, initKaraokeRender, QStringLiteral("KaraokeRender")));
     frame->setEditorItemRender(Renders::createRender(frame, initKaraokeRender, QStringLiteral("KaraokeRender")));
 }
 

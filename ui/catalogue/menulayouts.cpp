@@ -14,6 +14,7 @@
 #include "toolkit/renders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPixmap>
 
 namespace {
@@ -114,6 +115,8 @@ void initListPageRender(OrvItemRender *render)
     value->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("value"), value);
     Renders::addScrollAnimation(render, kMenuLayoutsName);
+    // The name's width depends on the row's value.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutListPageRender);
 }
 
@@ -121,16 +124,27 @@ void relayoutListPageRender(OrvItemRender *render, const OrvRenderOption &option
 {
     const QRect row = contentsRect(menuLayoutsRow(render, option), propertyAsMargins(render, "margins"));
     const int width = row.width() - propertyAsInt(render, "indent");
-    // The text flags keep the two apart where they overlap.
-    const std::pair<const char *, Qt::Alignment> columns[] = {{"name", Qt::AlignLeft | Qt::AlignVCenter},
-                                                              {"value", Qt::AlignRight | Qt::AlignVCenter}};
-    for (const auto &column : columns) {
-        OrvRenderItem *item = render->item(QLatin1String(column.first));
-        if (!item)
-            continue;
+    const auto column = [&](OrvRenderItem *item, Qt::Alignment alignment) {
         QRect rect(0, 0, width, item->boundingRect(option).height());
-        alignRect(row, &rect, column.second);
-        item->setRect(rect);
+        alignRect(row, &rect, alignment);
+        return rect;
+    };
+    // Where the columns overlap, the name ends an "M" before the row's value
+    // text, so that the two are never drawn over each other.
+    int nameRight = row.right();
+    if (OrvRenderItem *value = render->item(QStringLiteral("value"))) {
+        const QRect rect = column(value, Qt::AlignRight | Qt::AlignVCenter);
+        value->setRect(rect);
+        const int textWidth = option.index.isValid() ? value->sizeHint(option, option.index).width() : 0;
+        if (textWidth > 0) {
+            const int gap = QFontMetrics(option.font).horizontalAdvance(QLatin1Char('M'));
+            nameRight = rect.right() - qMin(rect.width(), textWidth) - gap;
+        }
+    }
+    if (OrvRenderItem *name = render->item(kMenuLayoutsName)) {
+        QRect rect = column(name, Qt::AlignLeft | Qt::AlignVCenter);
+        rect.setRight(qMax(rect.left() - 1, qMin(rect.right(), nameRight)));
+        name->setRect(rect);
     }
 }
 

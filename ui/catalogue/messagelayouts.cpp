@@ -48,6 +48,21 @@ void messageLayoutTitleAndTime(OrvItemRender *render, int timeRole)
     messageLayoutLine(render, "time", timeRole);
 }
 
+// The song's line centred in a row taller than the line, as wide as the row;
+// on the current row it ends "currentRowReserve" before the row's right end,
+// where its owner shows buttons over the row.
+void messageLayoutCentreKaraokeLine(OrvItemRender *render, const OrvRenderOption &option)
+{
+    OrvRenderItem *line = render->item(QStringLiteral("artist-name"));
+    if (!line)
+        return;
+    int width = option.rect.width();
+    if (option.flags & OrvRenderOption::CurrentItem)
+        width -= qBound(0, render->property("currentRowReserve").toInt(), width);
+    const int height = line->boundingRect(option).height();
+    line->setRect(QRect(0, qMax(0, (option.rect.height() - height) / 2), width, height));
+}
+
 } // namespace
 
 void initQuestionaryCoverPlaceholder(OrvImageDecorator *decorator, const QObject *object)
@@ -227,7 +242,12 @@ void relayoutRadiobuttonQuestionRender(OrvItemRender *render, const OrvRenderOpt
 
 void initKaraokeRender(OrvItemRender *render)
 {
-    messageLayoutLine(render, "artist-name", KaraokeRoleSong, Qt::AlignVCenter);
+    // A long song name ends in an ellipsis.
+    messageLayoutLine(render, "artist-name", KaraokeRoleSong, Qt::AlignVCenter)->setTextElidingEnabled(true);
+    // Rows may be taller than the line: it keeps to their middle. The
+    // current row's line may be shorter than the others'.
+    render->setRelayoutBeforePaint(true);
+    render->setLayoutFunction(messageLayoutCentreKaraokeLine);
 }
 
 void initManualRender(OrvItemRender *render)

@@ -326,8 +326,10 @@ void initCheckboxFilterRender(OrvItemRender *render)
     checkbox->setUncheckedIcon(QStringLiteral("Checkbox_off.png"));
     checkbox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     render->addItem(QStringLiteral("checkbox"), checkbox);
-    render->addItem(QStringLiteral("name"),
-                    new OrvTextRenderItem(MovieRoleName, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
+    auto *name = new OrvTextRenderItem(MovieRoleName, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+    // A long name ends in an ellipsis before the count.
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("name"), name);
     OrvTextRenderItem *count = movieLayoutBadge(
         MovieRoleFilterCount, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("categorypanel/count-icon.png")),
         Qt::AlignCenter);
@@ -339,6 +341,14 @@ void initCheckboxFilterRender(OrvItemRender *render)
 void relayoutCheckboxFilterRender(OrvItemRender *render, const OrvRenderOption &option)
 {
     Renders::moveItem(QStringLiteral("name"), Renders::After, QStringLiteral("checkbox"), render, option, "checkboxSpacing");
+    // The name ends the same spacing before the count.
+    OrvRenderItem *name = render->item(QStringLiteral("name"));
+    const OrvRenderItem *count = render->item(QStringLiteral("count"));
+    if (!name || !count || count->rect().width() <= 0)
+        return;
+    QRect rect = name->rect();
+    rect.setRight(qMax(rect.left(), count->rect().left() - propertyAsInt(render, "checkboxSpacing")) - 1);
+    name->setRect(rect);
 }
 
 OrvCompoundRender *createSerialSeasonBannerRender(QObject *parent)

@@ -132,6 +132,19 @@ void ZuListEditor::relayout()
         m_buttons->setGeometry(area);
         return;
     }
+    const QSize buttons = m_buttons->sizeHint();
+    if (m_state == Editing && area.height() < RowHeight + Spacing + buttons.height()) {
+        // Given no more than a row's height: the buttons at the right end of
+        // the row, the copy of the row left of them.
+        const int width = qMin(buttons.width(), area.width());
+        const int height = qMin(buttons.height(), area.height());
+        m_buttons->setGeometry(area.right() + 1 - width, area.top() + (area.height() - height) / 2, width, height);
+        // The copy's line level with the buttons' captions.
+        const int line = qMin(m_row->fontMetrics().lineSpacing(), area.height());
+        m_row->setGeometry(area.left(), area.top() + (area.height() - line) / 2, qMax(0, area.width() - width - Spacing),
+                           line);
+        return;
+    }
     const QSize icon = m_moveIcon->pixmap().isNull() ? QSize(0, 0) : m_moveIcon->pixmap().size();
     const int rowHeight = m_state == Editing ? qMin(RowHeight, area.height()) : area.height();
     m_row->setGeometry(area.left(), area.top(), area.width() - (m_state == Moving ? icon.width() + Spacing : 0), rowHeight);

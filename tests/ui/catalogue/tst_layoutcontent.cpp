@@ -129,6 +129,11 @@ void tst_LayoutContent::badges_data()
         << "initCategoryRender" << movie << countIcon << "name" << QRect(0, (40 - L) / 2, 400 - 44 - 8, L);
     QTest::newRow("filter counter") << "initCheckboxFilterRender" << Row{{0, QStringLiteral("HD")}, {34, 3}} << QVariantMap()
                                     << "count" << QRect(256, 6, 44, 28);
+    // A long filter name ends "checkboxSpacing" (10) before the counter;
+    // without a height it takes the row's.
+    QTest::newRow("filter name up to the counter")
+        << "initCheckboxFilterRender" << Row{{0, QStringLiteral("Название фильма или сериала, полностью")}, {34, 3}}
+        << QVariantMap() << "name" << QRect(0, 0, 256 - 10, 0);
 }
 
 void tst_LayoutContent::badges()

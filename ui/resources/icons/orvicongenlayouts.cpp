@@ -99,7 +99,7 @@ const LayoutPicture layoutPictures[] = {
      0.65},
     {"movies/episode_count_icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(40, 90, 190, 230)); }, 1.0,
      0.65},
-    {"categorypanel/count-icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(80, 80, 96)); }, 1.2, 0.65},
+    {"categorypanel/count-icon", [](QPainter &p, const QSizeF &s) { layoutPicturesBadge(p, s, QColor(80, 80, 96)); }, 1.5, 0.65},
     // The back of a serial: folder tabs behind the cover's top edge.
     {"movies/new_series_folders",
      [](QPainter &p, const QSizeF &s) {

@@ -35,6 +35,7 @@ OrvZuContentSearchFrame::OrvZuContentSearchFrame(OrvZuKeyboardPanel *panel, QWid
     connect(panel, &OrvZuKeyboardPanel::controlButtonPressed, this, &OrvZuContentSearchFrame::controlButtonPressed);
     d->info = SearchFrameParts::createInfoLabel(this, "OrvZuContentSearchFrame_InfoLabel");
     setFocusProxy(panel);
+    SearchFrameParts::relayoutOnPanelChange(panel, [this] { layoutContents(); });
     layoutContents();
 }
 

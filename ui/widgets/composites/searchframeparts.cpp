@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 
 namespace SearchFrameParts {
 
@@ -24,7 +25,10 @@ QLabel *createInfoLabel(QWidget *frame, const char *objectName)
 void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible)
 {
     const int panelWidth = qMin(panel->sizeHint().width(), area.width() * 3 / 5);
-    panel->setGeometry(area.left(), area.top(), panelWidth, area.height());
+    // The panel's background ends below its last part.
+    const QLayout *parts = panel->layout();
+    const int panelHeight = parts ? qBound(0, parts->totalSizeHint().height(), area.height()) : area.height();
+    panel->setGeometry(area.left(), area.top(), panelWidth, panelHeight);
     const QRect results = area.adjusted(qMin(panelWidth + qMax(0, spacing), area.width()), 0, 0, 0);
     if (list) {
         list->setGeometry(results);
@@ -32,6 +36,34 @@ void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidge
     }
     info->setGeometry(results);
     info->setVisible(infoVisible);
+}
+
+namespace {
+class SearchFramePanelWatcher : public QObject
+{
+public:
+    SearchFramePanelWatcher(QWidget *panel, std::function<void()> relayout)
+        : QObject(panel), m_relayout(std::move(relayout))
+    {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            m_relayout();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_relayout;
+};
+} // namespace
+
+void relayoutOnPanelChange(QWidget *panel, std::function<void()> relayout)
+{
+    new SearchFramePanelWatcher(panel, std::move(relayout));
 }
 
 bool isStylesApplied(const QEvent *event)

@@ -1,6 +1,8 @@
 #ifndef SEARCHFRAMEPARTS_H
 #define SEARCHFRAMEPARTS_H
 
+#include <functional>
+
 #include <QtCore/QRect>
 
 class QEvent;
@@ -18,9 +20,14 @@ namespace SearchFrameParts {
 // The information text: wrapped, at the top left of its place.
 QLabel *createInfoLabel(QWidget *frame, const char *objectName);
 
-// The panel takes its own width, at most three fifths of the area; the
-// results the rest, the spacing apart.
+// The panel takes its own width, at most three fifths of the area, and the
+// height of its parts, at most the area's; the results the rest of the
+// width, the spacing apart, the area's height.
 void place(const QRect &area, int spacing, QWidget *panel, QWidget *list, QWidget *info, bool infoVisible);
+
+// Runs the frame's layout again when the panel's parts change (shown,
+// hidden or resized), so that the panel keeps their height.
+void relayoutOnPanelChange(QWidget *panel, std::function<void()> relayout);
 
 // True when the focus widget is the widget or inside it.
 bool hasFocusInside(const QWidget *widget);

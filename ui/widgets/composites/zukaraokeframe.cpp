@@ -1,7 +1,9 @@
 #include "widgets/composites/zukaraokeframe.h"
 
 #include "catalogue/widgetfactory.h"
+#include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrender.h"
 #include "tvscreens/widgets/zulisteditorcontroller.h"
 #include "vod/orvkaraokeplaylistmodel.h"
 #include "widgets/composites/searchframeparts.h"
@@ -9,9 +11,27 @@
 
 #include <QtWidgets/QApplication>
 
+namespace {
+// Between the current row's text and the compact buttons.
+constexpr int KaraokeFrameCompactSpacing = 12;
+
+// Tells the list's render how much of the current row's right end the
+// buttons cover, and redraws the list when that changes.
+void karaokeFrameReserveCurrentRow(OrvListView *view, int width)
+{
+    QObject *render = view->itemRender();
+    if (!render || render->property("currentRowReserve").toInt() == width)
+        return;
+    render->setProperty("currentRowReserve", width);
+    view->update();
+}
+} // namespace
+
 ZuKaraokeFrame::ZuKaraokeFrame(QWidget *parent) : OrvZuContentFrame(parent), m_editor(createListEditor(this))
 {
     setObjectName(QStringLiteral("ZuKaraokeFrame"));
+    // The playlist's rows are narrow: the style gives its buttons their size.
+    m_editor->buttonBox()->setObjectName(QStringLiteral("ZuKaraokeFrame_EditorButtonBox"));
     m_editor->hide();
     m_controller = std::make_unique<ZuListEditorController>(listView(), m_editor);
     connect(m_editor, &ZuListEditor::buttonPressed, this, &ZuKaraokeFrame::buttonPressed);
@@ -77,6 +97,7 @@ void ZuKaraokeFrame::updateEditorGeometry()
     const bool shown = onList && view->isVisible() && row.isValid()
                        && (m_editor->state() != ZuListEditor::Compact || !m_editor->buttons().isEmpty());
     if (!shown) {
+        karaokeFrameReserveCurrentRow(view, 0);
         m_editor->hide();
         return;
     }
@@ -91,12 +112,25 @@ void ZuKaraokeFrame::updateEditorGeometry()
                        hint.height());
         break;
     case ZuListEditor::Editing:
-        placed = QRect(row.left(), row.top(), row.width(), hint.height());
-        if (placed.bottom() > area.bottom())
-            placed.moveBottom(area.bottom());
+        // In the row's place when its buttons fit the row's height, the
+        // copy of the row beside them; otherwise the buttons under the copy.
+        if (m_editor->buttonBox()->sizeHint().height() <= row.height())
+            placed = row;
+        else
+            placed = QRect(row.left(), row.top(), qMax(row.width(), hint.width()), hint.height());
         break;
     case ZuListEditor::Moving: placed = row; break;
     }
+    // Whole inside the list: the buttons are never cut at its edges.
+    placed.setWidth(qMin(placed.width(), area.width()));
+    placed.moveLeft(qBound(area.left(), placed.left(), area.right() + 1 - placed.width()));
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
+    // The compact buttons cover the row's right end: its text ends before.
+    const bool compact = m_editor->state() == ZuListEditor::Compact;
+    karaokeFrameReserveCurrentRow(view, compact ? row.right() + 1 - placed.left() + KaraokeFrameCompactSpacing : 0);
     m_editor->setGeometry(placed);
     m_editor->raise();
     m_editor->show();

@@ -17,6 +17,7 @@ ZuKaraokeSearchFrame::ZuKaraokeSearchFrame(QWidget *parent) : ZuKaraokeFrame(par
     connect(m_panel, &OrvZuKeyboardPanel::textChanged, this, &ZuKaraokeSearchFrame::textChanged);
     m_info = SearchFrameParts::createInfoLabel(this, "ZuKaraokeSearchFrame_InfoLabel");
     setFocusProxy(m_panel);
+    SearchFrameParts::relayoutOnPanelChange(m_panel, [this] { layoutContents(); });
     layoutContents();
 }
 

@@ -120,6 +120,13 @@ void menuLayoutCases(Catalogue &catalogue)
                             std::nullopt, QSize(), columns};
     catalogue.cases << Case{QStringLiteral("title and value"), QStringLiteral("initListPageRender"), samples.at(1),
                             std::nullopt, QSize(), columns};
+    // A value wider than "indent": the name ends an "M" before its text.
+    const QString wideValue = QStringLiteral("Передача о путешествиях");
+    QRect nameBeforeValue = columns.at(0).rect.value();
+    nameBeforeValue.setRight(row.right() - textWidth(wideValue) - textWidth(QStringLiteral("M")));
+    catalogue.cases << Case{QStringLiteral("name before a wide value"), QStringLiteral("initListPageRender"),
+                            with(samples.at(1), 32, wideValue), std::nullopt, QSize(),
+                            {at(QStringLiteral("name"), kLine, nameBeforeValue), columns.at(1)}};
 
     const QList<ExpectedItem> wifi{at(QStringLiteral("name"), kText, QRect(QPoint(10, 0), QPoint(511, 49))),
                                    at(QStringLiteral("level-icon"), kImage, QRect(558, 9, 32, 32)),

@@ -195,6 +195,13 @@ void messageLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("name"), kMessageText, QRect(8 + 32 + 12, 4, textWidth, 3 * L)),
                              at(QStringLiteral("image"), kMessageImage, QRect(8, iconTop, 32, 32))}};
+    // A row taller than the song's line: the line in its middle.
+    catalogue.cases << Case{QStringLiteral("song in the middle of a tall row"),
+                            QStringLiteral("initKaraokeRender"),
+                            Row{{36, QStringLiteral("Queen — Bohemian Rhapsody (Remastered 2011, Full Length Version)")}},
+                            std::nullopt,
+                            QSize(500, 56),
+                            {at(QStringLiteral("artist-name"), kMessageLine, QRect(0, (56 - L) / 2, 500, L))}};
 }
 } // namespace
 

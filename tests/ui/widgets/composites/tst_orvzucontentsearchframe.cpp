@@ -21,6 +21,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 
 using KC = OrvZuKeyboardController;
 
@@ -128,9 +129,22 @@ private Q_SLOTS:
         QCOMPARE(frame->objectName(), QStringLiteral("OrvZuContentSearchFrame"));
         QVERIFY(rig.show());
 
-        // The panel down the left, the results right of it.
+        // The panel down the left, ending below its parts; the results
+        // right of it.
         QCOMPARE(panel->geometry().topLeft(), frame->contentsRect().topLeft());
-        QCOMPARE(panel->height(), frame->contentsRect().height());
+        QVERIFY(panel->height() <= frame->contentsRect().height());
+        QTRY_COMPARE(panel->height(), qMin(frame->contentsRect().height(), panel->layout()->totalSizeHint().height()));
+        QVERIFY(panel->keyboard()->geometry().bottom() < panel->height());
+        // A part shown later: the panel grows to hold it.
+        {
+            const int before = panel->height();
+            OrvButton search(77, QStringLiteral("Найти"));
+            frame->addControlButton(&search);
+            QTRY_VERIFY(panel->height() > before);
+            QTRY_VERIFY(panel->buttonBox()->geometry().bottom() < panel->height());
+            frame->clearControlButtons();
+            QTRY_COMPARE(panel->height(), before);
+        }
         QVERIFY(panel->width() <= frame->width() / 2);
         const QRect results = frame->listView()->geometry();
         QCOMPARE(results.left(), panel->geometry().right() + 1);

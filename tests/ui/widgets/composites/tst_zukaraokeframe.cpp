@@ -10,6 +10,7 @@
 #include "sizingrender.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
+#include "toolkit/orvrenderwidget.h"
 #include "toolkit/renders.h"
 #include "vod/orvkaraokeplaylistmodel.h"
 #include "widgets/zulisteditor.h"
@@ -53,6 +54,7 @@ class tst_ZuKaraokeFrame : public QObject
     std::unique_ptr<Orv::KaraokePlaylistModel> playlist;
     std::unique_ptr<KaraokeFrameScreen> screen;
     ZuKaraokeFrame *frame = nullptr;
+    SizingRender *rows = nullptr;
     QWidget *elsewhere = nullptr;
 
     ZuListEditor *editor() const { return frame->listEditor(); }
@@ -94,9 +96,9 @@ private Q_SLOTS:
         elsewhere->setGeometry(0, 0, 200, 720);
         frame = new ZuKaraokeFrame(subwindow);
         frame->setGeometry(300, 50, 900, 600);
-        auto *render = new SizingRender(frame);
-        render->hint = QSize(900, 60);
-        frame->setViewRender(render);
+        rows = new SizingRender(frame);
+        rows->hint = QSize(900, 60);
+        frame->setViewRender(rows);
         list()->setSpacing(0);
         list()->setMargin(0);
         frame->setEditorItemRender(Renders::createRender(frame, initKaraokeRender, QStringLiteral("KaraokeRender")));
@@ -136,6 +138,8 @@ private Q_SLOTS:
         QCOMPARE(editor()->geometry().right(), currentRow().right());
         QCOMPARE(editor()->geometry().size(), editor()->sizeHint());
         QVERIFY(currentRow().contains(editor()->geometry().center()));
+        // The row's text ends before the buttons over it.
+        QVERIFY(rows->property("currentRowReserve").toInt() > editor()->width());
 
         WindowKeys::press(list(), Qt::Key_Down);
         QCOMPARE(list()->currentIndex(), playlist->index(1, 0));
@@ -149,6 +153,39 @@ private Q_SLOTS:
         QVERIFY(editor()->isVisible());
         elsewhere->setFocus();
         QTRY_VERIFY(!editor()->isVisible());
+        QCOMPARE(rows->property("currentRowReserve").toInt(), 0);
+    }
+
+    void editorInsideANarrowList()
+    {
+        // Buttons wider than the list: the editor stays whole inside it.
+        frame->resize(qMax(1, editor()->buttonBox()->sizeHint().width() * 2 / 3), 600);
+        list()->setCurrentIndex(playlist->index(0, 0));
+        frame->setFocus();
+        QTRY_VERIFY(editor()->isVisible());
+        QVERIFY(editor()->sizeHint().width() > list()->width());
+        QTRY_VERIFY(list()->geometry().contains(editor()->geometry()));
+        WindowKeys::press(list(), Qt::Key_Right);
+        QCOMPARE(editor()->state(), ZuListEditor::Editing);
+        QCOMPARE(editor()->geometry().top(), currentRow().top());
+        QVERIFY(list()->geometry().contains(editor()->geometry()));
+    }
+
+    void editorUnderTallButtons()
+    {
+        // Rows lower than the buttons: the copy of the row in its place,
+        // the buttons under it.
+        rows->hint = QSize(900, editor()->buttonBox()->sizeHint().height() - 1);
+        list()->doItemsLayout();
+        list()->setCurrentIndex(playlist->index(1, 0));
+        frame->setFocus();
+        QTRY_VERIFY(list()->hasFocus());
+        WindowKeys::press(list(), Qt::Key_Right);
+        QCOMPARE(editor()->state(), ZuListEditor::Editing);
+        QCOMPARE(editor()->geometry().topLeft(), currentRow().topLeft());
+        QCOMPARE(editor()->width(), currentRow().width());
+        QCOMPARE(editor()->height(), editor()->sizeHint().height());
+        QVERIFY(editor()->buttonBox()->geometry().top() > editor()->renderWidget()->geometry().bottom());
     }
 
     void movingASong()
@@ -163,9 +200,12 @@ private Q_SLOTS:
         QCOMPARE(editor()->state(), ZuListEditor::Editing);
         QTRY_VERIFY(editor()->buttonBox()->hasFocus());
         QVERIFY(!list()->isCurrentItemVisible());
-        QCOMPARE(editor()->geometry().topLeft(), currentRow().topLeft());
-        QCOMPARE(editor()->width(), currentRow().width());
-        QCOMPARE(editor()->height(), editor()->sizeHint().height());
+        // Buttons no taller than the row: the editor in the row's place, the
+        // buttons at its right end, the copy of the row left of them.
+        QVERIFY(editor()->buttonBox()->sizeHint().height() <= currentRow().height());
+        QCOMPARE(editor()->geometry(), currentRow());
+        QCOMPARE(editor()->buttonBox()->geometry().right(), editor()->width() - 1);
+        QVERIFY(editor()->renderWidget()->geometry().right() < editor()->buttonBox()->geometry().left());
 
         // MOVE: the copy of the row with the move icon, in the row's place.
         WindowKeys::press(editor()->buttonBox(), Qt::Key_Return);
