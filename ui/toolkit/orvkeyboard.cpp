@@ -550,6 +550,9 @@ int OrvKeyboard::defaultButtonWidth() const
 
 const QList<ButtonItem> &OrvKeyboard::buttonItems() const
 {
+    // Rows and places of keys added since the last layout are laid out
+    // first: callers size the keyboard from them.
+    const_cast<OrvKeyboardPrivate *>(d_func())->layoutIfNeeded();
     return d_func()->buttons;
 }
 

@@ -216,6 +216,8 @@ private Q_SLOTS:
         QCOMPARE(int(rig.panel->currentLayout()), layout);
         QCOMPARE(rig.keyboard()->buttonItems().first().button.text(), firstKey);
         QCOMPARE(rig.keyboard()->minimumHeight(), KC::keyboardHeight(rig.keyboard()));
+        // Every row of the new keys counts, before any paint lays them out.
+        QVERIFY(rig.keyboard()->minimumHeight() >= 3 * rig.keyboard()->buttonHeight());
     }
 
     void controlButtonsAndFocus()
