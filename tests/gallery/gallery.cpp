@@ -19,6 +19,8 @@
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QWindow>
 #include <QtNetwork/QNetworkAccessManager>
@@ -251,6 +253,32 @@ QString sampleArticle()
         "The film was shot on location over three seasons, and its score was recorded with a local "
         "orchestra. Возрастное ограничение: 12+. Субтитры: русские, английские. "
         "Номер для справок: 8 800 555-35-35, сайт www.example.org/films/mill-on-the-volga-2021.");
+}
+
+namespace {
+
+class VideoStill : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, QColor(0x2a, 0x44, 0x66));
+        sky.setColorAt(0.55, QColor(0x7a, 0x6a, 0x52));
+        sky.setColorAt(1, QColor(0x26, 0x20, 0x1a));
+        painter.fillRect(rect(), sky);
+    }
+};
+
+} // namespace
+
+QWidget *createVideoStill(QWidget *parent)
+{
+    return new VideoStill(parent);
 }
 
 } // namespace Gallery

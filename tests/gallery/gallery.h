@@ -65,6 +65,9 @@ void inRussian(QObject *owner);
 QStringList sampleTitles();
 QString sampleArticle();
 
+// The picture of a playing film behind overlays: a dim evening landscape.
+QWidget *createVideoStill(QWidget *parent);
+
 } // namespace Gallery
 
 #define ORV_GALLERY_PAGE(name, builder) \

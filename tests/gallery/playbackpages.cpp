@@ -65,28 +65,11 @@ GalleryPlaybackPlayer *galleryPlaybackPlayer()
     return player;
 }
 
-// The picture: a dim landscape-like gradient.
-class GalleryVideoFrame : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QLinearGradient sky(0, 0, 0, height());
-        sky.setColorAt(0, QColor(0x3a, 0x5a, 0x80));
-        sky.setColorAt(0.6, QColor(0x8a, 0x7a, 0x60));
-        sky.setColorAt(1, QColor(0x30, 0x28, 0x20));
-        painter.fillRect(rect(), sky);
-    }
-};
 
 QWidget *galleryVideo(QWidget *page)
 {
     galleryPlaybackPlayer();
-    auto *video = new GalleryVideoFrame(page);
+    auto *video = Gallery::createVideoStill(page);
     video->setGeometry(page->rect());
     video->show();
     return video;

@@ -31,27 +31,10 @@ namespace {
 using Gallery::Screen;
 using LayoutCases::Row;
 
-// The picture behind the overlays: a dim evening landscape.
-class TvOverlayPicture : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QLinearGradient sky(0, 0, 0, height());
-        sky.setColorAt(0, QColor(0x2a, 0x44, 0x66));
-        sky.setColorAt(0.55, QColor(0x7a, 0x6a, 0x52));
-        sky.setColorAt(1, QColor(0x26, 0x20, 0x1a));
-        painter.fillRect(rect(), sky);
-    }
-};
 
 QWidget *tvOverlayPicture(QWidget *page)
 {
-    auto *picture = new TvOverlayPicture(page);
+    auto *picture = Gallery::createVideoStill(page);
     picture->setGeometry(page->rect());
     picture->show();
     return picture;

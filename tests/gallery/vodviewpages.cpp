@@ -317,28 +317,11 @@ public:
     QString preorderButtonText() const override { return QString(); }
 };
 
-// A still of the film behind the strip, as the player shows it.
-class VodPagesVideo : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QLinearGradient sky(0, 0, 0, height());
-        sky.setColorAt(0, QColor(0x2b, 0x3a, 0x55));
-        sky.setColorAt(0.6, QColor(0x8a, 0x6a, 0x5a));
-        sky.setColorAt(1, QColor(0x20, 0x1a, 0x18));
-        painter.fillRect(rect(), sky);
-    }
-};
 
 void episodeInfoPage(QWidget *page, const Screen &screen)
 {
     Gallery::inRussian(page);
-    auto *video = new VodPagesVideo(page);
+    auto *video = Gallery::createVideoStill(page);
     video->setGeometry(page->rect());
     QString prefix;
     Zu::VodModel *model = vodPagesModel(page, vodPagesEpisodes(&prefix), prefix);

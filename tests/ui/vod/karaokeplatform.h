@@ -12,8 +12,11 @@
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
 
+#include <QtCore/QAbstractItemModel>
+#include <QtGui/QKeyEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QWidget>
 
 #include <memory>
 
@@ -109,5 +112,24 @@ public:
     Orv::SdpKaraokeSongs *songsList = nullptr;
     std::unique_ptr<Orv::SdpKaraokeModule> module;
 };
+
+// A screen under the karaoke widgets: the keys they pass on.
+class KaraokeKeyScreen : public QWidget
+{
+public:
+    QList<int> passedKeys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { passedKeys << event->key(); }
+};
+
+// The song ids (role 37) of a playlist, in order.
+inline QList<int> playlistSongIds(const QAbstractItemModel *model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids << model->index(row, 0).data(37).toInt();
+    return ids;
+}
 
 #endif // KARAOKEPLATFORM_H

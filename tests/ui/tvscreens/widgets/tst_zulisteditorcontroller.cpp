@@ -22,23 +22,6 @@ namespace {
 using SB = OrvZuStandardButtons;
 using Controller = ZuListEditorController;
 
-class KaraokeScreen : public QWidget
-{
-public:
-    QList<int> passedKeys;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override { passedKeys << event->key(); }
-};
-
-QList<int> songIds(const QAbstractItemModel *model)
-{
-    QList<int> ids;
-    for (int row = 0; row < model->rowCount(); ++row)
-        ids << model->index(row, 0).data(37).toInt();
-    return ids;
-}
-
 } // namespace
 
 class tst_ZuListEditorController : public QObject
@@ -48,7 +31,7 @@ class tst_ZuListEditorController : public QObject
     std::unique_ptr<KaraokePlatform> karaoke;
     std::unique_ptr<OrvUserProfile> profile;
     std::unique_ptr<Orv::KaraokePlaylistModel> playlist;
-    std::unique_ptr<KaraokeScreen> screen;
+    std::unique_ptr<KaraokeKeyScreen> screen;
     OrvListView *list = nullptr;
     ZuListEditor *editor = nullptr;
     std::unique_ptr<Controller> controller;
@@ -71,8 +54,8 @@ private Q_SLOTS:
         karaoke->songsList->setPlaylistStorage(profile.get());
         playlist = std::make_unique<Orv::KaraokePlaylistModel>(karaoke->songsList);
         playlist->activate();
-        QCOMPARE(songIds(playlist.get()), QList<int>({1, 2, 3, 4}));
-        screen = std::make_unique<KaraokeScreen>();
+        QCOMPARE(playlistSongIds(playlist.get()), QList<int>({1, 2, 3, 4}));
+        screen = std::make_unique<KaraokeKeyScreen>();
         screen->resize(1280, 720);
         // The karaoke frame's window, where the focus moves.
         auto *subwindow = new QWidget(screen.get(), Qt::SubWindow);
@@ -200,7 +183,7 @@ private Q_SLOTS:
         WindowKeys::press(screen.get(), key);
         QCOMPARE(screen->passedKeys, passes ? QList<int>({key}) : QList<int>());
         QCOMPARE(list->currentIndex().row(), rowAfter);
-        QCOMPARE(songIds(playlist.get()), order);
+        QCOMPARE(playlistSongIds(playlist.get()), order);
         QCOMPARE(profile->playlistSongIds(), order);
         QCOMPARE(int(editor->state()), stateAfter);
         if (state == 2 && order != QList<int>({1, 2, 3, 4}))
@@ -217,7 +200,7 @@ private Q_SLOTS:
         QTRY_VERIFY(editor->hasFocus());
         WindowKeys::press(screen.get(), Qt::Key_Down);
         QVERIFY(screen->passedKeys.isEmpty());
-        QCOMPARE(songIds(playlist.get()), QList<int>({1, 2, 3, 4}));
+        QCOMPARE(playlistSongIds(playlist.get()), QList<int>({1, 2, 3, 4}));
     }
 };
 

@@ -26,23 +26,6 @@ namespace {
 
 using SB = OrvZuStandardButtons;
 
-class KaraokeFrameScreen : public QWidget
-{
-public:
-    QList<int> passedKeys;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override { passedKeys << event->key(); }
-};
-
-QList<int> playlistIds(const QAbstractItemModel *model)
-{
-    QList<int> ids;
-    for (int row = 0; row < model->rowCount(); ++row)
-        ids << model->index(row, 0).data(37).toInt();
-    return ids;
-}
-
 } // namespace
 
 class tst_ZuKaraokeFrame : public QObject
@@ -52,7 +35,7 @@ class tst_ZuKaraokeFrame : public QObject
     std::unique_ptr<KaraokePlatform> karaoke;
     std::unique_ptr<OrvUserProfile> profile;
     std::unique_ptr<Orv::KaraokePlaylistModel> playlist;
-    std::unique_ptr<KaraokeFrameScreen> screen;
+    std::unique_ptr<KaraokeKeyScreen> screen;
     ZuKaraokeFrame *frame = nullptr;
     SizingRender *rows = nullptr;
     QWidget *elsewhere = nullptr;
@@ -86,8 +69,8 @@ private Q_SLOTS:
         karaoke->songsList->setPlaylistStorage(profile.get());
         playlist = std::make_unique<Orv::KaraokePlaylistModel>(karaoke->songsList);
         playlist->activate();
-        QCOMPARE(playlistIds(playlist.get()), QList<int>({1, 2, 3, 4}));
-        screen = std::make_unique<KaraokeFrameScreen>();
+        QCOMPARE(playlistSongIds(playlist.get()), QList<int>({1, 2, 3, 4}));
+        screen = std::make_unique<KaraokeKeyScreen>();
         screen->resize(1280, 720);
         auto *subwindow = new QWidget(screen.get(), Qt::SubWindow);
         subwindow->setGeometry(screen->rect());
@@ -217,7 +200,7 @@ private Q_SLOTS:
 
         // Down swaps the song with the next one; the editor goes with it.
         WindowKeys::press(editor(), Qt::Key_Down);
-        QCOMPARE(playlistIds(playlist.get()), QList<int>({1, 3, 2, 4}));
+        QCOMPARE(playlistSongIds(playlist.get()), QList<int>({1, 3, 2, 4}));
         QCOMPARE(profile->playlistSongIds(), QList<int>({1, 3, 2, 4}));
         QCOMPARE(list()->currentIndex().row(), 2);
         QTRY_COMPARE(editor()->geometry(), currentRow());
@@ -225,7 +208,7 @@ private Q_SLOTS:
         // The last row stays last; the key goes on.
         WindowKeys::press(editor(), Qt::Key_Down);
         WindowKeys::press(editor(), Qt::Key_Down);
-        QCOMPARE(playlistIds(playlist.get()), QList<int>({1, 3, 4, 2}));
+        QCOMPARE(playlistSongIds(playlist.get()), QList<int>({1, 3, 4, 2}));
         QCOMPARE(screen->passedKeys, QList<int>{Qt::Key_Down});
 
         // Return goes back to the buttons, Left to the list.
