@@ -2,13 +2,17 @@
 #include "widgets/orvzudetailswindow_p.h"
 
 #include "core/orvkeycodes.h"
+#include "toolkit/mainimagestore.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvimagerequest.h"
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvscrollbar.h"
 #include "toolkit/orvsimplescrollarea.h"
 #include "toolkit/orvtextrenderitem.h"
+#include "toolkit/updatewidgetwhenimageready.h"
 #include "widgets/orvzustandardbuttons.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -24,6 +28,26 @@ const int NameHeight = 48;
 
 OrvZuDetailsWindowPrivate::OrvZuDetailsWindowPrivate() = default;
 OrvZuDetailsWindowPrivate::~OrvZuDetailsWindowPrivate() = default;
+
+bool OrvZuDetailsWindowPrivate::isRemoteImage(const QString &url)
+{
+    return url.startsWith(QLatin1String("http://")) || url.startsWith(QLatin1String("https://"))
+        || url.startsWith(QLatin1String("file://"));
+}
+
+QImage OrvZuDetailsWindowPrivate::image(const QString &url) const
+{
+    if (url.isEmpty())
+        return QImage();
+    // Resources and plain files are at hand; addresses go through the image
+    // storage, which repaints the window when the picture arrives.
+    if (!isRemoteImage(url))
+        return QImage(url);
+    auto *q = const_cast<OrvZuDetailsWindow *>(q_func());
+    const QImage *image = MainImageStore::requestImage(
+        OrvImageRequest::Builder().url(url).listener(new UpdateWidgetWhenImageReady(q)).build());
+    return image ? *image : QImage();
+}
 
 void OrvZuDetailsWindowPrivate::init()
 {
@@ -334,15 +358,16 @@ void OrvZuDetailsWindow::paintEvent(QPaintEvent *)
     Q_D(OrvZuDetailsWindow);
     QPainter painter(this);
     if (s_backgroundImageEnabled && !d->backgroundUrl.isEmpty()) {
-        const QPixmap background(d->backgroundUrl);
+        const QImage background = d->image(d->backgroundUrl);
         if (!background.isNull())
-            painter.drawPixmap(rect(), background);
+            painter.drawImage(rect(), background);
     }
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QPixmap poster(d->posterUrl);
-    if (!poster.isNull())
-        painter.drawPixmap(d->posterRect, poster.scaled(d->posterRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QImage poster = d->image(d->posterUrl);
+    d->posterDrawn = !poster.isNull();
+    if (d->posterDrawn)
+        painter.drawImage(d->posterRect, poster.scaled(d->posterRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         painter.fillRect(d->posterRect, palette().color(QPalette::Dark));
     if (d->locked) {

@@ -8,6 +8,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 class OrvButton;
 
@@ -26,6 +27,11 @@ public:
     virtual void scrollPositions(int steps);
 
     void init();
+    // Whether a picture comes through the image storage (an address)
+    // rather than from the resources or a plain file.
+    static bool isRemoteImage(const QString &url);
+    // The picture when it is at hand, null while it loads.
+    QImage image(const QString &url) const;
     OrvRenderLabel *createNameLabel();
     void onButtonPressed(int id, const QVariant &userData);
 
@@ -43,6 +49,8 @@ public:
     QString accessLevelText;
     bool locked = false;
     QString posterUrl;
+    // Whether the last paint drew the poster picture.
+    bool posterDrawn = false;
     QString lockUrl;
     QString backgroundUrl;
     OrvZuDetailsWindow::Mode mode = OrvZuDetailsWindow::ButtonsMode;

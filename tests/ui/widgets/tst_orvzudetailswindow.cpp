@@ -1,5 +1,8 @@
+#include "../toolkit/imagetesthelpers.h"
 #include "core/orvkeycodes.h"
+#include "toolkit/mainimagestore.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvimagestorage.h"
 #include "toolkit/orvrenderlabel.h"
 #include "toolkit/orvtextrenderitem.h"
 #include "widgets/orvzudetailswindow.h"
@@ -55,7 +58,62 @@ protected:
 class tst_OrvZuDetailsWindow : public QObject
 {
     Q_OBJECT
+
+    MapProvider provider;
+
 private Q_SLOTS:
+    void initTestCase() { MainImageStore::setImageProvider(&provider); }
+    void cleanupTestCase() { MainImageStore::setImageProvider(OrvImageStorage::instance()); }
+
+    // A poster at an address is asked of the image storage and drawn once it
+    // arrives; the background comes the same way.
+    void posterArrivesThroughImageStore_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("http") << QStringLiteral("http://127.0.0.1/poster.png");
+        QTest::newRow("https") << QStringLiteral("https://127.0.0.1/poster.png");
+        QTest::newRow("file") << QStringLiteral("file:///tmp/poster.png");
+    }
+    void posterArrivesThroughImageStore()
+    {
+        QFETCH(QString, url);
+        provider.images.clear();
+        provider.requests.clear();
+        provider.asked.clear();
+        MovieWindow window;
+        window.resize(800, 500);
+        window.setImageUrl(url);
+        window.setBackgroundImageUrl(QStringLiteral("http://127.0.0.1/background.png"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(provider.asked.contains(url));
+        QVERIFY(provider.asked.contains(QStringLiteral("http://127.0.0.1/background.png")));
+        QVERIFY(!window.p()->posterDrawn);
+
+        QImage picture(120, 170, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        provider.images.insert(url, picture);
+        for (const OrvImageRequest &request : std::as_const(provider.requests)) {
+            if (request.url() == url)
+                request.notifyImageReady();
+        }
+        QTRY_VERIFY(window.p()->posterDrawn);
+    }
+
+    // Resource pictures are read at once, without the image storage.
+    void resourcePosterIsReadDirectly()
+    {
+        provider.asked.clear();
+        MovieWindow window;
+        window.resize(800, 500);
+        window.setImageUrl(QStringLiteral(":/no/such/poster.png"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        QVERIFY(provider.asked.isEmpty());
+        QVERIFY(!window.p()->posterDrawn);
+    }
+
     void keysByMode_data()
     {
         // Keys in mode 0 or 1, then the mode, the focused row ("main",
