@@ -248,8 +248,15 @@ void OrvZuMovieInfoWidgetPrivate::setIndexToLabels(const QModelIndex &index)
 
     bool imdbValid = false;
     bool kinopValid = false;
-    imdbRateLabel->setText(movieInfoRatingText(float(movieInfoRating(index.data(MovieInfoImdbRole), &imdbValid))));
-    kinopRateLabel->setText(movieInfoRatingText(float(movieInfoRating(index.data(MovieInfoKinopoiskRole), &kinopValid))));
+    const float imdb = float(movieInfoRating(index.data(MovieInfoImdbRole), &imdbValid));
+    const float kinop = float(movieInfoRating(index.data(MovieInfoKinopoiskRole), &kinopValid));
+    // A missing rate shows no badge rather than a zero.
+    imdbRateLabel->setText(imdbValid ? movieInfoRatingText(imdb) : QString());
+    kinopRateLabel->setText(kinopValid ? movieInfoRatingText(kinop) : QString());
+    imdbIconLabel->setVisible(imdbValid);
+    imdbRateLabel->setVisible(imdbValid);
+    kinopIconLabel->setVisible(kinopValid);
+    kinopRateLabel->setVisible(kinopValid);
     ratesDisplay->setVisible(imdbValid || kinopValid);
     bool ratingValid = false;
     ratingValueLabel->setText(movieInfoRatingText(movieInfoRating(index.data(MovieInfoRatingRole), &ratingValid)));
@@ -337,7 +344,8 @@ OrvZuMovieInfoWidget::OrvZuMovieInfoWidget(QWidget *parent) : QWidget(parent), d
     d->imdbRateLabel->resize(56, 32);
     d->kinopRateLabel->resize(56, 32);
     d->kinopIconLabel->move(120, 0);
-    // Nothing to rate before a movie is shown.
+    // Nothing to rate, and no age, before a movie is shown.
+    d->ageIcon.visible = false;
     d->ratingIconLabel->hide();
     d->ratingValueLabel->hide();
     d->ratesDisplay->hide();

@@ -286,14 +286,16 @@ private Q_SLOTS:
             row("series") << without(full, {DurationRole}) << mode << both << false << true << true << "7.70" << "8.20"
                           << int(mode == 0 ? AgeAtLeft : AgeAfterGenres);
             row("imdb only") << without(full, {KinopRole, RatingRole}) << mode << both << true << false << true << "7.70"
-                             << "0.00" << int(AgeAfterDuration);
+                             << "" << int(AgeAfterDuration);
+            row("kinopoisk only") << without(full, {ImdbRole}) << mode << both << true << true << true << ""
+                                  << "8.20" << int(AgeAfterDuration);
             row("no ratings") << without(full, {ImdbRole, KinopRole, RatingRole}) << mode << both << true << false << false
-                              << "0.00" << "0.00" << int(AgeAfterDuration);
+                              << "" << "" << int(AgeAfterDuration);
             row("ratings NaN") << with(with(with(full, ImdbRole, nan), KinopRole, nan), RatingRole, nan) << mode << both
-                               << true << false << false << "0.00" << "0.00" << int(AgeAfterDuration);
+                               << true << false << false << "" << "" << int(AgeAfterDuration);
             row("no genres") << without(full, {GenresRole}) << mode << both << true << true << true << "7.70" << "8.20"
                              << int(AgeAfterDuration);
-            row("missing roles") << MovieRoles() << mode << "" << false << false << false << "0.00" << "0.00"
+            row("missing roles") << MovieRoles() << mode << "" << false << false << false << "" << ""
                                  << int(mode == 0 ? AgeAtLeft : AgeAfterGenres);
             row("200-character names, 10 KB description")
                 << longTexts << mode << QStringLiteral("2000, ") + longName << true << true << true << "7.70" << "8.20"
@@ -320,6 +322,8 @@ private Q_SLOTS:
         OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::Mode(mode));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // No movie yet: no age icon.
+        QVERIFY(!Private::get(info)->ageIcon.visible);
         info->setContentIndex(model.index(0, 0));
         Private *d = Private::get(info);
         const QRect r = contents();
@@ -334,6 +338,11 @@ private Q_SLOTS:
         QCOMPARE(d->ratesDisplay->isHidden(), !ratesShown);
         QCOMPARE(label(info, "OrvZuMovieInfoWidget_ImdbRateLabel")->text(), imdb);
         QCOMPARE(label(info, "OrvZuMovieInfoWidget_KinopoiskRateLabel")->text(), kinop);
+        // A missing rate has no badge.
+        QCOMPARE(d->imdbRateLabel->isHidden(), imdb.isEmpty());
+        QCOMPARE(d->imdbIconLabel->isHidden(), imdb.isEmpty());
+        QCOMPARE(d->kinopRateLabel->isHidden(), kinop.isEmpty());
+        QCOMPARE(d->kinopIconLabel->isHidden(), kinop.isEmpty());
         QCOMPARE(d->descriptionText.text(), record.value(DescriptionRole).toString());
         QCOMPARE(d->nameLabel->isVisible(), !detailed);
         if (!detailed) {
