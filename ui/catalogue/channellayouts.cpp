@@ -80,16 +80,19 @@ void initChannelRender(OrvItemRender *render)
 
     OrvTextRenderItem *name = channelLayoutsLine(10000, 0);
     name->setUppercase(true);
+    name->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("channel-name"), name);
 
     OrvTextRenderItem *current = channelLayoutsLine(33, 0);
     current->addAdditionalDataRole(Qt::DisplayRole);
     current->setDataRoleSeparator(QStringLiteral("   "));
+    current->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("current-program"), current);
 
     OrvTextRenderItem *next = channelLayoutsLine(39, 0, QPalette::Mid);
     next->addAdditionalDataRole(38);
     next->setDataRoleSeparator(QStringLiteral("   "));
+    next->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("next-program"), next);
 
     render->addItem(QStringLiteral("permitted"),

@@ -163,7 +163,9 @@ void relayoutEpisodeInfoRender(OrvItemRender *render, const OrvRenderOption &opt
 
 void initEpisodeListRender(OrvItemRender *render)
 {
-    render->addItem(QStringLiteral("name"), OrvTextRenderItem::createSinglelineItem(EpisodeRoleName, 0, QPalette::WindowText));
+    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(EpisodeRoleName, 0, QPalette::WindowText);
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("name"), name);
     addProgressItem(render, EpisodeRolePlayed, QPalette::Mid);
     render->setLayoutFunction(relayoutEpisodeListRender);
 }

@@ -146,6 +146,7 @@ void initNotificationDetailsRender(OrvItemRender *render)
     OrvTextRenderItem *name = messageLayoutLine(render, "name", MessageRoleTitle);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
     name->setFontWeight(75);
+    name->setTextElidingEnabled(true);
 }
 
 void initNewsHeaderRender(OrvItemRender *render)

@@ -104,6 +104,8 @@ private Q_SLOTS:
     void durationRowSkipsMissingDuration();
     void texts_data();
     void texts();
+    void longLinesAreElided_data();
+    void longLinesAreElided();
     void messageTimeFollowsTheLanguage();
     void postHeadsItsComments();
 };
@@ -281,6 +283,46 @@ void tst_LayoutContent::texts()
     QFETCH(Row, row);
     LayoutContentRig rig(layout, row);
     QTEST(rig.text(item), "text");
+}
+
+void tst_LayoutContent::longLinesAreElided_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Row>("row");
+
+    const QString longLine = QStringLiteral("Программа «Вечерние новости» начнётся через 5 минут, ").repeated(4);
+    QTest::newRow("notification header") << "initNotificationDetailsRender"
+                                         << "name" << Row{{0, longLine}};
+    QTest::newRow("episode name") << "initEpisodeListRender"
+                                  << "name" << Row{{0, longLine}};
+    QTest::newRow("channel name") << "initChannelRender"
+                                  << "channel-name" << Row{{10000, longLine}};
+    QTest::newRow("current programme") << "initChannelRender"
+                                       << "current-program" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
+    QTest::newRow("next programme") << "initChannelRender"
+                                    << "next-program" << Row{{39, QStringLiteral("20:00")}, {38, longLine}};
+}
+
+// A line longer than its row ends in an ellipsis inside the row.
+void tst_LayoutContent::longLinesAreElided()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, item);
+    QFETCH(Row, row);
+    LayoutContentRig rig(layout, row);
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(rig.option.font);
+        rig.item(item)->paint(&painter, rig.option, rig.option.index);
+    }
+    const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+    QVERIFY(!texts.isEmpty());
+    QString painted;
+    for (const PaintCommand &text : texts)
+        painted += text.text;
+    QVERIFY2(painted.endsWith(QChar(0x2026)), qPrintable(painted));
 }
 
 void tst_LayoutContent::messageTimeFollowsTheLanguage()
