@@ -7,6 +7,7 @@
 #include "operations/messagecardmodule.h"
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/orvzufilebrowsermodule.h"
+#include "services/orvzusocialmodule.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
 #include "settings/account/cardpaymentmodule.h"
 #include "settings/account/channelpackagesmodule.h"
@@ -39,6 +40,12 @@ ModuleTable programModuleTable()
     };
     const Row::Factory dlnaBrowser = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new DlnaBrowserModule(args.controller);
+    };
+    // Built only over the program's social-network module.
+    const Row::Factory social = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Zu::ApplicationContext *context = appContext();
+        OrvSDPSocialNetworkModule *networks = context ? context->socialModule() : nullptr;
+        return networks ? new OrvZuSocialModule(networks, args.controller) : nullptr;
     };
     const Row::Factory settings = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         Zu::ApplicationContext *context = appContext();
@@ -100,7 +107,7 @@ ModuleTable programModuleTable()
         {17, QStringLiteral("Search"), Row::Always, 0, none},
         {18, QStringLiteral("MovieSearch"), Row::Always, 0, none},
         {19, QStringLiteral("Service"), Row::Always, 0, none},
-        {20, QStringLiteral("Social"), Row::Always, 0, none},
+        {20, QStringLiteral("Social"), Row::Always, 0, social},
         {21, QStringLiteral("Contacts"), Row::Always, 0, none},
         {22, QStringLiteral("Internet"), Row::Always, 0, none},
         {23, QStringLiteral("Weather"), Row::Always, 0, none},

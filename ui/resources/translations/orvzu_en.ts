@@ -3079,4 +3079,70 @@ Finish sends the form.</translation>
         <translation>No purchase options found for the code %1</translation>
     </message>
 </context>
+<!-- The social networks screen. -->
+<context>
+    <name>OrvZuSocialModule</name>
+    <message>
+        <source>MESSAGES</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>NOT_NEWS</source>
+        <translation>No news yet</translation>
+    </message>
+    <message>
+        <source>COMMENTS</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>AUTHOR_WALL</source>
+        <translation>Author's wall</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_NEWS</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_COMMENTS</source>
+        <translation>Comments</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>SOCIAL_NETWORK_INVALID_AUTH</source>
+        <translation>You are not logged in to this network. Log in under Settings, Social networks</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CATEGORIES</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTEXT_MENU</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStandardItemModel</name>
+    <message>
+        <source>CONTACTS...</source>
+        <translation>Contacts...</translation>
+    </message>
+    <message>
+        <source>ALL_MESSAGES</source>
+        <translation>All messages</translation>
+    </message>
+    <message>
+        <source>TELVORA</source>
+        <translation>Telvora</translation>
+    </message>
+    <message>
+        <source>MAILRU</source>
+        <translation>Mail.Ru</translation>
+    </message>
+    <message>
+        <source>Vkontakte</source>
+        <translation>VKontakte</translation>
+    </message>
+</context>
 </TS>

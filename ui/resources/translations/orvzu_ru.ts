@@ -3095,4 +3095,70 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <translation>Варианты покупки по коду %1 не найдены</translation>
     </message>
 </context>
+<!-- The social networks screen. -->
+<context>
+    <name>OrvZuSocialModule</name>
+    <message>
+        <source>MESSAGES</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>NOT_NEWS</source>
+        <translation>Новостей пока нет</translation>
+    </message>
+    <message>
+        <source>COMMENTS</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>AUTHOR_WALL</source>
+        <translation>Стена автора</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_NEWS</source>
+        <translation>Новости</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_COMMENTS</source>
+        <translation>Комментарии</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>SOCIAL_NETWORK_INVALID_AUTH</source>
+        <translation>Вы не вошли в эту сеть. Войдите в разделе «Настройки», «Социальные сети»</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CATEGORIES</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTEXT_MENU</source>
+        <translation>Действия</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStandardItemModel</name>
+    <message>
+        <source>CONTACTS...</source>
+        <translation>Контакты...</translation>
+    </message>
+    <message>
+        <source>ALL_MESSAGES</source>
+        <translation>Все сообщения</translation>
+    </message>
+    <message>
+        <source>TELVORA</source>
+        <translation>Telvora</translation>
+    </message>
+    <message>
+        <source>MAILRU</source>
+        <translation>Mail.Ru</translation>
+    </message>
+    <message>
+        <source>Vkontakte</source>
+        <translation>ВКонтакте</translation>
+    </message>
+</context>
 </TS>
