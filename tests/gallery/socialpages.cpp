@@ -9,6 +9,7 @@
 #include "services/orvsocialnetworkpostlistmodel.h"
 #include "services/orvzusocialmodule.h"
 #include "socialscreenrig.h"
+#include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-const int AllNetworkBits[] = {Orv::TwitterNetwork, Orv::FacebookNetwork, Orv::VkontakteNetwork, Orv::MailRuNetwork,
+const int SocialPostNetworkBits[] = {Orv::TwitterNetwork, Orv::FacebookNetwork, Orv::VkontakteNetwork, Orv::MailRuNetwork,
                               Orv::TelvoraNetwork};
 
-int postNetwork(const OrvDataStorageItem &record)
+int socialPostNetwork(const OrvDataStorageItem &record)
 {
     return record.valueAsInt("social_network");
 }
@@ -39,7 +39,7 @@ public:
         const QList<QByteArray> keys = record.keys();
         if (keys.isEmpty() || (keys.size() == 1 && keys.first() == "social_network"))
             return false;
-        const int network = postNetwork(record);
+        const int network = socialPostNetwork(record);
         return module->postHasText(network, record) || module->postHasAttachment(network, record);
     }
     QList<OrvDataStorageItem> shown(const QList<OrvDataStorageItem> &records, int network) const
@@ -57,8 +57,8 @@ public:
     {
         std::stable_sort(records.begin(), records.end(),
                          [this](const OrvDataStorageItem &a, const OrvDataStorageItem &b) {
-                             const QDateTime first = module->postDate(postNetwork(a), a).toDateTime();
-                             const QDateTime second = module->postDate(postNetwork(b), b).toDateTime();
+                             const QDateTime first = module->postDate(socialPostNetwork(a), a).toDateTime();
+                             const QDateTime second = module->postDate(socialPostNetwork(b), b).toDateTime();
                              // Undated posts go last.
                              if (first.isValid() != second.isValid())
                                  return first.isValid();
@@ -122,7 +122,7 @@ QVariant OrvSocialNetworkPostListModel::data(const QModelIndex &index, int role)
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
     const OrvDataStorageItem &record = items().at(index.row());
-    const int network = postNetwork(record);
+    const int network = socialPostNetwork(record);
     switch (role) {
     case AuthorRole:
         return d->module->postAuthorNickname(network, record);
@@ -158,7 +158,7 @@ bool OrvSocialNetworkPostListModel::setData(const QModelIndex &index, const QVar
     if (!index.isValid() || index.row() >= rowCount())
         return false;
     OrvDataStorageItem record = items().at(index.row());
-    const int network = postNetwork(record);
+    const int network = socialPostNetwork(record);
     if (role == LikedRole) {
         if (!d->module->setLike(network, record, value.toBool()))
             return false;
@@ -191,7 +191,7 @@ bool OrvSocialNetworkPostListModel::addComment(const QString &text)
     if (text.isEmpty() || fixed.isEmpty())
         return false;
     const OrvDataStorageItem &post = fixed.first();
-    const OrvDataStorageItem comment = d->module->addComment(postNetwork(post), post, text);
+    const OrvDataStorageItem comment = d->module->addComment(socialPostNetwork(post), post, text);
     const QList<QByteArray> keys = comment.keys();
     if (keys.isEmpty() || (keys.size() == 1 && keys.first() == "social_network"))
         return false;
@@ -207,14 +207,14 @@ void OrvSocialNetworkPostListModel::applyFilters()
     QList<OrvDataStorageItem> rows;
     switch (d->type) {
     case NewsFeed:
-        for (int network : AllNetworkBits) {
+        for (int network : SocialPostNetworkBits) {
             if (d->networks & network)
                 rows += d->shown(d->module->news(network), network);
         }
         d->sortNewestFirst(rows);
         break;
     case UserPosts:
-        for (int network : AllNetworkBits) {
+        for (int network : SocialPostNetworkBits) {
             if (d->networks & network)
                 d->module->loadPosts(network, d->user);
         }
@@ -223,7 +223,7 @@ void OrvSocialNetworkPostListModel::applyFilters()
         const QList<OrvDataStorageItem> fixed = fixedRecords();
         if (!fixed.isEmpty()) {
             rows.append(fixed.first());
-            d->module->loadComments(postNetwork(fixed.first()), fixed.first());
+            d->module->loadComments(socialPostNetwork(fixed.first()), fixed.first());
         }
         break;
     }
@@ -246,7 +246,7 @@ void OrvSocialNetworkPostListModel::onDataChanged(int network, int kind, const Q
     QList<OrvDataStorageItem> rows = items();
     if (d->type == NewsFeed) {
         rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [network](const OrvDataStorageItem &row) { return postNetwork(row) == network; }),
+                                  [network](const OrvDataStorageItem &row) { return socialPostNetwork(row) == network; }),
                    rows.end());
         rows += arrived;
         d->sortNewestFirst(rows);

@@ -9,6 +9,7 @@
 #include "models/orvstandarditem.h"
 #include "models/orvstandarditemmodel.h"
 #include "social/networks/orvsdpsocialnetworkmodule.h"
+#include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvsubwindowmanager.h"

@@ -126,6 +126,10 @@ void tst_OrvSocialNetworkPostListModel::arrivals()
 {
     m_model = newsModel(Orv::VkontakteNetwork | Orv::TelvoraNetwork);
     QTRY_COMPARE_WITH_TIMEOUT(m_model->rowCount(), 3, 20000);
+    // Once the authors' names are in, nothing more arrives by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_model->index(1, 0).data(PostModel::AuthorRole).toString().isEmpty()
+                                 && !m_model->index(2, 0).data(PostModel::AuthorRole).toString().isEmpty(),
+                             20000);
     OrvSDPSocialNetworkModule *networks = m_rig->networks.get();
     OrvDataStorageItem post;
     post.insert("id", 900);
@@ -221,6 +225,7 @@ void tst_OrvSocialNetworkPostListModel::newPostOnTop()
              QString::fromUtf8("Всем привет"));
     // Refused: nothing is added.
     m_rig->provider.setJson(QStringLiteral("/method/wall.post"), R"({"error": {"error_code": 214}})");
+    m_rig->provider.setJson(QStringLiteral("/method/wall.getById"), R"({"response": []})");
     QVERIFY(!m_model->addPost(QStringLiteral("again")));
     QCOMPARE(m_model->rowCount(), 3);
 }

@@ -8,7 +8,9 @@
 #include "toolkit/orvkeyboard.h"
 #include "widgets/orvzualphanumerickeyboardpanel.h"
 #include "widgets/orvzukeyboardcontroller.h"
+#include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "windowkeys.h"
 
