@@ -9,6 +9,7 @@
 #include "services/orvsocialnetworkpostlistmodel.h"
 #include "services/orvzusocialmodule.h"
 #include "socialscreenrig.h"
+#include "widgets/orvzualphanumerickeyboardpanel.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
@@ -77,7 +78,15 @@ SocialPage socialPagesScreen(QWidget *page)
     screen.module->activate();
     screen.news = screen.window->view(0)->model();
     QAbstractItemModel *news = screen.news;
-    socialPagesWaitFor([news] { return news->rowCount() >= 5; });
+    socialPagesWaitFor([news] {
+        if (news->rowCount() < 5)
+            return false;
+        for (int row = 0; row < news->rowCount(); ++row) {
+            if (news->index(row, 0).data(Qt::DisplayRole).toString().isEmpty())
+                return false;
+        }
+        return true;
+    });
     OrvZuCategorizedContentWindow *window = screen.window;
     Gallery::afterStyles([window, page] { window->setGeometry(page->rect()); });
     return screen;
@@ -123,6 +132,9 @@ void socialKeyboardPage(QWidget *page, const Screen &)
     screen.window->setCurrentContentIndex(screen.news->index(1, 0));
     screen.module->processControllerKey(Qt::Key_Right);
     screen.module->processButton(65);
+    // Laid out again with the styled keys, as on a styled screen.
+    if (auto *keyboard = screen.window->findChild<OrvZuAlphaNumericKeyboardPanel *>())
+        Gallery::afterStyles([keyboard] { keyboard->open(); });
 }
 
 void socialLoggedOutPage(QWidget *page, const Screen &)

@@ -162,9 +162,12 @@ public:
         provider.setJson(QStringLiteral("/1.1/statuses/home_timeline.json"), QJsonDocument(tweets).toJson());
         const QByteArray stream = QJsonDocument(mail).toJson();
         provider.setHandler(QStringLiteral("/platform/api"), [stream](const SdpSimulator::Request &request) {
-            return SocialProvider::jsonResponse(request.item(QStringLiteral("method")) == QLatin1String("stream.get")
-                                                    ? stream
-                                                    : QByteArray("[]"));
+            const QString method = request.item(QStringLiteral("method"));
+            if (method == QLatin1String("stream.get"))
+                return SocialProvider::jsonResponse(stream);
+            if (method == QLatin1String("users.getInfo"))
+                return SocialProvider::jsonResponse(QString::fromUtf8(R"([{"uid": "9", "nick": "Ольга Смирнова"}])").toUtf8());
+            return SocialProvider::jsonResponse("[]");
         });
         provider.setJson(QStringLiteral("/method/users.get"), QString::fromUtf8(R"({"response": [
             {"uid": 66, "first_name": "Анна", "last_name": "Петрова-Водкина", "photo_max": ""},

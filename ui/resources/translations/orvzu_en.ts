@@ -3126,11 +3126,11 @@ Finish sends the form.</translation>
     <name>OrvStandardItemModel</name>
     <message>
         <source>CONTACTS...</source>
-        <translation>Contacts...</translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>ALL_MESSAGES</source>
-        <translation>All messages</translation>
+        <translation>All posts</translation>
     </message>
     <message>
         <source>TELVORA</source>

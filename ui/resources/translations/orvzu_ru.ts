@@ -3142,11 +3142,11 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
     <name>OrvStandardItemModel</name>
     <message>
         <source>CONTACTS...</source>
-        <translation>Контакты...</translation>
+        <translation>Контакты</translation>
     </message>
     <message>
         <source>ALL_MESSAGES</source>
-        <translation>Все сообщения</translation>
+        <translation>Вся лента</translation>
     </message>
     <message>
         <source>TELVORA</source>
