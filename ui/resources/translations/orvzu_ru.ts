@@ -3095,4 +3095,15 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <translation>Варианты покупки по коду %1 не найдены</translation>
     </message>
 </context>
+<context>
+    <name>Zu::TvCommerceScheduler</name>
+    <message>
+        <source>NOTIFICATION_HEADER</source>
+        <translation>Уведомление</translation>
+    </message>
+    <message>
+        <source>GETSHOPTV_UNAVAILABLE</source>
+        <translation>Сервис покупок сейчас недоступен. Попробуйте позже</translation>
+    </message>
+</context>
 </TS>
