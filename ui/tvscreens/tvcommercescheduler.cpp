@@ -12,6 +12,7 @@
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "livetv/orvsdpbtvmodule.h"
+#include "network/orvnetworkaccessmanager.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"

@@ -15,6 +15,7 @@
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
+#include "network/orvnetworkaccessmanager.h"
 #include "platform/client/orvsdp.h"
 #include "services/tvcommerce/getshoptvmanager.h"
 

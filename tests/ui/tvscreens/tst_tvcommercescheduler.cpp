@@ -9,6 +9,7 @@
 #include "app/core/notificationaccess.h"
 #include "core/orvconfig.h"
 #include "core/orvtime.h"
+#include "network/orvnetworkaccessmanager.h"
 #include "orvlogcapture.h"
 #include "orvtesthttpserver.h"
 #include "services/tvcommerce/getshoptvmanager.h"
@@ -96,7 +97,7 @@ OrvTestHttpServer::Reply json(const QByteArray &body, int status = 200)
     return reply;
 }
 
-QByteArray event(const char *id, const char *type, qint64 when)
+QByteArray eventJson(const char *id, const char *type, qint64 when)
 {
     return QStringLiteral(R"({"id":"%1","type":"%2","datetime":%3})")
         .arg(QLatin1String(id), QLatin1String(type))
@@ -246,7 +247,6 @@ class tst_TvCommerceScheduler : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(core_config);
         orv_freezeTime(T0);
         platform = std::make_unique<FacadePlatform>();
         QVERIFY(platform->start());
@@ -421,8 +421,8 @@ private Q_SLOTS:
     // playlist update.
     void playlistToBannerOnScreen()
     {
-        QVERIFY(startWithPlaylist(playlist({event("old", "banner", t0 - 5), event("odd", "poll", t0 + 50),
-                                            event("b1", "banner", t0 + 100), event("p1", "playlist_update", t0 + 200)})));
+        QVERIFY(startWithPlaylist(playlist({eventJson("old", "banner", t0 - 5), eventJson("odd", "poll", t0 + 50),
+                                            eventJson("b1", "banner", t0 + 100), eventJson("p1", "playlist_update", t0 + 200)})));
         QCOMPARE(scheduler->currentEventId(), QStringLiteral("b1"));
         QCOMPARE(scheduler->playlist().size(), 1);
         const qint64 afterDelay = orv_currentSecsSinceEpoch();
@@ -436,14 +436,13 @@ private Q_SLOTS:
                                  .arg(QString::fromLatin1(pixel))
                                  .toUtf8()));
         QVERIFY(fire(TvCommerceScheduler::BannerLoadTimer));
-        QTRY_COMPARE_WITH_TIMEOUT(int(scheduler->bannerQueue().size()), 1, 15000);
+        // Due now: shown as soon as it is in.
+        QTRY_COMPARE_WITH_TIMEOUT(host.shownEvents, QStringList{QStringLiteral("b1")}, 15000);
+        QCOMPARE(host.state, 9);
+        QVERIFY(scheduler->bannerQueue().empty());
         QCOMPARE(queryValue(requestsTo(QStringLiteral("banner")).first(), QStringLiteral("event_id")), QStringLiteral("b1"));
         QCOMPARE(scheduler->currentEventId(), QStringLiteral("p1"));
         QVERIFY(scheduler->timer(TvCommerceScheduler::NextPlaylistTimer)->isActive());
-
-        QVERIFY(fire(TvCommerceScheduler::BannerDisplayTimer));
-        QCOMPARE(host.state, 9);
-        QCOMPARE(host.shownEvents, QStringList{QStringLiteral("b1")});
         QCOMPARE(scheduler->timer(TvCommerceScheduler::BannerCloseTimer)->interval(), 15900);
         QVERIFY(fire(TvCommerceScheduler::BannerCloseTimer));
         QCOMPARE(host.state, 0);
@@ -667,7 +666,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("restart");
         QTest::addColumn<int>("interval");
-        const QByteArray unsorted = playlist({event("a", "banner", t0 + 100), event("b", "banner", t0 + 50)});
+        const QByteArray unsorted = playlist({eventJson("a", "banner", t0 + 100), eventJson("b", "banner", t0 + 50)});
         QTest::newRow("failed") << QByteArray("not json") << "60" << 60000;
         QTest::newRow("unsorted") << unsorted << "60" << 60000;
         QTest::newRow("negative interval") << unsorted << "-5" << 3600000;
