@@ -3145,4 +3145,15 @@ Finish sends the form.</translation>
         <translation>VKontakte</translation>
     </message>
 </context>
+<context>
+    <name>Zu::TvCommerceScheduler</name>
+    <message>
+        <source>NOTIFICATION_HEADER</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>GETSHOPTV_UNAVAILABLE</source>
+        <translation>The shopping service is unavailable right now. Please try again later</translation>
+    </message>
+</context>
 </TS>

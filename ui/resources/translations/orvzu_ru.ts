@@ -3161,4 +3161,15 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <translation>ВКонтакте</translation>
     </message>
 </context>
+<context>
+    <name>Zu::TvCommerceScheduler</name>
+    <message>
+        <source>NOTIFICATION_HEADER</source>
+        <translation>Уведомление</translation>
+    </message>
+    <message>
+        <source>GETSHOPTV_UNAVAILABLE</source>
+        <translation>Сервис покупок сейчас недоступен. Попробуйте позже</translation>
+    </message>
+</context>
 </TS>
