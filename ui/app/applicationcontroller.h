@@ -258,7 +258,7 @@ public Q_SLOTS:
     // Playback stops unless the new state is active (0), and the user is told.
     void onAccountStateChanged(int previousState, int state);
     // Leaves the module chain for "Favourite" with the instructions.
-    void gotoFavouriteModule(const QString &instructions);
+    void gotoFavouriteModule(const QString &instructions) override;
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel() override;
     // Resumes the channel when a channel plays already, else plays it from
