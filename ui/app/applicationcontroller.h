@@ -53,6 +53,7 @@ class ApplicationControllerPrivate;
 class DataModules;
 class HotelExtensions;
 class NotificationController;
+class NotificationFeedSource;
 class ServiceOperationBase;
 namespace CardPayments {
 class OperationsFactory;
@@ -111,6 +112,9 @@ public:
 
     QWidget *view() const override;
     DataModules *dataModules() override;
+    // The texts of past promotion notices, for the favourites; null before
+    // the operator events are set up.
+    NotificationFeedSource *notificationFeed() const;
     OrvApplicationModuleController *moduleController() const;
 
     int appState() const;
