@@ -31,6 +31,7 @@
 #include "models/zuchannellistmodel.h"
 #include "models/zuprogramlistmodel.h"
 #include "platform/client/orvvodlink.h"
+#include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
 #include "tvscreens/widgets/orvzuepgdetailswindow.h"
 #include "tvscreens/widgets/orvzuugcdetailswindow.h"
@@ -239,6 +240,14 @@ public:
     bool loadCurrentForm();
     void setupDetails();
     void feed(int input) { q->processControllerKey(input); }
+    // The window moves its focus itself; the wish is kept for the moment it
+    // shows (it may still be hidden while activated).
+    void setWindowState(int state)
+    {
+        window->setState(state);
+        if (QWidget *focus = window->focusWidget())
+            setFocusInSubWindow(focus);
+    }
 
     OrvZuFavouriteModule *q;
     Zu::ApplicationControllerInterface *controller = nullptr;
@@ -370,7 +379,7 @@ void OrvZuFavouriteModulePrivate::setupDetails()
             programActions->setCurrentIndex(current);
         }
     }
-    window->setState(WindowDetails);
+    setWindowState(WindowDetails);
     if (currentCategory == Category::Ugc && ugcDetails) {
         const QModelIndex index = current;
         ugcDetails->setContentIndex(index);
@@ -427,6 +436,9 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     auto *window = new OrvZuCategorizedContentWindow(parent);
     d->window = window;
     window->setObjectName(QStringLiteral("FavouriteModule_Window"));
+    window->setWindowFlags(window->windowFlags() | Qt::SubWindow);
+    if (parent)
+        window->setGeometry(parent->rect());
     window->setShowCategoryInHeader(false);
     window->setRightKeyAvailable(false);
     window->setSkipCategorySeparators(true);
@@ -657,8 +669,8 @@ void OrvZuFavouriteModule::processControllerState(int state)
     if (!d->window)
         return;
     switch (state) {
-    case FavouriteCategories: d->window->setState(WindowCategories); break;
-    case FavouriteList: d->window->setState(WindowContent); break;
+    case FavouriteCategories: d->setWindowState(WindowCategories); break;
+    case FavouriteList: d->setWindowState(WindowContent); break;
     case FavouriteDetails: d->setupDetails(); break;
     default: break;
     }
