@@ -9,14 +9,14 @@ namespace Zu {
 
 namespace {
 
-struct FixedCategory
+struct FavouriteFixedCategory
 {
     int id;
     const char *textId;
 };
 
 // The fixed rows in list order; 0 marks where a separator goes.
-const FixedCategory FavouriteLeadingRows[] = {
+const FavouriteFixedCategory FavouriteLeadingRows[] = {
     {FavouriteCategoryModel::FavouriteChannels, "FAVOURITE_CHANNELS"},
     {FavouriteCategoryModel::FavouritePrograms, "FAVOURITE_PROGRAMS"},
     {FavouriteCategoryModel::ProgramReminders, "PROGRAM_REMINDERS"},
@@ -27,7 +27,7 @@ const FixedCategory FavouriteLeadingRows[] = {
     {FavouriteCategoryModel::Questionary, "QUESTIONARY"},
 };
 
-const FixedCategory FavouriteOtherRows[] = {
+const FavouriteFixedCategory FavouriteOtherRows[] = {
     {FavouriteCategoryModel::Bills, "BILLS"},
     {FavouriteCategoryModel::Ugc, "UGC"},
     {FavouriteCategoryModel::Manual, "MANUAL"},
@@ -57,11 +57,11 @@ FavouriteCategoryModel::~FavouriteCategoryModel() = default;
 
 QString FavouriteCategoryModel::textId(int categoryId)
 {
-    for (const FixedCategory &row : FavouriteLeadingRows) {
+    for (const FavouriteFixedCategory &row : FavouriteLeadingRows) {
         if (row.textId && row.id == categoryId)
             return QLatin1String(row.textId);
     }
-    for (const FixedCategory &row : FavouriteOtherRows) {
+    for (const FavouriteFixedCategory &row : FavouriteOtherRows) {
         if (row.id == categoryId)
             return QLatin1String(row.textId);
     }
@@ -199,7 +199,7 @@ void FavouriteCategoryModel::rebuild()
     separator.separator = true;
 
     QList<Row> rows;
-    for (const FixedCategory &category : FavouriteLeadingRows)
+    for (const FavouriteFixedCategory &category : FavouriteLeadingRows)
         rows << (category.textId ? fixed(category.id, category.textId) : separator);
     if (m_bills)
         rows << fixed(Bills, "BILLS");

@@ -55,22 +55,22 @@ enum FavouriteState { FavouriteClosed = 0, FavouriteCategories = 1, FavouriteLis
 
 // Controller inputs besides keys.
 enum FavouriteInput {
-    InputStart = 125,
-    InputOpenList = 126,
-    InputOpenDetails = 127,
-    InputPlayChannel = 128,
-    InputEscape = 129,
-    InputQuestionaryClosed = 130,
-    InputQuestionaryDone = 131,
-    InputModelReset = 132,
-    InputFrameEmpty = 133,
-    InputPurchasedCategoryChanged = 134,
-    InputMovieGone = 135,
+    FavInputStart = 125,
+    FavInputOpenList = 126,
+    FavInputOpenDetails = 127,
+    FavInputPlayChannel = 128,
+    FavInputEscape = 129,
+    FavInputQuestionaryClosed = 130,
+    FavInputQuestionaryDone = 131,
+    FavInputModelReset = 132,
+    FavInputFrameEmpty = 133,
+    FavInputPurchasedCategoryChanged = 134,
+    FavInputMovieGone = 135,
     // No transition.
-    InputNone = -1
+    FavInputNone = -1
 };
 
-enum FavouriteOutput { OutputSelectCategory = 0, OutputPlayChannel = 1, OutputExit = 2, OutputNone = -1 };
+enum FavouriteOutput { FavOutputSelectCategory = 0, FavOutputPlayChannel = 1, FavOutputExit = 2, FavOutputNone = -1 };
 
 struct FavouriteTransition
 {
@@ -81,46 +81,46 @@ struct FavouriteTransition
 };
 
 const FavouriteTransition FavouriteTransitions[] = {
-    {FavouriteClosed, InputStart, FavouriteCategories, OutputNone},
-    {FavouriteCategories, InputOpenList, FavouriteList, OutputSelectCategory},
-    {FavouriteCategories, InputEscape, FavouriteClosed, OutputExit},
-    {FavouriteList, Qt::Key_Left, FavouriteCategories, OutputNone},
-    {FavouriteList, InputEscape, FavouriteCategories, OutputNone},
-    {FavouriteList, InputOpenDetails, FavouriteDetails, OutputNone},
-    {FavouriteList, InputFrameEmpty, FavouriteCategories, OutputNone},
-    {FavouriteList, InputPlayChannel, FavouriteList, OutputPlayChannel},
-    {FavouriteDetails, InputQuestionaryDone, FavouriteCategories, OutputNone},
-    {FavouriteDetails, InputQuestionaryClosed, FavouriteList, OutputNone},
-    {FavouriteDetails, InputEscape, FavouriteList, OutputNone},
-    {FavouriteDetails, InputModelReset, FavouriteList, OutputNone},
-    {FavouriteDetails, InputFrameEmpty, FavouriteCategories, OutputNone},
-    {FavouriteDetails, InputPurchasedCategoryChanged, FavouriteCategories, OutputNone},
-    {FavouriteDetails, InputMovieGone, FavouriteList, OutputNone},
+    {FavouriteClosed, FavInputStart, FavouriteCategories, FavOutputNone},
+    {FavouriteCategories, FavInputOpenList, FavouriteList, FavOutputSelectCategory},
+    {FavouriteCategories, FavInputEscape, FavouriteClosed, FavOutputExit},
+    {FavouriteList, Qt::Key_Left, FavouriteCategories, FavOutputNone},
+    {FavouriteList, FavInputEscape, FavouriteCategories, FavOutputNone},
+    {FavouriteList, FavInputOpenDetails, FavouriteDetails, FavOutputNone},
+    {FavouriteList, FavInputFrameEmpty, FavouriteCategories, FavOutputNone},
+    {FavouriteList, FavInputPlayChannel, FavouriteList, FavOutputPlayChannel},
+    {FavouriteDetails, FavInputQuestionaryDone, FavouriteCategories, FavOutputNone},
+    {FavouriteDetails, FavInputQuestionaryClosed, FavouriteList, FavOutputNone},
+    {FavouriteDetails, FavInputEscape, FavouriteList, FavOutputNone},
+    {FavouriteDetails, FavInputModelReset, FavouriteList, FavOutputNone},
+    {FavouriteDetails, FavInputFrameEmpty, FavouriteCategories, FavOutputNone},
+    {FavouriteDetails, FavInputPurchasedCategoryChanged, FavouriteCategories, FavOutputNone},
+    {FavouriteDetails, FavInputMovieGone, FavouriteList, FavOutputNone},
 };
 
 // Window states.
-enum { WindowCategories = 0, WindowContent = 1, WindowDetails = 2 };
+enum { FavWindowCategories = 0, FavWindowContent = 1, FavWindowDetails = 2 };
 
 // Content frames by number.
 enum FavouriteFrame {
-    FramePurchased = 0,
-    FrameWatchQueue = 1,
-    FrameChannels = 2,
-    FramePrograms = 3,
-    FrameReminders = 4,
-    FrameRecords = 5,
-    FrameUgc = 6,
-    FrameMessages = 7,
-    FrameQuestionary = 8,
-    FrameMovies = 11,
-    FrameManual = 12,
-    FrameNotifications = 13,
+    FavFramePurchased = 0,
+    FavFrameWatchQueue = 1,
+    FavFrameChannels = 2,
+    FavFramePrograms = 3,
+    FavFrameReminders = 4,
+    FavFrameRecords = 5,
+    FavFrameUgc = 6,
+    FavFrameMessages = 7,
+    FavFrameQuestionary = 8,
+    FavFrameMovies = 11,
+    FavFrameManual = 12,
+    FavFrameNotifications = 13,
     // An empty frame for categories without content (bills, unknown ids).
-    FrameNone = 14,
-    NoFrame = -1
+    FavFrameNone = 14,
+    FavNoFrame = -1
 };
 
-using Category = Zu::FavouriteCategoryModel;
+using FavCategory = Zu::FavouriteCategoryModel;
 
 // The fixed categories: their frame and the text of their empty list.
 struct FavouriteCategoryRow
@@ -130,17 +130,17 @@ struct FavouriteCategoryRow
     const char *emptyText;
 };
 
-const FavouriteCategoryRow FavouriteCategories[] = {
-    {Category::FavouriteChannels, FrameChannels, "INFOTEXT_NO_FAVOURITE_CHANNELS"},
-    {Category::FavouritePrograms, FramePrograms, "INFOTEXT_NO_FAVOURITE_PROGRAMS"},
-    {Category::ProgramReminders, FrameReminders, "INFOTEXT_NO_PROGRAM_REMINDERS"},
-    {Category::Records, FrameRecords, "INFOTEXT_NO_RECORDING_PROGRAMS"},
-    {Category::Notifications, FrameNotifications, "INFOTEXT_NO_NOTIFICATIONS"},
-    {Category::Messages, FrameMessages, "INFOTEXT_NO_MESSAGES"},
-    {Category::Questionary, FrameQuestionary, "INFOTEXT_NO_QUESTIONARIES"},
-    {Category::Ugc, FrameUgc, "INFOTEXT_NO_UGC_MOVIES"},
-    {Category::Manual, FrameManual, "INFOTEXT_NO_MANUAL"},
-    {Category::Bills, NoFrame, "INFOTEXT_BILLS"},
+const FavouriteCategoryRow FavouriteCategoryFrames[] = {
+    {FavCategory::FavouriteChannels, FavFrameChannels, "INFOTEXT_NO_FAVOURITE_CHANNELS"},
+    {FavCategory::FavouritePrograms, FavFramePrograms, "INFOTEXT_NO_FAVOURITE_PROGRAMS"},
+    {FavCategory::ProgramReminders, FavFrameReminders, "INFOTEXT_NO_PROGRAM_REMINDERS"},
+    {FavCategory::Records, FavFrameRecords, "INFOTEXT_NO_RECORDING_PROGRAMS"},
+    {FavCategory::Notifications, FavFrameNotifications, "INFOTEXT_NO_NOTIFICATIONS"},
+    {FavCategory::Messages, FavFrameMessages, "INFOTEXT_NO_MESSAGES"},
+    {FavCategory::Questionary, FavFrameQuestionary, "INFOTEXT_NO_QUESTIONARIES"},
+    {FavCategory::Ugc, FavFrameUgc, "INFOTEXT_NO_UGC_MOVIES"},
+    {FavCategory::Manual, FavFrameManual, "INFOTEXT_NO_MANUAL"},
+    {FavCategory::Bills, FavNoFrame, "INFOTEXT_BILLS"},
 };
 
 // The instructions: the category each opens and the role its "id" is
@@ -153,47 +153,47 @@ struct FavouriteInstruction
 };
 
 const FavouriteInstruction FavouriteInstructions[] = {
-    {"showMessages", Category::Messages, 32},
-    {"showQuestionary", Category::Questionary, 32},
-    {"showRecord", Category::Records, 32},
+    {"showMessages", FavCategory::Messages, 32},
+    {"showQuestionary", FavCategory::Questionary, 32},
+    {"showRecord", FavCategory::Records, 32},
     {"showWatchList", -3, -1},
-    {"showNotification", Category::Notifications, 33},
+    {"showNotification", FavCategory::Notifications, 33},
 };
 
 // The purchased categories' frames: -1 bought, -2 rented, -6 adult, -3 the
 // watch queue, others (pre-orders, serials, subscriptions) the movie list.
-int purchasedFrame(int id)
+int favouritePurchasedFrame(int id)
 {
     switch (id) {
     case -1:
     case -2:
-    case -6: return FramePurchased;
-    case -3: return FrameWatchQueue;
-    default: return FrameMovies;
+    case -6: return FavFramePurchased;
+    case -3: return FavFrameWatchQueue;
+    default: return FavFrameMovies;
     }
 }
 
 // Programme list filters and sections.
 const int FavouriteChannelsMode = 1;
 const int FavouriteProgramsFilter = 2;
-const int RecordsFilter = 3;
-const int RemindersFilter = 7;
-const int RecordsSectionRole = 46;
+const int FavouriteRecordsFilter = 3;
+const int FavouriteRemindersFilter = 7;
+const int FavouriteRecordsSectionRole = 46;
 
-const int ChannelIdRole = 10005;
-const int UploadIdRole = 1;
-const int VodLinkRole = 590;
+const int FavouriteChannelIdRole = 10005;
+const int FavouriteUploadIdRole = 1;
+const int FavouriteVodLinkRole = 590;
 // The upload state in which viewing would exceed the quota.
-const int UploadOverQuotaState = 3;
+const int FavouriteUploadOverQuotaState = 3;
 
 // Standard buttons this screen acts on.
-const int ButtonQuestionaryClose = 83;
-const int ButtonQuestionaryOk = 84;
-const int ButtonQuestionaryFinish = 89;
-const int ButtonViewNow = 20;
-const int ButtonCancel = 51;
-const int ButtonUgcErase = 78;
-const int ButtonUgcReupload = 79;
+const int FavouriteButtonQuestionaryClose = 83;
+const int FavouriteButtonQuestionaryOk = 84;
+const int FavouriteButtonQuestionaryFinish = 89;
+const int FavouriteButtonViewNow = 20;
+const int FavouriteButtonCancel = 51;
+const int FavouriteButtonUgcErase = 78;
+const int FavouriteButtonUgcReupload = 79;
 
 QString favouriteTr(const char *text)
 {
@@ -284,11 +284,11 @@ public:
 
 int OrvZuFavouriteModulePrivate::frameOf(int id) const
 {
-    for (const FavouriteCategoryRow &row : FavouriteCategories) {
+    for (const FavouriteCategoryRow &row : FavouriteCategoryFrames) {
         if (row.id == id)
             return row.frame;
     }
-    return isPurchased(id) ? purchasedFrame(id) : NoFrame;
+    return isPurchased(id) ? favouritePurchasedFrame(id) : FavNoFrame;
 }
 
 bool OrvZuFavouriteModulePrivate::isPurchased(int id) const
@@ -304,7 +304,7 @@ bool OrvZuFavouriteModulePrivate::isPurchased(int id) const
 
 QString OrvZuFavouriteModulePrivate::emptyTextOf(int id) const
 {
-    for (const FavouriteCategoryRow &row : FavouriteCategories) {
+    for (const FavouriteCategoryRow &row : FavouriteCategoryFrames) {
         if (row.id == id)
             return favouriteTr(row.emptyText);
     }
@@ -332,22 +332,22 @@ void OrvZuFavouriteModulePrivate::updateModuleAndWindowToCategory(int id)
         return;
     currentCategory = id;
     const int frame = frameOf(id);
-    if (frame != NoFrame && isPurchased(id) && purchased && purchased->contentModel())
+    if (frame != FavNoFrame && isPurchased(id) && purchased && purchased->contentModel())
         window->setContentModel(frame, purchased->contentModel());
-    window->setActiveViewIndex(frame != NoFrame ? frame : int(FrameNone));
+    window->setActiveViewIndex(frame != FavNoFrame ? frame : int(FavFrameNone));
     q->updateWindowHeader();
-    window->setShowCounterInSubHeader(id != Category::Manual);
+    window->setShowCounterInSubHeader(id != FavCategory::Manual);
     updateEmptyText();
     if (isPurchased(id) && purchased && purchased->selectedCategory() != id) {
         purchased->setSelectedCategory(id);
-        feed(InputPurchasedCategoryChanged);
+        feed(FavInputPurchasedCategoryChanged);
     }
-    if (id == Category::Questionary) {
+    if (id == FavCategory::Questionary) {
         questionaries.updateData(true);
-    } else if (id == Category::Manual) {
+    } else if (id == FavCategory::Manual) {
         manualController.update();
         window->setContentSubHeader(manualController.currentSectionName());
-    } else if (id == Category::Messages && messageController) {
+    } else if (id == FavCategory::Messages && messageController) {
         messageController->updateModel();
     }
 }
@@ -367,7 +367,7 @@ void OrvZuFavouriteModulePrivate::setupDetails()
     if (!window)
         return;
     const QModelIndex current = window->currentContentIndex();
-    if (currentCategory == Category::Messages && messageController) {
+    if (currentCategory == FavCategory::Messages && messageController) {
         messageController->setMessageIndex(current);
         messageController->orvShow();
     } else {
@@ -379,13 +379,13 @@ void OrvZuFavouriteModulePrivate::setupDetails()
             programActions->setCurrentIndex(current);
         }
     }
-    setWindowState(WindowDetails);
-    if (currentCategory == Category::Ugc && ugcDetails) {
+    setWindowState(FavWindowDetails);
+    if (currentCategory == FavCategory::Ugc && ugcDetails) {
         const QModelIndex index = current;
         ugcDetails->setContentIndex(index);
     }
     OrvSDPVodModule *vod = services() ? services()->vodModule() : nullptr;
-    const QString link = current.data(VodLinkRole).toString();
+    const QString link = current.data(FavouriteVodLinkRole).toString();
     if (vod && !link.isEmpty())
         vod->setLinkForNextPurchase(Orv::VodLink::fromUrl(link));
 }
@@ -468,19 +468,19 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
         if (detail)
             window->setDetailWidget(detail);
     };
-    addFrame(FramePurchased, createPurchasedView(window, d->movieDetails), d->movieDetails);
-    addFrame(FrameWatchQueue, createWatchQueueView(window, d->movieDetails), d->movieDetails);
-    addFrame(FrameChannels, createChannelView(window), nullptr);
-    addFrame(FramePrograms, createFavouriteProgramView(window, d->epgDetails), d->epgDetails);
-    addFrame(FrameReminders, createRemindersView(window, d->epgDetails), d->epgDetails);
-    addFrame(FrameRecords, createRecordsView(window, d->epgDetails), d->epgDetails);
-    addFrame(FrameUgc, createUgcView(window, d->ugcDetails), d->ugcDetails);
-    addFrame(FrameMessages, createMessageView(window, d->messageDetails), d->messageDetails);
-    addFrame(FrameQuestionary, createQuestionaryView(window, question), question);
-    addFrame(FrameMovies, createMovieView(window, d->movieDetails), d->movieDetails);
-    addFrame(FrameManual, d->manualController.view(), nullptr);
-    addFrame(FrameNotifications, createNotificationView(window, d->notificationDetails), d->notificationDetails);
-    addFrame(FrameNone, new OrvZuContentFrame(window), nullptr);
+    addFrame(FavFramePurchased, createPurchasedView(window, d->movieDetails), d->movieDetails);
+    addFrame(FavFrameWatchQueue, createWatchQueueView(window, d->movieDetails), d->movieDetails);
+    addFrame(FavFrameChannels, createChannelView(window), nullptr);
+    addFrame(FavFramePrograms, createFavouriteProgramView(window, d->epgDetails), d->epgDetails);
+    addFrame(FavFrameReminders, createRemindersView(window, d->epgDetails), d->epgDetails);
+    addFrame(FavFrameRecords, createRecordsView(window, d->epgDetails), d->epgDetails);
+    addFrame(FavFrameUgc, createUgcView(window, d->ugcDetails), d->ugcDetails);
+    addFrame(FavFrameMessages, createMessageView(window, d->messageDetails), d->messageDetails);
+    addFrame(FavFrameQuestionary, createQuestionaryView(window, question), question);
+    addFrame(FavFrameMovies, createMovieView(window, d->movieDetails), d->movieDetails);
+    addFrame(FavFrameManual, d->manualController.view(), nullptr);
+    addFrame(FavFrameNotifications, createNotificationView(window, d->notificationDetails), d->notificationDetails);
+    addFrame(FavFrameNone, new OrvZuContentFrame(window), nullptr);
 
     d->movieActions.setView(d->movieDetails);
     d->programActions = createProgramActionController(d->epgDetails, this, nullptr);
@@ -492,7 +492,7 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     connect(&d->manualController, &OrvZuManualFrameController::requestAction, this, &OrvApplicationModule::requestAction);
     connect(&d->manualController, &OrvZuManualFrameController::manualChanged, this,
             [this] { d->categories.setManualAvailable(!d->manualController.manualIsEmpty()); });
-    if (OrvZuContentFrame *messagesFrame = window->view(FrameMessages))
+    if (OrvZuContentFrame *messagesFrame = window->view(FavFrameMessages))
         connect(messagesFrame, &OrvZuContentFrame::currentChanged, d->messageController.data(),
                 &OrvMessageWidgetController::updateMessageText);
     connect(d->movieDetails, qOverload<int, const QVariant &>(&OrvZuDetailsWindow::buttonPressed), &d->movieActions,
@@ -510,15 +510,15 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     // there while active (see eventFilter), not on the window alone.
     window->removeEventFilter(this);
 
-    d->records->setSectionRole(RecordsSectionRole);
-    d->categories.setCategoryModel(Category::FavouritePrograms, &d->favouritePrograms);
-    d->categories.setCategoryModel(Category::FavouriteChannels, d->favouriteChannels);
-    d->categories.setCategoryModel(Category::ProgramReminders, d->reminders);
-    d->categories.setCategoryModel(Category::Records, d->records);
-    d->categories.setCategoryModel(Category::Notifications, d->notificationFeed.get());
-    d->categories.setCategoryModel(Category::Messages, &d->messages);
-    d->categories.setCategoryModel(Category::Questionary, &d->questionaries);
-    d->categories.setCategoryModel(Category::Ugc, &d->uploads);
+    d->records->setSectionRole(FavouriteRecordsSectionRole);
+    d->categories.setCategoryModel(FavCategory::FavouritePrograms, &d->favouritePrograms);
+    d->categories.setCategoryModel(FavCategory::FavouriteChannels, d->favouriteChannels);
+    d->categories.setCategoryModel(FavCategory::ProgramReminders, d->reminders);
+    d->categories.setCategoryModel(FavCategory::Records, d->records);
+    d->categories.setCategoryModel(FavCategory::Notifications, d->notificationFeed.get());
+    d->categories.setCategoryModel(FavCategory::Messages, &d->messages);
+    d->categories.setCategoryModel(FavCategory::Questionary, &d->questionaries);
+    d->categories.setCategoryModel(FavCategory::Ugc, &d->uploads);
     d->categories.setManualAvailable(!d->manualController.manualIsEmpty());
     d->messages.setIconPrefix(QStringLiteral(":/style/pix/") + QStringLiteral("message/"));
     d->messages.setImagePrefix(messageImagePrefix());
@@ -527,16 +527,16 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     d->messages.setIconFilename(OrvMessageListModel::UnreadIcon, QStringLiteral("message_new.png"));
     window->setCategoryModel(&d->categories);
     QAbstractItemModel *purchasedContent = d->purchased ? d->purchased->contentModel() : nullptr;
-    for (int frame : {int(FramePurchased), int(FrameWatchQueue), int(FrameMovies)})
+    for (int frame : {int(FavFramePurchased), int(FavFrameWatchQueue), int(FavFrameMovies)})
         window->setContentModel(frame, purchasedContent);
-    window->setContentModel(FrameChannels, d->favouriteChannels);
-    window->setContentModel(FramePrograms, &d->favouritePrograms);
-    window->setContentModel(FrameReminders, d->reminders);
-    window->setContentModel(FrameRecords, d->records);
-    window->setContentModel(FrameUgc, &d->uploads);
-    window->setContentModel(FrameMessages, &d->messages);
-    window->setContentModel(FrameQuestionary, &d->questionaries);
-    window->setContentModel(FrameNotifications, d->notificationFeed.get());
+    window->setContentModel(FavFrameChannels, d->favouriteChannels);
+    window->setContentModel(FavFramePrograms, &d->favouritePrograms);
+    window->setContentModel(FavFrameReminders, d->reminders);
+    window->setContentModel(FavFrameRecords, d->records);
+    window->setContentModel(FavFrameUgc, &d->uploads);
+    window->setContentModel(FavFrameMessages, &d->messages);
+    window->setContentModel(FavFrameQuestionary, &d->questionaries);
+    window->setContentModel(FavFrameNotifications, d->notificationFeed.get());
     updateTranslatedText();
 }
 
@@ -572,8 +572,8 @@ void OrvZuFavouriteModule::onActivate()
     d->window->enableArrowHints();
     d->favouriteChannels->setChannelListMode(FavouriteChannelsMode);
     d->favouritePrograms.setFilterType(FavouriteProgramsFilter);
-    d->reminders->setFilterType(RemindersFilter);
-    d->records->setFilterType(RecordsFilter);
+    d->reminders->setFilterType(FavouriteRemindersFilter);
+    d->records->setFilterType(FavouriteRecordsFilter);
     d->categories.rebuildIfNeeded();
     if (d->purchased)
         d->purchased->setActive(true);
@@ -585,7 +585,7 @@ void OrvZuFavouriteModule::onActivate()
         qApp->installEventFilter(this);
     }
     if (controller()->currentState() == FavouriteClosed)
-        d->feed(InputStart);
+        d->feed(FavInputStart);
     else
         processControllerState(controller()->currentState());
 }
@@ -631,29 +631,29 @@ bool OrvZuFavouriteModule::eventFilter(QObject *watched, QEvent *event)
 int OrvZuFavouriteModule::inputForController(int state, int key)
 {
     if (key == Orv::Key_Back || key == Qt::Key_Home)
-        return InputEscape;
+        return FavInputEscape;
     if (!d->window)
         return key;
     const bool empty = d->window->isActiveViewEmpty();
-    if (key == InputModelReset && empty)
-        return InputFrameEmpty;
-    if (key == InputOpenDetails && d->currentCategory == Category::Questionary)
-        return d->loadCurrentForm() ? InputOpenDetails : InputNone;
+    if (key == FavInputModelReset && empty)
+        return FavInputFrameEmpty;
+    if (key == FavInputOpenDetails && d->currentCategory == FavCategory::Questionary)
+        return d->loadCurrentForm() ? FavInputOpenDetails : FavInputNone;
     if (state == FavouriteList && key == Qt::Key_Return) {
-        if (d->currentCategory == Category::FavouriteChannels)
-            return InputPlayChannel;
+        if (d->currentCategory == FavCategory::FavouriteChannels)
+            return FavInputPlayChannel;
         if (d->window->detailWidgetAvailableForActiveView() && !empty) {
-            if (d->currentCategory == Category::Questionary)
-                return d->loadCurrentForm() ? InputOpenDetails : InputNone;
-            return InputOpenDetails;
+            if (d->currentCategory == FavCategory::Questionary)
+                return d->loadCurrentForm() ? FavInputOpenDetails : FavInputNone;
+            return FavInputOpenDetails;
         }
         return key;
     }
     if (state == FavouriteCategories && (key == Qt::Key_Return || key == Qt::Key_Right)) {
         d->window->selectCurrentCategory();
-        if (d->frameOf(d->currentCategory) != NoFrame && !d->window->isActiveViewEmpty())
-            return InputOpenList;
-        if (d->currentCategory == Category::Bills) {
+        if (d->frameOf(d->currentCategory) != FavNoFrame && !d->window->isActiveViewEmpty())
+            return FavInputOpenList;
+        if (d->currentCategory == FavCategory::Bills) {
             if (Zu::ApplicationControllerInterface *shell = d->appController())
                 shell->activateModule(QStringLiteral("Bills"), QString());
             else
@@ -669,8 +669,8 @@ void OrvZuFavouriteModule::processControllerState(int state)
     if (!d->window)
         return;
     switch (state) {
-    case FavouriteCategories: d->setWindowState(WindowCategories); break;
-    case FavouriteList: d->setWindowState(WindowContent); break;
+    case FavouriteCategories: d->setWindowState(FavWindowCategories); break;
+    case FavouriteList: d->setWindowState(FavWindowContent); break;
     case FavouriteDetails: d->setupDetails(); break;
     default: break;
     }
@@ -679,16 +679,16 @@ void OrvZuFavouriteModule::processControllerState(int state)
 void OrvZuFavouriteModule::processControllerOutput(int output)
 {
     switch (output) {
-    case OutputSelectCategory:
+    case FavOutputSelectCategory:
         if (d->window)
             d->window->selectCurrentCategory();
         break;
-    case OutputPlayChannel: {
+    case FavOutputPlayChannel: {
         const QModelIndex current = d->window ? d->window->currentContentIndex() : QModelIndex();
-        Q_EMIT requestAction(QStringLiteral("playChannel?id=") + current.data(ChannelIdRole).toString());
+        Q_EMIT requestAction(QStringLiteral("playChannel?id=") + current.data(FavouriteChannelIdRole).toString());
         break;
     }
-    case OutputExit: emitExit(); break;
+    case FavOutputExit: emitExit(); break;
     default: break;
     }
 }
@@ -712,7 +712,7 @@ void OrvZuFavouriteModule::onCurrentModelReset()
 {
     d->updateEmptyText();
     if (controller())
-        d->feed(InputModelReset);
+        d->feed(FavInputModelReset);
 }
 
 void OrvZuFavouriteModule::onCurrentModelLayoutChanged()
@@ -720,7 +720,7 @@ void OrvZuFavouriteModule::onCurrentModelLayoutChanged()
     if (!d->window || d->window->detailWidgetOfActiveView() != d->movieDetails.data() || !d->movieDetails)
         return;
     if (!d->movieActions.currentIndex().isValid())
-        d->feed(InputMovieGone);
+        d->feed(FavInputMovieGone);
 }
 
 void OrvZuFavouriteModule::onMessageActivated(const QModelIndex &index)
@@ -738,9 +738,9 @@ void OrvZuFavouriteModule::processButton(int id)
 {
     info() << "questionnaire button" << id;
     switch (id) {
-    case ButtonQuestionaryOk:
-    case ButtonQuestionaryFinish: d->feed(InputQuestionaryDone); break;
-    case ButtonQuestionaryClose: d->feed(InputQuestionaryClosed); break;
+    case FavouriteButtonQuestionaryOk:
+    case FavouriteButtonQuestionaryFinish: d->feed(FavInputQuestionaryDone); break;
+    case FavouriteButtonQuestionaryClose: d->feed(FavInputQuestionaryClosed); break;
     default: d->feed(id); break;
     }
 }
@@ -748,12 +748,12 @@ void OrvZuFavouriteModule::processButton(int id)
 void OrvZuFavouriteModule::onUGCMovieAction(int id)
 {
     const QModelIndex current = d->window ? d->window->currentContentIndex() : QModelIndex();
-    const qint64 uploadId = current.data(UploadIdRole).toLongLong();
+    const qint64 uploadId = current.data(FavouriteUploadIdRole).toLongLong();
     OrvUgcModelSource *uploads = OrvUgcModelSource::instance();
     OrvNotificationEngine *engine = OrvNotificationEngine::instance();
     switch (id) {
-    case ButtonViewNow: {
-        if (uploads && uploads->stateForId(OrvId(uploadId)) == UploadOverQuotaState) {
+    case FavouriteButtonViewNow: {
+        if (uploads && uploads->stateForId(OrvId(uploadId)) == FavouriteUploadOverQuotaState) {
             if (engine)
                 engine->addNotification(favouriteTr("QUOTA_ERROR_CAPTION"), favouriteTr("HAVE_NOT_ENOUGH_QUOTA"),
                                         favouriteTr("OK"));
@@ -767,16 +767,16 @@ void OrvZuFavouriteModule::onUGCMovieAction(int id)
         Q_EMIT requestAction(Zu::CardInstructions::build(QStringLiteral("playUgc"), query));
         return;
     }
-    case ButtonCancel:
+    case FavouriteButtonCancel:
         if (uploads)
             uploads->terminateUpload(OrvId(uploadId));
         return;
-    case ButtonUgcErase:
+    case FavouriteButtonUgcErase:
         if (engine)
             engine->addConfirmNotification(favouriteTr("UGC_REMOVE_CAPTION"), favouriteTr("ARE_YOU_REALY_WANT_TO_REMOVE?"),
                                            QString::number(uploadId), this, QByteArrayLiteral("deleteUgcMovie"), false);
         return;
-    case ButtonUgcReupload:
+    case FavouriteButtonUgcReupload:
         if (uploads)
             uploads->resumeUpload(OrvId(uploadId));
         return;
@@ -796,7 +796,7 @@ void OrvZuFavouriteModule::deleteUgcMovie(const QString &uploadId)
     uploads->terminateUpload(OrvId(id));
     if (uploads->deleteFile(OrvId(id))) {
         info() << "upload deleted:" << id;
-        d->feed(InputEscape);
+        d->feed(FavInputEscape);
         return;
     }
     warn() << "upload not deleted:" << id << uploads->lastError();
@@ -826,7 +826,7 @@ bool OrvZuFavouriteModule::onInstructionReceived(const QString &instructions)
     d->updateModuleAndWindowToCategory(found->category);
     if (d->window->isActiveViewEmpty())
         return true;
-    d->feed(InputOpenList);
+    d->feed(FavInputOpenList);
     const QUrlQuery query = Zu::CardInstructions::query(instructions);
     if (found->idRole < 0 || !query.hasQueryItem(QStringLiteral("id")))
         return true;
@@ -838,7 +838,7 @@ bool OrvZuFavouriteModule::onInstructionReceived(const QString &instructions)
         if (index.data(found->idRole).toString() == id) {
             d->window->setCurrentContentIndex(index);
             d->window->selectCurrentContentIndex();
-            d->feed(InputOpenDetails);
+            d->feed(FavInputOpenDetails);
             return true;
         }
     }
