@@ -239,7 +239,11 @@ public:
     void updateEmptyText();
     bool loadCurrentForm();
     void setupDetails();
-    void feed(int input) { q->processControllerKey(input); }
+    void feed(int input)
+    {
+        if (q->controller())
+            q->processControllerKey(input);
+    }
     // The window moves its focus itself; the wish is kept for the moment it
     // shows (it may still be hidden while activated).
     void setWindowState(int state)
@@ -380,10 +384,6 @@ void OrvZuFavouriteModulePrivate::setupDetails()
         }
     }
     setWindowState(FavWindowDetails);
-    if (currentCategory == FavCategory::Ugc && ugcDetails) {
-        const QModelIndex index = current;
-        ugcDetails->setContentIndex(index);
-    }
     OrvSDPVodModule *vod = services() ? services()->vodModule() : nullptr;
     const QString link = current.data(FavouriteVodLinkRole).toString();
     if (vod && !link.isEmpty())
@@ -526,6 +526,12 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     d->messages.setIconFilename(OrvMessageListModel::ReadIcon, QStringLiteral("message_checked.png"));
     d->messages.setIconFilename(OrvMessageListModel::UnreadIcon, QStringLiteral("message_new.png"));
     window->setCategoryModel(&d->categories);
+    // A rebuilt list keeps the category the user is in.
+    connect(&d->categories, &QAbstractItemModel::modelReset, this, [this] {
+        const int row = d->categories.rowOfId(d->currentCategory);
+        if (d->window && row >= 0)
+            d->window->setCurrentCategoryIndex(d->categories.index(row));
+    });
     QAbstractItemModel *purchasedContent = d->purchased ? d->purchased->contentModel() : nullptr;
     for (int frame : {int(FavFramePurchased), int(FavFrameWatchQueue), int(FavFrameMovies)})
         window->setContentModel(frame, purchasedContent);
@@ -552,9 +558,9 @@ void OrvZuFavouriteModule::updateTranslatedText()
 {
     if (d->window)
         d->window->setCategoryHeader(favouriteTr("Favorite"), favouriteTr("CATEGORIES"));
-    d->categories.retranslate();
     if (d->purchased)
         d->purchased->updateTranslatedText();
+    d->categories.retranslate();
     updateWindowHeader();
 }
 
