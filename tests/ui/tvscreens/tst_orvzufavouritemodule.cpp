@@ -11,6 +11,7 @@
 #include "models/notificationfeedsource.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 
 #include "btvsourcedouble.h"
 #include "cardscreenrig.h"
@@ -156,7 +157,7 @@ private Q_SLOTS:
             QCOMPARE(controllerState(module), 3);
             QWidget *details = world.window->detailWidgetOfActiveView();
             QVERIFY(details);
-            QCOMPARE(details->metaObject()->className(), detail.toLatin1());
+            QCOMPARE(QByteArray(details->metaObject()->className()), detail.toLatin1());
             QTRY_VERIFY(details->isVisible());
             if (category == -105) // the text in the role the details window reads
                 QCOMPARE(qobject_cast<OrvTextBrowserWindow *>(details)->text(), QStringLiteral("Платёж получен, спасибо!"));
