@@ -28,6 +28,7 @@
 #include "models/orvquestionarylistmodel.h"
 #include "models/orvugclistmodel.h"
 #include "models/orvugcmodelsource.h"
+#include "models/orvzufilequotamodel.h"
 #include "models/zuchannellistmodel.h"
 #include "models/zuprogramlistmodel.h"
 #include "platform/client/orvvodlink.h"
@@ -37,7 +38,9 @@
 #include "tvscreens/widgets/orvzuugcdetailswindow.h"
 #include "vod/orvsdpvodmodule.h"
 #include "widgets/composites/orvzumoviedetailswindow.h"
+#include "toolkit/orvrenderwidget.h"
 #include "widgets/orvzucontentframe.h"
+#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzumanualframe.h"
@@ -274,6 +277,7 @@ public:
     Zu::Messages::MessageListModel messages;
     OrvQuestionaryListModel questionaries;
     std::unique_ptr<Zu::NotificationFeedModel> notificationFeed;
+    OrvZuFileQuotaModel quota;
     OrvUGCListModel uploads;
 
     QPointer<OrvMessageWidgetController> messageController;
@@ -482,6 +486,14 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     addFrame(FavFrameNotifications, createNotificationView(window, d->notificationDetails), d->notificationDetails);
     addFrame(FavFrameNone, new OrvZuContentFrame(window), nullptr);
 
+    // The recordings' panel shows the quotas, not the selected recording.
+    if (auto *records = qobject_cast<OrvZuContentInfoFrame *>(window->view(FavFrameRecords))) {
+        if (OrvRenderWidget *panel = records->infoRenderWidget()) {
+            disconnect(records, SIGNAL(selectionChanged(QModelIndex)), panel, SLOT(setContentIndex(QModelIndex)));
+            panel->connectToModel(&d->quota);
+            panel->setContentIndex(d->quota.index(0));
+        }
+    }
     d->movieActions.setView(d->movieDetails);
     d->programActions = createProgramActionController(d->epgDetails, this, nullptr);
 
@@ -581,6 +593,7 @@ void OrvZuFavouriteModule::onActivate()
     d->reminders->setFilterType(FavouriteRemindersFilter);
     d->records->setFilterType(FavouriteRecordsFilter);
     d->categories.rebuildIfNeeded();
+    d->quota.refresh();
     if (d->purchased)
         d->purchased->setActive(true);
     if (!d->window->currentCategoryIndex().isValid() && d->categories.rowCount() > 0)

@@ -3230,4 +3230,15 @@ Finish sends the form.</translation>
         <translation>Manual</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuFileQuotaModel</name>
+    <message>
+        <source>
+HDD_QUOTA:
+%1 OF %2</source>
+        <translation>
+Disk:
+%1 of %2</translation>
+    </message>
+</context>
 </TS>

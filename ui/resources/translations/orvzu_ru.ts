@@ -3246,4 +3246,15 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <translation>Руководство</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuFileQuotaModel</name>
+    <message>
+        <source>
+HDD_QUOTA:
+%1 OF %2</source>
+        <translation>
+Квота диска:
+%1 из %2</translation>
+    </message>
+</context>
 </TS>
