@@ -125,8 +125,8 @@ private Q_SLOTS:
         QFETCH(int, frame);
         QFETCH(QString, emptyText);
         QFETCH(QString, detail);
-        CardScreenRig rig;
         FavouriteWorld world;
+        CardScreenRig rig;
         OrvZuFavouriteModule *module = world.open(rig);
         QVERIFY(module);
         QCOMPARE(controllerState(module), 1);
@@ -196,8 +196,8 @@ private Q_SLOTS:
         QFETCH(int, category);
         QFETCH(int, state);
         QFETCH(QString, row);
-        CardScreenRig rig;
         FavouriteWorld world;
+        CardScreenRig rig;
         OrvZuFavouriteModule *module = world.open(rig, instructions);
         QVERIFY(module);
         QCOMPARE(module->currentCategoryId(), category);
@@ -208,8 +208,8 @@ private Q_SLOTS:
 
     void notificationById()
     {
-        CardScreenRig rig;
         FavouriteWorld world;
+        CardScreenRig rig;
         world.feed.list.prepend(Zu::NotificationFeedItem(QStringLiteral("Newer"), QStringLiteral("Second text")));
         const int older = world.feed.list.at(1).id;
         OrvZuFavouriteModule *module = world.open(rig, QStringLiteral("showNotification?id=") + QString::number(older));
@@ -224,8 +224,8 @@ private Q_SLOTS:
     // Left in the details, reopened on the same category in the details.
     void stateSurvivesDeactivation()
     {
-        CardScreenRig rig;
         FavouriteWorld world;
+        CardScreenRig rig;
         OrvZuFavouriteModule *module = world.open(rig, QStringLiteral("showRecord?id=602"));
         QVERIFY(module);
         QCOMPARE(controllerState(module), 3);
@@ -260,8 +260,8 @@ private Q_SLOTS:
         QFETCH(QStringList, calls);
         QFETCH(QStringList, notices);
         QFETCH(bool, played);
-        CardScreenRig rig;
         FavouriteWorld world;
+        CardScreenRig rig;
         world.uploads.states.insert(71, uploadState);
         OrvZuFavouriteModule *module = world.open(rig);
         QVERIFY(module);
@@ -296,8 +296,8 @@ private Q_SLOTS:
     void eraseUpload()
     {
         QFETCH(bool, deleted);
-        CardScreenRig rig;
         FavouriteWorld world;
+        CardScreenRig rig;
         world.uploads.deleteAnswer = deleted;
         world.uploads.lastErrorText = QStringLiteral("Файл занят");
         OrvZuFavouriteModule *module = world.open(rig);
@@ -320,8 +320,8 @@ private Q_SLOTS:
     // The shell's scheduler and the notice's action reach the slots by name.
     void noticesByName()
     {
-        CardScreenRig rig;
         FavouriteWorld world;
+        CardScreenRig rig;
         world.purchased.deleted = {PurchasedContentDouble::movie(1, QStringLiteral("Брат"))};
         world.purchased.deletionDays.insert(1, QDate(2026, 3, 12));
         OrvZuFavouriteModule *module = world.open(rig);
