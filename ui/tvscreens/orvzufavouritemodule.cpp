@@ -340,16 +340,19 @@ void OrvZuFavouriteModulePrivate::updateModuleAndWindowToCategory(int id)
         return;
     currentCategory = id;
     const int frame = frameOf(id);
+    // The purchased content lists the selected category's movies.
+    const bool purchasedChanged = isPurchased(id) && purchased && purchased->selectedCategory() != id;
+    if (purchasedChanged)
+        purchased->setSelectedCategory(id);
     if (frame != FavNoFrame && isPurchased(id) && purchased && purchased->contentModel())
         window->setContentModel(frame, purchased->contentModel());
     window->setActiveViewIndex(frame != FavNoFrame ? frame : int(FavFrameNone));
     q->updateWindowHeader();
     window->setShowCounterInSubHeader(id != FavCategory::Manual);
     updateEmptyText();
-    if (isPurchased(id) && purchased && purchased->selectedCategory() != id) {
-        purchased->setSelectedCategory(id);
+    // Details open on the old category close back to the categories.
+    if (purchasedChanged)
         feed(FavInputPurchasedCategoryChanged);
-    }
     if (id == FavCategory::Questionary) {
         questionaries.updateData(true);
     } else if (id == FavCategory::Manual) {
