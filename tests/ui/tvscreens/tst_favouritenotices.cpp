@@ -11,7 +11,6 @@
 #include "cardscreenrig.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
 namespace {
@@ -39,7 +38,7 @@ OrvDataStorageItem movieRecord(int id, const QString &name, const QVariant &end 
     return item;
 }
 
-const QDateTime noticeNow(QDate(2026, 3, 2), QTime(12, 0), QTimeZone::UTC);
+const QDateTime noticeNow(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
 
 // "eDate" so many seconds from now.
 qint64 endIn(qint64 seconds)

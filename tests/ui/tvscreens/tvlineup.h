@@ -8,6 +8,7 @@
 
 #include "livetv/orvsdpbtvmodule.h"
 #include "models/orvbtvmodulesource.h"
+#include "platform/client/orvsdpaccount.h"
 
 #include "livetvplatform.h"
 
