@@ -81,7 +81,9 @@ bool ChannelGridModule::onInstructionReceived(const QString &instructions)
         d->channels->filterByPackage(packageId);
     info() << "package" << packageId;
     if (d->selector) {
-        resizeToSizeHint(d->selector);
+        // Four fifths of the screen, centred: several rows of channels.
+        if (QWidget *screen = d->selector->parentWidget())
+            d->selector->resize(screen->width() * 4 / 5, screen->height() * 4 / 5);
         alignWidget(d->selector, Qt::AlignCenter);
         if (d->channels && d->channels->rowCount() > 0)
             d->selector->setCurrentIndex(d->channels->index(0, 0));

@@ -31,7 +31,7 @@ private Q_SLOTS:
         QTest::newRow("encoded digit") << "?channelId=%35" << 5 << QStringLiteral("Football & hockey, live");
         QTest::newRow("repeated: the first") << "?channelId=2&channelId=5" << 2 << QStringLiteral("Новости и погода круглые сутки");
         QTest::newRow("unknown") << "?channelId=77" << 77 << QString();
-        QTest::newRow("missing") << "" << 0 << QString();
+        QTest::newRow("no items") << "?" << 0 << QString();
         QTest::newRow("not a number") << "?channelId=2abc" << 0 << QString();
         QTest::newRow("too large") << "?channelId=99999999999" << 0 << QString();
         QTest::newRow("other item") << "?id=2" << 0 << QString();

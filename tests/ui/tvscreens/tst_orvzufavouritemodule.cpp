@@ -9,6 +9,8 @@
 #include "app/actiondispatcher.h"
 #include "models/favouritecategorymodel.h"
 #include "models/notificationfeedsource.h"
+#include "infrastructure/helpers/orvmealymachine.h"
+#include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
