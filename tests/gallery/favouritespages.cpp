@@ -66,6 +66,7 @@ public:
         purchased.moviesByCategory.insert(-1, titles.mid(0, 4));
         module = new OrvZuFavouriteModule(nullptr, &purchased, &feed, this);
         module->initView(page);
+        Q_EMIT uploads.dataUpdated();
     }
     ~FavouritesGalleryRig() override
     {

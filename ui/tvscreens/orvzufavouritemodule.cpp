@@ -288,6 +288,10 @@ public:
 
     Zu::FavouriteNotices notices;
     QPointer<QObject> keyWatch;
+    // The key being delivered: compared only, never read.
+    const QKeyEvent *lastKey = nullptr;
+    quint64 lastKeyTime = 0;
+    QPointer<QWidget> lastKeyTarget;
 };
 
 int OrvZuFavouriteModulePrivate::frameOf(int id) const
@@ -647,7 +651,16 @@ bool OrvZuFavouriteModule::eventFilter(QObject *watched, QEvent *event)
     auto *target = qobject_cast<QWidget *>(watched);
     if (!target || (target != d->window && !d->window->isAncestorOf(target)))
         return false;
-    return processControllerKey(static_cast<QKeyEvent *>(event)->key());
+    // A key no widget takes travels up to the parents, and application
+    // filters see it at each: it counts once, at the first.
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key == d->lastKey && key->timestamp() == d->lastKeyTime && d->lastKeyTarget && target != d->lastKeyTarget
+        && target->isAncestorOf(d->lastKeyTarget))
+        return false;
+    d->lastKey = key;
+    d->lastKeyTime = key->timestamp();
+    d->lastKeyTarget = target;
+    return processControllerKey(key->key());
 }
 
 int OrvZuFavouriteModule::inputForController(int state, int key)

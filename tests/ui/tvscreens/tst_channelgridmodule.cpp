@@ -58,7 +58,11 @@ private Q_SLOTS:
         QCOMPARE(channelIds(selector->model()), (QStringList{"4", "5", "6"}));
         QTRY_VERIFY(selector->listView()->hasFocus());
 
-        rig.key(Qt::Key_Right);
+        // The next channel: beside the first when the grid has room, else below.
+        const QAbstractItemModel *channels = selector->model();
+        const bool rows = selector->listView()->visualRect(channels->index(1, 0)).top()
+                          == selector->listView()->visualRect(channels->index(0, 0)).top();
+        rig.key(rows ? Qt::Key_Right : Qt::Key_Down);
         QCOMPARE(selector->currentIndex().data(10005).toString(), QStringLiteral("5"));
         rig.key(Qt::Key_Return);
         QCOMPARE(rig.controller.calls, QStringList{QStringLiteral("activate ChannelCard ?channelId=5")});

@@ -9,6 +9,7 @@
 #include "app/actiondispatcher.h"
 #include "models/favouritecategorymodel.h"
 #include "models/notificationfeedsource.h"
+#include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
@@ -64,6 +65,8 @@ struct FavouriteWorld
     OrvZuFavouriteModule *open(CardScreenRig &rig, const QString &instructions = QString())
     {
         auto *module = rig.add(new OrvZuFavouriteModule(&rig.controller, &purchased, &feed, nullptr), QLatin1String(FavouriteName));
+        // The upload module announces its list once loaded.
+        Q_EMIT uploads.dataUpdated();
         window = qobject_cast<OrvZuCategorizedContentWindow *>(module->view());
         if (!window || !rig.show() || !rig.open(QLatin1String(FavouriteName), instructions))
             return nullptr;
@@ -144,7 +147,7 @@ private Q_SLOTS:
             QCOMPARE(controllerState(module), 1);
             QCOMPARE(rig.controller.calls,
                      category == -100 ? QStringList{QStringLiteral("activate Bills ")} : QStringList{});
-            rig.key(Qt::Key_Back);
+            rig.key(Orv::Key_Back);
             QCOMPARE(rig.active(), QString());
             return;
         }
@@ -163,7 +166,7 @@ private Q_SLOTS:
             QTRY_VERIFY(details->isVisible());
             if (category == -105) // the text in the role the details window reads
                 QCOMPARE(qobject_cast<OrvTextBrowserWindow *>(details)->text(), QStringLiteral("Платёж получен, спасибо!"));
-            rig.key(Qt::Key_Back);
+            rig.key(Orv::Key_Back);
             QCOMPARE(controllerState(module), 2);
             QVERIFY(!details->isVisible());
         }
