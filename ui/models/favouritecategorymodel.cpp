@@ -83,7 +83,8 @@ QVariant FavouriteCategoryModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole: return row.name;
     case IdRole: return row.id;
-    case CountRole: return row.count;
+    // Bills and the manual count nothing.
+    case CountRole: return row.counted ? QVariant(row.count) : QVariant();
     case SubcategoryRole: return row.subcategory;
     default: return QVariant();
     }
@@ -179,9 +180,11 @@ void FavouriteCategoryModel::updateCounter(int categoryId)
     if (row < 0 || textId(categoryId).isEmpty())
         return;
     const int count = countOf(categoryId);
-    if (m_rows.at(row).count == count)
+    const bool counted = m_linked.contains(categoryId);
+    if (m_rows.at(row).count == count && m_rows.at(row).counted == counted)
         return;
     m_rows[row].count = count;
+    m_rows[row].counted = counted;
     const QModelIndex changed = index(row);
     Q_EMIT dataChanged(changed, changed, {CountRole});
 }
@@ -193,6 +196,7 @@ void FavouriteCategoryModel::rebuild()
         row.id = id;
         row.name = QCoreApplication::translate("Zu::FavouriteCategoryModel", text);
         row.count = countOf(id);
+        row.counted = m_linked.contains(id);
         return row;
     };
     Row separator;
@@ -214,6 +218,7 @@ void FavouriteCategoryModel::rebuild()
             row.name = category.name;
             row.count = category.contentCount;
             row.subcategory = category.subcategory;
+            row.counted = true;
             rows << row;
         }
     }

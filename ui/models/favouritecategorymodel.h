@@ -18,7 +18,8 @@ class PurchasedContentAccess;
 // and the manual while the account offers one. Separators are disabled
 // rows without text. Roles: display the translated name, 32 the id, 33 the
 // number of enabled rows of the linked model (the purchased categories'
-// own count), 36 true for a purchased subcategory.
+// own count; none for a category without a model), 36 true for a
+// purchased subcategory.
 class FavouriteCategoryModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -73,6 +74,7 @@ private:
         int count = 0;
         bool separator = false;
         bool subcategory = false;
+        bool counted = false;
     };
 
     bool ugcWanted() const;

@@ -93,10 +93,10 @@ bool ChannelCardModule::onInstructionReceived(const QString &instructions)
         d->channels->setFixedChannels({channel});
     if (d->window && d->channels)
         d->window->setContentIndex(d->channels->index(0, 0));
-    // Three fifths of the screen, centred: room for the cover beside the text.
+    // Centred, four fifths wide: room for the cover beside the text.
     if (d->window && d->window->parentWidget()) {
         const QSize screen = d->window->parentWidget()->size();
-        d->window->resize(screen.width() * 3 / 5, screen.height() * 3 / 5);
+        d->window->resize(screen.width() * 4 / 5, screen.height() * 3 / 5);
         alignWidget(d->window, Qt::AlignCenter);
     }
     return true;

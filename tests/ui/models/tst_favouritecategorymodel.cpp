@@ -106,6 +106,11 @@ private Q_SLOTS:
             QCOMPARE(subscription.data(36).toBool(), true);
             QCOMPARE(model.index(model.rowOfId(-1), 0).data(36).toBool(), false);
         }
+        // Bills and the manual have no counter.
+        for (int id : {-100, -101}) {
+            if (model.rowOfId(id) >= 0)
+                QVERIFY(!model.index(model.rowOfId(id), 0).data(33).isValid());
+        }
         // Separators are neither selectable nor named.
         const int separator = ids.indexOf(0);
         QCOMPARE(model.flags(model.index(separator, 0)), Qt::NoItemFlags);
