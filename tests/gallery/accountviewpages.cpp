@@ -7,7 +7,7 @@
 #include "catalogue/views/accountviewfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "operations/notificationfeed.h"
-#include "operations/notificationfeedmodel.h"
+#include "models/notificationfeedmodel.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"

@@ -53,6 +53,7 @@ class ApplicationControllerPrivate;
 class DataModules;
 class HotelExtensions;
 class NotificationController;
+class NotificationFeedSource;
 class ServiceOperationBase;
 namespace CardPayments {
 class OperationsFactory;
@@ -111,6 +112,9 @@ public:
 
     QWidget *view() const override;
     DataModules *dataModules() override;
+    // The texts of past promotion notices, for the favourites; null before
+    // the operator events are set up.
+    NotificationFeedSource *notificationFeed() const;
     OrvApplicationModuleController *moduleController() const;
 
     int appState() const;
@@ -258,7 +262,7 @@ public Q_SLOTS:
     // Playback stops unless the new state is active (0), and the user is told.
     void onAccountStateChanged(int previousState, int state);
     // Leaves the module chain for "Favourite" with the instructions.
-    void gotoFavouriteModule(const QString &instructions);
+    void gotoFavouriteModule(const QString &instructions) override;
     // Resumes, or plays from the saved position, the channel that played last.
     void resumeLastChannel() override;
     // Resumes the channel when a channel plays already, else plays it from

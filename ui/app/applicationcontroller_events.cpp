@@ -214,6 +214,12 @@ ControllerOperatorEvents::~ControllerOperatorEvents()
     controlMessages.reset();
 }
 
+NotificationFeedSource *ApplicationController::notificationFeed() const
+{
+    Q_D(const ApplicationController);
+    return d->operatorEvents ? &d->operatorEvents->notificationFeed : nullptr;
+}
+
 void ApplicationController::initOperatorEvents()
 {
     Q_D(ApplicationController);

@@ -19,6 +19,9 @@
 #include "settings/account/replenishaccountbyarbcardmodule.h"
 #include "settings/account/townselectmodule.h"
 #include "settings/menu/orvsettingsmodule.h"
+#include "tvscreens/channelcardmodule.h"
+#include "tvscreens/channelgridmodule.h"
+#include "tvscreens/orvzufavouritemodule.h"
 
 namespace Zu {
 
@@ -81,6 +84,17 @@ ModuleTable programModuleTable()
     const Row::Factory murlaLogout = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new MurlaLogoutModule(args.controller);
     };
+    // The personal section and the channel cards.
+    const Row::Factory favourite = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuFavouriteModule(args.controller, nullptr,
+                                        args.controller ? args.controller->notificationFeed() : nullptr, args.controller);
+    };
+    const Row::Factory channelGrid = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ChannelGridModule(args.controller, args.controller);
+    };
+    const Row::Factory channelCard = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ChannelCardModule(nullptr, args.controller);
+    };
     const Row::Factory recommendedServices = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new RecommendedServicesModule(args.controller);
     };
@@ -95,7 +109,7 @@ ModuleTable programModuleTable()
         {5, QStringLiteral("Adult"), Row::Always, 1, none},
         {6, QStringLiteral("Serials"), Row::Always, 0, none},
         {7, QStringLiteral("VideoMenu"), Row::Always, 0, none},
-        {8, QStringLiteral("Favourite"), Row::Always, 0, none},
+        {8, QStringLiteral("Favourite"), Row::Always, 0, favourite},
         {9, QStringLiteral("MessageCard"), Row::Always, 0, messageCard},
         {10, QStringLiteral("PurchasedMovies"), Row::Always, 0, none},
         {11, QStringLiteral("Settings"), Row::Always, 0, settings},
@@ -139,8 +153,8 @@ ModuleTable programModuleTable()
         {49, QStringLiteral("Diagnostics"), Row::Always, 0, none},
         {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, none},
         {51, QStringLiteral("ZigbeePairing"), Row::Always, 8, none},
-        {52, QStringLiteral("ChannelGrid"), Row::Always, 0, none},
-        {53, QStringLiteral("ChannelCard"), Row::Always, 0, none},
+        {52, QStringLiteral("ChannelGrid"), Row::Always, 0, channelGrid},
+        {53, QStringLiteral("ChannelCard"), Row::Always, 0, channelCard},
         {54, QStringLiteral("MovieRouletteMenu"), Row::Always, 0, none},
         {55, QStringLiteral("MoodList"), Row::Always, 0, none},
         {56, QStringLiteral("OfferBrowser"), Row::Always, 10, offerBrowser},

@@ -52,6 +52,11 @@ public:
     // Restarts an upload from the beginning, or goes on where it stopped.
     virtual bool reloadFile(const OrvId &id) = 0;
     virtual bool resumeUpload(const OrvId &id) = 0;
+    // Stops the file's upload task; nothing without one.
+    virtual void terminateUpload(const OrvId &id) = 0;
+    // Deletes the file from the platform and the local storage; false with
+    // lastError() set when it could not.
+    virtual bool deleteFile(const OrvId &id) = 0;
     virtual int lastError() const = 0;
     virtual QString lastErrorString() const = 0;
     virtual QString errorToString(int code) const = 0;

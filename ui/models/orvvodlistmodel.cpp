@@ -16,7 +16,7 @@
 namespace {
 const unsigned int kMaxRentSeconds = 360001;
 
-OrvSdpProfileSource *profileSource()
+OrvSdpProfileSource *vodListProfileSource()
 {
     OrvSDP *client = OrvSDP::instance();
     return client ? client->profiles() : nullptr;
@@ -356,7 +356,7 @@ QList<OrvDataStorageItem> OrvVodListModel::matchMoviesByRegexp() const
         return {};
     Orv::MovieFilter filter = m_filter;
     filter.bundleSwitch = 0;
-    OrvSdpProfileSource *profiles = profileSource();
+    OrvSdpProfileSource *profiles = vodListProfileSource();
     filter.accessLevelLimit = profiles ? profiles->maxAccessLevelOrderOfCurrentProfile() : -1;
     return m_source->rawMovies(filter);
 }
@@ -380,7 +380,7 @@ QList<OrvDataStorageItem> OrvVodListModel::matchMoviesAndEpisodesByRegexp(const 
         return {};
     Orv::MovieFilter filter = m_filter;
     filter.bundleSwitch = 0;
-    OrvSdpProfileSource *profiles = profileSource();
+    OrvSdpProfileSource *profiles = vodListProfileSource();
     filter.accessLevelLimit = profiles ? profiles->maxAccessLevelOrderOfCurrentProfile() : -1;
     filter.textFilter = QSharedPointer<Orv::RegExpFilter>::create(
         expression, QStringList{QStringLiteral("name"), QStringLiteral("director"), QStringLiteral("actors")});
@@ -535,7 +535,7 @@ bool OrvVodListModel::hasNewEpisodes(const OrvDataStorageItem &item) const
 
 QVariant OrvVodListModel::lastProgress(const OrvDataStorageItem &item) const
 {
-    OrvSdpProfileSource *profiles = profileSource();
+    OrvSdpProfileSource *profiles = vodListProfileSource();
     if (!profiles || !m_source)
         return QVariant();
     const Orv::MediaPosition position =
@@ -604,7 +604,7 @@ QVariant OrvVodListModel::recordData(const OrvDataStorageItem &item, const QMode
     case 48: return item.value("al");
     case 49:
     case 50: {
-        OrvSdpProfileSource *profiles = profileSource();
+        OrvSdpProfileSource *profiles = vodListProfileSource();
         if (!profiles)
             return QVariant();
         return profiles->accessLevelName(OrvId(qint64(item.valueAsInt(role == 49 ? "al" : "ageLevel"))));
@@ -628,7 +628,7 @@ QVariant OrvVodListModel::recordData(const OrvDataStorageItem &item, const QMode
     case 77: return lastProgress(item);
     case 78: return item.valueAsBool("nextEpisode");
     case 79: {
-        OrvSdpProfileSource *profiles = profileSource();
+        OrvSdpProfileSource *profiles = vodListProfileSource();
         return profiles
                && profiles->mediaPosition(item.value("id").toString(), QStringLiteral("VIDEOMOVIE"), Orv::AnyAction, false).action
                       != Orv::InvalidAction;

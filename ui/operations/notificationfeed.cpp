@@ -1,19 +1,8 @@
 #include "operations/notificationfeed.h"
 
-#include "core/orvtime.h"
-
 namespace Zu {
 
-int NotificationFeedItem::s_counter = 0;
-
-NotificationFeedItem::NotificationFeedItem() : NotificationFeedItem(QString(), QString()) { }
-
-NotificationFeedItem::NotificationFeedItem(const QString &header, const QString &text)
-    : id(++s_counter), header(header), text(text), time(orv_currentDateTime())
-{
-}
-
-NotificationFeed::NotificationFeed(QObject *parent) : QObject(parent) { }
+NotificationFeed::NotificationFeed(QObject *parent) : NotificationFeedSource(parent) { }
 
 void NotificationFeed::add(const NotificationFeedItem &item)
 {

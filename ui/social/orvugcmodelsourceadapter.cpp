@@ -88,6 +88,16 @@ bool OrvUgcModelSourceAdapter::resumeUpload(const OrvId &id)
     return m_module->resumeUpload(id);
 }
 
+void OrvUgcModelSourceAdapter::terminateUpload(const OrvId &id)
+{
+    m_module->terminateUpload(id);
+}
+
+bool OrvUgcModelSourceAdapter::deleteFile(const OrvId &id)
+{
+    return m_module->deleteFile(id);
+}
+
 int OrvUgcModelSourceAdapter::lastError() const
 {
     return m_module->lastError();

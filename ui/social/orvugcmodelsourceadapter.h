@@ -26,6 +26,8 @@ public:
     OrvId uploadFile(const QString &path, const QString &name, const QString &description) override;
     bool reloadFile(const OrvId &id) override;
     bool resumeUpload(const OrvId &id) override;
+    void terminateUpload(const OrvId &id) override;
+    bool deleteFile(const OrvId &id) override;
     int lastError() const override;
     QString lastErrorString() const override;
     QString errorToString(int code) const override;

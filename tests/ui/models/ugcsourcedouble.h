@@ -59,6 +59,13 @@ public:
         calls << QStringLiteral("resume %1").arg(id.value());
         return resumeAnswer;
     }
+    bool deleteAnswer = true;
+    void terminateUpload(const OrvId &id) override { calls << QStringLiteral("terminate %1").arg(id.value()); }
+    bool deleteFile(const OrvId &id) override
+    {
+        calls << QStringLiteral("delete %1").arg(id.value());
+        return deleteAnswer;
+    }
     int lastError() const override { return lastErrorCode; }
     QString lastErrorString() const override { return lastErrorText; }
     QString errorToString(int code) const override { return QStringLiteral("error %1").arg(code); }

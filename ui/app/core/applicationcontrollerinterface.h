@@ -60,6 +60,9 @@ public:
     // Opens the module of that name with the instructions, or without its
     // appearance animation; the base only logs.
     virtual void activateModule(const QString &name, const QString &instructions);
+    // Leaves the module chain for "Favourite" with the instructions; the
+    // base only logs.
+    virtual void gotoFavouriteModule(const QString &instructions);
     virtual void activateModuleWithoutAnimation(const QString &name);
     // Null while the controller has none.
     virtual ZuTvQualityController *tvQualityController() const { return nullptr; }

@@ -21,6 +21,7 @@ namespace Zu {
 class CardPaymentService;
 class ChannelPreviewController;
 class GenreGuideAccess;
+class PurchasedContentAccess;
 class TutorialBannerAccess;
 class VodCatalogAccess;
 namespace Analytics {
@@ -111,6 +112,8 @@ public:
     // the football and Olympic programme guides, the tutorial banner screen
     // and the tracker of promotions that led to a sale.
     virtual VodCatalogAccess *vodCatalog() const { return nullptr; }
+    // The user's purchased and bookmarked content for the personal section.
+    virtual PurchasedContentAccess *purchasedContent() const { return nullptr; }
     virtual GenreGuideAccess *footballGuide() const { return nullptr; }
     virtual GenreGuideAccess *olympicGuide() const { return nullptr; }
     virtual TutorialBannerAccess *tutorialBanner() const { return nullptr; }

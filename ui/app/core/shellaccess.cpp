@@ -106,6 +106,11 @@ void ApplicationControllerInterface::activateModule(const QString &name, const Q
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no module to activate:" << name;
 }
 
+void ApplicationControllerInterface::gotoFavouriteModule(const QString &)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no favourites to go to";
+}
+
 void ApplicationControllerInterface::activateModuleWithoutAnimation(const QString &name)
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no module to activate:" << name;

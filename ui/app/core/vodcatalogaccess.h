@@ -34,6 +34,10 @@ public:
     virtual void closeOpenedFolder() { }
     // -1 when no folder is open.
     virtual int openedFolderId() const { return -1; }
+
+    // The movies on the user's watch queue, in list order; a catalogue that
+    // keeps no queue lists none.
+    virtual QList<OrvDataStorageItem> bookmarkedMovies() const { return {}; }
 };
 
 } // namespace Zu

@@ -23,6 +23,114 @@
         <source>SEPARATOR_PLANNED_PROGRAMS</source>
         <translation>Planned recordings</translation>
     </message>
+    <message>
+        <source>Favorite</source>
+        <translation>My TV</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_FAVOURITE_CHANNELS</source>
+        <translation>Add channels to your favourites to see them here</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_FAVOURITE_PROGRAMS</source>
+        <translation>No favourite programmes yet</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_PROGRAM_REMINDERS</source>
+        <translation>No reminders</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_RECORDING_PROGRAMS</source>
+        <translation>No recordings</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_NOTIFICATIONS</source>
+        <translation>No notifications</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_MESSAGES</source>
+        <translation>No messages</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_QUESTIONARIES</source>
+        <translation>No questionnaires</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_UGC_MOVIES</source>
+        <translation>No uploaded videos</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_MANUAL</source>
+        <translation>The manual is not available</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_BILLS</source>
+        <translation>Press OK to open your bills</translation>
+    </message>
+    <message>
+        <source>ERROR_OF_OPENING_QUESTION_FORM</source>
+        <translation>The questionnaire could not be opened</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>QUOTA_ERROR_CAPTION</source>
+        <translation>Not enough space</translation>
+    </message>
+    <message>
+        <source>HAVE_NOT_ENOUGH_QUOTA</source>
+        <translation>There is not enough storage space to view this file</translation>
+    </message>
+    <message>
+        <source>UGC_REMOVE_CAPTION</source>
+        <translation>Delete video</translation>
+    </message>
+    <message>
+        <source>ARE_YOU_REALY_WANT_TO_REMOVE?</source>
+        <translation>Do you really want to delete this video?</translation>
+    </message>
+    <message>
+        <source>Ugc Delete Error</source>
+        <translation>The video could not be deleted</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <source>UNREAD_MESSAGE_HEADER</source>
+        <translation>Unread messages</translation>
+    </message>
+    <message>
+        <source>UNREAD_MESSAGES</source>
+        <translation>You have unread messages</translation>
+    </message>
+    <message>
+        <source>YOU_HAVE_EXPIRED_IN_WATCHLIST?</source>
+        <translation>Some movies on your watch list will soon be unavailable</translation>
+    </message>
+    <message>
+        <source>PURCHASED_EST_MOVIES_FOR_DELETION_%1_%2</source>
+        <translation>The movies %1 will be removed from your purchases on %2</translation>
+    </message>
+    <message>
+        <source>REMIND_LATER</source>
+        <translation>Remind me later</translation>
+    </message>
+    <message>
+        <source>NOT_SHOW_AGAIN</source>
+        <translation>Do not show again</translation>
+    </message>
 </context>
 <context>
     <name>ServerAndHddQuotaRender</name>
@@ -3154,6 +3262,60 @@ Finish sends the form.</translation>
     <message>
         <source>GETSHOPTV_UNAVAILABLE</source>
         <translation>The shopping service is unavailable right now. Please try again later</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::FavouriteCategoryModel</name>
+    <message>
+        <source>FAVOURITE_CHANNELS</source>
+        <translation>Favourite channels</translation>
+    </message>
+    <message>
+        <source>FAVOURITE_PROGRAMS</source>
+        <translation>Favourite programmes</translation>
+    </message>
+    <message>
+        <source>PROGRAM_REMINDERS</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>RECORDS</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY</source>
+        <translation>Questionnaires</translation>
+    </message>
+    <message>
+        <source>BILLS</source>
+        <translation>Bills</translation>
+    </message>
+    <message>
+        <source>UGC</source>
+        <translation>My videos</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuFileQuotaModel</name>
+    <message>
+        <source>
+HDD_QUOTA:
+%1 OF %2</source>
+        <translation>
+Disk:
+%1 of %2</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,114 @@
         <source>SEPARATOR_PLANNED_PROGRAMS</source>
         <translation>Запланированные записи</translation>
     </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Разделы</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_FAVOURITE_CHANNELS</source>
+        <translation>Добавьте каналы в избранное, и они появятся здесь</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_FAVOURITE_PROGRAMS</source>
+        <translation>Избранных передач пока нет</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_PROGRAM_REMINDERS</source>
+        <translation>Напоминаний нет</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_RECORDING_PROGRAMS</source>
+        <translation>Записей нет</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_NOTIFICATIONS</source>
+        <translation>Уведомлений нет</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_MESSAGES</source>
+        <translation>Сообщений нет</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_QUESTIONARIES</source>
+        <translation>Анкет нет</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_UGC_MOVIES</source>
+        <translation>Загруженных видео нет</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_NO_MANUAL</source>
+        <translation>Руководство недоступно</translation>
+    </message>
+    <message>
+        <source>INFOTEXT_BILLS</source>
+        <translation>Нажмите OK, чтобы открыть счета</translation>
+    </message>
+    <message>
+        <source>ERROR_OF_OPENING_QUESTION_FORM</source>
+        <translation>Не удалось открыть анкету</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>QUOTA_ERROR_CAPTION</source>
+        <translation>Недостаточно места</translation>
+    </message>
+    <message>
+        <source>HAVE_NOT_ENOUGH_QUOTA</source>
+        <translation>Для просмотра не хватает места в хранилище</translation>
+    </message>
+    <message>
+        <source>UGC_REMOVE_CAPTION</source>
+        <translation>Удаление видео</translation>
+    </message>
+    <message>
+        <source>ARE_YOU_REALY_WANT_TO_REMOVE?</source>
+        <translation>Вы действительно хотите удалить это видео?</translation>
+    </message>
+    <message>
+        <source>Ugc Delete Error</source>
+        <translation>Ошибка удаления видео</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>UNREAD_MESSAGE_HEADER</source>
+        <translation>Непрочитанные сообщения</translation>
+    </message>
+    <message>
+        <source>UNREAD_MESSAGES</source>
+        <translation>У вас есть непрочитанные сообщения</translation>
+    </message>
+    <message>
+        <source>YOU_HAVE_EXPIRED_IN_WATCHLIST?</source>
+        <translation>Срок доступа к фильмам из списка «Смотреть позже» скоро закончится</translation>
+    </message>
+    <message>
+        <source>PURCHASED_EST_MOVIES_FOR_DELETION_%1_%2</source>
+        <translation>Фильмы %1 будут удалены из ваших покупок %2</translation>
+    </message>
+    <message>
+        <source>REMIND_LATER</source>
+        <translation>Напомнить позже</translation>
+    </message>
+    <message>
+        <source>NOT_SHOW_AGAIN</source>
+        <translation>Больше не показывать</translation>
+    </message>
 </context>
 <context>
     <name>ServerAndHddQuotaRender</name>
@@ -3170,6 +3278,60 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
     <message>
         <source>GETSHOPTV_UNAVAILABLE</source>
         <translation>Сервис покупок сейчас недоступен. Попробуйте позже</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::FavouriteCategoryModel</name>
+    <message>
+        <source>FAVOURITE_CHANNELS</source>
+        <translation>Избранные каналы</translation>
+    </message>
+    <message>
+        <source>FAVOURITE_PROGRAMS</source>
+        <translation>Избранные передачи</translation>
+    </message>
+    <message>
+        <source>PROGRAM_REMINDERS</source>
+        <translation>Напоминания</translation>
+    </message>
+    <message>
+        <source>RECORDS</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>NOTIFICATIONS</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>QUESTIONARY</source>
+        <translation>Анкеты</translation>
+    </message>
+    <message>
+        <source>BILLS</source>
+        <translation>Счета</translation>
+    </message>
+    <message>
+        <source>UGC</source>
+        <translation>Мои видео</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>Руководство</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuFileQuotaModel</name>
+    <message>
+        <source>
+HDD_QUOTA:
+%1 OF %2</source>
+        <translation>
+Квота диска:
+%1 из %2</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 // The feed as a list: newest first, header, text, number and the time text,
 // reloaded when the feed grows.
 
-#include "operations/notificationfeedmodel.h"
+#include "models/notificationfeedmodel.h"
 
 #include "core/orvtime.h"
 
@@ -25,6 +25,21 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The feed as the notifications keep it: newest first, changed() on growth.
+class FeedDouble : public Zu::NotificationFeedSource
+{
+public:
+    void add(const Zu::NotificationFeedItem &item)
+    {
+        m_items.prepend(item);
+        Q_EMIT changed();
+    }
+    QList<Zu::NotificationFeedItem> items() const override { return m_items; }
+
+private:
+    QList<Zu::NotificationFeedItem> m_items;
+};
+
 class tst_NotificationFeedModel : public QObject
 {
     Q_OBJECT
@@ -39,7 +54,7 @@ private Q_SLOTS:
 
     void listsTheFeedNewestFirst()
     {
-        Zu::NotificationFeed feed;
+        FeedDouble feed;
         orv_freezeTime(QDateTime(QDate(2026, 3, 7), QTime(9, 5)));
         const Zu::NotificationFeedItem first(QStringLiteral("Payment"), QStringLiteral("Received"));
         feed.add(first);
@@ -71,7 +86,7 @@ private Q_SLOTS:
         FormatTranslator russianFormat;
         QCoreApplication::installTranslator(&russianFormat);
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        Zu::NotificationFeed feed;
+        FeedDouble feed;
         orv_freezeTime(QDateTime(QDate(2026, 3, 1), QTime(8, 50)));
         feed.add(Zu::NotificationFeedItem(QStringLiteral("Напоминание"), QString()));
         Zu::NotificationFeedModel model(&feed);

@@ -1,16 +1,16 @@
-#include "operations/notificationfeedmodel.h"
+#include "models/notificationfeedmodel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 
 namespace Zu {
 
-NotificationFeedModel::NotificationFeedModel(NotificationFeed *feed, QObject *parent)
+NotificationFeedModel::NotificationFeedModel(NotificationFeedSource *feed, QObject *parent)
     : QAbstractListModel(parent), m_feed(feed)
 {
     if (m_feed) {
         m_items = m_feed->items();
-        connect(m_feed.data(), &NotificationFeed::changed, this, &NotificationFeedModel::reload);
+        connect(m_feed.data(), &NotificationFeedSource::changed, this, &NotificationFeedModel::reload);
     }
 }
 

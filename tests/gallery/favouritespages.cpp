@@ -1,0 +1,176 @@
+// Pages of the personal section, the channel grid and the channel card, in
+// the "tv-guide" group: each filled category with its list, the details of
+// a recording and of a notification, an empty category, and a package's
+// channels with one channel's card over the simulator's generated line-up.
+
+#include "gallery.h"
+
+#include "core/orvtime.h"
+#include "models/favouritecategorymodel.h"
+#include "models/notificationfeedsource.h"
+#include "tvscreens/channelcardmodule.h"
+#include "tvscreens/channelgridmodule.h"
+#include "tvscreens/orvzufavouritemodule.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+
+#include "btvsourcedouble.h"
+#include "purchasedcontentdouble.h"
+#include "tvlineup.h"
+#include "ugcsourcedouble.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+
+namespace {
+
+using Gallery::Screen;
+
+class FavouritesFeedDouble : public Zu::NotificationFeedSource
+{
+public:
+    QList<Zu::NotificationFeedItem> list;
+    QList<Zu::NotificationFeedItem> items() const override { return list; }
+};
+
+// The section's data: sample titles as channels, programmes, uploads and
+// movies; the module over it, deleted with the page.
+class FavouritesGalleryRig : public QObject
+{
+public:
+    explicit FavouritesGalleryRig(QWidget *page) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        const QStringList titles = Gallery::sampleTitles();
+        const qint64 now = orv_currentDateTime().toSecsSinceEpoch();
+        for (int i = 0; i < 9; ++i) {
+            const QString title = titles.at(i % titles.size());
+            btv.favourites << BtvSourceDouble::channel(20 + i, title, i + 1);
+            btv.favouritePrograms_ << BtvSourceDouble::program(500 + i, 20 + i, now + 3600 * i, now + 3600 * (i + 1), title);
+            btv.recorded << BtvSourceDouble::program(600 + i, 20 + i, now - 86400 * (i + 1), now - 86400 * (i + 1) + 5400,
+                                                     titles.at((i + 4) % titles.size()));
+            OrvDataStorageItem file;
+            file.insert("id", 70 + i);
+            file.insert("name", titles.at((i + 2) % titles.size()));
+            file.insert("sDate", uint(now - 3600 * 24 * i));
+            file.insert("status", 1);
+            file.insert("quota", qint64(734003200) * (i + 1));
+            uploads.files << file;
+        }
+        feed.list = {Zu::NotificationFeedItem(QStringLiteral("Оплата получена"),
+                                              QStringLiteral("Платёж на 450 ₽ зачислен на ваш лицевой счёт. Спасибо!")),
+                     Zu::NotificationFeedItem(titles.first(), Gallery::sampleArticle())};
+        purchased.rows = {PurchasedContentDouble::category(-1, QStringLiteral("Купленные фильмы"), 4),
+                          PurchasedContentDouble::category(-3, QStringLiteral("Смотреть позже"), 0),
+                          PurchasedContentDouble::category(5, QStringLiteral("Подписка «Кино без границ»"), 2, true)};
+        purchased.moviesByCategory.insert(-1, titles.mid(0, 4));
+        module = new OrvZuFavouriteModule(nullptr, &purchased, &feed, this);
+        module->initView(page);
+        Q_EMIT uploads.dataUpdated();
+    }
+    ~FavouritesGalleryRig() override
+    {
+        delete module.data();
+    }
+
+    BtvSourceDouble btv;
+    UgcSourceDouble uploads;
+    FavouritesFeedDouble feed;
+    PurchasedContentDouble purchased;
+    QPointer<OrvZuFavouriteModule> module;
+};
+
+// Opens the section on the category (its list, or its details) once styled.
+void favouritesOn(QWidget *page, int category, bool details)
+{
+    auto *rig = new FavouritesGalleryRig(page);
+    Gallery::afterStyles([rig, category, details] {
+        OrvZuFavouriteModule *module = rig->module;
+        auto *window = qobject_cast<OrvZuCategorizedContentWindow *>(module->view());
+        module->activate();
+        window->show();
+        const QModelIndexList found =
+            window->categoryModel()->match(window->categoryModel()->index(0, 0), 32, category, 1, Qt::MatchExactly);
+        if (found.isEmpty())
+            return;
+        window->setCurrentCategoryIndex(found.constFirst());
+        window->selectCurrentCategory();
+        module->processControllerKey(126);
+        if (details)
+            module->processControllerKey(127);
+    });
+}
+
+void channelsPage(QWidget *page, const Screen &) { favouritesOn(page, -109, false); }
+void programsPage(QWidget *page, const Screen &) { favouritesOn(page, -108, false); }
+void recordsPage(QWidget *page, const Screen &) { favouritesOn(page, -106, false); }
+void recordDetailsPage(QWidget *page, const Screen &) { favouritesOn(page, -106, true); }
+void notificationsPage(QWidget *page, const Screen &) { favouritesOn(page, -105, false); }
+void notificationDetailsPage(QWidget *page, const Screen &) { favouritesOn(page, -105, true); }
+void uploadsPage(QWidget *page, const Screen &) { favouritesOn(page, -102, false); }
+void purchasedPage(QWidget *page, const Screen &) { favouritesOn(page, -1, false); }
+void emptyPage(QWidget *page, const Screen &) { favouritesOn(page, -107, false); }
+
+// The generated line-up, loaded once for the process and kept to its end
+// (the platform's objects must not outlive the application); the list
+// models read it.
+TvLineUp *galleryLineUp()
+{
+    static TvLineUp *lineUp = nullptr;
+    if (!lineUp) {
+        lineUp = new TvLineUp;
+        if (!lineUp->start(false, 24))
+            qWarning("tv-guide pages: the line-up did not load");
+    }
+    if (lineUp->tv)
+        OrvBtvModelSource::setInstance(new OrvBtvModuleSource(lineUp->tv.get(), lineUp->tv.get()));
+    return lineUp;
+}
+
+void channelGridPage(QWidget *page, const Screen &)
+{
+    galleryLineUp();
+    auto *grid = new Zu::ChannelGridModule(nullptr, page);
+    grid->initView(page);
+    Gallery::afterStyles([grid] {
+        grid->activate();
+        grid->passInstructions(QStringLiteral("?header=%D0%91%D0%B0%D0%B7%D0%BE%D0%B2%D1%8B%D0%B9%20%D0%BF%D0%B0%D0%BA%D0%B5%D1%82"
+                                              "%20%C2%AB%D0%A1%D0%BF%D0%BE%D1%80%D1%82%20%26%20Kids%C2%BB&packageId=1"));
+        grid->view()->show();
+        grid->view()->setFocus();
+    });
+}
+
+void channelCardPage(QWidget *page, const Screen &)
+{
+    TvLineUp *lineUp = galleryLineUp();
+    auto *card = new Zu::ChannelCardModule(lineUp->tv.get(), page);
+    card->initView(page);
+    Gallery::afterStyles([card] {
+        card->activate();
+        card->passInstructions(QStringLiteral("?channelId=2"));
+        card->view()->show();
+        card->view()->setFocus();
+    });
+}
+
+Gallery::GroupPages favouritesPages()
+{
+    return {
+        {QStringLiteral("tv-guide-favourites-channels"), channelsPage},
+        {QStringLiteral("tv-guide-favourites-programmes"), programsPage},
+        {QStringLiteral("tv-guide-favourites-records"), recordsPage},
+        {QStringLiteral("tv-guide-favourites-record-details"), recordDetailsPage},
+        {QStringLiteral("tv-guide-favourites-notifications"), notificationsPage},
+        {QStringLiteral("tv-guide-favourites-notification-details"), notificationDetailsPage},
+        {QStringLiteral("tv-guide-favourites-uploads"), uploadsPage},
+        {QStringLiteral("tv-guide-favourites-purchased"), purchasedPage},
+        {QStringLiteral("tv-guide-favourites-empty"), emptyPage},
+        {QStringLiteral("tv-guide-channel-grid"), channelGridPage},
+        {QStringLiteral("tv-guide-channel-card"), channelCardPage},
+    };
+}
+
+} // namespace
+
+const bool favouritesPagesRegistered = Gallery::registerPageGroup("tv-guide", favouritesPages);

@@ -1,0 +1,347 @@
+// The personal section as the shell runs it, keys through the window
+// system: each category's frame, detail widget and empty text, the key
+// states, the instructions, the upload buttons, the state kept across
+// deactivation and the notices invoked by slot name. Broadcast TV, uploads,
+// purchased content and the notification feed are recording doubles.
+
+#include "tvscreens/orvzufavouritemodule.h"
+
+#include "app/actiondispatcher.h"
+#include "models/favouritecategorymodel.h"
+#include "models/notificationfeedsource.h"
+#include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvmealymachine.h"
+#include "widgets/orvzucontentframe.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
+
+#include "btvsourcedouble.h"
+#include "cardscreenrig.h"
+#include "purchasedcontentdouble.h"
+#include "ugcsourcedouble.h"
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+
+class FeedSourceDouble : public Zu::NotificationFeedSource
+{
+public:
+    QList<Zu::NotificationFeedItem> list;
+    QList<Zu::NotificationFeedItem> items() const override { return list; }
+};
+
+const char FavouriteName[] = "Favourite";
+
+// A world with something in most categories.
+struct FavouriteWorld
+{
+    FavouriteWorld()
+    {
+        btv.favourites = {BtvSourceDouble::channel(11, QStringLiteral("Первый канал"), 1),
+                          BtvSourceDouble::channel(12, QStringLiteral("Sport HD"), 2)};
+        btv.favouritePrograms_ = {BtvSourceDouble::program(501, 11, 1700000000, 1700003600, QStringLiteral("Время"))};
+        btv.recorded = {BtvSourceDouble::program(601, 12, 1700000000, 1700003600, QStringLiteral("Футбол")),
+                        BtvSourceDouble::program(602, 12, 1700003600, 1700007200, QStringLiteral("Hockey night"))};
+        OrvDataStorageItem file;
+        file.insert("id", 71);
+        file.insert("name", QStringLiteral("Отпуск 2025"));
+        file.insert("sDate", 1700000000u);
+        file.insert("status", 1);
+        file.insert("ifn", QStringLiteral("/media/usb/a&id=9?x#y.mp4"));
+        uploads.files = {file};
+        uploads.types.insert(71, 1);
+        feed.list = {Zu::NotificationFeedItem(QStringLiteral("Оплата"), QStringLiteral("Платёж получен, спасибо!"))};
+        purchased.rows = {PurchasedContentDouble::category(-1, QStringLiteral("Купленные"), 2),
+                          PurchasedContentDouble::category(-3, QStringLiteral("Watch later"), 0),
+                          PurchasedContentDouble::category(5, QStringLiteral("Подписка «Кино»"), 1, true)};
+        purchased.moviesByCategory = {{-1, {QStringLiteral("Брат"), QStringLiteral("Amélie")}},
+                                      {5, {QStringLiteral("Сталкер")}}};
+    }
+
+    OrvZuFavouriteModule *open(CardScreenRig &rig, const QString &instructions = QString())
+    {
+        auto *module = rig.add(new OrvZuFavouriteModule(&rig.controller, &purchased, &feed, nullptr), QLatin1String(FavouriteName));
+        // The upload module announces its list once loaded.
+        Q_EMIT uploads.dataUpdated();
+        window = qobject_cast<OrvZuCategorizedContentWindow *>(module->view());
+        if (!window || !rig.show() || !rig.open(QLatin1String(FavouriteName), instructions))
+            return nullptr;
+        return module;
+    }
+
+    // Down through the category panel to the category, as the user does.
+    void goToCategory(CardScreenRig &rig, int id)
+    {
+        const int target = window->categoryModel()->match(window->categoryModel()->index(0, 0), 32, id, 1, Qt::MatchExactly)
+                               .value(0)
+                               .row();
+        while (window->currentCategoryIndex().row() < target)
+            rig.key(Qt::Key_Down);
+    }
+
+    BtvSourceDouble btv;
+    UgcSourceDouble uploads;
+    FeedSourceDouble feed;
+    PurchasedContentDouble purchased;
+    OrvZuCategorizedContentWindow *window = nullptr;
+};
+
+int controllerState(OrvApplicationModule *module)
+{
+    return module->controller()->currentState();
+}
+
+} // namespace
+
+class tst_OrvZuFavouriteModule : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // One row per category: its frame, the empty text or the detail
+    // widget that OK opens, and what the keys lead to.
+    void categories_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("emptyText");
+        QTest::addColumn<QString>("detail");
+
+        QTest::newRow("channels") << -109 << 2 << QString() << QString();
+        QTest::newRow("programmes") << -108 << 3 << QString() << "OrvZuEPGDetailsWindow";
+        QTest::newRow("reminders") << -107 << 4 << "INFOTEXT_NO_PROGRAM_REMINDERS" << QString();
+        QTest::newRow("records") << -106 << 5 << QString() << "OrvZuEPGDetailsWindow";
+        QTest::newRow("notifications") << -105 << 13 << QString() << "OrvTextBrowserWindow";
+        QTest::newRow("messages") << -104 << 7 << "INFOTEXT_NO_MESSAGES" << QString();
+        QTest::newRow("questionnaires") << -103 << 8 << "INFOTEXT_NO_QUESTIONARIES" << QString();
+        QTest::newRow("bills") << -100 << 14 << "INFOTEXT_BILLS" << QString();
+        QTest::newRow("uploads") << -102 << 6 << QString() << "OrvZuUGCDetailswindow";
+        QTest::newRow("purchased") << -1 << 0 << QString() << "OrvZuMovieDetailsWindow";
+        QTest::newRow("watch queue") << -3 << 1 << "EMPTY Watch later" << QString();
+        QTest::newRow("subscription") << 5 << 11 << QString() << "OrvZuMovieDetailsWindow";
+    }
+    void categories()
+    {
+        QFETCH(int, category);
+        QFETCH(int, frame);
+        QFETCH(QString, emptyText);
+        QFETCH(QString, detail);
+        FavouriteWorld world;
+        CardScreenRig rig;
+        OrvZuFavouriteModule *module = world.open(rig);
+        QVERIFY(module);
+        QCOMPARE(controllerState(module), 1);
+        QTRY_VERIFY(world.window->categoryPanel()->isAncestorOf(QApplication::focusWidget()));
+
+        world.goToCategory(rig, category);
+        rig.key(Qt::Key_Return);
+        QCOMPARE(module->currentCategoryId(), category);
+        QCOMPARE(world.window->activeViewIndex(), frame);
+        QCOMPARE(world.window->isInfoTextVisible(), !emptyText.isEmpty());
+        if (!emptyText.isEmpty()) {
+            // OK on an empty category stays on the panel; on bills it opens them.
+            QCOMPARE(controllerState(module), 1);
+            QCOMPARE(rig.controller.calls,
+                     category == -100 ? QStringList{QStringLiteral("activate Bills ")} : QStringList{});
+            rig.key(Orv::Key_Back);
+            QCOMPARE(rig.active(), QString());
+            return;
+        }
+        QCOMPARE(controllerState(module), 2);
+        QTRY_VERIFY(world.window->view(frame)->isAncestorOf(QApplication::focusWidget()));
+        rig.key(Qt::Key_Return);
+        if (detail.isEmpty()) {
+            // Favourite channels: OK plays the row's channel.
+            QCOMPARE(controllerState(module), 2);
+            QCOMPARE(rig.actions, QStringList{QStringLiteral("Favourite playChannel?id=11")});
+        } else {
+            QCOMPARE(controllerState(module), 3);
+            QWidget *details = world.window->detailWidgetOfActiveView();
+            QVERIFY(details);
+            QCOMPARE(QByteArray(details->metaObject()->className()), detail.toLatin1());
+            QTRY_VERIFY(details->isVisible());
+            if (category == -105) // the text in the role the details window reads
+                QCOMPARE(qobject_cast<OrvTextBrowserWindow *>(details)->text(), QStringLiteral("Платёж получен, спасибо!"));
+            rig.key(Orv::Key_Back);
+            QCOMPARE(controllerState(module), 2);
+            QVERIFY(!details->isVisible());
+        }
+        rig.key(Qt::Key_Left);
+        QCOMPARE(controllerState(module), 1);
+        rig.key(Qt::Key_Home);
+        QCOMPARE(controllerState(module), 0);
+        QCOMPARE(rig.active(), QString());
+    }
+
+    void instructions_data()
+    {
+        QTest::addColumn<QString>("instructions");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("row");
+
+        QTest::newRow("record by id") << "showRecord?id=602" << -106 << 3 << "Hockey night";
+        QTest::newRow("record without id") << "showRecord" << -106 << 2 << "Футбол";
+        QTest::newRow("record not listed") << "showRecord?id=999" << -106 << 2 << "Футбол";
+        QTest::newRow("id not a number") << "showRecord?id=60%32x" << -106 << 2 << "Футбол";
+        QTest::newRow("repeated id: the first") << "showRecord?id=601&id=602" << -106 << 3 << "Футбол";
+        QTest::newRow("encoded id") << "showRecord?id=%36%30%32" << -106 << 3 << "Hockey night";
+        QTest::newRow("empty messages") << "showMessages?id=4" << -104 << 1 << QString();
+        QTest::newRow("watch list") << "showWatchList?id=1" << -3 << 1 << QString();
+        QTest::newRow("unknown path") << "showEverything?id=602" << -109 << 1 << QString();
+        QTest::newRow("no path") << "?id=602" << -109 << 1 << QString();
+    }
+    void instructions()
+    {
+        QFETCH(QString, instructions);
+        QFETCH(int, category);
+        QFETCH(int, state);
+        QFETCH(QString, row);
+        FavouriteWorld world;
+        CardScreenRig rig;
+        OrvZuFavouriteModule *module = world.open(rig, instructions);
+        QVERIFY(module);
+        QCOMPARE(module->currentCategoryId(), category);
+        QCOMPARE(controllerState(module), state);
+        if (!row.isEmpty())
+            QCOMPARE(world.window->currentContentIndex().data().toString(), row);
+    }
+
+    void notificationById()
+    {
+        FavouriteWorld world;
+        CardScreenRig rig;
+        world.feed.list.prepend(Zu::NotificationFeedItem(QStringLiteral("Newer"), QStringLiteral("Second text")));
+        const int older = world.feed.list.at(1).id;
+        OrvZuFavouriteModule *module = world.open(rig, QStringLiteral("showNotification?id=") + QString::number(older));
+        QVERIFY(module);
+        QCOMPARE(controllerState(module), 3);
+        QCOMPARE(world.window->currentContentIndex().row(), 1);
+        auto *details = qobject_cast<OrvTextBrowserWindow *>(world.window->detailWidgetOfActiveView());
+        QVERIFY(details);
+        QCOMPARE(details->text(), QStringLiteral("Платёж получен, спасибо!"));
+    }
+
+    // Left in the details, reopened on the same category in the details.
+    void stateSurvivesDeactivation()
+    {
+        FavouriteWorld world;
+        CardScreenRig rig;
+        OrvZuFavouriteModule *module = world.open(rig, QStringLiteral("showRecord?id=602"));
+        QVERIFY(module);
+        QCOMPARE(controllerState(module), 3);
+        rig.modules.exitModule(QLatin1String(FavouriteName));
+        QCOMPARE(rig.active(), QString());
+        QVERIFY(rig.open(QLatin1String(FavouriteName)));
+        QCOMPARE(controllerState(module), 3);
+        QCOMPARE(module->currentCategoryId(), -106);
+        QTRY_VERIFY(world.window->detailWidgetOfActiveView()->isVisible());
+        QCOMPARE(world.window->currentContentIndex().data().toString(), QStringLiteral("Hockey night"));
+    }
+
+    void uploadButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("uploadState");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<bool>("played");
+
+        QTest::newRow("view") << 20 << 5 << QStringList{} << QStringList{} << true;
+        QTest::newRow("view over quota") << 20 << 3 << QStringList{} << QStringList{"QUOTA_ERROR_CAPTION|HAVE_NOT_ENOUGH_QUOTA"}
+                                         << false;
+        QTest::newRow("cancel") << 51 << 1 << QStringList{"terminate 71"} << QStringList{} << false;
+        QTest::newRow("upload again") << 79 << 4 << QStringList{"resume 71"} << QStringList{} << false;
+        QTest::newRow("other button") << 3 << 5 << QStringList{} << QStringList{} << false;
+    }
+    void uploadButtons()
+    {
+        QFETCH(int, button);
+        QFETCH(int, uploadState);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, notices);
+        QFETCH(bool, played);
+        FavouriteWorld world;
+        CardScreenRig rig;
+        world.uploads.states.insert(71, uploadState);
+        OrvZuFavouriteModule *module = world.open(rig);
+        QVERIFY(module);
+        world.goToCategory(rig, -102);
+        rig.key(Qt::Key_Return);
+        rig.key(Qt::Key_Return);
+        QCOMPARE(controllerState(module), 3);
+        QWidget *details = world.window->detailWidgetOfActiveView();
+        QVERIFY(QMetaObject::invokeMethod(details, "buttonPressed", Q_ARG(int, button)));
+        QCOMPARE(world.uploads.calls, calls);
+        QCOMPARE(rig.notices(), notices);
+        QCOMPARE(rig.actions.size(), played ? 1 : 0);
+        if (played) {
+            // Read back as the shell's "playUgc" row reads it.
+            QVERIFY(rig.actions.constFirst().startsWith(QStringLiteral("Favourite ")));
+            const Zu::ParsedAction action(rig.actions.constFirst().mid(10));
+            QCOMPARE(action.verb(), QStringLiteral("playUgc"));
+            QCOMPARE(action.value(QStringLiteral("url")), QStringLiteral("file:///media/usb/a&id=9%3Fx%23y.mp4"));
+            QCOMPARE(action.value(QStringLiteral("id")), QStringLiteral("71"));
+        }
+        QCOMPARE(controllerState(module), 3);
+    }
+
+    // Erase asks first; a deletion closes the details, a failed one keeps
+    // them open with the upload module's error.
+    void eraseUpload_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("deletion failed") << false;
+    }
+    void eraseUpload()
+    {
+        QFETCH(bool, deleted);
+        FavouriteWorld world;
+        CardScreenRig rig;
+        world.uploads.deleteAnswer = deleted;
+        world.uploads.lastErrorText = QStringLiteral("Файл занят");
+        OrvZuFavouriteModule *module = world.open(rig);
+        QVERIFY(module);
+        world.goToCategory(rig, -102);
+        rig.key(Qt::Key_Return);
+        rig.key(Qt::Key_Return);
+        QVERIFY(QMetaObject::invokeMethod(world.window->detailWidgetOfActiveView(), "buttonPressed", Q_ARG(int, 78)));
+        QCOMPARE(rig.notices(), QStringList{"UGC_REMOVE_CAPTION|ARE_YOU_REALY_WANT_TO_REMOVE?"});
+        QVERIFY(world.uploads.calls.isEmpty());
+        const OrvNotificationPtr confirm = rig.engine.notifications().constFirst();
+        const OrvNotification::Action agree = confirm->actions().constFirst();
+        QVERIFY(!agree.isDefault);
+        rig.engine.submit(confirm, agree);
+        QCOMPARE(world.uploads.calls, (QStringList{"terminate 71", "delete 71"}));
+        QCOMPARE(controllerState(module), deleted ? 2 : 3);
+        QCOMPARE(rig.notices(), deleted ? QStringList{} : QStringList{"Ugc Delete Error|Файл занят"});
+    }
+
+    // The shell's scheduler and the notice's action reach the slots by name.
+    void noticesByName()
+    {
+        FavouriteWorld world;
+        CardScreenRig rig;
+        world.purchased.deleted = {PurchasedContentDouble::movie(1, QStringLiteral("Брат"))};
+        world.purchased.deletionDays.insert(1, QDate(2026, 3, 12));
+        OrvZuFavouriteModule *module = world.open(rig);
+        QVERIFY(module);
+        QVERIFY(QMetaObject::invokeMethod(module, "showNotificationIfEstMoviesWillBeDeleted"));
+        QCOMPARE(rig.engine.notifications().size(), 1);
+        const OrvNotificationPtr notice = rig.engine.notifications().constFirst();
+        rig.engine.submit(notice, notice->actions().at(1));
+        QVERIFY(QMetaObject::invokeMethod(module, "showNotificationIfEstMoviesWillBeDeleted"));
+        QVERIFY(rig.engine.notifications().isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(module, "showNotificationIfUnreadMessages"));
+        QVERIFY(QMetaObject::invokeMethod(module, "showNotificationIfExpiringMoviesInWatchQueue"));
+        QVERIFY(rig.engine.notifications().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_OrvZuFavouriteModule)
+#include "tst_orvzufavouritemodule.moc"

@@ -1,0 +1,3 @@
+#include "app/core/purchasedcontentaccess.h"
+
+#include "moc_purchasedcontentaccess.cpp"

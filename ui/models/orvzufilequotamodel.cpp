@@ -1,0 +1,57 @@
+#include "models/orvzufilequotamodel.h"
+
+#include "app/core/applicationcontext.h"
+#include "infrastructure/helpers/orvdiskhelpers.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
+
+#include <QtCore/QLocale>
+
+OrvZuFileQuotaModel::OrvZuFileQuotaModel(QObject *parent) : QAbstractListModel(parent) { }
+
+int OrvZuFileQuotaModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QString OrvZuFileQuotaModel::sizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(qMax<qint64>(bytes, 0), 1, QLocale::DataSizeTraditionalFormat);
+}
+
+QVariant OrvZuFileQuotaModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    switch (role) {
+    case 32: return sizeText(m_quota.recordingTotal);
+    case 33: return sizeText(m_quota.recordingUsed);
+    // One arg() with both: neither size text is read as a marker.
+    case 36: return tr("\nHDD_QUOTA:\n%1 OF %2").arg(sizeText(m_quota.diskUsed), sizeText(m_quota.diskTotal));
+    default: return QVariant();
+    }
+}
+
+void OrvZuFileQuotaModel::setQuota(const Quota &quota)
+{
+    m_quota = quota;
+    const QModelIndex row = index(0);
+    Q_EMIT dataChanged(row, row, {32, 33, 36});
+}
+
+void OrvZuFileQuotaModel::refresh()
+{
+    Quota quota;
+    Zu::ApplicationContext *context = appContext();
+    if (OrvSDP *client = context ? context->sdp() : nullptr) {
+        quota.recordingTotal = client->account().allQuota;
+        quota.recordingUsed = client->account().usedQuota;
+    }
+    if (Helpers::isInternalDiskEnable()) {
+        quota.diskUsed = Helpers::internalDiskUsedSize();
+        quota.diskTotal = Helpers::internalDiskTotalSize();
+    }
+    setQuota(quota);
+}
+
+#include "moc_orvzufilequotamodel.cpp"
