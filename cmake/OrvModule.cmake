@@ -67,6 +67,7 @@
 #    190  settings/menu               the settings tree: items and their model
 #    190  services/media              media browsers of attached disks and home media
 #                                     servers, with their browser widget
+#    190  services  internet services screens: social networks, contacts, search, weather, rates (after social, vod and the catalogue views)
 #    195  app                         the shell: main window, application controller,
 #                                     start-up (uses the screens, below the root)
 #    200  the composition root        wires everything for the program

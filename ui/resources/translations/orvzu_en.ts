@@ -3079,4 +3079,108 @@ Finish sends the form.</translation>
         <translation>No purchase options found for the code %1</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuContactModule</name>
+    <message>
+        <source>CONTACTS</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>How to use search?
+
+This function simplifies working with social networks and searching for a contact.
+Start typing the contact name using the onscreen keyboard or numeric keys on the remote control.
+
+Search results will appear immediately.</translation>
+    </message>
+    <message>
+        <source>NOT_CONTACTS</source>
+        <translation>No contacts.</translation>
+    </message>
+    <message>
+        <source>NOT_REQUESTS</source>
+        <translation>No requests.</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTACTS</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_WALL</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OFFER_FRIENDSHIP</source>
+        <translation>Offer friendship</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>TOOLTIP_CATEGORIES</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTEXT_MENU</source>
+        <translation>Context Menu</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORK_INVALID_AUTH</source>
+        <translation>The social network account is not specified yet.
+
+To connect an account, use the Settings - My settings - Social networks - Accounts menu.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStandardItemModel</name>
+    <message>
+        <source>MESSAGES...</source>
+        <translation>News...</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>ALL_CONTACTS</source>
+        <translation>All Contacts</translation>
+    </message>
+    <message>
+        <source>TELVORA</source>
+        <translation>Telvora</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Vkontakte</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>MAILRU</source>
+        <translation>Mail.Ru</translation>
+    </message>
+    <message>
+        <source>FRIENDSHIP_REQUESTS</source>
+        <translation>Friendship Requests</translation>
+    </message>
+    <message>
+        <source>SUGGESTED_FRIENDS</source>
+        <translation>Possible Friends</translation>
+    </message>
+    <message>
+        <source>INTERNAL_USERS</source>
+        <translation>Find Friend</translation>
+    </message>
+</context>
 </TS>

@@ -3095,4 +3095,105 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <translation>Варианты покупки по коду %1 не найдены</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuContactModule</name>
+    <message>
+        <source>CONTACTS</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>Начните набирать имя человека на экранной клавиатуре или пульте.
+
+Результаты поиска будут выводиться по мере ввода.</translation>
+    </message>
+    <message>
+        <source>NOT_CONTACTS</source>
+        <translation>Нет контактов</translation>
+    </message>
+    <message>
+        <source>NOT_REQUESTS</source>
+        <translation>Нет запросов</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>Стена</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTACTS</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_WALL</source>
+        <translation>Стена</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OFFER_FRIENDSHIP</source>
+        <translation>Подружиться</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>TOOLTIP_CATEGORIES</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTEXT_MENU</source>
+        <translation>Контекстное меню</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORK_INVALID_AUTH</source>
+        <translation>Учетная запись социальной сети не привязана к профилю.
+
+Привязать учетную запись можно в разделе "Настройки" —&gt; "Мои настройки" —&gt; "Социальные сети" —&gt; "Учетные записи".</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStandardItemModel</name>
+    <message>
+        <source>MESSAGES...</source>
+        <translation>Новости...</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>ALL_CONTACTS</source>
+        <translation>Все контакты</translation>
+    </message>
+    <message>
+        <source>TELVORA</source>
+        <translation>Телвора</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Vkontakte</source>
+        <translation>Вконтакте</translation>
+    </message>
+    <message>
+        <source>MAILRU</source>
+        <translation>Mail.Ru</translation>
+    </message>
+    <message>
+        <source>FRIENDSHIP_REQUESTS</source>
+        <translation>Запросы на дружбу</translation>
+    </message>
+    <message>
+        <source>SUGGESTED_FRIENDS</source>
+        <translation>Возможные друзья</translation>
+    </message>
+    <message>
+        <source>INTERNAL_USERS</source>
+        <translation>Найти друга</translation>
+    </message>
+</context>
 </TS>
