@@ -7,7 +7,7 @@
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "widgets/composites/orvzucontentsearchframe.h"
-#include "widgets/orvzuheaderwidget.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
 private:
     void press(int key);
     void goToCategory(int id);
-    QStringList hints() const;
+    QStringList shownHints() const;
     QStringList rows() const;
 
     std::unique_ptr<ContactRig> m_rig;
@@ -147,7 +147,7 @@ void tst_OrvZuContactModule::goToCategory(int id)
     QCOMPARE(window->currentCategoryId().toInt(), id);
 }
 
-QStringList tst_OrvZuContactModule::hints() const
+QStringList tst_OrvZuContactModule::shownHints() const
 {
     QStringList shown;
     for (const auto &hint : m_module->tooltip()) {
@@ -257,7 +257,7 @@ void tst_OrvZuContactModule::keys()
         QCOMPARE(window->state(), windowState);
     QCOMPARE(window->activeViewIndex(), view);
     QCOMPARE(window->headerWidget()->headerText(), header);
-    QCOMPARE(hints(), hints);
+    QCOMPARE(shownHints(), hints);
     QCOMPARE(window->isInfoTextVisible(), !notice.isEmpty());
     if (!notice.isEmpty())
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("InfoText"))->text(), notice);
