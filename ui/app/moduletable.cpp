@@ -8,6 +8,8 @@
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/orvzufilebrowsermodule.h"
 #include "services/orvzusocialmodule.h"
+#include "services/orvzucontactmodule.h"
+#include "services/orvzucontactselectormodule.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
 #include "settings/account/cardpaymentmodule.h"
 #include "settings/account/channelpackagesmodule.h"
@@ -57,6 +59,15 @@ ModuleTable programModuleTable()
     };
     const Row::Factory offerBrowser = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new OfferBrowserModule(args.controller);
+    };
+    // The contact screens over the context's social-network module.
+    const Row::Factory contacts = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Zu::ApplicationContext *context = appContext();
+        return new OrvZuContactModule(context ? context->socialModule() : nullptr, args.controller);
+    };
+    const Row::Factory contactSelector = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Zu::ApplicationContext *context = appContext();
+        return new OrvZuContactSelectorModule(context ? context->socialModule() : nullptr, args.controller);
     };
     const Row::Factory promoCode = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new PromoCodeModule(args.controller);
@@ -122,13 +133,13 @@ ModuleTable programModuleTable()
         {18, QStringLiteral("MovieSearch"), Row::Always, 0, none},
         {19, QStringLiteral("Service"), Row::Always, 0, none},
         {20, QStringLiteral("Social"), Row::Always, 0, social},
-        {21, QStringLiteral("Contacts"), Row::Always, 0, none},
+        {21, QStringLiteral("Contacts"), Row::Always, 0, contacts},
         {22, QStringLiteral("Internet"), Row::Always, 0, none},
         {23, QStringLiteral("Weather"), Row::Always, 0, none},
         {24, QStringLiteral("Currency"), Row::Always, 0, none},
         {25, QStringLiteral("Karaoke"), Row::Always, 3, none},
         {26, QStringLiteral("RadioPoints"), Row::RadioDevice, 4, none},
-        {27, QStringLiteral("ContactSelector"), Row::Always, 0, none},
+        {27, QStringLiteral("ContactSelector"), Row::Always, 0, contactSelector},
         {28, QStringLiteral("ServiceCard"), Row::Always, 0, none},
         {29, QStringLiteral("TvQuality"), Row::Always, 0, none},
         {30, QStringLiteral("PopupBanner"), Row::Always, 0, none},

@@ -3252,6 +3252,38 @@ Finish sends the form.</translation>
         <source>Vkontakte</source>
         <translation>VKontakte</translation>
     </message>
+    <message>
+        <source>MESSAGES...</source>
+        <translation>News...</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>ALL_CONTACTS</source>
+        <translation>All Contacts</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>FRIENDSHIP_REQUESTS</source>
+        <translation>Friendship Requests</translation>
+    </message>
+    <message>
+        <source>SUGGESTED_FRIENDS</source>
+        <translation>Possible Friends</translation>
+    </message>
+    <message>
+        <source>INTERNAL_USERS</source>
+        <translation>Find Friend</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -3316,6 +3348,46 @@ HDD_QUOTA:
         <translation>
 Disk:
 %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuContactModule</name>
+    <message>
+        <source>CONTACTS</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>How to use search?
+
+This function simplifies working with social networks and searching for a contact.
+Start typing the contact name using the onscreen keyboard or numeric keys on the remote control.
+
+Search results will appear immediately.</translation>
+    </message>
+    <message>
+        <source>NOT_CONTACTS</source>
+        <translation>No contacts.</translation>
+    </message>
+    <message>
+        <source>NOT_REQUESTS</source>
+        <translation>No requests.</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTACTS</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_WALL</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OFFER_FRIENDSHIP</source>
+        <translation>Offer friendship</translation>
     </message>
 </context>
 </TS>

@@ -3268,6 +3268,38 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <source>Vkontakte</source>
         <translation>ВКонтакте</translation>
     </message>
+    <message>
+        <source>MESSAGES...</source>
+        <translation>Новости...</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>ALL_CONTACTS</source>
+        <translation>Все контакты</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>FRIENDSHIP_REQUESTS</source>
+        <translation>Запросы на дружбу</translation>
+    </message>
+    <message>
+        <source>SUGGESTED_FRIENDS</source>
+        <translation>Возможные друзья</translation>
+    </message>
+    <message>
+        <source>INTERNAL_USERS</source>
+        <translation>Найти друга</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -3332,6 +3364,43 @@ HDD_QUOTA:
         <translation>
 Квота диска:
 %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuContactModule</name>
+    <message>
+        <source>CONTACTS</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>Начните набирать имя человека на экранной клавиатуре или пульте.
+
+Результаты поиска будут выводиться по мере ввода.</translation>
+    </message>
+    <message>
+        <source>NOT_CONTACTS</source>
+        <translation>Нет контактов</translation>
+    </message>
+    <message>
+        <source>NOT_REQUESTS</source>
+        <translation>Нет запросов</translation>
+    </message>
+    <message>
+        <source>WALL</source>
+        <translation>Стена</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTACTS</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_WALL</source>
+        <translation>Стена</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OFFER_FRIENDSHIP</source>
+        <translation>Подружиться</translation>
     </message>
 </context>
 </TS>
