@@ -1,4 +1,4 @@
-#include "app/orvzumenumodule.h"
+#include "app/modules/orvzumenumodule.h"
 
 #include "app/core/applicationservices.h"
 #include "core/orvkeycodes.h"
