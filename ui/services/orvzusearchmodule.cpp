@@ -127,7 +127,7 @@ QList<QPair<int, QString>> OrvZuSearchModule::tooltip() const
                 {Qt::Key_Return, QCoreApplication::translate("QObject", "TOOLTIP_OK")}};
     QList<QPair<int, QString>> hints = OrvApplicationModule::tooltip();
     if (state == ResultListState)
-        hints.append({Qt::Key_Left, tr("TOOLTIP_GO_TO_CATEGORY")});
+        hints.append(qMakePair(int(Qt::Key_Left), tr("TOOLTIP_GO_TO_CATEGORY")));
     return hints;
 }
 

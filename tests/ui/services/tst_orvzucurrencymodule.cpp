@@ -66,6 +66,13 @@ struct CurrencyRig
         return host.open(module.get());
     }
 
+    // The window goes before the models it shows.
+    ~CurrencyRig()
+    {
+        if (module)
+            delete module->view();
+    }
+
     OrvZuCategorizedContentWindow *window() const { return module->window(); }
     int state() const { return module->controller()->currentState(); }
 };

@@ -42,8 +42,12 @@ struct SearchRig
                             VodSourceDouble::record("movie", 12, QStringLiteral("Ёжик в тумане"))};
         programs.guides.insert(QStringLiteral("4"), {BtvSourceDouble::program(41, 4, 0, 60, QStringLiteral("Новости. Москва")),
                                                      BtvSourceDouble::program(42, 4, 60, 120, QStringLiteral("Ералаш"))});
-        host.open(&module);
+        opened = host.open(&module);
     }
+    // The window goes before the models it shows.
+    ~SearchRig() { delete module.view(); }
+
+    bool opened = false;
 
     OrvZuCategorizedContentWindow *window() const { return module.window(); }
     OrvZuContentSearchFrame *frame() const { return module.searchFrame(); }
@@ -85,6 +89,7 @@ private Q_SLOTS:
         QFETCH(bool, noticeShown);
         QFETCH(QList<int>, counts);
         SearchRig rig;
+        QVERIFY(rig.opened);
         rig.frame()->setText(text);
         QCOMPARE(rig.module.searchModel()->rowCount(), rows);
         QCOMPARE(rig.frame()->infoText(), notice);
@@ -128,6 +133,7 @@ private Q_SLOTS:
         QFETCH(QStringList, hints);
         QFETCH(int, exits);
         SearchRig rig;
+        QVERIFY(rig.opened);
         QSignalSpy exited(&rig.module, &OrvApplicationModule::exit);
         if (!text.isEmpty())
             rig.frame()->setText(text);
@@ -147,6 +153,7 @@ private Q_SLOTS:
     void nextVisit()
     {
         SearchRig rig;
+        QVERIFY(rig.opened);
         rig.frame()->setText(QStringLiteral("мо"));
         rig.window()->setCurrentCategoryIndex(rig.module.categoryModel()->index(2, 0));
         rig.window()->selectCurrentCategory();
@@ -181,6 +188,7 @@ private Q_SLOTS:
         QFETCH(int, category);
         QFETCH(bool, movie);
         SearchRig rig;
+        QVERIFY(rig.opened);
         rig.frame()->setText(QStringLiteral("мо"));
         rig.window()->setCurrentCategoryIndex(rig.module.categoryModel()->index(category, 0));
         rig.window()->selectCurrentCategory();
@@ -204,6 +212,7 @@ private Q_SLOTS:
     void categories()
     {
         SearchRig rig;
+        QVERIFY(rig.opened);
         rig.frame()->setText(QStringLiteral("мо"));
         rig.module.controller()->processKey(Qt::Key_Left);
         QCOMPARE(rig.state(), int(OrvZuSearchModule::CategoryState));

@@ -88,6 +88,9 @@ struct WeatherRig
         return opened = host.open(module.get());
     }
 
+    // The window goes before the models it shows.
+    ~WeatherRig() { delete module->view(); }
+
     OrvZuCategorizedContentWindow *window() const { return module->window(); }
     int state() const { return module->controller()->currentState(); }
 
