@@ -118,22 +118,10 @@ int OrvProgramListModel::filterType() const
 
 void OrvProgramListModel::setNameSubstring(const QString &text)
 {
-    if (m_nameSubstring == text && !m_nameIsPattern)
+    if (m_nameSubstring == text)
         return;
     m_nameSubstring = text;
-    m_nameIsPattern = false;
     setFilterType(FilterByNameSubstring);
-    selectData();
-}
-
-void OrvProgramListModel::setNamePattern(const QString &pattern)
-{
-    if (m_nameSubstring == pattern && m_nameIsPattern && m_filterType == FilterByNameSubstring)
-        return;
-    m_nameSubstring = pattern;
-    m_nameIsPattern = true;
-    // One selection for both changes.
-    m_filterType = FilterByNameSubstring;
     selectData();
 }
 
@@ -235,16 +223,10 @@ QList<OrvDataStorageItem> OrvProgramListModel::programsForCategory(int filterTyp
     case FilterByNameSubstring: {
         if (m_nameSubstring.isEmpty())
             return {};
-        // Typed text is literal: only the word start is an expression; a
-        // pattern comes prepared.
-        const QString pattern = m_nameIsPattern
-            ? m_nameSubstring
-            : QStringLiteral("\\b") + QRegularExpression::escape(m_nameSubstring);
-        // Without Unicode properties "\b" never matches before a Cyrillic letter.
-        const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption
-                                                         | QRegularExpression::UseUnicodePropertiesOption);
-        if (!expression.isValid())
-            return {};
+        // Typed text is literal: only the word start is an expression.
+        const QRegularExpression expression(QStringLiteral("\\b") + QRegularExpression::escape(m_nameSubstring),
+                                            QRegularExpression::CaseInsensitiveOption
+                                                | QRegularExpression::UseUnicodePropertiesOption);
         return selectByRegExp(source->allAvailablePrograms(), "name", expression);
     }
     case ProgramReminders: return source->programReminders();

@@ -65,9 +65,6 @@ public:
     // Lists the programmes in whose name a word starts with the text, in any
     // letter case; the text is taken literally.
     void setNameSubstring(const QString &text);
-    // The same list for a prepared expression (prepareSearchPattern), used
-    // as it stands; an empty one lists nothing.
-    void setNamePattern(const QString &pattern);
     QString nameSubstring() const;
     void setSectionRole(int role);
     int sectionRole() const;
@@ -157,7 +154,6 @@ private:
     QString m_channelId;
     QStringList m_filter;
     QString m_nameSubstring;
-    bool m_nameIsPattern = false;
     bool m_filterEnabled = false;
     int m_filterType = AllPrograms;
     int m_sectionRole = -1;

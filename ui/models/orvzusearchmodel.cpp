@@ -6,6 +6,8 @@
 #include "models/orvvodlistmodel.h"
 #include "models/orvvodmodelsource.h"
 
+#include "infrastructure/helpers/orvrecordlisthelpers.h"
+
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
@@ -24,18 +26,41 @@ const int s_movieYear = 35;
 const int s_movieCountry = 36;
 const int s_programStartText = 77;
 
+// Without Unicode properties "\b" never matches before a Cyrillic letter.
 QRegularExpression searchExpression(const QString &pattern)
 {
     return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
                                            | QRegularExpression::UseUnicodePropertiesOption);
 }
 
+// The guide's name filter taking a prepared expression: the text given to
+// setNameSubstring() is matched as it stands, not as literal text.
+class SearchProgramList : public OrvProgramListModel
+{
+public:
+    explicit SearchProgramList(QObject *parent) : OrvProgramListModel(parent) { setFilterType(FilterByNameSubstring); }
+
+protected:
+    QList<OrvDataStorageItem> programsForCategory(int filterType) const override
+    {
+        if (filterType != FilterByNameSubstring)
+            return OrvProgramListModel::programsForCategory(filterType);
+        OrvBtvModelSource *source = dataSource();
+        if (!source || nameSubstring().isEmpty())
+            return {};
+        const QRegularExpression expression = searchExpression(nameSubstring());
+        if (!expression.isValid())
+            return {};
+        return selectByRegExp(source->allAvailablePrograms(), "name", expression);
+    }
+};
+
 } // namespace
 
 OrvZuSearchModel::OrvZuSearchModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_movies(new OrvVodListModel(this))
-    , m_programs(new OrvProgramListModel(this))
+    , m_programs(new SearchProgramList(this))
 {
     m_movies->setFilterType(s_movieTextSearch);
     for (QAbstractItemModel *source : {static_cast<QAbstractItemModel *>(m_movies), static_cast<QAbstractItemModel *>(m_programs)}) {
@@ -152,7 +177,7 @@ void OrvZuSearchModel::search(const QString &pattern)
     else
         movies.textFilter.reset();
     m_movies->updateData();
-    m_programs->setNamePattern(usable ? pattern : QString());
+    m_programs->setNameSubstring(usable ? pattern : QString());
     m_searching = false;
     reselect();
 }

@@ -2,8 +2,8 @@
 // into the search model over 20 000 movies and 100 000 programmes; each key
 // prepares the pattern, searches (or clears below two letters), shows every
 // kind (filter(15)) and reads the three category counts. The floor, in the
-// same run: the landed movie filter and programme name filter alone on the
-// same patterns. Goal: within 1.5x.
+// same run: the landed movie filter on the same patterns and the landed
+// programme name filter on the same texts, alone. Goal: within 1.5x.
 
 #include "models/orvprogramlistmodel.h"
 #include "models/orvvodlistmodel.h"
@@ -104,6 +104,7 @@ void BM_SearchModel_FiltersFloor(benchmark::State &state)
     OrvVodListModel movies;
     movies.setFilterType(6);
     OrvProgramListModel programs;
+    programs.setFilterType(OrvProgramListModel::FilterByNameSubstring);
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state) {
@@ -117,7 +118,8 @@ void BM_SearchModel_FiltersFloor(benchmark::State &state)
         else
             movies.filter().textFilter.reset();
         movies.updateData();
-        programs.setNamePattern(usable ? pattern : QString());
+        // The landed name filter takes the typed text literally.
+        programs.setNameSubstring(usable ? Keystrokes.at(key) : QString());
         benchmark::DoNotOptimize(movies.rowCount() + programs.rowCount());
     }
     floors[key].nanoseconds += timer.nsecsElapsed();
