@@ -68,6 +68,10 @@ void OrvZuCurrencyModule::onInitView(QWidget *parent)
     d->currencies.setCurrencyListType(OrvCurrencyListModel::Tickers);
     d->rates.setCurrencyListType(OrvCurrencyListModel::Currencies);
     d->rates.setIconPath(QStringLiteral(":/style/pix/currency/"));
+    // Both lists read what the currency module already holds; later data
+    // reach them by themselves.
+    for (OrvCurrencyListModel *list : {&d->currencies, &d->rates})
+        QMetaObject::invokeMethod(list, "storageDataChanged", Qt::DirectConnection);
     d->window->setCategoryModel(&d->currencies);
     d->window->setContentModel(0, &d->rates);
     connect(d->window, &OrvZuCategorizedContentWindow::categorySelected, this, &OrvZuCurrencyModule::switchToCurrency);

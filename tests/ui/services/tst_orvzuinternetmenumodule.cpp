@@ -22,7 +22,7 @@
 
 namespace {
 
-QStringList entries(const QAbstractItemModel *model, int role)
+QStringList menuColumn(const QAbstractItemModel *model, int role)
 {
     QStringList out;
     for (int row = 0; row < model->rowCount(); ++row)
@@ -86,7 +86,7 @@ private Q_SLOTS:
         ServicesHost host;
         OrvZuInternetMenuModule menu(&client);
         QVERIFY(host.open(&menu));
-        QCOMPARE(entries(menu.menuModel(), OrvZuMenuModule::ModuleNameRole), modules);
+        QCOMPARE(menuColumn(menu.menuModel(), OrvZuMenuModule::ModuleNameRole), modules);
         QCOMPARE(menu.menuWindow()->headerText(), QStringLiteral("INTERNET_MODULE_HEADER"));
         QCOMPARE(menu.menuModel()->index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("RATE_OF_EXCHANGE"));
         QCOMPARE(menu.menuModel()->index(0, 0).data(OrvZuMenuModule::PictureRole).toString(),

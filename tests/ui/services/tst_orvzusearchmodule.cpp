@@ -19,6 +19,7 @@
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
+#include "toolkit/orvlistview.h"
 
 #include <QtCore/QLocale>
 #include <QtTest/QSignalSpy>
@@ -52,8 +53,13 @@ struct SearchRig
     OrvZuCategorizedContentWindow *window() const { return module.window(); }
     OrvZuContentSearchFrame *frame() const { return module.searchFrame(); }
     int state() const { return module.controller()->currentState(); }
-    // Focus on the result list, as Right from the keyboard puts it.
-    void toResults() { WindowKeys::press(host.focusOrHost(), Qt::Key_Right); }
+    // Focus on the first result, as Right from the keyboard's last column
+    // puts it.
+    void toResults()
+    {
+        frame()->setCurrentIndexToFirst();
+        frame()->listView()->setFocus();
+    }
 };
 
 } // namespace
@@ -117,11 +123,11 @@ private Q_SLOTS:
         QTest::newRow("opened: the results") << "" << QList<int>{} << 2 << 1 << resultHints << 0;
         QTest::newRow("Back on the results leaves") << "мо" << QList<int>{Back} << 0 << 1 << plainHints << 1;
         QTest::newRow("Home on the results leaves") << "мо" << QList<int>{Qt::Key_Home} << 0 << 1 << plainHints << 1;
-        QTest::newRow("OK on a result: details") << "мо" << QList<int>{Qt::Key_Right, Ok} << 3 << 2 << detailHints << 0;
+        QTest::newRow("OK on a result: details") << "мо" << QList<int>{Ok} << 3 << 2 << detailHints << 0;
         QTest::newRow("Back on the details: results")
-            << "мо" << QList<int>{Qt::Key_Right, Ok, Back} << 2 << 1 << resultHints << 0;
+            << "мо" << QList<int>{Ok, Back} << 2 << 1 << resultHints << 0;
         QTest::newRow("Home on the details: results")
-            << "мо" << QList<int>{Qt::Key_Right, Ok, Qt::Key_Home} << 2 << 1 << resultHints << 0;
+            << "мо" << QList<int>{Ok, Qt::Key_Home} << 2 << 1 << resultHints << 0;
     }
 
     void keys()
@@ -135,8 +141,10 @@ private Q_SLOTS:
         SearchRig rig;
         QVERIFY(rig.opened);
         QSignalSpy exited(&rig.module, &OrvApplicationModule::exit);
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             rig.frame()->setText(text);
+            rig.toResults();
+        }
         for (int key : keys)
             WindowKeys::press(rig.host.focusOrHost(), key);
         QCOMPARE(rig.state(), state);

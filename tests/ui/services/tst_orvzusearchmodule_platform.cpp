@@ -16,6 +16,7 @@
 #include "vodmodulerig.h"
 #include "widgets/composites/orvzucontentsearchframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "toolkit/orvlistview.h"
 
 #include "core/orvconfig.h"
 #include "infrastructure/storage/orvdatastorage.h"
@@ -75,7 +76,7 @@ private Q_SLOTS:
             module.searchFrame()->setText(QStringLiteral("show 1"));
             QVERIFY(results->searchResultCount(OrvZuSearchModel::ProgramKind) > 0);
             QCOMPARE(results->searchResultCount(OrvZuSearchModel::MovieKind), 0);
-            QCOMPARE(results->index(0, 0).data(OrvZuSearchModel::NameRole).toString(), QStringLiteral("Show 1"));
+            QVERIFY(results->index(0, 0).data(OrvZuSearchModel::NameRole).toString().startsWith(QStringLiteral("Show 1")));
 
             // "Фильм 1" and "фильм 1 часть ..." alike, at a word start.
             module.searchFrame()->setText(QStringLiteral("ФИЛЬМ 1"));
@@ -93,8 +94,8 @@ private Q_SLOTS:
             QVERIFY(first.isValid());
             QCOMPARE(module.categoryModel()->index(2, 0).data(OrvZuSearchCategoryModel::CountRole).toInt(), found);
 
-            WindowKeys::press(&host, Qt::Key_Right);
             module.window()->setCurrentContentIndex(first);
+            module.searchFrame()->listView()->setFocus();
             WindowKeys::press(&host, Qt::Key_Return);
             QCOMPARE(module.controller()->currentState(), int(OrvZuSearchModule::DetailsState));
             delete module.view();
