@@ -9,8 +9,11 @@
 #include "vodsourcedouble.h"
 
 #include "catalogue/menulayouts.h"
+#include "models/orvstandarditemmodel.h"
+#include "toolkit/orvitemrender.h"
 #include "core/orvkeycodes.h"
 #include "core/orvregistry.h"
+#include "memoryregistry.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/orvsdpcitydictionary.h"
 #include "platform/typed/orvsdpcurrencymodule.h"
@@ -187,7 +190,7 @@ public:
         weather = std::make_unique<OrvSDPWeatherModule>(client.get(), cities.get());
         weather->setEnabled(true);
         weather->load();
-        OrvRegistry::instance()->setValue(QStringLiteral("weatherCity"), 1);
+        registry.setValue(QStringLiteral("weatherCity"), 1, OrvRegistry::Persistent);
         module = std::make_unique<OrvZuWeatherModule>();
         module->cityModel()->setDataSource(cities.get());
         module->cityModel()->refresh();
@@ -198,9 +201,10 @@ public:
     {
         delete module->view();
         module.reset();
-        OrvRegistry::instance()->setValue(QStringLiteral("weatherCity"), QVariant());
     }
 
+    // The user's weather city, Moscow.
+    MemoryRegistry registry;
     std::unique_ptr<OrvSDPCityDictionary> cities;
     std::unique_ptr<OrvSDPWeatherModule> weather;
     std::unique_ptr<OrvZuWeatherModule> module;
