@@ -52,12 +52,14 @@
 #                                     (built on the live-TV widgets)
 #    185  services/tvcommerce          TV-commerce client, records, banner, digit entry
 #                                     and microsite (uses widgets/windows)
+#    186  app/modules                 screen-module bases shared by the screens: the list menu
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services
 #    190  commerce                    the service matrix: services, account states,
 #                                     subscriptions and prices (before operations)
 #    190  social                      user uploads with their import thread
 #    190  social/networks             social-network logins, engines and web helpers
+#    190  services  internet services screens: social networks, contacts, search, weather, rates (after social, vod and the catalogue views)
 #    190  operations                  one-shot user operations and their frame
 #    190  playback/offer              the playback-management offer (after commerce and
 #                                     operations)

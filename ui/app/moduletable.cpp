@@ -5,11 +5,16 @@
 #include "app/orvzumainwindowmodule.h"
 #include "app/splashmodule.h"
 #include "operations/messagecardmodule.h"
+#include "platform/client/orvsdp.h"
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/orvzufilebrowsermodule.h"
 #include "services/orvzusocialmodule.h"
 #include "services/orvzucontactmodule.h"
 #include "services/orvzucontactselectormodule.h"
+#include "services/orvzucurrencymodule.h"
+#include "services/orvzuinternetmenumodule.h"
+#include "services/orvzusearchmodule.h"
+#include "services/orvzuweathermodule.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
 #include "settings/account/cardpaymentmodule.h"
 #include "settings/account/channelpackagesmodule.h"
@@ -73,6 +78,21 @@ ModuleTable programModuleTable()
         return new PromoCodeModule(args.controller);
     };
 
+    // The internet services; the weather screen is registered although the
+    // services menu does not offer it.
+    const Row::Factory search = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuSearchModule(args.controller);
+    };
+    const Row::Factory internet = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuInternetMenuModule(OrvSDP::instance(), args.controller);
+    };
+    const Row::Factory weather = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuWeatherModule(args.controller);
+    };
+    const Row::Factory currency = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuCurrencyModule(args.controller);
+    };
+
     // The account screens and pickers.
     const Row::Factory cardPayment = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new CardPaymentModule(args.controller);
@@ -129,14 +149,14 @@ ModuleTable programModuleTable()
         {14, QStringLiteral("DlnaBrowser"), Row::DevicesMenuAndDlna, 0, dlnaBrowser},
         {15, QStringLiteral("VideoPlayback"), Row::Always, 6, none},
         {16, QStringLiteral("ScreenSaver"), Row::Always, 12, none},
-        {17, QStringLiteral("Search"), Row::Always, 0, none},
+        {17, QStringLiteral("Search"), Row::Always, 0, search},
         {18, QStringLiteral("MovieSearch"), Row::Always, 0, none},
         {19, QStringLiteral("Service"), Row::Always, 0, none},
         {20, QStringLiteral("Social"), Row::Always, 0, social},
         {21, QStringLiteral("Contacts"), Row::Always, 0, contacts},
-        {22, QStringLiteral("Internet"), Row::Always, 0, none},
-        {23, QStringLiteral("Weather"), Row::Always, 0, none},
-        {24, QStringLiteral("Currency"), Row::Always, 0, none},
+        {22, QStringLiteral("Internet"), Row::Always, 0, internet},
+        {23, QStringLiteral("Weather"), Row::Always, 0, weather},
+        {24, QStringLiteral("Currency"), Row::Always, 0, currency},
         {25, QStringLiteral("Karaoke"), Row::Always, 3, none},
         {26, QStringLiteral("RadioPoints"), Row::RadioDevice, 4, none},
         {27, QStringLiteral("ContactSelector"), Row::Always, 0, contactSelector},

@@ -546,6 +546,67 @@ void settingsEntryPicture(QPainter &p, int s, int glyph, bool selected)
     }
 }
 
+// The internet services menu's entries: a disc with the service's glyph,
+// light when chosen.
+void serviceEntryPicture(QPainter &p, int s, int glyph, bool selected)
+{
+    const QColor disc = selected ? QColor(255, 178, 46) : QColor(70, 80, 92);
+    const QColor mark = selected ? QColor(20, 24, 30) : QColor(235, 239, 243);
+    p.setPen(Qt::NoPen);
+    p.setBrush(disc);
+    p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
+    p.setBrush(mark);
+    switch (glyph) {
+    case 0: // a sun behind a cloud: the weather
+        p.drawEllipse(QPointF(s * 0.4, s * 0.4), s * 0.14, s * 0.14);
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(s * 0.52, s * 0.6), s * 0.17, s * 0.17);
+        p.setBrush(mark);
+        p.drawEllipse(QPointF(s * 0.52, s * 0.58), s * 0.14, s * 0.14);
+        p.drawEllipse(QPointF(s * 0.36, s * 0.64), s * 0.1, s * 0.1);
+        p.drawEllipse(QPointF(s * 0.68, s * 0.64), s * 0.1, s * 0.1);
+        p.drawRect(QRectF(s * 0.36, s * 0.62, s * 0.32, s * 0.12));
+        break;
+    case 1: // a stack of coins: the exchange rates
+        for (int coin = 0; coin < 3; ++coin) {
+            const QRectF face(s * 0.28, s * (0.56 - coin * 0.12), s * 0.44, s * 0.16);
+            p.drawRect(QRectF(face.left(), face.center().y(), face.width(), s * 0.08));
+            p.drawEllipse(face.translated(0, s * 0.08));
+            p.setBrush(disc);
+            p.drawEllipse(face.adjusted(s * 0.02, s * 0.02, -s * 0.02, -s * 0.02));
+            p.setBrush(mark);
+        }
+        break;
+    case 2: // three linked people: the social networks
+        p.setPen(QPen(mark, s / 24.0));
+        p.drawLine(QPointF(s * 0.3, s * 0.62), QPointF(s * 0.5, s * 0.32));
+        p.drawLine(QPointF(s * 0.5, s * 0.32), QPointF(s * 0.7, s * 0.62));
+        p.drawLine(QPointF(s * 0.3, s * 0.62), QPointF(s * 0.7, s * 0.62));
+        p.setPen(Qt::NoPen);
+        for (const QPointF &at : {QPointF(s * 0.5, s * 0.32), QPointF(s * 0.3, s * 0.62), QPointF(s * 0.7, s * 0.62)})
+            p.drawEllipse(at, s * 0.1, s * 0.1);
+        break;
+    case 3: // a microphone: karaoke
+        p.drawRoundedRect(QRectF(s * 0.4, s * 0.2, s * 0.2, s * 0.34), s * 0.1, s * 0.1);
+        p.setPen(QPen(mark, s / 22.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(s * 0.32, s * 0.3, s * 0.36, s * 0.34), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(s * 0.5, s * 0.64), QPointF(s * 0.5, s * 0.78));
+        p.drawLine(QPointF(s * 0.4, s * 0.78), QPointF(s * 0.6, s * 0.78));
+        break;
+    default: // a receiver with its aerial: radio
+        p.drawRoundedRect(QRectF(s * 0.24, s * 0.42, s * 0.52, s * 0.32), s * 0.05, s * 0.05);
+        p.setPen(QPen(mark, s / 24.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s * 0.32, s * 0.42), QPointF(s * 0.62, s * 0.24));
+        p.setPen(Qt::NoPen);
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(s * 0.6, s * 0.58), s * 0.09, s * 0.09);
+        p.drawRect(QRectF(s * 0.3, s * 0.5, s * 0.16, s * 0.04));
+        p.drawRect(QRectF(s * 0.3, s * 0.6, s * 0.16, s * 0.04));
+        break;
+    }
+}
+
 void operatorLogo(QPainter &p, const QSizeF &size)
 {
     const qreal h = size.height();
@@ -848,8 +909,24 @@ int main(int argc, char **argv)
         {"settingsmenu/user_management_selected", [](QPainter &p, int s) { settingsEntryPicture(p, s, 2, true); }, 2},
         {"settingsmenu/about_program", [](QPainter &p, int s) { settingsEntryPicture(p, s, 3, false); }, 2},
         {"settingsmenu/about_program_selected", [](QPainter &p, int s) { settingsEntryPicture(p, s, 3, true); }, 2},
+        // The exchange rates screen's change arrows, under its own icon path.
+        {"currency/rate_of_exchange_up", [](QPainter &p, int s) { rateMark(p, s, 1); }},
+        {"currency/rate_of_exchange_down", [](QPainter &p, int s) { rateMark(p, s, -1); }},
+        {"currency/rate_of_exchange_stable", [](QPainter &p, int s) { rateMark(p, s, 0); }},
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
+    // internet/<entry>.png and <entry>_selected.png: the internet services menu.
+    static const char *const serviceEntries[] = {"internet/weather", "internet/rate_of_exchange",
+                                                 "internet/social_networks", "internet/karaoke", "internet/radio"};
+    static std::vector<QByteArray> serviceFiles;
+    serviceFiles.reserve(std::size(serviceEntries) * 2);
+    for (int glyph = 0; glyph < int(std::size(serviceEntries)); ++glyph) {
+        for (bool selected : {false, true}) {
+            serviceFiles.push_back(QByteArray(serviceEntries[glyph]) + (selected ? "_selected" : ""));
+            all.push_back({serviceFiles.back().constData(),
+                           [glyph, selected](QPainter &p, int side) { serviceEntryPicture(p, side, glyph, selected); }, 2});
+        }
+    }
     // buttons/<name>_off|_on|_locked.png for the standard buttons with pictures.
     static const char *const buttonNames[] = {"play", "stop", "pause", "settings", "next_media", "previous_media",
                                               "forward_rewind", "backward_rewind", "like", "dislike", "unmarklike",

@@ -3229,6 +3229,20 @@ Finish sends the form.</translation>
         <source>TOOLTIP_CONTEXT_MENU</source>
         <translation>Actions</translation>
     </message>
+    <message>
+        <source>NOT_FOUND</source>
+        <translation>Nothing found.
+
+Nothing found by the specified key words.</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>OrvStandardItemModel</name>
@@ -3283,6 +3297,38 @@ Finish sends the form.</translation>
     <message>
         <source>INTERNAL_USERS</source>
         <translation>Find Friend</translation>
+    </message>
+    <message>
+        <source>CATEGORY_ALL</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>CATEGORY_PROGRAMS</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>CATEGORY_MOVIES</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>WEATHER</source>
+        <translation>Weather Forecast</translation>
+    </message>
+    <message>
+        <source>RATE_OF_EXCHANGE</source>
+        <translation>Exchange Rates</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORKS</source>
+        <translation>Social Networks</translation>
+    </message>
+    <message>
+        <source>KARAOKE</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>RADIOPOINTS</source>
+        <translation>Radio</translation>
     </message>
 </context>
 <context>
@@ -3388,6 +3434,62 @@ Search results will appear immediately.</translation>
     <message>
         <source>TOOLTIP_OFFER_FRIENDSHIP</source>
         <translation>Offer friendship</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuSearchModule</name>
+    <message>
+        <source>SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>How to Use Search?
+
+Start typing the movie, TV program, actor or director name using the onscreen keyboard or numeric keys on the remote control.
+
+Search results will appear immediately as you type.</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_CATEGORY</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK_TO_SEARCH_LIST</source>
+        <translation>Back to Search Results</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuWeatherModule</name>
+    <message>
+        <source>WEATHER</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>CITIES</source>
+        <translation>Cities</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuCurrencyModule</name>
+    <message>
+        <source>Currency</source>
+        <translation>Exchange Rates</translation>
+    </message>
+    <message>
+        <source>CURRENCIES</source>
+        <translation>Currencies</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuInternetMenuModule</name>
+    <message>
+        <source>INTERNET_MODULE_HEADER</source>
+        <translation>Services</translation>
     </message>
 </context>
 </TS>

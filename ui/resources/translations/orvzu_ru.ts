@@ -3245,6 +3245,18 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <source>TOOLTIP_CONTEXT_MENU</source>
         <translation>Действия</translation>
     </message>
+    <message>
+        <source>NOT_FOUND</source>
+        <translation>Поиск по введенным ключевым словам не дал результатов.</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>Выбрать</translation>
+    </message>
 </context>
 <context>
     <name>OrvStandardItemModel</name>
@@ -3299,6 +3311,38 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
     <message>
         <source>INTERNAL_USERS</source>
         <translation>Найти друга</translation>
+    </message>
+    <message>
+        <source>CATEGORY_ALL</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>CATEGORY_PROGRAMS</source>
+        <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>CATEGORY_MOVIES</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>WEATHER</source>
+        <translation>Прогноз погоды</translation>
+    </message>
+    <message>
+        <source>RATE_OF_EXCHANGE</source>
+        <translation>Курсы валют</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORKS</source>
+        <translation>Социальные сети</translation>
+    </message>
+    <message>
+        <source>KARAOKE</source>
+        <translation>Караоке</translation>
+    </message>
+    <message>
+        <source>RADIOPOINTS</source>
+        <translation>Радио</translation>
     </message>
 </context>
 <context>
@@ -3401,6 +3445,60 @@ HDD_QUOTA:
     <message>
         <source>TOOLTIP_OFFER_FRIENDSHIP</source>
         <translation>Подружиться</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuSearchModule</name>
+    <message>
+        <source>SEARCH</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>Начните набирать поисковый запрос на экранной клавиатуре или пульте. Это может быть название фильма, передачи или альбома, имя актера, режиссера или исполнителя.
+
+Результаты поиска будут выводиться по мере ввода.</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_CATEGORY</source>
+        <translation>К категориям</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK_TO_SEARCH_LIST</source>
+        <translation>К результатам поиска</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuWeatherModule</name>
+    <message>
+        <source>WEATHER</source>
+        <translation>Погода</translation>
+    </message>
+    <message>
+        <source>CITIES</source>
+        <translation>Города</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuCurrencyModule</name>
+    <message>
+        <source>Currency</source>
+        <translation>Курсы валют</translation>
+    </message>
+    <message>
+        <source>CURRENCIES</source>
+        <translation>Валюты</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuInternetMenuModule</name>
+    <message>
+        <source>INTERNET_MODULE_HEADER</source>
+        <translation>Сервисы</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-#include "app/orvzumenumodule.h"
+#include "app/modules/orvzumenumodule.h"
 #include "applicationservicesdouble.h"
 #include "core/orvkeycodes.h"
 #include "models/orvstandarditemmodel.h"

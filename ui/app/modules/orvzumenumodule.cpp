@@ -1,4 +1,4 @@
-#include "app/orvzumenumodule.h"
+#include "app/modules/orvzumenumodule.h"
 
 #include "app/core/applicationservices.h"
 #include "core/orvkeycodes.h"
@@ -75,13 +75,14 @@ void OrvZuMenuModule::processControllerOutput(int output)
 void OrvZuMenuModule::onInitView(QWidget *parent)
 {
     m_menuWindow = new OrvZuMenuWindow(parent, Qt::SubWindow);
-    m_menuWindow->setModel(m_menuModel);
     initMenuRender();
     setView(m_menuWindow);
     enableController();
     // The plain list would take Home for itself: the menu's keys go first.
     m_menuWindow->listView()->installEventFilter(this);
+    // The entries are added silently: the list gets the model once filled.
     initMenuModel();
+    m_menuWindow->setModel(m_menuModel);
 }
 
 void OrvZuMenuModule::onActivate()

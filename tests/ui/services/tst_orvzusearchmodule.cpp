@@ -1,0 +1,242 @@
+// The search screen offscreen with keys through the window system, over a
+// movie and a programme source: typed texts, the key table's transitions,
+// the hints and notices of each state, the category counts and the details
+// of each kind.
+
+#include "services/orvzusearchmodule.h"
+
+#include "servicesrig.h"
+#include "windowkeys.h"
+
+#include "btvsourcedouble.h"
+#include "vodsourcedouble.h"
+
+#include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvmealymachine.h"
+#include "models/orvzusearchcategorymodel.h"
+#include "models/orvzusearchmodel.h"
+#include "widgets/composites/orvzucontentsearchframe.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+#include "toolkit/orvlistview.h"
+
+#include <QtCore/QLocale>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+namespace {
+
+const int Back = Orv::Key_Back;
+const int Ok = Qt::Key_Return;
+
+struct SearchRig
+{
+    VodSourceDouble movies;
+    BtvSourceDouble programs;
+    ServicesHost host;
+    OrvZuSearchModule module;
+
+    SearchRig()
+    {
+        movies.allMovies = {VodSourceDouble::record("movie", 11, QStringLiteral("Москва слезам не верит")),
+                            VodSourceDouble::record("movie", 12, QStringLiteral("Ёжик в тумане"))};
+        programs.guides.insert(QStringLiteral("4"), {BtvSourceDouble::program(41, 4, 0, 60, QStringLiteral("Новости. Москва")),
+                                                     BtvSourceDouble::program(42, 4, 60, 120, QStringLiteral("Ералаш"))});
+        opened = host.open(&module);
+    }
+    // The window goes before the models it shows.
+    ~SearchRig() { delete module.view(); }
+
+    bool opened = false;
+
+    OrvZuCategorizedContentWindow *window() const { return module.window(); }
+    OrvZuContentSearchFrame *frame() const { return module.searchFrame(); }
+    int state() const { return module.controller()->currentState(); }
+    // Focus on the first result, as Right from the keyboard's last column
+    // puts it.
+    void toResults()
+    {
+        frame()->setCurrentIndexToFirst();
+        frame()->listView()->setFocus();
+    }
+};
+
+} // namespace
+
+class tst_OrvZuSearchModule : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("noticeShown");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("one letter") << "м" << 0 << "HOW_TO_USE_A_SEARCH" << true << QList<int>{0, 0, 0};
+        QTest::newRow("blanks and one letter") << "    м" << 0 << "HOW_TO_USE_A_SEARCH" << true << QList<int>{0, 0, 0};
+        QTest::newRow("blanks only") << "   " << 0 << "HOW_TO_USE_A_SEARCH" << true << QList<int>{0, 0, 0};
+        QTest::newRow("second letter searches") << "мо" << 2 << "NOT_FOUND" << false << QList<int>{2, 1, 1};
+        QTest::newRow("е finds ё") << "еж" << 1 << "NOT_FOUND" << false << QList<int>{1, 0, 1};
+        QTest::newRow("word start only") << "осква" << 0 << "NOT_FOUND" << true << QList<int>{0, 0, 0};
+        QTest::newRow("expression characters") << "[*" << 0 << "NOT_FOUND" << true << QList<int>{0, 0, 0};
+    }
+
+    // Each text searches at once; the notice and the counts follow.
+    void texts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, rows);
+        QFETCH(QString, notice);
+        QFETCH(bool, noticeShown);
+        QFETCH(QList<int>, counts);
+        SearchRig rig;
+        QVERIFY(rig.opened);
+        rig.frame()->setText(text);
+        QCOMPARE(rig.module.searchModel()->rowCount(), rows);
+        QCOMPARE(rig.frame()->infoText(), notice);
+        QCOMPARE(rig.frame()->isInfoVisible(), noticeShown);
+        QList<int> shown;
+        for (int row = 0; row < rig.module.categoryModel()->rowCount(); ++row)
+            shown << rig.module.categoryModel()->index(row, 0).data(OrvZuSearchCategoryModel::CountRole).toInt();
+        QCOMPARE(shown, counts);
+        QCOMPARE(rig.state(), int(OrvZuSearchModule::ResultListState));
+        if (!rows)
+            QCOMPARE(rig.window()->headerWidget()->subHeaderText(), QString());
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("windowState");
+        QTest::addColumn<QStringList>("hints");
+        QTest::addColumn<int>("exits");
+        const QStringList resultHints{"TOOLTIP_BACK", "TOOLTIP_OK", "TOOLTIP_GO_TO_CATEGORY"};
+        const QStringList plainHints{"TOOLTIP_BACK", "TOOLTIP_OK"};
+        const QStringList detailHints{"TOOLTIP_BACK_TO_SEARCH_LIST", "TOOLTIP_OK"};
+        QTest::newRow("opened: the results") << "" << QList<int>{} << 2 << 1 << resultHints << 0;
+        QTest::newRow("Back on the results leaves") << "мо" << QList<int>{Back} << 0 << 1 << plainHints << 1;
+        QTest::newRow("Home on the results leaves") << "мо" << QList<int>{Qt::Key_Home} << 0 << 1 << plainHints << 1;
+        QTest::newRow("OK on a result: details") << "мо" << QList<int>{Ok} << 3 << 2 << detailHints << 0;
+        QTest::newRow("Back on the details: results")
+            << "мо" << QList<int>{Ok, Back} << 2 << 1 << resultHints << 0;
+        QTest::newRow("Home on the details: results")
+            << "мо" << QList<int>{Ok, Qt::Key_Home} << 2 << 1 << resultHints << 0;
+    }
+
+    void keys()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, state);
+        QFETCH(int, windowState);
+        QFETCH(QStringList, hints);
+        QFETCH(int, exits);
+        SearchRig rig;
+        QVERIFY(rig.opened);
+        QSignalSpy exited(&rig.module, &OrvApplicationModule::exit);
+        if (!text.isEmpty()) {
+            rig.frame()->setText(text);
+            rig.toResults();
+        }
+        for (int key : keys)
+            WindowKeys::press(rig.host.focusOrHost(), key);
+        QCOMPARE(rig.state(), state);
+        QCOMPARE(rig.window()->state(), windowState);
+        QCOMPARE(rig.window()->activeViewIndex(), 0);
+        QCOMPARE(rig.window()->categoryPanel()->headerWidget()->headerText(), QStringLiteral("SEARCH"));
+        QCOMPARE(rig.window()->categoryPanel()->headerWidget()->subHeaderText(), QStringLiteral("Categories"));
+        QCOMPARE(ServicesHost::hintTexts(rig.module.tooltip()), hints);
+        QCOMPARE(exited.count(), exits);
+    }
+
+    // Back from the results forgets the search: the next visit starts empty
+    // with all categories; leaving otherwise keeps text, results and details.
+    void nextVisit()
+    {
+        SearchRig rig;
+        QVERIFY(rig.opened);
+        rig.frame()->setText(QStringLiteral("мо"));
+        rig.window()->setCurrentCategoryIndex(rig.module.categoryModel()->index(2, 0));
+        rig.window()->selectCurrentCategory();
+        QCOMPARE(rig.module.searchModel()->rowCount(), 1);
+        rig.module.deactivate();
+        rig.module.activate();
+        QCOMPARE(rig.frame()->text(), QStringLiteral("мо"));
+        QCOMPARE(rig.module.searchModel()->rowCount(), 1);
+
+        WindowKeys::press(rig.host.focusOrHost(), Back);
+        rig.module.deactivate();
+        rig.module.activate();
+        QCOMPARE(rig.frame()->text(), QString());
+        QCOMPARE(rig.module.searchModel()->rowCount(), 0);
+        QCOMPARE(rig.window()->currentCategoryIndex().row(), 0);
+        QCOMPARE(rig.frame()->infoText(), QStringLiteral("HOW_TO_USE_A_SEARCH"));
+        QCOMPARE(rig.state(), int(OrvZuSearchModule::ResultListState));
+    }
+
+    // The details widget by the result's kind; a new result set while the
+    // details are open returns to the list.
+    void detailsPerKind_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("movie");
+        QTest::newRow("programme") << 1 << false;
+        QTest::newRow("movie") << 2 << true;
+    }
+
+    void detailsPerKind()
+    {
+        QFETCH(int, category);
+        QFETCH(bool, movie);
+        SearchRig rig;
+        QVERIFY(rig.opened);
+        rig.frame()->setText(QStringLiteral("мо"));
+        rig.window()->setCurrentCategoryIndex(rig.module.categoryModel()->index(category, 0));
+        rig.window()->selectCurrentCategory();
+        rig.toResults();
+        WindowKeys::press(rig.host.focusOrHost(), Ok);
+        QCOMPARE(rig.state(), int(OrvZuSearchModule::DetailsState));
+        QWidget *shown = movie ? rig.module.movieDetailsWindow() : rig.module.programDetailsWindow();
+        QWidget *hidden = movie ? rig.module.programDetailsWindow() : rig.module.movieDetailsWindow();
+        QTRY_VERIFY(shown->isVisible());
+        QVERIFY(!hidden->isVisible());
+        QCOMPARE(rig.window()->detailWidgetOfActiveView(), shown);
+
+        rig.frame()->setText(QStringLiteral("ёж"));
+        QCOMPARE(rig.state(), int(OrvZuSearchModule::ResultListState));
+        QCOMPARE(rig.window()->state(), 1);
+        QVERIFY(!shown->isVisible());
+    }
+
+    // Left from the keyboard reaches the categories; OK there narrows the
+    // results to the category and returns to them.
+    void categories()
+    {
+        SearchRig rig;
+        QVERIFY(rig.opened);
+        rig.frame()->setText(QStringLiteral("мо"));
+        rig.module.controller()->processKey(Qt::Key_Left);
+        QCOMPARE(rig.state(), int(OrvZuSearchModule::CategoryState));
+        QCOMPARE(rig.window()->state(), 0);
+        QCOMPARE(ServicesHost::hintTexts(rig.module.tooltip()), (QStringList{"TOOLTIP_BACK", "TOOLTIP_OK"}));
+        WindowKeys::press(rig.host.focusOrHost(), Qt::Key_Down);
+        WindowKeys::press(rig.host.focusOrHost(), Ok);
+        QCOMPARE(rig.state(), int(OrvZuSearchModule::ResultListState));
+        QCOMPARE(rig.module.searchModel()->kindMask(), int(OrvZuSearchModel::ProgramKind));
+        QCOMPARE(rig.module.searchModel()->rowCount(), 1);
+        QCOMPARE(rig.module.searchModel()->index(0, 0).data(32).toInt(), 41);
+        rig.module.controller()->processKey(Qt::Key_Left);
+        WindowKeys::press(rig.host.focusOrHost(), Back);
+        QCOMPARE(rig.state(), int(OrvZuSearchModule::ResultListState));
+    }
+};
+
+QTEST_MAIN(tst_OrvZuSearchModule)
+#include "tst_orvzusearchmodule.moc"
