@@ -130,6 +130,7 @@ public:
     OrvZuContentInfoFrame *programFrame() const { return window ? qobject_cast<OrvZuContentInfoFrame *>(window->view(1)) : nullptr; }
     int state() const { return q->controller() ? q->controller()->currentState() : EpgClosed; }
 
+    void setFixedCategories();
     void switchToCategory(const QModelIndex &index);
     void switchToAllChannels();
     void makeLastChannelCurrent();
@@ -150,6 +151,19 @@ public:
     QPointer<OrvZuEPGDetailsWindow> details;
     QPointer<OrvSDPBTVModule> ownTv;
 };
+
+void EpgModulePrivate::setFixedCategories()
+{
+    categoryModel.setFixedCategories(
+        {OrvFixedCategory::Builder()
+             .name(QCoreApplication::translate("Zu::EpgModule", "ALL"))
+             .id(QLatin1String(OrvSDPBTVModule::AllCategoryID))
+             .build(),
+         OrvFixedCategory::Builder()
+             .name(QCoreApplication::translate("Zu::EpgModule", "FAVOURITE_CHANNELS"))
+             .id(QLatin1String(OrvSDPBTVModule::FavouriteCategoryID))
+             .build()});
+}
 
 void EpgModulePrivate::switchToCategory(const QModelIndex &index)
 {
@@ -307,15 +321,7 @@ void EpgModule::onInitView(QWidget *parent)
     setView(window);
     enableController();
 
-    d->categoryModel.setFixedCategories(
-        {OrvFixedCategory::Builder()
-             .name(QCoreApplication::translate("Zu::EpgModule", "ALL"))
-             .id(QLatin1String(OrvSDPBTVModule::AllCategoryID))
-             .build(),
-         OrvFixedCategory::Builder()
-             .name(QCoreApplication::translate("Zu::EpgModule", "FAVOURITE_CHANNELS"))
-             .id(QLatin1String(OrvSDPBTVModule::FavouriteCategoryID))
-             .build()});
+    d->setFixedCategories();
     d->programModel->setSectionRole(EpgStartDateRole);
     window->setCategoryModel(&d->categoryModel);
     window->setContentModel(0, d->channelModel);
@@ -330,6 +336,8 @@ void EpgModule::updateTranslatedText()
 {
     if (!d->window)
         return;
+    // The fixed rows' names follow the language; the current row stays.
+    d->setFixedCategories();
     d->window->setCategoryHeader(QCoreApplication::translate("Zu::EpgModule", "TV"),
                                  isHD() ? QCoreApplication::translate("Zu::EpgModule", "Categories_HD")
                                         : QCoreApplication::translate("Zu::EpgModule", "Categories_SD"));

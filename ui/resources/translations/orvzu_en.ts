@@ -3079,4 +3079,50 @@ Finish sends the form.</translation>
         <translation>No purchase options found for the code %1</translation>
     </message>
 </context>
+<context>
+    <name>Zu::EpgModule</name>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Categories_HD</source>
+        <translation>Channel categories</translation>
+    </message>
+    <message>
+        <source>Categories_SD</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>All channels</translation>
+    </message>
+    <message>
+        <source>FAVOURITE_CHANNELS</source>
+        <translation>Favourite channels</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_CATEGORY</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_EPG</source>
+        <translation>TV guide</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK_TO_PROGRAM_LIST</source>
+        <translation>Back to the programmes</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Back</translation>
+    </message>
+</context>
 </TS>

@@ -3095,4 +3095,50 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <translation>Варианты покупки по коду %1 не найдены</translation>
     </message>
 </context>
+<context>
+    <name>Zu::EpgModule</name>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Categories_HD</source>
+        <translation>Категории каналов</translation>
+    </message>
+    <message>
+        <source>Categories_SD</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>FAVOURITE_CHANNELS</source>
+        <translation>Избранные каналы</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_CATEGORY</source>
+        <translation>К категориям</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_EPG</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK_TO_PROGRAM_LIST</source>
+        <translation>К списку передач</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Назад</translation>
+    </message>
+</context>
 </TS>
