@@ -126,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(frame(0)->model()->rowCount(), Channels);
         QCOMPARE(currentChannelId(), QStringLiteral("1"));
         QCOMPARE(frame(0)->infoWidgetWidth(), 0);
-        QVERIFY(window()->categoryPanel()->isAncestorOf(QApplication::focusWidget()));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == window()->categoryPanel() || window()->categoryPanel()->isAncestorOf(focus)));
     }
 
     void keys_data()
