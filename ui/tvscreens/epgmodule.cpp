@@ -429,6 +429,9 @@ void EpgModule::processControllerState(int state)
         if (d->details)
             d->details->setContentIndex(current);
         window->setState(2);
+        // Its buttons take the focus.
+        if (d->details)
+            d->details->open();
         break;
     }
     default: break;
