@@ -68,7 +68,11 @@ class tst_OrvZuTvQualityModule : public QObject
     std::unique_ptr<ZuTvQualityController> controller;
     std::unique_ptr<QWidget> screen;
 
-    RecordingPlaybackTimer *testTimer() const { return timer(*timers, "lineTest"); }
+    bool testing() const
+    {
+        const RecordingPlaybackTimer *lineTest = timer(*timers, "lineTest");
+        return lineTest && lineTest->isActive();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -125,14 +129,14 @@ private Q_SLOTS:
         QCOMPARE(requests.takeFirst().first().toString(), QStringLiteral("hideBackground"));
         if (testing) {
             controller->startTesting(5);
-            QVERIFY(testTimer()->isActive());
+            QVERIFY(this->testing());
         }
         shell->journal.clear();
         // Back: the shell closes the screen.
         module.deactivate();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.takeFirst().first().toString(), QStringLiteral("showBackground"));
-        QVERIFY(!testTimer()->isActive());
+        QVERIFY(!this->testing());
         QVERIFY(!controller->abortTestingIfInProgress());
         const QList<QPair<int, QString>> hints = module.tooltip();
         QCOMPARE(hints.size(), 1);
