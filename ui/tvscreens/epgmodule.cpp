@@ -472,6 +472,8 @@ void EpgModule::onActivate()
     d->categoryModel.setAutoUpdateEnabled(true);
     if (!window->currentCategoryIndex().isValid())
         d->switchToAllChannels();
+    // The line-up may have changed while the guide was closed.
+    d->channelModel->reload(true);
     d->makeLastChannelCurrent();
     d->channelSelectionFrame.setOutlineWidth(window->selectionFrameWidth());
     OrvZuContentInfoFrame *channels = d->channelFrame();
