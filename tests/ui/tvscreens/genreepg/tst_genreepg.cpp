@@ -89,7 +89,7 @@ private Q_SLOTS:
     void channelsLoadedQueuesLoadThenCollection()
     {
         platform->routes.genreAnswer = genreProgramme(93, 3, Now.addSecs(7200)) + genreProgramme(91, 1, Now)
-                                       + genreProgramme(92, 9, Now.addSecs(60)) + genreProgramme(94, 4, Now)
+                                       + genreProgramme(92, 9, Now.addSecs(60)) + genreProgramme(94, 4, Now.addSecs(1800))
                                        + genreProgramme(95, 1, Now.addSecs(-3600));
         guide->setGenreId(5);
         QVERIFY(guide->isEnabled());
