@@ -306,14 +306,24 @@ private Q_SLOTS:
     }
 
     // Earlier days arrive above the running programme, which stays in view.
+    // The list may ask for them itself as it opens at the top.
     void earlierProgrammesKeepTheCurrentInView()
     {
         press(Qt::Key_Right);
         press(Qt::Key_Right);
-        const int rows = frame(1)->model()->rowCount();
         QVERIFY(window()->visualRect(window()->currentContentIndex()).isValid());
+        const QString earlier = QString::number(SdpTvRoutes::programId(1, Day.addDays(-1), 3));
+        const auto earlierRow = [this, &earlier] {
+            const QAbstractItemModel *model = frame(1)->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, 0).data(32).toString() == earlier)
+                    return row;
+            }
+            return -1;
+        };
         platform->tv->loadMoreEPGForChannel(OrvId(1), true);
-        QTRY_VERIFY_WITH_TIMEOUT(frame(1)->model()->rowCount() > rows, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(earlierRow() >= 0, 20000);
+        QVERIFY(earlierRow() < window()->currentContentIndex().row());
         QCOMPARE(currentProgrammeId(), programmeId(1, 1));
         const QRect current = window()->visualRect(window()->currentContentIndex());
         QVERIFY(current.isValid());
