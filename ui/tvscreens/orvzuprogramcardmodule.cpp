@@ -49,6 +49,11 @@ void OrvZuProgramCardModule::onActivate()
     if (!d->details)
         return;
     resizeToSizeHint(d->details);
+    // A window without a hint of its own (none styled) takes most of the
+    // screen rather than none of it.
+    const QWidget *parent = d->details->parentWidget();
+    if (d->details->size().isEmpty() && parent)
+        d->details->resize(parent->width() * 3 / 5, parent->height() * 4 / 5);
     alignWidget(d->details, Qt::AlignCenter);
 }
 

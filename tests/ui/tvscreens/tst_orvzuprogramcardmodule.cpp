@@ -75,6 +75,7 @@ private Q_SLOTS:
         QCOMPARE(details()->contentIndex().row(), 0);
         QCOMPARE(details()->contentIndex().data(32).toInt(), 8);
         QCOMPARE(details()->contentIndex().model()->rowCount(), 1);
+        QVERIFY(details()->width() > screen->width() / 2 && details()->height() > screen->height() / 2);
         const QPoint offset = details()->geometry().center() - screen->rect().center();
         QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     }
