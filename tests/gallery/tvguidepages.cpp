@@ -37,20 +37,17 @@ TvGuidePlatform *tvGuidePlatform()
 {
     if (tvGuideLoaded)
         return tvGuideLoaded;
-    {
-        orv_freezeTime(TvGuideNow);
-        auto *made = new TvGuidePlatform;
-        auto names = Gallery::sampleTitles();
-        const bool started = made->start(200, 24, [&names](LiveTvPlatform &live) {
-            // Some channels carry the names of a real line-up.
-            for (int i = 0; i < names.size(); ++i)
-                live.routes.channelExtras.insert(2 + 3 * i, "<bcname>" + names.at(i).toHtmlEscaped().toUtf8() + "</bcname>");
-        });
-        if (!started || !made->loadFollowingDays(1, 6))
-            qWarning("tv-guide: the line-up did not load");
-        tvGuideLoaded = made;
-        qAddPostRoutine(tvGuideRelease);
-    }
+    orv_freezeTime(TvGuideNow);
+    tvGuideLoaded = new TvGuidePlatform;
+    qAddPostRoutine(tvGuideRelease);
+    const QStringList names = Gallery::sampleTitles();
+    const bool started = tvGuideLoaded->start(200, 24, [&names](LiveTvPlatform &live) {
+        // Some channels carry the names of a real line-up.
+        for (int i = 0; i < names.size(); ++i)
+            live.routes.channelExtras.insert(2 + 3 * i, "<bcname>" + names.at(i).toHtmlEscaped().toUtf8() + "</bcname>");
+    });
+    if (!started || !tvGuideLoaded->loadFollowingDays(1, 6))
+        qWarning("tv-guide: the line-up did not load");
     return tvGuideLoaded;
 }
 
