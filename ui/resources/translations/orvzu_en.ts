@@ -3087,7 +3087,7 @@ Finish sends the form.</translation>
     </message>
     <message>
         <source>Categories_HD</source>
-        <translation>Channel categories</translation>
+        <translation>Categories</translation>
     </message>
     <message>
         <source>Categories_SD</source>

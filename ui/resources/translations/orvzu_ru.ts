@@ -3103,7 +3103,7 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
     </message>
     <message>
         <source>Categories_HD</source>
-        <translation>Категории каналов</translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>Categories_SD</source>
