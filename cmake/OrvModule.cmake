@@ -39,6 +39,7 @@
 #    140  platform/typed              typed requests and small feature modules
 #    150  toolkit, account            GUI toolkit; profiles and account
 #    160  livetv, app/core            live TV data; module framework and context
+#    160  tvscreens/genreepg          the guide of one programme genre (after livetv, before app/core)
 #    170  models, widgets             list models; dialogs and input widgets
 #    175  network/control             network and storage controllers (own list models)
 #    180  catalogue                   screen catalogue: the widget factory's windows

@@ -73,6 +73,9 @@
 #include "widgets/orvzuuidialogs.h"
 #include "models/orvugcmodelsource.h"
 #include "social/orvsdpugcmodule.h"
+#include "app/core/datamodules.h"
+#include "app/core/genreguideaccess.h"
+#include "tvscreens/genreepg/genreepg.h"
 #include "tvscreens/widgets/radiologo.h"
 #include "tvscreens/widgets/recommendedmovieswidget.h"
 #include "social/orvugcmodelsourceadapter.h"
@@ -223,9 +226,43 @@ std::unique_ptr<Zu::CardPaymentService> g_cardPaymentService;
 // controller and purchase module as they are at each call.
 std::unique_ptr<Zu::PromoCodes::Presentation::PromoCodeService> g_promoCodeService;
 
+// The shell's links ask the data modules' football and Olympic guides,
+// as they are at each call.
+class DataModuleGenreGuide : public Zu::GenreGuideAccess
+{
+public:
+    explicit DataModuleGenreGuide(Zu::GenreEpg *(Zu::DataModules::*guide)() const) : m_guide(guide) { }
+
+    bool isEnabled() const override
+    {
+        const Zu::GenreEpg *epg = current();
+        return epg && epg->isEnabled();
+    }
+    OrvDataStorageItem visibleProgram(int programId) const override
+    {
+        const Zu::GenreEpg *epg = current();
+        return epg ? epg->visibleProgram(programId) : OrvDataStorageItem();
+    }
+
+private:
+    Zu::GenreEpg *current() const
+    {
+        Zu::ApplicationContext *context = appContext();
+        Zu::DataModules *modules = context ? context->dataModules() : nullptr;
+        return modules ? (modules->*m_guide)() : nullptr;
+    }
+
+    Zu::GenreEpg *(Zu::DataModules::*m_guide)() const;
+};
+
+DataModuleGenreGuide g_footballGuide(&Zu::DataModules::footballEpg);
+DataModuleGenreGuide g_olympicGuide(&Zu::DataModules::olympicEpg);
+
 class ProgramServices : public Zu::ApplicationServices
 {
 public:
+    Zu::GenreGuideAccess *footballGuide() const override { return &g_footballGuide; }
+    Zu::GenreGuideAccess *olympicGuide() const override { return &g_olympicGuide; }
     Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override { return g_cardOperations.get(); }
     Zu::CardPayments::ServiceResubscriber *serviceResubscriber() const override { return g_serviceResubscriber.data(); }
     Zu::CardPaymentService *cardPaymentService() const override { return g_cardPaymentService.get(); }

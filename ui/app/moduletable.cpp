@@ -29,6 +29,9 @@
 #include "tvscreens/channelcardmodule.h"
 #include "tvscreens/channelgridmodule.h"
 #include "tvscreens/orvzufavouritemodule.h"
+#include "tvscreens/epgmodule.h"
+#include "tvscreens/orvzuprogramcardmodule.h"
+#include "tvscreens/orvzutvqualitymodule.h"
 
 namespace Zu {
 
@@ -130,12 +133,23 @@ ModuleTable programModuleTable()
         return new RecommendedServicesModule(args.controller);
     };
 
+    // The programme guide, the programme card and the quality test screen.
+    const Row::Factory epg = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new EpgModule(args.controller);
+    };
+    const Row::Factory programCard = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuProgramCardModule(args.controller);
+    };
+    const Row::Factory tvQuality = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuTvQualityModule(args.controller);
+    };
+
     // Held modules are built first, in their held order: the controller
     // keeps them for its content operations.
     return ModuleTable{
         {1, QStringLiteral("MainWindow"), Row::Always, 0, mainWindow},
         {2, QStringLiteral("TV"), Row::Always, 2, none},
-        {3, QStringLiteral("EPG"), Row::Always, 0, none},
+        {3, QStringLiteral("EPG"), Row::Always, 0, epg},
         {4, QStringLiteral("Video"), Row::Always, 0, none},
         {5, QStringLiteral("Adult"), Row::Always, 1, none},
         {6, QStringLiteral("Serials"), Row::Always, 0, none},
@@ -161,11 +175,11 @@ ModuleTable programModuleTable()
         {26, QStringLiteral("RadioPoints"), Row::RadioDevice, 4, none},
         {27, QStringLiteral("ContactSelector"), Row::Always, 0, contactSelector},
         {28, QStringLiteral("ServiceCard"), Row::Always, 0, none},
-        {29, QStringLiteral("TvQuality"), Row::Always, 0, none},
+        {29, QStringLiteral("TvQuality"), Row::Always, 0, tvQuality},
         {30, QStringLiteral("PopupBanner"), Row::Always, 0, none},
         {31, QStringLiteral("TutorialBanner"), Row::Always, 7, none},
         {32, QStringLiteral("Olympics"), Row::Always, 0, none},
-        {33, QStringLiteral("ProgramCard"), Row::Always, 5, none},
+        {33, QStringLiteral("ProgramCard"), Row::Always, 5, programCard},
         {34, QStringLiteral("MovieRatingEditor"), Row::Always, 0, none},
         {35, QStringLiteral("MovieSubscription"), Row::Always, 0, none},
         {36, QStringLiteral("FootballCup"), Row::Always, 0, none},

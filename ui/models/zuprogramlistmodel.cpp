@@ -1,5 +1,7 @@
 #include "models/zuprogramlistmodel.h"
 
+#include "tvscreens/genreepg/genreepg.h"
+
 #include <QtCore/QTimer>
 
 namespace Zu {
@@ -31,6 +33,25 @@ void ProgramListModel::reportProgress()
     const QModelIndex running = currentProgram();
     if (running.isValid())
         Q_EMIT dataFieldChanged(running, 36);
+}
+
+void ProgramListModel::setGenreEpg(GenreEpg *guide)
+{
+    m_genreEpg = guide;
+}
+
+GenreEpg *ProgramListModel::genreEpg() const
+{
+    return m_genreEpg.data();
+}
+
+QList<OrvDataStorageItem> ProgramListModel::programsForCategory(int filterType) const
+{
+    switch (filterType) {
+    case GenreGuidePrograms: return m_genreEpg ? m_genreEpg->allPrograms() : QList<OrvDataStorageItem>();
+    case GenreGuidePassedPrograms: return m_genreEpg ? m_genreEpg->allPassedPrograms() : QList<OrvDataStorageItem>();
+    default: return OrvProgramListModel::programsForCategory(filterType);
+    }
 }
 
 } // namespace Zu

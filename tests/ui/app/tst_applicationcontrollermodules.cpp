@@ -227,10 +227,13 @@ private Q_SLOTS:
         QVERIFY(modulesOf()->module(QStringLiteral("MainWindow")));
         QVERIFY(modulesOf()->module(QStringLiteral("Splash")));
         QVERIFY(modulesOf()->module(QStringLiteral("MessageCard")));
-        QVERIFY(!modulesOf()->module(QStringLiteral("EPG")));
+        QVERIFY(modulesOf()->module(QStringLiteral("EPG")));
+        QVERIFY(modulesOf()->module(QStringLiteral("ProgramCard")));
+        QVERIFY(modulesOf()->module(QStringLiteral("TvQuality")));
+        QVERIFY(!modulesOf()->module(QStringLiteral("Plim")));
         QCOMPARE(capture.count(QStringLiteral("screen modules not in the program yet:")), 1);
-        QVERIFY(capture.contains(QStringLiteral("EPG")));
-        QVERIFY(!modulesOf()->activateModule(QStringLiteral("EPG"), QString(), nullptr));
+        QVERIFY(capture.contains(QStringLiteral("Plim")));
+        QVERIFY(!modulesOf()->activateModule(QStringLiteral("Plim"), QString(), nullptr));
         QCOMPARE(modulesOf()->activeModuleName(), QString());
     }
 

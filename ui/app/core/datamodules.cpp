@@ -2,6 +2,7 @@
 
 #include "account/sdppreferences.h"
 #include "account/sdptextevents.h"
+#include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "app/core/cardpaymentaccess.h"
 #include "app/core/paymentsystemaccess.h"
@@ -17,6 +18,7 @@
 #include "platform/typed/sdpfranchisemodule.h"
 #include "platform/typed/sdplocations.h"
 #include "platform/typed/sdppurchasemodule.h"
+#include "tvscreens/genreepg/genreepg.h"
 
 namespace Zu {
 
@@ -27,10 +29,14 @@ DataModules::~DataModules()
     clearAssetQualities();
 }
 
-void DataModules::create(OrvSDP *sdp, ApplicationContext *)
+void DataModules::create(OrvSDP *sdp, ApplicationContext *context)
 {
-    if (sdp)
+    if (sdp) {
         m_timezones.reset(new TimezonesController(sdp));
+        OrvSDPBTVModule *tv = context ? context->tvModule() : nullptr;
+        m_footballEpg.reset(new GenreEpg(sdp, tv));
+        m_olympicEpg.reset(new GenreEpg(sdp, tv));
+    }
     m_gateway = sdp ? sdp->gateway() : nullptr;
     m_barkerEpg.reset(new Orv::BarkerEpgContainer);
     if (!m_gateway)
@@ -84,6 +90,16 @@ void DataModules::load()
 Sdp::BackendGateway *DataModules::backendGateway() const
 {
     return m_gateway;
+}
+
+GenreEpg *DataModules::footballEpg() const
+{
+    return m_footballEpg.get();
+}
+
+GenreEpg *DataModules::olympicEpg() const
+{
+    return m_olympicEpg.get();
 }
 
 Orv::BarkerEpgContainer *DataModules::barkerEpg() const

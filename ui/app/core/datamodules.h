@@ -27,6 +27,7 @@ namespace Zu {
 
 class ApplicationContext;
 class CardPaymentService;
+class GenreEpg;
 class TimezonesController;
 
 // The platform-backed data objects of one application controller, created
@@ -64,6 +65,10 @@ public:
     // which owns it); null when none is installed. Each load() starts its
     // availability check.
     CardPaymentService *cardPaymentService() const;
+    // The football and the Olympic programme guides, made with any client
+    // over the context's broadcast-TV module; disabled until configured.
+    GenreEpg *footballEpg() const;
+    GenreEpg *olympicEpg() const;
 
 private:
     DataModules(const DataModules &) = delete;
@@ -82,6 +87,8 @@ private:
     // The event list is appended to by a load: later loads replace it.
     bool m_textEventsLoaded = false;
     std::unique_ptr<TimezonesController> m_timezones;
+    std::unique_ptr<GenreEpg> m_footballEpg;
+    std::unique_ptr<GenreEpg> m_olympicEpg;
 };
 
 } // namespace Zu

@@ -30,6 +30,7 @@
 #include "platform/typed/orvsdpkaraokemodule.h"
 #include "platform/typed/orvsdpweathermodule.h"
 #include "player/orvplayer.h"
+#include "tvscreens/genreepg/genreepg.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvfadeeffect.h"
 #include "toolkit/orvimagestorage.h"
@@ -94,6 +95,26 @@ public:
         const QString text = stored.toString().trimmed();
         bool ok = false;
         return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || (text.toInt(&ok) != 0 && ok);
+    }
+
+    // A genre guide left disabled by its menu switch keeps genre id -1; a
+    // missing or non-numeric id leaves the guide as it is.
+    static void configureGenreGuide(OrvConfig *config, Zu::GenreEpg *guide, const char *disableKey,
+                                    const char *section, const char *key)
+    {
+        if (!guide || boolOr(config, "Server", disableKey, false))
+            return;
+        int genreId = -1;
+        if (intValue(config, section, key, &genreId))
+            guide->setGenreId(genreId);
+    }
+    static void configureFootball(OrvConfig *config, Zu::GenreEpg *guide)
+    {
+        configureGenreGuide(config, guide, "disableMenuItemFOOTBALL_CUP", "FootballCup", "epgGenreId");
+    }
+    static void configureOlympics(OrvConfig *config, Zu::GenreEpg *guide)
+    {
+        configureGenreGuide(config, guide, "disableMenuItemOLYMPICS", "UI", "olympicEpgGenreId");
     }
 
     static int scaled(qint64 value, qint64 factor)
@@ -342,6 +363,11 @@ void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsI
         OrvSDPWeatherModule *weather = OrvSDPWeatherModule::instance();
         if (time.isValid() && weather)
             weather->setMeasurementTimeForDailyWeather(time);
+    }
+
+    if (modules) {
+        P::configureFootball(config, modules->footballEpg());
+        P::configureOlympics(config, modules->olympicEpg());
     }
 
     readAccountDependentConfig(config);

@@ -3492,4 +3492,39 @@ Search results will appear immediately as you type.</translation>
         <translation>Services</translation>
     </message>
 </context>
+<context>
+    <name>Zu::EpgModule</name>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Categories_HD</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Categories_SD</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>All channels</translation>
+    </message>
+    <message>
+        <source>FAVOURITE_CHANNELS</source>
+        <translation>Favourite channels</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_CATEGORY</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_EPG</source>
+        <translation>TV guide</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK_TO_PROGRAM_LIST</source>
+        <translation>Back to the programmes</translation>
+    </message>
+</context>
 </TS>

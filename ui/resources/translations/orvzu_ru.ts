@@ -3501,4 +3501,39 @@ HDD_QUOTA:
         <translation>Сервисы</translation>
     </message>
 </context>
+<context>
+    <name>Zu::EpgModule</name>
+    <message>
+        <source>TV</source>
+        <translation>ТВ</translation>
+    </message>
+    <message>
+        <source>Categories_HD</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>Categories_SD</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>FAVOURITE_CHANNELS</source>
+        <translation>Избранные каналы</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_CATEGORY</source>
+        <translation>К категориям</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_EPG</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK_TO_PROGRAM_LIST</source>
+        <translation>К списку передач</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/datamodules.h"
 #include "app/core/hlsqualityaccess.h"
 #include "app/core/orvappconfigurator.h"
 #include "channelpreviewdoubles.h"
@@ -27,6 +28,7 @@
 #include "toolkit/orvimagestorageconf.h"
 #include "toolkit/orvmoveanimation.h"
 #include "toolkit/orvslideeffect.h"
+#include "tvscreens/genreepg/genreepg.h"
 
 #include <QtCore/QBuffer>
 #include <QtNetwork/QSslConfiguration>
@@ -67,7 +69,11 @@ const QStringList s_keys = {"Server/maxGetRequestLenght",
                             "ChannelQuality/monitoringPeriod",
                             "ChannelQuality/dataErrorThreshold",
                             "ChannelQuality/decodingErrorThreshold",
-                            "HlsQuality/noDataDurationForInsufficientSpeed"};
+                            "HlsQuality/noDataDurationForInsufficientSpeed",
+                            "Server/disableMenuItemFOOTBALL_CUP",
+                            "Server/disableMenuItemOLYMPICS",
+                            "FootballCup/epgGenreId",
+                            "UI/olympicEpgGenreId"};
 
 class TestHlsQualityAccess : public Zu::HlsQualityAccess
 {
@@ -527,6 +533,45 @@ private Q_SLOTS:
         QCOMPARE(params.initialInterval, initialInterval);
         QCOMPARE(params.intervalMultiplier, intervalMultiplier);
         QCOMPARE(params.maxAttempts, maxAttempts);
+    }
+
+    void genreGuides_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("football");
+        QTest::addColumn<int>("olympic");
+        const QByteArray ids = "[FootballCup]\nepgGenreId = 7\n[UI]\nolympicEpgGenreId = 9\n";
+        QTest::newRow("no keys") << QByteArray() << -1 << -1;
+        QTest::newRow("both ids") << ids << 7 << 9;
+        QTest::newRow("olympics disabled") << "[Server]\ndisableMenuItemOLYMPICS = true\n" + ids << 7 << -1;
+        QTest::newRow("football disabled") << "[Server]\ndisableMenuItemFOOTBALL_CUP = true\n" + ids << -1 << 9;
+        QTest::newRow("switches off") << "[Server]\ndisableMenuItemOLYMPICS = false\n" + ids << 7 << 9;
+        QTest::newRow("not a number") << QByteArray("[FootballCup]\nepgGenreId = football\n") << -1 << -1;
+    }
+
+    void genreGuides()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(int, football);
+        QFETCH(int, olympic);
+        Zu::DataModules modules;
+        modules.create(client.get(), nullptr);
+        struct Controller : Zu::ApplicationControllerInterface
+        {
+            Zu::DataModules *modules = nullptr;
+            QWidget *view() const override { return nullptr; }
+            Zu::DataModules *dataModules() override { return modules; }
+            bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
+        } controller;
+        controller.modules = &modules;
+        Zu::ApplicationContext context;
+        context.setAppController(&controller);
+        OrvAppConfigurator bound(&context);
+        loadConfig(config);
+        bound.configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        QCOMPARE(modules.footballEpg()->genreId(), football);
+        QCOMPARE(modules.olympicEpg()->genreId(), olympic);
+        QCOMPARE(modules.olympicEpg()->isEnabled(), olympic != -1);
     }
 
     void cardPaymentNeedsModernTls()

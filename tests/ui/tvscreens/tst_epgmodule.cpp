@@ -1,0 +1,358 @@
+// The programme guide over the real broadcast-TV module on the simulator's
+// line-up (five channels, four programmes a day, the clock at 10:00 so the
+// second programme of the day runs; channel 2 has time-shift): keys through
+// the window system, instructions, the from-start boxes, the hints and the
+// way from the guide to the programme card.
+#include "tvguideplatform.h"
+
+#include "core/orvkeycodes.h"
+#include "core/orvtime.h"
+#include "infrastructure/helpers/orvmealymachine.h"
+#include "infrastructure/storage/orvdatastorage.h"
+#include "shellaccessdoubles.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvlistview.h"
+#include "tvscreens/epgmodule.h"
+#include "tvscreens/orvzuprogramcardmodule.h"
+#include "tvscreens/widgets/orvzuepgdetailswindow.h"
+#include "widgets/orvzucontentinfoframe.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+#include "windowkeys.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+
+const QDate Day(2024, 3, 1);
+constexpr int Channels = 5;
+constexpr int Back = Orv::Key_Back;
+
+int programmeId(int channel, int index)
+{
+    return SdpTvRoutes::programId(channel, Day, index);
+}
+
+} // namespace
+
+class tst_EpgModule : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TvGuidePlatform> platform;
+    OrvDataStorage services;
+    std::unique_ptr<QWidget> screen;
+    std::unique_ptr<Zu::EpgModule> module;
+    std::unique_ptr<QSignalSpy> actions;
+    std::unique_ptr<QSignalSpy> exits;
+
+    OrvZuCategorizedContentWindow *window() const { return qobject_cast<OrvZuCategorizedContentWindow *>(module->view()); }
+    OrvZuContentInfoFrame *frame(int number) const { return qobject_cast<OrvZuContentInfoFrame *>(window()->view(number)); }
+    OrvButtonBox *box(const char *name) const { return window()->findChild<OrvButtonBox *>(QLatin1String(name)); }
+    int state() const { return module->controller()->currentState(); }
+    void press(int key) { WindowKeys::press(screen.get(), key); }
+    void pressAll(const QList<int> &keys)
+    {
+        for (int key : keys)
+            press(key);
+    }
+    QStringList requested() const
+    {
+        QStringList list;
+        for (const QList<QVariant> &args : *actions)
+            list << args.first().toString();
+        return list;
+    }
+    int currentProgrammeId() const { return window()->currentContentIndex(1).data(32).toInt(); }
+    QString currentChannelId() const { return window()->currentContentIndex(0).data(10005).toString(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        orv_freezeTime(QDateTime(Day, QTime(10, 0)));
+        platform = std::make_unique<TvGuidePlatform>();
+        QVERIFY(platform->start(Channels, 4, [this](LiveTvPlatform &live) {
+            OrvDataStorageItem timeShift(&services);
+            timeShift.insert("id", QStringLiteral("7"));
+            live.factory.services->all.insert(QStringLiteral("TSTVCHANNELPACKAGE"), {timeShift});
+            live.factory.services->activeIds = {OrvId(7)};
+            live.routes.capabilityRows[QStringLiteral("TstvChannelPackage/list_channels_ext")].insert(
+                QStringLiteral("7"), "<item><bcid>2</bcid><protocol>rtsp</protocol><tstvd>3</tstvd></item>");
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(platform->tv->timeShiftChannels()->count(), 1, 20000);
+    }
+
+    void cleanupTestCase()
+    {
+        platform.reset();
+        orv_unfreezeTime();
+    }
+
+    void init()
+    {
+        screen = std::make_unique<QWidget>();
+        screen->resize(1280, 720);
+        module = std::make_unique<Zu::EpgModule>(platform->tv.get(), nullptr);
+        module->initView(screen.get());
+        module->view()->setGeometry(screen->rect());
+        module->view()->show();
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        actions = std::make_unique<QSignalSpy>(module.get(), &OrvApplicationModule::requestAction);
+        exits = std::make_unique<QSignalSpy>(module.get(), &OrvApplicationModule::exit);
+        module->activate();
+    }
+
+    void cleanup()
+    {
+        exits.reset();
+        actions.reset();
+        module.reset();
+        screen.reset();
+    }
+
+    void activationOpensAllChannels()
+    {
+        QCOMPARE(state(), 1);
+        QCOMPARE(window()->state(), 0);
+        QCOMPARE(window()->currentCategoryId().toString(), QStringLiteral("ALL_CATEGORY"));
+        QCOMPARE(frame(0)->model()->rowCount(), Channels);
+        QCOMPARE(currentChannelId(), QStringLiteral("1"));
+        QCOMPARE(frame(0)->infoWidgetWidth(), 0);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == window()->categoryPanel() || window()->categoryPanel()->isAncestorOf(focus)));
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("windowState");
+        QTest::addColumn<int>("exitCount");
+        QTest::addColumn<QStringList>("requests");
+        const int ok = Qt::Key_Return;
+        QTest::newRow("back closes the categories") << QList<int>{Back} << 0 << 0 << 1 << QStringList();
+        QTest::newRow("home closes the categories") << QList<int>{Qt::Key_Home} << 0 << 0 << 1 << QStringList();
+        QTest::newRow("right opens the channels") << QList<int>{Qt::Key_Right} << 2 << 1 << 0 << QStringList();
+        QTest::newRow("ok opens the channels") << QList<int>{ok} << 2 << 1 << 0 << QStringList();
+        QTest::newRow("left back to the categories") << QList<int>{ok, Qt::Key_Left} << 1 << 0 << 0 << QStringList();
+        QTest::newRow("back to the categories") << QList<int>{ok, Back} << 1 << 0 << 0 << QStringList();
+        QTest::newRow("home to the categories") << QList<int>{ok, Qt::Key_Home} << 1 << 0 << 0 << QStringList();
+        QTest::newRow("ok plays the channel") << QList<int>{ok, Qt::Key_Down, ok} << 2 << 1 << 0 << QStringList{"playChannel?id=2"};
+        QTest::newRow("right opens the programmes") << QList<int>{ok, Qt::Key_Right} << 3 << 1 << 0 << QStringList();
+        QTest::newRow("back to the channels") << QList<int>{ok, Qt::Key_Right, Back} << 2 << 1 << 0 << QStringList();
+        QTest::newRow("left to the channels") << QList<int>{ok, Qt::Key_Right, Qt::Key_Left} << 2 << 1 << 0 << QStringList();
+        QTest::newRow("ok opens the details") << QList<int>{ok, Qt::Key_Right, ok} << 4 << 2 << 0 << QStringList();
+        QTest::newRow("back to the programmes") << QList<int>{ok, Qt::Key_Right, ok, Back} << 3 << 1 << 0 << QStringList();
+        QTest::newRow("home to the programmes") << QList<int>{ok, Qt::Key_Right, ok, Qt::Key_Home} << 3 << 1 << 0 << QStringList();
+        QTest::newRow("empty favourites keep the categories")
+            << QList<int>{Qt::Key_Down, ok, Qt::Key_Right} << 1 << 0 << 0 << QStringList();
+    }
+    void keys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, state);
+        QFETCH(int, windowState);
+        QFETCH(int, exitCount);
+        QFETCH(QStringList, requests);
+        pressAll(keys);
+        QCOMPARE(this->state(), state);
+        QCOMPARE(window()->state(), windowState);
+        QCOMPARE(exits->size(), exitCount);
+        QCOMPARE(requested(), requests);
+        // The channel's hint is never focused.
+        QVERIFY(!box("ChannelFromStartBox")->hasFocus());
+    }
+
+    void channelsAndProgrammes()
+    {
+        press(Qt::Key_Right);
+        QCOMPARE(window()->headerWidget()->headerText(), window()->currentCategoryName());
+        QCOMPARE(frame(0)->infoWidgetWidth(), frame(0)->width() / 2);
+        // Up on the first channel goes to the last.
+        press(Qt::Key_Up);
+        QCOMPARE(currentChannelId(), QString::number(Channels));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QCOMPARE(currentChannelId(), QStringLiteral("2"));
+        press(Qt::Key_Right);
+        QCOMPARE(window()->activeViewIndex(), 1);
+        QCOMPARE(currentProgrammeId(), programmeId(2, 1));
+        QCOMPARE(frame(1)->infoWidgetWidth(), frame(1)->width() / 2);
+        press(Qt::Key_Down);
+        QCOMPARE(currentProgrammeId(), programmeId(2, 2));
+        press(Qt::Key_Return);
+        auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(window()->detailWidgetOfActiveView());
+        QVERIFY(details);
+        QVERIFY(details->isVisible());
+        QCOMPARE(details->contentIndex().data(32).toInt(), programmeId(2, 2));
+    }
+
+    void instructions_data()
+    {
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<int>("programme");
+        QTest::newRow("showEpg") << "showEpg?channelId=3" << 3 << "3" << programmeId(3, 1);
+        QTest::newRow("showEpg, encoded") << "showEpg?channelId=%34" << 3 << "4" << programmeId(4, 1);
+        QTest::newRow("showEpg, repeated") << "showEpg?channelId=2&channelId=3" << 3 << "2" << programmeId(2, 1);
+        QTest::newRow("showEpg, unknown channel") << "showEpg?channelId=99" << 2 << "1" << 0;
+        QTest::newRow("showEpg, not a number") << "showEpg?channelId=three" << 2 << "1" << 0;
+        QTest::newRow("showEpg, huge") << "showEpg?channelId=99999999999999" << 2 << "1" << 0;
+        QTest::newRow("showEpg, missing") << "showEpg" << 2 << "1" << 0;
+        QTest::newRow("showProgram") << QStringLiteral("showProgram?programId=%1").arg(programmeId(4, 3)) << 4 << "4"
+                                     << programmeId(4, 3);
+        QTest::newRow("showProgram, unknown") << "showProgram?programId=12345" << 1 << "1" << 0;
+        QTest::newRow("showProgram, not a number") << "showProgram?programId=1e5" << 1 << "1" << 0;
+        QTest::newRow("unknown path") << "playChannel?id=3" << 1 << "1" << 0;
+        QTest::newRow("empty") << "" << 1 << "1" << 0;
+    }
+    void instructions()
+    {
+        QFETCH(QString, instruction);
+        QFETCH(int, state);
+        QFETCH(QString, channel);
+        QFETCH(int, programme);
+        QVERIFY(module->passInstructions(instruction));
+        QCOMPARE(this->state(), state);
+        QCOMPARE(currentChannelId(), channel);
+        if (programme)
+            QCOMPARE(currentProgrammeId(), programme);
+        if (state == 4) {
+            auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(window()->detailWidgetOfActiveView());
+            QVERIFY(details && details->isVisible());
+            QCOMPARE(details->contentIndex().data(32).toInt(), programme);
+        }
+        QVERIFY(requested().isEmpty());
+    }
+
+    void lastPlayedChannelIsCurrent()
+    {
+        TestPlayerManagerAccess player;
+        player.lastChannel = 4;
+        module->deactivate();
+        module->activate();
+        QCOMPARE(currentChannelId(), QStringLiteral("4"));
+        player.lastChannel = 77;
+        module->deactivate();
+        module->activate();
+        QCOMPARE(currentChannelId(), QStringLiteral("1"));
+    }
+
+    // Channel 2 runs a programme with time-shift; the others do not.
+    void fromStartBoxes()
+    {
+        OrvButtonBox *channelBox = box("ChannelFromStartBox");
+        OrvButtonBox *programBox = box("ProgramFromStartBox");
+        press(Qt::Key_Right);
+        QVERIFY(!channelBox->isVisible());
+        press(Qt::Key_Down);
+        QVERIFY(channelBox->isVisible());
+        QVERIFY(!channelBox->hasFocus());
+        press(Qt::Key_Right);
+        QCOMPARE(state(), 3);
+        QVERIFY(programBox->isVisible());
+        // Right focuses the box, Left and back take the list back.
+        press(Qt::Key_Right);
+        QVERIFY(programBox->hasFocus());
+        press(Qt::Key_Left);
+        QCOMPARE(state(), 3);
+        QVERIFY(frame(1)->listView()->hasFocus());
+        press(Qt::Key_Right);
+        QVERIFY(programBox->hasFocus());
+        press(Back);
+        QCOMPARE(state(), 3);
+        QVERIFY(frame(1)->listView()->hasFocus());
+        // A past programme offers nothing.
+        press(Qt::Key_Up);
+        QVERIFY(!programBox->isVisible());
+        press(Qt::Key_Right);
+        QVERIFY(frame(1)->listView()->hasFocus());
+        press(Back);
+        press(Qt::Key_Down);
+        QVERIFY(!channelBox->isVisible());
+        QVERIFY(!channelBox->hasFocus());
+    }
+
+    void hints_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("hintKeys");
+        QTest::newRow("categories") << QList<int>{} << QList<int>{};
+        QTest::newRow("channels") << QList<int>{Qt::Key_Right} << QList<int>{Qt::Key_Left, Qt::Key_Right};
+        QTest::newRow("programmes") << QList<int>{Qt::Key_Right, Qt::Key_Right} << QList<int>{};
+        QTest::newRow("details") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}
+                                 << QList<int>{Back, Qt::Key_Return};
+    }
+    void hints()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, hintKeys);
+        pressAll(keys);
+        QList<int> shown;
+        for (const auto &hint : module->tooltip()) {
+            shown << hint.first;
+            QVERIFY(!hint.second.isEmpty());
+        }
+        QCOMPARE(shown, hintKeys);
+    }
+
+    // Earlier days arrive above the running programme, which stays in view.
+    // The list may ask for them itself as it opens at the top.
+    void earlierProgrammesKeepTheCurrentInView()
+    {
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QVERIFY(window()->visualRect(window()->currentContentIndex()).isValid());
+        const QString earlier = QString::number(SdpTvRoutes::programId(1, Day.addDays(-1), 3));
+        const auto earlierRow = [this, &earlier] {
+            const QAbstractItemModel *model = frame(1)->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, 0).data(32).toString() == earlier)
+                    return row;
+            }
+            return -1;
+        };
+        platform->tv->loadMoreEPGForChannel(OrvId(1), true);
+        QTRY_VERIFY_WITH_TIMEOUT(earlierRow() >= 0, 20000);
+        QVERIFY(earlierRow() < window()->currentContentIndex().row());
+        QCOMPARE(currentProgrammeId(), programmeId(1, 1));
+        const QRect current = window()->visualRect(window()->currentContentIndex());
+        QVERIFY(current.isValid());
+        QVERIFY(frame(1)->listView()->geometry().intersects(
+            QRect(frame(1)->listView()->mapFrom(window(), current.topLeft()), current.size())));
+    }
+
+    // Walked to by keys, the programme opens its card from its id.
+    void guideToProgrammeCard()
+    {
+        pressAll({Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
+        const int id = currentProgrammeId();
+        QCOMPARE(id, programmeId(3, 2));
+        pressAll({Back, Back, Qt::Key_Up});
+        QVERIFY(module->passInstructions(QStringLiteral("showProgram?programId=%1").arg(id)));
+        QCOMPARE(state(), 4);
+        QCOMPARE(currentProgrammeId(), id);
+
+        OrvZuProgramCardModule card;
+        card.initView(screen.get());
+        QCOMPARE(Zu::ProgramCardAccess::instance(), static_cast<Zu::ProgramCardAccess *>(&card));
+        card.activate();
+        Zu::ProgramCardAccess::instance()->openProgram(window()->currentContentIndex().data(89).value<OrvDataStorageItem>(),
+                                                       QStringLiteral("EPG"));
+        auto *details = qobject_cast<OrvZuEPGDetailsWindow *>(card.view());
+        QVERIFY(details && details->isVisible());
+        QCOMPARE(details->contentIndex().data(32).toInt(), id);
+    }
+};
+
+QTEST_MAIN(tst_EpgModule)
+#include "tst_epgmodule.moc"
