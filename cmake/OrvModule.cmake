@@ -60,18 +60,19 @@
 #                                     subscriptions and prices (before operations)
 #    190  social                      user uploads with their import thread
 #    190  social/networks             social-network logins, engines and web helpers
-#    190  services  internet services screens: social networks, contacts, search, weather, rates (after social, vod and the catalogue views)
+#    190  services                    internet services screens: social networks, contacts,
+#                                     search, weather, rates (after social, vod and the catalogue views)
 #    190  operations                  one-shot user operations and their frame
 #    190  playback/offer              the playback-management offer (after commerce and
 #                                     operations)
 #    190  catalogue/views             widget controllers of the screens (after commerce and operations)
-#    190  tvscreens  full-screen TV, guide, favourites and cards (after the view factories and services/tvcommerce)
+#    190  tvscreens                   full-screen TV, guide, favourites and cards (after the view
+#                                     factories and services/tvcommerce)
 #    190  settings/system             exclusive remote-control mode, input validators
 #    190  settings/account            account and payment screens (after commerce and operations)
 #    190  settings/menu               the settings tree: items and their model
 #    190  services/media              media browsers of attached disks and home media
 #                                     servers, with their browser widget
-#    190  services  internet services screens: social networks, contacts, search, weather, rates (after social, vod and the catalogue views)
 #    195  app                         the shell: main window, application controller,
 #                                     start-up (uses the screens, below the root)
 #    200  the composition root        wires everything for the program
