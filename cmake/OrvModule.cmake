@@ -62,6 +62,7 @@
 #    190  playback/offer              the playback-management offer (after commerce and
 #                                     operations)
 #    190  catalogue/views             widget controllers of the screens (after commerce and operations)
+#    190  tvscreens  full-screen TV, guide, favourites and cards (after the view factories and services/tvcommerce)
 #    190  settings/system             exclusive remote-control mode, input validators
 #    190  settings/account            account and payment screens (after commerce and operations)
 #    190  settings/menu               the settings tree: items and their model

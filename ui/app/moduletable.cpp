@@ -18,6 +18,7 @@
 #include "settings/account/replenishaccountbyarbcardmodule.h"
 #include "settings/account/townselectmodule.h"
 #include "settings/menu/orvsettingsmodule.h"
+#include "tvscreens/orvzutvwindowmodule.h"
 
 namespace Zu {
 
@@ -27,6 +28,9 @@ ModuleTable programModuleTable()
     const Row::Factory none;
     const Row::Factory mainWindow = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new OrvZuMainWindowModule(args.logoDownloader, args.controller);
+    };
+    const Row::Factory tv = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuTvWindowModule(appContext(), args.controller);
     };
     const Row::Factory messageCard = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new MessageCardModule(args.controller);
@@ -82,7 +86,7 @@ ModuleTable programModuleTable()
     // keeps them for its content operations.
     return ModuleTable{
         {1, QStringLiteral("MainWindow"), Row::Always, 0, mainWindow},
-        {2, QStringLiteral("TV"), Row::Always, 2, none},
+        {2, QStringLiteral("TV"), Row::Always, 2, tv},
         {3, QStringLiteral("EPG"), Row::Always, 0, none},
         {4, QStringLiteral("Video"), Row::Always, 0, none},
         {5, QStringLiteral("Adult"), Row::Always, 1, none},
