@@ -215,6 +215,8 @@ OrvZuTvWindow::OrvZuTvWindow(QWidget *parent, OrvPlayerManager *manager)
     d->microsite = new MicrositeWidget(this);
     d->micrositeBanner = new MicrositeBannerWidget(this);
     d->micrositeBanner->setObjectName(QStringLiteral("MicrositeBannerWidget"));
+    // Focused in its mode so that ok and the arrows reach the module.
+    d->micrositeBanner->setFocusPolicy(Qt::StrongFocus);
     d->channelPopup = createRenderWidget(this, initChannelPopupRender, QStringLiteral("ChannelPopup"));
     d->channelPopup->setObjectName(QStringLiteral("OrvZuTvWindow_OrvRenderWidget"));
     d->channelPopup->setBackgroundRole(QPalette::Base);

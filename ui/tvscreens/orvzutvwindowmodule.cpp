@@ -817,7 +817,7 @@ void OrvZuTvWindowModule::showNoPauseLiveMessage()
             shell->offerToSubscribePlaybackManagement(d->lastChannel(), OrvSDPServiceController::TimeDefault);
         return;
     }
-    addNotification(tvModuleTr("NO_PAUSELIVE_AVALIABLE_CAPTION"), tvModuleTr("NO_PAUSELIVE_AVALIABLE_MESSAGE"));
+    ::addNotification(tvModuleTr("NO_PAUSELIVE_AVALIABLE_CAPTION"), tvModuleTr("NO_PAUSELIVE_AVALIABLE_MESSAGE"));
 }
 
 QList<QPair<int, QString>> OrvZuTvWindowModule::tooltip() const

@@ -14,6 +14,7 @@
 #include "app/core/applicationservices.h"
 #include "app/core/notificationaccess.h"
 #include "infrastructure/helpers/orvmealymachine.h"
+#include "models/orvbtvmodulesource.h"
 #include "models/promobandmodel.h"
 #include "models/zuprogramlistmodel.h"
 #include "playback/orvplayermanager.h"
@@ -25,6 +26,7 @@
 #include "recordinguishell.h"
 #include "windowkeys.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -216,6 +218,8 @@ private Q_SLOTS:
         resetSdkPlayer();
         platform = std::make_unique<FacadePlatform>();
         QVERIFY(platform->start());
+        // As the program wires it: the models read the broadcast-TV module.
+        OrvBtvModelSource::setInstance(new OrvBtvModuleSource(platform->tv.get(), platform->tv.get()));
         context = new Zu::ApplicationContext(this);
         setGlobalApplicationContext(context);
         context->setAppController(&shell);
@@ -283,7 +287,8 @@ private Q_SLOTS:
         QCOMPARE(module->logTag(), QByteArray("FULL_SCREEN_TV"));
         QCOMPARE(module->idleTimer()->interval(), 5000);
         QVERIFY(module->idleTimer()->isSingleShot());
-        QCOMPARE(commerce, (QStringList{"activate", "channelSwitch"}));
+        const QStringList calls = commerce.filter(QRegularExpression(QStringLiteral("^(?!playerState)")));
+        QCOMPARE(calls, (QStringList{"activate", "channelSwitch"}));
         QCOMPARE(module->programListModel()->channelId(), QStringLiteral("1"));
         QCOMPARE(module->channelIdByNumber(3), 3);
         QCOMPARE(module->channelIdByNumber(99), -1);
@@ -628,16 +633,15 @@ private Q_SLOTS:
         QCOMPARE(state(), expectedState);
     }
 
-    // A simulator channel plays in "TV"; digits typed on the remote reach
-    // the shell past the screen, which plays the channel of that number:
-    // the SDK is asked for its stream.
+    // A simulator channel plays in "TV"; digits typed on the remote pass
+    // the screen to the shell's channel entry, which asks the shell to play
+    // that number: the channel the module gives for it plays and the SDK is
+    // asked for its stream.
     void digitsSwitchTheChannel()
     {
         OrvZuChannelSwitchController switcher;
         OrvZuChannelSwitchController::setDelayScaleForTest(0.001);
         const auto restore = qScopeGuard([] { OrvZuChannelSwitchController::setDelayScaleForTest(1); });
-        QObject::connect(&switcher, &OrvZuChannelSwitchController::channelInputFinished, &switcher,
-                         [this](const QString &number) { shell.playChannelByNumber(number.toInt()); });
         shell.playNumber = [this](int number) {
             const int id = module->channelIdByNumber(number);
             if (id >= 0)
