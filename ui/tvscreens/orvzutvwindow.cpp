@@ -123,7 +123,9 @@ void OrvZuTvWindowPrivate::relayout()
     recommendedChannels->resize(recommendedChannels->width(), area.height());
     alignWidget(recommendedChannels, Qt::AlignTop | Qt::AlignRight);
 
-    channelList->setGeometry(area.adjusted(0, 0, 0, -int(shelfHeight * showedPart)));
+    // Truncated; the small bias keeps an animation that ends a hair under
+    // 0.4 from losing a pixel.
+    channelList->setGeometry(area.adjusted(0, 0, 0, -int(shelfHeight * showedPart + 0.001f)));
     channelList->updatePreviewPosition();
 
     programInfo->resize(area.width(), programInfo->height());

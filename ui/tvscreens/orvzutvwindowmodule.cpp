@@ -383,7 +383,8 @@ void OrvZuTvWindowModulePrivate::showPauseLiveDialog()
         q->warn() << "no notification engine: the pause-live prompt is not shown";
         return;
     }
-    OrvNotificationPtr notice(new OrvNotification(tvModuleTr("START_PL_HEADER"), text, OrvNotification::Highest));
+    // The engine takes the record.
+    auto *notice = new OrvNotification(tvModuleTr("START_PL_HEADER"), text, OrvNotification::Highest);
     notice->setId(QString::fromLatin1(Zu::NotificationId_LiveOrPLDialog));
     notice->addAction(tvGeneralTr("CONTINUE"), q, "continuePausedChannel");
     notice->addAction(tvModuleTr("LIVE"), q, "onAcceptPlayChannel", true);

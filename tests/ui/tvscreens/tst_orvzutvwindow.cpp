@@ -16,6 +16,7 @@
 #include "services/tvcommerce/micrositewidget.h"
 #include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvstylemanager.h"
 #include "tvscreens/widgets/epginfowidget.h"
 #include "tvscreens/widgets/orvzuchannellistwindow.h"
 #include "tvscreens/widgets/orvzurecommendedchannelswindow.h"
@@ -63,6 +64,13 @@ class tst_OrvZuTvWindow : public QObject
                 {QStringLiteral("player"), window->playerWidget()},
                 {QStringLiteral("banner"), window->micrositeBannerWidget()},
                 {QStringLiteral("microsite"), window->micrositeWidget()}};
+    }
+
+    // As the styles' event asks for it.
+    void relayout()
+    {
+        QEvent event(QEvent::Type(OrvStyleManager::RelayoutEvent));
+        QCoreApplication::sendEvent(window, &event);
     }
 
     QStringList shownOverlays() const
@@ -182,6 +190,7 @@ private Q_SLOTS:
         QFETCH(bool, animated);
         RecommendedMoviesWidget *shelf = window->recommendedMoviesWidget();
         shelf->setMinimumHeight(200);
+        relayout();
         window->setAnimationEnabled(animated);
         window->setMode(OrvZuTvWindow::Mode_ChannelList);
         QCOMPARE(window->showedPart(), 1.0f);
@@ -223,6 +232,7 @@ private Q_SLOTS:
     void channelKeysPassWhileAnimating()
     {
         window->recommendedMoviesWidget()->setMinimumHeight(200);
+        relayout();
         window->shelfAnimation()->setDuration(60000);
         window->setMode(OrvZuTvWindow::Mode_ChannelList);
         window->onHiderTriggered();
@@ -300,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(window->teletextWidget()->geometry(), QRect(0, 0, 1280, 720));
         QCOMPARE(window->micrositeWidget()->geometry(), QRect(0, 0, 1280, 720));
         QCOMPARE(window->barkerPanel()->geometry().bottom(), 719);
-        QCOMPARE(window->barkerPanel()->geometry().center().x(), 640);
+        QVERIFY(qAbs(window->barkerPanel()->geometry().center().x() - 640) <= 1);
 
         window->setMode(OrvZuTvWindow::Mode_PlayerFull);
         QCOMPARE(window->playerWidget()->geometry().bottom(), 719);

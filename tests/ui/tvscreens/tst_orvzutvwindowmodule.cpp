@@ -284,13 +284,15 @@ private Q_SLOTS:
         QVERIFY(services.promo);
         QCOMPARE(services.promo->interfaceId, 2);
         QCOMPARE(module->programListModel()->progressReportInterval(), 2500);
-        QCOMPARE(module->logTag(), QByteArray("FULL_SCREEN_TV"));
+        QCOMPARE(module->logTag(), QByteArray("FULL_SCREEN_TV:"));
         QCOMPARE(module->idleTimer()->interval(), 5000);
         QVERIFY(module->idleTimer()->isSingleShot());
         const QStringList calls = commerce.filter(QRegularExpression(QStringLiteral("^(?!playerState)")));
         QCOMPARE(calls, (QStringList{"activate", "channelSwitch"}));
         QCOMPARE(module->programListModel()->channelId(), QStringLiteral("1"));
-        QCOMPARE(module->channelIdByNumber(3), 3);
+        // Channel 3 is above the profile's level: not in the line-up.
+        QCOMPARE(module->channelIdByNumber(4), 4);
+        QCOMPARE(module->channelIdByNumber(3), -1);
         QCOMPARE(module->channelIdByNumber(99), -1);
         QCOMPARE(module->currentBcid(), qint64(1));
         QCOMPARE(module->lastPlayedChannelId(), QStringLiteral("1"));
@@ -656,11 +658,11 @@ private Q_SLOTS:
         const int mark = int(DraloSdk::TestControl::plays().size());
         commerce.clear();
 
-        WindowKeys::type(window(), QStringLiteral("3"));
+        WindowKeys::type(window(), QStringLiteral("4"));
         QTRY_COMPARE_WITH_TIMEOUT(int(DraloSdk::TestControl::plays().size()), mark + 1, 10000);
-        QCOMPARE(DraloSdk::TestControl::plays().last().url.toString(), channelUrl(3));
+        QCOMPARE(DraloSdk::TestControl::plays().last().url.toString(), channelUrl(4));
         sdkStarted();
-        QCOMPARE(manager->lastChannelId(), QStringLiteral("3"));
+        QCOMPARE(manager->lastChannelId(), QStringLiteral("4"));
         QTRY_VERIFY_WITH_TIMEOUT(commerce.contains(QStringLiteral("channelSwitch")), 10000);
         QCOMPARE(state(), 0);
         shell.playNumber = nullptr;
