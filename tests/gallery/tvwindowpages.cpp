@@ -20,6 +20,7 @@
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrenderbuttonwidget.h"
 #include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvslideeffect.h"
 #include "toolkit/orvstylemanager.h"
 #include "tvscreens/orvzutvwindow.h"
 #include "tvscreens/orvzutvwindowmodule.h"
@@ -35,12 +36,14 @@
 #include "servicedoubles.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -70,6 +73,26 @@ LayoutCases::RowModel *tvWindowRows(QObject *parent, const QStringList &layouts,
         rows << row;
     }
     return new LayoutCases::RowModel(rows, parent);
+}
+
+// Runs the window's slides to their end, quickly, as the playback pages do.
+void tvWindowEndSlides(QWidget *window, const std::function<void()> &start)
+{
+    const int duration = OrvSlideEffect::defaultEffectDuration();
+    OrvSlideEffect::setDefaultEffectDuration(1);
+    start();
+    const QDeadlineTimer deadline(1000);
+    const QList<QWidget *> children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    auto sliding = [&children] {
+        for (QWidget *child : children) {
+            if (child->property("isOpening").isValid())
+                return true;
+        }
+        return false;
+    };
+    while (!deadline.hasExpired() && sliding())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    OrvSlideEffect::setDefaultEffectDuration(duration);
 }
 
 // The window over a channel picture with every model filled: a line-up of
@@ -155,7 +178,7 @@ public:
             default:
                 break;
             }
-            window->setMode(mode);
+            tvWindowEndSlides(window, [this, mode] { window->setMode(mode); });
         });
     }
 
@@ -267,8 +290,7 @@ void tvWindowBannerPage(QWidget *page, const Screen &screen)
     gstv::Banner banner;
     banner.geometry = QRect(page->width() - screen.px(420), page->height() - screen.px(260), screen.px(380),
                             screen.px(180));
-    banner.image = tvWindowPicture(QStringLiteral("banner"), banner.geometry.size(),
-                                   QStringLiteral("Робот-пылесос −30 %"), QColor(200, 90, 30));
+    banner.image = tvWindowPicture(QStringLiteral("banner"), banner.geometry.size(), QString(), QColor(200, 90, 30));
     banner.caption = QStringLiteral("Нажмите ОК, чтобы заказать");
     banner.duration = 15;
     banner.eventId = QStringLiteral("gallery-1");
@@ -308,7 +330,9 @@ void tvWindowChannelPopupPage(QWidget *page, const Screen &)
 {
     auto *rig = new TvWindowRig(page);
     rig->showMode(OrvZuTvWindow::Mode_FullScreen);
-    Gallery::afterStyles([rig] { rig->window->showChannelPopup(rig->popupRows->index(1, 0)); });
+    Gallery::afterStyles([rig] {
+        tvWindowEndSlides(rig->window, [rig] { rig->window->showChannelPopup(rig->popupRows->index(1, 0)); });
+    });
 }
 
 // The module's prompt when a paused channel plays again, as the

@@ -118,9 +118,13 @@ void OrvZuTvWindowPrivate::relayout()
     const QRect area = q->contentsRect();
     const int shelfHeight = shelf->minimumHeight();
 
-    recommendedContent->resize(recommendedContent->width(), area.height());
+    // The recommendation windows keep the width they ask for; without one
+    // they span the window, as they are drawn to.
+    for (QWidget *recommendation : {static_cast<QWidget *>(recommendedContent), static_cast<QWidget *>(recommendedChannels)}) {
+        const int hint = recommendation->sizeHint().width();
+        recommendation->resize(hint > 0 ? qMin(hint, area.width()) : area.width(), area.height());
+    }
     alignWidget(recommendedContent, Qt::AlignTop | Qt::AlignLeft);
-    recommendedChannels->resize(recommendedChannels->width(), area.height());
     alignWidget(recommendedChannels, Qt::AlignTop | Qt::AlignRight);
 
     // Truncated; the small bias keeps an animation that ends a hair under
@@ -128,7 +132,8 @@ void OrvZuTvWindowPrivate::relayout()
     channelList->setGeometry(area.adjusted(0, 0, 0, -int(shelfHeight * showedPart + 0.001f)));
     channelList->updatePreviewPosition();
 
-    programInfo->resize(area.width(), programInfo->height());
+    // Its own height is the one it asks for at the full width.
+    programInfo->resize(area.width(), programInfo->sizeHint().height());
     alignWidget(programInfo, Qt::AlignTop | Qt::AlignHCenter);
     resizeToSizeHint(player);
     alignWidget(player, Qt::AlignBottom | Qt::AlignHCenter);
@@ -141,6 +146,10 @@ void OrvZuTvWindowPrivate::relayout()
     subtitles->resize(area.width(), subtitles->height());
     alignWidget(subtitles, Qt::AlignBottom | Qt::AlignHCenter);
     teletext->setGeometry(area);
+    // The panel's size comes from the style.
+    const QSize barkerSize = barkerPanel->minimumSize();
+    if (!barkerSize.isEmpty())
+        barkerPanel->resize(barkerSize.boundedTo(area.size()));
     alignWidget(barkerPanel, Qt::AlignBottom | Qt::AlignHCenter);
     shelf->setGeometry(0, channelList->height(), area.width(), shelfHeight);
     microsite->setGeometry(area);

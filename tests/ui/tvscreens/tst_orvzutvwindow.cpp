@@ -297,12 +297,11 @@ private Q_SLOTS:
     // The children's places at 1280x720 and a banner's own rectangle.
     void rectangles()
     {
-        window->recommendedContentWindow()->resize(400, 10);
-        window->recommendedChannelsWindow()->resize(420, 10);
         window->resize(1280, 719);
         window->resize(1280, 720);
-        QCOMPARE(window->recommendedContentWindow()->geometry(), QRect(0, 0, 400, 720));
-        QCOMPARE(window->recommendedChannelsWindow()->geometry(), QRect(860, 0, 420, 720));
+        QCOMPARE(window->recommendedContentWindow()->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(window->recommendedChannelsWindow()->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(window->programInfoWidget()->height(), window->programInfoWidget()->sizeHint().height());
         QCOMPARE(window->programInfoWidget()->geometry().top(), 0);
         QCOMPARE(window->programInfoWidget()->width(), 1280);
         QCOMPARE(window->subtitlesWidget()->geometry().bottom(), 719);
