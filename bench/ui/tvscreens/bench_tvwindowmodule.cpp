@@ -1,6 +1,6 @@
 // One zap in full-screen TV on a line-up of 200 channels with 7 days of
-// programmes each (24 a day): the player manager starts the next channel
-// (outside the timing), then the TV module runs what a switch costs it,
+// programmes each (24 a day): the player manager plays the next channel's
+// stream over the in-memory SDK (outside the timing), then the TV module runs what a switch costs it,
 // processChannelSwitch() and onMediaSourceChanged() (the programme list
 // follows the channel, the channel list selects it, the current programme
 // is found). The floor, in the same run, is the programme model's own
@@ -115,7 +115,11 @@ void BM_TvModule_Zap(benchmark::State &state)
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        rig->manager->playLive(rig->channel(next++), false);
+        const OrvDataStorageItem &channel = rig->channel(next++);
+        rig->manager->play(Orv::PlayArgs(QStringLiteral("udp://239.0.%1.%2:1234")
+                                             .arg(channel.valueAsInt("bcid") / 256)
+                                             .arg(channel.valueAsInt("bcid") % 256),
+                                         OrvPlayerManager::TvLive, channel));
         state.ResumeTiming();
         rig->module->processChannelSwitch();
         rig->module->onMediaSourceChanged();
