@@ -158,12 +158,12 @@ public:
     void enterStandBy(OrvStb::PowerStateChangeReason reason);
     void leaveStandBy(OrvStb::PowerStateChangeReason reason);
     // No user input for 10 s (the idle timer has run out).
-    bool userInIdle() const;
+    bool userInIdle() const override;
     void showBusyIndicator(int kind);
     // True when the user can switch to the channel.
     bool hasVisibleChannel(int channelId) const;
     // The id of the notification on screen; empty when none is.
-    QString visibleNotificationId() const;
+    QString visibleNotificationId() const override;
     void hideBusyIndicator(int kind);
     // Stops what plays and closes the video playback screen if it is up.
     void stopVideoPlayback() override;

@@ -32,6 +32,10 @@
 #include "tvscreens/epgmodule.h"
 #include "tvscreens/orvzuprogramcardmodule.h"
 #include "tvscreens/orvzutvqualitymodule.h"
+#include "tvscreens/orvzutvwindowmodule.h"
+#include "tvscreens/tvcommercescheduler.h"
+
+#include <memory>
 
 namespace Zu {
 
@@ -41,6 +45,11 @@ ModuleTable programModuleTable()
     const Row::Factory none;
     const Row::Factory mainWindow = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new OrvZuMainWindowModule(args.logoDownloader, args.controller);
+    };
+    const Row::Factory tv = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        auto *module = new OrvZuTvWindowModule(appContext(), args.controller);
+        module->setTvCommerceSchedule(std::make_unique<TvCommerceScheduler>(module, appContext(), nullptr));
+        return module;
     };
     const Row::Factory messageCard = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new MessageCardModule(args.controller);
@@ -148,7 +157,7 @@ ModuleTable programModuleTable()
     // keeps them for its content operations.
     return ModuleTable{
         {1, QStringLiteral("MainWindow"), Row::Always, 0, mainWindow},
-        {2, QStringLiteral("TV"), Row::Always, 2, none},
+        {2, QStringLiteral("TV"), Row::Always, 2, tv},
         {3, QStringLiteral("EPG"), Row::Always, 0, epg},
         {4, QStringLiteral("Video"), Row::Always, 0, none},
         {5, QStringLiteral("Adult"), Row::Always, 1, none},

@@ -4,7 +4,7 @@
 #include "app/core/orvzuappconfig.h"
 #include "app/mainmenumodel.h"
 #include "app/mainwindowparts.h"
-#include "app/promobandmodel.h"
+#include "models/promobandmodel.h"
 #include "account/orvuserprofile.h"
 #include "account/orvuserprofileengine.h"
 #include "core/orvconfig.h"
@@ -473,4 +473,3 @@ QList<QPair<int, QString>> OrvZuMainWindowModule::tooltip() const
 
 #include "moc_orvzumainwindowmodule.cpp"
 #include "moc_mainmenumodel.cpp"
-#include "moc_promobandmodel.cpp"

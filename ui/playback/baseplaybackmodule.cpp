@@ -112,6 +112,16 @@ void BasePlaybackModule::onPlayerStateChanged(int state)
         ::hideBusyIndicator(d->busyIndicatorId);
 }
 
+void BasePlaybackModule::setBusyIndicatorId(int id)
+{
+    d->busyIndicatorId = id;
+}
+
+int BasePlaybackModule::busyIndicatorId() const
+{
+    return d->busyIndicatorId;
+}
+
 bool BasePlaybackModule::playerRequiresHourglass(int state) const
 {
     return state == OrvPlayerManager::NoData;

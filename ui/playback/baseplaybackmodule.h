@@ -51,6 +51,10 @@ protected:
     void onActivate() override;
     void onDeactivate() override;
     virtual bool playerRequiresHourglass(int state) const;
+    // The kind of busy indicator shown while the player has no data; -1
+    // (the default) is the plain one.
+    void setBusyIndicatorId(int id);
+    int busyIndicatorId() const;
 
     void notifyStreamBandwidthChanged(const QString &header, const QString &text);
 

@@ -6,7 +6,7 @@
 #include "app/mainmenumodel.h"
 #include "app/mainwindowparts.h"
 #include "app/orvzumainwindowmodule.h"
-#include "app/promobandmodel.h"
+#include "models/promobandmodel.h"
 #include "widgets/homescreenparts.h"
 #include "widgets/homeshelfsource.h"
 #include "widgets/mainmenuwindowview.h"

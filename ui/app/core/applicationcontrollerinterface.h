@@ -64,6 +64,11 @@ public:
     // base only logs.
     virtual void gotoFavouriteModule(const QString &instructions);
     virtual void activateModuleWithoutAnimation(const QString &name);
+    // No user input for a while; the base never reports idle.
+    virtual bool userInIdle() const { return false; }
+    // The id of the notification on screen; empty when none is (always
+    // in the base).
+    virtual QString visibleNotificationId() const { return QString(); }
     // Null while the controller has none.
     virtual ZuTvQualityController *tvQualityController() const { return nullptr; }
     virtual OrvZuAuthorizationController *authController() const { return nullptr; }

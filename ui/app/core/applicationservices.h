@@ -30,6 +30,7 @@ class PromotionUsageTracker;
 class HlsQualityMonitor;
 class NotificationController;
 class NotificationsCollection;
+class PromoBandModel;
 class VodPreviewController;
 namespace CardPayments {
 class OperationsFactory;
@@ -103,6 +104,15 @@ public:
     // The render of the icon menus' entries, made with the parent; null
     // when none exists (the entries are then drawn plainly).
     virtual OrvRender *createMenuRender(QObject *parent)
+    {
+        Q_UNUSED(parent)
+        return nullptr;
+    }
+
+    // The recommended content of full-screen TV over the VOD catalogue's
+    // recommendations mixer, made with the parent (which owns it); null
+    // when the program has none (the strip then stays empty).
+    virtual PromoBandModel *createPromoBandModel(QObject *parent)
     {
         Q_UNUSED(parent)
         return nullptr;

@@ -3527,4 +3527,55 @@ Search results will appear immediately as you type.</translation>
         <translation>Back to the programmes</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuTvWindowModule</name>
+    <message>
+        <source>START_PL_HEADER</source>
+        <translation>Paused broadcast</translation>
+    </message>
+    <message>
+        <source>START_PL_ON_PLAY</source>
+        <translation>The channel is paused. Continue watching or return to the live broadcast?</translation>
+    </message>
+    <message>
+        <source>START_PL_ON_PAUSE_%1</source>
+        <translation>The channel was paused %1. Continue from there or return to the live broadcast?</translation>
+    </message>
+    <message>
+        <source>_ON_%1</source>
+        <translation> on “%1”</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>NO_PAUSELIVE_AVALIABLE_CAPTION</source>
+        <translation>Pause unavailable</translation>
+    </message>
+    <message>
+        <source>NO_PAUSELIVE_AVALIABLE_MESSAGE</source>
+        <translation>This channel cannot be paused or rewound.</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CHANNEL_LIST</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_INFO</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTENT_RECOMMENDATION</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CHANNEL_RECOMMENDATION</source>
+        <translation>On air now</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_PLAYER</source>
+        <translation>Player</translation>
+    </message>
+</context>
 </TS>

@@ -3536,4 +3536,55 @@ HDD_QUOTA:
         <translation>К списку передач</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuTvWindowModule</name>
+    <message>
+        <source>START_PL_HEADER</source>
+        <translation>Пауза эфира</translation>
+    </message>
+    <message>
+        <source>START_PL_ON_PLAY</source>
+        <translation>Канал на паузе. Продолжить просмотр или вернуться в прямой эфир?</translation>
+    </message>
+    <message>
+        <source>START_PL_ON_PAUSE_%1</source>
+        <translation>Канал поставлен на паузу %1. Продолжить просмотр с этого места или вернуться в прямой эфир?</translation>
+    </message>
+    <message>
+        <source>_ON_%1</source>
+        <translation> на устройстве «%1»</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>Прямой эфир</translation>
+    </message>
+    <message>
+        <source>NO_PAUSELIVE_AVALIABLE_CAPTION</source>
+        <translation>Пауза недоступна</translation>
+    </message>
+    <message>
+        <source>NO_PAUSELIVE_AVALIABLE_MESSAGE</source>
+        <translation>На этом канале нельзя поставить эфир на паузу или перемотать.</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CHANNEL_LIST</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_INFO</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTENT_RECOMMENDATION</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CHANNEL_RECOMMENDATION</source>
+        <translation>Сейчас в эфире</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_PLAYER</source>
+        <translation>Плеер</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,161 @@
+// One zap in full-screen TV on a line-up of 200 channels with 7 days of
+// programmes each (24 a day): the player manager plays the next channel's
+// stream over the in-memory SDK (outside the timing), then the TV module runs what a switch costs it,
+// processChannelSwitch() and onMediaSourceChanged() (the programme list
+// follows the channel, the channel list selects it, the current programme
+// is found). The floor, in the same run, is the programme model's own
+// setChannelId() and currentProgram() for the same channel.
+
+#include "tvscreens/orvzutvwindowmodule.h"
+
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
+#include "core/orvtime.h"
+#include "models/zuprogramlistmodel.h"
+#include "platform/client/orvsdp.h"
+#include "playback/orvplayermanager.h"
+
+#include "btvsourcedouble.h"
+#include "channeltreesourcedouble.h"
+#include "platformdoubles.h"
+#include "playbacktestrig.h"
+#include "servicedoubles.h"
+
+#include <QtWidgets/QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const int BenchZapChannels = 200;
+const int BenchZapDays = 7;
+const int BenchZapPerDay = 24;
+
+class BenchZapServices : public Zu::ApplicationServices
+{
+public:
+    OrvPlayerManager *manager = nullptr;
+    OrvPlayerManager *playerManager() const override { return manager; }
+};
+
+class BenchZapRig
+{
+public:
+    BenchZapRig()
+    {
+        orv_freezeTime(QDateTime(QDate(2026, 3, 4), QTime(20, 30), Qt::UTC));
+        factory = new TestSubsystemFactory;
+        client = std::make_unique<OrvSDP>(factory);
+        factory->profiles->setCurrent(&profile);
+        source.profile = &profile;
+        const qint64 first = QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+        const qint64 step = 86400 / BenchZapPerDay;
+        for (int id = 1; id <= BenchZapChannels; ++id) {
+            source.channelList << BtvSourceDouble::channel(id, QStringLiteral("Телеканал номер %1 HD").arg(id), id);
+            source.flags["isChannelSubscribed"].insert(id);
+            QList<OrvDataStorageItem> guide;
+            for (int i = 0; i < BenchZapDays * BenchZapPerDay; ++i) {
+                const qint64 start = first + i * step;
+                guide << BtvSourceDouble::program(id * 10000 + i, id, start, start + step,
+                                                  QStringLiteral("Передача %1 канала %2").arg(i).arg(id));
+            }
+            source.guides.insert(QString::number(id), guide);
+        }
+        manager = std::make_unique<OrvPlayerManager>(&timers);
+        services.manager = manager.get();
+        Zu::ApplicationServices::setInstance(&services);
+        context = std::make_unique<Zu::ApplicationContext>();
+        screen = std::make_unique<QWidget>();
+        screen->resize(1280, 720);
+        module = std::make_unique<OrvZuTvWindowModule>(context.get());
+        module->initView(screen.get());
+        floor = std::make_unique<Zu::ProgramListModel>();
+    }
+    ~BenchZapRig()
+    {
+        module.reset();
+        screen.reset();
+        context.reset();
+        Zu::ApplicationServices::setInstance(nullptr);
+        manager.reset();
+        floor.reset();
+        factory->profiles->setCurrent(nullptr);
+        client.reset();
+        delete factory;
+        orv_unfreezeTime();
+    }
+
+    const OrvDataStorageItem &channel(int index) const { return source.channelList.at(index % BenchZapChannels); }
+
+    PlatformTestStb stb;
+    TestSubsystemFactory *factory = nullptr;
+    std::unique_ptr<OrvSDP> client;
+    TestUserProfile profile;
+    ChannelTreeSourceDouble source;
+    RecordingPlaybackTimerSource timers;
+    std::unique_ptr<OrvPlayerManager> manager;
+    BenchZapServices services;
+    std::unique_ptr<Zu::ApplicationContext> context;
+    std::unique_ptr<QWidget> screen;
+    std::unique_ptr<OrvZuTvWindowModule> module;
+    std::unique_ptr<Zu::ProgramListModel> floor;
+};
+
+BenchZapRig *benchZapRig()
+{
+    static BenchZapRig *rig = new BenchZapRig;
+    return rig;
+}
+
+void BM_TvModule_Zap(benchmark::State &state)
+{
+    BenchZapRig *rig = benchZapRig();
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const OrvDataStorageItem &channel = rig->channel(next++);
+        rig->manager->play(Orv::PlayArgs(QStringLiteral("udp://239.0.%1.%2:1234")
+                                             .arg(channel.valueAsInt("bcid") / 256)
+                                             .arg(channel.valueAsInt("bcid") % 256),
+                                         OrvPlayerManager::TvLive, channel));
+        state.ResumeTiming();
+        rig->module->processChannelSwitch();
+        rig->module->onMediaSourceChanged();
+    }
+    if (!rig->module->programListModel()->currentProgram().isValid())
+        state.SkipWithError("no current programme after the zap");
+}
+BENCHMARK(BM_TvModule_Zap)->Unit(benchmark::kMicrosecond);
+
+void BM_TvModule_ZapFloor(benchmark::State &state)
+{
+    BenchZapRig *rig = benchZapRig();
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString id = rig->channel(next++).valueAsString("bcid");
+        state.ResumeTiming();
+        rig->floor->setChannelId(id);
+        benchmark::DoNotOptimize(rig->floor->currentProgram());
+    }
+}
+BENCHMARK(BM_TvModule_ZapFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    qputenv("DRALOSDK_PERSISTENT_ENV", dir.filePath(QStringLiteral("env.json")).toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OrvApplication app(argc, argv, nullptr, false, true, new OrvDraloSdkFrameworkFactory);
+    PlaybackTestStorage storage;
+    PlaybackTestRig::resetSdkPlayer();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete benchZapRig();
+    return 0;
+}

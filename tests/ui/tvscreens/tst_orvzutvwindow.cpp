@@ -1,0 +1,334 @@
+// The TV window offscreen at 1280x720 over the in-memory SDK's player: which
+// overlays each mode shows and focuses, the shelf sliding under the channel
+// list, the channel popup's life and the children's rectangles.
+
+#include "tvscreens/orvzutvwindow.h"
+
+#include "../playback/playbacktestrig.h"
+
+#include "playback/orvplayermanager.h"
+#include "playback/orvplayerwidgetcontroller.h"
+#include "playback/orvsubtitleswidget.h"
+#include "playback/orvteletextwidget.h"
+#include "playback/orvzuplayerwidget.h"
+#include "services/tvcommerce/gstvrecords.h"
+#include "services/tvcommerce/micrositebannerwidget.h"
+#include "services/tvcommerce/micrositewidget.h"
+#include "toolkit/orvrenderbuttonwidget.h"
+#include "toolkit/orvrenderwidget.h"
+#include "toolkit/orvstylemanager.h"
+#include "tvscreens/widgets/epginfowidget.h"
+#include "tvscreens/widgets/orvzuchannellistwindow.h"
+#include "tvscreens/widgets/orvzurecommendedchannelswindow.h"
+#include "tvscreens/widgets/orvzurecommendedcontentwindow.h"
+#include "tvscreens/widgets/recommendedmovieswidget.h"
+
+#include "recordinguishell.h"
+#include "windowkeys.h"
+
+#include <QtCore/QPropertyAnimation>
+#include <QtCore/QTimer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+using namespace PlaybackTestRig;
+
+namespace {
+
+const int TvWindowChannelUp = 0x01010006;
+const int TvWindowChannelDown = 0x01010007;
+
+} // namespace
+
+class tst_OrvZuTvWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RecordingPlaybackTimerSource> timers;
+    std::unique_ptr<OrvPlayerManager> manager;
+    std::unique_ptr<RecordingUiShell> shell;
+    std::unique_ptr<QWidget> top;
+    OrvZuTvWindow *window = nullptr;
+
+    // The overlays a mode may show, by name.
+    QMap<QString, QWidget *> overlays() const
+    {
+        return {{QStringLiteral("info"), window->programInfoWidget()},
+                {QStringLiteral("list"), window->channelListWindow()},
+                {QStringLiteral("shelf"), window->recommendedMoviesWidget()},
+                {QStringLiteral("channels"), window->recommendedChannelsWindow()},
+                {QStringLiteral("content"), window->recommendedContentWindow()},
+                {QStringLiteral("player"), window->playerWidget()},
+                {QStringLiteral("banner"), window->micrositeBannerWidget()},
+                {QStringLiteral("microsite"), window->micrositeWidget()}};
+    }
+
+    // As the styles' event asks for it.
+    void relayout()
+    {
+        QEvent event(QEvent::Type(OrvStyleManager::RelayoutEvent));
+        QCoreApplication::sendEvent(window, &event);
+    }
+
+    QStringList shownOverlays() const
+    {
+        QStringList shown;
+        const QMap<QString, QWidget *> all = overlays();
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            if (it.value()->isVisible())
+                shown << it.key();
+        }
+        return shown;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        resetSdkPlayer();
+        timers = std::make_unique<RecordingPlaybackTimerSource>();
+        manager = std::make_unique<OrvPlayerManager>(timers.get());
+    }
+
+    void cleanupTestCase()
+    {
+        manager.reset();
+        timers.reset();
+    }
+
+    void init()
+    {
+        shell = std::make_unique<RecordingUiShell>();
+        shell->effects = false;
+        top = std::make_unique<QWidget>();
+        top->resize(1280, 720);
+        window = new OrvZuTvWindow(top.get(), manager.get());
+        window->setGeometry(0, 0, 1280, 720);
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top.get()));
+        window->show();
+        QCOMPARE(window->mode(), OrvZuTvWindow::Mode_FullScreen);
+    }
+
+    void cleanup()
+    {
+        top.reset();
+        window = nullptr;
+        shell.reset();
+    }
+
+    void modes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("hint");
+
+        QTest::newRow("0 full screen") << 0 << QStringList() << "window" << false;
+        QTest::newRow("1 programme info") << 1 << QStringList{"info"} << "info" << false;
+        QTest::newRow("2 channel list") << 2 << QStringList{"list", "shelf"} << "list" << false;
+        QTest::newRow("3 recommended channels") << 3 << QStringList{"channels"} << "channels" << false;
+        QTest::newRow("4 recommended content") << 4 << QStringList{"content"} << "content" << false;
+        QTest::newRow("5 player full") << 5 << QStringList{"player"} << "player" << true;
+        QTest::newRow("6 player small") << 6 << QStringList{"player"} << "player" << true;
+        QTest::newRow("7 barker panel") << 7 << QStringList() << "barker" << false;
+        QTest::newRow("8 banner") << 8 << QStringList{"banner"} << "banner" << false;
+        QTest::newRow("9 microsite") << 9 << QStringList{"microsite"} << "microsite" << false;
+    }
+
+    // Each mode shows exactly its overlays, focuses its widget and keeps the
+    // subtitles; going back to 0 hides them again.
+    void modes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, focus);
+        QFETCH(bool, hint);
+
+        window->setBarkerPanelVisible(true);
+        window->setMode(OrvZuTvWindow::Mode(mode));
+        QCOMPARE(window->mode(), OrvZuTvWindow::Mode(mode));
+        QCOMPARE(shownOverlays(), shown);
+        QVERIFY(window->subtitlesWidget()->isVisible());
+        QCOMPARE(window->playerController()->isEnabledHint(), hint);
+
+        QMap<QString, QWidget *> focusWidgets = overlays();
+        focusWidgets.insert(QStringLiteral("window"), window);
+        focusWidgets.insert(QStringLiteral("barker"), window->barkerPanel());
+        QWidget *expected = focusWidgets.value(focus);
+        QVERIFY(expected);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == expected || expected->isAncestorOf(focused),
+                 qPrintable(focused ? focused->objectName() : QStringLiteral("(none)")));
+        if (mode == 5)
+            QCOMPARE(window->playerWidget()->mode(), OrvZuPlayerWidget::Mode_Normal);
+        if (mode == 6)
+            QCOMPARE(window->playerWidget()->mode(), OrvZuPlayerWidget::Mode_NoButtons);
+
+        window->setMode(OrvZuTvWindow::Mode_FullScreen);
+        QCOMPARE(shownOverlays(), QStringList());
+        QVERIFY(window->subtitlesWidget()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window));
+    }
+
+    // Mode 2 shows the whole shelf and starts the hider (3 s by default);
+    // the hider slides it to 40 %, channel down brings it back and stops a
+    // pending hider, channel up minimises it again. The list's bottom edge
+    // follows the shelf.
+    void shelfSlides_data()
+    {
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("animated") << true;
+        QTest::newRow("jumps") << false;
+    }
+
+    void shelfSlides()
+    {
+        QFETCH(bool, animated);
+        RecommendedMoviesWidget *shelf = window->recommendedMoviesWidget();
+        shelf->setMinimumHeight(200);
+        relayout();
+        window->setAnimationEnabled(animated);
+        window->setMode(OrvZuTvWindow::Mode_ChannelList);
+        QCOMPARE(window->showedPart(), 1.0f);
+        QVERIFY(window->shelfHiderTimer()->isActive());
+        QCOMPARE(window->shelfHiderTimer()->interval(), 3000);
+        QCOMPARE(window->channelListWindow()->geometry(), QRect(0, 0, 1280, 520));
+        QCOMPARE(shelf->geometry(), QRect(0, 520, 1280, 200));
+
+        window->shelfHiderTimer()->setInterval(1);
+        window->shelfHiderTimer()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isRecommendationMinimized(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->shelfAnimation()->state(), QAbstractAnimation::Stopped, 10000);
+        QCOMPARE(window->channelListWindow()->geometry(), QRect(0, 0, 1280, 640));
+        QCOMPARE(shelf->geometry(), QRect(0, 640, 1280, 200));
+
+        window->shelfHiderTimer()->setInterval(60000);
+        window->shelfHiderTimer()->start();
+        WindowKeys::press(window, TvWindowChannelDown);
+        QVERIFY(!window->shelfHiderTimer()->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(window->showedPart(), 1.0f, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->shelfAnimation()->state(), QAbstractAnimation::Stopped, 10000);
+        QVERIFY(shelf->hasFocus() || shelf->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(window->channelListWindow()->height(), 520);
+
+        WindowKeys::press(window, TvWindowChannelUp);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isRecommendationMinimized(), 10000);
+        QVERIFY(window->channelListWindow()->isAncestorOf(QApplication::focusWidget())
+                || QApplication::focusWidget() == window->channelListWindow());
+
+        // Entering mode 2 again shows the whole shelf.
+        QTRY_COMPARE_WITH_TIMEOUT(window->shelfAnimation()->state(), QAbstractAnimation::Stopped, 10000);
+        window->setMode(OrvZuTvWindow::Mode_FullScreen);
+        window->setMode(OrvZuTvWindow::Mode_ChannelList);
+        QCOMPARE(window->showedPart(), 1.0f);
+    }
+
+    // Channel keys pressed while the shelf moves are left to the window's
+    // parent.
+    void channelKeysPassWhileAnimating()
+    {
+        window->recommendedMoviesWidget()->setMinimumHeight(200);
+        relayout();
+        window->shelfAnimation()->setDuration(60000);
+        window->setMode(OrvZuTvWindow::Mode_ChannelList);
+        window->onHiderTriggered();
+        QCOMPARE(window->shelfAnimation()->state(), QAbstractAnimation::Running);
+        QEvent::Type seen = QEvent::None;
+        struct Recorder : QObject
+        {
+            QEvent::Type *seen;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == TvWindowChannelDown)
+                    *seen = event->type();
+                return false;
+            }
+        } recorder;
+        recorder.seen = &seen;
+        window->installEventFilter(&recorder);
+        WindowKeys::press(window, TvWindowChannelDown);
+        QCOMPARE(seen, QEvent::KeyPress);
+        QVERIFY(window->shelfHiderTimer()->isActive() || window->shelfAnimation()->state() == QAbstractAnimation::Running);
+        window->shelfAnimation()->stop();
+    }
+
+    // The popup shows for 5 s after the last show, never while the
+    // information panel is open, and modes 1, 3 and 4 hide it at once.
+    void channelPopup_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("1 hides") << 1 << true;
+        QTest::newRow("2 keeps") << 2 << false;
+        QTest::newRow("3 hides") << 3 << true;
+        QTest::newRow("4 hides") << 4 << true;
+        QTest::newRow("5 keeps") << 5 << false;
+    }
+
+    void channelPopup()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, hidden);
+        OrvRenderWidget *popup = window->channelPopup();
+        QCOMPARE(popup->objectName(), QStringLiteral("OrvZuTvWindow_OrvRenderWidget"));
+        window->showChannelPopup(QModelIndex());
+        QVERIFY(popup->isVisible());
+        QVERIFY(window->channelPopupTimer()->isActive());
+        QCOMPARE(window->channelPopupTimer()->interval(), 5000);
+        QCOMPARE(popup->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(popup->width(), 1280);
+
+        window->setMode(OrvZuTvWindow::Mode(mode));
+        QCOMPARE(popup->isVisible(), !hidden);
+        if (mode == 1) {
+            window->showChannelPopup(QModelIndex());
+            QVERIFY(!popup->isVisible());
+            return;
+        }
+        window->channelPopupTimer()->setInterval(1);
+        window->showChannelPopup(QModelIndex());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 10000);
+    }
+
+    // The children's places at 1280x720 and a banner's own rectangle.
+    void rectangles()
+    {
+        window->resize(1280, 719);
+        window->resize(1280, 720);
+        QCOMPARE(window->recommendedContentWindow()->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(window->recommendedChannelsWindow()->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(window->programInfoWidget()->height(), window->programInfoWidget()->sizeHint().height());
+        QCOMPARE(window->programInfoWidget()->geometry().top(), 0);
+        QCOMPARE(window->programInfoWidget()->width(), 1280);
+        QCOMPARE(window->subtitlesWidget()->geometry().bottom(), 719);
+        QCOMPARE(window->subtitlesWidget()->width(), 1280);
+        QCOMPARE(window->teletextWidget()->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(window->micrositeWidget()->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(window->barkerPanel()->geometry().bottom(), 719);
+        QVERIFY(qAbs(window->barkerPanel()->geometry().center().x() - 640) <= 1);
+
+        window->setMode(OrvZuTvWindow::Mode_PlayerFull);
+        QCOMPARE(window->playerWidget()->geometry().bottom(), 719);
+        QCOMPARE(window->playerWidget()->size(), window->playerWidget()->sizeHint());
+
+        gstv::Banner banner;
+        banner.caption = QStringLiteral("Скидка 30 % на кофеварку — только сегодня");
+        banner.geometry = QRect(900, 80, 320, 180);
+        banner.eventId = QStringLiteral("ev-7");
+        window->setMicrositeBanner(banner);
+        window->setMode(OrvZuTvWindow::Mode_TvCommerceBanner);
+        QCOMPARE(window->micrositeBannerWidget()->geometry(), QRect(900, 80, 320, 180));
+        QCOMPARE(window->micrositeBanner().eventId, QStringLiteral("ev-7"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    return PlaybackTestRig::runPlaybackTest<tst_OrvZuTvWindow>(argc, argv);
+}
+
+#include "tst_orvzutvwindow.moc"

@@ -1,0 +1,3 @@
+#include "models/promobandmodel.h"
+
+#include "moc_promobandmodel.cpp"
