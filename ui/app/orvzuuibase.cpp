@@ -113,6 +113,9 @@ OrvZuUIBase::~OrvZuUIBase()
         OrvUiShell::setInstance(nullptr);
     if (appContext() && appContext()->appController() == m_controller)
         appContext()->setAppController(nullptr);
+    // Clocks made after this window must not paint its deleted icon.
+    if (m_commonIcons.contains(OrvZuClockWidget::defaultIcon()))
+        OrvZuClockWidget::setDefaultIcon(nullptr);
     qDeleteAll(m_commonIcons);
     // The controller's modules hold views parented here: they go first.
     delete m_controller;

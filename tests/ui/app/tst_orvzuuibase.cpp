@@ -279,15 +279,19 @@ private Q_SLOTS:
     {
         TestApplicationServices services;
         OrvSlideEffect::setDefaultEffectDuration(100);
-        OrvZuUIBase window;
-        window.initStyle();
-        QCOMPARE(OrvSlideEffect::defaultEffectDuration(), 300);
-        QCOMPARE(services.dialogParents, QList<QWidget *>({&window}));
-        QCOMPARE(window.commonIcons().size(), 1);
-        QCOMPARE(OrvZuClockWidget::defaultIcon(), window.commonIcons().first());
-        // A second run keeps the one icon.
-        window.initStyle();
-        QCOMPARE(window.commonIcons().size(), 1);
+        {
+            OrvZuUIBase window;
+            window.initStyle();
+            QCOMPARE(OrvSlideEffect::defaultEffectDuration(), 300);
+            QCOMPARE(services.dialogParents, QList<QWidget *>({&window}));
+            QCOMPARE(window.commonIcons().size(), 1);
+            QCOMPARE(OrvZuClockWidget::defaultIcon(), window.commonIcons().first());
+            // A second run keeps the one icon.
+            window.initStyle();
+            QCOMPARE(window.commonIcons().size(), 1);
+        }
+        // The icon goes with its window: later clocks draw none.
+        QCOMPARE(OrvZuClockWidget::defaultIcon(), static_cast<QPixmap *>(nullptr));
     }
 
     void initStyleWithoutDialogsSaysSo()
