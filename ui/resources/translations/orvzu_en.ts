@@ -1,7 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
-<!-- The list-item layouts and the widget factory. -->
 <context>
     <name>QObject</name>
     <message>
@@ -11,6 +10,430 @@
     <message>
         <source>CURRENT</source>
         <translation>Current</translation>
+    </message>
+    <message>
+        <source>d MMMM &apos;at&apos; hh:mm</source>
+        <translation>d MMMM &apos;at&apos; hh:mm</translation>
+    </message>
+    <message>
+        <source>OFFER_TEXT_LOADING</source>
+        <translation>Loading the offer text...</translation>
+    </message>
+    <message>
+        <source>OFFER_LOADING_ERROR_%1</source>
+        <translation>The offer text could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>LOG_OUT</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <location filename="../../toolkit/orvtextrenderitem.cpp" line="122"/>
+        <source>TODAY</source>
+        <translation>Today</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_RUBLE(S)</source>
+        <translation>
+            <numerusform>%n ruble</numerusform>
+            <numerusform>%n rubles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_RUBLE(S)_GN</source>
+        <translation>
+            <numerusform>%n ruble</numerusform>
+            <numerusform>%n rubles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_HOUR(S)</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_HOUR(S)_GN</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_DAY(S)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_DAY(S)_GN</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_MONTH(S)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_MONTH(S)_GN</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1_RUB.</source>
+        <translation>%1 rub.</translation>
+    </message>
+    <message>
+        <source>%1_BONUSES</source>
+        <translation>%1 bonuses</translation>
+    </message>
+    <message>
+        <source>%1_H.</source>
+        <translation>%1 h.</translation>
+    </message>
+    <message>
+        <source>%1_D.</source>
+        <translation>%1 d.</translation>
+    </message>
+    <message>
+        <source>%1_MON.</source>
+        <translation>%1 mon.</translation>
+    </message>
+    <message>
+        <source>FOREVER</source>
+        <translation>forever</translation>
+    </message>
+    <message>
+        <source>ON_DURATION_%1</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>PERIODICALLY_%1</source>
+        <translation>every %1</translation>
+    </message>
+    <message>
+        <source>COMMON_ERROR_CAPTION</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>GIFT_MOVIE_TO_FRIEND_HEADER</source>
+        <translation>A movie has been presented to you.</translation>
+    </message>
+    <message>
+        <source>FRIEND &quot;%1&quot; GIFT &quot;%2&quot;</source>
+        <translation>Your friend &quot;%1&quot; presented the &quot;%2&quot; movie to you. You can watch it in the &quot;My&quot; -&gt; &quot;Purchased&quot; menu.</translation>
+    </message>
+    <message>
+        <source>PRESS_OK_FOR_KEYBOARD</source>
+        <translation>For entering text press &quot;OK&quot; button</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1_HOURS</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1_MINUTES</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1_SEC</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>ERROR_CODE</source>
+        <translation>Your request can not be processed now. Please, try again later. Error code</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_HEADER</source>
+        <translation>Purchase Error</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_LIMITED_BALANCE=%1.</source>
+        <translation>Consumption is restricted. Your balance (%1 rubles) is insufficient for buying.</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_TEXT</source>
+        <translation>Dear subscriber, content purchase is temporarily unavailable. Sorry for possible inconvenience.</translation>
+    </message>
+    <message>
+        <source>PROFILE_DELETE_ERROR</source>
+        <translation>Error delete profile</translation>
+    </message>
+    <message>
+        <source>RECORD_ERROR_HEADER</source>
+        <translation>Record Error</translation>
+    </message>
+    <message>
+        <source>RECORD_CREATION_QUOTA_ERROR_MESSAGE</source>
+        <translation>Quota limit reached. Remove old records or subscribe for additional quota.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_ERROR_HEADER</source>
+        <translation>Subscription error</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_RECEIVED_TEXT%1</source>
+        <translation>Request for subscription has been accepted. %1</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIPTION_REQUEST_RECEIVED_TEXT</source>
+        <translation>Request for unsubscription has been accepted.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_ERROR_TEXT</source>
+        <translation>An error has occured during subscription. Please contact the support service.</translation>
+    </message>
+    <message>
+        <source>NO_MOVIE_IN_FRIEND_REGION_HEADER</source>
+        <translation>Failed to present the movie.</translation>
+    </message>
+    <message>
+        <source>NO_MOVIE_IN_FRIEND_REGION_TEXT</source>
+        <translation>The movie is not available in your friend's region.</translation>
+    </message>
+    <message>
+        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_HEADER</source>
+        <translation>Failed to present the movie.</translation>
+    </message>
+    <message>
+        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_TEXT</source>
+        <translation>You cannot gift the movie to your friend due to special settings of his/her service plan.</translation>
+    </message>
+    <message>
+        <source>MOVIE_ALREADY_PURCHASED_HEADER</source>
+        <translation>Failed to present the movie.</translation>
+    </message>
+    <message>
+        <source>MOVIE_ALREADY_PURCHASED_TEXT</source>
+        <translation>Unable to present. This movie has already been purchased for your friend.</translation>
+    </message>
+    <message>
+        <source>WILL_BE_PROCESSED%1</source>
+        <translation>It will be processed %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>DONT_SHOW_AGAIN</source>
+        <translation>Dont show again</translation>
+    </message>
+    <message>
+        <source>ONCE_IN</source>
+        <translation> - once in </translation>
+    </message>
+    <message>
+        <source>VERIFY_LOCATION_%1</source>
+        <translation>Is %1 your current location?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>ATTEMPTS_LIMIT_EXCEEDED</source>
+        <translation>Your location changes limit is exceeded. Please contact support for more information.</translation>
+    </message>
+    <message>
+        <source>LOCATION_CHANGE_ERROR_%1_%2</source>
+        <translation>An error occured: %1, %2.</translation>
+    </message>
+    <message>
+        <source>LOCATION_CHANGED_AND_STB_REBOOT</source>
+        <translation>Location changed successfully. Rebooting device...</translation>
+    </message>
+    <message>
+        <source>SKIP</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>WELCOME</source>
+        <translation>Speed test</translation>
+    </message>
+    <message>
+        <source>SPEED_TEST_TEXT_%1</source>
+        <translation>Dear subscriber
+for the comfort use of the service, the speed of Internet connection should be not less than %1 Mbit/s. We recommend to perform a speed test before proceeding. Press the button &quot;Test&quot; to start it.</translation>
+    </message>
+    <message>
+        <source>CONFIRM_SPEED_TEST_TEXT_%1%2</source>
+        <translation>Stable operation requires that the speed of your Internet connection does not fall below %1 Mbit/s. To check the speed of your Internet connection, click on &quot;Test&quot;. It will take %2 sec.</translation>
+    </message>
+    <message>
+        <source>SPEED_TEST_ERROR</source>
+        <translation>Currently not available test.</translation>
+    </message>
+    <message>
+        <source>SUFFICIENT_CONNECTION_SPEED_%1</source>
+        <translation>The speed of your Internet connection is sufficient to use the service, but in order to get the maximum quality recommend that you contact your Internet service provider to increase the speed of the Internet. Your current connection speed is %1 Mbit/s.</translation>
+    </message>
+    <message>
+        <source>HIGH_CONNECTION_SPEED_%1</source>
+        <translation>The test is successful. Your current connection speed is %1 Mbit/s.</translation>
+    </message>
+    <message>
+        <source>LOW_CONNECTION_SPEED_%1</source>
+        <translation>The speed of your Internet connection does not allow to use the service with proper quality, it is recommended to reduce the load on the Internet connection and repeat the test or contact your Internet Service Provider to increase internet speed. Your current connection speed is %1 Mbit/s.</translation>
+    </message>
+    <message>
+        <source>REPEAT</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>MOVE_PURCHASES</source>
+        <translation>Move purchases</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_WITHOUT_PURCHASES</source>
+        <translation>The TV box will be deactivated.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>STB_DEACTIVATED</source>
+        <translation>Deactivation was successful. Now you can turn off the power top box.</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_WITH_PURCHASES</source>
+        <translation>The TV box will be deactivated. Purchases made on it will be lost unless you log on with the account of the operator's web portal and move them. Such an account can be created on the portal from a computer.</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_FROM_MURLA_%1</source>
+        <translation>The TV box will be deactivated. It is bound to the Murla account %1: the purchases made on it stay with that account.</translation>
+    </message>
+    <message>
+        <source>Press UP key to show message dialog.</source>
+        <translation>Press Up to view the message.</translation>
+    </message>
+    <message>
+        <source>AGREE</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>DISAGREE</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>CONTINUE?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>ACCEPT</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>SDP_ERROR</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1_ON_%2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE</source>
+        <translation>Subscribe</translation>
+    </message>
+    <message>
+        <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>
+        <translation>The payment went through, but the purchase could not be registered. Please contact support and give the order number %1.</translation>
+    </message>
+    <message>
+        <source>VOD_PURCHASE_CAPTION</source>
+        <translation>Purchase Error</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Rent</translation>
+    </message>
+    <message>
+        <source>BUY</source>
+        <translation>Buy</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1h %2m</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORK_INVALID_AUTH</source>
+        <translation>You are not logged in to this network. Log in under Settings, Social networks</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CATEGORIES</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTEXT_MENU</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>NOT_FOUND</source>
+        <translation>Nothing found.
+
+Nothing found by the specified key words.</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -205,13 +628,6 @@ Network recordings:
     <message>
         <source>QUOTA_STATE</source>
         <translation>Storage state</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>d MMMM &apos;at&apos; hh:mm</source>
-        <translation>d MMMM &apos;at&apos; hh:mm</translation>
     </message>
 </context>
 <context>
@@ -760,21 +1176,6 @@ Network recordings:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>OFFER_TEXT_LOADING</source>
-        <translation>Loading the offer text...</translation>
-    </message>
-    <message>
-        <source>OFFER_LOADING_ERROR_%1</source>
-        <translation>The offer text could not be loaded: %1</translation>
-    </message>
-    <message>
-        <source>LOG_OUT</source>
-        <translation>Log out</translation>
-    </message>
-</context>
-<context>
     <name>OrvSDPPrivate</name>
     <message>
         <location filename="../../platform/client/orvsdp.cpp" line="744"/>
@@ -873,146 +1274,6 @@ Network recordings:
     <message>
         <source>HIDDEN</source>
         <translation>Other network...</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <location filename="../../toolkit/orvtextrenderitem.cpp" line="122"/>
-        <source>TODAY</source>
-        <translation>Today</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_RUBLE(S)</source>
-        <translation>
-            <numerusform>%n ruble</numerusform>
-            <numerusform>%n rubles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_RUBLE(S)_GN</source>
-        <translation>
-            <numerusform>%n ruble</numerusform>
-            <numerusform>%n rubles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_HOUR(S)</source>
-        <translation>
-            <numerusform>%n hour</numerusform>
-            <numerusform>%n hours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_HOUR(S)_GN</source>
-        <translation>
-            <numerusform>%n hour</numerusform>
-            <numerusform>%n hours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_DAY(S)</source>
-        <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_DAY(S)_GN</source>
-        <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_MONTH(S)</source>
-        <translation>
-            <numerusform>%n month</numerusform>
-            <numerusform>%n months</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_MONTH(S)_GN</source>
-        <translation>
-            <numerusform>%n month</numerusform>
-            <numerusform>%n months</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1_RUB.</source>
-        <translation>%1 rub.</translation>
-    </message>
-    <message>
-        <source>%1_BONUSES</source>
-        <translation>%1 bonuses</translation>
-    </message>
-    <message>
-        <source>%1_H.</source>
-        <translation>%1 h.</translation>
-    </message>
-    <message>
-        <source>%1_D.</source>
-        <translation>%1 d.</translation>
-    </message>
-    <message>
-        <source>%1_MON.</source>
-        <translation>%1 mon.</translation>
-    </message>
-    <message>
-        <source>FOREVER</source>
-        <translation>forever</translation>
-    </message>
-    <message>
-        <source>ON_DURATION_%1</source>
-        <translation>on %1</translation>
-    </message>
-    <message>
-        <source>PERIODICALLY_%1</source>
-        <translation>every %1</translation>
-    </message>
-    <message>
-        <source>COMMON_ERROR_CAPTION</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>GIFT_MOVIE_TO_FRIEND_HEADER</source>
-        <translation>A movie has been presented to you.</translation>
-    </message>
-    <message>
-        <source>FRIEND &quot;%1&quot; GIFT &quot;%2&quot;</source>
-        <translation>Your friend &quot;%1&quot; presented the &quot;%2&quot; movie to you. You can watch it in the &quot;My&quot; -&gt; &quot;Purchased&quot; menu.</translation>
-    </message>
-    <message>
-        <source>PRESS_OK_FOR_KEYBOARD</source>
-        <translation>For entering text press &quot;OK&quot; button</translation>
-    </message>
-    <message>
-        <source>Bytes</source>
-        <translation>bytes</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1_HOURS</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>%1_MINUTES</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1_SEC</source>
-        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1198,202 +1459,6 @@ The device is going to reboot to complete upgrade. </translation>
     <message>
         <source>GENRE_ALL</source>
         <translation>All</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>ERROR_CODE</source>
-        <translation>Your request can not be processed now. Please, try again later. Error code</translation>
-    </message>
-    <message>
-        <source>ERROR_PURCHASE_HEADER</source>
-        <translation>Purchase Error</translation>
-    </message>
-    <message>
-        <source>ERROR_PURCHASE_LIMITED_BALANCE=%1.</source>
-        <translation>Consumption is restricted. Your balance (%1 rubles) is insufficient for buying.</translation>
-    </message>
-    <message>
-        <source>ERROR_PURCHASE_TEXT</source>
-        <translation>Dear subscriber, content purchase is temporarily unavailable. Sorry for possible inconvenience.</translation>
-    </message>
-    <message>
-        <source>PROFILE_DELETE_ERROR</source>
-        <translation>Error delete profile</translation>
-    </message>
-    <message>
-        <source>RECORD_ERROR_HEADER</source>
-        <translation>Record Error</translation>
-    </message>
-    <message>
-        <source>RECORD_CREATION_QUOTA_ERROR_MESSAGE</source>
-        <translation>Quota limit reached. Remove old records or subscribe for additional quota.</translation>
-    </message>
-    <message>
-        <source>SUBSCRIPTION_ERROR_HEADER</source>
-        <translation>Subscription error</translation>
-    </message>
-    <message>
-        <source>SUBSCRIPTION_REQUEST_RECEIVED_TEXT%1</source>
-        <translation>Request for subscription has been accepted. %1</translation>
-    </message>
-    <message>
-        <source>UNSUBSCRIPTION_REQUEST_RECEIVED_TEXT</source>
-        <translation>Request for unsubscription has been accepted.</translation>
-    </message>
-    <message>
-        <source>SUBSCRIPTION_ERROR_TEXT</source>
-        <translation>An error has occured during subscription. Please contact the support service.</translation>
-    </message>
-    <message>
-        <source>NO_MOVIE_IN_FRIEND_REGION_HEADER</source>
-        <translation>Failed to present the movie.</translation>
-    </message>
-    <message>
-        <source>NO_MOVIE_IN_FRIEND_REGION_TEXT</source>
-        <translation>The movie is not available in your friend's region.</translation>
-    </message>
-    <message>
-        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_HEADER</source>
-        <translation>Failed to present the movie.</translation>
-    </message>
-    <message>
-        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_TEXT</source>
-        <translation>You cannot gift the movie to your friend due to special settings of his/her service plan.</translation>
-    </message>
-    <message>
-        <source>MOVIE_ALREADY_PURCHASED_HEADER</source>
-        <translation>Failed to present the movie.</translation>
-    </message>
-    <message>
-        <source>MOVIE_ALREADY_PURCHASED_TEXT</source>
-        <translation>Unable to present. This movie has already been purchased for your friend.</translation>
-    </message>
-    <message>
-        <source>WILL_BE_PROCESSED%1</source>
-        <translation>It will be processed %1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>INFORMATION</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>ATTENTION</source>
-        <translation>Attention!</translation>
-    </message>
-    <message>
-        <source>WARNING</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>GOTO</source>
-        <translation>Go</translation>
-    </message>
-    <message>
-        <source>CLOSE</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>DONT_SHOW_AGAIN</source>
-        <translation>Dont show again</translation>
-    </message>
-    <message>
-        <source>ONCE_IN</source>
-        <translation> - once in </translation>
-    </message>
-    <message>
-        <source>VERIFY_LOCATION_%1</source>
-        <translation>Is %1 your current location?</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>ATTEMPTS_LIMIT_EXCEEDED</source>
-        <translation>Your location changes limit is exceeded. Please contact support for more information.</translation>
-    </message>
-    <message>
-        <source>LOCATION_CHANGE_ERROR_%1_%2</source>
-        <translation>An error occured: %1, %2.</translation>
-    </message>
-    <message>
-        <source>LOCATION_CHANGED_AND_STB_REBOOT</source>
-        <translation>Location changed successfully. Rebooting device...</translation>
-    </message>
-    <message>
-        <source>SKIP</source>
-        <translation>Skip</translation>
-    </message>
-    <message>
-        <source>CONTINUE</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>WELCOME</source>
-        <translation>Speed test</translation>
-    </message>
-    <message>
-        <source>SPEED_TEST_TEXT_%1</source>
-        <translation>Dear subscriber
-for the comfort use of the service, the speed of Internet connection should be not less than %1 Mbit/s. We recommend to perform a speed test before proceeding. Press the button &quot;Test&quot; to start it.</translation>
-    </message>
-    <message>
-        <source>CONFIRM_SPEED_TEST_TEXT_%1%2</source>
-        <translation>Stable operation requires that the speed of your Internet connection does not fall below %1 Mbit/s. To check the speed of your Internet connection, click on &quot;Test&quot;. It will take %2 sec.</translation>
-    </message>
-    <message>
-        <source>SPEED_TEST_ERROR</source>
-        <translation>Currently not available test.</translation>
-    </message>
-    <message>
-        <source>SUFFICIENT_CONNECTION_SPEED_%1</source>
-        <translation>The speed of your Internet connection is sufficient to use the service, but in order to get the maximum quality recommend that you contact your Internet service provider to increase the speed of the Internet. Your current connection speed is %1 Mbit/s.</translation>
-    </message>
-    <message>
-        <source>HIGH_CONNECTION_SPEED_%1</source>
-        <translation>The test is successful. Your current connection speed is %1 Mbit/s.</translation>
-    </message>
-    <message>
-        <source>LOW_CONNECTION_SPEED_%1</source>
-        <translation>The speed of your Internet connection does not allow to use the service with proper quality, it is recommended to reduce the load on the Internet connection and repeat the test or contact your Internet Service Provider to increase internet speed. Your current connection speed is %1 Mbit/s.</translation>
-    </message>
-    <message>
-        <source>REPEAT</source>
-        <translation>Repeat</translation>
-    </message>
-    <message>
-        <source>MOVE_PURCHASES</source>
-        <translation>Move purchases</translation>
-    </message>
-    <message>
-        <source>DEACTIVATE_WITHOUT_PURCHASES</source>
-        <translation>The TV box will be deactivated.</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>STB_DEACTIVATED</source>
-        <translation>Deactivation was successful. Now you can turn off the power top box.</translation>
-    </message>
-    <message>
-        <source>DEACTIVATE_WITH_PURCHASES</source>
-        <translation>The TV box will be deactivated. Purchases made on it will be lost unless you log on with the account of the operator's web portal and move them. Such an account can be created on the portal from a computer.</translation>
-    </message>
-    <message>
-        <source>DEACTIVATE_FROM_MURLA_%1</source>
-        <translation>The TV box will be deactivated. It is bound to the Murla account %1: the purchases made on it stay with that account.</translation>
-    </message>
-    <message>
-        <source>Press UP key to show message dialog.</source>
-        <translation>Press Up to view the message.</translation>
     </message>
 </context>
 <context>
@@ -1601,37 +1666,6 @@ To cancel optional block send order in Services/Other/Optional Blocking.</transl
     <message>
         <source>TOOLTIP_BACK</source>
         <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>AGREE</source>
-        <translation>Accept</translation>
-    </message>
-    <message>
-        <source>DISAGREE</source>
-        <translation>Decline</translation>
-    </message>
-    <message>
-        <source>CONTINUE?</source>
-        <translation>Continue?</translation>
-    </message>
-    <message>
-        <source>ACCEPT</source>
-        <translation>Accept</translation>
-    </message>
-    <message>
-        <source>CONFIRM</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>SDP_ERROR</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>%1_ON_%2</source>
-        <translation>%1 on %2</translation>
     </message>
 </context>
 <context>
@@ -2036,13 +2070,6 @@ In order to enable to the auto payment for services, click "Enable auto payment"
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>SUBSCRIBE</source>
-        <translation>Subscribe</translation>
-    </message>
-</context>
-<context>
     <name>OrvSerialFrameController</name>
     <message>
         <source>SEASONS</source>
@@ -2051,13 +2078,6 @@ In order to enable to the auto payment for services, click "Enable auto payment"
     <message>
         <source>EPISODES</source>
         <translation>Episodes</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>
-        <translation>The payment went through, but the purchase could not be registered. Please contact support and give the order number %1.</translation>
     </message>
 </context>
 <context>
@@ -2209,21 +2229,6 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
     <message>
         <source>Close</source>
         <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>VOD_PURCHASE_CAPTION</source>
-        <translation>Purchase Error</translation>
-    </message>
-    <message>
-        <source>RENT</source>
-        <translation>Rent</translation>
-    </message>
-    <message>
-        <source>BUY</source>
-        <translation>Buy</translation>
     </message>
 </context>
 <context>
@@ -3122,13 +3127,6 @@ This section is automatically updated, when some medias servers be found.</trans
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>%1h %2m</source>
-        <translation>%1h %2m</translation>
-    </message>
-</context>
-<context>
     <name>OrvZuUGCDetailswindow</name>
     <message>
         <source>FILE_SIZE:</source>
@@ -3213,35 +3211,6 @@ Finish sends the form.</translation>
     <message>
         <source>TOOLTIP_COMMENTS</source>
         <translation>Comments</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>SOCIAL_NETWORK_INVALID_AUTH</source>
-        <translation>You are not logged in to this network. Log in under Settings, Social networks</translation>
-    </message>
-    <message>
-        <source>TOOLTIP_CATEGORIES</source>
-        <translation>Categories</translation>
-    </message>
-    <message>
-        <source>TOOLTIP_CONTEXT_MENU</source>
-        <translation>Actions</translation>
-    </message>
-    <message>
-        <source>NOT_FOUND</source>
-        <translation>Nothing found.
-
-Nothing found by the specified key words.</translation>
-    </message>
-    <message>
-        <source>TOOLTIP_BACK</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>TOOLTIP_OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
-<!-- The list-item layouts and the widget factory. -->
 <context>
     <name>QObject</name>
     <message>
@@ -11,6 +10,440 @@
     <message>
         <source>CURRENT</source>
         <translation>Текущая</translation>
+    </message>
+    <message>
+        <source>d MMMM &apos;at&apos; hh:mm</source>
+        <translation>d MMMM &apos;в&apos; hh:mm</translation>
+    </message>
+    <message>
+        <source>OFFER_TEXT_LOADING</source>
+        <translation>Загрузка текста оферты...</translation>
+    </message>
+    <message>
+        <source>OFFER_LOADING_ERROR_%1</source>
+        <translation>Не удалось загрузить текст оферты: %1</translation>
+    </message>
+    <message>
+        <source>LOG_OUT</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <location filename="../../toolkit/orvtextrenderitem.cpp" line="122"/>
+        <source>TODAY</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_RUBLE(S)</source>
+        <translation>
+            <numerusform>%n рубль</numerusform>
+            <numerusform>%n рубля</numerusform>
+            <numerusform>%n рублей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_RUBLE(S)_GN</source>
+        <translation>
+            <numerusform>%n рубля</numerusform>
+            <numerusform>%n рублей</numerusform>
+            <numerusform>%n рублей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_HOUR(S)</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_HOUR(S)_GN</source>
+        <translation>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_DAY(S)</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_DAY(S)_GN</source>
+        <translation>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_MONTH(S)</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_MONTH(S)_GN</source>
+        <translation>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1_RUB.</source>
+        <translation>%1 руб.</translation>
+    </message>
+    <message>
+        <source>%1.%2_RUB.</source>
+        <translation>%1.%2 руб.</translation>
+    </message>
+    <message>
+        <source>%1_BONUSES</source>
+        <translation>%1 бонусов</translation>
+    </message>
+    <message>
+        <source>%1_H.</source>
+        <translation>%1 ч.</translation>
+    </message>
+    <message>
+        <source>%1_D.</source>
+        <translation>%1 д.</translation>
+    </message>
+    <message>
+        <source>%1_MON.</source>
+        <translation>%1 мес.</translation>
+    </message>
+    <message>
+        <source>FOREVER</source>
+        <translation>навсегда</translation>
+    </message>
+    <message>
+        <source>ON_DURATION_%1</source>
+        <translation>на %1</translation>
+    </message>
+    <message>
+        <source>PERIODICALLY_%1</source>
+        <translation>в %1</translation>
+    </message>
+    <message>
+        <source>COMMON_ERROR_CAPTION</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>GIFT_MOVIE_TO_FRIEND_HEADER</source>
+        <translation>Вам подарили фильм!</translation>
+    </message>
+    <message>
+        <source>FRIEND &quot;%1&quot; GIFT &quot;%2&quot;</source>
+        <translation>Фильм &quot;%2&quot;, который подарил Вам друг &quot;%1&quot;, можно посмотреть в разделе &quot;Моё&quot; —&gt; &quot;Покупки&quot;.</translation>
+    </message>
+    <message>
+        <source>PRESS_OK_FOR_KEYBOARD</source>
+        <translation>Для ввода данных нажмите кнопку &quot;OK&quot; на пульте.</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>байт</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>%1_HOURS</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>%1_MINUTES</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1_SEC</source>
+        <translation>%1 сек</translation>
+    </message>
+    <message>
+        <source>ERROR_CODE</source>
+        <translation>Сейчас Ваш запрос не может быть обработан. Пожалуйста, повторите попытку позже. Код ошибки:</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_HEADER</source>
+        <translation>Ошибка при покупке</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_LIMITED_BALANCE=%1.</source>
+        <translation>Покупка отклонена из-за достижения лимита платежей в месяц.
+Чтобы изменить лимит, перейдите в раздел &quot;Настройки&quot; —&gt; &quot;Управление профилями&quot; —&gt; имя профиля —&gt; &quot;Редактировать&quot; —&gt; &quot;Родительский контроль&quot; —&gt; &quot;Ограничение потребления&quot;.</translation>
+    </message>
+    <message>
+        <source>ERROR_PURCHASE_TEXT</source>
+        <translation>Сейчас покупка контента невозможна.</translation>
+    </message>
+    <message>
+        <source>PROFILE_DELETE_ERROR</source>
+        <translation>Ошибка удаления профиля</translation>
+    </message>
+    <message>
+        <source>RECORD_ERROR_HEADER</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>RECORD_CREATION_QUOTA_ERROR_MESSAGE</source>
+        <translation>Недостаточно места для хранения записи. Удалите старые записи или оформите подписку на файловую квоту большего размера.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_ERROR_HEADER</source>
+        <translation>Ошибка подписки на услугу</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_REQUEST_RECEIVED_TEXT%1</source>
+        <translation>Заявка на подключение услуги принята. %1</translation>
+    </message>
+    <message>
+        <source>UNSUBSCRIPTION_REQUEST_RECEIVED_TEXT</source>
+        <translation>Заявка на отключение услуги принята.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_ERROR_TEXT</source>
+        <translation>Пожалуйста, обратитесь в службу технической поддержки.</translation>
+    </message>
+    <message>
+        <source>NO_MOVIE_IN_FRIEND_REGION_HEADER</source>
+        <translation>Нет возможности подарить фильм</translation>
+    </message>
+    <message>
+        <source>NO_MOVIE_IN_FRIEND_REGION_TEXT</source>
+        <translation>Этот фильм недоступен для просмотра в регионе Вашего друга.</translation>
+    </message>
+    <message>
+        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_HEADER</source>
+        <translation>Нет возможности подарить фильм</translation>
+    </message>
+    <message>
+        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_TEXT</source>
+        <translation>Настройки тарифного плана Вашего друга не позволяют подарить ему этот фильм. </translation>
+    </message>
+    <message>
+        <source>MOVIE_ALREADY_PURCHASED_HEADER</source>
+        <translation>К сожалению, Вы не успели</translation>
+    </message>
+    <message>
+        <source>MOVIE_ALREADY_PURCHASED_TEXT</source>
+        <translation>Ваш друг уже купил этот фильм.</translation>
+    </message>
+    <message>
+        <source>WILL_BE_PROCESSED%1</source>
+        <translation>Будет обработана %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>INFORMATION</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>ATTENTION</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>Предупреждение!</translation>
+    </message>
+    <message>
+        <source>GOTO</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>DONT_SHOW_AGAIN</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>ONCE_IN</source>
+        <translation> - раз в </translation>
+    </message>
+    <message>
+        <source>VERIFY_LOCATION_%1</source>
+        <translation>%1 — Ваш регион?</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>ATTEMPTS_LIMIT_EXCEEDED</source>
+        <translation>Вы больше не можете менять геолокацию. Пожалуйста, обратитесь в службу технической поддержки.</translation>
+    </message>
+    <message>
+        <source>LOCATION_CHANGE_ERROR_%1_%2</source>
+        <translation>Произошла ошибка: %1, %2.</translation>
+    </message>
+    <message>
+        <source>LOCATION_CHANGED_AND_STB_REBOOT</source>
+        <translation>Регион успешно изменен. Приставка перезагружается...</translation>
+    </message>
+    <message>
+        <source>SKIP</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>WELCOME</source>
+        <translation>Тестирование скорости</translation>
+    </message>
+    <message>
+        <source>SPEED_TEST_TEXT_%1</source>
+        <translation>Для стабильной работы услуги скорость интернет-соединения должна быть выше %1 Мбит/с. Нажмите кнопку &quot;Тестировать&quot;, чтобы выполнить проверку.</translation>
+    </message>
+    <message>
+        <source>CONFIRM_SPEED_TEST_TEXT_%1%2</source>
+        <translation>Для стабильной работы скорость интернет-соединения должна быть выше %1 Мбит/с. Нажмите кнопку &quot;Тестировать&quot;, чтобы начать проверку скорости, это займет %2 сек.</translation>
+    </message>
+    <message>
+        <source>SPEED_TEST_ERROR</source>
+        <translation>Сейчас тестирование недоступно.</translation>
+    </message>
+    <message>
+        <source>SUFFICIENT_CONNECTION_SPEED_%1</source>
+        <translation>Скорость интернет-соединения составляет %1 Мбит/с, что достаточно для пользования услугами. Для достижения максимального качества рекомендуем обратиться к интернет-провайдеру, чтобы увеличить пропускную способность канала.</translation>
+    </message>
+    <message>
+        <source>HIGH_CONNECTION_SPEED_%1</source>
+        <translation>Проверка успешно завершена. Скорость интернет-соединения составляет %1 Мбит/с.</translation>
+    </message>
+    <message>
+        <source>LOW_CONNECTION_SPEED_%1</source>
+        <translation>Скорость интернет-соединения ниже %1 Мбит/с, что не позволяет обеспечить надлежащее качество работы. Уменьшите нагрузку на интернет-соединение и повторите проверку или обратитесь к интернет-провайдеру для увеличения пропускной способности канала.</translation>
+    </message>
+    <message>
+        <source>REPEAT</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>MOVE_PURCHASES</source>
+        <translation>Перенести покупки</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_WITHOUT_PURCHASES</source>
+        <translation>Приставка будет деактивирована.</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>STB_DEACTIVATED</source>
+        <translation>Деактивация прошла успешно. Теперь питание приставки можно отключить.</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_WITH_PURCHASES</source>
+        <translation>Приставка будет деактивирована. Покупки, сделанные на ней, будут потеряны, если не войти с учётной записью веб-портала оператора и не перенести их. Такую учётную запись можно создать на портале с компьютера.</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_FROM_MURLA_%1</source>
+        <translation>Приставка будет деактивирована. Она привязана к учётной записи Murla %1: покупки, сделанные на ней, сохранятся в этой учётной записи.</translation>
+    </message>
+    <message>
+        <source>Press UP key to show message dialog.</source>
+        <translation>Чтобы прочитать сообщение, нажмите &quot;Вверх&quot;.</translation>
+    </message>
+    <message>
+        <source>AGREE</source>
+        <translation>Согласен</translation>
+    </message>
+    <message>
+        <source>DISAGREE</source>
+        <translation>Не согласен</translation>
+    </message>
+    <message>
+        <source>CONTINUE?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>ACCEPT</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>SDP_ERROR</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>%1_ON_%2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE</source>
+        <translation>Подписаться</translation>
+    </message>
+    <message>
+        <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>
+        <translation>Оплата прошла, но покупку не удалось зарегистрировать. Пожалуйста, обратитесь в службу поддержки и сообщите номер заказа %1.</translation>
+    </message>
+    <message>
+        <source>VOD_PURCHASE_CAPTION</source>
+        <translation>Ошибка при покупке</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Арендовать</translation>
+    </message>
+    <message>
+        <source>BUY</source>
+        <translation>Купить</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>SOCIAL_NETWORK_INVALID_AUTH</source>
+        <translation>Вы не вошли в эту сеть. Войдите в разделе «Настройки», «Социальные сети»</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CATEGORIES</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_CONTEXT_MENU</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>NOT_FOUND</source>
+        <translation>Поиск по введенным ключевым словам не дал результатов.</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_OK</source>
+        <translation>Выбрать</translation>
     </message>
 </context>
 <context>
@@ -205,13 +638,6 @@ SERVER_QUOTA:
     <message>
         <source>QUOTA_STATE</source>
         <translation>Состояние хранилища</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>d MMMM &apos;at&apos; hh:mm</source>
-        <translation>d MMMM &apos;в&apos; hh:mm</translation>
     </message>
 </context>
 <context>
@@ -760,21 +1186,6 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>OFFER_TEXT_LOADING</source>
-        <translation>Загрузка текста оферты...</translation>
-    </message>
-    <message>
-        <source>OFFER_LOADING_ERROR_%1</source>
-        <translation>Не удалось загрузить текст оферты: %1</translation>
-    </message>
-    <message>
-        <source>LOG_OUT</source>
-        <translation>Выйти</translation>
-    </message>
-</context>
-<context>
     <name>OrvSDPPrivate</name>
     <message>
         <location filename="../../platform/client/orvsdp.cpp" line="744"/>
@@ -873,158 +1284,6 @@ SERVER_QUOTA:
     <message>
         <source>HIDDEN</source>
         <translation>Другая сеть...</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <location filename="../../toolkit/orvtextrenderitem.cpp" line="122"/>
-        <source>TODAY</source>
-        <translation>Сегодня</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_RUBLE(S)</source>
-        <translation>
-            <numerusform>%n рубль</numerusform>
-            <numerusform>%n рубля</numerusform>
-            <numerusform>%n рублей</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_RUBLE(S)_GN</source>
-        <translation>
-            <numerusform>%n рубля</numerusform>
-            <numerusform>%n рублей</numerusform>
-            <numerusform>%n рублей</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_HOUR(S)</source>
-        <translation>
-            <numerusform>%n час</numerusform>
-            <numerusform>%n часа</numerusform>
-            <numerusform>%n часов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_HOUR(S)_GN</source>
-        <translation>
-            <numerusform>%n часа</numerusform>
-            <numerusform>%n часов</numerusform>
-            <numerusform>%n часов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_DAY(S)</source>
-        <translation>
-            <numerusform>%n день</numerusform>
-            <numerusform>%n дня</numerusform>
-            <numerusform>%n дней</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_DAY(S)_GN</source>
-        <translation>
-            <numerusform>%n дня</numerusform>
-            <numerusform>%n дней</numerusform>
-            <numerusform>%n дней</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_MONTH(S)</source>
-        <translation>
-            <numerusform>%n месяц</numerusform>
-            <numerusform>%n месяца</numerusform>
-            <numerusform>%n месяцев</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n_MONTH(S)_GN</source>
-        <translation>
-            <numerusform>%n месяца</numerusform>
-            <numerusform>%n месяцев</numerusform>
-            <numerusform>%n месяцев</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1_RUB.</source>
-        <translation>%1 руб.</translation>
-    </message>
-    <message>
-        <source>%1.%2_RUB.</source>
-        <translation>%1.%2 руб.</translation>
-    </message>
-    <message>
-        <source>%1_BONUSES</source>
-        <translation>%1 бонусов</translation>
-    </message>
-    <message>
-        <source>%1_H.</source>
-        <translation>%1 ч.</translation>
-    </message>
-    <message>
-        <source>%1_D.</source>
-        <translation>%1 д.</translation>
-    </message>
-    <message>
-        <source>%1_MON.</source>
-        <translation>%1 мес.</translation>
-    </message>
-    <message>
-        <source>FOREVER</source>
-        <translation>навсегда</translation>
-    </message>
-    <message>
-        <source>ON_DURATION_%1</source>
-        <translation>на %1</translation>
-    </message>
-    <message>
-        <source>PERIODICALLY_%1</source>
-        <translation>в %1</translation>
-    </message>
-    <message>
-        <source>COMMON_ERROR_CAPTION</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>GIFT_MOVIE_TO_FRIEND_HEADER</source>
-        <translation>Вам подарили фильм!</translation>
-    </message>
-    <message>
-        <source>FRIEND &quot;%1&quot; GIFT &quot;%2&quot;</source>
-        <translation>Фильм &quot;%2&quot;, который подарил Вам друг &quot;%1&quot;, можно посмотреть в разделе &quot;Моё&quot; —&gt; &quot;Покупки&quot;.</translation>
-    </message>
-    <message>
-        <source>PRESS_OK_FOR_KEYBOARD</source>
-        <translation>Для ввода данных нажмите кнопку &quot;OK&quot; на пульте.</translation>
-    </message>
-    <message>
-        <source>Bytes</source>
-        <translation>байт</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>КБ</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>МБ</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ГБ</translation>
-    </message>
-    <message>
-        <source>%1_HOURS</source>
-        <translation>%1 ч</translation>
-    </message>
-    <message>
-        <source>%1_MINUTES</source>
-        <translation>%1 мин</translation>
-    </message>
-    <message>
-        <source>%1_SEC</source>
-        <translation>%1 сек</translation>
     </message>
 </context>
 <context>
@@ -1210,202 +1469,6 @@ SERVER_QUOTA:
     <message>
         <source>GENRE_ALL</source>
         <translation>Все</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>ERROR_CODE</source>
-        <translation>Сейчас Ваш запрос не может быть обработан. Пожалуйста, повторите попытку позже. Код ошибки:</translation>
-    </message>
-    <message>
-        <source>ERROR_PURCHASE_HEADER</source>
-        <translation>Ошибка при покупке</translation>
-    </message>
-    <message>
-        <source>ERROR_PURCHASE_LIMITED_BALANCE=%1.</source>
-        <translation>Покупка отклонена из-за достижения лимита платежей в месяц.
-Чтобы изменить лимит, перейдите в раздел &quot;Настройки&quot; —&gt; &quot;Управление профилями&quot; —&gt; имя профиля —&gt; &quot;Редактировать&quot; —&gt; &quot;Родительский контроль&quot; —&gt; &quot;Ограничение потребления&quot;.</translation>
-    </message>
-    <message>
-        <source>ERROR_PURCHASE_TEXT</source>
-        <translation>Сейчас покупка контента невозможна.</translation>
-    </message>
-    <message>
-        <source>PROFILE_DELETE_ERROR</source>
-        <translation>Ошибка удаления профиля</translation>
-    </message>
-    <message>
-        <source>RECORD_ERROR_HEADER</source>
-        <translation>Ошибка записи</translation>
-    </message>
-    <message>
-        <source>RECORD_CREATION_QUOTA_ERROR_MESSAGE</source>
-        <translation>Недостаточно места для хранения записи. Удалите старые записи или оформите подписку на файловую квоту большего размера.</translation>
-    </message>
-    <message>
-        <source>SUBSCRIPTION_ERROR_HEADER</source>
-        <translation>Ошибка подписки на услугу</translation>
-    </message>
-    <message>
-        <source>SUBSCRIPTION_REQUEST_RECEIVED_TEXT%1</source>
-        <translation>Заявка на подключение услуги принята. %1</translation>
-    </message>
-    <message>
-        <source>UNSUBSCRIPTION_REQUEST_RECEIVED_TEXT</source>
-        <translation>Заявка на отключение услуги принята.</translation>
-    </message>
-    <message>
-        <source>SUBSCRIPTION_ERROR_TEXT</source>
-        <translation>Пожалуйста, обратитесь в службу технической поддержки.</translation>
-    </message>
-    <message>
-        <source>NO_MOVIE_IN_FRIEND_REGION_HEADER</source>
-        <translation>Нет возможности подарить фильм</translation>
-    </message>
-    <message>
-        <source>NO_MOVIE_IN_FRIEND_REGION_TEXT</source>
-        <translation>Этот фильм недоступен для просмотра в регионе Вашего друга.</translation>
-    </message>
-    <message>
-        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_HEADER</source>
-        <translation>Нет возможности подарить фильм</translation>
-    </message>
-    <message>
-        <source>FRIEND_HAS_NO_SUCH_MOVIE_PACKAGE_TEXT</source>
-        <translation>Настройки тарифного плана Вашего друга не позволяют подарить ему этот фильм. </translation>
-    </message>
-    <message>
-        <source>MOVIE_ALREADY_PURCHASED_HEADER</source>
-        <translation>К сожалению, Вы не успели</translation>
-    </message>
-    <message>
-        <source>MOVIE_ALREADY_PURCHASED_TEXT</source>
-        <translation>Ваш друг уже купил этот фильм.</translation>
-    </message>
-    <message>
-        <source>WILL_BE_PROCESSED%1</source>
-        <translation>Будет обработана %1.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>INFORMATION</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>ATTENTION</source>
-        <translation>Внимание!</translation>
-    </message>
-    <message>
-        <source>WARNING</source>
-        <translation>Предупреждение!</translation>
-    </message>
-    <message>
-        <source>GOTO</source>
-        <translation>Перейти</translation>
-    </message>
-    <message>
-        <source>CLOSE</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>DONT_SHOW_AGAIN</source>
-        <translation>Больше не показывать</translation>
-    </message>
-    <message>
-        <source>ONCE_IN</source>
-        <translation> - раз в </translation>
-    </message>
-    <message>
-        <source>VERIFY_LOCATION_%1</source>
-        <translation>%1 — Ваш регион?</translation>
-    </message>
-    <message>
-        <source>YES</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>ATTEMPTS_LIMIT_EXCEEDED</source>
-        <translation>Вы больше не можете менять геолокацию. Пожалуйста, обратитесь в службу технической поддержки.</translation>
-    </message>
-    <message>
-        <source>LOCATION_CHANGE_ERROR_%1_%2</source>
-        <translation>Произошла ошибка: %1, %2.</translation>
-    </message>
-    <message>
-        <source>LOCATION_CHANGED_AND_STB_REBOOT</source>
-        <translation>Регион успешно изменен. Приставка перезагружается...</translation>
-    </message>
-    <message>
-        <source>SKIP</source>
-        <translation>Пропустить</translation>
-    </message>
-    <message>
-        <source>CONTINUE</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>WELCOME</source>
-        <translation>Тестирование скорости</translation>
-    </message>
-    <message>
-        <source>SPEED_TEST_TEXT_%1</source>
-        <translation>Для стабильной работы услуги скорость интернет-соединения должна быть выше %1 Мбит/с. Нажмите кнопку &quot;Тестировать&quot;, чтобы выполнить проверку.</translation>
-    </message>
-    <message>
-        <source>CONFIRM_SPEED_TEST_TEXT_%1%2</source>
-        <translation>Для стабильной работы скорость интернет-соединения должна быть выше %1 Мбит/с. Нажмите кнопку &quot;Тестировать&quot;, чтобы начать проверку скорости, это займет %2 сек.</translation>
-    </message>
-    <message>
-        <source>SPEED_TEST_ERROR</source>
-        <translation>Сейчас тестирование недоступно.</translation>
-    </message>
-    <message>
-        <source>SUFFICIENT_CONNECTION_SPEED_%1</source>
-        <translation>Скорость интернет-соединения составляет %1 Мбит/с, что достаточно для пользования услугами. Для достижения максимального качества рекомендуем обратиться к интернет-провайдеру, чтобы увеличить пропускную способность канала.</translation>
-    </message>
-    <message>
-        <source>HIGH_CONNECTION_SPEED_%1</source>
-        <translation>Проверка успешно завершена. Скорость интернет-соединения составляет %1 Мбит/с.</translation>
-    </message>
-    <message>
-        <source>LOW_CONNECTION_SPEED_%1</source>
-        <translation>Скорость интернет-соединения ниже %1 Мбит/с, что не позволяет обеспечить надлежащее качество работы. Уменьшите нагрузку на интернет-соединение и повторите проверку или обратитесь к интернет-провайдеру для увеличения пропускной способности канала.</translation>
-    </message>
-    <message>
-        <source>REPEAT</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>MOVE_PURCHASES</source>
-        <translation>Перенести покупки</translation>
-    </message>
-    <message>
-        <source>DEACTIVATE_WITHOUT_PURCHASES</source>
-        <translation>Приставка будет деактивирована.</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>STB_DEACTIVATED</source>
-        <translation>Деактивация прошла успешно. Теперь питание приставки можно отключить.</translation>
-    </message>
-    <message>
-        <source>DEACTIVATE_WITH_PURCHASES</source>
-        <translation>Приставка будет деактивирована. Покупки, сделанные на ней, будут потеряны, если не войти с учётной записью веб-портала оператора и не перенести их. Такую учётную запись можно создать на портале с компьютера.</translation>
-    </message>
-    <message>
-        <source>DEACTIVATE_FROM_MURLA_%1</source>
-        <translation>Приставка будет деактивирована. Она привязана к учётной записи Murla %1: покупки, сделанные на ней, сохранятся в этой учётной записи.</translation>
-    </message>
-    <message>
-        <source>Press UP key to show message dialog.</source>
-        <translation>Чтобы прочитать сообщение, нажмите &quot;Вверх&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1616,37 +1679,6 @@ SERVER_QUOTA:
     <message>
         <source>TOOLTIP_BACK</source>
         <translation>Назад</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>AGREE</source>
-        <translation>Согласен</translation>
-    </message>
-    <message>
-        <source>DISAGREE</source>
-        <translation>Не согласен</translation>
-    </message>
-    <message>
-        <source>CONTINUE?</source>
-        <translation>Продолжить?</translation>
-    </message>
-    <message>
-        <source>ACCEPT</source>
-        <translation>Принять</translation>
-    </message>
-    <message>
-        <source>CONFIRM</source>
-        <translation>Подтвердить</translation>
-    </message>
-    <message>
-        <source>SDP_ERROR</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>%1_ON_%2</source>
-        <translation>%1 на %2</translation>
     </message>
 </context>
 <context>
@@ -2051,13 +2083,6 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>SUBSCRIBE</source>
-        <translation>Подписаться</translation>
-    </message>
-</context>
-<context>
     <name>OrvSerialFrameController</name>
     <message>
         <source>SEASONS</source>
@@ -2066,13 +2091,6 @@ SERVER_QUOTA:
     <message>
         <source>EPISODES</source>
         <translation>Эпизоды</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>CARD_PURCHASE_NOT_REGISTERED_ORDER_%1</source>
-        <translation>Оплата прошла, но покупку не удалось зарегистрировать. Пожалуйста, обратитесь в службу поддержки и сообщите номер заказа %1.</translation>
     </message>
 </context>
 <context>
@@ -2224,21 +2242,6 @@ SERVER_QUOTA:
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>VOD_PURCHASE_CAPTION</source>
-        <translation>Ошибка при покупке</translation>
-    </message>
-    <message>
-        <source>RENT</source>
-        <translation>Арендовать</translation>
-    </message>
-    <message>
-        <source>BUY</source>
-        <translation>Купить</translation>
     </message>
 </context>
 <context>
@@ -3138,13 +3141,6 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>%1h %2m</source>
-        <translation>%1 ч %2 мин</translation>
-    </message>
-</context>
-<context>
     <name>OrvZuUGCDetailswindow</name>
     <message>
         <source>FILE_SIZE:</source>
@@ -3229,33 +3225,6 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
     <message>
         <source>TOOLTIP_COMMENTS</source>
         <translation>Комментарии</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>SOCIAL_NETWORK_INVALID_AUTH</source>
-        <translation>Вы не вошли в эту сеть. Войдите в разделе «Настройки», «Социальные сети»</translation>
-    </message>
-    <message>
-        <source>TOOLTIP_CATEGORIES</source>
-        <translation>Категории</translation>
-    </message>
-    <message>
-        <source>TOOLTIP_CONTEXT_MENU</source>
-        <translation>Действия</translation>
-    </message>
-    <message>
-        <source>NOT_FOUND</source>
-        <translation>Поиск по введенным ключевым словам не дал результатов.</translation>
-    </message>
-    <message>
-        <source>TOOLTIP_BACK</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>TOOLTIP_OK</source>
-        <translation>Выбрать</translation>
     </message>
 </context>
 <context>
