@@ -190,7 +190,9 @@ void OrvMenuController::leaveShownMenu()
 
 bool OrvMenuController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view.data() && event->type() == QEvent::KeyPress) {
+    // The type first: while the list is destroyed it is no list any more,
+    // and the pointer must not be cast to one.
+    if (event->type() == QEvent::KeyPress && watched == m_view.data()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         switch (key) {
         case Qt::Key_Return:
