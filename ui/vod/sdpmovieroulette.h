@@ -21,7 +21,9 @@ namespace Vod {
 class MovieRoulette
 {
 public:
-    enum FilterType {
+    // Values come from the configuration: a fixed underlying type keeps
+    // unknown ones (which select nothing) well defined.
+    enum FilterType : int {
         Films = 0,
         Episodes = 1,
         FilmsAndEpisodes = 2
