@@ -92,7 +92,9 @@ public:
         GraphicResolutionUnknown = 4
     };
 
-    enum OutputAspectRatio {
+    // Devices may report values outside the list: a fixed underlying type
+    // keeps them well defined.
+    enum OutputAspectRatio : int {
         AspectUnknown = 0,
         AspectAuto = 1,
         Aspect4x3 = 2,
