@@ -10,7 +10,6 @@
 #include "catalogue/views/orvzunextprogramwatcher.h"
 #include "catalogue/views/orvzuprogramactioncontroller.h"
 #include "commerce/orvsdpservicecontroller.h"
-#include "core/orvstb.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
@@ -519,9 +518,6 @@ void OrvZuTvWindowModule::onInitView(QWidget *parent)
 
     d->barker = std::make_unique<BarkerPanelController>(d->window->barkerPanel(), this, d->context);
 
-    if (OrvStb *stb = OrvStb::instance())
-        connect(stb, &OrvStb::standByDone, this, &OrvZuTvWindowModule::onStandByDone);
-
     connect(d->window, &OrvZuTvWindow::playerButtonPressed, this, &OrvZuTvWindowModule::onPlayerButtonPressed);
     if (d->content)
         connect(d->window, &OrvZuTvWindow::recommendedMovieCurrentIndexChanged, d->content,
@@ -783,12 +779,6 @@ void OrvZuTvWindowModule::continuePausedChannel()
 {
     if (d->manager)
         d->manager->resume();
-}
-
-void OrvZuTvWindowModule::onStandByDone()
-{
-    if (d->commerce)
-        d->commerce->leaveGetShopTv();
 }
 
 void OrvZuTvWindowModule::onPlayerIdleTimeout()

@@ -116,7 +116,6 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void continuePausedChannel();
-    void onStandByDone();
 
 protected:
     void onInitView(QWidget *parent) override;

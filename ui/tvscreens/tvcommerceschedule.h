@@ -63,8 +63,6 @@ public:
     virtual void micrositeEntered() = 0;
 
     virtual void closeBanner() = 0;
-    // Standby or a failure: back to full-screen TV from the banner or microsite.
-    virtual void leaveGetShopTv() = 0;
 };
 
 } // namespace Zu

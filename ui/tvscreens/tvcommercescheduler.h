@@ -98,7 +98,8 @@ public Q_SLOTS:
     void onDeletePhoneRequested(const QString &phoneId);
     void closeMicrosite();
     void closeBanner() override;
-    void leaveGetShopTv() override;
+    // Standby or a failure: back to full-screen TV from the banner or microsite.
+    void leaveGetShopTv();
     void sendLogMessage(const gstv::LogEvent &event);
     void sendError(const gstv::LogEvent &event);
     void onMicrositeWidgetError(const QString &error);

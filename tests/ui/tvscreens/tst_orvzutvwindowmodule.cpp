@@ -128,7 +128,6 @@ public:
     void bannerDismissed() override { *m_journal << QStringLiteral("bannerDismissed"); }
     void micrositeEntered() override { *m_journal << QStringLiteral("micrositeEntered"); }
     void closeBanner() override { *m_journal << QStringLiteral("closeBanner"); }
-    void leaveGetShopTv() override { *m_journal << QStringLiteral("leave"); }
 
 private:
     QStringList *m_journal;
