@@ -4,13 +4,14 @@
 #              [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
 # Builds one Qt Test program and registers it with CTest. Widgets run on the
 # offscreen platform; every test has a time-out (60 s unless told). Under
-# ORV_SANITIZE leaks are reported, except the objects tests/lsan.supp names.
+# ORV_SANITIZE leaks are reported, except the objects tests/lsan.supp names,
+# and undefined behaviour stops the test, except what tests/ubsan.supp names.
 # A test program fails when a process it started is still running as it ends
 # (tests/common/processguard.cpp).
 set(ORV_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1")
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${PROJECT_SOURCE_DIR}/tests/ubsan.supp")
 
 # Test and benchmark programs each link the whole tree statically, so their
 # debug info takes gigabytes; they are linked without it unless asked for
@@ -172,4 +173,102 @@ function(orv_add_benchmark name)
     target_link_libraries(${name} PRIVATE benchmark::benchmark Qt6::Widgets Qt6::Network ${B_LIBS})
     orv_use_pch(${name} ui)
     orv_strip_program_debug_info(${name})
+endfunction()
+
+# Test doubles that many programs include are compiled once: tests/common/<name>.h
+# declares them, <name>.cpp holds their bodies. A program whose sources include
+# such a header (directly or through other test headers) gets its object linked
+# in by orv_link_test_doubles(), called once after every folder is read. The
+# object needs the same product code as the programs that include it; it
+# links none itself, since the framework's tests take the framework's objects
+# from another library than everyone else.
+function(orv_add_test_doubles name)
+    add_library(orv_doubles_${name} OBJECT ${name}.cpp ${name}.h)
+    set_target_properties(orv_doubles_${name} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(orv_doubles_${name} PRIVATE Qt6::Test Qt6::Widgets Qt6::Network)
+    target_include_directories(orv_doubles_${name} PRIVATE
+        ${PROJECT_SOURCE_DIR}/tests/common ${PROJECT_SOURCE_DIR}/ui
+        ${PROJECT_SOURCE_DIR}/framework ${PROJECT_BINARY_DIR}/framework)
+    orv_use_pch(orv_doubles_${name} test)
+    orv_strip_program_debug_info(orv_doubles_${name})
+    orv_test_code_optimization(orv_doubles_${name})
+    set_property(GLOBAL APPEND PROPERTY ORV_TEST_DOUBLES ${name})
+endfunction()
+
+function(orv_link_test_doubles folder)
+    get_property(doubles GLOBAL PROPERTY ORV_TEST_DOUBLES)
+    if(NOT doubles)
+        return()
+    endif()
+    _orv_doubles_walk(${folder} "${doubles}")
+endfunction()
+
+function(_orv_doubles_walk folder doubles)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(dir ${target} SOURCE_DIR)
+        # Programs, and the fixture libraries of tests/ whose code uses doubles.
+        if(NOT type STREQUAL "EXECUTABLE"
+           AND NOT (type STREQUAL "STATIC_LIBRARY" AND dir MATCHES "^${PROJECT_SOURCE_DIR}/(tests|bench)/"))
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(includes ${target} INCLUDE_DIRECTORIES)
+        set(search "")
+        foreach(include IN LISTS includes)
+            if(NOT include MATCHES "^\\$<" AND include MATCHES "^${PROJECT_SOURCE_DIR}/(tests|bench)")
+                list(APPEND search "${include}")
+            endif()
+        endforeach()
+        set(pending "")
+        foreach(source IN LISTS sources)
+            if(source MATCHES "^\\$<")
+                continue()
+            endif()
+            if(NOT IS_ABSOLUTE "${source}")
+                set(source "${dir}/${source}")
+            endif()
+            if(source MATCHES "^${PROJECT_SOURCE_DIR}/(tests|bench)/" AND EXISTS "${source}")
+                list(APPEND pending "${source}")
+            endif()
+        endforeach()
+        set(seen "")
+        set(used "")
+        while(pending)
+            list(POP_FRONT pending file)
+            if(file IN_LIST seen)
+                continue()
+            endif()
+            list(APPEND seen "${file}")
+            get_filename_component(here "${file}" DIRECTORY)
+            file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+            foreach(line IN LISTS lines)
+                if(NOT line MATCHES "\"([^\"]+\\.h)\"")
+                    continue()
+                endif()
+                set(name "${CMAKE_MATCH_1}")
+                foreach(base IN ITEMS "${here}" ${search})
+                    if(EXISTS "${base}/${name}")
+                        get_filename_component(found "${base}/${name}" ABSOLUTE)
+                        get_filename_component(stem "${found}" NAME_WE)
+                        get_filename_component(where "${found}" DIRECTORY)
+                        if(where STREQUAL "${PROJECT_SOURCE_DIR}/tests/common" AND stem IN_LIST doubles)
+                            list(APPEND used ${stem})
+                        endif()
+                        list(APPEND pending "${found}")
+                        break()
+                    endif()
+                endforeach()
+            endforeach()
+        endwhile()
+        list(REMOVE_DUPLICATES used)
+        foreach(stem IN LISTS used)
+            target_link_libraries(${target} PRIVATE orv_doubles_${stem})
+        endforeach()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+        _orv_doubles_walk(${subfolder} "${doubles}")
+    endforeach()
 endfunction()

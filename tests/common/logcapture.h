@@ -16,69 +16,24 @@ class LogCapture
 public:
     using Message = QPair<QtMsgType, QString>;
 
-    LogCapture()
-    {
-        QMutexLocker locker(&s_mutex);
-        m_outer = s_current;
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        QMutexLocker locker(&s_mutex);
-        qInstallMessageHandler(m_previous);
-        s_current = m_outer;
-    }
+    LogCapture();
+    ~LogCapture();
     LogCapture(const LogCapture &) = delete;
     LogCapture &operator=(const LogCapture &) = delete;
 
-    QList<Message> messages() const
-    {
-        QMutexLocker locker(&s_mutex);
-        return m_messages;
-    }
+    QList<Message> messages() const;
     // The texts alone.
-    QStringList lines() const
-    {
-        QStringList out;
-        for (const Message &m : messages())
-            out.append(m.second);
-        return out;
-    }
+    QStringList lines() const;
     // "debug: text", "warning: text", "critical: text", "info: text".
-    QStringList levelLines() const
-    {
-        QStringList out;
-        for (const Message &m : messages())
-            out.append(QLatin1String(levelName(m.first)) + QLatin1String(": ") + m.second);
-        return out;
-    }
+    QStringList levelLines() const;
     // Matches the text with its level word, so "warning: x" finds a warning.
-    int count(const QString &text) const { return int(levelLines().filter(text).size()); }
-    bool contains(const QString &text) const { return count(text) > 0; }
-    void clear()
-    {
-        QMutexLocker locker(&s_mutex);
-        m_messages.clear();
-    }
+    int count(const QString &text) const;
+    bool contains(const QString &text) const;
+    void clear();
 
 private:
-    static const char *levelName(QtMsgType type)
-    {
-        switch (type) {
-        case QtWarningMsg: return "warning";
-        case QtCriticalMsg: return "critical";
-        case QtFatalMsg: return "fatal";
-        case QtInfoMsg: return "info";
-        default: return "debug";
-        }
-    }
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        QMutexLocker locker(&s_mutex);
-        if (s_current)
-            s_current->m_messages.append(qMakePair(type, text));
-    }
+    static const char *levelName(QtMsgType type);
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text);
 
     QList<Message> m_messages;
     LogCapture *m_outer = nullptr;

@@ -13,25 +13,10 @@ public:
     QHash<QString, QVariant> persistent;
     int flushes = 0;
 
-    QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const override
-    {
-        return persistent.contains(key) ? persistent.value(key) : OrvRegistry::value(key, defaultValue);
-    }
-    void setValue(const QString &key, const QVariant &value, Domain domain = Memory) override
-    {
-        if (domain == Persistent)
-            persistent.insert(key, value);
-        else
-            OrvRegistry::setValue(key, value, domain);
-    }
-    void remove(const QString &key, Domain domain = Memory) override
-    {
-        if (domain == Persistent)
-            persistent.remove(key);
-        else
-            OrvRegistry::remove(key, domain);
-    }
-    void flush() override { ++flushes; }
+    QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const override;
+    void setValue(const QString &key, const QVariant &value, Domain domain = Memory) override;
+    void remove(const QString &key, Domain domain = Memory) override;
+    void flush() override;
 };
 
 #endif // MEMORYREGISTRY_H

@@ -26,43 +26,28 @@
 class PlatformTestStb : public TestStbBase
 {
 public:
-    PlatformTestStb()
-    {
-        mac = QStringLiteral("00:1a:2b:3c:4d:5e");
-        serialText = QStringLiteral("SN 1&2");
-        model = QStringLiteral("box-1");
-        mask = QHostAddress();
-    }
+    PlatformTestStb();
 
     int status = 0;
     int casResets = 0;
     QList<QDateTime> clockSets;
     QString firmware = QStringLiteral("firmware-version-0123456789-abcdefghij");
 
-    QHostAddress ipAddress(const QString &) const override { return ip; }
+    QHostAddress ipAddress(const QString &) const override;
     using TestStbBase::ipAddress;
-    QString defaultNetworkInterface() const override { return QStringLiteral("eth0"); }
-    int networkStatus() const override { return status; }
-    bool isHdmiConnected(bool *connected) const override
-    {
-        if (connected)
-            *connected = true;
-        return true;
-    }
-    QByteArray monitorName() const override { return QByteArray("TV-1\0junk", 9); }
-    QString currentFirmwareVersion() const override { return firmware; }
-    void clearCasPersistentStorage() override { ++casResets; }
-    bool setCurrentDateTime(const QDateTime &time) override
-    {
-        clockSets << time;
-        return true;
-    }
+    QString defaultNetworkInterface() const override;
+    int networkStatus() const override;
+    bool isHdmiConnected(bool *connected) const override;
+    QByteArray monitorName() const override;
+    QString currentFirmwareVersion() const override;
+    void clearCasPersistentStorage() override;
+    bool setCurrentDateTime(const QDateTime &time) override;
     // The stereo layouts the output takes, and the one set.
     QList<StereoMode> stereoModes{Stereo2D};
     StereoMode stereo = Stereo2D;
-    QList<StereoMode> supportedStereoModes() const override { return stereoModes; }
-    void setStereoMode(StereoMode mode) override { stereo = mode; }
-    StereoMode stereoMode() const override { return stereo; }
+    QList<StereoMode> supportedStereoModes() const override;
+    void setStereoMode(StereoMode mode) override;
+    StereoMode stereoMode() const override;
 };
 
 class TestAccountWatcher : public OrvSdpAccountWatcher
@@ -70,12 +55,8 @@ class TestAccountWatcher : public OrvSdpAccountWatcher
 public:
     QList<int> starts;
     QList<int> states;
-    void start(int minutes) override { starts << minutes; }
-    void setState(int state) override
-    {
-        states << state;
-        Q_EMIT stateChanged(state);
-    }
+    void start(int minutes) override;
+    void setState(int state) override;
 };
 
 class TestRemoteActions : public OrvSdpRemoteActions
@@ -84,29 +65,25 @@ public:
     int timeout = -1;
     int listening = 0;
     QStringList keys;
-    void setLongPollingTimeout(int seconds) override { timeout = seconds; }
-    void startRemoteActionListening() override { ++listening; }
-    void clearRemoteAdditionalChannels() override { keys.clear(); }
-    void setupRemoteActionsKey(const QString &key) override { keys << key; }
+    void setLongPollingTimeout(int seconds) override;
+    void startRemoteActionListening() override;
+    void clearRemoteAdditionalChannels() override;
+    void setupRemoteActionsKey(const QString &key) override;
 };
 
 class TestGroupSource : public OrvSdpAccountGroupSource
 {
 public:
     QVector<int> groups;
-    void loadAccountGroups(QVector<int> *target, QObject *receiver, const char *slot) override
-    {
-        *target = groups;
-        QMetaObject::invokeMethod(receiver, slot, Qt::QueuedConnection);
-    }
+    void loadAccountGroups(QVector<int> *target, QObject *receiver, const char *slot) override;
 };
 
 class TestStatisticsSink : public OrvSdpStatisticsSink
 {
 public:
     QHash<QString, QString> values;
-    QString property(const QString &name) const override { return values.value(name); }
-    void setProperty(const QString &name, const QString &value) override { values.insert(name, value); }
+    QString property(const QString &name) const override;
+    void setProperty(const QString &name, const QString &value) override;
 };
 
 // Hands out the doubles; the client owns them, the test keeps pointers.
@@ -120,15 +97,15 @@ public:
     TestGroupSource *groups = nullptr;
     TestStatisticsSink *statistics = nullptr;
 
-    OrvSdpServiceControl *createServiceController(OrvSDP *) override { return services = new TestServiceControl; }
-    OrvSdpProfileSource *createProfiles(OrvSDP *) override { return profiles = new TestProfiles; }
-    OrvSdpAccountWatcher *createAccountMonitor(OrvSDPAccount *, OrvSDP *) override { return monitor = new TestAccountWatcher; }
-    OrvSdpRemoteActions *createRemoteDevices(OrvSDP *) override { return remote = new TestRemoteActions; }
-    OrvSdpAccountGroupSource *createAccountGroupSource(OrvSDP *) override { return groups = new TestGroupSource; }
-    OrvSdpStatisticsSink *createStatisticsSink(OrvSDP *) override { return statistics = new TestStatisticsSink; }
+    OrvSdpServiceControl *createServiceController(OrvSDP *) override;
+    OrvSdpProfileSource *createProfiles(OrvSDP *) override;
+    OrvSdpAccountWatcher *createAccountMonitor(OrvSDPAccount *, OrvSDP *) override;
+    OrvSdpRemoteActions *createRemoteDevices(OrvSDP *) override;
+    OrvSdpAccountGroupSource *createAccountGroupSource(OrvSDP *) override;
+    OrvSdpStatisticsSink *createStatisticsSink(OrvSDP *) override;
     // Set to a typed layer's create function to give the client one.
     OrvSdpTypedLayer *(*typedLayer)(OrvSDP *client) = nullptr;
-    OrvSdpTypedLayer *createTypedLayer(OrvSDP *client) override { return typedLayer ? typedLayer(client) : nullptr; }
+    OrvSdpTypedLayer *createTypedLayer(OrvSDP *client) override;
 };
 
 #endif // PLATFORMDOUBLES_H

@@ -2,12 +2,11 @@
 #define SCREENMODULEDOUBLES_H
 
 // The screens the controller hands work to (karaoke, radio, the remote's
-// pairing, the offer screens, the programme card) as doubles that answer
+// pairing, the programme card) as doubles that answer
 // from plain fields and write each call into a journal. Each installs
 // itself while it lives.
 
 #include "app/core/karaokemoduleaccess.h"
-#include "app/core/offermodulesaccess.h"
 #include "app/core/programcardaccess.h"
 #include "app/core/radiomoduleaccess.h"
 #include "app/core/zigbeepairingaccess.h"
@@ -106,21 +105,6 @@ public:
     {
         journal << QStringLiteral("keys %1 %2 %3").arg(key1).arg(key2).arg(key3);
     }
-};
-
-class TestOfferModulesAccess : public Zu::OfferModulesAccess
-{
-public:
-    QStringList journal;
-
-    TestOfferModulesAccess() { setInstance(this); }
-    ~TestOfferModulesAccess() override { setInstance(nullptr); }
-
-    void setPreorderOptions(const QList<Sdp::PriceList> &, const QDateTime &startTime) override
-    {
-        journal << QStringLiteral("preorder from ") + startTime.toString(Qt::ISODate);
-    }
-    void setPurchaseOptions(const QList<Orv::PurchaseOption> &) override { journal << QStringLiteral("purchase options"); }
 };
 
 class TestProgramCardAccess : public Zu::ProgramCardAccess

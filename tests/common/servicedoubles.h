@@ -28,31 +28,21 @@ public:
     bool flushResult = true;
     int flushes = 0;
 
-    OrvId id() const override { return profileId; }
-    QSet<OrvId> forbidden() const override { return forbiddenIds; }
-    QList<OrvId> sort() const override { return order; }
-    void setSort(const QList<OrvId> &sort) override { order = sort; }
-    QSet<OrvId> favorites() const override { return favouriteIds; }
-    bool insertToFavourites(OrvId channelId) override
-    {
-        if (favouriteIds.contains(channelId))
-            return false;
-        favouriteIds.insert(channelId);
-        return true;
-    }
-    bool removeFromFavourites(OrvId channelId) override { return favouriteIds.remove(channelId); }
-    QSet<QString> customSet(Property property) const override { return sets.value(property); }
-    bool customSetContains(Property property, const QString &item) const override { return sets.value(property).contains(item); }
-    void addToCustomSet(Property property, const QString &item) override { sets[property].insert(item); }
-    bool removeFromCustomSet(Property property, const QString &item) override { return sets[property].remove(item); }
-    bool isChannelPreviewEnabled() const override { return preview; }
-    QHash<OrvId, ReminedItem> reminderItems() const override { return reminders; }
-    void setReminders(const QHash<OrvId, ReminedItem> &items) override { reminders = items; }
-    bool flush() override
-    {
-        ++flushes;
-        return flushResult;
-    }
+    OrvId id() const override;
+    QSet<OrvId> forbidden() const override;
+    QList<OrvId> sort() const override;
+    void setSort(const QList<OrvId> &sort) override;
+    QSet<OrvId> favorites() const override;
+    bool insertToFavourites(OrvId channelId) override;
+    bool removeFromFavourites(OrvId channelId) override;
+    QSet<QString> customSet(Property property) const override;
+    bool customSetContains(Property property, const QString &item) const override;
+    void addToCustomSet(Property property, const QString &item) override;
+    bool removeFromCustomSet(Property property, const QString &item) override;
+    bool isChannelPreviewEnabled() const override;
+    QHash<OrvId, ReminedItem> reminderItems() const override;
+    void setReminders(const QHash<OrvId, ReminedItem> &items) override;
+    bool flush() override;
 };
 
 class TestProfiles : public OrvSdpProfileSource
@@ -73,43 +63,25 @@ public:
     QSet<int> features;
     bool archiveReminders = false;
 
-    void load() override { ++loads; }
-    void reloadProfilesAndNotify() override { ++reloads; }
-    QList<OrvId> accessLevelsId(bool, bool) const override { return levels; }
-    OrvSdpUserProfile *currentProfile() const override { return profile; }
-    QList<OrvId> notAvailableAccessLevelsId() const override { return notAvailableLevels; }
-    QString maxAccessLevelId() const override { return maxLevel; }
-    QString accessLevelName(OrvId levelId) const override { return levelNames.value(levelId); }
-    bool isAccessLevelAvaliable(OrvId levelId) const override
-    {
-        return availableLevels.isEmpty() || availableLevels.contains(levelId);
-    }
-    bool isSufficientAccessLevel(OrvId levelId) const override
-    {
-        return sufficientLevels.isEmpty() || sufficientLevels.contains(levelId);
-    }
-    bool isSufficientEffectiveAccessLevel(int levelId) const override { return effectiveLevel >= levelId; }
-    bool testCurrentProfileFeature(OrvSdpUserProfile::Feature feature) const override
-    {
-        return profile && features.contains(feature);
-    }
-    void setArchiveRemindersEnabled(bool enabled) override { archiveReminders = enabled; }
+    void load() override;
+    void reloadProfilesAndNotify() override;
+    QList<OrvId> accessLevelsId(bool, bool) const override;
+    OrvSdpUserProfile *currentProfile() const override;
+    QList<OrvId> notAvailableAccessLevelsId() const override;
+    QString maxAccessLevelId() const override;
+    QString accessLevelName(OrvId levelId) const override;
+    bool isAccessLevelAvaliable(OrvId levelId) const override;
+    bool isSufficientAccessLevel(OrvId levelId) const override;
+    bool isSufficientEffectiveAccessLevel(int levelId) const override;
+    bool testCurrentProfileFeature(OrvSdpUserProfile::Feature feature) const override;
+    void setArchiveRemindersEnabled(bool enabled) override;
     int maxLevelOrder = 0;
     // Stored positions by content key.
     QHash<QString, Orv::MediaPosition> positions;
-    int maxAccessLevelOrderOfCurrentProfile() const override { return maxLevelOrder; }
-    Orv::MediaPosition mediaPosition(const QString &key, const QString &, Orv::MediaAction, bool) const override
-    {
-        Orv::MediaPosition none;
-        none.action = Orv::InvalidAction;
-        return positions.value(key, none);
-    }
+    int maxAccessLevelOrderOfCurrentProfile() const override;
+    Orv::MediaPosition mediaPosition(const QString &key, const QString &, Orv::MediaAction, bool) const override;
 
-    void setCurrent(OrvSdpUserProfile *current)
-    {
-        profile = current;
-        Q_EMIT currentProfileChanged();
-    }
+    void setCurrent(OrvSdpUserProfile *current);
 };
 
 class TestServiceControl : public OrvSdpServiceControl
@@ -134,51 +106,25 @@ public:
     QSet<QString> serviceTypes;
     QList<OrvDataStorageItem> replayDenying;
 
-    void loadServices() override { ++loads; }
-    void onSDPNotification(const QString &notification) override { notifications << notification; }
-    QList<OrvDataStorageItem> loadableServices(const QString &type) const override { return loadable.value(type); }
-    QList<OrvDataStorageItem> activeServices(const QString &type, bool) const override { return active.value(type); }
-    QList<OrvDataStorageItem> services(const QString &type) const override { return all.value(type); }
-    OrvDataStorageItem service(int id) const override
-    {
-        for (const QList<OrvDataStorageItem> &list : all) {
-            for (const OrvDataStorageItem &item : list) {
-                if (item.valueAsInt("id", 0) == id)
-                    return item;
-            }
-        }
-        return OrvDataStorageItem();
-    }
-    QList<OrvDataStorageItem> servicesByIds(const QVector<int> &ids) const override
-    {
-        QList<OrvDataStorageItem> result;
-        for (int id : ids) {
-            const OrvDataStorageItem item = service(id);
-            if (!item.isEmpty())
-                result << item;
-        }
-        return result;
-    }
-    QList<OrvDataStorageItem> abonementsDenyingReplay() const override { return replayDenying; }
-    bool isActive(const OrvDataStorageItem &item) const override { return activeIds.contains(OrvId(item.valueAsInt("id", 0))); }
-    bool isActive(OrvId serviceId) const override { return activeIds.contains(serviceId); }
-    QSet<OrvId> accessableByLockServices() const override { return lockServices; }
-    bool isPriceAvailableForPpvProgram(const QString &priceId) const override { return ppvPrices.contains(priceId); }
-    int priceForPpvProgram(const QString &priceId) const override { return ppvPrices.value(priceId, -1); }
-    bool isProgramAvailableInPpvAbonement(const QString &packageId) const override
-    {
-        return !packageId.isEmpty() && abonementPackages.contains(packageId);
-    }
-    int ppvPackageIdForPrice(const QString &priceId) const override { return ppvPackages.value(priceId, 0); }
-    void filterByDeviceIfEnabled(OrvDataStorage *storage) const override
-    {
-        ++deviceFilterCalls;
-        if (deviceFilter)
-            deviceFilter(storage);
-    }
+    void loadServices() override;
+    void onSDPNotification(const QString &notification) override;
+    QList<OrvDataStorageItem> loadableServices(const QString &type) const override;
+    QList<OrvDataStorageItem> activeServices(const QString &type, bool) const override;
+    QList<OrvDataStorageItem> services(const QString &type) const override;
+    OrvDataStorageItem service(int id) const override;
+    QList<OrvDataStorageItem> servicesByIds(const QVector<int> &ids) const override;
+    QList<OrvDataStorageItem> abonementsDenyingReplay() const override;
+    bool isActive(const OrvDataStorageItem &item) const override;
+    bool isActive(OrvId serviceId) const override;
+    QSet<OrvId> accessableByLockServices() const override;
+    bool isPriceAvailableForPpvProgram(const QString &priceId) const override;
+    int priceForPpvProgram(const QString &priceId) const override;
+    bool isProgramAvailableInPpvAbonement(const QString &packageId) const override;
+    int ppvPackageIdForPrice(const QString &priceId) const override;
+    void filterByDeviceIfEnabled(OrvDataStorage *storage) const override;
 
-    int productOffersVersion() const override { return offersVersion; }
-    bool isServiceType(const QString &text) const override { return serviceTypes.contains(text.toUpper()); }
+    int productOffersVersion() const override;
+    bool isServiceType(const QString &text) const override;
 
     // The service lists' questions.
     QHash<QString, QList<OrvDataStorageItem>> displayable;
@@ -192,34 +138,17 @@ public:
     bool subscribeResult = true;
     QStringList subscriptions;
 
-    QList<OrvDataStorageItem> displayableServices(const QString &type) const override { return displayable.value(type); }
-    QList<OrvDataStorageItem> selectServicesOrParentsAvailForSubscription(const QVector<int> &packageIds) const override
-    {
-        QList<OrvDataStorageItem> result;
-        for (int id : packageIds)
-            result += availableForPackage.value(id);
-        return result;
-    }
-    QString displayableName(const OrvDataStorageItem &item) const override
-    {
-        return promotedNames.value(OrvId(item.valueAsInt("id", 0)), item.valueAsString("name"));
-    }
-    QString displayableDescription(const OrvDataStorageItem &item) const override { return item.valueAsString("description"); }
-    bool hasActiveDiscount(OrvId id) const override { return discounted.contains(id); }
-    bool hasActivePromotion(OrvId id) const override { return promoted.contains(id); }
-    OrvDataStorageItem activeDiscountForService(int id) const override { return discounts.value(id); }
-    int priceForService(OrvId id) const override { return prices.value(id, -1); }
-    QDateTime activeEndTime(OrvId id) const override { return endTimes.value(id); }
-    bool subscribe(OrvId id, QString *) override
-    {
-        subscriptions << QStringLiteral("on %1").arg(id.value());
-        return subscribeResult;
-    }
-    bool unSubscribe(OrvId id, QString *) override
-    {
-        subscriptions << QStringLiteral("off %1").arg(id.value());
-        return subscribeResult;
-    }
+    QList<OrvDataStorageItem> displayableServices(const QString &type) const override;
+    QList<OrvDataStorageItem> selectServicesOrParentsAvailForSubscription(const QVector<int> &packageIds) const override;
+    QString displayableName(const OrvDataStorageItem &item) const override;
+    QString displayableDescription(const OrvDataStorageItem &item) const override;
+    bool hasActiveDiscount(OrvId id) const override;
+    bool hasActivePromotion(OrvId id) const override;
+    OrvDataStorageItem activeDiscountForService(int id) const override;
+    int priceForService(OrvId id) const override;
+    QDateTime activeEndTime(OrvId id) const override;
+    bool subscribe(OrvId id, QString *) override;
+    bool unSubscribe(OrvId id, QString *) override;
 
     // The account side; neutral unless set.
     bool ready = true;
@@ -233,42 +162,23 @@ public:
     int errorCode = 0;
     QString errorString;
 
-    bool isReady() const override { return ready; }
-    OrvDataStorageItem serviceStateItem(int id) const override { return states.value(id); }
-    QList<OrvDataStorageItem> allServiceStateItems() const override { return states.values(); }
-    QList<OrvDataStorageItem> childrenForService(int id) const override { return children.value(id); }
-    bool hasAvailableDiscount(OrvId id) const override { return discounts.contains(int(id.value())); }
-    QString availableDiscountIdForService(OrvId id) const override
-    {
-        return QString::number(discounts.value(int(id.value())).valueAsInt("id", 0));
-    }
-    OrvDataStorageItem minPriceService(const QList<OrvDataStorageItem> &list) const override
-    {
-        OrvDataStorageItem best;
-        int bestPrice = -1;
-        for (const OrvDataStorageItem &item : list) {
-            const int price = priceForService(OrvId(item.valueAsInt("id", 0)));
-            if (price >= 0 && (bestPrice < 0 || price < bestPrice)) {
-                best = item;
-                bestPrice = price;
-            }
-        }
-        return best;
-    }
-    QSet<int> hiddenVodPackageIds() const override { return hiddenVodPackages; }
-    QList<OrvDataStorageItem> vodAbonementsByLabel(const QString &label) const override { return vodLabels.value(label); }
-    bool hasActiveFileQuotaForBonuses() const override { return fileQuotaForBonuses; }
-    bool hasDelayedRequestForId(OrvId id) const override { return delayed.contains(id); }
-    void removeFromActiveServices(OrvId id) override
-    {
-        removedFromActive << id;
-        activeIds.remove(id);
-    }
-    int lastErrorCode() const override { return errorCode; }
-    QString lastErrorString() const override { return errorString; }
+    bool isReady() const override;
+    OrvDataStorageItem serviceStateItem(int id) const override;
+    QList<OrvDataStorageItem> allServiceStateItems() const override;
+    QList<OrvDataStorageItem> childrenForService(int id) const override;
+    bool hasAvailableDiscount(OrvId id) const override;
+    QString availableDiscountIdForService(OrvId id) const override;
+    OrvDataStorageItem minPriceService(const QList<OrvDataStorageItem> &list) const override;
+    QSet<int> hiddenVodPackageIds() const override;
+    QList<OrvDataStorageItem> vodAbonementsByLabel(const QString &label) const override;
+    bool hasActiveFileQuotaForBonuses() const override;
+    bool hasDelayedRequestForId(OrvId id) const override;
+    void removeFromActiveServices(OrvId id) override;
+    int lastErrorCode() const override;
+    QString lastErrorString() const override;
 
     // Emits servicesChanged() after the lists were set.
-    void announce() { Q_EMIT servicesChanged(); }
+    void announce();
 };
 
 #endif // SERVICEDOUBLES_H

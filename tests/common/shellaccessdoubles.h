@@ -33,37 +33,34 @@ class TestPlayerManagerAccess : public Zu::PlayerManagerAccess
 public:
     QStringList journal;
 
-    TestPlayerManagerAccess() { setInstance(this); }
-    ~TestPlayerManagerAccess() override { setInstance(nullptr); }
+    TestPlayerManagerAccess();
+    ~TestPlayerManagerAccess() override;
 
-    void toggleMute() override { journal << QStringLiteral("mute"); }
-    void addVolumeLevel(qreal delta) override { journal << QStringLiteral("volume %1").arg(delta); }
-    void stopMedia() override { journal << QStringLiteral("stop"); }
+    void toggleMute() override;
+    void addVolumeLevel(qreal delta) override;
+    void stopMedia() override;
     bool stopped = false;
-    bool isStopped() const override { return stopped; }
-    void setCasInjectorTimeOut(int mediaType, int msecs) override
-    {
-        journal << QStringLiteral("cas %1 %2").arg(mediaType).arg(msecs);
-    }
-    void setPauseLiveValidPosDuration(int secs) override { journal << QStringLiteral("pauseLive %1").arg(secs); }
-    void setCheckVideoStreamTimeout(int msecs) override { journal << QStringLiteral("checkStream %1").arg(msecs); }
-    void setPauseLiveTimeout(int secs) override { journal << QStringLiteral("pauseLiveTimeout %1").arg(secs); }
-    void setLocalPLEnabled(bool enabled) override { journal << QStringLiteral("localPL %1").arg(int(enabled)); }
-    void setInjectorStartTimeout(int msecs) override { journal << QStringLiteral("injectorStart %1").arg(msecs); }
+    bool isStopped() const override;
+    void setCasInjectorTimeOut(int mediaType, int msecs) override;
+    void setPauseLiveValidPosDuration(int secs) override;
+    void setCheckVideoStreamTimeout(int msecs) override;
+    void setPauseLiveTimeout(int secs) override;
+    void setLocalPLEnabled(bool enabled) override;
+    void setInjectorStartTimeout(int msecs) override;
     int lastChannel = 0;
-    int lastChannelId() const override { return lastChannel; }
+    int lastChannelId() const override;
     int mediaType = 0;
     int stopReason = 0;
     int itemId = 0;
     QString url;
-    int currentMediaType() const override { return mediaType; }
-    int lastStopReason() const override { return stopReason; }
+    int currentMediaType() const override;
+    int lastStopReason() const override;
     // By the media type, as the player manager answers.
-    bool isVodOrTrailer() const override { return mediaType == 7 || mediaType == 8; }
-    bool isTvLive() const override { return mediaType == 1; }
-    bool isBtvOrPauseLive() const override { return mediaType == 1 || mediaType == 5; }
-    int currentItemId() const override { return itemId; }
-    QString currentUrl() const override { return url; }
+    bool isVodOrTrailer() const override;
+    bool isTvLive() const override;
+    bool isBtvOrPauseLive() const override;
+    int currentItemId() const override;
+    QString currentUrl() const override;
 };
 
 class TestNotificationAccess : public Zu::NotificationAccess
@@ -73,30 +70,19 @@ public:
     QString shownId;
     bool takesDialogKey = false;
 
-    TestNotificationAccess() { setInstance(this); }
-    ~TestNotificationAccess() override { setInstance(nullptr); }
+    TestNotificationAccess();
+    ~TestNotificationAccess() override;
 
-    void addNotification(const QString &header, const QString &text) override
-    {
-        journal << QStringLiteral("add %1: %2").arg(header, text);
-    }
-    void removeNotification(const QString &id) override { journal << QStringLiteral("remove ") + id; }
-    QString shownNotificationId() const override { return shownId; }
-    void onNotificationShowDialogKeyPressed(bool *handled) override
-    {
-        journal << QStringLiteral("dialog key");
-        *handled = takesDialogKey;
-    }
-    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { journal << QStringLiteral("new episodes"); }
+    void addNotification(const QString &header, const QString &text) override;
+    void removeNotification(const QString &id) override;
+    QString shownNotificationId() const override;
+    void onNotificationShowDialogKeyPressed(bool *handled) override;
+    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override;
     bool dialogVisible = false;
     bool hasPendingDialog = false;
-    bool isDialogVisible() const override { return dialogVisible; }
-    void switchDialogToExtMode() override { journal << QStringLiteral("ext mode"); }
-    bool fallbackToNotification() override
-    {
-        journal << QStringLiteral("fallback");
-        return hasPendingDialog;
-    }
+    bool isDialogVisible() const override;
+    void switchDialogToExtMode() override;
+    bool fallbackToNotification() override;
 };
 
 class TestChannelInputAccess : public Zu::ChannelInputAccess
@@ -106,12 +92,12 @@ public:
     bool waiting = false;
     QList<int> visibleChannels;
 
-    TestChannelInputAccess() { setInstance(this); }
-    ~TestChannelInputAccess() override { setInstance(nullptr); }
+    TestChannelInputAccess();
+    ~TestChannelInputAccess() override;
 
-    bool waitingForInput() const override { return waiting; }
-    void finishChannelInput() override { journal << QStringLiteral("finish"); }
-    bool hasVisibleChannel(int channelId) const override { return visibleChannels.contains(channelId); }
+    bool waitingForInput() const override;
+    void finishChannelInput() override;
+    bool hasVisibleChannel(int channelId) const override;
 };
 
 // Facts by the record's "id".
@@ -122,23 +108,13 @@ public:
     QSet<int> subscriptionMovies;
     QHash<int, QList<int>> genres;
 
-    TestVodFacts() { setInstance(this); }
-    ~TestVodFacts() override { setInstance(nullptr); }
+    TestVodFacts();
+    ~TestVodFacts() override;
 
-    bool serialForEpisode(const OrvDataStorageItem &episode, Serial *serial) const override
-    {
-        const int id = episode.value("id").toInt();
-        if (!serialOfEpisode.contains(id))
-            return false;
-        *serial = serialOfEpisode.value(id);
-        return true;
-    }
-    bool availableThroughSubscription(const OrvDataStorageItem &movie) const override
-    {
-        return subscriptionMovies.contains(movie.value("id").toInt());
-    }
-    int movieId(const OrvDataStorageItem &movie) const override { return movie.value("id").toInt(); }
-    QList<int> genreIds(const OrvDataStorageItem &movie) const override { return genres.value(movie.value("id").toInt()); }
+    bool serialForEpisode(const OrvDataStorageItem &episode, Serial *serial) const override;
+    bool availableThroughSubscription(const OrvDataStorageItem &movie) const override;
+    int movieId(const OrvDataStorageItem &movie) const override;
+    QList<int> genreIds(const OrvDataStorageItem &movie) const override;
 };
 
 class TestSubscriptionOperationFactory : public Zu::SubscriptionOperationFactory
@@ -147,27 +123,12 @@ public:
     QStringList journal;
     QList<QPointer<QObject>> made;
 
-    TestSubscriptionOperationFactory() { setInstance(this); }
-    ~TestSubscriptionOperationFactory() override { setInstance(nullptr); }
+    TestSubscriptionOperationFactory();
+    ~TestSubscriptionOperationFactory() override;
 
     QObject *createServiceSubscription(const OrvDataStorageItem &service, const QString &source,
-                                       bool noGenericConfirmation) override
-    {
-        journal << QStringLiteral("subscription %1 %2 %3")
-                       .arg(service.value("id").toString(), source)
-                       .arg(int(noGenericConfirmation));
-        auto *operation = new QObject;
-        made.append(operation);
-        return operation;
-    }
-    QObject *createServiceSubscriptionFromMessage(const Orv::SDPMessage &message, const OrvDataStorageItem &service) override
-    {
-        journal << QStringLiteral("from message %1 service %2")
-                       .arg(message.messageItem().value("id").toString(), service.value("id").toString());
-        auto *operation = new QObject;
-        made.append(operation);
-        return operation;
-    }
+                                       bool noGenericConfirmation) override;
+    QObject *createServiceSubscriptionFromMessage(const Orv::SDPMessage &message, const OrvDataStorageItem &service) override;
 };
 
 // Verdicts by channel id ("bcid"); channels not listed are refused.
@@ -177,46 +138,21 @@ public:
     QStringList journal;
     QHash<int, Orv::PlayerAccess> verdicts;
 
-    TestPlayerFacadeAccess() { setInstance(this); }
-    ~TestPlayerFacadeAccess() override { setInstance(nullptr); }
+    TestPlayerFacadeAccess();
+    ~TestPlayerFacadeAccess() override;
 
-    Orv::PlayerAccess resumeChannelOrPlayFromSavedPosition(const OrvDataStorageItem &channel) override
-    {
-        const int id = channel.value("bcid").toInt();
-        journal << QStringLiteral("resume %1").arg(id);
-        return verdicts.value(id, Orv::InvalidChannel);
-    }
-    Orv::PlayerAccess playChannelFromSavedPosition(const OrvDataStorageItem &channel) override
-    {
-        const int id = channel.value("bcid").toInt();
-        journal << QStringLiteral("play %1").arg(id);
-        return verdicts.value(id, Orv::InvalidChannel);
-    }
-    void playLive(bool subscribed) override { journal << QStringLiteral("live %1").arg(int(subscribed)); }
-    Orv::PlayerAccess playChannelFromTime(const OrvDataStorageItem &channel, unsigned int time) override
-    {
-        const int id = channel.value("bcid").toInt();
-        journal << QStringLiteral("play %1 from %2").arg(id).arg(time);
-        return verdicts.value(id, Orv::InvalidChannel);
-    }
+    Orv::PlayerAccess resumeChannelOrPlayFromSavedPosition(const OrvDataStorageItem &channel) override;
+    Orv::PlayerAccess playChannelFromSavedPosition(const OrvDataStorageItem &channel) override;
+    void playLive(bool subscribed) override;
+    Orv::PlayerAccess playChannelFromTime(const OrvDataStorageItem &channel, unsigned int time) override;
     // Movies by "id"; those not listed do not play.
     QSet<int> playableMovies;
-    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &, float position) override
-    {
-        const int id = movie.value("id").toInt();
-        journal << QStringLiteral("movie %1 at %2").arg(id).arg(double(position));
-        return playableMovies.contains(id);
-    }
+    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &, float position) override;
     OrvId afterStart;
-    OrvId channelIdToPlayAfterStart() const override { return afterStart; }
+    OrvId channelIdToPlayAfterStart() const override;
     OrvId previousChannel;
-    OrvId previousChannelId() const override { return previousChannel; }
-    Orv::PlayerAccess checkChannelIsPermittedAndNotifyWhyNot(const OrvDataStorageItem &channel) override
-    {
-        const int id = channel.value("bcid").toInt();
-        journal << QStringLiteral("check %1").arg(id);
-        return verdicts.value(id, Orv::InvalidChannel);
-    }
+    OrvId previousChannelId() const override;
+    Orv::PlayerAccess checkChannelIsPermittedAndNotifyWhyNot(const OrvDataStorageItem &channel) override;
 };
 
 class TestTvQualityAccess : public Zu::TvQualityAccess
@@ -224,16 +160,13 @@ class TestTvQualityAccess : public Zu::TvQualityAccess
 public:
     int updates = 0;
 
-    TestTvQualityAccess() { setInstance(this); }
-    ~TestTvQualityAccess() override { setInstance(nullptr); }
+    TestTvQualityAccess();
+    ~TestTvQualityAccess() override;
 
-    void updateState() override { ++updates; }
-    void setTestingDuration(int msecs) override { testingDuration = msecs; }
-    void configureMonitor(int firstDelay, int period, int dataThreshold, int decodingThreshold) override
-    {
-        monitor = {firstDelay, period, dataThreshold, decodingThreshold};
-    }
-    void startTesting(int channelId) override { tested << channelId; }
+    void updateState() override;
+    void setTestingDuration(int msecs) override;
+    void configureMonitor(int firstDelay, int period, int dataThreshold, int decodingThreshold) override;
+    void startTesting(int channelId) override;
     int testingDuration = -1;
     QList<int> monitor;
     QList<int> tested;
@@ -244,19 +177,14 @@ class TestSocialNetworkAccess : public Zu::SocialNetworkAccess
 public:
     QMap<int, QString> suffixes;
 
-    TestSocialNetworkAccess() { setInstance(this); }
-    ~TestSocialNetworkAccess() override { setInstance(nullptr); }
+    TestSocialNetworkAccess();
+    ~TestSocialNetworkAccess() override;
 
-    void setFeedbackTextSuffix(int network, const QString &suffix) override { suffixes.insert(network, suffix); }
+    void setFeedbackTextSuffix(int network, const QString &suffix) override;
     // "network login" per request; the password is only counted.
     QStringList logins;
     int passwords = 0;
-    void authorize(int network, const QString &login, const QString &password) override
-    {
-        logins << QStringLiteral("%1 %2").arg(network).arg(login);
-        if (!password.isEmpty())
-            ++passwords;
-    }
+    void authorize(int network, const QString &login, const QString &password) override;
 };
 
 class TestSettingsOperationFactory : public Zu::SettingsOperationFactory
@@ -265,33 +193,15 @@ public:
     QStringList journal;
     QList<QPointer<QObject>> made;
 
-    TestSettingsOperationFactory() { setInstance(this); }
-    ~TestSettingsOperationFactory() override { setInstance(nullptr); }
+    TestSettingsOperationFactory();
+    ~TestSettingsOperationFactory() override;
 
-    QObject *createLocationChanging(Sdp::Locations *locations, bool verifyBeforeRun) override
-    {
-        journal << QStringLiteral("location %1 %2").arg(locations ? "locations" : "none").arg(int(verifyBeforeRun));
-        return make();
-    }
-    QObject *createNetworkSpeedTest(const SpeedTestSettings &settings) override
-    {
-        journal << QStringLiteral("speed test %1 %2 %3 %4 type %5")
-                       .arg(settings.url.toString())
-                       .arg(settings.minSpeed)
-                       .arg(settings.maxSpeed)
-                       .arg(settings.duration)
-                       .arg(settings.testType);
-        return make();
-    }
-    void run(QObject *operation) override { journal << QStringLiteral("run %1").arg(made.indexOf(operation)); }
+    QObject *createLocationChanging(Sdp::Locations *locations, bool verifyBeforeRun) override;
+    QObject *createNetworkSpeedTest(const SpeedTestSettings &settings) override;
+    void run(QObject *operation) override;
 
 private:
-    QObject *make()
-    {
-        auto *operation = new QObject;
-        made.append(operation);
-        return operation;
-    }
+    QObject *make();
 };
 
 // Records the two standard notices the controller's content paths show.
@@ -300,24 +210,24 @@ class TestNotificationsCollection : public Zu::NotificationsCollectionAccess
 public:
     QStringList journal;
 
-    TestNotificationsCollection() { setInstance(this); }
-    ~TestNotificationsCollection() override { setInstance(nullptr); }
+    TestNotificationsCollection();
+    ~TestNotificationsCollection() override;
 
-    void notifyProfileDeniesVideo() override { }
-    void notifyTimeToWatchVideoExpired() override { }
-    void notifyErrorSavingProfile() override { journal << QStringLiteral("error saving profile"); }
-    void notifyNotEnoughQuota() override { }
-    void notifyMovieNotAvailable() override { }
-    void notifyCurrentSubscriptionNotAvailable() override { journal << QStringLiteral("subscription not available"); }
-    void notifyHdmiRequired() override { }
-    void notifySubscriptionNotAllowed() override { }
-    void notifyAccountBlocked() override { }
-    void notifyPreorderSucceeded(const QDateTime &) override { }
-    void notifyPreorderFailed() override { }
-    void askUserToChangeStereoModeIfNeeded(int) override { }
-    void notifyPreorderPurchaseFailed(int, int, int) override { }
-    void notifyPreorderPurchased(const QVector<int> &, const QVector<int> &) override { }
-    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override { }
+    void notifyProfileDeniesVideo() override;
+    void notifyTimeToWatchVideoExpired() override;
+    void notifyErrorSavingProfile() override;
+    void notifyNotEnoughQuota() override;
+    void notifyMovieNotAvailable() override;
+    void notifyCurrentSubscriptionNotAvailable() override;
+    void notifyHdmiRequired() override;
+    void notifySubscriptionNotAllowed() override;
+    void notifyAccountBlocked() override;
+    void notifyPreorderSucceeded(const QDateTime &) override;
+    void notifyPreorderFailed() override;
+    void askUserToChangeStereoModeIfNeeded(int) override;
+    void notifyPreorderPurchaseFailed(int, int, int) override;
+    void notifyPreorderPurchased(const QVector<int> &, const QVector<int> &) override;
+    void notifyAboutNewEpisodesInWatchedSerialsIfNeeded() override;
 };
 
 #endif // SHELLACCESSDOUBLES_H

@@ -26,7 +26,7 @@ public:
         bool httpPlaying = false; // isHttpPlaying() during the call
     };
 
-    explicit TestPlayerBase(bool main = true, QObject *parent = nullptr) : OrvPlayer(main, parent) { }
+    explicit TestPlayerBase(bool main = true, QObject *parent = nullptr);
 
     // Answers.
     int currentSpeed = 1;
@@ -58,87 +58,47 @@ public:
     using OrvPlayer::playerTypeName;
     using OrvPlayer::setState;
 
-    int speed() const override { return currentSpeed; }
-    float position() const override { return currentPosition; }
-    AspectRatio aspectRatio() const override { return ratio; }
-    QList<AspectRatio> supportedAspectRatios() const override { return ratios; }
-    void setAspectRatio(AspectRatio r) override { ratio = r; }
-    bool needRebootForAspectRatio(AspectRatio r) const override { return rebootRatios.contains(r); }
-    QList<OrvTrackInfo> audioTracks(bool *ok = nullptr) const override
-    {
-        if (ok)
-            *ok = true;
-        return tracks;
-    }
-    OrvTrackInfo currentAudioTrack(bool *ok = nullptr) const override
-    {
-        if (ok)
-            *ok = true;
-        return currentTrack;
-    }
-    bool waitForCommand(int) const override { return true; }
-    bool isMuted() const override { return muted; }
+    int speed() const override;
+    float position() const override;
+    AspectRatio aspectRatio() const override;
+    QList<AspectRatio> supportedAspectRatios() const override;
+    void setAspectRatio(AspectRatio r) override;
+    bool needRebootForAspectRatio(AspectRatio r) const override;
+    QList<OrvTrackInfo> audioTracks(bool *ok = nullptr) const override;
+    OrvTrackInfo currentAudioTrack(bool *ok = nullptr) const override;
+    bool waitForCommand(int) const override;
+    bool isMuted() const override;
 
-    void setSpeed(int s) override
-    {
-        calls << QStringLiteral("setSpeed %1").arg(s);
-        currentSpeed = s;
-        OrvPlayer::setSpeed(s);
-    }
-    void setPosition(float p) override
-    {
-        calls << QStringLiteral("setPosition %1").arg(double(p));
-        currentPosition = p;
-    }
-    void setRect(const QRect &) override { }
+    void setSpeed(int s) override;
+    void setPosition(float p) override;
+    void setRect(const QRect &) override;
     using OrvPlayer::setRect;
-    void setFullScreen() override { }
-    void setAudioTrack(int) override { }
-    void muteAudio() override { muted = true; }
-    void unmuteAudio() override { muted = false; }
-    bool setVolumeLevel(float value) override
-    {
-        volume = value;
-        return true;
-    }
-    float volumeLevel() override { return volume; }
+    void setFullScreen() override;
+    void setAudioTrack(int) override;
+    void muteAudio() override;
+    void unmuteAudio() override;
+    bool setVolumeLevel(float value) override;
+    float volumeLevel() override;
 
-    void flushStatistics() override { ++flushes; }
-    qint32 getTOS() const override { return tos; }
-    bool acquireStreamStatistics(StreamStatistics *s) const override
-    {
-        if (!statisticsAvailable || !s)
-            return false;
-        *s = streamStatistics;
-        return true;
-    }
-    quint64 clockContinuity() const override { return counters[0]; }
-    quint64 continuityCount() const override { return counters[1]; }
-    quint64 syncLoss() const override { return counters[2]; }
-    quint64 syncError() const override { return counters[3]; }
-    quint64 patError() const override { return counters[4]; }
-    quint64 pmtError() const override { return counters[5]; }
-    quint64 pidError() const override { return counters[6]; }
-    QDateTime newMediaRequestTimestamp() const override { return request; }
-    QDateTime newMediaReceiveTimestamp() const override { return receive; }
-    QDateTime newMediaDecodeDelayTimestamp() const override { return decode; }
-    QDateTime newMediaDisplayTimestamp() const override { return display; }
+    void flushStatistics() override;
+    qint32 getTOS() const override;
+    bool acquireStreamStatistics(StreamStatistics *s) const override;
+    quint64 clockContinuity() const override;
+    quint64 continuityCount() const override;
+    quint64 syncLoss() const override;
+    quint64 syncError() const override;
+    quint64 patError() const override;
+    quint64 pmtError() const override;
+    quint64 pidError() const override;
+    QDateTime newMediaRequestTimestamp() const override;
+    QDateTime newMediaReceiveTimestamp() const override;
+    QDateTime newMediaDecodeDelayTimestamp() const override;
+    QDateTime newMediaDisplayTimestamp() const override;
 
 protected:
-    void internalPlay(const QString &url, float offset, int audioPid, qint64 sourceSize) override
-    {
-        calls << QStringLiteral("play ") + url;
-        plays << PlayCall{url, offset, audioPid, sourceSize, isHttpPlaying()};
-    }
-    void internalStop() override
-    {
-        calls << QStringLiteral("stop");
-        ++stops;
-    }
-    QList<int> internalSupportedSpeeds(const QString &url) const override
-    {
-        return speeds ? *speeds : OrvPlayer::internalSupportedSpeeds(url);
-    }
+    void internalPlay(const QString &url, float offset, int audioPid, qint64 sourceSize) override;
+    void internalStop() override;
+    QList<int> internalSupportedSpeeds(const QString &url) const override;
 };
 
 #endif // TESTPLAYERBASE_H

@@ -20,12 +20,7 @@ public:
 
     // The desktop device's outputs (HDMI, CVBS and others). It becomes the
     // device while it lives, so take them before any other device exists.
-    static OrvVideoOutputList desktopOutputs()
-    {
-        Q_ASSERT(!OrvStb::instance());
-        OrvFakeStb desktop;
-        return desktop.availableJointOutputInterfaces();
-    }
+    static OrvVideoOutputList desktopOutputs();
 
     QString zone;
     OrvStb::Error zoneAnswer = OrvStb::NoError;
@@ -56,95 +51,39 @@ public:
     // <size> <level> <reserved>", "power <state>" as they happen.
     mutable QStringList calls;
 
-    void reboot() const override
-    {
-        TestStbBase::reboot();
-        calls.append(QStringLiteral("reboot"));
-    }
+    void reboot() const override;
 
-    QString currentFirmwareVersion() const override { return firmware; }
-    QString defaultNetworkInterface() const override { return QStringLiteral("eth0"); }
-    QHostAddress ipAddress(const QString &) const override { return ip; }
+    QString currentFirmwareVersion() const override;
+    QString defaultNetworkInterface() const override;
+    QHostAddress ipAddress(const QString &) const override;
     using TestStbBase::ipAddress;
 
-    QString currentTZ() const override { return zone; }
-    Error setTZ(const QString &value, bool save) override
-    {
-        zoneCalls.append(qMakePair(value, save));
-        if (zoneAnswer == NoError)
-            zone = value;
-        return zoneAnswer;
-    }
+    QString currentTZ() const override;
+    Error setTZ(const QString &value, bool save) override;
 
-    QList<StereoMode> supportedStereoModes() const override { return stereoModes; }
-    void setStereoMode(StereoMode mode) override
-    {
-        calls.append(QStringLiteral("stereo %1").arg(int(mode)));
-        stereo = mode;
-    }
-    StereoMode stereoMode() const override { return stereo; }
+    QList<StereoMode> supportedStereoModes() const override;
+    void setStereoMode(StereoMode mode) override;
+    StereoMode stereoMode() const override;
 
-    bool needRebootToSelectJointOutputInterface(const OrvVideoOutput &output) const override
-    {
-        return rebootOutputs.contains(output.type());
-    }
-    Error selectJointOutputInterface(const OrvVideoOutput &output) override
-    {
-        calls.append(QStringLiteral("select %1").arg(output.type()));
-        selectedOutput = output.type();
-        return NoError;
-    }
-    OrvVideoOutputList availableJointOutputInterfaces() const override { return outputs; }
-    OrvVideoOutputList availableOutputInterfacesWithAdjustableModes() const override { return outputs; }
-    OutputMode currentOutputMode(const OrvVideoOutput &output) const override
-    {
-        return outputModes.value(output.type(), OutputModeNull);
-    }
-    bool needRebootToSetOutputMode(const OrvVideoOutput &output) const override { return rebootOutputs.contains(output.type()); }
-    Error setOutputMode(const OrvVideoOutput &output, OutputMode mode, bool save) override
-    {
-        calls.append(QStringLiteral("mode %1 %2 %3").arg(output.type()).arg(int(mode)).arg(int(save)));
-        if (outputAnswer == NoError)
-            outputModes.insert(output.type(), mode);
-        return outputAnswer;
-    }
+    bool needRebootToSelectJointOutputInterface(const OrvVideoOutput &output) const override;
+    Error selectJointOutputInterface(const OrvVideoOutput &output) override;
+    OrvVideoOutputList availableJointOutputInterfaces() const override;
+    OrvVideoOutputList availableOutputInterfacesWithAdjustableModes() const override;
+    OutputMode currentOutputMode(const OrvVideoOutput &output) const override;
+    bool needRebootToSetOutputMode(const OrvVideoOutput &output) const override;
+    Error setOutputMode(const OrvVideoOutput &output, OutputMode mode, bool save) override;
 
-    QList<OutputAspectRatio> supportedOutputAspectRatios() const override { return {Aspect4x3, Aspect16x9, Aspect4x3Safe}; }
-    OutputAspectRatio outputAspectRatio() const override { return aspect; }
-    Error setOutputAspectRatio(OutputAspectRatio ratio) override
-    {
-        calls.append(QStringLiteral("aspect %1").arg(int(ratio)));
-        aspect = ratio;
-        return NoError;
-    }
+    QList<OutputAspectRatio> supportedOutputAspectRatios() const override;
+    OutputAspectRatio outputAspectRatio() const override;
+    Error setOutputAspectRatio(OutputAspectRatio ratio) override;
 
-    bool isCECSupported() const override { return cec; }
-    bool casOttInit(CasOttType type, const QVariantMap &settings) override
-    {
-        calls.append(
-            QStringLiteral("casOtt %1 %2 %3")
-                .arg(int(type))
-                .arg(settings.value(QStringLiteral("-url")).toString(), settings.value(QStringLiteral("-path")).toString()));
-        return true;
-    }
-    void setCacheDirectory(const QString &path, qint64 size, qint8 level, qint64 reserved) override
-    {
-        calls.append(QStringLiteral("cache %1 %2 %3 %4").arg(path).arg(size).arg(int(level)).arg(reserved));
-    }
-    Error setPowerState(PowerState state) override
-    {
-        calls.append(QStringLiteral("power %1").arg(int(state)));
-        return TestStbBase::setPowerState(state);
-    }
+    bool isCECSupported() const override;
+    bool casOttInit(CasOttType type, const QVariantMap &settings) override;
+    void setCacheDirectory(const QString &path, qint64 size, qint8 level, qint64 reserved) override;
+    Error setPowerState(PowerState state) override;
 
-    AudioDownmix audioDownmix() const override { return downmix; }
-    Error setAudioDownmix(AudioDownmix value) override
-    {
-        calls.append(QStringLiteral("downmix %1").arg(int(value)));
-        if (downmixAnswer == NoError)
-            downmix = value;
-        return downmixAnswer;
-    }
+    AudioDownmix audioDownmix() const override;
+    Error setAudioDownmix(AudioDownmix value) override;
 
     // Modes each output type supports, the HDMI record, the board name and
     // the number of settings resets.
@@ -152,13 +91,10 @@ public:
     OrvStb::HdmiStatus hdmi;
     QString board;
     int resets = 0;
-    QList<OutputMode> supportedOutputModes(const OrvVideoOutput &output) const override
-    {
-        return supportedModes.value(output.type());
-    }
-    HdmiStatus hdmiStatus() const override { return hdmi; }
-    QString boardName() const override { return board; }
-    void resetSettings() override { ++resets; }
+    QList<OutputMode> supportedOutputModes(const OrvVideoOutput &output) const override;
+    HdmiStatus hdmiStatus() const override;
+    QString boardName() const override;
+    void resetSettings() override;
 };
 
 #endif // TESTSETTINGSSTB_H

@@ -15,7 +15,7 @@
 class TestStbBase : public TestDeviceOperations<OrvStb>
 {
 public:
-    explicit TestStbBase(QObject *parent = nullptr) : TestDeviceOperations<OrvStb>(parent) { }
+    explicit TestStbBase(QObject *parent = nullptr);
 
     QString mac = QStringLiteral("00:11:22:33:44:55");
     QString serialText = QStringLiteral("SERIAL1");
@@ -27,19 +27,19 @@ public:
     QHash<int, int> keyMap; // device code -> translated code
     QString board;          // empty: the device's own board name
 
-    QString macAddress() const override { return mac; }
-    QString serial() const override { return serialText; }
-    QString modelName() const override { return model; }
-    QString boardName() const override { return board.isEmpty() ? OrvStb::boardName() : board; }
-    QList<QHostAddress> dns() const override { return dnsServers; }
-    QHostAddress netMask() const override { return mask; }
-    QHostAddress ipAddress() const override { return ip; }
-    QHostAddress gateway() const override { return gatewayAddress; }
+    QString macAddress() const override;
+    QString serial() const override;
+    QString modelName() const override;
+    QString boardName() const override;
+    QList<QHostAddress> dns() const override;
+    QHostAddress netMask() const override;
+    QHostAddress ipAddress() const override;
+    QHostAddress gateway() const override;
     using OrvStb::gateway;
     using OrvStb::ipAddress;
     using OrvStb::netMask;
-    QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
-    int translateKey(int key, Qt::KeyboardModifiers &) const override { return keyMap.value(key, key); }
+    QDateTime currentDateTime() const override;
+    int translateKey(int key, Qt::KeyboardModifiers &) const override;
 };
 
 #endif // TESTSTBBASE_H

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <linux/input.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,8 +53,14 @@ struct Fifo
 
 struct Daemon
 {
+    // The daemon and the remote reader it runs share a process group, so
+    // both go at once: a reader left blocked opening its FIFO would outlive
+    // the test.
     ~Daemon()
     {
+        const qint64 pid = process.processId();
+        if (pid > 0)
+            ::kill(-pid_t(pid), SIGKILL);
         process.kill();
         process.waitForFinished(5000);
     }
@@ -61,6 +68,7 @@ struct Daemon
     void start(const QStringList &args, const QProcessEnvironment &env)
     {
         process.setProcessEnvironment(env);
+        process.setChildProcessModifier([] { ::setpgid(0, 0); });
         process.start(QStringLiteral(POWERKEYD_PROGRAM), args);
     }
 

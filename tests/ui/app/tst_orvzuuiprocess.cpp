@@ -223,7 +223,8 @@ private Q_SLOTS:
         QVERIFY2(output.contains("load state 10 Loaded"), output.constData());
         QVERIFY2(output.contains("first screen: \"MainWindow\""), output.constData());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
+        // The end of the output says why the program failed on its way out.
+        QVERIFY2(process.exitCode() == 0, output.right(8000).constData());
         const QStringList pictures = QDir(shots).entryList({QStringLiteral("*-first-screen.png")}, QDir::Files);
         QCOMPARE(pictures.size(), 1);
         QVERIFY(QFileInfo(QDir(shots).filePath(pictures.first())).size() > 0);

@@ -6,15 +6,18 @@
 
 namespace Sdp {
 
-// The process-wide module of a feature: the current one, or one made now by
-// make() and deleted when the application object goes. Never null.
+// The process-wide module of a feature: the current one, else the one made
+// here earlier while it lives, else one made now by make(). What is made here
+// is deleted when the application object goes. Never null.
 template<class T, class Make> T *moduleInstance(T *current, Make make)
 {
     if (current)
         return current;
     static QPointer<T> created;
-    created = make();
-    qAddPostRoutine([] { delete created.data(); });
+    if (!created) {
+        created = make();
+        qAddPostRoutine([] { delete created.data(); });
+    }
     return created.data();
 }
 

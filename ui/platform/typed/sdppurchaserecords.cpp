@@ -40,9 +40,11 @@ unsigned int purchaseRecordsNowSecs()
 class PurchaseRecordsPrivate
 {
 public:
-    // The target of one request. It lives until its result is ready, even
-    // when the records object is gone by then, and hands its records over.
-    class Stage : public Orv::AsyncTaskResult::Listener
+    // The target of one request, owned by the request's result: it outlives
+    // the records object when that goes first, and goes with a request that
+    // is dropped unanswered. It hands its records over, then tells the link
+    // after it.
+    class Stage : public Orv::AsyncTaskResult::SlotListener
     {
     public:
         Stage(PurchaseRecords *owner, int generation) : owner(owner), generation(generation) { }
@@ -82,12 +84,18 @@ public:
     QHash<int, QVector<PurchaseRecordPtr>> byContent;
     // Bumped by reload(): answers of loads started before it are dropped.
     int generation = 0;
+    bool loadFailed = false;
 };
 
-void PurchaseRecordsPrivate::Stage::onReady(Orv::AsyncTaskResult *)
+void PurchaseRecordsPrivate::Stage::onReady(Orv::AsyncTaskResult *result)
 {
     if (owner && generation == owner->d->generation) {
         PurchaseRecordsPrivate *d = owner->d.get();
+        // A platform error code is an answer; no answer, or one that cannot
+        // be read, leaves the records short.
+        if (result && (result->errorType() == Orv::AsyncTaskResult::NetworkError
+                       || result->errorType() == Orv::AsyncTaskResult::ParsingError))
+            d->loadFailed = true;
         for (PurchaseRecord *record : std::as_const(records))
             d->append(PurchaseRecordPtr(record));
         // Ownership went to the handles.
@@ -95,24 +103,23 @@ void PurchaseRecordsPrivate::Stage::onReady(Orv::AsyncTaskResult *)
         if (last)
             d->onLoaded(id);
     }
-    delete this;
+    SlotListener::onReady(result);
 }
 
 Orv::AsyncTaskResult *PurchaseRecordsPrivate::startLoad(int id)
 {
+    loadFailed = false;
     auto *purchased = new Stage(q, generation);
     auto *movies = new Stage(q, generation);
     auto *seasons = new Stage(q, generation);
     seasons->last = true;
     seasons->id = id;
-    gateway->loadPurchaseRecords(&purchased->records)->setListener(purchased);
-    gateway->loadPurchaseRecordsByBonus(ContentMovie, &movies->records)->setListener(movies);
-    // The caller gets the link after our handler, so a listener it sets
+    gateway->loadPurchaseRecords(&purchased->records)->ownListener(purchased);
+    gateway->loadPurchaseRecordsByBonus(ContentMovie, &movies->records)->ownListener(movies);
+    // The caller gets the link after the last stage, so a listener it sets
     // cannot displace the one that takes the records in.
-    Orv::AsyncTaskResult::SlotListener *chain =
-        gateway->loadPurchaseRecordsByBonus(ContentSeason, &seasons->records)->setId(id)->then();
-    chain->onReadyHandler(seasons);
-    return chain->afterHandlingResult()->setId(id);
+    gateway->loadPurchaseRecordsByBonus(ContentSeason, &seasons->records)->setId(id)->ownListener(seasons);
+    return seasons->afterHandlingResult()->setId(id);
 }
 
 void PurchaseRecordsPrivate::onLoaded(int id)
@@ -154,6 +161,11 @@ Orv::AsyncTaskResult *PurchaseRecords::reload()
     d->clear();
     ++d->generation;
     return d->startLoad(1);
+}
+
+bool PurchaseRecords::lastLoadFailed() const
+{
+    return d->loadFailed;
 }
 
 void PurchaseRecords::addRecord(PurchaseRecord *record)

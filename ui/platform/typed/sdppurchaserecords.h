@@ -46,6 +46,9 @@ public:
     Orv::AsyncTaskResult *load();
     // Empties, then loads; result id 1, then reloaded().
     Orv::AsyncTaskResult *reload();
+    // Whether a request of the latest load or reload got no answer or an
+    // unreadable one, so the records may lack what the platform holds.
+    bool lastLoadFailed() const;
 
     // Takes ownership.
     void addRecord(PurchaseRecord *record);

@@ -18,6 +18,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <memory>
+
 class tst_OrvSdp : public QObject
 {
     Q_OBJECT
@@ -186,6 +188,34 @@ private Q_SLOTS:
         QVERIFY(!client->execCommand(QStringLiteral("Op/x"), &rows));
         QCOMPARE(client->lastErrorCode(), -1);
         QVERIFY(rows.isEmpty());
+    }
+
+    // The platform acted but its answer was lost: no code comes back, and
+    // the request went out once.
+    void answerLostAfterTheHandler_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("cut after the head") << int(SdpSimulator::HandledThenReset);
+        QTest::newRow("stall past the limit") << int(SdpSimulator::HandledThenStall);
+    }
+    void answerLostAfterTheHandler()
+    {
+        QFETCH(int, fault);
+        orv_setFastTimeMultiplyer(1000);
+        auto calls = std::make_shared<int>(0);
+        sim->setHandler(QStringLiteral("Op/buy"), [calls](const SdpSimulator::Request &) {
+            ++*calls;
+            SdpSimulator::Response response;
+            response.body = SdpSimulator::okAnswer({{{QStringLiteral("id"), QStringLiteral("1")}}});
+            return response;
+        });
+        sim->setFault(QStringLiteral("Op/buy"), SdpSimulator::Fault(fault));
+        QList<OrvDataStorageItem> rows;
+        QVERIFY(!client->execCommand(QStringLiteral("Op/buy?contentId=7"), &rows));
+        QCOMPARE(client->lastErrorCode(), -1);
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(*calls, 1);
+        QCOMPARE(sim->requestsFor(QStringLiteral("Op/buy")).size(), 1);
     }
 
     void reachability()

@@ -137,6 +137,7 @@ private Q_SLOTS:
         QCOMPARE(records.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 10000);
         QCOMPARE(records.count(), 3);
+        QVERIFY(!records.lastLoadFailed());
         QCOMPARE(kept->id, 101);
         QVERIFY(kept->firstPlay);
         QVERIFY(!records.isContentPurchased(101));
@@ -159,6 +160,7 @@ private Q_SLOTS:
         records.reload();
         QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 10000);
         QCOMPARE(records.count(), 2);
+        QVERIFY(records.lastLoadFailed());
     }
 
     void queries()
@@ -260,6 +262,56 @@ private Q_SLOTS:
                  QStringLiteral("assetName=Season%202%20%26%20more&dsc=Season%202%20%26%20more&contentId=77"
                                 "&contentPackageId=8&contentUsageRuleId=4&profileId=5&isRecomended=3"
                                 "&serviceAccountNumber=100200300&interfaceId=6"));
+    }
+
+    void gateOfPreorders()
+    {
+        Sdp::PurchaseModule module(gateway, bus);
+        OrvDataStorageItem item;
+        item.insert("id", 31);
+        item.insert("cur_id", 4);
+        item.insert("srcPackageId", 8);
+        item.insert("usage_rule_type", QStringLiteral("CONTENTBUNDLEPACKAGE"));
+        const Sdp::PriceList priceList(item);
+        const QString name = QStringLiteral("Season 2");
+        const QString service = QStringLiteral("Content/preorder");
+
+        // A purchase of several steps holds the gate: nothing else goes out.
+        const quint64 token = module.holdGate(5, Sdp::ContentMovie);
+        QVERIFY(token != 0);
+        QVERIFY(module.isPurchaseWaiting());
+        QCOMPARE(module.holdGate(6, Sdp::ContentMovie), quint64(0));
+        QVERIFY(!module.preorderContent(77, name, priceList));
+        module.releaseGate(token + 1);
+        QVERIFY(module.isPurchaseWaiting());
+        module.releaseGate(token);
+        QVERIFY(!module.isPurchaseWaiting());
+        QVERIFY(sim->requestsFor(service).isEmpty());
+
+        // The platform acted, the answer was lost: nothing recorded or
+        // announced until the records tell; the first reload fails.
+        sim->setFault(service, SdpSimulator::HandledThenReset);
+        sim->setFault(QStringLiteral("ServiceAccount/list_purchased"), SdpSimulator::HttpError);
+        QSignalSpy reloaded(module.records(), &Sdp::PurchaseRecords::reloaded);
+        QVERIFY(!module.preorderContent(77, name, priceList));
+        QVERIFY(module.isPurchaseBeingChecked(77, Sdp::ContentSeason));
+        QVERIFY(!module.isPurchaseBeingChecked(77, Sdp::ContentMovie));
+        QVERIFY(!module.records()->isContentPreordered(77));
+        QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 10000);
+        QVERIFY(module.isPurchaseBeingChecked(77, Sdp::ContentSeason));
+        // Asked again, it sends nothing and reloads once more.
+        sim->clearFault(QStringLiteral("ServiceAccount/list_purchased"));
+        QVERIFY(!module.preorderContent(77, name, priceList));
+        QCOMPARE(module.holdGate(77, Sdp::ContentSeason), quint64(0));
+        QCOMPARE(sim->requestsFor(service).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 2, 10000);
+        // Not listed: free again, never announced.
+        QVERIFY(!module.isPurchaseBeingChecked(77, Sdp::ContentSeason));
+        QVERIFY(events->purchases.isEmpty());
+        sim->clearFault(service);
+        QVERIFY(module.preorderContent(77, name, priceList));
+        QCOMPARE(sim->requestsFor(service).size(), 2);
+        QCOMPARE(events->purchases.size(), 1);
     }
 
     void cancelPreorder()
@@ -447,6 +499,11 @@ private Q_SLOTS:
 
         // Unknown price list: nothing goes out.
         QVERIFY(!module.purchaseFranchise(*first, 4242, 5));
+        QVERIFY(sim->requestsFor(QStringLiteral("Franchise/purchase_no_content")).isEmpty());
+        // Nor while another purchase holds the gate.
+        const quint64 held = purchases.holdGate(9, Sdp::ContentMovie);
+        QVERIFY(!module.purchaseFranchise(*first, 2001, 5));
+        purchases.releaseGate(held);
         QVERIFY(sim->requestsFor(QStringLiteral("Franchise/purchase_no_content")).isEmpty());
 
         routes->commandCodes.insert(QStringLiteral("Franchise/purchase_no_content"), 9);

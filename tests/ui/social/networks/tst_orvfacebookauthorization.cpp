@@ -107,7 +107,12 @@ void tst_OrvFacebookAuthorization::deviceLogin()
     QCOMPARE(start.size(), 1);
     QCOMPARE(start.first().body,
              QByteArray("access_token=app%7Cclient%7Ctoken&scope=public_profile%2Cuser_friends%2Cemail%2Cuser_posts%2Cpublish_actions"));
-    const QList<SdpSimulator::Request> sent = m_provider.requestsFor(QStringLiteral("/v2.9/device/login_status"));
+    const QString status = QStringLiteral("/v2.9/device/login_status");
+    // Polls go out on the timer whether or not the last one was answered, so
+    // the final ones may still be on their way when the login gives up.
+    if (QTest::currentDataTag() == QByteArray("counted out"))
+        QTRY_COMPARE_WITH_TIMEOUT(m_provider.requestsFor(status).size(), pollsSent, 30000);
+    const QList<SdpSimulator::Request> sent = m_provider.requestsFor(status);
     if (QTest::currentDataTag() == QByteArray("counted out"))
         QCOMPARE(sent.size(), pollsSent);
     else
