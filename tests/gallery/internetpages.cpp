@@ -13,6 +13,7 @@
 #include "toolkit/orvitemrender.h"
 #include "core/orvkeycodes.h"
 #include "core/orvregistry.h"
+#include "infrastructure/loaders/orvsdptransport.h"
 #include "memoryregistry.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/orvsdpcitydictionary.h"
@@ -32,7 +33,9 @@
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -189,7 +192,16 @@ public:
         cities->load();
         weather = std::make_unique<OrvSDPWeatherModule>(client.get(), cities.get());
         weather->setEnabled(true);
+        // The forecasts' loader takes the default transport: this client's,
+        // while they come over loopback. The screen shows what the module
+        // holds when it opens.
+        OrvSdpTransport *previous = OrvSdpTransport::instance();
+        OrvSdpTransport::setInstance(client.get());
         weather->load();
+        const QDeadlineTimer deadline(10000);
+        while (!weather->isReady() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        OrvSdpTransport::setInstance(previous);
         registry.setValue(QStringLiteral("weatherCity"), 1, OrvRegistry::Persistent);
         module = std::make_unique<OrvZuWeatherModule>();
         module->cityModel()->setDataSource(cities.get());

@@ -245,10 +245,15 @@ void initSearchResultRender(OrvItemRender *render)
     auto *image = new OrvImageRenderItem(SearchRoleImage);
     image->setSelectedDataRole(SearchRoleImage);
     render->addItem(QStringLiteral("image"), image);
-    render->addItem(QStringLiteral("name"),
-                    new OrvTextRenderItem(SearchRoleName, Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText));
-    render->addItem(QStringLiteral("description"),
-                    new OrvTextRenderItem(SearchRoleDescription, Qt::AlignLeft | Qt::AlignBottom, QPalette::Mid));
+    // Results stand beside the keyboard: long names and descriptions end
+    // in an ellipsis.
+    auto *name = new OrvTextRenderItem(SearchRoleName, Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText);
+    name->setLineCount(1);
+    name->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("name"), name);
+    auto *description = new OrvTextRenderItem(SearchRoleDescription, Qt::AlignLeft | Qt::AlignBottom, QPalette::Mid);
+    description->setTextElidingEnabled(true);
+    render->addItem(QStringLiteral("description"), description);
     render->setLayoutFunction(relayoutSearchResultRender);
 }
 

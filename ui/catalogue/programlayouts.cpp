@@ -223,6 +223,8 @@ void initProgramInfoPanelRender(OrvItemRender *render)
     date->setDateTimeFormat(QStringLiteral("ddd, d MMMM"));
     date->setFontSize(propertyAsInt(render, "headerFontSize"));
     date->setUppercase(true);
+    // A narrow panel ends the date with an ellipsis, not at its edge.
+    date->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("date"), date);
 
     addProgramCoverItems(render, frameWidth);

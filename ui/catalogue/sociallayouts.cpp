@@ -171,7 +171,8 @@ void initContactListRender(OrvItemRender *render)
     OrvImageRenderItem *avatar = socialLayoutImage(render, "image", SocialRoleAvatar, "imageSize");
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setAspectRatioMode(Qt::KeepAspectRatio);
-    socialLayoutLine(render, "name", SocialRoleAuthor, nullptr);
+    // The name runs to the row's end: a long one ends in an ellipsis.
+    socialLayoutLine(render, "name", SocialRoleAuthor, nullptr)->setTextElidingEnabled(true);
     socialLayoutImage(render, "network_icon", ContactRoleNetworkIcon, "networkIconSize");
     render->setLayoutFunction(relayoutContactListRender);
 }

@@ -17,6 +17,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QModelIndex>
+#include <QtCore/QPair>
 #include <QtGui/QFontMetrics>
 
 namespace {
@@ -40,7 +41,24 @@ OrvTextRenderItem *sportLayoutsBarkerText(OrvItemRender *render, int role)
     text->setFontSize(propertyAsInt(render, "fontSize"));
     text->setFontWeight(75);
     text->setBoundingRectDependsOnIndex(true);
+    // A title longer than the panel ends with an ellipsis.
+    text->setTextElidingEnabled(true);
     return text;
+}
+
+// The widths the two barker texts get in room: both whole when they fit,
+// else the shorter keeps its width up to half the room and the longer is
+// cut to the rest.
+QPair<int, int> sportLayoutsBarkerWidths(int first, int second, int room)
+{
+    if (room < 0 || first + second <= room)
+        return {first, second};
+    const int half = room / 2;
+    if (first <= half)
+        return {first, room - first};
+    if (second <= half)
+        return {room - second, second};
+    return {room - half, half};
 }
 
 void sportLayoutsAddMedal(OrvItemRender *render, const char *name, const char *picture)
@@ -189,14 +207,26 @@ void relayoutBarkerPanelRender(OrvItemRender *render, const OrvRenderOption &opt
 
     const QString first = option.index.data(Qt::DisplayRole).toString();
     const QString second = option.index.data(32).toString();
-    const int firstWidth = first.isEmpty() ? 0 : metrics.horizontalAdvance(first);
-    const int secondWidth = second.isEmpty() ? 0 : metrics.horizontalAdvance(second);
-    int width = 0;
-    if (!first.isEmpty() || !second.isEmpty()) {
-        width = firstWidth + secondWidth + 2 * propertyAsPoint(render, "textOffset").x();
-        if (!first.isEmpty() && !second.isEmpty())
-            width += propertyAsInt(render, "textSpacing");
+    int firstWidth = first.isEmpty() ? 0 : metrics.horizontalAdvance(first);
+    int secondWidth = second.isEmpty() ? 0 : metrics.horizontalAdvance(second);
+    const int margin = 2 * propertyAsPoint(render, "textOffset").x();
+    const int spacing = !first.isEmpty() && !second.isEmpty() ? propertyAsInt(render, "textSpacing") : 0;
+    // The texts and their background stay inside the row.
+    const int room = option.rect.width() > 0 ? qMax(0, option.rect.width() - margin - spacing) : -1;
+    const QPair<int, int> widths = sportLayoutsBarkerWidths(firstWidth, secondWidth, room);
+    if (auto *texts = dynamic_cast<OrvRenderLinearLayout *>(render->item(QStringLiteral("text-layout")))) {
+        const int cut[] = {widths.first < firstWidth ? qMax(1, widths.first) : -1,
+                           widths.second < secondWidth ? qMax(1, widths.second) : -1};
+        for (int i = 0; i < 2; ++i) {
+            if (OrvRenderItem *text = texts->item(i))
+                text->setRect(cut[i] > 0 ? QRect(0, 0, cut[i], 0) : QRect());
+        }
     }
+    firstWidth = widths.first;
+    secondWidth = widths.second;
+    int width = 0;
+    if (!first.isEmpty() || !second.isEmpty())
+        width = qMax(0, firstWidth + secondWidth + margin + spacing);
     if (OrvRenderItem *background = render->item(QStringLiteral("text-background"))) {
         background->setWidth(width);
         background->setHeight(propertyAsInt(render, "textBackgroundHeight"));

@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+#include <vector>
+
 class OrvProgramListModel;
 class OrvVodListModel;
 
@@ -69,12 +71,16 @@ private:
     };
 
     void select();
+    void rankMovies(std::vector<int> *ranks, std::vector<int> *rows) const;
+    void pick();
     void reselect();
     void forwardFieldChange(int kind, const QModelIndex &source, int role);
     const QAbstractItemModel *sourceModel(int kind) const;
 
     OrvVodListModel *m_movies;
     OrvProgramListModel *m_programs;
+    // Every kind's results in order of name; m_results those of the mask.
+    QVector<Result> m_sorted;
     QVector<Result> m_results;
     QString m_pattern;
     int m_mask = AllKinds;

@@ -4,6 +4,7 @@
 #include "toolkit/orvrenderoption.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
@@ -22,13 +23,24 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &item, const QModelIndex &index) const override
     {
-        if (m_render)
-            m_render->paint(painter, optionOf(item, index), index);
+        if (!m_render)
+            return;
+        // The render draws no selection of its own: the current entry
+        // stands on the highlight, as in the plain list.
+        if (item.state & QStyle::State_Selected)
+            painter->fillRect(item.rect, item.palette.brush(QPalette::Highlight));
+        m_render->paint(painter, optionOf(item, index), index);
     }
 
+    // The list asks the sizes before anything is drawn: the render lays its
+    // items out first, or an entry measures empty and the list shows nothing.
     QSize sizeHint(const QStyleOptionViewItem &item, const QModelIndex &index) const override
     {
-        return m_render ? m_render->sizeHint(optionOf(item, index), index) : QSize();
+        if (!m_render)
+            return QSize();
+        const OrvRenderOption option = optionOf(item, index);
+        m_render->relayout(option);
+        return m_render->sizeHint(option, index);
     }
 
 private:

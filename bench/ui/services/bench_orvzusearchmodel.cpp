@@ -118,8 +118,14 @@ void BM_SearchModel_FiltersFloor(benchmark::State &state)
         else
             movies.filter().textFilter.reset();
         movies.updateData();
-        // The landed name filter takes the typed text literally.
-        programs.setNameSubstring(usable ? Keystrokes.at(key) : QString());
+        // The landed name filter takes the typed text literally. It skips a
+        // text it already has, so the same keystroke again selects anew, as
+        // a new keystroke would.
+        const QString text = usable ? Keystrokes.at(key) : QString();
+        if (programs.nameSubstring() == text)
+            programs.refresh();
+        else
+            programs.setNameSubstring(text);
         benchmark::DoNotOptimize(movies.rowCount() + programs.rowCount());
     }
     floors[key].nanoseconds += timer.nsecsElapsed();
@@ -139,6 +145,15 @@ int main(int argc, char **argv)
     // The lists' reset lines would measure the log.
     OrvLog::instance()->setLogLevel(OrvLog::Warning);
     fillSources();
+    // A data load costs the search one ranking of the names loaded; that is
+    // not a keystroke's work, so it is paid and shown here.
+    {
+        QElapsedTimer timer;
+        timer.start();
+        OrvZuSearchModel model;
+        model.search(prepareSearchPattern(Keystrokes.at(1)));
+        std::printf("ranking the names of a data load once: %.2f ms\n", double(timer.nsecsElapsed()) / 1e6);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -136,6 +136,31 @@ private Q_SLOTS:
         QCOMPARE(model.searchResultCount(OrvZuSearchModel::AllKinds), 0);
     }
 
+    // Names met by later searches sort in among those ranked before, and a
+    // change of locale orders everything again.
+    void orderAcrossSearchesAndLocales()
+    {
+        OrvZuSearchModel model;
+        model.search(prepareSearchPattern(QStringLiteral("ел")));
+        QCOMPARE(names(model), (QStringList{"ёлка", "Елки-палки", "Ель"}));
+        movies->allMovies << movie(6, QStringLiteral("Ёлочка"));
+        programs->guides[QStringLiteral("7")] << BtvSourceDouble::program(74, 7, 400, 500, QStringLiteral("Елена"));
+        model.search(prepareSearchPattern(QStringLiteral("ел")));
+        QCOMPARE(names(model), (QStringList{"Елена", "ёлка", "Елки-палки", "Ёлочка", "Ель"}));
+        model.filter(OrvZuSearchModel::MovieKind);
+        QCOMPARE(names(model), (QStringList{"Елки-палки", "Ёлочка"}));
+        model.filter(OrvZuSearchModel::AllKinds);
+
+        const QString both = QStringLiteral("\\b(moscow|москва)");
+        model.search(both);
+        QCOMPARE(names(model), (QStringList{"Москва слезам не верит", "Новости. Москва", "Moscow on the Hudson"}));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        model.search(both);
+        const QStringList english = names(model);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(english, (QStringList{"Moscow on the Hudson", "Москва слезам не верит", "Новости. Москва"}));
+    }
+
     // A catalogue update while results are shown selects them again, and a
     // field change of a listed movie reaches the results' row.
     void sourceChanges()

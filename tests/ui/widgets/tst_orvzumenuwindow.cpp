@@ -1,5 +1,8 @@
 #include "widgets/orvzumenuwindow.h"
 
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvtextrenderitem.h"
+
 #include <QtGui/QStandardItemModel>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
@@ -34,6 +37,30 @@ private Q_SLOTS:
         }
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.first().first().toModelIndex(), model.index(1, 0));
+    }
+
+    // A render builds its items when first laid out: the list still gets
+    // rows of the render's size before anything is drawn.
+    void rowsOfARenderBuiltLate()
+    {
+        QStandardItemModel model;
+        for (const char *name : {"Курсы валют", "Social networks", "Караоке"})
+            model.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        OrvZuMenuWindow window;
+        auto *render = new OrvItemRender(&window);
+        render->setInitFunction([](OrvItemRender *built) {
+            built->setSize(QSize(200, 40));
+            built->addItem(QStringLiteral("name"),
+                           new OrvTextRenderItem(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
+        });
+        window.setItemRender(render);
+        window.setModel(&model);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect second = window.listView()->visualRect(model.index(1, 0));
+        QCOMPARE(second.height(), 40);
+        QCOMPARE(second.top(), 40);
     }
 };
 

@@ -239,7 +239,7 @@ void episodeLayoutCases(Catalogue &catalogue)
                             QSize(),
                             {at(QStringLiteral("decorator"), QStringLiteral("decorator"), QRect(0, 0, 139, 84)),
                              at(QStringLiteral("image"), kEpisodeImage, QRect(10, 8, 120, 68)),
-                             at(QStringLiteral("name"), kEpisodeText, QRect(QPoint(150, 8), QPoint(600, 83))),
+                             at(QStringLiteral("name"), kEpisodeLine, QRect(QPoint(150, 8), QPoint(600, 83))),
                              at(QStringLiteral("description"), kEpisodeText, QRect(QPoint(150, 8), QPoint(600, 83)))}};
     catalogue.cases << Case{QStringLiteral("card round the picture"),
                             QStringLiteral("initRecommendedVodRender"),

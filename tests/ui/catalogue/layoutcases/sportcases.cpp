@@ -31,7 +31,10 @@ void sportLayoutCases(Catalogue &catalogue)
             {10003, QStringLiteral("channel/logo2.png")}},
         Row{{33, start}, {FlagsRole, 0}}};
     const QList<Row> barker{Row{{0, QStringLiteral("012")}, {32, QStringLiteral("Discovery Channel")}},
-                            Row{{0, QStringLiteral("Фильм: Москва слезам не верит")}}, Row{}};
+                            Row{{0, QStringLiteral("Фильм: Москва слезам не верит")}}, Row{},
+                            Row{{0, QStringLiteral("Премьера недели: The Lord of the Rings. The Return of the King, "
+                                                   "расширенная режиссёрская версия")},
+                                {32, QStringLiteral("Discovery Channel")}}};
     const QList<Row> settings{Row{{0, QStringLiteral("Аудиодорожка")}, {1, QStringLiteral(":/style/pix/buttons/settings_on.png")}},
                               Row{{0, QStringLiteral("Subtitles")}, {1, QStringLiteral(":/style/pix/standardbuttons/subtitles.png")}},
                               Row{{0, QStringLiteral("Aspect ratio with a long title")}}};
@@ -123,6 +126,11 @@ void sportLayoutCases(Catalogue &catalogue)
     catalogue.cases << Case{QStringLiteral("no texts"), QStringLiteral("initBarkerPanelRender"), barker.at(2),
                             std::nullopt, QSize(),
                             {at(QStringLiteral("text-background"), kDecorator, QRect(0, 0, 0, 50)),
+                             at(QStringLiteral("text-layout"), row, QRect(16, 10, 0, 30))}};
+    // A title longer than the row: the background ends at the row's edge.
+    catalogue.cases << Case{QStringLiteral("long title cut at the edge"), QStringLiteral("initBarkerPanelRender"),
+                            barker.at(3), std::nullopt, QSize(),
+                            {at(QStringLiteral("text-background"), kDecorator, QRect(0, 0, 800, 50)),
                              at(QStringLiteral("text-layout"), row, QRect(16, 10, 0, 30))}};
 
     catalogue.cases << Case{QStringLiteral("title"), QStringLiteral("initPlayerSettingsCategoryRender"), settings.at(0),

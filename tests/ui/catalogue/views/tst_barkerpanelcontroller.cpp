@@ -20,7 +20,11 @@
 #include "playback/orvplayermanager.h"
 #include "playback/orvzuplayerfacade.h"
 #include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvrenderbuttonwidget.h"
+#include "toolkit/orvrenderlinearlayout.h"
+#include "toolkit/orvstatictext.h"
+#include "toolkit/orvtextrenderitem.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtTest/QTest>
@@ -32,6 +36,8 @@ using namespace PlaybackTestRig;
 namespace {
 
 const int BarkerChannel = 4;
+const QString LongTitle = QStringLiteral("Премьера недели на канале: The Lord of the Rings. The Return of the King, "
+                                         "расширенная режиссёрская версия с комментариями");
 const QDate BarkerDay(2024, 3, 5);
 
 quint32 barkerAt(int hour, int minute)
@@ -144,7 +150,8 @@ private Q_SLOTS:
             barkerProgramme(71, "Promo of one", 10, 0, "BroadcastChannel", 1)
                 + barkerProgramme(72, "Promo of a lost channel", 10, 30, "BroadcastChannel", 999)
                 + barkerProgramme(73, "", 11, 0, "VideoMovie", 930)
-                + barkerProgramme(74, "Реклама &amp; %1", 11, 30, "Unknown", 5));
+                + barkerProgramme(74, "Реклама &amp; %1", 11, 30, "Unknown", 5)
+                + barkerProgramme(75, LongTitle.toUtf8(), 12, 30, "Unknown", 6));
 
         timers = std::make_unique<RecordingPlaybackTimerSource>();
         manager = std::make_unique<OrvPlayerManager>(timers.get());
@@ -281,6 +288,49 @@ private Q_SLOTS:
         controller->activate();
         QCOMPARE(host.calls, QList<bool>{false});
         QVERIFY(!panel->isVisible());
+    }
+
+    // The programme's name on the panel as drawn: a name wider than the
+    // panel ends with an ellipsis, and neither it nor its background
+    // passes the panel's right edge.
+    void titleElidedAtPanelWidth_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short name whole") << QTime(11, 45) << QStringLiteral("Реклама & %1") << false;
+        QTest::newRow("long name elided") << QTime(12, 45) << LongTitle << true;
+    }
+    void titleElidedAtPanelWidth()
+    {
+        QFETCH(QTime, now);
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
+        orv_freezeTime(QDateTime(BarkerDay, now, Qt::UTC));
+        play(1);
+        QVERIFY(play(BarkerChannel));
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && shownText(0) == name, 10000);
+        panel->grab();
+
+        OrvItemRender *render = panel->render();
+        const auto *texts = dynamic_cast<OrvRenderLinearLayout *>(render->item(QStringLiteral("text-layout")));
+        QVERIFY(texts);
+        const auto *title = dynamic_cast<OrvTextRenderItem *>(texts->item(0));
+        QVERIFY(title);
+        const QString drawn = title->staticText().layoutText();
+        const QChar ellipsis(0x2026);
+        if (elided) {
+            QVERIFY2(drawn.endsWith(ellipsis), qPrintable(drawn));
+            QVERIFY2(name.startsWith(drawn.chopped(1).trimmed()), qPrintable(drawn));
+            QVERIFY(drawn.size() < name.size());
+        } else {
+            QCOMPARE(drawn, name);
+        }
+        const int right = panel->contentsRect().right();
+        QVERIFY(title->staticText().maximumSize().width() <= panel->contentsRect().width());
+        QVERIFY(render->item(QStringLiteral("text-background"))->rect().right() <= right);
+        QCOMPARE(render->item(QStringLiteral("text-background"))->rect().width() == panel->contentsRect().width(),
+                 elided);
     }
 };
 
