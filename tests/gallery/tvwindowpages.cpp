@@ -40,6 +40,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QLinearGradient>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
@@ -214,6 +215,9 @@ QString tvWindowPicture(const QString &name, const QSize &size, const QString &t
     QFont font;
     font.setPixelSize(qMax(12, size.height() / 8));
     font.setBold(true);
+    // The title fits the picture, as on a designed offer picture.
+    while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(title) > size.width() * 9 / 10)
+        font.setPixelSize(font.pixelSize() - 2);
     p.setFont(font);
     p.drawText(image.rect().adjusted(size.width() / 20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
     p.end();

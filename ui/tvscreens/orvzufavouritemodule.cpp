@@ -9,9 +9,11 @@
 #include "app/core/purchasedcontentaccess.h"
 #include "app/core/vodcatalogaccess.h"
 #include "catalogue/views/accountviewfactory.h"
+#include "catalogue/views/moviegroupframecontroller.h"
 #include "catalogue/views/moviecardfactory.h"
 #include "catalogue/views/orvmessagewidgetcontroller.h"
 #include "catalogue/views/orvquestionarywidgetcontroller.h"
+#include "catalogue/views/orvserialframecontroller.h"
 #include "catalogue/views/orvzumanualframecontroller.h"
 #include "catalogue/views/orvzumovieactioncontroller.h"
 #include "catalogue/views/orvzuprogramactioncontroller.h"
@@ -28,6 +30,7 @@
 #include "models/orvquestionarylistmodel.h"
 #include "models/orvugclistmodel.h"
 #include "models/orvugcmodelsource.h"
+#include "models/orvvodlistmodel.h"
 #include "models/orvzufilequotamodel.h"
 #include "models/zuchannellistmodel.h"
 #include "models/zuprogramlistmodel.h"
@@ -115,6 +118,8 @@ enum FavouriteFrame {
     FavFrameUgc = 6,
     FavFrameMessages = 7,
     FavFrameQuestionary = 8,
+    FavFrameSerials = 9,
+    FavFrameEpisodes = 10,
     FavFrameMovies = 11,
     FavFrameManual = 12,
     FavFrameNotifications = 13,
@@ -164,16 +169,27 @@ const FavouriteInstruction FavouriteInstructions[] = {
 };
 
 // The purchased categories' frames: -1 bought, -2 rented, -6 adult, -3 the
-// watch queue, others (pre-orders, serials, subscriptions) the movie list.
-int favouritePurchasedFrame(int id)
+// watch queue, -4 serials, -5 subscriptions and -8 pre-ordered seasons the
+// serial frames, -7 pre-orders the movie list; a subscription's
+// subcategory the serial frames when it holds serials, else the movie list.
+int favouritePurchasedFrame(const Zu::PurchasedContentAccess::Category &category)
 {
-    switch (id) {
+    switch (category.id) {
     case -1:
     case -2:
     case -6: return FavFramePurchased;
     case -3: return FavFrameWatchQueue;
-    default: return FavFrameMovies;
+    case -4:
+    case -5:
+    case -8: return FavFrameSerials;
+    case -7: return FavFrameMovies;
+    default: return category.serials ? FavFrameSerials : FavFrameMovies;
     }
+}
+
+bool favouriteIsSerialFrame(int frame)
+{
+    return frame == FavFrameSerials || frame == FavFrameEpisodes;
 }
 
 // Programme list filters and sections.
@@ -238,6 +254,7 @@ public:
     int frameOf(int id) const;
     QString emptyTextOf(int id) const;
     bool isPurchased(int id) const;
+    const Zu::PurchasedContentAccess::Category *purchasedCategory(int id) const;
     void updateModuleAndWindowToCategory(int id);
     void updateEmptyText();
     bool loadCurrentForm();
@@ -285,6 +302,10 @@ public:
     OrvZuManualFrameController manualController;
     OrvZuMovieActionController movieActions;
     QPointer<OrvZuProgramActionController> programActions;
+    QPointer<OrvSerialFrameController> serials;
+    Zu::MovieGroupFrameController movieGroups;
+    // The categories as last read from the purchased content.
+    mutable QList<Zu::PurchasedContentAccess::Category> purchasedCategories;
 
     Zu::FavouriteNotices notices;
     QPointer<QObject> keyWatch;
@@ -300,18 +321,32 @@ int OrvZuFavouriteModulePrivate::frameOf(int id) const
         if (row.id == id)
             return row.frame;
     }
-    return isPurchased(id) ? favouritePurchasedFrame(id) : FavNoFrame;
+    const Zu::PurchasedContentAccess::Category *category = purchasedCategory(id);
+    if (!category)
+        return FavNoFrame;
+    const int frame = favouritePurchasedFrame(*category);
+    // The serial frames: the episodes when the user was last there.
+    if (frame == FavFrameSerials && serials && window && serials->lastActiveFrame()
+        && serials->lastActiveFrame() == window->view(FavFrameEpisodes))
+        return FavFrameEpisodes;
+    return frame;
+}
+
+const Zu::PurchasedContentAccess::Category *OrvZuFavouriteModulePrivate::purchasedCategory(int id) const
+{
+    if (!purchased || id < -8)
+        return nullptr;
+    purchasedCategories = purchased->categories();
+    for (const Zu::PurchasedContentAccess::Category &category : std::as_const(purchasedCategories)) {
+        if (category.id == id)
+            return &category;
+    }
+    return nullptr;
 }
 
 bool OrvZuFavouriteModulePrivate::isPurchased(int id) const
 {
-    if (!purchased || id < -8)
-        return false;
-    for (const Zu::PurchasedContentAccess::Category &category : purchased->categories()) {
-        if (category.id == id)
-            return true;
-    }
-    return false;
+    return purchasedCategory(id) != nullptr;
 }
 
 QString OrvZuFavouriteModulePrivate::emptyTextOf(int id) const
@@ -342,15 +377,37 @@ void OrvZuFavouriteModulePrivate::updateModuleAndWindowToCategory(int id)
 {
     if (!window)
         return;
+    const bool categoryChanged = id != currentCategory;
     currentCategory = id;
-    const int frame = frameOf(id);
     // The purchased content lists the selected category's movies.
     const bool purchasedChanged = isPurchased(id) && purchased && purchased->selectedCategory() != id;
     if (purchasedChanged)
         purchased->setSelectedCategory(id);
-    if (frame != FavNoFrame && isPurchased(id) && purchased && purchased->contentModel())
+    if (categoryChanged)
+        movieGroups.reset();
+    int frame = frameOf(id);
+    const bool serialFrame = favouriteIsSerialFrame(frame);
+    if (serialFrame) {
+        // The serials of the category, or nothing: an empty list would
+        // make the serials model list every serial.
+        const QList<int> ids = purchased ? purchased->serialIds() : QList<int>();
+        if (ids.isEmpty()) {
+            frame = FavNoFrame;
+        } else {
+            if (categoryChanged && serials)
+                serials->setActive(false);
+            if (serials)
+                serials->setSerialIds(ids);
+            frame = frameOf(id);
+        }
+    } else if (frame != FavNoFrame && isPurchased(id) && purchased && purchased->contentModel()) {
         window->setContentModel(frame, purchased->contentModel());
+    }
     window->setActiveViewIndex(frame != FavNoFrame ? frame : int(FavFrameNone));
+    // Active exactly while a serial frame is: activating starts at the
+    // serials.
+    if (serials)
+        serials->setActive(frame != FavNoFrame && serialFrame);
     q->updateWindowHeader();
     window->setShowCounterInSubHeader(id != FavCategory::Manual);
     updateEmptyText();
@@ -488,6 +545,8 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     addFrame(FavFrameUgc, createUgcView(window, d->ugcDetails), d->ugcDetails);
     addFrame(FavFrameMessages, createMessageView(window, d->messageDetails), d->messageDetails);
     addFrame(FavFrameQuestionary, createQuestionaryView(window, question), question);
+    addFrame(FavFrameSerials, createSerialOrPurchasedSeasonView(window), nullptr);
+    addFrame(FavFrameEpisodes, createPurchaseEpisodeView(window, d->movieDetails), d->movieDetails);
     addFrame(FavFrameMovies, createMovieView(window, d->movieDetails), d->movieDetails);
     addFrame(FavFrameManual, d->manualController.view(), nullptr);
     addFrame(FavFrameNotifications, createNotificationView(window, d->notificationDetails), d->notificationDetails);
@@ -501,6 +560,16 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
             panel->setContentIndex(d->quota.index(0));
         }
     }
+    // Serials, their seasons (frame 9) and a season's episodes (frame 10).
+    d->serials = new OrvSerialFrameController(this);
+    d->serials->setHeaderWidget(window->headerWidget());
+    d->serials->setSerialSeasonFrame(window->view(FavFrameSerials));
+    d->serials->setEpisodeFrame(window->view(FavFrameEpisodes));
+    connect(d->serials, &OrvSerialFrameController::levelChanged, this, &OrvZuFavouriteModule::updateWindowHeader);
+    connect(d->serials, &OrvSerialFrameController::activateFrame, window,
+            qOverload<OrvZuContentFrame *>(&OrvZuCategorizedContentWindow::setActiveView));
+    connect(d->serials->episodeModel(), &OrvDataItemListModel::dataFieldChanged, d->movieDetails.data(),
+            &OrvZuMovieDetailsWindow::setMovieFieldData);
     d->movieActions.setView(d->movieDetails);
     d->programActions = createProgramActionController(d->epgDetails, this, nullptr);
 
@@ -562,6 +631,12 @@ void OrvZuFavouriteModule::onInitView(QWidget *parent)
     window->setContentModel(FavFrameMessages, &d->messages);
     window->setContentModel(FavFrameQuestionary, &d->questionaries);
     window->setContentModel(FavFrameNotifications, d->notificationFeed.get());
+    window->setContentModel(FavFrameSerials, d->serials->serialModel());
+    window->setContentModel(FavFrameEpisodes, d->serials->episodeModel());
+    // Groups of movies open in place in the movie list.
+    d->movieGroups.setFrame(window->view(FavFrameMovies));
+    d->movieGroups.setHeaderWidget(window->headerWidget());
+    d->movieGroups.setVodCatalog(d->services() ? d->services()->vodCatalog() : nullptr);
     updateTranslatedText();
 }
 
@@ -677,6 +752,9 @@ int OrvZuFavouriteModule::inputForController(int state, int key)
     if (state == FavouriteList && key == Qt::Key_Return) {
         if (d->currentCategory == FavCategory::FavouriteChannels)
             return FavInputPlayChannel;
+        // Serials and seasons open in their frame (the serial controller).
+        if (d->window->activeViewIndex() == FavFrameSerials)
+            return key;
         if (d->window->detailWidgetAvailableForActiveView() && !empty) {
             if (d->currentCategory == FavCategory::Questionary)
                 return d->loadCurrentForm() ? FavInputOpenDetails : FavInputNone;
@@ -739,8 +817,11 @@ void OrvZuFavouriteModule::switchToCategorySelectedInWindow()
 
 void OrvZuFavouriteModule::updateWindowHeader()
 {
-    if (d->window)
-        d->window->setContentHeader(d->window->currentCategoryName());
+    if (!d->window)
+        return;
+    const QString serialHeader =
+        d->serials && favouriteIsSerialFrame(d->window->activeViewIndex()) ? d->serials->header() : QString();
+    d->window->setContentHeader(serialHeader.isEmpty() ? d->window->currentCategoryName() : serialHeader);
 }
 
 void OrvZuFavouriteModule::onCurrentModelReset()

@@ -30,7 +30,9 @@
 #include "tvscreens/orvzutvwindow.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QLocale>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -166,6 +168,54 @@ QModelIndex tvFindChannel(const QAbstractItemModel *model, const QString &channe
     return QModelIndex();
 }
 
+// The rows of the channel tree by channel id, walked as tvFindChannel walks
+// (the first row of an id kept). A zap asks for one channel among hundreds;
+// the walk is made again only after the tree changed.
+class TvChannelRows
+{
+public:
+    void watch(QAbstractItemModel *model)
+    {
+        m_model = model;
+        QObject::connect(model, &QAbstractItemModel::modelReset, &m_context, [this] { m_rows.clear(); });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, &m_context, [this] { m_rows.clear(); });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &m_context, [this] { m_rows.clear(); });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &m_context, [this] { m_rows.clear(); });
+        QObject::connect(model, &QAbstractItemModel::rowsMoved, &m_context, [this] { m_rows.clear(); });
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &m_context, [this] { m_rows.clear(); });
+    }
+
+    QModelIndex find(const QString &channelId)
+    {
+        if (!m_model || channelId.isEmpty())
+            return QModelIndex();
+        if (m_rows.isEmpty())
+            walk(QModelIndex());
+        const QPersistentModelIndex found = m_rows.value(channelId);
+        if (found.isValid() && found.data(kTvRoleChannelId).toString() == channelId)
+            return found;
+        return tvFindChannel(m_model, channelId);
+    }
+
+private:
+    void walk(const QModelIndex &parent)
+    {
+        const int rows = m_model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = m_model->index(row, 0, parent);
+            const QString id = index.data(kTvRoleChannelId).toString();
+            if (!m_rows.contains(id))
+                m_rows.insert(id, QPersistentModelIndex(index));
+            if (m_model->hasChildren(index))
+                walk(index);
+        }
+    }
+
+    QAbstractItemModel *m_model = nullptr;
+    QHash<QString, QPersistentModelIndex> m_rows;
+    QObject m_context;
+};
+
 } // namespace
 
 class OrvZuTvWindowModulePrivate
@@ -240,6 +290,7 @@ public:
     Zu::PromoBandModel *content = nullptr;
     OrvProgramListModel *recommendedPrograms = nullptr;
     OrvChannelModel *channels = nullptr;
+    TvChannelRows channelRows;
     OrvZuProgramActionController actionController;
     std::unique_ptr<BarkerPanelController> barker;
     OrvZuNextProgramWatcher watcher;
@@ -423,6 +474,7 @@ OrvZuTvWindowModule::OrvZuTvWindowModule(Zu::ApplicationContext *context, QObjec
         d->content->setInterfaceId(kTvModuleContentInterfaceId);
     d->recommendedPrograms = new OrvProgramListModel(this);
     d->channels = new OrvChannelModel(this);
+    d->channelRows.watch(d->channels);
 
     if (d->manager) {
         connect(d->manager, &OrvPlayerManager::switchToPreviousProgram, this,
@@ -752,7 +804,7 @@ void OrvZuTvWindowModule::setSelectedChannel()
 {
     if (!d->window || !d->manager)
         return;
-    const QModelIndex index = tvFindChannel(d->channels, d->currentChannelId());
+    const QModelIndex index = d->channelRows.find(d->currentChannelId());
     if (index.isValid())
         d->window->setSelectedChannelIndex(index);
 }

@@ -16,6 +16,7 @@ class PurchasedContentDouble : public Zu::PurchasedContentAccess
 public:
     QList<Category> rows;
     QHash<int, QStringList> moviesByCategory;
+    QHash<int, QList<int>> serialsByCategory;
     QList<OrvDataStorageItem> deleted;
     QHash<int, QDate> deletionDays;
     QStringList calls;
@@ -37,6 +38,7 @@ public:
         }
     }
     QAbstractItemModel *contentModel() const override { return const_cast<QStandardItemModel *>(&movies); }
+    QList<int> serialIds() const override { return serialsByCategory.value(selected); }
     void setActive(bool active) override { calls << (active ? QStringLiteral("active") : QStringLiteral("inactive")); }
     void updateTranslatedText() override { calls << QStringLiteral("retranslate"); }
     QList<OrvDataStorageItem> moviesToBeDeleted() const override { return deleted; }

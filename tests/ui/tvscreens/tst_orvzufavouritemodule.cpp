@@ -15,12 +15,28 @@
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+
+#include "account/orvquestioningform.h"
+#include "core/orvtime.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/client/orvsdpsubsystemfactory.h"
+#include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/sdpclienttypedlayer.h"
 
 #include "btvsourcedouble.h"
 #include "cardscreenrig.h"
+#include "platformdoubles.h"
+#include "questionnaireforms.h"
+#include "sdpclientconnection.h"
+#include "sdpsimulator.h"
 #include "purchasedcontentdouble.h"
 #include "ugcsourcedouble.h"
+#include "vodsourcedouble.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -79,8 +95,8 @@ struct FavouriteWorld
         const int target = window->categoryModel()->match(window->categoryModel()->index(0, 0), 32, id, 1, Qt::MatchExactly)
                                .value(0)
                                .row();
-        while (window->currentCategoryIndex().row() < target)
-            rig.key(Qt::Key_Down);
+        for (int steps = 0; steps < 40 && window->currentCategoryIndex().row() != target; ++steps)
+            rig.key(window->currentCategoryIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
     }
 
     BtvSourceDouble btv;
@@ -175,6 +191,80 @@ private Q_SLOTS:
         rig.key(Qt::Key_Home);
         QCOMPARE(controllerState(module), 0);
         QCOMPARE(rig.active(), QString());
+    }
+
+    // Serials bought: the category's serials in frame 9, ok opens a
+    // serial's seasons there and a season's episodes in frame 10, ok on an
+    // episode its details; the header names the level. Reopened, the
+    // section comes back to the episodes. A serial category without serials
+    // shows its empty text.
+    void serialFrames()
+    {
+        // The serial models read the catalogue when they are made.
+        VodSourceDouble vod;
+        vod.serials = {VodSourceDouble::record("serie", 40, QStringLiteral("Доктор Хаус")),
+                       VodSourceDouble::record("serie", 41, QStringLiteral("The Wire")),
+                       VodSourceDouble::record("serie", 42, QStringLiteral("Not bought"))};
+        OrvDataStorageItem season = VodSourceDouble::record("season", 401, QStringLiteral("Сезон 1"));
+        season.insertNoSqueeze("series", QList<int>{40});
+        vod.seasons.insert(40, {season});
+        const QList<OrvDataStorageItem> episodes{VodSourceDouble::record("movie", 4011, QStringLiteral("Эпизод 1")),
+                                                 VodSourceDouble::record("movie", 4012, QStringLiteral("Эпизод 2"))};
+        vod.episodesOf.insert(401, episodes);
+        for (const OrvDataStorageItem &episode : episodes)
+            vod.movieById.insert(episode.valueAsInt("id"), episode);
+        FavouriteWorld world;
+        world.purchased.rows << PurchasedContentDouble::category(-4, QStringLiteral("Сериалы"), 2)
+                             << PurchasedContentDouble::category(-8, QStringLiteral("Сезоны по предзаказу"), 0);
+        world.purchased.serialsByCategory.insert(-4, {40, 41});
+        CardScreenRig rig;
+        OrvZuFavouriteModule *module = world.open(rig);
+        QVERIFY(module);
+        world.goToCategory(rig, -4);
+        rig.key(Qt::Key_Return);
+        QCOMPARE(controllerState(module), 2);
+        QCOMPARE(world.window->activeViewIndex(), 9);
+        QAbstractItemModel *serials = world.window->modelOfActiveView();
+        QCOMPARE(serials->rowCount(), 2);
+        QCOMPARE(world.window->currentContentIndex().data().toString(), QStringLiteral("Доктор Хаус"));
+        QCOMPARE(world.window->headerWidget()->headerText(), QStringLiteral("Сериалы"));
+
+        rig.key(Qt::Key_Return);
+        QCOMPARE(controllerState(module), 2);
+        QCOMPARE(world.window->activeViewIndex(), 9);
+        QCOMPARE(serials->rowCount(), 1);
+        QCOMPARE(world.window->currentContentIndex().data().toString(), QStringLiteral("Сезон 1"));
+        QCOMPARE(world.window->headerWidget()->headerText(), QStringLiteral("SEASONS"));
+
+        rig.key(Qt::Key_Return);
+        QCOMPARE(controllerState(module), 2);
+        QCOMPARE(world.window->activeViewIndex(), 10);
+        QCOMPARE(world.window->modelOfActiveView()->rowCount(), 2);
+        QCOMPARE(world.window->headerWidget()->headerText(), QStringLiteral("EPISODES"));
+        QTRY_VERIFY(world.window->view(10)->isAncestorOf(QApplication::focusWidget()));
+
+        rig.key(Qt::Key_Return);
+        QCOMPARE(controllerState(module), 3);
+        QCOMPARE(QByteArray(world.window->detailWidgetOfActiveView()->metaObject()->className()),
+                 QByteArray("OrvZuMovieDetailsWindow"));
+        QTRY_VERIFY(world.window->detailWidgetOfActiveView()->isVisible());
+
+        rig.modules.exitModule(QLatin1String(FavouriteName));
+        QVERIFY(rig.open(QLatin1String(FavouriteName)));
+        QCOMPARE(controllerState(module), 3);
+        QCOMPARE(world.window->activeViewIndex(), 10);
+        rig.key(Orv::Key_Back);
+        QCOMPARE(controllerState(module), 2);
+        rig.key(Qt::Key_Left);
+        QCOMPARE(controllerState(module), 1);
+        QTRY_VERIFY(world.window->categoryPanel()->isAncestorOf(QApplication::focusWidget()));
+
+        world.goToCategory(rig, -8);
+        rig.key(Qt::Key_Return);
+        QCOMPARE(module->currentCategoryId(), -8);
+        QCOMPARE(controllerState(module), 1);
+        QCOMPARE(world.window->activeViewIndex(), 14);
+        QVERIFY(world.window->isInfoTextVisible());
     }
 
     void instructions_data()
@@ -340,6 +430,64 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(module, "showNotificationIfUnreadMessages"));
         QVERIFY(QMetaObject::invokeMethod(module, "showNotificationIfExpiringMoviesInWatchQueue"));
         QVERIFY(rig.engine.notifications().isEmpty());
+    }
+
+    // Ok on a questionnaire opens its form; a form the platform does not
+    // give stays in the list with the error notice. The questioning engine
+    // is the program's, over the platform simulator (this case comes last:
+    // it sets up the program's platform client).
+    void questionnaireLoad_data()
+    {
+        QTest::addColumn<bool>("served");
+        QTest::newRow("form served") << true;
+        QTest::newRow("form load fails") << false;
+    }
+    void questionnaireLoad()
+    {
+        QFETCH(bool, served);
+        PlatformTestStb stb;
+        SdpSimulator sim;
+        QVERIFY(sim.listen());
+        TestSubsystemFactory factory;
+        OrvSdpSubsystemFactory::setInstance(&factory);
+        const auto restore = qScopeGuard([] {
+            OrvSdpSubsystemFactory::setInstance(nullptr);
+            orv_setTestDateTime(QDateTime());
+        });
+        OrvSDP *client = OrvSDP::instance();
+        connectToSimulator(client, sim);
+        client->setSyncRequestTimeout(10000);
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("00:1a"));
+        orv_setTestDateTime(QDateTime::fromSecsSinceEpoch(1700000000));
+        sim.setAnswer(QStringLiteral("Form/list_by_mac"),
+                      SdpSimulator::rowsAnswer("<row><id>42</id><name>Опрос &amp; приз %1</name></row>"));
+        if (served)
+            sim.setAnswer(QStringLiteral("Form/get_form"),
+                          SdpSimulator::rowsAnswer(QuestionnaireForms::formRow(
+                              42, QStringLiteral("Опрос"),
+                              {{1, QStringLiteral("radio"), 1, -1, true, {"11", "12"}, QStringLiteral("Which?")}})));
+        else
+            sim.setAnswer(QStringLiteral("Form/get_form"), SdpSimulator::errorAnswer(404, QStringLiteral("no such form")));
+        OrvQuestioningEngine engine(Sdp::ClientTypedLayer::programLayer()->gateway()->client(),
+                                    [] { return new OrvQuestioningForm; });
+        engine.init();
+        QCOMPARE(engine.formsData().size(), 1);
+
+        FavouriteWorld world;
+        CardScreenRig rig;
+        OrvZuFavouriteModule *module = world.open(rig);
+        QVERIFY(module);
+        world.goToCategory(rig, -103);
+        rig.key(Qt::Key_Return);
+        QCOMPARE(controllerState(module), 2);
+        QCOMPARE(world.window->currentContentIndex().data().toString(), QStringLiteral("Опрос & приз %1"));
+        rig.key(Qt::Key_Return);
+        QCOMPARE(controllerState(module), served ? 3 : 2);
+        QCOMPARE(rig.notices(), served ? QStringList{} : QStringList{QStringLiteral("|ERROR_OF_OPENING_QUESTION_FORM")});
+        if (served)
+            QTRY_VERIFY(world.window->detailWidgetOfActiveView()->isVisible());
+        else
+            QVERIFY(world.window->view(8)->isAncestorOf(QApplication::focusWidget()));
     }
 };
 

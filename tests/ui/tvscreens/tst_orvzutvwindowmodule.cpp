@@ -13,23 +13,32 @@
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/applicationservices.h"
 #include "app/core/notificationaccess.h"
+#include "core/orvconfig.h"
+#include "core/orvtime.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "models/orvbtvmodulesource.h"
+#include "network/orvnetworkaccessmanager.h"
 #include "models/promobandmodel.h"
 #include "models/zuprogramlistmodel.h"
+#include "playback/orvplayargs.h"
 #include "playback/orvplayermanager.h"
 #include "services/tvcommerce/gstvrecords.h"
+#include "services/tvcommerce/micrositebannerwidget.h"
 #include "toolkit/orvrenderwidget.h"
 #include "tvscreens/orvzutvwindow.h"
+#include "tvscreens/tvcommercescheduler.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
 
+#include "orvtesthttpserver.h"
 #include "recordinguishell.h"
 #include "windowkeys.h"
 
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtNetwork/QNetworkReply>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -165,6 +174,30 @@ void raiseVideoState(OrvPlayer::State state, const QString &url)
 QString channelUrl(int id)
 {
     return QStringLiteral("udp://239.0.0.%1:1234").arg(id);
+}
+
+void setServerValue(const char *key, const QString &value)
+{
+    OrvConfig::instance()->insert(QStringLiteral("Server"), QLatin1String(key), value);
+}
+
+OrvTestHttpServer::Reply jsonReply(const QString &body)
+{
+    OrvTestHttpServer::Reply reply;
+    reply.body = body.toUtf8();
+    reply.contentType = "application/json";
+    return reply;
+}
+
+// The schedule's timer waits its time on the frozen clock and fires.
+bool fireScheduleTimer(Zu::TvCommerceScheduler *schedule, Zu::TvCommerceScheduler::Timer which)
+{
+    QTimer *timer = schedule->timer(which);
+    if (!timer->isActive())
+        return false;
+    orv_stepFrozenTime(timer->interval());
+    timer->start(0);
+    return QTest::qWaitFor([timer] { return !timer->isActive(); }, 10000);
 }
 
 } // namespace
@@ -529,6 +562,32 @@ private Q_SLOTS:
         QCOMPARE(notices(id), 2);
     }
 
+    // Pause-live starts while another screen is up and still plays when
+    // "TV" comes back: the activation shows the prompt that waited.
+    void pauseLivePromptOnActivation()
+    {
+        const QString id = QString::fromLatin1(Zu::NotificationId_LiveOrPLDialog);
+        module->deactivate();
+        Orv::InternalPlayArgs args(QStringLiteral("http://pl.example.invalid/channel1.m3u8"), platform->channel(1),
+                                   OrvPlayerManager::PauseLive);
+        manager->playTv(args);
+        sdkStarted();
+        QCOMPARE(manager->currentMediaType(), int(OrvPlayerManager::PauseLive));
+        Q_EMIT manager->startedPausePlaying();
+        QVERIFY(module->pausePromptPending());
+        QCOMPARE(notices(id), 0);
+
+        module->activate();
+        QVERIFY(!module->pausePromptPending());
+        QCOMPARE(notices(id), 1);
+        QCOMPARE(notice(id)->text(), QStringLiteral("START_PL_ON_PLAY"));
+        QCOMPARE(notice(id)->defaultAction().text, QStringLiteral("LIVE"));
+        // Shown once: a second activation has nothing waiting.
+        module->deactivate();
+        module->activate();
+        QCOMPARE(notices(id), 1);
+    }
+
     // Only a content link of a recommended item is sent on.
     void recommendedContentAction_data()
     {
@@ -637,12 +696,39 @@ private Q_SLOTS:
     // A simulator channel plays in "TV"; digits typed on the remote pass
     // the screen to the shell's channel entry, which asks the shell to play
     // that number: the channel the module gives for it plays and the SDK is
-    // asked for its stream.
+    // asked for its stream. The new channel's TV-commerce schedule, served
+    // by a loopback service, then shows its banner at the banner's time.
     void digitsSwitchTheChannel()
     {
+        const QDateTime start = orv_currentDateTime();
+        const qint64 t0 = start.toSecsSinceEpoch();
+        orv_freezeTime(start);
+        OrvTestHttpServer service;
+        QVERIFY(service.listen());
+        const QString api = QStringLiteral("/v1/zu/live");
+        setServerValue("getShopTvApiUrl", service.url(api).toString());
+        setServerValue("getShopTvApiKey", QStringLiteral("test-key"));
+        setServerValue("getShopTvChannels", QStringLiteral("4"));
+        setServerValue("getShopTvEnabled", QStringLiteral("true"));
+        platform->profile()->setGetShopInTvPlayerEnabled(true);
+        module->deactivate();
+        QRandomGenerator random(11);
+        auto *schedule = new Zu::TvCommerceScheduler(module.get(), context, nullptr);
+        schedule->setRandomGenerator(&random);
+        module->setTvCommerceSchedule(std::unique_ptr<Zu::TvCommerceSchedule>(schedule));
+        window()->show();
+        module->activate();
+
         OrvZuChannelSwitchController switcher;
         OrvZuChannelSwitchController::setDelayScaleForTest(0.001);
-        const auto restore = qScopeGuard([] { OrvZuChannelSwitchController::setDelayScaleForTest(1); });
+        const auto restore = qScopeGuard([this] {
+            OrvZuChannelSwitchController::setDelayScaleForTest(1);
+            // The schedule's requests end before the service goes.
+            module->setTvCommerceSchedule(nullptr);
+            setServerValue("getShopTvEnabled", QStringLiteral("false"));
+            platform->profile()->setGetShopInTvPlayerEnabled(false);
+            orv_unfreezeTime();
+        });
         shell.playNumber = [this](int number) {
             const int id = module->channelIdByNumber(number);
             if (id >= 0)
@@ -655,17 +741,57 @@ private Q_SLOTS:
         };
         QCOMPARE(DraloSdk::TestControl::plays().last().url.toString(), channelUrl(1));
         const int mark = int(DraloSdk::TestControl::plays().size());
-        commerce.clear();
+        // Channel 1 has no banners.
+        QVERIFY(!schedule->timer(Zu::TvCommerceScheduler::InitialPlaylistTimer)->isActive());
 
         WindowKeys::type(window(), QStringLiteral("4"));
         QTRY_COMPARE_WITH_TIMEOUT(int(DraloSdk::TestControl::plays().size()), mark + 1, 10000);
         QCOMPARE(DraloSdk::TestControl::plays().last().url.toString(), channelUrl(4));
         sdkStarted();
         QCOMPARE(manager->lastChannelId(), QStringLiteral("4"));
-        QTRY_VERIFY_WITH_TIMEOUT(commerce.contains(QStringLiteral("channelSwitch")), 10000);
         QCOMPARE(state(), 0);
         shell.playNumber = nullptr;
         passed.onKey = nullptr;
+
+        // Channel 4's playlist: one banner event a minute on.
+        const qint64 eventAt = t0 + 60;
+        const qint64 bannerAt = eventAt + 20;
+        service.setReply(api + QStringLiteral("/playlist"),
+                         jsonReply(QStringLiteral(R"({"events":[{"id":"b4","type":"banner","datetime":%1}]})").arg(eventAt)));
+        service.setReply(api + QStringLiteral("/banner"),
+                         jsonReply(QStringLiteral(R"({"datetime":%1,"duration":10,"caption":"Скидка","left":80,"top":500,)"
+                                                  R"("width":420,"height":120})")
+                                       .arg(bannerAt)));
+        service.setDefaultReply(jsonReply(QStringLiteral("{}")));
+        QTRY_VERIFY_WITH_TIMEOUT(schedule->timer(Zu::TvCommerceScheduler::InitialPlaylistTimer)->isActive(), 10000);
+        QVERIFY(fireScheduleTimer(schedule, Zu::TvCommerceScheduler::InitialPlaylistTimer));
+        QTRY_COMPARE_WITH_TIMEOUT(schedule->currentEventId(), QStringLiteral("b4"), 15000);
+        QVERIFY(fireScheduleTimer(schedule, Zu::TvCommerceScheduler::BannerLoadTimer));
+        QTRY_COMPARE_WITH_TIMEOUT(int(schedule->bannerQueue().size()), 1, 15000);
+
+        // Loaded ahead of its time: nothing on screen yet.
+        MicrositeBannerWidget *banner = window()->micrositeBannerWidget();
+        QTimer *display = schedule->timer(Zu::TvCommerceScheduler::BannerDisplayTimer);
+        QVERIFY(display->isActive());
+        QCOMPARE(qint64(display->interval()), (bannerAt - orv_currentSecsSinceEpoch()) * 1000);
+        QCOMPARE(state(), 0);
+        QVERIFY(!banner->isVisible());
+
+        QVERIFY(fireScheduleTimer(schedule, Zu::TvCommerceScheduler::BannerDisplayTimer));
+        QCOMPARE(orv_currentSecsSinceEpoch(), bannerAt);
+        QCOMPARE(state(), int(OrvZuTvWindowModule::State_TvCommerceBanner));
+        QCOMPARE(int(window()->mode()), int(OrvZuTvWindow::Mode_TvCommerceBanner));
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->geometry(), QRect(80, 500, 420, 120));
+        QCOMPARE(banner->banner().caption, QStringLiteral("Скидка"));
+        QCOMPARE(module->micrositeBanner().eventId, QStringLiteral("b4"));
+
+        // Its duration over, TV again.
+        QCOMPARE(schedule->timer(Zu::TvCommerceScheduler::BannerCloseTimer)->interval(), 10000);
+        QVERIFY(fireScheduleTimer(schedule, Zu::TvCommerceScheduler::BannerCloseTimer));
+        QCOMPARE(state(), 0);
+        QVERIFY(!banner->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(platform->client->internetManager()->findChildren<QNetworkReply *>().isEmpty(), 15000);
     }
 };
 

@@ -30,6 +30,10 @@ public:
         int contentCount = 0;
         // A subcategory row of a subscription.
         bool subcategory = false;
+        // A subcategory listing serials, browsed by serial, season and
+        // episode (the serial, subscription and pre-ordered season
+        // categories always are).
+        bool serials = false;
     };
 
     using QObject::QObject;
@@ -41,6 +45,9 @@ public:
     // The movies of the selected category (roles of Zu::VodModel); not
     // owned, null while there is none.
     virtual QAbstractItemModel *contentModel() const = 0;
+    // The serials of the selected category when it is browsed by serial;
+    // empty when it has none.
+    virtual QList<int> serialIds() const { return {}; }
     // Inactive content stops its periodic work.
     virtual void setActive(bool active) = 0;
     virtual void updateTranslatedText() = 0;

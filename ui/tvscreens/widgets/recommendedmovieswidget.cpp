@@ -86,6 +86,8 @@ public:
 
     void init();
     void refreshPrices();
+    int hintWidth() const;
+    void fitHint();
     QModelIndex selected() const { return list->currentIndex(); }
 
     RecommendedMoviesWidget *widget;
@@ -101,6 +103,9 @@ public:
     QLabel *hintText2 = nullptr;
     QLabel *channelDownIcon = nullptr;
     QLabel *channelUpIcon = nullptr;
+    QHBoxLayout *header = nullptr;
+    // The owner's wish; the hint may still be left out when it does not fit.
+    bool hintWanted = true;
     OrvMargins contentMargins;
     int spacing = 0;
 };
@@ -140,7 +145,7 @@ void RecommendedMoviesWidgetPrivate::init()
                      &RecommendedMoviesWidget::onRecommendedVideoListChanged);
     QObject::connect(list, &OrvListView::viewSelected, widget, &RecommendedMoviesWidget::onRecommendedVideoListChanged);
 
-    auto *header = new QHBoxLayout;
+    header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     title = new QLabel(widget);
     title->setFocusPolicy(Qt::NoFocus);
@@ -172,6 +177,50 @@ void RecommendedMoviesWidgetPrivate::init()
     headerSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     mainLayout->addItem(headerSpacer);
     mainLayout->addWidget(list);
+}
+
+int RecommendedMoviesWidgetPrivate::hintWidth() const
+{
+    int width = 0;
+    for (QLabel *label : {hintText1, channelDownIcon, middleHintText, channelUpIcon, hintText2})
+        width += label->sizeHint().width();
+    // The spacing around the four gaps of the row.
+    return width + 4 * 5;
+}
+
+void RecommendedMoviesWidgetPrivate::fitHint()
+{
+    // The long texts where the screen is wide enough, else the short ones,
+    // else none: the row never runs past the shelf's edge.
+    static const char *const texts[][2] = {
+        {QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "PRESS ON CHANNELS BUTTONS"),
+         QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "FOR MOVE TO LIST AND SELECT A MOVIE")},
+        {QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "PRESS ON"),
+         QT_TRANSLATE_NOOP("RecommendedMoviesWidget", "FOR MOVE TO LIST")},
+    };
+    if (title->text().isEmpty())
+        return;
+    const QList<QLabel *> labels{hintText1, middleHintText, hintText2, channelDownIcon, channelUpIcon};
+    const int first = isHD() ? 0 : 1;
+    if (!hintWanted || !widget->isVisible()) {
+        hintText1->setText(RecommendedMoviesWidget::tr(texts[first][0]));
+        hintText2->setText(RecommendedMoviesWidget::tr(texts[first][1]));
+        return;
+    }
+    const QMargins margins = mainLayout->contentsMargins();
+    const int room = widget->width() - margins.left() - margins.right() - title->sizeHint().width()
+        - 2 * qMax(0, header->spacing());
+    for (int variant = first; variant < 2; ++variant) {
+        hintText1->setText(RecommendedMoviesWidget::tr(texts[variant][0]));
+        hintText2->setText(RecommendedMoviesWidget::tr(texts[variant][1]));
+        if (hintWidth() <= room) {
+            for (QLabel *label : labels)
+                label->setVisible(true);
+            return;
+        }
+    }
+    for (QLabel *label : labels)
+        label->setVisible(false);
 }
 
 void RecommendedMoviesWidgetPrivate::refreshPrices()
@@ -240,20 +289,17 @@ void RecommendedMoviesWidget::emitViewSelectionChanged()
 void RecommendedMoviesWidget::retranslate()
 {
     d->title->setText(tr("RECOMMENDS"));
-    if (isHD()) {
-        d->hintText1->setText(tr("PRESS ON CHANNELS BUTTONS"));
-        d->hintText2->setText(tr("FOR MOVE TO LIST AND SELECT A MOVIE"));
-    } else {
-        d->hintText1->setText(tr("PRESS ON"));
-        d->hintText2->setText(tr("FOR MOVE TO LIST"));
-    }
     d->middleHintText->setText(tr("OR"));
+    d->fitHint();
 }
 
 void RecommendedMoviesWidget::setHintLabelsVisible(bool visible)
 {
+    d->hintWanted = visible;
     for (QWidget *label : {d->hintText1, d->middleHintText, d->hintText2, d->channelDownIcon, d->channelUpIcon})
         label->setVisible(visible);
+    if (visible)
+        d->fitHint();
 }
 
 OrvMargins RecommendedMoviesWidget::getContentMargins() const
@@ -334,6 +380,13 @@ void RecommendedMoviesWidget::showEvent(QShowEvent *event)
 {
     Zu::PlaybackRecommendations::showEvent(event);
     d->refreshPrices();
+    d->fitHint();
+}
+
+void RecommendedMoviesWidget::resizeEvent(QResizeEvent *event)
+{
+    Zu::PlaybackRecommendations::resizeEvent(event);
+    d->fitHint();
 }
 
 #include "moc_recommendedmovieswidget.cpp"

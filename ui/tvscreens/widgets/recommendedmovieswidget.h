@@ -59,6 +59,8 @@ protected:
     void customEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The hint row takes the texts that fit beside the title.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class RecommendedMoviesWidgetPrivate;

@@ -294,6 +294,57 @@ private Q_SLOTS:
             QVERIFY(label->isVisible());
     }
 
+    // The hint row beside the title never runs past the shelf's edge: the
+    // long texts where they fit, else the short ones, else no hint.
+    void hintFitsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("wide: long texts") << 1280 << "FOR MOVE TO LIST AND SELECT A MOVIE";
+        QTest::newRow("narrower: short texts") << -1 << "FOR MOVE TO LIST";
+        QTest::newRow("narrow: no hint") << 120 << QString();
+    }
+    void hintFitsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, second);
+        stb->resolution = OrvStb::HD720;
+        // A shelf inside the screen, as the TV window holds it.
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto &widget = *new RecommendedMoviesWidget(&screen);
+        widget.retranslate();
+        const QList<QLabel *> hints = widget.findChildren<QLabel *>(QStringLiteral("Instruction_QLabel"));
+        QCOMPARE(hints.size(), 3);
+        if (width < 0) {
+            // Just too narrow for the long texts: the title, the keys and the
+            // long texts at their widths, less a little.
+            QLabel *title = nullptr;
+            for (QLabel *label : widget.findChildren<QLabel *>()) {
+                if (label->text() == QLatin1String("RECOMMENDS"))
+                    title = label;
+            }
+            QVERIFY(title);
+            int row = title->sizeHint().width() + 4 * 5;
+            for (QLabel *label : widget.findChildren<QLabel *>()) {
+                if (label != title)
+                    row += label->sizeHint().width();
+            }
+            width = row - 10;
+        }
+        widget.setGeometry(0, 0, width, 300);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(hints.at(2)->isVisible(), !second.isEmpty());
+        if (second.isEmpty())
+            return;
+        QCOMPARE(hints.at(2)->text(), second);
+        for (QLabel *label : widget.findChildren<QLabel *>()) {
+            if (label->isVisible())
+                QVERIFY2(label->geometry().right() < widget.width(), qPrintable(label->text()));
+        }
+    }
+
     // Margins and the gap under the header come with the style event; the
     // gap stays one gap however many style events arrive.
     void styleEventsKeepOneGap_data()
