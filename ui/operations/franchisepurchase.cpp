@@ -73,8 +73,8 @@ void FranchisePurchase::purchaseFranchise()
     if (!self)
         return;
     if (!bought) {
-        info() << "purchase of franchise" << m_franchise.id << "refused";
-        notifyPurchaseRefused();
+        info() << "purchase of franchise" << m_franchise.id << "not made";
+        notifyPurchaseNotBought(m_franchise.id, Sdp::ContentFranchise);
         return;
     }
     const bool forever = purchaseOption().purchaseLevel() == Sdp::ForeverLevel;

@@ -154,8 +154,8 @@ void MoviePurchase::purchaseAndPlayMovie()
     if (!self)
         return;
     if (!bought) {
-        info() << "purchase of movie" << movieId() << "refused";
-        notifyPurchaseRefused();
+        info() << "purchase of movie" << movieId() << "not made";
+        notifyPurchaseNotBought(movieId(), Sdp::ContentMovie);
         return;
     }
     if (VodPlaybackAccess *playback = VodPlaybackAccess::instance())

@@ -66,8 +66,8 @@ void SeasonPurchase::purchaseSeasonAndPlayEpisode()
     if (!self)
         return;
     if (!bought) {
-        info() << "purchase of season" << m_season.id() << "refused";
-        notifyPurchaseRefused();
+        info() << "purchase of season" << m_season.id() << "not made";
+        notifyPurchaseNotBought(m_season.id(), Sdp::ContentSeason);
         return;
     }
     if (VodPlaybackAccess *playback = VodPlaybackAccess::instance())

@@ -12,6 +12,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/orvsdpbonuses.h"
+#include "platform/typed/sdppurchasemodule.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/orvzuuidialogs.h"
 
@@ -136,6 +137,23 @@ int VodPurchaseBase::currentProfileId() const
 void VodPurchaseBase::notifyPurchaseRefused() const
 {
     OrvZuUIDialogs::notifyErrorVodPurchase(m_option.type() == Orv::PurchaseOption::ByBonus);
+}
+
+void VodPurchaseBase::notifyPurchaseNotBought(int contentId, Sdp::ContentType contentType) const
+{
+    Sdp::PurchaseModule *gate = Sdp::PurchaseModule::instance();
+    if (gate && gate->isPurchaseBeingChecked(contentId, contentType)) {
+        notifyPurchaseBeingChecked();
+        return;
+    }
+    if (gate && gate->isPurchaseWaiting())
+        return;
+    notifyPurchaseRefused();
+}
+
+void VodPurchaseBase::notifyPurchaseBeingChecked()
+{
+    addLowestNotification(QCoreApplication::translate("Zu::VodPurchaseBase", "PURCHASE_IS_BEING_CHECKED"));
 }
 
 } // namespace Zu

@@ -56,6 +56,17 @@ protected:
     // The VOD purchase permission of the current profile; -1 without one.
     int purchaseVodPermission() const;
     void notifyPurchaseRefused() const;
+    // After a purchase that did not go through: nothing while another one
+    // waits (it answers for itself), the checking notice while the content's
+    // unanswered purchase is checked, else the refusal.
+    void notifyPurchaseNotBought(int contentId, Sdp::ContentType contentType) const;
+
+public:
+    // "The purchase is being checked": the platform has not told yet
+    // whether an earlier purchase of the content went through.
+    static void notifyPurchaseBeingChecked();
+
+protected:
     int currentProfileId() const;
 
     OrvSDP *sdp() const { return m_sdp.data(); }

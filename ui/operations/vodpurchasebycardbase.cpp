@@ -11,7 +11,9 @@
 #include "operations/notificationscollection.h"
 #include "operations/operationresultrelay_p.h"
 #include "platform/client/orvsdp.h"
+#include "operations/vodpurchasebase.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/sdppurchasemodule.h"
 #include "vod/orvsdpvodmodule.h"
 
 #include <QtCore/QCoreApplication>
@@ -50,6 +52,7 @@ VodPurchaseByCardBase::~VodPurchaseByCardBase()
 {
     // Never leave the box locked behind a purchase that is gone.
     leaveBusy();
+    releasePurchaseGate();
 }
 
 int VodPurchaseByCardBase::registrationRetryInterval()
@@ -103,6 +106,18 @@ void VodPurchaseByCardBase::createContentPayment()
         finish();
         return;
     }
+    Sdp::PurchaseModule *gate = Sdp::PurchaseModule::instance();
+    const Sdp::ContentType type = m_purchase.contentType();
+    m_gateToken = gate ? gate->holdGate(m_contentId, type) : 0;
+    if (gate && m_gateToken == 0) {
+        warn() << "content" << m_contentId << "not ordered: another purchase waits or this one is being checked";
+        if (gate->isPurchaseBeingChecked(m_contentId, type))
+            VodPurchaseBase::notifyPurchaseBeingChecked();
+        onPurchaseAbandoned();
+        finish();
+        return;
+    }
+    m_purchaseGate = gate;
     m_ordered = true;
     enterBusy();
     m_orderIdAnswer = std::make_shared<QString>();
@@ -179,6 +194,7 @@ void VodPurchaseByCardBase::registerPaidPurchase()
     if (!self)
         return;
     if (done) {
+        releasePurchaseGate();
         onPurchaseRegistered(true);
         return;
     }
@@ -192,6 +208,7 @@ void VodPurchaseByCardBase::registerPaidPurchase()
     OrvLogMessage(OrvLog::Warning, OrvLog::Core)
         << logTag() << "Card charged but purchase not registered, orderId" << m_orderId << "content" << m_contentId;
     queueNotice(vodCardBaseText("SDP_ERROR"), vodCardBaseText("CARD_PURCHASE_NOT_REGISTERED_ORDER_%1").arg(m_orderId));
+    releasePurchaseGate();
     onPurchaseRegistered(false);
 }
 
@@ -208,11 +225,19 @@ void VodPurchaseByCardBase::notifyPaymentFailed()
     m_notifications->notifyPaymentFailed(failed->status(), failed->reqStatus(), failed->reqNote());
 }
 
+void VodPurchaseByCardBase::releasePurchaseGate()
+{
+    if (m_purchaseGate)
+        m_purchaseGate->releaseGate(m_gateToken);
+    m_gateToken = 0;
+}
+
 void VodPurchaseByCardBase::finish()
 {
     m_retryTimer.stop();
     m_guard->stop();
     leaveBusy();
+    releasePurchaseGate();
     Q_EMIT finished();
 }
 

@@ -23,6 +23,7 @@ class OrvSDPVodModule;
 
 namespace Sdp {
 class BackendGateway;
+class PurchaseModule;
 }
 
 namespace Zu {
@@ -41,7 +42,9 @@ class CardPaymentAccess;
 // tried again registrationRetries() times, registrationRetryInterval()
 // apart; when all fail the user gets a notice with the order id and the
 // log a warning, so the charge can be settled. The busy state is left
-// before any message and when the operation is deleted.
+// before any message and when the operation is deleted. The purchase gate
+// is held from the order to the registration's end: no other purchase is
+// sent meanwhile, and none is ordered while another one waits.
 class VodPurchaseByCardBase : public OperationBase, public Orv::AsyncTaskResult::Listener
 {
     Q_OBJECT
@@ -108,6 +111,8 @@ protected:
 
 private:
     void retryRegistration();
+    // The purchase gate is held from the order to the registration's end.
+    void releasePurchaseGate();
 
     OrvSDP *m_sdp = nullptr;
     OrvSDPVodModule *m_vodModule = nullptr;
@@ -130,6 +135,8 @@ private:
     int m_registrationAttempts = 0;
     bool m_busy = false;
     bool m_ordered = false;
+    QPointer<Sdp::PurchaseModule> m_purchaseGate;
+    quint64 m_gateToken = 0;
 };
 
 } // namespace Zu

@@ -119,6 +119,11 @@ void OrvSDPVodModulePrivate::addPurchasedData(int contentId, const Orv::Purchase
     Sdp::PurchaseRecord *record = createPurchaseRecordFrom(contentId, option);
     const bool forever = record->forever;
     addPurchaseRecord(record);
+    announceMoviePurchased(contentId, option, forever);
+}
+
+void OrvSDPVodModulePrivate::announceMoviePurchased(int contentId, const Orv::PurchaseOption &option, bool forever)
+{
     holdPurchaseData.update();
     OrvSDPVodModuleEvent event(OrvSDPVodModuleEvent::MoviePurchased);
     event.addData(QStringLiteral("id"), contentId);
@@ -132,6 +137,11 @@ void OrvSDPVodModulePrivate::addPurchasedSeasonData(int seasonId, const Orv::Pur
     Sdp::PurchaseRecord *record = createPurchaseRecordFrom(seasonId, option);
     const bool forever = record->forever;
     addPurchaseRecord(record);
+    announceSeasonPurchased(seasonId, option, forever);
+}
+
+void OrvSDPVodModulePrivate::announceSeasonPurchased(int seasonId, const Orv::PurchaseOption &option, bool forever)
+{
     holdPurchaseData.update();
     const Sdp::Season season = seasonStorage.seasonById(seasonId);
     if (season.isValid() && season.serialId() != -1)
@@ -142,6 +152,24 @@ void OrvSDPVodModulePrivate::addPurchasedSeasonData(int seasonId, const Orv::Pur
     event.addData(QStringLiteral("price"), option.price());
     event.setItems(q->episodes(seasonId));
     announcePurchase(event);
+}
+
+std::function<void()> OrvSDPVodModulePrivate::listedMovieAnnouncement(int movieId, const Orv::PurchaseOption &option)
+{
+    const QPointer<OrvSDPVodModulePrivate> self(this);
+    return [self, movieId, option] {
+        if (self)
+            self->announceMoviePurchased(movieId, option, self->purchaseRecords->contentPurchaseLevel(movieId) == 2);
+    };
+}
+
+std::function<void()> OrvSDPVodModulePrivate::listedSeasonAnnouncement(int seasonId, const Orv::PurchaseOption &option)
+{
+    const QPointer<OrvSDPVodModulePrivate> self(this);
+    return [self, seasonId, option] {
+        if (self)
+            self->announceSeasonPurchased(seasonId, option, self->purchaseRecords->contentPurchaseLevel(seasonId) == 2);
+    };
 }
 
 bool OrvSDPVodModulePrivate::addPurchasedAbonementData(int movieId, const Orv::SdpService &service)
@@ -160,12 +188,17 @@ bool OrvSDPVodModulePrivate::addPurchasedAbonementData(int movieId, const Orv::S
         .abonementId(service.id())
         .packageId(service.packageId());
     addPurchaseRecord(builder.build());
+    announceMovieByAbonement(movieId, service);
+    return true;
+}
+
+void OrvSDPVodModulePrivate::announceMovieByAbonement(int movieId, const Orv::SdpService &service)
+{
     OrvSDPVodModuleEvent event(OrvSDPVodModuleEvent::MoviePurchased);
     event.addData(QStringLiteral("id"), movieId);
     event.addData(QStringLiteral("byUnlimitedAbonement"), service.isUnlimited());
     event.addData(QStringLiteral("price"), service.price());
     announcePurchase(event);
-    return true;
 }
 
 void OrvSDPVodModule::addPurchasedData(int contentId, const Orv::PurchaseOption &option)
@@ -179,6 +212,34 @@ void OrvSDPVodModule::addPurchasedSeasonData(int seasonId, const Orv::PurchaseOp
 }
 
 // Money ---------------------------------------------------------------------------------
+
+bool OrvSDPVodModulePrivate::sendPurchase(int contentId, Sdp::ContentType type, const QString &request, bool alreadyBoughtCounts,
+                                          const std::function<void()> &announceListed, bool blockInput,
+                                          QList<OrvDataStorageItem> *rows)
+{
+    if (!sdp)
+        return false;
+    const QPointer<OrvSDP> client(sdp);
+    // Runs within the gate's call, while rows still lives.
+    auto send = [client, request, blockInput, rows] {
+        if (!client)
+            return -1;
+        const bool ok = blockInput ? client->execCommandBlockInput(request, rows) : client->execCommand(request, rows);
+        return ok ? 0 : client->lastErrorCode();
+    };
+    Sdp::PurchaseModule *purchases = Sdp::PurchaseModule::instance();
+    if (!purchases) {
+        const int code = send();
+        return code == 0 || (alreadyBoughtCounts && code == kVodPurchasesAlreadyPurchased);
+    }
+    Sdp::GatedPurchase purchase;
+    purchase.contentId = contentId;
+    purchase.contentType = type;
+    purchase.alreadyBoughtCounts = alreadyBoughtCounts;
+    purchase.send = send;
+    purchase.announceListed = announceListed;
+    return purchases->passGate(purchase) == Sdp::PurchaseBought;
+}
 
 bool OrvSDPVodModulePrivate::purchaseMovie(int movieId, int priceListId)
 {
@@ -202,9 +263,10 @@ bool OrvSDPVodModulePrivate::purchaseMovie(int movieId, int priceListId)
         name, name, QString::number(movieId), QString::number(priceList.sourcePackageId()),
         QString::number(priceList.usageRuleId()), serviceAccountNumber(), QString::number(currentProfileId()), linkForNextPurchase);
     linkForNextPurchase.clear();
-    if (!sdp || (!sdp->execCommand(request) && sdp->lastErrorCode() != kVodPurchasesAlreadyPurchased))
+    const Orv::PurchaseOption option(priceList);
+    if (!sendPurchase(movieId, Sdp::ContentMovie, request, true, listedMovieAnnouncement(movieId, option)))
         return false;
-    addPurchasedData(movieId, Orv::PurchaseOption(priceList));
+    addPurchasedData(movieId, option);
     return true;
 }
 
@@ -223,9 +285,9 @@ bool OrvSDPVodModulePrivate::purchaseEpisodeOfPurchasedSeason(const OrvDataStora
         OrvSdpMovieHelper::name(episode), QString::number(id), QString::number(priceList.sourcePackageId()),
         serviceAccountNumber(), QString::number(currentProfileId()), linkForNextPurchase);
     linkForNextPurchase.clear();
-    if (!sdp || !sdp->execCommand(request))
+    // The season's right already makes the episode bought: nothing to announce.
+    if (!sendPurchase(id, Sdp::ContentMovie, request, false, {}))
         return false;
-    // The season's right already makes the episode bought.
     registeredFreeEpisodeIds << id;
     return true;
 }
@@ -252,12 +314,13 @@ bool OrvSDPVodModulePrivate::purchaseSeason(int seasonId, int priceListId, QStri
         serviceAccountNumber(), QString::number(currentProfileId()), season.record().valueAsString("name"),
         linkForNextPurchase);
     linkForNextPurchase.clear();
-    const bool ok = sdp && sdp->execCommandBlockInput(request);
+    const Orv::PurchaseOption option(priceList);
+    const bool ok = sendPurchase(seasonId, Sdp::ContentSeason, request, true, listedSeasonAnnouncement(seasonId, option), true);
     if (message)
         *message = sdp ? sdp->lastErrorMessage() : QString();
-    if (!ok && (!sdp || sdp->lastErrorCode() != kVodPurchasesAlreadyPurchased))
+    if (!ok)
         return false;
-    addPurchasedSeasonData(seasonId, Orv::PurchaseOption(priceList));
+    addPurchasedSeasonData(seasonId, option);
     return true;
 }
 
@@ -276,9 +339,10 @@ bool OrvSDPVodModule::purchaseMovieByBonus(const OrvDataStorageItem &movie, cons
         QLatin1String(kVodPurchasesMovieType), movieId, OrvId(d->currentProfileId()), option, OrvSdpMovieHelper::name(movie),
         d->serviceAccountNumber(), d->linkForNextPurchase);
     d->linkForNextPurchase.clear();
-    if (!d->sdp || !d->sdp->execCommand(request))
+    const Orv::PurchaseOption bought(option, Sdp::ContentMovie);
+    if (!d->sendPurchase(movieId, Sdp::ContentMovie, request, false, d->listedMovieAnnouncement(movieId, bought)))
         return false;
-    d->addPurchasedData(movieId, Orv::PurchaseOption(option, Sdp::ContentMovie));
+    d->addPurchasedData(movieId, bought);
     return true;
 }
 
@@ -300,9 +364,10 @@ bool OrvSDPVodModule::purchaseSeasonByBonus(const Sdp::Season &season, const Orv
         QLatin1String(kVodPurchasesSeasonType), season.id(), OrvId(d->currentProfileId()), option,
         season.record().valueAsString("name"), d->serviceAccountNumber(), d->linkForNextPurchase);
     d->linkForNextPurchase.clear();
-    if (!d->sdp || !d->sdp->execCommand(request))
+    const Orv::PurchaseOption bought(option, Sdp::ContentSeason);
+    if (!d->sendPurchase(season.id(), Sdp::ContentSeason, request, false, d->listedSeasonAnnouncement(season.id(), bought)))
         return false;
-    d->addPurchasedSeasonData(season.id(), Orv::PurchaseOption(option, Sdp::ContentSeason));
+    d->addPurchasedSeasonData(season.id(), bought);
     return true;
 }
 
@@ -359,7 +424,13 @@ bool OrvSDPVodModule::purchaseMovieByFranchise(const OrvDataStorageItem &movie, 
         movieId, option.franchiseId(), franchisePackageId, option.id(), option.duration(), OrvSdpMovieHelper::name(movie),
         d->currentProfileId(), d->linkForNextPurchase);
     d->linkForNextPurchase.clear();
-    if (!d->sdp || !d->sdp->execCommand(request))
+    const QPointer<OrvSDPVodModulePrivate> self(d);
+    const int price = option.price();
+    auto announceListed = [self, movieId, price] {
+        if (self)
+            self->announceMovieByFranchise(movieId, self->purchaseRecords->contentPurchaseLevel(movieId) == 2, price);
+    };
+    if (!d->sendPurchase(movieId, Sdp::ContentMovie, request, false, announceListed))
         return false;
     const bool forever = option.purchaseLevel() == Sdp::ForeverLevel;
     Sdp::PurchaseRecord::Builder builder;
@@ -373,14 +444,19 @@ bool OrvSDPVodModule::purchaseMovieByFranchise(const OrvDataStorageItem &movie, 
         .packageId(franchisePackageId)
         .assetTypeSortOrder(sortOrder);
     d->addPurchaseRecord(builder.build());
-    d->holdPurchaseData.update();
+    d->announceMovieByFranchise(movieId, forever, option.price());
+    return true;
+}
+
+void OrvSDPVodModulePrivate::announceMovieByFranchise(int movieId, bool forever, int price)
+{
+    holdPurchaseData.update();
     OrvSDPVodModuleEvent event(OrvSDPVodModuleEvent::MoviePurchased);
     event.addData(QStringLiteral("id"), movieId);
     event.addData(QStringLiteral("isForever"), forever);
     event.addData(QStringLiteral("byFranchise"), true);
-    event.addData(QStringLiteral("price"), option.price());
-    d->announcePurchase(event);
-    return true;
+    event.addData(QStringLiteral("price"), price);
+    announcePurchase(event);
 }
 
 bool OrvSDPVodModulePrivate::purchaseMovieByAbonement(const OrvDataStorageItem &movie, const Orv::SdpService &service)
@@ -394,7 +470,12 @@ bool OrvSDPVodModulePrivate::purchaseMovieByAbonement(const OrvDataStorageItem &
         OrvSdpMovieHelper::name(movie), serviceAccountNumber(), currentProfileId(), linkForNextPurchase);
     linkForNextPurchase.clear();
     QList<OrvDataStorageItem> rows;
-    if (!sdp->execCommand(request, &rows)) {
+    const QPointer<OrvSDPVodModulePrivate> self(this);
+    auto announceListed = [self, movieId, service] {
+        if (self)
+            self->announceMovieByAbonement(movieId, service);
+    };
+    if (!sendPurchase(movieId, Sdp::ContentMovie, request, false, announceListed, false, &rows)) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Vod) << "Can't purchase movie by abonement. Error: " << sdp->lastErrorMessage();
         return false;
     }

@@ -406,6 +406,25 @@ private Q_SLOTS:
         QVERIFY(!m_rig->ops->find(QLatin1String(Zu::FranchisePurchase::AskConfirmationNotificationId)));
     }
 
+    // The platform took a purchase whose answer was lost, and the records
+    // cannot tell yet: no refusal and no play, the checking notice; the
+    // movie asked for again sends nothing and says the same.
+    void unansweredPurchaseIsBeingChecked()
+    {
+        setPermission(OrvUserProfile::PurchaseWithPin);
+        m_rig->vod.sim.setFault(QStringLiteral("VideoMovie/purchase_no_content"), SdpSimulator::HandledThenReset);
+        m_rig->vod.sim.setFault(QStringLiteral("ServiceAccount/list_purchased"), SdpSimulator::HttpError);
+        const QString checking = QStringLiteral("PURCHASE_IS_BEING_CHECKED");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            Zu::MoviePurchase purchase(movie(), m_rig->option());
+            purchase.run();
+            QTRY_COMPARE_WITH_TIMEOUT(m_shell->notifications.size(), attempt, 10000);
+            QCOMPARE(m_shell->notifications.last().header, checking);
+            QCOMPARE(m_rig->vod.sim.requestsFor(QStringLiteral("VideoMovie/purchase_no_content")).size(), 1);
+        }
+        QVERIFY(m_rig->playback.calls.isEmpty());
+    }
+
     // The season always asks; a refused purchase plays nothing.
     void seasonAsksAndReportsRefusal()
     {

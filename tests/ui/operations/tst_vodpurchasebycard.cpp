@@ -7,6 +7,7 @@
 #include "operations/bankstatusguard.h"
 #include "operations/delayedvodpurchasebycard.h"
 #include "operations/vodpurchasebycard.h"
+#include "platform/typed/sdppurchasemodule.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -256,6 +257,33 @@ private Q_SLOTS:
         QCOMPARE(headers(), QStringList{QStringLiteral("PAYMENT_FAILED_HEADER")});
         QCOMPARE(busy.left(), 1);
         QVERIFY(registrations().isEmpty());
+    }
+
+    // The purchase gate is held from the order to the registration: while
+    // another purchase waits nothing is ordered or charged.
+    void orderPassesThePurchaseGate()
+    {
+        Sdp::PurchaseModule *gate = Sdp::PurchaseModule::instance();
+        const int movieId = m_rig->vod.routes.movies.firstKey();
+        const quint64 other = gate->holdGate(1, Sdp::ContentSeason);
+        QVERIFY(other != 0);
+        QObject owner;
+        auto *refused = makePurchase<Zu::DelayedVodPurchaseByCard>(&owner);
+        QSignalSpy refusedEnd(refused, &Zu::VodPurchaseByCardBase::finished);
+        refused->onPreviewFinished(true, movieId);
+        QCOMPARE(refusedEnd.count(), 1);
+        QVERIFY(m_rig->vod.sim.requestsFor(QString::fromLatin1(kCardOrderService)).isEmpty());
+        QCOMPARE(m_rig->processor.requestCount(), 0);
+        gate->releaseGate(other);
+
+        auto *purchase = makePurchase<Zu::DelayedVodPurchaseByCard>(&owner);
+        QSignalSpy finished(purchase, &Zu::VodPurchaseByCardBase::finished);
+        purchase->onPreviewFinished(true, movieId);
+        QVERIFY(gate->isPurchaseWaiting());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QVERIFY(!gate->isPurchaseWaiting());
+        QCOMPARE(registrations().size(), 1);
+        QCOMPARE(m_rig->processor.requestCount(), 1);
     }
 
     void delayedPurchase_data()

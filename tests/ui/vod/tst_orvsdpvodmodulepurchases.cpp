@@ -72,6 +72,15 @@ QByteArray rule(int id, int usageRuleId, int price, int assetType)
 
 const QString kPurchased = QStringLiteral("data:ORV_PURCHASED_CATEGORY_ID");
 
+// What the platform made of a purchase at the gate.
+enum GateOutcome {
+    Bought,
+    Refused,
+    // No answer; the reloaded records list it, or do not.
+    Listed,
+    NotListed
+};
+
 } // namespace
 
 class tst_OrvSDPVodModulePurchases : public QObject
@@ -253,6 +262,179 @@ private Q_SLOTS:
             QVERIFY(event.dataValue(QStringLiteral("byUnlimitedAbonement")).toBool());
             QVERIFY(rig.module->purchaseRecords()->isContentPurchasedByAbonement(contentId));
         }
+    }
+
+    // The purchase gate with the money each kind moves: one request at a
+    // time, the answer codes, and answers that never come.
+    void moneyGate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("outcome");
+        const struct
+        {
+            const char *kind;
+            const char *service;
+        } kinds[] = {{"money", "VideoMovie/purchase_no_content"},
+                     {"bonus", "VideoMovie/bonus_purchase"},
+                     {"season", "ContentBundle/purchase_no_content"},
+                     {"franchise", "VideoMovie/purchase_by_franchise"}};
+        const struct
+        {
+            const char *scenario;
+            SdpSimulator::Fault fault;
+            int code;
+            GateOutcome outcome;
+        } rows[] = {{"two posted at once", SdpSimulator::NoFault, 0, Bought},
+                    {"again while one waits", SdpSimulator::NoFault, 0, Bought},
+                    {"time-out", SdpSimulator::HandledThenStall, 0, Listed},
+                    {"answer lost", SdpSimulator::HandledThenReset, 0, Listed},
+                    {"code 11", SdpSimulator::NoFault, 11, Refused},
+                    {"code 10", SdpSimulator::NoFault, 10, Refused},
+                    {"code 2", SdpSimulator::NoFault, 2, Refused},
+                    {"http 500", SdpSimulator::HttpError, 0, NotListed},
+                    {"malformed", SdpSimulator::MalformedXml, 0, NotListed},
+                    {"reset before the handler", SdpSimulator::ConnectionReset, 0, NotListed}};
+        for (const auto &kind : kinds) {
+            for (const auto &row : rows) {
+                QTest::addRow("%s, %s", kind.kind, row.scenario)
+                    << QString::fromLatin1(kind.kind) << QString::fromLatin1(kind.service) << QString::fromLatin1(row.scenario)
+                    << int(row.fault) << row.code << int(row.outcome);
+            }
+        }
+    }
+
+    void moneyGate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, service);
+        QFETCH(QString, scenario);
+        QFETCH(int, fault);
+        QFETCH(int, code);
+        QFETCH(int, outcome);
+        VodModuleRig rig;
+        Orv::SdpBonuses bonuses(nullptr);
+        QVERIFY(startLoaded(rig, &bonuses));
+        Sdp::PurchaseModule *gate = Sdp::PurchaseModule::instance();
+        Sdp::PurchaseRecords *records = rig.module->purchaseRecords();
+        QCOMPARE(gate->records(), records);
+        PurchaseAnnouncements log(rig.module.get());
+
+        const bool season = kind == QLatin1String("season");
+        const int contentId = season ? 100 : 1001;
+        const Sdp::ContentType type = season ? Sdp::ContentSeason : Sdp::ContentMovie;
+        const OrvDataStorageItem movie = rig.module->movie(OrvId(1001));
+        Sdp::Franchise franchise;
+        franchise.id = 70;
+        franchise.usageRule = 71;
+        franchise.duration = 86400;
+        Orv::PurchaseOption option;
+        if (kind == QLatin1String("money"))
+            option = Orv::PurchaseOption(rig.module->priceListById(7001));
+        else if (kind == QLatin1String("bonus"))
+            option = Orv::PurchaseOption(*bonuses.bonusOptionById(76), Sdp::ContentMovie);
+        else if (kind == QLatin1String("franchise"))
+            option = Orv::PurchaseOption::fromFranchise(&franchise, Sdp::RentLevel);
+        if (kind == QLatin1String("franchise")) {
+            // The platform lists the franchise too, so a reload keeps it.
+            SdpSimulator::Request right;
+            right.service = QStringLiteral("Franchise/purchase_no_content");
+            right.query.addQueryItem(QStringLiteral("contentId"), QStringLiteral("70"));
+            rig.routes.purchases << right;
+        }
+        auto buy = [&] {
+            return season ? rig.module->purchaseSeason(100, 7001) : rig.module->purchaseMovieByOption(movie, option);
+        };
+        auto sent = [&] { return rig.sim.requestsFor(service).size(); };
+        auto announced = [&] {
+            const int event = season ? OrvSDPVodModuleEvent::SeasonPurchased : OrvSDPVodModuleEvent::MoviePurchased;
+            int count = 0;
+            for (const OrvSDPModuleEvent &change : std::as_const(log.changes))
+                count += change.type() == event && change.dataValue(QStringLiteral("id")).toInt() == contentId;
+            return count;
+        };
+        auto listedAsBought = [&] {
+            return season ? records->purchasedSeasonIds().contains(100)
+                          : rig.module->isMovieInPurchasedList(rig.module->movie(OrvId(1001)));
+        };
+
+        if (code != 0)
+            rig.routes.purchaseCodes.insert(service, code);
+        if (fault != SdpSimulator::NoFault)
+            rig.sim.setFault(service, SdpSimulator::Fault(fault));
+        // Only an answer that never comes meets the limit.
+        if (fault == SdpSimulator::HandledThenStall)
+            rig.client->setSyncRequestTimeout(400);
+
+        QList<bool> results;
+        if (scenario == QLatin1String("two posted at once")) {
+            for (int i = 0; i < 2; ++i)
+                QMetaObject::invokeMethod(&rig.sim, [&] { results << buy(); }, Qt::QueuedConnection);
+            QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 30000);
+            // The second ran while the first waited: refused, nothing sent.
+            QCOMPARE(results.first(), false);
+        } else if (scenario == QLatin1String("again while one waits")) {
+            int sentMeanwhile = -1;
+            bool again = true;
+            QObject context;
+            connect(&rig.sim, &SdpSimulator::requestReceived, &context, [&](const SdpSimulator::Request &request) {
+                if (request.service == service && sentMeanwhile < 0) {
+                    again = buy();
+                    sentMeanwhile = sent();
+                }
+            });
+            results << buy();
+            QVERIFY(!again);
+            QCOMPARE(sentMeanwhile, 1);
+        } else {
+            results << buy();
+        }
+
+        const bool bought = outcome == Bought;
+        QCOMPARE(results.last(), bought);
+        // A connection cut before any byte of the answer is sent again by
+        // the network stack itself; the platform never acted on it.
+        const bool cutEarly = fault == SdpSimulator::ConnectionReset;
+        if (cutEarly)
+            QVERIFY(rig.routes.purchases.size() <= (kind == QLatin1String("franchise") ? 1 : 0));
+        else
+            QCOMPARE(sent(), 1);
+        const int sentFirst = sent();
+        QCOMPARE(records->isContentPurchased(contentId), bought);
+        QCOMPARE(records->recordsForContent(contentId).size(), bought ? 1 : 0);
+        QCOMPARE(announced(), bought ? 1 : 0);
+        QCOMPARE(listedAsBought(), bought);
+        const bool unsettled = outcome == Listed || outcome == NotListed;
+        QCOMPARE(gate->isPurchaseBeingChecked(contentId, type), unsettled);
+        QVERIFY(!gate->isPurchaseWaiting());
+        if (!unsettled) {
+            QVERIFY(rig.sim.requestsFor(QStringLiteral("ServiceAccount/list_purchased")).isEmpty());
+            return;
+        }
+
+        // The records reload at once; meanwhile the content is not sent again.
+        QSignalSpy reloaded(records, &Sdp::PurchaseRecords::reloaded);
+        QVERIFY(!buy());
+        QCOMPARE(sent(), sentFirst);
+        QVERIFY(reloaded.wait(20000) || !reloaded.isEmpty());
+        QCOMPARE(rig.sim.requestsFor(QStringLiteral("ServiceAccount/list_purchased")).size(), 1);
+        QVERIFY(!gate->isPurchaseBeingChecked(contentId, type));
+        const bool listed = outcome == Listed;
+        QCOMPARE(records->isContentPurchased(contentId), listed);
+        QCOMPARE(records->recordsForContent(contentId).size(), listed ? 1 : 0);
+        QCOMPARE(announced(), listed ? 1 : 0);
+        QCOMPARE(listedAsBought(), listed);
+        QCOMPARE(sent(), sentFirst);
+        if (listed)
+            return;
+        // Not listed: buyable again, with one more request.
+        rig.sim.clearFault(service);
+        QVERIFY(buy());
+        QCOMPARE(sent(), sentFirst + 1);
+        QCOMPARE(announced(), 1);
     }
 
     void remainingUses_data()

@@ -134,8 +134,25 @@ bool FranchiseModule::purchaseFranchise(const Franchise &franchise, int priceLis
                                          QString::number(priceList.sourcePackageId()), QString::number(profileId)});
     OrvSDPAPI::appendSan(request);
     OrvSDPAPI::appendSerialNumber(request);
-    if (!d->gateway->client()->execCommand(request))
+    PurchaseModule *purchases = d->purchases;
+    PlatformClient *client = d->gateway->client();
+    if (purchases) {
+        GatedPurchase purchase;
+        purchase.contentId = franchise.id;
+        purchase.contentType = ContentFranchise;
+        purchase.send = [client, request] { return client->execCommand(request) ? 0 : client->lastErrorCode(); };
+        // The records hold the right after the reload: only the announcement.
+        const QSharedPointer<FranchiseModulePrivate *> owner = d->self;
+        const Franchise bought = franchise;
+        purchase.announceListed = [owner, bought] {
+            if (FranchiseModulePrivate *module = *owner)
+                module->bus->post(new FranchisePurchased(bought));
+        };
+        if (purchases->passGate(purchase) != PurchaseBought)
+            return false;
+    } else if (!client->execCommand(request)) {
         return false;
+    }
 
     PurchaseRecord::Builder builder;
     builder.contentId(franchise.id)

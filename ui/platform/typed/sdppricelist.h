@@ -5,6 +5,7 @@
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/typed/sdpcontenttype.h"
 
+#include <QtCore/QMetaType>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QString>
 
@@ -88,5 +89,8 @@ private:
 };
 
 } // namespace Sdp
+
+// Handed to result callbacks by name.
+Q_DECLARE_METATYPE(Sdp::PriceList)
 
 #endif // SDPPRICELIST_H
