@@ -62,6 +62,8 @@
 #    190  social/networks             social-network logins, engines and web helpers
 #    190  services                    internet services screens: social networks, contacts,
 #                                     search, weather, rates (after social, vod and the catalogue views)
+#    190  vodscreens                  VOD catalogue state, access rules and purchase options (after the
+#                                     view factories, commerce, operations and social; before settings)
 #    190  operations                  one-shot user operations and their frame
 #    190  playback/offer              the playback-management offer (after commerce and
 #                                     operations)

@@ -12,8 +12,10 @@
 #include "app/core/notificationaccess.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/orvappconfigurator.h"
+#include "app/core/promomixeraccess.h"
 #include "app/core/settingsoperationfactory.h"
 #include "app/core/subscriptionoperationfactory.h"
+#include "app/core/vodpurchaseaccess.h"
 #include "app/programsdpparts.h"
 #include "catalogue/views/messagecardviewparts.h"
 #include "catalogue/views/playbackepisodeinfopanel.h"
@@ -53,6 +55,7 @@
 #include "platform/typed/orvquestioningengine.h"
 #include "platform/typed/orvsdpkaraokemodule.h"
 #include "platform/typed/sdpbackendgateway.h"
+#include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdppromolinkedcontent.h"
 #include "playback/orvplayermanager.h"
 #include "playback/channelpreviewcontroller.h"
@@ -68,7 +71,12 @@
 #include "vod/orvsdpkaraokesongs.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/orvvodfactsadapter.h"
+#include "vod/orvmovierecommendationsmixer.h"
 #include "vod/orvvodmodelsourceadapter.h"
+#include "vodscreens/contentaccesschecker.h"
+#include "vodscreens/contentaccessdeniednotifier.h"
+#include "vodscreens/purchasedpreorderoffering.h"
+#include "vodscreens/vodcatalog.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
 #include "widgets/orvzuuidialogs.h"
 #include "models/orvugcmodelsource.h"
@@ -170,6 +178,9 @@ QPointer<OrvBtvModuleSource> g_tvSource;
 // (its child) and for the shell.
 QPointer<OrvSDPVodModule> g_vodModule;
 QPointer<OrvVodModelSourceAdapter> g_vodSource;
+// The screens' catalogue state beside that module and its callback; it owns
+// the shelves (promo band mixer, top lists, folders, bookmarks, roulette).
+std::unique_ptr<Zu::Vod::VodCatalog> g_vodCatalog;
 std::unique_ptr<OrvVodFactsAdapter> g_vodFacts;
 // The operator notices' catalogue lookups over that module.
 std::unique_ptr<Zu::VodModuleLookup> g_vodLookup;
@@ -201,6 +212,15 @@ QPointer<Zu::NotificationController> g_notificationPresenter;
 // shell's view of the presenter.
 QPointer<Zu::NotificationsCollection> g_notificationsCollection;
 std::unique_ptr<Zu::PresenterNotificationAccess> g_presenterAccess;
+// Refused VOD purchases told through those notices. It goes with them,
+// while the process-wide event bus it leaves still exists.
+Zu::Vod::Presentation::ContentAccessDeniedNotifier *g_accessDeniedNotifier = nullptr;
+
+void deleteAccessDeniedNotifier()
+{
+    delete g_accessDeniedNotifier;
+    g_accessDeniedNotifier = nullptr;
+}
 
 // Playback: the channel preview controller goes first, since the facade's
 // access controller meters previews with its timer. Children of the
@@ -284,6 +304,14 @@ public:
     Zu::NotificationController *notificationController() const override { return g_notificationPresenter.data(); }
     Zu::NotificationsCollection *notificationsCollection() const override { return g_notificationsCollection.data(); }
     OrvSDPVodModule *vodModule() const override { return g_vodModule.data(); }
+    Zu::VodCatalogAccess *vodCatalog() const override { return g_vodCatalog.get(); }
+    void configureVodCatalog(bool subscriptionsAvailableIfNoOss, bool forceHideSubscriptions) override
+    {
+        if (!g_vodCatalog)
+            return;
+        g_vodCatalog->setSubscriptionsAvailableIfNoOss(subscriptionsAvailableIfNoOss);
+        g_vodCatalog->setForceHideSubscriptions(forceHideSubscriptions);
+    }
     Orv::SdpKaraokeModule *karaokeModule() const override { return g_karaokeModule.get(); }
     OrvSDPSocialNetworkModule *socialModule() const override { return OrvSDPSocialNetworkModule::instance(); }
     Zu::Analytics::PromotionUsageTracker *promotionTracker() const override;
@@ -390,6 +418,18 @@ void installServices()
     if (g_vodModule && !g_vodSource)
         g_vodSource = new OrvVodModelSourceAdapter(g_vodModule, g_vodModule);
     OrvVodModelSource::setInstance(g_vodSource);
+    // Before the module's first load, so that the folders load within it.
+    if (g_vodModule && !g_vodCatalog) {
+        g_vodCatalog = std::make_unique<Vod::VodCatalog>(sdp, g_vodModule.data());
+        g_vodModule->setCallback(g_vodCatalog.get());
+        // Its timers and the module it reads end with the application
+        // object, not at the program's exit after it.
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+            PromoMixerAccess::setInstance(nullptr);
+            g_vodCatalog.reset();
+        });
+    }
+    PromoMixerAccess::setInstance(g_vodCatalog ? g_vodCatalog->recommendationsMixer() : nullptr);
     if (!g_vodFacts)
         g_vodFacts.reset(new OrvVodFactsAdapter(g_vodModule));
     VodFacts::setInstance(g_vodFacts.get());
@@ -420,6 +460,23 @@ void installServices()
     NotificationsCollectionAccess::setInstance(g_notificationsCollection.data());
     g_presenterAccess = std::make_unique<PresenterNotificationAccess>(g_notificationPresenter.data());
     NotificationAccess::setInstance(g_presenterAccess.get());
+    if (!g_accessDeniedNotifier) {
+        g_accessDeniedNotifier = new Vod::Presentation::ContentAccessDeniedNotifier(g_notificationsCollection.data());
+        QObject::connect(g_notificationsCollection.data(), &QObject::destroyed, &deleteAccessDeniedNotifier);
+    }
+    // The VOD purchase checks ask the PIN through the shared PIN check.
+    Vod::Domain::setConfirmCurrentProfilePin([] { return OrvZuUIDialogs::confirmCurrentProfilePin(); });
+    // Preorders the platform reports bought are offered over the program's
+    // VOD module and purchase records.
+    VodPurchaseAccess::setPreorderOfferingCreator(
+        [](const QVector<int> &movieIds, const QVector<int> &seasonIds, QObject *parent) -> QObject * {
+            if (!g_vodModule)
+                return nullptr;
+            auto *offering = new Vod::PurchasedPreorderOffering(movieIds, seasonIds, g_vodModule.data(),
+                                                                Sdp::PurchaseModule::instance(), nullptr, parent);
+            offering->run();
+            return offering;
+        });
     if (!g_cardPaymentService) {
         g_cardPaymentService = std::make_unique<CardPaymentService>(sdp);
         g_cardPaymentService->setSslConfig(OrvAppConfigurator::cardPaymentSslConfiguration());
@@ -507,6 +564,9 @@ void uninstallServices()
     g_promoCodeService.reset();
     CardPaymentAccess::setInstance(nullptr);
     g_cardPaymentService.reset();
+    VodPurchaseAccess::setPreorderOfferingCreator({});
+    Vod::Domain::setConfirmCurrentProfilePin({});
+    deleteAccessDeniedNotifier();
     NotificationAccess::setInstance(nullptr);
     g_presenterAccess.reset();
     NotificationsCollectionAccess::setInstance(nullptr);
@@ -518,6 +578,8 @@ void uninstallServices()
     OrvBtvModelSource::setInstance(nullptr);
     OrvUgcModelSource::setInstance(nullptr);
     OrvVodModelSource::setInstance(nullptr);
+    PromoMixerAccess::setInstance(nullptr);
+    g_vodCatalog.reset();
     VodFacts::setInstance(nullptr);
     g_vodFacts.reset();
     VodLookup::setInstance(nullptr);

@@ -223,6 +223,15 @@ QStringList sampleTitles()
     };
 }
 
+void inEnglish(QObject *owner)
+{
+    auto *translator = new QTranslator(owner);
+    if (translator->load(QStringLiteral(":/core/ZuUI_lang_en.qm")))
+        QCoreApplication::installTranslator(translator);
+    OrvZuStandardButtons::instance()->reTranslate();
+    QObject::connect(translator, &QObject::destroyed, [] { OrvZuStandardButtons::instance()->reTranslate(); });
+}
+
 void inRussian(QObject *owner)
 {
     auto *translator = new QTranslator(owner);

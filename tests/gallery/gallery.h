@@ -60,6 +60,8 @@ QString servedFile(const QString &servedPath, const QByteArray &bytes);
 // The interface's Russian texts, the shared buttons' included, for as long
 // as the owner lives; the buttons take their language back after.
 void inRussian(QObject *owner);
+// The same for the English texts.
+void inEnglish(QObject *owner);
 
 // Realistic texts for the pages: long and short names, Latin and Cyrillic.
 QStringList sampleTitles();

@@ -79,12 +79,21 @@
 #include "widgets/orvzumainwindow.h"
 #include "widgets/homescreenparts.h"
 #include "toolkit/orvrender.h"
+#include "app/core/vodpurchaseaccess.h"
+#include "infrastructure/loaders/veskdomaineventbus.h"
+#include "vodscreens/contentaccesschecker.h"
+#include "vodscreens/contentaccessdenied.h"
+#include "vodscreens/purchasedpreorderoffering.h"
 #include "models/orvvodmodelsource.h"
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/orvvodfactsadapter.h"
 #include "vod/orvvodmodelsourceadapter.h"
+#include "vod/sdpvodmodulecallback.h"
+#include "vodscreens/vodcatalog.h"
+#include "app/core/promomixeraccess.h"
+#include "vod/orvmovierecommendationsmixer.h"
 #include "app/core/socialnetworkaccess.h"
 #include "models/orvsocialmodelsource.h"
 #include "social/networks/orvsdpsocialnetworkmodule.h"
@@ -172,6 +181,13 @@ private Q_SLOTS:
         QCOMPARE(vodSource->module(), vod);
         QVERIFY(dynamic_cast<OrvVodFactsAdapter *>(Zu::VodFacts::instance()));
         QCOMPARE(Zu::ApplicationServices::instance()->vodModule(), vod);
+        // One VOD catalogue beside it: the module's callback, the shell's
+        // catalogue and the owner of the promo band's mixer.
+        auto *catalog = dynamic_cast<Zu::Vod::VodCatalog *>(Zu::ApplicationServices::instance()->vodCatalog());
+        QVERIFY(catalog);
+        QCOMPARE(catalog->vodModule(), vod);
+        QCOMPARE(vod->callback(), static_cast<Sdp::Vod::IVodModuleCallback *>(catalog));
+        QCOMPARE(Zu::PromoMixerAccess::instance(), static_cast<Zu::PromoMixerAccess *>(catalog->recommendationsMixer()));
         // One karaoke data module over the real genre and song lists.
         Orv::SdpKaraokeModule *karaoke = Zu::ApplicationServices::instance()->karaokeModule();
         QVERIFY(karaoke);
@@ -239,6 +255,8 @@ private Q_SLOTS:
         QCOMPARE(OrvSDPBTVModule::instance(), tv);
         QCOMPARE(OrvBtvModelSource::instance(), tvSource);
         QCOMPARE(OrvSDPVodModule::instance(), vod);
+        QCOMPARE(Zu::ApplicationServices::instance()->vodCatalog(), static_cast<Zu::VodCatalogAccess *>(catalog));
+        QCOMPARE(vod->callback(), static_cast<Sdp::Vod::IVodModuleCallback *>(catalog));
         QCOMPARE(Zu::ApplicationServices::instance()->karaokeModule(), karaoke);
         QCOMPARE(OrvVodModelSource::instance(), static_cast<OrvVodModelSource *>(vodSource));
         QVERIFY(Zu::VodLookup::instance());
@@ -275,6 +293,7 @@ private Q_SLOTS:
         QVERIFY(!OrvBtvModelSource::instance());
         QVERIFY(!OrvSDPVodModule::instance());
         QVERIFY(!OrvVodModelSource::instance());
+        QVERIFY(!Zu::PromoMixerAccess::instance());
         QVERIFY(!Zu::VodFacts::instance());
         QVERIFY(!Sdp::Promo::LinkedContent::instance());
         QVERIFY(!Zu::VodLookup::instance());
@@ -399,6 +418,46 @@ private Q_SLOTS:
         QVERIFY(!OrvQuestioningEngine::defaultNotificationSink());
         // Once the program's notices are gone the engine drops its own.
         forms->addToNotifications(QStringLiteral("dropped"));
+    }
+
+    // Refused VOD purchases are told through the program's notices, the
+    // checks ask the PIN through the shared PIN check, and bought
+    // preorders are offered over the program's VOD module; none of it
+    // outlives the wiring.
+    void vodAccessRoads()
+    {
+        QVERIFY(!Zu::Vod::Domain::confirmCurrentProfilePin());
+        QVERIFY(!Zu::VodPurchaseAccess::createPreorderOffering({1}, {}, nullptr));
+        Zu::installServices();
+        OrvNotificationEngine *notices = OrvNotificationEngine::instance();
+        QVERIFY(notices);
+        auto shownTexts = [notices] {
+            QStringList texts;
+            for (const OrvNotificationPtr &notice : notices->notifications())
+                texts << notice->text();
+            return texts;
+        };
+        vesk::DomainEventBus::instance()->post(new Zu::Vod::Domain::ContentAccessDenied(Zu::Vod::Domain::ContentAccessDenied::HdmiRequired));
+        QCOMPARE(shownTexts().count(QStringLiteral("HDMI_REQUIRED_FOR_WATCHING")), 1);
+        {
+            // No profiles here: the PIN check itself refuses, and says so.
+            OrvLogCapture capture;
+            QVERIFY(!Zu::Vod::Domain::confirmCurrentProfilePin());
+            QVERIFY(capture.contains(QStringLiteral("no current profile to check the PIN of")));
+        }
+        QObject owner;
+        QObject *offering = Zu::VodPurchaseAccess::createPreorderOffering({1}, {2}, &owner);
+        QVERIFY(qobject_cast<Zu::Vod::PurchasedPreorderOffering *>(offering));
+        QCOMPARE(offering->parent(), &owner);
+        delete offering;
+
+        Zu::uninstallServices();
+        QVERIFY(!Zu::VodPurchaseAccess::createPreorderOffering({1}, {}, &owner));
+        OrvLogCapture capture;
+        QVERIFY(!Zu::Vod::Domain::confirmCurrentProfilePin());
+        QVERIFY(!capture.contains(QStringLiteral("no current profile to check the PIN of")));
+        // The notifier is gone with the notices.
+        vesk::DomainEventBus::instance()->post(new Zu::Vod::Domain::ContentAccessDenied(Zu::Vod::Domain::ContentAccessDenied::HdmiRequired));
     }
 
     void messageCardPartsAreTheRealOnes()

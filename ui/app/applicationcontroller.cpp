@@ -43,6 +43,7 @@ ApplicationControllerPrivate::ApplicationControllerPrivate(ApplicationController
     , lastWakeUp(orv_currentDateTime())
 {
     registerPlayerCallback();
+    playlistPlayer = std::make_unique<Vod::PlaylistPlayer>(q, callbackPlayer.data());
 }
 
 ApplicationControllerPrivate::~ApplicationControllerPrivate()

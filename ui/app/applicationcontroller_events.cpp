@@ -9,6 +9,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/vodpurchaseaccess.h"
 #include "commerce/orvsdpservicecontroller.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
@@ -34,8 +35,6 @@
 #include "playback/orvplayermanager.h"
 #include "settings/account/promocodeservice.h"
 #include "toolkit/orvuihelpers.h"
-#include "vod/orvsdpvodmodule.h"
-#include "vod/purchasedpreorderoffering.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -157,18 +156,19 @@ void eventsResubscribe(Zu::ApplicationControllerPrivate *, const QUrl &, const Q
 
 void eventsPreorderPurchased(Zu::ApplicationControllerPrivate *d, const QUrl &, const QUrlQuery &query)
 {
-    const Zu::ApplicationServices *services = Zu::ApplicationServices::instance();
-    OrvSDPVodModule *vod = services ? services->vodModule() : nullptr;
-    if (!vod || !d->operatorEvents) {
+    if (!d->operatorEvents)
+        return;
+    // One offer at a time: a new report replaces the previous one.
+    if (QObject *previous = d->operatorEvents->preorderOffering.data())
+        delete previous;
+    QObject *offering = Zu::VodPurchaseAccess::createPreorderOffering(eventsIdList(eventsItem(query, "movieIds")),
+                                                                      eventsIdList(eventsItem(query, "seasonIds")),
+                                                                      d->operatorEvents.get());
+    if (!offering) {
         OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Zu::s_tag << "no VOD module: bought preorders not offered";
         return;
     }
-    delete d->operatorEvents->preorderOffering.data();
-    auto *offering = new Zu::Vod::PurchasedPreorderOffering(eventsIdList(eventsItem(query, "movieIds")),
-                                                            eventsIdList(eventsItem(query, "seasonIds")), vod,
-                                                            vod->purchaseRecords(), nullptr, d->operatorEvents.get());
     d->operatorEvents->preorderOffering = offering;
-    offering->run();
 }
 
 void eventsPromoCodeDeactivated(Zu::ApplicationControllerPrivate *, const QUrl &command, const QUrlQuery &)

@@ -15,9 +15,6 @@ class BonusEventsNotificationController;
 class ControlMessageHandler;
 class StandardControlMessageActions;
 class TextEventsNotificationController;
-namespace Vod {
-class PurchasedPreorderOffering;
-}
 
 // What the controller owns for the operator's events and control messages:
 // the notices of planned text and bonus events, the control-message
@@ -41,7 +38,7 @@ public:
     // The texts of promotion notices, for the favourites' notice list.
     NotificationFeed notificationFeed;
     // The pending offer of bought preorders, a child; a new one replaces it.
-    QPointer<Vod::PurchasedPreorderOffering> preorderOffering;
+    QPointer<QObject> preorderOffering;
 };
 
 } // namespace Zu

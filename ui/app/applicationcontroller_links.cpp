@@ -351,12 +351,14 @@ QList<OrvDataStorageItem> ApplicationControllerPrivate::moviesFromFolderOf(const
     const ApplicationServices *services = ApplicationServices::instance();
     const VodCatalogAccess *catalog = services ? services->vodCatalog() : nullptr;
     OrvSDPVodModule *vod = services ? services->vodModule() : nullptr;
-    if (!catalog || !vod) {
+    if (!catalog) {
         OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD catalogue: no folder for the movie";
         return QList<OrvDataStorageItem>();
     }
     if (catalog->inOpenedFolder() && catalog->openedFolderContains(movie.valueAsInt("id")))
         return catalog->moviesFromOpenedFolder();
+    if (!vod)
+        return QList<OrvDataStorageItem>();
     const Sdp::MovieFolders *folders = catalog->movieFolders();
     const Sdp::MovieFolder *folder = folders ? folders->folderForMovie(movie) : nullptr;
     if (!folder)

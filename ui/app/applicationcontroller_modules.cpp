@@ -8,6 +8,8 @@
 #include "app/applicationcontroller_p.h"
 #include "app/bannerfilter.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
+#include "app/core/vodcatalogaccess.h"
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
@@ -57,6 +59,8 @@ const char s_modulesForceToSelectProfile[] = "forceToSelectProfile";
 // The keys every screen names in its tool tip: back and OK.
 const int s_modulesBackKey = 0x0101000C;
 const int s_modulesOkKey = 0x01000004;
+// After the first screen, the check of premieres released while off.
+const int s_premiereCheckDelayMs = 30000;
 
 bool moduleRowApplies(const Zu::ModuleTableRow &row, int deviceType, const OrvZuAppConfig &config)
 {
@@ -335,8 +339,7 @@ void ApplicationControllerPrivate::showInitialScreen()
     if (operatorEvents && operatorEvents->textEvents)
         operatorEvents->textEvents->rescheduleEvents();
     QTimer::singleShot(500, q_func(), &ApplicationController::playDefaultChannel);
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core)
-        << "no VOD catalogue premiere check or network settings module in the program yet";
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no network settings module in the program yet";
     moduleController->exitAllActive();
     OrvSDP *sdp = context ? context->sdp() : nullptr;
     const OrvZuAppConfig config(OrvConfig::instance(), OrvStb::instance(), sdp);
@@ -358,6 +361,16 @@ void ApplicationControllerPrivate::showInitialScreen()
 void ApplicationControllerPrivate::startAfterFirstScreen()
 {
     Q_Q(ApplicationController);
+    premiereCheckTimer.setSingleShot(true);
+    premiereCheckTimer.setInterval(s_premiereCheckDelayMs);
+    QObject::connect(&premiereCheckTimer, &QTimer::timeout, q, [] {
+        ApplicationServices *services = ApplicationServices::instance();
+        if (VodCatalogAccess *catalog = services ? services->vodCatalog() : nullptr)
+            catalog->checkIfExpectedMovieReleasedWhileAppWasOff();
+        else
+            OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD catalogue: no premiere check";
+    });
+    premiereCheckTimer.start();
     // A restart inside a running preview window wins no fresh preview.
     if (ChannelPreviewController *preview = context ? context->channelPreviewController() : nullptr) {
         preview->setPreferences(dataModules.preferences());

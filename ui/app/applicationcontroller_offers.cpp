@@ -6,7 +6,8 @@
 
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
-#include "app/core/offermodulesaccess.h"
+#include "app/core/preorderoptionsmoduleaccess.h"
+#include "app/core/purchaseoptionsmoduleaccess.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/core/playerfacadeaccess.h"
 #include "app/hotelextensions.h"
@@ -152,17 +153,23 @@ void ApplicationController::openPurchaseModule()
 void ApplicationController::showPreorderOptions(const QList<Sdp::PriceList> &priceLists, const QDateTime &startTime,
                                                 const OrvCallback &callback)
 {
-    if (OfferModulesAccess *offers = OfferModulesAccess::instance())
-        offers->setPreorderOptions(priceLists, startTime);
-    if (!activateModuleForResult(QStringLiteral("PreorderOptions"), callback, QString()))
+    Q_D(ApplicationController);
+    const QString name = QStringLiteral("PreorderOptions");
+    if (auto *screen = dynamic_cast<PreorderOptionsModuleAccess *>(d->moduleController->module(name))) {
+        screen->setOptions(priceLists);
+        screen->setStartTime(startTime);
+    }
+    if (!activateModuleForResult(name, callback, QString()))
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no pre-order options screen";
 }
 
 void ApplicationController::showPurchaseOptions(const QList<Orv::PurchaseOption> &options, const OrvCallback &callback)
 {
-    if (OfferModulesAccess *offers = OfferModulesAccess::instance())
-        offers->setPurchaseOptions(options);
-    if (!activateModuleForResult(QStringLiteral("PurchaseOptions"), callback, QString()))
+    Q_D(ApplicationController);
+    const QString name = QStringLiteral("PurchaseOptions");
+    if (auto *screen = dynamic_cast<PurchaseOptionsModuleAccess *>(d->moduleController->module(name)))
+        screen->setOptions(options);
+    if (!activateModuleForResult(name, callback, QString()))
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no purchase options screen";
 }
 

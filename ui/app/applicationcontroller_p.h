@@ -13,6 +13,7 @@
 #include "platform/client/sdpdevicesettingsinfo.h"
 #include "platform/typed/sdppreauthorizationconfig.h"
 #include "playback/orvplayermanager.h"
+#include "vodscreens/playlistplayer.h"
 
 #include <QtCore/QBasicTimer>
 #include <QtCore/QDateTime>
@@ -355,6 +356,10 @@ public:
     QString temporaryLocaleName;
     HotelExtensions *hotelExtensions = nullptr; // Qt child of the controller
     QPointer<OrvPlayerManager> callbackPlayer;  // told about media changes
+    // The movies a VOD movie steps through: its folder, set when it starts.
+    std::unique_ptr<Vod::PlaylistPlayer> playlistPlayer;
+    // A while after the first screen: the premieres released while off.
+    QTimer premiereCheckTimer;
 
     // The action strings; the dispatcher goes before its target.
     std::unique_ptr<ActionDispatcher::Target> actionTarget;

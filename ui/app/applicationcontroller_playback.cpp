@@ -171,15 +171,11 @@ void ApplicationControllerPrivate::switchToLastChannel()
 
 bool ApplicationControllerPrivate::playNextVod()
 {
-    VodPlaybackAccess *vodPlayback = VodPlaybackAccess::instance();
-    if (!vodPlayback) {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD playback: no next movie";
-        return false;
-    }
-    if (vodPlayback->playNext())
+    if (playlistPlayer->playNext())
         return true;
+    VodPlaybackAccess *vodPlayback = VodPlaybackAccess::instance();
     const bool episode = callbackPlayer && callbackPlayer->currentItem().contains("bundles");
-    if (!episode || !vodPlayback->hasNextEpisode())
+    if (!episode || !vodPlayback || !vodPlayback->hasNextEpisode())
         return false;
     setAppRunState(TryToPlayNextEpisode);
     vodPlayback->playNextEpisode();
@@ -228,10 +224,7 @@ bool ApplicationController::playMovie(const OrvDataStorageItem &movie, const Sdp
     const Sdp::PurchaseRecords *purchases = vod ? vod->purchaseRecords() : nullptr;
     if (purchases && purchases->isContentPurchasedByEst(movieId))
         Analytics::Logger::logWatchingMoviePurchasedByEst(movie);
-    if (VodPlaybackAccess *vodPlayback = VodPlaybackAccess::instance())
-        vodPlayback->setPlaylist(vodPlayback->moviesFromFolderOf(movie));
-    else
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no VOD playback: no playlist after the movie";
+    d->playlistPlayer->setPlaylist(d->moviesFromFolderOf(movie));
     switchToVideoPlaybackModule(movieId);
     if (movie.contains("bundles"))
         d->setAppRunState(SerialPlaylist);

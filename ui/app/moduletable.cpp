@@ -2,12 +2,14 @@
 
 #include "app/applicationcontroller.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/datamodules.h"
 #include "app/orvzumainwindowmodule.h"
 #include "app/splashmodule.h"
 #include "operations/messagecardmodule.h"
 #include "platform/client/orvsdp.h"
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/orvzufilebrowsermodule.h"
+#include "services/orvpostlistcontactwall.h"
 #include "services/orvzusocialmodule.h"
 #include "services/orvzucontactmodule.h"
 #include "services/orvzucontactselectormodule.h"
@@ -34,6 +36,8 @@
 #include "tvscreens/orvzutvqualitymodule.h"
 #include "tvscreens/orvzutvwindowmodule.h"
 #include "tvscreens/tvcommercescheduler.h"
+#include "vodscreens/preorderoptionsmodule.h"
+#include "vodscreens/purchaseoptionsmodule.h"
 
 #include <memory>
 
@@ -77,10 +81,23 @@ ModuleTable programModuleTable()
     const Row::Factory offerBrowser = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new OfferBrowserModule(args.controller);
     };
-    // The contact screens over the context's social-network module.
+    const Row::Factory preorderOptions = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new Vod::Presentation::PreorderOptionsModule(args.controller);
+    };
+    // The bonus button weighs bonus prices against the account's balance.
+    const Row::Factory purchaseOptions = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Orv::SdpBonuses *bonuses = args.controller ? args.controller->dataModules()->bonuses() : nullptr;
+        return new Vod::Presentation::PurchaseOptionsModule(bonuses, args.controller);
+    };
+    // The contact screens over the context's social-network module; a
+    // contact's wall needs that module too.
     const Row::Factory contacts = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         Zu::ApplicationContext *context = appContext();
-        return new OrvZuContactModule(context ? context->socialModule() : nullptr, args.controller);
+        OrvSDPSocialNetworkModule *networks = context ? context->socialModule() : nullptr;
+        auto *module = new OrvZuContactModule(networks, args.controller);
+        if (networks)
+            module->setWall(std::make_unique<OrvPostListContactWall>(networks));
+        return module;
     };
     const Row::Factory contactSelector = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         Zu::ApplicationContext *context = appContext();
@@ -212,8 +229,8 @@ ModuleTable programModuleTable()
         {54, QStringLiteral("MovieRouletteMenu"), Row::Always, 0, none},
         {55, QStringLiteral("MoodList"), Row::Always, 0, none},
         {56, QStringLiteral("OfferBrowser"), Row::Always, 10, offerBrowser},
-        {57, QStringLiteral("PreorderOptions"), Row::Always, 11, none},
-        {58, QStringLiteral("PurchaseOptions"), Row::Always, 13, none},
+        {57, QStringLiteral("PreorderOptions"), Row::Always, 11, preorderOptions},
+        {58, QStringLiteral("PurchaseOptions"), Row::Always, 13, purchaseOptions},
         {59, QStringLiteral("Plim"), Row::Always, 0, none},
         {60, QStringLiteral("Bills"), Row::Always, 0, none},
         {61, QStringLiteral("Splash"), Row::Always, 0, splash},

@@ -3,6 +3,7 @@
 
 #include "platform/typed/sdpcontenttype.h"
 
+#include <QtCore/QMetaType>
 #include <QtCore/QSharedPointer>
 
 namespace Sdp {
@@ -151,5 +152,8 @@ public:
 };
 
 } // namespace Orv
+
+// Handed to result callbacks by name.
+Q_DECLARE_METATYPE(Orv::PurchaseOption)
 
 #endif // ORVPURCHASEOPTION_H

@@ -253,6 +253,11 @@ void OrvSDPVodModule::setCallback(Sdp::Vod::IVodModuleCallback *callback)
     d->callback = callback;
 }
 
+Sdp::Vod::IVodModuleCallback *OrvSDPVodModule::callback() const
+{
+    return d->callback;
+}
+
 bool OrvSDPVodModule::setEnabled(bool enabled)
 {
     d->enabled = enabled;
@@ -363,6 +368,11 @@ Orv::NewEpisodesInWatchedSerialsTracker *OrvSDPVodModule::newEpisodesInWatchedSe
 Sdp::Vod::AssetCache *OrvSDPVodModule::assetCache() const
 {
     return d->assetCache.get();
+}
+
+Sdp::Vod::AssetTypeStorage *OrvSDPVodModule::assetTypeStorage() const
+{
+    return d->assetTypes.get();
 }
 
 Sdp::PurchaseRecords *OrvSDPVodModule::purchaseRecords() const

@@ -49,6 +49,7 @@ class SeasonStorage;
 class VodAbonementSelector;
 namespace Vod {
 class AssetCache;
+class AssetTypeStorage;
 class IVodModuleCallback;
 class PurchaseInfoAggregator;
 } // namespace Vod
@@ -111,7 +112,9 @@ public:
     static OrvSDPVodModule *instance();
 
     // Settings pushed in by the application core.
+    // Not owned; null for none.
     void setCallback(Sdp::Vod::IVodModuleCallback *callback);
+    Sdp::Vod::IVodModuleCallback *callback() const;
     // Registers the periodic tasks when enabling; always true.
     bool setEnabled(bool enabled);
     bool isEnabled() const;
@@ -135,6 +138,9 @@ public:
     OrvSdpHoldPurchaseData *contentHolder() const;
     Orv::NewEpisodesInWatchedSerialsTracker *newEpisodesInWatchedSerialsTracker() const;
     Sdp::Vod::AssetCache *assetCache() const;
+    // The asset types the price lists and the asset cache read; loaded with
+    // the content.
+    Sdp::Vod::AssetTypeStorage *assetTypeStorage() const;
     // The purchase module's records; the module's own empty ones when the
     // program has no purchase module.
     Sdp::PurchaseRecords *purchaseRecords() const;

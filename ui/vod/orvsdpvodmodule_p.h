@@ -40,6 +40,7 @@
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
 
+#include <functional>
 #include <memory>
 
 class OrvSDP;
@@ -262,6 +263,19 @@ public:
     bool purchaseMovieByAbonement(const OrvDataStorageItem &movie, const Orv::SdpService &service);
     void addPurchasedData(int contentId, const Orv::PurchaseOption &option);
     void addPurchasedSeasonData(int seasonId, const Orv::PurchaseOption &option);
+    void announceMoviePurchased(int contentId, const Orv::PurchaseOption &option, bool forever);
+    void announceSeasonPurchased(int seasonId, const Orv::PurchaseOption &option, bool forever);
+    void announceMovieByFranchise(int movieId, bool forever, int price);
+    void announceMovieByAbonement(int movieId, const Orv::SdpService &service);
+    // What announces a purchase that the reloaded records list.
+    std::function<void()> listedMovieAnnouncement(int movieId, const Orv::PurchaseOption &option);
+    std::function<void()> listedSeasonAnnouncement(int seasonId, const Orv::PurchaseOption &option);
+    // Sends a money-moving request through the purchase module's gate;
+    // true when bought. announceListed runs when the request got no answer
+    // and the reloaded records list the content.
+    bool sendPurchase(int contentId, Sdp::ContentType type, const QString &request, bool alreadyBoughtCounts,
+                      const std::function<void()> &announceListed, bool blockInput = false,
+                      QList<OrvDataStorageItem> *rows = nullptr);
     bool addPurchasedAbonementData(int movieId, const Orv::SdpService &service);
     // The caller owns the record until it is added.
     Sdp::PurchaseRecord *createPurchaseRecordFrom(int contentId, const Orv::PurchaseOption &option) const;

@@ -9,6 +9,7 @@
 #include "app/core/cardpaymentaccess.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/vodpurchaseaccess.h"
 #include "app/orvzuframeworkfactory.h"
 #include "app/orvzuuibase.h"
 #include "commerce/promotionusagetracker.h"
@@ -332,6 +333,32 @@ private Q_SLOTS:
         subsystems.services->all.clear();
     }
 
+    // Bought preorders are offered by the installed maker with the ids the
+    // line names; a new report replaces the offer still running.
+    void boughtPreordersOffered()
+    {
+        QList<QPair<QVector<int>, QVector<int>>> made;
+        QPointer<QObject> first;
+        Zu::VodPurchaseAccess::setPreorderOfferingCreator(
+            [&made](const QVector<int> &movieIds, const QVector<int> &seasonIds, QObject *parent) -> QObject * {
+                made << qMakePair(movieIds, seasonIds);
+                return new QObject(parent);
+            });
+        const QString line = QStringLiteral("?commandType=Control&commandName=preorderedContentPurchased");
+        controller()->onSDPNotification(line + QStringLiteral("&movieIds=1,,x,2&seasonIds=30"));
+        first = d()->operatorEvents->preorderOffering.data();
+        QVERIFY(first);
+        controller()->onSDPNotification(line + QStringLiteral("&seasonIds=31"));
+        Zu::VodPurchaseAccess::setPreorderOfferingCreator({});
+        QCOMPARE(made.size(), 2);
+        QCOMPARE(made.at(0).first, (QVector<int>{1, 2}));
+        QCOMPARE(made.at(0).second, QVector<int>{30});
+        QVERIFY(made.at(1).first.isEmpty());
+        QVERIFY(!first);
+        QVERIFY(d()->operatorEvents->preorderOffering);
+        delete d()->operatorEvents->preorderOffering.data();
+    }
+
     // Push lines reach the controller from the client, through the event
     // loop.
     void pushLinesFromTheClient()
@@ -380,8 +407,8 @@ private Q_SLOTS:
 
         // GOTO leaves the menu for the favourites with the instruction.
         QStringList journal;
-        auto *favourites = new RecordingModule(QStringLiteral("Favourite"), &journal);
-        auto *mainWindow = new RecordingModule(QStringLiteral("MainWindow"), &journal);
+        auto *favourites = new RecordingModule(QStringLiteral("Favourite"), &journal, controller());
+        auto *mainWindow = new RecordingModule(QStringLiteral("MainWindow"), &journal, controller());
         favourites->initView(window.get());
         mainWindow->initView(window.get());
         controller()->moduleController()->addModule(mainWindow, QStringLiteral("MainWindow"));
@@ -734,8 +761,8 @@ private Q_SLOTS:
         QVERIFY(messages.isEmergencyMessage(QStringLiteral("31")));
 
         QStringList journal;
-        auto *card = new RecordingModule(QStringLiteral("MessageCard"), &journal);
-        auto *mainWindow = new RecordingModule(QStringLiteral("MainWindow"), &journal);
+        auto *card = new RecordingModule(QStringLiteral("MessageCard"), &journal, controller());
+        auto *mainWindow = new RecordingModule(QStringLiteral("MainWindow"), &journal, controller());
         card->initView(window.get());
         mainWindow->initView(window.get());
         controller()->moduleController()->addModule(mainWindow, QStringLiteral("MainWindow"));

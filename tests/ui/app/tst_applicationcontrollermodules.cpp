@@ -1,6 +1,8 @@
 #include "app/applicationcontroller.h"
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
+#include "app/core/vodcatalogaccess.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/moduletable.h"
 #include "app/orvzuframeworkfactory.h"
@@ -23,6 +25,8 @@
 #include "teststbbase.h"
 #include "vod/orvsdpvodmodule.h"
 #include "widgets/orvzustandardbuttons.h"
+#include "vodscreens/preorderoptionsmodule.h"
+#include "vodscreens/purchaseoptionsmodule.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
@@ -230,6 +234,8 @@ private Q_SLOTS:
         QVERIFY(modulesOf()->module(QStringLiteral("EPG")));
         QVERIFY(modulesOf()->module(QStringLiteral("ProgramCard")));
         QVERIFY(modulesOf()->module(QStringLiteral("TvQuality")));
+        QVERIFY(qobject_cast<Zu::Vod::Presentation::PurchaseOptionsModule *>(modulesOf()->module(QStringLiteral("PurchaseOptions"))));
+        QVERIFY(qobject_cast<Zu::Vod::Presentation::PreorderOptionsModule *>(modulesOf()->module(QStringLiteral("PreorderOptions"))));
         QVERIFY(!modulesOf()->module(QStringLiteral("Plim")));
         QCOMPARE(capture.count(QStringLiteral("screen modules not in the program yet:")), 1);
         QVERIFY(capture.contains(QStringLiteral("Plim")));
@@ -324,6 +330,44 @@ private Q_SLOTS:
         journal.clear();
         controller()->onSDPBTVModuleInitialyLoaded();
         QVERIFY(journal.isEmpty());
+    }
+
+    // A while after the first screen the catalogue looks for the premieres
+    // released while the program was off, once per start.
+    void premiereCheckAfterFirstScreen()
+    {
+        struct Catalog : Zu::VodCatalogAccess
+        {
+            int checks = 0;
+            bool inOpenedFolder() const override { return false; }
+            bool openedFolderContains(int) const override { return false; }
+            QList<OrvDataStorageItem> moviesFromOpenedFolder() const override { return {}; }
+            Sdp::MovieFolders *movieFolders() const override { return nullptr; }
+            void checkIfExpectedMovieReleasedWhileAppWasOff() override { ++checks; }
+        } catalog;
+        struct Services : Zu::ApplicationServices
+        {
+            Zu::VodCatalogAccess *catalog = nullptr;
+            Zu::VodCatalogAccess *vodCatalog() const override { return catalog; }
+        } services;
+        services.catalog = &catalog;
+        Zu::ApplicationServices *before = Zu::ApplicationServices::instance();
+        Zu::ApplicationServices::setInstance(&services);
+        d()->fillModules(recordingTable());
+        d()->modulesCreated = true;
+        QVERIFY(!d()->premiereCheckTimer.isActive());
+        controller()->onSDPVODModuleInitialyLoaded();
+        controller()->onSDPBTVModuleInitialyLoaded();
+        QVERIFY(d()->premiereCheckTimer.isActive());
+        QVERIFY(d()->premiereCheckTimer.isSingleShot());
+        QCOMPARE(d()->premiereCheckTimer.interval(), 30000);
+        QCOMPARE(catalog.checks, 0);
+        // The timer's time comes: stepped, not waited for.
+        d()->premiereCheckTimer.stop();
+        QVERIFY(QMetaObject::invokeMethod(&d()->premiereCheckTimer, "timeout", Qt::DirectConnection));
+        Zu::ApplicationServices::setInstance(before);
+        QCOMPARE(catalog.checks, 1);
+        QVERIFY(!d()->premiereCheckTimer.isActive());
     }
 
     void splashWhenEnabled()

@@ -7,6 +7,8 @@
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/preorderoptionsmoduleaccess.h"
+#include "app/core/purchaseoptionsmoduleaccess.h"
 #include "app/orvzuuibase.h"
 #include "core/orvlog.h"
 #include "infrastructure/helpers/orvnotification.h"
@@ -26,6 +28,20 @@
 #include <QTest>
 
 #include <memory>
+
+// The options screens as the controller finds them among its modules.
+class OptionsScreen : public RecordingModule, public Zu::PurchaseOptionsModuleAccess, public Zu::PreorderOptionsModuleAccess
+{
+public:
+    using RecordingModule::RecordingModule;
+    QStringList given;
+    void setOptions(const QList<Orv::PurchaseOption> &) override { given << QStringLiteral("purchase options"); }
+    void setOptions(const QList<Sdp::PriceList> &) override { given << QStringLiteral("preorder options"); }
+    void setStartTime(const QDateTime &startTime) override
+    {
+        given << QStringLiteral("preorder from ") + startTime.toString(Qt::ISODate);
+    }
+};
 
 class tst_ApplicationControllerOffers : public QObject
 {
@@ -231,14 +247,15 @@ private Q_SLOTS:
     // The options screens get their data, then open.
     void offerScreens()
     {
-        TestOfferModulesAccess offers;
-        addModule(QStringLiteral("PurchaseOptions"));
+        auto *purchase = new OptionsScreen(QStringLiteral("PurchaseOptions"), &journal, controller());
+        d()->addModule(QStringLiteral("PurchaseOptions"), purchase);
         controller()->showPurchaseOptions({}, OrvCallback());
-        QCOMPARE(offers.journal, QStringList{"purchase options"});
+        QCOMPARE(purchase->given, QStringList{"purchase options"});
         QCOMPARE(d()->moduleController->activeModuleName(), QStringLiteral("PurchaseOptions"));
-        addModule(QStringLiteral("PreorderOptions"));
+        auto *preorder = new OptionsScreen(QStringLiteral("PreorderOptions"), &journal, controller());
+        d()->addModule(QStringLiteral("PreorderOptions"), preorder);
         controller()->showPreorderOptions({}, QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC), OrvCallback());
-        QCOMPARE(offers.journal.last(), QStringLiteral("preorder from 2026-04-01T00:00:00Z"));
+        QCOMPARE(preorder->given, (QStringList{"preorder options", "preorder from 2026-04-01T00:00:00Z"}));
         QCOMPARE(d()->moduleController->activeModuleName(), QStringLiteral("PreorderOptions"));
     }
 

@@ -6,6 +6,7 @@
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/core/vodcatalogaccess.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/core/vodplaybackaccess.h"
 #include "app/orvzuuibase.h"
@@ -30,22 +31,40 @@
 
 namespace {
 
+// The folder the user opened in the catalogue.
+class PlaybackTestCatalog : public Zu::VodCatalogAccess
+{
+public:
+    QList<OrvDataStorageItem> folder;
+    bool inOpenedFolder() const override { return true; }
+    bool openedFolderContains(int movieId) const override
+    {
+        for (const OrvDataStorageItem &movie : folder) {
+            if (movie.valueAsInt("id") == movieId)
+                return true;
+        }
+        return false;
+    }
+    QList<OrvDataStorageItem> moviesFromOpenedFolder() const override { return folder; }
+    Sdp::MovieFolders *movieFolders() const override { return nullptr; }
+};
+
 class PlaybackTestServices : public Zu::ApplicationServices
 {
 public:
     OrvPlayerManager *manager = nullptr;
     Zu::VodPreviewController *preview = nullptr;
+    PlaybackTestCatalog catalog;
     OrvPlayerManager *playerManager() const override { return manager; }
     Zu::VodPreviewController *vodPreviewController() const override { return preview; }
+    Zu::VodCatalogAccess *vodCatalog() const override { return const_cast<PlaybackTestCatalog *>(&catalog); }
 };
 
-// The playlist player and the video screen's serial.
+// The video screen's serial.
 class PlaybackTestVodPlayback : public Zu::VodPlaybackAccess
 {
 public:
     QStringList journal;
-    QList<OrvDataStorageItem> folder;
-    bool nextInList = false;
     bool nextEpisode = false;
 
     PlaybackTestVodPlayback() { setInstance(this); }
@@ -55,19 +74,6 @@ public:
     void startPreview(const OrvDataStorageItem &, const Orv::PurchaseOption &, const OrvCallback &) override
     {
         journal << QStringLiteral("preview");
-    }
-    void setPlaylist(const QList<OrvDataStorageItem> &movies) override
-    {
-        QStringList ids;
-        for (const OrvDataStorageItem &movie : movies)
-            ids << movie.value("id").toString();
-        journal << QStringLiteral("playlist ") + ids.join(QLatin1Char(','));
-    }
-    QList<OrvDataStorageItem> moviesFromFolderOf(const OrvDataStorageItem &) const override { return folder; }
-    bool playNext() override
-    {
-        journal << QStringLiteral("next");
-        return nextInList;
     }
     bool hasNextEpisode() const override { return nextEpisode; }
     void playNextEpisode() override { journal << QStringLiteral("next episode"); }
@@ -427,34 +433,42 @@ private Q_SLOTS:
         QCOMPARE(controller->moduleController()->activeModuleName(), screen);
     }
 
-    // A movie that plays gets its folder as the playlist; an episode sets
-    // the serial state; a refused movie changes nothing.
+    // A movie that plays gets its folder as the controller's playlist; an
+    // episode sets the serial state; a refused movie changes nothing.
     void movies_data()
     {
         QTest::addColumn<bool>("episode");
         QTest::addColumn<bool>("playable");
-        QTest::addColumn<QStringList>("vodCalls");
+        QTest::addColumn<QList<int>>("playlist");
         QTest::addColumn<int>("runState");
-        QTest::newRow("movie") << false << true << QStringList{"playlist 7,8"} << int(Zu::Unknown);
-        QTest::newRow("episode") << true << true << QStringList{"playlist 7,8"} << int(Zu::SerialPlaylist);
-        QTest::newRow("refused") << true << false << QStringList() << int(Zu::Unknown);
+        QTest::newRow("movie") << false << true << QList<int>{7, 8} << int(Zu::Unknown);
+        QTest::newRow("episode") << true << true << QList<int>{7, 8} << int(Zu::SerialPlaylist);
+        QTest::newRow("refused") << true << false << QList<int>() << int(Zu::Unknown);
     }
 
     void movies()
     {
         QFETCH(bool, episode);
         QFETCH(bool, playable);
-        QFETCH(QStringList, vodCalls);
+        QFETCH(QList<int>, playlist);
         QFETCH(int, runState);
+        PlaybackTestServices services;
+        services.catalog.folder = {playbackTestMovie(7, episode), playbackTestMovie(8, episode)};
+        Zu::ApplicationServices::setInstance(&services);
         TestPlayerFacadeAccess facade;
         if (playable)
             facade.playableMovies.insert(7);
         PlaybackTestVodPlayback vodPlayback;
-        vodPlayback.folder = {playbackTestMovie(7, episode), playbackTestMovie(8, episode)};
         OrvZuUIBase window;
-        QCOMPARE(window.controller()->playMovie(playbackTestMovie(7, episode), Sdp::Vod::Asset(), 12.5f), playable);
+        const bool played = window.controller()->playMovie(playbackTestMovie(7, episode), Sdp::Vod::Asset(), 12.5f);
+        Zu::ApplicationServices::setInstance(nullptr);
+        QCOMPARE(played, playable);
         QCOMPARE(facade.journal, QStringList{"movie 7 at 12.5"});
-        QCOMPARE(vodPlayback.journal, vodCalls);
+        QList<int> ids;
+        for (const OrvDataStorageItem &movie : Zu::ApplicationControllerPrivate::get(window.controller())->playlistPlayer->playlist())
+            ids << movie.valueAsInt("id");
+        QCOMPARE(ids, playlist);
+        QVERIFY(vodPlayback.journal.isEmpty());
         QCOMPARE(int(window.controller()->runState()), runState);
     }
 
@@ -496,8 +510,8 @@ private Q_SLOTS:
         QCOMPARE(preview.previewMovieId(), started ? 7 : -1);
     }
 
-    // When a movie ends: the playlist's next movie, else the serial's next
-    // episode (run state 3), else nothing.
+    // When a movie ends: the playlist's next movie (the screen switches to
+    // it), else the serial's next episode (run state 3), else nothing.
     void nextVod_data()
     {
         QTest::addColumn<bool>("episode");
@@ -506,11 +520,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("result");
         QTest::addColumn<QStringList>("vodCalls");
         QTest::addColumn<int>("runState");
-        QTest::newRow("playlist goes on") << true << true << true << true << QStringList{"next"} << int(Zu::SerialPlaylist);
-        QTest::newRow("next episode") << true << false << true << true << QStringList{"next", "next episode"}
+        QTest::newRow("playlist goes on") << true << true << true << true << QStringList{"next episode"}
+                                          << int(Zu::SerialPlaylist);
+        QTest::newRow("next episode") << true << false << true << true << QStringList{"next episode"}
                                       << int(Zu::TryToPlayNextEpisode);
-        QTest::newRow("serial ended") << true << false << false << false << QStringList{"next"} << int(Zu::SerialPlaylist);
-        QTest::newRow("not a serial") << false << false << true << false << QStringList{"next"} << int(Zu::Unknown);
+        QTest::newRow("serial ended") << true << false << false << false << QStringList() << int(Zu::SerialPlaylist);
+        QTest::newRow("not a serial") << false << false << true << false << QStringList() << int(Zu::Unknown);
+        QTest::newRow("movie, playlist goes on") << false << true << false << true << QStringList{"next episode"}
+                                                 << int(Zu::Unknown);
     }
 
     void nextVod()
@@ -524,15 +541,17 @@ private Q_SLOTS:
         OrvPlayerManager manager;
         PlaybackTestServices services;
         services.manager = &manager;
+        const OrvDataStorageItem movie = playbackTestMovie(7, episode);
+        services.catalog.folder = {movie};
+        if (nextInList)
+            services.catalog.folder << playbackTestMovie(8, episode);
         Zu::ApplicationServices::setInstance(&services);
         TestPlayerFacadeAccess facade;
         facade.playableMovies.insert(7);
         PlaybackTestVodPlayback vodPlayback;
-        vodPlayback.nextInList = nextInList;
         vodPlayback.nextEpisode = nextEpisode;
         OrvZuUIBase window;
         Zu::ApplicationController *controller = window.controller();
-        const OrvDataStorageItem movie = playbackTestMovie(7, episode);
         QVERIFY(controller->playMovie(movie, Sdp::Vod::Asset(), 0));
         QCOMPARE(int(controller->runState()), int(episode ? Zu::SerialPlaylist : Zu::Unknown));
         // What the facade hands the player manager.

@@ -122,6 +122,14 @@ public:
     // the football and Olympic programme guides, the tutorial banner screen
     // and the tracker of promotions that led to a sale.
     virtual VodCatalogAccess *vodCatalog() const { return nullptr; }
+    // The configuration's "VoD" switches of the catalogue: whether
+    // subscriptions are offered without a financial account, and whether
+    // they are hidden whatever else holds. Nothing without a catalogue.
+    virtual void configureVodCatalog(bool subscriptionsAvailableIfNoOss, bool forceHideSubscriptions)
+    {
+        Q_UNUSED(subscriptionsAvailableIfNoOss)
+        Q_UNUSED(forceHideSubscriptions)
+    }
     // The user's purchased and bookmarked content for the personal section.
     virtual PurchasedContentAccess *purchasedContent() const { return nullptr; }
     virtual GenreGuideAccess *footballGuide() const { return nullptr; }

@@ -2,6 +2,7 @@
 
 #include "account/orvuserprofileengine.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
 #include "app/core/channelpreviewaccess.h"
 #include "app/core/datamodules.h"
 #include "app/core/hlsqualityaccess.h"
@@ -299,6 +300,12 @@ void OrvAppConfigurator::configure(OrvConfig *config, const Sdp::DeviceSettingsI
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Read config...";
 
     d->configureTvModule(config);
+
+    // The VOD catalogue's switches; its storage limit is the VOD module's
+    // own row in the controller's table.
+    if (Zu::ApplicationServices *services = Zu::ApplicationServices::instance())
+        services->configureVodCatalog(P::boolOr(config, "VoD", "subscriptionsAvailableIfNoOss", true),
+                                      P::boolOr(config, "VoD", "forceHideSubscriptions", false));
 
     const QVariant analytics = config->value(QStringLiteral("Server"), QStringLiteral("analyticsPath"));
     if (analytics.isValid())

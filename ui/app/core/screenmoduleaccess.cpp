@@ -1,5 +1,4 @@
 #include "app/core/karaokemoduleaccess.h"
-#include "app/core/offermodulesaccess.h"
 #include "app/core/programcardaccess.h"
 #include "app/core/radiomoduleaccess.h"
 #include "app/core/zigbeepairingaccess.h"
@@ -8,7 +7,6 @@ namespace {
 Zu::KaraokeModuleAccess *s_screenKaraoke = nullptr;
 Zu::RadioModuleAccess *s_screenRadio = nullptr;
 Zu::ZigbeePairingAccess *s_screenZigbeePairing = nullptr;
-Zu::OfferModulesAccess *s_screenOffers = nullptr;
 Zu::ProgramCardAccess *s_screenProgramCard = nullptr;
 } // namespace
 
@@ -42,16 +40,6 @@ ZigbeePairingAccess *ZigbeePairingAccess::instance()
 void ZigbeePairingAccess::setInstance(ZigbeePairingAccess *access)
 {
     s_screenZigbeePairing = access;
-}
-
-OfferModulesAccess *OfferModulesAccess::instance()
-{
-    return s_screenOffers;
-}
-
-void OfferModulesAccess::setInstance(OfferModulesAccess *access)
-{
-    s_screenOffers = access;
 }
 
 ProgramCardAccess *ProgramCardAccess::instance()

@@ -32,12 +32,17 @@ public:
     // and to go back. A catalogue that cannot open folders keeps none open.
     virtual void openFolder(const OrvDataStorageItem &folder) { Q_UNUSED(folder) }
     virtual void closeOpenedFolder() { }
-    // -1 when no folder is open.
+    // The opened folder's id: 0 when none is open (-1 from a catalogue
+    // that cannot open folders).
     virtual int openedFolderId() const { return -1; }
 
     // The movies on the user's watch queue, in list order; a catalogue that
     // keeps no queue lists none.
     virtual QList<OrvDataStorageItem> bookmarkedMovies() const { return {}; }
+
+    // Announces the awaited premieres released since the program last ran;
+    // the shell asks once, a while after the first screen.
+    virtual void checkIfExpectedMovieReleasedWhileAppWasOff() { }
 };
 
 } // namespace Zu

@@ -20,22 +20,6 @@ void VodPlaybackAccess::setInstance(VodPlaybackAccess *access)
     s_vodPlaybackAccess = access;
 }
 
-void VodPlaybackAccess::setPlaylist(const QList<OrvDataStorageItem> &movies)
-{
-    Q_UNUSED(movies)
-}
-
-bool VodPlaybackAccess::playNext()
-{
-    return false;
-}
-
-QList<OrvDataStorageItem> VodPlaybackAccess::moviesFromFolderOf(const OrvDataStorageItem &movie) const
-{
-    Q_UNUSED(movie)
-    return {};
-}
-
 bool VodPlaybackAccess::hasNextEpisode() const
 {
     return false;

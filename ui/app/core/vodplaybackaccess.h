@@ -16,10 +16,10 @@ class Season;
 namespace Zu {
 
 // What the purchase operations and the shell ask of the VOD playback
-// service, its playlist player and the video playback screen. The VOD
-// services install it; without one nothing is played after a purchase and
-// no movie follows another. A service that leaves out the playlist or the
-// episodes keeps the defaults below, which play nothing.
+// service and the video playback screen. The VOD services install it;
+// without one nothing is played after a purchase and no episode follows
+// another. A service that leaves out the episodes keeps the defaults below,
+// which play nothing.
 class VodPlaybackAccess
 {
 public:
@@ -36,14 +36,6 @@ public:
     // Whether the movie now playing may be wound; a service that cannot
     // tell forbids it.
     virtual bool canRewindPlayingAsset() const { return false; }
-    // The movies to play one after another; each call replaces the list.
-    virtual void setPlaylist(const QList<OrvDataStorageItem> &movies);
-    // True when the next movie of the list started.
-    virtual bool playNext();
-    // The movies of the catalogue folder of the movie (the opened one when
-    // it holds the movie), filtered by the profile's access level and
-    // sorted; empty when none is known.
-    virtual QList<OrvDataStorageItem> moviesFromFolderOf(const OrvDataStorageItem &movie) const;
     // The video playback screen's serial: whether an episode follows the
     // one that played, and playing it.
     virtual bool hasNextEpisode() const;

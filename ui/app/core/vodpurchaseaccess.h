@@ -1,6 +1,10 @@
 #ifndef ZU_VODPURCHASEACCESS_H
 #define ZU_VODPURCHASEACCESS_H
 
+#include <QtCore/QVector>
+
+#include <functional>
+
 class OrvDataStorageItem;
 class QObject;
 
@@ -39,6 +43,14 @@ public:
     // Not owned; null until installed.
     static VodPurchaseAccess *instance();
     static void setInstance(VodPurchaseAccess *access);
+
+    // Makes and starts the offer of preorders the platform reports bought
+    // (movie and season ids), a child of the parent; null when nothing can
+    // offer them. The program installs the maker; none makes nothing.
+    using PreorderOfferingCreator =
+        std::function<QObject *(const QVector<int> &movieIds, const QVector<int> &seasonIds, QObject *parent)>;
+    static void setPreorderOfferingCreator(const PreorderOfferingCreator &creator);
+    static QObject *createPreorderOffering(const QVector<int> &movieIds, const QVector<int> &seasonIds, QObject *parent);
 };
 
 } // namespace Zu

@@ -1974,6 +1974,13 @@ In order to enable to the auto payment for services, click "Enable auto payment"
     </message>
 </context>
 <context>
+    <name>Zu::VodPurchaseBase</name>
+    <message>
+        <source>PURCHASE_IS_BEING_CHECKED</source>
+        <translation>The purchase is being checked. Please try again in a minute.</translation>
+    </message>
+</context>
+<context>
     <name>Zu::VodPurchaseByCard</name>
     <message>
         <source>CARD_PAYMENT</source>
@@ -3545,6 +3552,125 @@ Search results will appear immediately as you type.</translation>
     <message>
         <source>TOOLTIP_PLAYER</source>
         <translation>Player</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::ContentAccessDeniedNotifier</name>
+    <message>
+        <source>PURCHASE_IS_DENIDED</source>
+        <translation>You cannot purchase the content under the current profile. Change your settings in the Settings - Profile Management menu.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PurchaseOptionPresentation</name>
+    <message>
+        <source>WATCH_ABONEMENT</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>RENT_ABONEMENT</source>
+        <translation>Subscription</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Buy</translation>
+    </message>
+    <message>
+        <source>RENT_SEASON</source>
+        <translation>Buy season</translation>
+    </message>
+    <message>
+        <source>RENT_FRANCHISE</source>
+        <translation>Buy video package</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_BY_FRANCHISE</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE</source>
+        <translation>Buy to collection</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_SEASON</source>
+        <translation>Buy season to collection</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_FRANCHISE</source>
+        <translation>Buy video package to collection</translation>
+    </message>
+    <message>
+        <source>FOR</source>
+        <translation>for</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PreorderOptionPresentation</name>
+    <message>
+        <source>EST_PURCHASE</source>
+        <translation>Buy to collection</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_SEASON</source>
+        <translation>Buy season to collection</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Buy</translation>
+    </message>
+    <message>
+        <source>RENT_SEASON</source>
+        <translation>Buy season</translation>
+    </message>
+    <message>
+        <source>_FROM_</source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source>_TO_</source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_DESC</source>
+        <translation>Buy movie without limitation viewing period</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_SEASON_DESC</source>
+        <translation>Buy season of serial without limitation viewing period</translation>
+    </message>
+    <message>
+        <source>RENT_DESC</source>
+        <translation>Buy video</translation>
+    </message>
+    <message>
+        <source>RENT_SEASON_DESC</source>
+        <translation>Buy season of serial</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PurchaseOptionsWindowModel</name>
+    <message>
+        <source>CHOOSE_OPTION</source>
+        <translation>To select the option,
+        use up and down buttons.
+        Then press OK button on the remote control</translation>
+    </message>
+    <message>
+        <source>BONUS_ASSET_TYPES_%1</source>
+        <translation>All formats are available
+if purchased by bonuses: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PreorderOptionsModule</name>
+    <message>
+        <source>PREORDER_OPTIONS</source>
+        <translation>Preorder options</translation>
+    </message>
+    <message>
+        <source>PREORDER_OPTIONS_SUBHEADER</source>
+        <translation>Cancel a preorder you can before that date in the section
+"My purchases / Pre-order"</translation>
     </message>
 </context>
 </TS>

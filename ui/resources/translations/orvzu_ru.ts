@@ -1987,6 +1987,13 @@ SERVER_QUOTA:
     </message>
 </context>
 <context>
+    <name>Zu::VodPurchaseBase</name>
+    <message>
+        <source>PURCHASE_IS_BEING_CHECKED</source>
+        <translation>Покупка проверяется. Пожалуйста, повторите через минуту.</translation>
+    </message>
+</context>
+<context>
     <name>Zu::VodPurchaseByCard</name>
     <message>
         <source>CARD_PAYMENT</source>
@@ -3554,6 +3561,123 @@ HDD_QUOTA:
     <message>
         <source>TOOLTIP_PLAYER</source>
         <translation>Плеер</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::ContentAccessDeniedNotifier</name>
+    <message>
+        <source>PURCHASE_IS_DENIDED</source>
+        <translation>Для этого профиля запрещено приобретение и предзаказ контента. Вы можете снять ограничения в разделе &quot;Настройки&quot; -&gt; &quot;Управление профилями&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PurchaseOptionPresentation</name>
+    <message>
+        <source>WATCH_ABONEMENT</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>RENT_ABONEMENT</source>
+        <translation>Подписка</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Арендовать на</translation>
+    </message>
+    <message>
+        <source>RENT_SEASON</source>
+        <translation>Арендовать сезон на</translation>
+    </message>
+    <message>
+        <source>RENT_FRANCHISE</source>
+        <translation>Арендовать пакет фильмов</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_BY_FRANCHISE</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE</source>
+        <translation>Купить</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_SEASON</source>
+        <translation>Купить сезон</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_FRANCHISE</source>
+        <translation>Купить пакет фильмов</translation>
+    </message>
+    <message>
+        <source>FOR</source>
+        <translation>за</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PreorderOptionPresentation</name>
+    <message>
+        <source>EST_PURCHASE</source>
+        <translation>Купить в коллекцию</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_SEASON</source>
+        <translation>Купить сезон в коллекцию</translation>
+    </message>
+    <message>
+        <source>RENT</source>
+        <translation>Купить на</translation>
+    </message>
+    <message>
+        <source>RENT_SEASON</source>
+        <translation>Купить сезон на</translation>
+    </message>
+    <message>
+        <source>_FROM_</source>
+        <translation> с </translation>
+    </message>
+    <message>
+        <source>_TO_</source>
+        <translation> по </translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_DESC</source>
+        <translation>Приобретение видео без ограничения периода просмотра</translation>
+    </message>
+    <message>
+        <source>EST_PURCHASE_SEASON_DESC</source>
+        <translation>Приобретение сезона сериала без ограничения периода просмотра</translation>
+    </message>
+    <message>
+        <source>RENT_DESC</source>
+        <translation>Аренда видео</translation>
+    </message>
+    <message>
+        <source>RENT_SEASON_DESC</source>
+        <translation>Аренда сезона сериала</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PurchaseOptionsWindowModel</name>
+    <message>
+        <source>CHOOSE_OPTION</source>
+        <translation>Для выбора нужного варианта
+перемещайтесь с помощью кнопок вверх и вниз,
+а затем нажмите кнопку ОК на пульте</translation>
+    </message>
+    <message>
+        <source>BONUS_ASSET_TYPES_%1</source>
+        <translation>При оплате бонусами доступны все форматы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PreorderOptionsModule</name>
+    <message>
+        <source>PREORDER_OPTIONS</source>
+        <translation>Варианты предзаказа</translation>
+    </message>
+    <message>
+        <source>PREORDER_OPTIONS_SUBHEADER</source>
+        <translation>Вы можете отменить предзаказ до этой даты в разделе "Мои покупки" -&gt; "Предзаказ".</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/applicationservices.h"
 #include "app/core/datamodules.h"
 #include "app/core/hlsqualityaccess.h"
 #include "app/core/orvappconfigurator.h"
@@ -73,7 +74,9 @@ const QStringList s_keys = {"Server/maxGetRequestLenght",
                             "Server/disableMenuItemFOOTBALL_CUP",
                             "Server/disableMenuItemOLYMPICS",
                             "FootballCup/epgGenreId",
-                            "UI/olympicEpgGenreId"};
+                            "UI/olympicEpgGenreId",
+                            "VoD/subscriptionsAvailableIfNoOss",
+                            "VoD/forceHideSubscriptions"};
 
 class TestHlsQualityAccess : public Zu::HlsQualityAccess
 {
@@ -533,6 +536,36 @@ private Q_SLOTS:
         QCOMPARE(params.initialInterval, initialInterval);
         QCOMPARE(params.intervalMultiplier, intervalMultiplier);
         QCOMPARE(params.maxAttempts, maxAttempts);
+    }
+
+    // The "VoD" switches reach the VOD catalogue through the services.
+    void vodCatalogSwitches_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("switches");
+        QTest::newRow("none") << QByteArray() << "ifNoOss true, hide false";
+        QTest::newRow("both turned") << QByteArray("[VoD]\nsubscriptionsAvailableIfNoOss = false\nforceHideSubscriptions = true\n")
+                                     << "ifNoOss false, hide true";
+        QTest::newRow("numbers") << QByteArray("[VoD]\nsubscriptionsAvailableIfNoOss = 0\nforceHideSubscriptions = 1\n")
+                                 << "ifNoOss false, hide true";
+    }
+    void vodCatalogSwitches()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, switches);
+        struct Services : Zu::ApplicationServices
+        {
+            QStringList calls;
+            void configureVodCatalog(bool ifNoOss, bool hide) override
+            {
+                calls << QStringLiteral("ifNoOss %1, hide %2").arg(ifNoOss ? "true" : "false", hide ? "true" : "false");
+            }
+        } services;
+        loadConfig(config);
+        Zu::ApplicationServices::setInstance(&services);
+        configurator->configure(OrvConfig::instance(), Sdp::DeviceSettingsInfo());
+        Zu::ApplicationServices::setInstance(nullptr);
+        QCOMPARE(services.calls, QStringList{switches});
     }
 
     void genreGuides_data()
