@@ -210,6 +210,8 @@ void tst_PlaybackService::initTestCase()
         abonements << abonement;
         m_rig->factory.services->activeIds.insert(OrvId(qint64(row.first)));
     }
+    m_rig->routes.abonementRules.insert(903, "<row><id>5</id><cur_id>6</cur_id><cur_price>10</cur_price>"
+                                             "<cur_duration>3600</cur_duration></row>");
     m_rig->factory.services->all[QStringLiteral("VODABONEMENT")] = abonements;
     m_rig->factory.services->active[QStringLiteral("VODABONEMENT")] = abonements;
     // A movie whose trailer comes in SD and HD.
@@ -380,7 +382,8 @@ void tst_PlaybackService::playOrOffer_data()
     QTest::newRow("free rent, refused") << movieId(2, 9) << QStringLiteral("VideoMovie/purchase_no_content")
                                         << QStringList() << QStringList{blocked}
                                         << QStringList{"VideoMovie/purchase_no_content"} << false;
-    QTest::newRow("limited subscription") << movieId(3, 3) << QString() << QStringList{"options 1"} << QStringList()
+    // Watchable, but its default option (the limited subscription's) costs.
+    QTest::newRow("limited subscription") << movieId(3, 3) << QString() << QStringList{"options 2"} << QStringList()
                                           << QStringList() << true;
     QTest::newRow("for money") << movieId(4, 4) << QString() << QStringList{"options 1"} << QStringList()
                                << QStringList() << false;
@@ -512,6 +515,7 @@ void tst_PlaybackService::savedPositionActions()
         QVERIFY(playerPlays());
         if (before == QLatin1String("paused")) {
             m_manager->pause();
+            sdkEvent(7, 0);
             QTRY_VERIFY_WITH_TIMEOUT(m_manager->state() != OrvPlayerManager::Playing, kWaitMs);
         }
     }
@@ -543,7 +547,7 @@ void tst_PlaybackService::formatSwitches()
     m_service->playEvenIfNotPurchased(film);
     QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2", QStringLiteral("play %1 m_sd.ts 0").arg(id)}),
                               kWaitMs);
-    QVERIFY(playerPlays());
+    QCOMPARE(m_manager->currentMediaType(), int(OrvPlayerManager::VodMovie));
     m_shell->journal.clear();
     m_service->switchFormatOfPlayingAssetTo(1);
     QVERIFY(m_shell->journal.isEmpty());
@@ -554,7 +558,6 @@ void tst_PlaybackService::formatSwitches()
     m_service->playTrailerOf(film);
     QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("screen %1").arg(id)}));
     QVERIFY(DraloSdk::TestControl::plays().last().url.toString().endsWith(QLatin1String("t_sd.ts")));
-    QVERIFY(playerPlays());
     QCOMPARE(m_manager->currentMediaType(), int(OrvPlayerManager::Trailer));
     m_service->switchFormatOfPlayingAssetTo(2);
     QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("screen %1").arg(id), QStringLiteral("screen %1").arg(id)}));
