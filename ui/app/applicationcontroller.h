@@ -149,7 +149,7 @@ public:
     NotificationController *notificationController() const;
     CardPayments::OperationsFactory *cardOperationsFactory() const;
     Vod::Presentation::PurchaseService *vodPurchaseService() const;
-    Vod::Presentation::PlaybackService *vodPlaybackService() const;
+    Vod::Presentation::PlaybackService *vodPlaybackService() const override;
     PromoCodes::Presentation::PromoCodeService *promoCodeService() const;
     void cancelPreviewVod(int id);
 
@@ -159,12 +159,12 @@ public:
     void leaveStandBy(OrvStb::PowerStateChangeReason reason);
     // No user input for 10 s (the idle timer has run out).
     bool userInIdle() const override;
-    void showBusyIndicator(int kind);
+    void showBusyIndicator(int kind) override;
     // True when the user can switch to the channel.
     bool hasVisibleChannel(int channelId) const;
     // The id of the notification on screen; empty when none is.
     QString visibleNotificationId() const override;
-    void hideBusyIndicator(int kind);
+    void hideBusyIndicator(int kind) override;
     // Stops what plays and closes the video playback screen if it is up.
     void stopVideoPlayback() override;
     // The channel with the number (a listed one, else a hidden one); -1
@@ -174,13 +174,13 @@ public:
     // Plays the movie; on success the playlist gets the movie's folder, the
     // video playback screen opens and an episode sets the serial run state.
     // False, with nothing changed, when the movie does not play.
-    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position);
-    void switchToVideoPlaybackModule(int movieId);
+    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position) override;
+    void switchToVideoPlaybackModule(int movieId) override;
     // The trial of a movie: plays it from the start and starts the trial
     // timer, which answers the callback. False, with nothing played, when
     // the movie does not play or no trial can be timed.
     bool startMoviePreview(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, bool isFree,
-                           const OrvCallback &callback);
+                           const OrvCallback &callback) override;
     // Plays the channel that played last, then closes the video screen;
     // notice buttons invoke it by name.
     Q_INVOKABLE void tryPlayLastChannelAfterVod();

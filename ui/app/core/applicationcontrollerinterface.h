@@ -28,6 +28,11 @@ class Asset;
 namespace Zu {
 
 class DataModules;
+namespace Vod {
+namespace Presentation {
+class PlaybackService;
+}
+} // namespace Vod
 
 namespace Tv {
 // How a past programme plays: from its start or from the saved offset.
@@ -125,6 +130,20 @@ public:
     virtual void playPrevEpisode();
     virtual void playManualVideo(const QUrl &url);
     virtual void switchToVideoPlaybackModule();
+    // The video playback screen for the movie with the id.
+    virtual void switchToVideoPlaybackModule(int movieId);
+    // Plays the movie's asset from the position and shows it; false when
+    // it does not play.
+    virtual bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position);
+    // The movie's trial from its start; the callback gets the trial's end.
+    // False, with nothing played, when it does not start.
+    virtual bool startMoviePreview(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, bool isFree,
+                                   const OrvCallback &callback);
+    // The busy indicator of one reason; it stays while any reason holds it.
+    virtual void showBusyIndicator(int kind);
+    virtual void hideBusyIndicator(int kind);
+    // The program's one VOD playback service; null while there is none.
+    virtual Vod::Presentation::PlaybackService *vodPlaybackService() const { return nullptr; }
     // The programme's card; returnModule is where its back key leads.
     virtual void openProgramCard(const OrvDataStorageItem &program, const QString &returnModule);
     // What the account screens ask of the shell; the base only logs.

@@ -90,6 +90,37 @@ void ApplicationControllerInterface::switchToVideoPlaybackModule()
     contentBaseLog("video screen not opened");
 }
 
+void ApplicationControllerInterface::switchToVideoPlaybackModule(int movieId)
+{
+    Q_UNUSED(movieId)
+    contentBaseLog("video screen not opened for the movie");
+}
+
+bool ApplicationControllerInterface::playMovie(const OrvDataStorageItem &, const Sdp::Vod::Asset &, float)
+{
+    contentBaseLog("movie not played");
+    return false;
+}
+
+bool ApplicationControllerInterface::startMoviePreview(const OrvDataStorageItem &, const Sdp::Vod::Asset &, bool,
+                                                       const OrvCallback &)
+{
+    contentBaseLog("movie trial not started");
+    return false;
+}
+
+void ApplicationControllerInterface::showBusyIndicator(int kind)
+{
+    Q_UNUSED(kind)
+    contentBaseLog("busy indicator not shown");
+}
+
+void ApplicationControllerInterface::hideBusyIndicator(int kind)
+{
+    Q_UNUSED(kind)
+    contentBaseLog("busy indicator not hidden");
+}
+
 void ApplicationControllerInterface::openProgramCard(const OrvDataStorageItem &, const QString &)
 {
     contentBaseLog("programme card not opened");

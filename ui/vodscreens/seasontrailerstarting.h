@@ -1,0 +1,48 @@
+#ifndef ZU_VOD_PRESENTATION_SEASONTRAILERSTARTING_H
+#define ZU_VOD_PRESENTATION_SEASONTRAILERSTARTING_H
+
+#include "infrastructure/loaders/orvasynctaskresult.h"
+#include "operations/operationbase.h"
+#include "platform/typed/sdpseason.h"
+
+#include <QtCore/QPointer>
+
+class OrvSDPVodModule;
+
+namespace Zu {
+namespace Vod {
+namespace Presentation {
+
+class PlaybackService;
+
+// Starts the trailer of a season: loads the season's video information
+// when its assets are not cached (the busy indicator shows meanwhile),
+// then plays the default trailer from the position, whatever the load
+// answered. Never emits success(). Runs once; neither the module nor the
+// service is owned.
+class SeasonTrailerStarting : public OperationBase, public Orv::AsyncTaskResult::Listener
+{
+    Q_OBJECT
+public:
+    SeasonTrailerStarting(const Sdp::Season &season, float position, OrvSDPVodModule *module,
+                          PlaybackService *service, QObject *parent = nullptr);
+    ~SeasonTrailerStarting() override;
+
+    void run() override;
+    void onReady(Orv::AsyncTaskResult *result) override;
+
+private:
+    void startTrailer();
+
+    Sdp::Season m_season;
+    float m_position;
+    QPointer<OrvSDPVodModule> m_module;
+    QPointer<PlaybackService> m_service;
+    bool m_waiting = false;
+};
+
+} // namespace Presentation
+} // namespace Vod
+} // namespace Zu
+
+#endif // ZU_VOD_PRESENTATION_SEASONTRAILERSTARTING_H
