@@ -74,6 +74,9 @@
 #include "vod/orvmovierecommendationsmixer.h"
 #include "vod/orvvodmodelsourceadapter.h"
 #include "vodscreens/contentaccesschecker.h"
+#include "vodscreens/moviecardmodelmaker.h"
+#include "vodscreens/playbackservice.h"
+#include "vodscreens/purchaseservice.h"
 #include "vodscreens/contentaccessdeniednotifier.h"
 #include "vodscreens/purchasedpreorderoffering.h"
 #include "vodscreens/vodcatalog.h"
@@ -380,6 +383,17 @@ Zu::Analytics::PromotionUsageTracker *ProgramServices::promotionTracker() const
     return g_promotionTracker.data();
 }
 
+// The movie cards' models, over the VOD module, its purchase records and
+// the VOD services installed when each card is made.
+Zu::Vod::Presentation::MovieCardModelMaker g_movieCardModels([] {
+    Zu::Vod::Presentation::MovieCardModelMaker::Parts parts;
+    parts.vodModule = g_vodModule.data();
+    parts.purchaseRecords = g_vodModule ? g_vodModule->purchaseRecords() : nullptr;
+    parts.purchaseService = dynamic_cast<Zu::Vod::Presentation::PurchaseService *>(Zu::VodPurchaseAccess::instance());
+    parts.playbackService = dynamic_cast<Zu::Vod::Presentation::PlaybackService *>(Zu::VodPlaybackAccess::instance());
+    return parts;
+});
+
 } // namespace
 
 namespace Zu {
@@ -537,10 +551,13 @@ void installServices()
     if (OrvSdpProfileSource *profiles = sdp->profiles())
         QObject::connect(profiles, &OrvSdpProfileSource::currentProfileChanged, social,
                          &OrvSDPSocialNetworkModule::onCurrentProfileChanged, Qt::UniqueConnection);
+    // The movie cards' buttons.
+    MovieCardModelFactory::setInstance(&g_movieCardModels);
 }
 
 void uninstallServices()
 {
+    MovieCardModelFactory::setInstance(nullptr);
     PaymentSystemAccess::setInstance(nullptr);
     g_paymentSystemAccess.reset();
     g_paymentSystem.reset();

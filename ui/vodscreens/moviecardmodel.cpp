@@ -446,3 +446,5 @@ QList<Orv::PurchaseOption> MovieCardModel::purchaseOptions() const
 } // namespace Presentation
 } // namespace Vod
 } // namespace Zu
+
+#include "moc_moviecardmodel.cpp"

@@ -155,7 +155,7 @@ void tst_MovieCardModel::initTestCase()
     QVERIFY(m_rig->start());
     SdpVodRoutes &routes = m_rig->routes;
     TestServiceControl *services = m_rig->factory.services;
-    // Package 31 sells for ever; 33 has no usage rules at all.
+    // Package 31 sells for ever; 33 and 34 have no usage rules at all.
     services->all[QStringLiteral("ESTVODPACKAGE")] << service(31, "ESTVODPACKAGE");
     services->all[QStringLiteral("VODPACKAGE")] << service(33, "VODPACKAGE");
     routes.usageRules[1] = usageRule(7101, 2, 19900, 172800) + usageRule(7102, 1, 9900, 172800);
@@ -164,9 +164,11 @@ void tst_MovieCardModel::initTestCase()
     for (int id : {kThreeLists, kThreeListsBought, kComingSoon})
         routes.movies[id].vectors["packages"] = {1, 31};
     routes.movies[kNoOptions].vectors["packages"] = {33};
-    // A subscription over the second package, not subscribed.
+    // A subscription, not subscribed, over package 34 that holds one movie
+    // of the second package too.
+    routes.movies[kSubscriptionAndList].vectors["packages"] = {2, 34};
     OrvDataStorageItem abonement = service(kSubscription, "VODABONEMENT");
-    abonement.insert("packageId", 2);
+    abonement.insert("packageId", 34);
     abonement.insert("unlimited", true);
     abonement.insert("price", 30000);
     services->all[QStringLiteral("VODABONEMENT")] = {abonement};
