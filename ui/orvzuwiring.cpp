@@ -15,6 +15,7 @@
 #include "app/core/promomixeraccess.h"
 #include "app/core/settingsoperationfactory.h"
 #include "app/core/subscriptionoperationfactory.h"
+#include "app/core/vodplaybackaccess.h"
 #include "app/core/vodpurchaseaccess.h"
 #include "app/programsdpparts.h"
 #include "catalogue/views/messagecardviewparts.h"
@@ -75,9 +76,9 @@
 #include "vod/orvvodmodelsourceadapter.h"
 #include "vodscreens/contentaccesschecker.h"
 #include "vodscreens/moviecardmodelmaker.h"
+#include "vodscreens/contentaccessdeniednotifier.h"
 #include "vodscreens/playbackservice.h"
 #include "vodscreens/purchaseservice.h"
-#include "vodscreens/contentaccessdeniednotifier.h"
 #include "vodscreens/purchasedpreorderoffering.h"
 #include "vodscreens/vodcatalog.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
@@ -236,6 +237,25 @@ QPointer<Zu::HlsQualityMonitor> g_hlsQuality;
 QPointer<ZuTvQualityController> g_tvQuality;
 // The movie trial the facade declines before any other asset plays.
 QPointer<Zu::VodPreviewController> g_vodPreview;
+// The VOD purchase and playback services, one each for the program, each
+// given the other. They come before the controller, which connects to the
+// playback service when it is made: the controller itself and its data
+// modules' franchise module are found when first needed. They go with the
+// application object, before the modules they read.
+std::unique_ptr<Zu::Vod::Presentation::PurchaseService> g_vodPurchaseService;
+std::unique_ptr<Zu::Vod::Presentation::PlaybackService> g_vodPlaybackService;
+
+void deleteVodServices()
+{
+    if (Zu::VodPlaybackAccess::instance() == g_vodPlaybackService.get())
+        Zu::VodPlaybackAccess::setInstance(nullptr);
+    if (Zu::VodPurchaseAccess::instance() == g_vodPurchaseService.get())
+        Zu::VodPurchaseAccess::setInstance(nullptr);
+    // The playback service holds the purchase service: it goes first.
+    g_vodPlaybackService.reset();
+    g_vodPurchaseService.reset();
+}
+
 // The card operations over the program's client; the card service is the
 // one installed when an operation is made.
 std::unique_ptr<Zu::CardPayments::OperationsFactory> g_cardOperations;
@@ -294,6 +314,8 @@ public:
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
     Zu::VodPreviewController *vodPreviewController() const override { return g_vodPreview.data(); }
+    Zu::Vod::Presentation::PurchaseService *vodPurchaseService() const override { return g_vodPurchaseService.get(); }
+    Zu::Vod::Presentation::PlaybackService *vodPlaybackService() const override { return g_vodPlaybackService.get(); }
     OrvZuPlayerFacade *playerFacade() const override { return g_playerFacade.data(); }
     Zu::HlsQualityMonitor *hlsQualityMonitor() const override { return g_hlsQuality.data(); }
     ZuTvQualityController *tvQualityController() const override { return g_tvQuality.data(); }
@@ -383,14 +405,30 @@ Zu::Analytics::PromotionUsageTracker *ProgramServices::promotionTracker() const
     return g_promotionTracker.data();
 }
 
+void installVodServices(OrvSDP *sdp)
+{
+    if (!g_vodPurchaseService) {
+        Sdp::PurchaseModule *purchases = Sdp::PurchaseModule::instance();
+        g_vodPurchaseService = std::make_unique<Zu::Vod::Presentation::PurchaseService>(
+            sdp, g_vodModule.data(), purchases, nullptr, sdp->serviceController(), g_notificationsCollection.data());
+        g_vodPlaybackService = std::make_unique<Zu::Vod::Presentation::PlaybackService>(
+            g_playerFacade.data(), g_vodModule.data(), qobject_cast<OrvUserProfileEngine *>(sdp->profiles()), nullptr,
+            nullptr, g_vodPurchaseService.get(), purchases ? purchases->records() : nullptr);
+        g_vodPurchaseService->setPlaybackService(g_vodPlaybackService.get());
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, &deleteVodServices);
+    }
+    Zu::VodPurchaseAccess::setInstance(g_vodPurchaseService.get());
+    Zu::VodPlaybackAccess::setInstance(g_vodPlaybackService.get());
+}
+
 // The movie cards' models, over the VOD module, its purchase records and
-// the VOD services installed when each card is made.
+// the VOD services as they are when each card is made.
 Zu::Vod::Presentation::MovieCardModelMaker g_movieCardModels([] {
     Zu::Vod::Presentation::MovieCardModelMaker::Parts parts;
     parts.vodModule = g_vodModule.data();
     parts.purchaseRecords = g_vodModule ? g_vodModule->purchaseRecords() : nullptr;
-    parts.purchaseService = dynamic_cast<Zu::Vod::Presentation::PurchaseService *>(Zu::VodPurchaseAccess::instance());
-    parts.playbackService = dynamic_cast<Zu::Vod::Presentation::PlaybackService *>(Zu::VodPlaybackAccess::instance());
+    parts.purchaseService = g_vodPurchaseService.get();
+    parts.playbackService = g_vodPlaybackService.get();
     return parts;
 });
 
@@ -527,6 +565,7 @@ void installServices()
         g_vodPreview->setParent(QCoreApplication::instance());
     }
     g_playerFacade->setVodPreviewController(g_vodPreview);
+    installVodServices(sdp);
     if (!g_channelSwitch)
         g_channelSwitch = new OrvZuChannelSwitchController(QCoreApplication::instance());
     if (!g_ugcSource) {
@@ -562,6 +601,7 @@ void uninstallServices()
     g_paymentSystemAccess.reset();
     g_paymentSystem.reset();
     delete g_channelSwitch.data();
+    deleteVodServices();
     delete g_tvQuality.data();
     delete g_playerFacade.data();
     delete g_hlsQuality.data();

@@ -83,7 +83,10 @@
 #include "infrastructure/loaders/veskdomaineventbus.h"
 #include "vodscreens/contentaccesschecker.h"
 #include "vodscreens/contentaccessdenied.h"
+#include "vodscreens/playbackservice.h"
 #include "vodscreens/purchasedpreorderoffering.h"
+#include "vodscreens/purchaseservice.h"
+#include "app/core/vodplaybackaccess.h"
 #include "models/orvvodmodelsource.h"
 #include "vod/orvsdpkaraokegenres.h"
 #include "vod/orvsdpkaraokesongs.h"
@@ -420,15 +423,30 @@ private Q_SLOTS:
         forms->addToNotifications(QStringLiteral("dropped"));
     }
 
-    // Refused VOD purchases are told through the program's notices, the
-    // checks ask the PIN through the shared PIN check, and bought
-    // preorders are offered over the program's VOD module; none of it
-    // outlives the wiring.
+    // The VOD purchase and playback services are the program's, each
+    // given the other; refused VOD purchases are told through the
+    // program's notices, the checks ask the PIN through the shared PIN
+    // check, and bought preorders are offered over the program's VOD
+    // module; none of it outlives the wiring.
     void vodAccessRoads()
     {
         QVERIFY(!Zu::Vod::Domain::confirmCurrentProfilePin());
         QVERIFY(!Zu::VodPurchaseAccess::createPreorderOffering({1}, {}, nullptr));
+        QVERIFY(!Zu::VodPurchaseAccess::instance());
+        QVERIFY(!Zu::VodPlaybackAccess::instance());
         Zu::installServices();
+        auto *purchases = dynamic_cast<Zu::Vod::Presentation::PurchaseService *>(Zu::VodPurchaseAccess::instance());
+        auto *playback = dynamic_cast<Zu::Vod::Presentation::PlaybackService *>(Zu::VodPlaybackAccess::instance());
+        QVERIFY(purchases);
+        QVERIFY(playback);
+        QCOMPARE(purchases->playbackService(), playback);
+        QCOMPARE(Zu::ApplicationServices::instance()->vodPurchaseService(), purchases);
+        QCOMPARE(Zu::ApplicationServices::instance()->vodPlaybackService(), playback);
+        QCOMPARE(playback->vodModule(), OrvSDPVodModule::instance());
+        // A second install keeps them.
+        Zu::installServices();
+        QCOMPARE(Zu::VodPurchaseAccess::instance(), static_cast<Zu::VodPurchaseAccess *>(purchases));
+        QCOMPARE(Zu::VodPlaybackAccess::instance(), static_cast<Zu::VodPlaybackAccess *>(playback));
         OrvNotificationEngine *notices = OrvNotificationEngine::instance();
         QVERIFY(notices);
         auto shownTexts = [notices] {
@@ -452,6 +470,9 @@ private Q_SLOTS:
         delete offering;
 
         Zu::uninstallServices();
+        QVERIFY(!Zu::VodPurchaseAccess::instance());
+        QVERIFY(!Zu::VodPlaybackAccess::instance());
+        QVERIFY(!Zu::ApplicationServices::instance());
         QVERIFY(!Zu::VodPurchaseAccess::createPreorderOffering({1}, {}, &owner));
         OrvLogCapture capture;
         QVERIFY(!Zu::Vod::Domain::confirmCurrentProfilePin());

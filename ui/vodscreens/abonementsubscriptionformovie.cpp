@@ -5,12 +5,13 @@
 #include "infrastructure/loaders/orvcallback.h"
 #include "operations/serviceoperationbase.h"
 #include "vod/orvsdpmoviehelper.h"
+#include "vodscreens/playbackservice.h"
 
 namespace {
 
-const char ServiceCardModule[] = "ServiceCard";
+const char AbonementCardModule[] = "ServiceCard";
 
-OrvLogMessage vodInfo()
+OrvLogMessage abonementLog()
 {
     OrvLogMessage message(OrvLog::Info, OrvLog::Vod);
     message << "ABONEMENT_SUBSCRIPTION_FOR_MOVIE:";
@@ -21,6 +22,8 @@ OrvLogMessage vodInfo()
 
 namespace Zu {
 namespace Vod {
+
+using Presentation::PlaybackService;
 
 AbonementSubscriptionForMovie::AbonementSubscriptionForMovie(int serviceId, const OrvDataStorageItem &movie,
                                                              QObject *parent)
@@ -38,9 +41,9 @@ void AbonementSubscriptionForMovie::run()
     if (!controller)
         return;
     const QString instructions = QStringLiteral("linkTo?serviceId=%1").arg(m_serviceId);
-    if (!controller->activateModuleForResult(QLatin1String(ServiceCardModule),
+    if (!controller->activateModuleForResult(QLatin1String(AbonementCardModule),
                                              OrvCallback(this, "onAbonementSubscribed"), instructions))
-        vodInfo() << "no service card for service" << m_serviceId;
+        abonementLog() << "no service card for service" << m_serviceId;
 }
 
 void AbonementSubscriptionForMovie::onAbonementSubscribed(ServiceOperationBase *operation)
@@ -48,11 +51,17 @@ void AbonementSubscriptionForMovie::onAbonementSubscribed(ServiceOperationBase *
     if (isDisposed() || !operation)
         return;
     if (operation->result() != ServiceOperationBase::Done || operation->service().id() != m_serviceId) {
-        vodInfo() << "service" << m_serviceId << "not subscribed; movie" << OrvSdpMovieHelper::id(m_movie)
+        abonementLog() << "service" << m_serviceId << "not subscribed; movie" << OrvSdpMovieHelper::id(m_movie)
                   << "not played";
         return;
     }
-    // TODO: play through the playback service.
+    ApplicationControllerInterface *controller = applicationController();
+    PlaybackService *playback = controller ? controller->vodPlaybackService() : nullptr;
+    if (!playback) {
+        abonementLog() << "no playback service; movie" << OrvSdpMovieHelper::id(m_movie) << "not played";
+        return;
+    }
+    playback->play(m_movie, false);
 }
 
 } // namespace Vod

@@ -11,9 +11,9 @@
 namespace {
 
 // The error context of a VOD purchase in the platform's error notices.
-const int PurchaseErrorContext = 1;
+const int CancelationErrorContext = 1;
 
-OrvLogMessage vodLog(OrvLog::Level level)
+OrvLogMessage cancelationLog(OrvLog::Level level)
 {
     OrvLogMessage message(level, OrvLog::Vod);
     message << "PREORDER_CANCELATION:";
@@ -53,15 +53,15 @@ void PreorderCancelation::cancelPreorder()
     if (isDisposed() || !m_purchaseModule)
         return;
     if (m_purchaseModule->cancelContentPreorder(m_contentId, m_contentType)) {
-        vodLog(OrvLog::Info) << "preorder of" << m_contentId << "cancelled";
+        cancelationLog(OrvLog::Info) << "preorder of" << m_contentId << "cancelled";
         Q_EMIT success();
         return;
     }
-    vodLog(OrvLog::Warning) << "cancellation of preorder" << m_contentId << "refused";
+    cancelationLog(OrvLog::Warning) << "cancellation of preorder" << m_contentId << "refused";
     OrvSDP *sdp = OrvSDP::instance();
     OrvProfileErrorNotifier *notifier = OrvProfileErrorNotifier::instance();
     if (sdp && notifier)
-        notifier->addSdpErrorNotification(PurchaseErrorContext, sdp->lastError());
+        notifier->addSdpErrorNotification(CancelationErrorContext, sdp->lastError());
 }
 
 } // namespace Presentation

@@ -10,7 +10,7 @@
 
 namespace {
 
-OrvLogMessage vodInfo()
+OrvLogMessage offeringLog()
 {
     OrvLogMessage message(OrvLog::Info, OrvLog::Vod);
     message << "PURCHASE_OPTIONS_OFFERING:";
@@ -44,7 +44,7 @@ void PurchaseOptionsOffering::run()
                 return;
             Orv::AsyncTaskResult *load = m_assetCache->load(movieId);
             if (!load) {
-                vodInfo() << "assets of movie" << movieId << "cannot be loaded";
+                offeringLog() << "assets of movie" << movieId << "cannot be loaded";
                 return;
             }
             auto *request = new DetachableRequest<int>(&m_assetsRequest, [this](Orv::AsyncTaskResult *result, int &) {
@@ -64,7 +64,7 @@ void PurchaseOptionsOffering::onReady(Orv::AsyncTaskResult *result)
     if (isDisposed() || !result)
         return;
     if (result->hasError()) {
-        vodInfo() << "assets of movie" << OrvSdpMovieHelper::id(m_movie) << "not loaded; no options shown";
+        offeringLog() << "assets of movie" << OrvSdpMovieHelper::id(m_movie) << "not loaded; no options shown";
         return;
     }
     if (m_purchaseService)

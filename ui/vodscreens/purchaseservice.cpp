@@ -1,5 +1,7 @@
 #include "vodscreens/purchaseservice.h"
 
+#include "app/core/applicationcontext.h"
+#include "app/core/datamodules.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "core/orvlogmessage.h"
 #include "platform/client/orvsdp.h"
@@ -27,12 +29,12 @@
 
 namespace {
 
-const char Tag[] = "VOD_PURCHASE_SERVICE:";
+const char PurchaseServiceTag[] = "VOD_PURCHASE_SERVICE:";
 
-OrvLogMessage info()
+OrvLogMessage purchaseServiceLog()
 {
     OrvLogMessage message(OrvLog::Info, OrvLog::Vod);
-    message << Tag;
+    message << PurchaseServiceTag;
     return message;
 }
 
@@ -46,6 +48,22 @@ class PurchaseServicePrivate
 {
 public:
     Domain::ContentAccessChecker accessChecker() const { return Domain::ContentAccessChecker(sdp, vodModule); }
+    // The given module, else the program's data modules' one.
+    Sdp::FranchiseModule *franchises() const
+    {
+        if (franchiseModule)
+            return franchiseModule;
+        ApplicationContext *context = appContext();
+        DataModules *modules = context ? context->dataModules() : nullptr;
+        return modules ? modules->franchiseModule() : nullptr;
+    }
+    // The given controller, else the client's.
+    OrvSdpServiceControl *services() const
+    {
+        if (serviceController)
+            return serviceController;
+        return sdp ? sdp->serviceController() : nullptr;
+    }
 
     QPointer<OrvSDP> sdp;
     QPointer<OrvSDPVodModule> vodModule;
@@ -101,14 +119,15 @@ void PurchaseService::fillPurchaseOptionsFinderFor(const OrvDataStorageItem &mov
     if (!finder || !d->vodModule)
         return;
     d->vodModule->fillPurchaseOptionsFinderFor(movie, finder);
-    if (!d->franchiseModule)
+    Sdp::FranchiseModule *franchises = d->franchises();
+    if (!franchises)
         return;
     const int movieId = OrvSdpMovieHelper::id(movie);
-    const Sdp::FranchisePtr franchise = d->franchiseModule->firstFranchiseForMovie(movieId);
+    const Sdp::FranchisePtr franchise = franchises->firstFranchiseForMovie(movieId);
     if (!franchise)
         return;
     finder->setFranchiseForMovie(franchise.data());
-    finder->setFranchisePriceList(d->franchiseModule->firstPriceListFor(*franchise));
+    finder->setFranchisePriceList(franchises->firstPriceListFor(*franchise));
     Sdp::PurchaseRecords *records = d->purchaseModule ? d->purchaseModule->records() : nullptr;
     if (!records)
         return;
@@ -158,10 +177,11 @@ OperationBase *PurchaseService::startPurchase(const OrvDataStorageItem &movie, c
 AbonementSubscriptionForMovie *PurchaseService::subscribeAbonementForMovie(int serviceId,
                                                                            const OrvDataStorageItem &movie)
 {
-    const OrvDataStorageItem service =
-        d->serviceController ? d->serviceController->service(serviceId) : OrvDataStorageItem();
+    OrvSdpServiceControl *services = d->services();
+    const OrvDataStorageItem service = services ? services->service(serviceId) : OrvDataStorageItem();
     if (service.isEmpty()) {
-        info() << "no service" << serviceId << "for the subscription of movie" << OrvSdpMovieHelper::id(movie);
+        purchaseServiceLog() << "no service" << serviceId << "for the subscription of movie"
+                             << OrvSdpMovieHelper::id(movie);
         addNotification(QCoreApplication::translate("QObject", "VOD_PURCHASE_CAPTION"),
                         QCoreApplication::translate("Zu::Vod::Presentation::PurchaseService", "NO_ABONEMENT_MESSAGE"));
         return nullptr;
@@ -216,7 +236,8 @@ bool PurchaseService::runOperation(OperationBase *operation)
     // The waiting purchase runs an event loop inside its own call: it
     // cannot be replaced under its feet.
     if (d->purchaseModule && d->purchaseModule->isPurchaseWaiting()) {
-        info() << "a purchase waits for its answer; refused" << (operation ? operation->metaObject()->className() : "");
+        purchaseServiceLog() << "a purchase waits for its answer; refused"
+                             << (operation ? operation->metaObject()->className() : "");
         delete operation;
         return false;
     }

@@ -45,7 +45,9 @@ class PurchaseServicePrivate;
 // offer, the purchase (or the subscription) the chosen option starts,
 // preorders and their cancellation. Purchases, preorders and cancellations
 // pass the content access checker first. Nothing handed in is owned; any
-// may be null, and what needs it then does nothing. The service owns at
+// may be null, and what needs it then does nothing, except that a null
+// franchise module means the program's one (the application context's data
+// modules') and a null service controller the client's, asked at each use. The service owns at
 // most one operation: starting another disposes of the current one, except
 // while a purchase request waits for its answer, when the new one is refused
 // (and deleted) instead. GUI thread only.

@@ -3570,6 +3570,22 @@ Search results will appear immediately as you type.</translation>
     </message>
 </context>
 <context>
+    <name>Zu::Vod::Presentation::PurchaseService</name>
+    <message>
+        <source>NO_ABONEMENT_MESSAGE</source>
+        <translation>Subscription error</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PreorderCancelation</name>
+    <message>
+        <source>CANCEL_PREORDER_TEXT</source>
+        <translation>Preorder you will receive message when movie appears in our service.
+Purchasing video and writing off of amounts will happens automatically.
+Are you sure you want to cancel Preorder?</translation>
+    </message>
+</context>
+<context>
     <name>Zu::Vod::Presentation::PurchaseOptionPresentation</name>
     <message>
         <source>WATCH_ABONEMENT</source>

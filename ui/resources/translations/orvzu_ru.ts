@@ -3579,6 +3579,21 @@ HDD_QUOTA:
     </message>
 </context>
 <context>
+    <name>Zu::Vod::Presentation::PurchaseService</name>
+    <message>
+        <source>NO_ABONEMENT_MESSAGE</source>
+        <translation>Ошибка подписки</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PreorderCancelation</name>
+    <message>
+        <source>CANCEL_PREORDER_TEXT</source>
+        <translation>Вы получите сообщение о доступности предварительно заказанного видео, как только оно появится на сервисе. Покупка видео и списание средств произойдут автоматически в этот же момент.
+Вы уверены, что хотите отменить предзаказ?</translation>
+    </message>
+</context>
+<context>
     <name>Zu::Vod::Presentation::PurchaseOptionPresentation</name>
     <message>
         <source>WATCH_ABONEMENT</source>
