@@ -155,7 +155,7 @@ void MovieCardModelPrivate::loadBundleOrRebuild()
     Sdp::Vod::AssetCache *cache = vodModule ? vodModule->assetCache() : nullptr;
     const int id = movieId();
     // A record without an id names nothing to load.
-    if (isSeasonCard() || !cache || id <= 0 || cache->assetBundleFor(id)) {
+    if (isSeasonCard() || !cache || id <= 0 || cache->hasAssets(id)) {
         q->rebuild();
         return;
     }
