@@ -27,6 +27,7 @@
 #include "vodscreentexts.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDeadlineTimer>
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
@@ -233,7 +234,9 @@ bool tst_MovieCardModel::cache(int id)
     if (assets->hasAssets(id))
         return true;
     assets->load(id);
-    QTRY_VERIFY_WITH_TIMEOUT(assets->hasAssets(id), 10000);
+    QDeadlineTimer deadline(10000);
+    while (!assets->hasAssets(id) && !deadline.hasExpired())
+        QTest::qWait(5);
     return assets->hasAssets(id);
 }
 
