@@ -173,6 +173,7 @@ void tst_MovieCardModel::initTestCase()
     abonement.insert("unlimited", true);
     abonement.insert("price", 30000);
     services->all[QStringLiteral("VODABONEMENT")] = {abonement};
+    services->displayable[QStringLiteral("VODABONEMENT")] = {abonement};
     services->availableForPackage[kSubscription] = {abonement};
     routes.abonementRules.insert(kSubscription, "<row><id>5</id><cur_id>6</cur_id><cur_price>30000</cur_price></row>");
     // Types up to 3D, and bundles with 3D copies.
@@ -211,7 +212,7 @@ void tst_MovieCardModel::initTestCase()
     m_purchases->setPlaybackService(m_playback.get());
 
     for (int id : {kThreeLists, kThreeListsBought, kNoOptions, kFranchiseForever, kSd3d, kOnly3d, kHdBought, kOneList,
-                   kSubscriptionAndList, m_episode})
+                   kSubscriptionAndList, m_episode, kComingSoon, kComingSoonOneList, kPreordered})
         QVERIFY2(cache(id), qPrintable(QString::number(id)));
 }
 
@@ -457,10 +458,13 @@ void tst_MovieCardModel::seasonCard()
 {
     const Sdp::Season season = m_rig->module->seasonStorage()->seasonById(m_rig->routes.packageSeasons.value(1).value(0));
     QVERIFY(season.isValid());
+    // The platform sends seasons as "bundle" elements.
+    OrvDataStorageItem record = season.record();
+    record.setName(QStringLiteral("bundle"));
     MovieCardModel model(m_rig->module.get(), m_rig->module->purchaseRecords(), m_purchases.get(), m_playback.get());
     QSignalSpy updated(&model, &MovieCardModel::buttonsUpdated);
     m_rig->sim.clearRequests();
-    model.setMovie(season.record());
+    model.setMovie(record);
     // Built at once: a season's card loads no movie assets.
     QCOMPARE(updated.count(), 1);
     QCOMPARE(model.contentType(), int(Sdp::ContentSeason));
