@@ -61,10 +61,10 @@ public:
     {
         return marker<Zu::Vod::Presentation::PurchaseService>(12);
     }
-    Zu::Vod::Presentation::PlaybackService *vodPlaybackService() const override
-    {
-        return marker<Zu::Vod::Presentation::PlaybackService>(13);
-    }
+    // The controller connects to the playback service it finds: a real one
+    // (or a marker where only identity is compared) is set by the test.
+    Zu::Vod::Presentation::PlaybackService *playbackServiceObject = nullptr;
+    Zu::Vod::Presentation::PlaybackService *vodPlaybackService() const override { return playbackServiceObject; }
     Zu::PromoCodes::Presentation::PromoCodeService *promoCodeService() const override
     {
         return marker<Zu::PromoCodes::Presentation::PromoCodeService>(14);

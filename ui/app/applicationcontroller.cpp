@@ -30,6 +30,7 @@
 #include "toolkit/providerlogodownloader.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/sdpvodpurchaseinfoaggregator.h"
+#include "vodscreens/playbackservice.h"
 
 namespace {
 const QString s_tvModule = QStringLiteral("TV");
@@ -122,6 +123,10 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
     d->initRunState();
     initOperatorEvents();
     d->initContentCallbacks();
+    // Each movie start of the VOD playback service goes to the statistics.
+    if (Vod::Presentation::PlaybackService *vodPlayback = vodPlaybackService())
+        connect(vodPlayback, &Vod::Presentation::PlaybackService::notifyPlayStarted, this,
+                &ApplicationController::vodPlayStarted, Qt::UniqueConnection);
 }
 
 ApplicationController::~ApplicationController()

@@ -127,6 +127,7 @@ private Q_SLOTS:
 
         TestApplicationServices services;
         services.presenter = TestApplicationServices::marker<Zu::NotificationController>(10); // compared only
+        services.playbackServiceObject = TestApplicationServices::marker<Zu::Vod::Presentation::PlaybackService>(13);
         QVERIFY(controller()->authController() != services.authController());
         QCOMPARE(controller()->tvQualityController(), services.tvQualityController());
         QCOMPARE(controller()->notificationController(), services.notificationController());

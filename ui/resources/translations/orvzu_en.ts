@@ -3697,4 +3697,31 @@ if purchased by bonuses: %1</translation>
 "My purchases / Pre-order"</translation>
     </message>
 </context>
+<context>
+    <name>Zu::Vod::Presentation::SavedPositionForPlaybackOffering</name>
+    <message>
+        <source>VOD_PLAYTYPE_HEADER</source>
+        <translation>Continue playing</translation>
+    </message>
+    <message>
+        <source>VOD_PLAYTYPE_TEXT_%1</source>
+        <translation>Have you watched this film %1. Continue browsing to the saved position or start from the beginning?</translation>
+    </message>
+    <message>
+        <source>VOD_FROM_START_ACTION</source>
+        <translation>From start</translation>
+    </message>
+    <message>
+        <source>VOD_FROM_OFFSET_ACTION</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>EARLIER</source>
+        <translation>earlier</translation>
+    </message>
+    <message>
+        <source>_ON_%1</source>
+        <translation> on %1</translation>
+    </message>
+</context>
 </TS>

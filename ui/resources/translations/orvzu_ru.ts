@@ -3703,4 +3703,31 @@ HDD_QUOTA:
         <translation>Вы можете отменить предзаказ до этой даты в разделе "Мои покупки" -&gt; "Предзаказ".</translation>
     </message>
 </context>
+<context>
+    <name>Zu::Vod::Presentation::SavedPositionForPlaybackOffering</name>
+    <message>
+        <source>VOD_PLAYTYPE_HEADER</source>
+        <translation>Продолжить просмотр</translation>
+    </message>
+    <message>
+        <source>VOD_PLAYTYPE_TEXT_%1</source>
+        <translation>Вы смотрели фильм %1. Продолжить просмотр с сохраненной позиции или начать с начала?</translation>
+    </message>
+    <message>
+        <source>VOD_FROM_START_ACTION</source>
+        <translation>С начала</translation>
+    </message>
+    <message>
+        <source>VOD_FROM_OFFSET_ACTION</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>EARLIER</source>
+        <translation>раньше</translation>
+    </message>
+    <message>
+        <source>_ON_%1</source>
+        <translation> на %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,711 @@
+// The VOD playback service over the simulator's catalogue: the real VOD
+// module, profile engine, device group and purchase service on the platform
+// client, the real player facade over the in-memory SDK, the real
+// notification queue with the program's notices, and a shell that records
+// what it is asked and plays movies through the facade as the program's
+// controller does.
+
+#include "playbacktestrig.h"
+#include "vodmodulerig.h"
+
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationcontrollerinterface.h"
+#include "commerce/analyticslogger.h"
+#include "core/orvconfig.h"
+#include "core/orvlog.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
+#include "infrastructure/loaders/orvcallback.h"
+#include "logcapture.h"
+#include "operations/notificationscollection.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/client/orvsdpapi.h"
+#include "platform/typed/orvmydevicesgroup.h"
+#include "platform/typed/sdppricelist.h"
+#include "platform/typed/sdppurchasemodule.h"
+#include "platform/typed/sdppurchaserecords.h"
+#include "platform/typed/sdpseason.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvzuplayerfacade.h"
+#include "playback/vodpreviewcontroller.h"
+#include "vod/orvpurchaseoption.h"
+#include "vod/orvsdpmoviehelper.h"
+#include "vod/orvvodmodelsourceadapter.h"
+#include "vod/sdpseasonstorage.h"
+#include "vod/sdpvodassets.h"
+#include "vodscreens/playbackservice.h"
+#include "vodscreens/purchaseservice.h"
+#include "vodscreentexts.h"
+
+#include <dralosdk/testcontrol.h>
+
+#include <QtCore/QBuffer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <time.h>
+#include <memory>
+
+using namespace PlaybackTestRig;
+using Zu::Vod::Presentation::PlaybackService;
+using Zu::Vod::Presentation::PurchaseService;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+const char kMyUid[] = "00:1A:2B:3C:4D:5E";
+
+// Package 1 is watched through an unlimited subscription, package 2 is
+// rented for nothing, package 3 through a limited subscription, package 4
+// for money. Movie i of package p; i 3 and 9 carry no marks that keep a
+// movie from playing (expired, coming, erotic, adult).
+int movieId(int package, int index)
+{
+    return 1000 + (package - 1) * 12 + index;
+}
+
+// The shell's playback calls, recorded; movies play through the facade.
+class RecordingShell : public QObject, public Zu::ApplicationControllerInterface
+{
+    Q_OBJECT
+public:
+    QStringList journal;
+    OrvZuPlayerFacade *facade = nullptr;
+
+    QWidget *view() const override { return nullptr; }
+    Zu::DataModules *dataModules() override { return nullptr; }
+    bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
+
+    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position) override
+    {
+        journal << QStringLiteral("play %1 %2 %3").arg(OrvSdpMovieHelper::id(movie)).arg(file(asset)).arg(position);
+        return facade && facade->playMovie(movie, asset, position);
+    }
+    bool startMoviePreview(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, bool isFree,
+                           const OrvCallback &) override
+    {
+        journal << QStringLiteral("preview %1 %2 %3")
+                       .arg(OrvSdpMovieHelper::id(movie))
+                       .arg(file(asset), isFree ? QStringLiteral("free") : QStringLiteral("paid"));
+        return true;
+    }
+    void playSeasonTrailer(const Sdp::Season &season, const Sdp::Vod::Asset &asset, float position) override
+    {
+        journal << QStringLiteral("season trailer %1 %2 %3").arg(season.id()).arg(file(asset)).arg(position);
+        if (facade)
+            facade->playSeasonTrailer(season, asset, position);
+    }
+    void switchToVideoPlaybackModule() override { journal << QStringLiteral("screen"); }
+    void switchToVideoPlaybackModule(int id) override { journal << QStringLiteral("screen %1").arg(id); }
+    void showBusyIndicator(int kind) override { journal << QStringLiteral("busy %1").arg(kind); }
+    void hideBusyIndicator(int kind) override { journal << QStringLiteral("idle %1").arg(kind); }
+    void showPurchaseOptions(const QList<Orv::PurchaseOption> &options, const OrvCallback &) override
+    {
+        journal << QStringLiteral("options %1").arg(options.size());
+    }
+
+    static QString file(const Sdp::Vod::Asset &asset)
+    {
+        return asset.isValid() ? QString::fromLatin1(asset.filename()) : QStringLiteral("-");
+    }
+};
+
+// Receives the preview's end.
+class PreviewEnd : public QObject
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+public Q_SLOTS:
+    void onPreviewFinished(bool, int) { ++calls; }
+};
+
+} // namespace
+
+class tst_PlaybackService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void nothingPlayedIsNotWound();
+    void playOrOffer_data();
+    void playOrOffer();
+    void savedPositionText_data();
+    void savedPositionText();
+    void savedPositionActions_data();
+    void savedPositionActions();
+    void formatSwitches();
+    void twoStartsPlayOnlyTheSecond();
+    void failedLoadPlaysNothing();
+    void trailers();
+    void previewAndPlayAfterPurchase();
+    void playingAssetQuestions();
+
+private:
+    OrvDataStorageItem movie(int id) const { return m_rig->module->movie(OrvId(qint64(id))); }
+    // Notices queued since init(), as "header: text".
+    QStringList notices() const;
+    // The newest queued notification.
+    OrvNotificationPtr lastNotification() const;
+    // The account's media positions as the platform lists them, reloaded.
+    void setPositions(const QByteArray &items);
+    QByteArray positionItem(int movie, uint value, uint time, const QByteArray &uid) const;
+    // Waits until the player plays the movie the facade was asked for.
+    bool playerPlays();
+    int requestsFor(const char *service) const { return int(m_rig->sim.requestsFor(QLatin1String(service)).size()); }
+
+    std::unique_ptr<VodModuleRig> m_rig;
+    std::unique_ptr<OrvNotificationEngine> m_engine;
+    std::unique_ptr<Zu::NotificationsCollection> m_notices;
+    std::unique_ptr<Orv::MyDevicesGroup> m_devices;
+    std::unique_ptr<OrvVodModelSourceAdapter> m_vodSource;
+    std::unique_ptr<RecordingPlaybackTimerSource> m_timers;
+    std::unique_ptr<OrvPlayerManager> m_manager;
+    std::unique_ptr<RecordingShell> m_shell;
+    std::unique_ptr<Zu::ApplicationContext> m_context;
+    std::unique_ptr<OrvZuPlayerFacade> m_facade;
+    std::unique_ptr<Zu::VodPreviewController> m_preview;
+    std::unique_ptr<PurchaseService> m_purchases;
+    std::unique_ptr<PlaybackService> m_service;
+    VodScreenTexts::Language m_language;
+    int m_boughtMovie = -1;
+};
+
+void tst_PlaybackService::initTestCase()
+{
+    if (!OrvConfig::instance()) {
+        QByteArray empty;
+        QBuffer buffer(&empty);
+        OrvConfig::init(&buffer);
+    }
+    QVERIFY(m_language.use(QStringLiteral("en")));
+    if (OrvApplication *app = OrvApplication::instance())
+        app->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    OrvLog::instance()->setLogLevel(OrvLog::Debug);
+    OrvLog::instance()->setLogModules(OrvLog::Modules(0xff));
+    OrvSDPAPI::setMyDeviceUID(QString::fromLatin1(kMyUid));
+    resetSdkPlayer();
+
+    m_rig = std::make_unique<VodModuleRig>();
+    SdpVodRoutes::Shape shape;
+    shape.packages = 4;
+    QVERIFY(m_rig->start(shape));
+    m_rig->client->setSyncRequestTimeout(3000);
+    m_rig->client->account().state = OrvSDPAccount::Active;
+    // Package 2 is rented for nothing.
+    m_rig->routes.usageRules.insert(2, "<row><id>7002</id><cur_id>8002</cur_id><cur_price>0</cur_price>"
+                                       "<cur_assetTypeExt>1</cur_assetTypeExt><cur_duration>172800</cur_duration></row>");
+    // Subscriptions: unlimited over package 1, limited over package 3.
+    QList<OrvDataStorageItem> abonements;
+    for (const auto &row : {qMakePair(901, 1), qMakePair(903, 3)}) {
+        OrvDataStorageItem abonement;
+        abonement.insert("id", row.first);
+        abonement.insert("type", QStringLiteral("VODABONEMENT"));
+        abonement.insert("packageId", row.second);
+        abonement.insert("unlimited", row.second == 1);
+        abonements << abonement;
+        m_rig->factory.services->activeIds.insert(OrvId(qint64(row.first)));
+    }
+    m_rig->routes.abonementRules.insert(903, "<row><id>5</id><cur_id>6</cur_id><cur_price>10</cur_price>"
+                                             "<cur_duration>3600</cur_duration></row>");
+    m_rig->factory.services->all[QStringLiteral("VODABONEMENT")] = abonements;
+    m_rig->factory.services->active[QStringLiteral("VODABONEMENT")] = abonements;
+    // A movie whose trailer comes in SD and HD.
+    const int trailers = movieId(4, 3);
+    m_rig->routes.assets.insert(
+        trailers, "<asset><id>1</id><asset_type>1</asset_type><ifn>m_sd.ts</ifn><type>CONTENT</type></asset>"
+                  "<asset><id>2</id><asset_type>2</asset_type><ifn>m_hd.ts</ifn><type>CONTENT</type></asset>"
+                  "<asset><id>3</id><asset_type>1</asset_type><ifn>t_sd.ts</ifn><type>PREVIEW</type></asset>"
+                  "<asset><id>4</id><asset_type>2</asset_type><ifn>t_hd.ts</ifn><type>PREVIEW</type></asset>");
+    // The account's devices: a named one, an unnamed one and this box.
+    m_rig->sim.setAnswer(QStringLiteral("ott/list_group_devices"),
+                         SdpSimulator::rowsAnswer("<row><ID>1</ID><UID>aa:bb:cc:00:00:01</UID><deviceType>OTT_STB</deviceType>"
+                                                "<terminalName>Kitchen</terminalName></row>"
+                                                "<row><ID>2</ID><UID>aa:bb:cc:00:00:02</UID><deviceType>OTT_STB</deviceType>"
+                                                "<terminalName></terminalName></row>"
+                                                "<row><ID>3</ID><UID>00:1a:2b:3c:4d:5e</UID><deviceType>OTT_STB</deviceType>"
+                                                "<terminalName>Hall</terminalName></row>"));
+    QVERIFY(m_rig->load());
+    Zu::Analytics::Logger::setSDP(m_rig->client.get());
+
+    m_devices = std::make_unique<Orv::MyDevicesGroup>(m_rig->client->gateway());
+    m_devices->load();
+    QTRY_COMPARE_WITH_TIMEOUT(m_devices->devicesCount(), 3, kWaitMs);
+
+    m_engine = std::make_unique<OrvNotificationEngine>();
+    OrvNotificationEngine::setInstance(m_engine.get());
+    m_notices = std::make_unique<Zu::NotificationsCollection>(m_rig->client.get());
+    Zu::NotificationsCollectionAccess::setInstance(m_notices.get());
+    m_vodSource = std::make_unique<OrvVodModelSourceAdapter>(m_rig->module.get());
+    OrvVodModelSource::setInstance(m_vodSource.get());
+
+    m_timers = std::make_unique<RecordingPlaybackTimerSource>();
+    m_manager = std::make_unique<OrvPlayerManager>(m_timers.get());
+    m_shell = std::make_unique<RecordingShell>();
+    m_context = std::make_unique<Zu::ApplicationContext>();
+    setGlobalApplicationContext(m_context.get());
+    m_context->setAppController(m_shell.get());
+    m_facade = std::make_unique<OrvZuPlayerFacade>(m_manager.get(), m_context.get(), nullptr, m_timers.get());
+    m_preview = std::make_unique<Zu::VodPreviewController>(m_context.get(), m_manager.get());
+    m_facade->setVodPreviewController(m_preview.get());
+    m_shell->facade = m_facade.get();
+
+    m_purchases = std::make_unique<PurchaseService>(m_rig->client.get(), m_rig->module.get(), Sdp::PurchaseModule::instance(),
+                                                    nullptr, m_rig->factory.services, m_notices.get());
+    // The program's controller is the context's: none is handed in.
+    m_service = std::make_unique<PlaybackService>(m_facade.get(), m_rig->module.get(), m_rig->factory.engine,
+                                                  m_devices.get(), nullptr, m_purchases.get(),
+                                                  m_rig->module->purchaseRecords());
+    m_purchases->setPlaybackService(m_service.get());
+
+    // A movie rented in SD for money, the way the card buys it.
+    m_boughtMovie = movieId(4, 9);
+    QVERIFY(m_rig->module->purchaseMovie(m_boughtMovie, 7004));
+    QVERIFY(m_rig->module->isMoviePurchased(movie(m_boughtMovie)));
+}
+
+void tst_PlaybackService::cleanupTestCase()
+{
+    m_service.reset();
+    m_purchases.reset();
+    m_preview.reset();
+    m_facade.reset();
+    m_context->setAppController(nullptr);
+    setGlobalApplicationContext(nullptr);
+    m_context.reset();
+    m_shell.reset();
+    m_manager.reset();
+    OrvVodModelSource::setInstance(nullptr);
+    m_vodSource.reset();
+    Zu::NotificationsCollectionAccess::setInstance(nullptr);
+    m_notices.reset();
+    OrvNotificationEngine::setInstance(nullptr);
+    m_engine.reset();
+    m_devices.reset();
+    Zu::Analytics::Logger::setSDP(nullptr);
+    m_rig.reset();
+}
+
+void tst_PlaybackService::init()
+{
+    m_manager->setEnabled(true, OrvPlayerManager::EnableResume);
+    m_manager->stop();
+    sdkStopped();
+    DraloSdk::TestControl::clearJournal();
+    for (const OrvNotificationPtr &notification : m_engine->notifications())
+        m_engine->remove(notification);
+    setPositions(QByteArray());
+    m_rig->routes.purchaseCodes.clear();
+    m_rig->routes.clearFaults();
+    m_shell->journal.clear();
+}
+
+void tst_PlaybackService::cleanup()
+{
+    // Nothing of one case is left waiting for the next.
+    m_service->runOperation(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList tst_PlaybackService::notices() const
+{
+    QStringList list;
+    for (const OrvNotificationPtr &notification : m_engine->notifications())
+        list << notification->header() + QStringLiteral(": ") + notification->text();
+    return list;
+}
+
+OrvNotificationPtr tst_PlaybackService::lastNotification() const
+{
+    const QList<OrvNotificationPtr> all = m_engine->notifications();
+    return all.isEmpty() ? OrvNotificationPtr() : all.last();
+}
+
+void tst_PlaybackService::setPositions(const QByteArray &items)
+{
+    m_rig->sim.setAnswer(QStringLiteral("Content/mediaPositionList"), SdpSimulator::rowsAnswer("<items>" + items + "</items>"));
+    m_rig->factory.engine->loadSavedMediaActions();
+}
+
+QByteArray tst_PlaybackService::positionItem(int movie, uint value, uint time, const QByteArray &uid) const
+{
+    const QByteArray profile = m_rig->factory.engine->currentProfile()->name().toHtmlEscaped().toUtf8();
+    return "<item><key>" + QByteArray::number(movie) + "</key><type>VIDEOMOVIE</type><value>" + QByteArray::number(value)
+           + "</value><action>PAUSE</action><profileName>" + profile + "</profileName><dt>" + QByteArray::number(time)
+           + "</dt><mac>" + uid + "</mac></item>";
+}
+
+bool tst_PlaybackService::playerPlays()
+{
+    if (DraloSdk::TestControl::plays().isEmpty())
+        return false;
+    sdkStarted();
+    return QTest::qWaitFor([this] { return m_manager->state() == OrvPlayerManager::Playing; }, kWaitMs);
+}
+
+// Before anything played there is nothing to wind.
+void tst_PlaybackService::nothingPlayedIsNotWound()
+{
+    QVERIFY(!m_facade->lastPlayingAsset().isValid());
+    QVERIFY(!m_service->canRewindPlayingAsset());
+    QVERIFY(m_service->assetTypesOfPlayingAsset().isEmpty());
+}
+
+// What the card's view action does with each kind of movie: play it at
+// once, buy its free default option first, or offer the options.
+void tst_PlaybackService::playOrOffer_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QStringList>("shell");
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QStringList>("purchases");
+    QTest::addColumn<bool>("misleading");
+
+    const int bought = movieId(4, 9);
+    const QString blocked = QStringLiteral("Blocked Service: Dear subscriber, the service is blocked. Contact the support service.");
+    QTest::newRow("bought") << bought << QString() << QStringList{QStringLiteral("play %1 m%1_sd.ts 0").arg(bought)}
+                            << QStringList() << QStringList() << false;
+    QTest::newRow("unlimited subscription") << movieId(1, 3) << QString()
+                                            << QStringList{QStringLiteral("play %1 m%1_hd.ts 0").arg(movieId(1, 3))}
+                                            << QStringList() << QStringList{"VideoMovie/purchase_by_abonement"} << false;
+    QTest::newRow("unlimited subscription, refused")
+        << movieId(1, 9) << QStringLiteral("VideoMovie/purchase_by_abonement") << QStringList() << QStringList{blocked}
+        << QStringList{"VideoMovie/purchase_by_abonement"} << false;
+    QTest::newRow("free rent") << movieId(2, 3) << QString()
+                               << QStringList{QStringLiteral("play %1 m%1_sd.ts 0").arg(movieId(2, 3))}
+                               << QStringList() << QStringList{"VideoMovie/purchase_no_content"} << false;
+    QTest::newRow("free rent, refused") << movieId(2, 9) << QStringLiteral("VideoMovie/purchase_no_content")
+                                        << QStringList() << QStringList{blocked}
+                                        << QStringList{"VideoMovie/purchase_no_content"} << false;
+    // Watchable, but its default option (the limited subscription's) costs.
+    QTest::newRow("limited subscription") << movieId(3, 3) << QString() << QStringList{"options 2"} << QStringList()
+                                          << QStringList() << true;
+    QTest::newRow("for money") << movieId(4, 4) << QString() << QStringList{"options 1"} << QStringList()
+                               << QStringList() << false;
+}
+
+void tst_PlaybackService::playOrOffer()
+{
+    QFETCH(int, id);
+    QFETCH(QString, refused);
+    QFETCH(QStringList, shell);
+    QFETCH(QStringList, notices);
+    QFETCH(QStringList, purchases);
+    QFETCH(bool, misleading);
+
+    if (!refused.isEmpty())
+        m_rig->routes.purchaseCodes.insert(refused, 10);
+    // The card knows the movie's copies (and so its prices) before the
+    // user chooses: every start here goes on at once.
+    QVERIFY(m_rig->module->assetCache()->load(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(id), kWaitMs);
+    m_rig->module->loadVideoServersForMovie(movie(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->hasVideoServersForMovie(movie(id)), kWaitMs);
+    QSignalSpy started(m_service.get(), &PlaybackService::notifyPlayStarted);
+    const int before = int(m_rig->sim.requests().size());
+    LogCapture capture;
+
+    m_service->playIfAvailableOrOfferToPurchase(movie(id));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, shell, kWaitMs);
+    QCOMPARE(this->notices(), notices);
+    QStringList sent;
+    const QList<SdpSimulator::Request> requests = m_rig->sim.requests();
+    for (int i = before; i < requests.size(); ++i) {
+        if (requests.at(i).service.contains(QLatin1String("purchase")))
+            sent << requests.at(i).service;
+    }
+    QCOMPARE(sent, purchases);
+    QCOMPARE(capture.contains(QStringLiteral("purchase option is misleading")), misleading);
+    const bool played = !shell.isEmpty() && shell.last().startsWith(QLatin1String("play"));
+    QCOMPARE(started.size(), played ? 1 : 0);
+    if (played) {
+        QCOMPARE(started.first().at(0).toInt(), id);
+        QCOMPARE(started.first().at(1).toInt(), OrvSdpMovieHelper::duration(movie(id)));
+        QVERIFY(playerPlays());
+    }
+}
+
+// When and where the position was saved; a device of the group is named
+// only when it is another one and has a name.
+void tst_PlaybackService::savedPositionText_data()
+{
+    QTest::addColumn<QByteArray>("uid");
+    QTest::addColumn<uint>("time");
+    QTest::addColumn<QString>("when");
+
+    const uint saved = VodModuleRig::nowSeconds() - 2 * 86400 + 1800;
+    const QString date = QStringLiteral("12 March at 12:30");
+    QTest::newRow("no record") << QByteArray() << 0u << QStringLiteral("earlier");
+    QTest::newRow("this device") << QByteArray(kMyUid).toLower() << saved << date;
+    QTest::newRow("no device") << QByteArray("") << saved << date;
+    QTest::newRow("other named device") << QByteArray("AA:BB:CC:00:00:01") << saved << date + QStringLiteral(" on Kitchen");
+    QTest::newRow("unnamed device") << QByteArray("aa:bb:cc:00:00:02") << saved << date;
+    QTest::newRow("unknown device") << QByteArray("aa:bb:cc:00:00:09") << saved << date;
+    QTest::newRow("saved at time 0") << QByteArray("aa:bb:cc:00:00:01") << 0u << QStringLiteral("earlier on Kitchen");
+    QTest::newRow("saved ahead of now") << QByteArray(kMyUid) << VodModuleRig::nowSeconds() + 86400
+                                        << QStringLiteral("15 March at 12:00");
+}
+
+void tst_PlaybackService::savedPositionText()
+{
+    QFETCH(QByteArray, uid);
+    QFETCH(uint, time);
+    QFETCH(QString, when);
+
+    const bool record = qstrcmp(QTest::currentDataTag(), "no record") != 0;
+    if (record)
+        setPositions(positionItem(m_boughtMovie, 120, time, uid));
+    m_service->offerSavedPositionIfAnyAndPlay(movie(m_boughtMovie), false);
+    if (!record) {
+        // Nothing saved plays at once; asked anyway, the offer says "earlier".
+        QTRY_VERIFY_WITH_TIMEOUT(!m_shell->journal.isEmpty(), kWaitMs);
+        QVERIFY(m_shell->journal.last().startsWith(QStringLiteral("play %1").arg(m_boughtMovie)));
+        QVERIFY(m_engine->notifications().isEmpty());
+        m_shell->journal.clear();
+        m_service->offerSavedPositionToPlay(movie(m_boughtMovie), false);
+    }
+    const OrvNotificationPtr offer = lastNotification();
+    QVERIFY(offer);
+    QCOMPARE(offer->header(), QStringLiteral("Continue playing"));
+    QCOMPARE(offer->text(), QStringLiteral("Have you watched this film %1. Continue browsing to the saved position or "
+                                           "start from the beginning?")
+                                .arg(when));
+    QCOMPARE(int(offer->priority()), int(OrvNotification::Highest));
+    const QList<OrvNotification::Action> actions = offer->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions.at(0).text, QStringLiteral("From start"));
+    QVERIFY(!actions.at(0).isDefault);
+    QCOMPARE(actions.at(1).text, QStringLiteral("Continue"));
+    QCOMPARE(offer->defaultAction().text, QStringLiteral("Continue"));
+    QVERIFY(m_shell->journal.isEmpty());
+}
+
+// The offer's actions: resume, or start over, which only seeks when the
+// same movie is playing; an action taken after another start does nothing.
+void tst_PlaybackService::savedPositionActions_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("shell");
+
+    const int id = m_boughtMovie > 0 ? m_boughtMovie : movieId(4, 9);
+    const QString fromStart = QStringLiteral("play %1 m%1_sd.ts 0").arg(id);
+    QTest::newRow("resume") << QString() << 1 << QStringList{QStringLiteral("play %1 m%1_sd.ts 120").arg(id)};
+    QTest::newRow("from start, stopped") << QString() << 0 << QStringList{fromStart};
+    QTest::newRow("from start, playing") << QStringLiteral("playing") << 0 << QStringList{"screen"};
+    QTest::newRow("from start, paused") << QStringLiteral("paused") << 0 << QStringList{fromStart};
+    QTest::newRow("after another start") << QStringLiteral("replaced") << 1 << QStringList();
+}
+
+void tst_PlaybackService::savedPositionActions()
+{
+    QFETCH(QString, before);
+    QFETCH(int, action);
+    QFETCH(QStringList, shell);
+
+    const OrvDataStorageItem film = movie(m_boughtMovie);
+    if (!before.isEmpty() && before != QLatin1String("replaced")) {
+        m_service->play(film, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_shell->journal.isEmpty(), kWaitMs);
+        QVERIFY(playerPlays());
+        if (before == QLatin1String("paused")) {
+            m_manager->pause();
+            sdkEvent(7, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(m_manager->state() != OrvPlayerManager::Playing, kWaitMs);
+        }
+    }
+    setPositions(positionItem(m_boughtMovie, 120, VodModuleRig::nowSeconds() - 60, kMyUid));
+    m_service->offerSavedPositionIfAnyAndPlay(film, false);
+    const OrvNotificationPtr offer = lastNotification();
+    QVERIFY(offer);
+    if (before == QLatin1String("replaced")) {
+        // The user starts the trailer first; the offer's receiver is gone.
+        m_service->playTrailerOf(m_rig->module->seasonStorage()->seasonById(100));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_shell->journal.isEmpty() && m_shell->journal.last().startsWith(QLatin1String("season")),
+                                 kWaitMs);
+    }
+    m_shell->journal.clear();
+    m_engine->submit(offer, offer->actions().at(action));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, shell, kWaitMs);
+    if (before == QLatin1String("playing"))
+        QCOMPARE(m_manager->position(), 0.0f);
+}
+
+// Another format of what plays: nothing for the playing one, the movie's
+// copy of the type from the current position, and during a trailer the
+// trailer of that type.
+void tst_PlaybackService::formatSwitches()
+{
+    const int id = movieId(4, 3);
+    const OrvDataStorageItem film = movie(id);
+    m_service->playEvenIfNotPurchased(film);
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2", QStringLiteral("play %1 m_sd.ts 0").arg(id)}),
+                              kWaitMs);
+    QCOMPARE(m_manager->currentMediaType(), int(OrvPlayerManager::VodMovie));
+    m_shell->journal.clear();
+    m_service->switchFormatOfPlayingAssetTo(1);
+    QVERIFY(m_shell->journal.isEmpty());
+    m_service->switchFormatOfPlayingAssetTo(2);
+    QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("play %1 m_hd.ts %2").arg(id).arg(m_manager->position())}));
+
+    m_shell->journal.clear();
+    m_service->playTrailerOf(film);
+    QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("screen %1").arg(id)}));
+    QVERIFY(DraloSdk::TestControl::plays().last().url.toString().endsWith(QLatin1String("t_sd.ts")));
+    QCOMPARE(m_manager->currentMediaType(), int(OrvPlayerManager::Trailer));
+    m_service->switchFormatOfPlayingAssetTo(2);
+    QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("screen %1").arg(id), QStringLiteral("screen %1").arg(id)}));
+    QVERIFY(DraloSdk::TestControl::plays().last().url.toString().endsWith(QLatin1String("t_hd.ts")));
+    QCOMPARE(m_manager->currentMediaType(), int(OrvPlayerManager::Trailer));
+}
+
+// A second start while the first waits for its loads: the first is let go
+// at once and never plays, even when its loads answer later.
+void tst_PlaybackService::twoStartsPlayOnlyTheSecond()
+{
+    const int first = movieId(3, 9);
+    const int second = movieId(4, 6);
+    QSignalSpy started(m_service.get(), &PlaybackService::notifyPlayStarted);
+    m_service->playEvenIfNotPurchased(movie(first));
+    m_service->playEvenIfNotPurchased(movie(second));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2", "busy 2", "idle 2",
+                                                             QStringLiteral("play %1 m%1_sd.ts 0").arg(second)}),
+                              kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(first), kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_shell->journal.size(), 5);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().at(0).toInt(), second);
+    QCOMPARE(started.first().at(1).toInt(), OrvSdpMovieHelper::duration(movie(second)));
+}
+
+// The copies never arrive: the user is told and nothing is asked to play.
+void tst_PlaybackService::failedLoadPlaysNothing()
+{
+    const int id = movieId(2, 6);
+    m_rig->routes.setFault(QStringLiteral("assets:%1").arg(id), SdpSimulator::HttpError);
+    QSignalSpy started(m_service.get(), &PlaybackService::notifyPlayStarted);
+    m_service->playEvenIfNotPurchased(movie(id));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2"}), kWaitMs);
+    QCOMPARE(notices(), QStringList{QStringLiteral("Information: No file for playing, please contact the support service.")});
+    QCOMPARE(started.size(), 0);
+    QVERIFY(!m_rig->module->assetCache()->hasAssets(id));
+}
+
+// Trailers: none without the movie's copies; a coming movie's trailer is
+// reported; a season's trailer waits for the season's video information.
+void tst_PlaybackService::trailers()
+{
+    LogCapture capture;
+    const int uncached = movieId(1, 2);
+    m_service->playTrailerOf(movie(uncached));
+    QVERIFY(m_shell->journal.isEmpty());
+    QVERIFY(capture.contains(QStringLiteral("Cant play trailer of movie ( ID = %1 ) AssetBundle is not found").arg(uncached)));
+
+    const int coming = movieId(1, 6);
+    QVERIFY(movie(coming).value("skoro").toBool());
+    m_rig->module->assetCache()->load(coming);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(coming), kWaitMs);
+    m_service->playTrailerOf(movie(coming));
+    // A later report marks the end of what the trailer sent.
+    Zu::Analytics::Logger::logTrailerOfExpectedContentStarted(1);
+    const auto reports = [this](const QString &id) {
+        int count = 0;
+        for (const SdpSimulator::Request &request : m_rig->sim.requests()) {
+            if (request.path.endsWith(QLatin1String("/collect")) && request.item(QStringLiteral("id")) == id
+                && request.item(QStringLiteral("type")) == QLatin1String("contentTrailerView"))
+                ++count;
+        }
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("1")), 1, kWaitMs);
+    QCOMPARE(reports(QString::number(coming)), 1);
+
+    m_shell->journal.clear();
+    const Sdp::Season season = m_rig->module->seasonStorage()->seasonById(101);
+    QVERIFY(season.isValid());
+    m_service->playTrailerOf(season);
+    // The generated seasons have no trailer: the play request says so.
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2", "season trailer 101 - 0"}), kWaitMs);
+    QVERIFY(m_rig->module->assetCache()->hasAssets(101, Sdp::Vod::AssetCache::SeasonAssets));
+    m_shell->journal.clear();
+    m_service->playTrailerOf(season);
+    QCOMPARE(m_shell->journal, QStringList{"season trailer 101 - 0"});
+}
+
+// The preview and the play after a purchase name their copy by the
+// option's asset type and ask the shell at once.
+void tst_PlaybackService::previewAndPlayAfterPurchase()
+{
+    const int id = movieId(4, 3);
+    const Sdp::Vod::AssetTypePtr hd = VodScreenTexts::assetType(QStringLiteral("HD"), Sdp::Vod::AssetType::HD, 2);
+    const Orv::PurchaseOption typed =
+        Orv::PurchaseOption::Builder().type(Orv::PurchaseOption::ByPriceList).id(8004).price(0).assetType(hd).build();
+    const Orv::PurchaseOption plain = Orv::PurchaseOption::Builder().type(Orv::PurchaseOption::ByPriceList).id(8004).price(400).build();
+    PreviewEnd end;
+    LogCapture capture;
+    const int uncached = movieId(1, 4);
+    m_service->startPreview(movie(uncached), typed, OrvCallback(&end, "onPreviewFinished"));
+    QVERIFY(capture.contains(QStringLiteral("Cant play movie ( ID = %1 ) AssetBundle is not found").arg(uncached)));
+    QVERIFY(m_shell->journal.isEmpty());
+
+    m_rig->module->assetCache()->load(id);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(id), kWaitMs);
+    m_service->startPreview(movie(id), typed, OrvCallback(&end, "onPreviewFinished"));
+    m_service->startPreview(movie(id), plain, OrvCallback(&end, "onPreviewFinished"));
+    m_service->play(movie(id), typed);
+    QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("preview %1 m_hd.ts free").arg(id),
+                                            QStringLiteral("preview %1 m_sd.ts paid").arg(id),
+                                            QStringLiteral("play %1 m_hd.ts 0").arg(id)}));
+    QCOMPARE(end.calls, 0);
+}
+
+// The playback screen's questions: rewinding during a trailer, the rights
+// otherwise; the formats of a movie whose copies left the cache are none.
+void tst_PlaybackService::playingAssetQuestions()
+{
+    const int id = movieId(4, 3);
+    Sdp::Vod::AssetCache *cache = m_rig->module->assetCache();
+    cache->load(id);
+    QTRY_VERIFY_WITH_TIMEOUT(cache->hasAssets(id), kWaitMs);
+    m_service->playTrailerOf(movie(id));
+    QVERIFY(playerPlays());
+    QVERIFY(m_service->canRewindPlayingAsset());
+    QStringList types;
+    for (const Sdp::Vod::AssetTypePtr &type : m_service->assetTypesOfPlayingAsset())
+        types << type->name();
+    QCOMPARE(types, (QStringList{"SD", "HD"}));
+
+    // Not bought: played anyway, not wound; the rented one is.
+    m_service->playEvenIfNotPurchased(movie(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->currentMediaType() == int(OrvPlayerManager::VodMovie), kWaitMs);
+    QVERIFY(!m_service->canRewindPlayingAsset());
+    QVERIFY(m_service->assetTypesOfPlayingAsset().isEmpty());
+    m_service->playDefaultAsset(movie(m_boughtMovie), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->lastPlayingAsset().filename().startsWith("m" + QByteArray::number(m_boughtMovie)),
+                             kWaitMs);
+    QVERIFY(m_service->canRewindPlayingAsset());
+    QCOMPARE(m_service->assetTypesOfPlayingAsset().size(), 1);
+
+    for (int i = 1; i <= Sdp::Vod::AssetCache::MaxBundles; ++i)
+        cache->insert(900000 + i, new Sdp::Vod::AssetBundle);
+    QVERIFY(!cache->hasAssets(m_boughtMovie));
+    QVERIFY(m_service->assetTypesOfPlayingAsset().isEmpty());
+    QVERIFY(!m_service->defaultPurchasedAsset(movie(m_boughtMovie)).isValid());
+}
+
+int main(int argc, char **argv)
+{
+    // Saved times read as UTC wherever the test runs.
+    qputenv("TZ", "UTC");
+    tzset();
+    return runPlaybackTest<tst_PlaybackService>(argc, argv);
+}
+
+#include "tst_playbackservice.moc"
