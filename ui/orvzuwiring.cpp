@@ -75,6 +75,7 @@
 #include "vod/orvmovierecommendationsmixer.h"
 #include "vod/orvvodmodelsourceadapter.h"
 #include "vodscreens/contentaccesschecker.h"
+#include "vodscreens/moviecardmodelmaker.h"
 #include "vodscreens/contentaccessdeniednotifier.h"
 #include "vodscreens/playbackservice.h"
 #include "vodscreens/purchaseservice.h"
@@ -420,6 +421,17 @@ void installVodServices(OrvSDP *sdp)
     Zu::VodPlaybackAccess::setInstance(g_vodPlaybackService.get());
 }
 
+// The movie cards' models, over the VOD module, its purchase records and
+// the VOD services as they are when each card is made.
+Zu::Vod::Presentation::MovieCardModelMaker g_movieCardModels([] {
+    Zu::Vod::Presentation::MovieCardModelMaker::Parts parts;
+    parts.vodModule = g_vodModule.data();
+    parts.purchaseRecords = g_vodModule ? g_vodModule->purchaseRecords() : nullptr;
+    parts.purchaseService = g_vodPurchaseService.get();
+    parts.playbackService = g_vodPlaybackService.get();
+    return parts;
+});
+
 } // namespace
 
 namespace Zu {
@@ -578,10 +590,13 @@ void installServices()
     if (OrvSdpProfileSource *profiles = sdp->profiles())
         QObject::connect(profiles, &OrvSdpProfileSource::currentProfileChanged, social,
                          &OrvSDPSocialNetworkModule::onCurrentProfileChanged, Qt::UniqueConnection);
+    // The movie cards' buttons.
+    MovieCardModelFactory::setInstance(&g_movieCardModels);
 }
 
 void uninstallServices()
 {
+    MovieCardModelFactory::setInstance(nullptr);
     PaymentSystemAccess::setInstance(nullptr);
     g_paymentSystemAccess.reset();
     g_paymentSystem.reset();

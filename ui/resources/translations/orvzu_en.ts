@@ -12,6 +12,14 @@
         <translation>Current</translation>
     </message>
     <message>
+        <source>VIEW</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>from</translation>
+    </message>
+    <message>
         <source>d MMMM &apos;at&apos; hh:mm</source>
         <translation>d MMMM &apos;at&apos; hh:mm</translation>
     </message>

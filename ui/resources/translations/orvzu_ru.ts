@@ -12,6 +12,14 @@
         <translation>Текущая</translation>
     </message>
     <message>
+        <source>VIEW</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>от</translation>
+    </message>
+    <message>
         <source>d MMMM &apos;at&apos; hh:mm</source>
         <translation>d MMMM &apos;в&apos; hh:mm</translation>
     </message>
