@@ -155,7 +155,8 @@ int OrvChannelModel::channelIdByNumber(int number) const
 
 QVariant OrvChannelModel::channelData(const OrvDataStorageItem &channel, int role) const
 {
-    const OrvId id(qint64(channelIdOf(channel)));
+    // Read only by the roles that need it: a view's cursor asks for 10005.
+    const auto id = [&channel] { return OrvId(qint64(channelIdOf(channel))); };
     switch (role) {
     case 10000: return channel.value("bcname");
     case 10002: return channel.value("num").toString().rightJustified(3, QLatin1Char('0'));
@@ -163,7 +164,7 @@ QVariant OrvChannelModel::channelData(const OrvDataStorageItem &channel, int rol
     case 10005: return channel.value("bcid");
     case 10010: {
         OrvSdpUserProfile *profile = currentProfile();
-        return profile ? QVariant(profile->favorites().contains(id)) : QVariant();
+        return profile ? QVariant(profile->favorites().contains(id())) : QVariant();
     }
     case 10014: return channel.value("num");
     default: break;
@@ -171,10 +172,10 @@ QVariant OrvChannelModel::channelData(const OrvDataStorageItem &channel, int rol
     if (!m_source)
         return QVariant();
     switch (role) {
-    case 10006: return m_source->channelUrlForId(id);
-    case 10007: return m_source->pipUrlForId(id);
-    case 10008: return m_source->isChannelAccessPermited(channel) && !m_source->isChannelProtected(id);
-    case 10009: return m_source->isChannelSubscribed(id);
+    case 10006: return m_source->channelUrlForId(id());
+    case 10007: return m_source->pipUrlForId(id());
+    case 10008: return m_source->isChannelAccessPermited(channel) && !m_source->isChannelProtected(id());
+    case 10009: return m_source->isChannelSubscribed(id());
     default: break;
     }
     switch (role) {
@@ -185,7 +186,7 @@ QVariant OrvChannelModel::channelData(const OrvDataStorageItem &channel, int rol
         // The preview shows the channel's current programme: its name,
         // picture, start and progress (not its colours: the row keeps the
         // channel's).
-        const OrvDataStorageItem program = m_source->currentProgramForChannel(id);
+        const OrvDataStorageItem program = m_source->currentProgramForChannel(id());
         return program.isEmpty() ? QVariant() : m_programs->dataForItem(program, role);
     }
     default: return QVariant();

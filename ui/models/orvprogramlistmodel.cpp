@@ -443,6 +443,11 @@ QModelIndex OrvProgramListModel::currentProgram() const
     return found;
 }
 
+QDateTime OrvProgramListModel::currentProgramEnd() const
+{
+    return currentProgram().isValid() ? m_cachedCurrentProgramEnd : QDateTime();
+}
+
 void OrvProgramListModel::invalidateCachedCurrentProgram()
 {
     m_cachedCurrentProgram = QPersistentModelIndex();
@@ -632,8 +637,8 @@ QVariant OrvProgramListModel::dataForItem(const OrvDataStorageItem &item, int ro
     OrvBtvModelSource *source = m_dataSource.data();
     if (!source)
         return QVariant();
-    const OrvId scheduleId = idOf(item, "s_id");
-    const OrvId channelId = idOf(item, "c_id");
+    // The ids are read only by the roles that need them: the times are asked
+    // for on every zap.
     const OrvSdpProgram program(item, source);
     switch (role) {
     case 9: return textColor(item);
@@ -678,9 +683,9 @@ QVariant OrvProgramListModel::dataForItem(const OrvDataStorageItem &item, int ro
         return genre.isEmpty() ? QVariant() : QVariant(genre);
     }
     case 69: return program.isArchived();
-    case 74: return source->recordIdForShedule(scheduleId);
+    case 74: return source->recordIdForShedule(idOf(item, "s_id"));
     case 75: return recordSize(item);
-    case 76: return source->recordIdForShedule(scheduleId) == 0;
+    case 76: return source->recordIdForShedule(idOf(item, "s_id")) == 0;
     case 78: return recordSizeText(item);
     case 79: return program.hasOffset();
     case 82: return source->isPpvProgram(item);
@@ -689,7 +694,7 @@ QVariant OrvProgramListModel::dataForItem(const OrvDataStorageItem &item, int ro
     case 85: return program.isAudioPidsSupportedForChannel();
     case 86: return program.isSubtitlePidsSupportedForChannel();
     case 10000: return channelName(item);
-    case 10002: return source->channelNumberForId(channelId);
+    case 10002: return source->channelNumberForId(idOf(item, "c_id"));
     case 10003: {
         const QString logo = source->channelForProgram(item).valueAsString("logo");
         return logo.isEmpty() ? QVariant() : QVariant(channelLogoPrefix() + logo);
@@ -698,9 +703,9 @@ QVariant OrvProgramListModel::dataForItem(const OrvDataStorageItem &item, int ro
         const QString logo = source->channelForProgram(item).valueAsString("logo2");
         return logo.isEmpty() ? QVariant() : QVariant(channelLogoPrefix() + logo);
     }
-    case 10009: return source->isChannelSubscribed(channelId);
-    case 10014: return source->channelIntegerNumberForId(channelId);
-    case 10015: return source->isPpvEnabledForId(channelId);
+    case 10009: return source->isChannelSubscribed(idOf(item, "c_id"));
+    case 10014: return source->channelIntegerNumberForId(idOf(item, "c_id"));
+    case 10015: return source->isPpvEnabledForId(idOf(item, "c_id"));
     default: return QVariant();
     }
 }

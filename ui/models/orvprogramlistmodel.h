@@ -102,6 +102,9 @@ public:
     QModelIndex nextProgram(int unused = 0) const;
     QModelIndex findCurrentProgram() const;
     QModelIndex currentProgram() const;
+    // The end of currentProgram()'s programme as role 35 gives it, without
+    // asking the source again; invalid without a current programme.
+    QDateTime currentProgramEnd() const;
     void invalidateCachedCurrentProgram();
     QModelIndex getProgramBeforeAndFetchIfNeed(const QDateTime &time);
     void insertItem(int row, const OrvDataStorageItem &item);

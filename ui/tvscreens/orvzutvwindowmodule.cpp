@@ -191,9 +191,13 @@ public:
             return QModelIndex();
         if (m_rows.isEmpty())
             walk(QModelIndex());
-        const QPersistentModelIndex found = m_rows.value(channelId);
-        if (found.isValid() && found.data(kTvRoleChannelId).toString() == channelId)
-            return found;
+        // Every change of the tree empties the table, so a row found here
+        // still holds its channel; an id the walk did not see is in no row.
+        const auto found = m_rows.constFind(channelId);
+        if (found == m_rows.cend())
+            return QModelIndex();
+        if (found->isValid())
+            return *found;
         return tvFindChannel(m_model, channelId);
     }
 
@@ -272,7 +276,8 @@ public:
     bool isPauseLiveEnabled() const;
     bool isTvInteractiveEnabled() const;
     QModelIndex currentProgramIndex() const;
-    void setupProgramModel(int type);
+    void setupProgramModel(int type, const QString &channelId);
+    void selectChannel(const QString &channelId);
     void switchToProgram(const QModelIndex &index);
     void pauseOrRewind(int key);
     void handleMediaKey(int key);
@@ -329,7 +334,7 @@ QModelIndex OrvZuTvWindowModulePrivate::currentProgramIndex() const
     return QModelIndex();
 }
 
-void OrvZuTvWindowModulePrivate::setupProgramModel(int type)
+void OrvZuTvWindowModulePrivate::setupProgramModel(int type, const QString &channelId)
 {
     if (type == OrvPlayerManager::NetworkRecording || type == OrvPlayerManager::LocalRecording) {
         programs->setFilterType(OrvProgramListModel::RecordedPrograms);
@@ -338,8 +343,15 @@ void OrvZuTvWindowModulePrivate::setupProgramModel(int type)
     } else {
         programs->setFilterType(OrvProgramListModel::AllPrograms);
         programs->setFilterEnabled(false);
-        programs->setChannelId(currentChannelId());
+        programs->setChannelId(channelId);
     }
+}
+
+void OrvZuTvWindowModulePrivate::selectChannel(const QString &channelId)
+{
+    const QModelIndex index = channelRows.find(channelId);
+    if (index.isValid())
+        window->setSelectedChannelIndex(index);
 }
 
 void OrvZuTvWindowModulePrivate::switchToProgram(const QModelIndex &index)
@@ -713,8 +725,10 @@ void OrvZuTvWindowModule::onMediaSourceChanged()
         return;
     if (type != OrvPlayerManager::PauseLive)
         d->pendingPrompt = false;
-    d->setupProgramModel(type);
-    setSelectedChannel();
+    // The programme list and the channel list follow the same channel.
+    const QString channelId = d->currentChannelId();
+    d->setupProgramModel(type, channelId);
+    d->selectChannel(channelId);
     switchToCurrentProgram();
     if (d->state() == State_ProgramInfo)
         d->window->setSelectedProgramIndex(d->currentProgramIndex());
@@ -779,9 +793,10 @@ void OrvZuTvWindowModule::switchToCurrentProgram()
 {
     const QModelIndex index = d->currentProgramIndex();
     const int type = d->mediaType();
+    // Live, the index is the list's current programme, whose end the list
+    // already has.
     if (type == OrvPlayerManager::TvLive && d->manager)
-        d->manager->setCurrentProgramTime(index.data(kTvRoleProgramStart).toDateTime(),
-                                          index.data(kTvRoleProgramEnd).toDateTime());
+        d->manager->setCurrentProgramTime(index.data(kTvRoleProgramStart).toDateTime(), d->programs->currentProgramEnd());
     // The watcher follows the channel that plays.
     d->watcher.start(d->lastChannel());
     const QVariant id = index.data(kTvRoleProgramId);
@@ -804,9 +819,7 @@ void OrvZuTvWindowModule::setSelectedChannel()
 {
     if (!d->window || !d->manager)
         return;
-    const QModelIndex index = d->channelRows.find(d->currentChannelId());
-    if (index.isValid())
-        d->window->setSelectedChannelIndex(index);
+    d->selectChannel(d->currentChannelId());
 }
 
 void OrvZuTvWindowModule::onStartedPausePlaying()

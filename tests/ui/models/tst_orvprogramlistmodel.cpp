@@ -143,6 +143,9 @@ private Q_SLOTS:
         QCOMPARE(model.currentProgram().row(), 0);
         orv_stepFrozenTime(60 * 60 * 1000); // 10:30: past the cached end
         QCOMPARE(model.currentProgram().row(), 1);
+        // The end kept with the current programme is the one role 35 gives.
+        QCOMPARE(model.currentProgramEnd(), model.data(model.index(1), 35).toDateTime());
+        QCOMPARE(model.currentProgramEnd().toSecsSinceEpoch(), kDay1 + 12 * kHour);
         QCOMPARE(model.nextProgram().row(), 2);
 
         orv_freezeTime(QDateTime::fromSecsSinceEpoch(kDay1 + 20 * kHour, Qt::UTC));
@@ -163,6 +166,7 @@ private Q_SLOTS:
         model.setChannelId(QStringLiteral("5"));
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(!model.currentProgram().isValid());
+        QVERIFY(!model.currentProgramEnd().isValid());
         QVERIFY(!model.nextProgram().isValid());
         QCOMPARE(changes.count(), 0); // no dataChanged with invalid indexes
         QVERIFY(!model.removeRows(-1, 1));

@@ -42,11 +42,13 @@ OrvZuNextProgramWatcher::~OrvZuNextProgramWatcher() = default;
 
 void OrvZuNextProgramWatcher::start(const QString &channelId)
 {
-    OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
-    const OrvDataStorageItem next =
-        tv ? tv->nextProgramForChannel(OrvId(qint64(channelId.toInt()))) : OrvDataStorageItem();
-    // An empty record gives 0, which lies in the past.
-    const qint64 start = next.isEmpty() ? 0 : qint64(next.valueAsUInt("sdate", 0));
+    // No next programme gives 0, which lies in the past.
+    qint64 start = 0;
+    if (OrvSDPBTVModule *tv = OrvSDPBTVModule::instance()) {
+        const OrvDataStorageItem next = tv->nextProgramForChannel(OrvId(qint64(channelId.toInt())));
+        if (!next.isEmpty())
+            start = qint64(next.valueAsUInt("sdate", 0));
+    }
     arm(start);
 }
 
