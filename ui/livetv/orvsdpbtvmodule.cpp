@@ -36,6 +36,9 @@
 #include <QtCore/QUrlQuery>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
 
 const char OrvSDPBTVModule::AllCategoryID[] = "ALL_CATEGORY";
 const char OrvSDPBTVModule::FavouriteCategoryID[] = "FAVOURITE_CHANNELS_CATEGORY";
@@ -125,6 +128,34 @@ public:
     QMetaObject::Connection queueProgress;
     QMetaObject::Connection epgProgress;
     std::unique_ptr<OrvSDPBTVModuleCurrent> current;
+
+    // Local times of programme bounds. Each conversion has the C library
+    // check the zone (a status read of the zone file while TZ is unset), and
+    // a guide page asks for the same few hundred bounds on every repaint.
+    // They are kept while TZ, which the box's zone setting changes, stays.
+    QDateTime localTime(quint32 seconds) const
+    {
+        const char *zone = std::getenv("TZ");
+        if ((zone != nullptr) != localTimeZoneSet || (zone && localTimeZone != zone)) {
+            localTimes.fill(LocalTimeSlot());
+            localTimeZoneSet = zone != nullptr;
+            localTimeZone = zone ? zone : "";
+        }
+        LocalTimeSlot &slot = localTimes[seconds % localTimes.size()];
+        if (slot.seconds != seconds || !slot.time.isValid()) {
+            slot.seconds = seconds;
+            slot.time = QDateTime::fromSecsSinceEpoch(seconds);
+        }
+        return slot.time;
+    }
+    struct LocalTimeSlot
+    {
+        quint32 seconds = 0;
+        QDateTime time;
+    };
+    mutable std::array<LocalTimeSlot, 512> localTimes;
+    mutable std::string localTimeZone;
+    mutable bool localTimeZoneSet = false;
 };
 
 OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClient, QObject *parent)
@@ -1747,7 +1778,7 @@ QDateTime OrvSDPBTVModule::beginTimeForProgram(const OrvDataStorageItem &program
         OrvLogMessage(OrvLog::Debug) << program << "isEmpty";
         return QDateTime();
     }
-    return QDateTime::fromSecsSinceEpoch(program.valueAsUInt("sdate", 0));
+    return d->localTime(program.valueAsUInt("sdate", 0));
 }
 
 QDateTime OrvSDPBTVModule::endTimeForProgram(const OrvDataStorageItem &program) const
@@ -1756,9 +1787,9 @@ QDateTime OrvSDPBTVModule::endTimeForProgram(const OrvDataStorageItem &program) 
         return QDateTime();
     const quint32 end = program.valueAsUInt("fdate", 0);
     if (end != 0)
-        return QDateTime::fromSecsSinceEpoch(end);
+        return d->localTime(end);
     const OrvDataStorageItem next = nextProgram(program);
-    return next.isEmpty() ? QDateTime() : QDateTime::fromSecsSinceEpoch(next.valueAsUInt("sdate", 0));
+    return next.isEmpty() ? QDateTime() : d->localTime(next.valueAsUInt("sdate", 0));
 }
 
 int OrvSDPBTVModule::tstvDurationForProgram(const OrvDataStorageItem &program) const

@@ -6,12 +6,166 @@
 #include "toolkit/orvrenderoption.h"
 #include "toolkit/stylevaluetypes.h"
 
+#include <QtCore/QCache>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QHashFunctions>
 #include <QtCore/QModelIndex>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace {
+
+// A list repaints the same cells on every step, and drawText lays out and
+// shapes a line on each call. The pixels a line leaves in its box are kept
+// instead, keyed by everything drawText reads, and blended back.
+struct TextSpriteKey
+{
+    QString text;
+    QFont font;
+    QRgb color;
+    QSize size;
+    int flags;
+    int hints;
+    int dpiX;
+    int dpiY;
+    Qt::LayoutDirection direction;
+
+    bool operator==(const TextSpriteKey &other) const
+    {
+        return color == other.color && size == other.size && flags == other.flags && hints == other.hints
+               && dpiX == other.dpiX && dpiY == other.dpiY && direction == other.direction && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const TextSpriteKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.color, key.size.width(), key.size.height(), key.flags, key.dpiY);
+}
+
+struct TextSprite
+{
+    QImage image;  // the inked pixels only; null for a blank line
+    QPoint offset; // of the image from the box's top left
+    QRect painted; // drawText's bounding rectangle, from the box's top left
+};
+
+// Bytes of sprites kept: a few screens of list cells.
+constexpr qsizetype TextSpriteBudget = 4 * 1024 * 1024;
+// Bigger boxes (pages of text) are drawn directly.
+constexpr qint64 TextSpriteMaxArea = 1280 * 160;
+
+QCache<TextSpriteKey, TextSprite> &textSprites()
+{
+    // Never destroyed: its fonts must not outlive the font database.
+    static auto *sprites = new QCache<TextSpriteKey, TextSprite>(TextSpriteBudget);
+    return *sprites;
+}
+
+bool isWholeNumber(qreal value)
+{
+    return value == std::floor(value);
+}
+
+// Whether a sprite reproduces drawText on this painter: the raster engine
+// blending over at whole-pixel offsets with a plain pen.
+bool canUseTextSprite(const QPainter *painter, const QRect &box, int flags)
+{
+    const QPaintDevice *device = painter->device();
+    const QPaintEngine *engine = painter->paintEngine();
+    const QPen &pen = painter->pen();
+    const QTransform &transform = painter->deviceTransform();
+    return device && engine && engine->type() == QPaintEngine::Raster && device->devicePixelRatio() == 1.0
+           && painter->compositionMode() == QPainter::CompositionMode_SourceOver && pen.style() != Qt::NoPen
+           && pen.brush().style() == Qt::SolidPattern && !(flags & (Qt::TextDontClip | Qt::TextDontPrint))
+           && box.isValid() && qint64(box.width()) * box.height() <= TextSpriteMaxArea
+           && transform.type() <= QTransform::TxTranslate && isWholeNumber(transform.dx())
+           && isWholeNumber(transform.dy());
+}
+
+// The line drawn into a transparent canvas with a margin for glyphs that
+// reach out of their box, clipped to the box where drawText would clip.
+TextSprite makeTextSprite(const QPainter *painter, const TextSpriteKey &key)
+{
+    const int margin = qMax(QFontMetrics(painter->font(), painter->device()).height(), 4);
+    const QRect box(QPoint(margin, margin), key.size);
+    QImage canvas(key.size.width() + 2 * margin, key.size.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDotsPerMeterX(qRound(key.dpiX / 0.0254));
+    canvas.setDotsPerMeterY(qRound(key.dpiY / 0.0254));
+    canvas.fill(Qt::transparent);
+    QRectF bounds;
+    {
+        QPainter sprite(&canvas);
+        sprite.setRenderHints(painter->renderHints());
+        sprite.setLayoutDirection(painter->layoutDirection());
+        sprite.setFont(painter->font());
+        sprite.setPen(painter->pen());
+        sprite.drawText(QRectF(box), key.flags, key.text, &bounds);
+    }
+    QRect ink = QRect(QPoint(0, 0), canvas.size());
+    if (!QRectF(box).contains(bounds))
+        ink = box;
+    // Shrink to the inked pixels.
+    int left = ink.right() + 1;
+    int right = ink.left() - 1;
+    int top = ink.bottom() + 1;
+    int bottom = ink.top() - 1;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    TextSprite made;
+    made.painted = bounds.toAlignedRect().translated(-margin, -margin);
+    if (left <= right) {
+        const QRect inked(QPoint(left, top), QPoint(right, bottom));
+        made.image = canvas.copy(inked);
+        made.offset = inked.topLeft() - box.topLeft();
+    }
+    return made;
+}
+
+// Draws as painter->drawText(box, flags, text, painted) does.
+void drawTextLine(QPainter *painter, const QRect &box, int flags, const QString &text, QRect *painted)
+{
+    if (!canUseTextSprite(painter, box, flags)) {
+        painter->drawText(box, flags, text, painted);
+        return;
+    }
+    const TextSpriteKey key{text,
+                            painter->font(),
+                            painter->pen().color().rgba(),
+                            box.size(),
+                            flags,
+                            int(painter->renderHints()),
+                            painter->device()->logicalDpiX(),
+                            painter->device()->logicalDpiY(),
+                            painter->layoutDirection()};
+    QCache<TextSpriteKey, TextSprite> &sprites = textSprites();
+    TextSprite sprite;
+    if (const TextSprite *kept = sprites.object(key)) {
+        sprite = *kept;
+    } else {
+        sprite = makeTextSprite(painter, key);
+        sprites.insert(key, new TextSprite(sprite), qMax<qsizetype>(sprite.image.sizeInBytes(), 1) + text.size() * 2);
+    }
+    if (!sprite.image.isNull())
+        painter->drawImage(box.topLeft() + sprite.offset, sprite.image);
+    if (painted)
+        *painted = sprite.painted.translated(box.topLeft());
+}
+
+} // namespace
 
 OrvTextRenderItem::OrvTextRenderItem() : OrvRenderItem(0)
 {
@@ -289,7 +443,7 @@ void OrvTextRenderItem::paint(QPainter *painter, const OrvRenderOption &option, 
     } else {
         if (!m_textOffset.isNull())
             box.translate(m_textOffset);
-        painter->drawText(box, flagsForText(painter, text, box), text, option.paintedRect);
+        drawTextLine(painter, box, flagsForText(painter, text, box), text, option.paintedRect);
     }
     if (customized)
         restoreFont(painter);
@@ -309,7 +463,7 @@ void OrvTextRenderItem::drawElidedText(QPainter *painter, const OrvRenderOption 
 {
     if (m_lineCount == 1) {
         const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, box.width(), 0);
-        painter->drawText(box, m_textFlags, elided, option.paintedRect);
+        drawTextLine(painter, box, m_textFlags, elided, option.paintedRect);
         return;
     }
     m_staticText.move(box.topLeft());

@@ -73,6 +73,34 @@ private Q_SLOTS:
         orv_unfreezeTime();
     }
 
+    // Programme times are local times of the zone set at the moment, also
+    // for bounds asked for before under another zone.
+    void programmeTimesFollowTheZone()
+    {
+        struct ZoneGuard
+        {
+            const bool had = qEnvironmentVariableIsSet("TZ");
+            const QByteArray saved = qgetenv("TZ");
+            ~ZoneGuard()
+            {
+                if (had)
+                    qputenv("TZ", saved);
+                else
+                    qunsetenv("TZ");
+            }
+        } guard;
+        OrvDataStorageItem item(&services);
+        item.insert("sdate", 1709294400); // 2024-03-01 12:00 UTC
+        item.insert("fdate", 1709298000);
+        const QList<QPair<QByteArray, int>> zones{{"UTC0", 12}, {"<+03>-3", 15}, {"UTC0", 12}};
+        for (const auto &[zone, hour] : zones) {
+            qputenv("TZ", zone);
+            QCOMPARE(module->beginTimeForProgram(item).time().hour(), hour);
+            QCOMPARE(module->endTimeForProgram(item).time().hour(), hour + 1);
+            QCOMPARE(module->beginTimeForProgram(item).toSecsSinceEpoch(), 1709294400);
+        }
+    }
+
     void sportsGuideOffWithoutGenre()
     {
         QSignalSpy changed(module->olympicEpg(), &OrvSdpOlympicEpg::changed);

@@ -65,6 +65,23 @@ QString upperFirst(const QVariant &value)
     return QStringLiteral("<") + value.toString() + QStringLiteral(">");
 }
 
+// Every channel within two steps: blending kept pixels rounds differently.
+bool nearlyEqual(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 2 || qAbs(qGreen(p) - qGreen(q)) > 2 || qAbs(qBlue(p) - qBlue(q)) > 2
+                || qAbs(qAlpha(p) - qAlpha(q)) > 2)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool onlyFirstRow(const OrvRenderOption &, const QModelIndex &index)
 {
     return index.row() == 0 && index.data(FlagRole).toString() != QLatin1String("hide");
@@ -91,6 +108,8 @@ private Q_SLOTS:
     void lineCountGivesBoxHeight();
     void emptyTextWithIndexDependentBounds();
     void multilineElidingThroughStaticText();
+    void keptLinesDrawAsDrawText_data();
+    void keptLinesDrawAsDrawText();
     void staticTextItemShowsFixedText();
 };
 
@@ -368,6 +387,63 @@ void tst_OrvTextRenderItem::staticTextItemShowsFixedText()
     QVERIFY(!rig.paint(item).isNull());
     item.setText(QStringLiteral("Other"));
     QCOMPARE(item.itemText(QModelIndex(), rig.option), QStringLiteral("Other"));
+}
+
+void tst_OrvTextRenderItem::keptLinesDrawAsDrawText_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("translation");
+    QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter) << QSize(300, 40)
+                          << QStringLiteral("Вечерние новости") << QPoint();
+    QTest::newRow("right, moved painter") << int(Qt::AlignRight | Qt::AlignVCenter) << QSize(300, 40)
+                                          << QStringLiteral("Evening news") << QPoint(17, 9);
+    QTest::newRow("centred") << int(Qt::AlignCenter) << QSize(200, 60) << QStringLiteral("Qy Йй") << QPoint();
+    QTest::newRow("clipped to its box") << int(Qt::AlignLeft | Qt::AlignVCenter) << QSize(60, 12)
+                                        << QStringLiteral("a caption much wider than the box") << QPoint(3, 0);
+    QTest::newRow("wrapped") << int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap) << QSize(120, 80)
+                             << QStringLiteral("several words that wrap over lines") << QPoint();
+}
+
+void tst_OrvTextRenderItem::keptLinesDrawAsDrawText()
+{
+    QFETCH(int, flags);
+    QFETCH(QSize, box);
+    QFETCH(QString, text);
+    QFETCH(QPoint, translation);
+    Rig rig;
+    rig.option.rect = QRect(QPoint(30, 20), box);
+    rig.set(TitleRole, text);
+    const OrvTextRenderItem item(TitleRole, QRect(), flags, QPalette::WindowText);
+    const QColor background(11, 14, 18);
+    // The first pass keeps the line, the second draws what was kept; a
+    // new colour is a new line.
+    for (const QColor &colour : {QColor(Qt::darkGreen), QColor(Qt::red)}) {
+        rig.option.palette.setColor(QPalette::Current, QPalette::WindowText, colour);
+        QImage expected(rig.image.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(background);
+        QRect expectedPainted;
+        {
+            QPainter painter(&expected);
+            painter.translate(translation);
+            painter.setFont(testFont());
+            painter.setPen(colour);
+            painter.drawText(rig.option.rect, flags, text, &expectedPainted);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            rig.image.fill(background);
+            rig.painted = QRect();
+            {
+                QPainter painter(&rig.image);
+                painter.translate(translation);
+                painter.setFont(testFont());
+                item.paint(&painter, rig.option, rig.index());
+            }
+            QCOMPARE(rig.painted, expectedPainted);
+            QVERIFY2(nearlyEqual(rig.image, expected), qPrintable(colour.name() + QString::number(pass)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_OrvTextRenderItem)
