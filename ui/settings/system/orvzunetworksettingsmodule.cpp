@@ -556,6 +556,7 @@ void OrvZuNetworkSettingsModule::initControllerTransitions()
     machine->addTransition(WifiListState, IpSettingsInput, IpSettingsState, OrvMealyMachine::NoOutput);
     for (int key : back)
         machine->addTransitionToPreviousState(IpSettingsState, key, OrvMealyMachine::NoOutput);
+    machine->setCurrentState(InitialState);
 }
 
 void OrvZuNetworkSettingsModule::processControllerState(int state)
