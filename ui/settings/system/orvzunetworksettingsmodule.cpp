@@ -640,7 +640,10 @@ void OrvZuNetworkSettingsModule::wirelessConnected(ConnectStatus status, const B
         }
     }
     if (status == ConnectStatus_Connected) {
-        d->queueNotice(OrvZuNetworkSettingsModulePrivate::tr("WIFI_CONNECTED_SUCCESS %1").arg(info.ssid));
+        // A join report may carry no name (a network without a scan entry):
+        // the joined network's name then comes from the association.
+        const QString ssid = info.ssid.isEmpty() && d->controller ? d->controller->connectedWifiSsid() : info.ssid;
+        d->queueNotice(OrvZuNetworkSettingsModulePrivate::tr("WIFI_CONNECTED_SUCCESS %1").arg(ssid));
         if (d->joinPending) {
             d->joinPending = false;
             if (d->wasOnWifi)

@@ -7,6 +7,7 @@
 #include "settings/system/orvzunetworksettingsmodule.h"
 
 #include "app/core/applicationcontrollerinterface.h"
+#include "core/orvapplication.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/helpers/orvnotification.h"
@@ -151,10 +152,10 @@ private Q_SLOTS:
         QVERIFY(typed);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(network.connectedWifiSsid(), QStringLiteral("OpenNet"));
-        bool joined = false;
+        QStringList headers;
         for (const OrvNotificationPtr &n : notices.notifications())
-            joined = joined || n->header() == QLatin1String("WIFI_CONNECTED_SUCCESS OpenNet");
-        QVERIFY(joined);
+            headers << n->header();
+        QVERIFY2(headers.contains(QStringLiteral("WIFI_CONNECTED_SUCCESS OpenNet")), qPrintable(headers.join(QLatin1Char('|'))));
         OrvSubwindowManager::instance()->setRootWindow(nullptr);
         OrvNotificationEngine::setInstance(nullptr);
     }
@@ -171,7 +172,8 @@ private:
 int main(int argc, char **argv)
 {
     NetNamespace::isolate(false);
-    QApplication app(argc, argv);
+    // The application object gives the notices their application time.
+    OrvApplication app(argc, argv, nullptr, false, true, nullptr);
     tst_OrvZuNetworkSettingsModuleNetns test;
     return QTest::qExec(&test, argc, argv);
 }
