@@ -117,8 +117,8 @@ public:
     NotificationFeedSource *notificationFeed() const;
     OrvApplicationModuleController *moduleController() const;
 
-    int appState() const;
-    int appLoadState() const;
+    int appState() const override;
+    int appLoadState() const override;
     AppRunState runState() const;
     // The log name of a run state; empty for any other value.
     static QByteArray nameForState(int state);
@@ -300,7 +300,7 @@ public Q_SLOTS:
     void configureNetwork();
     // On board types 4, 5, 10, 11, 12 and 13 a restart reboots the device.
     void restartApplication() override;
-    void rebootSTB();
+    void rebootSTB() override;
     // Starts the VOD data once the account is known: the franchise data,
     // then the VOD module's settings, enabling and initial load. The start
     // chain queues it behind the platform data loads.

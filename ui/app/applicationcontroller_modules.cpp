@@ -8,6 +8,7 @@
 #include "app/applicationcontroller_p.h"
 #include "app/bannerfilter.h"
 #include "app/core/applicationcontext.h"
+#include "app/core/networksettingsmoduleaccess.h"
 #include "app/core/applicationservices.h"
 #include "app/core/vodcatalogaccess.h"
 #include "app/core/orvappconfigurator.h"
@@ -339,7 +340,6 @@ void ApplicationControllerPrivate::showInitialScreen()
     if (operatorEvents && operatorEvents->textEvents)
         operatorEvents->textEvents->rescheduleEvents();
     QTimer::singleShot(500, q_func(), &ApplicationController::playDefaultChannel);
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no network settings module in the program yet";
     moduleController->exitAllActive();
     OrvSDP *sdp = context ? context->sdp() : nullptr;
     const OrvZuAppConfig config(OrvConfig::instance(), OrvStb::instance(), sdp);
@@ -348,6 +348,8 @@ void ApplicationControllerPrivate::showInitialScreen()
         OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "first screen not shown:" << first;
     else
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "first screen:" << first;
+    if (networkSettings)
+        networkSettings->enableNetworkControllerConnections();
     if (OrvApplicationModule *loading = moduleController->takeModule(s_loadingScreen))
         loading->deleteLater();
     initialScreenShown = true;

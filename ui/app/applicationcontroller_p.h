@@ -52,6 +52,8 @@ class PurchaseModuleEvent;
 }
 
 namespace Zu {
+
+class NetworkSettingsModuleAccess;
 namespace B2B {
 class ProviderLogoDownloader;
 }
@@ -286,6 +288,7 @@ public:
     OrvApplicationModuleController *moduleController = nullptr; // Qt child of the controller
     B2B::ProviderLogoDownloader *logoDownloader = nullptr;      // Qt child of the controller
     OrvNetworkController *networkController = nullptr;          // set up by the start chain
+    NetworkSettingsModuleAccess *networkSettings = nullptr;      // the "NetworkSettings" module, made with the network controller
     DataModules dataModules;
     int appState = ApplicationController::Starting;
     int appLoadState = 0;

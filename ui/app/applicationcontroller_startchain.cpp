@@ -35,6 +35,8 @@
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/sdplocations.h"
+#include "settings/system/orvzunetworksettingsmodule.h"
+#include "statistics/orvstatisticscollector.h"
 #include "player/orvplayer.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvstyleloader.h"
@@ -98,7 +100,13 @@ void ApplicationControllerPrivate::initStartChain()
     QObject::connect(networkController->tester(), &OrvNetworkTester::networkMediaChanged, q,
                      &ApplicationController::networkMediaChanged);
     firmwareCheckHost = std::make_unique<AppFirmwareCheckHost>(networkController->tester());
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no network settings module in the program yet:" << s_chainNetworkModule;
+    auto *networkModule = new OrvZuNetworkSettingsModule(q, q);
+    networkModule->setNetworkController(networkController);
+    if (OrvStatisticsCollector *collector = OrvStatisticsCollector::instance())
+        QObject::connect(networkController, &OrvNetworkController::wifiFrequencyUpdated, collector,
+                         &OrvStatisticsCollector::onWifiFrequencyUpdated);
+    addModule(QLatin1String(s_chainNetworkModule), networkModule);
+    networkSettings = networkModule;
 
     // The start chain's notices need their presenter over the main window.
     if (NotificationController *presenter = q->notificationController())
@@ -465,6 +473,8 @@ void ApplicationControllerPrivate::activateNetworkModule()
         return;
     }
     moduleController->deActivateModule(s_loadingScreen);
+    if (networkSettings)
+        networkSettings->enableNetworkControllerConnections();
     moduleController->activateModule(QLatin1String(s_chainNetworkModule), QString(), nullptr);
 }
 

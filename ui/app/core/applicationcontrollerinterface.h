@@ -149,6 +149,15 @@ public:
     // What the account screens ask of the shell; the base only logs.
     // Asks the user whether to unbind the older video account.
     virtual void offerUnbindMurla();
+
+    // The run and start-up state the system screens read: appState() is 0
+    // while starting, 1 running, 2 in standby; appLoadState() how far the
+    // start chain has come (1 waiting for the network, 9 the platform
+    // unreachable, 10 loaded). The base says running and loaded.
+    virtual int appState() const { return 1; }
+    virtual int appLoadState() const { return 10; }
+    // Reboots the device; the base only logs.
+    virtual void rebootSTB();
 };
 
 } // namespace Zu

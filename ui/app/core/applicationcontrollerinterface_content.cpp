@@ -126,4 +126,9 @@ void ApplicationControllerInterface::openProgramCard(const OrvDataStorageItem &,
     contentBaseLog("programme card not opened");
 }
 
+void ApplicationControllerInterface::rebootSTB()
+{
+    contentBaseLog("device not rebooted");
+}
+
 } // namespace Zu

@@ -1,0 +1,182 @@
+// The network settings view: which list shows and takes the focus, the
+// menu it is handed, the Wi-Fi rows it reports, and the login dialog run
+// modally and closed by the remote's keys through the window system.
+
+#include "settings/system/orvzunetworksettingswidget.h"
+
+#include "core/orvkeycodes.h"
+#include "settings/system/orvwifilogindialog.h"
+#include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvsubwindowmanager.h"
+#include "widgets/orvzustandardbuttons.h"
+#include "widgets/windows/orvactionitem.h"
+#include "widgets/windows/orvmenuitem.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+
+#include "windowkeys.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <functional>
+#include <memory>
+
+class tst_OrvZuNetworkSettingsWidget : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> top;
+    OrvZuNetworkSettingsWidget *widget = nullptr;
+    QStandardItemModel wifi;
+
+    // Runs the step once the dialog shows, from inside its modal loop.
+    void whenShown(QDialog *dialog, std::function<void()> step)
+    {
+        auto *poll = new QTimer(this);
+        poll->setInterval(0);
+        connect(poll, &QTimer::timeout, this, [poll, dialog, step] {
+            if (!dialog->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step();
+        });
+        poll->start();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const QString &name : {QStringLiteral("Home"), QStringLiteral("Кафе")}) {
+            auto *item = new QStandardItem(name);
+            item->setData(true, 32);
+            wifi.appendRow(item);
+        }
+    }
+    void init()
+    {
+        top.reset(new QWidget);
+        top->resize(1280, 720);
+        OrvSubwindowManager::instance()->setRootWindow(top.get());
+        widget = new OrvZuNetworkSettingsWidget(top.get());
+        widget->setGeometry(top->rect());
+        widget->setWifiListModel(&wifi);
+        top->show();
+        QApplication::setActiveWindow(top.get());
+        QVERIFY(QTest::qWaitForWindowActive(top.get()));
+    }
+    void cleanup()
+    {
+        OrvSubwindowManager::instance()->setRootWindow(nullptr);
+        top.reset();
+    }
+
+    void layoutAndTexts()
+    {
+        QCOMPARE(widget->windowFlags() & Qt::SubWindow, Qt::SubWindow);
+        QCOMPARE(widget->header()->objectName(), QStringLiteral("OrvZuNetworkSettingsWidget_OrvZuHeaderWidget"));
+        QCOMPARE(widget->header()->headerText(), QStringLiteral("SYSTEM_SETTINGS"));
+        QCOMPARE(widget->header()->subHeaderText(), QStringLiteral("NETWORK_SETTINGS"));
+        // Both lists fill the room under the header.
+        for (QWidget *view : {static_cast<QWidget *>(widget->menuView()), static_cast<QWidget *>(widget->wifiView())}) {
+            QCOMPARE(view->geometry().top(), widget->header()->geometry().bottom() + 1);
+            QCOMPARE(view->geometry().bottom(), widget->contentsRect().bottom());
+            QCOMPARE(view->width(), widget->contentsRect().width());
+        }
+        QCOMPARE(widget->wifiDialog()->parentWidget(), top.get());
+        QVERIFY(widget->wifiDialog()->isHidden());
+    }
+
+    void stateChoosesListAndFocus_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("menuShown");
+        QTest::addColumn<bool>("wifiShown");
+        QTest::newRow("menu") << int(OrvZuNetworkSettingsWidget::Menu) << true << false;
+        QTest::newRow("wifi list") << int(OrvZuNetworkSettingsWidget::WifiList) << false << true;
+        QTest::newRow("other") << 7 << false << false;
+    }
+    void stateChoosesListAndFocus()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, menuShown);
+        QFETCH(bool, wifiShown);
+        widget->setState(OrvZuNetworkSettingsWidget::State(state));
+        QCOMPARE(widget->menuView()->isVisible(), menuShown);
+        QCOMPARE(widget->wifiView()->isVisible(), wifiShown);
+        if (menuShown)
+            QTRY_VERIFY(widget->menuView()->hasFocus());
+        if (wifiShown)
+            QTRY_VERIFY(widget->wifiView()->hasFocus());
+    }
+
+    void menuById()
+    {
+        OrvMenuItem root;
+        auto *entry = new OrvActionItem;
+        entry->setText(QStringLiteral("entry"));
+        root.addAction(entry);
+        auto *sub = new OrvMenuItem(&root);
+        sub->setId(41);
+        sub->setTitle(QStringLiteral("sub"));
+        root.addMenu(sub);
+        auto *leaf = new OrvActionItem;
+        sub->addAction(leaf);
+        widget->setMenu(&root, QVariant());
+        QCOMPARE(widget->menu(), &root);
+        QCOMPARE(widget->menuView()->currentIndex().row(), 0);
+        widget->setMenu(&root, 41);
+        // The root again, with the submenu's entry current.
+        QCOMPARE(widget->menu(), &root);
+        QCOMPARE(widget->menuView()->currentIndex().row(), 1);
+    }
+
+    void wifiRowActivatedByOk()
+    {
+        QSignalSpy activated(widget, &OrvZuNetworkSettingsWidget::wifiPointActivated);
+        widget->setState(OrvZuNetworkSettingsWidget::WifiList);
+        QTRY_VERIFY(widget->wifiView()->hasFocus());
+        WindowKeys::press(widget, Qt::Key_Down);
+        WindowKeys::press(widget, Qt::Key_Return);
+        QCOMPARE(activated.size(), 1);
+        QCOMPARE(activated.first().at(0).toModelIndex().data().toString(), QStringLiteral("Кафе"));
+    }
+
+    void dialogClosedByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Back") << int(Orv::Key_Back);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+    }
+    void dialogClosedByKeys()
+    {
+        QFETCH(int, key);
+        OrvWiFiLoginDialog *dialog = widget->wifiDialog();
+        bool pressed = false;
+        whenShown(dialog, [&] {
+            QTRY_VERIFY(dialog->buttonBox() && QApplication::focusWidget() != nullptr);
+            // Keys the focused field leaves alone reach the dialog.
+            WindowKeys::press(dialog, key);
+            pressed = true;
+        });
+        const int result = widget->execWifiDialog(wifi.index(1, 0));
+        QVERIFY(pressed);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(dialog->isHidden());
+        // Centred in its parent.
+        QCOMPARE(dialog->geometry().center(), top->rect().center());
+    }
+
+    void dialogAccepted()
+    {
+        OrvWiFiLoginDialog *dialog = widget->wifiDialog();
+        whenShown(dialog, [dialog] { dialog->accept(); });
+        QCOMPARE(widget->execWifiDialog(wifi.index(0, 0)), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(tst_OrvZuNetworkSettingsWidget)
+#include "tst_orvzunetworksettingswidget.moc"

@@ -1,0 +1,197 @@
+#include "settings/system/orvzunetworksettingswidget.h"
+
+#include "catalogue/menulayouts.h"
+#include "catalogue/widgetfactory.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "settings/system/orvwifilogindialog.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvrectdecorator.h"
+#include "toolkit/orvsubwindowmanager.h"
+#include "toolkit/orvuihelpers.h"
+#include "toolkit/renders.h"
+#include "widgets/windows/orvmenucontroller.h"
+#include "widgets/windows/orvmenuitem.h"
+#include "widgets/windows/orvzuheaderwidget.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QVariant>
+#include <QtGui/QPainter>
+
+class OrvZuNetworkSettingsWidgetPrivate
+{
+public:
+    explicit OrvZuNetworkSettingsWidgetPrivate(OrvZuNetworkSettingsWidget *widget) : owner(widget) { }
+
+    void init();
+    void relayout();
+    void retranslate();
+
+    OrvZuNetworkSettingsWidget *owner;
+    OrvListView *menuView = nullptr;
+    OrvListView *wifiView = nullptr;
+    OrvRectDecorator selectionFrame;
+    OrvMenuController *menuController = nullptr;
+    OrvWiFiLoginDialog *wifiDialog = nullptr;
+    OrvZuHeaderWidget *header = nullptr;
+};
+
+void OrvZuNetworkSettingsWidgetPrivate::init()
+{
+    menuView = createSettingListView(owner);
+    menuView->setItemRender(Renders::createRender(menuView, initMenuRender, QStringLiteral("SettingsTreePageRender")));
+    menuView->setSelectionFrame(&selectionFrame);
+    menuView->setAttribute(Qt::WA_InputMethodEnabled);
+
+    wifiView = createSettingListView(owner);
+    wifiView->setItemRender(Renders::createRender(wifiView, initWifiListRender, QStringLiteral("WifiListRender")));
+    wifiView->setSelectionFrame(&selectionFrame);
+    QObject::connect(wifiView, &OrvAbstractItemView::activated, owner, &OrvZuNetworkSettingsWidget::wifiPointActivated);
+
+    menuController = new OrvMenuController(owner);
+    menuController->setView(menuView);
+
+    wifiDialog = new OrvWiFiLoginDialog(owner->window());
+    setCustomAlignment(wifiDialog, Qt::AlignCenter);
+    wifiDialog->setAutoFillBackground(true);
+    wifiDialog->setBackgroundRole(QPalette::Shadow);
+    wifiDialog->hide();
+
+    header = new OrvZuHeaderWidget(owner);
+    header->setObjectName(QStringLiteral("OrvZuNetworkSettingsWidget_OrvZuHeaderWidget"));
+    retranslate();
+
+    owner->setAutoFillBackground(true);
+    QPalette palette = owner->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    owner->setPalette(palette);
+}
+
+void OrvZuNetworkSettingsWidgetPrivate::relayout()
+{
+    const QRect contents = owner->contentsRect();
+    header->resize(header->sizeHint());
+    alignWidget(header, Qt::AlignTop | Qt::AlignLeft);
+    const QRect lists = contents.adjusted(0, header->height(), 0, 0);
+    menuView->setGeometry(lists);
+    wifiView->setGeometry(lists);
+}
+
+void OrvZuNetworkSettingsWidgetPrivate::retranslate()
+{
+    header->setHeaderText(OrvZuNetworkSettingsWidget::tr("SYSTEM_SETTINGS").toUpper());
+    header->setSubHeaderText(OrvZuNetworkSettingsWidget::tr("NETWORK_SETTINGS"));
+}
+
+OrvZuNetworkSettingsWidget::OrvZuNetworkSettingsWidget(QWidget *parent)
+    : QWidget(parent, Qt::SubWindow), d(new OrvZuNetworkSettingsWidgetPrivate(this))
+{
+    setObjectName(QStringLiteral("OrvZuNetworkSettingsWidget"));
+    d->init();
+}
+
+OrvZuNetworkSettingsWidget::~OrvZuNetworkSettingsWidget()
+{
+    // The dialog lives on the top-level window, which may outlive this view.
+    delete d->wifiDialog;
+}
+
+OrvMenuItem *OrvZuNetworkSettingsWidget::menu() const
+{
+    return d->menuController->menuRoot();
+}
+
+void OrvZuNetworkSettingsWidget::setMenu(OrvMenuItem *root, const QVariant &id)
+{
+    if (id.isValid())
+        d->menuController->setMenuRootById(root, id);
+    else
+        d->menuController->setMenuRoot(root);
+}
+
+void OrvZuNetworkSettingsWidget::setWifiListModel(QAbstractItemModel *model)
+{
+    d->wifiView->setModel(model);
+}
+
+OrvWiFiLoginDialog *OrvZuNetworkSettingsWidget::wifiDialog() const
+{
+    return d->wifiDialog;
+}
+
+int OrvZuNetworkSettingsWidget::execWifiDialog(const QModelIndex &index)
+{
+    d->wifiDialog->setWiFiModelIndex(index);
+    alignWidget(d->wifiDialog, Qt::AlignCenter);
+    return execDialogWithToolTip(d->wifiDialog);
+}
+
+void OrvZuNetworkSettingsWidget::setState(State state)
+{
+    switch (state) {
+    case Menu:
+        d->wifiView->hide();
+        d->menuView->show();
+        setFocusInSubWindow(d->menuView);
+        break;
+    case WifiList:
+        d->menuView->hide();
+        d->wifiView->show();
+        setFocusInSubWindow(d->wifiView);
+        break;
+    default:
+        d->menuView->hide();
+        d->wifiView->hide();
+        break;
+    }
+}
+
+OrvAbstractItemView *OrvZuNetworkSettingsWidget::menuView() const
+{
+    return d->menuView;
+}
+
+OrvAbstractItemView *OrvZuNetworkSettingsWidget::wifiView() const
+{
+    return d->wifiView;
+}
+
+OrvMenuController *OrvZuNetworkSettingsWidget::menuController() const
+{
+    return d->menuController;
+}
+
+OrvZuHeaderWidget *OrvZuNetworkSettingsWidget::header() const
+{
+    return d->header;
+}
+
+QSize OrvZuNetworkSettingsWidget::sizeHint() const
+{
+    const QSize styled = minimumSize();
+    if (!styled.isEmpty())
+        return styled;
+    return parentWidget() ? parentWidget()->contentsRect().size() : QWidget::sizeHint();
+}
+
+void OrvZuNetworkSettingsWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter, this);
+}
+
+void OrvZuNetworkSettingsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    d->relayout();
+}
+
+void OrvZuNetworkSettingsWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        d->retranslate();
+        d->relayout();
+    }
+    QWidget::changeEvent(event);
+}
+
+#include "moc_orvzunetworksettingswidget.cpp"
