@@ -22,6 +22,7 @@
 #include "settings/system/devicesmenumodule.h"
 #include "settings/system/diagnosticsmodule.h"
 #include "settings/system/multiscreenmodule.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/multiscreenlistwidget.h"
@@ -34,6 +35,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -93,8 +95,11 @@ public:
         factory.typedLayer = &Sdp::ClientTypedLayer::create;
         client = std::make_unique<OrvSDP>(&factory);
         connectToSimulator(client.get(), *sim);
-        client->account().activationNumber = QStringLiteral("7700123");
-        client->account().pin = QStringLiteral("5150");
+        // The screen reads the program's client: the gallery's may be another.
+        program = context.sdp();
+        saved = program->account();
+        program->account().activationNumber = QStringLiteral("7700123");
+        program->account().pin = QStringLiteral("5150");
         modules.create(client.get(), nullptr);
         shell.modules = &modules;
         context.setAppController(&shell);
@@ -115,6 +120,8 @@ public:
         context.setAppController(nullptr);
         OrvNotificationEngine::setInstance(nullptr);
         OrvSDPAPI::setMyDeviceUID(previousUid);
+        if (program)
+            program->account() = saved;
     }
 
     Zu::MultiScreenView *view() const { return module->multiScreenView(); }
@@ -127,6 +134,8 @@ public:
     }
 
     QString previousUid;
+    QPointer<OrvSDP> program;
+    OrvSDPAccount saved;
     TestSubsystemFactory factory;
     std::unique_ptr<OrvSDP> client;
     Zu::DataModules modules;
@@ -172,8 +181,11 @@ public:
         Gallery::inRussian(this);
         client = std::make_unique<OrvSDP>(&factory);
         connectToSimulator(client.get(), *Gallery::simulator());
-        client->account().serviceAccountNumber = QStringLiteral("100200300");
-        client->account().locationId = QStringLiteral("77");
+        // The screen reads the program's client: the gallery's may be another.
+        program = OrvSDP::instance();
+        saved = program->account();
+        program->account().serviceAccountNumber = QStringLiteral("100200300");
+        program->account().locationId = QStringLiteral("77");
         OrvPlayer::StreamStatistics::Hls &hls = player.streamStatistics.hls;
         player.statisticsAvailable = true;
         hls.playlistUrl = QUrl(QStringLiteral("http://10.12.0.5/live/pervyi/index.m3u8?token=a1b2c3&session=77"));
@@ -196,8 +208,12 @@ public:
     {
         delete module->view();
         module.reset();
+        if (program)
+            program->account() = saved;
     }
 
+    QPointer<OrvSDP> program;
+    OrvSDPAccount saved;
     PlatformTestStb stb;
     TestSubsystemFactory factory;
     std::unique_ptr<OrvSDP> client;
@@ -246,7 +262,10 @@ public:
 void devicesMenuPage(QWidget *page, const Screen &)
 {
     auto *rig = new DevicesMenuPagesRig(page);
-    Gallery::afterStyles([rig] { rig->module->menuWindow()->setFocus(); });
+    Gallery::afterStyles([rig] {
+        rig->module->menuWindow()->setCurrentIndex(rig->module->menuModel()->index(0, 0));
+        rig->module->menuWindow()->setFocus();
+    });
 }
 
 Gallery::GroupPages devicePages()
