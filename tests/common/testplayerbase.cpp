@@ -115,6 +115,11 @@ qint32 TestPlayerBase::getTOS() const
     return tos;
 }
 
+QList<OrvPlayer::RequestError> TestPlayerBase::requestErrors() const
+{
+    return errors;
+}
+
 bool TestPlayerBase::acquireStreamStatistics(StreamStatistics *s) const
 {
     if (!statisticsAvailable || !s)

@@ -41,6 +41,7 @@ public:
     OrvTrackInfo currentTrack;
     bool statisticsAvailable = false;
     StreamStatistics streamStatistics;
+    QList<RequestError> errors; // oldest first
     qint32 tos = -1;
     // clockContinuity, continuityCount, syncLoss, syncError, patError,
     // pmtError, pidError
@@ -83,6 +84,7 @@ public:
     void flushStatistics() override;
     qint32 getTOS() const override;
     bool acquireStreamStatistics(StreamStatistics *s) const override;
+    QList<RequestError> requestErrors() const override;
     quint64 clockContinuity() const override;
     quint64 continuityCount() const override;
     quint64 syncLoss() const override;

@@ -28,6 +28,9 @@
 #include "settings/account/replenishaccountbyarbcardmodule.h"
 #include "settings/account/townselectmodule.h"
 #include "settings/menu/orvsettingsmodule.h"
+#include "settings/system/devicesmenumodule.h"
+#include "settings/system/diagnosticsmodule.h"
+#include "settings/system/multiscreenmodule.h"
 #include "tvscreens/channelcardmodule.h"
 #include "tvscreens/channelgridmodule.h"
 #include "tvscreens/orvzufavouritemodule.h"
@@ -170,6 +173,17 @@ ModuleTable programModuleTable()
         return new OrvZuTvQualityModule(args.controller);
     };
 
+    // The system screens: the devices menu, the device group and diagnostics.
+    const Row::Factory devices = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new DevicesMenuModule(args.controller);
+    };
+    const Row::Factory multiScreen = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new MultiScreenModule(appContext(), args.controller);
+    };
+    const Row::Factory diagnostics = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new DiagnosticsModule(args.controller);
+    };
+
     // Held modules are built first, in their held order: the controller
     // keeps them for its content operations.
     return ModuleTable{
@@ -184,7 +198,7 @@ ModuleTable programModuleTable()
         {9, QStringLiteral("MessageCard"), Row::Always, 0, messageCard},
         {10, QStringLiteral("PurchasedMovies"), Row::Always, 0, none},
         {11, QStringLiteral("Settings"), Row::Always, 0, settings},
-        {12, QStringLiteral("Devices"), Row::DevicesMenu, 0, none},
+        {12, QStringLiteral("Devices"), Row::DevicesMenu, 0, devices},
         {13, QStringLiteral("FileBrowser"), Row::DevicesMenu, 0, fileBrowser},
         {14, QStringLiteral("DlnaBrowser"), Row::DevicesMenuAndDlna, 0, dlnaBrowser},
         {15, QStringLiteral("VideoPlayback"), Row::Always, 6, none},
@@ -211,7 +225,7 @@ ModuleTable programModuleTable()
         {36, QStringLiteral("FootballCup"), Row::Always, 0, none},
         {37, QStringLiteral("CardPayment"), Row::Always, 0, cardPayment},
         {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, arbitraryCardPayment},
-        {39, QStringLiteral("MultiScreen"), Row::Always, 0, none},
+        {39, QStringLiteral("MultiScreen"), Row::Always, 0, multiScreen},
         {40, QStringLiteral("MovieRoulette"), Row::Always, 9, none},
         {41, QStringLiteral("TownSelect"), Row::Always, 0, townSelect},
         {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, replenishByCard},
@@ -221,7 +235,7 @@ ModuleTable programModuleTable()
         {46, QStringLiteral("MurlaLogout"), Row::Always, 0, murlaLogout},
         {47, QStringLiteral("RecommendedServices"), Row::Always, 0, recommendedServices},
         {48, QStringLiteral("PromoCode"), Row::Always, 0, promoCode},
-        {49, QStringLiteral("Diagnostics"), Row::Always, 0, none},
+        {49, QStringLiteral("Diagnostics"), Row::Always, 0, diagnostics},
         {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, none},
         {51, QStringLiteral("ZigbeePairing"), Row::Always, 8, none},
         {52, QStringLiteral("ChannelGrid"), Row::Always, 0, channelGrid},

@@ -20,6 +20,9 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdptaskmanager.h"
 #include "recordingmodule.h"
+#include "settings/system/devicesmenumodule.h"
+#include "settings/system/diagnosticsmodule.h"
+#include "settings/system/multiscreenmodule.h"
 #include "settings/account/offerbrowsermodule.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "teststbbase.h"
@@ -237,6 +240,9 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<Zu::Vod::Presentation::PurchaseOptionsModule *>(modulesOf()->module(QStringLiteral("PurchaseOptions"))));
         QVERIFY(qobject_cast<Zu::Vod::Presentation::PreorderOptionsModule *>(modulesOf()->module(QStringLiteral("PreorderOptions"))));
         QVERIFY(!modulesOf()->module(QStringLiteral("Plim")));
+        QVERIFY(qobject_cast<Zu::DevicesMenuModule *>(modulesOf()->module(QStringLiteral("Devices"))));
+        QVERIFY(qobject_cast<Zu::MultiScreenModule *>(modulesOf()->module(QStringLiteral("MultiScreen"))));
+        QVERIFY(qobject_cast<Zu::DiagnosticsModule *>(modulesOf()->module(QStringLiteral("Diagnostics"))));
         QCOMPARE(capture.count(QStringLiteral("screen modules not in the program yet:")), 1);
         QVERIFY(capture.contains(QStringLiteral("Plim")));
         QVERIFY(!modulesOf()->activateModule(QStringLiteral("Plim"), QString(), nullptr));

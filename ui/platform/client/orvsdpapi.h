@@ -12,6 +12,8 @@
 
 #include "core/orvid.h"
 
+class QUrl;
+
 namespace Orv {
 class BonusOption;
 class VodLink;
@@ -217,6 +219,17 @@ public:
     struct DraloStat
     {
         static QString logWatchingMoviePurchasedByEst(int movieId, const QString &movieName);
+    };
+    // The diagnostics report of the box and its current stream. Every value
+    // is percent-encoded whole (URLs in their encoded form), so a stream
+    // address with "&" or "=" stays one item; the device id and the account
+    // number are the process-wide ones.
+    struct TerminalTrace
+    {
+        static QString post(uint timestamp, const QString &stbType, const QString &appVersion, const QString &locationId,
+                            const QString &playlistIp, const QUrl &playlistUrl, const QString &childPlaylistIp,
+                            const QUrl &childPlaylistUrl, const QString &chunkIp, const QUrl &chunkUrl, int chunkSpeed,
+                            uint errorTimestamp, const QUrl &errorUrl, const QString &errorDescription);
     };
 
 private:

@@ -594,6 +594,19 @@ void serviceEntryPicture(QPainter &p, int s, int glyph, bool selected)
         p.drawLine(QPointF(s * 0.5, s * 0.64), QPointF(s * 0.5, s * 0.78));
         p.drawLine(QPointF(s * 0.4, s * 0.78), QPointF(s * 0.6, s * 0.78));
         break;
+    case 5: // a USB plug: the files of USB storage
+        p.drawRoundedRect(QRectF(s * 0.36, s * 0.4, s * 0.28, s * 0.36), s * 0.04, s * 0.04);
+        p.drawRect(QRectF(s * 0.4, s * 0.22, s * 0.2, s * 0.2));
+        p.setBrush(disc);
+        p.drawRect(QRectF(s * 0.43, s * 0.27, s * 0.05, s * 0.05));
+        p.drawRect(QRectF(s * 0.52, s * 0.27, s * 0.05, s * 0.05));
+        break;
+    case 6: // a house with a signal: the home network
+        p.drawPolygon(QPolygonF({QPointF(s * 0.5, s * 0.24), QPointF(s * 0.76, s * 0.48), QPointF(s * 0.24, s * 0.48)}));
+        p.drawRect(QRectF(s * 0.31, s * 0.46, s * 0.38, s * 0.28));
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(s * 0.5, s * 0.62), s * 0.06, s * 0.06);
+        break;
     default: // a receiver with its aerial: radio
         p.drawRoundedRect(QRectF(s * 0.24, s * 0.42, s * 0.52, s * 0.32), s * 0.05, s * 0.05);
         p.setPen(QPen(mark, s / 24.0, Qt::SolidLine, Qt::RoundCap));
@@ -915,9 +928,11 @@ int main(int argc, char **argv)
         {"currency/rate_of_exchange_stable", [](QPainter &p, int s) { rateMark(p, s, 0); }},
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
-    // internet/<entry>.png and <entry>_selected.png: the internet services menu.
+    // internet/<entry>.png and <entry>_selected.png: the internet services menu;
+    // devices/<entry>: the devices menu.
     static const char *const serviceEntries[] = {"internet/weather", "internet/rate_of_exchange",
-                                                 "internet/social_networks", "internet/karaoke", "internet/radio"};
+                                                 "internet/social_networks", "internet/karaoke", "internet/radio",
+                                                 "devices/usb", "devices/dlna"};
     static std::vector<QByteArray> serviceFiles;
     serviceFiles.reserve(std::size(serviceEntries) * 2);
     for (int glyph = 0; glyph < int(std::size(serviceEntries)); ++glyph) {

@@ -443,6 +443,10 @@ Nothing found by the specified key words.</translation>
         <source>TOOLTIP_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>MULTISCREEN</source>
+        <translation>Multiscreen</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -3314,6 +3318,14 @@ Finish sends the form.</translation>
         <source>RADIOPOINTS</source>
         <translation>Radio</translation>
     </message>
+    <message>
+        <source>FILES</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>DLNA</source>
+        <translation>Home network</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -3722,6 +3734,182 @@ if purchased by bonuses: %1</translation>
     <message>
         <source>_ON_%1</source>
         <translation> on %1</translation>
+    </message>
+</context>
+<context>
+    <name>MultiScreenModule</name>
+    <message>
+        <source>MULTISCREEN_TABLET</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_STB</source>
+        <translation>Set-top box</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_SMARTTV</source>
+        <translation>Smart TV</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_QUIT_FROM_GROUP</source>
+        <translation>Leave the group</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_REMOVE_DEVICE</source>
+        <translation>Remove from the group</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>LIST_GROUP_HEADER</source>
+        <translation>My devices</translation>
+    </message>
+    <message>
+        <source>LIST_GROUP_DESCRIPTION</source>
+        <translation>The devices that watch TV on your account.</translation>
+    </message>
+    <message>
+        <source>LIST_GROUP_IPTV_DESCRIPTION_%1_%2</source>
+        <translation>The devices that watch TV on your account. To connect another one, enter the activation number %1 and the code %2 on it.</translation>
+    </message>
+    <message>
+        <source>MYSTB_DESCRIPTION_%1_%2</source>
+        <translation>“%1” is this box (%2). It leads the group.</translation>
+    </message>
+    <message>
+        <source>DEVICES_DESCRIPTION_%1_%2</source>
+        <translation>Device “%1”, identifier %2.</translation>
+    </message>
+    <message>
+        <source>MOVE_DEVICE_HEADER</source>
+        <translation>Move to another group</translation>
+    </message>
+    <message>
+        <source>MOVE_DEVICE_DESCRIPTION</source>
+        <translation>Choose the device that shows the activation number and code of the other account.</translation>
+    </message>
+    <message>
+        <source>INPUT_ACTIVATION_DESCRIPTION_FOR_TABLET_%1</source>
+        <translation>Open “My devices” on the %1 and enter the activation number and code it shows.</translation>
+    </message>
+    <message>
+        <source>INPUT_ACTIVATION_DESCRIPTION_FOR_STB_%1</source>
+        <translation>Open “My devices” on the %1 and enter the activation number and code it shows.</translation>
+    </message>
+    <message>
+        <source>INPUT_ACTIVATION_DESCRIPTION_FOR_SMARTTV_%1</source>
+        <translation>Open “My devices” on the %1 and enter the activation number and code it shows.</translation>
+    </message>
+    <message>
+        <source>INFORMATION_ACTIVATION_TEXT</source>
+        <translation>Once connected, this box shows the channels of the other account.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_LOGIN_TEXT</source>
+        <translation>Activation number</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_PASSWORD_TEXT</source>
+        <translation>Activation code</translation>
+    </message>
+    <message>
+        <source>REMOVE_DEVICE_CAPTION</source>
+        <translation>Removing a device</translation>
+    </message>
+    <message>
+        <source>REMOVE_DEVICE_TEXT</source>
+        <translation>The device will stop showing TV on your account.</translation>
+    </message>
+    <message>
+        <source>REMOVE_DEVICE_AGREE</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>QUIT_FROM_GROUP</source>
+        <translation>This box will leave the group and stop showing TV on this account.</translation>
+    </message>
+    <message>
+        <source>QUIT_FROM_GROUP_AGREE</source>
+        <translation>Leave</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MultiScreenModule</name>
+    <message>
+        <source>CONNECT_DEVICE_HEADER</source>
+        <translation>Connecting a device</translation>
+    </message>
+    <message>
+        <source>WRONG_PASSWORD</source>
+        <translation>Wrong activation number or code.</translation>
+    </message>
+    <message>
+        <source>TOO_MANY_DEVICE</source>
+        <translation>The group already has as many devices as it can.</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_ERROR_%1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>NO_AVAILABLE_ACTIONS</source>
+        <translation>There is nothing to do with this device.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MyDevicesModel</name>
+    <message>
+        <source>PROMO_PLIM</source>
+        <translation>Online cinema</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DiagnosticsModule</name>
+    <message>
+        <source>TIME_%1_MAC_%2_SAN_%3_STB_NAME_%4_APP_VERSION_%5_LOCATION_%6</source>
+        <translation>Time: %1
+MAC address: %2
+Account: %3
+Model: %4
+Software version: %5
+Location: %6</translation>
+    </message>
+    <message>
+        <source>%1_KBIT/S</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>PL_%1_%2_CHILD_PL_%3_%4_CHUNK_%5_%6_%7</source>
+        <translation>Playlist: %2 (%1)
+Child playlist: %4 (%3)
+Chunk: %6 (%5)
+Chunk download speed: %7</translation>
+    </message>
+    <message>
+        <source>TIME_%1_URL_%2_DESCRIPTION_%3</source>
+        <translation>Last request error: %1
+Address: %2
+Description: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DiagnosticsWidnow</name>
+    <message>
+        <source>SYSTEM_SETTINGS</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation>Diagnostics</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DevicesMenuModule</name>
+    <message>
+        <source>DEVICES_MODULE_HEADER</source>
+        <translation>Devices</translation>
     </message>
 </context>
 </TS>

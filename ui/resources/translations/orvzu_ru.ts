@@ -453,6 +453,10 @@
         <source>TOOLTIP_OK</source>
         <translation>Выбрать</translation>
     </message>
+    <message>
+        <source>MULTISCREEN</source>
+        <translation>Мультискрин</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -3328,6 +3332,14 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <source>RADIOPOINTS</source>
         <translation>Радио</translation>
     </message>
+    <message>
+        <source>FILES</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>DLNA</source>
+        <translation>Домашняя сеть</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -3728,6 +3740,182 @@ HDD_QUOTA:
     <message>
         <source>_ON_%1</source>
         <translation> на %1</translation>
+    </message>
+</context>
+<context>
+    <name>MultiScreenModule</name>
+    <message>
+        <source>MULTISCREEN_TABLET</source>
+        <translation>Планшет</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_STB</source>
+        <translation>Приставка</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_SMARTTV</source>
+        <translation>Смарт-ТВ</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_QUIT_FROM_GROUP</source>
+        <translation>Выйти из группы</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_REMOVE_DEVICE</source>
+        <translation>Удалить из группы</translation>
+    </message>
+    <message>
+        <source>MULTISCREEN_BACK</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>LIST_GROUP_HEADER</source>
+        <translation>Мои устройства</translation>
+    </message>
+    <message>
+        <source>LIST_GROUP_DESCRIPTION</source>
+        <translation>Устройства, которые смотрят ТВ по вашему договору.</translation>
+    </message>
+    <message>
+        <source>LIST_GROUP_IPTV_DESCRIPTION_%1_%2</source>
+        <translation>Устройства, которые смотрят ТВ по вашему договору. Чтобы подключить ещё одно, введите на нём номер активации %1 и код %2.</translation>
+    </message>
+    <message>
+        <source>MYSTB_DESCRIPTION_%1_%2</source>
+        <translation>«%1» — эта приставка (%2). Она ведёт группу.</translation>
+    </message>
+    <message>
+        <source>DEVICES_DESCRIPTION_%1_%2</source>
+        <translation>Устройство «%1», идентификатор %2.</translation>
+    </message>
+    <message>
+        <source>MOVE_DEVICE_HEADER</source>
+        <translation>Перенос в другую группу</translation>
+    </message>
+    <message>
+        <source>MOVE_DEVICE_DESCRIPTION</source>
+        <translation>Выберите устройство, на котором показаны номер активации и код другого договора.</translation>
+    </message>
+    <message>
+        <source>INPUT_ACTIVATION_DESCRIPTION_FOR_TABLET_%1</source>
+        <translation>Откройте на устройстве «%1» раздел «Мои устройства» и введите показанные там номер активации и код.</translation>
+    </message>
+    <message>
+        <source>INPUT_ACTIVATION_DESCRIPTION_FOR_STB_%1</source>
+        <translation>Откройте на устройстве «%1» раздел «Мои устройства» и введите показанные там номер активации и код.</translation>
+    </message>
+    <message>
+        <source>INPUT_ACTIVATION_DESCRIPTION_FOR_SMARTTV_%1</source>
+        <translation>Откройте на устройстве «%1» раздел «Мои устройства» и введите показанные там номер активации и код.</translation>
+    </message>
+    <message>
+        <source>INFORMATION_ACTIVATION_TEXT</source>
+        <translation>После подключения приставка будет показывать каналы другого договора.</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_LOGIN_TEXT</source>
+        <translation>Номер активации</translation>
+    </message>
+    <message>
+        <source>ACTIVATION_PASSWORD_TEXT</source>
+        <translation>Код активации</translation>
+    </message>
+    <message>
+        <source>REMOVE_DEVICE_CAPTION</source>
+        <translation>Удаление устройства</translation>
+    </message>
+    <message>
+        <source>REMOVE_DEVICE_TEXT</source>
+        <translation>Устройство перестанет показывать ТВ по вашему договору.</translation>
+    </message>
+    <message>
+        <source>REMOVE_DEVICE_AGREE</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>QUIT_FROM_GROUP</source>
+        <translation>Приставка выйдет из группы и перестанет показывать ТВ по этому договору.</translation>
+    </message>
+    <message>
+        <source>QUIT_FROM_GROUP_AGREE</source>
+        <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MultiScreenModule</name>
+    <message>
+        <source>CONNECT_DEVICE_HEADER</source>
+        <translation>Подключение устройства</translation>
+    </message>
+    <message>
+        <source>WRONG_PASSWORD</source>
+        <translation>Неверный номер активации или код.</translation>
+    </message>
+    <message>
+        <source>TOO_MANY_DEVICE</source>
+        <translation>В группе уже наибольшее число устройств.</translation>
+    </message>
+    <message>
+        <source>UNKNOWN_ERROR_%1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>NO_AVAILABLE_ACTIONS</source>
+        <translation>Для этого устройства нет доступных действий.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MyDevicesModel</name>
+    <message>
+        <source>PROMO_PLIM</source>
+        <translation>Онлайн-кинотеатр</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DiagnosticsModule</name>
+    <message>
+        <source>TIME_%1_MAC_%2_SAN_%3_STB_NAME_%4_APP_VERSION_%5_LOCATION_%6</source>
+        <translation>Время: %1
+MAC-адрес: %2
+Лицевой счёт: %3
+Модель: %4
+Версия ПО: %5
+Локация: %6</translation>
+    </message>
+    <message>
+        <source>%1_KBIT/S</source>
+        <translation>%1 кбит/с</translation>
+    </message>
+    <message>
+        <source>PL_%1_%2_CHILD_PL_%3_%4_CHUNK_%5_%6_%7</source>
+        <translation>Плейлист: %2 (%1)
+Дочерний плейлист: %4 (%3)
+Фрагмент: %6 (%5)
+Скорость загрузки фрагмента: %7</translation>
+    </message>
+    <message>
+        <source>TIME_%1_URL_%2_DESCRIPTION_%3</source>
+        <translation>Последняя ошибка запроса: %1
+Адрес: %2
+Описание: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DiagnosticsWidnow</name>
+    <message>
+        <source>SYSTEM_SETTINGS</source>
+        <translation>Системные настройки</translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation>Диагностика</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::DevicesMenuModule</name>
+    <message>
+        <source>DEVICES_MODULE_HEADER</source>
+        <translation>Устройства</translation>
     </message>
 </context>
 </TS>

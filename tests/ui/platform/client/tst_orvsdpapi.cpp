@@ -184,6 +184,47 @@ private Q_SLOTS:
         OrvSDPAPI::setSerialNumber(QString());
     }
 
+    // The trace report: sixteen items in their order; every value, URLs with
+    // their own query included, comes back whole.
+    void terminalTraceItems()
+    {
+        OrvSDPAPI::setMyDeviceUID(QStringLiteral("AA:BB:CC:00:11:22"));
+        OrvSDPAPI::setSan(QStringLiteral("100200300"));
+        const QUrl playlist(QStringLiteral("http://10.0.0.1/ch1.m3u8?token=a&b=c=d"));
+        const QUrl child(QStringLiteral("http://10.0.0.1/ch1_720.m3u8?x=1+2"));
+        const QUrl chunk(QStringLiteral("http://сервер.рф/chunk 5.ts"));
+        const QString request = OrvSDPAPI::TerminalTrace::post(
+            1700000000, QStringLiteral("model&x=1"), QStringLiteral("2.1.0"), QStringLiteral("77"), QStringLiteral("10.0.0.1"),
+            playlist, QStringLiteral("10.0.0.2"), child, QStringLiteral("10.0.0.3"), chunk, 2999, 0, QUrl(),
+            QStringLiteral("timeout #3 = 50%"));
+        const QUrl url(request);
+        QCOMPARE(url.path(), QStringLiteral("TerminalTrace/postData"));
+        const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+        const QList<QPair<QString, QString>> expected = {
+            {QStringLiteral("timestamp"), QStringLiteral("1700000000")},
+            {QStringLiteral("uid"), QStringLiteral("AA:BB:CC:00:11:22")},
+            {QStringLiteral("serviceAccountNumber"), QStringLiteral("100200300")},
+            {QStringLiteral("stbType"), QStringLiteral("model&x=1")},
+            {QStringLiteral("appVersion"), QStringLiteral("2.1.0")},
+            {QStringLiteral("locationId"), QStringLiteral("77")},
+            {QStringLiteral("playlistIp"), QStringLiteral("10.0.0.1")},
+            {QStringLiteral("playlistUrl"), QString::fromUtf8(playlist.toEncoded())},
+            {QStringLiteral("childPlaylistIp"), QStringLiteral("10.0.0.2")},
+            {QStringLiteral("childPlaylistUrl"), QString::fromUtf8(child.toEncoded())},
+            {QStringLiteral("chunkIp"), QStringLiteral("10.0.0.3")},
+            {QStringLiteral("chunkUrl"), QString::fromUtf8(chunk.toEncoded())},
+            {QStringLiteral("chunkSpeed"), QStringLiteral("2999")},
+            {QStringLiteral("errorTimestamp"), QStringLiteral("0")},
+            {QStringLiteral("errorUrl"), QString()},
+            {QStringLiteral("errorDescription"), QStringLiteral("timeout #3 = 50%")},
+        };
+        QCOMPARE(items, expected);
+        QCOMPARE(QUrl(items.at(7).second), playlist);
+        QVERIFY(!request.contains(QLatin1Char('+')));
+        OrvSDPAPI::setSan(QString());
+        OrvSDPAPI::setMyDeviceUID(QString());
+    }
+
     void deviceTypeAndProof()
     {
         OrvSDPAPI::setDeviceType(2);
