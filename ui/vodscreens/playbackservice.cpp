@@ -3,6 +3,7 @@
 #include "account/orvuserprofileengine.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/datamodules.h"
 #include "commerce/analyticslogger.h"
 #include "core/orvlogmessage.h"
 #include "infrastructure/loaders/orvcallback.h"
@@ -78,7 +79,13 @@ OrvUserProfileEngine *PlaybackService::profileEngine() const
 
 Orv::MyDevicesGroup *PlaybackService::devicesGroup() const
 {
-    return m_devices;
+    if (m_devices)
+        return m_devices;
+    // The program makes the services before the data modules that own the
+    // group: ask for it at each use.
+    ApplicationControllerInterface *controller = applicationController();
+    DataModules *modules = controller ? controller->dataModules() : nullptr;
+    return modules ? modules->myDevicesGroup() : nullptr;
 }
 
 ApplicationControllerInterface *PlaybackService::applicationController() const
