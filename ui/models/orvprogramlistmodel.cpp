@@ -445,7 +445,8 @@ QModelIndex OrvProgramListModel::currentProgram() const
 
 QDateTime OrvProgramListModel::currentProgramEnd() const
 {
-    return currentProgram().isValid() ? m_cachedCurrentProgramEnd : QDateTime();
+    // No new look-up: comparing with a local time converts it again.
+    return m_cachedCurrentProgram.isValid() ? m_cachedCurrentProgramEnd : QDateTime();
 }
 
 void OrvProgramListModel::invalidateCachedCurrentProgram()

@@ -102,8 +102,8 @@ public:
     QModelIndex nextProgram(int unused = 0) const;
     QModelIndex findCurrentProgram() const;
     QModelIndex currentProgram() const;
-    // The end of currentProgram()'s programme as role 35 gives it, without
-    // asking the source again; invalid without a current programme.
+    // The end, as role 35 gives it, of the programme the last currentProgram()
+    // found, without asking the source again; invalid when there was none.
     QDateTime currentProgramEnd() const;
     void invalidateCachedCurrentProgram();
     QModelIndex getProgramBeforeAndFetchIfNeed(const QDateTime &time);
