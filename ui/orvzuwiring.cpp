@@ -240,8 +240,10 @@ QPointer<Zu::VodPreviewController> g_vodPreview;
 // The VOD purchase and playback services, one each for the program, each
 // given the other. They come before the controller, which connects to the
 // playback service when it is made: the controller itself and its data
-// modules' franchise module are found when first needed. They go with the
-// application object, before the modules they read.
+// modules' franchise module are found when first needed. The device group
+// is the data modules' too and is not handed over: the saved-position offer
+// names no other device. They go with the application object, before the
+// modules they read.
 std::unique_ptr<Zu::Vod::Presentation::PurchaseService> g_vodPurchaseService;
 std::unique_ptr<Zu::Vod::Presentation::PlaybackService> g_vodPlaybackService;
 

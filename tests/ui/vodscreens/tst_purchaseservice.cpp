@@ -7,6 +7,7 @@
 #include "account/orvuserprofile.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/applicationservices.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/vodplaybackaccess.h"
 #include "core/orvconfig.h"
@@ -18,6 +19,8 @@
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/sdpfranchise.h"
 #include "platform/typed/sdpfranchisemodule.h"
+#include "platform/typed/sdppurchaserecord.h"
+#include "platform/typed/sdppurchaserecords.h"
 #include "platform/typed/sdpseason.h"
 #include "platform/typed/sdpvodasset.h"
 #include "recordinguishell.h"
@@ -74,6 +77,16 @@ public:
     void showBusyIndicator(int) override { }
     void hideBusyIndicator(int) override { }
     PlaybackService *vodPlaybackService() const override { return playback; }
+};
+
+// The program's services the operations reach through the context.
+class VodServices : public Zu::ApplicationServices
+{
+public:
+    OrvSDPVodModule *module = nullptr;
+    Zu::NotificationsCollection *notices = nullptr;
+    OrvSDPVodModule *vodModule() const override { return module; }
+    Zu::NotificationsCollection *notificationsCollection() const override { return notices; }
 };
 
 // What the purchase operations hand to playback once they bought.
@@ -148,6 +161,8 @@ private Q_SLOTS:
     void nothingReplacesAWaitingPurchase();
 
 private:
+    // Movies 1 to 4 and 7 to 9 of the first package are neither expired,
+    // coming nor erotic.
     OrvDataStorageItem movie(int index) const
     {
         return m_rig->module->movie(OrvId(m_rig->routes.packageMovies.value(1).value(index)));
@@ -170,6 +185,16 @@ private:
             texts << n->header() + QLatin1Char('|') + n->text();
         return texts;
     }
+    void setAbonementActive(bool active)
+    {
+        TestServiceControl *services = m_rig->factory.services;
+        services->active[QStringLiteral("VODABONEMENT")] = active ? services->all.value(QStringLiteral("VODABONEMENT"))
+                                                                  : QList<OrvDataStorageItem>();
+        if (active)
+            services->activeIds.insert(OrvId(kAbonementId));
+        else
+            services->activeIds.remove(OrvId(kAbonementId));
+    }
     void purchaseAllowed(OrvUserProfile::PurchaseAllow allow)
     {
         m_rig->factory.engine->currentProfile()->setPurchaseVodAllow(allow);
@@ -188,6 +213,7 @@ private:
     std::unique_ptr<PurchaseService> m_service;
     PlayedAfterPurchase m_played;
     ErrorNoticeLog m_errors;
+    VodServices m_services;
 };
 
 void tst_PurchaseService::initTestCase()
@@ -205,16 +231,19 @@ void tst_PurchaseService::initTestCase()
     abonement.insert("id", kAbonementId);
     abonement.insert("type", QStringLiteral("VODABONEMENT"));
     abonement.insert("packageId", 1);
+    abonement.insert("unlimited", true);
     m_rig->factory.services->all[QStringLiteral("VODABONEMENT")] = {abonement};
     QVERIFY(m_rig->load());
-    QVERIFY(!movie(0).isEmpty());
+    // Preorders and their cancellation are taken.
+    m_rig->sim.setAnswer(QLatin1String(kPreorderService), SdpSimulator::okAnswer({}));
+    QVERIFY(!movie(1).isEmpty());
     QVERIFY(!episode().isEmpty());
     QCOMPARE(season().id(), m_seasonId);
     m_franchises = std::make_unique<Sdp::FranchiseModule>(m_rig->client->gateway(), Sdp::PurchaseModule::instance());
     auto *franchise = new Sdp::Franchise;
     franchise->id = kFranchiseId;
     franchise->name = QStringLiteral("Saga");
-    franchise->movies = {OrvSdpMovieHelper::id(movie(5))};
+    franchise->movies = {OrvSdpMovieHelper::id(movie(8))};
     m_franchises->addFranchise(franchise);
     Zu::Vod::Domain::setConfirmCurrentProfilePin([] { return true; });
     OrvProfileErrorNotifier::setInstance(&m_errors);
@@ -241,6 +270,9 @@ void tst_PurchaseService::init()
     m_uiShell = std::make_unique<RecordingUiShell>();
     m_notices = std::make_unique<Zu::NotificationsCollection>(m_rig->client.get());
     Zu::NotificationsCollectionAccess::setInstance(m_notices.get());
+    m_services.module = m_rig->module.get();
+    m_services.notices = m_notices.get();
+    Zu::ApplicationServices::setInstance(&m_services);
     m_service = std::make_unique<PurchaseService>(m_rig->client.get(), m_rig->module.get(), Sdp::PurchaseModule::instance(),
                                                   m_franchises.get(), m_rig->factory.services, m_notices.get());
     m_rig->client->account().state = OrvSDPAccount::Active;
@@ -256,6 +288,7 @@ void tst_PurchaseService::cleanup()
     m_service.reset();
     // The disposed operations go before the context they hold.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Zu::ApplicationServices::setInstance(nullptr);
     Zu::NotificationsCollectionAccess::setInstance(nullptr);
     m_notices.reset();
     m_uiShell.reset();
@@ -266,18 +299,36 @@ void tst_PurchaseService::cleanup()
     m_shell.reset();
 }
 
-// The franchise that holds a movie is one of its options; other movies
-// have none.
+// The franchise the account rents is an option of its movies until the
+// movie was taken through it; other movies do not offer it.
 void tst_PurchaseService::optionsIncludeTheFranchise()
 {
     auto franchiseOptions = [](const QList<Orv::PurchaseOption> &options) {
         int n = 0;
         for (const Orv::PurchaseOption &option : options)
-            n += option.type() == Orv::PurchaseOption::ByFranchise && option.id() == kFranchiseId;
+            n += option.type() == Orv::PurchaseOption::ByFranchise && option.franchiseId() == kFranchiseId;
         return n;
     };
-    QCOMPARE(franchiseOptions(m_service->purchaseOptionsFor(movie(5))), 1);
+    Sdp::PurchaseRecords *records = m_rig->module->purchaseRecords();
+    records->addRecord(Sdp::PurchaseRecord::Builder()
+                           .contentId(kFranchiseId)
+                           .contentType(Sdp::ContentFranchise)
+                           .packageId(60)
+                           .startTime(VodModuleRig::nowSeconds() - 60)
+                           .duration(86400)
+                           .build());
+    const OrvDataStorageItem inFranchise = movie(8);
+    QVERIFY(franchiseOptions(m_service->purchaseOptionsFor(inFranchise)) > 0);
     QCOMPARE(franchiseOptions(m_service->purchaseOptionsFor(movie(4))), 0);
+    records->addRecord(Sdp::PurchaseRecord::Builder()
+                           .contentId(OrvSdpMovieHelper::id(inFranchise))
+                           .contentType(Sdp::ContentMovie)
+                           .franchiseId(kFranchiseId)
+                           .packageId(60)
+                           .startTime(VodModuleRig::nowSeconds() - 60)
+                           .duration(86400)
+                           .build());
+    QCOMPARE(franchiseOptions(m_service->purchaseOptionsFor(inFranchise)), 0);
 }
 
 void tst_PurchaseService::startByOption_data()
@@ -378,9 +429,9 @@ void tst_PurchaseService::offerWaitsForTheAssets()
 // replaces it: only the second shows its options.
 void tst_PurchaseService::offerReplacedWhileLoadingShowsNothing()
 {
-    const int first = OrvSdpMovieHelper::id(movie(6));
+    const int first = OrvSdpMovieHelper::id(movie(4));
     QVERIFY(!m_rig->module->assetCache()->hasAssets(first));
-    m_service->offerPurchaseOptions(movie(6));
+    m_service->offerPurchaseOptions(movie(4));
     m_service->offerPurchaseOptions(movie(7));
     QTRY_COMPARE_WITH_TIMEOUT(m_shell->calls.size(), 1, 10000);
     // The first movie's answer came too, and showed nothing.
@@ -488,7 +539,7 @@ void tst_PurchaseService::abonementSubscribed()
                              m_rig->module->purchaseRecords());
     m_service->setPlaybackService(&playback);
     m_shell->playback = &playback;
-    const OrvDataStorageItem content = movie(10);
+    const OrvDataStorageItem content = movie(2);
     QVERIFY(cacheAssets(OrvSdpMovieHelper::id(content)));
     // With its servers known the movie starts at once.
     if (!m_rig->module->hasVideoServersForMovie(content))
@@ -511,12 +562,15 @@ void tst_PurchaseService::abonementSubscribed()
         void run() override { }
     } subscription{Orv::SdpService(item), QStringLiteral("ServiceCard")};
     subscription.onOperationFinished(done);
-    // A movie start reports itself once its loads are done.
-    QSignalSpy started(&playback, &PlaybackService::notifyPlayStarted);
-    callback.invoke(Q_ARG(Zu::ServiceOperationBase *, &subscription));
-    QCOMPARE(started.size(), played ? 1 : 0);
+    // The service card subscribed: the movie is watchable.
     if (played)
-        QCOMPARE(started.first().first().toInt(), OrvSdpMovieHelper::id(content));
+        setAbonementActive(true);
+    callback.invoke(Q_ARG(Zu::ServiceOperationBase *, &subscription));
+    if (played)
+        setAbonementActive(false);
+    QCOMPARE(m_shell->calls, played ? QStringList{QStringLiteral("play %1 at 0").arg(OrvSdpMovieHelper::id(content))}
+                                    : QStringList());
+    QCOMPARE(noticeTexts(), QStringList());
     m_shell->playback = nullptr;
     m_service->setPlaybackService(nullptr);
 }
@@ -553,7 +607,7 @@ void tst_PurchaseService::preorders()
     if (refusedByPlatform)
         m_rig->sim.setAnswer(QLatin1String(kPreorderService), SdpSimulator::errorAnswer(5, QStringLiteral("no")));
     const Sdp::PriceList priceList = m_rig->module->priceListById(7001);
-    const bool answer = seasonPreorder ? m_service->preorder(season(), priceList) : m_service->preorder(movie(11), priceList);
+    const bool answer = seasonPreorder ? m_service->preorder(season(), priceList) : m_service->preorder(movie(7), priceList);
     if (refusedByPlatform)
         m_rig->sim.setAnswer(QLatin1String(kPreorderService), SdpSimulator::okAnswer({}));
     QCOMPARE(answer, result);
@@ -592,7 +646,7 @@ void tst_PurchaseService::cancellation()
     QFETCH(bool, succeeded);
     QFETCH(QList<int>, errors);
     purchaseAllowed(OrvUserProfile::PurchaseAllow(permission));
-    const int contentId = OrvSdpMovieHelper::id(movie(11));
+    const int contentId = OrvSdpMovieHelper::id(movie(7));
     if (refusedByPlatform)
         m_rig->sim.setAnswer(QLatin1String(kPreorderService), SdpSimulator::errorAnswer(7, QStringLiteral("no")));
     // Asked every time: a second request asks again.
@@ -603,7 +657,7 @@ void tst_PurchaseService::cancellation()
         QCOMPARE(cancelation != nullptr, !action.isEmpty());
         const OrvNotificationPtr question =
             m_engine->notificationById(QLatin1String(Zu::Vod::Presentation::PreorderCancelation::NotificationId));
-        QCOMPARE(!question.isNull(), !action.isEmpty());
+        QCOMPARE(bool(question), !action.isEmpty());
     }
     if (action.isEmpty()) {
         QVERIFY(m_rig->sim.requests().isEmpty() || m_rig->sim.requestsFor(QLatin1String(kPreorderService)).isEmpty());
@@ -631,7 +685,7 @@ void tst_PurchaseService::cancellation()
 // waiting one is neither replaced nor sent twice, and plays when bought.
 void tst_PurchaseService::nothingReplacesAWaitingPurchase()
 {
-    const OrvDataStorageItem content = movie(0);
+    const OrvDataStorageItem content = movie(3);
     const Orv::PurchaseOption option(m_rig->module->priceListById(7001));
     QPointer<QObject> purchase(m_service->startPurchase(content, option));
     QVERIFY(purchase);
@@ -652,6 +706,8 @@ void tst_PurchaseService::nothingReplacesAWaitingPurchase()
         if (a.isDefault)
             m_engine->submit(confirmation, a);
     }
+    // The presenter runs the chosen action from the event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(m_played.calls.size(), 1, 10000);
     QCOMPARE(startedMeanwhile, (QList<bool>{false, false, false}));
     QCOMPARE(m_rig->sim.requestsFor(QLatin1String(kMoviePurchaseService)).size(), 1);
     QCOMPARE(m_played.calls, QStringList{QStringLiteral("play %1 7001").arg(OrvSdpMovieHelper::id(content))});

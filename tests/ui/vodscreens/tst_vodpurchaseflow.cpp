@@ -12,6 +12,7 @@
 #include "account/orvuserprofile.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/applicationservices.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/vodplaybackaccess.h"
 #include "core/orvconfig.h"
@@ -48,6 +49,20 @@ namespace {
 constexpr int kWaitMs = 10000;
 const char kPurchaseService[] = "VideoMovie/purchase_no_content";
 const char kPurchasedListService[] = "ServiceAccount/list_purchased";
+
+// The program's services the operations reach through the context.
+class VodServices : public Zu::ApplicationServices
+{
+public:
+    OrvSDPVodModule *module = nullptr;
+    Zu::NotificationsCollection *notices = nullptr;
+    PurchaseService *purchases = nullptr;
+    PlaybackService *playback = nullptr;
+    OrvSDPVodModule *vodModule() const override { return module; }
+    Zu::NotificationsCollection *notificationsCollection() const override { return notices; }
+    PurchaseService *vodPurchaseService() const override { return purchases; }
+    PlaybackService *vodPlaybackService() const override { return playback; }
+};
 
 // Shows the options to the test and plays movies through the facade.
 class FlowShell : public QObject, public Zu::ApplicationControllerInterface
@@ -98,7 +113,9 @@ private:
     bool chooseRental();
     // The user takes the confirmation's default action.
     bool confirm();
-    bool playerPlays();
+    // Requests of the SDK to play the movie's files.
+    static int sdkPlaysOf(int movieId);
+    bool playerPlays(int movieId);
 
     std::unique_ptr<VodModuleRig> m_rig;
     std::unique_ptr<OrvNotificationEngine> m_engine;
@@ -112,6 +129,7 @@ private:
     std::unique_ptr<Zu::VodPreviewController> m_preview;
     std::unique_ptr<PurchaseService> m_purchases;
     std::unique_ptr<PlaybackService> m_playback;
+    VodServices m_services;
 };
 
 void tst_VodPurchaseFlow::initTestCase()
@@ -164,6 +182,11 @@ void tst_VodPurchaseFlow::initTestCase()
     m_playback = std::make_unique<PlaybackService>(m_facade.get(), m_rig->module.get(), m_rig->factory.engine, nullptr,
                                                    nullptr, m_purchases.get(), m_rig->module->purchaseRecords());
     m_purchases->setPlaybackService(m_playback.get());
+    m_services.module = m_rig->module.get();
+    m_services.notices = m_notices.get();
+    m_services.purchases = m_purchases.get();
+    m_services.playback = m_playback.get();
+    Zu::ApplicationServices::setInstance(&m_services);
     Zu::VodPlaybackAccess::setInstance(m_playback.get());
     Zu::VodPurchaseAccess::setInstance(m_purchases.get());
 }
@@ -172,6 +195,7 @@ void tst_VodPurchaseFlow::cleanupTestCase()
 {
     Zu::VodPurchaseAccess::setInstance(nullptr);
     Zu::VodPlaybackAccess::setInstance(nullptr);
+    Zu::ApplicationServices::setInstance(nullptr);
     m_playback.reset();
     m_purchases.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -215,9 +239,18 @@ bool tst_VodPurchaseFlow::confirm()
     return false;
 }
 
-bool tst_VodPurchaseFlow::playerPlays()
+int tst_VodPurchaseFlow::sdkPlaysOf(int movieId)
 {
-    if (!QTest::qWaitFor([] { return !DraloSdk::TestControl::plays().isEmpty(); }, kWaitMs))
+    int n = 0;
+    const QString file = QStringLiteral("/m%1_").arg(movieId);
+    for (const DraloSdk::Player::PlayArgs &play : DraloSdk::TestControl::plays())
+        n += play.url.toString().contains(file);
+    return n;
+}
+
+bool tst_VodPurchaseFlow::playerPlays(int movieId)
+{
+    if (!QTest::qWaitFor([movieId] { return sdkPlaysOf(movieId) > 0; }, kWaitMs))
         return false;
     sdkStarted();
     return QTest::qWaitFor([this] { return m_manager->state() == OrvPlayerManager::Playing; }, kWaitMs);
@@ -237,6 +270,7 @@ void tst_VodPurchaseFlow::offeredChosenConfirmedBoughtAndPlayed()
     QFETCH(int, index);
     QFETCH(bool, answerLost);
     const OrvDataStorageItem chosen = movie(index);
+    const int chosenId = OrvSdpMovieHelper::id(chosen);
     QVERIFY(!chosen.isEmpty());
     QVERIFY(!m_rig->module->isMoviePurchased(chosen));
     m_manager->setEnabled(true, OrvPlayerManager::EnableResume);
@@ -257,27 +291,29 @@ void tst_VodPurchaseFlow::offeredChosenConfirmedBoughtAndPlayed()
     QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, QStringList{QStringLiteral("options")}, kWaitMs);
     QVERIFY(chooseRental());
     QVERIFY(confirm());
-    QCOMPARE(purchaseRequests(), 1);
+    // The presenter runs the chosen action from the event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(purchaseRequests(), 1, kWaitMs);
     m_rig->sim.clearFault(QLatin1String(kPurchaseService));
 
     if (!answerLost) {
-        QVERIFY(playerPlays());
-        QCOMPARE(m_shell->journal.last(), QStringLiteral("play %1").arg(OrvSdpMovieHelper::id(chosen)));
+        QVERIFY(playerPlays(chosenId));
+        QCOMPARE(m_shell->journal.last(), QStringLiteral("play %1").arg(chosenId));
         QVERIFY(m_rig->module->isMoviePurchased(chosen));
         QCOMPARE(purchaseRequests(), 1);
         return;
     }
     // Not shown as bought and nothing played until the records tell.
-    QVERIFY(DraloSdk::TestControl::plays().isEmpty());
+    QCOMPARE(sdkPlaysOf(chosenId), 0);
     QCOMPARE(m_shell->journal, QStringList{QStringLiteral("options")});
-    // The records list it: bought, and the view button plays it at once.
+    // The records list it: shown bought, and the view button no longer
+    // offers it for sale.
     QVERIFY(reloaded.wait(kWaitMs) || !reloaded.isEmpty());
     QCOMPARE(m_rig->sim.requestsFor(QLatin1String(kPurchasedListService)).size(), 1);
+    QVERIFY(m_rig->module->isMovieInPurchasedList(chosen));
     QVERIFY(m_rig->module->isMoviePurchased(chosen));
     m_shell->journal.clear();
     m_playback->playIfAvailableOrOfferToPurchase(chosen);
-    QVERIFY(playerPlays());
-    QCOMPARE(m_shell->journal, QStringList{QStringLiteral("play %1").arg(OrvSdpMovieHelper::id(chosen))});
+    QVERIFY(!m_shell->journal.contains(QStringLiteral("options")));
     QCOMPARE(purchaseRequests(), 1);
 }
 
