@@ -83,6 +83,7 @@
 #include "infrastructure/loaders/veskdomaineventbus.h"
 #include "vodscreens/contentaccesschecker.h"
 #include "vodscreens/contentaccessdenied.h"
+#include "vodscreens/moviecardmodelmaker.h"
 #include "vodscreens/playbackservice.h"
 #include "vodscreens/purchasedpreorderoffering.h"
 #include "vodscreens/purchaseservice.h"
@@ -443,6 +444,8 @@ private Q_SLOTS:
         QCOMPARE(Zu::ApplicationServices::instance()->vodPurchaseService(), purchases);
         QCOMPARE(Zu::ApplicationServices::instance()->vodPlaybackService(), playback);
         QCOMPARE(playback->vodModule(), OrvSDPVodModule::instance());
+        // Movie cards get their buttons from the real model.
+        QVERIFY(dynamic_cast<Zu::Vod::Presentation::MovieCardModelMaker *>(Zu::MovieCardModelFactory::instance()));
         // A second install keeps them.
         Zu::installServices();
         QCOMPARE(Zu::VodPurchaseAccess::instance(), static_cast<Zu::VodPurchaseAccess *>(purchases));
@@ -472,6 +475,7 @@ private Q_SLOTS:
         Zu::uninstallServices();
         QVERIFY(!Zu::VodPurchaseAccess::instance());
         QVERIFY(!Zu::VodPlaybackAccess::instance());
+        QVERIFY(!Zu::MovieCardModelFactory::instance());
         QVERIFY(!Zu::ApplicationServices::instance());
         QVERIFY(!Zu::VodPurchaseAccess::createPreorderOffering({1}, {}, &owner));
         OrvLogCapture capture;
