@@ -196,8 +196,9 @@ private Q_SLOTS:
             QVERIFY(!built.contains(name));
         }
         QCOMPARE(d()->heldModules.contains(QStringLiteral("RadioPoints")), deviceType == 1);
-        // 61 rows, the loading screen registered before.
-        QCOMPARE(modulesOf()->moduleNames().size(), 1 + built.size());
+        // 61 rows, the loading screen and the network settings registered before.
+        QCOMPARE(modulesOf()->moduleNames().size(), 2 + built.size());
+        QVERIFY(modulesOf()->module(QStringLiteral("NetworkSettings")));
     }
 
     // Held modules first in their own order, then the table's order; the
