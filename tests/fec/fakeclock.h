@@ -10,6 +10,11 @@
 extern "C" {
 #endif
 
+/* Stops every clock of the process: from then on only fakeclock_advance()
+ * and fakeclock_reach() move them. */
+void fakeclock_stop(void);
+/* Lets the clocks run on from where they stood. */
+void fakeclock_run(void);
 /* Moves every clock of the process forward by ms milliseconds. */
 void fakeclock_advance(uint32_t ms);
 /* Moves the clocks forward so that the monotonic clock reads at least ms. */

@@ -120,13 +120,20 @@ class SpyFixture
 public:
     explicit SpyFixture(OrvRaptorDecoderContext *dec = nullptr)
     {
+        // Time moves only as the test moves it: a loaded machine's own
+        // milliseconds must not reach a deadline early.
+        fakeclock_stop();
         g_frames.clear();
         g_ticks = 0;
         spy = spyAllocContext(dec);
         registerStatSend(spy, collectFrame, 0);
         registerTimerTick(spy, countTick, 5);
     }
-    ~SpyFixture() { spyFreeContext(spy); }
+    ~SpyFixture()
+    {
+        spyFreeContext(spy);
+        fakeclock_run();
+    }
     void feed(const QByteArray &d, uint32_t group = kGroup)
     {
         spyStat(spy, 0x0100000A, group, reinterpret_cast<const uint8_t *>(d.constData()), uint32_t(d.size()));
