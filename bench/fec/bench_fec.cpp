@@ -141,7 +141,12 @@ void BM_Decode(benchmark::State &state)
 // The floor: the very pairs the decoder's solve queued, XORed with the
 // library's word width at its optimisation level, over a buffer holding as
 // many symbols as the pairs name.
-__attribute__((optimize("O3"))) void xorSymbols(uint8_t *__restrict dst, const uint8_t *__restrict src, uint32_t n)
+#if defined(__clang__)
+#define ORV_LIBRARY_OPT // clang has no per-function level; the file's own applies
+#else
+#define ORV_LIBRARY_OPT __attribute__((optimize("O3")))
+#endif
+ORV_LIBRARY_OPT void xorSymbols(uint8_t *__restrict dst, const uint8_t *__restrict src, uint32_t n)
 {
     uint32_t i = 0;
     for (; i + 8 <= n; i += 8) {

@@ -356,7 +356,7 @@ void tst_FecCodec::protectionAcrossBlocks()
     QCOMPARE(blocks.size(), count);
 
     // Two losses a block, one of them the block's last datagram every other block.
-    auto lostIn = [K](int b) {
+    auto lostIn = [](int b) {
         QSet<uint32_t> lost{uint32_t(5 * b) % 37 + 1};
         lost.insert(b % 2 ? K - 1 : K / 2 + uint32_t(b));
         return lost;

@@ -102,7 +102,7 @@ void channelListOn(QWidget *page, int count, const QList<int> &favourites, bool 
         OrvChannelModel *model = rig->model.get();
         const QModelIndex parent = favouriteRow ? model->favouriteParent() : model->allChannelsParent();
         // Laid out for the styled sizes first, as the styles' event does.
-        QEvent relayout(QEvent::Type(OrvStyleManager::RelayoutEvent));
+        QEvent relayout{QEvent::Type(OrvStyleManager::RelayoutEvent)};
         QCoreApplication::sendEvent(rig->window, &relayout);
         rig->window->listView()->setCurrentIndex(model->index(row, 0, parent));
         rig->window->open();

@@ -158,7 +158,7 @@ public:
     void showMode(OrvZuTvWindow::Mode mode)
     {
         Gallery::afterStyles([this, mode] {
-            QEvent relayout(QEvent::Type(OrvStyleManager::RelayoutEvent));
+            QEvent relayout{QEvent::Type(OrvStyleManager::RelayoutEvent)};
             QCoreApplication::sendEvent(window, &relayout);
             switch (mode) {
             case OrvZuTvWindow::Mode_ChannelList:

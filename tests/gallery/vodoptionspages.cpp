@@ -128,7 +128,7 @@ void preorderPage(QWidget *page, const Screen &)
     module->setOptions(data->preorders);
     module->setStartTime(VodModuleRig::now().addDays(18));
     Gallery::afterStyles([module] {
-        QEvent retranslate(QEvent::Type(OrvApplicationModule::RetranslateEvent));
+        QEvent retranslate{QEvent::Type(OrvApplicationModule::RetranslateEvent)};
         QCoreApplication::sendEvent(module, &retranslate);
         module->activate();
         module->view()->show();

@@ -98,7 +98,7 @@ public:
     QList<OrvDataStorageItem> accessLevels(OrvId profileId, bool limitToProfileMaximum, bool excludeTopLevel) const;
     QList<OrvId> accessLevelsId(bool limitToProfileMaximum, bool excludeTopLevel) const override;
     int maxAccessLevelOrder(bool limitToProfileMaximum, bool excludeTopLevel) const;
-    int maxAccessLevelOrderOfCurrentProfile() const;
+    int maxAccessLevelOrderOfCurrentProfile() const override;
     QList<OrvDataStorageItem> notAvailableAccessLevels() const;
     QList<OrvId> notAvailableAccessLevelsId() const override;
     bool isAccessLevelAvaliable(OrvId levelId) const override;
@@ -136,7 +136,7 @@ public:
     void addMediaAction(const QString &key, unsigned int value, const QString &type, Orv::MediaAction action);
     void flushMediaActions();
     Orv::MediaPosition mediaPosition(const QString &key, const QString &type, Orv::MediaAction action,
-                                     bool adjustPlayPosition) const;
+                                     bool adjustPlayPosition) const override;
     int mediaActionValue(const QString &key, const QString &type, Orv::MediaAction action, bool adjustPlayPosition) const;
     OrvDataStorageItem mediaAction(const QString &key, const QString &type) const;
     QList<OrvDataStorageItem> mediaActions() const;

@@ -22,6 +22,7 @@ public:
 
     void setItems(const QList<OrvDataStorageItem> &items);
     void insertRow(int row, const OrvDataStorageItem &item);
+    using OrvDataStorageItemModel::insertRows;
     bool insertRows(int row, const QList<OrvDataStorageItem> &items);
     void setActiveItem(int row);
     QModelIndex checkedIndex() const;

@@ -27,9 +27,9 @@ namespace CardPayments {
 const char CardDeletion::OfferDeleteNotificationId[] = "OfferDeleteNotificationId";
 const char CardDeletion::ConfirmDeleteNotificationId[] = "ConfirmDeleteNotificationId";
 
-CardDeletion::CardDeletion(Sdp::BackendGateway *gateway, CardPaymentAccess *cards, OrvSDPServiceController *controller,
+CardDeletion::CardDeletion(Sdp::BackendGateway *gateway, CardPaymentAccess *, OrvSDPServiceController *controller,
                            QObject *parent)
-    : OperationBase(parent), m_gateway(gateway), m_cards(cards), m_controller(controller)
+    : OperationBase(parent), m_gateway(gateway), m_controller(controller)
 {
     setLogTag("CARD_DELETION:");
 }

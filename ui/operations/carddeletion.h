@@ -27,6 +27,7 @@ class CardDeletion : public OperationBase, public Orv::AsyncTaskResult::Listener
 {
     Q_OBJECT
 public:
+    // The card access is not needed: no card is kept on the box.
     CardDeletion(Sdp::BackendGateway *gateway, CardPaymentAccess *cards, OrvSDPServiceController *controller,
                  QObject *parent = nullptr);
 
@@ -43,7 +44,6 @@ private Q_SLOTS:
 
 private:
     Sdp::BackendGateway *m_gateway;
-    CardPaymentAccess *m_cards;
     QPointer<OrvSDPServiceController> m_controller;
 };
 

@@ -93,7 +93,6 @@ private:
     QString m_probeHost;
     int m_probePort = 443;
     QString m_downloadDirPath;
-    bool m_downloadDirSet = false;
     bool m_busy = false;
     bool m_listening = false;
 };

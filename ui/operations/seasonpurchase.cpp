@@ -19,10 +19,9 @@ QString seasonPurchaseText(const char *id)
 namespace Zu {
 
 SeasonPurchase::SeasonPurchase(const Sdp::Season &season, const Orv::PurchaseOption &option, OrvSDPVodModule *vodModule,
-                               Vod::Presentation::PlaybackService *playbackService, QObject *parent)
+                               Vod::Presentation::PlaybackService *, QObject *parent)
     : VodPurchaseBase(option, parent)
     , m_vodModule(vodModule)
-    , m_playbackService(playbackService)
     , m_season(season)
 {
     setLogTag("[SeasonPurchase]");

@@ -18,7 +18,8 @@ class PlaybackService;
 } // namespace Vod
 
 // Rents or buys a whole season after the user's confirmation, then plays
-// the episode the purchase started from.
+// the episode the purchase started from, through VodPlaybackAccess (where
+// the playback service the caller names installs itself).
 class SeasonPurchase : public VodPurchaseBase
 {
     Q_OBJECT
@@ -37,9 +38,6 @@ private:
     QString seasonName() const;
 
     QPointer<OrvSDPVodModule> m_vodModule;
-    // Kept for the playback service's owner; playback goes through
-    // VodPlaybackAccess. Not owned.
-    Vod::Presentation::PlaybackService *m_playbackService;
     Sdp::Season m_season;
     OrvDataStorageItem m_episode;
 };

@@ -17,7 +17,6 @@ OrvZuCountdownDialog::OrvZuCountdownDialog(int seconds, int buttonId, const char
     : QDialog(parent, Qt::FramelessWindowHint),
       m_seconds(seconds),
       m_left(seconds),
-      m_buttonId(buttonId),
       m_buttonTextId(buttonTextId),
       m_button(std::make_unique<OrvButton>(buttonId, QString())),
       m_header(new QLabel(this)),

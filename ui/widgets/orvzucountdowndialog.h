@@ -54,7 +54,6 @@ private:
 
     int m_seconds;
     int m_left;
-    int m_buttonId;
     const char *m_buttonTextId;
     std::unique_ptr<OrvButton> m_button;
     bool m_rejectOnTimeout = false;

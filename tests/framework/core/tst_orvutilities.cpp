@@ -130,9 +130,9 @@ private Q_SLOTS:
         notifier.start();
         QSignalSpy memory(&notifier, &OrvOomNotifier::memoryLevelChanged);
         QSignalSpy pressure(&notifier, &OrvOomNotifier::pressureLevelChanged);
-        QEvent memoryEvent(QEvent::Type(1008));
+        QEvent memoryEvent{QEvent::Type(1008)};
         QVERIFY(QCoreApplication::sendEvent(&notifier, &memoryEvent));
-        QEvent pressureEvent(QEvent::Type(1009));
+        QEvent pressureEvent{QEvent::Type(1009)};
         QVERIFY(QCoreApplication::sendEvent(&notifier, &pressureEvent));
         QCOMPARE(memory.count(), 1);
         QCOMPARE(memory.at(0).at(0).value<OrvOomNotifier::Level>(), OrvOomNotifier::LevelNormal);

@@ -64,7 +64,8 @@ private Q_SLOTS:
             c = a; // the last owner of 2 lets it go
             QCOMPARE(Tracked::alive, 1);
             QCOMPARE(a.useCount(), 3);
-            c = c;
+            Ptr &self = c;
+            c = self;
             QCOMPARE(a.useCount(), 3);
             Ptr empty;
             QVERIFY(empty.isNull());

@@ -217,7 +217,7 @@ private Q_SLOTS:
         corner->setProperty("custom_alignment", int(Qt::AlignRight | Qt::AlignBottom));
         window.resize(1280, 720);
         // The style manager's "styled" event lays the window out again.
-        QEvent styled(QEvent::Type(1001));
+        QEvent styled{QEvent::Type(1001)};
         QCoreApplication::sendEvent(&window, &styled);
         QCOMPARE(child->geometry(), QRect(QPoint(20, 20), QPoint(1259, 699)));
         QCOMPARE(corner->geometry(), QRect(QPoint(1220, 670), QSize(40, 30)));

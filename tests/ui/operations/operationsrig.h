@@ -52,6 +52,8 @@ public:
     void playChannelById(int channelId) override { calls << QStringLiteral("play %1").arg(channelId); }
     void openTvPackagesList() override { calls << QStringLiteral("packages"); }
 
+    using Zu::ApplicationControllerInterface::offerToSubscribeChannel;
+
 public Q_SLOTS:
     void connectToSDP() { calls << QStringLiteral("connectToSDP"); }
     void offerToSubscribeChannel(const QString &id) { calls << QStringLiteral("offer ") + id; }

@@ -353,7 +353,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!view.priv()->layoutPending);
         const int layouts = view.layouts;
 
-        QEvent stylesApplied(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent));
+        QEvent stylesApplied{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
         QCoreApplication::sendEvent(&view, &stylesApplied);
         QCOMPARE(render.reInits, 1);
         QVERIFY(render.clears >= 1);
@@ -361,18 +361,18 @@ private Q_SLOTS:
 
         view.setCurrentIndex(model.index(2, 0));
         QVERIFY(view.priv()->autoSelectionTimer.isActive());
-        QEvent suspend(QEvent::Type(OrvAbstractItemView::SuspendEvent));
+        QEvent suspend{QEvent::Type(OrvAbstractItemView::SuspendEvent)};
         QCoreApplication::sendEvent(&view, &suspend);
         QVERIFY(!view.priv()->autoSelectionTimer.isActive());
         QVERIFY(!view.priv()->fetchForItemsTimer.isActive());
         const int fetches = view.fetches;
-        QEvent resume(QEvent::Type(OrvAbstractItemView::ResumeEvent));
+        QEvent resume{QEvent::Type(OrvAbstractItemView::ResumeEvent)};
         QCoreApplication::sendEvent(&view, &resume);
         QCOMPARE(view.fetches, fetches + 1);
         QTRY_COMPARE(view.selectedIndex(), model.index(2, 0));
 
         view.priv()->doDelayedItemsLayout(0);
-        QEvent prepare(QEvent::Type(OrvAbstractItemView::PrepareToRenderEvent));
+        QEvent prepare{QEvent::Type(OrvAbstractItemView::PrepareToRenderEvent)};
         QCoreApplication::sendEvent(&view, &prepare);
         QVERIFY(view.priv()->preparedToRender);
         QVERIFY(!view.priv()->layoutPending); // laid out at once

@@ -316,7 +316,7 @@ void tst_OrvTextBrowsers::elidedLabel()
     QVERIFY(QFontMetrics(testFont()).horizontalAdvance(label.text()) <= 120);
     const int shortLength = label.text().size();
     label.resize(250, 30);
-    QEvent styled(QEvent::Type(1001));
+    QEvent styled{QEvent::Type(1001)};
     QCoreApplication::sendEvent(&label, &styled);
     QVERIFY(label.text().size() > shortLength);
     QCOMPARE(label.fullText(), text);

@@ -69,7 +69,7 @@ class tst_OrvZuTvWindow : public QObject
     // As the styles' event asks for it.
     void relayout()
     {
-        QEvent event(QEvent::Type(OrvStyleManager::RelayoutEvent));
+        QEvent event{QEvent::Type(OrvStyleManager::RelayoutEvent)};
         QCoreApplication::sendEvent(window, &event);
     }
 

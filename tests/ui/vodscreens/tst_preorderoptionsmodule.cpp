@@ -49,7 +49,7 @@ private Q_SLOTS:
         ZuSelectorWidget *window = module.window();
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("PreorderOptionsWindow"));
-        QEvent retranslate(QEvent::Type(OrvApplicationModule::RetranslateEvent));
+        QEvent retranslate{QEvent::Type(OrvApplicationModule::RetranslateEvent)};
         QCoreApplication::sendEvent(&module, &retranslate);
         module.setOptions({priceList(1, 9900, "VODPACKAGE", 172800, 86400 * 3), priceList(2, 29900, "ESTVODPACKAGE", 0, 0)});
         module.setStartTime(QDateTime(QDate(2026, 4, 30), QTime(12, 0), Qt::UTC));

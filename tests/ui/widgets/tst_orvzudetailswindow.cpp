@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(window.nameLabel()->objectName(), QStringLiteral("OrvZuDetailsWindow_QLabel"));
         QCOMPARE(window.nameLabel()->text(), QStringLiteral("Мельница на Волге"));
         const int before = window.p()->layouts;
-        QEvent styled(QEvent::Type(1001));
+        QEvent styled{QEvent::Type(1001)};
         QCoreApplication::sendEvent(&window, &styled);
         QEvent language(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&window, &language);

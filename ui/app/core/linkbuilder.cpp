@@ -19,7 +19,7 @@ QString genreLink(const QString &target, int genreId)
 
 namespace Zu {
 
-LinkBuilder::LinkBuilder(ApplicationContext *context) : m_context(context)
+LinkBuilder::LinkBuilder(ApplicationContext *)
 { }
 
 QString LinkBuilder::targetModuleForSerial(const VodFacts::Serial &serial)

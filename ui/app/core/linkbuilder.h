@@ -18,6 +18,7 @@ class ApplicationContext;
 class LinkBuilder
 {
 public:
+    // The context is not read: everything comes from VodFacts.
     explicit LinkBuilder(ApplicationContext *context);
 
     static QString targetModuleForSerial(const VodFacts::Serial &serial);
@@ -25,9 +26,6 @@ public:
     // Empty when there is nothing to link to.
     QString similarSerialsForEpisode(const OrvDataStorageItem &episode) const;
     QString similarMovies(const OrvDataStorageItem &movie) const;
-
-private:
-    ApplicationContext *m_context;
 };
 
 } // namespace Zu

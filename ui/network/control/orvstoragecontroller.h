@@ -87,6 +87,7 @@ public:
     PartitionInfo partitionByPath(const QString &path) const;
     // A read-write partition with strictly more free bytes than size.
     PartitionInfo findPartitionWithFreeSpace(qint64 size, Status *status = nullptr) const;
+    using OrvStorageControllerInfo::freeDiskSpace;
     qint64 freeDiskSpace(const PartitionInfo &partition) const;
 
     void updateDeviceList();

@@ -148,7 +148,7 @@ private Q_SLOTS:
         QStandardItemModel *model = accountRow(window);
         window->setContentIndex(model->index(0, 0));
         // The styles arrive and the render makes its items, as on start.
-        QEvent styled(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent));
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
         QCoreApplication::sendEvent(window, &styled);
         const OrvRenderItem *name = window->render()->item(QStringLiteral("name"));
         QVERIFY(name);

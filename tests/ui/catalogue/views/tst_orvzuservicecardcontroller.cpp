@@ -617,7 +617,7 @@ private Q_SLOTS:
     {
         show(addRow(PricedId));
         selector()->setHeaderText(QString());
-        QEvent retranslate(QEvent::Type(1000));
+        QEvent retranslate{QEvent::Type(1000)};
         QCoreApplication::sendEvent(card.data(), &retranslate);
         QCOMPARE(selector()->headerText(), QStringLiteral("CHANNEL_SELECTOR_HEADER"));
     }

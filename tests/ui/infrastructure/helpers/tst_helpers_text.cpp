@@ -207,7 +207,7 @@ void tst_HelpersText::integerConversions()
 
     QCOMPARE(toIntList(QList<QVariant>({1, "2", "x", QVariant(), 4.0})), QList<int>({1, 2, 4}));
     QCOMPARE(toIntList(QStringList({"1", "", "-3", "0x10", "7 "})), QList<int>({1, -3, 7}));
-    QCOMPARE(toVariantList(QStringList({"5", "five"})), QList<QVariant>({5}));
+    QCOMPARE(toVariantList(QStringList({"5", "five"})), QList<QVariant>{QVariant(5)});
     QCOMPARE(toVariantList(QList<int>({1, 2})), QList<QVariant>({1, 2}));
     QCOMPARE(toStringList(QList<int>({1, -2})), QStringList({"1", "-2"}));
     QCOMPARE(toStringVector(QVector<int>({3})), QVector<QString>({"3"}));
@@ -229,7 +229,7 @@ void tst_HelpersText::variantConversions()
     const QVariant packed = intoVariant(QVector<int>({4}), QMetaType::Double);
     QCOMPARE(packed.typeId(), int(QMetaType::QVariantList));
     QCOMPARE(packed.toList().first().typeId(), int(QMetaType::Double));
-    QCOMPARE(intoVariant(QSet<int>({9}), QMetaType::Int).toList(), QList<QVariant>({9}));
+    QCOMPARE(intoVariant(QSet<int>({9}), QMetaType::Int).toList(), QList<QVariant>{QVariant(9)});
 }
 
 void tst_HelpersText::serializeRoundTrip()

@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(banner.caption.size(), 42);
     }
 
-    void event_data()
+    void eventFromJson_data()
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("type");
@@ -141,7 +141,7 @@ private Q_SLOTS:
                                                    << QString();
     }
 
-    void event()
+    void eventFromJson()
     {
         QFETCH(QByteArray, json);
         gstv::Event event;

@@ -102,7 +102,7 @@ private Q_SLOTS:
         menu.initView(&root);
         QCOMPARE(menu.menuWindow()->headerText(), QStringLiteral("DEVICES_MODULE_HEADER"));
         menu.menuWindow()->setHeaderText(QStringLiteral("stale"));
-        QEvent change(QEvent::Type(OrvApplicationModule::RetranslateEvent));
+        QEvent change{QEvent::Type(OrvApplicationModule::RetranslateEvent)};
         QCoreApplication::sendEvent(&menu, &change);
         QCOMPARE(menu.menuWindow()->headerText(), QStringLiteral("DEVICES_MODULE_HEADER"));
     }

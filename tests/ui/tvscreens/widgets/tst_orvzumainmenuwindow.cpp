@@ -238,7 +238,7 @@ private Q_SLOTS:
         window->setMode(Zu::MainMenuWindowView::PromoFocused);
         window->setMode(Zu::MainMenuWindowView::MainMenuFocused);
         QVERIFY(window->isAnimating());
-        QEvent styled(QEvent::Type(OrvStyleManager::RelayoutEvent));
+        QEvent styled{QEvent::Type(OrvStyleManager::RelayoutEvent)};
         QCoreApplication::sendEvent(window, &styled);
         QVERIFY(!window->isAnimating());
         checkGeometry(0);
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(band->promoView()->itemSize(), PromoItemSize);
         // The setters do not lay the window out; the style pass does.
         QCOMPARE(band->mainMenuView()->geometry(), before);
-        QEvent styled(QEvent::Type(OrvStyleManager::RelayoutEvent));
+        QEvent styled{QEvent::Type(OrvStyleManager::RelayoutEvent)};
         QCoreApplication::sendEvent(band, &styled);
         QCOMPARE(band->mainMenuView()->geometry(), QRect(0, 399 - 120 - Spacing - 60, 700, 60));
         QCOMPARE(band->minimumSizeHint(), QSize(760, 90 + Spacing + 100));

@@ -482,7 +482,7 @@ private Q_SLOTS:
         info->setContentIndex(model.index(0, 0));
         QCOMPARE(d->yearCountryText.text(), QString());
 
-        QEvent prepare(QEvent::Type(1006));
+        QEvent prepare{QEvent::Type(1006)};
         QCoreApplication::sendEvent(info, &prepare);
         QVERIFY(!info->isVisible());
         QCOMPARE(d->yearCountryText.text(), QStringLiteral("2000, Россия"));

@@ -129,7 +129,7 @@ private Q_SLOTS:
         parts.window->setContentsMargins(20, 30, 40, 50);
         parts.setModel(&model);
         parts.window->setGeometry(0, 0, 1280, 720);
-        QEvent styled(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent));
+        QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
         QCoreApplication::sendEvent(parts.window, &styled);
         QCOMPARE(parts.strip->uniformItemSize(), QSize(260, 150));
         const QRect strip = parts.strip->geometry();

@@ -371,7 +371,7 @@ private Q_SLOTS:
         const int heightWithoutGap = widget.sizeHint().height();
         QList<int> heights;
         for (int i = 0; i < 3; ++i) {
-            QEvent styled(QEvent::Type(OrvAbstractItemView::StylesAppliedEvent));
+            QEvent styled{QEvent::Type(OrvAbstractItemView::StylesAppliedEvent)};
             QCoreApplication::sendEvent(&widget, &styled);
             heights << widget.sizeHint().height();
         }

@@ -130,7 +130,7 @@ private Q_SLOTS:
         form.setProperty("placeholderBottomColor", QColor(QStringLiteral("#161b22")));
         form.setProperty("questionaryCoverPlaceHolder", QStringLiteral(":/style/pix/placeholder.png"));
         form.setProperty("coverSize", QSize(180, 250));
-        QEvent styled(QEvent::Type(OrvStyleManager::RelayoutEvent));
+        QEvent styled{QEvent::Type(OrvStyleManager::RelayoutEvent)};
         QCoreApplication::sendEvent(&form, &styled);
         const OrvImageDecorator *cover = form.coverPlaceholder();
         QCOMPARE(cover->imageUrl(), QStringLiteral(":/style/pix/placeholder.png"));
