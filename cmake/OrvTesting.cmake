@@ -24,13 +24,10 @@ function(orv_strip_program_debug_info target)
     endif()
 endfunction()
 
-# The product's code keeps the build type's optimization; a test's own code
-# is compiled with -Og, which takes a third less time than -O2 and still
-# matches the header set (built with optimization on).
-option(ORV_TEST_OG "Compile test programs' own code with -Og in optimized builds" ON)
+# Test programs' own code: see ORV_TEST_OG in cmake/OrvPch.cmake.
 function(orv_test_code_optimization target)
     if(ORV_TEST_OG)
-        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${ORV_TEST_OPT_FLAG}>)
     endif()
 endfunction()
 

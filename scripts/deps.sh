@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build needs, only when some are missing.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build ccache mold pkg-config
+    build-essential clang cmake ninja-build ccache mold pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
     libpugixml-dev libsqlite3-dev libssl-dev zlib1g-dev libtag1-dev
     libblkid-dev libminiupnpc-dev libdirectfb-dev

@@ -4,7 +4,9 @@
 #                                       line tables only, which is all the reports need)
 #
 # The test build (build/) is RelWithDebInfo with line tables only (-g1) and
-# warnings as errors; scripts/run.sh keeps full debug info in build-debug/.
+# warnings as errors, compiled by clang, which builds the test programs in
+# half the time gcc takes; scripts/run.sh keeps gcc and full debug info in
+# build-debug/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if command -v ccache >/dev/null; then
@@ -16,6 +18,10 @@ if [ "${1:-}" = "--sanitize" ]; then
         -DORV_DEBUG_INFO=lines
 else
     build="$root/build"
+    # The compiler is chosen when the folder is first configured.
+    if [ ! -f "$build/build.ninja" ]; then
+        export CC=clang CXX=clang++
+    fi
     bash "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_DEBUG_INFO=lines -DORV_WERROR=ON
 fi
 # The hit rate of this run's build (printed before the tests, whose summary closes the output).
