@@ -55,8 +55,10 @@ QVariant CategoriesBindingModel::data(const QModelIndex &index, int role) const
 
 void CategoriesBindingModel::onSourceLayoutAboutToBeChanged()
 {
-    d->calculator.savePersistentIndexes(persistentIndexList());
+    // Views take persistent indexes of their own on the signal: saved after
+    // it, those follow their category too instead of pointing past the end.
     Q_EMIT layoutAboutToBeChanged();
+    d->calculator.savePersistentIndexes(persistentIndexList());
 }
 
 void CategoriesBindingModel::onSourceLayoutChanged()

@@ -96,7 +96,7 @@ private:
                                         {QStringLiteral("name"), QStringLiteral("Дети")},
                                         {QStringLiteral("isMaster"), QStringLiteral("0")},
                                         {QStringLiteral("isCurrent"), QStringLiteral("1")},
-                                        {QStringLiteral("maxAllow"), QStringLiteral("18")},
+                                        {QStringLiteral("maxAllow"), QStringLiteral("12")},
                                         {QStringLiteral("lastAccessLevelId"), QStringLiteral("12")}}});
     }
 
