@@ -3,7 +3,8 @@
 // categories and the reloaded grid of all movies (a movie list over the
 // categorized model), against the floor: one pass over the movie storage
 // filling the same genre map, fixed-category lists and grid rows in plain
-// containers.
+// containers (the top ten taken as the sorter has it). Each side reports its
+// fastest run, the steadiest figure on a busy machine.
 #include "infrastructure/storage/orvdatastorage.h"
 #include "models/vodmodel.h"
 #include "vod/orvmoviematching.h"
@@ -27,7 +28,7 @@ VodBenchRig *rig = nullptr;
 
 struct Result
 {
-    double ms = 0;
+    double ms = -1;
     int categories = 0;
     int gridRows = 0;
 };
@@ -67,8 +68,9 @@ void BM_Model_AllMoviesUpdatedToReloadedGrid(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         Q_EMIT module->dataUpdated(OrvSDPVodModule::AllCategoryID);
-        refillResult.ms = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(refillResult.ms / 1000);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        refillResult.ms = refillResult.ms < 0 ? ms : qMin(refillResult.ms, ms);
+        state.SetIterationTime(ms / 1000);
     }
     refillResult.categories = model.categoriesCount();
     refillResult.gridRows = grid.rowCount();
@@ -82,6 +84,7 @@ void BM_Model_AllMoviesUpdatedToReloadedGrid(benchmark::State &state)
 void BM_Floor_OnePassIntoPlainContainers(benchmark::State &state)
 {
     OrvSdpMovieStorage *storage = rig->rig.module->movieStorage();
+    Orv::TopMovieSorter *sorter = rig->catalog->topMovieSorter();
     Orv::MovieFilter filter = screenFilter();
     filter.accessLevelLimit = rig->rig.factory.engine->maxAccessLevelOrderOfCurrentProfile();
     filter.announced = 2;
@@ -95,6 +98,9 @@ void BM_Floor_OnePassIntoPlainContainers(benchmark::State &state)
         QList<int> news;
         QList<int> expected;
         QList<OrvDataStorageItem> grid;
+        QList<int> top;
+        for (const OrvDataStorageItem &movie : sorter->movies())
+            top << movie.valueAsInt("id", 0);
         for (auto it = storage->constBegin(); it != storage->constEnd(); ++it) {
             const OrvDataStorageItem &movie = *it;
             if (!Orv::matches(filter, movie))
@@ -113,10 +119,12 @@ void BM_Floor_OnePassIntoPlainContainers(benchmark::State &state)
         }
         benchmark::DoNotOptimize(news);
         benchmark::DoNotOptimize(expected);
-        floorResult.ms = double(timer.nsecsElapsed()) / 1e6;
-        floorResult.categories = int(genres.size()) + 1 + (news.isEmpty() ? 0 : 1) + (expected.isEmpty() ? 0 : 1);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        floorResult.ms = floorResult.ms < 0 ? ms : qMin(floorResult.ms, ms);
+        floorResult.categories =
+            int(genres.size()) + 1 + (news.isEmpty() ? 0 : 1) + (expected.isEmpty() ? 0 : 1) + (top.isEmpty() ? 0 : 1);
         floorResult.gridRows = int(grid.size());
-        state.SetIterationTime(floorResult.ms / 1000);
+        state.SetIterationTime(ms / 1000);
     }
     state.counters["categories"] = floorResult.categories;
     state.counters["grid_rows"] = floorResult.gridRows;
@@ -124,8 +132,8 @@ void BM_Floor_OnePassIntoPlainContainers(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Model_AllMoviesUpdatedToReloadedGrid)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_Floor_OnePassIntoPlainContainers)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_Model_AllMoviesUpdatedToReloadedGrid)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_Floor_OnePassIntoPlainContainers)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char **argv)
 {
@@ -143,7 +151,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (refillResult.gridRows > 0 && floorResult.gridRows > 0)
-        std::printf("update of all movies: model %.1f ms (%d categories, %d grid rows); one pass %.1f ms (%d categories, "
+        std::printf("update of all movies, fastest runs: model %.1f ms (%d categories, %d grid rows); one pass %.1f ms (%d categories, "
                     "%d grid rows); %.2fx (goal 3x)\n",
                     refillResult.ms, refillResult.categories, refillResult.gridRows, floorResult.ms, floorResult.categories,
                     floorResult.gridRows, refillResult.ms / qMax(0.001, floorResult.ms));

@@ -43,8 +43,13 @@ public:
                                  + "</GenreDictionary_ID><GenreDictionary_name>" + QStringLiteral("Жанр %1").arg(g).toUtf8()
                                  + "</GenreDictionary_name><GenreDictionary_sortOrder>" + QByteArray::number(g)
                                  + "</GenreDictionary_sortOrder><GenreDictionary_isFinal>true</GenreDictionary_isFinal></row>";
-        for (auto it = rig.routes.movies.begin(); it != rig.routes.movies.end(); ++it)
+        // Every movie loads: none has ended.
+        const QByteArray now = QByteArray::number(VodModuleRig::nowSeconds());
+        for (auto it = rig.routes.movies.begin(); it != rig.routes.movies.end(); ++it) {
             it->vectors["genres"] = {1 + it->id() % Genres, 1 + (it->id() / Genres) % Genres};
+            if (it->fields.contains("eDate") && it->fields.value("eDate").toLongLong() <= now.toLongLong())
+                it->fields.remove("eDate");
+        }
         catalog = std::make_unique<Zu::Vod::VodCatalog>(rig.client.get(), rig.module.get());
         rig.module->setCallback(catalog.get());
         return rig.load();
