@@ -16,6 +16,7 @@
 #include "vodscreens/vodcatalog.h"
 #include "widgets/orvzumenuwindow.h"
 
+#include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 
 #include <limits>
@@ -29,12 +30,18 @@ const char s_kidsClubLabel[] = "ABON_CHILDRENS_CLUB";
 const char s_adultLink[] = "Adult";
 const char s_kidsClubLink[] = "KidsClub";
 
-// Only a link that opens content may come from a banner: its action word
-// is "linkTo". The platform's other verbs (restarts and the like) are not
-// a banner's to give.
+// Only a link that opens content may come from a banner: its verb, read as
+// the shell reads it (the path without one leading "/"), is "linkTo". The
+// shell's other verbs (restarts and the like) are not a banner's to give.
 bool isBannerContentLink(const QString &link)
 {
-    return link.section(QLatin1Char('?'), 0, 0) == QLatin1String("linkTo");
+    const QUrl url(link);
+    if (!url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty())
+        return false;
+    QString verb = url.path();
+    if (verb.startsWith(QLatin1Char('/')))
+        verb.remove(0, 1);
+    return verb == QLatin1String("linkTo");
 }
 
 OrvUserProfile *currentUserProfile(OrvSdpProfileSource *profiles)
