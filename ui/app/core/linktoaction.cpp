@@ -1,4 +1,4 @@
-#include "tvscreens/linktoaction.h"
+#include "app/core/linktoaction.h"
 
 #include <QtCore/QUrl>
 
