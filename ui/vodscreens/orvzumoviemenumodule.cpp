@@ -1,6 +1,7 @@
 #include "vodscreens/orvzumoviemenumodule.h"
 
 #include "account/orvuserprofile.h"
+#include "app/core/linktoaction.h"
 #include "commerce/orvpromobundleobject.h"
 #include "core/orvlogmessage.h"
 #include "infrastructure/helpers/orvmodelhelpers.h"
@@ -16,7 +17,6 @@
 #include "vodscreens/vodcatalog.h"
 #include "widgets/orvzumenuwindow.h"
 
-#include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 
 #include <limits>
@@ -29,20 +29,6 @@ namespace {
 const char s_kidsClubLabel[] = "ABON_CHILDRENS_CLUB";
 const char s_adultLink[] = "Adult";
 const char s_kidsClubLink[] = "KidsClub";
-
-// Only a link that opens content may come from a banner: its verb, read as
-// the shell reads it (the path without one leading "/"), is "linkTo". The
-// shell's other verbs (restarts and the like) are not a banner's to give.
-bool isBannerContentLink(const QString &link)
-{
-    const QUrl url(link);
-    if (!url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty())
-        return false;
-    QString verb = url.path();
-    if (verb.startsWith(QLatin1Char('/')))
-        verb.remove(0, 1);
-    return verb == QLatin1String("linkTo");
-}
 
 OrvUserProfile *currentUserProfile(OrvSdpProfileSource *profiles)
 {
@@ -210,7 +196,7 @@ void OrvZuMovieMenuModule::openCurrentItem()
         return;
     if (link == QLatin1String(BannerLink)) {
         const QString action = current.data(BannerLinkRole).toString();
-        if (isBannerContentLink(action))
+        if (Zu::isLinkToAction(action))
             Q_EMIT requestAction(action);
         else
             warn() << "banner link dropped: not a content link";

@@ -7,8 +7,14 @@ namespace Zu {
 bool isLinkToAction(const QString &action)
 {
     const QUrl url(action, QUrl::StrictMode);
-    return url.isValid() && url.scheme().isEmpty() && url.authority().isEmpty()
-        && url.path() == QLatin1String("linkTo");
+    if (!url.isValid() || !url.scheme().isEmpty() || !url.authority().isEmpty())
+        return false;
+    // The shell reads the verb as the path without one leading "/"; banner
+    // links are written that way ("/linkTo?...").
+    QString verb = url.path();
+    if (verb.startsWith(QLatin1Char('/')))
+        verb.remove(0, 1);
+    return verb == QLatin1String("linkTo");
 }
 
 } // namespace Zu

@@ -5,7 +5,8 @@
 
 namespace Zu {
 
-// Whether the action string only opens content ("linkTo?..."). Links that
+// Whether the action string only opens content ("linkTo?..." or, as banners
+// write it, "/linkTo?..."). Links that
 // come with recommended content are data from outside: anything else (a
 // shell verb such as a restart) must not run from them.
 bool isLinkToAction(const QString &action);
