@@ -176,12 +176,13 @@ VodRowsSource *VodModel::rowsSource() const
 
 void VodModel::setRowsSource(VodRowsSource *source, RowsKind kind)
 {
-    if (m_rows == source && m_rowsKind == kind)
+    const RowsKind next = source ? kind : RowsKind::None;
+    if (m_rows == source && m_rowsKind == next)
         return;
     if (m_rows)
         disconnect(m_rows, nullptr, this, nullptr);
     m_rows = source;
-    m_rowsKind = source ? kind : RowsKind::None;
+    m_rowsKind = next;
     if (source) {
         connect(source, &VodRowsSource::rowsReloaded, this, &VodModel::updateData);
         connect(source, &VodRowsSource::rowsUpdated, this, &VodModel::onRowsUpdated);
