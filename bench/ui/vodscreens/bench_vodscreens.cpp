@@ -173,6 +173,7 @@ struct GridScreen
         module->initView(&page);
         module->view()->setGeometry(page.rect());
         page.show();
+        QApplication::setActiveWindow(&page);
         module->view()->show();
         module->activate();
         module->passInstructions(QStringLiteral("OpenGenre?vodGenreId=") + OrvSDPVodModule::AllCategoryID);
