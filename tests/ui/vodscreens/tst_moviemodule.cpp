@@ -234,9 +234,11 @@ private Q_SLOTS:
         rig->press(Qt::Key_Left);
         enterCategory(video, OrvSDPVodModule::TopCategoryID);
         QVERIFY(sorter->isRunning());
-        QVERIFY(rig->modules()->activateModule(QStringLiteral("Adult")));
+        // Leaving stops it; coming back on the top ten starts it again.
+        rig->modules()->deactivateAllActive();
         QVERIFY(!sorter->isRunning());
         QVERIFY(rig->modules()->activateModule(QStringLiteral("Video")));
+        QCOMPARE(currentCategory(video), OrvSDPVodModule::TopCategoryID);
         QVERIFY(sorter->isRunning());
     }
 
