@@ -12,6 +12,7 @@
 #include <QtCore/QUrlQuery>
 
 #include <cstdint>
+#include <iterator>
 #include <cstdlib>
 
 namespace {
