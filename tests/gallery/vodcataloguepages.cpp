@@ -25,7 +25,6 @@ using Gallery::Screen;
 struct VodCatalogueData
 {
     VodScreenRig rig;
-    std::unique_ptr<OrvSDPPromoModule> promos;
     bool loaded = false;
 };
 
@@ -56,9 +55,8 @@ VodCatalogueData *vodCatalogueData()
     const QList<PromoBannerRow> banners{{71, QStringLiteral("GenreDictionary"), QStringLiteral("4"), QString(), QString()}};
     sim.setAnswer(QStringLiteral("PromoSchedule/list_for_interface"), PromoPlatform::schedulesAnswer(schedules));
     sim.setAnswer(QStringLiteral("Promo/get"), PromoPlatform::bannersAnswer(banners));
-    data->promos = std::make_unique<OrvSDPPromoModule>(data->rig.vod.client.get());
-    QSignalSpy updated(data->promos.get(), &OrvSDPPromoModule::dataUpdated);
-    data->promos->load();
+    QSignalSpy updated(data->rig.promos.get(), &OrvSDPPromoModule::dataUpdated);
+    data->rig.promos->load();
     data->loaded = updated.wait(10000) || !updated.isEmpty();
     return data;
 }

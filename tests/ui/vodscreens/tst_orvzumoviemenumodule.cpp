@@ -41,7 +41,6 @@ class tst_OrvZuMovieMenuModule : public QObject
     Q_OBJECT
 
     std::unique_ptr<VodScreenRig> rig;
-    std::unique_ptr<OrvSDPPromoModule> promos;
     PromoTestContent content;
     QList<PromoScheduleRow> schedules;
     QList<PromoBannerRow> banners;
@@ -78,8 +77,8 @@ class tst_OrvZuMovieMenuModule : public QObject
     }
     bool loadPromotions()
     {
-        QSignalSpy updated(promos.get(), &OrvSDPPromoModule::dataUpdated);
-        promos->load();
+        QSignalSpy updated(rig->promos.get(), &OrvSDPPromoModule::dataUpdated);
+        rig->promos->load();
         return updated.wait(10000) || !updated.isEmpty();
     }
     QStringList expectedLinks(bool adult) const
@@ -98,8 +97,7 @@ private Q_SLOTS:
     {
         rig = std::make_unique<VodScreenRig>();
         QVERIFY(rig->start());
-        promos = std::make_unique<OrvSDPPromoModule>(rig->vod.client.get());
-        QCOMPARE(OrvSDPPromoModule::instance(), promos.get());
+        QCOMPARE(OrvSDPPromoModule::instance(), rig->promos.get());
         Sdp::Promo::LinkedContent::setInstance(&content);
         rig->vod.sim.setHandler(QStringLiteral("PromoSchedule/list_for_interface"), [this](const SdpSimulator::Request &) {
             SdpSimulator::Response response;
@@ -124,7 +122,6 @@ private Q_SLOTS:
         Zu::Vod::Domain::setConfirmCurrentProfilePin({});
         rig.reset();
         Sdp::Promo::LinkedContent::setInstance(nullptr);
-        promos.reset();
     }
 
     void init()
@@ -325,13 +322,11 @@ private Q_SLOTS:
     void noAdultRowForAnEmptyCatalogue()
     {
         rig.reset();
-        promos.reset();
         rig = std::make_unique<VodScreenRig>();
         QVERIFY(rig->start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) {
             for (SdpVodRoutes::Row &row : routes.movies)
                 row.fields.remove("isErotic");
         }));
-        promos = std::make_unique<OrvSDPPromoModule>(rig->vod.client.get());
         QVERIFY(rig->buildScreens());
         profile()->setMaxAccessLevel(OrvId(kTopLevel));
         QVERIFY(rig->movies(QStringLiteral("Adult"))->isEmpty());

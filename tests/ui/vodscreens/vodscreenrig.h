@@ -5,8 +5,10 @@
 // its catalogue over the simulator's generated catalogue (every movie with a
 // generated poster served by the simulator), published through the
 // application services, and the main window whose controller builds
-// "Video", "Adult" and "VideoMenu" from the program's module table. Keys
-// go through the window system.
+// "Video", "Adult" and "VideoMenu" from the program's module table. The
+// program's promotions module runs on the same simulator (answers of its
+// own services are the test's to install). Keys go through the window
+// system.
 
 #include "vodmodulerig.h"
 #include "windowkeys.h"
@@ -18,6 +20,7 @@
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/moduletable.h"
 #include "app/orvzuuibase.h"
+#include "commerce/orvsdppromomodule.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vodscreens/moviemodule.h"
 #include "vodscreens/orvzumoviemenumodule.h"
@@ -49,6 +52,7 @@ class VodScreenRig
 public:
     VodModuleRig vod;
     std::unique_ptr<Zu::Vod::VodCatalog> catalog;
+    std::unique_ptr<OrvSDPPromoModule> promos;
     VodScreenServices services;
     Zu::ApplicationContext context;
     std::unique_ptr<OrvZuUIBase> window;
@@ -84,6 +88,7 @@ public:
         OrvSdpMovieHelper::setDefaultImagePath(vod.sim.rootUrl().toString() + QStringLiteral("posters/"));
         if (edit)
             edit(vod.routes);
+        promos = std::make_unique<OrvSDPPromoModule>(vod.client.get());
         catalog = std::make_unique<Zu::Vod::VodCatalog>(vod.client.get(), vod.module.get());
         vod.module->setCallback(catalog.get());
         services.module = vod.module.get();
@@ -132,6 +137,7 @@ public:
         if (vod.module)
             vod.module->setCallback(&vod.callback);
         catalog.reset();
+        promos.reset();
     }
 };
 
