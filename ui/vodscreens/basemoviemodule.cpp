@@ -41,6 +41,9 @@ const QLatin1String s_seasonIdItem("seasonId");
 const QLatin1String s_showSerial("showSerial");
 const QLatin1String s_serialIdItem("serialId");
 
+// An input no transition takes: the key is dropped.
+const int s_droppedInput = -1;
+
 // 0 for a missing, non-numeric or out-of-range value.
 int decimalItem(const QUrlQuery &query, const QString &item)
 {
@@ -355,7 +358,7 @@ int BaseMovieModule::inputForController(int state, int key)
         // it still do.
         if (input == ContentEmptiedInput) {
             if (key == ResetNoticeInput)
-                return OrvMealyMachine::NoOutput;
+                return s_droppedInput;
             input = (key == Orv::Key_Back || key == Qt::Key_Home) ? int(BackInput) : key;
         }
         if (state == CategoryState && input == key && (key == Qt::Key_Return || key == Qt::Key_Right))
@@ -363,7 +366,7 @@ int BaseMovieModule::inputForController(int state, int key)
     }
     if (input == OpenDetailsInput && d->window && d->window->currentContentIndex().data(NextEpisodeRole).toBool()) {
         info() << "Can't open the future episode.";
-        return OrvMealyMachine::NoOutput;
+        return s_droppedInput;
     }
     return input;
 }

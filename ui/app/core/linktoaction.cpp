@@ -9,8 +9,7 @@ bool isLinkToAction(const QString &action)
     const QUrl url(action, QUrl::StrictMode);
     if (!url.isValid() || !url.scheme().isEmpty() || !url.authority().isEmpty())
         return false;
-    // The shell reads the verb as the path without one leading "/"; banner
-    // links are written that way ("/linkTo?...").
+    // The shell drops one leading "/" from the verb, no more.
     QString verb = url.path();
     if (verb.startsWith(QLatin1Char('/')))
         verb.remove(0, 1);

@@ -5,10 +5,10 @@
 
 namespace Zu {
 
-// Whether the action string only opens content ("linkTo?..." or, as banners
-// write it, "/linkTo?..."). Links that
-// come with recommended content are data from outside: anything else (a
-// shell verb such as a restart) must not run from them.
+// Whether the action string only opens content ("linkTo?..."; the shell
+// reads "/linkTo?..." the same way, as banners build it). Links that come
+// with recommended content or banners are data from outside: anything else
+// (a shell verb such as a restart) must not run from them.
 bool isLinkToAction(const QString &action);
 
 } // namespace Zu
