@@ -18,6 +18,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "infrastructure/helpers/orvmealymachine.h"
 #include "app/moduletable.h"
 #include "app/orvzuuibase.h"
 #include "commerce/orvsdppromomodule.h"
