@@ -1,10 +1,19 @@
-// The movie catalogue screen's categories over 20 000 movies in 60 genres:
+// The movie catalogue screen over 20 000 movies in 60 genres.
+//
+// (a) "Video" on the all-movies category with Right and Down held through
+// the grid: per step the key, the screen's handlers and one render of the
+// screen into a 1280x720 image, against a plain QPainter pass drawing the
+// same visible posters, titles and focus frame into the same image.
+//
+// (b) The categories:
 // the VOD module's update of all movies, from its signal to the refilled
 // categories and the reloaded grid of all movies (a movie list over the
 // categorized model), against the floor: one pass over the movie storage
 // filling the same genre map, fixed-category lists and grid rows in plain
 // containers (the top ten taken as the sorter has it). Each side reports its
 // fastest run, the steadiest figure on a busy machine.
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "models/vodmodel.h"
 #include "vod/orvmoviematching.h"
@@ -13,10 +22,17 @@
 #include "vod/orvtopmoviesorter.h"
 #include "vodbenchrig.h"
 #include "vodscreens/categorizedmoviesmodel.h"
+#include "vodscreens/moviemodule.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "windowkeys.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -130,14 +146,147 @@ void BM_Floor_OnePassIntoPlainContainers(benchmark::State &state)
     state.counters["grid_rows"] = floorResult.gridRows;
 }
 
+
+// (a) The screen over the catalogue, as the program builds it.
+class BenchServices : public Zu::ApplicationServices
+{
+public:
+    OrvSDPVodModule *module = nullptr;
+    Zu::Vod::VodCatalog *catalog = nullptr;
+    OrvSDPVodModule *vodModule() const override { return module; }
+    Zu::VodCatalogAccess *vodCatalog() const override { return catalog; }
+};
+
+struct GridResult
+{
+    double keyAndRenderMs = 0;
+    double floorMs = 0;
+    int steps = 0;
+    int visible = 0;
+};
+GridResult gridResult;
+
+struct GridScreen
+{
+    QWidget page;
+    Zu::MovieModule *module = nullptr;
+    QImage image{1280, 720, QImage::Format_ARGB32_Premultiplied};
+    QImage poster;
+    int step = 0;
+
+    GridScreen()
+    {
+        page.resize(1280, 720);
+        module = new Zu::MovieModule(Zu::MovieModule::Movies, &page);
+        module->initView(&page);
+        module->view()->setGeometry(page.rect());
+        page.show();
+        QApplication::setActiveWindow(&page);
+        module->view()->show();
+        module->activate();
+        module->passInstructions(QStringLiteral("OpenGenre?vodGenreId=") + OrvSDPVodModule::AllCategoryID);
+        poster = QImage(180, 260, QImage::Format_ARGB32_Premultiplied);
+        poster.fill(QColor(0x40, 0x60, 0x90));
+        QCoreApplication::processEvents();
+    }
+    // Right three times, then Down: through the grid row by row.
+    int nextKey() { return ++step % 4 == 0 ? Qt::Key_Down : Qt::Key_Right; }
+};
+GridScreen *gridScreen = nullptr;
+
+// The rows of the grid that show, with their places.
+QList<QPair<QModelIndex, QRect>> visibleItems(OrvZuCategorizedContentWindow *window)
+{
+    QList<QPair<QModelIndex, QRect>> items;
+    const QModelIndex current = window->currentContentIndex();
+    QAbstractItemModel *model = window->modelOfActiveView();
+    if (!model)
+        return items;
+    const int from = qMax(0, current.row() - 40);
+    const int to = qMin(model->rowCount(), current.row() + 40);
+    for (int row = from; row < to; ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QRect rect = window->visualRect(index);
+        if (rect.isValid() && rect.intersects(window->rect()))
+            items << qMakePair(index, rect);
+    }
+    return items;
+}
+
+void BM_Screen_GridKeyHandlersAndRender(benchmark::State &state)
+{
+    GridScreen *screen = gridScreen;
+    double total = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        WindowKeys::press(&screen->page, screen->nextKey());
+        screen->page.render(&screen->image);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        total += ms;
+        ++steps;
+        state.SetIterationTime(ms / 1000);
+    }
+    gridResult.keyAndRenderMs = total / qMax(1, steps);
+    gridResult.steps = steps;
+    state.counters["row"] = screen->module->window()->currentContentIndex().row();
+}
+
+// The floor: the background, every visible poster with its title, and the
+// frame around the current one, drawn plainly.
+void BM_Floor_GridPlainPainterPass(benchmark::State &state)
+{
+    GridScreen *screen = gridScreen;
+    OrvZuCategorizedContentWindow *window = screen->module->window();
+    const QList<QPair<QModelIndex, QRect>> items = visibleItems(window);
+    const QModelIndex current = window->currentContentIndex();
+    QList<QString> titles;
+    for (const auto &item : items)
+        titles << item.first.data().toString();
+    double total = 0;
+    int steps = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QPainter painter(&screen->image);
+        painter.fillRect(screen->image.rect(), QColor(0x10, 0x14, 0x1c));
+        painter.setPen(Qt::white);
+        for (int i = 0; i < items.size(); ++i) {
+            const QRect rect = items.at(i).second;
+            const int textHeight = painter.fontMetrics().height() * 2;
+            painter.drawImage(rect.adjusted(0, 0, 0, -textHeight), screen->poster);
+            painter.drawText(QRect(rect.left(), rect.bottom() - textHeight, rect.width(), textHeight),
+                             Qt::AlignHCenter | Qt::TextWordWrap, titles.at(i));
+            if (items.at(i).first == current) {
+                painter.setPen(QPen(QColor(0xff, 0xa0, 0x00), 4));
+                painter.drawRect(rect.adjusted(2, 2, -2, -2));
+                painter.setPen(Qt::white);
+            }
+        }
+        painter.end();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        total += ms;
+        ++steps;
+        state.SetIterationTime(ms / 1000);
+    }
+    gridResult.floorMs = total / qMax(1, steps);
+    gridResult.visible = int(items.size());
+    state.counters["visible"] = gridResult.visible;
+}
+
 } // namespace
 
+BENCHMARK(BM_Screen_GridKeyHandlersAndRender)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
+BENCHMARK(BM_Floor_GridPlainPainterPass)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 BENCHMARK(BM_Model_AllMoviesUpdatedToReloadedGrid)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_Floor_OnePassIntoPlainContainers)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     qRegisterMetaType<OrvDeltaInfo>("OrvDeltaInfo");
     Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 600000));
     VodBenchRig catalogue;
@@ -146,6 +295,14 @@ int main(int argc, char **argv)
         return 1;
     }
     rig = &catalogue;
+    BenchServices services;
+    services.module = catalogue.rig.module.get();
+    services.catalog = catalogue.catalog.get();
+    Zu::ApplicationServices::setInstance(&services);
+    Zu::ApplicationContext context;
+    setGlobalApplicationContext(&context);
+    GridScreen screen;
+    gridScreen = &screen;
     std::printf("catalogue: %d movies\n", catalogue.rig.module->movieStorage()->moviesCount());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -155,5 +312,13 @@ int main(int argc, char **argv)
                     "%d grid rows); %.2fx (goal 3x)\n",
                     refillResult.ms, refillResult.categories, refillResult.gridRows, floorResult.ms, floorResult.categories,
                     floorResult.gridRows, refillResult.ms / qMax(0.001, floorResult.ms));
+    if (gridResult.steps > 0)
+        std::printf("grid step (key, handlers, render): screen %.2f ms; plain painter pass %.2f ms (%d visible posters); "
+                    "%.2fx (goal 3x)\n",
+                    gridResult.keyAndRenderMs, gridResult.floorMs, gridResult.visible,
+                    gridResult.keyAndRenderMs / qMax(0.001, gridResult.floorMs));
+    gridScreen = nullptr;
+    setGlobalApplicationContext(nullptr);
+    Zu::ApplicationServices::setInstance(nullptr);
     return 0;
 }
