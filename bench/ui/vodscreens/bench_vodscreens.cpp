@@ -6,7 +6,7 @@
 // same visible posters, titles and focus frame into the same image.
 //
 // (b) The categories:
-// the VOD module's update of all movies, from its signal to the refilled
+// the VOD module's update of all movies, from the model's slot to the refilled
 // categories and the reloaded grid of all movies (a movie list over the
 // categorized model), against the floor: one pass over the movie storage
 // filling the same genre map, fixed-category lists and grid rows in plain
@@ -73,7 +73,6 @@ QList<OrvFixedCategory> screenCategories()
 
 void BM_Model_AllMoviesUpdatedToReloadedGrid(benchmark::State &state)
 {
-    OrvSDPVodModule *module = rig->rig.module.get();
     Zu::Vod::Presentation::CategorizedMoviesModel model(rig->catalog.get(), rig->rig.factory.engine, screenFilter());
     model.topMovieSorter()->setFilter(screenFilter());
     model.setFixedCategories(screenCategories(), {});
@@ -83,7 +82,9 @@ void BM_Model_AllMoviesUpdatedToReloadedGrid(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        Q_EMIT module->dataUpdated(OrvSDPVodModule::AllCategoryID);
+        // The slot the module's signal reaches, so that the screen of (a),
+        // which follows the module too, stays out of the figure.
+        model.refillAndReloadItemsInSelectedCategory(OrvSDPVodModule::AllCategoryID);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         refillResult.ms = refillResult.ms < 0 ? ms : qMin(refillResult.ms, ms);
         state.SetIterationTime(ms / 1000);
