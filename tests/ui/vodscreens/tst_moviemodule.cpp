@@ -31,6 +31,7 @@ const int kExpectedMovie = 1006;
 // Subscription-only: listed nowhere.
 const int kSubscriptionMovie = 1009;
 const int kSubscriptionAdultMovie = 1023;
+const int kSubscriptionPackage = 77;
 
 class CatalogueTranslator : public QTranslator
 {
@@ -83,12 +84,19 @@ class tst_MovieModule : public QObject
     {
         return module->window()->categoryPanel()->isAncestorOf(QApplication::focusWidget());
     }
+    // Back to the column from wherever the screen was left.
+    void toColumn(MovieModule *module)
+    {
+        for (int i = 0; i < 2 && state(module) != Zu::BaseMovieModule::CategoryState; ++i)
+            rig->press(kBackKey);
+        QTRY_VERIFY(inColumn(module));
+    }
     // Down in the column to the category, then OK.
     void enterCategory(MovieModule *module, const QString &id)
     {
         const int row = categoryIds(module).indexOf(id);
         QVERIFY2(row >= 0, qPrintable(id));
-        QTRY_VERIFY(inColumn(module));
+        toColumn(module);
         const int from = module->window()->currentCategoryIndex().row();
         for (int i = from; i < row; ++i)
             rig->press(Qt::Key_Down);
@@ -103,11 +111,19 @@ private Q_SLOTS:
     {
         Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 3600));
         rig = std::make_unique<VodScreenRig>();
-        QVERIFY(rig->start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) {
+        QVERIFY(rig->start(SdpVodRoutes::Shape(), [this](SdpVodRoutes &routes) {
             routes.movies[kNoGenreMovie].vectors["genres"] = {};
-            routes.movies[kSubscriptionMovie].fields["abonementMask"] = "4";
-            routes.movies[kSubscriptionAdultMovie].fields["abonementMask"] = "4";
+            // Two movies also sold in a subscription's package.
+            routes.movies[kSubscriptionMovie].vectors["packages"] << kSubscriptionPackage;
+            routes.movies[kSubscriptionAdultMovie].vectors["packages"] << kSubscriptionPackage;
+            OrvDataStorageItem abonement;
+            abonement.insert("id", 950);
+            abonement.insert("type", QStringLiteral("VODABONEMENT"));
+            abonement.insert("packageId", kSubscriptionPackage);
+            rig->vod.factory.services->all[QStringLiteral("VODABONEMENT")] << abonement;
         }));
+        // The top ten holds its first films once it has turned.
+        rig->catalog->topMovieSorter()->rotate();
         QCOMPARE(rig->vod.routes.movies[kSubscriptionAdultMovie].fields.value("isErotic"), QByteArray("true"));
         QVERIFY(rig->buildScreens({QStringLiteral("Video"), QStringLiteral("Adult")}));
         QVERIFY(module(QStringLiteral("Video")));
@@ -201,7 +217,9 @@ private Q_SLOTS:
         QVERIFY(!ids.isEmpty());
         QCOMPARE(ids.size(), screen->categoriesModel()->index(0, 0).data(CategoriesBindingModel::CountRole).toInt());
         for (int id : ids) {
-            QVERIFY2(rig->vod.routes.movies.contains(id) && id < 50000, qPrintable(QString::number(id)));
+            // Episodes only when shown as films.
+            QVERIFY2(rig->vod.routes.movies.contains(id), qPrintable(QString::number(id)));
+            QVERIFY(id < 50000 || rig->vod.routes.movies[id].fields.value("showAsVod") == "1");
             QCOMPARE(rig->vod.routes.movies[id].fields.value("isErotic") == "true", erotic);
         }
         QVERIFY(!ids.contains(kSubscriptionMovie));
@@ -216,7 +234,6 @@ private Q_SLOTS:
         MovieModule *video = module(QStringLiteral("Video"));
         Orv::TopMovieSorter *sorter = rig->catalog->topMovieSorter();
         QVERIFY(rig->modules()->activateModule(QStringLiteral("Video")));
-        QTRY_VERIFY(inColumn(video));
         enterCategory(video, OrvSDPVodModule::TopCategoryID);
         QVERIFY(sorter->isRunning());
         QVERIFY(!rig->catalog->adultTopMovieSorter()->isRunning());
@@ -288,7 +305,7 @@ private Q_SLOTS:
         QFETCH(int, card);
         MovieModule *screen = module(name);
         QVERIFY(rig->modules()->activateModule(name));
-        QTRY_VERIFY(inColumn(screen));
+        toColumn(screen);
         const QString before = currentCategory(screen);
         const int stateBefore = state(screen);
         QVERIFY(screen->passInstructions(instruction));
