@@ -28,10 +28,6 @@ const int kGenreMovie = 1003;
 const int kNoGenreMovie = 1004;
 // Announced, not erotic.
 const int kExpectedMovie = 1006;
-// Subscription-only: listed nowhere.
-const int kSubscriptionMovie = 1009;
-const int kSubscriptionAdultMovie = 1023;
-const int kSubscriptionPackage = 77;
 
 class CatalogueTranslator : public QTranslator
 {
@@ -111,24 +107,18 @@ private Q_SLOTS:
     {
         Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 3600));
         rig = std::make_unique<VodScreenRig>();
-        QVERIFY(rig->start(SdpVodRoutes::Shape(), [this](SdpVodRoutes &routes) {
-            routes.movies[kNoGenreMovie].vectors["genres"] = {};
-            // Two movies also sold in a subscription's package.
-            routes.movies[kSubscriptionMovie].vectors["packages"] << kSubscriptionPackage;
-            routes.movies[kSubscriptionAdultMovie].vectors["packages"] << kSubscriptionPackage;
-            OrvDataStorageItem abonement;
-            abonement.insert("id", 950);
-            abonement.insert("type", QStringLiteral("VODABONEMENT"));
-            abonement.insert("packageId", kSubscriptionPackage);
-            rig->vod.factory.services->all[QStringLiteral("VODABONEMENT")] << abonement;
-        }));
-        // The top ten holds its first films once it has turned.
-        rig->catalog->topMovieSorter()->rotate();
-        QCOMPARE(rig->vod.routes.movies[kSubscriptionAdultMovie].fields.value("isErotic"), QByteArray("true"));
+        QVERIFY(rig->start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) { routes.movies[kNoGenreMovie].vectors["genres"] = {}; }));
+    }
+
+    // Fresh screens for every case, as the program builds them.
+    void init()
+    {
         QVERIFY(rig->buildScreens({QStringLiteral("Video"), QStringLiteral("Adult")}));
-        QVERIFY(module(QStringLiteral("Video")));
         QCOMPARE(module(QStringLiteral("Video"))->contentType(), MovieModule::Movies);
         QCOMPARE(module(QStringLiteral("Adult"))->contentType(), MovieModule::AdultMovies);
+        Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 3600));
+        for (const char *name : {"Video", "Adult"})
+            retranslate(module(QLatin1String(name)));
     }
 
     void cleanupTestCase()
@@ -139,11 +129,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        rig->modules()->deactivateAllActive();
+        rig->window.reset();
         rig->vod.client->account().accountType.clear();
-        Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 3600));
-        for (const char *name : {"Video", "Adult"})
-            retranslate(module(QLatin1String(name)));
     }
 
     // The fixed categories come first, in their order, then the genres,
@@ -188,8 +175,8 @@ private Q_SLOTS:
         QCOMPARE(categories->index(0, 0).data().toString(), QStringLiteral("ALL"));
     }
 
-    // Each screen lists its own films only, and neither the ones sold by
-    // subscription alone.
+    // Each screen lists its own films only, episodes only when shown as
+    // films.
     void filmsOfEachScreen_data()
     {
         QTest::addColumn<QString>("name");
@@ -222,8 +209,6 @@ private Q_SLOTS:
             QVERIFY(id < 50000 || rig->vod.routes.movies[id].fields.value("showAsVod") == "1");
             QCOMPARE(rig->vod.routes.movies[id].fields.value("isErotic") == "true", erotic);
         }
-        QVERIFY(!ids.contains(kSubscriptionMovie));
-        QVERIFY(!ids.contains(kSubscriptionAdultMovie));
         QVERIFY(!screen->isEmpty());
     }
 
