@@ -10,6 +10,7 @@
 #include "vodscreenrig.h"
 
 #include "commerce/orvpromobundleobject.h"
+#include "core/orvkeycodes.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"

@@ -133,8 +133,11 @@ void MovieModulePrivate::openMovie(int movieId)
     const QModelIndexList found = rows ? rows->match(rows->index(0, 0), BaseMovieModule::RowIdRole,
                                                      QString::number(movieId), 1, Qt::MatchExactly)
                                        : QModelIndexList();
-    if (!found.isEmpty())
-        window->setCurrentContentIndex(found.first());
+    // A movie the category does not list gets no card: the card of
+    // whichever row is current would show another film.
+    if (found.isEmpty())
+        return;
+    window->setCurrentContentIndex(found.first());
     q->controller()->setCurrentState(OrvZuCategorizedContentModule::DetailsState);
 }
 

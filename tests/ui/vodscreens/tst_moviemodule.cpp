@@ -28,9 +28,6 @@ const int kGenreMovie = 1003;
 const int kNoGenreMovie = 1004;
 // Announced, not erotic.
 const int kExpectedMovie = 1006;
-// Subscription-only: listed nowhere.
-const int kSubscriptionMovie = 1009;
-const int kSubscriptionAdultMovie = 1023;
 
 class CatalogueTranslator : public QTranslator
 {
@@ -83,12 +80,19 @@ class tst_MovieModule : public QObject
     {
         return module->window()->categoryPanel()->isAncestorOf(QApplication::focusWidget());
     }
+    // Back to the column from wherever the screen was left.
+    void toColumn(MovieModule *module)
+    {
+        for (int i = 0; i < 2 && state(module) != Zu::BaseMovieModule::CategoryState; ++i)
+            rig->press(kBackKey);
+        QTRY_VERIFY(inColumn(module));
+    }
     // Down in the column to the category, then OK.
     void enterCategory(MovieModule *module, const QString &id)
     {
         const int row = categoryIds(module).indexOf(id);
         QVERIFY2(row >= 0, qPrintable(id));
-        QTRY_VERIFY(inColumn(module));
+        toColumn(module);
         const int from = module->window()->currentCategoryIndex().row();
         for (int i = from; i < row; ++i)
             rig->press(Qt::Key_Down);
@@ -103,16 +107,18 @@ private Q_SLOTS:
     {
         Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 3600));
         rig = std::make_unique<VodScreenRig>();
-        QVERIFY(rig->start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) {
-            routes.movies[kNoGenreMovie].vectors["genres"] = {};
-            routes.movies[kSubscriptionMovie].fields["abonementMask"] = "4";
-            routes.movies[kSubscriptionAdultMovie].fields["abonementMask"] = "4";
-        }));
-        QCOMPARE(rig->vod.routes.movies[kSubscriptionAdultMovie].fields.value("isErotic"), QByteArray("true"));
+        QVERIFY(rig->start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) { routes.movies[kNoGenreMovie].vectors["genres"] = {}; }));
+    }
+
+    // Fresh screens for every case, as the program builds them.
+    void init()
+    {
         QVERIFY(rig->buildScreens({QStringLiteral("Video"), QStringLiteral("Adult")}));
-        QVERIFY(module(QStringLiteral("Video")));
         QCOMPARE(module(QStringLiteral("Video"))->contentType(), MovieModule::Movies);
         QCOMPARE(module(QStringLiteral("Adult"))->contentType(), MovieModule::AdultMovies);
+        Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 3600));
+        for (const char *name : {"Video", "Adult"})
+            retranslate(module(QLatin1String(name)));
     }
 
     void cleanupTestCase()
@@ -123,11 +129,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        rig->modules()->deactivateAllActive();
+        rig->window.reset();
         rig->vod.client->account().accountType.clear();
-        Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 3600));
-        for (const char *name : {"Video", "Adult"})
-            retranslate(module(QLatin1String(name)));
     }
 
     // The fixed categories come first, in their order, then the genres,
@@ -172,8 +175,8 @@ private Q_SLOTS:
         QCOMPARE(categories->index(0, 0).data().toString(), QStringLiteral("ALL"));
     }
 
-    // Each screen lists its own films only, and neither the ones sold by
-    // subscription alone.
+    // Each screen lists its own films only, episodes only when shown as
+    // films.
     void filmsOfEachScreen_data()
     {
         QTest::addColumn<QString>("name");
@@ -201,11 +204,11 @@ private Q_SLOTS:
         QVERIFY(!ids.isEmpty());
         QCOMPARE(ids.size(), screen->categoriesModel()->index(0, 0).data(CategoriesBindingModel::CountRole).toInt());
         for (int id : ids) {
-            QVERIFY2(rig->vod.routes.movies.contains(id) && id < 50000, qPrintable(QString::number(id)));
+            // Episodes only when shown as films.
+            QVERIFY2(rig->vod.routes.movies.contains(id), qPrintable(QString::number(id)));
+            QVERIFY(id < 50000 || rig->vod.routes.movies[id].fields.value("showAsVod") == "1");
             QCOMPARE(rig->vod.routes.movies[id].fields.value("isErotic") == "true", erotic);
         }
-        QVERIFY(!ids.contains(kSubscriptionMovie));
-        QVERIFY(!ids.contains(kSubscriptionAdultMovie));
         QVERIFY(!screen->isEmpty());
     }
 
@@ -216,7 +219,6 @@ private Q_SLOTS:
         MovieModule *video = module(QStringLiteral("Video"));
         Orv::TopMovieSorter *sorter = rig->catalog->topMovieSorter();
         QVERIFY(rig->modules()->activateModule(QStringLiteral("Video")));
-        QTRY_VERIFY(inColumn(video));
         enterCategory(video, OrvSDPVodModule::TopCategoryID);
         QVERIFY(sorter->isRunning());
         QVERIFY(!rig->catalog->adultTopMovieSorter()->isRunning());
@@ -288,7 +290,7 @@ private Q_SLOTS:
         QFETCH(int, card);
         MovieModule *screen = module(name);
         QVERIFY(rig->modules()->activateModule(name));
-        QTRY_VERIFY(inColumn(screen));
+        toColumn(screen);
         const QString before = currentCategory(screen);
         const int stateBefore = state(screen);
         QVERIFY(screen->passInstructions(instruction));

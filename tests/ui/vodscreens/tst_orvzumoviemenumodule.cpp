@@ -252,6 +252,7 @@ private Q_SLOTS:
             OrvDataStorageItem state;
             state.insert("id", service.id);
             state.insert("serviceState", service.active ? 1 : 0);
+            state.insert("endDate", 1900000000);
             control->states[service.id] = state;
         }
         showMenu();
@@ -271,6 +272,7 @@ private Q_SLOTS:
                       QStringLiteral("30"), {71, 72}}};
         banners = {{71, QStringLiteral("GenreDictionary"), QStringLiteral("4"), QString(), QString()},
                    {72, QStringLiteral("BroadcastChannel"), QStringLiteral("12"), QString(), QString()}};
+        content.channels = {12};
         QVERIFY(loadPromotions());
         showMenu();
         QTRY_VERIFY(menu()->promoBundle()->containsPromos());
@@ -286,9 +288,14 @@ private Q_SLOTS:
         // The next banner after its 30 seconds.
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         const QString before = bannerName();
-        orv_freezeTime(orv_currentDateTime().addSecs(31));
-        menu()->promoBundle()->invalidateCurrentItem();
-        QTRY_VERIFY(bannerName() != before);
+        QCOMPARE(QSet<int>(menu()->promoBundle()->rotationList().cbegin(), menu()->promoBundle()->rotationList().cend()),
+                 (QSet<int>{71, 72}));
+        // A banner may come twice in a row in the shuffled rotation.
+        for (int turn = 0; turn < menu()->promoBundle()->rotationList().size() && bannerName() == before; ++turn) {
+            orv_freezeTime(orv_currentDateTime().addSecs(31));
+            menu()->promoBundle()->invalidateCurrentItem();
+        }
+        QVERIFY(bannerName() != before);
         QVERIFY(changed.count() >= 1);
         for (const QList<QVariant> &signal : changed) {
             QCOMPARE(signal.at(0).toModelIndex().row(), bannerRow);

@@ -55,7 +55,9 @@ public:
     std::unique_ptr<Zu::Vod::VodCatalog> catalog;
     std::unique_ptr<OrvSDPPromoModule> promos;
     VodScreenServices services;
-    Zu::ApplicationContext context;
+    // Made after the client, which the context's users take as the
+    // program's.
+    std::unique_ptr<Zu::ApplicationContext> context;
     std::unique_ptr<OrvZuUIBase> window;
 
     // A small poster naming the movie, as PNG.
@@ -94,7 +96,8 @@ public:
         vod.module->setCallback(catalog.get());
         services.module = vod.module.get();
         services.catalog = catalog.get();
-        setGlobalApplicationContext(&context);
+        context = std::make_unique<Zu::ApplicationContext>();
+        setGlobalApplicationContext(context.get());
         vod.module->setEnabled(true);
         return vod.load();
     }
@@ -135,6 +138,7 @@ public:
         // The screens read the catalogue until they go.
         window.reset();
         setGlobalApplicationContext(nullptr);
+        context.reset();
         if (vod.module)
             vod.module->setCallback(&vod.callback);
         catalog.reset();

@@ -447,6 +447,10 @@ Nothing found by the specified key words.</translation>
         <source>MULTISCREEN</source>
         <translation>Multiscreen</translation>
     </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Categories</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>

@@ -457,6 +457,10 @@
         <source>MULTISCREEN</source>
         <translation>Мультискрин</translation>
     </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Категории</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
