@@ -54,6 +54,8 @@
 #    185  services/tvcommerce          TV-commerce client, records, banner, digit entry
 #                                     and microsite (uses widgets/windows)
 #    186  app/modules                 screen-module bases shared by the screens: the list menu
+#    186  vodscreens/base             the categorized content module: category column, content
+#                                     frames and detail widget (uses widgets/windows)
 #    190  screens and services        tvscreens, vodscreens, commerce, operations,
 #                                     settings, social, services
 #    190  commerce                    the service matrix: services, account states,

@@ -39,12 +39,27 @@
 #include "tvscreens/orvzutvqualitymodule.h"
 #include "tvscreens/orvzutvwindowmodule.h"
 #include "tvscreens/tvcommercescheduler.h"
+#include "app/core/applicationservices.h"
+#include "app/core/orvapplicationmodulecontroller.h"
+#include "vodscreens/moviemodule.h"
+#include "vodscreens/orvzumoviemenumodule.h"
 #include "vodscreens/preorderoptionsmodule.h"
+#include "vodscreens/vodcatalog.h"
 #include "vodscreens/purchaseoptionsmodule.h"
 
 #include <memory>
 
 namespace Zu {
+
+namespace {
+
+Vod::VodCatalog *programVodCatalog()
+{
+    ApplicationServices *services = ApplicationServices::instance();
+    return services ? dynamic_cast<Vod::VodCatalog *>(services->vodCatalog()) : nullptr;
+}
+
+} // namespace
 
 ModuleTable programModuleTable()
 {
@@ -108,6 +123,23 @@ ModuleTable programModuleTable()
     };
     const Row::Factory promoCode = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new PromoCodeModule(args.controller);
+    };
+
+    // The catalogue screens exist only over the program's VOD catalogue.
+    // The menu offers the adult screen, built (held) before it.
+    const Row::Factory video = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return programVodCatalog() ? new MovieModule(MovieModule::Movies, args.controller) : nullptr;
+    };
+    const Row::Factory adult = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return programVodCatalog() ? new MovieModule(MovieModule::AdultMovies, args.controller) : nullptr;
+    };
+    const Row::Factory videoMenu = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Vod::VodCatalog *catalog = programVodCatalog();
+        if (!catalog)
+            return nullptr;
+        OrvApplicationModuleController *modules = args.controller ? args.controller->moduleController() : nullptr;
+        auto *adultModule = modules ? qobject_cast<MovieModule *>(modules->module(QStringLiteral("Adult"))) : nullptr;
+        return new OrvZuMovieMenuModule(adultModule, catalog, args.controller);
     };
 
     // The internet services; the weather screen is registered although the
@@ -190,10 +222,10 @@ ModuleTable programModuleTable()
         {1, QStringLiteral("MainWindow"), Row::Always, 0, mainWindow},
         {2, QStringLiteral("TV"), Row::Always, 2, tv},
         {3, QStringLiteral("EPG"), Row::Always, 0, epg},
-        {4, QStringLiteral("Video"), Row::Always, 0, none},
-        {5, QStringLiteral("Adult"), Row::Always, 1, none},
+        {4, QStringLiteral("Video"), Row::Always, 0, video},
+        {5, QStringLiteral("Adult"), Row::Always, 1, adult},
         {6, QStringLiteral("Serials"), Row::Always, 0, none},
-        {7, QStringLiteral("VideoMenu"), Row::Always, 0, none},
+        {7, QStringLiteral("VideoMenu"), Row::Always, 0, videoMenu},
         {8, QStringLiteral("Favourite"), Row::Always, 0, favourite},
         {9, QStringLiteral("MessageCard"), Row::Always, 0, messageCard},
         {10, QStringLiteral("PurchasedMovies"), Row::Always, 0, none},

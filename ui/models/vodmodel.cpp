@@ -1,9 +1,13 @@
 #include "models/vodmodel.h"
 
 #include "models/orvmodeldataitem.h"
+#include "models/orvvodmodelsource.h"
 #include "models/vodbanneraccess.h"
+#include "models/vodrowssource.h"
 
+#include "app/core/applicationservices.h"
 #include "app/core/playermanageraccess.h"
+#include "app/core/vodcatalogaccess.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvrecordlisthelpers.h"
 #include "platform/typed/sdppurchasemodule.h"
@@ -148,6 +152,95 @@ QList<OrvDataStorageItem> VodModel::requeryItems()
 {
     refreshBanner();
     return movies();
+}
+
+void VodModel::setSourceModel(VodRowsSource *source)
+{
+    setRowsSource(source, RowsKind::Categories);
+}
+
+void VodModel::setPurchasedSourceModel(VodRowsSource *source)
+{
+    setRowsSource(source, RowsKind::Purchased);
+}
+
+void VodModel::setMovieRoulette(VodRowsSource *roulette)
+{
+    setRowsSource(roulette, RowsKind::Roulette);
+}
+
+VodRowsSource *VodModel::rowsSource() const
+{
+    return m_rows;
+}
+
+void VodModel::setRowsSource(VodRowsSource *source, RowsKind kind)
+{
+    const RowsKind next = source ? kind : RowsKind::None;
+    if (m_rows == source && m_rowsKind == next)
+        return;
+    if (m_rows)
+        disconnect(m_rows, nullptr, this, nullptr);
+    m_rows = source;
+    m_rowsKind = next;
+    if (source) {
+        connect(source, &VodRowsSource::rowsReloaded, this, &VodModel::updateData);
+        connect(source, &VodRowsSource::rowsUpdated, this, &VodModel::onRowsUpdated);
+        stopFollowingModuleUpdates();
+    } else if (isConnectedToDataSource()) {
+        // Back to the model's own filter, which follows the module again.
+        setConnectedToDataSource(false);
+        setConnectedToDataSource(true);
+    }
+    autoReloadIfEnabled();
+}
+
+void VodModel::connectToDataSource()
+{
+    OrvVodListModel::connectToDataSource();
+    if (m_rowsKind != RowsKind::None)
+        stopFollowingModuleUpdates();
+}
+
+// The rows source says when its rows change; the module's own signals
+// would reload the list a second time, before the source has rebuilt.
+void VodModel::stopFollowingModuleUpdates()
+{
+    OrvVodModelSource *source = dataSource();
+    if (!source)
+        return;
+    disconnect(source, &OrvVodModelSource::dataUpdated, this, nullptr);
+    disconnect(source, &OrvVodModelSource::deltaLoaded, this, nullptr);
+}
+
+void VodModel::onRowsUpdated()
+{
+    if (!m_following) {
+        setNeedsRequery(true);
+        return;
+    }
+    requeryDataAndCorrectPersistentIndexes();
+}
+
+QList<OrvDataStorageItem> VodModel::movies() const
+{
+    switch (m_rowsKind) {
+    case RowsKind::None: return OrvVodListModel::movies();
+    case RowsKind::Categories: {
+        const ApplicationServices *services = ApplicationServices::instance();
+        const VodCatalogAccess *catalog = services ? services->vodCatalog() : nullptr;
+        if (catalog && catalog->inOpenedFolder())
+            return catalog->moviesFromOpenedFolder();
+        break;
+    }
+    case RowsKind::Purchased:
+        // A serial's seasons opened from a purchased category.
+        if (filterType() == 3)
+            return OrvVodListModel::movies();
+        break;
+    case RowsKind::Roulette: break;
+    }
+    return m_rows ? m_rows->rows() : QList<OrvDataStorageItem>();
 }
 
 void VodModel::onActivate()

@@ -4,9 +4,12 @@
 #include "models/orvvodlistmodel.h"
 #include "platform/typed/orvsdpbanner.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QSize>
 
 namespace Zu {
+
+class VodRowsSource;
 
 // The rows of the VOD screens' movie lists: OrvVodListModel's rows with
 // the screens' texts (rent and status lines, formatted name, actors and
@@ -17,6 +20,12 @@ namespace Zu {
 //
 // While deactivated, reloads the source asks for wait for the next
 // activate(); a model never activated follows its source at once.
+//
+// A screen's rows source (Zu::VodRowsSource), once set, picks the rows
+// instead of the model's own filter: the model then stops following the
+// VOD module's updates and deltas, resets on the source's rowsReloaded()
+// and requeries keeping its rows on rowsUpdated(). Setting one source
+// replaces any other; none is owned, and a destroyed one lists nothing.
 class VodModel : public OrvVodListModel
 {
     Q_OBJECT
@@ -49,15 +58,31 @@ public:
     bool isBannerRow(const QModelIndex &index) const;
     OrvSdpBanner banner() const;
 
+    // The catalogue's categories; while a movie folder is open on screen
+    // the rows are that folder's movies.
+    void setSourceModel(Zu::VodRowsSource *source);
+    // The purchased categories; while the model lists a serial's seasons
+    // (filter type 3) its own filter picks the rows.
+    void setPurchasedSourceModel(Zu::VodRowsSource *source);
+    // The roulette's candidates.
+    void setMovieRoulette(Zu::VodRowsSource *roulette);
+    Zu::VodRowsSource *rowsSource() const;
+
 public Q_SLOTS:
     void updateData() override;
 
 protected:
     QList<OrvDataStorageItem> requeryItems() override;
+    QList<OrvDataStorageItem> movies() const override;
+    void connectToDataSource() override;
     void onActivate() override;
     void onDeactivate() override;
 
 private:
+    enum class RowsKind { None, Categories, Purchased, Roulette };
+    void setRowsSource(Zu::VodRowsSource *source, RowsKind kind);
+    void stopFollowingModuleUpdates();
+    void onRowsUpdated();
     // Takes the banner of the current place; true when the row changed.
     bool refreshBanner();
     QVariant bannerData(const QModelIndex &index, int role) const;
@@ -72,6 +97,8 @@ private:
     OrvSdpBanner m_banner;
     bool m_bannersEnabled = false;
     bool m_following = true;
+    QPointer<Zu::VodRowsSource> m_rows;
+    RowsKind m_rowsKind = RowsKind::None;
 };
 
 } // namespace Zu

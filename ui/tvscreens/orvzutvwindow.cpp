@@ -24,7 +24,7 @@
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
-#include "tvscreens/linktoaction.h"
+#include "app/core/linktoaction.h"
 #include "tvscreens/widgets/epginfowidget.h"
 #include "tvscreens/widgets/orvzuchannellistwindow.h"
 #include "tvscreens/widgets/orvzurecommendedchannelswindow.h"

@@ -26,7 +26,7 @@
 #include "player/orvplayer.h"
 #include "services/tvcommerce/gstvrecords.h"
 #include "toolkit/orvuihelpers.h"
-#include "tvscreens/linktoaction.h"
+#include "app/core/linktoaction.h"
 #include "tvscreens/orvzutvwindow.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,7 +1,12 @@
 // The VOD screens' movie list: the banner row and its roles, the screens'
-// text roles, the share played, and reloads held while deactivated.
+// text roles, the share played, reloads held while deactivated, and the
+// rows sources of the screens' models.
 #include "models/vodbanneraccess.h"
 #include "models/vodmodel.h"
+#include "models/vodrowssource.h"
+
+#include "app/core/applicationservices.h"
+#include "app/core/vodcatalogaccess.h"
 
 #include "core/orvtime.h"
 #include "platform/client/orvsdp.h"
@@ -63,6 +68,30 @@ OrvSdpBanner genreBanner(int id, const QString &name, const QString &interfaceId
     item.insert("logo6", QStringLiteral("banners/top.jpg"));
     return OrvSdpBanner(item, QStringLiteral("interfaceId=") + interfaceId);
 }
+
+// A screen's model as a movie list sees it.
+class RowsDouble : public Zu::VodRowsSource
+{
+public:
+    QList<OrvDataStorageItem> list;
+    QList<OrvDataStorageItem> rows() const override { return list; }
+};
+
+// A catalogue with a movie folder open or not.
+class FolderServices : public Zu::ApplicationServices, public Zu::VodCatalogAccess
+{
+public:
+    FolderServices() { setInstance(this); }
+    ~FolderServices() override { setInstance(nullptr); }
+
+    bool open = false;
+    QList<OrvDataStorageItem> folderMovies;
+    Zu::VodCatalogAccess *vodCatalog() const override { return const_cast<FolderServices *>(this); }
+    bool inOpenedFolder() const override { return open; }
+    bool openedFolderContains(int) const override { return false; }
+    QList<OrvDataStorageItem> moviesFromOpenedFolder() const override { return folderMovies; }
+    Sdp::MovieFolders *movieFolders() const override { return nullptr; }
+};
 
 QStringList names(const QAbstractItemModel &model)
 {
@@ -292,6 +321,101 @@ private Q_SLOTS:
         QCOMPARE(resets.count(), 2);
         QCOMPARE(model.rowCount(), 3);
         QVERIFY(!model.isBannerRow(model.index(0, 0)));
+    }
+
+    // Which rows a source gives the list: the categories' rows or the open
+    // folder's, the purchased rows or a serial's seasons, the roulette's.
+    void rowsSources_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 categories, 1 purchased, 2 roulette
+        QTest::addColumn<int>("filterType");
+        QTest::addColumn<bool>("folderOpen");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList fromSource{"Фильм 12 & co", "Фильм 2 & co"};
+        const QStringList seasons{"Сезон 1", "Сезон 2"};
+        const QStringList folder{"Фильм 1 & co"};
+        QTest::newRow("categories") << 0 << 0 << false << fromSource;
+        QTest::newRow("categories, folder open") << 0 << 0 << true << folder;
+        QTest::newRow("purchased") << 1 << 0 << true << fromSource;
+        QTest::newRow("purchased, serial's seasons") << 1 << 3 << false << seasons;
+        QTest::newRow("roulette") << 2 << 3 << true << fromSource;
+    }
+    void rowsSources()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, filterType);
+        QFETCH(bool, folderOpen);
+        QFETCH(QStringList, shown);
+        vod->seasons.insert(7, {VodSourceDouble::record("season", 31, QStringLiteral("Сезон 1")),
+                                VodSourceDouble::record("season", 32, QStringLiteral("Сезон 2"))});
+        FolderServices services;
+        services.open = folderOpen;
+        services.folderMovies = {vod->movieById.value(1)};
+        RowsDouble rows;
+        rows.list = {vod->movieById.value(12), vod->movieById.value(2)};
+        Zu::VodModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setParentContentId(QStringLiteral("7"));
+        model.setFilterType(filterType);
+        switch (kind) {
+        case 0: model.setSourceModel(&rows); break;
+        case 1: model.setPurchasedSourceModel(&rows); break;
+        default: model.setMovieRoulette(&rows); break;
+        }
+        QCOMPARE(model.rowsSource(), &rows);
+        QCOMPARE(names(model), shown);
+    }
+
+    // With a source the list follows it, not the VOD module: a reload
+    // resets, an update keeps the rows on their ids, both wait while the
+    // list is deactivated. Without one it follows the module again.
+    void followsItsRowsSource()
+    {
+        auto rows = std::make_unique<RowsDouble>();
+        rows->list = {vod->movieById.value(12), vod->movieById.value(2)};
+        Zu::VodModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setCategory(QStringLiteral("cat"));
+        QCOMPARE(model.rowCount(), 2);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.setSourceModel(rows.get());
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(names(model), (QStringList{"Фильм 12 & co", "Фильм 2 & co"}));
+        vod->byCategory["cat"] << vod->movieById.value(12);
+        Q_EMIT vod->dataUpdated(QStringLiteral("cat"));
+        Q_EMIT vod->dataUpdated(QString::fromLatin1(OrvVodModelSource::AllCategoryID));
+        Q_EMIT vod->deltaLoaded(OrvDeltaInfo());
+        QCOMPARE(resets.count(), 1);
+
+        const QPersistentModelIndex second = model.index(1, 0);
+        rows->list.prepend(vod->movieById.value(1));
+        Q_EMIT rows->rowsUpdated();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(second.row(), 2);
+        QCOMPARE(second.data(32).toInt(), 2);
+        Q_EMIT rows->rowsReloaded();
+        QCOMPARE(resets.count(), 2);
+
+        model.activate();
+        model.deactivate();
+        rows->list.removeFirst();
+        Q_EMIT rows->rowsUpdated();
+        Q_EMIT rows->rowsReloaded();
+        QCOMPARE(model.rowCount(), 3);
+        model.activate();
+        QCOMPARE(names(model), (QStringList{"Фильм 12 & co", "Фильм 2 & co"}));
+
+        // A source that goes lists nothing.
+        rows.reset();
+        model.updateData();
+        QCOMPARE(model.rowCount(), 0);
+        model.setSourceModel(nullptr);
+        QVERIFY(!model.rowsSource());
+        QCOMPARE(model.rowCount(), 3);
+        vod->byCategory["cat"].removeLast();
+        Q_EMIT vod->dataUpdated(QStringLiteral("cat"));
+        QCOMPARE(model.rowCount(), 2);
     }
 };
 

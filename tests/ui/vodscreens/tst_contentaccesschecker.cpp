@@ -4,11 +4,11 @@
 // check and a scripted prompt.
 
 #include "account/orvpincheck.h"
-#include "account/orvpinprompt.h"
 #include "core/orvconfig.h"
 #include "platform/client/orvsdpaccount.h"
 #include "infrastructure/loaders/veskdomaineventbus.h"
 #include "platform/typed/sdpseason.h"
+#include "scriptedpinprompt.h"
 #include "vod/orvpurchaseoption.h"
 #include "vodmodulerig.h"
 #include "vodscreens/contentaccesschecker.h"
@@ -21,23 +21,6 @@ using Zu::Vod::Domain::ContentAccessChecker;
 using Zu::Vod::Domain::ContentAccessDenied;
 
 namespace {
-
-// Answers the PIN prompts from a script; an exhausted script cancels.
-class ScriptedPinPrompt : public OrvPinPrompt
-{
-public:
-    QStringList script;
-    int asked = 0;
-    ScriptedPinPrompt() { setInstance(this); }
-    ~ScriptedPinPrompt() override { setInstance(nullptr); }
-    std::optional<QString> askPin(const QString &, bool) override
-    {
-        ++asked;
-        if (script.isEmpty())
-            return std::nullopt;
-        return script.takeFirst();
-    }
-};
 
 class RefusalLog : public vesk::IDomainEventSubscriber
 {

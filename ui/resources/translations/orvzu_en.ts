@@ -447,6 +447,10 @@ Nothing found by the specified key words.</translation>
         <source>MULTISCREEN</source>
         <translation>Multiscreen</translation>
     </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Categories</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -3326,6 +3330,30 @@ Finish sends the form.</translation>
         <source>DLNA</source>
         <translation>Home network</translation>
     </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>KIDSCLUB</source>
+        <translation>Kids club</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE</source>
+        <translation>Subscriptions</translation>
+    </message>
+    <message>
+        <source>ADULT</source>
+        <translation>Adult</translation>
+    </message>
+    <message>
+        <source>ROULETTE</source>
+        <translation>Movie roulette</translation>
+    </message>
+    <message>
+        <source>PURCHASE</source>
+        <translation>Purchased</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -3910,6 +3938,52 @@ Description: %3</translation>
     <message>
         <source>DEVICES_MODULE_HEADER</source>
         <translation>Devices</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieModule</name>
+    <message>
+        <source>ALL</source>
+        <translation>All movies</translation>
+    </message>
+    <message>
+        <source>NEWS_OF_WEEK</source>
+        <translation>New this week</translation>
+    </message>
+    <message>
+        <source>HOLD_MOVIES</source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message>
+        <source>TOP_10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>EXPECTED_MOVIES</source>
+        <translation>Coming soon</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>ADULT_FILMS</source>
+        <translation>Adult films</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_CATEGORY</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK_TO_MOVIE_LIST</source>
+        <translation>Back to the movies</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuMovieMenuModule</name>
+    <message>
+        <source>MOVIE_MODULE_HEADER</source>
+        <translation>Video on demand</translation>
     </message>
 </context>
 </TS>

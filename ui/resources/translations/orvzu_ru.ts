@@ -457,6 +457,10 @@
         <source>MULTISCREEN</source>
         <translation>Мультискрин</translation>
     </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Категории</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -3340,6 +3344,30 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <source>DLNA</source>
         <translation>Домашняя сеть</translation>
     </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>KIDSCLUB</source>
+        <translation>Детский клуб</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE</source>
+        <translation>Подписки</translation>
+    </message>
+    <message>
+        <source>ADULT</source>
+        <translation>Для взрослых</translation>
+    </message>
+    <message>
+        <source>ROULETTE</source>
+        <translation>Кинорулетка</translation>
+    </message>
+    <message>
+        <source>PURCHASE</source>
+        <translation>Мои покупки</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -3916,6 +3944,52 @@ MAC-адрес: %2
     <message>
         <source>DEVICES_MODULE_HEADER</source>
         <translation>Устройства</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieModule</name>
+    <message>
+        <source>ALL</source>
+        <translation>Все фильмы</translation>
+    </message>
+    <message>
+        <source>NEWS_OF_WEEK</source>
+        <translation>Новинки недели</translation>
+    </message>
+    <message>
+        <source>HOLD_MOVIES</source>
+        <translation>Отложенные</translation>
+    </message>
+    <message>
+        <source>TOP_10</source>
+        <translation>Топ-10</translation>
+    </message>
+    <message>
+        <source>EXPECTED_MOVIES</source>
+        <translation>Скоро</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>ADULT_FILMS</source>
+        <translation>Фильмы для взрослых</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_GO_TO_CATEGORY</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_BACK_TO_MOVIE_LIST</source>
+        <translation>К списку фильмов</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuMovieMenuModule</name>
+    <message>
+        <source>MOVIE_MODULE_HEADER</source>
+        <translation>Видео по запросу</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,139 @@
+// Pages of the VOD catalogue screens, in the "vod-catalogue" group: the VOD
+// menu with its banner row, "Video" in its category column, in the grid of
+// all films and with a movie card open, and "Adult" in its grid. The
+// catalogue and the promotions come from the simulator's generated
+// catalogue, each film with its poster.
+
+#include "gallery.h"
+
+#include "promoplatform.h"
+#include "vodscreenrig.h"
+
+#include "commerce/orvpromobundleobject.h"
+#include "core/orvkeycodes.h"
+#include "widgets/orvzumenuwindow.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
+
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+using Gallery::Screen;
+
+// The catalogue, loaded once, with the VOD menu's promotions.
+struct VodCatalogueData
+{
+    VodScreenRig rig;
+    bool loaded = false;
+};
+
+VodCatalogueData *vodCatalogueData()
+{
+    static VodCatalogueData *data = nullptr;
+    if (data)
+        return data;
+    data = new VodCatalogueData;
+    if (!data->rig.start()) {
+        qWarning("vod-catalogue pages: the catalogue did not load");
+        return data;
+    }
+    // The posters as local files of the gallery.
+    QString folder;
+    for (auto it = data->rig.vod.routes.movies.cbegin(); it != data->rig.vod.routes.movies.cend(); ++it) {
+        const QString path = Gallery::servedFile(QStringLiteral("/vod/catalogue/m%1.png").arg(it.key()),
+                                                 VodScreenRig::poster(it.key()));
+        if (!path.isEmpty())
+            folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    }
+    if (!folder.isEmpty())
+        OrvSdpMovieHelper::setDefaultImagePath(folder);
+
+    SdpSimulator &sim = data->rig.vod.sim;
+    const QList<PromoScheduleRow> schedules{
+        {1, QString::fromLatin1(OrvZuMovieMenuModule::PromoInterfaceId), 0, 0, 1700000000, 1900000000, QStringLiteral("30"), {71}}};
+    const QList<PromoBannerRow> banners{{71, QStringLiteral("GenreDictionary"), QStringLiteral("4"), QString(), QString()}};
+    sim.setAnswer(QStringLiteral("PromoSchedule/list_for_interface"), PromoPlatform::schedulesAnswer(schedules));
+    sim.setAnswer(QStringLiteral("Promo/get"), PromoPlatform::bannersAnswer(banners));
+    QSignalSpy updated(data->rig.promos.get(), &OrvSDPPromoModule::dataUpdated);
+    data->rig.promos->load();
+    data->loaded = updated.wait(10000) || !updated.isEmpty();
+    return data;
+}
+
+// The screen as the shell shows it, with its hints.
+void vodCatalogueOpen(OrvApplicationModule *module, QWidget *page)
+{
+    module->initView(page);
+    module->view()->setGeometry(page->rect());
+    module->addToolTipItem(Orv::Key_Back, QStringLiteral("TOOLTIP_BACK"));
+    module->addToolTipItem(Qt::Key_Return, QStringLiteral("TOOLTIP_OK"));
+    module->view()->show();
+}
+
+// A catalogue screen after the instruction, if any.
+void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString &instruction)
+{
+    Gallery::inRussian(page);
+    vodCatalogueData();
+    auto *module = new Zu::MovieModule(type, page);
+    vodCatalogueOpen(module, page);
+    Gallery::afterStyles([module, instruction] {
+        module->activate();
+        if (!instruction.isEmpty())
+            module->passInstructions(instruction);
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->setFocus();
+    });
+}
+
+void videoColumnPage(QWidget *page, const Screen &)
+{
+    moviesPage(page, Zu::MovieModule::Movies, QString());
+}
+
+void videoGridPage(QWidget *page, const Screen &)
+{
+    moviesPage(page, Zu::MovieModule::Movies, QStringLiteral("OpenGenre?vodGenreId=") + OrvSDPVodModule::AllCategoryID);
+}
+
+void videoCardPage(QWidget *page, const Screen &)
+{
+    moviesPage(page, Zu::MovieModule::Movies, QStringLiteral("showMovie?movieId=1003"));
+}
+
+void adultGridPage(QWidget *page, const Screen &)
+{
+    moviesPage(page, Zu::MovieModule::AdultMovies, QStringLiteral("OpenGenre?vodGenreId=") + OrvSDPVodModule::AllCategoryID);
+}
+
+void menuPage(QWidget *page, const Screen &)
+{
+    Gallery::inRussian(page);
+    VodCatalogueData *data = vodCatalogueData();
+    auto *adult = new Zu::MovieModule(Zu::MovieModule::AdultMovies, page);
+    adult->initView(page);
+    auto *menu = new OrvZuMovieMenuModule(adult, data->rig.catalog.get(), page);
+    vodCatalogueOpen(menu, page);
+    Gallery::afterStyles([menu] {
+        menu->activate();
+        menu->updateMenuModel();
+        menu->menuWindow()->setFocus();
+    });
+}
+
+Gallery::GroupPages vodCataloguePages()
+{
+    return {
+        {QStringLiteral("vod-catalogue-menu"), menuPage},
+        {QStringLiteral("vod-catalogue-video-column"), videoColumnPage},
+        {QStringLiteral("vod-catalogue-video-grid"), videoGridPage},
+        {QStringLiteral("vod-catalogue-video-card"), videoCardPage},
+        {QStringLiteral("vod-catalogue-adult-grid"), adultGridPage},
+    };
+}
+
+} // namespace
+
+const bool vodCataloguePagesRegistered = Gallery::registerPageGroup("vod-catalogue", vodCataloguePages);

@@ -1,0 +1,3 @@
+#include "models/vodrowssource.h"
+
+#include "moc_vodrowssource.cpp"
