@@ -19,6 +19,7 @@
 #include "widgets/composites/orvzucontentsearchframe.h"
 #include "widgets/composites/orvzumoviedetailswindow.h"
 #include "widgets/orvzucontentframe.h"
+#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 
 #include <QtCore/QUrl>
