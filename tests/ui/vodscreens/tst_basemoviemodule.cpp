@@ -30,6 +30,7 @@
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QStringListModel>
@@ -50,7 +51,7 @@ const int ViewRole = Qt::UserRole + 40;
 // A frame of another list whose rows carry their own links, as the
 // subclasses' lists do.
 const int PromoView = 4;
-enum CategoryRow { TutorialRow = 0, SearchRow = 1, PromoRow = 2, NamelessRow = 3 };
+enum CategoryRow { TutorialRow = 0, SearchRow = 1, PromoRow = 2, NamelessRow = 3, SerialsRow = 4 };
 
 class BannersDouble : public Zu::VodBannerAccess
 {
@@ -89,6 +90,8 @@ public:
     QStandardItemModel categories;
     QStandardItemModel promos;
     QStringListModel results;
+    // Makes the serial controller and its frames.
+    bool serials = false;
 
     TestMovieModule() : BaseMovieModule(*new TestMovieModulePrivate, nullptr)
     {
@@ -101,7 +104,8 @@ public:
         } rows[] = {{"Обучение", 2, "TUTORIAL", MovieView},
                     {"Поиск", 7, "", SearchView},
                     {"Промо", 9, "promo", PromoView},
-                    {"", 0, "nameless", PromoView}};
+                    {"", 0, "nameless", PromoView},
+                    {"Сериалы", 20, "serials", SeasonView}};
         for (const auto &row : rows) {
             auto *item = new QStandardItem(QString::fromUtf8(row.name));
             item->setData(row.id, CategoryIdRole);
@@ -119,6 +123,10 @@ protected:
         BaseMovieModule::onInitView(parent);
         vodModel()->enableBanners();
         vodModel()->setBannerInterfaceIdPrefix(QStringLiteral("vod_"));
+        if (serials) {
+            data()->createSerialController();
+            data()->createSerialFrames();
+        }
         data()->setSearchFrame(new OrvZuContentSearchFrame);
         window()->setContentModel(SearchView, &results);
         window()->setView(PromoView, new OrvZuContentFrame);
@@ -323,6 +331,9 @@ private Q_SLOTS:
         QCOMPARE(screen.window()->currentCategoryIndex().row(), category == -1 ? int(TutorialRow) : category);
         QCOMPARE(screen.state(), category == -1 ? int(BaseMovieModule::CategoryState) : int(BaseMovieModule::ContentState));
         QCOMPARE(screen.window()->state(), screen.state());
+        // Without serials the header is the category's name.
+        QCOMPARE(screen.window()->headerWidget()->headerText(),
+                 screen.module.categories.index(category == -1 ? int(TutorialRow) : category, 0).data().toString());
         if (category != -1) {
             QCOMPARE(screen.module.currentCategoryId().toString(),
                      screen.module.categories.index(category, 0).data(BaseMovieModule::CategoryIdRole).toString());
@@ -333,6 +344,29 @@ private Q_SLOTS:
         QCOMPARE(log.lines().filter(line).size(), notFound.isEmpty() ? 0 : 1);
         if (!notFound.isEmpty())
             QVERIFY(log.lines().filter(line).first().contains(QLatin1String("BASE_MOVIE_MODULE")));
+    }
+
+    // A category on the seasons frame shows serials: its external id goes
+    // to the serial controller's list, and the controller is active only
+    // there.
+    void serials()
+    {
+        Screen screen;
+        screen.module.serials = true;
+        QVERIFY(screen.open());
+        Zu::BaseMovieModulePrivate *d = screen.module.data();
+        QVERIFY(d->serialController);
+        QVERIFY(!d->inSerialsNow());
+        QVERIFY(screen.module.passInstructions(QStringLiteral("OpenCategory?vodCategoryEId=serials")));
+        QCOMPARE(screen.window()->activeViewIndex(), int(BaseMovieModule::SeasonView));
+        QVERIFY(d->inSerialsNow());
+        QCOMPARE(d->lastSerialViewIndex(), int(BaseMovieModule::SeasonView));
+        QCOMPARE(screen.module.vodModel()->categoryExternalId(), QStringLiteral("TUTORIAL"));
+        // The serials' level has no header of its own.
+        QCOMPARE(screen.window()->headerWidget()->headerText(), QStringLiteral("Сериалы"));
+        QVERIFY(screen.module.passInstructions(QStringLiteral("OpenCategory?vodCategoryEId=TUTORIAL")));
+        QVERIFY(!d->inSerialsNow());
+        QCOMPARE(screen.window()->headerWidget()->headerText(), QStringLiteral("Обучение"));
     }
 
     // OK on a banner row follows its link only when it opens content, and
