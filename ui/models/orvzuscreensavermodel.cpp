@@ -16,27 +16,26 @@
 
 namespace {
 
-const int s_shortestPeriod = 1000;
-
-struct Cell
-{
-    OrvZuScreenSaverModel::CellKind kind = OrvZuScreenSaverModel::EmptyCell;
-    OrvDataStorageItem item;
-    OrvDataStorageItem channel;
-    OrvSdpBanner banner;
-};
-
-struct Program
-{
-    OrvDataStorageItem program;
-    OrvDataStorageItem channel;
-};
+const int s_screenSaverShortestPeriod = 1000;
 
 } // namespace
 
 class OrvZuScreenSaverModelPrivate
 {
 public:
+    struct Cell
+    {
+        OrvZuScreenSaverModel::CellKind kind = OrvZuScreenSaverModel::EmptyCell;
+        OrvDataStorageItem item;
+        OrvDataStorageItem channel;
+        OrvSdpBanner banner;
+    };
+    struct Program
+    {
+        OrvDataStorageItem program;
+        OrvDataStorageItem channel;
+    };
+
     int centre() const { return (rows / 2) * columns + columns / 2; }
     int cellCount() const { return rows * columns; }
     OrvZuScreenSaverModel::CellKind kindAt(int cell) const;
@@ -75,7 +74,7 @@ OrvZuScreenSaverModel::CellKind OrvZuScreenSaverModelPrivate::kindAt(int cell) c
     return cell % 2 == 0 ? OrvZuScreenSaverModel::ProgramCell : OrvZuScreenSaverModel::MovieCell;
 }
 
-QList<Program> OrvZuScreenSaverModelPrivate::programsNow(int lastChannel) const
+QList<OrvZuScreenSaverModelPrivate::Program> OrvZuScreenSaverModelPrivate::programsNow(int lastChannel) const
 {
     QList<Program> programs;
     const OrvBtvModelSource *source = OrvBtvModelSource::instance();
@@ -158,7 +157,7 @@ QVariant OrvZuScreenSaverModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    const Cell &cell = d->cells.at(index.row());
+    const OrvZuScreenSaverModelPrivate::Cell &cell = d->cells.at(index.row());
     switch (cell.kind) {
     case ProgramCell:
         switch (role) {
@@ -204,7 +203,7 @@ void OrvZuScreenSaverModel::setVisualRowCount(int rows)
     beginResetModel();
     d->rows = std::max(1, rows);
     d->bannerPlaces.clear();
-    d->cells = QVector<Cell>(d->cellCount());
+    d->cells = QVector<OrvZuScreenSaverModelPrivate::Cell>(d->cellCount());
     endResetModel();
 }
 
@@ -213,7 +212,7 @@ void OrvZuScreenSaverModel::setVisualColumnCount(int columns)
     beginResetModel();
     d->columns = std::max(1, columns);
     d->bannerPlaces.clear();
-    d->cells = QVector<Cell>(d->cellCount());
+    d->cells = QVector<OrvZuScreenSaverModelPrivate::Cell>(d->cellCount());
     endResetModel();
 }
 
@@ -262,12 +261,12 @@ void OrvZuScreenSaverModel::setChannelLogoPrefix(const QString &prefix)
 
 void OrvZuScreenSaverModel::setRotationMinPeriod(int msecs)
 {
-    d->minPeriod = std::max(s_shortestPeriod, msecs);
+    d->minPeriod = std::max(s_screenSaverShortestPeriod, msecs);
 }
 
 void OrvZuScreenSaverModel::setRotationMaxPeriod(int msecs)
 {
-    d->maxPeriod = std::max(s_shortestPeriod, msecs);
+    d->maxPeriod = std::max(s_screenSaverShortestPeriod, msecs);
 }
 
 void OrvZuScreenSaverModel::setIdleIntervalToDecelerate(int secs)

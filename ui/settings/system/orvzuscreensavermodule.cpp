@@ -29,15 +29,15 @@
 
 namespace {
 
-enum Output {
-    ActivateOutput = 0,
-    ExitOutput = 1
+enum ScreenSaverOutput {
+    ScreenSaverActivateOutput = 0,
+    ScreenSaverExitOutput = 1
 };
 
-const char s_leftPlace[] = "ScreenshotLeft";
-const char s_rightPlace[] = "ScreenshotRight";
+const char s_screenSaverLeftPlace[] = "ScreenshotLeft";
+const char s_screenSaverRightPlace[] = "ScreenshotRight";
 
-struct PeriodKey
+struct ScreenSaverPeriodKey
 {
     const char *key;
     int defaultSecs;
@@ -45,7 +45,7 @@ struct PeriodKey
 
 // Seconds from the "UI" section; a missing, unreadable or negative value
 // takes the default.
-int configSeconds(const OrvConfig *config, const PeriodKey &key)
+int screenSaverConfigSeconds(const OrvConfig *config, const ScreenSaverPeriodKey &key)
 {
     if (!config)
         return key.defaultSecs;
@@ -62,47 +62,47 @@ int configSeconds(const OrvConfig *config, const PeriodKey &key)
     return int(std::min<qint64>(secs, std::numeric_limits<int>::max() / 1000));
 }
 
-// The banners of the grid's promotion places, each rotated by its own
-// bundle while the screen saver shows.
-class PlaceBanners : public Zu::VodBannerAccess
-{
-public:
-    PlaceBanners(OrvSDPPromoModule *promotions, QObject *owner)
-    {
-        if (!promotions)
-            return;
-        for (const char *place : {s_leftPlace, s_rightPlace}) {
-            auto *bundle = new OrvPromoBundleObject(promotions, owner);
-            bundle->setInterfaceId(QLatin1String(place));
-            bundles.insert(QLatin1String(place), bundle);
-        }
-    }
-
-    OrvSdpBanner topBanner(const QString &interfaceId) const override
-    {
-        const OrvPromoBundleObject *bundle = bundles.value(interfaceId);
-        return bundle ? bundle->currentBanner() : OrvSdpBanner();
-    }
-
-    void start()
-    {
-        for (OrvPromoBundleObject *bundle : std::as_const(bundles))
-            bundle->start();
-    }
-    void stop()
-    {
-        for (OrvPromoBundleObject *bundle : std::as_const(bundles))
-            bundle->stop();
-    }
-
-    QHash<QString, OrvPromoBundleObject *> bundles;
-};
-
 } // namespace
 
 class OrvZuScreenSaverModulePrivate
 {
 public:
+    // The banners of the grid's promotion places, each rotated by its own
+    // bundle while the screen saver shows.
+    class PlaceBanners : public Zu::VodBannerAccess
+    {
+    public:
+        PlaceBanners(OrvSDPPromoModule *promotions, QObject *owner)
+        {
+            if (!promotions)
+                return;
+            for (const char *place : {s_screenSaverLeftPlace, s_screenSaverRightPlace}) {
+                auto *bundle = new OrvPromoBundleObject(promotions, owner);
+                bundle->setInterfaceId(QLatin1String(place));
+                bundles.insert(QLatin1String(place), bundle);
+            }
+        }
+
+        OrvSdpBanner topBanner(const QString &interfaceId) const override
+        {
+            const OrvPromoBundleObject *bundle = bundles.value(interfaceId);
+            return bundle ? bundle->currentBanner() : OrvSdpBanner();
+        }
+
+        void start()
+        {
+            for (OrvPromoBundleObject *bundle : std::as_const(bundles))
+                bundle->start();
+        }
+        void stop()
+        {
+            for (OrvPromoBundleObject *bundle : std::as_const(bundles))
+                bundle->stop();
+        }
+
+        QHash<QString, OrvPromoBundleObject *> bundles;
+    };
+
     OrvZuScreenSaverModulePrivate(OrvZuScreenSaverModule *module, Zu::PromoMixerAccess *mixer,
                                   OrvSDPPromoModule *promotions)
         : module(module), model(mixer), banners(promotions, module)
@@ -208,18 +208,18 @@ bool OrvZuScreenSaverModule::isAllowedAction(const QString &action)
 
 void OrvZuScreenSaverModule::processControllerOutput(int output)
 {
-    if (output == ActivateOutput)
+    if (output == ScreenSaverActivateOutput)
         d->onContentActivated();
-    else if (output == ExitOutput)
+    else if (output == ScreenSaverExitOutput)
         emitExit();
 }
 
 void OrvZuScreenSaverModule::onReadConfig(OrvConfig *config)
 {
-    d->model.setRotationMinPeriod(configSeconds(config, {"screensaverRotationMinPeriod", 60}) * 1000);
-    d->model.setRotationMaxPeriod(configSeconds(config, {"screensaverRotationMaxPeriod", 300}) * 1000);
-    d->model.setIdleIntervalToDecelerate(configSeconds(config, {"idleIntervalToDecelerateScreensaver", 1200}));
-    d->model.setDecelerationInterval(configSeconds(config, {"screensaverDecelerationInterval", 600}));
+    d->model.setRotationMinPeriod(screenSaverConfigSeconds(config, {"screensaverRotationMinPeriod", 60}) * 1000);
+    d->model.setRotationMaxPeriod(screenSaverConfigSeconds(config, {"screensaverRotationMaxPeriod", 300}) * 1000);
+    d->model.setIdleIntervalToDecelerate(screenSaverConfigSeconds(config, {"idleIntervalToDecelerateScreensaver", 1200}));
+    d->model.setDecelerationInterval(screenSaverConfigSeconds(config, {"screensaverDecelerationInterval", 600}));
 }
 
 void OrvZuScreenSaverModule::onInitView(QWidget *parent)
@@ -231,14 +231,14 @@ void OrvZuScreenSaverModule::onInitView(QWidget *parent)
 
     enableController();
     OrvMealyMachine *machine = controller();
-    machine->addOutput(0, Qt::Key_Return, ActivateOutput);
-    machine->addOutput(0, Orv::Key_Back, ExitOutput);
-    machine->addOutput(0, Qt::Key_Home, ExitOutput);
+    machine->addOutput(0, Qt::Key_Return, ScreenSaverActivateOutput);
+    machine->addOutput(0, Orv::Key_Back, ScreenSaverExitOutput);
+    machine->addOutput(0, Qt::Key_Home, ScreenSaverExitOutput);
 
     d->model.setVisualRowCount(3);
     d->model.setVisualColumnCount(3);
-    d->model.insertBanner(1, 0, QLatin1String(s_leftPlace));
-    d->model.insertBanner(1, 2, QLatin1String(s_rightPlace));
+    d->model.insertBanner(1, 0, QLatin1String(s_screenSaverLeftPlace));
+    d->model.insertBanner(1, 2, QLatin1String(s_screenSaverRightPlace));
     d->model.setProgramImagePrefix(epgPromoLogoPrefix());
     d->model.setMovieImagePrefix(moviePromoImagePrefix());
     d->model.setBannerImagePrefix(bannerImagePrefix());
