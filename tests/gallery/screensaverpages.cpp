@@ -83,7 +83,9 @@ public:
                                   QColor(0xd3, 0x84, 0x00), QColor(0x8e, 0x44, 0xad), QColor(0xc0, 0x39, 0x2b)};
         QList<OrvDataStorageItem> channels;
         for (int id = 1; id <= programmes.size(); ++id) {
-            OrvDataStorageItem channel = BtvSourceDouble::channel(id, QStringLiteral("Канал %1").arg(id), id);
+            OrvDataStorageItem channel;
+            channel.insert("bcid", id);
+            channel.insert("bcname", QStringLiteral("Канал %1").arg(id));
             channel.insert("logo2", screenSaverPicture(QStringLiteral("logo%1.jpg").arg(id), QSize(96, 64),
                                                        colours[id - 1].lighter(130), QString::number(id)));
             channels << channel;
@@ -108,6 +110,7 @@ public:
             rows << movie;
         }
         mixer.setShuffleEnabled(false);
+        mixer.setPromotedPageSize(4);
         mixer.setRecommendedPageSize(0);
         mixer.setPromoted(rows);
 

@@ -320,6 +320,8 @@ int OrvZuScreenSaverModel::scheduledRotationPeriod() const
 
 void OrvZuScreenSaverModel::activate()
 {
+    // Each showing starts at the minimum period.
+    d->idleSince = d->uptime();
     d->active = true;
     d->bannersRunning = true;
     d->fill(true);

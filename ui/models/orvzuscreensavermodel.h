@@ -78,7 +78,7 @@ public:
     // The period the pending turn was given; 0 when none is pending.
     int scheduledRotationPeriod() const;
 
-    // Fill the cells and start the rotation; stop it.
+    // Fill the cells and start the rotation from the minimum period; stop it.
     void activate();
     void deactivate();
     bool isActive() const;

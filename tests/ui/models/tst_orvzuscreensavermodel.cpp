@@ -79,7 +79,10 @@ class tst_OrvZuScreenSaverModel : public QObject
         const qint64 now = orv_currentSecsSinceEpoch();
         QList<OrvDataStorageItem> channels;
         for (int id = 1; id <= count; ++id) {
-            OrvDataStorageItem channel = BtvSourceDouble::channel(id, QStringLiteral("Канал %1").arg(id), id);
+            // Without the double's schema: it has no second logo form.
+            OrvDataStorageItem channel;
+            channel.insert("bcid", id);
+            channel.insert("bcname", QStringLiteral("Канал %1").arg(id));
             if (id % 2)
                 channel.insert("logo2", QStringLiteral("c%1.png").arg(id));
             channels << channel;

@@ -49,7 +49,6 @@ void loadConfig(const QByteArray &text)
 {
     QBuffer buffer;
     buffer.setData(text);
-    buffer.open(QIODevice::ReadOnly);
     OrvConfig::init(&buffer);
 }
 
@@ -103,6 +102,7 @@ private Q_SLOTS:
         pip.reset(new PipPlayer);
         mixer.reset(new Orv::MovieRecommendationsMixer(nullptr));
         mixer->setShuffleEnabled(false);
+        mixer->setPromotedPageSize(4);
         mixer->setRecommendedPageSize(0);
         QList<OrvDataStorageItem> movies;
         for (int id = 500; id < 504; ++id) {
@@ -133,42 +133,48 @@ private Q_SLOTS:
         stb.reset();
         clock.reset();
         registry.reset();
-        loadConfig(QByteArray());
     }
 
-    // The four keys of the "UI" section, in seconds; missing, negative or
-    // unreadable ones take their defaults.
+    // The four keys of the "UI" section, in seconds; negative or unreadable
+    // ones take their defaults (min, max, threshold, interval).
     void config_data()
     {
-        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("values");
         QTest::addColumn<QList<int>>("expected"); // min ms, max ms, threshold s, interval s
 
-        QTest::newRow("defaults") << QByteArray() << QList<int>{60000, 300000, 1200, 600};
-        QTest::newRow("all set") << QByteArray("[UI]\nscreensaverRotationMinPeriod = 5\nscreensaverRotationMaxPeriod = 50\n"
-                                               "idleIntervalToDecelerateScreensaver = 30\nscreensaverDecelerationInterval = 20\n")
-                                 << QList<int>{5000, 50000, 30, 20};
-        QTest::newRow("negative and garbage")
-            << QByteArray("[UI]\nscreensaverRotationMinPeriod = -5\nscreensaverRotationMaxPeriod = ten\n"
-                          "idleIntervalToDecelerateScreensaver = -1\nscreensaverDecelerationInterval = 1e3\n")
-            << QList<int>{60000, 300000, 1200, 600};
-        QTest::newRow("minimum above maximum, zero")
-            << QByteArray("[UI]\nscreensaverRotationMinPeriod = 400\nscreensaverRotationMaxPeriod = 0\n"
-                          "screensaverDecelerationInterval = 0\n")
-            << QList<int>{400000, 400000, 1200, 0};
-        QTest::newRow("beyond an int of milliseconds")
-            << QByteArray("[UI]\nscreensaverRotationMinPeriod = 99999999999\n")
-            << QList<int>{2147483000, 2147483000, 1200, 600};
+        QTest::newRow("all set") << QStringList{"5", "50", "30", "20"} << QList<int>{5000, 50000, 30, 20};
+        QTest::newRow("not whole numbers") << QStringList{"1.5", "0x10", "--1", "6O"} << QList<int>{60000, 300000, 1200, 600};
+        QTest::newRow("negative and garbage") << QStringList{"-5", "ten", "-1", "1e3"} << QList<int>{60000, 300000, 1200, 600};
+        QTest::newRow("minimum above maximum, zero") << QStringList{"400", "0", "7", "0"}
+                                                     << QList<int>{400000, 400000, 7, 0};
+        QTest::newRow("beyond an int of milliseconds") << QStringList{"99999999999", "300", "1200", "600"}
+                                                       << QList<int>{2147483000, 2147483000, 1200, 600};
     }
     void config()
     {
-        QFETCH(QByteArray, text);
+        QFETCH(QStringList, values);
         QFETCH(QList<int>, expected);
+        const char *keys[] = {"screensaverRotationMinPeriod", "screensaverRotationMaxPeriod",
+                              "idleIntervalToDecelerateScreensaver", "screensaverDecelerationInterval"};
+        QByteArray text = "[UI]\n";
+        for (int i = 0; i < 4; ++i)
+            text += QByteArray(keys[i]) + " = " + values.at(i).toUtf8() + "\n";
         loadConfig(text);
         module->readConfig(OrvConfig::instance());
         const OrvZuScreenSaverModel *model = module->model();
         QCOMPARE((QList<int>{model->rotationMinPeriod(), model->rotationMaxPeriod(), model->idleIntervalToDecelerate(),
                              model->decelerationInterval()}),
                  expected);
+    }
+
+    // Without a configuration the defaults hold.
+    void configDefaults()
+    {
+        module->readConfig(nullptr);
+        const OrvZuScreenSaverModel *model = module->model();
+        QCOMPARE((QList<int>{model->rotationMinPeriod(), model->rotationMaxPeriod(), model->idleIntervalToDecelerate(),
+                             model->decelerationInterval()}),
+                 (QList<int>{60000, 300000, 1200, 600}));
     }
 
     // Opening plays the last channel in the centre cell, focuses it and
