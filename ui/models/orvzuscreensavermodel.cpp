@@ -310,7 +310,8 @@ int OrvZuScreenSaverModel::rotationPeriod() const
     const qint64 span = qint64(d->decelerationInterval) * 1000;
     if (beyond >= span)
         return int(high);
-    return int(low + (high - low) * beyond / span);
+    // In floating point: the product of two long spans overflows 64 bits.
+    return int(low + qint64(double(high - low) * double(beyond) / double(span)));
 }
 
 int OrvZuScreenSaverModel::scheduledRotationPeriod() const

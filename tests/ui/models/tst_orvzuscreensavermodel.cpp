@@ -231,6 +231,10 @@ private Q_SLOTS:
                                          << QList<int>{1000, 1000};
         QTest::newRow("minimum above maximum") << 90000 << 30000 << 0 << 10 << QList<int>{0, 5, 20}
                                                << QList<int>{90000, 90000, 90000};
+        QTest::newRow("longest deceleration") << 1000 << std::numeric_limits<int>::max() << 0
+                                              << std::numeric_limits<int>::max()
+                                              << QList<int>{0, std::numeric_limits<int>::max() / 2 + 1, 2000000000}
+                                              << QList<int>{1000, 1073742323, 2000000068};
         QTest::newRow("huge values") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max()
                                      << std::numeric_limits<int>::max() << std::numeric_limits<int>::max()
                                      << QList<int>{0, std::numeric_limits<int>::max()}
