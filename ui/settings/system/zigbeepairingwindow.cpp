@@ -3,6 +3,7 @@
 #include "toolkit/orvuihelpers.h"
 #include "widgets/windows/rounddigitwidget.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -28,6 +29,7 @@ public:
     QLabel *header = nullptr;
     QLabel *description = nullptr;
     QVector<RoundDigitWidget *> digits;
+    int matched = 0;
     QFont digitFont;
     int digitOffset = 0;
 };
@@ -123,10 +125,12 @@ void ZigbeePairingWindow::showDigits(const QVector<int> &digits)
         d->setLook(digit, false);
         digit->updateGeometry();
     }
+    d->matched = 0;
 }
 
 void ZigbeePairingWindow::showMatch(int count)
 {
+    d->matched = count;
     for (int i = 0; i < d->digits.size(); ++i)
         d->setLook(d->digits.at(i), i < count);
     update();
@@ -145,6 +149,16 @@ QLabel *ZigbeePairingWindow::descriptionLabel() const
 RoundDigitWidget *ZigbeePairingWindow::digitWidget(int position) const
 {
     return d->digits.value(position);
+}
+
+void ZigbeePairingWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The digits' colours follow a palette the style sets later.
+    if (event->type() == QEvent::PaletteChange) {
+        for (int i = 0; i < d->digits.size(); ++i)
+            d->setLook(d->digits.at(i), i < d->matched);
+    }
 }
 
 void ZigbeePairingWindow::paintEvent(QPaintEvent *)

@@ -48,6 +48,7 @@ public:
     RoundDigitWidget *digitWidget(int position) const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
