@@ -15,6 +15,7 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QPainter>
 
@@ -32,7 +33,8 @@ public:
     OrvListView *wifiView = nullptr;
     OrvRectDecorator selectionFrame;
     OrvMenuController *menuController = nullptr;
-    OrvWiFiLoginDialog *wifiDialog = nullptr;
+    // On the top-level window, which may delete it first.
+    QPointer<OrvWiFiLoginDialog> wifiDialog;
     OrvZuHeaderWidget *header = nullptr;
 };
 
