@@ -206,7 +206,7 @@ private Q_SLOTS:
         if (output.contains("unshare failed"))
             QSKIP("no network namespace here");
         QVERIFY2(output.contains("load state 1 "), output.constData());
-        QVERIFY2(output.contains("start chain waits: no network"), output.constData());
+        QVERIFY2(output.contains("start chain waits: \"no network\""), output.constData());
         bool settingsActivated = false;
         for (const QByteArray &line : output.split('\n'))
             settingsActivated = settingsActivated || (line.contains("activateModule") && line.contains("NetworkSettings"));
