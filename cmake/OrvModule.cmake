@@ -73,7 +73,8 @@
 #    190  tvscreens                   full-screen TV, guide, favourites and cards (after the view
 #                                     factories and services/tvcommerce)
 #    190  settings/system             exclusive remote-control mode, input validators,
-#                                     the network settings screen
+#                                     the network settings screen and the other system screens
+#                                     (uses commerce's promotion bundles)
 #    190  settings/account            account and payment screens (after commerce and operations)
 #    190  settings/menu               the settings tree: items and their model
 #    190  services/media              media browsers of attached disks and home media

@@ -95,6 +95,11 @@ int TestPlayerManagerAccess::currentItemId() const
     return itemId;
 }
 
+QString TestPlayerManagerAccess::lastChannelUrl() const
+{
+    return lastUrl;
+}
+
 QString TestPlayerManagerAccess::currentUrl() const
 {
     return url;

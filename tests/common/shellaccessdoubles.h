@@ -49,6 +49,8 @@ public:
     void setInjectorStartTimeout(int msecs) override;
     int lastChannel = 0;
     int lastChannelId() const override;
+    QString lastUrl;
+    QString lastChannelUrl() const override;
     int mediaType = 0;
     int stopReason = 0;
     int itemId = 0;

@@ -68,6 +68,7 @@ OrvWifiListModel *networkPointsModel(QObject *parent)
 
 OrvZuNetworkSettingsWidget *networkView(QWidget *page)
 {
+    Gallery::inRussian(page);
     auto *view = new OrvZuNetworkSettingsWidget(page);
     view->show();
     Gallery::afterStyles([view] {
@@ -80,13 +81,14 @@ OrvZuNetworkSettingsWidget *networkView(QWidget *page)
 void networkMenuPage(QWidget *page, const Screen &)
 {
     // The screen without a network controller: the texts of a wired box online.
+    Gallery::inEnglish(page);
     auto *module = new OrvZuNetworkSettingsModule(nullptr, page);
     module->initView(page);
     module->activate();
     OrvMenuItem *root = module->widget()->menu();
-    root->actions().at(0)->setData(QStringLiteral("INTERNET_ONLINE"));
+    root->actions().at(0)->setData(OrvZuNetworkSettingsModule::tr("INTERNET_ONLINE"));
     if (OrvMenuItem *type = root->findMenu(int(OrvZuNetworkSettingsModule::NetworkTypeMenuId)))
-        type->menuAction()->setData(QStringLiteral("WIRED_INTERFACE"));
+        type->menuAction()->setData(OrvZuNetworkSettingsModule::tr("WIRED_INTERFACE"));
     QWidget *view = module->view();
     view->show();
     Gallery::afterStyles([view] {

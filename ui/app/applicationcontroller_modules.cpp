@@ -149,9 +149,12 @@ void ApplicationControllerPrivate::fillModules(const ModuleTable &table)
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "screen modules not in the program yet:" << missing.join(QLatin1Char(' '));
 
     // The module controller's actions reach the controller since its
-    // construction; the notification engine's submissions and the screen
-    // saver's exit wait for their handlers and their screen.
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no notification submissions handler and no screen saver exit in the program yet";
+    // construction; the notification engine's submissions wait for their
+    // handler. The screen saver's exit resumes what played.
+    if (OrvApplicationModule *screenSaver = moduleController->module(QStringLiteral("ScreenSaver")))
+        QObject::connect(screenSaver, &OrvApplicationModule::exit, q, &ApplicationController::onScreensaverExit,
+                         Qt::UniqueConnection);
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no notification submissions handler in the program yet";
     modulesRefusedWhileBlocked.append(QStringLiteral("FileBrowser"));
     initModulesToolTip();
 }

@@ -524,6 +524,9 @@ void ApplicationController::start()
         notifications->enableNotifications();
     if (!d->checkNetworkAvailableAndNotifyWhyNot()) {
         d->setLoadState(WaitingForNetwork);
+        // Behind the notice the user can mend the network; a configured
+        // network resumes the chain (networkFinishedConfiguring).
+        d->activateNetworkModule();
         d->pauseStartChain(QStringLiteral("no network"));
         return;
     }

@@ -31,6 +31,8 @@
 #include "settings/system/devicesmenumodule.h"
 #include "settings/system/diagnosticsmodule.h"
 #include "settings/system/multiscreenmodule.h"
+#include "settings/system/orvzuscreensavermodule.h"
+#include "settings/system/zigbeepairingmodule.h"
 #include "tvscreens/channelcardmodule.h"
 #include "tvscreens/channelgridmodule.h"
 #include "tvscreens/orvzufavouritemodule.h"
@@ -205,12 +207,19 @@ ModuleTable programModuleTable()
         return new OrvZuTvQualityModule(args.controller);
     };
 
-    // The system screens: the devices menu, the device group and diagnostics.
+    // The system screens: the devices menu, the device group, the screen
+    // saver, the radio remote pairing and diagnostics.
     const Row::Factory devices = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new DevicesMenuModule(args.controller);
     };
     const Row::Factory multiScreen = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new MultiScreenModule(appContext(), args.controller);
+    };
+    const Row::Factory screenSaver = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuScreenSaverModule(args.controller);
+    };
+    const Row::Factory zigbeePairing = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ZigbeePairingModule(args.controller);
     };
     const Row::Factory diagnostics = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new DiagnosticsModule(args.controller);
@@ -234,7 +243,7 @@ ModuleTable programModuleTable()
         {13, QStringLiteral("FileBrowser"), Row::DevicesMenu, 0, fileBrowser},
         {14, QStringLiteral("DlnaBrowser"), Row::DevicesMenuAndDlna, 0, dlnaBrowser},
         {15, QStringLiteral("VideoPlayback"), Row::Always, 6, none},
-        {16, QStringLiteral("ScreenSaver"), Row::Always, 12, none},
+        {16, QStringLiteral("ScreenSaver"), Row::Always, 12, screenSaver},
         {17, QStringLiteral("Search"), Row::Always, 0, search},
         {18, QStringLiteral("MovieSearch"), Row::Always, 0, none},
         {19, QStringLiteral("Service"), Row::Always, 0, none},
@@ -269,7 +278,7 @@ ModuleTable programModuleTable()
         {48, QStringLiteral("PromoCode"), Row::Always, 0, promoCode},
         {49, QStringLiteral("Diagnostics"), Row::Always, 0, diagnostics},
         {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, none},
-        {51, QStringLiteral("ZigbeePairing"), Row::Always, 8, none},
+        {51, QStringLiteral("ZigbeePairing"), Row::Always, 8, zigbeePairing},
         {52, QStringLiteral("ChannelGrid"), Row::Always, 0, channelGrid},
         {53, QStringLiteral("ChannelCard"), Row::Always, 0, channelCard},
         {54, QStringLiteral("MovieRouletteMenu"), Row::Always, 0, none},

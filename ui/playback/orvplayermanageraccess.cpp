@@ -70,6 +70,11 @@ int OrvPlayerManagerAccess::lastChannelId() const
     return m_manager->lastChannelId().toInt();
 }
 
+QString OrvPlayerManagerAccess::lastChannelUrl() const
+{
+    return m_manager->lastChannelUrl();
+}
+
 int OrvPlayerManagerAccess::currentMediaType() const
 {
     return m_manager->currentMediaType();

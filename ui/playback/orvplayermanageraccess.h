@@ -25,6 +25,7 @@ public:
     void setLocalPLEnabled(bool enabled) override;
     void setInjectorStartTimeout(int msecs) override;
     int lastChannelId() const override;
+    QString lastChannelUrl() const override;
     int currentMediaType() const override;
     int lastStopReason() const override;
     bool isTvLive() const override;

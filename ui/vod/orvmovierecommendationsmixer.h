@@ -39,7 +39,7 @@ public:
     void setRotationOnShowEnabled(bool enabled) override;
     void setRotationOnShowDelay(int msecs) override;
 
-    QList<OrvDataStorageItem> currentMovies();
+    QList<OrvDataStorageItem> currentMovies() override;
 
     void startRotate();
     void stopRotate();

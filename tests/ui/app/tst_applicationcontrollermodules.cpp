@@ -23,6 +23,8 @@
 #include "settings/system/devicesmenumodule.h"
 #include "settings/system/diagnosticsmodule.h"
 #include "settings/system/multiscreenmodule.h"
+#include "settings/system/orvzuscreensavermodule.h"
+#include "settings/system/zigbeepairingmodule.h"
 #include "settings/account/offerbrowsermodule.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "teststbbase.h"
@@ -244,6 +246,11 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<Zu::DevicesMenuModule *>(modulesOf()->module(QStringLiteral("Devices"))));
         QVERIFY(qobject_cast<Zu::MultiScreenModule *>(modulesOf()->module(QStringLiteral("MultiScreen"))));
         QVERIFY(qobject_cast<Zu::DiagnosticsModule *>(modulesOf()->module(QStringLiteral("Diagnostics"))));
+        QVERIFY(qobject_cast<OrvZuScreenSaverModule *>(modulesOf()->module(QStringLiteral("ScreenSaver"))));
+        // The pairing screen takes the remote's keys through the controller's seam.
+        auto *pairing = qobject_cast<Zu::ZigbeePairingModule *>(modulesOf()->module(QStringLiteral("ZigbeePairing")));
+        QVERIFY(pairing);
+        QCOMPARE(Zu::ZigbeePairingAccess::instance(), static_cast<Zu::ZigbeePairingAccess *>(pairing));
         QCOMPARE(capture.count(QStringLiteral("screen modules not in the program yet:")), 1);
         QVERIFY(capture.contains(QStringLiteral("Plim")));
         QVERIFY(!modulesOf()->activateModule(QStringLiteral("Plim"), QString(), nullptr));

@@ -483,7 +483,8 @@ private Q_SLOTS:
         QVERIFY(loadStates.isEmpty());
     }
 
-    // Without an address the chain waits for the network behind the notice.
+    // Without an address the chain waits for the network behind the notice,
+    // on the network settings screen.
     void noNetworkWaits()
     {
         stb->interfaces[QStringLiteral("eth0")].ip = QHostAddress();
@@ -491,6 +492,8 @@ private Q_SLOTS:
         QCOMPARE(runChain(), QStringLiteral("no network"));
         QCOMPARE(controller()->appLoadState(), 1);
         QCOMPARE(noticeHeaders(), QStringList{QStringLiteral("IP_ERROR_CAPTION")});
+        // The network settings screen in place of the loading screen.
+        QCOMPARE(controller()->moduleController()->activeModuleName(), QStringLiteral("NetworkSettings"));
         // A wired box without a wireless medium is not resumed by a
         // configured network: the user reboots from the notice.
         controller()->networkFinishedConfiguring();

@@ -7,12 +7,14 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 
 #include <cstring>
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // The real program, started as a process on the offscreen platform: it
 // comes up through the application object, shows the loading screen and
@@ -157,6 +159,61 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         for (const char *fault : {"QObject::", "QWidget::", "QBasicTimer", "QSocketNotifier", "Timers cannot"})
             QVERIFY2(!output.contains(fault), output.constData());
+    }
+
+    // Started in a network namespace of its own (a downed loopback only),
+    // the chain waits for the network on the network settings screen,
+    // behind the reboot notice. Needs root and util-linux's unshare.
+    void waitsForTheNetworkOnItsSettingsScreen()
+    {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("needs unshare (util-linux)");
+        if (::geteuid() != 0)
+            QSKIP("needs root for a network namespace");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile settings(folder.filePath(QStringLiteral("settings.cfg")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Profile]\nlocale = en\n");
+        settings.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder.path());
+        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QStringLiteral("3"));
+        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
+        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QStringLiteral("HD720"));
+        const QString shots = folder.filePath(QStringLiteral("shots"));
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        connect(&process, &QProcess::readyRead, this, [&] { output += process.readAll(); });
+        process.start(unshare, {QStringLiteral("--net"), QStringLiteral("--"), QStringLiteral(ORV_ZUUI_BINARY),
+                                QStringLiteral("--screenshots"), shots, QStringLiteral("--screenshots-exit")});
+        QVERIFY(process.waitForStarted(10000));
+        const auto killer = qScopeGuard([&process] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(10000);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 90000);
+        output += process.readAll();
+
+        if (output.contains("unshare failed"))
+            QSKIP("no network namespace here");
+        QVERIFY2(output.contains("load state 1 "), output.constData());
+        QVERIFY2(output.contains("start chain waits: \"no network\""), output.constData());
+        bool settingsActivated = false;
+        for (const QByteArray &line : output.split('\n'))
+            settingsActivated = settingsActivated || (line.contains("activateModule") && line.contains("NetworkSettings"));
+        QVERIFY2(settingsActivated, output.constData());
+        QVERIFY2(!output.contains("load state 2 "), output.constData());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 0, output.right(8000).constData());
     }
 
     // The standalone simulator's managed box: load state 10, "MainWindow"

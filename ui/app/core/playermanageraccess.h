@@ -28,6 +28,9 @@ public:
     virtual void setInjectorStartTimeout(int msecs) = 0;
     // The id of the channel that played last; 0 when none did.
     virtual int lastChannelId() const = 0;
+    // The address of the channel that played last; empty when none did or
+    // a manager cannot tell.
+    virtual QString lastChannelUrl() const { return QString(); }
     // What plays (OrvPlayerManager::MediaType) and why the last playback
     // stopped (1 it ended, 2 the user stopped it).
     virtual int currentMediaType() const = 0;

@@ -634,6 +634,17 @@ void operatorLogo(QPainter &p, const QSizeF &size)
     p.drawRoundedRect(QRectF(h * 1.15, h * 0.58, (size.width() - h * 1.25) * 0.6, h * 0.2), h * 0.1, h * 0.1);
 }
 
+// The radio remote pairing's key: a ring around a dark disc, the ring
+// green once the key matched.
+void remoteKeyDisc(QPainter &p, const QSizeF &size, bool matched)
+{
+    const qreal ring = size.width() / 16.0;
+    const QRectF disc(ring, ring, size.width() - 2 * ring, size.height() - 2 * ring);
+    p.setPen(QPen(matched ? QColor(76, 175, 80) : QColor(150, 160, 175), ring));
+    p.setBrush(matched ? QColor(24, 64, 32) : QColor(36, 42, 52));
+    p.drawEllipse(disc);
+}
+
 struct Picture
 {
     const char *name;
@@ -1030,6 +1041,8 @@ int main(int argc, char **argv)
         {"getshoptv/zu_term_helps", termsHelps, 6, 0.6},
         // Drawn large: the home screen scales it down to its top line.
         {"mainmenu/logo", operatorLogo, 8, 2},
+        {"zigbeepairing/remote_matching", [](QPainter &p, const QSizeF &z) { remoteKeyDisc(p, z, false); }, 2.5, 2.5},
+        {"zigbeepairing/remote_matching_ok", [](QPainter &p, const QSizeF &z) { remoteKeyDisc(p, z, true); }, 2.5, 2.5},
     };
     for (const Picture &picture : pictures) {
         const QSize pixels(qRound(size * picture.width), qRound(size * picture.height));

@@ -3986,4 +3986,315 @@ Description: %3</translation>
         <translation>Video on demand</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuNetworkSettingsModule</name>
+    <message>
+        <source>NETWORK_STATUS</source>
+        <translation>Network status</translation>
+    </message>
+    <message>
+        <source>NETWORK_TYPE</source>
+        <translation>Network type</translation>
+    </message>
+    <message>
+        <source>WIRED_INTERFACE</source>
+        <translation>Wired (LAN)</translation>
+    </message>
+    <message>
+        <source>WIRELESS_INTERFACE</source>
+        <translation>Wireless (Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>IP_SOURCE</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>MASK</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>GATEWAY</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DNS1</source>
+        <translation>DNS server 1</translation>
+    </message>
+    <message>
+        <source>DNS2</source>
+        <translation>DNS server 2</translation>
+    </message>
+    <message>
+        <source>INTERNET_ONLINE</source>
+        <translation>Connected to the Internet</translation>
+    </message>
+    <message>
+        <source>INTERNET_OFFLINE</source>
+        <translation>No Internet connection</translation>
+    </message>
+    <message>
+        <source>WIRED_OFF</source>
+        <translation>Cable not connected</translation>
+    </message>
+    <message>
+        <source>WIRED_ON</source>
+        <translation>Cable connected</translation>
+    </message>
+    <message>
+        <source>WIRED_CONNECTED</source>
+        <translation>Wired network connected</translation>
+    </message>
+    <message>
+        <source>WIRELESS_OFF</source>
+        <translation>Wi-Fi off</translation>
+    </message>
+    <message>
+        <source>WIRELESS_ON</source>
+        <translation>Wi-Fi on</translation>
+    </message>
+    <message>
+        <source>WIRELESS_CONNECTED</source>
+        <translation>Wi-Fi connected</translation>
+    </message>
+    <message>
+        <source>WIRED_NO_CABLE</source>
+        <translation>Cable not connected</translation>
+    </message>
+    <message>
+        <source>WIRELESS_NO_ADAPTER</source>
+        <translation>No Wi-Fi adapter</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>Automatic (DHCP)</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>AUTO_%1_WITH_PARAMS</source>
+        <translation>Automatic (%1)</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Mode: </source>
+        <translation>Mode: </translation>
+    </message>
+    <message>
+        <source>IP: </source>
+        <translation>IP: </translation>
+    </message>
+    <message>
+        <source>DNS / Gateway: </source>
+        <translation>DNS / Gateway: </translation>
+    </message>
+    <message>
+        <source>INTERFACE_CHANGED</source>
+        <translation>The network interface has changed. The set-top box will restart.</translation>
+    </message>
+    <message>
+        <source>CONNECT_NETWORK_HEADER</source>
+        <translation>Network connection</translation>
+    </message>
+    <message>
+        <source>CONNECT_WIRED_NETWORK_TEXT</source>
+        <translation>Connect to the wired network with these settings?</translation>
+    </message>
+    <message>
+        <source>CONNECT_WIRELESS_NETWORK_TEXT</source>
+        <translation>Connect to the wireless network with these settings?</translation>
+    </message>
+    <message>
+        <source>NETWORK_IP_SETTINGS</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>OFFER_WIRED_NETWORK_HEADER</source>
+        <translation>Wired network</translation>
+    </message>
+    <message>
+        <source>OFFER_WIRED_NETWORK_TEXT</source>
+        <translation>A network cable is connected. Switch to the wired network?</translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>WIRELESS_EJECTED_HEADER</source>
+        <translation>Wi-Fi adapter removed</translation>
+    </message>
+    <message>
+        <source>WIRELESS_EJECTED_UP_WIRED_TEXT</source>
+        <translation>The Wi-Fi adapter was removed. Switch to the wired network?</translation>
+    </message>
+    <message>
+        <source>NETWORK_CONFIGURING_FAILED</source>
+        <translation>The network could not be configured. Check the settings and try again.</translation>
+    </message>
+    <message>
+        <source>WRONG_SETTINGS_%1</source>
+        <translation>Wrong value: %1</translation>
+    </message>
+    <message>
+        <source>WRONG_IP_SETTINSGS</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>WRONG_MASK_SETTINSGS</source>
+        <translation>subnet mask</translation>
+    </message>
+    <message>
+        <source>WRONG_GATEWAY_SETTINSGS</source>
+        <translation>gateway</translation>
+    </message>
+    <message>
+        <source>WRONG_DNS_SETTINSGS</source>
+        <translation>DNS server</translation>
+    </message>
+    <message>
+        <source>WIFI_INPUT_HEADER</source>
+        <translation>Wi-Fi network</translation>
+    </message>
+    <message>
+        <source>WIFI_CONNECTED_SUCCESS %1</source>
+        <translation>Connected to the network "%1"</translation>
+    </message>
+    <message>
+        <source>WIFI_CONNECTED_TIMEOUT %1</source>
+        <translation>The network "%1" did not answer in time</translation>
+    </message>
+    <message>
+        <source>WIFI_NOT_CONNECTED %1</source>
+        <translation>Could not connect to the network "%1"</translation>
+    </message>
+    <message>
+        <source>ConnectStatus_WepKeyIsEmpty</source>
+        <translation>The network key is empty</translation>
+    </message>
+    <message>
+        <source>ConnectStatus_WpaHandShakeFailed</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>ConnectStatus_NotConnected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>ConnectStatus_ErrUnknown</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>AUTHORIZATION_WIFI_DIALOG_WAIT</source>
+        <translation>Connecting, please wait…</translation>
+    </message>
+    <message>
+        <source>WIRELESS_INSERTED_DIALOG_TEXT</source>
+        <translation>A Wi-Fi adapter is connected. Open the network settings?</translation>
+    </message>
+    <message>
+        <source>Interface %1 %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>available</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>NOT_AVAILABLE</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>SAVE_DIALOG_HEADER</source>
+        <translation>Save the network settings?</translation>
+    </message>
+    <message>
+        <source>FORGET_CURRENT_NETWORK_TEXT</source>
+        <translation>Forget the network you are connected to?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n AVAILABLE_WIFI_POINT(S)</source>
+        <translation>
+            <numerusform>%n network available</numerusform>
+            <numerusform>%n networks available</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuNetworkSettingsWidget</name>
+    <message>
+        <source>SYSTEM_SETTINGS</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>NETWORK_SETTINGS</source>
+        <translation>Network settings</translation>
+    </message>
+</context>
+<context>
+    <name>OrvWiFiLoginDialog</name>
+    <message>
+        <source>WIFI_INPUT_HEADER</source>
+        <translation>Wi-Fi network</translation>
+    </message>
+    <message>
+        <source>WIFI_LOGIN_LABEL_TEXT</source>
+        <translation>Network name</translation>
+    </message>
+    <message>
+        <source>WIFI_PASSWORD_LABEL_TEXT</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>WIFI_CRYPTO__LABEL_TEXT</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>WIFI_NETWORK_HAS_PASSWORD</source>
+        <translation>This network is protected by a password</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ZigbeePairingModule</name>
+    <message>
+        <source>REMOTE_KEYS_HEADER_MSG</source>
+        <translation>Pairing a remote control</translation>
+    </message>
+    <message>
+        <source>REMOTE_KEYS_INPUT_MSG</source>
+        <translation>Press these keys on the new remote control, one after another</translation>
+    </message>
+    <message>
+        <source>REMOTE_PAIRING_OK_MSG</source>
+        <translation>The remote control is paired</translation>
+    </message>
+    <message>
+        <source>REMOTE_PAIRING_FAIL_MSG</source>
+        <translation>The remote control could not be paired. Try again</translation>
+    </message>
+</context>
 </TS>

@@ -3992,4 +3992,316 @@ MAC-адрес: %2
         <translation>Видео по запросу</translation>
     </message>
 </context>
+<context>
+    <name>OrvZuNetworkSettingsModule</name>
+    <message>
+        <source>NETWORK_STATUS</source>
+        <translation>Состояние сети</translation>
+    </message>
+    <message>
+        <source>NETWORK_TYPE</source>
+        <translation>Тип сети</translation>
+    </message>
+    <message>
+        <source>WIRED_INTERFACE</source>
+        <translation>Проводная (LAN)</translation>
+    </message>
+    <message>
+        <source>WIRELESS_INTERFACE</source>
+        <translation>Беспроводная (Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>IP_SOURCE</source>
+        <translation>Настройки IP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>MASK</source>
+        <translation>Маска подсети</translation>
+    </message>
+    <message>
+        <source>GATEWAY</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>DNS1</source>
+        <translation>DNS-сервер 1</translation>
+    </message>
+    <message>
+        <source>DNS2</source>
+        <translation>DNS-сервер 2</translation>
+    </message>
+    <message>
+        <source>INTERNET_ONLINE</source>
+        <translation>Подключено к Интернету</translation>
+    </message>
+    <message>
+        <source>INTERNET_OFFLINE</source>
+        <translation>Нет подключения к Интернету</translation>
+    </message>
+    <message>
+        <source>WIRED_OFF</source>
+        <translation>Кабель не подключён</translation>
+    </message>
+    <message>
+        <source>WIRED_ON</source>
+        <translation>Кабель подключён</translation>
+    </message>
+    <message>
+        <source>WIRED_CONNECTED</source>
+        <translation>Проводная сеть подключена</translation>
+    </message>
+    <message>
+        <source>WIRELESS_OFF</source>
+        <translation>Wi-Fi выключен</translation>
+    </message>
+    <message>
+        <source>WIRELESS_ON</source>
+        <translation>Wi-Fi включён</translation>
+    </message>
+    <message>
+        <source>WIRELESS_CONNECTED</source>
+        <translation>Wi-Fi подключён</translation>
+    </message>
+    <message>
+        <source>WIRED_NO_CABLE</source>
+        <translation>Кабель не подключён</translation>
+    </message>
+    <message>
+        <source>WIRELESS_NO_ADAPTER</source>
+        <translation>Нет адаптера Wi-Fi</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>Автоматически (DHCP)</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>AUTO_%1_WITH_PARAMS</source>
+        <translation>Автоматически (%1)</translation>
+    </message>
+    <message>
+        <source>LAN</source>
+        <translation>LAN</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Mode: </source>
+        <translation>Режим: </translation>
+    </message>
+    <message>
+        <source>IP: </source>
+        <translation>IP: </translation>
+    </message>
+    <message>
+        <source>DNS / Gateway: </source>
+        <translation>DNS / шлюз: </translation>
+    </message>
+    <message>
+        <source>INTERFACE_CHANGED</source>
+        <translation>Сетевой интерфейс изменён. Приставка будет перезагружена.</translation>
+    </message>
+    <message>
+        <source>CONNECT_NETWORK_HEADER</source>
+        <translation>Подключение к сети</translation>
+    </message>
+    <message>
+        <source>CONNECT_WIRED_NETWORK_TEXT</source>
+        <translation>Подключиться к проводной сети с этими настройками?</translation>
+    </message>
+    <message>
+        <source>CONNECT_WIRELESS_NETWORK_TEXT</source>
+        <translation>Подключиться к беспроводной сети с этими настройками?</translation>
+    </message>
+    <message>
+        <source>NETWORK_IP_SETTINGS</source>
+        <translation>Настройки IP</translation>
+    </message>
+    <message>
+        <source>OFFER_WIRED_NETWORK_HEADER</source>
+        <translation>Проводная сеть</translation>
+    </message>
+    <message>
+        <source>OFFER_WIRED_NETWORK_TEXT</source>
+        <translation>Подключён сетевой кабель. Перейти на проводную сеть?</translation>
+    </message>
+    <message>
+        <source>CONNECT</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>WIRELESS_EJECTED_HEADER</source>
+        <translation>Адаптер Wi-Fi извлечён</translation>
+    </message>
+    <message>
+        <source>WIRELESS_EJECTED_UP_WIRED_TEXT</source>
+        <translation>Адаптер Wi-Fi извлечён. Перейти на проводную сеть?</translation>
+    </message>
+    <message>
+        <source>NETWORK_CONFIGURING_FAILED</source>
+        <translation>Не удалось настроить сеть. Проверьте настройки и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>WRONG_SETTINGS_%1</source>
+        <translation>Неверное значение: %1</translation>
+    </message>
+    <message>
+        <source>WRONG_IP_SETTINSGS</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>WRONG_MASK_SETTINSGS</source>
+        <translation>маска подсети</translation>
+    </message>
+    <message>
+        <source>WRONG_GATEWAY_SETTINSGS</source>
+        <translation>шлюз</translation>
+    </message>
+    <message>
+        <source>WRONG_DNS_SETTINSGS</source>
+        <translation>DNS-сервер</translation>
+    </message>
+    <message>
+        <source>WIFI_INPUT_HEADER</source>
+        <translation>Сеть Wi-Fi</translation>
+    </message>
+    <message>
+        <source>WIFI_CONNECTED_SUCCESS %1</source>
+        <translation>Подключено к сети «%1»</translation>
+    </message>
+    <message>
+        <source>WIFI_CONNECTED_TIMEOUT %1</source>
+        <translation>Сеть «%1» не ответила вовремя</translation>
+    </message>
+    <message>
+        <source>WIFI_NOT_CONNECTED %1</source>
+        <translation>Не удалось подключиться к сети «%1»</translation>
+    </message>
+    <message>
+        <source>ConnectStatus_WepKeyIsEmpty</source>
+        <translation>Ключ сети не указан</translation>
+    </message>
+    <message>
+        <source>ConnectStatus_WpaHandShakeFailed</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>ConnectStatus_NotConnected</source>
+        <translation>Нет подключения</translation>
+    </message>
+    <message>
+        <source>ConnectStatus_ErrUnknown</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>AUTHORIZATION_WIFI_DIALOG_WAIT</source>
+        <translation>Подключение, подождите…</translation>
+    </message>
+    <message>
+        <source>WIRELESS_INSERTED_DIALOG_TEXT</source>
+        <translation>Подключён адаптер Wi-Fi. Открыть настройки сети?</translation>
+    </message>
+    <message>
+        <source>Interface %1 %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>доступен</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>подключён</translation>
+    </message>
+    <message>
+        <source>NOT_AVAILABLE</source>
+        <translation>недоступен</translation>
+    </message>
+    <message>
+        <source>SAVE_DIALOG_HEADER</source>
+        <translation>Сохранить настройки сети?</translation>
+    </message>
+    <message>
+        <source>FORGET_CURRENT_NETWORK_TEXT</source>
+        <translation>Забыть сеть, к которой выполнено подключение?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n AVAILABLE_WIFI_POINT(S)</source>
+        <translation>
+            <numerusform>%n доступная сеть</numerusform>
+            <numerusform>%n доступные сети</numerusform>
+            <numerusform>%n доступных сетей</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuNetworkSettingsWidget</name>
+    <message>
+        <source>SYSTEM_SETTINGS</source>
+        <translation>Системные настройки</translation>
+    </message>
+    <message>
+        <source>NETWORK_SETTINGS</source>
+        <translation>Настройки сети</translation>
+    </message>
+</context>
+<context>
+    <name>OrvWiFiLoginDialog</name>
+    <message>
+        <source>WIFI_INPUT_HEADER</source>
+        <translation>Сеть Wi-Fi</translation>
+    </message>
+    <message>
+        <source>WIFI_LOGIN_LABEL_TEXT</source>
+        <translation>Имя сети</translation>
+    </message>
+    <message>
+        <source>WIFI_PASSWORD_LABEL_TEXT</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>WIFI_CRYPTO__LABEL_TEXT</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>WIFI_NETWORK_HAS_PASSWORD</source>
+        <translation>Сеть защищена паролем</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ZigbeePairingModule</name>
+    <message>
+        <source>REMOTE_KEYS_HEADER_MSG</source>
+        <translation>Подключение пульта</translation>
+    </message>
+    <message>
+        <source>REMOTE_KEYS_INPUT_MSG</source>
+        <translation>Нажмите на новом пульте эти кнопки по очереди</translation>
+    </message>
+    <message>
+        <source>REMOTE_PAIRING_OK_MSG</source>
+        <translation>Пульт подключён</translation>
+    </message>
+    <message>
+        <source>REMOTE_PAIRING_FAIL_MSG</source>
+        <translation>Не удалось подключить пульт. Попробуйте ещё раз</translation>
+    </message>
+</context>
 </TS>

@@ -155,7 +155,9 @@ void OrvWiFiLoginDialogPrivate::relayout()
     };
     placeRow(loginLabel, loginEdit);
     placeRow(passwordLabel, passwordEdit);
-    const QSize box = authBox->size().isEmpty() ? authBox->sizeHint() : authBox->size();
+    QSize box = authBox->size().isEmpty() ? authBox->sizeHint() : authBox->size();
+    // As tall as the fields above it, so its label and text are not cut.
+    box.setHeight(qMax(box.height(), passwordEdit->height()));
     authBox->resize(box);
     encryptionLabel->setGeometry(r.left(), y, qMax(0, r.width() - authBox->width()), authBox->height());
     alignWidget(authBox, Qt::AlignRight);

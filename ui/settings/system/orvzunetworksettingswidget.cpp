@@ -3,6 +3,7 @@
 #include "catalogue/menulayouts.h"
 #include "catalogue/widgetfactory.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "models/orvwifilistmodel.h"
 #include "settings/system/orvwifilogindialog.h"
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
@@ -14,6 +15,7 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QPainter>
 
@@ -31,7 +33,8 @@ public:
     OrvListView *wifiView = nullptr;
     OrvRectDecorator selectionFrame;
     OrvMenuController *menuController = nullptr;
-    OrvWiFiLoginDialog *wifiDialog = nullptr;
+    // On the top-level window, which may delete it first.
+    QPointer<OrvWiFiLoginDialog> wifiDialog;
     OrvZuHeaderWidget *header = nullptr;
 };
 
@@ -110,6 +113,14 @@ void OrvZuNetworkSettingsWidget::setMenu(OrvMenuItem *root, const QVariant &id)
 
 void OrvZuNetworkSettingsWidget::setWifiListModel(QAbstractItemModel *model)
 {
+    // The list's signal steps and radio marks are the style's pictures,
+    // unless the model's owner chose others.
+    if (auto *wifi = qobject_cast<OrvWifiListModel *>(model)) {
+        if (wifi->signalImagePath().isEmpty())
+            wifi->setSignalImagePath(QStringLiteral(":/style/pix/wifi_signal_%1.png"));
+        if (wifi->iconPath().isEmpty())
+            wifi->setIconPath(QStringLiteral(":/style/pix/wifi_%1.png"));
+    }
     d->wifiView->setModel(model);
 }
 

@@ -9,11 +9,10 @@
 #include "memoryregistry.h"
 #include "orvlogcapture.h"
 #include "testnetworkstb.h"
+#include "wirelesstestrig.h"
 #include "wpascriptedpeer.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QHash>
-#include <QtCore/QMutex>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QAbstractItemModelTester>
@@ -27,14 +26,9 @@ namespace {
 // 15 s of the controller last 150 ms; the supplicant's 5 s disconnect wait 50 ms.
 const int FastTime = 100;
 const QByteArray HomeBssid = "00:11:22:33:44:55";
-const QByteArray Disconnected = "wpa_state=DISCONNECTED\n";
-const QByteArray ConnectedHome = "bssid=00:11:22:33:44:55\nssid=Home\nwpa_state=COMPLETED\n";
-
-QByteArray bssEntry(const QByteArray &bssid, const QByteArray &ssid, const QByteArray &flags, int level)
-{
-    return "id=0\nbssid=" + bssid + "\nfreq=2437\nlevel=" + QByteArray::number(level) + "\nflags=" + flags + "\nssid=" + ssid
-           + "\n";
-}
+using WirelessTestRig::bssEntry;
+using WirelessTestRig::ConnectedHome;
+using WirelessTestRig::Disconnected;
 
 // Commands that only read.
 bool isReading(const QByteArray &command)
@@ -50,8 +44,7 @@ class tst_OrvNetworkController : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QMutex m_mutex;
-    QHash<QByteArray, QByteArrayList> m_replies;
+    WirelessTestRig::Replies m_replies;
     std::unique_ptr<MemoryRegistry> registry;
     std::unique_ptr<TestNetworkStb> stb;
     std::unique_ptr<WpaScriptedPeer> peer;
@@ -59,29 +52,8 @@ class tst_OrvNetworkController : public QObject
     std::unique_ptr<QAbstractItemModelTester> modelTester;
 
     QString ctrlDir() const { return m_dir.filePath(QStringLiteral("ctrl")); }
-    void setReply(const QByteArray &command, const QByteArrayList &replies)
-    {
-        QMutexLocker locker(&m_mutex);
-        m_replies.insert(command, replies);
-    }
-    QByteArrayList reply(const QByteArray &command)
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_replies.contains(command))
-            return m_replies.value(command);
-        if (command == "ATTACH" || command == "DETACH")
-            return {};
-        if (command == "PING")
-            return {"PONG\n"};
-        if (command == "INTERFACES")
-            return {"wlan0\n"};
-        if (command.startsWith("BSS "))
-            return {QByteArray()};
-        if (command.startsWith("SET") || command.startsWith("SELECT_NETWORK") || command.startsWith("REMOVE_NETWORK")
-            || command.startsWith("DISABLE_NETWORK") || command == "SAVE_CONFIG" || command == "AP_SCAN 1" || command == "SCAN")
-            return {"OK\n"};
-        return {"UNKNOWN COMMAND\n"};
-    }
+    void setReply(const QByteArray &command, const QByteArrayList &replies) { m_replies.set(command, replies); }
+    QByteArrayList reply(const QByteArray &command) { return m_replies.reply(command); }
     QByteArrayList sentSince(int from) const { return peer->commands().mid(from); }
     void makeController()
     {
@@ -125,32 +97,21 @@ private Q_SLOTS:
     {
         orv_setFastTimeMultiplyer(FastTime);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("ctrl")));
-        {
-            QMutexLocker locker(&m_mutex);
-            m_replies = {
-                {"BSS 0", {bssEntry(HomeBssid, "Home", "[WPA2-PSK-CCMP][ESS]", -50)}},
-                {"BSS 1", {bssEntry("00:11:22:33:44:66", "Wep", "[WEP][ESS]", 30)}},
-                {"BSS 2", {bssEntry("00:11:22:33:44:77", "Cafe", "[ESS]", 60)}},
-                {"BSS 3", {QByteArray()}},
-                {"BSS " + HomeBssid, {bssEntry(HomeBssid, "Home", "[WPA2-PSK-CCMP][ESS]", -50)}},
-                {"LIST_NETWORKS", {"network id / ssid / bssid / flags\n0\tOld\tany\t\n1\tHome\tany\t\n"}},
-                {"ADD_NETWORK", {"2\n"}},
-                {"STATUS", {Disconnected}},
-            };
-        }
+        m_replies.reset({
+            {"BSS 0", {bssEntry(HomeBssid, "Home", "[WPA2-PSK-CCMP][ESS]", -50)}},
+            {"BSS 1", {bssEntry("00:11:22:33:44:66", "Wep", "[WEP][ESS]", 30)}},
+            {"BSS 2", {bssEntry("00:11:22:33:44:77", "Cafe", "[ESS]", 60)}},
+            {"BSS 3", {QByteArray()}},
+            {"BSS " + HomeBssid, {bssEntry(HomeBssid, "Home", "[WPA2-PSK-CCMP][ESS]", -50)}},
+            {"LIST_NETWORKS", {"network id / ssid / bssid / flags\n0\tOld\tany\t\n1\tHome\tany\t\n"}},
+            {"ADD_NETWORK", {"2\n"}},
+            {"STATUS", {Disconnected}},
+        });
         peer = std::make_unique<WpaScriptedPeer>(QFile::encodeName(ctrlDir() + QStringLiteral("/wlan0")),
                                                  [this](const QByteArray &command) { return reply(command); });
         QVERIFY(peer->isBound());
 
-        OrvWirelessControl::Environment env;
-        env.ctrlDir = ctrlDir();
-        env.globalCtrlPath = m_dir.filePath(QStringLiteral("no-global"));
-        env.sysfsNetRoot = m_dir.filePath(QStringLiteral("sys"));
-        env.clientSocketDir = m_dir.filePath(QStringLiteral("clients"));
-        env.runProgram = [](const QString &, const QStringList &) { return 0; };
-        env.boardType = [] { return 2u; };
-        env.wirelessInterfaces = [] { return QStringList{QStringLiteral("wlan0")}; };
-        OrvWirelessControl::setDefaultEnvironment(env);
+        OrvWirelessControl::setDefaultEnvironment(WirelessTestRig::environment(m_dir.path(), QStringLiteral("wlan0")));
 
         registry.reset(new MemoryRegistry);
         stb.reset(new TestNetworkStb);

@@ -8,6 +8,7 @@
 #include "toolkit/orvtextbrowser.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
+#include "memoryregistry.h"
 #include "platformdoubles.h"
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
@@ -42,6 +43,7 @@ class tst_DiagnosticsModule : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<MemoryRegistry> registry;
     std::unique_ptr<PlatformTestStb> stb;
     std::unique_ptr<TestSubsystemFactory> factory;
     std::unique_ptr<SdpSimulator> sim;
@@ -62,6 +64,7 @@ class tst_DiagnosticsModule : public QObject
 private Q_SLOTS:
     void init()
     {
+        registry.reset(new MemoryRegistry);
         orv_freezeTime(now);
         stb.reset(new PlatformTestStb);
         stb->model = QStringLiteral("Модель <b>X</b>");
@@ -95,6 +98,7 @@ private Q_SLOTS:
         OrvSDPAPI::setSan(QString());
         OrvSDPAPI::setMyDeviceUID(QString());
         orv_unfreezeTime();
+        registry.reset();
     }
 
     // What is shown and what is sent, from the player's statistics and

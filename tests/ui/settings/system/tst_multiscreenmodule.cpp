@@ -22,6 +22,7 @@
 #include "widgets/windows/multiscreenview.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
+#include "memoryregistry.h"
 #include "platformdoubles.h"
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
@@ -83,6 +84,7 @@ class tst_MultiScreenModule : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<MemoryRegistry> registry;
     std::unique_ptr<SdpSimulator> sim;
     std::unique_ptr<TestSubsystemFactory> factory;
     std::unique_ptr<OrvSDP> client;
@@ -176,6 +178,7 @@ class tst_MultiScreenModule : public QObject
 private Q_SLOTS:
     void init()
     {
+        registry.reset(new MemoryRegistry);
         group = sampleGroup();
         sim.reset(new SdpSimulator);
         QVERIFY(sim->listen());
@@ -229,6 +232,7 @@ private Q_SLOTS:
         OrvSDPAPI::setMyDeviceUID(QString());
         OrvSDPAPI::setSan(QString());
         OrvSDPAPI::setDeviceType(Sdp::SetTopBox);
+        registry.reset();
     }
 
     // The promotion leads the list unless configured off or the account is

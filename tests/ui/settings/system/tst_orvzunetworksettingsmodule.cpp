@@ -41,11 +41,10 @@
 #include "sdpsimulator.h"
 #include "testnetworkstb.h"
 #include "windowkeys.h"
+#include "wirelesstestrig.h"
 #include "wpascriptedpeer.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QHash>
-#include <QtCore/QMutex>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -62,14 +61,9 @@ namespace {
 
 // 15 s of the screen last 150 ms, its 3 s reboot delay 30 ms.
 const int FastTime = 100;
-const QByteArray Disconnected = "wpa_state=DISCONNECTED\n";
-const QByteArray ConnectedHome = "bssid=00:11:22:33:44:55\nssid=Home\nwpa_state=COMPLETED\n";
-
-QByteArray bssEntry(const QByteArray &bssid, const QByteArray &ssid, const QByteArray &flags, int level)
-{
-    return "id=0\nbssid=" + bssid + "\nfreq=2437\nlevel=" + QByteArray::number(level) + "\nflags=" + flags + "\nssid=" + ssid
-           + "\n";
-}
+using WirelessTestRig::bssEntry;
+using WirelessTestRig::ConnectedHome;
+using WirelessTestRig::Disconnected;
 
 class NetworkShellDouble : public Zu::ApplicationControllerInterface
 {
@@ -149,8 +143,7 @@ class tst_OrvZuNetworkSettingsModule : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QMutex m_mutex;
-    QHash<QByteArray, QByteArrayList> m_replies;
+    WirelessTestRig::Replies m_replies;
     std::unique_ptr<MemoryRegistry> registry;
     std::unique_ptr<TestNetworkStb> stb;
     std::unique_ptr<WpaScriptedPeer> peer;
@@ -161,30 +154,8 @@ class tst_OrvZuNetworkSettingsModule : public QObject
     std::unique_ptr<OrvZuNetworkSettingsModule> module;
 
     QString ctrlDir() const { return m_dir.filePath(QStringLiteral("ctrl")); }
-    void setReply(const QByteArray &command, const QByteArrayList &replies)
-    {
-        QMutexLocker locker(&m_mutex);
-        m_replies.insert(command, replies);
-    }
-    QByteArrayList reply(const QByteArray &command)
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_replies.contains(command))
-            return m_replies.value(command);
-        if (command == "ATTACH" || command == "DETACH")
-            return {};
-        if (command == "PING")
-            return {"PONG\n"};
-        if (command == "INTERFACES")
-            return {"wlan0\n"};
-        if (command.startsWith("BSS "))
-            return {QByteArray()};
-        if (command.startsWith("SET") || command.startsWith("SELECT_NETWORK") || command.startsWith("REMOVE_NETWORK")
-            || command.startsWith("DISABLE_NETWORK") || command.startsWith("ENABLE_NETWORK") || command == "SAVE_CONFIG"
-            || command == "AP_SCAN 1" || command == "SCAN")
-            return {"OK\n"};
-        return {"UNKNOWN COMMAND\n"};
-    }
+    void setReply(const QByteArray &command, const QByteArrayList &replies) { m_replies.set(command, replies); }
+    QByteArrayList reply(const QByteArray &command) { return m_replies.reply(command); }
     QByteArrayList sentSince(int from) const { return peer->commands().mid(from); }
 
     OrvZuNetworkSettingsWidget *view() const { return module->widget(); }
@@ -288,32 +259,21 @@ private Q_SLOTS:
         OrvPinCheck::resetForTest();
         OrvConfig::instance()->insert(QStringLiteral("Network"), QStringLiteral("configuringTimeout"), 60);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("ctrl")));
-        {
-            QMutexLocker locker(&m_mutex);
-            m_replies = {
-                {"BSS 0", {bssEntry("00:11:22:33:44:55", "Home", "[WPA2-PSK-CCMP][ESS]", -50)}},
-                {"BSS 1", {bssEntry("00:11:22:33:44:77", "Cafe", "[ESS]", 60)}},
-                {"BSS 2", {QByteArray()}},
-                {"BSS 00:11:22:33:44:55", {bssEntry("00:11:22:33:44:55", "Home", "[WPA2-PSK-CCMP][ESS]", -50)}},
-                {"BSS 00:11:22:33:44:77", {bssEntry("00:11:22:33:44:77", "Cafe", "[ESS]", 60)}},
-                {"BSS 00:11:22:33:44:88", {bssEntry("00:11:22:33:44:88", "Hid\"den", "[WPA2-PSK-CCMP][ESS]", 20)}},
-                {"LIST_NETWORKS", {"network id / ssid / bssid / flags\n0\tOld\tany\t\n1\tHome\tany\t\n"}},
-                {"ADD_NETWORK", {"2\n"}},
-                {"STATUS", {Disconnected}},
-            };
-        }
+        m_replies.reset({
+            {"BSS 0", {bssEntry("00:11:22:33:44:55", "Home", "[WPA2-PSK-CCMP][ESS]", -50)}},
+            {"BSS 1", {bssEntry("00:11:22:33:44:77", "Cafe", "[ESS]", 60)}},
+            {"BSS 2", {QByteArray()}},
+            {"BSS 00:11:22:33:44:55", {bssEntry("00:11:22:33:44:55", "Home", "[WPA2-PSK-CCMP][ESS]", -50)}},
+            {"BSS 00:11:22:33:44:77", {bssEntry("00:11:22:33:44:77", "Cafe", "[ESS]", 60)}},
+            {"BSS 00:11:22:33:44:88", {bssEntry("00:11:22:33:44:88", "Hid\"den", "[WPA2-PSK-CCMP][ESS]", 20)}},
+            {"LIST_NETWORKS", {"network id / ssid / bssid / flags\n0\tOld\tany\t\n1\tHome\tany\t\n"}},
+            {"ADD_NETWORK", {"2\n"}},
+            {"STATUS", {Disconnected}},
+        });
         peer = std::make_unique<WpaScriptedPeer>(QFile::encodeName(ctrlDir() + QStringLiteral("/wlan0")),
                                                  [this](const QByteArray &command) { return reply(command); });
         QVERIFY(peer->isBound());
-        OrvWirelessControl::Environment env;
-        env.ctrlDir = ctrlDir();
-        env.globalCtrlPath = m_dir.filePath(QStringLiteral("no-global"));
-        env.sysfsNetRoot = m_dir.filePath(QStringLiteral("sys"));
-        env.clientSocketDir = m_dir.filePath(QStringLiteral("clients"));
-        env.runProgram = [](const QString &, const QStringList &) { return 0; };
-        env.boardType = [] { return 2u; };
-        env.wirelessInterfaces = [] { return QStringList{QStringLiteral("wlan0")}; };
-        OrvWirelessControl::setDefaultEnvironment(env);
+        OrvWirelessControl::setDefaultEnvironment(WirelessTestRig::environment(m_dir.path(), QStringLiteral("wlan0")));
 
         registry.reset(new MemoryRegistry);
         stb.reset(new TestNetworkStb);

@@ -27,10 +27,8 @@
 #include "netnamespace.h"
 #include "testnetworkstb.h"
 #include "windowkeys.h"
+#include "wirelesstestrig.h"
 
-#include <QtCore/QDeadlineTimer>
-#include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -66,42 +64,17 @@ private Q_SLOTS:
         qRegisterMetaType<ConnectStatus>();
         qRegisterMetaType<BssInfo>();
         QVERIFY(NetNamespace::vethPair(m_ip, QStringLiteral("va"), QStringLiteral("vb")));
-        QFile config(m_dir.filePath(QStringLiteral("wpa.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        config.write("ctrl_interface=" + QFile::encodeName(ctrlDir()) + "\nupdate_config=1\nap_scan=0\n");
-        config.close();
-        m_daemon.setProcessChannelMode(QProcess::MergedChannels);
-        m_daemon.start(m_wpa, {QStringLiteral("-Dwired"), QStringLiteral("-iva"), QStringLiteral("-c"), config.fileName()});
-        QVERIFY(m_daemon.waitForStarted(10000));
-        const QString socket = ctrlDir() + QStringLiteral("/va");
-        QDeadlineTimer deadline(20000);
-        while (!QFileInfo::exists(socket) && !deadline.hasExpired() && m_daemon.state() == QProcess::Running)
-            m_daemon.waitForReadyRead(50);
-        QVERIFY(QFileInfo::exists(socket));
+        QVERIFY(m_supplicant.start(m_wpa, m_dir.path()));
     }
     void cleanupTestCase()
     {
         OrvWirelessControl::setDefaultEnvironment(OrvWirelessControl::Environment());
-        if (m_daemon.state() == QProcess::NotRunning)
-            return;
-        m_daemon.terminate();
-        if (!m_daemon.waitForFinished(10000)) {
-            m_daemon.kill();
-            m_daemon.waitForFinished(5000);
-        }
+        m_supplicant.stop();
     }
 
     void hiddenOpenNetworkJoinedFromTheDialog()
     {
-        OrvWirelessControl::Environment env;
-        env.ctrlDir = ctrlDir();
-        env.globalCtrlPath = m_dir.filePath(QStringLiteral("no-global"));
-        env.sysfsNetRoot = m_dir.filePath(QStringLiteral("sys"));
-        env.clientSocketDir = m_dir.filePath(QStringLiteral("clients"));
-        env.runProgram = [](const QString &, const QStringList &) { return 0; };
-        env.boardType = [] { return 2u; };
-        env.wirelessInterfaces = [] { return QStringList{QStringLiteral("va")}; };
-        OrvWirelessControl::setDefaultEnvironment(env);
+        OrvWirelessControl::setDefaultEnvironment(WirelessTestRig::environment(m_dir.path(), QStringLiteral("va")));
         MemoryRegistry registry;
         TestNetworkStb stb;
         stb.addInterface(QStringLiteral("eth0"), OrvStb::MediaWired);
@@ -161,12 +134,10 @@ private Q_SLOTS:
     }
 
 private:
-    QString ctrlDir() const { return m_dir.filePath(QStringLiteral("ctrl")); }
-
     QString m_ip;
     QString m_wpa;
     QTemporaryDir m_dir;
-    QProcess m_daemon;
+    WirelessTestRig::WiredSupplicant m_supplicant;
 };
 
 int main(int argc, char **argv)

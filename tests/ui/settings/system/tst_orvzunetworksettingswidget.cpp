@@ -5,6 +5,7 @@
 #include "settings/system/orvzunetworksettingswidget.h"
 
 #include "core/orvkeycodes.h"
+#include "models/orvwifilistmodel.h"
 #include "settings/system/orvwifilogindialog.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvsubwindowmanager.h"
@@ -88,6 +89,28 @@ private Q_SLOTS:
         }
         QCOMPARE(widget->wifiDialog()->parentWidget(), top.get());
         QVERIFY(widget->wifiDialog()->isHidden());
+    }
+
+    // The Wi-Fi list shows the style's signal steps and radio marks unless
+    // its owner chose other pictures.
+    void wifiListPictures()
+    {
+        OrvDataStorageItem row;
+        row.insert("ssid", QStringLiteral("Home"));
+        row.insert("signalLevel", 60);
+        row.insert("isActive", true);
+        OrvWifiListModel model;
+        model.setItems({row});
+        widget->setWifiListModel(&model);
+        QCOMPARE(model.index(0, 0).data(Qt::DecorationRole).toString(), QStringLiteral(":/style/pix/wifi_signal_3.png"));
+        QCOMPARE(model.index(0, 0).data(36).toString(), QStringLiteral(":/style/pix/wifi_on.png"));
+
+        OrvWifiListModel chosen;
+        chosen.setSignalImagePath(QStringLiteral(":/own/signal_%1.png"));
+        chosen.setItems({row});
+        widget->setWifiListModel(&chosen);
+        QCOMPARE(chosen.index(0, 0).data(Qt::DecorationRole).toString(), QStringLiteral(":/own/signal_3.png"));
+        widget->setWifiListModel(&wifi);
     }
 
     void stateChoosesListAndFocus_data()

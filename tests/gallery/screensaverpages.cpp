@@ -1,0 +1,210 @@
+// Pages of the screen saver and the radio remote pairing screen, in the
+// "system" group. The screen saver's pictures come from the gallery's
+// simulator: programme stills, movie posters and two promotion banners.
+
+#include "gallery.h"
+
+#include "core/orvkeycodes.h"
+#include "core/orvtime.h"
+#include "models/orvzuscreensavermodel.h"
+#include "models/vodbanneraccess.h"
+#include "sdk/orvzigbeeremote.h"
+#include "settings/system/orvzuscreensavermodule.h"
+#include "settings/system/orvzuscreensaverwindow.h"
+#include "settings/system/zigbeepairingmodule.h"
+#include "settings/system/zigbeepairingwindow.h"
+#include "toolkit/orvimagestorage.h"
+#include "vod/orvmovierecommendationsmixer.h"
+
+#include "btvsourcedouble.h"
+#include "shellaccessdoubles.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace {
+
+using Gallery::Screen;
+
+// A picture as the platform serves it, fetched back over loopback: a
+// gradient with a word; the local path, already in the image cache.
+QString screenSaverPicture(const QString &name, const QSize &size, const QColor &top, const QString &word)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient fill(0, 0, size.width(), size.height());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, top.darker(300));
+    painter.fillRect(picture.rect(), fill);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 36));
+    painter.drawEllipse(QPoint(size.width() * 2 / 3, size.height() / 3), size.height() / 3, size.height() / 3);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(size.height() / 6);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255, 200));
+    painter.drawText(picture.rect().adjusted(12, 12, -12, -12), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, word);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", 85);
+    const QString path = Gallery::servedFile(QStringLiteral("/images/screensaver/") + name, bytes);
+    OrvImageStorage::instance()->setLoadedImageCacheSize(64 * 1024 * 1024);
+    OrvImageStorage::instance()->getImageFromFile(path, QSize());
+    return path;
+}
+
+class GalleryBanners : public Zu::VodBannerAccess
+{
+public:
+    QHash<QString, OrvSdpBanner> banners;
+    OrvSdpBanner topBanner(const QString &interfaceId) const override { return banners.value(interfaceId); }
+};
+
+// The screen saver over a guide of six channels, four movies and the two
+// promotion places, the last channel being the first.
+class ScreenSaverPagesRig : public QObject
+{
+public:
+    explicit ScreenSaverPagesRig(QWidget *page) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        const qint64 now = orv_currentSecsSinceEpoch();
+        const QStringList programmes = {"Новости", "Ocean Life: the deep blue documentary", "Футбол. Премьер-лига",
+                                        "Кулинарный поединок", "Morning Show", "Вечерний концерт симфонического оркестра"};
+        const QColor colours[] = {QColor(0x1d, 0x4e, 0x89), QColor(0x16, 0xa0, 0x85), QColor(0x27, 0xae, 0x60),
+                                  QColor(0xd3, 0x84, 0x00), QColor(0x8e, 0x44, 0xad), QColor(0xc0, 0x39, 0x2b)};
+        QList<OrvDataStorageItem> channels;
+        for (int id = 1; id <= programmes.size(); ++id) {
+            OrvDataStorageItem channel;
+            channel.insert("bcid", id);
+            channel.insert("bcname", QStringLiteral("Канал %1").arg(id));
+            channel.insert("logo2", screenSaverPicture(QStringLiteral("logo%1.jpg").arg(id), QSize(96, 64),
+                                                       colours[id - 1].lighter(130), QString::number(id)));
+            channels << channel;
+            OrvDataStorageItem programme =
+                BtvSourceDouble::program(id * 10, id, now - 900, now + 1800, programmes.at(id - 1));
+            programme.insert("clogo", screenSaverPicture(QStringLiteral("programme%1.jpg").arg(id), QSize(480, 270),
+                                                         colours[id - 1], programmes.at(id - 1)));
+            tv.currentPrograms.insert(OrvId(qint64(id)), programme);
+        }
+        tv.channelList = channels;
+        tv.channelsByGenre.insert(QStringLiteral("subject:ALL_CATEGORY"), channels);
+        player.lastChannel = 1;
+
+        const QStringList movies = {"Тихий Дон", "The Long Road Home", "Берег", "Mill"};
+        QList<OrvDataStorageItem> rows;
+        for (int i = 0; i < movies.size(); ++i) {
+            OrvDataStorageItem movie;
+            movie.insert("id", 500 + i);
+            movie.insert("name", movies.at(i));
+            movie.insert("logo", screenSaverPicture(QStringLiteral("movie%1.jpg").arg(i), QSize(480, 270),
+                                                    colours[(i + 3) % 6].darker(150), movies.at(i)));
+            rows << movie;
+        }
+        mixer.setShuffleEnabled(false);
+        mixer.setPromotedPageSize(4);
+        mixer.setRecommendedPageSize(0);
+        mixer.setPromoted(rows);
+
+        const char *places[] = {"ScreenshotLeft", "ScreenshotRight"};
+        const QStringList names = {"Кино без рекламы — первый месяц бесплатно", "Sport HD"};
+        for (int i = 0; i < 2; ++i) {
+            OrvDataStorageItem item;
+            item.insert("id", 70 + i);
+            item.insert("name", names.at(i));
+            item.insert("discr", QStringLiteral("ChannelPackage"));
+            item.insert("c_id", 40 + i);
+            item.insert("logo6", screenSaverPicture(QStringLiteral("banner%1.jpg").arg(i), QSize(480, 270),
+                                                    QColor(0x6a, 0x1b, 0x9a).lighter(100 + 40 * i), names.at(i)));
+            banners.banners.insert(QLatin1String(places[i]),
+                                   OrvSdpBanner(item, QStringLiteral("interfaceId=") + QLatin1String(places[i])));
+        }
+
+        module = std::make_unique<OrvZuScreenSaverModule>(&mixer, nullptr);
+        module->model()->setBannerSource(&banners);
+        module->initView(page);
+        module->window()->setGeometry(page->rect());
+        module->window()->show();
+        module->activate();
+    }
+    ~ScreenSaverPagesRig() override
+    {
+        module->deactivate();
+        delete module->view();
+        module.reset();
+    }
+
+    BtvSourceDouble tv;
+    TestPlayerManagerAccess player;
+    Orv::MovieRecommendationsMixer mixer{nullptr};
+    GalleryBanners banners;
+    std::unique_ptr<OrvZuScreenSaverModule> module;
+};
+
+void screenSaverPage(QWidget *page, const Screen &)
+{
+    auto *rig = new ScreenSaverPagesRig(page);
+    Gallery::afterStyles([rig] {
+        OrvZuScreenSaverWindow *window = rig->module->window();
+        window->setGeometry(window->parentWidget()->rect());
+        // One step up and left of the centre, as after a key.
+        window->setCurrentIndex(rig->module->model()->index(0));
+        window->setFocus();
+    });
+}
+
+// The pairing screen with the keys 5, 3, 3 after the remote sent 5, 9, 3:
+// two keys lit.
+class PairingPagesRig : public QObject
+{
+public:
+    explicit PairingPagesRig(QWidget *page) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        module = std::make_unique<Zu::ZigbeePairingModule>();
+        module->initView(page);
+        module->setInitialKeys(5, 3, 3);
+        module->view()->show();
+        module->activate();
+        Q_EMIT OrvZigbeeRemote::instance()->pairingUpdated(5, 9, 3);
+    }
+    ~PairingPagesRig() override
+    {
+        module->deactivate();
+        delete module->view();
+        module.reset();
+    }
+
+    std::unique_ptr<Zu::ZigbeePairingModule> module;
+};
+
+void pairingPage(QWidget *page, const Screen &)
+{
+    auto *rig = new PairingPagesRig(page);
+    Gallery::afterStyles([rig] {
+        QWidget *window = rig->module->view();
+        window->resize(window->sizeHint().expandedTo(window->minimumSize()));
+        window->move((window->parentWidget()->width() - window->width()) / 2,
+                     (window->parentWidget()->height() - window->height()) / 2);
+    });
+}
+
+Gallery::GroupPages screenSaverPages()
+{
+    return {
+        {QStringLiteral("system-screen-saver"), screenSaverPage},
+        {QStringLiteral("system-remote-pairing"), pairingPage},
+    };
+}
+
+const bool screenSaverPagesRegistered = Gallery::registerPageGroup("system", screenSaverPages);
+
+} // namespace
