@@ -32,6 +32,7 @@
 #include "tvscreens/widgets/recommendedmovieswidget.h"
 #include "widgets/orvzuiconhint.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QEasingCurve>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTimer>
@@ -88,6 +89,9 @@ public:
     void relayout();
     void startShelfAnimation(bool forward);
     bool channelKey(QKeyEvent *event);
+    void armPopupTimer();
+    void stopPopupTimers();
+    void popupTimedOut();
 
     OrvZuTvWindow *q;
     OrvZuPlayerWidget *player = nullptr;
@@ -99,7 +103,13 @@ public:
     OrvSubtitlesWidget *subtitles = nullptr;
     OrvTeletextWidget *teletext = nullptr;
     OrvRenderWidget *channelPopup = nullptr;
+    // A zap shows the popup again while it is up: its timer keeps running
+    // and the deadline moves; when the timer fires early, popupRestTimer
+    // waits out the rest. popupArmedMsecs is the interval it was armed with.
     QTimer *popupTimer = nullptr;
+    QTimer *popupRestTimer = nullptr;
+    QDeadlineTimer popupDeadline;
+    int popupArmedMsecs = 0;
     OrvPlayerWidgetController *controller = nullptr;
     OrvRenderButtonWidget *barkerPanel = nullptr;
     MicrositeWidget *microsite = nullptr;
@@ -171,6 +181,35 @@ void OrvZuTvWindowPrivate::startShelfAnimation(bool forward)
     }
 }
 
+void OrvZuTvWindowPrivate::armPopupTimer()
+{
+    const int msecs = popupTimer->interval();
+    popupDeadline.setRemainingTime(msecs);
+    // A running timer armed with the same interval fires before the new
+    // deadline; a shorter interval needs a new start.
+    if ((popupTimer->isActive() || popupRestTimer->isActive()) && msecs >= popupArmedMsecs)
+        return;
+    popupRestTimer->stop();
+    popupArmedMsecs = msecs;
+    popupTimer->start();
+}
+
+void OrvZuTvWindowPrivate::stopPopupTimers()
+{
+    popupTimer->stop();
+    popupRestTimer->stop();
+}
+
+void OrvZuTvWindowPrivate::popupTimedOut()
+{
+    const qint64 rest = popupDeadline.remainingTime();
+    if (rest > 0) {
+        popupRestTimer->start(int(rest));
+        return;
+    }
+    q->hideChannelPopup();
+}
+
 bool OrvZuTvWindowPrivate::channelKey(QKeyEvent *event)
 {
     if (animation->state() == QAbstractAnimation::Running)
@@ -236,6 +275,8 @@ OrvZuTvWindow::OrvZuTvWindow(QWidget *parent, OrvPlayerManager *manager)
     d->popupTimer->setObjectName(QStringLiteral("channelPopupTimer"));
     d->popupTimer->setSingleShot(true);
     d->popupTimer->setInterval(kTvWindowPopupMsecs);
+    d->popupRestTimer = new QTimer(d->channelPopup);
+    d->popupRestTimer->setSingleShot(true);
 
     connect(player, &OrvZuPlayerWidget::buttonPressed, this, &OrvZuTvWindow::playerButtonPressed);
     connect(d->recommendedContent, &OrvZuRecommendedContentWindow::currentIndexChanged, this,
@@ -247,7 +288,8 @@ OrvZuTvWindow::OrvZuTvWindow(QWidget *parent, OrvPlayerManager *manager)
     connect(d->shelf, &Zu::PlaybackRecommendations::recommendedMovieSelected, this,
             &OrvZuTvWindow::onRecommendedMovieSelected);
     connect(d->hiderTimer, &QTimer::timeout, this, &OrvZuTvWindow::onHiderTriggered);
-    connect(d->popupTimer, &QTimer::timeout, this, &OrvZuTvWindow::hideChannelPopup);
+    connect(d->popupTimer, &QTimer::timeout, this, [this] { d->popupTimedOut(); });
+    connect(d->popupRestTimer, &QTimer::timeout, this, [this] { d->popupTimedOut(); });
     d->channelList->installEventFilter(this);
     d->shelf->installEventFilter(this);
 
@@ -270,7 +312,7 @@ void OrvZuTvWindow::setMode(Mode mode)
 {
     d->mode = mode;
     if (mode == Mode_ProgramInfo || mode == Mode_RecommendedChannels || mode == Mode_RecommendedContent) {
-        d->popupTimer->stop();
+        d->stopPopupTimers();
         d->channelPopup->hide();
     }
     d->channelList->setVisible(mode == Mode_ChannelList);
@@ -480,12 +522,12 @@ void OrvZuTvWindow::showChannelPopup(const QModelIndex &index)
     d->channelPopup->setContentIndex(index.isValid() ? index : d->channelList->currentIndex());
     d->channelPopup->raise();
     tvWindowSetVisible(d->channelPopup, true);
-    d->popupTimer->start();
+    d->armPopupTimer();
 }
 
 void OrvZuTvWindow::hideChannelPopup()
 {
-    d->popupTimer->stop();
+    d->stopPopupTimers();
     tvWindowSetVisible(d->channelPopup, false);
 }
 

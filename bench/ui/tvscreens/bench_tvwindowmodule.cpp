@@ -4,7 +4,10 @@
 // processChannelSwitch() and onMediaSourceChanged() (the programme list
 // follows the channel, the channel list selects it, the current programme
 // is found). The floor, in the same run, is the programme model's own
-// setChannelId() and currentProgram() for the same channel.
+// setChannelId() and currentProgram() for the same channel, after the same
+// untimed play step. Both time only their own calls with a steady clock:
+// pausing the benchmark's clock reads the thread's CPU time twice per
+// iteration, a cost of its own that neither measured part has.
 
 #include "tvscreens/orvzutvwindowmodule.h"
 
@@ -25,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -89,6 +93,17 @@ public:
 
     const OrvDataStorageItem &channel(int index) const { return source.channelList.at(index % BenchZapChannels); }
 
+    // Plays the channel's stream as a zap does; not part of the timing.
+    const OrvDataStorageItem &play(int index)
+    {
+        const OrvDataStorageItem &item = channel(index);
+        manager->play(Orv::PlayArgs(QStringLiteral("udp://239.0.%1.%2:1234")
+                                        .arg(item.valueAsInt("bcid") / 256)
+                                        .arg(item.valueAsInt("bcid") % 256),
+                                    OrvPlayerManager::TvLive, item));
+        return item;
+    }
+
     PlatformTestStb stb;
     TestSubsystemFactory *factory = nullptr;
     std::unique_ptr<OrvSDP> client;
@@ -109,39 +124,40 @@ BenchZapRig *benchZapRig()
     return rig;
 }
 
+double benchZapSeconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_TvModule_Zap(benchmark::State &state)
 {
     BenchZapRig *rig = benchZapRig();
     int next = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const OrvDataStorageItem &channel = rig->channel(next++);
-        rig->manager->play(Orv::PlayArgs(QStringLiteral("udp://239.0.%1.%2:1234")
-                                             .arg(channel.valueAsInt("bcid") / 256)
-                                             .arg(channel.valueAsInt("bcid") % 256),
-                                         OrvPlayerManager::TvLive, channel));
-        state.ResumeTiming();
+        rig->play(next++);
+        const auto start = std::chrono::steady_clock::now();
         rig->module->processChannelSwitch();
         rig->module->onMediaSourceChanged();
+        state.SetIterationTime(benchZapSeconds(start));
     }
     if (!rig->module->programListModel()->currentProgram().isValid())
         state.SkipWithError("no current programme after the zap");
 }
-BENCHMARK(BM_TvModule_Zap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TvModule_Zap)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_TvModule_ZapFloor(benchmark::State &state)
 {
     BenchZapRig *rig = benchZapRig();
     int next = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const QString id = rig->channel(next++).valueAsString("bcid");
-        state.ResumeTiming();
+        const QString id = rig->play(next++).valueAsString("bcid");
+        const auto start = std::chrono::steady_clock::now();
         rig->floor->setChannelId(id);
         benchmark::DoNotOptimize(rig->floor->currentProgram());
+        state.SetIterationTime(benchZapSeconds(start));
     }
 }
-BENCHMARK(BM_TvModule_ZapFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TvModule_ZapFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -26,6 +26,7 @@
 #include "recordinguishell.h"
 #include "windowkeys.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -292,6 +293,23 @@ private Q_SLOTS:
         window->channelPopupTimer()->setInterval(1);
         window->showChannelPopup(QModelIndex());
         QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 10000);
+    }
+
+    // Shown again while up, the popup stays its full time after the last
+    // showing: the running timer is not restarted, the hide is put off.
+    void channelPopupShownAgain()
+    {
+        OrvRenderWidget *popup = window->channelPopup();
+        window->channelPopupTimer()->setInterval(300);
+        window->showChannelPopup(QModelIndex());
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 200, 10000);
+        window->showChannelPopup(QModelIndex());
+        clock.restart();
+        QVERIFY(popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 10000);
+        QVERIFY2(clock.elapsed() >= 290, qPrintable(QString::number(clock.elapsed())));
     }
 
     // The children's places at 1280x720 and a banner's own rectangle.

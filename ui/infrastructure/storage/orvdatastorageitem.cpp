@@ -767,8 +767,15 @@ QString OrvDataStorageItem::valueAsString(const char *name) const
     if (!a.hasValue())
         return QString();
     const int type = d->schema->fieldType(index);
-    if (type == OrvDataSchema::String)
-        return QString::fromUtf8(a.text(), a.size);
+    // Numbers are written straight into the text, as atomBytes() writes them.
+    switch (type) {
+    case OrvDataSchema::String: return QString::fromUtf8(a.text(), a.size);
+    case OrvDataSchema::Int: return QString::number(a.v.i);
+    case OrvDataSchema::UInt: return QString::number(a.v.u);
+    case OrvDataSchema::LongLong: return QString::number(a.v.ll);
+    case OrvDataSchema::ULongLong: return QString::number(a.v.ull);
+    default: break;
+    }
     const QByteArray bytes = atomBytes(a, type);
     return bytes.isNull() ? QString() : QString::fromLatin1(bytes);
 }

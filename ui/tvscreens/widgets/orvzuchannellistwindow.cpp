@@ -122,6 +122,9 @@ public:
     // Set while a favourite is removed: the list's interim cursor moves are
     // not the user's.
     bool removing = false;
+    // The cursor moved while the window was hidden (a zap in full screen):
+    // the editor's buttons are set when it shows.
+    bool buttonsStale = false;
 };
 
 OrvZuChannelListPrivate::OrvZuChannelListPrivate(OrvZuChannelListWindow *owner) : window(owner)
@@ -277,6 +280,7 @@ void OrvZuChannelListPrivate::swapWithNeighbour(OrvListView::CursorAction action
 
 void OrvZuChannelListPrivate::setupButtons(const QModelIndex &index)
 {
+    buttonsStale = false;
     QList<OrvZuStandardButtons::StandardButton> buttons;
     if (index.isValid()) {
         buttons << (index.data(10010).toBool() ? OrvZuStandardButtons::REMOVE : OrvZuStandardButtons::TO_FAVOURITES);
@@ -408,6 +412,8 @@ OrvZuBaseChannelModel *OrvZuChannelListWindow::model() const
 
 void OrvZuChannelListWindow::open()
 {
+    if (d->buttonsStale)
+        d->setupButtons(d->current());
     d->controller.setCurrentState(ClosedState);
     d->feedIndexInput(d->current());
     show();
@@ -569,7 +575,10 @@ void OrvZuChannelListWindow::processControllerOutput(int output)
 
 void OrvZuChannelListWindow::onCurrentChannelChanged(const QModelIndex &index)
 {
-    d->setupButtons(index);
+    if (isVisible())
+        d->setupButtons(index);
+    else
+        d->buttonsStale = true;
     d->followCurrent(index);
     if (isVisible())
         d->feedIndexInput(index);
@@ -588,6 +597,13 @@ void OrvZuChannelListWindow::processEditorButtonPress(int id)
 void OrvZuChannelListWindow::onPreviewDelayExpired()
 {
     d->controller.processKey(PreviewDelayInput);
+}
+
+void OrvZuChannelListWindow::showEvent(QShowEvent *event)
+{
+    if (d->buttonsStale)
+        d->setupButtons(d->current());
+    QWidget::showEvent(event);
 }
 
 void OrvZuChannelListWindow::customEvent(QEvent *event)
