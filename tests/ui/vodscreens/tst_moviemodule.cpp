@@ -57,7 +57,7 @@ QStringList categoryIds(MovieModule *module)
 
 void retranslate(OrvApplicationModule *module)
 {
-    QEvent event(QEvent::Type(OrvApplicationModule::RetranslateEvent));
+    QEvent event{QEvent::Type(OrvApplicationModule::RetranslateEvent)};
     QCoreApplication::sendEvent(module, &event);
 }
 
