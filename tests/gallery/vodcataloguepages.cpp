@@ -11,6 +11,7 @@
 
 #include "commerce/orvpromobundleobject.h"
 #include "core/orvkeycodes.h"
+#include "vodscreens/moviecardmodelmaker.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
@@ -48,7 +49,15 @@ VodCatalogueData *vodCatalogueData()
             folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     }
     if (!folder.isEmpty())
-        OrvSdpMovieHelper::setDefaultImagePath(folder);
+        OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
+    // The cards' models over the catalogue's module, as the program makes them.
+    static Zu::Vod::Presentation::MovieCardModelMaker cards([] {
+        Zu::Vod::Presentation::MovieCardModelMaker::Parts parts;
+        parts.vodModule = vodCatalogueData()->rig.vod.module.get();
+        parts.purchaseRecords = parts.vodModule->purchaseRecords();
+        return parts;
+    });
+    Zu::MovieCardModelFactory::setInstance(&cards);
 
     SdpSimulator &sim = data->rig.vod.sim;
     const QList<PromoScheduleRow> schedules{
