@@ -32,7 +32,9 @@ public:
 
     using Property = OrvSdpUserProfile::Property;
 
-    enum PurchaseAllow {
+    // Of fixed type: a number the platform sends outside these is kept as
+    // it came and read as unknown.
+    enum PurchaseAllow : int {
         PurchaseDenied = 0,
         PurchaseWithPin = 1,
         PurchaseAllowed = 2

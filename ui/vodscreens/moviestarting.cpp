@@ -3,7 +3,6 @@
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "core/orvlogmessage.h"
-#include "operations/operationresultrelay_p.h"
 #include "platform/typed/sdpvodasset.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpvodmodule.h"
@@ -16,9 +15,8 @@ namespace Presentation {
 
 MovieStarting::MovieStarting(const OrvDataStorageItem &movie, float position, OrvSDPVodModule *module,
                              PlaybackService *service, QObject *parent)
-    : OperationBase(parent), m_movie(movie), m_position(position), m_module(module), m_service(service)
+    : StartAfterLoad(service, parent), m_movie(movie), m_position(position), m_module(module)
 {
-    setLogTag("VOD_PLAYBACK_SERVICE:");
 }
 
 MovieStarting::~MovieStarting() = default;
@@ -44,35 +42,12 @@ void MovieStarting::run()
     if (m_module && !m_module->hasVideoServersForMovie(m_movie))
         servers = m_module->loadVideoServersForMovie(m_movie);
     // The loads are queued: the later one finishes last.
-    Orv::AsyncTaskResult *last = Orv::lastResultInQueue(assets, servers);
-    if (!last) {
-        startPlaying();
-        return;
-    }
-    m_waiting = true;
-    // The result owns the relay: once this operation is gone it is not told.
-    OperationResultRelay::listen(last, this, this);
-    if (m_service)
-        m_service->showBusyIndicatorFor(this);
+    startAfter(Orv::lastResultInQueue(assets, servers));
 }
 
-void MovieStarting::onReady(Orv::AsyncTaskResult *result)
+void MovieStarting::start()
 {
-    Q_UNUSED(result)
-    if (!m_waiting)
-        return;
-    m_waiting = false;
-    if (m_service)
-        m_service->hideBusyIndicatorFor(this);
-    // Replaced while it waited: the newer start decides what plays.
-    if (isDisposed())
-        return;
-    startPlaying();
-}
-
-void MovieStarting::startPlaying()
-{
-    PlaybackService *service = m_service.data();
+    PlaybackService *service = this->service();
     if (!service)
         return;
     Sdp::Vod::Asset asset;

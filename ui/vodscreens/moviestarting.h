@@ -1,9 +1,8 @@
 #ifndef ZU_VOD_PRESENTATION_MOVIESTARTING_H
 #define ZU_VOD_PRESENTATION_MOVIESTARTING_H
 
-#include "infrastructure/loaders/orvasynctaskresult.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
-#include "operations/operationbase.h"
+#include "vodscreens/startafterload.h"
 
 #include <QtCore/QPointer>
 
@@ -13,15 +12,13 @@ namespace Zu {
 namespace Vod {
 namespace Presentation {
 
-class PlaybackService;
-
 // Starts one movie: loads its asset bundle and its video servers when they
 // are missing (the busy indicator shows meanwhile), then plays the asset
 // the flags choose from the position. success() goes out just before the
 // play request; a movie left without an asset to play is reported as not
 // available and plays nothing. Runs once; neither the module nor the
 // service is owned.
-class MovieStarting : public OperationBase, public Orv::AsyncTaskResult::Listener
+class MovieStarting : public StartAfterLoad
 {
     Q_OBJECT
 public:
@@ -36,18 +33,16 @@ public:
     void setUse3dAsset(bool use);
 
     void run() override;
-    void onReady(Orv::AsyncTaskResult *result) override;
+
+protected:
+    void start() override;
 
 private:
-    void startPlaying();
-
     OrvDataStorageItem m_movie;
     float m_position;
     QPointer<OrvSDPVodModule> m_module;
-    QPointer<PlaybackService> m_service;
     bool m_usePurchasedAsset = true;
     bool m_use3dAsset = false;
-    bool m_waiting = false;
 };
 
 } // namespace Presentation

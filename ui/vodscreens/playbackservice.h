@@ -121,8 +121,7 @@ public Q_SLOTS:
     void emitNotifyPlayStarted();
 
 private:
-    friend class MovieStarting;
-    friend class SeasonTrailerStarting;
+    friend class StartAfterLoad;
 
     // The busy indicator of the operation that waits for a load; replacing
     // that operation hides it, so a later start is not left under it.

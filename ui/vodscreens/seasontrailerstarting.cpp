@@ -1,7 +1,6 @@
 #include "vodscreens/seasontrailerstarting.h"
 
 #include "app/core/applicationcontrollerinterface.h"
-#include "operations/operationresultrelay_p.h"
 #include "platform/typed/sdpvodasset.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vod/sdpvodassets.h"
@@ -13,9 +12,8 @@ namespace Presentation {
 
 SeasonTrailerStarting::SeasonTrailerStarting(const Sdp::Season &season, float position, OrvSDPVodModule *module,
                                              PlaybackService *service, QObject *parent)
-    : OperationBase(parent), m_season(season), m_position(position), m_module(module), m_service(service)
+    : StartAfterLoad(service, parent), m_season(season), m_position(position), m_module(module)
 {
-    setLogTag("VOD_PLAYBACK_SERVICE:");
 }
 
 SeasonTrailerStarting::~SeasonTrailerStarting() = default;
@@ -23,37 +21,13 @@ SeasonTrailerStarting::~SeasonTrailerStarting() = default;
 void SeasonTrailerStarting::run()
 {
     Sdp::Vod::AssetCache *cache = m_module ? m_module->assetCache() : nullptr;
-    if (!m_module || (cache && cache->hasAssets(m_season.id(), Sdp::Vod::AssetCache::SeasonAssets))) {
-        startTrailer();
-        return;
-    }
-    Orv::AsyncTaskResult *result = m_module->loadSeasonVideoInfo(m_season);
-    if (!result) {
-        startTrailer();
-        return;
-    }
-    m_waiting = true;
-    OperationResultRelay::listen(result, this, this);
-    if (m_service)
-        m_service->showBusyIndicatorFor(this);
+    const bool cached = cache && cache->hasAssets(m_season.id(), Sdp::Vod::AssetCache::SeasonAssets);
+    startAfter(m_module && !cached ? m_module->loadSeasonVideoInfo(m_season) : nullptr);
 }
 
-void SeasonTrailerStarting::onReady(Orv::AsyncTaskResult *result)
+void SeasonTrailerStarting::start()
 {
-    Q_UNUSED(result)
-    if (!m_waiting)
-        return;
-    m_waiting = false;
-    if (m_service)
-        m_service->hideBusyIndicatorFor(this);
-    if (isDisposed())
-        return;
-    startTrailer();
-}
-
-void SeasonTrailerStarting::startTrailer()
-{
-    PlaybackService *service = m_service.data();
+    PlaybackService *service = this->service();
     if (!service)
         return;
     Sdp::Vod::AssetCache *cache = m_module ? m_module->assetCache() : nullptr;

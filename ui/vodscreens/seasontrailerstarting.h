@@ -1,9 +1,8 @@
 #ifndef ZU_VOD_PRESENTATION_SEASONTRAILERSTARTING_H
 #define ZU_VOD_PRESENTATION_SEASONTRAILERSTARTING_H
 
-#include "infrastructure/loaders/orvasynctaskresult.h"
-#include "operations/operationbase.h"
 #include "platform/typed/sdpseason.h"
+#include "vodscreens/startafterload.h"
 
 #include <QtCore/QPointer>
 
@@ -13,14 +12,12 @@ namespace Zu {
 namespace Vod {
 namespace Presentation {
 
-class PlaybackService;
-
 // Starts the trailer of a season: loads the season's video information
 // when its assets are not cached (the busy indicator shows meanwhile),
 // then plays the default trailer from the position, whatever the load
 // answered. Never emits success(). Runs once; neither the module nor the
 // service is owned.
-class SeasonTrailerStarting : public OperationBase, public Orv::AsyncTaskResult::Listener
+class SeasonTrailerStarting : public StartAfterLoad
 {
     Q_OBJECT
 public:
@@ -29,16 +26,14 @@ public:
     ~SeasonTrailerStarting() override;
 
     void run() override;
-    void onReady(Orv::AsyncTaskResult *result) override;
+
+protected:
+    void start() override;
 
 private:
-    void startTrailer();
-
     Sdp::Season m_season;
     float m_position;
     QPointer<OrvSDPVodModule> m_module;
-    QPointer<PlaybackService> m_service;
-    bool m_waiting = false;
 };
 
 } // namespace Presentation

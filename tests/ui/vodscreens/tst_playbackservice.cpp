@@ -5,38 +5,25 @@
 // what it is asked and plays movies through the facade as the program's
 // controller does.
 
-#include "playbacktestrig.h"
-#include "vodmodulerig.h"
+#include "vodplaybackrig.h"
 
-#include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
 #include "commerce/analyticslogger.h"
 #include "core/orvconfig.h"
 #include "core/orvlog.h"
-#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/loaders/orvcallback.h"
 #include "logcapture.h"
-#include "operations/notificationscollection.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/sdppricelist.h"
-#include "platform/typed/sdppurchasemodule.h"
-#include "platform/typed/sdppurchaserecords.h"
 #include "platform/typed/sdpseason.h"
-#include "playback/orvplayermanager.h"
-#include "playback/orvzuplayerfacade.h"
-#include "playback/vodpreviewcontroller.h"
 #include "vod/orvpurchaseoption.h"
 #include "vod/orvsdpmoviehelper.h"
-#include "vod/orvvodmodelsourceadapter.h"
 #include "vod/sdpseasonstorage.h"
 #include "vod/sdpvodassets.h"
 #include "vodscreens/playbackservice.h"
-#include "vodscreens/purchaseservice.h"
 #include "vodscreentexts.h"
-
-#include <dralosdk/testcontrol.h>
 
 #include <QtCore/QBuffer>
 #include <QtTest/QSignalSpy>
@@ -159,18 +146,9 @@ private:
     int requestsFor(const char *service) const { return int(m_rig->sim.requestsFor(QLatin1String(service)).size()); }
 
     std::unique_ptr<VodModuleRig> m_rig;
-    std::unique_ptr<OrvNotificationEngine> m_engine;
-    std::unique_ptr<Zu::NotificationsCollection> m_notices;
     std::unique_ptr<Orv::MyDevicesGroup> m_devices;
-    std::unique_ptr<OrvVodModelSourceAdapter> m_vodSource;
-    std::unique_ptr<RecordingPlaybackTimerSource> m_timers;
-    std::unique_ptr<OrvPlayerManager> m_manager;
-    std::unique_ptr<RecordingShell> m_shell;
-    std::unique_ptr<Zu::ApplicationContext> m_context;
-    std::unique_ptr<OrvZuPlayerFacade> m_facade;
-    std::unique_ptr<Zu::VodPreviewController> m_preview;
-    std::unique_ptr<PurchaseService> m_purchases;
-    std::unique_ptr<PlaybackService> m_service;
+    RecordingShell m_shell;
+    VodPlaybackRig m_play;
     VodScreenTexts::Language m_language;
     int m_boughtMovie = -1;
 };
@@ -236,31 +214,8 @@ void tst_PlaybackService::initTestCase()
     m_devices->load();
     QTRY_COMPARE_WITH_TIMEOUT(m_devices->devicesCount(), 3, kWaitMs);
 
-    m_engine = std::make_unique<OrvNotificationEngine>();
-    OrvNotificationEngine::setInstance(m_engine.get());
-    m_notices = std::make_unique<Zu::NotificationsCollection>(m_rig->client.get());
-    Zu::NotificationsCollectionAccess::setInstance(m_notices.get());
-    m_vodSource = std::make_unique<OrvVodModelSourceAdapter>(m_rig->module.get());
-    OrvVodModelSource::setInstance(m_vodSource.get());
-
-    m_timers = std::make_unique<RecordingPlaybackTimerSource>();
-    m_manager = std::make_unique<OrvPlayerManager>(m_timers.get());
-    m_shell = std::make_unique<RecordingShell>();
-    m_context = std::make_unique<Zu::ApplicationContext>();
-    setGlobalApplicationContext(m_context.get());
-    m_context->setAppController(m_shell.get());
-    m_facade = std::make_unique<OrvZuPlayerFacade>(m_manager.get(), m_context.get(), nullptr, m_timers.get());
-    m_preview = std::make_unique<Zu::VodPreviewController>(m_context.get(), m_manager.get());
-    m_facade->setVodPreviewController(m_preview.get());
-    m_shell->facade = m_facade.get();
-
-    m_purchases = std::make_unique<PurchaseService>(m_rig->client.get(), m_rig->module.get(), Sdp::PurchaseModule::instance(),
-                                                    nullptr, m_rig->factory.services, m_notices.get());
-    // The program's controller is the context's: none is handed in.
-    m_service = std::make_unique<PlaybackService>(m_facade.get(), m_rig->module.get(), m_rig->factory.engine,
-                                                  m_devices.get(), nullptr, m_purchases.get(),
-                                                  m_rig->module->purchaseRecords());
-    m_purchases->setPlaybackService(m_service.get());
+    m_play.start(*m_rig, &m_shell, m_devices.get());
+    m_shell.facade = m_play.facade.get();
 
     // A movie rented in SD for money, the way the card buys it.
     m_boughtMovie = movieId(4, 9);
@@ -270,21 +225,7 @@ void tst_PlaybackService::initTestCase()
 
 void tst_PlaybackService::cleanupTestCase()
 {
-    m_service.reset();
-    m_purchases.reset();
-    m_preview.reset();
-    m_facade.reset();
-    m_context->setAppController(nullptr);
-    setGlobalApplicationContext(nullptr);
-    m_context.reset();
-    m_shell.reset();
-    m_manager.reset();
-    OrvVodModelSource::setInstance(nullptr);
-    m_vodSource.reset();
-    Zu::NotificationsCollectionAccess::setInstance(nullptr);
-    m_notices.reset();
-    OrvNotificationEngine::setInstance(nullptr);
-    m_engine.reset();
+    m_play.stop();
     m_devices.reset();
     Zu::Analytics::Logger::setSDP(nullptr);
     m_rig.reset();
@@ -292,36 +233,31 @@ void tst_PlaybackService::cleanupTestCase()
 
 void tst_PlaybackService::init()
 {
-    m_manager->setEnabled(true, OrvPlayerManager::EnableResume);
-    m_manager->stop();
-    sdkStopped();
-    DraloSdk::TestControl::clearJournal();
-    for (const OrvNotificationPtr &notification : m_engine->notifications())
-        m_engine->remove(notification);
+    m_play.reset();
     setPositions(QByteArray());
     m_rig->routes.purchaseCodes.clear();
     m_rig->routes.clearFaults();
-    m_shell->journal.clear();
+    m_shell.journal.clear();
 }
 
 void tst_PlaybackService::cleanup()
 {
     // Nothing of one case is left waiting for the next.
-    m_service->runOperation(nullptr);
+    m_play.playback->runOperation(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList tst_PlaybackService::notices() const
 {
     QStringList list;
-    for (const OrvNotificationPtr &notification : m_engine->notifications())
+    for (const OrvNotificationPtr &notification : m_play.engine->notifications())
         list << notification->header() + QStringLiteral(": ") + notification->text();
     return list;
 }
 
 OrvNotificationPtr tst_PlaybackService::lastNotification() const
 {
-    const QList<OrvNotificationPtr> all = m_engine->notifications();
+    const QList<OrvNotificationPtr> all = m_play.engine->notifications();
     return all.isEmpty() ? OrvNotificationPtr() : all.last();
 }
 
@@ -344,15 +280,15 @@ bool tst_PlaybackService::playerPlays()
     if (DraloSdk::TestControl::plays().isEmpty())
         return false;
     sdkStarted();
-    return QTest::qWaitFor([this] { return m_manager->state() == OrvPlayerManager::Playing; }, kWaitMs);
+    return QTest::qWaitFor([this] { return m_play.manager->state() == OrvPlayerManager::Playing; }, kWaitMs);
 }
 
 // Before anything played there is nothing to wind.
 void tst_PlaybackService::nothingPlayedIsNotWound()
 {
-    QVERIFY(!m_facade->lastPlayingAsset().isValid());
-    QVERIFY(!m_service->canRewindPlayingAsset());
-    QVERIFY(m_service->assetTypesOfPlayingAsset().isEmpty());
+    QVERIFY(!m_play.facade->lastPlayingAsset().isValid());
+    QVERIFY(!m_play.playback->canRewindPlayingAsset());
+    QVERIFY(m_play.playback->assetTypesOfPlayingAsset().isEmpty());
 }
 
 // What the card's view action does with each kind of movie: play it at
@@ -406,12 +342,12 @@ void tst_PlaybackService::playOrOffer()
     QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(id), kWaitMs);
     m_rig->module->loadVideoServersForMovie(movie(id));
     QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->hasVideoServersForMovie(movie(id)), kWaitMs);
-    QSignalSpy started(m_service.get(), &PlaybackService::notifyPlayStarted);
+    QSignalSpy started(m_play.playback.get(), &PlaybackService::notifyPlayStarted);
     const int before = int(m_rig->sim.requests().size());
     LogCapture capture;
 
-    m_service->playIfAvailableOrOfferToPurchase(movie(id));
-    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, shell, kWaitMs);
+    m_play.playback->playIfAvailableOrOfferToPurchase(movie(id));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell.journal, shell, kWaitMs);
     QCOMPARE(this->notices(), notices);
     QStringList sent;
     const QList<SdpSimulator::Request> requests = m_rig->sim.requests();
@@ -460,14 +396,14 @@ void tst_PlaybackService::savedPositionText()
     const bool record = qstrcmp(QTest::currentDataTag(), "no record") != 0;
     if (record)
         setPositions(positionItem(m_boughtMovie, 120, time, uid));
-    m_service->offerSavedPositionIfAnyAndPlay(movie(m_boughtMovie), false);
+    m_play.playback->offerSavedPositionIfAnyAndPlay(movie(m_boughtMovie), false);
     if (!record) {
         // Nothing saved plays at once; asked anyway, the offer says "earlier".
-        QTRY_VERIFY_WITH_TIMEOUT(!m_shell->journal.isEmpty(), kWaitMs);
-        QVERIFY(m_shell->journal.last().startsWith(QStringLiteral("play %1").arg(m_boughtMovie)));
-        QVERIFY(m_engine->notifications().isEmpty());
-        m_shell->journal.clear();
-        m_service->offerSavedPositionToPlay(movie(m_boughtMovie), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_shell.journal.isEmpty(), kWaitMs);
+        QVERIFY(m_shell.journal.last().startsWith(QStringLiteral("play %1").arg(m_boughtMovie)));
+        QVERIFY(m_play.engine->notifications().isEmpty());
+        m_shell.journal.clear();
+        m_play.playback->offerSavedPositionToPlay(movie(m_boughtMovie), false);
     }
     const OrvNotificationPtr offer = lastNotification();
     QVERIFY(offer);
@@ -482,7 +418,7 @@ void tst_PlaybackService::savedPositionText()
     QVERIFY(!actions.at(0).isDefault);
     QCOMPARE(actions.at(1).text, QStringLiteral("Continue"));
     QCOMPARE(offer->defaultAction().text, QStringLiteral("Continue"));
-    QVERIFY(m_shell->journal.isEmpty());
+    QVERIFY(m_shell.journal.isEmpty());
 }
 
 // The offer's actions: resume, or start over, which only seeks when the
@@ -510,31 +446,31 @@ void tst_PlaybackService::savedPositionActions()
 
     const OrvDataStorageItem film = movie(m_boughtMovie);
     if (!before.isEmpty() && before != QLatin1String("replaced")) {
-        m_service->play(film, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_shell->journal.isEmpty(), kWaitMs);
+        m_play.playback->play(film, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_shell.journal.isEmpty(), kWaitMs);
         QVERIFY(playerPlays());
         if (before == QLatin1String("paused")) {
-            m_manager->pause();
+            m_play.manager->pause();
             sdkEvent(7, 0);
-            QTRY_VERIFY_WITH_TIMEOUT(m_manager->state() != OrvPlayerManager::Playing, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(m_play.manager->state() != OrvPlayerManager::Playing, kWaitMs);
         }
     }
     setPositions(positionItem(m_boughtMovie, 120, VodModuleRig::nowSeconds() - 60, kMyUid));
-    m_service->offerSavedPositionIfAnyAndPlay(film, false);
+    m_play.playback->offerSavedPositionIfAnyAndPlay(film, false);
     const OrvNotificationPtr offer = lastNotification();
     QVERIFY(offer);
     if (before == QLatin1String("replaced")) {
         // The user starts the trailer first; the offer's receiver is gone.
-        m_service->playTrailerOf(m_rig->module->seasonStorage()->seasonById(100));
+        m_play.playback->playTrailerOf(m_rig->module->seasonStorage()->seasonById(100));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_shell->journal.isEmpty() && m_shell->journal.last().startsWith(QLatin1String("season")),
+        QTRY_VERIFY_WITH_TIMEOUT(!m_shell.journal.isEmpty() && m_shell.journal.last().startsWith(QLatin1String("season")),
                                  kWaitMs);
     }
-    m_shell->journal.clear();
-    m_engine->submit(offer, offer->actions().at(action));
-    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, shell, kWaitMs);
+    m_shell.journal.clear();
+    m_play.engine->submit(offer, offer->actions().at(action));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell.journal, shell, kWaitMs);
     if (before == QLatin1String("playing"))
-        QCOMPARE(m_manager->position(), 0.0f);
+        QCOMPARE(m_play.manager->position(), 0.0f);
 }
 
 // Another format of what plays: nothing for the playing one, the movie's
@@ -544,25 +480,25 @@ void tst_PlaybackService::formatSwitches()
 {
     const int id = movieId(4, 3);
     const OrvDataStorageItem film = movie(id);
-    m_service->playEvenIfNotPurchased(film);
-    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2", QStringLiteral("play %1 m_sd.ts 0").arg(id)}),
+    m_play.playback->playEvenIfNotPurchased(film);
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell.journal, (QStringList{"busy 2", "idle 2", QStringLiteral("play %1 m_sd.ts 0").arg(id)}),
                               kWaitMs);
-    QCOMPARE(m_manager->currentMediaType(), int(OrvPlayerManager::VodMovie));
-    m_shell->journal.clear();
-    m_service->switchFormatOfPlayingAssetTo(1);
-    QVERIFY(m_shell->journal.isEmpty());
-    m_service->switchFormatOfPlayingAssetTo(2);
-    QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("play %1 m_hd.ts %2").arg(id).arg(m_manager->position())}));
+    QCOMPARE(m_play.manager->currentMediaType(), int(OrvPlayerManager::VodMovie));
+    m_shell.journal.clear();
+    m_play.playback->switchFormatOfPlayingAssetTo(1);
+    QVERIFY(m_shell.journal.isEmpty());
+    m_play.playback->switchFormatOfPlayingAssetTo(2);
+    QCOMPARE(m_shell.journal, (QStringList{QStringLiteral("play %1 m_hd.ts %2").arg(id).arg(m_play.manager->position())}));
 
-    m_shell->journal.clear();
-    m_service->playTrailerOf(film);
-    QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("screen %1").arg(id)}));
+    m_shell.journal.clear();
+    m_play.playback->playTrailerOf(film);
+    QCOMPARE(m_shell.journal, (QStringList{QStringLiteral("screen %1").arg(id)}));
     QVERIFY(DraloSdk::TestControl::plays().last().url.toString().endsWith(QLatin1String("t_sd.ts")));
-    QCOMPARE(m_manager->currentMediaType(), int(OrvPlayerManager::Trailer));
-    m_service->switchFormatOfPlayingAssetTo(2);
-    QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("screen %1").arg(id), QStringLiteral("screen %1").arg(id)}));
+    QCOMPARE(m_play.manager->currentMediaType(), int(OrvPlayerManager::Trailer));
+    m_play.playback->switchFormatOfPlayingAssetTo(2);
+    QCOMPARE(m_shell.journal, (QStringList{QStringLiteral("screen %1").arg(id), QStringLiteral("screen %1").arg(id)}));
     QVERIFY(DraloSdk::TestControl::plays().last().url.toString().endsWith(QLatin1String("t_hd.ts")));
-    QCOMPARE(m_manager->currentMediaType(), int(OrvPlayerManager::Trailer));
+    QCOMPARE(m_play.manager->currentMediaType(), int(OrvPlayerManager::Trailer));
 }
 
 // A second start while the first waits for its loads: the first is let go
@@ -571,15 +507,15 @@ void tst_PlaybackService::twoStartsPlayOnlyTheSecond()
 {
     const int first = movieId(3, 9);
     const int second = movieId(4, 6);
-    QSignalSpy started(m_service.get(), &PlaybackService::notifyPlayStarted);
-    m_service->playEvenIfNotPurchased(movie(first));
-    m_service->playEvenIfNotPurchased(movie(second));
-    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2", "busy 2", "idle 2",
+    QSignalSpy started(m_play.playback.get(), &PlaybackService::notifyPlayStarted);
+    m_play.playback->playEvenIfNotPurchased(movie(first));
+    m_play.playback->playEvenIfNotPurchased(movie(second));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell.journal, (QStringList{"busy 2", "idle 2", "busy 2", "idle 2",
                                                              QStringLiteral("play %1 m%1_sd.ts 0").arg(second)}),
                               kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(first), kWaitMs);
     QCoreApplication::processEvents();
-    QCOMPARE(m_shell->journal.size(), 5);
+    QCOMPARE(m_shell.journal.size(), 5);
     QCOMPARE(started.size(), 1);
     QCOMPARE(started.first().at(0).toInt(), second);
     QCOMPARE(started.first().at(1).toInt(), OrvSdpMovieHelper::duration(movie(second)));
@@ -590,9 +526,9 @@ void tst_PlaybackService::failedLoadPlaysNothing()
 {
     const int id = movieId(2, 6);
     m_rig->routes.setFault(QStringLiteral("assets:%1").arg(id), SdpSimulator::HttpError);
-    QSignalSpy started(m_service.get(), &PlaybackService::notifyPlayStarted);
-    m_service->playEvenIfNotPurchased(movie(id));
-    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2"}), kWaitMs);
+    QSignalSpy started(m_play.playback.get(), &PlaybackService::notifyPlayStarted);
+    m_play.playback->playEvenIfNotPurchased(movie(id));
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell.journal, (QStringList{"busy 2", "idle 2"}), kWaitMs);
     QCOMPARE(notices(), QStringList{QStringLiteral("Information: No file for playing, please contact the support service.")});
     QCOMPARE(started.size(), 0);
     QVERIFY(!m_rig->module->assetCache()->hasAssets(id));
@@ -604,15 +540,15 @@ void tst_PlaybackService::trailers()
 {
     LogCapture capture;
     const int uncached = movieId(1, 2);
-    m_service->playTrailerOf(movie(uncached));
-    QVERIFY(m_shell->journal.isEmpty());
+    m_play.playback->playTrailerOf(movie(uncached));
+    QVERIFY(m_shell.journal.isEmpty());
     QVERIFY(capture.contains(QStringLiteral("Cant play trailer of movie ( ID = %1 ) AssetBundle is not found").arg(uncached)));
 
     const int coming = movieId(1, 6);
     QVERIFY(movie(coming).value("skoro").toBool());
     m_rig->module->assetCache()->load(coming);
     QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(coming), kWaitMs);
-    m_service->playTrailerOf(movie(coming));
+    m_play.playback->playTrailerOf(movie(coming));
     // A later report marks the end of what the trailer sent.
     Zu::Analytics::Logger::logTrailerOfExpectedContentStarted(1);
     const auto reports = [this](const QString &id) {
@@ -627,16 +563,16 @@ void tst_PlaybackService::trailers()
     QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("1")), 1, kWaitMs);
     QCOMPARE(reports(QString::number(coming)), 1);
 
-    m_shell->journal.clear();
+    m_shell.journal.clear();
     const Sdp::Season season = m_rig->module->seasonStorage()->seasonById(101);
     QVERIFY(season.isValid());
-    m_service->playTrailerOf(season);
+    m_play.playback->playTrailerOf(season);
     // The generated seasons have no trailer: the play request says so.
-    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, (QStringList{"busy 2", "idle 2", "season trailer 101 - 0"}), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_shell.journal, (QStringList{"busy 2", "idle 2", "season trailer 101 - 0"}), kWaitMs);
     QVERIFY(m_rig->module->assetCache()->hasAssets(101, Sdp::Vod::AssetCache::SeasonAssets));
-    m_shell->journal.clear();
-    m_service->playTrailerOf(season);
-    QCOMPARE(m_shell->journal, QStringList{"season trailer 101 - 0"});
+    m_shell.journal.clear();
+    m_play.playback->playTrailerOf(season);
+    QCOMPARE(m_shell.journal, QStringList{"season trailer 101 - 0"});
 }
 
 // The preview and the play after a purchase name their copy by the
@@ -651,16 +587,16 @@ void tst_PlaybackService::previewAndPlayAfterPurchase()
     PreviewEnd end;
     LogCapture capture;
     const int uncached = movieId(1, 4);
-    m_service->startPreview(movie(uncached), typed, OrvCallback(&end, "onPreviewFinished"));
+    m_play.playback->startPreview(movie(uncached), typed, OrvCallback(&end, "onPreviewFinished"));
     QVERIFY(capture.contains(QStringLiteral("Cant play movie ( ID = %1 ) AssetBundle is not found").arg(uncached)));
-    QVERIFY(m_shell->journal.isEmpty());
+    QVERIFY(m_shell.journal.isEmpty());
 
     m_rig->module->assetCache()->load(id);
     QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(id), kWaitMs);
-    m_service->startPreview(movie(id), typed, OrvCallback(&end, "onPreviewFinished"));
-    m_service->startPreview(movie(id), plain, OrvCallback(&end, "onPreviewFinished"));
-    m_service->play(movie(id), typed);
-    QCOMPARE(m_shell->journal, (QStringList{QStringLiteral("preview %1 m_hd.ts free").arg(id),
+    m_play.playback->startPreview(movie(id), typed, OrvCallback(&end, "onPreviewFinished"));
+    m_play.playback->startPreview(movie(id), plain, OrvCallback(&end, "onPreviewFinished"));
+    m_play.playback->play(movie(id), typed);
+    QCOMPARE(m_shell.journal, (QStringList{QStringLiteral("preview %1 m_hd.ts free").arg(id),
                                             QStringLiteral("preview %1 m_sd.ts paid").arg(id),
                                             QStringLiteral("play %1 m_hd.ts 0").arg(id)}));
     QCOMPARE(end.calls, 0);
@@ -674,30 +610,30 @@ void tst_PlaybackService::playingAssetQuestions()
     Sdp::Vod::AssetCache *cache = m_rig->module->assetCache();
     cache->load(id);
     QTRY_VERIFY_WITH_TIMEOUT(cache->hasAssets(id), kWaitMs);
-    m_service->playTrailerOf(movie(id));
+    m_play.playback->playTrailerOf(movie(id));
     QVERIFY(playerPlays());
-    QVERIFY(m_service->canRewindPlayingAsset());
+    QVERIFY(m_play.playback->canRewindPlayingAsset());
     QStringList types;
-    for (const Sdp::Vod::AssetTypePtr &type : m_service->assetTypesOfPlayingAsset())
+    for (const Sdp::Vod::AssetTypePtr &type : m_play.playback->assetTypesOfPlayingAsset())
         types << type->name();
     QCOMPARE(types, (QStringList{"SD", "HD"}));
 
     // Not bought: played anyway, not wound; the rented one is.
-    m_service->playEvenIfNotPurchased(movie(id));
-    QTRY_VERIFY_WITH_TIMEOUT(m_manager->currentMediaType() == int(OrvPlayerManager::VodMovie), kWaitMs);
-    QVERIFY(!m_service->canRewindPlayingAsset());
-    QVERIFY(m_service->assetTypesOfPlayingAsset().isEmpty());
-    m_service->playDefaultAsset(movie(m_boughtMovie), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_facade->lastPlayingAsset().filename().startsWith("m" + QByteArray::number(m_boughtMovie)),
+    m_play.playback->playEvenIfNotPurchased(movie(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_play.manager->currentMediaType() == int(OrvPlayerManager::VodMovie), kWaitMs);
+    QVERIFY(!m_play.playback->canRewindPlayingAsset());
+    QVERIFY(m_play.playback->assetTypesOfPlayingAsset().isEmpty());
+    m_play.playback->playDefaultAsset(movie(m_boughtMovie), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_play.facade->lastPlayingAsset().filename().startsWith("m" + QByteArray::number(m_boughtMovie)),
                              kWaitMs);
-    QVERIFY(m_service->canRewindPlayingAsset());
-    QCOMPARE(m_service->assetTypesOfPlayingAsset().size(), 1);
+    QVERIFY(m_play.playback->canRewindPlayingAsset());
+    QCOMPARE(m_play.playback->assetTypesOfPlayingAsset().size(), 1);
 
     for (int i = 1; i <= Sdp::Vod::AssetCache::MaxBundles; ++i)
         cache->insert(900000 + i, new Sdp::Vod::AssetBundle);
     QVERIFY(!cache->hasAssets(m_boughtMovie));
-    QVERIFY(m_service->assetTypesOfPlayingAsset().isEmpty());
-    QVERIFY(!m_service->defaultPurchasedAsset(movie(m_boughtMovie)).isValid());
+    QVERIFY(m_play.playback->assetTypesOfPlayingAsset().isEmpty());
+    QVERIFY(!m_play.playback->defaultPurchasedAsset(movie(m_boughtMovie)).isValid());
 }
 
 int main(int argc, char **argv)

@@ -1,46 +1,40 @@
 // A movie bought from the catalogue end to end: the real platform client on
 // the simulator with the catalogue's purchase handlers, the real VOD
 // module, purchase and playback services and purchase operation, the real
-// player facade over the in-memory SDK, and a shell that shows the options
-// to the test and plays movies through the facade as the program's
-// controller does. The user's choice and confirmation take the roads the
-// options screen and the notification presenter take.
+// player facade over the in-memory SDK, the real movie card controller
+// with its card model, and a shell that shows the options to the test and
+// plays movies through the facade as the program's controller does. The
+// user's choice and confirmation take the roads the options screen and the
+// notification presenter take; the card's buttons are pressed as the card
+// window hands them to its controller.
 
-#include "playbacktestrig.h"
-#include "vodmodulerig.h"
+#include "vodplaybackrig.h"
 
 #include "account/orvuserprofile.h"
-#include "app/core/applicationcontext.h"
-#include "app/core/applicationcontrollerinterface.h"
 #include "app/core/applicationservices.h"
-#include "app/core/notificationscollectionaccess.h"
 #include "app/core/vodplaybackaccess.h"
+#include "catalogue/views/orvzumovieactioncontroller.h"
 #include "core/orvconfig.h"
-#include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/loaders/orvcallback.h"
-#include "operations/notificationscollection.h"
 #include "platform/client/orvsdpaccount.h"
-#include "platform/typed/sdppurchasemodule.h"
-#include "platform/typed/sdppurchaserecords.h"
-#include "playback/orvplayermanager.h"
-#include "playback/orvzuplayerfacade.h"
-#include "playback/vodpreviewcontroller.h"
+#include "toolkit/orvbutton.h"
 #include "vod/orvpurchaseoption.h"
 #include "vod/orvsdpmoviehelper.h"
-#include "vod/orvvodmodelsourceadapter.h"
 #include "vodscreens/contentaccesschecker.h"
-#include "vodscreens/playbackservice.h"
-#include "vodscreens/purchaseservice.h"
-
-#include <dralosdk/testcontrol.h>
+#include "vodscreens/moviecardmodelmaker.h"
+#include "widgets/moviecardmodelaccess.h"
+#include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QWidget>
 
 #include <memory>
 
 using namespace PlaybackTestRig;
+using Zu::Vod::Presentation::MovieCardModelMaker;
 using Zu::Vod::Presentation::PlaybackService;
 using Zu::Vod::Presentation::PurchaseService;
 
@@ -49,6 +43,9 @@ namespace {
 constexpr int kWaitMs = 10000;
 const char kPurchaseService[] = "VideoMovie/purchase_no_content";
 const char kPurchasedListService[] = "ServiceAccount/list_purchased";
+// The card's record and id roles.
+const int kRecordRole = 81;
+const int kIdRole = 32;
 
 // The program's services the operations reach through the context.
 class VodServices : public Zu::ApplicationServices
@@ -118,18 +115,12 @@ private:
     bool playerPlays(int movieId);
 
     std::unique_ptr<VodModuleRig> m_rig;
-    std::unique_ptr<OrvNotificationEngine> m_engine;
-    std::unique_ptr<Zu::NotificationsCollection> m_notices;
-    std::unique_ptr<OrvVodModelSourceAdapter> m_vodSource;
-    std::unique_ptr<RecordingPlaybackTimerSource> m_timers;
-    std::unique_ptr<OrvPlayerManager> m_manager;
-    std::unique_ptr<FlowShell> m_shell;
-    std::unique_ptr<Zu::ApplicationContext> m_context;
-    std::unique_ptr<OrvZuPlayerFacade> m_facade;
-    std::unique_ptr<Zu::VodPreviewController> m_preview;
-    std::unique_ptr<PurchaseService> m_purchases;
-    std::unique_ptr<PlaybackService> m_playback;
+    FlowShell m_shell;
+    VodPlaybackRig m_play;
     VodServices m_services;
+    std::unique_ptr<MovieCardModelMaker> m_cards;
+    // The card window: the card's texts are measured in its font.
+    QWidget m_cardWindow;
 };
 
 void tst_VodPurchaseFlow::initTestCase()
@@ -148,7 +139,7 @@ void tst_VodPurchaseFlow::initTestCase()
     m_rig->client->account().isOss = true;
     m_rig->routes.usageRules.insert(1, "<row><id>7001</id><cur_id>8001</cur_id><cur_price>100</cur_price>"
                                        "<cur_assetTypeExt>1</cur_assetTypeExt><cur_duration>172800</cur_duration></row>");
-    for (int index : {3, 9}) {
+    for (int index : {3, 4, 9, 10}) {
         SdpVodRoutes::Row &row = m_rig->routes.movies[m_rig->routes.packageMovies.value(1).value(index)];
         row.fields.remove("skoro");
         row.fields.remove("eDate");
@@ -160,79 +151,57 @@ void tst_VodPurchaseFlow::initTestCase()
     m_rig->factory.engine->currentProfile()->setPurchaseVodAllow(OrvUserProfile::PurchaseAllowed);
     Zu::Vod::Domain::setConfirmCurrentProfilePin([] { return false; });
 
-    m_engine = std::make_unique<OrvNotificationEngine>();
-    OrvNotificationEngine::setInstance(m_engine.get());
-    m_notices = std::make_unique<Zu::NotificationsCollection>(m_rig->client.get());
-    Zu::NotificationsCollectionAccess::setInstance(m_notices.get());
-    m_vodSource = std::make_unique<OrvVodModelSourceAdapter>(m_rig->module.get());
-    OrvVodModelSource::setInstance(m_vodSource.get());
-    m_timers = std::make_unique<RecordingPlaybackTimerSource>();
-    m_manager = std::make_unique<OrvPlayerManager>(m_timers.get());
-    m_shell = std::make_unique<FlowShell>();
-    m_context = std::make_unique<Zu::ApplicationContext>();
-    setGlobalApplicationContext(m_context.get());
-    m_context->setAppController(m_shell.get());
-    m_facade = std::make_unique<OrvZuPlayerFacade>(m_manager.get(), m_context.get(), nullptr, m_timers.get());
-    m_preview = std::make_unique<Zu::VodPreviewController>(m_context.get(), m_manager.get());
-    m_facade->setVodPreviewController(m_preview.get());
-    m_shell->facade = m_facade.get();
-
-    m_purchases = std::make_unique<PurchaseService>(m_rig->client.get(), m_rig->module.get(), Sdp::PurchaseModule::instance(),
-                                                    nullptr, m_rig->factory.services, m_notices.get());
-    m_playback = std::make_unique<PlaybackService>(m_facade.get(), m_rig->module.get(), m_rig->factory.engine, nullptr,
-                                                   nullptr, m_purchases.get(), m_rig->module->purchaseRecords());
-    m_purchases->setPlaybackService(m_playback.get());
+    m_play.start(*m_rig, &m_shell);
+    m_shell.facade = m_play.facade.get();
     m_services.module = m_rig->module.get();
-    m_services.notices = m_notices.get();
-    m_services.purchases = m_purchases.get();
-    m_services.playback = m_playback.get();
+    m_services.notices = m_play.notices.get();
+    m_services.purchases = m_play.purchases.get();
+    m_services.playback = m_play.playback.get();
     Zu::ApplicationServices::setInstance(&m_services);
-    Zu::VodPlaybackAccess::setInstance(m_playback.get());
-    Zu::VodPurchaseAccess::setInstance(m_purchases.get());
+    Zu::VodPlaybackAccess::setInstance(m_play.playback.get());
+    Zu::VodPurchaseAccess::setInstance(m_play.purchases.get());
+    // The program's card maker over the same parts.
+    m_cards = std::make_unique<MovieCardModelMaker>([this] {
+        MovieCardModelMaker::Parts parts;
+        parts.vodModule = m_rig->module.get();
+        parts.purchaseRecords = m_rig->module->purchaseRecords();
+        parts.purchaseService = m_play.purchases.get();
+        parts.playbackService = m_play.playback.get();
+        return parts;
+    });
+    Zu::MovieCardModelFactory::setInstance(m_cards.get());
 }
 
 void tst_VodPurchaseFlow::cleanupTestCase()
 {
+    Zu::MovieCardModelFactory::setInstance(nullptr);
+    m_cards.reset();
     Zu::VodPurchaseAccess::setInstance(nullptr);
     Zu::VodPlaybackAccess::setInstance(nullptr);
     Zu::ApplicationServices::setInstance(nullptr);
-    m_playback.reset();
-    m_purchases.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_preview.reset();
-    m_facade.reset();
-    m_context->setAppController(nullptr);
-    setGlobalApplicationContext(nullptr);
-    m_context.reset();
-    m_shell.reset();
-    m_manager.reset();
-    OrvVodModelSource::setInstance(nullptr);
-    m_vodSource.reset();
-    Zu::NotificationsCollectionAccess::setInstance(nullptr);
-    m_notices.reset();
-    OrvNotificationEngine::setInstance(nullptr);
-    m_engine.reset();
+    m_play.stop();
     Zu::Vod::Domain::setConfirmCurrentProfilePin({});
     m_rig.reset();
 }
 
 bool tst_VodPurchaseFlow::chooseRental()
 {
-    for (const Orv::PurchaseOption &option : std::as_const(m_shell->options)) {
+    for (const Orv::PurchaseOption &option : std::as_const(m_shell.options)) {
         if (option.type() == Orv::PurchaseOption::ByPriceList && option.id() == 7001)
-            return m_shell->choice.invoke(Q_ARG(Orv::PurchaseOption, option));
+            return m_shell.choice.invoke(Q_ARG(Orv::PurchaseOption, option));
     }
     return false;
 }
 
 bool tst_VodPurchaseFlow::confirm()
 {
-    if (!QTest::qWaitFor([this] { return !m_engine->notifications().isEmpty(); }, kWaitMs))
+    OrvNotificationEngine *engine = m_play.engine.get();
+    if (!QTest::qWaitFor([engine] { return !engine->notifications().isEmpty(); }, kWaitMs))
         return false;
-    const OrvNotificationPtr confirmation = m_engine->notifications().last();
+    const OrvNotificationPtr confirmation = engine->notifications().last();
     for (const OrvNotification::Action &action : confirmation->actions()) {
         if (action.isDefault) {
-            m_engine->submit(confirmation, action);
+            engine->submit(confirmation, action);
             return true;
         }
     }
@@ -253,43 +222,67 @@ bool tst_VodPurchaseFlow::playerPlays(int movieId)
     if (!QTest::qWaitFor([movieId] { return sdkPlaysOf(movieId) > 0; }, kWaitMs))
         return false;
     sdkStarted();
-    return QTest::qWaitFor([this] { return m_manager->state() == OrvPlayerManager::Playing; }, kWaitMs);
+    return QTest::qWaitFor([this] { return m_play.manager->state() == OrvPlayerManager::Playing; }, kWaitMs);
 }
 
 void tst_VodPurchaseFlow::offeredChosenConfirmedBoughtAndPlayed_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("answerLost");
-    QTest::newRow("answered") << 3 << false;
+    QTest::addColumn<bool>("cardBuyButton");
+    QTest::newRow("view button, answered") << 3 << false << false;
     // The platform takes the purchase, its answer never arrives.
-    QTest::newRow("answer lost") << 9 << true;
+    QTest::newRow("view button, answer lost") << 9 << true << false;
+    QTest::newRow("buy button, answered") << 4 << false << true;
+    QTest::newRow("buy button, answer lost") << 10 << true << true;
 }
 
 void tst_VodPurchaseFlow::offeredChosenConfirmedBoughtAndPlayed()
 {
     QFETCH(int, index);
     QFETCH(bool, answerLost);
+    QFETCH(bool, cardBuyButton);
     const OrvDataStorageItem chosen = movie(index);
     const int chosenId = OrvSdpMovieHelper::id(chosen);
     QVERIFY(!chosen.isEmpty());
     QVERIFY(!m_rig->module->isMoviePurchased(chosen));
-    m_manager->setEnabled(true, OrvPlayerManager::EnableResume);
-    m_manager->stop();
-    sdkStopped();
-    DraloSdk::TestControl::clearJournal();
-    for (const OrvNotificationPtr &notification : m_engine->notifications())
-        m_engine->remove(notification);
-    m_shell->journal.clear();
+    m_play.reset();
+    m_shell.journal.clear();
     m_rig->sim.clearRequests();
-    if (answerLost)
-        m_rig->sim.setFault(QLatin1String(kPurchaseService), SdpSimulator::HandledThenReset);
     Sdp::PurchaseRecords *records = m_rig->module->purchaseRecords();
     QSignalSpy reloaded(records, &Sdp::PurchaseRecords::reloaded);
 
-    // The card's view button: not bought, so the options are offered.
-    m_playback->playIfAvailableOrOfferToPurchase(chosen);
-    QTRY_COMPARE_WITH_TIMEOUT(m_shell->journal, QStringList{QStringLiteral("options")}, kWaitMs);
-    QVERIFY(chooseRental());
+    // The movie's card, as the catalogue opens it.
+    QStandardItemModel list;
+    auto *row = new QStandardItem(chosen.valueAsString("name"));
+    row->setData(QString::number(chosenId), kIdRole);
+    row->setData(QVariant::fromValue(chosen), kRecordRole);
+    list.appendRow(row);
+    OrvZuMovieActionController card;
+    card.setModel(&list);
+    Zu::MovieCardModelAccess *buttons = card.presentationModel();
+    QVERIFY(buttons);
+    buttons->setWidget(&m_cardWindow);
+    card.setCurrentIndex(list.index(0, 0));
+
+    if (answerLost)
+        m_rig->sim.setFault(QLatin1String(kPurchaseService), SdpSimulator::HandledThenReset);
+    if (cardBuyButton) {
+        // The card offers the rental on its own button once the movie's
+        // copies are known.
+        QTRY_VERIFY_WITH_TIMEOUT(buttons->hasFirstPurchaseButton(), kWaitMs);
+        const int buy = buttons->firstPurchaseButton()->id();
+        QCOMPARE(buttons->purchaseOptionForButton(buy).id(), 7001);
+        QVERIFY(buttons->purchaseOptionForButton(buy).price() > 0);
+        card.processAction(buy);
+        QVERIFY(m_shell.journal.isEmpty());
+    } else {
+        // The view button: not bought, so the options are offered.
+        m_play.playback->playIfAvailableOrOfferToPurchase(chosen);
+        QTRY_COMPARE_WITH_TIMEOUT(m_shell.journal, QStringList{QStringLiteral("options")}, kWaitMs);
+        QVERIFY(chooseRental());
+    }
+    const QStringList offered = m_shell.journal;
     QVERIFY(confirm());
     // The presenter runs the chosen action from the event loop.
     QTRY_COMPARE_WITH_TIMEOUT(purchaseRequests(), 1, kWaitMs);
@@ -297,23 +290,32 @@ void tst_VodPurchaseFlow::offeredChosenConfirmedBoughtAndPlayed()
 
     if (!answerLost) {
         QVERIFY(playerPlays(chosenId));
-        QCOMPARE(m_shell->journal.last(), QStringLiteral("play %1").arg(chosenId));
+        QCOMPARE(m_shell.journal, offered + QStringList{QStringLiteral("play %1").arg(chosenId)});
         QVERIFY(m_rig->module->isMoviePurchased(chosen));
         QCOMPARE(purchaseRequests(), 1);
+        // The card shows it bought: to be watched, no longer for sale.
+        QTRY_VERIFY_WITH_TIMEOUT(buttons->hasViewButton(), kWaitMs);
+        QVERIFY(!buttons->hasFirstPurchaseButton());
         return;
     }
     // Not shown as bought and nothing played until the records tell.
     QCOMPARE(sdkPlaysOf(chosenId), 0);
-    QCOMPARE(m_shell->journal, QStringList{QStringLiteral("options")});
+    QCOMPARE(m_shell.journal, offered);
     // The records list it: shown bought, and the view button no longer
     // offers it for sale.
     QVERIFY(reloaded.wait(kWaitMs) || !reloaded.isEmpty());
     QCOMPARE(m_rig->sim.requestsFor(QLatin1String(kPurchasedListService)).size(), 1);
     QVERIFY(m_rig->module->isMovieInPurchasedList(chosen));
     QVERIFY(m_rig->module->isMoviePurchased(chosen));
-    m_shell->journal.clear();
-    m_playback->playIfAvailableOrOfferToPurchase(chosen);
-    QVERIFY(!m_shell->journal.contains(QStringLiteral("options")));
+    // The simulator's list names no copy, so the card may still offer
+    // one: it shows the movie to be watched.
+    QTRY_VERIFY_WITH_TIMEOUT(buttons->hasViewButton(), kWaitMs);
+    m_shell.journal.clear();
+    if (cardBuyButton)
+        card.processAction(OrvZuStandardButtons::VIEW);
+    else
+        m_play.playback->playIfAvailableOrOfferToPurchase(chosen);
+    QVERIFY(!m_shell.journal.contains(QStringLiteral("options")));
     QCOMPARE(purchaseRequests(), 1);
 }
 

@@ -205,8 +205,12 @@ void MovieGroupFrameController::openMovieGroupIfNeed(const OrvDataStorageItem &m
 
 bool MovieGroupFrameController::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only key presses look at the frame: the frame's own destruction
+    // sends events while it is no frame any more.
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
     const bool frameOrList = d->frame && (watched == d->frame || watched == d->frame->listView());
-    if (frameOrList && event->type() == QEvent::KeyPress)
+    if (frameOrList)
         return d->feed(static_cast<QKeyEvent *>(event)->key());
     return QObject::eventFilter(watched, event);
 }
