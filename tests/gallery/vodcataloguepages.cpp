@@ -48,8 +48,10 @@ VodCatalogueData *vodCatalogueData()
         if (!path.isEmpty())
             folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     }
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
+        OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
+    }
     // The cards' models over the catalogue's module, as the program makes them.
     static Zu::Vod::Presentation::MovieCardModelMaker cards([] {
         Zu::Vod::Presentation::MovieCardModelMaker::Parts parts;

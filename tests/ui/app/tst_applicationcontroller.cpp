@@ -10,7 +10,7 @@
 #include "logcapture.h"
 #include "platform/client/orvsdp.h"
 #include "recordingmodule.h"
-#include "teststbbase.h"
+#include "testnetworkstb.h"
 #include "toolkit/providerlogodownloader.h"
 #include "widgets/orvzuuiloadingscreen.h"
 
@@ -40,7 +40,7 @@ class tst_ApplicationController : public QObject
 {
     Q_OBJECT
 private:
-    TestStbBase *stb = nullptr;
+    TestNetworkStb *stb = nullptr;
     std::unique_ptr<OrvRegistry> registry;
     Zu::ApplicationContext *context = nullptr;
     std::unique_ptr<OrvZuUIBase> window;
@@ -61,7 +61,10 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        stb = new TestStbBase(this);
+        // A wired box with an address: the start goes on past the network check.
+        stb = new TestNetworkStb(this);
+        stb->addInterface(QStringLiteral("eth0"), OrvStb::MediaWired, OrvStb::StateUp, QStringLiteral("192.168.1.20"),
+                          QStringLiteral("255.255.255.0"), QStringLiteral("192.168.1.1"));
         registry.reset(new OrvRegistry);
         context = new Zu::ApplicationContext(this);
         setGlobalApplicationContext(context);
