@@ -20,6 +20,19 @@
 // comes up through the application object, shows the loading screen and
 // keeps running until it is killed; against the platform simulator it
 // walks the start chain to its first screen.
+// The program's environment: offscreen, in the folder, every module logging
+// at the level, at the resolution.
+QProcessEnvironment programEnvironment(const QString &folder, const QString &level, const QString &resolution)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder);
+    environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), level);
+    environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
+    environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), resolution);
+    return environment;
+}
+
 class tst_OrvZuUIProcess : public QObject
 {
     Q_OBJECT
@@ -81,12 +94,7 @@ private Q_SLOTS:
         settings.write("[Profile]\nlocale = en\nmarker_of_the_test_folder\n");
         settings.close();
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder.path());
-        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QString::fromLatin1(level));
-        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
-        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QString::fromLatin1(resolution));
+        const QProcessEnvironment environment = programEnvironment(folder.path(), QString::fromLatin1(level), QString::fromLatin1(resolution));
 
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -132,12 +140,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder.path());
-        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QStringLiteral("2"));
-        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
-        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QStringLiteral("HD720"));
+        const QProcessEnvironment environment = programEnvironment(folder.path(), QStringLiteral("2"), QStringLiteral("HD720"));
 
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -178,12 +181,7 @@ private Q_SLOTS:
         settings.write("[Profile]\nlocale = en\n");
         settings.close();
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder.path());
-        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QStringLiteral("3"));
-        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
-        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QStringLiteral("HD720"));
+        const QProcessEnvironment environment = programEnvironment(folder.path(), QStringLiteral("3"), QStringLiteral("HD720"));
         const QString shots = folder.filePath(QStringLiteral("shots"));
 
         QProcess process;
@@ -252,12 +250,7 @@ private Q_SLOTS:
         const QString programFolder = QFileInfo(QStringLiteral(ORV_ZUUI_BINARY)).absolutePath();
         QFile::link(programFolder + QStringLiteral("/hd.rcc"), folder.filePath(QStringLiteral("hd.rcc")));
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("ORV_APP_CURRENT_PATH"), folder.path());
-        environment.insert(QStringLiteral("ORV_DEBUG_LEVEL"), QStringLiteral("2"));
-        environment.insert(QStringLiteral("ORV_DEBUG_MODULES"), QStringLiteral("all"));
-        environment.insert(QStringLiteral("ORV_GRAPHIC_RESOLUTION"), QStringLiteral("HD720"));
+        const QProcessEnvironment environment = programEnvironment(folder.path(), QStringLiteral("2"), QStringLiteral("HD720"));
         const QString shots = folder.filePath(QStringLiteral("shots"));
 
         QProcess process;
