@@ -2,6 +2,7 @@
 
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
+#include "app/core/linktoaction.h"
 #include "catalogue/views/serialmodelfactory.h"
 #include "core/orvkeycodes.h"
 #include "core/orvlogmessage.h"
@@ -71,13 +72,6 @@ QModelIndex serialRowWithId(const OrvVodListModel *model, const QString &id)
             return candidate;
     }
     return QModelIndex();
-}
-
-// Only a link that opens content may come from a banner: its action word
-// is "linkTo".
-bool isBannerContentLink(const QString &link)
-{
-    return link.section(QLatin1Char('?'), 0, 0) == QLatin1String("linkTo");
 }
 
 } // namespace
@@ -619,7 +613,7 @@ bool OrvSerialFrameController::onKeyPress(int key)
     const QModelIndex current = frame ? frame->currentIndex() : QModelIndex();
     if (current.data(SerialBannerRole).toBool()) {
         const QString link = current.data(SerialBannerLinkRole).toString();
-        if (!isBannerContentLink(link)) {
+        if (!Zu::isLinkToAction(link)) {
             OrvLogMessage(OrvLog::Warning) << "serials: banner link refused, not a content link";
             return true;
         }

@@ -223,6 +223,9 @@ private Q_SLOTS:
             << 0 << false << 1 << "" << ok << false << "" << "No seasons" << QStringList{};
         QTest::newRow("serials: OK on the banner") << 0 << false << 2 << "linkTo?serialId=10" << ok << true << ""
                                                    << "Смотрите премьеру" << QStringList{"linkTo?serialId=10"};
+        QTest::newRow("serials: OK on the banner, link as banners write it")
+            << 0 << false << 2 << "/linkTo?serialId=10" << ok << true << "" << "Смотрите премьеру"
+            << QStringList{"/linkTo?serialId=10"};
         QTest::newRow("serials: banner with another action")
             << 0 << false << 2 << "rebootBox?" << ok << true << "" << "Смотрите премьеру" << QStringList{};
         QTest::newRow("serials: banner with linkTo later on")
