@@ -7,7 +7,7 @@
 #include "vodscreens/basemoviemodule.h"
 #include "vodscreens/basemoviemodule_p.h"
 
-#include "windowkeys.h"
+#include "base/categorizedscreen.h"
 #include "vodmodulerig.h"
 
 #include "app/core/applicationcontext.h"
@@ -172,37 +172,8 @@ class tst_BaseMovieModule : public QObject
     // A movie of the tutorial genre announced as a future episode.
     int futureMovie = 0;
 
-    struct Screen
+    struct Screen : CategorizedScreen<TestMovieModule>
     {
-        QWidget host;
-        TestMovieModule module;
-        Screen() { host.resize(1280, 720); }
-        ~Screen() { delete module.view(); }
-        bool open()
-        {
-            module.initView(&host);
-            module.view()->setGeometry(host.rect());
-            host.show();
-            QApplication::setActiveWindow(&host);
-            if (!QTest::qWaitForWindowActive(&host))
-                return false;
-            module.view()->show();
-            module.activate();
-            return true;
-        }
-        void press(const QList<int> &keys)
-        {
-            for (int key : keys)
-                WindowKeys::press(&host, key);
-        }
-        OrvZuCategorizedContentWindow *window() const { return module.window(); }
-        int state() const { return module.controller()->currentState(); }
-        // The row of the shown frame made current.
-        void pick(int row)
-        {
-            OrvZuContentFrame *frame = window()->view(window()->activeViewIndex());
-            frame->setCurrentIndex(frame->model()->index(row, 0));
-        }
         // The row of the tutorial movies with the id.
         int rowOf(int movieId) const
         {

@@ -4,7 +4,7 @@
 
 #include "vodscreens/base/orvzucategorizedcontentmodule.h"
 
-#include "windowkeys.h"
+#include "categorizedscreen.h"
 
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvmealymachine.h"
@@ -98,40 +98,7 @@ protected:
     }
 };
 
-struct Rig
-{
-    QWidget host;
-    TestModule module;
-
-    Rig() { host.resize(1280, 720); }
-    ~Rig() { delete module.view(); }
-
-    bool open()
-    {
-        module.initView(&host);
-        module.view()->setGeometry(host.rect());
-        host.show();
-        QApplication::setActiveWindow(&host);
-        if (!QTest::qWaitForWindowActive(&host))
-            return false;
-        module.view()->show();
-        module.activate();
-        return true;
-    }
-    void press(const QList<int> &keys)
-    {
-        for (int key : keys)
-            WindowKeys::press(&host, key);
-    }
-    int state() const { return module.controller()->currentState(); }
-    OrvZuCategorizedContentWindow *window() const { return module.window(); }
-    // The current row of the shown frame.
-    void pickContent(int row)
-    {
-        OrvZuContentFrame *frame = window()->view(window()->activeViewIndex());
-        frame->setCurrentIndex(frame->model()->index(row, 0));
-    }
-};
+using Rig = CategorizedScreen<TestModule>;
 
 } // namespace
 
@@ -184,7 +151,7 @@ private Q_SLOTS:
             // Entering a frame leaves its first row current.
             if (rig.state() == OrvZuCategorizedContentModule::ContentState && !rig.window()->isActiveViewEmpty()
                 && !rig.window()->currentContentIndex().isValid())
-                rig.pickContent(0);
+                rig.pick(0);
         }
         QCOMPARE(rig.state(), state);
         QCOMPARE(rig.window()->state(), windowState);
@@ -218,7 +185,7 @@ private Q_SLOTS:
         for (int key : keys) {
             rig.press({key});
             if (!rig.window()->currentContentIndex().isValid())
-                rig.pickContent(0);
+                rig.pick(0);
         }
         rig.module.films.setStringList(rows);
         QCOMPARE(rig.state(), state);
@@ -247,7 +214,7 @@ private Q_SLOTS:
         for (int key : keys) {
             rig.press({key});
             if (!rig.window()->currentContentIndex().isValid())
-                rig.pickContent(0);
+                rig.pick(0);
         }
         rig.module.deactivate();
         rig.module.activate();
