@@ -79,6 +79,7 @@
 #include "vodscreens/contentaccessdeniednotifier.h"
 #include "vodscreens/playbackservice.h"
 #include "vodscreens/purchaseservice.h"
+#include "vodscreens/purchasedcontent.h"
 #include "vodscreens/purchasedpreorderoffering.h"
 #include "vodscreens/vodcatalog.h"
 #include "widgets/orvzuchannelswitchcontroller.h"
@@ -185,6 +186,8 @@ QPointer<OrvVodModelSourceAdapter> g_vodSource;
 // The screens' catalogue state beside that module and its callback; it owns
 // the shelves (promo band mixer, top lists, folders, bookmarks, roulette).
 std::unique_ptr<Zu::Vod::VodCatalog> g_vodCatalog;
+// The purchased categories of the personal section; over the catalogue.
+std::unique_ptr<Zu::Vod::Presentation::PurchasedContent> g_purchasedContent;
 std::unique_ptr<OrvVodFactsAdapter> g_vodFacts;
 // The operator notices' catalogue lookups over that module.
 std::unique_ptr<Zu::VodModuleLookup> g_vodLookup;
@@ -332,6 +335,7 @@ public:
     Zu::NotificationsCollection *notificationsCollection() const override { return g_notificationsCollection.data(); }
     OrvSDPVodModule *vodModule() const override { return g_vodModule.data(); }
     Zu::VodCatalogAccess *vodCatalog() const override { return g_vodCatalog.get(); }
+    Zu::PurchasedContentAccess *purchasedContent() const override { return g_purchasedContent.get(); }
     void configureVodCatalog(bool subscriptionsAvailableIfNoOss, bool forceHideSubscriptions) override
     {
         if (!g_vodCatalog)
@@ -480,9 +484,12 @@ void installServices()
         // object, not at the program's exit after it.
         QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
             PromoMixerAccess::setInstance(nullptr);
+            g_purchasedContent.reset();
             g_vodCatalog.reset();
         });
     }
+    if (g_vodCatalog && !g_purchasedContent)
+        g_purchasedContent = std::make_unique<Vod::Presentation::PurchasedContent>(g_vodCatalog.get());
     PromoMixerAccess::setInstance(g_vodCatalog ? g_vodCatalog->recommendationsMixer() : nullptr);
     if (!g_vodFacts)
         g_vodFacts.reset(new OrvVodFactsAdapter(g_vodModule));
@@ -638,6 +645,7 @@ void uninstallServices()
     OrvUgcModelSource::setInstance(nullptr);
     OrvVodModelSource::setInstance(nullptr);
     PromoMixerAccess::setInstance(nullptr);
+    g_purchasedContent.reset();
     g_vodCatalog.reset();
     VodFacts::setInstance(nullptr);
     g_vodFacts.reset();

@@ -46,6 +46,10 @@
 #include "vodscreens/moviemodule.h"
 #include "vodscreens/orvzumoviemenumodule.h"
 #include "vodscreens/preorderoptionsmodule.h"
+#include "vodscreens/moviesearchmodule.h"
+#include "vodscreens/moviesubscriptionmodule.h"
+#include "vodscreens/purchasedmoviesmodule.h"
+#include "vodscreens/serialmodule.h"
 #include "vodscreens/vodcatalog.h"
 #include "vodscreens/purchaseoptionsmodule.h"
 
@@ -143,6 +147,18 @@ ModuleTable programModuleTable()
         auto *adultModule = modules ? qobject_cast<MovieModule *>(modules->module(QStringLiteral("Adult"))) : nullptr;
         return new OrvZuMovieMenuModule(adultModule, catalog, args.controller);
     };
+    const Row::Factory purchasedMovies = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return programVodCatalog() ? new PurchasedMoviesModule(args.controller) : nullptr;
+    };
+    const Row::Factory serials = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return programVodCatalog() ? new SerialModule(args.controller) : nullptr;
+    };
+    const Row::Factory movieSearch = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return programVodCatalog() ? new MovieSearchModule(args.controller) : nullptr;
+    };
+    const Row::Factory movieSubscription = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return programVodCatalog() ? new MovieSubscriptionModule(args.controller) : nullptr;
+    };
 
     // The internet services; the weather screen is registered although the
     // services menu does not offer it.
@@ -233,11 +249,11 @@ ModuleTable programModuleTable()
         {3, QStringLiteral("EPG"), Row::Always, 0, epg},
         {4, QStringLiteral("Video"), Row::Always, 0, video},
         {5, QStringLiteral("Adult"), Row::Always, 1, adult},
-        {6, QStringLiteral("Serials"), Row::Always, 0, none},
+        {6, QStringLiteral("Serials"), Row::Always, 0, serials},
         {7, QStringLiteral("VideoMenu"), Row::Always, 0, videoMenu},
         {8, QStringLiteral("Favourite"), Row::Always, 0, favourite},
         {9, QStringLiteral("MessageCard"), Row::Always, 0, messageCard},
-        {10, QStringLiteral("PurchasedMovies"), Row::Always, 0, none},
+        {10, QStringLiteral("PurchasedMovies"), Row::Always, 0, purchasedMovies},
         {11, QStringLiteral("Settings"), Row::Always, 0, settings},
         {12, QStringLiteral("Devices"), Row::DevicesMenu, 0, devices},
         {13, QStringLiteral("FileBrowser"), Row::DevicesMenu, 0, fileBrowser},
@@ -245,7 +261,7 @@ ModuleTable programModuleTable()
         {15, QStringLiteral("VideoPlayback"), Row::Always, 6, none},
         {16, QStringLiteral("ScreenSaver"), Row::Always, 12, screenSaver},
         {17, QStringLiteral("Search"), Row::Always, 0, search},
-        {18, QStringLiteral("MovieSearch"), Row::Always, 0, none},
+        {18, QStringLiteral("MovieSearch"), Row::Always, 0, movieSearch},
         {19, QStringLiteral("Service"), Row::Always, 0, none},
         {20, QStringLiteral("Social"), Row::Always, 0, social},
         {21, QStringLiteral("Contacts"), Row::Always, 0, contacts},
@@ -262,7 +278,7 @@ ModuleTable programModuleTable()
         {32, QStringLiteral("Olympics"), Row::Always, 0, none},
         {33, QStringLiteral("ProgramCard"), Row::Always, 5, programCard},
         {34, QStringLiteral("MovieRatingEditor"), Row::Always, 0, none},
-        {35, QStringLiteral("MovieSubscription"), Row::Always, 0, none},
+        {35, QStringLiteral("MovieSubscription"), Row::Always, 0, movieSubscription},
         {36, QStringLiteral("FootballCup"), Row::Always, 0, none},
         {37, QStringLiteral("CardPayment"), Row::Always, 0, cardPayment},
         {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, arbitraryCardPayment},

@@ -77,6 +77,11 @@ void OrvSerialCategoryModel::appendNonEmptyGenres(QList<OrvDataStorageItem> *ite
     }
 }
 
+QList<int> OrvSerialCategoryModel::serialIdsOfGenre(int genreId) const
+{
+    return m_serialsByGenre.values(genreId);
+}
+
 void OrvSerialCategoryModel::setCounter(const QString &id, int counter)
 {
     // The reader's id field may be a number: compare as text.

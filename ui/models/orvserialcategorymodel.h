@@ -31,6 +31,8 @@ public:
     int rowCountByCategoryId(const QString &id) const override;
     QList<OrvDataStorageItem> contentForFixedCategory(const QString &id) const;
     void setCounter(const QString &id, int counter);
+    // The serials of a genre as the last rebuild counted them.
+    QList<int> serialIdsOfGenre(int genreId) const;
 
     void handleDomainEvent(vesk::DomainEvent *event) override;
 

@@ -4297,4 +4297,143 @@ Description: %3</translation>
         <translation>The remote control could not be paired. Try again</translation>
     </message>
 </context>
+<context>
+    <name>OrvSerialCategoryModel</name>
+    <message>
+        <source>ALL</source>
+        <translation>All series</translation>
+    </message>
+    <message>
+        <source>NEWS_OF_WEEK</source>
+        <translation>New seasons this week</translation>
+    </message>
+    <message>
+        <source>NEW_EPISODES</source>
+        <translation>New episodes</translation>
+    </message>
+    <message>
+        <source>EXPECTED_SEASONS</source>
+        <translation>Coming soon</translation>
+    </message>
+</context>
+<context>
+    <name>MovieSearchModule</name>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>How to use search?
+
+Start typing the name of a movie or series, an actor or a director using the onscreen keyboard or the numeric keys on the remote control.
+
+Results appear as you type.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieSearchModule</name>
+    <message>
+        <source>ACTOR</source>
+        <translation>Actors</translation>
+    </message>
+    <message>
+        <source>DIRECTOR</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieSubscriptionModule</name>
+    <message>
+        <source>MOVIE_SUBSCRIPTION</source>
+        <translation>Subscriptions</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieSubscriptionModel</name>
+    <message>
+        <source>NEW_MOVIES</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>SERIALS</source>
+        <translation>TV series</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::PurchasedMoviesModule</name>
+    <message>
+        <source>PurchasedMovies</source>
+        <translation>My movies</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PurchasedCategorizedMoviesModel</name>
+    <message>
+        <source>EST_PURCHASED_MOVIES</source>
+        <translation>Purchased</translation>
+    </message>
+    <message>
+        <source>NO_EST_PURCHASED_MOVIES_TEXT</source>
+        <translation>No purchased movies.
+
+To buy a movie, press &quot;View&quot; in its window.</translation>
+    </message>
+    <message>
+        <source>RENTED_MOVIES</source>
+        <translation>Rented</translation>
+    </message>
+    <message>
+        <source>NO_RENTED_MOVIES_TEXT</source>
+        <translation>No rented movies.
+
+To rent a movie, press &quot;Rent&quot; in its window.</translation>
+    </message>
+    <message>
+        <source>WATCH_QUEUE_MOVIES</source>
+        <translation>Want to watch</translation>
+    </message>
+    <message>
+        <source>NO_WATCH_QUEUE_MOVIES_TEXT</source>
+        <translation>Watchlist is empty.
+
+To add a movie to this list, press &quot;Want to watch&quot; in its window.</translation>
+    </message>
+    <message>
+        <source>SERIALS</source>
+        <translation>TV series</translation>
+    </message>
+    <message>
+        <source>NO_SERIALS_TEXT</source>
+        <translation>No purchased TV series.
+
+To buy a series, press &quot;Buy&quot; in its window.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTIONS</source>
+        <translation>Subscribtions</translation>
+    </message>
+    <message>
+        <source>NO_SUBSCRIPTIONS_TEXT</source>
+        <translation>Your account is not subscribed on movies.
+
+You can subscribe on movies in the &quot;Service Management - Subscription&quot; menu.</translation>
+    </message>
+    <message>
+        <source>EROTIC</source>
+        <translation>Adult</translation>
+    </message>
+    <message>
+        <source>NO_EROTIC_TEXT</source>
+        <translation>No erotic movies</translation>
+    </message>
+    <message>
+        <source>PREORDERED_MOVIES</source>
+        <translation>Preorder - Movies</translation>
+    </message>
+    <message>
+        <source>PREORDERED_SEASONS</source>
+        <translation>Preorder - Serials</translation>
+    </message>
+</context>
 </TS>

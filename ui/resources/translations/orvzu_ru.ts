@@ -4304,4 +4304,143 @@ MAC-адрес: %2
         <translation>Не удалось подключить пульт. Попробуйте ещё раз</translation>
     </message>
 </context>
+<context>
+    <name>OrvSerialCategoryModel</name>
+    <message>
+        <source>ALL</source>
+        <translation>Все сериалы</translation>
+    </message>
+    <message>
+        <source>NEWS_OF_WEEK</source>
+        <translation>Новые сезоны недели</translation>
+    </message>
+    <message>
+        <source>NEW_EPISODES</source>
+        <translation>Новые серии</translation>
+    </message>
+    <message>
+        <source>EXPECTED_SEASONS</source>
+        <translation>Скоро</translation>
+    </message>
+</context>
+<context>
+    <name>MovieSearchModule</name>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>Как пользоваться поиском?
+
+Начните вводить название фильма или сериала, имя актёра или режиссёра с экранной клавиатуры или цифровыми кнопками пульта.
+
+Результаты появятся по мере ввода.</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieSearchModule</name>
+    <message>
+        <source>ACTOR</source>
+        <translation>Актёры</translation>
+    </message>
+    <message>
+        <source>DIRECTOR</source>
+        <translation>Режиссёр</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>Название</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieSubscriptionModule</name>
+    <message>
+        <source>MOVIE_SUBSCRIPTION</source>
+        <translation>Подписки</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieSubscriptionModel</name>
+    <message>
+        <source>NEW_MOVIES</source>
+        <translation>Новинки</translation>
+    </message>
+    <message>
+        <source>SERIALS</source>
+        <translation>Сериалы</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::PurchasedMoviesModule</name>
+    <message>
+        <source>PurchasedMovies</source>
+        <translation>Мои фильмы</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::Vod::Presentation::PurchasedCategorizedMoviesModel</name>
+    <message>
+        <source>EST_PURCHASED_MOVIES</source>
+        <translation>Купленные</translation>
+    </message>
+    <message>
+        <source>NO_EST_PURCHASED_MOVIES_TEXT</source>
+        <translation>Нет купленных фильмов.
+
+Чтобы купить фильм, нажмите кнопку &quot;Смотреть&quot; в окне с его описанием.</translation>
+    </message>
+    <message>
+        <source>RENTED_MOVIES</source>
+        <translation>Арендованные</translation>
+    </message>
+    <message>
+        <source>NO_RENTED_MOVIES_TEXT</source>
+        <translation>Нет арендованных фильмов.
+
+Чтобы арендовать фильм, нажмите кнопку &quot;Аренда на&quot; в окне с его описанием.</translation>
+    </message>
+    <message>
+        <source>WATCH_QUEUE_MOVIES</source>
+        <translation>Хочу посмотреть</translation>
+    </message>
+    <message>
+        <source>NO_WATCH_QUEUE_MOVIES_TEXT</source>
+        <translation>Нет фильмов.
+
+Чтобы фильм появился в этом разделе, нажмите кнопку &quot;Хочу посмотреть&quot; в окне с его описанием.</translation>
+    </message>
+    <message>
+        <source>SERIALS</source>
+        <translation>Сериалы</translation>
+    </message>
+    <message>
+        <source>NO_SERIALS_TEXT</source>
+        <translation>Нет купленных сериалов.
+
+Чтобы купить сериал, нажмите кнопку &quot;Купить&quot; в окне с его описанием.</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTIONS</source>
+        <translation>Подписка</translation>
+    </message>
+    <message>
+        <source>NO_SUBSCRIPTIONS_TEXT</source>
+        <translation>Нет подписки на фильмы.
+
+Вы можете подписаться на фильмы в разделе &quot;Управление услугами&quot; -&gt; &quot;Подписка&quot;.</translation>
+    </message>
+    <message>
+        <source>EROTIC</source>
+        <translation>Для взрослых</translation>
+    </message>
+    <message>
+        <source>NO_EROTIC_TEXT</source>
+        <translation>Нет фильмов для взрослых.</translation>
+    </message>
+    <message>
+        <source>PREORDERED_MOVIES</source>
+        <translation>Предзаказ — фильмы</translation>
+    </message>
+    <message>
+        <source>PREORDERED_SEASONS</source>
+        <translation>Предзаказ — сериалы</translation>
+    </message>
+</context>
 </TS>

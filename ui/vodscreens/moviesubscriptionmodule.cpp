@@ -1,0 +1,256 @@
+#include "vodscreens/moviesubscriptionmodule.h"
+
+#include "catalogue/views/moviegroupframecontroller.h"
+#include "catalogue/views/orvserialframecontroller.h"
+#include "infrastructure/helpers/orvmealymachine.h"
+#include "models/orvvodlistmodel.h"
+#include "models/vodmodel.h"
+#include "platform/typed/sdpseason.h"
+#include "platform/typed/sdpservice.h"
+#include "vod/orvsdpvodmodule.h"
+#include "vod/sdpseasonstorage.h"
+#include "vod/sdpvodabonementselector.h"
+#include "vodscreens/basemoviemodule_p.h"
+#include "vodscreens/moviesubscriptionmodel.h"
+#include "vodscreens/vodcatalog.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
+
+namespace Zu {
+
+namespace {
+
+const QLatin1String s_openCategoryForContent("OpenCategoryForContent");
+const QLatin1String s_contentIdItem("contentId");
+const QLatin1String s_subscriptionBannerPrefix("SubscriptionTOPBaner.");
+
+} // namespace
+
+class MovieSubscriptionModulePrivate : public BaseMovieModulePrivate
+{
+public:
+    void init();
+    void initView();
+    void showContent(const MovieSubscriptionModel::ItemData &data, bool keepRows);
+    bool openCategoryForContent(int contentId);
+    void openMovie(int movieId) override;
+    void openSeason(int seasonId) override;
+    void openSerial(int serialId) override;
+
+    MovieSubscriptionModel *categories = nullptr;
+
+private:
+    Q_DECLARE_PUBLIC(MovieSubscriptionModule)
+};
+
+void MovieSubscriptionModulePrivate::init()
+{
+    Q_Q(MovieSubscriptionModule);
+    q->setLogTag("MOVIE_SUBSCRIPTION_MODULE");
+    categories = new MovieSubscriptionModel(q, vodModule);
+    QObject::connect(categories, &MovieSubscriptionModel::layoutChanged, q,
+                     &MovieSubscriptionModule::requeryItemsFromCurrentCategory);
+}
+
+void MovieSubscriptionModulePrivate::initView()
+{
+    window->setCategoryModel(categories);
+    createGroupController();
+    createSerialController();
+    createSerialFrames();
+    vodModel->setBannerInterfaceIdPrefix(s_subscriptionBannerPrefix);
+    vodModel->enableBanners();
+    if (auto *serials = serialController ? qobject_cast<VodModel *>(serialController->serialModel()) : nullptr)
+        serials->setBannerInterfaceIdPrefix(s_subscriptionBannerPrefix);
+    if (serialController)
+        serialController->enableBannerInSerials();
+}
+
+void MovieSubscriptionModulePrivate::showContent(const MovieSubscriptionModel::ItemData &data, bool keepRows)
+{
+    switch (data.contentType()) {
+    case MovieSubscriptionModel::ItemData::Serials:
+        if (!serialController)
+            return;
+        serialController->setSerialFilterType(1);
+        serialController->setSerialIds(data.serialIds());
+        serialController->serialModel()->updateData();
+        break;
+    case MovieSubscriptionModel::ItemData::All:
+        if (!serialController)
+            return;
+        serialController->setSerialFilterType(2);
+        serialController->setSerialIdsAndCorrentPersistentIndexes(data.serialIds());
+        serialController->serialModel()->setContentItems(data.movies());
+        serialController->serialModel()->updateData();
+        break;
+    case MovieSubscriptionModel::ItemData::Movies:
+        vodModel->setContentItems(data.movies());
+        if (!keepRows) {
+            vodModel->updateData();
+            break;
+        }
+        if (auto *catalog = dynamic_cast<Vod::VodCatalog *>(vodCatalog))
+            catalog->updateOpenedFolderIfNeeded(data.movies());
+        vodModel->requeryDataAndCorrectPersistentIndexes();
+        break;
+    default: break;
+    }
+}
+
+bool MovieSubscriptionModulePrivate::openCategoryForContent(int contentId)
+{
+    const QModelIndex category = contentId > 0 ? categories->firstCategoryContainingContentId(contentId) : QModelIndex();
+    if (!category.isValid())
+        return false;
+    openCategory(category);
+    return true;
+}
+
+void MovieSubscriptionModulePrivate::openSerial(int serialId)
+{
+    if (serialController && openCategoryForContent(serialId))
+        serialController->openSerial(OrvId(serialId));
+}
+
+void MovieSubscriptionModulePrivate::openSeason(int seasonId)
+{
+    if (!vodModule || !serialController)
+        return;
+    const Sdp::Season season = vodModule->seasonStorage()->seasonById(seasonId);
+    if (openCategoryForContent(season.serialId()))
+        serialController->openSeason(season);
+}
+
+void MovieSubscriptionModulePrivate::openMovie(int movieId)
+{
+    Q_Q(MovieSubscriptionModule);
+    if (!vodModule || !window)
+        return;
+    const OrvDataStorageItem movie = vodModule->movie(OrvId(movieId));
+    if (movie.isEmpty())
+        return;
+    const bool episode = movie.contains("bundles");
+    const Orv::SdpService subscription = vodModule->abonementSelector()->availableSubscription(movie);
+    const QString externalId = subscription.label() + QLatin1Char('.')
+        + (episode ? QStringLiteral("SERIALS") : QStringLiteral("ALL_MOVIES"));
+    if (!openCategoryById(BaseMovieModule::CategoryExternalIdRole, externalId))
+        return;
+    QModelIndex current;
+    if (episode && serialController) {
+        current = serialController->openEpisode(OrvId(movieId));
+    } else if (serialController) {
+        // The all-content category lists its movies in the serial frame.
+        if (groupController)
+            groupController->openMovieGroupIfNeed(movie);
+        const OrvVodListModel *rows = serialController->serialModel();
+        for (int row = 0; row < rows->rowCount() && !current.isValid(); ++row) {
+            const QModelIndex candidate = rows->index(row, 0);
+            if (candidate.data(BaseMovieModule::RowIdRole).toInt() == movieId)
+                current = candidate;
+        }
+    }
+    // A movie the category does not list gets no card: the card of
+    // whichever row is current would show another one.
+    if (!current.isValid())
+        return;
+    window->setCurrentContentIndex(current);
+    q->controller()->setCurrentState(OrvZuCategorizedContentModule::DetailsState);
+}
+
+MovieSubscriptionModule::MovieSubscriptionModule(QObject *parent)
+    : BaseMovieModule(*new MovieSubscriptionModulePrivate, parent)
+{
+    Q_D(MovieSubscriptionModule);
+    d->init();
+}
+
+MovieSubscriptionModule::~MovieSubscriptionModule() = default;
+
+MovieSubscriptionModel *MovieSubscriptionModule::subscriptionModel() const
+{
+    Q_D(const MovieSubscriptionModule);
+    return d->categories;
+}
+
+void MovieSubscriptionModule::requeryItemsFromCurrentCategory()
+{
+    Q_D(MovieSubscriptionModule);
+    const QModelIndex current = d->window ? d->window->currentCategoryIndex() : QModelIndex();
+    const std::optional<MovieSubscriptionModel::ItemData> data = d->categories->dataForCategory(current);
+    if (!data) {
+        warn() << "Cant requery items, no data for the category";
+        return;
+    }
+    info() << "Requery" << data->itemsCount() << data->contentTypeString()
+           << "saved in current category to VOD list model";
+    d->showContent(*data, true);
+}
+
+void MovieSubscriptionModule::onInitView(QWidget *parent)
+{
+    Q_D(MovieSubscriptionModule);
+    BaseMovieModule::onInitView(parent);
+    d->initView();
+}
+
+void MovieSubscriptionModule::onActivate()
+{
+    Q_D(MovieSubscriptionModule);
+    d->categories->activate();
+    BaseMovieModule::onActivate();
+}
+
+void MovieSubscriptionModule::onDeactivate()
+{
+    Q_D(MovieSubscriptionModule);
+    BaseMovieModule::onDeactivate();
+    d->categories->deactivate();
+}
+
+void MovieSubscriptionModule::updateTranslatedText()
+{
+    Q_D(MovieSubscriptionModule);
+    if (d->window)
+        d->window->setCategoryHeader(QCoreApplication::translate("Zu::MovieSubscriptionModule", "MOVIE_SUBSCRIPTION"),
+                                     QCoreApplication::translate("QObject", "CATEGORIES"));
+}
+
+bool MovieSubscriptionModule::onInstructionReceived(const QString &instructions)
+{
+    Q_D(MovieSubscriptionModule);
+    const QUrl url(instructions);
+    if (url.path() != s_openCategoryForContent)
+        return BaseMovieModule::onInstructionReceived(instructions);
+    bool numeric = false;
+    const int id = QUrlQuery(url).queryItemValue(s_contentIdItem, QUrl::FullyDecoded).toInt(&numeric);
+    if (!numeric || !d->openCategoryForContent(id))
+        info() << "No subscription category holds the content" << id;
+    return true;
+}
+
+int MovieSubscriptionModule::viewIndexForCategory(const QModelIndex &index) const
+{
+    Q_D(const MovieSubscriptionModule);
+    const QString kind = index.data(MovieSubscriptionModel::CategoryKindRole).toString();
+    if (kind == OrvSDPVodModule::AllCategoryID)
+        return SeasonView;
+    if (kind == OrvSDPVodModule::SerialCategoryID)
+        return d->lastSerialViewIndex();
+    return MovieView;
+}
+
+void MovieSubscriptionModule::updateModuleAndWindowToCategory(const QModelIndex &index)
+{
+    Q_D(MovieSubscriptionModule);
+    BaseMovieModule::updateModuleAndWindowToCategory(index);
+    if (const std::optional<MovieSubscriptionModel::ItemData> data = d->categories->dataForCategory(index))
+        d->showContent(*data, false);
+}
+
+} // namespace Zu
+
+#include "moc_moviesubscriptionmodule.cpp"
