@@ -1,0 +1,156 @@
+// "Serials" as the program builds it over the simulator's catalogue: the
+// fixed categories by account, the new episodes as a flat list with their
+// counter, a genre's serials, and the instructions opening a serial, a
+// season and an episode (with bad ids too).
+
+#include "vodbrowserig.h"
+
+#include "models/orvserialcategorymodel.h"
+#include "vodscreens/serialmodule.h"
+#include "platform/client/orvsdpaccount.h"
+
+using Zu::SerialModule;
+using namespace VodBrowse;
+
+namespace {
+
+// Serial 3 has no genre; season 102 (of the hidden serial 2) names no
+// serial.
+const int kNoGenreSerial = 3;
+const int kOrphanSeason = 102;
+
+} // namespace
+
+class tst_SerialModule : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<VodBrowseRig> rig;
+
+    SerialModule *screen() const
+    {
+        return qobject_cast<SerialModule *>(rig->modules()->module(QStringLiteral("Serials")));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        rig = std::make_unique<VodBrowseRig>();
+        QVERIFY(rig->start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) {
+            routes.serials[kNoGenreSerial].vectors["genres"] = {};
+            routes.seasons[kOrphanSeason].vectors["series"] = {};
+        }));
+    }
+
+    void init() { QVERIFY(rig->buildScreens({QStringLiteral("Serials")})); }
+    void cleanup()
+    {
+        rig->window.reset();
+        rig->vod.client->account().accountType.clear();
+    }
+    void cleanupTestCase() { rig.reset(); }
+
+    // All serials first; the new seasons never for a hotel; genres after
+    // the fixed categories, only those holding a visible serial.
+    void categories_data()
+    {
+        QTest::addColumn<bool>("hotel");
+        QTest::newRow("ordinary") << false;
+        QTest::newRow("hotel") << true;
+    }
+
+    void categories()
+    {
+        QFETCH(bool, hotel);
+        if (hotel) {
+            rig->vod.client->account().accountType = QLatin1String(OrvSDPAccount::ACCOUNT_TYPE_HOTEL);
+            QVERIFY(rig->buildScreens({QStringLiteral("Serials")}));
+        }
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("Serials")));
+        const QStringList ids = categoryIds(screen());
+        QVERIFY(!ids.isEmpty());
+        QCOMPARE(ids.first(), OrvSDPVodModule::SerialCategoryID);
+        QCOMPARE(screen()->window()->categoryModel()->index(0, 0).data().toString(), QStringLiteral("ALL"));
+        if (hotel)
+            QVERIFY(!ids.contains(OrvSDPVodModule::NewSeasonsCategoryID));
+        // Genre 20 holds the visible serial 1; genre 21 only hidden ones.
+        QVERIFY(ids.contains(QStringLiteral("20")));
+        QVERIFY(!ids.contains(QStringLiteral("21")));
+        QVERIFY(ids.indexOf(QStringLiteral("20")) > ids.indexOf(OrvSDPVodModule::NewEpisodesCategoryID));
+    }
+
+    // The new episodes: a flat list in the movie frame, counted in the
+    // column; a genre: exactly its serials, in the serial frame.
+    void newEpisodesAndGenre()
+    {
+        SerialModule *module = screen();
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("Serials")));
+        QVERIFY(enterCategory(*rig, module, OrvSDPVodModule::NewEpisodesCategoryID));
+        QCOMPARE(module->window()->activeViewIndex(), int(Zu::BaseMovieModule::MovieView));
+        const QList<int> episodes = shownIds(module);
+        QVERIFY(!episodes.isEmpty());
+        for (int id : episodes)
+            QVERIFY2(rig->vod.routes.movies.value(id).vectors.contains("bundles"), qPrintable(QString::number(id)));
+        const int row = categoryIds(module).indexOf(OrvSDPVodModule::NewEpisodesCategoryID);
+        QCOMPARE(module->window()->categoryModel()->index(row, 0).data(33).toInt(), episodes.size());
+
+        QVERIFY(enterCategory(*rig, module, QStringLiteral("20")));
+        QCOMPARE(module->window()->activeViewIndex(), int(Zu::BaseMovieModule::SeasonView));
+        QList<int> serials = shownIds(module);
+        std::sort(serials.begin(), serials.end());
+        QCOMPARE(serials, QList<int>{1});
+    }
+
+    // Instructions from other screens open the item's category and the
+    // item; ids that name nothing open no card.
+    void instructions_data()
+    {
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QList<int>>("shown");
+        const int seasonView = Zu::BaseMovieModule::SeasonView;
+        const int episodeView = Zu::BaseMovieModule::EpisodeView;
+        const int content = Zu::BaseMovieModule::ContentState;
+        const int details = Zu::BaseMovieModule::DetailsState;
+        const QString all = OrvSDPVodModule::SerialCategoryID;
+        QTest::newRow("serial") << "showSerial?serialId=1" << "20" << seasonView << content << QList<int>{100, 101};
+        QTest::newRow("serial without genres") << "showSerial?serialId=3" << all << seasonView << content << QList<int>{104, 105};
+        QTest::newRow("season") << "showSeason?seasonId=101" << "20" << episodeView << content
+                                << QList<int>{50003, 50004, 50005};
+        QTest::newRow("episode") << "showMovie?movieId=50004" << "20" << episodeView << details
+                                 << QList<int>{50003, 50004, 50005};
+        // Ids naming nothing open the all-serials category and no card.
+        QTest::newRow("season of no serial") << "showSeason?seasonId=102" << all << -1 << -1 << QList<int>();
+        QTest::newRow("unknown serial") << "showSerial?serialId=999" << all << -1 << -1 << QList<int>();
+        QTest::newRow("non-numeric serial") << "showSerial?serialId=x1" << all << -1 << -1 << QList<int>();
+        QTest::newRow("repeated id") << "showSerial?serialId=1&serialId=3" << "20" << seasonView << content
+                                     << QList<int>{100, 101};
+        QTest::newRow("unknown episode") << "showMovie?movieId=77" << all << -1 << -1 << QList<int>();
+    }
+
+    void instructions()
+    {
+        QFETCH(QString, instruction);
+        QFETCH(QString, category);
+        QFETCH(int, view);
+        QFETCH(int, state);
+        QFETCH(QList<int>, shown);
+        SerialModule *module = screen();
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("Serials")));
+        QVERIFY(module->passInstructions(instruction));
+        QCOMPARE(module->currentCategoryId().toString(), category);
+        if (state >= 0)
+            QCOMPARE(VodBrowse::state(module), state);
+        else
+            QVERIFY(VodBrowse::state(module) != Zu::BaseMovieModule::DetailsState);
+        if (view >= 0) {
+            QCOMPARE(module->window()->activeViewIndex(), view);
+            QCOMPARE(shownIds(module), shown);
+        }
+    }
+};
+
+QTEST_MAIN(tst_SerialModule)
+#include "tst_serialmodule.moc"
