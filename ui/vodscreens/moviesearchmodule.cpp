@@ -39,6 +39,8 @@ const SearchFilterRow s_searchFilters[] = {
 
 // Movies and serials whose fields match the filter's expression.
 const int s_searchFilterType = 7;
+// Longer typed text is cut: the expression stays small whatever arrives.
+const int s_maxSearchLength = 64;
 
 } // namespace
 
@@ -84,7 +86,8 @@ void MovieSearchModulePrivate::initView()
     if (detailsWindow)
         QObject::connect(frame, &OrvZuContentSearchFrame::dataFieldChanged, detailsWindow,
                          &OrvZuMovieDetailsWindow::setMovieFieldData);
-    setSerialSeasonFrame(frame);
+    // Serials open into their seasons inside the search frame.
+    serialController->setSerialSeasonFrame(frame);
     setEpisodeFrame(createEpisodeView(window));
     setSearchFrame(frame);
     results = serialController->serialModel();
@@ -158,8 +161,8 @@ void MovieSearchModulePrivate::onSearch(const QString &text)
     if (!results)
         return;
     bool longEnough = false;
-    // The typed text is escaped there and cut to its longest length.
-    const QString pattern = prepareSearchPattern(text, &longEnough);
+    // The typed text is escaped there, never read as an expression.
+    const QString pattern = prepareSearchPattern(text.left(s_maxSearchLength), &longEnough);
     Orv::MovieFilter filter = results->filter();
     const QRegularExpression expression(longEnough ? pattern : QString(),
                                         QRegularExpression::CaseInsensitiveOption
@@ -206,9 +209,12 @@ void MovieSearchModule::onInitView(QWidget *parent)
 void MovieSearchModule::onActivate()
 {
     Q_D(MovieSearchModule);
-    if (isControllerEnabled() && controller()->currentState() == NotEnteredState && d->searchFrame)
+    const bool entering = isControllerEnabled() && controller()->currentState() == NotEnteredState;
+    if (entering && d->searchFrame)
         d->searchFrame->reset();
     BaseMovieModule::onActivate();
+    if (d->serialController)
+        d->serialController->setActive(true);
 }
 
 void MovieSearchModule::updateTranslatedText()

@@ -111,6 +111,8 @@ void SerialModulePrivate::updateSerialModel(const QString &categoryId)
     Orv::MovieFilter filter = serialModel->filter();
     serialModel->clearContentItems();
     serialModel->setContentIds({});
+    // The category id picks the serials, not a genre of the external id.
+    serialModel->setCategoryByExternalId(QString());
     if (categoryId == QLatin1String(OrvSerialCategoryModel::ExpectedSeasonsCategoryId)) {
         serialModel->setContentItems(categoryModel.contentForFixedCategory(categoryId));
     } else if (categoryModel.containsFixedCategory(categoryId)) {

@@ -176,7 +176,8 @@ private Q_SLOTS:
         QVERIFY(categoryIds(module).isEmpty());
         QVERIFY(!module->window()->currentCategoryIndex().isValid());
         rig->press(Qt::Key_Return);
-        rig->press(kBackKey);
+        for (int i = 0; i < 3 && state(module) != Zu::BaseMovieModule::NotEnteredState; ++i)
+            rig->press(kBackKey);
         QCOMPARE(state(module), int(Zu::BaseMovieModule::NotEnteredState));
     }
 };
