@@ -2,7 +2,7 @@
 #define VODBENCHRIG_H
 
 // A catalogue of 20 000 plain movies (20 packages of 1 000) in 60 genres,
-// each movie in two of them, loaded from the local simulator into a VOD
+// each movie in two of them, and serialsPerPackage serials per package, loaded from the local simulator into a VOD
 // module with the VOD catalogue as its callback.
 
 #include "core/orvconfig.h"
@@ -22,6 +22,8 @@ public:
 
     VodModuleRig rig;
     std::unique_ptr<Zu::Vod::VodCatalog> catalog;
+    // Serials of each package, each with one season of one episode.
+    int serialsPerPackage = 0;
 
     // False when the simulator, the profiles or the load failed.
     bool start()
@@ -34,7 +36,9 @@ public:
         SdpVodRoutes::Shape shape;
         shape.packages = Packages;
         shape.moviesPerPackage = MoviesPerPackage;
-        shape.serialsPerPackage = 0;
+        shape.serialsPerPackage = serialsPerPackage;
+        shape.seasonsPerSerial = 1;
+        shape.episodesPerSeason = 1;
         if (!rig.start(shape))
             return false;
         rig.routes.genres.clear();
@@ -46,7 +50,8 @@ public:
         // Every movie loads: none has ended.
         const QByteArray now = QByteArray::number(VodModuleRig::nowSeconds());
         for (auto it = rig.routes.movies.begin(); it != rig.routes.movies.end(); ++it) {
-            it->vectors["genres"] = {1 + it->id() % Genres, 1 + (it->id() / Genres) % Genres};
+            if (!it->vectors.contains("bundles"))
+                it->vectors["genres"] = {1 + it->id() % Genres, 1 + (it->id() / Genres) % Genres};
             if (it->fields.contains("eDate") && it->fields.value("eDate").toLongLong() <= now.toLongLong())
                 it->fields.remove("eDate");
         }

@@ -207,8 +207,8 @@ private Q_SLOTS:
         }
     }
 
-    // A movie rented over the simulator is listed under the rentals; the
-    // column's counter follows.
+    // A movie rented over the simulator is listed under the rentals, a
+    // refused purchase nowhere; the column's counter follows.
     void rentalThroughTheSimulator()
     {
         PurchasedCategorizedMoviesModel model(catalogue->catalog.get());
@@ -219,6 +219,12 @@ private Q_SLOTS:
         QVERIFY(model.rows().isEmpty());
         QSignalSpy counters(&column, &QAbstractItemModel::dataChanged);
         QSignalSpy reloads(&model, &Zu::VodRowsSource::rowsReloaded);
+        // A purchase the platform refuses lists nothing.
+        catalogue->rig.routes.purchaseCodes.insert(QStringLiteral("VideoMovie/purchase_no_content"), 11);
+        QVERIFY(!catalogue->rig.module->purchaseMovie(kRentableMovie, 7001));
+        QVERIFY(model.rows().isEmpty());
+        QVERIFY(reloads.isEmpty());
+        catalogue->rig.routes.purchaseCodes.clear();
         QVERIFY(catalogue->rig.module->purchaseMovie(kRentableMovie, 7001));
         QCOMPARE(contentIds(model.rows()), QList<int>{kRentableMovie});
         QVERIFY(reloads.size() >= 1);

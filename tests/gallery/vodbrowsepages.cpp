@@ -1,0 +1,138 @@
+// Pages of the serial, search, subscription and purchased screens, in the
+// "vod-browse" group: the serials at their three levels, a search with its
+// results and counters, a subscription's categories, and the purchased
+// screen with a rental and over an empty category's text. Over the
+// simulator's generated catalogue, each film with its poster.
+
+#include "gallery.h"
+
+#include "vodbrowserig.h"
+
+#include "core/orvkeycodes.h"
+#include "vodscreens/moviesearchmodule.h"
+#include "vodscreens/moviesubscriptionmodule.h"
+#include "vodscreens/purchasedmoviesmodule.h"
+#include "vodscreens/serialmodule.h"
+#include "widgets/composites/orvzucontentsearchframe.h"
+
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+using Gallery::Screen;
+
+// The catalogue, loaded once, with one subscription and one rental.
+VodBrowseRig *vodBrowseRig()
+{
+    static VodBrowseRig *rig = nullptr;
+    if (rig)
+        return rig;
+    rig = new VodBrowseRig;
+    if (!rig->start()) {
+        qWarning("vod-browse pages: the catalogue did not load");
+        return rig;
+    }
+    QString folder;
+    for (auto it = rig->vod.routes.movies.cbegin(); it != rig->vod.routes.movies.cend(); ++it) {
+        const QString path = Gallery::servedFile(QStringLiteral("/vod/browse/m%1.png").arg(it.key()), VodScreenRig::poster(it.key()));
+        if (!path.isEmpty())
+            folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    }
+    if (!folder.isEmpty()) {
+        OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
+        OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
+    }
+    VodBrowse::listSubscription(rig->vod.factory.services, 900, 1, QStringLiteral("Кино без границ: большая подписка на фильмы и сериалы"), true);
+    rig->vod.module->purchaseMovie(1001, 7001);
+    return rig;
+}
+
+// The screen as the shell shows it, activated, then the instruction.
+void browsePage(QWidget *page, Zu::BaseMovieModule *module, const QString &instruction,
+                const std::function<void()> &after = {})
+{
+    Gallery::inRussian(page);
+    module->initView(page);
+    module->view()->setGeometry(page->rect());
+    module->addToolTipItem(Orv::Key_Back, QStringLiteral("TOOLTIP_BACK"));
+    module->addToolTipItem(Qt::Key_Return, QStringLiteral("TOOLTIP_OK"));
+    module->view()->show();
+    Gallery::afterStyles([module, instruction, after] {
+        module->activate();
+        if (!instruction.isEmpty())
+            module->passInstructions(instruction);
+        if (after)
+            after();
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->setFocus();
+    });
+}
+
+void serialsPage(QWidget *page, const QString &instruction)
+{
+    vodBrowseRig();
+    browsePage(page, new Zu::SerialModule(page), instruction);
+}
+
+void serialsColumnPage(QWidget *page, const Screen &)
+{
+    serialsPage(page, QString());
+}
+
+void serialsSeasonsPage(QWidget *page, const Screen &)
+{
+    serialsPage(page, QStringLiteral("showSerial?serialId=1"));
+}
+
+void serialsEpisodesPage(QWidget *page, const Screen &)
+{
+    serialsPage(page, QStringLiteral("showSeason?seasonId=101"));
+}
+
+void searchPage(QWidget *page, const Screen &)
+{
+    vodBrowseRig();
+    auto *module = new Zu::MovieSearchModule(page);
+    browsePage(page, module, QString(), [module] {
+        if (auto *frame = qobject_cast<OrvZuContentSearchFrame *>(module->window()->view(Zu::BaseMovieModule::SearchView)))
+            frame->setText(QStringLiteral("фильм"));
+        module->search(QStringLiteral("фильм"));
+    });
+}
+
+void subscriptionPage(QWidget *page, const Screen &)
+{
+    vodBrowseRig();
+    auto *module = new Zu::MovieSubscriptionModule(page);
+    browsePage(page, module, QStringLiteral("OpenGenre?vodGenreId=") + OrvSDPVodModule::AllCategoryID + QStringLiteral("900"));
+}
+
+void purchasedRentalsPage(QWidget *page, const Screen &)
+{
+    vodBrowseRig();
+    browsePage(page, new Zu::PurchasedMoviesModule(page), QStringLiteral("OpenGenre?vodGenreId=-2"));
+}
+
+void purchasedEmptyPage(QWidget *page, const Screen &)
+{
+    vodBrowseRig();
+    browsePage(page, new Zu::PurchasedMoviesModule(page), QStringLiteral("OpenGenre?vodGenreId=-3"));
+}
+
+Gallery::GroupPages vodBrowsePages()
+{
+    return {
+        {QStringLiteral("vod-browse-serials-column"), serialsColumnPage},
+        {QStringLiteral("vod-browse-serials-seasons"), serialsSeasonsPage},
+        {QStringLiteral("vod-browse-serials-episodes"), serialsEpisodesPage},
+        {QStringLiteral("vod-browse-search"), searchPage},
+        {QStringLiteral("vod-browse-subscription"), subscriptionPage},
+        {QStringLiteral("vod-browse-purchased-rentals"), purchasedRentalsPage},
+        {QStringLiteral("vod-browse-purchased-empty"), purchasedEmptyPage},
+    };
+}
+
+} // namespace
+
+const bool vodBrowsePagesRegistered = Gallery::registerPageGroup("vod-browse", vodBrowsePages);
