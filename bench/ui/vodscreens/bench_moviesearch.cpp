@@ -10,6 +10,7 @@
 #include "models/orvstandarditemmodel.h"
 #include "vod/orvsdpmoviestorage.h"
 #include "vod/orvsdpvodmodule.h"
+#include "vod/orvvodmodelsourceadapter.h"
 #include "vod/sdpserialstorage.h"
 #include "vodbenchrig.h"
 #include "vodscreens/moviesearchmodule.h"
@@ -115,6 +116,16 @@ int main(int argc, char **argv)
     qRegisterMetaType<OrvDeltaInfo>("OrvDeltaInfo");
     VodBenchRig catalogue;
     catalogue.serialsPerPackage = 50;
+    // Serials named "Серия N", and every 50th movie with such an actor, so
+    // that each key finds something.
+    catalogue.edit = [](SdpVodRoutes &routes) {
+        for (auto it = routes.serials.begin(); it != routes.serials.end(); ++it)
+            it->fields["name"] = QStringLiteral("Серия %1").arg(it.key()).toUtf8();
+        for (auto it = routes.movies.begin(); it != routes.movies.end(); ++it) {
+            if (it.key() % 50 == 0)
+                it->fields["actors"] = QStringLiteral("Иван Серия%1").arg(it.key() % 7).toUtf8();
+        }
+    };
     if (!catalogue.start()) {
         std::fprintf(stderr, "simulator, authorization, profiles or load failed\n");
         return 1;
@@ -126,6 +137,8 @@ int main(int argc, char **argv)
     Zu::ApplicationServices::setInstance(&services);
     Zu::ApplicationContext context;
     setGlobalApplicationContext(&context);
+    OrvVodModelSourceAdapter source(catalogue.rig.module.get());
+    OrvVodModelSource::setInstance(&source);
     {
         QWidget page;
         page.resize(1280, 720);
@@ -153,6 +166,7 @@ int main(int argc, char **argv)
                         searchResult.ms / qMax(0.001, floorResult.ms));
         screen = nullptr;
     }
+    OrvVodModelSource::setInstance(nullptr);
     setGlobalApplicationContext(nullptr);
     Zu::ApplicationServices::setInstance(nullptr);
     return 0;

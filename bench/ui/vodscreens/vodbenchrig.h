@@ -11,6 +11,7 @@
 
 #include <QtCore/QBuffer>
 
+#include <functional>
 #include <memory>
 
 class VodBenchRig
@@ -24,6 +25,8 @@ public:
     std::unique_ptr<Zu::Vod::VodCatalog> catalog;
     // Serials of each package, each with one season of one episode.
     int serialsPerPackage = 0;
+    // Changes the generated catalogue before it loads.
+    std::function<void(SdpVodRoutes &)> edit;
 
     // False when the simulator, the profiles or the load failed.
     bool start()
@@ -55,6 +58,8 @@ public:
             if (it->fields.contains("eDate") && it->fields.value("eDate").toLongLong() <= now.toLongLong())
                 it->fields.remove("eDate");
         }
+        if (edit)
+            edit(rig.routes);
         catalog = std::make_unique<Zu::Vod::VodCatalog>(rig.client.get(), rig.module.get());
         rig.module->setCallback(catalog.get());
         return rig.load();

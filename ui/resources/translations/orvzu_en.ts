@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
         <source>NOW_PLAYING</source>
         <translation>Now playing</translation>
     </message>
@@ -2094,6 +2098,10 @@ In order to enable to the auto payment for services, click "Enable auto payment"
 </context>
 <context>
     <name>OrvSerialFrameController</name>
+    <message>
+        <source>SERIALS</source>
+        <translation>TV series</translation>
+    </message>
     <message>
         <source>SEASONS</source>
         <translation>Seasons</translation>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>SEARCH</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
         <source>NOW_PLAYING</source>
         <translation>Сейчас смотрите</translation>
     </message>
@@ -2107,6 +2111,10 @@ SERVER_QUOTA:
 </context>
 <context>
     <name>OrvSerialFrameController</name>
+    <message>
+        <source>SERIALS</source>
+        <translation>Сериалы</translation>
+    </message>
     <message>
         <source>SEASONS</source>
         <translation>Сезоны</translation>
