@@ -3,6 +3,7 @@
 #include "core/orvtime.h"
 #include "models/orvvodmodelsource.h"
 #include "models/vodmodel.h"
+#include "platform/typed/sdpseason.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vodscreens/purchasedcategorizedmoviesmodel.h"
 #include "vodscreens/vodcatalog.h"
@@ -70,10 +71,15 @@ QAbstractItemModel *PurchasedContent::contentModel() const
 
 QList<int> PurchasedContent::serialIds() const
 {
+    // A season stands for its serial.
     QList<int> ids;
     for (const OrvDataStorageItem &item : m_model->contentInSelectedCategory()) {
-        if (OrvSDPVodModule::contentType(item) == OrvSDPVodModule::SerialContent)
-            ids << item.valueAsInt("id", 0);
+        const int type = OrvSDPVodModule::contentType(item);
+        const int id = type == OrvSDPVodModule::SerialContent ? item.valueAsInt("id", 0)
+            : type == OrvSDPVodModule::SeasonContent           ? Sdp::Season(item).serialId()
+                                                               : 0;
+        if (id > 0 && !ids.contains(id))
+            ids << id;
     }
     return ids;
 }
