@@ -352,6 +352,8 @@ public:
     bool profileLoaded = false;
     bool styleLoaded = false;
     bool modulesCreated = false;
+    // The core style laid over the window before the program's styles.
+    bool coreStyleApplied = false;
     bool initialScreenShown = false;
     bool discountNoticesEnabled = false;
     bool promoNoticesEnabled = false;

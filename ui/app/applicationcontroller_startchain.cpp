@@ -472,6 +472,13 @@ void ApplicationControllerPrivate::activateNetworkModule()
         OrvLogMessage(OrvLog::Info, OrvLog::Network) << "no network settings module in the program yet";
         return;
     }
+    // Before the program's styles (a start without network or platform)
+    // the screen gets the core look it has once they are in.
+    if (!modulesCreated && !coreStyleApplied) {
+        coreStyleApplied = true;
+        if (!styleManager->loadStyle(coreStylePrefix() + QStringLiteral("data/style.xml")))
+            OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << s_tag << "core style:" << styleManager->errorString();
+    }
     moduleController->deActivateModule(s_loadingScreen);
     if (networkSettings)
         networkSettings->enableNetworkControllerConnections();
