@@ -134,6 +134,7 @@ public:
     // The offer the account must confirm before the chain goes on.
     void showOffer();
     void activateNetworkModule();
+    void applyCoreStyleBeforeProgramStyles();
     void deactivateNetworkModule();
     bool isDeviceTypeOttInConfig() const;
     bool isDeviceTypeOttInRegistry() const;
