@@ -134,6 +134,7 @@ public:
     // The offer the account must confirm before the chain goes on.
     void showOffer();
     void activateNetworkModule();
+    void applyCoreStyleBeforeProgramStyles();
     void deactivateNetworkModule();
     bool isDeviceTypeOttInConfig() const;
     bool isDeviceTypeOttInRegistry() const;
@@ -352,6 +353,8 @@ public:
     bool profileLoaded = false;
     bool styleLoaded = false;
     bool modulesCreated = false;
+    // The core style laid over the window before the program's styles.
+    bool coreStyleApplied = false;
     bool initialScreenShown = false;
     bool discountNoticesEnabled = false;
     bool promoNoticesEnabled = false;

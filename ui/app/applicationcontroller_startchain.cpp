@@ -146,10 +146,24 @@ bool ApplicationControllerPrivate::isValidIpAddress() const
     return stb && !stb->ipAddress(stb->defaultNetworkInterface()).isNull();
 }
 
+void ApplicationControllerPrivate::applyCoreStyleBeforeProgramStyles()
+{
+    // Before the program's styles (a start without network or platform)
+    // the chain's notices and the network screen get the core look they
+    // have once the styles are in; laid before a notice shows, so it is
+    // sized in that look.
+    if (modulesCreated || coreStyleApplied)
+        return;
+    coreStyleApplied = true;
+    if (!styleManager->loadStyle(coreStylePrefix() + QStringLiteral("data/style.xml")))
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << s_tag << "core style:" << styleManager->errorString();
+}
+
 bool ApplicationControllerPrivate::checkNetworkAvailableAndNotifyWhyNot()
 {
     NotificationsCollection *notices = context ? context->notificationsCollection() : nullptr;
     if (networkController && networkController->isWiredCurrentAndNotAvailable()) {
+        applyCoreStyleBeforeProgramStyles();
         if (notices)
             notices->notifyForReboot(ApplicationController::tr("CABLE_NOT_PLUGGED_CAPTION"),
                                      ApplicationController::tr("CABLE_NOT_PLUGGED_TEXT"), true);
@@ -157,6 +171,7 @@ bool ApplicationControllerPrivate::checkNetworkAvailableAndNotifyWhyNot()
     }
     if (isValidIpAddress())
         return true;
+    applyCoreStyleBeforeProgramStyles();
     OrvStb *stb = OrvStb::instance();
     if (notices)
         notices->notifyForReboot(ApplicationController::tr("IP_ERROR_CAPTION"),
@@ -381,6 +396,7 @@ void ApplicationControllerPrivate::connectToSDP()
     } else {
         text = ApplicationController::tr("SDP_NOT_FOUND_TEXT_%1_%2_%3_%4_%5").arg(ip, mac, serverFullUrl, resolvedAddress, dns);
     }
+    applyCoreStyleBeforeProgramStyles();
     if (NotificationsCollection *notices = context ? context->notificationsCollection() : nullptr)
         notices->notifyForReboot(caption, text, true);
     pauseStartChain(QStringLiteral("platform not reachable"));
@@ -472,6 +488,7 @@ void ApplicationControllerPrivate::activateNetworkModule()
         OrvLogMessage(OrvLog::Info, OrvLog::Network) << "no network settings module in the program yet";
         return;
     }
+    applyCoreStyleBeforeProgramStyles();
     moduleController->deActivateModule(s_loadingScreen);
     if (networkSettings)
         networkSettings->enableNetworkControllerConnections();

@@ -2,6 +2,7 @@
 #include "infrastructure/storage/orvindex.h"
 
 #include "livetv/orvcurrentprogrammonitor.h"
+#include "livetv/orvlocaltimecache.h"
 #include "livetv/orvsdpbtvmodule_current_p.h"
 #include "livetv/orvsdppayperviewepg.h"
 #include "livetv/orvsdpbtvmodule_recordings_p.h"
@@ -36,9 +37,6 @@
 #include <QtCore/QUrlQuery>
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <string>
 
 const char OrvSDPBTVModule::AllCategoryID[] = "ALL_CATEGORY";
 const char OrvSDPBTVModule::FavouriteCategoryID[] = "FAVOURITE_CHANNELS_CATEGORY";
@@ -129,33 +127,9 @@ public:
     QMetaObject::Connection epgProgress;
     std::unique_ptr<OrvSDPBTVModuleCurrent> current;
 
-    // Local times of programme bounds. Each conversion has the C library
-    // check the zone (a status read of the zone file while TZ is unset), and
-    // a guide page asks for the same few hundred bounds on every repaint.
-    // They are kept while TZ, which the box's zone setting changes, stays.
-    QDateTime localTime(quint32 seconds) const
-    {
-        const char *zone = std::getenv("TZ");
-        if ((zone != nullptr) != localTimeZoneSet || (zone && localTimeZone != zone)) {
-            localTimes.fill(LocalTimeSlot());
-            localTimeZoneSet = zone != nullptr;
-            localTimeZone = zone ? zone : "";
-        }
-        LocalTimeSlot &slot = localTimes[seconds % localTimes.size()];
-        if (slot.seconds != seconds || !slot.time.isValid()) {
-            slot.seconds = seconds;
-            slot.time = QDateTime::fromSecsSinceEpoch(seconds);
-        }
-        return slot.time;
-    }
-    struct LocalTimeSlot
-    {
-        quint32 seconds = 0;
-        QDateTime time;
-    };
-    mutable std::array<LocalTimeSlot, 512> localTimes;
-    mutable std::string localTimeZone;
-    mutable bool localTimeZoneSet = false;
+    // Local times of programme bounds, kept while the zone stays.
+    QDateTime localTime(quint32 seconds) const { return localTimes.localTime(seconds); }
+    mutable OrvLocalTimeCache localTimes;
 };
 
 OrvSDPBTVModule::OrvSDPBTVModule(OrvSDP *client, Sdp::PlatformClient *typedClient, QObject *parent)

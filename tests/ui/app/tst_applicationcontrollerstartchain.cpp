@@ -6,6 +6,7 @@
 #include "app/orvzuauthorizationcontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/programsdpparts.h"
+#include "app/translationfiles.h"
 #include "core/orvconfig.h"
 #include "core/orvlog.h"
 #include "core/orvtime.h"
@@ -17,18 +18,28 @@
 #include "operations/httpfirmwarecheck.h"
 #include "operations/notificationscollection.h"
 #include "platform/client/orvsdp.h"
+#include "settings/system/orvzunetworksettingsmodule.h"
+#include "settings/system/orvzunetworksettingswidget.h"
 #include "sdpsimulator.h"
 #include "sdptestca.h"
 #include "testnetworkstb.h"
 #include "testnotificationengine.h"
 #include "toolkit/orvlineedit.h"
+#include "toolkit/orvstylemanager.h"
+#include "toolkit/orvuihelpers.h"
+#include "widgets/windows/orvactionitem.h"
+#include "widgets/windows/orvmenuitem.h"
+#include "widgets/windows/orvzuheaderwidget.h"
 #include "widgets/orvzulogindialog.h"
 #include "widgets/zumultilangugetextbrowserwindow.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtNetwork/QTcpServer>
 #include <QSignalSpy>
 #include <QTest>
@@ -166,6 +177,17 @@ class tst_ApplicationControllerStartChain : public QObject
 
     int requestsFor(const QString &service) const { return sim->requestsFor(service).size(); }
 
+    void makeWindow()
+    {
+        window.reset();
+        window = std::make_unique<OrvZuUIBase>();
+        // The firmware check's probe and sources stay on a closed loopback
+        // port: no internet, so it lets loading go on.
+        d()->makeFirmwareCheck = [this](Zu::ApplicationController *parent) {
+            return new Zu::HttpFirmwareCheck(&firmwareHost, parent);
+        };
+    }
+
     static QList<SdpSimulator::Request> requestsAt(const SdpSimulator &simulator, const QString &path)
     {
         QList<SdpSimulator::Request> found;
@@ -237,12 +259,7 @@ private Q_SLOTS:
             // Unless a test says otherwise: the box keeps its local addresses.
             QVERIFY(simulator->loadScenario(QStringLiteral("managed")));
         }
-        window = std::make_unique<OrvZuUIBase>();
-        // The firmware check's probe and sources stay on a closed loopback
-        // port: no internet, so it lets loading go on.
-        d()->makeFirmwareCheck = [this](Zu::ApplicationController *parent) {
-            return new Zu::HttpFirmwareCheck(&firmwareHost, parent);
-        };
+        makeWindow();
     }
 
     void cleanup()
@@ -500,6 +517,55 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(controller()->appLoadState(), 1);
         QCOMPARE(preauth->requests().size(), 0);
+    }
+
+    // The no-network stop comes before the program's styles and profile:
+    // with the interface language the program starts with, the notice and
+    // the network screen speak it, and the screen has the core look.
+    void noNetworkScreenTranslatedAndStyled()
+    {
+        Q_INIT_RESOURCE(core_translations);
+        QTranslator english;
+        QVERIFY(english.load(Zu::interfaceTranslationFile(QStringLiteral("en"))));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        const auto removeTranslator = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        // As in the program: the language is in before the window is made.
+        makeWindow();
+        stb->interfaces[QStringLiteral("eth0")].ip = QHostAddress();
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("no network"));
+
+        const QRegularExpression textId(QStringLiteral("^[A-Z0-9_%]+$"));
+        QCOMPARE(engine->queue.size(), 1);
+        const OrvNotification *notice = engine->queue.first();
+        QStringList shown = {notice->header(), notice->text()};
+        for (const OrvNotification::Action &action : notice->actions())
+            shown << action.text;
+        QVERIFY(shown.size() >= 3);
+        for (const QString &text : std::as_const(shown))
+            QVERIFY2(!text.isEmpty() && !textId.match(text).hasMatch(), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY(notice->text().contains(stb->mac));
+
+        auto *module = qobject_cast<OrvZuNetworkSettingsModule *>(
+            controller()->moduleController()->module(QStringLiteral("NetworkSettings")));
+        QVERIFY(module);
+        OrvZuNetworkSettingsWidget *view = module->widget();
+        QVERIFY(view && view->isVisibleTo(window.get()));
+        shown = QStringList{view->header()->headerText(), view->header()->subHeaderText()};
+        for (const OrvActionItem *action : view->menu()->actions())
+            shown << action->text();
+        for (const QString &text : std::as_const(shown))
+            QVERIFY2(!text.isEmpty() && !textId.match(text).hasMatch(), qPrintable(shown.join(QLatin1Char('|'))));
+
+        // The look the core style gives the same widget.
+        QWidget holder;
+        auto *reference = new OrvZuNetworkSettingsWidget(&holder);
+        OrvStyleManager manager;
+        manager.addObjectRoot(&holder);
+        QVERIFY(manager.loadStyle(coreStylePrefix() + QStringLiteral("data/style.xml")));
+        QVERIFY(reference->palette().color(QPalette::Window) != QColor(Qt::black));
+        QCOMPARE(view->palette().color(QPalette::Window), reference->palette().color(QPalette::Window));
+        QCOMPARE(view->font(), reference->font());
     }
 
     // The pre-authorization service drops the connection: three attempts

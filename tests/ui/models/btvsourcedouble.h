@@ -5,6 +5,7 @@
 
 #include "core/orvtime.h"
 #include "infrastructure/storage/orvgenericdataschema.h"
+#include "livetv/orvlocaltimecache.h"
 #include "livetv/orvsdpprogram.h"
 
 #include <QtCore/QHash>
@@ -94,6 +95,8 @@ public:
     int guideReads = 0;
     QList<QPair<OrvId, bool>> epgLoads;
 
+    mutable OrvLocalTimeCache localTimes;
+
     bool flag(const char *name, OrvId id) const { return flags.value(QLatin1String(name)).contains(id.value()); }
 
     bool isReady() const override { return ready; }
@@ -144,8 +147,15 @@ public:
     OrvDataStorageItem nextProgramForChannel(OrvId channelId) const override { return guideRow(channelId, 1); }
     OrvDataStorageItem previousProgramForChannel(OrvId channelId) const override { return guideRow(channelId, -1); }
 
-    QDateTime beginTimeForProgram(const OrvDataStorageItem &p) const override { return OrvSdpProgram(p).startTime(); }
-    QDateTime endTimeForProgram(const OrvDataStorageItem &p) const override { return OrvSdpProgram(p).endTime(); }
+    // Local times kept as the module keeps them.
+    QDateTime beginTimeForProgram(const OrvDataStorageItem &p) const override
+    {
+        return p.isEmpty() ? QDateTime() : localTimes.localTime(p.valueAsUInt("sdate"));
+    }
+    QDateTime endTimeForProgram(const OrvDataStorageItem &p) const override
+    {
+        return p.isEmpty() ? QDateTime() : localTimes.localTime(p.valueAsUInt("fdate"));
+    }
     float progressForProgram(const OrvDataStorageItem &p) const override { return OrvSdpProgram(p).progress(); }
     bool isProgramInProgress(const OrvDataStorageItem &p) const override { return OrvSdpProgram(p).inProgress(); }
     QVariant description(const OrvDataStorageItem &p, const QModelIndex &) override { return p.value("desc"); }

@@ -455,6 +455,10 @@ Nothing found by the specified key words.</translation>
         <source>CATEGORIES</source>
         <translation>Categories</translation>
     </message>
+    <message>
+        <source>REBOOT</source>
+        <translation>Restart</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -1193,6 +1197,57 @@ Network recordings:
     <message>
         <source>TOOLTIP_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>CABLE_NOT_PLUGGED_CAPTION</source>
+        <translation>Network cable not connected</translation>
+    </message>
+    <message>
+        <source>CABLE_NOT_PLUGGED_TEXT</source>
+        <translation>Connect the network cable to the set-top box or set up a wireless network.</translation>
+    </message>
+    <message>
+        <source>IP_ERROR_CAPTION</source>
+        <translation>No network address</translation>
+    </message>
+    <message>
+        <source>IP_ERROR_TEXT_%1</source>
+        <translation>The set-top box has not received a network address. Check the connection or set up the network.
+MAC address: %1</translation>
+    </message>
+    <message>
+        <source>SDP_NOT_FOUND_CAPTION</source>
+        <translation>Service not available</translation>
+    </message>
+    <message>
+        <source>SDP_NOT_FOUND_TEXT_%1_%2_%3</source>
+        <translation>The service cannot be reached.
+IP address: %1
+MAC address: %2
+Server: %3</translation>
+    </message>
+    <message>
+        <source>SDP_NOT_FOUND_TEXT_%1_%2_%3_%4_%5</source>
+        <translation>The service cannot be reached.
+IP address: %1
+MAC address: %2
+Server: %3 (%4)
+DNS servers: %5</translation>
+    </message>
+    <message>
+        <source>SERVER_ADDRESS_IS_MISSED_%1_%2</source>
+        <translation>The service address is not set.
+IP address: %1
+MAC address: %2</translation>
+    </message>
+    <message>
+        <source>SERVER_COULDNOT_BE_RESOLVED_%1_%2_%3_%4_%5</source>
+        <translation>The service address cannot be resolved.
+IP address: %1
+MAC address: %2
+Server: %3
+Resolver: %4
+DNS servers: %5</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,10 @@
         <source>CATEGORIES</source>
         <translation>Категории</translation>
     </message>
+    <message>
+        <source>REBOOT</source>
+        <translation>Перезагрузить</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -1203,6 +1207,57 @@ SERVER_QUOTA:
     <message>
         <source>TOOLTIP_OK</source>
         <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>CABLE_NOT_PLUGGED_CAPTION</source>
+        <translation>Сетевой кабель не подключён</translation>
+    </message>
+    <message>
+        <source>CABLE_NOT_PLUGGED_TEXT</source>
+        <translation>Подключите сетевой кабель к приставке или настройте беспроводную сеть.</translation>
+    </message>
+    <message>
+        <source>IP_ERROR_CAPTION</source>
+        <translation>Нет сетевого адреса</translation>
+    </message>
+    <message>
+        <source>IP_ERROR_TEXT_%1</source>
+        <translation>Приставка не получила сетевой адрес. Проверьте подключение или настройте сеть.
+MAC-адрес: %1</translation>
+    </message>
+    <message>
+        <source>SDP_NOT_FOUND_CAPTION</source>
+        <translation>Сервис недоступен</translation>
+    </message>
+    <message>
+        <source>SDP_NOT_FOUND_TEXT_%1_%2_%3</source>
+        <translation>Нет связи с сервисом.
+IP-адрес: %1
+MAC-адрес: %2
+Сервер: %3</translation>
+    </message>
+    <message>
+        <source>SDP_NOT_FOUND_TEXT_%1_%2_%3_%4_%5</source>
+        <translation>Нет связи с сервисом.
+IP-адрес: %1
+MAC-адрес: %2
+Сервер: %3 (%4)
+DNS-серверы: %5</translation>
+    </message>
+    <message>
+        <source>SERVER_ADDRESS_IS_MISSED_%1_%2</source>
+        <translation>Не задан адрес сервиса.
+IP-адрес: %1
+MAC-адрес: %2</translation>
+    </message>
+    <message>
+        <source>SERVER_COULDNOT_BE_RESOLVED_%1_%2_%3_%4_%5</source>
+        <translation>Не удаётся найти адрес сервиса.
+IP-адрес: %1
+MAC-адрес: %2
+Сервер: %3
+Ответ: %4
+DNS-серверы: %5</translation>
     </message>
 </context>
 <context>

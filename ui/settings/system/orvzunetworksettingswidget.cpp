@@ -36,6 +36,7 @@ public:
     // On the top-level window, which may delete it first.
     QPointer<OrvWiFiLoginDialog> wifiDialog;
     OrvZuHeaderWidget *header = nullptr;
+    QSize pageSize;
 };
 
 void OrvZuNetworkSettingsWidgetPrivate::init()
@@ -176,12 +177,23 @@ OrvZuHeaderWidget *OrvZuNetworkSettingsWidget::header() const
     return d->header;
 }
 
+QSize OrvZuNetworkSettingsWidget::pageSize() const
+{
+    return d->pageSize;
+}
+
+void OrvZuNetworkSettingsWidget::setPageSize(const QSize &size)
+{
+    d->pageSize = size;
+    updateGeometry();
+}
+
 QSize OrvZuNetworkSettingsWidget::sizeHint() const
 {
-    const QSize styled = minimumSize();
-    if (!styled.isEmpty())
-        return styled;
-    return parentWidget() ? parentWidget()->contentsRect().size() : QWidget::sizeHint();
+    if (!parentWidget())
+        return d->pageSize.isEmpty() ? QWidget::sizeHint() : d->pageSize;
+    const QSize room = parentWidget()->contentsRect().size();
+    return d->pageSize.isEmpty() ? room : d->pageSize.boundedTo(room);
 }
 
 void OrvZuNetworkSettingsWidget::paintEvent(QPaintEvent *)

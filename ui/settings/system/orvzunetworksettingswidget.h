@@ -22,6 +22,8 @@ class QVariant;
 class OrvZuNetworkSettingsWidget : public QWidget
 {
     Q_OBJECT
+    // The page's size on its screen, set by the style.
+    Q_PROPERTY(QSize pageSize READ pageSize WRITE setPageSize)
 public:
     enum State {
         Menu = 0,
@@ -47,7 +49,10 @@ public:
     OrvMenuController *menuController() const;
     OrvZuHeaderWidget *header() const;
 
-    // The style's minimum size; without one, the parent's contents.
+    QSize pageSize() const;
+    void setPageSize(const QSize &size);
+    // The page size, never past the parent's contents; without a page
+    // size, the parent's contents.
     QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -5,9 +5,12 @@
 #include "settings/system/orvzunetworksettingswidget.h"
 
 #include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "models/orvwifilistmodel.h"
+#include "resources/orvresourcepaths.h"
 #include "settings/system/orvwifilogindialog.h"
 #include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvstylemanager.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/orvactionitem.h"
@@ -89,6 +92,36 @@ private Q_SLOTS:
         }
         QCOMPARE(widget->wifiDialog()->parentWidget(), top.get());
         QVERIFY(widget->wifiDialog()->isHidden());
+    }
+
+    // With the core style of each screen the page sits inside the screen;
+    // a page size larger than the screen is held to it.
+    void pageFitsTheScreen_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("HD") << true << QSize(1280, 720);
+        QTest::newRow("SD") << false << QSize(720, 576);
+    }
+    void pageFitsTheScreen()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        top->resize(screen);
+        OrvStyleManager manager;
+        manager.addObjectRoot(top.get());
+        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+                 qPrintable(manager.errorString()));
+        QVERIFY(!widget->pageSize().isEmpty());
+        for (const QSize &page : {widget->pageSize(), QSize(2000, 2000)}) {
+            widget->setPageSize(page);
+            widget->resize(widget->sizeHint());
+            alignWidget(widget, Qt::AlignCenter);
+            QVERIFY2(top->rect().contains(widget->geometry()), qPrintable(QStringLiteral("%1x%2").arg(widget->width()).arg(widget->height())));
+            QCOMPARE(widget->size(), page.boundedTo(screen));
+            QVERIFY(widget->rect().contains(widget->header()->geometry()));
+            QVERIFY(widget->rect().contains(widget->menuView()->geometry()));
+        }
     }
 
     // The Wi-Fi list shows the style's signal steps and radio marks unless
