@@ -103,7 +103,8 @@ class tst_BillsModule : public QObject
     void key(int code) { WindowKeys::press(window(), code); }
     QString infoPath() const { return rig->platform.sim.address().path() + QStringLiteral("bill/bills_info"); }
     QString detailsPath() const { return rig->platform.sim.address().path() + QStringLiteral("bill/bill_details"); }
-    int infoRequests() const { return int(rig->platform.sim.requestsFor(infoPath()).size()); }
+    // Requests name their path without the leading slash.
+    int infoRequests() const { return int(rig->platform.sim.requestsFor(infoPath().mid(1)).size()); }
     QStringList column(const QAbstractItemModel *model, int role = 0) const
     {
         QStringList texts;
@@ -132,7 +133,7 @@ private Q_SLOTS:
         rig->client()->account().isOss = true;
         infoAnswers.clear();
         // Each bill list request takes the next answer; the last one stays.
-        rig->platform.sim.setHandler(infoPath(), [this](const SdpSimulator::Request &) {
+        rig->platform.sim.setHandler(infoPath().mid(1), [this](const SdpSimulator::Request &) {
             SdpSimulator::Response response;
             response.body = infoAnswers.size() > 1 ? infoAnswers.takeFirst() : infoAnswers.value(0);
             return response;
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(state(), 2);
         QTRY_COMPARE(events.last().type, 3);
         QCOMPARE(events.last(), (BillEvent{3, QStringLiteral("2026-01"), 45000}));
-        const auto sent = rig->platform.sim.requestsFor(detailsPath());
+        const auto sent = rig->platform.sim.requestsFor(detailsPath().mid(1));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().item(QStringLiteral("bill")), QStringLiteral("4294967301"));
         QStringList texts;
@@ -277,8 +278,8 @@ private Q_SLOTS:
     void refillWhileDetailsPending()
     {
         infoAnswers << billsFixture("bills_info.xml");
-        rig->platform.sim.setAnswerDelay(60000);
         open(2);
+        rig->platform.sim.setAnswerDelay(60000);
         key(Qt::Key_Return);
         key(Qt::Key_Return);
         Q_EMIT details()->refillAccount();
