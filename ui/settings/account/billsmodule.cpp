@@ -181,11 +181,13 @@ void BillsModulePrivate::logEvent(OrvStatisticsCollector::BillEventType type, co
 
 const char BillsModule::ModuleName[] = "Bills";
 
-BillsModule::BillsModule(QObject *parent) : OrvZuCategorizedContentModule(*new BillsModulePrivate, parent)
+BillsModule::BillsModule(QObject *parent) : BillsModule(nullptr, parent) { }
+
+BillsModule::BillsModule(OrvSDP *client, QObject *parent) : OrvZuCategorizedContentModule(*new BillsModulePrivate, parent)
 {
     Q_D(BillsModule);
     Zu::ApplicationContext *context = appContext();
-    d->sdp = context && context->sdp() ? context->sdp() : OrvSDP::instance();
+    d->sdp = client ? client : context && context->sdp() ? context->sdp() : OrvSDP::instance();
     setLogTag("BILLS");
 }
 

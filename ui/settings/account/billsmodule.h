@@ -3,6 +3,8 @@
 
 #include "vodscreens/base/orvzucategorizedcontentmodule.h"
 
+class OrvSDP;
+
 namespace Zu {
 
 class BillsModulePrivate;
@@ -20,6 +22,8 @@ public:
     static const char ModuleName[];
 
     explicit BillsModule(QObject *parent = nullptr);
+    // With a client of its own instead of the program's (not owned).
+    BillsModule(OrvSDP *client, QObject *parent);
     ~BillsModule() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -27,7 +27,7 @@ public:
     static const char ModuleName[];
 
     explicit OrvZuServiceCardModule(QObject *parent = nullptr);
-    explicit OrvZuServiceCardModule(Orv::SdpBonuses *bonuses, QObject *parent = nullptr);
+    OrvZuServiceCardModule(Orv::SdpBonuses *bonuses, QObject *parent);
     ~OrvZuServiceCardModule() override;
 
 public Q_SLOTS:

@@ -126,7 +126,7 @@ class OrvZuServiceModulePrivate
 public:
     explicit OrvZuServiceModulePrivate(Orv::SdpBonuses *bonuses);
 
-    void init(OrvZuServiceModule *q);
+    void init(OrvZuServiceModule *q, OrvSDP *client);
     void initPurchaseHistoryModel();
     void initModelServiceIcon();
     void createServiceControlWindow(QWidget *parent);
@@ -261,11 +261,12 @@ void OrvZuServiceModulePrivate::feed(int input)
         module->processControllerKey(input);
 }
 
-void OrvZuServiceModulePrivate::init(OrvZuServiceModule *q)
+void OrvZuServiceModulePrivate::init(OrvZuServiceModule *q, OrvSDP *client)
 {
     module = q;
     Zu::ApplicationContext *context = appContext();
-    sdp = context && context->sdp() ? context->sdp() : OrvSDP::instance();
+    sdp = client ? client : context && context->sdp() ? context->sdp() : OrvSDP::instance();
+    serviceModel.setDataSource(services());
     serviceModel.setBonuses(bonuses);
     if (OrvSDPVodModule *vod = context ? context->vodModule() : nullptr)
         serviceModel.setAbonementSelector(vod->abonementSelector());
@@ -806,11 +807,15 @@ void OrvZuServiceModulePrivate::updateAccountReplenishmentModel()
 OrvZuServiceModule::OrvZuServiceModule(QObject *parent) : OrvZuServiceModule(nullptr, parent) { }
 
 OrvZuServiceModule::OrvZuServiceModule(Orv::SdpBonuses *bonuses, QObject *parent)
+    : OrvZuServiceModule(nullptr, bonuses, parent)
+{ }
+
+OrvZuServiceModule::OrvZuServiceModule(OrvSDP *client, Orv::SdpBonuses *bonuses, QObject *parent)
     : OrvApplicationModule(parent)
     , d(new OrvZuServiceModulePrivate(bonuses))
 {
     setLogTag("SERVICE_MODULE");
-    d->init(this);
+    d->init(this, client);
 }
 
 OrvZuServiceModule::~OrvZuServiceModule()

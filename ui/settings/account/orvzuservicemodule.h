@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class OrvSDP;
 class OrvZuServiceModulePrivate;
 
 namespace Orv {
@@ -39,7 +40,9 @@ public:
     static const char AccountReplenishmentDiscriminator[];
 
     explicit OrvZuServiceModule(QObject *parent = nullptr);
-    explicit OrvZuServiceModule(Orv::SdpBonuses *bonuses, QObject *parent = nullptr);
+    OrvZuServiceModule(Orv::SdpBonuses *bonuses, QObject *parent);
+    // With a client of its own instead of the program's (not owned).
+    OrvZuServiceModule(OrvSDP *client, Orv::SdpBonuses *bonuses, QObject *parent);
     ~OrvZuServiceModule() override;
 
 public Q_SLOTS:

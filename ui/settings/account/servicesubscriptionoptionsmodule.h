@@ -29,7 +29,7 @@ public:
     static const char ModuleName[];
 
     explicit ServiceSubscriptionOptionsModule(QObject *parent = nullptr);
-    explicit ServiceSubscriptionOptionsModule(Orv::SdpBonuses *bonuses, QObject *parent = nullptr);
+    ServiceSubscriptionOptionsModule(Orv::SdpBonuses *bonuses, QObject *parent);
     ~ServiceSubscriptionOptionsModule() override;
 
     void createView(QWidget *parent);
