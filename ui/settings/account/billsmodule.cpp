@@ -336,6 +336,12 @@ void BillsModule::showFaq()
     Q_D(BillsModule);
     if (!d->faqPage)
         return;
+    // Without a size from the style the page takes half of the screen.
+    QWidget *screen = d->faqPage->parentWidget();
+    if (d->faqPage->sizeHint().isEmpty() && screen)
+        d->faqPage->resize(screen->size() / 2);
+    else
+        resizeToSizeHint(d->faqPage);
     alignWidget(d->faqPage, Qt::AlignHCenter | Qt::AlignVCenter);
     d->faqPage->raise();
     d->faqPage->show();
