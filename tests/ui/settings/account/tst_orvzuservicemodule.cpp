@@ -5,12 +5,18 @@
 
 #include "settings/account/orvzuservicemodule.h"
 
+#include "app/core/applicationservices.h"
 #include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/paymentsystemaccess.h"
+#include "commerce/ulpacardpaymentgateway.h"
+#include "settings/account/cardpaymentservice.h"
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
+#include "infrastructure/loaders/veskdataloader.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "operations/serviceoperationbase.h"
 #include "platform/client/orvsdpapi.h"
+#include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/orvsdpbonuses.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvuihelpers.h"
@@ -44,6 +50,24 @@ const char RestoreRoute[] = "ServiceAccount/restore_activation_data_request";
 const char StateRoute[] = "ServiceAccount/service_account_state_upd_request";
 
 using Ids = QList<int>;
+
+// The payment pieces the composition root hands out.
+class ReplenishServices : public Zu::ApplicationServices
+{
+public:
+    Zu::CardPaymentService *cards = nullptr;
+    Zu::CardPaymentService *cardPaymentService() const override { return cards; }
+};
+
+class ReplenishPaymentSystem : public Zu::PaymentSystemAccess
+{
+public:
+    Ulpa::CardPaymentGateway *gateway = nullptr;
+    void checkAvailability() override { }
+    StatusPolling statusPolling() const override { return {}; }
+    void setStatusPolling(const StatusPolling &) override { }
+    Ulpa::CardPaymentGateway *cardPaymentGateway() const override { return gateway; }
+};
 
 void setFeature(const QString &name, bool on)
 {
@@ -383,6 +407,71 @@ private Q_SLOTS:
         QVERIFY(module->passInstructions(QStringLiteral("linkTo?categoryId=25")));
         QCOMPARE(contentTexts(7), (QStringList{balance, QStringLiteral("OSS_ACCOUNT_NUMBER_TEXT_OSS-77"),
                                                QStringLiteral("ACCOUNT_STATE_TEXT_ACTIVE")}));
+    }
+
+    // The top-up ways: the payment system's, any bank card's, neither on a
+    // hotel account; the category only while there is one.
+    void replenishment_data()
+    {
+        QTest::addColumn<bool>("gateway");
+        QTest::addColumn<bool>("anyCard");
+        QTest::addColumn<bool>("hotel");
+        QTest::addColumn<Ids>("rows");
+        QTest::newRow("both") << true << true << false << Ids{0, 1};
+        QTest::newRow("payment system only") << true << false << false << Ids{0};
+        QTest::newRow("any card only") << false << true << false << Ids{1};
+        QTest::newRow("neither: no category") << false << false << false << Ids{};
+        QTest::newRow("hotel: never") << true << true << true << Ids{};
+    }
+    void replenishment()
+    {
+        QFETCH(bool, gateway);
+        QFETCH(bool, anyCard);
+        QFETCH(bool, hotel);
+        QFETCH(Ids, rows);
+        SdpSimulator &sim = rig->platform.sim;
+        const auto answer = [&sim](const QString &service, bool yes) {
+            sim.setAnswer(service, yes ? SdpSimulator::okAnswer({}) : SdpSimulator::errorAnswer(2, QStringLiteral("no")));
+        };
+        answer(QStringLiteral("PaymentSystem/checkPayment"), gateway);
+        answer(QStringLiteral("PaymentSystem/checkContentPayment"), anyCard);
+        answer(QStringLiteral("PaymentSystem/checkSubscribePayment"), anyCard);
+        account().isOss = true;
+        if (hotel)
+            account().accountType = QString::fromLatin1(OrvSDPAccount::ACCOUNT_TYPE_HOTEL);
+        Ulpa::CardPaymentGateway payments(client());
+        Zu::CardPaymentService cards(client(), nullptr, QString());
+        ReplenishServices services;
+        services.cards = &cards;
+        ReplenishPaymentSystem system;
+        system.gateway = &payments;
+        Zu::ApplicationServices::setInstance(&services);
+        Zu::PaymentSystemAccess::setInstance(&system);
+        // Gone before the pieces above, whatever the test's end.
+        struct Uninstall
+        {
+            ~Uninstall()
+            {
+                Zu::PaymentSystemAccess::setInstance(nullptr);
+                Zu::ApplicationServices::setInstance(nullptr);
+            }
+        } uninstall;
+        build();
+        QVERIFY(open());
+        cards.checkAvailability();
+        vesk::DataLoader *loader = client()->gateway()->loader();
+        QVERIFY(QTest::qWaitFor([loader] { return !loader->isLoading(); }, 20000));
+        QSignalSpy checked(&payments, &Ulpa::CardPaymentGateway::availabilityChecked);
+        payments.checkAvailability();
+        QVERIFY(checked.wait(20000) || !checked.isEmpty());
+        QCOMPARE(categories().contains(27), !rows.isEmpty());
+        if (!rows.isEmpty()) {
+            QVERIFY(module->passInstructions(QStringLiteral("linkTo?categoryId=27")));
+            Ids shown;
+            for (const QString &id : contentTexts(5, 32))
+                shown << id.toInt();
+            QCOMPARE(shown, rows);
+        }
     }
 
     // The account actions listed for each kind of device and features.
