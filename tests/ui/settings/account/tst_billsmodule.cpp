@@ -75,6 +75,16 @@ private:
     QList<BillEvent> *m_events;
 };
 
+// The shell's module activations, as "activate <name> <instructions>".
+class BillsShellDouble : public OperationsControllerDouble
+{
+public:
+    void activateModule(const QString &name, const QString &text) override
+    {
+        calls << QStringLiteral("activate ") + name + QLatin1Char(' ') + text;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(BillEvent)
@@ -91,6 +101,7 @@ class tst_BillsModule : public QObject
     Q_OBJECT
 
     std::unique_ptr<SubscriptionRig> rig;
+    BillsShellDouble shell;
     std::unique_ptr<OrvStatisticsCollector> statistics;
     QList<BillEvent> events;
     std::unique_ptr<QWidget> root;
@@ -131,6 +142,8 @@ private Q_SLOTS:
         rig = std::make_unique<SubscriptionRig>();
         QVERIFY(rig->start());
         rig->client()->account().isOss = true;
+        rig->operations->context.setAppController(&shell);
+        shell.calls.clear();
         infoAnswers.clear();
         // Each bill list request takes the next answer; the last one stays.
         rig->platform.sim.setHandler(infoPath().mid(1), [this](const SdpSimulator::Request &) {
@@ -162,6 +175,7 @@ private Q_SLOTS:
         root.reset();
         statistics.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rig->operations->context.setAppController(&rig->operations->controller);
         rig.reset();
     }
 
@@ -229,6 +243,7 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("PREPAID_FROM_2026-02")));
         QVERIFY(texts.contains(priceToTextWithPenny(-2000)));
         Q_EMIT details()->refillAccount();
+        QCOMPARE(shell.calls, QStringList{QStringLiteral("activate ReplenishAccountByArbCard ")});
         QCOMPARE(events.last(), (BillEvent{4, QStringLiteral("2026-01"), 45000}));
         key(Orv::Key_Back);
         QCOMPARE(state(), 1);

@@ -51,6 +51,16 @@ const char StateRoute[] = "ServiceAccount/service_account_state_upd_request";
 
 using Ids = QList<int>;
 
+// The shell's module activations, as "activate <name> <instructions>".
+class ServiceShellDouble : public OperationsControllerDouble
+{
+public:
+    void activateModule(const QString &name, const QString &text) override
+    {
+        calls << QStringLiteral("activate ") + name + QLatin1Char(' ') + text;
+    }
+};
+
 // The payment pieces the composition root hands out.
 class ReplenishServices : public Zu::ApplicationServices
 {
@@ -86,6 +96,7 @@ class tst_OrvZuServiceModule : public QObject
 
     std::unique_ptr<SubscriptionRig> rig;
     std::unique_ptr<RecordingUiShell> shell;
+    ServiceShellDouble controller;
     std::unique_ptr<Orv::SdpBonuses> bonuses;
     std::unique_ptr<QWidget> root;
     std::unique_ptr<OrvApplicationModuleController> modules;
@@ -180,6 +191,8 @@ private Q_SLOTS:
         routes.setState(BundleActiveId, 1, now - 86400, now + 30 * 86400);
         QVERIFY(rig->start());
         account().activationNumber = QStringLiteral("100200300");
+        rig->operations->context.setAppController(&controller);
+        controller.calls.clear();
         bonuses = std::make_unique<Orv::SdpBonuses>(nullptr);
     }
     void cleanup()
@@ -195,6 +208,7 @@ private Q_SLOTS:
         bonuses.reset();
         client()->setDeviceType(0);
         shell.reset();
+        rig->operations->context.setAppController(&rig->operations->controller);
         rig.reset();
     }
 
@@ -576,6 +590,21 @@ private Q_SLOTS:
         QCOMPARE(sent.first().item(QStringLiteral("updateDate")),
                  ServiceMatrixPlatform::start().date().toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" 00:00:00"));
         QVERIFY(notices().contains(QStringLiteral("ACCOUNT_BLOCK_HEADER|")));
+    }
+
+    // Promo codes open their screen, for any profile.
+    void promoCodesOpenTheirScreen()
+    {
+        rig->profile()->setMaster(false);
+        build();
+        QVERIFY(open());
+        goToCategory(24);
+        key(Qt::Key_Return);
+        while (window()->currentContentIndex().data(32).toInt() != 3)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(controller.calls, QStringList{QStringLiteral("activate PromoCode ")});
+        QCOMPARE(state(), 1);
     }
 
     // A child profile gets the master-profile notice and nothing is sent.
