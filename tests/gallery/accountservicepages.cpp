@@ -126,8 +126,8 @@ void accountServicesPage(QWidget *page, const QString &instruction, bool ott = f
     auto *module = rig->show(new OrvZuServiceModule(rig->client(), rig->bonuses.get(), nullptr), page);
     if (!instruction.isEmpty())
         module->passInstructions(instruction);
-    // A card opened before the styles came is laid out again with them.
-    Gallery::afterStyles([module] { module->processControllerState(module->controller()->currentState()); });
+    QWidget *view = module->view();
+    Gallery::afterStyles([view] { view->setFocus(); });
 }
 
 void accountServicesPackagesPage(QWidget *page, const Screen &)

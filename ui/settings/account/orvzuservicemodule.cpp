@@ -337,7 +337,13 @@ void OrvZuServiceModulePrivate::createServiceControlWindow(QWidget *parent)
     view->setView(5, createContentListFrame(view, initPaymentCardRender, QStringLiteral("PaymentCardRender")));
     view->setView(6, createContentListFrame(view, initServiceRender, QStringLiteral("ServiceRender")));
     detailsWidget = createServiceDetailWidget(view);
-    view->setDetailWidget(detailsWidget);
+    // The card belongs to every view of services; the window gives a
+    // details widget to the active view.
+    for (int serviceView : {0, 1, 3}) {
+        view->setActiveViewIndex(serviceView);
+        view->setDetailWidget(detailsWidget);
+    }
+    view->setActiveViewIndex(0);
     createServiceCardController();
     view->enableInfoHeader();
     setPropertyByObjectName(view, "CategoryRender", "no-counter", true);

@@ -106,6 +106,10 @@ class tst_OrvZuServiceModule : public QObject
     OrvSDPAccount &account() const { return rig->client()->account(); }
     OrvZuCategorizedContentWindow *window() const { return qobject_cast<OrvZuCategorizedContentWindow *>(module->view()); }
     int state() const { return module->controller()->currentState(); }
+    OrvTextBrowserWindow *card() const
+    {
+        return window()->findChild<OrvTextBrowserWindow *>(QStringLiteral("ServiceDetailWidget"));
+    }
     void key(int code) { WindowKeys::press(window(), code); }
     Ids categories() const
     {
@@ -262,6 +266,8 @@ private Q_SLOTS:
         key(Qt::Key_Return);
         QCOMPARE(state(), 2);
         QCOMPARE(window()->state(), 2);
+        QVERIFY(card()->isVisible());
+        QCOMPARE(card()->contentIndex().data(32).toInt(), BasicOtherId);
         key(Orv::Key_Back);
         QCOMPARE(state(), 1);
         key(Orv::Key_Back);
@@ -320,6 +326,8 @@ private Q_SLOTS:
         QCOMPARE(this->state(), state == -1 ? 0 : state);
         if (!logged.isEmpty())
             QVERIFY2(log.contains(logged), qPrintable(log.lines().join(QLatin1Char('\n'))));
+        if (state == 2)
+            QVERIFY(card()->isVisible());
         if (accepted && state >= 1) {
             const QString id = QUrlQuery(QUrl(instruction)).queryItemValue(QStringLiteral("serviceId"));
             QCOMPARE(window()->currentContentIndex().data(32).toString(), id);
