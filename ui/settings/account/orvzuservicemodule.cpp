@@ -742,12 +742,14 @@ void OrvZuServiceModulePrivate::runOperation(Zu::OperationBase *operation)
 
 void OrvZuServiceModulePrivate::updateBankCardModel()
 {
+    // A card is held only while a payment is made with it.
     const Zu::CardPaymentAccess *cards = Zu::CardPaymentAccess::instance();
-    const Sberbank::BankCardInfo card = cards ? cards->loadCardInfo() : Sberbank::BankCardInfo();
+    const bool registered = cards && cards->hasRegisteredCard();
+    const Sberbank::BankCardInfo card = registered ? cards->loadCardInfo() : Sberbank::BankCardInfo();
     const QString icon = QString::fromLatin1(IconFolder) + QStringLiteral("card_bank.png");
     OrvStandardItem row;
     row.insert(1, icon);
-    if (card.isValid()) {
+    if (registered && card.isValid()) {
         row.insert(OrvStandardItem::IdRole, 1);
         row.insert(0, QStringLiteral("REGISTERED_BANK_CARD"));
         row.insert(33, card.number.left(4) + QStringLiteral(" **** **** ") + card.number.right(4));
