@@ -389,6 +389,38 @@ private Q_SLOTS:
         QCOMPARE(shown, active);
     }
 
+    // A subscription or unsubscription event rebuilds the column and the
+    // shown list; other events leave them.
+    void changeEvents_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("subscribed (6)") << 6 << true;
+        QTest::newRow("unsubscribed (8)") << 8 << true;
+        QTest::newRow("another event (2)") << 2 << false;
+    }
+    void changeEvents()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, rebuilt);
+        build();
+        QVERIFY(open());
+        QVERIFY(module->passInstructions(QStringLiteral("linkTo?categoryId=15")));
+        Ids shown;
+        for (const QString &id : contentTexts(3, 32))
+            shown << id.toInt();
+        QCOMPARE(shown, (Ids{BasicActiveId, BundleActiveId}));
+        // The account lost the package without a word; then the event.
+        rig->platform.services()->removeFromActiveServices(OrvId(BasicActiveId));
+        Q_EMIT rig->platform.services()->changeEvent(OrvSDPServiceControllerEvent(type, BasicActiveId));
+        QCOMPARE(categories().contains(16), !rebuilt);
+        shown.clear();
+        for (const QString &id : contentTexts(3, 32))
+            shown << id.toInt();
+        QCOMPARE(shown, rebuilt ? Ids{BundleActiveId} : (Ids{BasicActiveId, BundleActiveId}));
+        QCOMPARE(window()->currentCategoryId().toInt(), 15);
+    }
+
     // A hotel's active packages are a plain list without the account number.
     void hotelView_data()
     {
