@@ -525,6 +525,12 @@ private Q_SLOTS:
             for (const QString &id : contentTexts(5, 32))
                 shown << id.toInt();
             QCOMPARE(shown, rows);
+            // OK on the first way opens its screen and keeps the list.
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            const QString screen = rows.first() == 0 ? QStringLiteral("CardPayment") : QStringLiteral("ReplenishAccountByArbCard");
+            QCOMPARE(controller.calls, QStringList{QStringLiteral("activate ") + screen + QLatin1Char(' ')});
+            QCOMPARE(state(), 1);
         }
     }
 
