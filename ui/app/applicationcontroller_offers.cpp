@@ -28,6 +28,8 @@
 #include "vod/orvpurchaseoption.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
 #include <QtCore/QDateTime>
 
 namespace {
@@ -59,6 +61,15 @@ OrvSdpChannel offersChannel(int channelId)
 {
     const OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
     return tv ? tv->channel(channelId) : OrvSdpChannel();
+}
+
+// "linkTo?<name>=<value>", the value encoded whole so that the screen reads
+// it back as it was.
+QString offersServiceLink(const QString &name, const QString &value)
+{
+    QUrlQuery query;
+    query.addQueryItem(name, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    return QStringLiteral("linkTo?") + query.toString(QUrl::FullyEncoded);
 }
 
 } // namespace
@@ -135,14 +146,15 @@ void ApplicationController::offerToSubscribePlaybackManagement(const QString &so
 void ApplicationController::openService(const QVariant &serviceId)
 {
     Q_D(ApplicationController);
-    d->moduleController->switchTo(s_offersServiceModule, QStringLiteral("linkTo?serviceId=") + serviceId.toString());
+    d->moduleController->switchTo(s_offersServiceModule, offersServiceLink(QStringLiteral("serviceId"), serviceId.toString()));
 }
 
 void ApplicationController::openTvPackagesList()
 {
     Q_D(ApplicationController);
     d->moduleController->activateModuleModal(s_offersServiceModule,
-                                             QStringLiteral("linkTo?categoryId=") + QString::number(s_offersTvPackagesCategory));
+                                             offersServiceLink(QStringLiteral("categoryId"),
+                                                               QString::number(s_offersTvPackagesCategory)));
 }
 
 void ApplicationController::openPurchaseModule()

@@ -18,14 +18,18 @@
 #include "services/orvzusearchmodule.h"
 #include "services/orvzuweathermodule.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
+#include "settings/account/billsmodule.h"
 #include "settings/account/cardpaymentmodule.h"
 #include "settings/account/channelpackagesmodule.h"
 #include "settings/account/murlalogoutmodule.h"
 #include "settings/account/murlamodule.h"
 #include "settings/account/offerbrowsermodule.h"
+#include "settings/account/orvzuservicecardmodule.h"
+#include "settings/account/orvzuservicemodule.h"
 #include "settings/account/promocodemodule.h"
 #include "settings/account/recommendedservicesmodule.h"
 #include "settings/account/replenishaccountbyarbcardmodule.h"
+#include "settings/account/servicesubscriptionoptionsmodule.h"
 #include "settings/account/townselectmodule.h"
 #include "settings/menu/orvsettingsmodule.h"
 #include "settings/system/devicesmenumodule.h"
@@ -208,6 +212,24 @@ ModuleTable programModuleTable()
     const Row::Factory channelCard = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new ChannelCardModule(nullptr, args.controller);
     };
+    // The services screen, the service card and its purchase-way selector
+    // weigh bonus prices.
+    const auto accountBonuses = [](const ModuleFactoryArgs &args) -> Orv::SdpBonuses * {
+        DataModules *modules = args.controller ? args.controller->dataModules() : nullptr;
+        return modules ? modules->bonuses() : nullptr;
+    };
+    const Row::Factory service = [accountBonuses](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuServiceModule(accountBonuses(args), args.controller);
+    };
+    const Row::Factory serviceCard = [accountBonuses](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuServiceCardModule(accountBonuses(args), args.controller);
+    };
+    const Row::Factory subscriptionOptions = [accountBonuses](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ServiceSubscriptionOptionsModule(accountBonuses(args), args.controller);
+    };
+    const Row::Factory bills = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new BillsModule(args.controller);
+    };
     const Row::Factory recommendedServices = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new RecommendedServicesModule(args.controller);
     };
@@ -262,7 +284,7 @@ ModuleTable programModuleTable()
         {16, QStringLiteral("ScreenSaver"), Row::Always, 12, screenSaver},
         {17, QStringLiteral("Search"), Row::Always, 0, search},
         {18, QStringLiteral("MovieSearch"), Row::Always, 0, movieSearch},
-        {19, QStringLiteral("Service"), Row::Always, 0, none},
+        {19, QStringLiteral("Service"), Row::Always, 0, service},
         {20, QStringLiteral("Social"), Row::Always, 0, social},
         {21, QStringLiteral("Contacts"), Row::Always, 0, contacts},
         {22, QStringLiteral("Internet"), Row::Always, 0, internet},
@@ -271,7 +293,7 @@ ModuleTable programModuleTable()
         {25, QStringLiteral("Karaoke"), Row::Always, 3, none},
         {26, QStringLiteral("RadioPoints"), Row::RadioDevice, 4, none},
         {27, QStringLiteral("ContactSelector"), Row::Always, 0, contactSelector},
-        {28, QStringLiteral("ServiceCard"), Row::Always, 0, none},
+        {28, QStringLiteral("ServiceCard"), Row::Always, 0, serviceCard},
         {29, QStringLiteral("TvQuality"), Row::Always, 0, tvQuality},
         {30, QStringLiteral("PopupBanner"), Row::Always, 0, none},
         {31, QStringLiteral("TutorialBanner"), Row::Always, 7, none},
@@ -293,7 +315,7 @@ ModuleTable programModuleTable()
         {47, QStringLiteral("RecommendedServices"), Row::Always, 0, recommendedServices},
         {48, QStringLiteral("PromoCode"), Row::Always, 0, promoCode},
         {49, QStringLiteral("Diagnostics"), Row::Always, 0, diagnostics},
-        {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, none},
+        {50, QStringLiteral("SubscriptionOptionsSelector"), Row::Always, 0, subscriptionOptions},
         {51, QStringLiteral("ZigbeePairing"), Row::Always, 8, zigbeePairing},
         {52, QStringLiteral("ChannelGrid"), Row::Always, 0, channelGrid},
         {53, QStringLiteral("ChannelCard"), Row::Always, 0, channelCard},
@@ -303,7 +325,7 @@ ModuleTable programModuleTable()
         {57, QStringLiteral("PreorderOptions"), Row::Always, 11, preorderOptions},
         {58, QStringLiteral("PurchaseOptions"), Row::Always, 13, purchaseOptions},
         {59, QStringLiteral("Plim"), Row::Always, 0, none},
-        {60, QStringLiteral("Bills"), Row::Always, 0, none},
+        {60, QStringLiteral("Bills"), Row::Always, 0, bills},
         {61, QStringLiteral("Splash"), Row::Always, 0, splash},
     };
 }

@@ -1,14 +1,17 @@
 // Fuzz target for the instruction strings of the account screens: the
 // bytes go, as an instruction, to the card entry, the channel packages and
-// recommended services pickers and the region selection, on an offscreen
-// window; and, as an order id and a text, through the payment instruction
+// recommended services pickers, the region selection, the services screen,
+// the service card and the purchase-way selector, on an offscreen window; and, as an order id and a text, through the payment instruction
 // the top-up screen builds and the reading every screen does, which must
 // give back exactly what went in.
 #include "settings/account/accountinstructions_p.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
 #include "settings/account/channelpackagesmodule.h"
 #include "settings/account/locationmodule.h"
+#include "settings/account/orvzuservicecardmodule.h"
+#include "settings/account/orvzuservicemodule.h"
 #include "settings/account/recommendedservicesmodule.h"
+#include "settings/account/servicesubscriptionoptionsmodule.h"
 
 #include "platform/typed/sdplocations.h"
 
@@ -30,6 +33,9 @@ struct ScreenInstructionsRig
         , packages(nullptr, &services, nullptr)
         , recommended(&services, nullptr)
         , location(&locations, nullptr)
+        , accountServices(nullptr, nullptr)
+        , serviceCard(nullptr, nullptr)
+        , options(nullptr, nullptr)
     {
         window.resize(1280, 720);
         OrvDataStorageItem service;
@@ -38,7 +44,9 @@ struct ScreenInstructionsRig
         services.all.insert(QStringLiteral("CHANNELPACKAGE"), {service});
         for (OrvApplicationModule *module :
              {static_cast<OrvApplicationModule *>(&card), static_cast<OrvApplicationModule *>(&packages),
-              static_cast<OrvApplicationModule *>(&recommended), static_cast<OrvApplicationModule *>(&location)})
+              static_cast<OrvApplicationModule *>(&recommended), static_cast<OrvApplicationModule *>(&location),
+              static_cast<OrvApplicationModule *>(&accountServices), static_cast<OrvApplicationModule *>(&serviceCard),
+              static_cast<OrvApplicationModule *>(&options)})
             module->initView(&window);
     }
 
@@ -49,6 +57,9 @@ struct ScreenInstructionsRig
     Zu::ChannelPackagesModule packages;
     Zu::RecommendedServicesModule recommended;
     Zu::LocationModule location;
+    OrvZuServiceModule accountServices;
+    OrvZuServiceCardModule serviceCard;
+    Zu::ServiceSubscriptionOptionsModule options;
 };
 
 ScreenInstructionsRig *screenInstructionsRig()
@@ -85,6 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         rig->packages.passInstructions(instructions);
         rig->recommended.passInstructions(instructions);
         rig->location.passInstructions(instructions);
+        rig->accountServices.passInstructions(instructions);
+        rig->serviceCard.passInstructions(instructions);
+        rig->options.passInstructions(instructions);
     }
 
     // What goes into an instruction comes back as it went.

@@ -16,6 +16,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "infrastructure/loaders/orvcallback.h"
 #include "models/orvchannellistmodel.h"
+#include "models/servicesubscriptionoptionsmodel.h"
 #include "operations/autopaymentactivation.h"
 #include "operations/autopaymentsoffer.h"
 #include "operations/bonusservicesubscription.h"
@@ -65,15 +66,6 @@ const int ChannelsForTestMode = 2;
 
 // "SUBSCRIBE", then the option's price and duration in parentheses when it
 // has any.
-QString serviceCardMoneyText(const Sdp::ServiceSubscriptionOption &option)
-{
-    QString text = QCoreApplication::translate("QObject", "SUBSCRIBE");
-    const QString price = servicePriceDurationText(option.price(), option.duration(), option.isOneTime());
-    if (!price.isEmpty())
-        text += QStringLiteral(" (") + price + QLatin1Char(')');
-    return text;
-}
-
 // Every value percent-encoded once, so "&", "=", "#" or "%" in a name never
 // changes the items; the module reads them back with QUrlQuery, fully
 // decoded.
@@ -227,7 +219,7 @@ void OrvZuServiceCardControllerPrivate::setupServiceButtons(OrvButtonBox *box, c
                 // The button is shared by every box: its caption is this
                 // service's until someone sets it again.
                 if (OrvButton *subscribe = Buttons::instance()->button(Buttons::SUBSCRIBE))
-                    subscribe->setText(serviceCardMoneyText(options.first()));
+                    subscribe->setText(Zu::ServiceSubscriptionOptionsModel::purchaseByMoneyText(options.first()));
                 addStandardButton(box, Buttons::SUBSCRIBE);
             }
             if (index.data(PromoteBonusesRole).toBool())

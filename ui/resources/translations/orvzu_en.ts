@@ -3417,6 +3417,82 @@ Finish sends the form.</translation>
         <source>PURCHASE</source>
         <translation>Purchased</translation>
     </message>
+    <message>
+        <source>QUOTA_SERVICES</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_SERVICES</source>
+        <translation>Additional services</translation>
+    </message>
+    <message>
+        <source>BONUS_PROGRAM_NAME</source>
+        <translation>Bonus programme</translation>
+    </message>
+    <message>
+        <source>SPECIAL_OFFERS</source>
+        <translation>Special offers</translation>
+    </message>
+    <message>
+        <source>ACTIVE_PACKAGES</source>
+        <translation>My packages</translation>
+    </message>
+    <message>
+        <source>BASIC_TV_PACKAGES</source>
+        <translation>Basic packages</translation>
+    </message>
+    <message>
+        <source>SECONDARY_TV_PACKAGES</source>
+        <translation>Extra packages</translation>
+    </message>
+    <message>
+        <source>ACTIVE_ADDITIONAL_PACKAGES</source>
+        <translation>My services</translation>
+    </message>
+    <message>
+        <source>TV_PACKAGES</source>
+        <translation>Channel packages</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_SERVICES</source>
+        <translation>Subscriptions</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>BALANCE_INFO</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>PURCHASE_HISTORY</source>
+        <translation>Purchase history</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_REPLENISHMENT</source>
+        <translation>Top up</translation>
+    </message>
+    <message>
+        <source>BANK_CARDS</source>
+        <translation>Bank cards</translation>
+    </message>
+    <message>
+        <source>REGISTERED_BANK_CARD</source>
+        <translation>Bank card</translation>
+    </message>
+    <message>
+        <source>BANK_CARD_REGISTRATION_TEXT</source>
+        <translation>Paying by bank card</translation>
+    </message>
+    <message>
+        <source>ELK_PAYMENT_CARD</source>
+        <translation>Through the payment system</translation>
+    </message>
+    <message>
+        <source>ARBITRARY_PAYMENT_CARD</source>
+        <translation>By any bank card</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -4497,6 +4573,229 @@ You can subscribe on movies in the &quot;Service Management - Subscription&quot;
     <message>
         <source>PREORDERED_SEASONS</source>
         <translation>Preorder - Serials</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuServiceModule</name>
+    <message>
+        <source>SERVICES</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>YOUR_BALANCE: </source>
+        <translation>Your balance: </translation>
+    </message>
+    <message>
+        <source>YOUR_BONUSES: %1</source>
+        <translation>Your bonuses: %1</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>BONUSES</source>
+        <translation> bonuses</translation>
+    </message>
+    <message>
+        <source>OSS_ACCOUNT_NUMBER_TEXT_%1</source>
+        <translation>Account number: %1</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_STATE_TEXT_%1</source>
+        <translation>Account state: %1</translation>
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>BLOCKED</source>
+        <translation>blocked</translation>
+    </message>
+    <message>
+        <source>PASSWORD_RECOVERY</source>
+        <translation>Password recovery</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_STB</source>
+        <translation>Deactivate this box</translation>
+    </message>
+    <message>
+        <source>PROMO_CODES</source>
+        <translation>Promo codes</translation>
+    </message>
+    <message>
+        <source>BLOCKING_UNAVAILABLE</source>
+        <translation>unavailable</translation>
+    </message>
+    <message>
+        <source>BLOCKING_ACTIVE</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>BLOCKING_INACTIVE</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_BLOCKING (%1)</source>
+        <translation>Voluntary blocking (%1)</translation>
+    </message>
+    <message>
+        <source>ACTION_IS_NOT_AVAILABLE</source>
+        <translation>Action not available</translation>
+    </message>
+    <message>
+        <source>ACTION_CAN_BE_ONLY_PROCCESSED_BY_MASTER_PROFILE</source>
+        <translation>Only the main profile can do this</translation>
+    </message>
+    <message>
+        <source>NEW_LOGIN %1 NEW_PASSWORD %2</source>
+        <translation>Login: %1
+New password: %2</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_HEADER</source>
+        <translation>Voluntary blocking</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_ACTIVATE_TEXT</source>
+        <translation>Block the account? Services stay unavailable until you unblock it.</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_DEACTIVATE_TEXT</source>
+        <translation>The account is blocked at your request. Unblock it?</translation>
+    </message>
+    <message>
+        <source>UNLOCK</source>
+        <translation>Unblock</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_BLOCK_HEADER</source>
+        <translation>Account blocking</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_STATE_SELFBLOCKED</source>
+        <translation>The account is blocked</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_STATE_ACTIVATED</source>
+        <translation>The account is unblocked</translation>
+    </message>
+    <message>
+        <source>BANK_CARD_REGISTRATION_DESCRIPTION</source>
+        <translation>Card details are entered for each payment and never kept on the box</translation>
+    </message>
+    <message>
+        <source>BANK_CARDS_HEADER</source>
+        <translation>Bank cards</translation>
+    </message>
+    <message>
+        <source>BANK_CARD_ENTERED_FOR_EACH_PAYMENT</source>
+        <translation>The box keeps no cards: card details are entered for each payment.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuServiceListModel</name>
+    <message>
+        <source>BONUS_PROGRAM_NAME</source>
+        <translation>Bonus programme</translation>
+    </message>
+    <message>
+        <source>BONUS_PROGRAM_DESCRIPTION</source>
+        <translation>Collect bonuses and pay for services with them</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscriptionOptionsModule</name>
+    <message>
+        <source>SUBSCRIPTION_PURCHASE</source>
+        <translation>How to pay</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscriptionOptionsModel</name>
+    <message>
+        <source>SUBSCRIBE_FOR_BONUSES</source>
+        <translation>Subscribe for bonuses</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::BillsModule</name>
+    <message>
+        <source>BILL_%1_from_%2</source>
+        <translation>Bill %1 of %2</translation>
+    </message>
+    <message>
+        <source>YOUR_BALANCE: </source>
+        <translation>Your balance: </translation>
+    </message>
+    <message>
+        <source>BILLS</source>
+        <translation>Bills</translation>
+    </message>
+    <message>
+        <source>SAN: %1</source>
+        <translation>Account: %1</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>A bill is issued every month. Pay it by bank card with "Top up".</translation>
+    </message>
+    <message>
+        <source>FAQ_BUTTON</source>
+        <translation>Questions and answers</translation>
+    </message>
+</context>
+<context>
+    <name>BillDetailsWindow</name>
+    <message>
+        <source>INFORMATION_FROM_%1</source>
+        <translation>Information as of %1</translation>
+    </message>
+    <message>
+        <source>PAY_TO_%1</source>
+        <translation>Pay by %1</translation>
+    </message>
+    <message>
+        <source>TO_PAY:</source>
+        <translation>To pay:</translation>
+    </message>
+    <message>
+        <source>REFILL_ACCOUNT</source>
+        <translation>Top up</translation>
+    </message>
+    <message>
+        <source>MORE:</source>
+        <translation>More:</translation>
+    </message>
+    <message>
+        <source>BALANCE(DEBIT+/CREDIT-)_%1</source>
+        <translation>Balance (debit +/credit −) as of %1</translation>
+    </message>
+    <message>
+        <source>PAY_WITH_RECALC</source>
+        <translation>To pay with recalculation</translation>
+    </message>
+    <message>
+        <source>PREPAID_FROM_%1</source>
+        <translation>Prepaid from %1</translation>
+    </message>
+    <message>
+        <source>EL_COM_ITOG</source>
+        <translation>Communication services, total</translation>
+    </message>
+    <message>
+        <source>SERVICE_NAME</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>Total</translation>
     </message>
 </context>
 </TS>

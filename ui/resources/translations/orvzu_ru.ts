@@ -3431,6 +3431,82 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <source>PURCHASE</source>
         <translation>Мои покупки</translation>
     </message>
+    <message>
+        <source>QUOTA_SERVICES</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>ADDITIONAL_SERVICES</source>
+        <translation>Дополнительные услуги</translation>
+    </message>
+    <message>
+        <source>BONUS_PROGRAM_NAME</source>
+        <translation>Бонусная программа</translation>
+    </message>
+    <message>
+        <source>SPECIAL_OFFERS</source>
+        <translation>Спецпредложения</translation>
+    </message>
+    <message>
+        <source>ACTIVE_PACKAGES</source>
+        <translation>Подключённые пакеты</translation>
+    </message>
+    <message>
+        <source>BASIC_TV_PACKAGES</source>
+        <translation>Базовые пакеты</translation>
+    </message>
+    <message>
+        <source>SECONDARY_TV_PACKAGES</source>
+        <translation>Дополнительные пакеты</translation>
+    </message>
+    <message>
+        <source>ACTIVE_ADDITIONAL_PACKAGES</source>
+        <translation>Подключённые услуги</translation>
+    </message>
+    <message>
+        <source>TV_PACKAGES</source>
+        <translation>Пакеты каналов</translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTION_SERVICES</source>
+        <translation>Подписки</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>BALANCE_INFO</source>
+        <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>PURCHASE_HISTORY</source>
+        <translation>История покупок</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_REPLENISHMENT</source>
+        <translation>Пополнение счёта</translation>
+    </message>
+    <message>
+        <source>BANK_CARDS</source>
+        <translation>Банковские карты</translation>
+    </message>
+    <message>
+        <source>REGISTERED_BANK_CARD</source>
+        <translation>Банковская карта</translation>
+    </message>
+    <message>
+        <source>BANK_CARD_REGISTRATION_TEXT</source>
+        <translation>Оплата банковской картой</translation>
+    </message>
+    <message>
+        <source>ELK_PAYMENT_CARD</source>
+        <translation>Оплата через платёжную систему</translation>
+    </message>
+    <message>
+        <source>ARBITRARY_PAYMENT_CARD</source>
+        <translation>Любой банковской картой</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -4504,6 +4580,229 @@ MAC-адрес: %2
     <message>
         <source>PREORDERED_SEASONS</source>
         <translation>Предзаказ — сериалы</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuServiceModule</name>
+    <message>
+        <source>SERVICES</source>
+        <translation>Услуги</translation>
+    </message>
+    <message>
+        <source>YOUR_BALANCE: </source>
+        <translation>Ваш баланс: </translation>
+    </message>
+    <message>
+        <source>YOUR_BONUSES: %1</source>
+        <translation>Ваши бонусы: %1</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>BONUSES</source>
+        <translation> бонусов</translation>
+    </message>
+    <message>
+        <source>OSS_ACCOUNT_NUMBER_TEXT_%1</source>
+        <translation>Лицевой счёт: %1</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_STATE_TEXT_%1</source>
+        <translation>Состояние счёта: %1</translation>
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation>активен</translation>
+    </message>
+    <message>
+        <source>BLOCKED</source>
+        <translation>заблокирован</translation>
+    </message>
+    <message>
+        <source>PASSWORD_RECOVERY</source>
+        <translation>Восстановление пароля</translation>
+    </message>
+    <message>
+        <source>DEACTIVATE_STB</source>
+        <translation>Отключить приставку</translation>
+    </message>
+    <message>
+        <source>PROMO_CODES</source>
+        <translation>Промокоды</translation>
+    </message>
+    <message>
+        <source>BLOCKING_UNAVAILABLE</source>
+        <translation>недоступна</translation>
+    </message>
+    <message>
+        <source>BLOCKING_ACTIVE</source>
+        <translation>включена</translation>
+    </message>
+    <message>
+        <source>BLOCKING_INACTIVE</source>
+        <translation>выключена</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_BLOCKING (%1)</source>
+        <translation>Добровольная блокировка (%1)</translation>
+    </message>
+    <message>
+        <source>ACTION_IS_NOT_AVAILABLE</source>
+        <translation>Действие недоступно</translation>
+    </message>
+    <message>
+        <source>ACTION_CAN_BE_ONLY_PROCCESSED_BY_MASTER_PROFILE</source>
+        <translation>Это действие доступно только в основном профиле</translation>
+    </message>
+    <message>
+        <source>NEW_LOGIN %1 NEW_PASSWORD %2</source>
+        <translation>Логин: %1
+Новый пароль: %2</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_HEADER</source>
+        <translation>Добровольная блокировка</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_ACTIVATE_TEXT</source>
+        <translation>Заблокировать счёт? Услуги будут недоступны до разблокировки.</translation>
+    </message>
+    <message>
+        <source>SELF_BLOCKED_DEACTIVATE_TEXT</source>
+        <translation>Счёт заблокирован по вашей просьбе. Разблокировать?</translation>
+    </message>
+    <message>
+        <source>UNLOCK</source>
+        <translation>Разблокировать</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_BLOCK_HEADER</source>
+        <translation>Блокировка счёта</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_STATE_SELFBLOCKED</source>
+        <translation>Счёт заблокирован</translation>
+    </message>
+    <message>
+        <source>ACCOUNT_STATE_ACTIVATED</source>
+        <translation>Счёт разблокирован</translation>
+    </message>
+    <message>
+        <source>BANK_CARD_REGISTRATION_DESCRIPTION</source>
+        <translation>Данные карты вводятся при каждой оплате и не сохраняются на приставке</translation>
+    </message>
+    <message>
+        <source>BANK_CARDS_HEADER</source>
+        <translation>Банковские карты</translation>
+    </message>
+    <message>
+        <source>BANK_CARD_ENTERED_FOR_EACH_PAYMENT</source>
+        <translation>Приставка не хранит карты: данные карты вводятся при каждой оплате.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuServiceListModel</name>
+    <message>
+        <source>BONUS_PROGRAM_NAME</source>
+        <translation>Бонусная программа</translation>
+    </message>
+    <message>
+        <source>BONUS_PROGRAM_DESCRIPTION</source>
+        <translation>Копите бонусы и оплачивайте ими услуги</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscriptionOptionsModule</name>
+    <message>
+        <source>SUBSCRIPTION_PURCHASE</source>
+        <translation>Способ оплаты</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServiceSubscriptionOptionsModel</name>
+    <message>
+        <source>SUBSCRIBE_FOR_BONUSES</source>
+        <translation>Подключить за бонусы</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::BillsModule</name>
+    <message>
+        <source>BILL_%1_from_%2</source>
+        <translation>Счёт № %1 от %2</translation>
+    </message>
+    <message>
+        <source>YOUR_BALANCE: </source>
+        <translation>Ваш баланс: </translation>
+    </message>
+    <message>
+        <source>BILLS</source>
+        <translation>Счета</translation>
+    </message>
+    <message>
+        <source>SAN: %1</source>
+        <translation>Лицевой счёт: %1</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Счёт выставляется ежемесячно. Оплатить его можно банковской картой через пункт «Пополнить счёт».</translation>
+    </message>
+    <message>
+        <source>FAQ_BUTTON</source>
+        <translation>Вопросы и ответы</translation>
+    </message>
+</context>
+<context>
+    <name>BillDetailsWindow</name>
+    <message>
+        <source>INFORMATION_FROM_%1</source>
+        <translation>Информация на %1</translation>
+    </message>
+    <message>
+        <source>PAY_TO_%1</source>
+        <translation>Оплатить до %1</translation>
+    </message>
+    <message>
+        <source>TO_PAY:</source>
+        <translation>К оплате:</translation>
+    </message>
+    <message>
+        <source>REFILL_ACCOUNT</source>
+        <translation>Пополнить счёт</translation>
+    </message>
+    <message>
+        <source>MORE:</source>
+        <translation>Подробнее:</translation>
+    </message>
+    <message>
+        <source>BALANCE(DEBIT+/CREDIT-)_%1</source>
+        <translation>Баланс (долг +/аванс −) на %1</translation>
+    </message>
+    <message>
+        <source>PAY_WITH_RECALC</source>
+        <translation>К оплате с перерасчётом</translation>
+    </message>
+    <message>
+        <source>PREPAID_FROM_%1</source>
+        <translation>Аванс на %1</translation>
+    </message>
+    <message>
+        <source>EL_COM_ITOG</source>
+        <translation>Услуги связи, итого</translation>
+    </message>
+    <message>
+        <source>SERVICE_NAME</source>
+        <translation>Услуга</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>Сумма</translation>
     </message>
 </context>
 </TS>

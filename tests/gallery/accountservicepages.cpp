@@ -1,0 +1,220 @@
+// Pages of the services and account screen, the purchase-way selector and
+// the bills screen, in the "account" group, drawn from their modules over a
+// platform client of a simulator with the service matrix and bill files.
+
+#include "gallery.h"
+
+#include "models/servicesubscriptionoptionsmodel.h"
+#include "platform/client/orvsdpaccount.h"
+#include "platform/typed/orvbonusoption.h"
+#include "platform/typed/orvsdpbonuses.h"
+#include "platform/typed/sdpclienttypedlayer.h"
+#include "settings/account/billsmodule.h"
+#include "settings/account/orvzuservicemodule.h"
+#include "settings/account/servicesubscriptionoptionsmodule.h"
+#include "infrastructure/helpers/orvmealymachine.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/zuselectorwidget.h"
+
+#include "servicematrixplatform.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QFile>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace {
+
+using Gallery::Screen;
+
+QByteArray accountServicesFixture(const char *name)
+{
+    QFile file(QStringLiteral(ORV_GALLERY_FIXTURES "/bills/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The account's platform for one page: packages of every kind, some on the
+// account, long and short names, a bonus price, and the bill files.
+class AccountServicesRig : public QObject
+{
+public:
+    AccountServicesRig(QWidget *page, bool ott, bool financial) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        notices = new OrvNotificationEngine(this);
+        OrvNotificationEngine::setInstance(notices);
+        platform.factory.typedLayer = &Sdp::ClientTypedLayer::create;
+        SdpServiceRoutes &routes = platform.routes;
+        const auto add = [&routes](int id, const char *type, const QString &name, int price, bool basic,
+                                   const QString &description = QString()) {
+            QMap<QString, QString> fields{{QStringLiteral("name"), name},
+                                          {QStringLiteral("price"), QString::number(price)},
+                                          {QStringLiteral("subscribeMode"), QStringLiteral("1")},
+                                          {QStringLiteral("sortOrder"), QString::number(id)},
+                                          {QStringLiteral("duration"), QString::number(30 * 86400)},
+                                          {QStringLiteral("plType"), QStringLiteral("subscribe")},
+                                          {QStringLiteral("isBasic"), basic ? QStringLiteral("true") : QStringLiteral("false")}};
+            if (!description.isEmpty())
+                fields.insert(QStringLiteral("description"), description);
+            routes.add(id, QLatin1String(type), fields);
+        };
+        add(1, "CHANNELPACKAGE", QStringLiteral("Базовый"), 29900, true,
+            QStringLiteral("Более 150 каналов: федеральные, познавательные, детские и музыкальные."));
+        add(2, "CHANNELPACKAGE", QStringLiteral("Кино и сериалы: премьеры каждую неделю в отличном качестве"), 19900, false,
+            QStringLiteral("Фильмы и сериалы без рекламы, премьеры каждую неделю."));
+        add(3, "CHANNELPACKAGE", QStringLiteral("Sport HD"), 34900, false);
+        add(4, "CHANNELPACKAGE", QStringLiteral("Детский"), 9900, true);
+        add(5, "BUNDLEPACKAGE", QStringLiteral("Управление просмотром"), 5000, false);
+        add(6, "KARAOKEABONEMENT", QStringLiteral("Караоке"), 15000, false);
+        routes.services[2].fields.insert(QStringLiteral("bpriceGroup"), QStringLiteral("gold"));
+        const unsigned now = routes.now;
+        routes.setState(1, 1, now - 86400, now + 30 * 86400);
+        routes.setState(5, 1, now - 86400, now + 30 * 86400);
+        if (!platform.connect() || !platform.load())
+            return;
+        platform.sim.setStaticFile(platform.sim.address().path() + QStringLiteral("bill/bills_info"),
+                                   accountServicesFixture("bills_info.xml"));
+        platform.sim.setStaticFile(platform.sim.address().path() + QStringLiteral("bill/bill_details"),
+                                   accountServicesFixture("bill_details.xml"));
+        OrvSDP *client = platform.client.get();
+        client->setDeviceType(ott ? 2 : 0);
+        OrvSDPAccount &account = client->account();
+        account.isOss = financial;
+        account.balance = 123450;
+        account.billingInfoValid = true;
+        account.ossAccount = "7701-0042";
+        account.state = OrvSDPAccount::Active;
+        bonuses = std::make_unique<Orv::SdpBonuses>(nullptr);
+        bonuses->setBonusType(QStringLiteral("points"));
+        Orv::BonusOption::Builder builder;
+        builder.id(7).price(300).priceGroup("gold");
+        bonuses->addBonusOption(new Orv::BonusOption(builder.build()));
+    }
+    ~AccountServicesRig() override
+    {
+        // The view, a child of the page, goes with the page afterwards.
+        module.reset();
+        OrvNotificationEngine::setInstance(nullptr);
+    }
+
+    OrvSDP *client() const { return platform.client.get(); }
+    // Built on the page, shown and entered, as the shell does it.
+    template<typename Module> Module *show(Module *built, QWidget *page)
+    {
+        module.reset(built);
+        built->initView(page);
+        // The shell gives a screen the whole window.
+        built->view()->setGeometry(page->rect());
+        built->view()->show();
+        built->activate();
+        return built;
+    }
+
+    ServiceMatrixPlatform platform;
+    OrvNotificationEngine *notices = nullptr;
+    std::unique_ptr<Orv::SdpBonuses> bonuses;
+    std::unique_ptr<OrvApplicationModule> module;
+};
+
+void accountServicesPage(QWidget *page, const QString &instruction, bool ott = false, bool financial = true)
+{
+    auto *rig = new AccountServicesRig(page, ott, financial);
+    auto *module = rig->show(new OrvZuServiceModule(rig->client(), rig->bonuses.get(), nullptr), page);
+    if (!instruction.isEmpty())
+        module->passInstructions(instruction);
+    QWidget *view = module->view();
+    Gallery::afterStyles([view] { view->setFocus(); });
+}
+
+void accountServicesPackagesPage(QWidget *page, const Screen &)
+{
+    accountServicesPage(page, QStringLiteral("linkTo?serviceId=2&details=0"));
+}
+
+void accountServicesCardPage(QWidget *page, const Screen &)
+{
+    accountServicesPage(page, QStringLiteral("linkTo?serviceId=2"));
+}
+
+void accountServicesBalancePage(QWidget *page, const Screen &)
+{
+    accountServicesPage(page, QStringLiteral("linkTo?categoryId=25"));
+}
+
+void accountServicesHistoryPage(QWidget *page, const Screen &)
+{
+    accountServicesPage(page, QStringLiteral("linkTo?categoryId=26"));
+}
+
+void accountServicesActionsPage(QWidget *page, const Screen &)
+{
+    accountServicesPage(page, QStringLiteral("linkTo?categoryId=24"));
+}
+
+void accountServicesBankCardPage(QWidget *page, const Screen &)
+{
+    accountServicesPage(page, QStringLiteral("linkTo?categoryId=28"), true, false);
+}
+
+void accountOptionsSelectorPage(QWidget *page, const Screen &)
+{
+    auto *rig = new AccountServicesRig(page, false, true);
+    auto *module = rig->show(new Zu::ServiceSubscriptionOptionsModule(rig->bonuses.get(), nullptr), page);
+    if (auto *model = module->findChild<Zu::ServiceSubscriptionOptionsModel *>())
+        model->setServiceController(rig->client()->serviceController());
+    module->passInstructions(QStringLiteral("?serviceId=2"));
+    QWidget *view = module->view();
+    view->setAutoFillBackground(true);
+    Gallery::afterStyles([view] {
+        view->adjustSize();
+        alignWidget(view, Qt::AlignCenter);
+        view->setFocus();
+    });
+}
+
+// The periods and bills as the platform gave them; with details, the first
+// bill open beside the list; with the FAQ, its page over the screen.
+void accountBillsPage(QWidget *page, int steps)
+{
+    auto *rig = new AccountServicesRig(page, false, true);
+    auto *module = rig->show(new Zu::BillsModule(rig->client(), nullptr), page);
+    OrvZuCategorizedContentWindow *window = module->window();
+    const QDeadlineTimer deadline(10000);
+    while (window->categoryModel()->rowCount() == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (steps >= 1) {
+        module->processControllerKey(Qt::Key_Return);
+        module->processControllerKey(Qt::Key_Return);
+        const QDeadlineTimer details(10000);
+        while (module->controller()->currentState() == 2 && !details.hasExpired()
+               && window->findChildren<QWidget *>(QStringLiteral("BillDetailsWindow_ScrollArea")).isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (steps == 2)
+        module->showFaq();
+    Gallery::afterStyles([window] { window->setFocus(); });
+}
+
+Gallery::GroupPages accountServicesPages()
+{
+    return {
+        {QStringLiteral("account-services-packages"), accountServicesPackagesPage},
+        {QStringLiteral("account-services-card"), accountServicesCardPage},
+        {QStringLiteral("account-services-balance"), accountServicesBalancePage},
+        {QStringLiteral("account-services-history"), accountServicesHistoryPage},
+        {QStringLiteral("account-services-actions"), accountServicesActionsPage},
+        {QStringLiteral("account-services-bank-card"), accountServicesBankCardPage},
+        {QStringLiteral("account-options-selector"), accountOptionsSelectorPage},
+        {QStringLiteral("account-bills"), [](QWidget *page, const Screen &) { accountBillsPage(page, 0); }},
+        {QStringLiteral("account-bills-details"), [](QWidget *page, const Screen &) { accountBillsPage(page, 1); }},
+        {QStringLiteral("account-bills-faq"), [](QWidget *page, const Screen &) { accountBillsPage(page, 2); }},
+    };
+}
+
+const bool accountServicesPagesRegistered = Gallery::registerPageGroup("account", accountServicesPages);
+
+} // namespace

@@ -1,0 +1,357 @@
+// The bills screen on the platform client and the simulator's bill files:
+// periods and bills, a bill's details, the FAQ button and page, the refill,
+// the statistics of each step and an earlier answer that comes late.
+
+#include "settings/account/billsmodule.h"
+#include "settings/account/billdetailswindow.h"
+
+#include "app/core/orvapplicationmodulecontroller.h"
+#include "commerce/sdpbills.h"
+#include "core/orvkeycodes.h"
+#include "infrastructure/helpers/orvmealymachine.h"
+#include "statistics/orvstatisticscollector.h"
+#include "statistics/orvstatisticscollectorimpl.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvuihelpers.h"
+#include "widgets/orvzucontentframe.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+
+#include "subscriptionrig.h"
+#include "windowkeys.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <memory>
+
+namespace {
+
+QByteArray billsFixture(const char *name)
+{
+    QFile file(QStringLiteral(ORV_TEST_FIXTURES "/bills/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A bill list of the periods, one bill each, numbered from 1.
+QByteArray generatedBills(int periods, const QString &message = QString())
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root><unls>7701-0042</unls>";
+    if (!message.isEmpty())
+        xml += "<message>" + message.toUtf8() + "</message>";
+    for (int i = 1; i <= periods; ++i) {
+        xml += "<list_bills><period>P" + QByteArray::number(i) + "</period><list_bill_info><bill>" + QByteArray::number(i)
+               + "</bill><bill_num>N" + QByteArray::number(i) + "</bill_num><bill_date>2026-01-31</bill_date><to_pay>"
+               + QByteArray::number(i * 100) + "</to_pay></list_bill_info></list_bills>";
+    }
+    return xml + "</root>";
+}
+
+struct BillEvent
+{
+    int type;
+    QString period;
+    int sum;
+    bool operator==(const BillEvent &other) const
+    {
+        return type == other.type && period == other.period && sum == other.sum;
+    }
+};
+
+class BillRecorder : public OrvStatisticsCollectorImpl
+{
+public:
+    explicit BillRecorder(QList<BillEvent> *events) : m_events(events) { }
+    void logBillEvent(OrvStatisticsCollector::BillEventType type, QString period, int sum, QDateTime) override
+    {
+        *m_events << BillEvent{int(type), period, sum};
+    }
+
+private:
+    QList<BillEvent> *m_events;
+};
+
+// The shell's module activations, as "activate <name> <instructions>".
+class BillsShellDouble : public OperationsControllerDouble
+{
+public:
+    void activateModule(const QString &name, const QString &text) override
+    {
+        calls << QStringLiteral("activate ") + name + QLatin1Char(' ') + text;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(BillEvent)
+
+namespace QTest {
+template<> inline char *toString(const BillEvent &event)
+{
+    return qstrdup(QStringLiteral("(%1, %2, %3)").arg(event.type).arg(event.period).arg(event.sum).toUtf8().constData());
+}
+} // namespace QTest
+
+class tst_BillsModule : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SubscriptionRig> rig;
+    BillsShellDouble shell;
+    std::unique_ptr<OrvStatisticsCollector> statistics;
+    QList<BillEvent> events;
+    std::unique_ptr<QWidget> root;
+    std::unique_ptr<OrvApplicationModuleController> modules;
+    QPointer<Zu::BillsModule> module;
+    QList<QByteArray> infoAnswers;
+
+    OrvZuCategorizedContentWindow *window() const { return module->window(); }
+    int state() const { return module->controller()->currentState(); }
+    void key(int code) { WindowKeys::press(window(), code); }
+    QString infoPath() const { return rig->platform.sim.address().path() + QStringLiteral("bill/bills_info"); }
+    QString detailsPath() const { return rig->platform.sim.address().path() + QStringLiteral("bill/bill_details"); }
+    // Requests name their path without the leading slash.
+    int infoRequests() const { return int(rig->platform.sim.requestsFor(infoPath().mid(1)).size()); }
+    QStringList column(const QAbstractItemModel *model, int role = 0) const
+    {
+        QStringList texts;
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data(role).toString();
+        return texts;
+    }
+    QStringList periods() const { return column(window()->categoryModel()); }
+    QAbstractItemModel *bills() const { return window()->view(0)->model(); }
+    BillDetailsWindow *details() const { return window()->findChild<BillDetailsWindow *>(); }
+    OrvButtonBox *faqButton() const { return window()->findChild<OrvButtonBox *>(QStringLiteral("BillsFaqButtonBox")); }
+    OrvTextBrowserWindow *faqPage() const { return root->findChild<OrvTextBrowserWindow *>(QStringLiteral("ServiceDetailWidget")); }
+    // Opens the screen and waits for the bill list to be shown.
+    void open(int expectedPeriods)
+    {
+        QVERIFY(modules->activateModule(QStringLiteral("Bills"), QString(), nullptr));
+        QTRY_COMPARE(infoRequests(), 1);
+        QTRY_COMPARE(int(periods().size()), expectedPeriods);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        rig = std::make_unique<SubscriptionRig>();
+        QVERIFY(rig->start());
+        rig->client()->account().isOss = true;
+        rig->operations->context.setAppController(&shell);
+        shell.calls.clear();
+        infoAnswers.clear();
+        // Each bill list request takes the next answer; the last one stays.
+        rig->platform.sim.setHandler(infoPath().mid(1), [this](const SdpSimulator::Request &) {
+            SdpSimulator::Response response;
+            response.body = infoAnswers.size() > 1 ? infoAnswers.takeFirst() : infoAnswers.value(0);
+            return response;
+        });
+        rig->platform.sim.setStaticFile(detailsPath(), billsFixture("bill_details.xml"));
+        if (!OrvStatisticsCollector::instance())
+            statistics = std::make_unique<OrvStatisticsCollector>();
+        events.clear();
+        OrvStatisticsCollector::instance()->addStatisticCollectorImpl(new BillRecorder(&events));
+        root = std::make_unique<QWidget>();
+        root->resize(1280, 720);
+        modules = std::make_unique<OrvApplicationModuleController>(nullptr);
+        module = new Zu::BillsModule(nullptr);
+        module->initView(root.get());
+        modules->addModule(module, QStringLiteral("Bills"));
+        root->show();
+        QApplication::setActiveWindow(root.get());
+        QVERIFY(QTest::qWaitForWindowActive(root.get()));
+    }
+    void cleanup()
+    {
+        modules->exitAllActive();
+        modules->takeModule(QStringLiteral("Bills"));
+        delete module.data();
+        modules.reset();
+        root.reset();
+        statistics.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rig->operations->context.setAppController(&rig->operations->controller);
+        rig.reset();
+    }
+
+    // Periods and the first period's bills for bill lists of every size.
+    void periodsAndBills_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("periods");
+        QTest::addColumn<QStringList>("bills");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("fixture: two periods, 64-bit ids, negative amount")
+            << billsFixture("bills_info.xml") << QStringList{"2026-01", "2026-02"}
+            << QStringList{"BILL_A-1_from_2026-01-31", "BILL_A-2_from_"}
+            << QStringList{priceToTextWithPenny(-1500), priceToTextWithPenny(16)} << QStringList{"4294967301", "-1"};
+        QTest::newRow("no bills") << QByteArray("<root><unls>1</unls></root>") << QStringList{} << QStringList{}
+                                  << QStringList{} << QStringList{};
+        QStringList many;
+        for (int i = 1; i <= 500; ++i)
+            many << QStringLiteral("P%1").arg(i);
+        QTest::newRow("500 periods") << generatedBills(500) << many << QStringList{"BILL_N1_from_2026-01-31"}
+                                     << QStringList{priceToTextWithPenny(100)} << QStringList{"1"};
+    }
+    void periodsAndBills()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, periods);
+        QFETCH(QStringList, bills);
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, ids);
+        infoAnswers << answer;
+        open(int(periods.size()));
+        QCOMPARE(this->periods(), periods);
+        if (periods.isEmpty())
+            return;
+        QCOMPARE(column(this->bills()), bills);
+        QCOMPARE(column(this->bills(), 532), amounts);
+        QCOMPARE(column(this->bills(), 533), ids);
+        QCOMPARE(window()->currentCategoryName(), periods.first());
+    }
+
+    // The whole way by keys: a period, a bill, its details from the
+    // platform, the refill, each step recorded.
+    void billDetailsByKeys()
+    {
+        infoAnswers << billsFixture("bills_info.xml");
+        open(2);
+        QCOMPARE(events.first(), (BillEvent{1, QString(), 0}));
+        key(Qt::Key_Return);
+        QCOMPARE(state(), 1);
+        QCOMPARE(events.last(), (BillEvent{2, QStringLiteral("2026-01"), 0}));
+        key(Qt::Key_Return);
+        QCOMPARE(state(), 2);
+        QTRY_COMPARE(events.last().type, 3);
+        QCOMPARE(events.last(), (BillEvent{3, QStringLiteral("2026-01"), 45000}));
+        const auto sent = rig->platform.sim.requestsFor(detailsPath().mid(1));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().item(QStringLiteral("bill")), QStringLiteral("4294967301"));
+        QStringList texts;
+        for (const QLabel *label : details()->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY(texts.contains(QStringLiteral("INFORMATION_FROM_2026-01-31")));
+        QVERIFY(texts.contains(QStringLiteral("card & cash")));
+        QVERIFY(texts.contains(QStringLiteral("1 мес.")));
+        QVERIFY(texts.contains(QStringLiteral("PREPAID_FROM_2026-02")));
+        QVERIFY(texts.contains(priceToTextWithPenny(-2000)));
+        Q_EMIT details()->refillAccount();
+        QCOMPARE(shell.calls, QStringList{QStringLiteral("activate ReplenishAccountByArbCard ")});
+        QCOMPARE(events.last(), (BillEvent{4, QStringLiteral("2026-01"), 45000}));
+        key(Orv::Key_Back);
+        QCOMPARE(state(), 1);
+    }
+
+    // Details rows by the bill's figures.
+    void detailsRows_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QByteArray head = "<root><list_bill_info><bill_num>A</bill_num><start_period>S</start_period>"
+                                "<next_period>NP</next_period>";
+        QTest::newRow("no prepayment, no total") << head + "<avans>0</avans><el_comm_itog>0</el_comm_itog></list_bill_info></root>"
+                                                 << QStringList{"PAY_WITH_RECALC"}
+                                                 << QStringList{"PREPAID_FROM_NP", "EL_COM_ITOG"};
+        QTest::newRow("negative total") << head + "<el_comm_itog>-700</el_comm_itog></list_bill_info></root>"
+                                        << QStringList{"EL_COM_ITOG", priceToTextWithPenny(-700)} << QStringList{};
+        QTest::newRow("counts 3 and 0")
+            << head + "<list_details><stype>T</stype><list_stype_details><sname>a</sname><edi>шт.</edi><scnt>3</scnt>"
+                      "</list_stype_details><list_stype_details><sname>b</sname><edi>мес.</edi><scnt>0</scnt>"
+                      "</list_stype_details></list_details></list_bill_info></root>"
+            << QStringList{"3 шт.", "мес."} << QStringList{"0 мес."};
+    }
+    void detailsRows()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        infoAnswers << billsFixture("bills_info.xml");
+        rig->platform.sim.setStaticFile(detailsPath(), answer);
+        open(2);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(events.last().type, 3);
+        QStringList texts;
+        for (const QLabel *label : details()->findChildren<QLabel *>())
+            texts << label->text();
+        for (const QString &text : present)
+            QVERIFY2(texts.contains(text), qPrintable(text));
+        for (const QString &text : absent)
+            QVERIFY2(!texts.contains(text), qPrintable(text));
+    }
+
+    // A refill while the details of a new request are still out reports
+    // that no bill is known yet.
+    void refillWhileDetailsPending()
+    {
+        infoAnswers << billsFixture("bills_info.xml");
+        open(2);
+        rig->platform.sim.setAnswerDelay(60000);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        Q_EMIT details()->refillAccount();
+        QCOMPARE(events.last(), (BillEvent{4, QStringLiteral("2026-01"), 65535}));
+        rig->platform.sim.setAnswerDelay(0);
+    }
+
+    // Down on the last period reaches the FAQ button, OK opens the page,
+    // the page keeps every key but Up, Down and Back, and Back closes it.
+    void faqByKeys()
+    {
+        infoAnswers << generatedBills(2);
+        open(2);
+        key(Qt::Key_Down);
+        QCOMPARE(window()->currentCategoryIndex().row(), 1);
+        QVERIFY(!faqButton()->hasFocus());
+        key(Qt::Key_Down);
+        QVERIFY(faqButton()->hasFocus());
+        key(Qt::Key_Return);
+        QVERIFY(faqPage()->isVisible());
+        key(Qt::Key_Left);
+        QVERIFY(faqPage()->isVisible());
+        key(Orv::Key_Back);
+        QVERIFY(!faqPage()->isVisible());
+        QCOMPARE(state(), 0);
+        key(Qt::Key_Up);
+        QVERIFY(!faqButton()->hasFocus());
+    }
+
+    // An answer to an earlier request that comes after a newer request was
+    // sent is dropped: neither its periods nor its message are shown.
+    void lateEarlierAnswerIgnored()
+    {
+        infoAnswers << generatedBills(3, QStringLiteral("old")) << generatedBills(1, QStringLiteral("new"));
+        rig->platform.sim.setAnswerDelay(300);
+        QVERIFY(modules->activateModule(QStringLiteral("Bills"), QString(), nullptr));
+        module->deactivate();
+        module->activate();
+        QTRY_COMPARE(infoRequests(), 2);
+        QTRY_COMPARE(periods(), QStringList{QStringLiteral("P1")});
+        const QString queued = rig->queued().join(QLatin1Char('\n'));
+        QVERIFY2(queued.contains(QStringLiteral("new")), qPrintable(queued));
+        QVERIFY2(!queued.contains(QStringLiteral("old")), qPrintable(queued));
+        rig->platform.sim.setAnswerDelay(0);
+    }
+
+    // A failed bill list empties the periods.
+    void errorEmptiesPeriods()
+    {
+        infoAnswers << generatedBills(2) << QByteArray("not xml");
+        open(2);
+        module->deactivate();
+        module->activate();
+        QTRY_COMPARE(infoRequests(), 2);
+        QTRY_COMPARE(periods(), QStringList{});
+    }
+};
+
+QTEST_MAIN(tst_BillsModule)
+#include "tst_billsmodule.moc"

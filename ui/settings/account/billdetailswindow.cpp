@@ -1,0 +1,278 @@
+#include "settings/account/billdetailswindow.h"
+
+#include "commerce/sdpbills.h"
+#include "core/orvlogmessage.h"
+#include "infrastructure/helpers/orvfastimage.h"
+#include "toolkit/orvabstractslider.h"
+#include "toolkit/orvbutton.h"
+#include "toolkit/orvbuttonbox.h"
+#include "toolkit/orvscrollbar.h"
+#include "toolkit/orvsimplescrollarea.h"
+#include "toolkit/orvsubwindowmanager.h"
+#include "toolkit/orvuihelpers.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+enum FontKind {
+    Large,
+    Medium,
+    Small
+};
+
+QString billText(const char *text)
+{
+    return QCoreApplication::translate("BillDetailsWindow", text);
+}
+
+int gridSpacing()
+{
+    return isHD() ? 9 : 6;
+}
+
+int boxSpacing()
+{
+    return isHD() ? 36 : 22;
+}
+
+QLabel *label(const QString &text, FontKind kind, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *widget = new QLabel(text);
+    // Texts from the platform are shown as they came, never as markup.
+    widget->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("DINPro"));
+    const bool hd = isHD();
+    font.setPixelSize(kind == Large ? (hd ? 35 : 20) : kind == Medium ? (hd ? 23 : 15) : (hd ? 15 : 10));
+    widget->setFont(font);
+    widget->setAlignment(alignment);
+    return widget;
+}
+
+QLabel *money(qint64 kopecks, FontKind kind)
+{
+    return label(priceToTextWithPenny(kopecks), kind, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QGridLayout *grid(QWidget *owner)
+{
+    auto *layout = new QGridLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(gridSpacing());
+    return layout;
+}
+
+// Takes every item out; widgets go later, nested layouts are emptied the
+// same way, and the items themselves are deleted.
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        else if (QLayout *inner = item->layout())
+            clearLayout(inner);
+        delete item;
+    }
+}
+
+} // namespace
+
+class BillDetailsWindowPrivate
+{
+public:
+    explicit BillDetailsWindowPrivate(BillDetailsWindow *q) : q(q), refillButton(0, QString())
+    {
+        gradient.setColorAt(0, QColor(255, 255, 255, 255));
+        gradient.setColorAt(1, QColor(45, 45, 45, 255));
+    }
+
+    QWidget *headerWidget(const Sdp::Bills::BillInfo &bill) const;
+    OrvButtonBox *refillButtonBox();
+    QWidget *moreInformationWidget(const Sdp::Bills::BillInfo &bill) const;
+    QWidget *serviceWidget(const Sdp::Bills::Details &details) const;
+
+    BillDetailsWindow *q;
+    QPointer<OrvGui::OrvSimpleScrollArea> scrollArea;
+    int frameWidth = 0;
+    QLinearGradient gradient;
+    // One for every box: a box replaced by setData() may still be painted
+    // before it goes.
+    OrvButton refillButton;
+};
+
+QWidget *BillDetailsWindowPrivate::headerWidget(const Sdp::Bills::BillInfo &bill) const
+{
+    auto *widget = new QWidget;
+    QGridLayout *layout = grid(widget);
+    layout->addWidget(label(billText("INFORMATION_FROM_%1").arg(bill.billDate), Medium), 0, 0);
+    layout->addWidget(label(billText("PAY_TO_%1").arg(bill.toDate), Medium, Qt::AlignRight | Qt::AlignVCenter), 0, 1);
+    layout->addWidget(label(billText("TO_PAY:"), Large), 1, 0);
+    layout->addWidget(money(bill.toPay, Large), 1, 1);
+    return widget;
+}
+
+OrvButtonBox *BillDetailsWindowPrivate::refillButtonBox()
+{
+    auto *box = new OrvButtonBox;
+    box->setObjectName(QStringLiteral("BillDetailsWindow_RefillButtonBox"));
+    box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    box->setButtonAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    box->setButtonWidth(isHD() ? 1200 : 700);
+    box->setButtonHeight(isHD() ? 60 : 40);
+    refillButton.setText(billText("REFILL_ACCOUNT"));
+    box->addButton(&refillButton);
+    QObject::connect(box, qOverload<int>(&OrvButtonBox::buttonPressed), q, &BillDetailsWindow::refillAccount,
+                     Qt::UniqueConnection);
+    box->installEventFilter(q);
+    return box;
+}
+
+QWidget *BillDetailsWindowPrivate::moreInformationWidget(const Sdp::Bills::BillInfo &bill) const
+{
+    auto *widget = new QWidget;
+    QGridLayout *layout = grid(widget);
+    layout->addWidget(label(billText("MORE:"), Small), 0, 0);
+    layout->addWidget(label(billText("BALANCE(DEBIT+/CREDIT-)_%1").arg(bill.startPeriod), Medium), 1, 0);
+    layout->addWidget(money(bill.saldo, Medium), 1, 1);
+    layout->addWidget(label(bill.ptype, Medium), 2, 0);
+    layout->addWidget(money(bill.nach, Medium), 2, 1);
+    layout->addWidget(label(billText("PAY_WITH_RECALC"), Medium), 3, 0);
+    layout->addWidget(money(bill.pay, Medium), 3, 1);
+    if (bill.avans > 0) {
+        layout->addWidget(label(billText("PREPAID_FROM_%1").arg(bill.nextPeriod), Medium), 4, 0);
+        layout->addWidget(money(bill.avans, Medium), 4, 1);
+    }
+    if (bill.elCommItog != 0) {
+        layout->addWidget(label(billText("EL_COM_ITOG"), Medium), 5, 0);
+        layout->addWidget(money(bill.elCommItog, Medium), 5, 1);
+    }
+    return widget;
+}
+
+QWidget *BillDetailsWindowPrivate::serviceWidget(const Sdp::Bills::Details &details) const
+{
+    auto *widget = new QWidget;
+    auto *layout = new QGridLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setVerticalSpacing(gridSpacing());
+    layout->addWidget(label(details.stype, Large), 0, 0);
+    layout->addWidget(money(details.summItog, Large), 0, 1);
+    if (details.stypeDetails.isEmpty())
+        return widget;
+    auto *lines = new QWidget;
+    lines->setAutoFillBackground(true);
+    QPalette palette = lines->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(gradient));
+    lines->setPalette(palette);
+    QGridLayout *table = grid(lines);
+    table->setColumnStretch(0, 1);
+    table->setColumnMinimumWidth(2, 200);
+    table->addWidget(label(billText("SERVICE_NAME"), Small), 0, 0);
+    table->addWidget(label(billText("COUNT"), Small, Qt::AlignRight | Qt::AlignVCenter), 0, 1);
+    table->addWidget(label(billText("TOTAL"), Small, Qt::AlignRight | Qt::AlignVCenter), 0, 2);
+    int row = 1;
+    for (const Sdp::Bills::STypeDetails &line : details.stypeDetails) {
+        const QString count = line.scnt > 0 ? QStringLiteral("%1 %2").arg(line.scnt).arg(line.edi) : line.edi;
+        table->addWidget(label(line.sname, Medium), row, 0);
+        table->addWidget(label(count, Medium, Qt::AlignRight | Qt::AlignVCenter), row, 1);
+        table->addWidget(money(line.ssumm, Medium), row, 2);
+        ++row;
+    }
+    layout->addWidget(lines, 1, 0, 1, 2);
+    return widget;
+}
+
+BillDetailsWindow::BillDetailsWindow(QWidget *parent) : QWidget(parent), d(new BillDetailsWindowPrivate(this)) { }
+
+BillDetailsWindow::~BillDetailsWindow() = default;
+
+int BillDetailsWindow::frameWidth() const
+{
+    return d->frameWidth;
+}
+
+void BillDetailsWindow::setFrameWidth(int width)
+{
+    d->frameWidth = width;
+    update();
+}
+
+void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
+{
+    if (QLayout *old = layout()) {
+        clearLayout(old);
+        delete old;
+    }
+    if (response.billInfos.isEmpty()) {
+        OrvLogMessage(OrvLog::Info, OrvLog::Gui) << "BILL_DETAILS_WINDOW:" << "billInfoList is empty";
+        return;
+    }
+    const Sdp::Bills::BillInfo &bill = response.billInfos.first();
+    auto *outer = new QVBoxLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(boxSpacing());
+    outer->addWidget(d->headerWidget(bill), 0);
+    OrvButtonBox *box = d->refillButtonBox();
+    outer->addWidget(box, 0);
+
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(boxSpacing());
+    contentLayout->addWidget(d->moreInformationWidget(bill));
+    for (const Sdp::Bills::Details &details : bill.details)
+        contentLayout->addWidget(d->serviceWidget(details));
+    content->setFixedWidth(contentsRect().width());
+
+    auto *area = new OrvGui::OrvSimpleScrollArea(this);
+    area->setObjectName(QStringLiteral("BillDetailsWindow_ScrollArea"));
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setBackgroundRole(QPalette::AlternateBase);
+    if (area->viewport())
+        area->viewport()->setBackgroundRole(QPalette::AlternateBase);
+    area->setWidget(content);
+    d->scrollArea = area;
+    outer->addWidget(area, 1);
+    setLayout(outer);
+    setFocusInSubWindow(box);
+}
+
+void BillDetailsWindow::open(const QModelIndex &)
+{
+    if (d->scrollArea && d->scrollArea->verticalScrollBar())
+        d->scrollArea->verticalScrollBar()->setSliderPosition(0);
+    show();
+}
+
+bool BillDetailsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && d->scrollArea && d->scrollArea->verticalScrollBar()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up)
+            d->scrollArea->verticalScrollBar()->triggerAction(OrvGui::OrvAbstractSlider::SliderSingleStepSub);
+        else if (key == Qt::Key_Down)
+            d->scrollArea->verticalScrollBar()->triggerAction(OrvGui::OrvAbstractSlider::SliderSingleStepAdd);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BillDetailsWindow::paintEvent(QPaintEvent *event)
+{
+    if (d->frameWidth > 0) {
+        QPainter painter(this);
+        drawFrame(&painter, this, d->frameWidth);
+    }
+    QWidget::paintEvent(event);
+}
+
+#include "moc_billdetailswindow.cpp"
