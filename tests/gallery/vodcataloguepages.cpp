@@ -12,6 +12,7 @@
 #include "commerce/orvpromobundleobject.h"
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
+#include "models/orvstandarditemmodel.h"
 #include "toolkit/orvabstractitemview.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvimagestorage_p.h"
@@ -129,10 +130,13 @@ VodCatalogueData *vodCatalogueData()
     SdpSimulator &sim = data->rig.vod.sim;
     const QList<PromoScheduleRow> schedules{
         {1, QString::fromLatin1(OrvZuMovieMenuModule::PromoInterfaceId), 0, 0, 1700000000, 1900000000, QStringLiteral("30"), {71}}};
-    const QList<PromoBannerRow> banners{{71, QStringLiteral("GenreDictionary"), QStringLiteral("4"), QString(), QString(),
-                                         banner.isEmpty() ? QString() : QFileInfo(banner).fileName()}};
+    const QList<PromoBannerRow> banners{{71, QStringLiteral("GenreDictionary"), QStringLiteral("4"), QString(), QString()}};
+    // The banner with its picture.
+    QByteArray bannerAnswer = PromoPlatform::bannersAnswer(banners);
+    if (!banner.isEmpty())
+        bannerAnswer.replace("</promo>", "<logo6>" + QFileInfo(banner).fileName().toUtf8() + "</logo6></promo>");
     sim.setAnswer(QStringLiteral("PromoSchedule/list_for_interface"), PromoPlatform::schedulesAnswer(schedules));
-    sim.setAnswer(QStringLiteral("Promo/get"), PromoPlatform::bannersAnswer(banners));
+    sim.setAnswer(QStringLiteral("Promo/get"), bannerAnswer);
     QSignalSpy updated(data->rig.promos.get(), &OrvSDPPromoModule::dataUpdated);
     data->rig.promos->load();
     data->loaded = updated.wait(10000) || !updated.isEmpty();
@@ -197,6 +201,10 @@ void menuPage(QWidget *page, const Screen &)
     Gallery::afterStyles([menu] {
         menu->activate();
         menu->updateMenuModel();
+        // The banner row, last, chosen: the list shows it.
+        const int rows = menu->menuModel()->rowCount();
+        if (rows > 0)
+            menu->menuWindow()->setCurrentIndex(menu->menuModel()->index(rows - 1, 0));
         menu->menuWindow()->setFocus();
         vodCatalogueLoadPictures(menu->menuWindow()->window());
     });

@@ -33,7 +33,6 @@ struct PromoBannerRow
     QString objectId; // empty: no "c_id"
     QString weight;   // empty: no "displayFrequence"
     QString eventDate;
-    QString image; // empty: no "logo6"
 };
 
 class PromoTestContent : public Sdp::Promo::LinkedContent
@@ -88,8 +87,6 @@ public:
                 xml += "<displayFrequence>" + row.weight.toUtf8() + "</displayFrequence>";
             if (!row.eventDate.isEmpty())
                 xml += "<eventDate>" + row.eventDate.toUtf8() + "</eventDate>";
-            if (!row.image.isEmpty())
-                xml += "<logo6>" + row.image.toUtf8() + "</logo6>";
             xml += "</promo>";
         }
         return SdpSimulator::rowsAnswer(xml + "</promos>");
