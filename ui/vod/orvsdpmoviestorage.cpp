@@ -519,21 +519,6 @@ QMultiHash<int, int> OrvSdpMovieStorage::movieIdsForGenres(const Orv::MovieFilte
     return result;
 }
 
-QHash<int, QList<int>> OrvSdpMovieStorage::movieIdListsForGenres(const Orv::MovieFilter &filter) const
-{
-    filter.saveCurrentTime();
-    QHash<int, QList<int>> result;
-    const QList<OrvDataStorageItem> sorted = d->sortedMovies();
-    for (const OrvDataStorageItem &movie : sorted) {
-        if (!Orv::matches(filter, movie))
-            continue;
-        const int id = OrvSdpMovieHelper::id(movie);
-        for (int genre : movie.valueAsIntVector("genres"))
-            result[genre].append(id);
-    }
-    return result;
-}
-
 QMap<int, unsigned int> OrvSdpMovieStorage::newsTimeForSeasons() const
 {
     const uint now = nowSeconds();

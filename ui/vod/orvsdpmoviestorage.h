@@ -98,9 +98,6 @@ public:
     int fullEpisodesCountForSeason(int seasonId) const;
     OrvDataStorageItem firstEpisodeByOrderNumber(const QVector<int> &ids) const;
     QMultiHash<int, int> movieIdsForGenres(const Orv::MovieFilter &filter) const;
-    // The same map as lists: each genre's movie ids in the sorted order of
-    // the rows, built without a node per value.
-    QHash<int, QList<int>> movieIdListsForGenres(const Orv::MovieFilter &filter) const;
     QMap<int, unsigned int> newsTimeForSeasons() const;
 
 private:

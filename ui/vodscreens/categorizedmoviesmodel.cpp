@@ -245,14 +245,14 @@ void CategorizedMoviesModel::appendNonEmptyGenres(QList<CategoryWithContent> *it
     OrvSDPVodModule *module = d->catalog ? d->catalog->vodModule() : nullptr;
     if (!module || !module->movieStorage())
         return;
-    const QHash<int, QList<int>> genreMap = module->movieStorage()->movieIdListsForGenres(profileFilter());
+    const QMultiHash<int, int> genreMap = module->movieStorage()->movieIdsForGenres(profileFilter());
     const QList<OrvDataStorageItem> genres = module->genres();
     for (const OrvDataStorageItem &genre : genres) {
         const int genreId = genre.valueAsInt("GenreDictionary_ID", 0);
         const QString externalId = genre.valueAsString("GenreDictionary_externalId");
         if (externalId == QLatin1String(s_rouletteGenreExternalId))
             continue;
-        const QList<int> ids = genreMap.value(genreId);
+        QList<int> ids = genreMap.values(genreId);
         if (ids.isEmpty())
             continue;
         const OrvFixedCategory category = OrvFixedCategory::Builder()

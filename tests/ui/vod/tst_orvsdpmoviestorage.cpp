@@ -373,15 +373,6 @@ void tst_OrvSdpMovieStorage::genresKeepTheSortedOrder()
     const QMultiHash<int, int> byGenre = storage.movieIdsForGenres(Orv::MovieFilter());
     QCOMPARE(byGenre.values(4), (QList<int>{3, 1, 2}));
     QCOMPARE(byGenre.values(5), (QList<int>{3, 1}));
-    // The lists hold the same ids in the same order, in every sort order.
-    for (int order : {0, 1, 3, 4}) {
-        storage.setSortOrder(order);
-        const QMultiHash<int, int> multi = storage.movieIdsForGenres(Orv::MovieFilter());
-        const QHash<int, QList<int>> lists = storage.movieIdListsForGenres(Orv::MovieFilter());
-        QCOMPARE(lists.size(), int(multi.uniqueKeys().size()));
-        for (int genre : multi.uniqueKeys())
-            QCOMPARE(lists.value(genre), multi.values(genre));
-    }
 }
 
 void tst_OrvSdpMovieStorage::firstEpisodeByOrderNumber()
