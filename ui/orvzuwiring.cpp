@@ -18,6 +18,8 @@
 #include "app/core/vodplaybackaccess.h"
 #include "app/core/vodpurchaseaccess.h"
 #include "app/programsdpparts.h"
+#include "catalogue/menulayouts.h"
+#include "toolkit/orvitemrender.h"
 #include "catalogue/views/messagecardviewparts.h"
 #include "catalogue/views/playbackepisodeinfopanel.h"
 #include "catalogue/views/serialmodelfactory.h"
@@ -316,6 +318,7 @@ public:
     Zu::CardPaymentService *cardPaymentService() const override { return g_cardPaymentService.get(); }
     Zu::PromoCodes::Presentation::PromoCodeService *promoCodeService() const override { return g_promoCodeService.get(); }
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
+    OrvRender *createMenuRender(QObject *parent) override { return ::createMenuRender(parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
     Zu::VodPreviewController *vodPreviewController() const override { return g_vodPreview.data(); }

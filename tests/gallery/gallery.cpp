@@ -1,8 +1,8 @@
 #include "gallery.h"
 
+#include "programstyles.h"
 #include "resources/orvresourcepaths.h"
 #include "sdpsimulator.h"
-#include "toolkit/orvstylemanager.h"
 #include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QCommandLineParser>
@@ -77,34 +77,15 @@ QTextStream &err()
     return stream;
 }
 
-// The order in which the program styles its windows: the loading screen
-// at start, the bundle's file once the bundle is registered, then every
-// core file and the bundle's own file over them, applied to the whole tree.
+// The program's styles over the page, in the program's start-up order.
 bool applyStylesInStartupOrder(QWidget *page, bool hd)
 {
-    const QString prefix = OrvResourcePaths::coreStylePrefix(hd);
-    OrvStyleManager manager;
-    manager.addObjectRoot(qApp);
-    manager.addObjectRoot(page);
-    const auto failed = [&manager](const QString &file) {
-        err() << "cannot apply " << file << ": " << manager.errorString() << Qt::endl;
-        return false;
-    };
-    const QString loading = prefix + QStringLiteral("data/loadingscreen.xml");
-    if (!manager.loadStyle(loading))
-        return failed(loading);
-    const QString bundle = QStringLiteral(":/style/data/style.xml");
-    if (!manager.loadStyle(bundle))
-        return failed(bundle);
-    const QStringList files = {loading, prefix + QStringLiteral("data/style.xml"), prefix + QStringLiteral("data/ugc.xml"),
-                               bundle};
-    for (const QString &file : files) {
-        if (!manager.addStyle(file))
-            return failed(file);
-    }
-    manager.applyStyles(QString());
-    manager.clear();
-    return true;
+    QString file;
+    QString error;
+    if (applyProgramStyles(page, hd, &file, &error))
+        return true;
+    err() << "cannot apply " << file << ": " << error << Qt::endl;
+    return false;
 }
 
 // Runs the event loop until the delayed layouts are done and the page's

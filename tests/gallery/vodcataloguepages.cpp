@@ -10,18 +10,80 @@
 #include "vodscreenrig.h"
 
 #include "commerce/orvpromobundleobject.h"
+#include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
+#include "models/orvstandarditemmodel.h"
+#include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvimagestorage.h"
+#include "toolkit/orvimagestorage_p.h"
 #include "vodscreens/moviecardmodelmaker.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QBuffer>
+#include <QtGui/QFont>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace {
 
 using Gallery::Screen;
+
+// A wide promotion picture with its headline, as PNG.
+QByteArray vodMenuBanner()
+{
+    QImage image(560, 160, QImage::Format_RGB32);
+    QLinearGradient gradient(0, 0, image.width(), 0);
+    gradient.setColorAt(0, QColor(0x7a, 0x1f, 0x3d));
+    gradient.setColorAt(1, QColor(0xd8, 0x6a, 0x1e));
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(34);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect().adjusted(24, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("Премьеры недели — 3 фильма в подарок"));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// Lets the page ask its lists for the pictures they show at once, not after
+// the pause the lists keep while the user scrolls.
+struct VisiblePictures : OrvAbstractItemView
+{
+    using OrvAbstractItemView::fetchMoreForVisibleItems;
+};
+
+// Shows the page, has every visible list ask for its pictures and runs the
+// events until the local files are read (bounded), as the box shows them a
+// moment after the screen opens.
+void vodCatalogueLoadPictures(QWidget *page)
+{
+    page->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QList<OrvAbstractItemView *> views = page->findChildren<OrvAbstractItemView *>();
+    for (OrvAbstractItemView *view : views) {
+        if (view->isVisible())
+            (view->*(&VisiblePictures::fetchMoreForVisibleItems))();
+    }
+    OrvImageStoragePrivate *storage = OrvImageStoragePrivate::get(OrvImageStorage::instance());
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()
+           && (!storage->fileQueue.isEmpty() || !storage->pendingReplies.isEmpty() || !storage->waitingQueue.isEmpty()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 // The catalogue, loaded once, with the VOD menu's promotions.
 struct VodCatalogueData
@@ -48,9 +110,13 @@ VodCatalogueData *vodCatalogueData()
         if (!path.isEmpty())
             folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     }
+    // The VOD menu's banner picture beside them.
+    const QString banner = Gallery::servedFile(QStringLiteral("/vod/catalogue/vodmenubanner.png"), vodMenuBanner());
     if (!folder.isEmpty()) {
         OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
         OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
+        if (OrvConfig *config = OrvConfig::instance())
+            config->insert(QStringLiteral("Server"), QStringLiteral("bannerImagePrefix"), QStringLiteral("file://") + folder);
     }
     // The cards' models over the catalogue's module, as the program makes them.
     static Zu::Vod::Presentation::MovieCardModelMaker cards([] {
@@ -65,8 +131,12 @@ VodCatalogueData *vodCatalogueData()
     const QList<PromoScheduleRow> schedules{
         {1, QString::fromLatin1(OrvZuMovieMenuModule::PromoInterfaceId), 0, 0, 1700000000, 1900000000, QStringLiteral("30"), {71}}};
     const QList<PromoBannerRow> banners{{71, QStringLiteral("GenreDictionary"), QStringLiteral("4"), QString(), QString()}};
+    // The banner with its picture.
+    QByteArray bannerAnswer = PromoPlatform::bannersAnswer(banners);
+    if (!banner.isEmpty())
+        bannerAnswer.replace("</promo>", "<logo6>" + QFileInfo(banner).fileName().toUtf8() + "</logo6></promo>");
     sim.setAnswer(QStringLiteral("PromoSchedule/list_for_interface"), PromoPlatform::schedulesAnswer(schedules));
-    sim.setAnswer(QStringLiteral("Promo/get"), PromoPlatform::bannersAnswer(banners));
+    sim.setAnswer(QStringLiteral("Promo/get"), bannerAnswer);
     QSignalSpy updated(data->rig.promos.get(), &OrvSDPPromoModule::dataUpdated);
     data->rig.promos->load();
     data->loaded = updated.wait(10000) || !updated.isEmpty();
@@ -96,6 +166,7 @@ void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString 
             module->passInstructions(instruction);
         if (QWidget *focus = QApplication::focusWidget())
             focus->setFocus();
+        vodCatalogueLoadPictures(module->view()->window());
     });
 }
 
@@ -130,7 +201,12 @@ void menuPage(QWidget *page, const Screen &)
     Gallery::afterStyles([menu] {
         menu->activate();
         menu->updateMenuModel();
+        // The banner row, last, chosen: the list shows it.
+        const int rows = menu->menuModel()->rowCount();
+        if (rows > 0)
+            menu->menuWindow()->setCurrentIndex(menu->menuModel()->index(rows - 1, 0));
         menu->menuWindow()->setFocus();
+        vodCatalogueLoadPictures(menu->menuWindow()->window());
     });
 }
 

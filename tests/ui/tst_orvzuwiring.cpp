@@ -23,6 +23,7 @@
 #include "app/core/settingsoperationfactory.h"
 #include "app/orvzuuibase.h"
 #include "core/orvregistry.h"
+#include "toolkit/orvrender.h"
 #include "commerce/orvpromolinkedcontent.h"
 #include "commerce/orvsdppromomodule.h"
 #include "commerce/orvsdpservicecontroller.h"
@@ -264,6 +265,14 @@ private Q_SLOTS:
         QCOMPARE(Zu::ApplicationServices::instance()->karaokeModule(), karaoke);
         QCOMPARE(OrvVodModelSource::instance(), static_cast<OrvVodModelSource *>(vodSource));
         QVERIFY(Zu::VodLookup::instance());
+        // The menus draw their entries with the icon-menu render.
+        {
+            QObject owner;
+            OrvRender *render = Zu::ApplicationServices::instance()->createMenuRender(&owner);
+            QVERIFY(render);
+            QCOMPARE(render->parent(), &owner);
+            QCOMPARE(render->objectName(), QStringLiteral("IconMenuRender"));
+        }
         // The promotions module on the program's client, switched on; the
         // banners look their objects up in the program's catalogues.
         QVERIFY(OrvSDPPromoModule::instance()->isEnabled());

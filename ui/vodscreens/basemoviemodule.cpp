@@ -257,6 +257,9 @@ void BaseMovieModule::processControllerState(int state)
     Q_D(BaseMovieModule);
     if (state == DetailsState && d->window) {
         const QModelIndex current = d->window->currentContentIndex();
+        // The card shows the row: its name, poster and description.
+        if (d->detailsWindow)
+            d->detailsWindow->setContentIndex(current);
         if (d->actionController) {
             d->actionController->setModel(d->window->modelOfActiveView());
             d->actionController->setCurrentIndex(current);

@@ -3,6 +3,7 @@
 #include "toolkit/orvrender.h"
 #include "toolkit/orvrenderoption.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemDelegate>
@@ -85,6 +86,16 @@ OrvZuMenuWindow::~OrvZuMenuWindow() = default;
 void OrvZuMenuWindow::setModel(QAbstractItemModel *model)
 {
     m_list->setModel(model);
+    // The current entry is the chosen one: it stands on the highlight as
+    // soon as the list takes the focus (which makes the first entry current
+    // without choosing it), not only after the first key.
+    QItemSelectionModel *selection = m_list->selectionModel();
+    if (!selection)
+        return;
+    connect(selection, &QItemSelectionModel::currentChanged, m_list, [selection](const QModelIndex &current) {
+        if (current.isValid() && !selection->isSelected(current))
+            selection->select(current, QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 QAbstractItemModel *OrvZuMenuWindow::model() const

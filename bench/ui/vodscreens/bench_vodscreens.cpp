@@ -16,6 +16,7 @@
 #include "app/core/applicationservices.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "models/vodmodel.h"
+#include "programstyles.h"
 #include "vod/orvmoviematching.h"
 #include "vod/orvsdpmoviestorage.h"
 #include "vod/orvsdpvodmodule.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
+#include <QtCore/QResource>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -175,12 +177,16 @@ struct GridScreen
     QImage poster;
     int step = 0;
 
+    bool styled = false;
+
     GridScreen()
     {
         page.resize(1280, 720);
         module = new Zu::MovieModule(Zu::MovieModule::Movies, &page);
         module->initView(&page);
         module->view()->setGeometry(page.rect());
+        // Styled as the program styles its screens once they are built.
+        styled = QResource::registerResource(QStringLiteral(ORV_STYLE_BUNDLE)) && applyProgramStyles(&page, true);
         page.show();
         QApplication::setActiveWindow(&page);
         module->view()->show();
@@ -303,6 +309,10 @@ int main(int argc, char **argv)
     Zu::ApplicationContext context;
     setGlobalApplicationContext(&context);
     GridScreen screen;
+    if (!screen.styled) {
+        std::fprintf(stderr, "the style files did not apply\n");
+        return 1;
+    }
     gridScreen = &screen;
     std::printf("catalogue: %d movies\n", catalogue.rig.module->movieStorage()->moviesCount());
     benchmark::Initialize(&argc, argv);

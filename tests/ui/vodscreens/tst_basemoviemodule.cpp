@@ -26,6 +26,7 @@
 #include "vod/sdpvodassets.h"
 #include "vodscreens/moviecardmodelmaker.h"
 #include "widgets/composites/orvzucontentsearchframe.h"
+#include "widgets/composites/orvzumoviedetailswindow.h"
 #include "widgets/moviecardmodelaccess.h"
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
@@ -556,7 +557,8 @@ private Q_SLOTS:
         QCOMPARE(screen.state(), card ? int(BaseMovieModule::DetailsState) : int(BaseMovieModule::ContentState));
     }
 
-    // The tracker hears of each card opened (with its movie) and closed.
+    // The tracker hears of each card opened (with its movie) and closed;
+    // the card shows that movie.
     void trackerFollowsTheCard_data()
     {
         QTest::addColumn<int>("movie");
@@ -584,6 +586,8 @@ private Q_SLOTS:
         screen.press({Ok});
         QCOMPARE(screen.state(), int(BaseMovieModule::DetailsState));
         QCOMPARE(chain->currentState(), afterOpening);
+        // The card shows the movie chosen.
+        QCOMPARE(screen.module.data()->detailsWindow->contentIndex().data(BaseMovieModule::RowIdRole).toInt(), id);
         screen.press({Back});
         QCOMPARE(screen.state(), int(BaseMovieModule::ContentState));
         QCOMPARE(chain->currentState(), afterClosing);

@@ -28,6 +28,10 @@ const int kGenreMovie = 1003;
 const int kNoGenreMovie = 1004;
 // Announced, not erotic.
 const int kExpectedMovie = 1006;
+// Of genre 4 as well, but in a subscription's package too: no screen of
+// the catalogue lists it.
+const int kSubscriptionMovie = 1009;
+const int kSubscriptionPackage = 77;
 
 class CatalogueTranslator : public QTranslator
 {
@@ -107,7 +111,22 @@ private Q_SLOTS:
     {
         Orv::TopMovieSorter::setConfiguration(Sdp::Vod::TopRatedMoviesConfiguration(10, 3600));
         rig = std::make_unique<VodScreenRig>();
-        QVERIFY(rig->start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) { routes.movies[kNoGenreMovie].vectors["genres"] = {}; }));
+        VodScreenRig *screens = rig.get();
+        QVERIFY(rig->start(SdpVodRoutes::Shape(), [screens](SdpVodRoutes &routes) {
+            routes.movies[kNoGenreMovie].vectors["genres"] = {};
+            SdpVodRoutes::Row &bundled = routes.movies[kSubscriptionMovie];
+            for (const char *field : {"skoro", "isErotic", "eDate", "mainGenre", "showAsVod"})
+                bundled.fields.remove(field);
+            bundled.vectors["genres"] = {4};
+            bundled.vectors["packages"] << kSubscriptionPackage;
+            OrvDataStorageItem subscription;
+            subscription.insert("id", 977);
+            subscription.insert("type", QStringLiteral("VODABONEMENT"));
+            subscription.insert("packageId", kSubscriptionPackage);
+            subscription.insert("subscribeMode", 1);
+            screens->vod.factory.services->all[QStringLiteral("VODABONEMENT")] << subscription;
+        }));
+        QVERIFY(rig->vod.module->movie(OrvId(kSubscriptionMovie)).valueAsInt("abonementMask", 0) != 0);
     }
 
     // Fresh screens for every case, as the program builds them.
@@ -202,6 +221,7 @@ private Q_SLOTS:
                 ids << index.data(Zu::BaseMovieModule::RowIdRole).toInt();
         }
         QVERIFY(!ids.isEmpty());
+        QVERIFY(!ids.contains(kSubscriptionMovie));
         QCOMPARE(ids.size(), screen->categoriesModel()->index(0, 0).data(CategoriesBindingModel::CountRole).toInt());
         for (int id : ids) {
             // Episodes only when shown as films.
@@ -265,7 +285,8 @@ private Q_SLOTS:
     }
 
     // "showMovie" opens the movie's category and its card; a movie whose
-    // category is not shown opens nothing, and an unknown one no card.
+    // category is not shown opens nothing, and an unknown one, or one only
+    // a subscription holds, no card.
     void showMovie_data()
     {
         QTest::addColumn<QString>("name");
@@ -280,6 +301,8 @@ private Q_SLOTS:
         QTest::newRow("expected") << "Video" << QStringLiteral("showMovie?movieId=%1").arg(kExpectedMovie)
                                   << OrvSDPVodModule::ExpectedCategoryID << kExpectedMovie;
         QTest::newRow("unknown") << "Video" << "showMovie?movieId=999999" << all << 0;
+        QTest::newRow("only in a subscription") << "Video" << QStringLiteral("showMovie?movieId=%1").arg(kSubscriptionMovie)
+                                                << "4" << 0;
     }
 
     void showMovie()

@@ -21,8 +21,11 @@
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "app/moduletable.h"
 #include "app/orvzuuibase.h"
+#include "catalogue/menulayouts.h"
+#include "toolkit/orvitemrender.h"
 #include "commerce/orvsdppromomodule.h"
 #include "vod/orvsdpmoviehelper.h"
+#include "vod/orvvodmodelsourceadapter.h"
 #include "vodscreens/moviemodule.h"
 #include "vodscreens/orvzumoviemenumodule.h"
 #include "vodscreens/vodcatalog.h"
@@ -46,12 +49,16 @@ public:
     ~VodScreenServices() override { setInstance(nullptr); }
     OrvSDPVodModule *vodModule() const override { return module; }
     Zu::VodCatalogAccess *vodCatalog() const override { return catalog; }
+    OrvRender *createMenuRender(QObject *parent) override { return ::createMenuRender(parent); }
 };
 
 class VodScreenRig
 {
 public:
     VodModuleRig vod;
+    // The lists' source of the module, published as the program does: the
+    // lists take their picture prefixes from it.
+    std::unique_ptr<OrvVodModelSourceAdapter> source;
     std::unique_ptr<Zu::Vod::VodCatalog> catalog;
     std::unique_ptr<OrvSDPPromoModule> promos;
     VodScreenServices services;
@@ -91,6 +98,8 @@ public:
         OrvSdpMovieHelper::setDefaultImagePath(vod.sim.rootUrl().toString() + QStringLiteral("posters/"));
         if (edit)
             edit(vod.routes);
+        source = std::make_unique<OrvVodModelSourceAdapter>(vod.module.get());
+        OrvVodModelSource::setInstance(source.get());
         promos = std::make_unique<OrvSDPPromoModule>(vod.client.get());
         catalog = std::make_unique<Zu::Vod::VodCatalog>(vod.client.get(), vod.module.get());
         vod.module->setCallback(catalog.get());
@@ -143,6 +152,8 @@ public:
             vod.module->setCallback(&vod.callback);
         catalog.reset();
         promos.reset();
+        OrvVodModelSource::setInstance(nullptr);
+        source.reset();
     }
 };
 

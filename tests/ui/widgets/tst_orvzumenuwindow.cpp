@@ -3,6 +3,7 @@
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvtextrenderitem.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
@@ -37,6 +38,37 @@ private Q_SLOTS:
         }
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.first().first().toModelIndex(), model.index(1, 0));
+    }
+
+    // The list taking the focus, or the model being filled again, leaves
+    // its first entry current: the entry is chosen too, so it stands on the
+    // highlight before any key.
+    void currentEntryIsChosen()
+    {
+        QStandardItemModel model;
+        for (const char *name : {"Фильмы", "Детский клуб", "Поиск"})
+            model.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        OrvZuMenuWindow window;
+        window.setModel(&model);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.setFocus();
+        QTRY_VERIFY(window.listView()->hasFocus());
+        QItemSelectionModel *selection = window.listView()->selectionModel();
+        QCOMPARE(window.currentIndex(), model.index(0, 0));
+        QCOMPARE(selection->selectedIndexes(), QModelIndexList{model.index(0, 0)});
+        window.setCurrentIndex(model.index(2, 0));
+        QCOMPARE(selection->selectedIndexes(), QModelIndexList{model.index(2, 0)});
+        // Filled again while shown: the focus leaves and comes back.
+        window.listView()->clearFocus();
+        model.clear();
+        for (const char *name : {"Подписки", "Поиск"})
+            model.appendRow(new QStandardItem(QString::fromUtf8(name)));
+        window.setFocus();
+        QTRY_VERIFY(window.listView()->hasFocus());
+        QCOMPARE(window.currentIndex(), model.index(0, 0));
+        QCOMPARE(selection->selectedIndexes(), QModelIndexList{model.index(0, 0)});
     }
 
     // A render builds its items when first laid out: the list still gets

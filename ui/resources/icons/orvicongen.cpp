@@ -607,6 +607,58 @@ void serviceEntryPicture(QPainter &p, int s, int glyph, bool selected)
         p.setBrush(disc);
         p.drawEllipse(QPointF(s * 0.5, s * 0.62), s * 0.06, s * 0.06);
         break;
+    case 7: // a film strip: the films
+        p.drawRect(QRectF(s * 0.26, s * 0.24, s * 0.48, s * 0.52));
+        p.setBrush(disc);
+        for (int hole = 0; hole < 4; ++hole) {
+            p.drawRect(QRectF(s * 0.29, s * (0.28 + hole * 0.12), s * 0.06, s * 0.06));
+            p.drawRect(QRectF(s * 0.65, s * (0.28 + hole * 0.12), s * 0.06, s * 0.06));
+        }
+        p.drawRect(QRectF(s * 0.39, s * 0.3, s * 0.22, s * 0.4));
+        break;
+    case 8: // a balloon on its string: the children's club
+        p.drawEllipse(QRectF(s * 0.34, s * 0.2, s * 0.32, s * 0.38));
+        p.setPen(QPen(mark, s / 28.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s * 0.5, s * 0.58), QPointF(s * 0.46, s * 0.8));
+        break;
+    case 9: { // a star: the subscriptions
+        QPolygonF star;
+        for (int point = 0; point < 10; ++point) {
+            const qreal radius = (point % 2 ? 0.13 : 0.3) * s;
+            const qreal angle = (point * 36 - 90) * 3.14159265 / 180;
+            star << QPointF(s * 0.5 + radius * std::cos(angle), s * 0.52 + radius * std::sin(angle));
+        }
+        p.drawPolygon(star);
+        break;
+    }
+    case 10: // a barred circle: the films for adults
+        p.setPen(QPen(mark, s / 14.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.24, s * 0.24);
+        p.drawLine(QPointF(s * 0.33, s * 0.33), QPointF(s * 0.67, s * 0.67));
+        break;
+    case 11: // a wheel: the movie roulette
+        p.setPen(QPen(mark, s / 20.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.26, s * 0.26);
+        for (int spoke = 0; spoke < 4; ++spoke) {
+            const qreal angle = spoke * 45 * 3.14159265 / 180;
+            const QPointF d(s * 0.26 * std::cos(angle), s * 0.26 * std::sin(angle));
+            p.drawLine(QPointF(s * 0.5, s * 0.5) - d, QPointF(s * 0.5, s * 0.5) + d);
+        }
+        break;
+    case 12: // a price tag: the purchases
+        p.drawPolygon(QPolygonF({QPointF(s * 0.24, s * 0.32), QPointF(s * 0.54, s * 0.32), QPointF(s * 0.76, s * 0.5),
+                                 QPointF(s * 0.54, s * 0.68), QPointF(s * 0.24, s * 0.68)}));
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(s * 0.56, s * 0.5), s * 0.05, s * 0.05);
+        break;
+    case 13: // a magnifier: the search
+        p.setPen(QPen(mark, s / 14.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(s * 0.45, s * 0.45), s * 0.16, s * 0.16);
+        p.drawLine(QPointF(s * 0.57, s * 0.57), QPointF(s * 0.72, s * 0.72));
+        break;
     default: // a receiver with its aerial: radio
         p.drawRoundedRect(QRectF(s * 0.24, s * 0.42, s * 0.52, s * 0.32), s * 0.05, s * 0.05);
         p.setPen(QPen(mark, s / 24.0, Qt::SolidLine, Qt::RoundCap));
@@ -940,10 +992,13 @@ int main(int argc, char **argv)
     };
     std::vector<Icon> all(std::begin(icons), std::end(icons));
     // internet/<entry>.png and <entry>_selected.png: the internet services menu;
-    // devices/<entry>: the devices menu.
+    // devices/<entry>: the devices menu; movies/<entry>: the VOD menu.
     static const char *const serviceEntries[] = {"internet/weather", "internet/rate_of_exchange",
                                                  "internet/social_networks", "internet/karaoke", "internet/radio",
-                                                 "devices/usb", "devices/dlna"};
+                                                 "devices/usb", "devices/dlna",
+                                                 // movies/<entry>: the VOD menu.
+                                                 "movies/films", "movies/kidsclub", "movies/subscribe", "movies/adult",
+                                                 "movies/roulette", "movies/purchase", "movies/search"};
     static std::vector<QByteArray> serviceFiles;
     serviceFiles.reserve(std::size(serviceEntries) * 2);
     for (int glyph = 0; glyph < int(std::size(serviceEntries)); ++glyph) {

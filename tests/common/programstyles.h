@@ -1,0 +1,48 @@
+#ifndef PROGRAMSTYLES_H
+#define PROGRAMSTYLES_H
+
+// The program's style files applied as the program applies them at start:
+// the loading screen first, the bundle's file once the bundle is
+// registered, then every core file and the bundle's own file over them,
+// to the whole tree of the application and the given root. The bundle
+// (hd.rcc or sd.rcc) must be registered before. On failure the file and
+// the style manager's error are given back.
+
+#include "resources/orvresourcepaths.h"
+#include "toolkit/orvstylemanager.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QApplication>
+
+inline bool applyProgramStyles(QObject *root, bool hd, QString *failedFile = nullptr, QString *error = nullptr)
+{
+    const QString prefix = OrvResourcePaths::coreStylePrefix(hd);
+    OrvStyleManager manager;
+    manager.addObjectRoot(qApp);
+    manager.addObjectRoot(root);
+    const auto failed = [&](const QString &file) {
+        if (failedFile)
+            *failedFile = file;
+        if (error)
+            *error = manager.errorString();
+        return false;
+    };
+    const QString loading = prefix + QStringLiteral("data/loadingscreen.xml");
+    if (!manager.loadStyle(loading))
+        return failed(loading);
+    const QString bundle = QStringLiteral(":/style/data/style.xml");
+    if (!manager.loadStyle(bundle))
+        return failed(bundle);
+    const QStringList files = {loading, prefix + QStringLiteral("data/style.xml"), prefix + QStringLiteral("data/ugc.xml"),
+                               bundle};
+    for (const QString &file : files) {
+        if (!manager.addStyle(file))
+            return failed(file);
+    }
+    manager.applyStyles(QString());
+    manager.clear();
+    return true;
+}
+
+#endif // PROGRAMSTYLES_H
