@@ -128,6 +128,7 @@ class tst_ApplicationControllerStartChain : public QObject
     std::unique_ptr<SdpSimulator> preauth;
     std::unique_ptr<OrvZuUIBase> window;
     SilentFirmwareHost firmwareHost;
+    RefusedPort refused;
     QUrl nowhere;
 
     Zu::ApplicationController *controller() { return window->controller(); }
@@ -223,10 +224,9 @@ private Q_SLOTS:
         OrvWirelessControl::setDefaultEnvironment(env);
         Orv::Firmware::StbConfiguration::setDhcpInfoPathTemplate(QStringLiteral("/nonexistent/dhcp_%1.info"));
         Orv::Firmware::StbConfiguration::setBrandingFilePath(QStringLiteral("/nonexistent/branding.conf"));
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        nowhere = QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(probe.serverPort()));
-        Orv::Firmware::StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"), probe.serverPort());
+        QVERIFY(refused.isValid());
+        nowhere = refused.url(QStringLiteral("https"));
+        Orv::Firmware::StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"), refused.port());
     }
 
     void cleanupTestCase()
@@ -783,3 +783,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_ApplicationControllerStartChain)
 #include "tst_applicationcontrollerstartchain.moc"
+#include "refusedport.h"

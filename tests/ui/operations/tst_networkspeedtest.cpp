@@ -256,13 +256,13 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, saved);
         QUrl url = server->url(QStringLiteral("/speed"));
+        RefusedPort refused;
         if (how == QLatin1String("served")) {
             server->setReply(QStringLiteral("/speed"), OrvTestHttpServer::Reply{200, "OK", {}, QByteArray(256 * 1024, 'x'),
                                                                                 "text/plain", 0, OrvTestHttpServer::Answer});
         } else if (how == QLatin1String("refused")) {
-            QTcpServer closed;
-            QVERIFY(closed.listen(QHostAddress::LocalHost));
-            url = QUrl(QStringLiteral("http://127.0.0.1:%1/speed").arg(closed.serverPort()));
+            QVERIFY(refused.isValid());
+            url = refused.url(QStringLiteral("http"), QStringLiteral("/speed"));
         } else {
             tester->setServerCheckword(QStringLiteral("ORVOK"));
             tester->setInternetState(OrvNetworkTester::InternetNotAvailable);
@@ -302,3 +302,4 @@ int main(int argc, char **argv)
 }
 
 #include "tst_networkspeedtest.moc"
+#include "refusedport.h"

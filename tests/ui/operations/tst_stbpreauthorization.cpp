@@ -133,12 +133,10 @@ private Q_SLOTS:
 
     void closedPortThreeTimes()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
+        RefusedPort refused;
+        QVERIFY(refused.isValid());
         Zu::StbPreauthorization operation(platform->gateway.get());
-        operation.setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/preauth/config.xml").arg(port)));
+        operation.setUrl(refused.url(QStringLiteral("http"), QStringLiteral("/preauth/config.xml")));
         operation.setAttemptCount(3);
         operation.setAttemptInterval(100);
         const QList<PreauthFinish> finishes = runToFinish(&operation);
@@ -170,3 +168,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_StbPreauthorization)
 #include "tst_stbpreauthorization.moc"
+#include "refusedport.h"

@@ -297,13 +297,9 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         Orv::Firmware::StbConfiguration::setBrandingFilePath(dir.filePath(QStringLiteral("branding.conf")));
         Orv::Firmware::StbConfiguration::setDhcpInfoPathTemplate(dir.filePath(QStringLiteral("dhcp_%1.info")));
-        quint16 port = 0;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost));
-            port = probe.serverPort();
-        }
-        Orv::Firmware::StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"), port);
+        RefusedPort refused;
+        QVERIFY(refused.isValid());
+        Orv::Firmware::StbConfiguration::setDefaultFirmwareHost(QStringLiteral("127.0.0.1"), refused.port());
         FirmwareReceiver first;
         FirmwareReceiver second;
         facade.checkForNewFirmware(OrvCallback(&first, "onChecked"));
@@ -318,3 +314,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(tst_OrvZuSettingsFacade)
 #include "tst_orvzusettingsfacade.moc"
+#include "refusedport.h"

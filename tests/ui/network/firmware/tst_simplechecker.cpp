@@ -39,6 +39,7 @@ private:
 
     FirmwareTestStb *m_stb = nullptr;
     FirmwareTestServer *m_server = nullptr;
+    RefusedPort m_refused;
 };
 
 void tst_SimpleChecker::initTestCase()
@@ -68,11 +69,7 @@ QUrl tst_SimpleChecker::imageUrl(const QByteArray &name, quint16 major, quint16 
 
 QUrl tst_SimpleChecker::closedPortUrl()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/closed/").arg(port));
+    return m_refused.url(QStringLiteral("http"), QStringLiteral("/closed/"));
 }
 
 void tst_SimpleChecker::priority_data()
@@ -266,3 +263,4 @@ void tst_SimpleChecker::settingsChecker()
 
 QTEST_GUILESS_MAIN(tst_SimpleChecker)
 #include "tst_simplechecker.moc"
+#include "refusedport.h"

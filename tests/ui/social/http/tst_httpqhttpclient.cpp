@@ -195,15 +195,10 @@ void tst_HttpQhttpClient::untrustedCertificateEndsExchange()
 
 void tst_HttpQhttpClient::refusedConnectionIsAnError()
 {
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-    }
+    RefusedPort refused;
+    QVERIFY(refused.isValid());
     Http::QHTTPClient client;
-    Http::AbstractResponse *response =
-        client.get(Http::Request(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port))));
+    Http::AbstractResponse *response = client.get(Http::Request(refused.url(QStringLiteral("http"))));
     QSignalSpy finished(response, &Http::AbstractResponse::finished);
     QVERIFY(waitFinished(response, finished));
     QVERIFY(response->hasError());
@@ -212,3 +207,4 @@ void tst_HttpQhttpClient::refusedConnectionIsAnError()
 
 QTEST_GUILESS_MAIN(tst_HttpQhttpClient)
 #include "tst_httpqhttpclient.moc"
+#include "refusedport.h"
