@@ -52,6 +52,7 @@
 #include "vodscreens/moodlistmodule.h"
 #include "vodscreens/movieratingeditmodule.h"
 #include "vodscreens/movieroulettemenumodule.h"
+#include "vodscreens/movieroulettemodule.h"
 #include "vodscreens/videoplaybackmodule.h"
 
 #include <memory>
@@ -152,6 +153,10 @@ ModuleTable programModuleTable()
     };
     const Row::Factory rouletteMenu = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new MovieRouletteMenuModule(args.controller);
+    };
+    const Row::Factory roulette = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Vod::VodCatalog *catalog = programVodCatalog();
+        return catalog ? new MovieRouletteModule(catalog->movieRoulette(), args.controller) : nullptr;
     };
     const Row::Factory moodList = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         Vod::VodCatalog *catalog = programVodCatalog();
@@ -294,7 +299,7 @@ ModuleTable programModuleTable()
         {37, QStringLiteral("CardPayment"), Row::Always, 0, cardPayment},
         {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, arbitraryCardPayment},
         {39, QStringLiteral("MultiScreen"), Row::Always, 0, multiScreen},
-        {40, QStringLiteral("MovieRoulette"), Row::Always, 9, none},
+        {40, QStringLiteral("MovieRoulette"), Row::Always, 9, roulette},
         {41, QStringLiteral("TownSelect"), Row::Always, 0, townSelect},
         {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, replenishByCard},
         {43, QStringLiteral("ChannelPackages"), Row::Always, 0, channelPackages},
