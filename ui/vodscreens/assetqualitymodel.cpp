@@ -48,3 +48,5 @@ void AssetQualityModel::reload()
 }
 
 } // namespace Zu
+
+#include "moc_assetqualitymodel.cpp"

@@ -154,3 +154,5 @@ bool AssetQualityModule::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace Zu
+
+#include "moc_assetqualitymodule.cpp"

@@ -62,3 +62,5 @@ Sdp::Vod::Mood *MoodListModel::itemFromIndex(const QModelIndex &index) const
 }
 
 } // namespace Zu
+
+#include "moc_moodlistmodel.cpp"

@@ -82,3 +82,5 @@ void MoodListModule::onItemActivated(const QModelIndex &index)
 }
 
 } // namespace Zu
+
+#include "moc_moodlistmodule.cpp"

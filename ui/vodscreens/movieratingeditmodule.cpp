@@ -187,3 +187,5 @@ void MovieRatingEditModule::onButtonPressed(int id)
 }
 
 } // namespace Zu
+
+#include "moc_movieratingeditmodule.cpp"

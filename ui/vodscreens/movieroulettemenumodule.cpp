@@ -42,3 +42,5 @@ void MovieRouletteMenuModule::updateTranslatedText()
 }
 
 } // namespace Zu
+
+#include "moc_movieroulettemenumodule.cpp"

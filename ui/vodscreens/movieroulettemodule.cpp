@@ -135,10 +135,12 @@ void MovieRouletteModule::onInitView(QWidget *parent)
 }
 
 // The bases' activation would enter the category column, which the
-// roulette has not.
+// roulette has not; a first opening enters the candidates.
 void MovieRouletteModule::onActivate()
 {
     Q_D(MovieRouletteModule);
+    if (isControllerEnabled())
+        controller()->processKey(ActivationInput);
     if (d->window)
         d->window->setContentHeader(tr("RANDOM_MOVIE"));
 }
@@ -177,3 +179,5 @@ void MovieRouletteModule::initControllerTransitions()
 }
 
 } // namespace Zu
+
+#include "moc_movieroulettemodule.cpp"

@@ -68,7 +68,7 @@ const int PlaybackBusyIndicatorId = 2;
 const int VodModuleEventClass = 3;
 const int PurchaseMadeEvent = 3;
 // The role that holds a movie's id in the episode model.
-const int MovieIdRole = Qt::UserRole;
+const int MovieIdRole = 32;
 
 struct Transition {
     int from;
@@ -816,3 +816,5 @@ void VideoPlaybackModule::onSubsAndPidsNotificationTimer()
 }
 
 } // namespace Zu
+
+#include "moc_videoplaybackmodule.cpp"

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void returnSendsTheHighlightedGrade();
     void otherKeysGoOn();
     void latestInstructionWins();
+    // Last: the stalled answer holds the client's queue.
+    void noAnswerNoConfirmation();
 
 private:
     void press(int key)
@@ -97,6 +99,10 @@ void tst_AssetQualityModule::initTestCase()
     m_expectedAsset = cache->assetBundleFor(m_movie)->firstContentAsset().id();
 
     // The grades as the program loads them.
+    m_rig->sim.setAnswer(QStringLiteral("AssetQuality/list"),
+                         SdpSimulator::rowsAnswer("<row><AssetQuality_ID>11</AssetQuality_ID><AssetQuality_name>Отлично</AssetQuality_name></row>"
+                                                  "<row><AssetQuality_ID>12</AssetQuality_ID><AssetQuality_name>Good</AssetQuality_name></row>"
+                                                  "<row><AssetQuality_ID>13</AssetQuality_ID><AssetQuality_name>Плохо</AssetQuality_name></row>"));
     Orv::AsyncTaskResult *load = m_rig->client->gateway()->loadAssetQualities(m_dataModules.assetQualities());
     QVERIFY(load);
     QTRY_VERIFY_WITH_TIMEOUT(m_dataModules.assetQualities()->size() == 3, kWaitMs);
@@ -125,6 +131,7 @@ void tst_AssetQualityModule::init()
     QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
     m_module->activate();
     QVERIFY(m_module->passInstructions(QStringLiteral("?movieId=%1").arg(m_movie)));
+    m_module->view()->show();
     m_module->selector()->setFocus();
 }
 
@@ -163,7 +170,6 @@ void tst_AssetQualityModule::returnSendsTheHighlightedGrade_data()
 
     QTest::newRow("accepted") << "?movieId=%1" << "ok" << 1 << "RATING_ACCEPTED";
     QTest::newRow("refused") << "?movieId=%1" << "refused" << 1 << "RATING_NOT_SENT";
-    QTest::newRow("no answer") << "?movieId=%1" << "none" << 1 << "";
     QTest::newRow("movie without cached assets") << "?movieId=1001" << "ok" << 0 << "RATING_NOT_SENT";
     QTest::newRow("no movie id") << "?movieId=" << "ok" << 0 << "RATING_NOT_SENT";
     QTest::newRow("id not a number") << "?movieId=x%1" << "ok" << 0 << "RATING_NOT_SENT";
@@ -221,6 +227,16 @@ void tst_AssetQualityModule::latestInstructionWins()
     press(Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(int(commands().size()), 1, kWaitMs);
     QCOMPARE(commands().first().item(QStringLiteral("assetId")).toInt(), m_expectedAsset);
+}
+
+void tst_AssetQualityModule::noAnswerNoConfirmation()
+{
+    m_rig->sim.setFault(QLatin1String(kService), SdpSimulator::HandledThenStall);
+    QSignalSpy exits(m_module.get(), &OrvApplicationModule::exit);
+    press(Qt::Key_Return);
+    QCOMPARE(exits.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(int(commands().size()), 1, kWaitMs);
+    QVERIFY(notices().isEmpty());
 }
 
 QTEST_MAIN(tst_AssetQualityModule)

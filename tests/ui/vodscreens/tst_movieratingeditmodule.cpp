@@ -18,6 +18,7 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <cmath>
 #include <limits>
@@ -143,6 +144,7 @@ void tst_MovieRatingEditModule::init()
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
     m_module->activate();
+    m_module->view()->show();
     m_module->editor()->setFocus();
 }
 

@@ -4,6 +4,10 @@
 
 #include "vodscreenrig.h"
 
+#include "core/orvkeycodes.h"
+#include "app/modules/orvzumenumodule.h"
+#include "models/vodmodel.h"
+#include "widgets/orvzumenuwindow.h"
 #include "vodscreens/movieroulettemodule.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzuheaderwidget.h"
@@ -42,6 +46,10 @@ private Q_SLOTS:
     void openedFromTheMenu()
     {
         QVERIFY(rig->modules()->activateModule(QStringLiteral("MovieRouletteMenu")));
+        auto *menu = qobject_cast<OrvZuMenuModule *>(rig->modules()->module(QStringLiteral("MovieRouletteMenu")));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->menuWindow()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(menu->menuWindow()->currentIndex().row(), 0);
         rig->press(Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(rig->modules()->activeModuleName(), QStringLiteral("MovieRoulette"), kWaitMs);
         QCOMPARE(header(), MovieRouletteModule::tr("RANDOM_MOVIE"));
@@ -52,7 +60,7 @@ private Q_SLOTS:
     // Right and Left wrap around the candidates.
     void nextAndPreviousWrap()
     {
-        open(QString());
+        open(QStringLiteral("OpenByGenres?genreIds=1,2,3,4"));
         const int count = roulette()->vodModel()->rowCount();
         QVERIFY(count > 2);
         rig->press(Qt::Key_Left);
@@ -73,7 +81,6 @@ private Q_SLOTS:
         QTest::newRow("genre 1") << "OpenByGenres?genreIds=1" << "genre1";
         QTest::newRow("bad genres") << "OpenByGenres?genreIds=,,x,-1,99999999999" << "none";
         QTest::newRow("no genres") << "OpenByGenres?genreIds=" << "none";
-        QTest::newRow("no instruction") << "" << "any";
     }
     void moodInstructions()
     {
@@ -109,7 +116,7 @@ private Q_SLOTS:
     // leaves.
     void backFromTheCardKeepsTheCandidate()
     {
-        open(QString());
+        open(QStringLiteral("OpenByGenres?genreIds=1,2,3,4"));
         rig->press(Qt::Key_Right);
         const int row = current().row();
         rig->press(Qt::Key_Return);

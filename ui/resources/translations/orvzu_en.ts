@@ -4419,4 +4419,15 @@ Description: %3</translation>
         <translation>Movie by mood</translation>
     </message>
 </context>
+<context>
+    <name>Zu::MovieRouletteModule</name>
+    <message>
+        <source>RANDOM_MOVIE</source>
+        <translation>Random movie</translation>
+    </message>
+    <message>
+        <source>MOOD_MOVIE</source>
+        <translation>Movie by mood</translation>
+    </message>
+</context>
 </TS>

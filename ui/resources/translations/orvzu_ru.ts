@@ -4427,4 +4427,15 @@ MAC-адрес: %2
         <translation>Фильм по настроению</translation>
     </message>
 </context>
+<context>
+    <name>Zu::MovieRouletteModule</name>
+    <message>
+        <source>RANDOM_MOVIE</source>
+        <translation>Случайный фильм</translation>
+    </message>
+    <message>
+        <source>MOOD_MOVIE</source>
+        <translation>Фильм по настроению</translation>
+    </message>
+</context>
 </TS>
