@@ -1,7 +1,8 @@
 // Fuzz target for the instructions other screens, banners and messages send
-// to the VOD catalogue screens: the first byte chooses "Video", "Adult" or
-// "VideoMenu", the second the key pressed afterwards, the rest is the
-// instruction. Over a small generated catalogue on the simulator, offscreen.
+// to the VOD catalogue screens: the first byte chooses "Video", "Adult",
+// "VideoMenu", the roulette, its menu, the mood list, the rating or the
+// picture grade overlay, the second the key pressed afterwards, the rest is
+// the instruction. Over a small generated catalogue on the simulator, offscreen.
 // The screens stay in their states, and nothing they ask of the shell is
 // other than a content link or the opening of a menu entry's screen.
 #include "vodscreenrig.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-const char *const s_screens[] = {"Video", "Adult", "VideoMenu"};
+const char *const s_screens[] = {"Video",         "Adult",    "VideoMenu",         "MovieRoulette",
+                                 "MovieRouletteMenu", "MoodList", "MovieRatingEditor", "AssetQuality"};
 const int s_keys[] = {0x0101000C, Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, 0};
 
 void vodInstructionsCheck(bool condition)
@@ -37,7 +39,10 @@ struct VodInstructionsRig
         shape.packages = 1;
         shape.moviesPerPackage = 12;
         shape.serialsPerPackage = 1;
-        if (!screens.start(shape) || !screens.buildScreens())
+        QStringList names;
+        for (const char *name : s_screens)
+            names << QLatin1String(name);
+        if (!screens.start(shape) || !screens.buildScreens(names))
             return false;
         for (const char *name : s_screens) {
             OrvApplicationModule *module = screens.modules()->module(QLatin1String(name));
@@ -100,6 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (const QString &action : std::as_const(rig->actions))
         vodInstructionsCheck(allowedAction(action));
+    // The roulette stays among its candidates, its card or outside.
+    if (auto *roulette = qobject_cast<Zu::BaseMovieModule *>(modules->module(QStringLiteral("MovieRoulette")))) {
+        const int state = roulette->controller()->currentState();
+        vodInstructionsCheck(state >= Zu::MovieModule::ContentState && state <= Zu::MovieModule::NotEnteredState);
+    }
     for (const char *name : {"Video", "Adult"}) {
         Zu::MovieModule *movies = rig->screens.movies(QLatin1String(name));
         const int state = movies->controller()->currentState();
