@@ -337,6 +337,12 @@ Vod::Presentation::PurchaseService *ApplicationController::vodPurchaseService() 
     return services ? services->vodPurchaseService() : nullptr;
 }
 
+Vod::PlaylistPlayer *ApplicationController::playlistPlayer() const
+{
+    Q_D(const ApplicationController);
+    return d->playlistPlayer.get();
+}
+
 Vod::Presentation::PlaybackService *ApplicationController::vodPlaybackService() const
 {
     ApplicationServices *services = ApplicationServices::instance();

@@ -64,6 +64,7 @@ class PromoCodeService;
 }
 } // namespace PromoCodes
 namespace Vod {
+class PlaylistPlayer;
 namespace Presentation {
 class PlaybackService;
 class PurchaseService;
@@ -150,6 +151,8 @@ public:
     CardPayments::OperationsFactory *cardOperationsFactory() const;
     Vod::Presentation::PurchaseService *vodPurchaseService() const;
     Vod::Presentation::PlaybackService *vodPlaybackService() const override;
+    // The player of the movie folder or serial that plays; owned here.
+    Vod::PlaylistPlayer *playlistPlayer() const;
     PromoCodes::Presentation::PromoCodeService *promoCodeService() const;
     void cancelPreviewVod(int id);
 

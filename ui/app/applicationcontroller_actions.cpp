@@ -20,6 +20,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/typed/sdpservice.h"
 #include "playback/orvzuplayerfacade.h"
+#include "vodscreens/movieroulettemodule.h"
 
 namespace Zu {
 
@@ -58,7 +59,10 @@ public:
 
     void resetMovieRoulette() override
     {
-        OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no movie roulette to reset";
+        if (auto *roulette = qobject_cast<MovieRouletteModule *>(d->moduleController->module(QStringLiteral("MovieRoulette"))))
+            roulette->resetAndUpdate();
+        else
+            OrvLogMessage(OrvLog::Debug, OrvLog::Core) << s_tag << "no movie roulette to reset";
     }
 
     void showInitialScreen() override { d->showInitialScreen(); }

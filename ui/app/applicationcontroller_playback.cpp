@@ -257,7 +257,7 @@ void ApplicationController::playChannel(const OrvDataStorageItem &channel)
 void ApplicationController::switchToVideoPlaybackModule(int movieId)
 {
     Q_D(ApplicationController);
-    d->moduleController->switchTo(s_playbackVideoModule, QStringLiteral("?id=") + QString::number(movieId));
+    d->moduleController->switchTo(s_playbackVideoModule, QStringLiteral("movie?id=") + QString::number(movieId));
 }
 
 void ApplicationController::tryPlayLastChannelAfterVod()

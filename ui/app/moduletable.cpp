@@ -56,6 +56,12 @@
 #include "vodscreens/serialmodule.h"
 #include "vodscreens/vodcatalog.h"
 #include "vodscreens/purchaseoptionsmodule.h"
+#include "vodscreens/assetqualitymodule.h"
+#include "vodscreens/moodlistmodule.h"
+#include "vodscreens/movieratingeditmodule.h"
+#include "vodscreens/movieroulettemenumodule.h"
+#include "vodscreens/movieroulettemodule.h"
+#include "vodscreens/videoplaybackmodule.h"
 
 #include <memory>
 
@@ -142,6 +148,32 @@ ModuleTable programModuleTable()
     };
     const Row::Factory adult = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return programVodCatalog() ? new MovieModule(MovieModule::AdultMovies, args.controller) : nullptr;
+    };
+    // Over the shell's playlist player.
+    const Row::Factory videoPlayback = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new VideoPlaybackModule(args.controller ? args.controller->playlistPlayer() : nullptr, args.controller);
+    };
+    const Row::Factory assetQuality = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new AssetQualityModule(args.controller);
+    };
+    const Row::Factory movieRatingEditor = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new MovieRatingEditModule(args.controller);
+    };
+    const Row::Factory rouletteMenu = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new MovieRouletteMenuModule(args.controller);
+    };
+    const Row::Factory roulette = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Vod::VodCatalog *catalog = programVodCatalog();
+        return catalog ? new MovieRouletteModule(catalog->movieRoulette(), args.controller) : nullptr;
+    };
+    const Row::Factory moodList = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        Vod::VodCatalog *catalog = programVodCatalog();
+        ApplicationController *controller = args.controller;
+        auto switchTo = [controller](const QString &name, const QString &instructions) {
+            if (controller)
+                controller->switchToModule(name, instructions);
+        };
+        return new MoodListModule(catalog ? catalog->rouletteMoods() : nullptr, switchTo, controller);
     };
     const Row::Factory videoMenu = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         Vod::VodCatalog *catalog = programVodCatalog();
@@ -280,7 +312,7 @@ ModuleTable programModuleTable()
         {12, QStringLiteral("Devices"), Row::DevicesMenu, 0, devices},
         {13, QStringLiteral("FileBrowser"), Row::DevicesMenu, 0, fileBrowser},
         {14, QStringLiteral("DlnaBrowser"), Row::DevicesMenuAndDlna, 0, dlnaBrowser},
-        {15, QStringLiteral("VideoPlayback"), Row::Always, 6, none},
+        {15, QStringLiteral("VideoPlayback"), Row::Always, 6, videoPlayback},
         {16, QStringLiteral("ScreenSaver"), Row::Always, 12, screenSaver},
         {17, QStringLiteral("Search"), Row::Always, 0, search},
         {18, QStringLiteral("MovieSearch"), Row::Always, 0, movieSearch},
@@ -299,17 +331,17 @@ ModuleTable programModuleTable()
         {31, QStringLiteral("TutorialBanner"), Row::Always, 7, none},
         {32, QStringLiteral("Olympics"), Row::Always, 0, none},
         {33, QStringLiteral("ProgramCard"), Row::Always, 5, programCard},
-        {34, QStringLiteral("MovieRatingEditor"), Row::Always, 0, none},
+        {34, QStringLiteral("MovieRatingEditor"), Row::Always, 0, movieRatingEditor},
         {35, QStringLiteral("MovieSubscription"), Row::Always, 0, movieSubscription},
         {36, QStringLiteral("FootballCup"), Row::Always, 0, none},
         {37, QStringLiteral("CardPayment"), Row::Always, 0, cardPayment},
         {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, arbitraryCardPayment},
         {39, QStringLiteral("MultiScreen"), Row::Always, 0, multiScreen},
-        {40, QStringLiteral("MovieRoulette"), Row::Always, 9, none},
+        {40, QStringLiteral("MovieRoulette"), Row::Always, 9, roulette},
         {41, QStringLiteral("TownSelect"), Row::Always, 0, townSelect},
         {42, QStringLiteral("ReplenishAccountByArbCard"), Row::Always, 0, replenishByCard},
         {43, QStringLiteral("ChannelPackages"), Row::Always, 0, channelPackages},
-        {44, QStringLiteral("AssetQuality"), Row::Always, 0, none},
+        {44, QStringLiteral("AssetQuality"), Row::Always, 0, assetQuality},
         {45, QStringLiteral("MurlaLogin"), Row::Always, 0, murlaLogin},
         {46, QStringLiteral("MurlaLogout"), Row::Always, 0, murlaLogout},
         {47, QStringLiteral("RecommendedServices"), Row::Always, 0, recommendedServices},
@@ -319,8 +351,8 @@ ModuleTable programModuleTable()
         {51, QStringLiteral("ZigbeePairing"), Row::Always, 8, zigbeePairing},
         {52, QStringLiteral("ChannelGrid"), Row::Always, 0, channelGrid},
         {53, QStringLiteral("ChannelCard"), Row::Always, 0, channelCard},
-        {54, QStringLiteral("MovieRouletteMenu"), Row::Always, 0, none},
-        {55, QStringLiteral("MoodList"), Row::Always, 0, none},
+        {54, QStringLiteral("MovieRouletteMenu"), Row::Always, 0, rouletteMenu},
+        {55, QStringLiteral("MoodList"), Row::Always, 0, moodList},
         {56, QStringLiteral("OfferBrowser"), Row::Always, 10, offerBrowser},
         {57, QStringLiteral("PreorderOptions"), Row::Always, 11, preorderOptions},
         {58, QStringLiteral("PurchaseOptions"), Row::Always, 13, purchaseOptions},

@@ -1,8 +1,9 @@
 // Fuzz target for the instructions other screens, banners and messages send
 // to the VOD catalogue screens: the first byte chooses "Video", "Adult",
-// "VideoMenu", "Serials", "MovieSearch", "MovieSubscription" or
-// "PurchasedMovies", the second the key pressed afterwards, the rest is the
-// instruction. Over a small generated catalogue on the simulator, offscreen.
+// "VideoMenu", "Serials", "MovieSearch", "MovieSubscription",
+// "PurchasedMovies", the roulette, its menu, the mood list, the rating or the
+// picture grade overlay, the second the key pressed afterwards, the rest is
+// the instruction. Over a small generated catalogue on the simulator, offscreen.
 // The screens stay in their states, and nothing they ask of the shell is
 // other than a content link or the opening of a menu entry's screen.
 #include "vodscreenrig.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
-const char *const s_screens[] = {"Video", "Adult", "VideoMenu", "Serials", "MovieSearch", "MovieSubscription",
-                                 "PurchasedMovies"};
+const char *const s_screens[] = {"Video",         "Adult",           "VideoMenu",         "Serials",
+                                 "MovieSearch",   "MovieSubscription", "PurchasedMovies", "MovieRoulette",
+                                 "MovieRouletteMenu", "MoodList",    "MovieRatingEditor", "AssetQuality"};
 const int s_keys[] = {0x0101000C, Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, 0};
 
 void vodInstructionsCheck(bool condition)
@@ -105,7 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (const QString &action : std::as_const(rig->actions))
         vodInstructionsCheck(allowedAction(action));
+    // The roulette stays among its candidates, its card or outside.
+    if (auto *roulette = qobject_cast<Zu::BaseMovieModule *>(modules->module(QStringLiteral("MovieRoulette")))) {
+        const int state = roulette->controller()->currentState();
+        vodInstructionsCheck(state >= Zu::MovieModule::ContentState && state <= Zu::MovieModule::NotEnteredState);
+    }
     for (const char *name : s_screens) {
+        if (qstrcmp(name, "MovieRoulette") == 0)
+            continue;
         auto *movies = qobject_cast<Zu::BaseMovieModule *>(modules->module(QLatin1String(name)));
         if (!movies)
             continue;

@@ -1,5 +1,7 @@
 #include "app/core/vodplaybackaccess.h"
 
+#include "app/core/videoplaybackmoduleaccess.h"
+
 #include "core/orvlogmessage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "platform/typed/sdpseason.h"
@@ -20,14 +22,24 @@ void VodPlaybackAccess::setInstance(VodPlaybackAccess *access)
     s_vodPlaybackAccess = access;
 }
 
+// The episodes are the playback screen's.
 bool VodPlaybackAccess::hasNextEpisode() const
 {
-    return false;
+    const VideoPlaybackModuleAccess *screen = VideoPlaybackModuleAccess::instance();
+    return screen && screen->hasNextEpisode();
 }
 
-void VodPlaybackAccess::playNextEpisode() { }
+void VodPlaybackAccess::playNextEpisode()
+{
+    if (VideoPlaybackModuleAccess *screen = VideoPlaybackModuleAccess::instance())
+        screen->playNextEpisode();
+}
 
-void VodPlaybackAccess::playPrevEpisode() { }
+void VodPlaybackAccess::playPrevEpisode()
+{
+    if (VideoPlaybackModuleAccess *screen = VideoPlaybackModuleAccess::instance())
+        screen->playPrevEpisode();
+}
 
 void VodPlaybackAccess::offerSavedPositionIfAnyAndPlay(const OrvDataStorageItem &movie, bool asset3d)
 {

@@ -19,7 +19,7 @@ namespace Zu {
 // service and the video playback screen. The VOD services install it;
 // without one nothing is played after a purchase and no episode follows
 // another. A service that leaves out the episodes keeps the defaults below,
-// which play nothing.
+// which ask the playback screen's episode list (Zu::VideoPlaybackModuleAccess).
 class VodPlaybackAccess
 {
 public:

@@ -35,6 +35,8 @@ public:
     void onDeactivate();
 
     QWidget *label() const;
+    // Hides a label on show at once (before a panel covers the video).
+    void forceHideIfItNeed();
 
 private Q_SLOTS:
     void onTracksUpdated();
@@ -42,7 +44,6 @@ private Q_SLOTS:
 
 private:
     void showDolbyLabel();
-    void forceHideIfItNeed();
 
     std::unique_ptr<DolbyLabelControllerPrivate> d;
 };

@@ -459,6 +459,22 @@ Nothing found by the specified key words.</translation>
         <source>REBOOT</source>
         <translation>Restart</translation>
     </message>
+    <message>
+        <source>DEAR_CLIENT_HEADER</source>
+        <translation>Dear customer</translation>
+    </message>
+    <message>
+        <source>MESSAGE_SUBTITLES_AND_AUDIOPIDS_AVAILABLE</source>
+        <translation>This movie has subtitles and other audio tracks. Choose them in the player settings</translation>
+    </message>
+    <message>
+        <source>MESSAGE__AUDIOPIDS_AVAILABLE</source>
+        <translation>This movie has other audio tracks. Choose them in the player settings</translation>
+    </message>
+    <message>
+        <source>MESSAGE_SUBTITLES_AVAILABLE</source>
+        <translation>This movie has subtitles. Turn them on in the player settings</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -3493,6 +3509,14 @@ Finish sends the form.</translation>
         <source>ARBITRARY_PAYMENT_CARD</source>
         <translation>By any bank card</translation>
     </message>
+    <message>
+        <source>RANDOM_MOVIE</source>
+        <translation>Random movie</translation>
+    </message>
+    <message>
+        <source>MOOD_MOVIE</source>
+        <translation>Movie by mood</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -4796,6 +4820,109 @@ New password: %2</translation>
     <message>
         <source>TOTAL</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::VideoPlaybackModule</name>
+    <message>
+        <source>TOOLTIP_PLAY_PAUSE</source>
+        <translation>Play / pause</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_PLAYER</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_HOLD_REWIND</source>
+        <translation>Hold to rewind faster</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::AssetQualityModule</name>
+    <message>
+        <source>INFO_TEXT</source>
+        <translation>How good was the picture?</translation>
+    </message>
+    <message>
+        <source>RATING_ACCEPTED</source>
+        <translation>Thank you!</translation>
+    </message>
+    <message>
+        <source>SUCCESS_INFO_TEXT</source>
+        <translation>Your grade of the picture was received</translation>
+    </message>
+    <message>
+        <source>RATING_NOT_SENT</source>
+        <translation>Grade not sent</translation>
+    </message>
+    <message>
+        <source>RATING_NOT_SENT_TEXT</source>
+        <translation>Your grade of the picture could not be sent. Try again later</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieRatingEditModule</name>
+    <message>
+        <source>WANT_TO_RATE_MOVIE</source>
+        <translation>Rate the movie</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRatingEditModule</name>
+    <message>
+        <source>PUT_%1_MOVIE_%2</source>
+        <translation>Rated the movie “%1”: %2</translation>
+    </message>
+    <message>
+        <source>PUT_%1_SEASON_%2</source>
+        <translation>Rated the season “%1”: %2</translation>
+    </message>
+    <message>
+        <source>MOVIE_RATING_ACCEPTED</source>
+        <translation>Your rating was saved</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_STAR(S)</source>
+        <translation>
+            <numerusform>%n star</numerusform>
+            <numerusform>%n stars</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MoodListModule</name>
+    <message>
+        <source>I_WANT</source>
+        <translation>I want</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MoodListModel</name>
+    <message>
+        <source>SERIALS</source>
+        <translation>Serial episodes</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieRouletteMenuModule</name>
+    <message>
+        <source>MOVIE_ROULETTE</source>
+        <translation>Movie roulette</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieRouletteModule</name>
+    <message>
+        <source>RANDOM_MOVIE</source>
+        <translation>Random movie</translation>
+    </message>
+    <message>
+        <source>MOOD_MOVIE</source>
+        <translation>Movie by mood</translation>
     </message>
 </context>
 </TS>

@@ -469,6 +469,22 @@
         <source>REBOOT</source>
         <translation>Перезагрузить</translation>
     </message>
+    <message>
+        <source>DEAR_CLIENT_HEADER</source>
+        <translation>Уважаемый клиент</translation>
+    </message>
+    <message>
+        <source>MESSAGE_SUBTITLES_AND_AUDIOPIDS_AVAILABLE</source>
+        <translation>У этого фильма есть субтитры и другие звуковые дорожки. Выберите их в настройках плеера</translation>
+    </message>
+    <message>
+        <source>MESSAGE__AUDIOPIDS_AVAILABLE</source>
+        <translation>У этого фильма есть другие звуковые дорожки. Выберите их в настройках плеера</translation>
+    </message>
+    <message>
+        <source>MESSAGE_SUBTITLES_AVAILABLE</source>
+        <translation>У этого фильма есть субтитры. Включите их в настройках плеера</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -3507,6 +3523,14 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <source>ARBITRARY_PAYMENT_CARD</source>
         <translation>Любой банковской картой</translation>
     </message>
+    <message>
+        <source>RANDOM_MOVIE</source>
+        <translation>Случайный фильм</translation>
+    </message>
+    <message>
+        <source>MOOD_MOVIE</source>
+        <translation>Фильм по настроению</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -4803,6 +4827,110 @@ MAC-адрес: %2
     <message>
         <source>TOTAL</source>
         <translation>Сумма</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::VideoPlaybackModule</name>
+    <message>
+        <source>TOOLTIP_PLAY_PAUSE</source>
+        <translation>Пуск / пауза</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_INFO</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_PLAYER</source>
+        <translation>Плеер</translation>
+    </message>
+    <message>
+        <source>TOOLTIP_HOLD_REWIND</source>
+        <translation>Удерживайте для быстрой перемотки</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::AssetQualityModule</name>
+    <message>
+        <source>INFO_TEXT</source>
+        <translation>Как вам качество изображения?</translation>
+    </message>
+    <message>
+        <source>RATING_ACCEPTED</source>
+        <translation>Спасибо!</translation>
+    </message>
+    <message>
+        <source>SUCCESS_INFO_TEXT</source>
+        <translation>Ваша оценка качества изображения принята</translation>
+    </message>
+    <message>
+        <source>RATING_NOT_SENT</source>
+        <translation>Оценка не отправлена</translation>
+    </message>
+    <message>
+        <source>RATING_NOT_SENT_TEXT</source>
+        <translation>Не удалось отправить оценку качества изображения. Попробуйте позже</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieRatingEditModule</name>
+    <message>
+        <source>WANT_TO_RATE_MOVIE</source>
+        <translation>Оцените фильм</translation>
+    </message>
+</context>
+<context>
+    <name>MovieRatingEditModule</name>
+    <message>
+        <source>PUT_%1_MOVIE_%2</source>
+        <translation>Оценка фильма «%1»: %2</translation>
+    </message>
+    <message>
+        <source>PUT_%1_SEASON_%2</source>
+        <translation>Оценка сезона «%1»: %2</translation>
+    </message>
+    <message>
+        <source>MOVIE_RATING_ACCEPTED</source>
+        <translation>Ваша оценка сохранена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n_STAR(S)</source>
+        <translation>
+            <numerusform>%n звезда</numerusform>
+            <numerusform>%n звезды</numerusform>
+            <numerusform>%n звёзд</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MoodListModule</name>
+    <message>
+        <source>I_WANT</source>
+        <translation>Я хочу</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MoodListModel</name>
+    <message>
+        <source>SERIALS</source>
+        <translation>Серии сериалов</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieRouletteMenuModule</name>
+    <message>
+        <source>MOVIE_ROULETTE</source>
+        <translation>Кинорулетка</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::MovieRouletteModule</name>
+    <message>
+        <source>RANDOM_MOVIE</source>
+        <translation>Случайный фильм</translation>
+    </message>
+    <message>
+        <source>MOOD_MOVIE</source>
+        <translation>Фильм по настроению</translation>
     </message>
 </context>
 </TS>

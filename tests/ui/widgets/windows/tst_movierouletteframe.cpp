@@ -6,6 +6,8 @@
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
 
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 class tst_MovieRouletteFrame : public QObject
@@ -26,6 +28,31 @@ private Q_SLOTS:
         QCOMPARE(frame.listView()->autoScrollMargin(), 0);
         frame.setAutoScrollMargin(24);
         QCOMPARE(frame.listView()->autoScrollMargin(), 24);
+    }
+
+    // Right and Left are the roulette's next and previous keys, not the
+    // list's; other keys stay the list's.
+    void rightAndLeftAreNextAndPrevious()
+    {
+        Zu::MovieRouletteFrame frame;
+        frame.resize(800, 400);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        frame.listView()->setFocus();
+        QSignalSpy next(&frame, &Zu::MovieRouletteFrame::nextKeyPressed);
+        QSignalSpy previous(&frame, &Zu::MovieRouletteFrame::previousKeyPressed);
+        const auto press = [&frame](int key) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                frame.windowHandle(), QEvent::KeyPress, key, Qt::NoModifier);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                frame.windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier);
+        };
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        press(Qt::Key_Left);
+        press(Qt::Key_Down);
+        QCOMPARE(next.size(), 2);
+        QCOMPARE(previous.size(), 1);
     }
 
     void infoPanelLiesBesideTheList()
