@@ -18,19 +18,20 @@
 #include "operations/httpfirmwarecheck.h"
 #include "operations/notificationscollection.h"
 #include "platform/client/orvsdp.h"
-#include "settings/system/orvzunetworksettingsmodule.h"
-#include "settings/system/orvzunetworksettingswidget.h"
+#include "refusedport.h"
 #include "sdpsimulator.h"
 #include "sdptestca.h"
+#include "settings/system/orvzunetworksettingsmodule.h"
+#include "settings/system/orvzunetworksettingswidget.h"
 #include "testnetworkstb.h"
 #include "testnotificationengine.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvuihelpers.h"
+#include "widgets/orvzulogindialog.h"
 #include "widgets/windows/orvactionitem.h"
 #include "widgets/windows/orvmenuitem.h"
 #include "widgets/windows/orvzuheaderwidget.h"
-#include "widgets/orvzulogindialog.h"
 #include "widgets/zumultilangugetextbrowserwindow.h"
 
 #include <QtCore/QBuffer>
@@ -783,4 +784,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_ApplicationControllerStartChain)
 #include "tst_applicationcontrollerstartchain.moc"
-#include "refusedport.h"

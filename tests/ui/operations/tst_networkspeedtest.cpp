@@ -6,6 +6,7 @@
 #include "operations/networkspeedtest.h"
 #include "operations/settingsoperations.h"
 #include "operations/speedtestplayback.h"
+#include "refusedport.h"
 
 #include "memoryregistry.h"
 #include "operationsrig.h"
@@ -302,4 +303,3 @@ int main(int argc, char **argv)
 }
 
 #include "tst_networkspeedtest.moc"
-#include "refusedport.h"

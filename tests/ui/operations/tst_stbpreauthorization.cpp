@@ -2,6 +2,7 @@
 // result handed on once, and a load that outlives its operation.
 
 #include "operations/stbpreauthorization.h"
+#include "refusedport.h"
 
 #include "platform/typed/sdpxmlmappings.h"
 
@@ -168,4 +169,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_StbPreauthorization)
 #include "tst_stbpreauthorization.moc"
-#include "refusedport.h"

@@ -9,6 +9,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpconnectionsettings.h"
 #include "platformdoubles.h"
+#include "refusedport.h"
 #include "sdpclientconnection.h"
 #include "sdpsimulator.h"
 #include "testsettingsstb.h"
@@ -314,4 +315,3 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(tst_OrvZuSettingsFacade)
 #include "tst_orvzusettingsfacade.moc"
-#include "refusedport.h"

@@ -5,6 +5,7 @@
 #include "firmwareimagebuilder.h"
 #include "firmwaretestserver.h"
 #include "firmwareteststb.h"
+#include "refusedport.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtNetwork/QUdpSocket>
@@ -263,4 +264,3 @@ void tst_SimpleChecker::settingsChecker()
 
 QTEST_GUILESS_MAIN(tst_SimpleChecker)
 #include "tst_simplechecker.moc"
-#include "refusedport.h"

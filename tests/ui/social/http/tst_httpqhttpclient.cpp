@@ -5,6 +5,7 @@
 
 #include "orvlogcapture.h"
 #include "orvtesthttpserver.h"
+#include "refusedport.h"
 #include "scriptedhttpserver.h"
 #include "sdpsimulator.h"
 #include "sdptestca.h"
@@ -207,4 +208,3 @@ void tst_HttpQhttpClient::refusedConnectionIsAnError()
 
 QTEST_GUILESS_MAIN(tst_HttpQhttpClient)
 #include "tst_httpqhttpclient.moc"
-#include "refusedport.h"
