@@ -23,6 +23,14 @@ public:
     QRegularExpression expression;
     QStringList fields;
     QHash<QString, int> hits;
+    // A text every match of the expression holds, compared ignoring case:
+    // values without it are not tried on the expression. Empty tries all.
+    QString mustContain;
+
+    bool mayMatch(const QString &value) const
+    {
+        return mustContain.isEmpty() || value.contains(mustContain, Qt::CaseInsensitive);
+    }
 
     // The fields as record keys, converted once while the fields stay the
     // same list.

@@ -48,6 +48,8 @@ bool matchesRegexp(const MovieFilter &filter, const OrvDataStorageItem &movie)
     const QList<QByteArray> &names = text->fieldNames();
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString value = movie.valueAsString(names.at(i).constData());
+        if (!text->mayMatch(value))
+            continue;
         // The value came from UTF-8, so it is valid UTF-16 already.
         if (text->expression.match(value, 0, QRegularExpression::NormalMatch,
                                    QRegularExpression::DontCheckSubjectStringMatchOption).hasMatch()) {

@@ -249,8 +249,11 @@ QList<OrvDataStorageItem> SerialStorage::serialsByRegExp(const QSharedPointer<Or
     const QList<QByteArray> &names = filter->fieldNames();
     for (auto it = d->storage.constBegin(); it != d->storage.constEnd(); ++it) {
         for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString value = it->valueAsString(names.at(i).constData());
+            if (!filter->mayMatch(value))
+                continue;
             if (filter->expression
-                    .match(it->valueAsString(names.at(i).constData()), 0, QRegularExpression::NormalMatch,
+                    .match(value, 0, QRegularExpression::NormalMatch,
                            QRegularExpression::DontCheckSubjectStringMatchOption)
                     .hasMatch()) {
                 result << *it;
