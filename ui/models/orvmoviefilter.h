@@ -1,6 +1,7 @@
 #ifndef ORVMOVIEFILTER_H
 #define ORVMOVIEFILTER_H
 
+#include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QRegularExpression>
@@ -22,6 +23,32 @@ public:
     QRegularExpression expression;
     QStringList fields;
     QHash<QString, int> hits;
+    // A text every match of the expression holds, compared ignoring case:
+    // values without it are not tried on the expression. Empty tries all.
+    QString mustContain;
+
+    bool mayMatch(const QString &value) const
+    {
+        return mustContain.isEmpty() || value.contains(mustContain, Qt::CaseInsensitive);
+    }
+
+    // The fields as record keys, converted once while the fields stay the
+    // same list.
+    const QList<QByteArray> &fieldNames() const
+    {
+        if (m_namedFields != fields || m_fieldNames.size() != fields.size()) {
+            m_namedFields = fields;
+            m_fieldNames.clear();
+            m_fieldNames.reserve(fields.size());
+            for (const QString &field : fields)
+                m_fieldNames << field.toUtf8();
+        }
+        return m_fieldNames;
+    }
+
+private:
+    mutable QStringList m_namedFields;
+    mutable QList<QByteArray> m_fieldNames;
 };
 
 // What selects movies from the VOD source. The list models copy it whole

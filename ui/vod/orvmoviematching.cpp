@@ -45,10 +45,15 @@ bool matchesRegexp(const MovieFilter &filter, const OrvDataStorageItem &movie)
     RegExpFilter *text = filter.textFilter.data();
     if (!text)
         return true;
-    for (const QString &field : std::as_const(text->fields)) {
-        const QString value = movie.valueAsString(field.toUtf8().constData());
-        if (text->expression.match(value).hasMatch()) {
-            ++text->hits[field];
+    const QList<QByteArray> &names = text->fieldNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString value = movie.valueAsString(names.at(i).constData());
+        if (!text->mayMatch(value))
+            continue;
+        // The value came from UTF-8, so it is valid UTF-16 already.
+        if (text->expression.match(value, 0, QRegularExpression::NormalMatch,
+                                   QRegularExpression::DontCheckSubjectStringMatchOption).hasMatch()) {
+            ++text->hits[text->fields.at(i)];
             return true;
         }
     }
@@ -62,16 +67,17 @@ bool matches(const MovieFilter &filter, const OrvDataStorageItem &movie)
         return false;
     if (filter.bundleSwitch == 0 && episode && !movie.valueAsBool("showAsVod", false))
         return false;
-    if (!testPasses(filter.erotic, movie.valueAsBool("isErotic", false)))
+    // A test of 2 passes everything: its field is not read.
+    if (filter.erotic != 2 && !testPasses(filter.erotic, movie.valueAsBool("isErotic", false)))
         return false;
     if (filter.accessLevelLimit != -1 && movie.valueAsInt("al_order", 0) > filter.accessLevelLimit)
         return false;
-    if (!testPasses(filter.subscription, movie.valueAsInt("abonementMask", 0) != 0))
+    if (filter.subscription != 2 && !testPasses(filter.subscription, movie.valueAsInt("abonementMask", 0) != 0))
         return false;
     const bool announced = movie.valueAsBool("skoro", false);
     if (!testPasses(filter.announced, announced))
         return false;
-    if (!testPasses(filter.nextEpisode, movie.valueAsBool("nextEpisode", false)))
+    if (filter.nextEpisode != 2 && !testPasses(filter.nextEpisode, movie.valueAsBool("nextEpisode", false)))
         return false;
     if (!announced && movie.valueAsUInt("sDate", 0) > filter.currentTime)
         return false;

@@ -246,11 +246,18 @@ QList<OrvDataStorageItem> SerialStorage::serialsByRegExp(const QSharedPointer<Or
     QList<OrvDataStorageItem> result;
     if (!filter || filter->expression.pattern().isEmpty())
         return result;
+    const QList<QByteArray> &names = filter->fieldNames();
     for (auto it = d->storage.constBegin(); it != d->storage.constEnd(); ++it) {
-        for (const QString &field : std::as_const(filter->fields)) {
-            if (filter->expression.match(it->valueAsString(field.toUtf8().constData())).hasMatch()) {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString value = it->valueAsString(names.at(i).constData());
+            if (!filter->mayMatch(value))
+                continue;
+            if (filter->expression
+                    .match(value, 0, QRegularExpression::NormalMatch,
+                           QRegularExpression::DontCheckSubjectStringMatchOption)
+                    .hasMatch()) {
                 result << *it;
-                ++filter->hits[field];
+                ++filter->hits[filter->fields.at(i)];
                 break;
             }
         }

@@ -42,6 +42,27 @@ const int s_searchFilterType = 7;
 // Longer typed text is cut: the expression stays small whatever arrives.
 const int s_maxSearchLength = 64;
 
+// The longest piece of the typed text that every match holds as it is
+// (ignoring case): no blank (leading ones are dropped) and no е or Е
+// (matched as either е or ё).
+QString longestLiteralPiece(const QString &text)
+{
+    QString longest;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        if (!end) {
+            const QChar ch = text.at(i);
+            if (!ch.isSpace() && ch != QChar(0x0435) && ch != QChar(0x0415))
+                continue;
+        }
+        if (i - start > longest.size())
+            longest = text.mid(start, i - start);
+        start = i + 1;
+    }
+    return longest;
+}
+
 } // namespace
 
 class MovieSearchModulePrivate : public BaseMovieModulePrivate
@@ -161,13 +182,16 @@ void MovieSearchModulePrivate::onSearch(const QString &text)
     if (!results)
         return;
     bool longEnough = false;
+    const QString typed = text.left(s_maxSearchLength);
     // The typed text is escaped there, never read as an expression.
-    const QString pattern = prepareSearchPattern(text.left(s_maxSearchLength), &longEnough);
+    const QString pattern = prepareSearchPattern(typed, &longEnough);
     Orv::MovieFilter filter = results->filter();
     const QRegularExpression expression(longEnough ? pattern : QString(),
                                         QRegularExpression::CaseInsensitiveOption
                                             | QRegularExpression::UseUnicodePropertiesOption);
     filter.textFilter = QSharedPointer<Orv::RegExpFilter>::create(expression, checkedFiltersFromModel());
+    if (longEnough)
+        filter.textFilter->mustContain = longestLiteralPiece(typed);
     filter.announced = 2;
     filter.erotic = 0;
     results->setFilter(filter);

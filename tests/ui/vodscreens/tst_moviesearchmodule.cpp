@@ -227,7 +227,8 @@ private Q_SLOTS:
     }
 
     // Punctuation is looked for as typed, never as an expression; blanks
-    // and control characters alone find nothing; a very long text is cut.
+    // and control characters alone find nothing; a very long text is cut;
+    // case, leading blanks and е for ё do not matter.
     void literalText_data()
     {
         QTest::addColumn<QString>("text");
@@ -241,6 +242,9 @@ private Q_SLOTS:
         QTest::newRow("blanks") << "     " << kBracket << false;
         QTest::newRow("control") << QString(QChar(7)) + QChar(1) + QChar(7) << kBracket << false;
         QTest::newRow("10000 characters") << QString(10000, QLatin1Char('a')) << kLongName << true;
+        QTest::newRow("leading blanks, other case") << "  A.C" << kDotted << true;
+        QTest::newRow("blank inside") << "a.c ист" << kDotted << true;
+        QTest::newRow("е finds ё") << "Пет" << kByActors << true;
     }
 
     void literalText()

@@ -1,14 +1,18 @@
 // "PurchasedMovies" as the program builds it over the simulator's
 // catalogue: a movie rented over the simulator listed under the rentals,
 // the empty category's own text, another category closing an open card,
-// and a card whose movie leaves the list.
+// a card whose movie leaves the list or whose rental expires, and
+// purchases that list nothing new.
 
 #include "vodbrowserig.h"
 
+#include "platform/typed/sdppurchaserecords.h"
 #include "vod/sdpbookmarkedmovies.h"
 #include "vodscreens/purchasedcategoriesbindingmodel.h"
 #include "vodscreens/purchasedcategorizedmoviesmodel.h"
 #include "vodscreens/purchasedmoviesmodule.h"
+
+#include <QtTest/QSignalSpy>
 
 using Model = Zu::Vod::Presentation::PurchasedCategorizedMoviesModel;
 using Zu::PurchasedMoviesModule;
@@ -80,6 +84,76 @@ private Q_SLOTS:
         QCOMPARE(state(module), int(Zu::BaseMovieModule::CategoryState));
         QTRY_VERIFY(inColumn(module));
         QVERIFY(module->window()->isInfoTextVisible());
+    }
+
+    // A rental that expires while its card is open: the platform no longer
+    // lists it when the records reload, the card closes and the movie
+    // leaves the rentals, now empty.
+    void cardOfAnExpiredRentalCloses()
+    {
+        PurchasedMoviesModule *module = screen();
+        if (!rig->vod.module->isMovieInPurchasedList(rig->vod.module->movie(OrvId(kRentedMovie))))
+            QVERIFY(rig->vod.module->purchaseMovie(kRentedMovie, 7001));
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("PurchasedMovies")));
+        QVERIFY(enterCategory(*rig, module, rentedId()));
+        QTRY_COMPARE(shownIds(module), QList<int>{kRentedMovie});
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::ContentState));
+        rig->press(Qt::Key_Return);
+        QCOMPARE(state(module), int(Zu::BaseMovieModule::DetailsState));
+
+        rig->vod.routes.purchases.clear();
+        Sdp::PurchaseRecords *records = rig->vod.module->purchaseRecords();
+        QSignalSpy reloaded(records, &Sdp::PurchaseRecords::reloaded);
+        records->reload();
+        QTRY_VERIFY_WITH_TIMEOUT(!reloaded.isEmpty(), 20000);
+        QTRY_VERIFY(shownIds(module).isEmpty());
+        // Nothing left in the rentals: the focus goes back to the column.
+        QTRY_COMPARE(state(module), int(Zu::BaseMovieModule::CategoryState));
+        QTRY_VERIFY(inColumn(module));
+        QVERIFY(!rig->vod.module->isMovieInPurchasedList(rig->vod.module->movie(OrvId(kRentedMovie))));
+        QTRY_VERIFY(module->window()->isInfoTextVisible());
+    }
+
+    // A purchase the platform refused, or whose answer never settled,
+    // lists nothing new, also once the records have been reloaded.
+    void unsettledPurchaseListsNothing_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("code");
+        QTest::newRow("refused, code 11") << int(SdpSimulator::NoFault) << 11;
+        QTest::newRow("http 500") << int(SdpSimulator::HttpError) << 0;
+        QTest::newRow("malformed answer") << int(SdpSimulator::MalformedXml) << 0;
+    }
+
+    void unsettledPurchaseListsNothing()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, code);
+        const QString service = QStringLiteral("VideoMovie/purchase_no_content");
+        PurchasedMoviesModule *module = screen();
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("PurchasedMovies")));
+        QVERIFY(enterCategory(*rig, module, rentedId()));
+        const QList<int> before = shownIds(module);
+        QVERIFY(!before.contains(kOtherMovie));
+        Sdp::PurchaseRecords *records = rig->vod.module->purchaseRecords();
+        QSignalSpy reloaded(records, &Sdp::PurchaseRecords::reloaded);
+        if (code != 0)
+            rig->vod.routes.purchaseCodes.insert(service, code);
+        if (fault != SdpSimulator::NoFault)
+            rig->vod.sim.setFault(service, SdpSimulator::Fault(fault));
+        const bool bought = rig->vod.module->purchaseMovie(kOtherMovie, 7001);
+        rig->vod.routes.purchaseCodes.remove(service);
+        rig->vod.sim.clearFault(service);
+        QVERIFY(!bought);
+        // Without an answer the records are asked again.
+        if (fault != SdpSimulator::NoFault)
+            QTRY_VERIFY_WITH_TIMEOUT(!reloaded.isEmpty(), 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(shownIds(module), before);
+        QVERIFY(!rig->vod.module->isMovieInPurchasedList(rig->vod.module->movie(OrvId(kOtherMovie))));
+        const int row = categoryIds(module).indexOf(rentedId());
+        QCOMPARE(module->categoriesModel()->index(row, 0).data(Zu::Vod::Presentation::PurchasedCategoriesBindingModel::CountRole).toInt(),
+                 int(before.size()));
     }
 
     // A card whose movie leaves the list (here the watch queue) closes;

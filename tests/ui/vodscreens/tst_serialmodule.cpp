@@ -1,13 +1,17 @@
 // "Serials" as the program builds it over the simulator's catalogue: the
 // fixed categories by account, the new episodes as a flat list with their
-// counter, a genre's serials, and the instructions opening a serial, a
-// season and an episode (with bad ids too).
+// counter and in natural order by name, the expected seasons, a genre's
+// serials, and the instructions opening a serial, a season and an episode
+// (with bad ids too).
 
 #include "vodbrowserig.h"
 
 #include "models/orvserialcategorymodel.h"
 #include "vodscreens/serialmodule.h"
 #include "platform/client/orvsdpaccount.h"
+#include "vod/sdpvodsortorder.h"
+
+#include <algorithm>
 
 using Zu::SerialModule;
 using namespace VodBrowse;
@@ -15,9 +19,25 @@ using namespace VodBrowse;
 namespace {
 
 // Serial 3 has no genre; season 102 (of the hidden serial 2) names no
-// serial.
+// serial; season 103 is expected.
 const int kNoGenreSerial = 3;
 const int kOrphanSeason = 102;
+const int kExpectedSeason = 103;
+
+// The new episodes (the first of each season) renamed so that plain text
+// order and number order differ.
+const struct
+{
+    int id;
+    int number;
+} s_newEpisodeNames[] = {{50000, 10}, {50003, 9}, {50006, 11}, {50009, 3},
+                         {50012, 2},  {50015, 20}, {50018, 1}, {50021, 100}};
+
+// The number after "Серия " in an episode's name.
+int episodeNumber(const SdpVodRoutes &routes, int id)
+{
+    return QString::fromUtf8(routes.movies.value(id).fields.value("name")).section(QLatin1Char(' '), 1).toInt();
+}
 
 } // namespace
 
@@ -39,6 +59,9 @@ private Q_SLOTS:
         QVERIFY(rig->start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) {
             routes.serials[kNoGenreSerial].vectors["genres"] = {};
             routes.seasons[kOrphanSeason].vectors["series"] = {};
+            routes.seasons[kExpectedSeason].fields["skoro"] = "1";
+            for (const auto &episode : s_newEpisodeNames)
+                routes.movies[episode.id].fields["name"] = QStringLiteral("Серия %1").arg(episode.number).toUtf8();
         }));
     }
 
@@ -99,6 +122,32 @@ private Q_SLOTS:
         QList<int> serials = shownIds(module);
         std::sort(serials.begin(), serials.end());
         QCOMPARE(serials, QList<int>{1});
+    }
+
+    // By name (sort order 1) the new episodes go in the natural order of
+    // their names, numbers as numbers; the expected seasons are listed as
+    // the top level.
+    void episodeOrderAndExpectedSeasons()
+    {
+        SerialModule *module = screen();
+        const Sdp::Vod::SortOrder previous = rig->vod.module->sortOrder();
+        rig->vod.module->setSortOrder(Sdp::Vod::SortByName);
+        QVERIFY(rig->modules()->activateModule(QStringLiteral("Serials")));
+        QVERIFY(enterCategory(*rig, module, OrvSDPVodModule::NewEpisodesCategoryID));
+        const QList<int> episodes = shownIds(module);
+        rig->vod.module->setSortOrder(previous);
+        QVERIFY(episodes.size() >= 3);
+        QList<int> numbers;
+        for (int id : episodes)
+            numbers << episodeNumber(rig->vod.routes, id);
+        QVERIFY2(std::is_sorted(numbers.cbegin(), numbers.cend()), qPrintable(QString::number(numbers.size())));
+        QVERIFY(!numbers.contains(0));
+
+        const QString expected = QLatin1String(OrvSerialCategoryModel::ExpectedSeasonsCategoryId);
+        QVERIFY(categoryIds(module).contains(expected));
+        QVERIFY(enterCategory(*rig, module, expected));
+        QCOMPARE(module->window()->activeViewIndex(), int(Zu::BaseMovieModule::SeasonView));
+        QCOMPARE(shownIds(module), QList<int>{kExpectedSeason});
     }
 
     // Instructions from other screens open the item's category and the
