@@ -4297,4 +4297,84 @@ Description: %3</translation>
         <translation>The remote control could not be paired. Try again</translation>
     </message>
 </context>
+<context>
+    <name>RadioModule</name>
+    <message>
+        <source>RADIO_MODULE</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>RADIO_GENRES</source>
+        <translation>Genres</translation>
+    </message>
+</context>
+<context>
+    <name>PlimModule</name>
+    <message>
+        <source>TRY_PLIM</source>
+        <translation>Try Plim</translation>
+    </message>
+    <message>
+        <source>CONFIRM_PLIM_UPDATE</source>
+        <translation>The device will automatically reboot</translation>
+    </message>
+    <message>
+        <source>PLIM_MODULE_ERROR</source>
+        <translation>Something went wrong</translation>
+    </message>
+    <message>
+        <source>PLIM_PROMOCODE_ACTIVATED</source>
+        <translation>Promocode is activated successfully</translation>
+    </message>
+</context>
+<context>
+    <name>PlimWindow</name>
+    <message>
+        <source>PRMOCODE_HEADER</source>
+        <translation>Your promocode for Plim</translation>
+    </message>
+    <message>
+        <source>REMIND_TEXT_SHORT</source>
+        <translation>Do not forget to write down your number and activation code.
+You may need them to authorize the set-top box again.</translation>
+    </message>
+    <message>
+        <source>REMIND_TEXT_FULL</source>
+        <translation>Do not forget to write down your number and activation code. You may need them to authorize the set-top box again.
+If you have several set-top boxes at home, write down their numbers and codes too (the MAC address is printed on the box):</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_ONE_STB_%1_%2</source>
+        <translation>Activation number: %1. Activation code: %2.</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_THIS_STB_%1_%2_%3</source>
+        <translation>This set-top box: %1. Activation number and code: %2, %3.</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_OTHER_STB_%1_%2_%3</source>
+        <translation>MAC address: %1. Activation number and code: %2, %3.</translation>
+    </message>
+    <message>
+        <source>PROMOCODE_FOOTER</source>
+        <translation>* Полные правила акции — в пользовательском соглашении на сайте plim.example</translation>
+    </message>
+    <message>
+        <source>STATUS_FOOTER</source>
+        <translation>Приложение Plim доступно и на других устройствах.
+Телевизоры Smart TV, телефоны и планшеты на iOS и Android, медиаплееры, приставки Android TV — подробнее на plim.example</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>SELECT_LANGUAGE</source>
+        <translation>Пожалуйста, выберите язык
+Please select your language</translation>
+    </message>
+    <message>
+        <source>DO_NOT_WANT</source>
+        <translation>Don't want</translation>
+    </message>
+</context>
 </TS>

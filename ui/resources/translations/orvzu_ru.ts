@@ -4304,4 +4304,84 @@ MAC-адрес: %2
         <translation>Не удалось подключить пульт. Попробуйте ещё раз</translation>
     </message>
 </context>
+<context>
+    <name>RadioModule</name>
+    <message>
+        <source>RADIO_MODULE</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>RADIO_GENRES</source>
+        <translation>Жанры</translation>
+    </message>
+</context>
+<context>
+    <name>PlimModule</name>
+    <message>
+        <source>TRY_PLIM</source>
+        <translation>Попробуй Plim</translation>
+    </message>
+    <message>
+        <source>CONFIRM_PLIM_UPDATE</source>
+        <translation>Сейчас мы перезагрузим Вашу приставку и установим на неё Plim. На всех дополнительных приставках Plim будет установлен автоматически после перезагрузки. Все покупки и активные услуги будут доступны после обновления. Продолжим?</translation>
+    </message>
+    <message>
+        <source>PLIM_MODULE_ERROR</source>
+        <translation>Что-то пошло не так. Попробуйте позже</translation>
+    </message>
+    <message>
+        <source>PLIM_PROMOCODE_ACTIVATED</source>
+        <translation>Вы успешно активировали промокод</translation>
+    </message>
+</context>
+<context>
+    <name>PlimWindow</name>
+    <message>
+        <source>PRMOCODE_HEADER</source>
+        <translation>Ваш промокод для Plim</translation>
+    </message>
+    <message>
+        <source>REMIND_TEXT_SHORT</source>
+        <translation>Не забудьте записать ваши номер и код активации.
+Они могут понадобиться при повторной авторизации приставки.</translation>
+    </message>
+    <message>
+        <source>REMIND_TEXT_FULL</source>
+        <translation>Не забудьте записать ваши номер и код активации. Они могут понадобиться при повторной авторизации приставки.
+Если у вас дома несколько приставок, запишите номера и кода от них тоже (MAC-адрес указан на приставке):</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_ONE_STB_%1_%2</source>
+        <translation>Номер активации: %1. Код активации: %2.</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_THIS_STB_%1_%2_%3</source>
+        <translation>Эта приставка: %1. Номер и код активации: %2, %3.</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_OTHER_STB_%1_%2_%3</source>
+        <translation>MAC-адрес: %1. Номер и код активации: %2, %3.</translation>
+    </message>
+    <message>
+        <source>PROMOCODE_FOOTER</source>
+        <translation>* Полные правила акции — в пользовательском соглашении на сайте plim.example</translation>
+    </message>
+    <message>
+        <source>STATUS_FOOTER</source>
+        <translation>Приложение Plim доступно и на других устройствах.
+Телевизоры Smart TV, телефоны и планшеты на iOS и Android, медиаплееры, приставки Android TV — подробнее на plim.example</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>SELECT_LANGUAGE</source>
+        <translation>Пожалуйста, выберите язык
+Please select your language</translation>
+    </message>
+    <message>
+        <source>DO_NOT_WANT</source>
+        <translation>Не хочу</translation>
+    </message>
+</context>
 </TS>
