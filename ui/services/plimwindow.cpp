@@ -5,6 +5,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -150,6 +151,8 @@ void PlimWindow::setMigrationAfterRollbackData(const QVector<Sdp::SdpDevice> &de
     }
     m_reminder->setVisible(true);
     m_pinCodes->setVisible(true);
+    QResizeEvent relayout(size(), size());
+    resizeEvent(&relayout);
 }
 
 void PlimWindow::setStatusIconTop(int top)
@@ -283,8 +286,12 @@ void PlimWindow::resizeEvent(QResizeEvent *event)
         label->setFixedWidth(textWidth);
         label->adjustSize();
     }
-    m_reminder->move((w - textWidth) / 2, h - m_reminderBottomMargin);
-    m_pinCodes->move((w - textWidth) / 2, h - m_pinCodeBottomMargin);
+    // The margins keep the labels' bottoms off the window's bottom, and the
+    // reminder stays above the list however many lines the list takes.
+    const int pinTop = h - m_pinCodeBottomMargin - m_pinCodes->height();
+    const int reminderTop = qMin(h - m_reminderBottomMargin - m_reminder->height(), pinTop - m_reminder->height());
+    m_reminder->move((w - textWidth) / 2, reminderTop);
+    m_pinCodes->move((w - textWidth) / 2, pinTop);
     m_footer->resize(w, h / 10);
     m_footer->move(0, h - m_footer->height() - m_footerBottomMargin);
 }

@@ -12,7 +12,9 @@ class QLabel;
 // The full-screen window of the online-video offer: a status with its
 // icon, the promo code, or the migration picture with, after a rollback,
 // the access data of the account's devices. The style sets the geometry
-// properties; the texts use the context "PlimWindow".
+// properties; the texts use the context "PlimWindow". The reminder and the
+// device list sit with their bottoms their margins above the window's
+// bottom, the reminder always above the list.
 class PlimWindow : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "app/core/linktoaction.h"
 #include "catalogue/views/accountviewfactory.h"
+#include "services/bannerwindowsize.h"
 #include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "models/orvstandarditemhelpers.h"
@@ -74,6 +75,7 @@ void TutorialBannerModule::onInitView(QWidget *parent)
 void TutorialBannerModule::onActivate()
 {
     insertBannerIntoModel(&d->banner, &d->model);
+    fitBannerWindow(d->window);
     d->window->setStandardButtons({OrvZuStandardButtons::VIEW, OrvZuStandardButtons::CLOSE, OrvZuStandardButtons::NOT_SHOW_AGAIN}, 0);
     d->window->setContentIndex(d->model.index(0, 0));
     setFocusInSubWindow(d->window);

@@ -2,6 +2,7 @@
 
 #include "app/core/linktoaction.h"
 #include "catalogue/views/accountviewfactory.h"
+#include "services/bannerwindowsize.h"
 #include "commerce/orvsdppromomodule.h"
 #include "core/orvconfig.h"
 #include "core/orvlogmessage.h"
@@ -41,6 +42,7 @@ public:
         insertBannerIntoModel(&banner, &model);
         if (!window)
             return;
+        fitBannerWindow(window);
         window->setStandardButtons(buttons, 0);
         window->setContentIndex(model.index(0, 0));
         // The buttons are new: the focus goes to them.

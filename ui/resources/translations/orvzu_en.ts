@@ -4361,8 +4361,8 @@ If you have several set-top boxes at home, write down their numbers and codes to
     </message>
     <message>
         <source>STATUS_FOOTER</source>
-        <translation>Приложение Plim доступно и на других устройствах.
-Телевизоры Smart TV, телефоны и планшеты на iOS и Android, медиаплееры, приставки Android TV — подробнее на plim.example</translation>
+        <translation>Plim работает и на других устройствах.
+Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</translation>
     </message>
 </context>
 <context>
@@ -4375,6 +4375,51 @@ Please select your language</translation>
     <message>
         <source>DO_NOT_WANT</source>
         <translation>Don't want</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::FootballCupModule</name>
+    <message>
+        <source>FOOTBALL_CUP</source>
+        <translation>UEFA EC</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStandardItemModel</name>
+    <message>
+        <source>ALL_EPG</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>PASSED_EPG</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>News</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuOlympicsModule</name>
+    <message>
+        <source>OLYMPICS</source>
+        <translation>RIO 2016</translation>
+    </message>
+    <message>
+        <source>PROGRAMS</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>Medal standings</translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation>Olympic diary</translation>
     </message>
 </context>
 </TS>

@@ -4368,8 +4368,8 @@ MAC-адрес: %2
     </message>
     <message>
         <source>STATUS_FOOTER</source>
-        <translation>Приложение Plim доступно и на других устройствах.
-Телевизоры Smart TV, телефоны и планшеты на iOS и Android, медиаплееры, приставки Android TV — подробнее на plim.example</translation>
+        <translation>Plim работает и на других устройствах.
+Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</translation>
     </message>
 </context>
 <context>
@@ -4382,6 +4382,51 @@ Please select your language</translation>
     <message>
         <source>DO_NOT_WANT</source>
         <translation>Не хочу</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::FootballCupModule</name>
+    <message>
+        <source>FOOTBALL_CUP</source>
+        <translation>Чемпионат Европы по футболу</translation>
+    </message>
+</context>
+<context>
+    <name>OrvStandardItemModel</name>
+    <message>
+        <source>ALL_EPG</source>
+        <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>PASSED_EPG</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>Новости</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuOlympicsModule</name>
+    <message>
+        <source>OLYMPICS</source>
+        <translation>Рио-2016</translation>
+    </message>
+    <message>
+        <source>PROGRAMS</source>
+        <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>Новости</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>Медальный зачет</translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation>Дневник олимпиады</translation>
     </message>
 </context>
 </TS>
