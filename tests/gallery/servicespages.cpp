@@ -1,6 +1,7 @@
 // Pages of the side screens, in the "services" group: the pop-up and the
 // tutorial banners with a picture, the language choice over the
-// application window, and the online-video offer in its four modes.
+// application window, the online-video offer in its four modes, and the
+// football news and olympic standings (without a programme guide).
 
 #include "gallery.h"
 
@@ -12,7 +13,17 @@
 #include "models/orvstandarditemmodel.h"
 #include "platform/typed/orvsdpbanner.h"
 #include "platform/typed/sdpsdpdevice.h"
+#include "core/orvconfig.h"
+#include "infrastructure/loaders/veskdataloader.h"
+#include "models/orvolympicresultsmodel.h"
+#include "models/zunewsmodel.h"
+#include "models/zuolympicscategorymodel.h"
+#include "sdpsimulator.h"
+#include "services/footballcupmodule.h"
+#include "services/orvzuolympicsmodule.h"
 #include "services/plimwindow.h"
+#include "typedtestclient.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "services/tutorialbannermodule.h"
 #include "services/zulanguageselector.h"
 #include "services/zupopupbannermodule.h"
@@ -20,6 +31,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -158,6 +170,93 @@ PlimWindow *plimWindow(QWidget *page, PlimWindow::Mode mode)
     return window;
 }
 
+// News of a sports event, Cyrillic and Latin, long and short.
+QByteArray servicesNewsFeed()
+{
+    const QStringList titles{QStringLiteral("Сборная вышла в полуфинал после серии пенальти"),
+                             QStringLiteral("Opening ceremony: what to expect tonight"),
+                             QStringLiteral("Тренер объявил состав на решающий матч группы"),
+                             QStringLiteral("Медальный зачёт: итоги пятого дня"), QStringLiteral("Погода в Рио")};
+    QByteArray xml = "<rss version=\"2.0\"><channel>";
+    for (const QString &title : titles)
+        xml += "<item><title>" + title.toHtmlEscaped().toUtf8()
+               + "</title><description>Подробности в полном тексте новости.</description>"
+                 "<pubDate>Sun, 14 Jun 2026 18:30:00 +0300</pubDate></item>";
+    return xml + "</channel></rss>";
+}
+
+// The sports screens without a programme guide: their news and the
+// medal standings the gallery's simulator serves.
+class SportsPagesRig : public QObject
+{
+public:
+    SportsPagesRig(QWidget *page, bool olympics) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        if (!OrvConfig::instance()) {
+            QByteArray empty;
+            QBuffer buffer(&empty);
+            OrvConfig::init(&buffer);
+        }
+        SdpSimulator *sim = Gallery::simulator();
+        sim->setStaticFile(QStringLiteral("/sports/standings.xml"),
+                           "<results><country><name>Норвегия</name><place>1</place><gold>16</gold><silver>8</silver>"
+                           "<bronze>13</bronze><total>37</total></country><country><name>Germany</name><place>2</place>"
+                           "<gold>12</gold><silver>10</silver><bronze>5</bronze><total>27</total></country>"
+                           "<country><name>Соединённые Штаты Америки</name><place>3</place><gold>9</gold><silver>8</silver>"
+                           "<bronze>6</bronze><total>23</total></country></results>");
+        client = std::make_unique<TypedTestClient>(sim);
+        loader = std::make_unique<vesk::DataLoader>(client.get());
+        OrvConfig *config = OrvConfig::instance();
+        // The news address only makes the category; the feed is read in here.
+        config->insert(QStringLiteral("FootballCup"), QStringLiteral("rssUrl"), QStringLiteral("http://news.example/rss"));
+        config->insert(QStringLiteral("UI"), QStringLiteral("olympicRssUrl"), QStringLiteral("http://news.example/rss"));
+        config->insert(QStringLiteral("UI"), QStringLiteral("olympicResultsUrl"),
+                       sim->rootUrl().resolved(QUrl(QStringLiteral("sports/standings.xml"))).toString());
+        if (olympics) {
+            auto *screen = new OrvZuOlympicsModule(nullptr, loader.get(), this);
+            module = screen;
+            servicesOpen(screen, page, config);
+            screen->newsModel()->setRssData(servicesNewsFeed());
+            screen->resultsModel()->reload();
+            const QDeadlineTimer deadline(10000);
+            while (screen->resultsModel()->rowCount() == 0 && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            show(screen->categoryModel()->indexForCategory(OrvZuOlympicsModule::ResultsCategory));
+        } else {
+            auto *screen = new Zu::FootballCupModule(nullptr, this);
+            module = screen;
+            servicesOpen(screen, page, config);
+            screen->newsModel()->setRssData(servicesNewsFeed());
+            show(screen->categoryModel()->index(2, 0));
+        }
+        for (const char *key : {"olympicRssUrl", "olympicResultsUrl"})
+            config->insert(QStringLiteral("UI"), QLatin1String(key), QVariant());
+        config->insert(QStringLiteral("FootballCup"), QStringLiteral("rssUrl"), QVariant());
+    }
+    ~SportsPagesRig() override { delete module->view(); }
+
+    void show(const QModelIndex &category)
+    {
+        auto *window = qobject_cast<OrvZuCategorizedContentWindow *>(module->view());
+        window->setCurrentCategoryIndex(category);
+        window->selectCurrentCategory();
+    }
+
+    static void servicesOpen(OrvApplicationModule *screen, QWidget *page, OrvConfig *config)
+    {
+        screen->readConfig(config);
+        screen->initView(page);
+        screen->view()->setGeometry(page->rect());
+        screen->view()->show();
+        screen->activate();
+    }
+
+    std::unique_ptr<TypedTestClient> client;
+    std::unique_ptr<vesk::DataLoader> loader;
+    OrvApplicationModule *module = nullptr;
+};
+
 void popupPage(QWidget *page, const Screen &)
 {
     auto *rig = new PopupPagesRig(page);
@@ -180,6 +279,10 @@ Gallery::GroupPages servicesPages()
         {QStringLiteral("services-popup-banner"), popupPage},
         {QStringLiteral("services-tutorial-banner"), tutorialPage},
         {QStringLiteral("services-language"), languagePage},
+        {QStringLiteral("services-football-news"),
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, false); }},
+        {QStringLiteral("services-olympics-results"),
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, true); }},
     };
     const QList<QPair<QString, PlimWindow::Mode>> modes{{QStringLiteral("status"), PlimWindow::StatusMode},
                                                         {QStringLiteral("promocode"), PlimWindow::PromocodeMode},
