@@ -23,6 +23,7 @@
 #include "services/plimmodule.h"
 #include "services/radiomodule.h"
 #include "services/tutorialbannermodule.h"
+#include "services/zukaraokemodule.h"
 #include "services/zupopupbannermodule.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
 #include "settings/account/cardpaymentmodule.h"
@@ -177,6 +178,9 @@ ModuleTable programModuleTable()
     const Row::Factory radio = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new RadioModule(args.controller);
     };
+    const Row::Factory karaoke = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ZuKaraokeModule(args.controller ? args.controller->dataModules()->karaoke() : nullptr, args.controller);
+    };
     const Row::Factory plim = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new PlimModule(args.controller);
     };
@@ -280,7 +284,7 @@ ModuleTable programModuleTable()
         {22, QStringLiteral("Internet"), Row::Always, 0, internet},
         {23, QStringLiteral("Weather"), Row::Always, 0, weather},
         {24, QStringLiteral("Currency"), Row::Always, 0, currency},
-        {25, QStringLiteral("Karaoke"), Row::Always, 3, none},
+        {25, QStringLiteral("Karaoke"), Row::Always, 3, karaoke},
         {26, QStringLiteral("RadioPoints"), Row::RadioDevice, 4, radio},
         {27, QStringLiteral("ContactSelector"), Row::Always, 0, contactSelector},
         {28, QStringLiteral("ServiceCard"), Row::Always, 0, none},
