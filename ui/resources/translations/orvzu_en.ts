@@ -4422,4 +4422,51 @@ Please select your language</translation>
         <translation>Olympic diary</translation>
     </message>
 </context>
+<context>
+    <name>ZuKaraokeModule</name>
+    <message>
+        <source>ALL_SORTED_BY_PERFORMER</source>
+        <translation>All (by performer)</translation>
+    </message>
+    <message>
+        <source>ALL_SORTED_BY_NAME</source>
+        <translation>All (by name)</translation>
+    </message>
+    <message>
+        <source>PLAYLIST</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>KARAOKE</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Genres</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>How to use search?
+
+Start typing the song name using the onscreen keyboard or numeric keys on the remote control.
+
+Search results will appear immediately.</translation>
+    </message>
+    <message>
+        <source>NO_FOUND</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_HEADER</source>
+        <translation>Buying songs</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_TEXT_%1</source>
+        <translation>To play the song, buy access to the whole song catalogue for %1 a month. Subscribe to the karaoke service?</translation>
+    </message>
+</context>
 </TS>

@@ -4429,4 +4429,49 @@ Please select your language</translation>
         <translation>Дневник олимпиады</translation>
     </message>
 </context>
+<context>
+    <name>ZuKaraokeModule</name>
+    <message>
+        <source>ALL_SORTED_BY_PERFORMER</source>
+        <translation>Все (по исполнителям)</translation>
+    </message>
+    <message>
+        <source>ALL_SORTED_BY_NAME</source>
+        <translation>Все (по названию)</translation>
+    </message>
+    <message>
+        <source>PLAYLIST</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>KARAOKE</source>
+        <translation>Караоке</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Жанры</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>Начните набирать название песни на экранной клавиатуре или пульте.
+
+Результаты поиска будут выводиться по мере ввода.</translation>
+    </message>
+    <message>
+        <source>NO_FOUND</source>
+        <translation>Поиск не дал результатов.</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_HEADER</source>
+        <translation>Услуга &quot;Караоке&quot;</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_TEXT_%1</source>
+        <translation>Для воспроизведения песни необходимо приобрести доступ к каталогу за %1 в месяц. Подключить услугу &quot;Караоке&quot;?</translation>
+    </message>
+</context>
 </TS>
