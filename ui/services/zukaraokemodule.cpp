@@ -253,10 +253,13 @@ public:
         else
             notice->addActionWithData(QCoreApplication::translate("QObject", "SUBSCRIBE"), q, "subscribeAbonement", QVariant(serviceId), true);
         notice->addAction(QCoreApplication::translate("QObject", "CANCEL"), QString(), false);
-        OrvNotificationPtr held(notice);
         OrvNotificationEngine *engine = OrvNotificationEngine::instance();
-        if (!engine || !engine->addNotification(held))
+        if (!engine) {
+            delete notice;
+            OrvLogMessage(OrvLog::Debug, OrvLog::Gui) << s_karaokeTag << "no notification queue: karaoke subscription offer dropped";
+        } else if (!engine->addNotification(notice)) {
             OrvLogMessage(OrvLog::Debug, OrvLog::Gui) << s_karaokeTag << "karaoke subscription offer not queued";
+        }
     }
 
     ZuKaraokeModule *q;

@@ -16,6 +16,7 @@
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/applicationservices.h"
+#include "app/core/datamodules.h"
 #include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvmealymachine.h"
@@ -51,9 +52,11 @@ class RecordingController : public QObject, public Zu::ApplicationControllerInte
 {
 public:
     QList<QPair<QString, QString>> switches;
+    // Hands out the karaoke data the test installs (the player looks there).
+    Zu::DataModules modules;
 
     QWidget *view() const override { return nullptr; }
-    Zu::DataModules *dataModules() override { return nullptr; }
+    Zu::DataModules *dataModules() override { return &modules; }
     bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
     void switchToModule(const QString &name, const QString &instructions) override { switches << qMakePair(name, instructions); }
 };
@@ -126,9 +129,11 @@ class tst_ZuKaraokeModule : public QObject
             return index.isValid() ? karaokeSongAt(index.data(35).toInt()) : -1;
         }
         int karaokeSongAt(int storageRow);
-        // Down in the content to the song of the id.
+        // Up to the first song, then down to the song of the id.
         void goToSong(int songId)
         {
+            for (int step = 0; step < 10 && currentContent().row() > 0; ++step)
+                press(Qt::Key_Up);
             for (int step = 0; step < 10 && currentSongId() != songId; ++step)
                 press(Qt::Key_Down);
             QCOMPARE(currentSongId(), songId);
@@ -289,6 +294,7 @@ private Q_SLOTS:
         QVERIFY(screen.host.open(&screen.module));
         screen.enterCategory(3);
         screen.goToSong(1);
+        const int plays = int(DraloSdk::TestControl::plays().size());
         screen.press(Qt::Key_Return);
 
         QStringList shown;
@@ -304,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(shown, offers);
         QCOMPARE(platform->notices.journal, standard);
         QVERIFY(shell->switches.isEmpty());
-        QVERIFY(DraloSdk::TestControl::plays().isEmpty());
+        QCOMPARE(int(DraloSdk::TestControl::plays().size()), plays);
         QVERIFY(playlist().isEmpty());
         QCOMPARE(screen.state(), int(ZuKaraokeModule::ContentState));
     }
@@ -313,8 +319,8 @@ private Q_SLOTS:
     // next playlist song, none after the last or for a song not in it.
     void controllerAccess()
     {
-        Screen screen(karaoke->module.get());
         platform->profile()->setPlaylistSongIds({2, 6, 3});
+        Screen screen(karaoke->module.get());
         Zu::KaraokeModuleAccess *access = Zu::KaraokeModuleAccess::instance();
         QCOMPARE(access, static_cast<Zu::KaraokeModuleAccess *>(&screen.module));
         Orv::KaraokeSong song;
