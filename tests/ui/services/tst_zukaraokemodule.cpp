@@ -112,11 +112,14 @@ class tst_ZuKaraokeModule : public QObject
             }
             return -1;
         }
-        // Down from the current category to the one of the id, then Right.
+        // Up or down from the current category to the one of the id, then
+        // Right.
         void enterCategory(int id)
         {
             const int target = categoryRow(id);
             QVERIFY(target >= 0);
+            for (int row = window()->currentCategoryIndex().row(); row > target; --row)
+                press(Qt::Key_Up);
             for (int row = window()->currentCategoryIndex().row(); row < target; ++row)
                 press(Qt::Key_Down);
             QCOMPARE(window()->currentCategoryIndex().row(), target);
@@ -344,16 +347,70 @@ private Q_SLOTS:
         QVERIFY(playlist() == (QList<int>{2, 6, 3}));
     }
 
-    // The editor's buttons by keys: add, then in the playlist remove the
-    // last song (back to the categories), and remove all.
+    // The editor's buttons by keys: add from a genre, then in the playlist
+    // move, remove, and the last removal returns to the categories.
     void playlistButtons()
     {
+        using Buttons = QList<OrvZuStandardButtons::StandardButton>;
         Screen screen(karaoke->module.get());
         QVERIFY(screen.host.open(&screen.module));
+        ZuListEditor *editor = screen.module.karaokeFrame()->listEditor();
         screen.enterCategory(1);
         screen.goToSong(2);
-        QCOMPARE(screen.module.karaokeFrame()->listEditor()->buttons(),
-                 QList<OrvZuStandardButtons::StandardButton>{OrvZuStandardButtons::ADD_TO_PLAYLIST});
+        QCOMPARE(editor->buttons(), Buttons{OrvZuStandardButtons::ADD_TO_PLAYLIST});
+        screen.press(Qt::Key_Right);
+        screen.press(Qt::Key_Return);
+        QCOMPARE(playlist(), QList<int>{2});
+        QCOMPARE(editor->buttons(), Buttons{OrvZuStandardButtons::REMOVE_FROM_PLAYLIST});
+        screen.press(Qt::Key_Left);
+        screen.goToSong(3);
+        screen.press(Qt::Key_Right);
+        screen.press(Qt::Key_Return);
+        QCOMPARE(playlist(), (QList<int>{2, 3}));
+        QVERIFY(shell->switches.isEmpty());
+        QCOMPARE(screen.playlistCounter(), 2);
+
+        screen.press(Back);
+        QCOMPARE(screen.state(), int(ZuKaraokeModule::CategoryState));
+        screen.enterCategory(ZuKaraokeModule::PlaylistCategory);
+        QCOMPARE(screen.state(), int(ZuKaraokeModule::ContentState));
+        QCOMPARE(screen.currentSongId(), 2);
+        QCOMPARE(editor->buttons(), (Buttons{OrvZuStandardButtons::REMOVE_FROM_PLAYLIST, OrvZuStandardButtons::MOVE,
+                                             OrvZuStandardButtons::REMOVE_ALL_FROM_PLAYLIST}));
+        screen.press(Qt::Key_Right);
+        screen.press(Qt::Key_Right);
+        screen.press(Qt::Key_Return);
+        QCOMPARE(editor->state(), ZuListEditor::Moving);
+        screen.press(Qt::Key_Down);
+        QCOMPARE(playlist(), (QList<int>{3, 2}));
+        screen.press(Qt::Key_Return);
+        QCOMPARE(editor->state(), ZuListEditor::Editing);
+        // Back from "MOVE" to "REMOVE_FROM_PLAYLIST".
+        screen.press(Qt::Key_Left);
+        screen.press(Qt::Key_Return);
+        QCOMPARE(playlist().size(), 1);
+        QCOMPARE(screen.state(), int(ZuKaraokeModule::ContentState));
+        QCOMPARE(screen.playlistCounter(), 1);
+        screen.press(Qt::Key_Return);
+        QVERIFY(playlist().isEmpty());
+        QCOMPARE(screen.state(), int(ZuKaraokeModule::CategoryState));
+        QCOMPARE(screen.playlistCounter(), 0);
+        QVERIFY(shell->switches.isEmpty());
+    }
+
+    // "REMOVE_ALL_FROM_PLAYLIST" empties it and returns to the categories.
+    void removeAllFromPlaylist()
+    {
+        platform->profile()->setPlaylistSongIds({2, 6, 3});
+        Screen screen(karaoke->module.get());
+        QVERIFY(screen.host.open(&screen.module));
+        screen.enterCategory(ZuKaraokeModule::PlaylistCategory);
+        QCOMPARE(screen.state(), int(ZuKaraokeModule::ContentState));
+        for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return})
+            screen.press(key);
+        QVERIFY(playlist().isEmpty());
+        QCOMPARE(screen.state(), int(ZuKaraokeModule::CategoryState));
+        QCOMPARE(screen.playlistCounter(), 0);
     }
 
     // Search: the information text and the frame's mode by the text; OK on
