@@ -22,6 +22,7 @@
 #include "platform/client/orvsdptaskmanager.h"
 #include "recordingmodule.h"
 #include "services/plimmodule.h"
+#include "services/zukaraokemodule.h"
 #include "services/zulanguageselector.h"
 #include "settings/system/devicesmenumodule.h"
 #include "settings/system/diagnosticsmodule.h"
@@ -246,6 +247,9 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<Zu::Vod::Presentation::PurchaseOptionsModule *>(modulesOf()->module(QStringLiteral("PurchaseOptions"))));
         QVERIFY(qobject_cast<Zu::Vod::Presentation::PreorderOptionsModule *>(modulesOf()->module(QStringLiteral("PreorderOptions"))));
         QVERIFY(qobject_cast<PlimModule *>(modulesOf()->module(QStringLiteral("Plim"))));
+        auto *karaoke = qobject_cast<ZuKaraokeModule *>(modulesOf()->module(QStringLiteral("Karaoke")));
+        QVERIFY(karaoke);
+        QCOMPARE(Zu::KaraokeModuleAccess::instance(), static_cast<Zu::KaraokeModuleAccess *>(karaoke));
         QVERIFY(!modulesOf()->module(QStringLiteral("AssetQuality")));
         QVERIFY(qobject_cast<Zu::DevicesMenuModule *>(modulesOf()->module(QStringLiteral("Devices"))));
         QVERIFY(qobject_cast<Zu::MultiScreenModule *>(modulesOf()->module(QStringLiteral("MultiScreen"))));
