@@ -1,7 +1,8 @@
 // Pages of the side screens, in the "services" group: the pop-up and the
 // tutorial banners with a picture, the language choice over the
 // application window, the online-video offer in its four modes, and the
-// football news and olympic standings (without a programme guide).
+// football news and olympic standings (without a programme guide), and the
+// karaoke screen over a small catalogue with a playlist.
 
 #include "gallery.h"
 
@@ -26,7 +27,14 @@
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "services/tutorialbannermodule.h"
 #include "services/zulanguageselector.h"
+#include "services/zukaraokemodule.h"
 #include "services/zupopupbannermodule.h"
+#include "account/orvuserprofile.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
+#include "platform/typed/sdpxmlmappings.h"
+#include "vod/orvsdpkaraokegenres.h"
+#include "vod/orvsdpkaraokesongs.h"
+#include "widgets/composites/zukaraokeframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 
 #include <QtCore/QBuffer>
@@ -257,6 +265,89 @@ public:
     OrvApplicationModule *module = nullptr;
 };
 
+// The karaoke screen on a genre, its songs from the gallery's simulator,
+// two of them in the playlist.
+class KaraokePagesRig : public QObject
+{
+public:
+    explicit KaraokePagesRig(QWidget *page) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        static const bool mapped = (Orv::registerSdpXmlMappings(), true);
+        Q_UNUSED(mapped)
+        SdpSimulator *sim = Gallery::simulator();
+        const auto rows = [](const QByteArray &xml) {
+            SdpSimulator::Response response;
+            response.body = SdpSimulator::rowsAnswer(xml);
+            return response;
+        };
+        QByteArray genresXml;
+        const QStringList genres{QStringLiteral("Поп"), QStringLiteral("Рок"), QStringLiteral("Шансон")};
+        for (int id = 1; id <= genres.size(); ++id)
+            genresXml += "<row><KaraokeGenreDictionary_ID>" + QByteArray::number(id) + "</KaraokeGenreDictionary_ID>"
+                         "<KaraokeGenreDictionary_sortOrder>" + QByteArray::number(id) + "</KaraokeGenreDictionary_sortOrder>"
+                         "<KaraokeGenreDictionary_name>" + genres.at(id - 1).toUtf8() + "</KaraokeGenreDictionary_name></row>";
+        sim->setHandler(QStringLiteral("KaraokeGenreDictionary/list"), [rows, genresXml](const SdpSimulator::Request &) {
+            return rows(genresXml);
+        });
+        sim->setHandler(QStringLiteral("KaraokePackage/count"), [rows](const SdpSimulator::Request &) {
+            return rows("<g><id>-1</id><cnt>8</cnt></g><g><id>1</id><cnt>6</cnt></g><g><id>2</id><cnt>2</cnt></g>"
+                        "<g><id>3</id><cnt>0</cnt></g>");
+        });
+        const QList<QPair<QString, QString>> songs{
+            {QStringLiteral("Миллион алых роз"), QStringLiteral("Алла Пугачёва")},
+            {QStringLiteral("Dancing Queen"), QStringLiteral("ABBA")},
+            {QStringLiteral("Я свободен"), QStringLiteral("Кипелов")},
+            {QStringLiteral("Белые розы"), QStringLiteral("Ласковый май")},
+            {QStringLiteral("Yesterday"), QStringLiteral("The Beatles")},
+            {QStringLiteral("Комарово"), QStringLiteral("Игорь Скляр")},
+            {QStringLiteral("Звезда по имени Солнце"), QStringLiteral("Кино")},
+            {QStringLiteral("Rock & Roll All Nite"), QStringLiteral("Kiss")},
+        };
+        QByteArray songsXml;
+        for (int i = 0; i < songs.size(); ++i) {
+            const QByteArray id = QByteArray::number(i + 1);
+            const QByteArray genre = (i == 2 || i == 6) ? "2" : "1";
+            songsXml += "<k><id>" + id + "</id><name>" + songs.at(i).first.toHtmlEscaped().toUtf8() + "</name><performer>"
+                        + songs.at(i).second.toHtmlEscaped().toUtf8() + "</performer><packages><id>3</id></packages><genres><id>"
+                        + genre + "</id></genres><assets><content_asset><ifn>k" + id + ".ts</ifn></content_asset></assets></k>";
+        }
+        sim->setHandler(QStringLiteral("KaraokePackage/list_karaoke"), [rows, songsXml](const SdpSimulator::Request &) {
+            return rows(songsXml);
+        });
+        client = std::make_unique<TypedTestClient>(sim);
+        client->matrix.insert(30, {Sdp::ServiceInfo{3, QStringLiteral("KARAOKEPACKAGE")}});
+        auto *genreList = new Orv::SdpKaraokeGenres(client.get());
+        songList = new Orv::SdpKaraokeSongs(client.get());
+        data = std::make_unique<Orv::SdpKaraokeModule>(client.get(), genreList, songList);
+        songList->setupSongReader();
+        profile.setPlaylistSongIds({2, 5});
+        songList->setPlaylistStorage(&profile);
+        data->reload();
+        const QDeadlineTimer deadline(10000);
+        while (data->loader()->isLoading() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        module = std::make_unique<ZuKaraokeModule>(data.get());
+        module->initView(page);
+        module->view()->setGeometry(page->rect());
+        module->view()->show();
+        module->activate();
+        module->passInstructions(QStringLiteral("openGenre?id=1"));
+    }
+    ~KaraokePagesRig() override
+    {
+        delete module->view();
+        module.reset();
+        songList->setPlaylistStorage(nullptr);
+    }
+
+    std::unique_ptr<TypedTestClient> client;
+    std::unique_ptr<Orv::SdpKaraokeModule> data;
+    std::unique_ptr<ZuKaraokeModule> module;
+    Orv::SdpKaraokeSongs *songList = nullptr;
+    OrvUserProfile profile;
+};
+
 void popupPage(QWidget *page, const Screen &)
 {
     auto *rig = new PopupPagesRig(page);
@@ -283,6 +374,11 @@ Gallery::GroupPages servicesPages()
          [](QWidget *page, const Screen &) { new SportsPagesRig(page, false); }},
         {QStringLiteral("services-olympics-results"),
          [](QWidget *page, const Screen &) { new SportsPagesRig(page, true); }},
+        {QStringLiteral("services-karaoke"),
+         [](QWidget *page, const Screen &) {
+             auto *rig = new KaraokePagesRig(page);
+             Gallery::afterStyles([rig] { rig->module->karaokeFrame()->setFocus(); });
+         }},
     };
     const QList<QPair<QString, PlimWindow::Mode>> modes{{QStringLiteral("status"), PlimWindow::StatusMode},
                                                         {QStringLiteral("promocode"), PlimWindow::PromocodeMode},
