@@ -242,21 +242,25 @@ public:
                 OrvLogMessage(OrvLog::Info, OrvLog::Gui) << s_karaokeTag << "karaoke subscription" << serviceId << "has no price";
             return;
         }
-        auto *notice = new OrvNotification(karaokeText("BUY_ABONEMENT_HEADER"),
-                                           karaokeText("BUY_ABONEMENT_TEXT_%1").arg(priceToText(price, QLocale::ShortFormat, Nominative)),
-                                           OrvNotification::Highest);
+        auto *notice =
+            new OrvNotification(karaokeText("BUY_ABONEMENT_HEADER"),
+                                karaokeText("BUY_ABONEMENT_TEXT_%1").arg(priceToText(price, QLocale::ShortFormat, Nominative)),
+                                OrvNotification::Highest);
         auto *concrete = qobject_cast<OrvSDPServiceController *>(services);
         Zu::ApplicationContext *c = context();
         auto *controller = c ? dynamic_cast<QObject *>(c->appController()) : nullptr;
         if (concrete && controller && concrete->hasRequiredServices(Orv::SdpService(abonement)))
-            notice->addActionWithData(QCoreApplication::translate("QObject", "GOTO"), controller, "openService", QVariant(serviceId), true);
+            notice->addActionWithData(QCoreApplication::translate("QObject", "GOTO"), controller, "openService",
+                                      QVariant(serviceId), true);
         else
-            notice->addActionWithData(QCoreApplication::translate("QObject", "SUBSCRIBE"), q, "subscribeAbonement", QVariant(serviceId), true);
+            notice->addActionWithData(QCoreApplication::translate("QObject", "SUBSCRIBE"), q, "subscribeAbonement",
+                                      QVariant(serviceId), true);
         notice->addAction(QCoreApplication::translate("QObject", "CANCEL"), QString(), false);
         OrvNotificationEngine *engine = OrvNotificationEngine::instance();
         if (!engine) {
             delete notice;
-            OrvLogMessage(OrvLog::Debug, OrvLog::Gui) << s_karaokeTag << "no notification queue: karaoke subscription offer dropped";
+            OrvLogMessage(OrvLog::Debug, OrvLog::Gui)
+                << s_karaokeTag << "no notification queue: karaoke subscription offer dropped";
         } else if (!engine->addNotification(notice)) {
             OrvLogMessage(OrvLog::Debug, OrvLog::Gui) << s_karaokeTag << "karaoke subscription offer not queued";
         }
@@ -276,7 +280,8 @@ public:
 };
 
 ZuKaraokeModule::ZuKaraokeModule(Orv::SdpKaraokeModule *karaoke, QObject *parent)
-    : OrvApplicationModule(parent), d(new ZuKaraokeModulePrivate(this, karaoke))
+    : OrvApplicationModule(parent)
+    , d(new ZuKaraokeModulePrivate(this, karaoke))
 {
     setLogTag(s_karaokeTag);
     setAppearanceAnimationEnabled(true);
@@ -400,8 +405,8 @@ void ZuKaraokeModule::subscribeAbonement(const QVariant &serviceId)
     Zu::ServiceFacade *facade = context ? context->serviceFacade() : nullptr;
     QObject *operation = facade ? facade->recreateServiceSubscription(serviceId.toInt(), 1) : nullptr;
     if (!operation || !QMetaObject::invokeMethod(operation, "run")) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << s_karaokeTag << "no subscription operation for karaoke subscription"
-                                                    << serviceId.toInt();
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
+            << s_karaokeTag << "no subscription operation for karaoke subscription" << serviceId.toInt();
     }
 }
 
@@ -435,8 +440,7 @@ void ZuKaraokeModule::onButtonPressed(int id)
         d->playlistModel->removeAllSongs();
         controller()->processKey(s_toCategoriesInput);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -481,7 +485,8 @@ void ZuKaraokeModule::onInitView(QWidget *parent)
     d->window->setView(0, d->karaokeFrame);
     d->window->setView(1, d->searchFrame);
     d->window->setActiveViewIndex(0);
-    connect(d->window, &OrvZuCategorizedContentWindow::categorySelected, this, &ZuKaraokeModule::switchToCategorySelectedInWindow);
+    connect(d->window, &OrvZuCategorizedContentWindow::categorySelected, this,
+            &ZuKaraokeModule::switchToCategorySelectedInWindow);
     connect(d->searchFrame, &ZuKaraokeSearchFrame::textChanged, this, &ZuKaraokeModule::search);
     setView(d->window);
     enableController();
@@ -574,8 +579,8 @@ bool ZuKaraokeModule::onInstructionReceived(const QString &instructions)
     bool ok = false;
     const int id = QUrlQuery(url).queryItemValue(QStringLiteral("id")).toInt(&ok);
     if (!ok) {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << s_karaokeTag << "Couldn't find category with id"
-                                                    << QUrlQuery(url).queryItemValue(QStringLiteral("id"));
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
+            << s_karaokeTag << "Couldn't find category with id" << QUrlQuery(url).queryItemValue(QStringLiteral("id"));
         return true;
     }
     d->openCategory(id);

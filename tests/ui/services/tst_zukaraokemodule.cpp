@@ -177,6 +177,23 @@ private Q_SLOTS:
         karaoke = std::make_unique<KaraokePlatform>();
         QVERIFY(karaoke->rig.listening());
         karaoke->songs << KaraokePlatform::Song{8, QStringLiteral("Rock & Roll = Fun"), QStringLiteral("AC/DC"), {3}};
+        // The fixture's songs, all in package 3, and song 9 of genre 3 in no
+        // package.
+        KaraokePlatform *catalogue = karaoke.get();
+        karaoke->rig.sim.setHandler(QStringLiteral("KaraokePackage/list_karaoke"), [catalogue](const SdpSimulator::Request &) {
+            QByteArray xml;
+            for (const KaraokePlatform::Song &song : std::as_const(catalogue->songs)) {
+                const QByteArray id = QByteArray::number(song.id);
+                xml += "<k><id>" + id + "</id><name>" + song.name.toHtmlEscaped().toUtf8() + "</name><performer>"
+                       + song.performer.toHtmlEscaped().toUtf8() + "</performer><packages>"
+                       + (song.id == 9 ? QByteArray() : QByteArray("<id>3</id>")) + "</packages><genres>";
+                for (int genre : song.genres)
+                    xml += "<id>" + QByteArray::number(genre) + "</id>";
+                xml += "</genres><assets><content_asset><ifn>k" + id + ".ts</ifn></content_asset></assets></k>";
+            }
+            return KaraokePlatform::answer(xml);
+        });
+        karaoke->songs << KaraokePlatform::Song{9, QStringLiteral("Lost"), QStringLiteral("Nobody"), {3}};
         karaoke->module->setProtocolsToVideoServers({QStringLiteral("rtsp")});
         QVERIFY(karaoke->reload());
         karaoke->songsList->setAssetPrefix(QStringLiteral("karaoke/"));
@@ -268,23 +285,25 @@ private Q_SLOTS:
     // and says nothing; a refused playback leaves all as it was.
     void subscriptionOffer_data()
     {
+        QTest::addColumn<int>("songId");
         QTest::addColumn<int>("packageId");
         QTest::addColumn<bool>("active");
         QTest::addColumn<int>("price");
         QTest::addColumn<bool>("playback");
         QTest::addColumn<QStringList>("offers");
         QTest::addColumn<QStringList>("standard");
-        QTest::newRow("inactive") << 3 << false << 9900 << true
+        QTest::newRow("inactive") << 1 << 3 << false << 9900 << true
                                   << QStringList{"4 BUY_ABONEMENT_HEADER|SUBSCRIBE=subscribeAbonement(500)* CANCEL="}
                                   << QStringList();
         QTest::newRow("inactive without a price")
-            << 3 << false << -1 << true << QStringList() << QStringList{"subscriptionNotAvailable"};
-        QTest::newRow("no subscription holds it") << 99 << false << 9900 << true << QStringList() << QStringList();
-        QTest::newRow("profile denies video") << 3 << true << 9900 << false << QStringList()
-                                              << QStringList{"profileDeniesVideo"};
+            << 1 << 3 << false << -1 << true << QStringList() << QStringList{"subscriptionNotAvailable"};
+        QTest::newRow("no subscription holds it") << 1 << 99 << false << 9900 << true << QStringList() << QStringList();
+        QTest::newRow("song without packages") << 9 << 3 << true << 9900 << true << QStringList() << QStringList();
+        QTest::newRow("profile denies video") << 1 << 3 << true << 9900 << false << QStringList() << QStringList{"profileDeniesVideo"};
     }
     void subscriptionOffer()
     {
+        QFETCH(int, songId);
         QFETCH(int, packageId);
         QFETCH(bool, active);
         QFETCH(int, price);
@@ -296,7 +315,7 @@ private Q_SLOTS:
         Screen screen(karaoke->module.get());
         QVERIFY(screen.host.open(&screen.module));
         screen.enterCategory(3);
-        screen.goToSong(1);
+        screen.goToSong(songId);
         const int plays = int(DraloSdk::TestControl::plays().size());
         screen.press(Qt::Key_Return);
 
@@ -305,7 +324,8 @@ private Q_SLOTS:
             QStringList buttons;
             for (const OrvNotification::Action &action : n->actions())
                 buttons << action.text + QLatin1Char('=') + QString::fromLatin1(action.slot)
-                               + (action.slot.isEmpty() ? QString() : QLatin1Char('(') + action.data.toString() + QLatin1Char(')'))
+                               + (action.slot.isEmpty() ? QString()
+                                                        : QLatin1Char('(') + action.data.toString() + QLatin1Char(')'))
                                + (action.isDefault ? "*" : "");
             shown << QStringLiteral("%1 %2|%3").arg(int(n->priority())).arg(n->header(), buttons.join(QLatin1Char(' ')));
             QVERIFY2(n->text().startsWith(QLatin1String("BUY_ABONEMENT_TEXT_99")), qPrintable(n->text()));
@@ -421,8 +441,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("info");
         QTest::addColumn<int>("mode");
         QTest::newRow("empty") << QString() << "HOW_TO_USE_A_SEARCH" << int(ZuKaraokeSearchFrame::InfoMode);
-        QTest::newRow("no match") << "zzz" << "NO_FOUND" << int(ZuKaraokeSearchFrame::InfoMode);
-        QTest::newRow("match") << "abba" << "NO_FOUND" << int(ZuKaraokeSearchFrame::ResultMode);
+        QTest::newRow("no match") << "zzz"
+                                  << "NO_FOUND" << int(ZuKaraokeSearchFrame::InfoMode);
+        QTest::newRow("match") << "abba"
+                               << "NO_FOUND" << int(ZuKaraokeSearchFrame::ResultMode);
     }
     void search()
     {
