@@ -6,6 +6,9 @@
 #include "account/orvquestioningform.h"
 #include "account/orvuserprofileengine.h"
 #include "app/applicationcontroller.h"
+#include "app/core/orvapplicationmodule.h"
+#include "app/core/orvapplicationmodulecontroller.h"
+#include "app/core/tutorialbanneraccess.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
 #include "app/core/cardpaymentaccess.h"
@@ -349,6 +352,7 @@ public:
     Orv::SdpKaraokeModule *karaokeModule() const override { return g_karaokeModule.get(); }
     OrvSDPSocialNetworkModule *socialModule() const override { return OrvSDPSocialNetworkModule::instance(); }
     Zu::Analytics::PromotionUsageTracker *promotionTracker() const override;
+    Zu::TutorialBannerAccess *tutorialBanner() const override;
 };
 
 ProgramServices g_services;
@@ -412,6 +416,14 @@ QPointer<Zu::Analytics::PromotionUsageTracker> g_promotionTracker;
 Zu::Analytics::PromotionUsageTracker *ProgramServices::promotionTracker() const
 {
     return g_promotionTracker.data();
+}
+
+// The tutorial offer is the registered screen's.
+Zu::TutorialBannerAccess *ProgramServices::tutorialBanner() const
+{
+    Zu::ApplicationController *controller = programController();
+    OrvApplicationModuleController *modules = controller ? controller->moduleController() : nullptr;
+    return modules ? dynamic_cast<Zu::TutorialBannerAccess *>(modules->module(QStringLiteral("TutorialBanner"))) : nullptr;
 }
 
 void installVodServices(OrvSDP *sdp)

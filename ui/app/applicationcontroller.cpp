@@ -10,6 +10,7 @@
 #include "app/core/orvapplicationmodule.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/hotelextensions.h"
+#include "services/zulanguageselector.h"
 #include "app/moduletable.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiloadingmodule.h"
@@ -106,6 +107,9 @@ ApplicationController::ApplicationController(OrvZuUIBase *window, ApplicationCon
         if (d->stbStateServices)
             d->stbStateServices->playChannelById(channelId);
     });
+    // Hotel guests choose the interface language at start.
+    d->languageSelector = new ZuLanguageSelector(sdp, this);
+    connect(d->languageSelector, &ZuLanguageSelector::languageSelected, this, &ApplicationController::onLanguageSelected);
 
     d->initStartChain();
     window->installEventFilter(this);

@@ -127,7 +127,7 @@ public:
     static QByteArray nameForLoadState(int state);
 
     void switchToModule(const QString &name) override;
-    void switchToModule(const QString &name, const QString &instructions);
+    void switchToModule(const QString &name, const QString &instructions) override;
     void switchToPreviousModule() override;
     void closeModule(const QString &name) override;
     void activateModule(const QString &name, const QString &instructions) override;

@@ -63,6 +63,7 @@ class StbStateExecutor;
 }
 class AppFirmwareCheckHost;
 class HotelExtensions;
+class ZuLanguageSelector;
 class ControllerStbStateServices;
 class HttpFirmwareCheck;
 class StandbyKeyboardFilter;
@@ -361,6 +362,7 @@ public:
     // The language a hotel guest chose before any profile existed.
     QString temporaryLocaleName;
     HotelExtensions *hotelExtensions = nullptr; // Qt child of the controller
+    ZuLanguageSelector *languageSelector = nullptr; // Qt child of the controller
     QPointer<OrvPlayerManager> callbackPlayer;  // told about media changes
     // The movies a VOD movie steps through: its folder, set when it starts.
     std::unique_ptr<Vod::PlaylistPlayer> playlistPlayer;

@@ -38,6 +38,7 @@
 #include "settings/system/orvzunetworksettingsmodule.h"
 #include "statistics/orvstatisticscollector.h"
 #include "player/orvplayer.h"
+#include "services/zulanguageselector.h"
 #include "toolkit/orvstylemanager.h"
 #include "toolkit/orvstyleloader.h"
 #include "toolkit/orvuihelpers.h"
@@ -615,9 +616,12 @@ void ApplicationController::onOfferAccepted()
     Q_D(ApplicationController);
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Offer is accepted";
     OrvSDP *sdp = d->context ? d->context->sdp() : nullptr;
-    if (sdp && sdp->account().isHotel())
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no language choice for hotel accounts in the program yet";
-    else if (sdp && sdp->isOtt())
+    if (sdp && sdp->account().isHotel() && d->languageSelector) {
+        // The start goes on once the guest has chosen.
+        d->languageSelector->showAvailableLanguages();
+        return;
+    }
+    if (sdp && sdp->isOtt())
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no location check in the program yet";
     loadStylesAndServices();
 }

@@ -5,6 +5,7 @@
 #include "app/core/datamodules.h"
 #include "app/orvzumainwindowmodule.h"
 #include "app/splashmodule.h"
+#include "commerce/orvsdppromomodule.h"
 #include "operations/messagecardmodule.h"
 #include "platform/client/orvsdp.h"
 #include "services/media/dlnabrowsermodule.h"
@@ -16,7 +17,14 @@
 #include "services/orvzucurrencymodule.h"
 #include "services/orvzuinternetmenumodule.h"
 #include "services/orvzusearchmodule.h"
+#include "services/footballcupmodule.h"
+#include "services/orvzuolympicsmodule.h"
 #include "services/orvzuweathermodule.h"
+#include "services/plimmodule.h"
+#include "services/radiomodule.h"
+#include "services/tutorialbannermodule.h"
+#include "services/zukaraokemodule.h"
+#include "services/zupopupbannermodule.h"
 #include "settings/account/arbitrarycardpaymentmodule.h"
 #include "settings/account/billsmodule.h"
 #include "settings/account/cardpaymentmodule.h"
@@ -211,6 +219,30 @@ ModuleTable programModuleTable()
         return new OrvZuCurrencyModule(args.controller);
     };
 
+    // The side screens: promotion banners, radio, the online-video offer and
+    // the sports screens.
+    const Row::Factory popupBanner = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ZuPopupBannerModule(OrvSDPPromoModule::instance(), args.controller);
+    };
+    const Row::Factory tutorialBanner = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new TutorialBannerModule(args.controller);
+    };
+    const Row::Factory radio = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new RadioModule(args.controller);
+    };
+    const Row::Factory karaoke = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new ZuKaraokeModule(args.controller ? args.controller->dataModules()->karaoke() : nullptr, args.controller);
+    };
+    const Row::Factory plim = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new PlimModule(args.controller);
+    };
+    const Row::Factory footballCup = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new FootballCupModule(args.controller);
+    };
+    const Row::Factory olympics = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
+        return new OrvZuOlympicsModule(args.controller);
+    };
+
     // The account screens and pickers.
     const Row::Factory cardPayment = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new CardPaymentModule(args.controller);
@@ -322,18 +354,18 @@ ModuleTable programModuleTable()
         {22, QStringLiteral("Internet"), Row::Always, 0, internet},
         {23, QStringLiteral("Weather"), Row::Always, 0, weather},
         {24, QStringLiteral("Currency"), Row::Always, 0, currency},
-        {25, QStringLiteral("Karaoke"), Row::Always, 3, none},
-        {26, QStringLiteral("RadioPoints"), Row::RadioDevice, 4, none},
+        {25, QStringLiteral("Karaoke"), Row::Always, 3, karaoke},
+        {26, QStringLiteral("RadioPoints"), Row::RadioDevice, 4, radio},
         {27, QStringLiteral("ContactSelector"), Row::Always, 0, contactSelector},
         {28, QStringLiteral("ServiceCard"), Row::Always, 0, serviceCard},
         {29, QStringLiteral("TvQuality"), Row::Always, 0, tvQuality},
-        {30, QStringLiteral("PopupBanner"), Row::Always, 0, none},
-        {31, QStringLiteral("TutorialBanner"), Row::Always, 7, none},
-        {32, QStringLiteral("Olympics"), Row::Always, 0, none},
+        {30, QStringLiteral("PopupBanner"), Row::Always, 0, popupBanner},
+        {31, QStringLiteral("TutorialBanner"), Row::Always, 7, tutorialBanner},
+        {32, QStringLiteral("Olympics"), Row::Always, 0, olympics},
         {33, QStringLiteral("ProgramCard"), Row::Always, 5, programCard},
         {34, QStringLiteral("MovieRatingEditor"), Row::Always, 0, movieRatingEditor},
         {35, QStringLiteral("MovieSubscription"), Row::Always, 0, movieSubscription},
-        {36, QStringLiteral("FootballCup"), Row::Always, 0, none},
+        {36, QStringLiteral("FootballCup"), Row::Always, 0, footballCup},
         {37, QStringLiteral("CardPayment"), Row::Always, 0, cardPayment},
         {38, QStringLiteral("ArbitraryCardPayment"), Row::Always, 0, arbitraryCardPayment},
         {39, QStringLiteral("MultiScreen"), Row::Always, 0, multiScreen},
@@ -356,7 +388,7 @@ ModuleTable programModuleTable()
         {56, QStringLiteral("OfferBrowser"), Row::Always, 10, offerBrowser},
         {57, QStringLiteral("PreorderOptions"), Row::Always, 11, preorderOptions},
         {58, QStringLiteral("PurchaseOptions"), Row::Always, 13, purchaseOptions},
-        {59, QStringLiteral("Plim"), Row::Always, 0, none},
+        {59, QStringLiteral("Plim"), Row::Always, 0, plim},
         {60, QStringLiteral("Bills"), Row::Always, 0, bills},
         {61, QStringLiteral("Splash"), Row::Always, 0, splash},
     };

@@ -18,8 +18,12 @@
 #include "infrastructure/loaders/veskdataloader.h"
 #include "logcapture.h"
 #include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdptaskmanager.h"
 #include "recordingmodule.h"
+#include "services/plimmodule.h"
+#include "services/zukaraokemodule.h"
+#include "services/zulanguageselector.h"
 #include "settings/system/devicesmenumodule.h"
 #include "settings/system/diagnosticsmodule.h"
 #include "settings/system/multiscreenmodule.h"
@@ -242,7 +246,11 @@ private Q_SLOTS:
         QVERIFY(modulesOf()->module(QStringLiteral("TvQuality")));
         QVERIFY(qobject_cast<Zu::Vod::Presentation::PurchaseOptionsModule *>(modulesOf()->module(QStringLiteral("PurchaseOptions"))));
         QVERIFY(qobject_cast<Zu::Vod::Presentation::PreorderOptionsModule *>(modulesOf()->module(QStringLiteral("PreorderOptions"))));
-        QVERIFY(!modulesOf()->module(QStringLiteral("Plim")));
+        QVERIFY(qobject_cast<PlimModule *>(modulesOf()->module(QStringLiteral("Plim"))));
+        auto *karaoke = qobject_cast<ZuKaraokeModule *>(modulesOf()->module(QStringLiteral("Karaoke")));
+        QVERIFY(karaoke);
+        QCOMPARE(Zu::KaraokeModuleAccess::instance(), static_cast<Zu::KaraokeModuleAccess *>(karaoke));
+        QVERIFY(!modulesOf()->module(QStringLiteral("AssetQuality")));
         QVERIFY(qobject_cast<Zu::DevicesMenuModule *>(modulesOf()->module(QStringLiteral("Devices"))));
         QVERIFY(qobject_cast<Zu::MultiScreenModule *>(modulesOf()->module(QStringLiteral("MultiScreen"))));
         QVERIFY(qobject_cast<Zu::DiagnosticsModule *>(modulesOf()->module(QStringLiteral("Diagnostics"))));
@@ -252,8 +260,8 @@ private Q_SLOTS:
         QVERIFY(pairing);
         QCOMPARE(Zu::ZigbeePairingAccess::instance(), static_cast<Zu::ZigbeePairingAccess *>(pairing));
         QCOMPARE(capture.count(QStringLiteral("screen modules not in the program yet:")), 1);
-        QVERIFY(capture.contains(QStringLiteral("Plim")));
-        QVERIFY(!modulesOf()->activateModule(QStringLiteral("Plim"), QString(), nullptr));
+        QVERIFY(capture.contains(QStringLiteral("AssetQuality")));
+        QVERIFY(!modulesOf()->activateModule(QStringLiteral("AssetQuality"), QString(), nullptr));
         QCOMPARE(modulesOf()->activeModuleName(), QString());
     }
 
@@ -490,6 +498,27 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(QCoreApplication::translate("Zu::ApplicationController", "TOOLTIP_OK"), QStringLiteral("OK"));
+    }
+
+    // A hotel guest chooses the interface language before the start goes
+    // on: the choice is installed, then the styles and services load.
+    void hotelGuestChoosesLanguage()
+    {
+        OrvSDPAccount &account = OrvSDP::instance()->account();
+        const QString before = account.accountType;
+        account.accountType = QLatin1String(OrvSDPAccount::ACCOUNT_TYPE_HOTEL);
+        LogCapture capture;
+        controller()->onOfferAccepted();
+        QVERIFY(!capture.contains(QStringLiteral("loading styles and services")));
+        OrvTextBrowserWindow *selector = d()->languageSelector->window();
+        QVERIFY(selector);
+        QVERIFY(!selector->isHidden());
+        QCOMPARE(selector->parentWidget(), static_cast<QWidget *>(window.get()));
+        d()->languageSelector->processButton(OrvZuStandardButtons::RUSSIAN);
+        account.accountType = before;
+        QVERIFY(selector->isHidden());
+        QVERIFY(capture.contains(QStringLiteral("Use language for temporary purpose: \"ru_RU\"")));
+        QVERIFY(capture.contains(QStringLiteral("loading styles and services")));
     }
 
     // Bad and repeated locale names change nothing.

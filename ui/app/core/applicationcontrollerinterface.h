@@ -61,6 +61,8 @@ public:
     // Opens the module of that name, or goes back to the one before; the
     // base only logs.
     virtual void switchToModule(const QString &name);
+    // The same, handing the module the instructions once it is open.
+    virtual void switchToModule(const QString &name, const QString &instructions);
     virtual void switchToPreviousModule();
     // Opens the module of that name with the instructions, or without its
     // appearance animation; the base only logs.

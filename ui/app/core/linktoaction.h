@@ -10,6 +10,9 @@ namespace Zu {
 // with recommended content or banners are data from outside: anything else
 // (a shell verb such as a restart) must not run from them.
 bool isLinkToAction(const QString &action);
+// Whether the action string is one a promotion banner builds: "linkTo" or
+// "playChannel", read the same way.
+bool isBannerLinkAction(const QString &action);
 
 } // namespace Zu
 

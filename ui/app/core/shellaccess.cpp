@@ -96,6 +96,11 @@ void ApplicationControllerInterface::switchToModule(const QString &name)
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no module to switch to:" << name;
 }
 
+void ApplicationControllerInterface::switchToModule(const QString &name, const QString &)
+{
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no module to switch to:" << name;
+}
+
 void ApplicationControllerInterface::switchToPreviousModule()
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Core) << "[AppController] no previous module to switch to";

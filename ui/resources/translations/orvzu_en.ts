@@ -475,6 +475,15 @@ Nothing found by the specified key words.</translation>
         <source>MESSAGE_SUBTITLES_AVAILABLE</source>
         <translation>This movie has subtitles. Turn them on in the player settings</translation>
     </message>
+    <message>
+        <source>SELECT_LANGUAGE</source>
+        <translation>Пожалуйста, выберите язык
+Please select your language</translation>
+    </message>
+    <message>
+        <source>DO_NOT_WANT</source>
+        <translation>Don't want</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -3517,6 +3526,18 @@ Finish sends the form.</translation>
         <source>MOOD_MOVIE</source>
         <translation>Movie by mood</translation>
     </message>
+    <message>
+        <source>ALL_EPG</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>PASSED_EPG</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>News</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -4923,6 +4944,151 @@ New password: %2</translation>
     <message>
         <source>MOOD_MOVIE</source>
         <translation>Movie by mood</translation>
+    </message>
+</context>
+<context>
+    <name>RadioModule</name>
+    <message>
+        <source>RADIO_MODULE</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>RADIO_GENRES</source>
+        <translation>Genres</translation>
+    </message>
+</context>
+<context>
+    <name>PlimModule</name>
+    <message>
+        <source>TRY_PLIM</source>
+        <translation>Try Plim</translation>
+    </message>
+    <message>
+        <source>CONFIRM_PLIM_UPDATE</source>
+        <translation>The device will automatically reboot</translation>
+    </message>
+    <message>
+        <source>PLIM_MODULE_ERROR</source>
+        <translation>Something went wrong</translation>
+    </message>
+    <message>
+        <source>PLIM_PROMOCODE_ACTIVATED</source>
+        <translation>Promocode is activated successfully</translation>
+    </message>
+</context>
+<context>
+    <name>PlimWindow</name>
+    <message>
+        <source>PRMOCODE_HEADER</source>
+        <translation>Your promocode for Plim</translation>
+    </message>
+    <message>
+        <source>REMIND_TEXT_SHORT</source>
+        <translation>Do not forget to write down your number and activation code.
+You may need them to authorize the set-top box again.</translation>
+    </message>
+    <message>
+        <source>REMIND_TEXT_FULL</source>
+        <translation>Do not forget to write down your number and activation code. You may need them to authorize the set-top box again.
+If you have several set-top boxes at home, write down their numbers and codes too (the MAC address is printed on the box):</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_ONE_STB_%1_%2</source>
+        <translation>Activation number: %1. Activation code: %2.</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_THIS_STB_%1_%2_%3</source>
+        <translation>This set-top box: %1. Activation number and code: %2, %3.</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_OTHER_STB_%1_%2_%3</source>
+        <translation>MAC address: %1. Activation number and code: %2, %3.</translation>
+    </message>
+    <message>
+        <source>PROMOCODE_FOOTER</source>
+        <translation>* Полные правила акции — в пользовательском соглашении на сайте plim.example</translation>
+    </message>
+    <message>
+        <source>STATUS_FOOTER</source>
+        <translation>Plim работает и на других устройствах.
+Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::FootballCupModule</name>
+    <message>
+        <source>FOOTBALL_CUP</source>
+        <translation>UEFA EC</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuOlympicsModule</name>
+    <message>
+        <source>OLYMPICS</source>
+        <translation>RIO 2016</translation>
+    </message>
+    <message>
+        <source>PROGRAMS</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>Medal standings</translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation>Olympic diary</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKaraokeModule</name>
+    <message>
+        <source>ALL_SORTED_BY_PERFORMER</source>
+        <translation>All (by performer)</translation>
+    </message>
+    <message>
+        <source>ALL_SORTED_BY_NAME</source>
+        <translation>All (by name)</translation>
+    </message>
+    <message>
+        <source>PLAYLIST</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>KARAOKE</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Genres</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>How to use search?
+
+Start typing the song name using the onscreen keyboard or numeric keys on the remote control.
+
+Search results will appear immediately.</translation>
+    </message>
+    <message>
+        <source>NO_FOUND</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_HEADER</source>
+        <translation>Buying songs</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_TEXT_%1</source>
+        <translation>To play the song, buy access to the whole song catalogue for %1 a month. Subscribe to the karaoke service?</translation>
     </message>
 </context>
 </TS>

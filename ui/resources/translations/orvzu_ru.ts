@@ -485,6 +485,15 @@
         <source>MESSAGE_SUBTITLES_AVAILABLE</source>
         <translation>У этого фильма есть субтитры. Включите их в настройках плеера</translation>
     </message>
+    <message>
+        <source>SELECT_LANGUAGE</source>
+        <translation>Пожалуйста, выберите язык
+Please select your language</translation>
+    </message>
+    <message>
+        <source>DO_NOT_WANT</source>
+        <translation>Не хочу</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -3531,6 +3540,18 @@ OK на ответе отмечает его; «Далее» ведёт к сл�
         <source>MOOD_MOVIE</source>
         <translation>Фильм по настроению</translation>
     </message>
+    <message>
+        <source>ALL_EPG</source>
+        <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>PASSED_EPG</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>Новости</translation>
+    </message>
 </context>
 <context>
     <name>Zu::TvCommerceScheduler</name>
@@ -4931,6 +4952,149 @@ MAC-адрес: %2
     <message>
         <source>MOOD_MOVIE</source>
         <translation>Фильм по настроению</translation>
+    </message>
+</context>
+<context>
+    <name>RadioModule</name>
+    <message>
+        <source>RADIO_MODULE</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>RADIO_GENRES</source>
+        <translation>Жанры</translation>
+    </message>
+</context>
+<context>
+    <name>PlimModule</name>
+    <message>
+        <source>TRY_PLIM</source>
+        <translation>Попробуй Plim</translation>
+    </message>
+    <message>
+        <source>CONFIRM_PLIM_UPDATE</source>
+        <translation>Сейчас мы перезагрузим Вашу приставку и установим на неё Plim. На всех дополнительных приставках Plim будет установлен автоматически после перезагрузки. Все покупки и активные услуги будут доступны после обновления. Продолжим?</translation>
+    </message>
+    <message>
+        <source>PLIM_MODULE_ERROR</source>
+        <translation>Что-то пошло не так. Попробуйте позже</translation>
+    </message>
+    <message>
+        <source>PLIM_PROMOCODE_ACTIVATED</source>
+        <translation>Вы успешно активировали промокод</translation>
+    </message>
+</context>
+<context>
+    <name>PlimWindow</name>
+    <message>
+        <source>PRMOCODE_HEADER</source>
+        <translation>Ваш промокод для Plim</translation>
+    </message>
+    <message>
+        <source>REMIND_TEXT_SHORT</source>
+        <translation>Не забудьте записать ваши номер и код активации.
+Они могут понадобиться при повторной авторизации приставки.</translation>
+    </message>
+    <message>
+        <source>REMIND_TEXT_FULL</source>
+        <translation>Не забудьте записать ваши номер и код активации. Они могут понадобиться при повторной авторизации приставки.
+Если у вас дома несколько приставок, запишите номера и кода от них тоже (MAC-адрес указан на приставке):</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_ONE_STB_%1_%2</source>
+        <translation>Номер активации: %1. Код активации: %2.</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_THIS_STB_%1_%2_%3</source>
+        <translation>Эта приставка: %1. Номер и код активации: %2, %3.</translation>
+    </message>
+    <message>
+        <source>PIN_CODE_OTHER_STB_%1_%2_%3</source>
+        <translation>MAC-адрес: %1. Номер и код активации: %2, %3.</translation>
+    </message>
+    <message>
+        <source>PROMOCODE_FOOTER</source>
+        <translation>* Полные правила акции — в пользовательском соглашении на сайте plim.example</translation>
+    </message>
+    <message>
+        <source>STATUS_FOOTER</source>
+        <translation>Plim работает и на других устройствах.
+Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::FootballCupModule</name>
+    <message>
+        <source>FOOTBALL_CUP</source>
+        <translation>Чемпионат Европы по футболу</translation>
+    </message>
+</context>
+<context>
+    <name>OrvZuOlympicsModule</name>
+    <message>
+        <source>OLYMPICS</source>
+        <translation>Рио-2016</translation>
+    </message>
+    <message>
+        <source>PROGRAMS</source>
+        <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>NEWS</source>
+        <translation>Новости</translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation>Медальный зачет</translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation>Дневник олимпиады</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKaraokeModule</name>
+    <message>
+        <source>ALL_SORTED_BY_PERFORMER</source>
+        <translation>Все (по исполнителям)</translation>
+    </message>
+    <message>
+        <source>ALL_SORTED_BY_NAME</source>
+        <translation>Все (по названию)</translation>
+    </message>
+    <message>
+        <source>PLAYLIST</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>SEARCH</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>KARAOKE</source>
+        <translation>Караоке</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>Жанры</translation>
+    </message>
+    <message>
+        <source>HOW_TO_USE_A_SEARCH</source>
+        <translation>Начните набирать название песни на экранной клавиатуре или пульте.
+
+Результаты поиска будут выводиться по мере ввода.</translation>
+    </message>
+    <message>
+        <source>NO_FOUND</source>
+        <translation>Поиск не дал результатов.</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_HEADER</source>
+        <translation>Услуга &quot;Караоке&quot;</translation>
+    </message>
+    <message>
+        <source>BUY_ABONEMENT_TEXT_%1</source>
+        <translation>Для воспроизведения песни необходимо приобрести доступ к каталогу за %1 в месяц. Подключить услугу &quot;Караоке&quot;?</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,397 @@
+// Pages of the side screens, in the "services" group: the pop-up and the
+// tutorial banners with a picture, the language choice over the
+// application window, the online-video offer in its four modes, and the
+// football news and olympic standings (without a programme guide), and the
+// karaoke screen over a small catalogue with a playlist.
+
+#include "gallery.h"
+
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationcontrollerinterface.h"
+#include "core/orvkeycodes.h"
+#include "infrastructure/storage/orvmutabledataschema.h"
+#include "models/orvstandarditemhelpers.h"
+#include "models/orvstandarditemmodel.h"
+#include "platform/typed/orvsdpbanner.h"
+#include "platform/typed/sdpsdpdevice.h"
+#include "core/orvconfig.h"
+#include "infrastructure/loaders/veskdataloader.h"
+#include "models/orvolympicresultsmodel.h"
+#include "models/zunewsmodel.h"
+#include "models/zuolympicscategorymodel.h"
+#include "sdpsimulator.h"
+#include "services/footballcupmodule.h"
+#include "services/orvzuolympicsmodule.h"
+#include "services/plimwindow.h"
+#include "typedtestclient.h"
+#include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "services/tutorialbannermodule.h"
+#include "services/zulanguageselector.h"
+#include "services/zukaraokemodule.h"
+#include "services/zupopupbannermodule.h"
+#include "account/orvuserprofile.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
+#include "platform/typed/sdpxmlmappings.h"
+#include "vod/orvsdpkaraokegenres.h"
+#include "vod/orvsdpkaraokesongs.h"
+#include "widgets/composites/zukaraokeframe.h"
+#include "widgets/windows/orvtextbrowserwindow.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace {
+
+using Gallery::Screen;
+
+// A promotion picture: a dark stage with a spotlight.
+QString servicesBannerPicture()
+{
+    QImage picture(800, 360, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient stage(0, 0, 0, 360);
+    stage.setColorAt(0, QColor(QStringLiteral("#1d2b53")));
+    stage.setColorAt(1, QColor(QStringLiteral("#7e2553")));
+    painter.fillRect(picture.rect(), stage);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 236, 39, 150));
+    painter.drawPolygon(QPolygon({QPoint(380, 0), QPoint(420, 0), QPoint(620, 360), QPoint(180, 360)}));
+    painter.setBrush(QColor(QStringLiteral("#ff004d")));
+    painter.drawEllipse(QPoint(400, 280), 90, 40);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return Gallery::servedFile(QStringLiteral("/promo/banners/karaoke_stage.png"), bytes);
+}
+
+OrvSdpBanner servicesBanner(const QString &name, const QString &description)
+{
+    OrvDataStorageItem item(new OrvMutableDataSchema);
+    item.insert("id", 7);
+    item.insert("name", name);
+    item.insert("dsc", description);
+    item.insert("logo6", QStringLiteral("file://") + servicesBannerPicture());
+    item.insert("discr", QStringLiteral("GenreDictionary"));
+    item.insert("c_id", 12);
+    return OrvSdpBanner(item, QStringLiteral("interfaceId=VodStart"));
+}
+
+// The banner windows place themselves over the page.
+void servicesOpen(OrvApplicationModule *module, QWidget *page)
+{
+    module->initView(page);
+    module->view()->show();
+    module->activate();
+}
+
+class PopupPagesRig : public QObject
+{
+public:
+    explicit PopupPagesRig(QWidget *page) : QObject(page), module(nullptr)
+    {
+        Gallery::inRussian(this);
+        servicesOpen(&module, page);
+        module.passInstructions(QStringLiteral("instructions?interfaceId=VodStart"));
+        module.setAutohideTimeout(24 * 3600 * 1000);
+        // Without the promotions module the row is filled as it would be.
+        OrvSdpBanner banner = servicesBanner(QStringLiteral("Караоке-вечеринка: 30 дней бесплатно"),
+                                             QStringLiteral("Более 20 000 песен на русском и английском языках. "
+                                                            "Пойте с друзьями каждый вечер — подключите пакет «Караоке» "
+                                                            "и получите первый месяц в подарок."));
+        insertBannerIntoModel(&banner, module.bannerModel());
+        module.window()->setContentIndex(module.bannerModel()->index(0, 0));
+    }
+    ~PopupPagesRig() override { delete module.view(); }
+    ZuPopupBannerModule module;
+};
+
+class TutorialPagesRig : public QObject
+{
+public:
+    explicit TutorialPagesRig(QWidget *page) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        module.setBanner(servicesBanner(QStringLiteral("How to use your set-top box"),
+                                        QStringLiteral("A five-minute video: the remote control, the programme guide, "
+                                                       "pausing live TV and renting films.")));
+        servicesOpen(&module, page);
+    }
+    ~TutorialPagesRig() override { delete module.view(); }
+    Zu::TutorialBannerModule module;
+};
+
+class LanguageController : public Zu::ApplicationControllerInterface
+{
+public:
+    QWidget *window = nullptr;
+    QWidget *view() const override { return window; }
+    Zu::DataModules *dataModules() override { return nullptr; }
+    bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
+};
+
+class LanguagePagesRig : public QObject
+{
+public:
+    explicit LanguagePagesRig(QWidget *page) : QObject(page), selector(nullptr)
+    {
+        Gallery::inRussian(this);
+        controller.window = page;
+        context.setAppController(&controller);
+        setGlobalApplicationContext(&context);
+        selector.showAvailableLanguages();
+        setGlobalApplicationContext(nullptr);
+    }
+    ~LanguagePagesRig() override
+    {
+        delete selector.window();
+        context.setAppController(nullptr);
+    }
+    LanguageController controller;
+    Zu::ApplicationContext context;
+    Zu::ZuLanguageSelector selector;
+};
+
+PlimWindow *plimWindow(QWidget *page, PlimWindow::Mode mode)
+{
+    Gallery::inRussian(page);
+    auto *window = new PlimWindow(page);
+    window->setGeometry(page->rect());
+    if (mode == PlimWindow::StatusMode)
+        window->setStatus(QCoreApplication::translate("PlimModule", "PLIM_PROMOCODE_ACTIVATED"), PlimWindow::SuccessIcon);
+    if (mode == PlimWindow::PromocodeMode)
+        window->setPromocode(QStringLiteral("PLIM-7Q4K-2026"));
+    if (mode == PlimWindow::MigrationAfterRollbackMode)
+        window->setMigrationAfterRollbackData({{QStringLiteral("00:1A:2B:3C:4D:5E"), QStringLiteral("770012345678"), QStringLiteral("4821")},
+                                               {QStringLiteral("00:1a:2b:3c:4d:99"), QStringLiteral("770012345679"), QStringLiteral("9034")},
+                                               {QStringLiteral("00:1a:2b:3c:4d:aa"), QStringLiteral("770012345680"), QStringLiteral("1177")}});
+    window->setMode(mode);
+    window->show();
+    return window;
+}
+
+// News of a sports event, Cyrillic and Latin, long and short.
+QByteArray servicesNewsFeed()
+{
+    const QStringList titles{QStringLiteral("Сборная вышла в полуфинал после серии пенальти"),
+                             QStringLiteral("Opening ceremony: what to expect tonight"),
+                             QStringLiteral("Тренер объявил состав на решающий матч группы"),
+                             QStringLiteral("Медальный зачёт: итоги пятого дня"), QStringLiteral("Погода в Рио")};
+    QByteArray xml = "<rss version=\"2.0\"><channel>";
+    for (const QString &title : titles)
+        xml += "<item><title>" + title.toHtmlEscaped().toUtf8()
+               + "</title><description>Подробности в полном тексте новости.</description>"
+                 "<pubDate>Sun, 14 Jun 2026 18:30:00 +0300</pubDate></item>";
+    return xml + "</channel></rss>";
+}
+
+// The sports screens without a programme guide: their news and the
+// medal standings the gallery's simulator serves.
+class SportsPagesRig : public QObject
+{
+public:
+    SportsPagesRig(QWidget *page, bool olympics) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        if (!OrvConfig::instance()) {
+            QByteArray empty;
+            QBuffer buffer(&empty);
+            OrvConfig::init(&buffer);
+        }
+        SdpSimulator *sim = Gallery::simulator();
+        sim->setStaticFile(QStringLiteral("/sports/standings.xml"),
+                           "<results><country><name>Норвегия</name><place>1</place><gold>16</gold><silver>8</silver>"
+                           "<bronze>13</bronze><total>37</total></country><country><name>Germany</name><place>2</place>"
+                           "<gold>12</gold><silver>10</silver><bronze>5</bronze><total>27</total></country>"
+                           "<country><name>Соединённые Штаты Америки</name><place>3</place><gold>9</gold><silver>8</silver>"
+                           "<bronze>6</bronze><total>23</total></country></results>");
+        client = std::make_unique<TypedTestClient>(sim);
+        loader = std::make_unique<vesk::DataLoader>(client.get());
+        OrvConfig *config = OrvConfig::instance();
+        // The news address only makes the category; the feed is read in here.
+        config->insert(QStringLiteral("FootballCup"), QStringLiteral("rssUrl"), QStringLiteral("http://news.example/rss"));
+        config->insert(QStringLiteral("UI"), QStringLiteral("olympicRssUrl"), QStringLiteral("http://news.example/rss"));
+        config->insert(QStringLiteral("UI"), QStringLiteral("olympicResultsUrl"),
+                       sim->rootUrl().resolved(QUrl(QStringLiteral("sports/standings.xml"))).toString());
+        if (olympics) {
+            auto *screen = new OrvZuOlympicsModule(nullptr, loader.get(), this);
+            module = screen;
+            servicesOpen(screen, page, config);
+            screen->newsModel()->setRssData(servicesNewsFeed());
+            screen->resultsModel()->reload();
+            const QDeadlineTimer deadline(10000);
+            while (screen->resultsModel()->rowCount() == 0 && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            show(screen->categoryModel()->indexForCategory(OrvZuOlympicsModule::ResultsCategory));
+        } else {
+            auto *screen = new Zu::FootballCupModule(nullptr, this);
+            module = screen;
+            servicesOpen(screen, page, config);
+            screen->newsModel()->setRssData(servicesNewsFeed());
+            show(screen->categoryModel()->index(2, 0));
+        }
+        for (const char *key : {"olympicRssUrl", "olympicResultsUrl"})
+            config->insert(QStringLiteral("UI"), QLatin1String(key), QVariant());
+        config->insert(QStringLiteral("FootballCup"), QStringLiteral("rssUrl"), QVariant());
+    }
+    ~SportsPagesRig() override { delete module->view(); }
+
+    void show(const QModelIndex &category)
+    {
+        auto *window = qobject_cast<OrvZuCategorizedContentWindow *>(module->view());
+        window->setCurrentCategoryIndex(category);
+        window->selectCurrentCategory();
+    }
+
+    static void servicesOpen(OrvApplicationModule *screen, QWidget *page, OrvConfig *config)
+    {
+        screen->readConfig(config);
+        screen->initView(page);
+        screen->view()->setGeometry(page->rect());
+        screen->view()->show();
+        screen->activate();
+    }
+
+    std::unique_ptr<TypedTestClient> client;
+    std::unique_ptr<vesk::DataLoader> loader;
+    OrvApplicationModule *module = nullptr;
+};
+
+// The karaoke screen on a genre, its songs from the gallery's simulator,
+// two of them in the playlist.
+class KaraokePagesRig : public QObject
+{
+public:
+    explicit KaraokePagesRig(QWidget *page) : QObject(page)
+    {
+        Gallery::inRussian(this);
+        static const bool mapped = (Orv::registerSdpXmlMappings(), true);
+        Q_UNUSED(mapped)
+        SdpSimulator *sim = Gallery::simulator();
+        const auto rows = [](const QByteArray &xml) {
+            SdpSimulator::Response response;
+            response.body = SdpSimulator::rowsAnswer(xml);
+            return response;
+        };
+        QByteArray genresXml;
+        const QStringList genres{QStringLiteral("Поп"), QStringLiteral("Рок"), QStringLiteral("Шансон")};
+        for (int id = 1; id <= genres.size(); ++id)
+            genresXml += "<row><KaraokeGenreDictionary_ID>" + QByteArray::number(id) + "</KaraokeGenreDictionary_ID>"
+                         "<KaraokeGenreDictionary_sortOrder>" + QByteArray::number(id) + "</KaraokeGenreDictionary_sortOrder>"
+                         "<KaraokeGenreDictionary_name>" + genres.at(id - 1).toUtf8() + "</KaraokeGenreDictionary_name></row>";
+        sim->setHandler(QStringLiteral("KaraokeGenreDictionary/list"), [rows, genresXml](const SdpSimulator::Request &) {
+            return rows(genresXml);
+        });
+        sim->setHandler(QStringLiteral("KaraokePackage/count"), [rows](const SdpSimulator::Request &) {
+            return rows("<g><id>-1</id><cnt>8</cnt></g><g><id>1</id><cnt>6</cnt></g><g><id>2</id><cnt>2</cnt></g>"
+                        "<g><id>3</id><cnt>0</cnt></g>");
+        });
+        const QList<QPair<QString, QString>> songs{
+            {QStringLiteral("Миллион алых роз"), QStringLiteral("Алла Пугачёва")},
+            {QStringLiteral("Dancing Queen"), QStringLiteral("ABBA")},
+            {QStringLiteral("Я свободен"), QStringLiteral("Кипелов")},
+            {QStringLiteral("Белые розы"), QStringLiteral("Ласковый май")},
+            {QStringLiteral("Yesterday"), QStringLiteral("The Beatles")},
+            {QStringLiteral("Комарово"), QStringLiteral("Игорь Скляр")},
+            {QStringLiteral("Звезда по имени Солнце"), QStringLiteral("Кино")},
+            {QStringLiteral("Rock & Roll All Nite"), QStringLiteral("Kiss")},
+        };
+        QByteArray songsXml;
+        for (int i = 0; i < songs.size(); ++i) {
+            const QByteArray id = QByteArray::number(i + 1);
+            const QByteArray genre = (i == 2 || i == 6) ? "2" : "1";
+            songsXml += "<k><id>" + id + "</id><name>" + songs.at(i).first.toHtmlEscaped().toUtf8() + "</name><performer>"
+                        + songs.at(i).second.toHtmlEscaped().toUtf8() + "</performer><packages><id>3</id></packages><genres><id>"
+                        + genre + "</id></genres><assets><content_asset><ifn>k" + id + ".ts</ifn></content_asset></assets></k>";
+        }
+        sim->setHandler(QStringLiteral("KaraokePackage/list_karaoke"), [rows, songsXml](const SdpSimulator::Request &) {
+            return rows(songsXml);
+        });
+        client = std::make_unique<TypedTestClient>(sim);
+        client->matrix.insert(30, {Sdp::ServiceInfo{3, QStringLiteral("KARAOKEPACKAGE")}});
+        auto *genreList = new Orv::SdpKaraokeGenres(client.get());
+        songList = new Orv::SdpKaraokeSongs(client.get());
+        data = std::make_unique<Orv::SdpKaraokeModule>(client.get(), genreList, songList);
+        songList->setupSongReader();
+        profile.setPlaylistSongIds({2, 5});
+        songList->setPlaylistStorage(&profile);
+        data->reload();
+        const QDeadlineTimer deadline(10000);
+        while (data->loader()->isLoading() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        module = std::make_unique<ZuKaraokeModule>(data.get());
+        module->initView(page);
+        module->view()->setGeometry(page->rect());
+        module->view()->show();
+        module->activate();
+        module->passInstructions(QStringLiteral("openGenre?id=1"));
+    }
+    ~KaraokePagesRig() override
+    {
+        delete module->view();
+        module.reset();
+        songList->setPlaylistStorage(nullptr);
+    }
+
+    std::unique_ptr<TypedTestClient> client;
+    std::unique_ptr<Orv::SdpKaraokeModule> data;
+    std::unique_ptr<ZuKaraokeModule> module;
+    Orv::SdpKaraokeSongs *songList = nullptr;
+    OrvUserProfile profile;
+};
+
+void popupPage(QWidget *page, const Screen &)
+{
+    auto *rig = new PopupPagesRig(page);
+    Gallery::afterStyles([rig] { rig->module.window()->setFocus(); });
+}
+void tutorialPage(QWidget *page, const Screen &)
+{
+    auto *rig = new TutorialPagesRig(page);
+    Gallery::afterStyles([rig] { rig->module.window()->setFocus(); });
+}
+void languagePage(QWidget *page, const Screen &)
+{
+    auto *rig = new LanguagePagesRig(page);
+    Gallery::afterStyles([rig] { rig->selector.window()->setFocus(); });
+}
+
+Gallery::GroupPages servicesPages()
+{
+    Gallery::GroupPages pages{
+        {QStringLiteral("services-popup-banner"), popupPage},
+        {QStringLiteral("services-tutorial-banner"), tutorialPage},
+        {QStringLiteral("services-language"), languagePage},
+        {QStringLiteral("services-football-news"),
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, false); }},
+        {QStringLiteral("services-olympics-results"),
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, true); }},
+        {QStringLiteral("services-karaoke"),
+         [](QWidget *page, const Screen &) {
+             auto *rig = new KaraokePagesRig(page);
+             Gallery::afterStyles([rig] { rig->module->karaokeFrame()->setFocus(); });
+         }},
+    };
+    const QList<QPair<QString, PlimWindow::Mode>> modes{{QStringLiteral("status"), PlimWindow::StatusMode},
+                                                        {QStringLiteral("promocode"), PlimWindow::PromocodeMode},
+                                                        {QStringLiteral("migration"), PlimWindow::MigrationMode},
+                                                        {QStringLiteral("rollback"), PlimWindow::MigrationAfterRollbackMode}};
+    for (const auto &mode : modes) {
+        const PlimWindow::Mode shown = mode.second;
+        pages.append({QStringLiteral("services-plim-") + mode.first,
+                      [shown](QWidget *page, const Screen &) { plimWindow(page, shown)->setFocus(); }});
+    }
+    return pages;
+}
+
+const bool servicesPagesRegistered = Gallery::registerPageGroup("services", servicesPages);
+
+} // namespace
