@@ -45,7 +45,7 @@ QByteArray vodMenuBanner()
     painter.fillRect(image.rect(), gradient);
     painter.setPen(Qt::white);
     QFont font = painter.font();
-    font.setPixelSize(34);
+    font.setPixelSize(26);
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(image.rect().adjusted(24, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft,

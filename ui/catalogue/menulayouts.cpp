@@ -2,6 +2,7 @@
 
 #include "catalogue/listitemlayouts.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvdecoratorrenderitem.h"
 #include "toolkit/orvimagedecorator.h"
 #include "toolkit/orvimagerenderitem.h"
@@ -70,6 +71,28 @@ void relayoutIconMenuRender(OrvItemRender *render, const OrvRenderOption &)
     menuLayoutsPlaceIcon(render);
     const OrvRenderItem *image = render->item(kMenuLayoutsImage);
     menuLayoutsPlaceText(render, (image ? image->rect().bottom() : 0) + propertyAsInt(render, "textSpacing"));
+}
+
+OrvCompoundRender *createMenuWithBannerRender(QObject *parent)
+{
+    auto *compound = new OrvCompoundRender(parent);
+    compound->addConditionalRender(Renders::createRender(compound, initMenuBannerRender, QStringLiteral("MenuBannerRender")),
+                                   32, QStringLiteral("Banner"));
+    compound->setDefaultRender(Renders::createRender(compound, initIconMenuRender, QStringLiteral("IconMenuRender")));
+    return compound;
+}
+
+void initMenuBannerRender(OrvItemRender *render)
+{
+    auto *image = new OrvImageRenderItem(Qt::DecorationRole);
+    image->setPlaceHolderRole(594);
+    const QSize size = propertyAsSize(render, "bannerSize");
+    if (size.isValid())
+        image->setSize(size);
+    image->setAspectRatioMode(Qt::KeepAspectRatio);
+    image->setAlignment(Qt::AlignCenter);
+    render->addItem(kMenuLayoutsImage, image);
+    render->setLayoutFunction([](OrvItemRender *banner, const OrvRenderOption &) { menuLayoutsPlaceIcon(banner); });
 }
 
 void initDeviceMenuRender(OrvItemRender *render)

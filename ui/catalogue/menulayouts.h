@@ -1,6 +1,7 @@
 #ifndef MENULAYOUTS_H
 #define MENULAYOUTS_H
 
+class OrvCompoundRender;
 class OrvItemRender;
 class OrvRenderOption;
 class QObject;
@@ -12,6 +13,13 @@ OrvItemRender *createMenuRender(QObject *parent);
 // An icon centred on the render's width with its text below.
 void initIconMenuRender(OrvItemRender *render);
 void relayoutIconMenuRender(OrvItemRender *render, const OrvRenderOption &option);
+// The icon menu with a promotion row: the row whose role 32 is "Banner"
+// drawn by "MenuBannerRender" (initMenuBannerRender), the others by
+// "IconMenuRender".
+OrvCompoundRender *createMenuWithBannerRender(QObject *parent);
+// The banner's picture (role 1, placeholder role 594) at "bannerSize",
+// centred on the render's width at "imageSpacing".
+void initMenuBannerRender(OrvItemRender *render);
 // "DeviceMenuRender": as the icon menu, the text at a fixed top.
 void initDeviceMenuRender(OrvItemRender *render);
 void relayoutDeviceIconMenuRender(OrvItemRender *render, const OrvRenderOption &option);

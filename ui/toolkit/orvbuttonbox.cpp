@@ -12,6 +12,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
+
 namespace {
 // Sent by the style manager after it has set a widget's style properties.
 const int StyleAppliedEvent = 1001;
@@ -107,10 +109,16 @@ int OrvButtonBoxPrivate::innerSpacing(int index) const
     return buttonHasText(index) && buttonHasIcon(index) ? buttonSpacing : 0;
 }
 
-QSize OrvButtonBoxPrivate::captionSize(int index) const
+QString OrvButtonBoxPrivate::shownText(int index) const
+{
+    const ButtonData &data = buttons.at(index);
+    return data.shownText.isNull() ? data.button->text() : data.shownText;
+}
+
+QSize OrvButtonBoxPrivate::captionSize(int index, bool shown) const
 {
     Q_Q(const OrvButtonBox);
-    const QString text = buttons.at(index).button->text();
+    const QString text = shown ? shownText(index) : buttons.at(index).button->text();
     if (text.isEmpty())
         return QSize(0, 0);
     const QRect bounds = QFontMetrics(q->font()).boundingRect(text);
@@ -142,9 +150,9 @@ int OrvButtonBoxPrivate::textureHeight() const
                 palette.brush(group, QPalette::Highlight).texture().height());
 }
 
-QSize OrvButtonBoxPrivate::buttonSize(int index) const
+QSize OrvButtonBoxPrivate::buttonSize(int index, bool shown) const
 {
-    const QSize caption = captionSize(index);
+    const QSize caption = captionSize(index, shown);
     const QSize icon = iconSize(index);
     int width = buttonWidth;
     if (buttonWidth == -1 || buttonMinimumWidth != -1) {
@@ -162,22 +170,88 @@ QSize OrvButtonBoxPrivate::buttonSize(int index) const
 void OrvButtonBoxPrivate::relayout()
 {
     Q_Q(OrvButtonBox);
+    for (ButtonData &data : buttons)
+        data.shownText = QString();
+    placeButtons();
+    // A row of captions wider than the box (no pictures to stand for the
+    // buttons): the other buttons' captions give way to the current one's.
+    for (int pass = 0; pass < 3 && shortenCaptions(); ++pass)
+        placeButtons();
+    q->updateGeometry();
+}
+
+bool OrvButtonBoxPrivate::shortenCaptions()
+{
+    Q_Q(OrvButtonBox);
+    if (mode != OrvButtonBox::Mode_TextForSelected || orientation != Qt::Horizontal || buttons.isEmpty())
+        return false;
+    const QRect contents = q->contentsRect();
+    int overflow = buttons.last().rect.right() - contents.right();
+    if (overflow <= 0 || contents.width() <= 0)
+        return false;
+    const QFontMetrics metrics(q->font());
+    QList<int> others;
+    QList<int> widths;
+    int total = 0;
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (i == currentIndex || !buttonHasText(i))
+            continue;
+        const int width = metrics.horizontalAdvance(shownText(i));
+        if (width <= 0)
+            continue;
+        others << i;
+        widths << width;
+        total += width;
+    }
+    if (others.isEmpty())
+        return false;
+    // Narrow captions stay whole; the wide ones share what is left equally.
+    QList<int> sorted = widths;
+    std::sort(sorted.begin(), sorted.end());
+    int left = qMax(0, total - overflow);
+    int limit = 0;
+    for (int n = 0; n < sorted.size(); ++n) {
+        const int share = left / int(sorted.size() - n);
+        if (sorted.at(n) > share) {
+            limit = share;
+            break;
+        }
+        left -= sorted.at(n);
+        limit = sorted.at(n);
+    }
+    bool changed = false;
+    for (int k = 0; k < others.size(); ++k) {
+        if (widths.at(k) <= limit)
+            continue;
+        ButtonData &data = buttons[others.at(k)];
+        const QString shorter = metrics.elidedText(data.button->text(), Qt::ElideRight, limit);
+        if (shorter != shownText(others.at(k))) {
+            data.shownText = shorter;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void OrvButtonBoxPrivate::placeButtons()
+{
+    Q_Q(OrvButtonBox);
     const QRect contents = q->contentsRect();
     const QFontMetrics metrics(q->font());
     QPoint start = contents.topLeft();
     for (int i = 0; i < buttons.size(); ++i) {
         ButtonData &data = buttons[i];
-        const QSize size = buttonSize(i);
+        const QSize size = buttonSize(i, true);
         data.rect = QRect(start, size);
         const QSize icon = iconSize(i);
-        const QSize caption = captionSize(i);
+        const QSize caption = captionSize(i, true);
         const bool hasText = buttonHasText(i);
         QRect block(0, 0, icon.width(), qMax(icon.height(), caption.height()));
         if (hasText)
             block.setWidth(block.width() + caption.width() + innerSpacing(i));
         alignRect(data.rect, &block, buttonAlignment);
         data.iconPos = QPoint(block.left() + buttonIconMargins.left, block.top() + (block.height() - icon.height()) / 2);
-        const int textWidth = metrics.boundingRect(data.button->text()).width();
+        const int textWidth = metrics.boundingRect(shownText(i)).width();
         data.textPos =
             QPoint(block.right() - buttonTextMargins.right - textWidth, block.top() + (block.height() - caption.height()) / 2);
         if (orientation == Qt::Horizontal)
@@ -199,7 +273,6 @@ void OrvButtonBoxPrivate::relayout()
             }
         }
     }
-    q->updateGeometry();
 }
 
 void OrvButtonBoxPrivate::updateAll()
@@ -261,7 +334,7 @@ void OrvButtonBoxPrivate::drawContent(QPainter *painter, int index, bool selecte
     }
     if (buttonHasText(index)) {
         painter->setPen(q->palette().color(colorGroup(index), selected ? highlightedTextRole : textRole));
-        painter->drawText(data.textPos + QPoint(0, QFontMetrics(q->font()).ascent()), data.button->text());
+        painter->drawText(data.textPos + QPoint(0, QFontMetrics(q->font()).ascent()), shownText(index));
     }
 }
 

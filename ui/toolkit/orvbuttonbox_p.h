@@ -31,6 +31,9 @@ struct ButtonData
     QPoint iconPos;
     bool enabled = true;
     QVariant userData;
+    // The caption as drawn: shortened while the row is wider than the box;
+    // null for the whole caption.
+    QString shownText;
 };
 
 class OrvButtonBoxPrivate
@@ -47,12 +50,16 @@ public:
     bool buttonHasIcon(int index) const;
     QImage *image(const QString &url) const;
     int innerSpacing(int index) const;
-    QSize captionSize(int index) const;
+    // Of the whole caption, or of the caption as drawn when shown.
+    QSize captionSize(int index, bool shown = false) const;
+    QString shownText(int index) const;
     QSize iconSize(int index) const;
     int textureHeight() const;
-    QSize buttonSize(int index) const;
+    QSize buttonSize(int index, bool shown = false) const;
     QSize minimumSizeFor(Qt::Orientation orientation) const;
     void relayout();
+    void placeButtons();
+    bool shortenCaptions();
     void updateAll();
     void updateButton(int index);
     bool isSelectionShown(int index) const;

@@ -2,6 +2,7 @@
 
 #include "account/orvuserprofile.h"
 #include "app/core/linktoaction.h"
+#include "catalogue/menulayouts.h"
 #include "commerce/orvpromobundleobject.h"
 #include "core/orvlogmessage.h"
 #include "infrastructure/helpers/orvmodelhelpers.h"
@@ -10,6 +11,7 @@
 #include "platform/client/orvsdpprofilesource.h"
 #include "platform/client/orvsdpservicecontrol.h"
 #include "platform/typed/sdpservice.h"
+#include "toolkit/orvcompoundrender.h"
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvsdpvodmodule.h"
 #include "vodscreens/contentaccesschecker.h"
@@ -60,6 +62,13 @@ OrvPromoBundleObject *OrvZuMovieMenuModule::promoBundle() const
 bool OrvZuMovieMenuModule::hasAdultRow() const
 {
     return m_adultRow;
+}
+
+// The banner row shows the promotion's wide picture, not an icon.
+void OrvZuMovieMenuModule::initMenuRender()
+{
+    if (OrvZuMenuWindow *window = menuWindow())
+        window->setItemRender(createMenuWithBannerRender(window));
 }
 
 void OrvZuMovieMenuModule::initMenuModel()

@@ -50,6 +50,7 @@ public Q_SLOTS:
     void updateBanner();
 
 protected:
+    void initMenuRender() override;
     void initMenuModel() override;
     void onActivate() override;
     void onDeactivate() override;

@@ -13,6 +13,8 @@ class OrvRenderWidget;
 class OrvZuContentInfoFrame : public OrvZuContentFrame
 {
     Q_OBJECT
+    // The information panel's width; the style gives it by screen size.
+    Q_PROPERTY(int infoWidgetWidth READ infoWidgetWidth WRITE setInfoWidgetWidth)
 public:
     explicit OrvZuContentInfoFrame(QWidget *parent = nullptr);
     ~OrvZuContentInfoFrame() override;

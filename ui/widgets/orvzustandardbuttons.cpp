@@ -10,13 +10,14 @@ namespace {
 
 const char *const Context = "OrvZuStandardButtons";
 
-// The player and feedback buttons, and the further buttons of a programme
-// and an upload, which their cards show as pictures with the current
-// button's caption, are drawn as pictures.
+// The player and feedback buttons, and the further buttons of a movie, a
+// programme and an upload, which their cards show as pictures with the
+// current button's caption, are drawn as pictures.
 bool hasImages(int id)
 {
-    return (id >= OrvZuStandardButtons::PLAY && id <= OrvZuStandardButtons::DISLIKE && id != OrvZuStandardButtons::STANDARD_BUTTON_3)
+    return (id >= OrvZuStandardButtons::PLAY && id <= OrvZuStandardButtons::RATE_QUALITY && id != OrvZuStandardButtons::STANDARD_BUTTON_3)
         || id == OrvZuStandardButtons::UNMARKLIKE
+        || (id >= OrvZuStandardButtons::ABOUT_MOVIE && id <= OrvZuStandardButtons::ALREADY_WATCH)
         || (id >= OrvZuStandardButtons::ABOUT_PROGRAM && id <= OrvZuStandardButtons::NO_REMIND_ABOUT_PROGRAM)
         || id == OrvZuStandardButtons::UGC_ERASE || id == OrvZuStandardButtons::UGC_REUPLOAD
         || id == OrvZuStandardButtons::TV_PROGRAM;

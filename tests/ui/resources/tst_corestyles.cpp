@@ -4,6 +4,7 @@
 #include "toolkit/orvcentereditemview.h"
 #include "toolkit/orvcirclehourglass.h"
 #include "toolkit/orvelidedlabel.h"
+#include "toolkit/orvitemrender.h"
 #include "toolkit/orvkeyboard.h"
 #include "toolkit/orvlineedit.h"
 #include "toolkit/orvlistview.h"
@@ -23,6 +24,7 @@
 #include "widgets/orvprogressbar.h"
 #include "widgets/orvzualphanumerickeyboardpanel.h"
 #include "widgets/orvzucaptchadialog.h"
+#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzuclockwidget.h"
 #include "widgets/orvzudatetimedialog.h"
 #include "widgets/orvzudetailswindow.h"
@@ -279,6 +281,50 @@ private Q_SLOTS:
         QCOMPARE(rich->document()->defaultFont().pointSize(), rich->font().pointSize());
         // The sd set is the hd set scaled to 576 lines.
         QCOMPARE(box->buttonHeight(), hd ? 64 : 52);
+    }
+
+    // The movie grid beside its information on a full screen: whole posters
+    // fill the grid's width, the information stays on the screen and the
+    // current poster's outline has room inside the grid.
+    void movieGridFitsBesideItsInformation_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("hd") << true << 3;
+        QTest::newRow("sd") << false << 2;
+    }
+    void movieGridFitsBesideItsInformation()
+    {
+        QFETCH(bool, hd);
+        QFETCH(int, columns);
+        QWidget root;
+        auto *window = new OrvZuCategorizedContentWindow(&root);
+        auto *frame = new OrvZuContentInfoFrame;
+        frame->setObjectName(QStringLiteral("MovieFrame"));
+        auto *info = new QWidget;
+        frame->setInfoWidget(info);
+        auto *cover = new OrvItemRender(frame);
+        cover->setObjectName(QStringLiteral("MovieCoverRender"));
+        window->setView(0, frame);
+        window->setActiveViewIndex(0);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        window->setGeometry(root.rect());
+        root.show();
+        QCoreApplication::sendPostedEvents();
+
+        const OrvListView *list = frame->listView();
+        const int margin = list->margin() == -1 ? list->spacing() : list->margin();
+        const int poster = cover->size().width();
+        QVERIFY(poster > 0);
+        const int room = list->contentsRect().width() - 2 * margin + list->spacing();
+        QCOMPARE(room / (poster + list->spacing()), columns);
+        // Not more than a poster's width left over beside the grid.
+        QVERIFY(room % (poster + list->spacing()) < poster / 2);
+        QVERIFY(info->mapTo(window, info->rect().bottomRight()).x() < window->width());
+        QVERIFY(info->width() >= window->width() / 4);
+        QVERIFY(window->selectionFrameWidth() > 0);
+        QVERIFY(margin >= window->selectionFrameWidth());
     }
 };
 

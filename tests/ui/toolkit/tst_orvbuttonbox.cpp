@@ -58,9 +58,10 @@ struct Rig
         return QTest::qWaitFor([this] { return box->hasFocus(); });
     }
 
+    // The buttons outlive the box, which may lay them out while it goes.
+    std::vector<std::unique_ptr<OrvButton>> buttons;
     Parent parent;
     OrvButtonBox *box;
-    std::vector<std::unique_ptr<OrvButton>> buttons;
 };
 } // namespace
 
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void presses();
     void insertRemoveReplace();
     void textForSelectedRelayouts();
+    void captionsGiveWayInANarrowRow();
     void contentSizes();
     void minimumWidthBeatsFixedWidth();
     void alignmentOfTheRow();
@@ -261,6 +263,40 @@ void tst_OrvButtonBox::textForSelectedRelayouts()
     QVERIFY(rig.box->buttonHasText(0));
     QVERIFY(!rig.box->buttonHasIcon(0));
     QCOMPARE(rig.box->buttonRect(0).width(), captionWidth);
+}
+
+// Buttons without pictures in a row narrower than their captions: the row
+// stays inside the box, the current caption whole, the others shortened.
+void tst_OrvButtonBox::captionsGiveWayInANarrowRow()
+{
+    Rig rig(4);
+    rig.box->setMode(OrvButtonBox::Mode_TextForSelected);
+    rig.box->setSpacing(8);
+    rig.box->setButtonTextMargins(OrvMargins(12, 0, 12, 0));
+    const QFontMetrics metrics(testFont());
+    const auto whole = [&metrics](int index) {
+        return metrics.boundingRect(QStringLiteral("Button %1").arg(index + 1)).width() + 24;
+    };
+    QVERIFY(rig.showFocused());
+    // Wide enough for every caption: all whole.
+    rig.box->resize(790, rig.box->height());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(rig.box->buttonRect(i).width(), whole(i));
+    rig.box->resize(2 * whole(0) + 3 * 8 + 2 * 40, rig.box->height());
+    for (int current : {0, 2, 3}) {
+        rig.box->setCurrentButton(current + 1);
+        QCOMPARE(rig.box->currentButtonText(), QStringLiteral("Button %1").arg(current + 1));
+        QVERIFY2(rig.box->buttonRect(3).right() <= rig.box->contentsRect().right(), qPrintable(QString::number(current)));
+        QCOMPARE(rig.box->buttonRect(current).width(), whole(current));
+        for (int other = 0; other < 4; ++other) {
+            if (other != current)
+                QVERIFY(rig.box->buttonRect(other).width() < whole(other));
+        }
+    }
+    // Room again: the captions are whole again.
+    rig.box->resize(790, rig.box->height());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(rig.box->buttonRect(i).width(), whole(i));
 }
 
 void tst_OrvButtonBox::contentSizes()

@@ -12,11 +12,15 @@
 #include "account/orvuserprofileengine.h"
 #include "commerce/orvpromobundleobject.h"
 #include "models/orvstandarditemmodel.h"
+#include "toolkit/orvitemrender.h"
 #include "vodscreens/contentaccesschecker.h"
 #include "widgets/orvzumenuwindow.h"
 #include "widgets/orvzuuidialogs.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAbstractItemDelegate>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QStyleOptionViewItem>
 
 namespace {
 
@@ -284,6 +288,20 @@ private Q_SLOTS:
         QVERIFY(bannerName() == QLatin1String("Banner 71") || bannerName() == QLatin1String("Banner 72"));
         QCOMPARE(model->index(bannerRow, 0).data(OrvZuMovieMenuModule::PlaceholderRole).toString(),
                  QStringLiteral(":/style/pix/placeHolders/menu_item_placeholder.png"));
+        // The banner row is drawn as a wide picture, the others as icons.
+        {
+            OrvZuMenuWindow *window = menu()->menuWindow();
+            auto *bannerRender = window->findChild<OrvItemRender *>(QStringLiteral("MenuBannerRender"));
+            auto *iconRender = window->findChild<OrvItemRender *>(QStringLiteral("IconMenuRender"));
+            QVERIFY(bannerRender && iconRender);
+            bannerRender->setSize(QSize(600, 184));
+            iconRender->setSize(QSize(200, 184));
+            QStyleOptionViewItem option;
+            option.initFrom(window->listView());
+            QAbstractItemDelegate *delegate = window->listView()->itemDelegate();
+            QCOMPARE(delegate->sizeHint(option, model->index(bannerRow, 0)).width(), 600);
+            QCOMPARE(delegate->sizeHint(option, model->index(0, 0)).width(), 200);
+        }
 
         // The next banner after its 30 seconds.
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);

@@ -249,7 +249,36 @@ void buttonGlyph(QPainter &p, int s, const QString &name, const QColor &colour)
             p.drawRect(QRectF(c - r, y, r * 0.45, r * 0.45));
             p.drawRect(QRectF(c - r * 0.4, y, r * 1.4, r * 0.45));
         }
-    } else if (name == QLatin1String("about_program")) {
+    } else if (name == QLatin1String("view_trailer")) {
+        // A film frame with a play mark.
+        p.drawRoundedRect(QRectF(c - r * 1.1, c - r * 0.8, r * 2.2, r * 1.6), s / 24.0, s / 24.0);
+        p.setBrush(Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        triangle(c + r * 0.1, c, r * 0.45, true);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else if (name == QLatin1String("want_to_watch") || name == QLatin1String("will_not_watch")) {
+        // A bookmark, struck through to take it away.
+        p.drawPolygon(QPolygonF({QPointF(c - r * 0.65, c - r), QPointF(c + r * 0.65, c - r), QPointF(c + r * 0.65, c + r),
+                                 QPointF(c, c + r * 0.5), QPointF(c - r * 0.65, c + r)}));
+        if (name == QLatin1String("will_not_watch")) {
+            p.setPen(QPen(colour, s / 12.0, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(c - r * 1.1, c + r * 1.1), QPointF(c + r * 1.1, c - r * 1.1));
+        }
+    } else if (name == QLatin1String("already_watch")) {
+        // A tick.
+        p.setPen(QPen(colour, s / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(c - r * 0.9, c), QPointF(c - r * 0.25, c + r * 0.65), QPointF(c + r, c - r * 0.7)}));
+    } else if (name == QLatin1String("rate_quality")) {
+        // A star.
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 ? r * 0.45 : r * 1.05;
+            const qreal angle = (i * 36 - 90) * 3.14159265358979 / 180;
+            star << QPointF(c + radius * std::cos(angle), c + radius * std::sin(angle));
+        }
+        p.drawPolygon(star);
+    } else if (name == QLatin1String("about_program") || name == QLatin1String("about_movie")) {
         // "i" in a ring.
         p.setPen(QPen(colour, s / 14.0));
         p.setBrush(Qt::NoBrush);
@@ -1015,7 +1044,9 @@ int main(int argc, char **argv)
                                               "erise_recorded_program", "erise_recorded_local_program",
                                               "record_program_bundle", "cancel_recorded_bundle", "remind_about_program",
                                               "add_program_to_archive", "remove_program_from_archive",
-                                              "no_remind_about_program", "ugc_erase", "ugc_reupload", "tv_program"};
+                                              "no_remind_about_program", "ugc_erase", "ugc_reupload", "tv_program",
+                                              "about_movie", "view_trailer", "want_to_watch", "will_not_watch",
+                                              "already_watch", "rate_quality"};
     // The names live here; the table points into them.
     static std::vector<QByteArray> buttonFiles;
     buttonFiles.reserve(std::size(buttonNames) * 3);

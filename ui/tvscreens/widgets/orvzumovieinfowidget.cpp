@@ -185,6 +185,13 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
         y += ratingIconLabel->height() + ls;
 
     ratesDisplay->move(r.left(), y);
+    // Without an IMDb rate the Kinopoisk badge takes its place at the start
+    // of the row, not a gap the width of the missing badge. Its own place
+    // is the style's, read again whenever the style has moved it.
+    if (!kinopMoved || kinopIconLabel->pos() != imdbIconLabel->pos())
+        kinopPlace = kinopIconLabel->pos();
+    kinopMoved = imdbIconLabel->isHidden();
+    kinopIconLabel->move(kinopMoved ? imdbIconLabel->pos() : kinopPlace);
     placeRate(imdbIconLabel, imdbRateLabel);
     placeRate(kinopIconLabel, kinopRateLabel);
     const bool ratesShown = !ratesDisplay->isHidden();

@@ -59,6 +59,10 @@ public:
     QLabel *imdbRateLabel = nullptr;
     QLabel *kinopIconLabel = nullptr;
     QLabel *kinopRateLabel = nullptr;
+    // The Kinopoisk badge's place from the style, and whether it stands in
+    // the IMDb badge's place for now.
+    QPoint kinopPlace;
+    bool kinopMoved = false;
     OrvStaticText descriptionText;
     OrvStaticText actorsText;
     OrvStaticText directorText;

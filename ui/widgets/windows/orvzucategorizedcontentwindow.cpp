@@ -23,12 +23,16 @@ OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     , m_leftHint(createIconHint(this, Qt::AlignLeft | Qt::AlignVCenter))
     , m_rightHint(createIconHint(this, Qt::AlignRight | Qt::AlignVCenter))
     , m_selectionFrame(new OrvRectDecorator)
+    , m_contentSelectionFrame(new OrvRectDecorator)
 {
     m_selectionFrame->setShowSelection(true);
     // Bright while the list has the focus, muted while it only keeps its row.
     m_selectionFrame->setFillingRole(QPalette::Highlight);
     m_selectionFrame->setColorGroup(QPalette::Inactive);
     m_panel->listView()->setSelectionFrame(m_selectionFrame.get());
+    m_contentSelectionFrame->setShowSelection(true);
+    m_contentSelectionFrame->setFillingRole(QPalette::Highlight);
+    m_contentSelectionFrame->setColorGroup(QPalette::Inactive);
     m_panel->setObjectName(QStringLiteral("OrvZuCategoryPanel"));
     m_header->setObjectName(QStringLiteral("ContentHeader"));
     m_info->setObjectName(QStringLiteral("InfoText"));
@@ -52,7 +56,7 @@ OrvZuCategorizedContentWindow::~OrvZuCategorizedContentWindow()
 {
     // The views go after the frame they draw: they must not keep it.
     for (OrvListView *list : findChildren<OrvListView *>()) {
-        if (list->selectionFrame() == m_selectionFrame.get())
+        if (list->selectionFrame() == m_selectionFrame.get() || list->selectionFrame() == m_contentSelectionFrame.get())
             list->setSelectionFrame(nullptr);
     }
 }
@@ -89,7 +93,7 @@ void OrvZuCategorizedContentWindow::setView(int number, OrvZuContentFrame *frame
     frame->setParent(this);
     frame->hide();
     if (frame->listView() && !frame->listView()->selectionFrame())
-        frame->listView()->setSelectionFrame(m_selectionFrame.get());
+        frame->listView()->setSelectionFrame(m_contentSelectionFrame.get());
     m_views.insert(number, frame);
     m_lastRegistered = number;
     connect(frame, &OrvZuContentFrame::currentChanged, this, [this, frame](const QModelIndex &current) {
@@ -483,6 +487,20 @@ int OrvZuCategorizedContentWindow::selectionFrameWidth() const
         return 0;
     const auto *outline = dynamic_cast<const OrvRectDecorator *>(frame->listView()->selectionFrame());
     return outline ? outline->outlineWidth() : 0;
+}
+
+int OrvZuCategorizedContentWindow::contentSelectionFrameWidth() const
+{
+    return m_contentSelectionFrame->outlineWidth();
+}
+
+void OrvZuCategorizedContentWindow::setContentSelectionFrameWidth(int width)
+{
+    m_contentSelectionFrame->setOutlineWidth(qMax(0, width));
+    for (const QPointer<OrvZuContentFrame> &frame : std::as_const(m_views)) {
+        if (frame && frame->listView() && frame->listView()->selectionFrame() == m_contentSelectionFrame.get())
+            frame->listView()->update();
+    }
 }
 
 void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)

@@ -29,6 +29,9 @@ class QLabel;
 class OrvZuCategorizedContentWindow : public QWidget
 {
     Q_OBJECT
+    // Outline of the frame drawn around the current item of the content
+    // frames: opaque items such as posters hide a frame without one.
+    Q_PROPERTY(int contentSelectionFrameWidth READ contentSelectionFrameWidth WRITE setContentSelectionFrameWidth)
 public:
     explicit OrvZuCategorizedContentWindow(QWidget *parent = nullptr);
     ~OrvZuCategorizedContentWindow() override;
@@ -107,6 +110,8 @@ public:
     // The outline width of the active frame's selection frame; 0 without
     // an active frame or an outlined selection frame.
     int selectionFrameWidth() const;
+    int contentSelectionFrameWidth() const;
+    void setContentSelectionFrameWidth(int width);
 
 public Q_SLOTS:
     void setActiveView(OrvZuContentFrame *frame);
@@ -137,8 +142,10 @@ private:
     OrvButtonBox *m_actions;
     OrvZuIconHint *m_leftHint;
     OrvZuIconHint *m_rightHint;
-    // Marks the current row of the category list and of frames without a frame of their own.
+    // Marks the current row of the category list.
     std::unique_ptr<OrvRectDecorator> m_selectionFrame;
+    // Marks the current item of frames without a frame of their own.
+    std::unique_ptr<OrvRectDecorator> m_contentSelectionFrame;
     QMap<int, QPointer<OrvZuContentFrame>> m_views;
     QMap<int, QPointer<QWidget>> m_details;
     QList<QMetaObject::Connection> m_modelConnections;

@@ -343,6 +343,21 @@ private Q_SLOTS:
         QCOMPARE(d->imdbIconLabel->isHidden(), imdb.isEmpty());
         QCOMPARE(d->kinopRateLabel->isHidden(), kinop.isEmpty());
         QCOMPARE(d->kinopIconLabel->isHidden(), kinop.isEmpty());
+        // The first shown badge starts the row, under the rating.
+        if (ratesShown) {
+            const QLabel *first = imdb.isEmpty() ? d->kinopIconLabel : d->imdbIconLabel;
+            QCOMPARE(first->mapTo(info, QPoint(0, 0)).x(), r.left());
+            if (!imdb.isEmpty() && !kinop.isEmpty())
+                QCOMPARE(d->kinopIconLabel->mapTo(info, QPoint(0, 0)).x(), r.left() + 150);
+        }
+        if (imdb.isEmpty() && !kinop.isEmpty()) {
+            // The next movie with both rates puts the badge back in its place.
+            QStandardItemModel both;
+            both.appendRow(movieItem(with(record, ImdbRole, 7.7)));
+            info->setContentIndex(both.index(0, 0));
+            QCOMPARE(d->kinopIconLabel->mapTo(info, QPoint(0, 0)).x(), r.left() + 150);
+            info->setContentIndex(model.index(0, 0));
+        }
         QCOMPARE(d->descriptionText.text(), record.value(DescriptionRole).toString());
         QCOMPARE(d->nameLabel->isVisible(), !detailed);
         if (!detailed) {

@@ -379,6 +379,23 @@ private Q_SLOTS:
         window.setActiveViewIndex(1);
         QCOMPARE(window.selectionFrameWidth(), 3);
     }
+
+    // Opaque items hide a frame drawn under them: the content frames get an
+    // outline of their own, the category rows keep their plain highlight.
+    void contentSelectionFrameIsOutlined()
+    {
+        OrvZuCategorizedContentWindow window;
+        auto *frame = new OrvZuContentFrame;
+        window.setView(0, frame);
+        window.setActiveViewIndex(0);
+        QVERIFY(window.setProperty("contentSelectionFrameWidth", 3));
+        QCOMPARE(window.contentSelectionFrameWidth(), 3);
+        QCOMPARE(window.selectionFrameWidth(), 3);
+        QVERIFY(frame->listView()->selectionFrame() != window.categoryPanel()->listView()->selectionFrame());
+        const auto *panelFrame = dynamic_cast<const OrvRectDecorator *>(window.categoryPanel()->listView()->selectionFrame());
+        QVERIFY(panelFrame);
+        QCOMPARE(panelFrame->outlineWidth(), 0);
+    }
 };
 
 QTEST_MAIN(tst_OrvZuCategorizedContentWindow)
