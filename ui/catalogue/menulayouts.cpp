@@ -173,8 +173,10 @@ void relayoutListPageRender(OrvItemRender *render, const OrvRenderOption &option
 
 void initWifiListRender(OrvItemRender *render)
 {
-    render->addItem(kMenuLayoutsName,
-                    new OrvTextRenderItem(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText));
+    // A name longer than its column ends in an ellipsis.
+    OrvTextRenderItem *name = menuLayoutsLine(Qt::DisplayRole, Qt::AlignLeft | Qt::AlignVCenter);
+    name->setTextElidingEnabled(true);
+    render->addItem(kMenuLayoutsName, name);
 
     const QSize iconSize = propertyAsSize(render, "iconSize");
     auto *level = new OrvImageRenderItem(Qt::DecorationRole);
@@ -188,6 +190,8 @@ void initWifiListRender(OrvItemRender *render)
     render->addItem(QStringLiteral("lock-icon"), lock);
 
     addMenuCheckIndicator(render);
+    // The name's width depends on whether the row is the current network.
+    render->setRelayoutBeforePaint(true);
     render->setLayoutFunction(relayoutWifiListRender);
 }
 
@@ -222,9 +226,22 @@ void relayoutWifiListRender(OrvItemRender *render, const OrvRenderOption &option
     }
     QRect column = row;
     column.setRight(lock.left() - spacing);
-    for (const char *name : {"name", "checkIndicator"}) {
-        if (OrvRenderItem *item = render->item(QLatin1String(name)))
-            item->setRect(column);
+    // On the current network the name ends an "M" before the mark.
+    int nameRight = column.right();
+    if (OrvRenderItem *mark = render->item(QStringLiteral("checkIndicator"))) {
+        mark->setRect(column);
+        if (option.index.isValid() && option.index.data(Qt::CheckStateRole).toBool()) {
+            const int markWidth = mark->sizeHint(option, option.index).width();
+            if (markWidth > 0)
+                nameRight = column.right() - qMin(column.width(), markWidth)
+                            - QFontMetrics(option.font).horizontalAdvance(QLatin1Char('M'));
+        }
+    }
+    if (OrvRenderItem *name = render->item(kMenuLayoutsName)) {
+        // One line, centred in the row.
+        QRect rect(column.left(), 0, qMax(0, nameRight - column.left() + 1), name->boundingRect(option).height());
+        alignRect(column, &rect, Qt::AlignLeft | Qt::AlignVCenter);
+        name->setRect(rect);
     }
 }
 

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void texts();
     void longLinesAreElided_data();
     void longLinesAreElided();
+    void longNetworkNameFitsItsColumn_data();
+    void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
     void postHeadsItsComments();
 };
@@ -302,6 +304,8 @@ void tst_LayoutContent::longLinesAreElided_data()
                                        << "current-program" << Row{{33, QStringLiteral("19:00")}, {0, longLine}};
     QTest::newRow("next programme") << "initChannelRender"
                                     << "next-program" << Row{{39, QStringLiteral("20:00")}, {38, longLine}};
+    QTest::newRow("network name") << "initWifiListRender"
+                                  << "name" << Row{{0, longLine}, {10, false}, {32, true}};
 }
 
 // A line longer than its row ends in an ellipsis inside the row.
@@ -323,6 +327,40 @@ void tst_LayoutContent::longLinesAreElided()
     for (const PaintCommand &text : texts)
         painted += text.text;
     QVERIFY2(painted.endsWith(QChar(0x2026)), qPrintable(painted));
+}
+
+// A long network name ends in an ellipsis inside its column, and on the
+// current network before the "current" mark.
+void tst_LayoutContent::longNetworkNameFitsItsColumn_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::newRow("other network") << false;
+    QTest::newRow("current network") << true;
+}
+
+void tst_LayoutContent::longNetworkNameFitsItsColumn()
+{
+    QFETCH(bool, current);
+    const QString name = QStringLiteral("Библиотека имени Н. А. Некрасова, читальный зал, второй этаж, у окна");
+    LayoutContentRig rig(QStringLiteral("initWifiListRender"), Row{{0, name}, {10, current}, {32, true}});
+    const auto paintedText = [&rig](const QString &item) {
+        PaintRecorder recorder(rig.layout.rowSize);
+        {
+            QPainter painter(&recorder);
+            painter.setFont(rig.option.font);
+            rig.item(item)->paint(&painter, rig.option, rig.option.index);
+        }
+        return recorder.commands(PaintCommand::Text);
+    };
+    const QList<PaintCommand> texts = paintedText(QStringLiteral("name"));
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().text.endsWith(QChar(0x2026)), qPrintable(texts.first().text));
+    QVERIFY(texts.first().rect.right() <= rig.item(QStringLiteral("name"))->rect().right() + 1);
+    QVERIFY(texts.first().rect.right() < rig.item(QStringLiteral("lock-icon"))->rect().left());
+    const QList<PaintCommand> mark = paintedText(QStringLiteral("checkIndicator"));
+    QCOMPARE(mark.size(), current ? 1 : 0);
+    if (current)
+        QVERIFY(texts.first().rect.right() < mark.first().rect.left());
 }
 
 void tst_LayoutContent::messageTimeFollowsTheLanguage()

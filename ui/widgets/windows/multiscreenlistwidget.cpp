@@ -8,6 +8,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -15,6 +16,8 @@ namespace {
 
 // A device tile until the style gives the render its size.
 const QSize MultiScreenListTileSize(180, 180);
+// Room above and below the row of tiles.
+const int MultiScreenListStripMargin = 20;
 
 } // namespace
 
@@ -34,8 +37,10 @@ MultiScreenListWidget::MultiScreenListWidget(QWidget *parent)
     m_list->setItemRender(render);
     m_selectionFrame = std::make_unique<OrvRectDecorator>();
     m_list->setSelectionFrame(m_selectionFrame.get());
-    // One row of tiles; the page's spare room stays below it.
-    m_list->setFixedHeight(MultiScreenListTileSize.height() + 20);
+    // One row of tiles; the page's spare room stays below it. The row's
+    // length does not widen the page: the strip takes the width it is given.
+    m_list->setFixedHeight(MultiScreenListTileSize.height() + MultiScreenListStripMargin);
+    m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     contentLayout()->addWidget(m_caption);
     contentLayout()->addWidget(m_list);
     contentLayout()->addStretch(1);
@@ -85,6 +90,32 @@ QModelIndex MultiScreenListWidget::currentIndex() const
 OrvListView *MultiScreenListWidget::listView() const
 {
     return m_list;
+}
+
+void MultiScreenListWidget::resizeEvent(QResizeEvent *event)
+{
+    BaseMultiScreenWidget::resizeEvent(event);
+    fitWholeTiles();
+}
+
+void MultiScreenListWidget::fitWholeTiles()
+{
+    // The strip is as wide as the whole tiles that fit the page; the rest
+    // scroll in, so no tile is cut at the edge.
+    const int room = contentLayout()->contentsRect().width();
+    const auto *render = qobject_cast<const OrvItemRender *>(m_list->itemRender());
+    const bool grid = m_list->gridSize().isValid();
+    const int tile = grid ? m_list->gridSize().width() : render ? render->size().width() : 0;
+    if (room <= 0 || tile <= 0)
+        return;
+    const int gap = grid ? 0 : m_list->spacing();
+    const int inset = m_list->margin() == -1 ? m_list->spacing() : m_list->margin();
+    // Tiles start after the left margin; the strip ends where the next one would.
+    const int lead = m_list->contentsMargins().left() + inset;
+    const int whole = qMax(1, (room - lead + gap) / (tile + gap));
+    m_list->setMaximumWidth(qMin(room, lead + whole * (tile + gap)));
+    if (render && !grid)
+        m_list->setFixedHeight(render->size().height() + MultiScreenListStripMargin);
 }
 
 void MultiScreenListWidget::changeEvent(QEvent *event)

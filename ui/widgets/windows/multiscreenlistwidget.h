@@ -43,10 +43,12 @@ Q_SIGNALS:
     void activated(const QModelIndex &index);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void retranslate();
+    void fitWholeTiles();
 
     QLabel *m_caption;
     std::unique_ptr<OrvRectDecorator> m_selectionFrame;

@@ -128,14 +128,19 @@ void menuLayoutCases(Catalogue &catalogue)
                             with(samples.at(1), 32, wideValue), std::nullopt, QSize(),
                             {at(QStringLiteral("name"), kLine, nameBeforeValue), columns.at(1)}};
 
-    const QList<ExpectedItem> wifi{at(QStringLiteral("name"), kText, QRect(QPoint(10, 0), QPoint(511, 49))),
+    // The name: one line centred in the row.
+    const QList<ExpectedItem> wifi{at(QStringLiteral("name"), kLine, QRect(10, (50 - L) / 2, 502, L)),
                                    at(QStringLiteral("level-icon"), kImage, QRect(558, 9, 32, 32)),
                                    at(QStringLiteral("lock-icon"), QStringLiteral("decoratoritem"), QRect(519, 9, 32, 32)),
                                    at(QStringLiteral("checkIndicator"), QStringLiteral("static"),
                                       QRect(QPoint(10, 0), QPoint(511, 49)))};
-    // "CURRENT" at the end of the name column.
+    // "CURRENT" at the end of the name column; the name ends an "M" before it.
+    QList<ExpectedItem> current = wifi;
+    QRect nameBeforeMark = wifi.at(0).rect.value();
+    nameBeforeMark.setRight(nameBeforeMark.right() - textWidth(QStringLiteral("CURRENT")) - textWidth(QStringLiteral("M")));
+    current[0].rect = nameBeforeMark;
     catalogue.cases << Case{QStringLiteral("active locked network"), QStringLiteral("initWifiListRender"),
-                            wifiSamples().at(0), std::nullopt, QSize(), wifi};
+                            wifiSamples().at(0), std::nullopt, QSize(), current};
     QList<ExpectedItem> open = wifi;
     open[2].enabled = false;
     open[3].enabled = false;

@@ -95,6 +95,32 @@ private Q_SLOTS:
         QVERIFY(rig.view->rect().contains(all.at(shown)->geometry()));
     }
 
+    // On an SD screen the strip shows only whole tiles, all inside the view.
+    void stripFitsTheScreen()
+    {
+        MultiScreenRig rig;
+        rig.top.resize(720, 576);
+        for (int i = 0; i < 4; ++i)
+            rig.devices.appendRow(new QStandardItem(QStringLiteral("STB %1").arg(i)));
+        QVERIFY(rig.show());
+        rig.enter(rig.view->listDeviceWidget());
+        OrvListView *list = rig.view->listDeviceWidget()->listView();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && list->width() > 0, 5000);
+        QVERIFY(rig.view->width() <= rig.top.width());
+        const QRect strip = list->rect();
+        int shown = 0;
+        for (int row = 0; row < rig.devices.rowCount(); ++row) {
+            const QRect cell = list->visualRect(rig.devices.index(row, 0));
+            if (!cell.intersects(strip))
+                continue;
+            ++shown;
+            QVERIFY2(strip.contains(cell), qPrintable(QStringLiteral("row %1 is cut").arg(row)));
+            const QRect inView(list->mapTo(rig.view, cell.topLeft()), cell.size());
+            QVERIFY(rig.view->rect().contains(inView));
+        }
+        QVERIFY(shown >= 1 && shown < rig.devices.rowCount());
+    }
+
     void pagesRelayWhatIsChosen()
     {
         MultiScreenRig rig;
