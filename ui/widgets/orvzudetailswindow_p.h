@@ -56,7 +56,8 @@ public:
     OrvZuDetailsWindow::Mode mode = OrvZuDetailsWindow::ButtonsMode;
     int scrollModeButton = -1;
     OrvMargins infoMargins;
-    QModelIndex contentIndex;
+    // Persistent: a row that leaves its model leaves the card without a row.
+    QPersistentModelIndex contentIndex;
 };
 
 #endif // ORVZUDETAILSWINDOW_P_H
