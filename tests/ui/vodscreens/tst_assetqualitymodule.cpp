@@ -227,6 +227,8 @@ void tst_AssetQualityModule::latestInstructionWins()
     press(Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(int(commands().size()), 1, kWaitMs);
     QCOMPARE(commands().first().item(QStringLiteral("assetId")).toInt(), m_expectedAsset);
+    // The answer comes within this test, not into the next one's notices.
+    QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList{AssetQualityModule::tr("RATING_ACCEPTED")}, kWaitMs);
 }
 
 void tst_AssetQualityModule::noAnswerNoConfirmation()
