@@ -232,12 +232,18 @@ private Q_SLOTS:
         QCOMPARE(modulesOf()->module(QStringLiteral("EPG"))->view()->parentWidget(), static_cast<QWidget *>(window.get()));
     }
 
-    // The program's table: rows without a screen stay out, named once in the
-    // log; their names find no module and activate nothing.
+    // The program's table builds every screen; a row without one (here the
+    // picture grade's, its factory taken away) stays out, named once in the
+    // log; its name finds no module and activates nothing.
     void programTableLogsMissingScreens()
     {
         LogCapture capture;
-        d()->fillModules(Zu::programModuleTable());
+        Zu::ModuleTable table = Zu::programModuleTable();
+        for (Zu::ModuleTableRow &row : table) {
+            if (row.name == QLatin1String("AssetQuality"))
+                row.factory = nullptr;
+        }
+        d()->fillModules(table);
         QVERIFY(modulesOf()->module(QStringLiteral("MainWindow")));
         QVERIFY(modulesOf()->module(QStringLiteral("Splash")));
         QVERIFY(modulesOf()->module(QStringLiteral("MessageCard")));
