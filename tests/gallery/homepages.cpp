@@ -93,6 +93,7 @@ public:
     GalleryHomeParts parts;
     std::unique_ptr<OrvSDP> client;
     std::unique_ptr<OrvZuMainWindowModule> module;
+    std::unique_ptr<Zu::KeyHintToolTip> hints;
 };
 
 HomeRig *homeOn(QWidget *page, const QList<QHash<QString, QString>> &profiles)
@@ -114,7 +115,8 @@ void homePage(QWidget *page, const Screen &)
 {
     HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true)});
     // The hints the program shows on a key the screen does not use.
-    auto *hints = new Zu::KeyHintToolTip(page, nullptr);
+    rig->hints = std::make_unique<Zu::KeyHintToolTip>(page, nullptr);
+    Zu::KeyHintToolTip *hints = rig->hints.get();
     OrvZuMainWindowModule *module = rig->module.get();
     Gallery::afterStyles([hints, module] { hints->show(module->tooltip(), false); });
     if (rig->parts.view)

@@ -164,7 +164,9 @@ void step(ScheduleInput &in, Zu::TvCommerceScheduler &scheduler, ScheduleHost &h
         gstv::Banner banner;
         banner.datetime = when();
         banner.duration = in.pick(s_durations);
-        banner.geometry = QRect(in.pick(s_coordinates), in.pick(s_coordinates), in.pick(s_coordinates), in.pick(s_coordinates));
+        // Corners, as the records build them: a size would overflow at the extremes.
+        const QPoint topLeft(in.pick(s_coordinates), in.pick(s_coordinates));
+        banner.geometry = QRect(topLeft, QPoint(in.pick(s_coordinates), in.pick(s_coordinates)));
         banner.viewPixel = QString::fromLatin1(in.pick(s_pixels));
         banner.clickPixel = QString::fromLatin1(in.pick(s_pixels));
         scheduler.onBannerLoaded(banner);
