@@ -321,8 +321,9 @@ private Q_SLOTS:
             }
             return -1;
         };
-        platform->tv->loadMoreEPGForChannel(OrvId(1), true);
-        QTRY_VERIFY_WITH_TIMEOUT(earlierRow() >= 0, 20000);
+        // The loader takes one request at a time and drops others: a load an
+        // earlier test left running must end first, so ask until it is taken.
+        QTRY_VERIFY_WITH_TIMEOUT((platform->tv->loadMoreEPGForChannel(OrvId(1), true), earlierRow() >= 0), 20000);
         QVERIFY(earlierRow() < window()->currentContentIndex().row());
         QCOMPARE(currentProgrammeId(), programmeId(1, 1));
         const QRect current = window()->visualRect(window()->currentContentIndex());
