@@ -4,6 +4,7 @@
 
 #include "recordinguishell.h"
 #include "vodmodulerig.h"
+#include "windowkeys.h"
 
 #include "app/core/datamodules.h"
 #include "core/orvconfig.h"
@@ -49,14 +50,7 @@ private Q_SLOTS:
     void noAnswerNoConfirmation();
 
 private:
-    void press(int key)
-    {
-        QWindow *handle = m_screen->windowHandle();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyPress, key,
-                                                                                              Qt::NoModifier);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyRelease, key,
-                                                                                              Qt::NoModifier);
-    }
+    void press(int key) { WindowKeys::press(m_screen.get(), key); }
     QStringList notices() const
     {
         QStringList list;

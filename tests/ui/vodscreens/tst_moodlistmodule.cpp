@@ -3,6 +3,7 @@
 // system, and the moods reloaded only when outdated.
 
 #include "vodmodulerig.h"
+#include "windowkeys.h"
 
 #include "core/orvconfig.h"
 #include "core/orvtime.h"
@@ -44,14 +45,7 @@ private Q_SLOTS:
     void reloadedOnlyWhenOutdated();
 
 private:
-    void press(int key)
-    {
-        QWindow *handle = m_screen->windowHandle();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyPress, key,
-                                                                                              Qt::NoModifier);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyRelease, key,
-                                                                                              Qt::NoModifier);
-    }
+    void press(int key) { WindowKeys::press(m_screen.get(), key); }
     int moodRequests() const { return int(m_rig->sim.requestsFor(QLatin1String(kMoods)).size()); }
 
     std::unique_ptr<VodModuleRig> m_rig;

@@ -5,6 +5,7 @@
 #include "models/orvstandarditemmodel.h"
 #include "vodscreens/movieroulettemenumodule.h"
 #include "widgets/orvzumenuwindow.h"
+#include "windowkeys.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/qpa/qwindowsysteminterface.h>
@@ -72,14 +73,7 @@ private Q_SLOTS:
     }
 
 private:
-    void press(int key)
-    {
-        QWindow *handle = m_screen->windowHandle();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyPress, key,
-                                                                                              Qt::NoModifier);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyRelease, key,
-                                                                                              Qt::NoModifier);
-    }
+    void press(int key) { WindowKeys::press(m_screen.get(), key); }
 
     std::unique_ptr<QWidget> m_screen;
     std::unique_ptr<MovieRouletteMenuModule> m_module;

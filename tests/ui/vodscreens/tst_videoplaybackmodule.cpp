@@ -6,6 +6,7 @@
 
 #include "playbackwindowstandins.h"
 #include "vodplaybackrig.h"
+#include "windowkeys.h"
 
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/videoplaybackmoduleaccess.h"
@@ -135,14 +136,7 @@ private:
     OrvDataStorageItem movie(int id) const { return m_rig->module->movie(OrvId(qint64(id))); }
     Window *window() const { return m_module->window(); }
     int state() const { return m_module->screenState(); }
-    void press(int key)
-    {
-        QWindow *handle = m_screen->windowHandle();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyPress, key,
-                                                                                              Qt::NoModifier);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyRelease, key,
-                                                                                              Qt::NoModifier);
-    }
+    void press(int key) { WindowKeys::press(m_screen.get(), key); }
     // Plays a record of the media type as the shell's players do, until
     // the player plays.
     void play(int mediaType, const OrvDataStorageItem &item, const QString &instruction = QString())

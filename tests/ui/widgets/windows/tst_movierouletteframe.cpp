@@ -2,6 +2,7 @@
 // auto-scroll margin reaching its list, and the information panel beside
 // the list.
 #include "widgets/windows/movierouletteframe.h"
+#include "windowkeys.h"
 
 #include "toolkit/orvitemrender.h"
 #include "toolkit/orvlistview.h"
@@ -41,12 +42,7 @@ private Q_SLOTS:
         frame.listView()->setFocus();
         QSignalSpy next(&frame, &Zu::MovieRouletteFrame::nextKeyPressed);
         QSignalSpy previous(&frame, &Zu::MovieRouletteFrame::previousKeyPressed);
-        const auto press = [&frame](int key) {
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-                frame.windowHandle(), QEvent::KeyPress, key, Qt::NoModifier);
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-                frame.windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier);
-        };
+        const auto press = [&frame](int key) { WindowKeys::press(&frame, key); };
         press(Qt::Key_Right);
         press(Qt::Key_Right);
         press(Qt::Key_Left);
