@@ -4,8 +4,6 @@
 // a case-insensitive QString::contains of the text over the actors,
 // director and name of the same movies and serials, counting each row once,
 // in the same run.
-#include "app/core/applicationcontext.h"
-#include "app/core/applicationservices.h"
 #include "models/orvmoviefilter.h"
 #include "models/orvstandarditemmodel.h"
 #include "vod/orvsdpmoviestorage.h"
@@ -27,15 +25,6 @@
 namespace {
 
 const QString s_typed = QStringLiteral("серия 1");
-
-class BenchServices : public Zu::ApplicationServices
-{
-public:
-    OrvSDPVodModule *module = nullptr;
-    Zu::Vod::VodCatalog *catalog = nullptr;
-    OrvSDPVodModule *vodModule() const override { return module; }
-    Zu::VodCatalogAccess *vodCatalog() const override { return catalog; }
-};
 
 VodBenchRig *rig = nullptr;
 Zu::MovieSearchModule *screen = nullptr;
@@ -131,12 +120,7 @@ int main(int argc, char **argv)
         return 1;
     }
     rig = &catalogue;
-    BenchServices services;
-    services.module = catalogue.rig.module.get();
-    services.catalog = catalogue.catalog.get();
-    Zu::ApplicationServices::setInstance(&services);
-    Zu::ApplicationContext context;
-    setGlobalApplicationContext(&context);
+    VodBenchProgram program(catalogue);
     OrvVodModelSourceAdapter source(catalogue.rig.module.get());
     OrvVodModelSource::setInstance(&source);
     {
@@ -167,7 +151,5 @@ int main(int argc, char **argv)
         screen = nullptr;
     }
     OrvVodModelSource::setInstance(nullptr);
-    setGlobalApplicationContext(nullptr);
-    Zu::ApplicationServices::setInstance(nullptr);
     return 0;
 }

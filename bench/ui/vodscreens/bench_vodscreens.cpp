@@ -12,8 +12,6 @@
 // filling the same genre map, fixed-category lists and grid rows in plain
 // containers (the top ten taken as the sorter has it). Each side reports its
 // fastest run, the steadiest figure on a busy machine.
-#include "app/core/applicationcontext.h"
-#include "app/core/applicationservices.h"
 #include "infrastructure/storage/orvdatastorage.h"
 #include "models/vodmodel.h"
 #include "programstyles.h"
@@ -149,16 +147,7 @@ void BM_Floor_OnePassIntoPlainContainers(benchmark::State &state)
     state.counters["grid_rows"] = floorResult.gridRows;
 }
 
-
 // (a) The screen over the catalogue, as the program builds it.
-class BenchServices : public Zu::ApplicationServices
-{
-public:
-    OrvSDPVodModule *module = nullptr;
-    Zu::Vod::VodCatalog *catalog = nullptr;
-    OrvSDPVodModule *vodModule() const override { return module; }
-    Zu::VodCatalogAccess *vodCatalog() const override { return catalog; }
-};
 
 struct GridResult
 {
@@ -302,12 +291,7 @@ int main(int argc, char **argv)
         return 1;
     }
     rig = &catalogue;
-    BenchServices services;
-    services.module = catalogue.rig.module.get();
-    services.catalog = catalogue.catalog.get();
-    Zu::ApplicationServices::setInstance(&services);
-    Zu::ApplicationContext context;
-    setGlobalApplicationContext(&context);
+    VodBenchProgram program(catalogue);
     GridScreen screen;
     if (!screen.styled) {
         std::fprintf(stderr, "the style files did not apply\n");
@@ -329,7 +313,5 @@ int main(int argc, char **argv)
                     gridResult.keyAndRenderMs, gridResult.floorMs, gridResult.visible,
                     gridResult.keyAndRenderMs / qMax(0.001, gridResult.floorMs));
     gridScreen = nullptr;
-    setGlobalApplicationContext(nullptr);
-    Zu::ApplicationServices::setInstance(nullptr);
     return 0;
 }

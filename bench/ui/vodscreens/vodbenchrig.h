@@ -5,6 +5,8 @@
 // each movie in two of them, and serialsPerPackage serials per package, loaded from the local simulator into a VOD
 // module with the VOD catalogue as its callback.
 
+#include "app/core/applicationcontext.h"
+#include "app/core/applicationservices.h"
 #include "core/orvconfig.h"
 #include "vodmodulerig.h"
 #include "vodscreens/vodcatalog.h"
@@ -71,6 +73,30 @@ public:
             rig.module->setCallback(nullptr);
         catalog.reset();
     }
+};
+
+// The program's services and context over a started rig's VOD module and
+// catalogue, installed while this object lives.
+class VodBenchProgram : public Zu::ApplicationServices
+{
+public:
+    explicit VodBenchProgram(VodBenchRig &rig) : m_module(rig.rig.module.get()), m_catalog(rig.catalog.get())
+    {
+        Zu::ApplicationServices::setInstance(this);
+        setGlobalApplicationContext(&m_context);
+    }
+    ~VodBenchProgram() override
+    {
+        setGlobalApplicationContext(nullptr);
+        Zu::ApplicationServices::setInstance(nullptr);
+    }
+    OrvSDPVodModule *vodModule() const override { return m_module; }
+    Zu::VodCatalogAccess *vodCatalog() const override { return m_catalog; }
+
+private:
+    OrvSDPVodModule *m_module;
+    Zu::Vod::VodCatalog *m_catalog;
+    Zu::ApplicationContext m_context;
 };
 
 #endif // VODBENCHRIG_H
