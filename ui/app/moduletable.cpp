@@ -88,7 +88,6 @@ Vod::VodCatalog *programVodCatalog()
 ModuleTable programModuleTable()
 {
     using Row = ModuleTableRow;
-    const Row::Factory none;
     const Row::Factory mainWindow = [](const ModuleFactoryArgs &args) -> OrvApplicationModule * {
         return new OrvZuMainWindowModule(args.logoDownloader, args.controller);
     };
