@@ -245,6 +245,11 @@ QObject *TestSubscriptionOperationFactory::createServiceSubscriptionFromMessage(
     return operation;
 }
 
+void TestSubscriptionOperationFactory::run(QObject *operation)
+{
+    journal << QStringLiteral("run %1").arg(made.indexOf(QPointer<QObject>(operation)));
+}
+
 TestPlayerFacadeAccess::TestPlayerFacadeAccess()
 {
     setInstance(this);

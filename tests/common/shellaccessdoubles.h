@@ -131,6 +131,8 @@ public:
     QObject *createServiceSubscription(const OrvDataStorageItem &service, const QString &source,
                                        bool noGenericConfirmation) override;
     QObject *createServiceSubscriptionFromMessage(const Orv::SDPMessage &message, const OrvDataStorageItem &service) override;
+    // Records "run <n>", n the operation's place in made.
+    void run(QObject *operation) override;
 };
 
 // Verdicts by channel id ("bcid"); channels not listed are refused.

@@ -31,7 +31,7 @@ public:
     // Cancels first: nothing the operation queued or opened outlives it.
     ~OperationBase() override;
 
-    Q_INVOKABLE virtual void run() = 0;
+    virtual void run() = 0;
     // Takes back the notifications and modules; the operation stays usable.
     void cancel();
     // Cancels now and deletes later: for owners that replace an operation

@@ -19,4 +19,10 @@ QObject *SubscriptionOperations::createServiceSubscriptionFromMessage(const Orv:
     return new ServiceSubscriptionFromMessage(message, Orv::SdpService(service));
 }
 
+void SubscriptionOperations::run(QObject *operation)
+{
+    if (auto *made = qobject_cast<OperationBase *>(operation))
+        made->run();
+}
+
 } // namespace Zu

@@ -13,6 +13,7 @@ public:
     QObject *createServiceSubscription(const OrvDataStorageItem &service, const QString &source,
                                        bool noGenericConfirmation) override;
     QObject *createServiceSubscriptionFromMessage(const Orv::SDPMessage &message, const OrvDataStorageItem &service) override;
+    void run(QObject *operation) override;
 };
 
 } // namespace Zu

@@ -4,6 +4,7 @@
 #include "app/core/applicationcontrollerinterface.h"
 #include "app/core/notificationscollectionaccess.h"
 #include "app/core/servicefacade.h"
+#include "app/core/subscriptionoperationfactory.h"
 #include "catalogue/messagelayouts.h"
 #include "commerce/orvsdpservicecontroller.h"
 #include "core/orvkeycodes.h"
@@ -403,11 +404,14 @@ void ZuKaraokeModule::subscribeAbonement(const QVariant &serviceId)
 {
     Zu::ApplicationContext *context = ZuKaraokeModulePrivate::context();
     Zu::ServiceFacade *facade = context ? context->serviceFacade() : nullptr;
-    QObject *operation = facade ? facade->recreateServiceSubscription(serviceId.toInt(), 1) : nullptr;
-    if (!operation || !QMetaObject::invokeMethod(operation, "run")) {
+    Zu::SubscriptionOperationFactory *operations = Zu::SubscriptionOperationFactory::instance();
+    QObject *operation = facade && operations ? facade->recreateServiceSubscription(serviceId.toInt(), 1) : nullptr;
+    if (!operation) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
             << s_karaokeTag << "no subscription operation for karaoke subscription" << serviceId.toInt();
+        return;
     }
+    operations->run(operation);
 }
 
 void ZuKaraokeModule::onButtonPressed(int id)

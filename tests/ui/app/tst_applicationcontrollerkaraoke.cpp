@@ -58,6 +58,7 @@ public:
     {
         return nullptr;
     }
+    void run(QObject *operation) override { qobject_cast<Zu::OperationBase *>(operation)->run(); }
 };
 
 OrvDataStorageItem karaokeAbonement(int id, int packageId)

@@ -24,6 +24,8 @@ public:
                                                bool noGenericConfirmation) = 0;
     // The subscription an operator message offers, for its service.
     virtual QObject *createServiceSubscriptionFromMessage(const Orv::SDPMessage &message, const OrvDataStorageItem &service) = 0;
+    // Starts an operation this factory made.
+    virtual void run(QObject *operation) = 0;
 
     // Not owned; null until the operations subsystem exists.
     static SubscriptionOperationFactory *instance();

@@ -80,6 +80,7 @@ public:
                        .arg(message.id().toString(), service.valueAsString("id"));
         return last = new MessageSubscription(&journal);
     }
+    void run(QObject *operation) override { qobject_cast<Zu::OperationBase *>(operation)->run(); }
 };
 
 class TrackerServices : public Zu::ApplicationServices
