@@ -5,25 +5,17 @@
 
 #include "services/radiomodule.h"
 
-#include "../playback/facadeplatform.h"
-#include "../playback/playbacktestrig.h"
+#include "playerrig.h"
 #include "servicesrig.h"
 #include "windowkeys.h"
 
-#include "app/core/applicationcontext.h"
-#include "app/core/applicationcontrollerinterface.h"
-#include "app/core/applicationservices.h"
-#include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "livetv/orvradiomodule.h"
 #include "models/orvradiomodel.h"
 #include "orvlogcapture.h"
-#include "playback/orvplayermanager.h"
-#include "playback/orvzuplayerfacade.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QSignalSpy>
@@ -31,32 +23,9 @@
 
 #include <memory>
 
-using namespace PlaybackTestRig;
-
 namespace {
 
 const int Back = Orv::Key_Back;
-
-// The screens the shell was asked to open, with their instructions.
-class RecordingController : public QObject, public Zu::ApplicationControllerInterface
-{
-public:
-    QList<QPair<QString, QString>> switches;
-
-    QWidget *view() const override { return nullptr; }
-    Zu::DataModules *dataModules() override { return nullptr; }
-    bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
-    void switchToModule(const QString &name, const QString &instructions) override { switches << qMakePair(name, instructions); }
-};
-
-class RadioServices : public Zu::ApplicationServices
-{
-public:
-    OrvZuPlayerFacade *facade = nullptr;
-    OrvPlayerManager *manager = nullptr;
-    OrvZuPlayerFacade *playerFacade() const override { return facade; }
-    OrvPlayerManager *playerManager() const override { return manager; }
-};
 
 struct Station
 {
@@ -85,25 +54,15 @@ QByteArray stationRows()
     return xml;
 }
 
-QString lastSdkUrl()
-{
-    const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
-    return plays.isEmpty() ? QString() : plays.last().url.toString();
-}
-
 } // namespace
 
 class tst_RadioModule : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FacadePlatform> platform;
-    std::unique_ptr<RecordingPlaybackTimerSource> timers;
-    std::unique_ptr<OrvPlayerManager> manager;
-    std::unique_ptr<RecordingController> shell;
-    std::unique_ptr<Zu::ApplicationContext> context;
-    std::unique_ptr<OrvZuPlayerFacade> facade;
-    RadioServices services;
+    std::unique_ptr<PlayerRig> rig;
+    OrvZuPlayerFacade *facade = nullptr;
+    PlayerRig::Controller *shell = nullptr;
 
     struct Screen
     {
@@ -129,55 +88,24 @@ class tst_RadioModule : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!OrvConfig::instance()) {
-            QByteArray empty;
-            QBuffer buffer(&empty);
-            OrvConfig::init(&buffer);
-        }
-        resetSdkPlayer();
-        platform = std::make_unique<FacadePlatform>();
-        QVERIFY(platform->start());
-        QCOMPARE(OrvSDP::instance(), platform->client.get());
-        platform->routes.radioPoints.insert(QStringLiteral("77"), stationRows());
+        rig = std::make_unique<PlayerRig>();
+        QVERIFY(rig->startPlatform());
+        QCOMPARE(OrvSDP::instance(), rig->platform.client.get());
+        rig->platform.routes.radioPoints.insert(QStringLiteral("77"), stationRows());
         OrvRadioModule *radio = OrvRadioModule::instance();
         QSignalSpy loaded(radio, &OrvRadioModule::initialLoadFinished);
         radio->setEnabled(true);
         radio->load();
         QVERIFY(loaded.wait(10000));
         QCOMPARE(radio->channels().size(), 3);
-
-        timers = std::make_unique<RecordingPlaybackTimerSource>();
-        manager = std::make_unique<OrvPlayerManager>(timers.get());
-        shell = std::make_unique<RecordingController>();
-        context = std::make_unique<Zu::ApplicationContext>();
-        context->setAppController(shell.get());
-        setGlobalApplicationContext(context.get());
-        facade = std::make_unique<OrvZuPlayerFacade>(manager.get(), context.get(), nullptr, timers.get());
-        services.facade = facade.get();
-        services.manager = manager.get();
-        Zu::ApplicationServices::setInstance(&services);
+        rig->startPlayer();
+        facade = rig->facade.get();
+        shell = rig->shell.get();
     }
 
-    void cleanupTestCase()
-    {
-        Zu::ApplicationServices::setInstance(nullptr);
-        setGlobalApplicationContext(nullptr);
-        facade.reset();
-        context.reset();
-        shell.reset();
-        manager.reset();
-        platform.reset();
-    }
+    void cleanupTestCase() { rig.reset(); }
 
-    void init()
-    {
-        shell->switches.clear();
-        platform->setAccountActive(true);
-        platform->profile()->setFeature(OrvUserProfile::Playback, true);
-        manager->setEnabled(true, OrvPlayerManager::EnableResume);
-        facade->setPlayingId(-1);
-        DraloSdk::TestControl::clearJournal();
-    }
+    void init() { rig->reset(); }
 
     // Right, Down, OK: the second station plays and the playback screen
     // gets its name and logo, encoded, which decode to the originals.
@@ -197,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(screen.currentRow(), target);
         screen.press(Qt::Key_Return);
 
-        QCOMPARE(lastSdkUrl(), QStringLiteral("http://radio.example/12"));
+        QCOMPARE(PlayerRig::lastSdkUrl(), QStringLiteral("http://radio.example/12"));
         QCOMPARE(facade->playingId(), 12);
         QCOMPARE(shell->switches.size(), 1);
         QCOMPARE(shell->switches.first().first, QStringLiteral("VideoPlayback"));
@@ -298,7 +226,7 @@ private Q_SLOTS:
         OrvRadioModel model;
         model.onDataChanged();
         Zu::RadioModuleAccess::instance()->playRadioChannel(model.itemFromIndex(model.index(rowOf(11), 0)));
-        QCOMPARE(lastSdkUrl(), QStringLiteral("http://radio.example/11"));
+        QCOMPARE(PlayerRig::lastSdkUrl(), QStringLiteral("http://radio.example/11"));
         QCOMPARE(shell->switches.size(), 1);
         QCOMPARE(QUrlQuery(QUrl(shell->switches.first().second)).queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded),
                  QStringLiteral("Радио Один"));
@@ -307,7 +235,7 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    return runPlaybackTest<tst_RadioModule>(argc, argv);
+    return PlaybackTestRig::runPlaybackTest<tst_RadioModule>(argc, argv);
 }
 
 #include "tst_radiomodule.moc"

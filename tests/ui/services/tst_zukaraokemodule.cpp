@@ -6,25 +6,18 @@
 
 #include "services/zukaraokemodule.h"
 
-#include "../playback/facadeplatform.h"
-#include "../playback/playbacktestrig.h"
 #include "../vod/karaokeplatform.h"
+#include "playerrig.h"
 #include "servicesrig.h"
 #include "servicedoubles.h"
+#include "shellaccessdoubles.h"
 #include "windowkeys.h"
 
-#include "app/core/applicationcontext.h"
-#include "app/core/applicationcontrollerinterface.h"
-#include "app/core/applicationservices.h"
-#include "app/core/datamodules.h"
-#include "core/orvconfig.h"
 #include "core/orvkeycodes.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "orvlogcapture.h"
 #include "platform/typed/orvkaraokerecords.h"
-#include "playback/orvplayermanager.h"
-#include "playback/orvzuplayerfacade.h"
 #include "vod/orvkaraokegenresmodel.h"
 #include "vod/orvkaraokeplaylistmodel.h"
 #include "vod/orvkaraokesongsmodel.h"
@@ -33,50 +26,18 @@
 #include "widgets/zulisteditor.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
-
-using namespace PlaybackTestRig;
 
 namespace {
 
 const int Back = Orv::Key_Back;
 const int AbonementId = 500;
-
-class RecordingController : public QObject, public Zu::ApplicationControllerInterface
-{
-public:
-    QList<QPair<QString, QString>> switches;
-    // Hands out the karaoke data the test installs (the player looks there).
-    Zu::DataModules modules;
-
-    QWidget *view() const override { return nullptr; }
-    Zu::DataModules *dataModules() override { return &modules; }
-    bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
-    void switchToModule(const QString &name, const QString &instructions) override { switches << qMakePair(name, instructions); }
-};
-
-class KaraokeServices : public Zu::ApplicationServices
-{
-public:
-    OrvZuPlayerFacade *facade = nullptr;
-    OrvPlayerManager *manager = nullptr;
-    Orv::SdpKaraokeModule *karaoke = nullptr;
-    OrvZuPlayerFacade *playerFacade() const override { return facade; }
-    OrvPlayerManager *playerManager() const override { return manager; }
-    Orv::SdpKaraokeModule *karaokeModule() const override { return karaoke; }
-};
-
-QString lastSdkUrl()
-{
-    const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
-    return plays.isEmpty() ? QString() : plays.last().url.toString();
-}
 
 } // namespace
 
@@ -84,14 +45,11 @@ class tst_ZuKaraokeModule : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<PlayerRig> rig;
     std::unique_ptr<KaraokePlatform> karaoke;
-    std::unique_ptr<FacadePlatform> platform;
-    std::unique_ptr<RecordingPlaybackTimerSource> timers;
-    std::unique_ptr<OrvPlayerManager> manager;
-    std::unique_ptr<RecordingController> shell;
-    std::unique_ptr<Zu::ApplicationContext> context;
-    std::unique_ptr<OrvZuPlayerFacade> facade;
-    KaraokeServices services;
+    FacadePlatform *platform = nullptr;
+    OrvZuPlayerFacade *facade = nullptr;
+    PlayerRig::Controller *shell = nullptr;
 
     struct Screen
     {
@@ -164,14 +122,9 @@ class tst_ZuKaraokeModule : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!OrvConfig::instance()) {
-            QByteArray empty;
-            QBuffer buffer(&empty);
-            OrvConfig::init(&buffer);
-        }
-        resetSdkPlayer();
-        platform = std::make_unique<FacadePlatform>();
-        QVERIFY(platform->start());
+        rig = std::make_unique<PlayerRig>();
+        platform = &rig->platform;
+        QVERIFY(rig->startPlatform());
         QVERIFY(platform->factory.services);
 
         karaoke = std::make_unique<KaraokePlatform>();
@@ -200,45 +153,28 @@ private Q_SLOTS:
         karaoke->songsList->setPlaylistStorage(platform->profile());
         s_songs = karaoke->songsList;
 
-        timers = std::make_unique<RecordingPlaybackTimerSource>();
-        manager = std::make_unique<OrvPlayerManager>(timers.get());
-        shell = std::make_unique<RecordingController>();
-        context = std::make_unique<Zu::ApplicationContext>();
-        context->setAppController(shell.get());
-        setGlobalApplicationContext(context.get());
-        facade = std::make_unique<OrvZuPlayerFacade>(manager.get(), context.get(), nullptr, timers.get());
-        services.facade = facade.get();
-        services.manager = manager.get();
-        services.karaoke = karaoke->module.get();
-        Zu::ApplicationServices::setInstance(&services);
+        rig->startPlayer();
+        rig->services.karaoke = karaoke->module.get();
+        facade = rig->facade.get();
+        shell = rig->shell.get();
     }
 
     void cleanupTestCase()
     {
-        Zu::ApplicationServices::setInstance(nullptr);
-        setGlobalApplicationContext(nullptr);
         karaoke->songsList->setPlaylistStorage(nullptr);
-        facade.reset();
-        context.reset();
-        shell.reset();
-        manager.reset();
+        rig->stopPlayer();
         karaoke.reset();
-        platform.reset();
+        rig.reset();
     }
 
     void init()
     {
-        shell->switches.clear();
-        platform->setAccountActive(true);
-        platform->profile()->setFeature(OrvUserProfile::Playback, true);
+        rig->reset();
         platform->profile()->setPlaylistSongIds({});
         platform->notices.journal.clear();
         qDeleteAll(platform->queue.queue);
         platform->queue.queue.clear();
-        manager->setEnabled(true, OrvPlayerManager::EnableResume);
-        facade->setPlayingId(-1);
         setAbonement(3, true, 9900);
-        DraloSdk::TestControl::clearJournal();
     }
 
     // OK on a song plays it under the active subscription, opens the
@@ -258,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(screen.playlistCounter(), 0);
         screen.press(Qt::Key_Return);
 
-        QCOMPARE(lastSdkUrl(), QStringLiteral("rtsp://10.0.0.4:554/karaoke/k8.ts"));
+        QCOMPARE(PlayerRig::lastSdkUrl(), QStringLiteral("rtsp://10.0.0.4:554/karaoke/k8.ts"));
         QCOMPARE(facade->playingId(), 8);
         QCOMPARE(shell->switches.size(), 1);
         QCOMPARE(shell->switches.first().first, QStringLiteral("VideoPlayback"));
@@ -338,6 +274,46 @@ private Q_SLOTS:
         QCOMPARE(screen.state(), int(ZuKaraokeModule::ContentState));
     }
 
+    // SUBSCRIBE on the offer makes the subscription to the service without
+    // the generic confirmation and starts it; without the operations
+    // subsystem nothing starts and the screen says why in the log.
+    void subscribeFromOffer_data()
+    {
+        QTest::addColumn<bool>("operations");
+        QTest::addColumn<QStringList>("journal");
+        QTest::newRow("operations installed") << true << QStringList{"subscription 500 ServiceCard 1", "run 0"};
+        QTest::newRow("no operations") << false << QStringList();
+    }
+    void subscribeFromOffer()
+    {
+        QFETCH(bool, operations);
+        QFETCH(QStringList, journal);
+        std::unique_ptr<TestSubscriptionOperationFactory> factory;
+        if (operations)
+            factory = std::make_unique<TestSubscriptionOperationFactory>();
+        setAbonement(3, false, 9900);
+        Screen screen(karaoke->module.get());
+        QVERIFY(screen.host.open(&screen.module));
+        screen.enterCategory(3);
+        screen.goToSong(1);
+        screen.press(Qt::Key_Return);
+        QCOMPARE(platform->queue.queue.size(), 1);
+        const OrvNotificationPtr offer(platform->queue.queue.takeFirst());
+        const QList<OrvNotification::Action> actions = offer->actions();
+        const auto subscribe = std::find_if(actions.cbegin(), actions.cend(), [](const OrvNotification::Action &action) {
+            return action.slot == "subscribeAbonement";
+        });
+        QVERIFY(subscribe != actions.cend());
+
+        OrvLogCapture log(OrvLog::Warning);
+        platform->queue.submit(offer, *subscribe);
+        if (factory)
+            QCOMPARE(factory->journal, journal);
+        else
+            QVERIFY(log.contains(QStringLiteral("no subscription operation for karaoke subscription")));
+        QVERIFY(shell->switches.isEmpty());
+    }
+
     // The controller's calls: verdict 6 without an active subscription, the
     // next playlist song, none after the last or for a song not in it.
     void controllerAccess()
@@ -363,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(access->playSong(song, {}), int(Zu::KaraokeModuleAccess::SubscriptionNeeded));
         setAbonement(3, true, 9900);
         QCOMPARE(access->playSong(song, abonements), int(Zu::KaraokeModuleAccess::Played));
-        QCOMPARE(lastSdkUrl(), QStringLiteral("rtsp://10.0.0.4:554/karaoke/k8.ts"));
+        QCOMPARE(PlayerRig::lastSdkUrl(), QStringLiteral("rtsp://10.0.0.4:554/karaoke/k8.ts"));
         QVERIFY(playlist() == (QList<int>{2, 6, 3}));
     }
 
@@ -551,7 +527,7 @@ int tst_ZuKaraokeModule::Screen::karaokeSongAt(int storageRow)
 
 int main(int argc, char **argv)
 {
-    return runPlaybackTest<tst_ZuKaraokeModule>(argc, argv);
+    return PlaybackTestRig::runPlaybackTest<tst_ZuKaraokeModule>(argc, argv);
 }
 
 #include "tst_zukaraokemodule.moc"
