@@ -747,6 +747,8 @@ struct Icon
 
 // The list-item layouts' pictures (orvicongenlayouts.cpp).
 bool drawListItemLayoutPictures(const QString &dir, int size);
+// The side screens' pictures (orvicongenside.cpp).
+bool drawSideScreenPictures(const QString &dir, int size);
 
 int main(int argc, char **argv)
 {
@@ -1146,6 +1148,8 @@ int main(int argc, char **argv)
         }
     }
     if (!drawListItemLayoutPictures(dir, size))
+        return 1;
+    if (!drawSideScreenPictures(dir, size))
         return 1;
     return 0;
 }
