@@ -1,8 +1,10 @@
 // Pages of the side screens, in the "services" group: the pop-up and the
 // tutorial banners with a picture, the language choice over the
-// application window, the online-video offer in its four modes, and the
-// football news and olympic standings (without a programme guide), and the
-// karaoke screen over a small catalogue with a playlist.
+// application window, the online-video offer in its four modes, the radio
+// stations with the playing one current, the football and olympic
+// programme guides, news and standings, and the karaoke screen over a small
+// catalogue with a playlist. The radio and the guides come from a line-up
+// of their own on its own simulator.
 
 #include "gallery.h"
 
@@ -12,9 +14,13 @@
 #include "infrastructure/storage/orvmutabledataschema.h"
 #include "models/orvstandarditemhelpers.h"
 #include "models/orvstandarditemmodel.h"
+#include "toolkit/orvimagestorage.h"
 #include "platform/typed/orvsdpbanner.h"
 #include "platform/typed/sdpsdpdevice.h"
 #include "core/orvconfig.h"
+#include "core/orvtime.h"
+#include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "infrastructure/loaders/veskdataloader.h"
 #include "models/orvolympicresultsmodel.h"
 #include "models/zunewsmodel.h"
@@ -36,16 +42,31 @@
 #include "vod/orvsdpkaraokesongs.h"
 #include "widgets/composites/zukaraokeframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
+#include "app/core/applicationservices.h"
+#include "livetv/orvradiomodule.h"
+#include "livetv/orvsdpbtvmoduleevent.h"
+#include "models/orvradiogenresmodel.h"
+#include "models/orvradiomodel.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvzuplayerfacade.h"
+#include "services/radiomodule.h"
+#include "tvguideplatform.h"
+#include "tvscreens/genreepg/genreepg.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QSet>
+#include <QtCore/QUrl>
+#include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -178,6 +199,224 @@ PlimWindow *plimWindow(QWidget *page, PlimWindow::Mode mode)
     return window;
 }
 
+// A station's logo: its initials on a disc of its colour.
+QString servicesStationLogo(int id, const QString &initials, const QColor &colour)
+{
+    QImage logo(160, 160, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(4, 4, 152, 152));
+    painter.setBrush(colour.darker(140));
+    painter.drawPie(QRectF(4, 4, 152, 152), 200 * 16, 140 * 16);
+    QFont font = painter.font();
+    font.setPixelSize(initials.size() > 2 ? 44 : 60);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawText(logo.rect(), Qt::AlignCenter, initials);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    const QString path = Gallery::servedFile(QStringLiteral("/radio/logos/%1.png").arg(id), bytes);
+    return path.isEmpty() ? QString() : QStringLiteral("file://") + path;
+}
+
+// The stations of the subscriber's location: long and short names, Latin
+// and Cyrillic, one without a logo.
+QByteArray servicesStationRows()
+{
+    const struct
+    {
+        int id;
+        const char *name;
+        const char *initials;
+        QColor colour;
+        const char *description;
+    } stations[] = {
+        {101, "Волна 101.7", "101", QColor(0, 120, 200), "Музыка и новости города круглые сутки"},
+        {102, "Ретро-хит FM", "РХ", QColor(200, 70, 40), "Песни 70-х, 80-х и 90-х"},
+        {103, "Jazz Lounge", "JL", QColor(90, 60, 140), "Smooth jazz, day and night"},
+        {104, "Rock & Roll = FM", "R&R", QColor(40, 40, 48), "Classic and modern rock"},
+        {105, "Детское радио «Солнышко»", "С", QColor(250, 170, 30), "Сказки, песни и передачи для детей"},
+        {106, "Новости онлайн", "НО", QColor(30, 140, 90), "Новости каждые полчаса"},
+        {107, "Classic Hits 24/7", "CH", QColor(170, 30, 80), "The greatest hits of all time"},
+        {108, "Шансон у моря", "", QColor(), "Лирика и городской романс"},
+    };
+    QByteArray rows;
+    for (const auto &station : stations) {
+        const QByteArray id = QByteArray::number(station.id);
+        const QString logo = station.colour.isValid()
+            ? servicesStationLogo(station.id, QString::fromUtf8(station.initials), station.colour)
+            : QString();
+        rows += "<item><rpid>" + id + "</rpid><rpname>" + QString::fromUtf8(station.name).toHtmlEscaped().toUtf8()
+                + "</rpname><logo>" + logo.toHtmlEscaped().toUtf8() + "</logo><rpdesc>"
+                + QString::fromUtf8(station.description).toHtmlEscaped().toUtf8() + "</rpdesc><url>http://radio.example/"
+                + id + "</url><num>" + id + "</num></item>";
+    }
+    return rows;
+}
+
+TvGuidePlatform *servicesLineUpLoaded = nullptr;
+
+// The stations, read through the line-up's client.
+OrvRadioModule *servicesStations = nullptr;
+
+void servicesLineUpRelease()
+{
+    delete std::exchange(servicesStations, nullptr);
+    delete std::exchange(servicesLineUpLoaded, nullptr);
+}
+
+// The radio stations and the channels of the sports guides on a simulator
+// of their own, made once per process on first use and gone with the
+// application; the stations are loaded into a radio module of their own.
+TvGuidePlatform *servicesLineUp()
+{
+    if (servicesLineUpLoaded) {
+        OrvBtvModelSource::setInstance(servicesLineUpLoaded->source.get());
+        return servicesLineUpLoaded;
+    }
+    servicesLineUpLoaded = new TvGuidePlatform;
+    qAddPostRoutine(servicesLineUpRelease);
+    const bool started = servicesLineUpLoaded->start(8, 6, [](LiveTvPlatform &live) {
+        live.client->account().locationId = QStringLiteral("77");
+        const QStringList channels{QStringLiteral("Спорт Арена HD"), QStringLiteral("Футбол 1"),
+                                   QStringLiteral("Olympic Live"), QStringLiteral("Летние игры"),
+                                   QStringLiteral("Новости 24"), QStringLiteral("Sport Extra")};
+        for (int i = 0; i < channels.size(); ++i)
+            live.routes.channelExtras.insert(i + 1, "<bcname>" + channels.at(i).toHtmlEscaped().toUtf8() + "</bcname>");
+        live.routes.radioPoints.insert(QStringLiteral("77"), servicesStationRows());
+    });
+    if (!started)
+        qWarning("services: the line-up did not load");
+    servicesStations = new OrvRadioModule(servicesLineUpLoaded->live.client.get());
+    if (started && servicesStations->channels().isEmpty()) {
+        servicesStations->setEnabled(true);
+        servicesStations->load();
+        const QDeadlineTimer deadline(10000);
+        while (servicesStations->channels().isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    if (servicesStations->channels().isEmpty())
+        qWarning("services: the radio stations did not load");
+    return servicesLineUpLoaded;
+}
+
+// The radio screen with station 104 playing: its row is the current one.
+class RadioPagesRig : public QObject
+{
+public:
+    class Services : public Zu::ApplicationServices
+    {
+    public:
+        OrvZuPlayerFacade *facade = nullptr;
+        OrvZuPlayerFacade *playerFacade() const override { return facade; }
+    };
+
+    explicit RadioPagesRig(QWidget *page) : QObject(page), facade(&manager, &context), module(nullptr)
+    {
+        Gallery::inRussian(this);
+        servicesLineUp();
+        facade.setPlayingId(104);
+        services.facade = &facade;
+        Zu::ApplicationServices::setInstance(&services);
+        setGlobalApplicationContext(&context);
+        module.initView(page);
+        // The screen's lists read the line-up's stations.
+        module.stationModel()->setDataSource(servicesStations);
+        module.genreModel()->setDataSource(servicesStations);
+        module.stationModel()->onDataChanged();
+        module.genreModel()->onDataChanged();
+        module.view()->setGeometry(page->rect());
+        module.view()->show();
+        module.activate();
+        module.passInstructions(QStringLiteral("openRadioStationList"));
+    }
+    // The list reads the logos from their files in the background: the page
+    // is drawn once they are read.
+    void waitForLogos()
+    {
+        OrvImageStorage *images = OrvImageStorage::instance();
+        if (!images)
+            return;
+        QSet<QString> wanted;
+        for (int row = 0; row < module.stationModel()->rowCount(); ++row) {
+            const QString logo = module.stationModel()->index(row, 0).data(OrvRadioModel::RadioPointRole_Logo).toString();
+            if (!logo.isEmpty())
+                wanted.insert(QUrl(logo).toLocalFile());
+        }
+        QSet<QString> read;
+        const QMetaObject::Connection counting = connect(images, qOverload<const QString &>(&OrvImageStorage::downloaded), this,
+                                                         [&read](const QString &path) { read.insert(path); });
+        // Shown, the list asks for its pictures once it is idle.
+        module.view()->window()->show();
+        const QDeadlineTimer deadline(5000);
+        while (!read.contains(wanted) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        disconnect(counting);
+    }
+
+    ~RadioPagesRig() override
+    {
+        delete module.view();
+        setGlobalApplicationContext(nullptr);
+        Zu::ApplicationServices::setInstance(nullptr);
+    }
+
+    OrvPlayerManager manager;
+    Zu::ApplicationContext context;
+    OrvZuPlayerFacade facade;
+    Services services;
+    RadioModule module;
+};
+
+// A sports genre's guide over the line-up: the programmes the simulator
+// answers for the genre, around now, collected as a finished channel load
+// has them collected.
+class SportsGuide
+{
+public:
+    struct Programme
+    {
+        int channel;
+        int startMinutes; // from now
+        int minutes;
+        const char *name;
+    };
+
+    SportsGuide(int genreId, const QList<Programme> &programmes)
+    {
+        TvGuidePlatform *lineUp = servicesLineUp();
+        const qint64 now = orv_currentDateTime().toSecsSinceEpoch();
+        QByteArray answer;
+        int id = genreId * 100;
+        for (const Programme &programme : programmes) {
+            const QByteArray text = QByteArray::number(++id);
+            const qint64 start = now + programme.startMinutes * 60;
+            answer += "<item><id>" + text + "</id><s_id>" + text + "</s_id><c_id>" + QByteArray::number(programme.channel)
+                      + "</c_id><sdate>" + QByteArray::number(start) + "</sdate><fdate>"
+                      + QByteArray::number(start + programme.minutes * 60) + "</fdate><name>"
+                      + QString::fromUtf8(programme.name).toHtmlEscaped().toUtf8() + "</name></item>";
+        }
+        lineUp->live.routes.genreAnswer = answer;
+        guide = std::make_unique<Zu::GenreEpg>(lineUp->live.client.get(), lineUp->tv.get());
+        guide->setGenreId(genreId);
+        guide->onTvModuleChangeEvent(OrvSDPBTVModuleEvent(OrvSDPBTVModuleEvent::ChannelsLoaded));
+        const QDeadlineTimer deadline(10000);
+        while (guide->allPrograms().size() < programmes.size() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (guide->allPrograms().size() < programmes.size())
+            qWarning("services: the genre guide did not load");
+    }
+
+    std::unique_ptr<Zu::GenreEpg> guide;
+};
+
 // News of a sports event, Cyrillic and Latin, long and short.
 QByteArray servicesNewsFeed()
 {
@@ -193,18 +432,41 @@ QByteArray servicesNewsFeed()
     return xml + "</channel></rss>";
 }
 
-// The sports screens without a programme guide: their news and the
-// medal standings the gallery's simulator serves.
+// The sports screens over their genre guides, with their news and the
+// medal standings the gallery's simulator serves, opened on a category:
+// the programmes with the one on air current, or the news or standings.
 class SportsPagesRig : public QObject
 {
 public:
-    SportsPagesRig(QWidget *page, bool olympics) : QObject(page)
+    SportsPagesRig(QWidget *page, bool olympics, int category) : QObject(page)
     {
         Gallery::inRussian(this);
         if (!OrvConfig::instance()) {
             QByteArray empty;
             QBuffer buffer(&empty);
             OrvConfig::init(&buffer);
+        }
+        if (olympics) {
+            sports = std::make_unique<SportsGuide>(
+                7, QList<SportsGuide::Programme>{
+                       {3, -300, 60, "Лёгкая атлетика. Мужчины. 100 м. Финал"},
+                       {4, -150, 90, "Плавание. Женщины. 200 м вольным стилем"},
+                       {3, -40, 120, "Волейбол. Мужчины. Бразилия — Италия"},
+                       {4, 20, 45, "Гимнастика. Командное многоборье"},
+                       {1, 90, 150, "Tennis. Men's singles. Final"},
+                       {3, 200, 60, "Бокс. Полуфиналы"},
+                       {4, 320, 90, "Церемония награждения"},
+                   });
+        } else {
+            sports = std::make_unique<SportsGuide>(
+                5, QList<SportsGuide::Programme>{
+                       {2, -420, 110, "Чемпионат Европы. Группа B. Испания — Хорватия"},
+                       {1, -240, 110, "Euro. Group C. Denmark v England"},
+                       {2, -50, 110, "Чемпионат Европы. 1/8 финала. Германия — Дания"},
+                       {6, 90, 60, "Обзор игрового дня"},
+                       {2, 180, 110, "Чемпионат Европы. 1/8 финала. Франция — Бельгия"},
+                       {1, 330, 110, "Euro. Round of 16. England v Slovakia"},
+                   });
         }
         SdpSimulator *sim = Gallery::simulator();
         sim->setStaticFile(QStringLiteral("/sports/standings.xml"),
@@ -222,33 +484,44 @@ public:
         config->insert(QStringLiteral("UI"), QStringLiteral("olympicResultsUrl"),
                        sim->rootUrl().resolved(QUrl(QStringLiteral("sports/standings.xml"))).toString());
         if (olympics) {
-            auto *screen = new OrvZuOlympicsModule(nullptr, loader.get(), this);
+            auto *screen = new OrvZuOlympicsModule(sports->guide.get(), loader.get(), this);
             module = screen;
             servicesOpen(screen, page, config);
             screen->newsModel()->setRssData(servicesNewsFeed());
-            screen->resultsModel()->reload();
-            const QDeadlineTimer deadline(10000);
-            while (screen->resultsModel()->rowCount() == 0 && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            show(screen->categoryModel()->indexForCategory(OrvZuOlympicsModule::ResultsCategory));
+            if (category == OrvZuOlympicsModule::ResultsCategory) {
+                screen->resultsModel()->reload();
+                const QDeadlineTimer deadline(10000);
+                while (screen->resultsModel()->rowCount() == 0 && !deadline.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            }
+            show(screen->categoryModel()->indexForCategory(category), category == OrvZuOlympicsModule::ProgramsCategory);
         } else {
-            auto *screen = new Zu::FootballCupModule(nullptr, this);
+            auto *screen = new Zu::FootballCupModule(sports->guide.get(), this);
             module = screen;
             servicesOpen(screen, page, config);
             screen->newsModel()->setRssData(servicesNewsFeed());
-            show(screen->categoryModel()->index(2, 0));
+            show(screen->categoryModel()->index(category, 0), category == Zu::FootballCupModule::AllProgramsCategory);
         }
         for (const char *key : {"olympicRssUrl", "olympicResultsUrl"})
             config->insert(QStringLiteral("UI"), QLatin1String(key), QVariant());
         config->insert(QStringLiteral("FootballCup"), QStringLiteral("rssUrl"), QVariant());
     }
-    ~SportsPagesRig() override { delete module->view(); }
+    // The screen goes before its guide.
+    ~SportsPagesRig() override
+    {
+        delete module->view();
+        delete module;
+    }
 
-    void show(const QModelIndex &category)
+    // The programmes are entered as Right enters them, at their start row.
+    void show(const QModelIndex &category, bool programmes)
     {
         auto *window = qobject_cast<OrvZuCategorizedContentWindow *>(module->view());
         window->setCurrentCategoryIndex(category);
-        window->selectCurrentCategory();
+        if (programmes)
+            module->processControllerKey(Qt::Key_Right);
+        else
+            window->selectCurrentCategory();
     }
 
     static void servicesOpen(OrvApplicationModule *screen, QWidget *page, OrvConfig *config)
@@ -260,6 +533,7 @@ public:
         screen->activate();
     }
 
+    std::unique_ptr<SportsGuide> sports;
     std::unique_ptr<TypedTestClient> client;
     std::unique_ptr<vesk::DataLoader> loader;
     OrvApplicationModule *module = nullptr;
@@ -370,10 +644,22 @@ Gallery::GroupPages servicesPages()
         {QStringLiteral("services-popup-banner"), popupPage},
         {QStringLiteral("services-tutorial-banner"), tutorialPage},
         {QStringLiteral("services-language"), languagePage},
+        {QStringLiteral("services-radio"),
+         [](QWidget *page, const Screen &) {
+             auto *rig = new RadioPagesRig(page);
+             Gallery::afterStyles([rig] {
+                 rig->module.window()->view(0)->setFocus();
+                 rig->waitForLogos();
+             });
+         }},
+        {QStringLiteral("services-football-programmes"),
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, false, Zu::FootballCupModule::AllProgramsCategory); }},
         {QStringLiteral("services-football-news"),
-         [](QWidget *page, const Screen &) { new SportsPagesRig(page, false); }},
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, false, Zu::FootballCupModule::NewsCategory); }},
+        {QStringLiteral("services-olympics-programmes"),
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::ProgramsCategory); }},
         {QStringLiteral("services-olympics-results"),
-         [](QWidget *page, const Screen &) { new SportsPagesRig(page, true); }},
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::ResultsCategory); }},
         {QStringLiteral("services-karaoke"),
          [](QWidget *page, const Screen &) {
              auto *rig = new KaraokePagesRig(page);

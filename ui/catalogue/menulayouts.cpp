@@ -272,7 +272,28 @@ void initAlphabetRender(OrvItemRender *render)
 
 void initRadioPointRender(OrvItemRender *render)
 {
+    // The logo's address is role 32; a station without one keeps its place.
+    auto *logo = new OrvImageRenderItem(32);
+    const QSize size = propertyAsSize(render, "logoSize");
+    if (size.isValid())
+        logo->setSize(size);
+    logo->setAspectRatioMode(Qt::KeepAspectRatio);
+    logo->setAlignment(Qt::AlignCenter);
+    render->addItem(kMenuLayoutsImage, logo);
     render->addItem(kMenuLayoutsText, menuLayoutsLine(Qt::DecorationRole, Qt::AlignVCenter));
+    render->setLayoutFunction([](OrvItemRender *station, const OrvRenderOption &option) {
+        OrvRenderItem *image = station->item(kMenuLayoutsImage);
+        OrvRenderItem *text = station->item(kMenuLayoutsText);
+        if (!image || !text)
+            return;
+        const int spacing = propertyAsInt(station, "logoSpacing");
+        const int width = station->size().width() > 0 ? station->size().width() : option.rect.width();
+        const int height = station->size().height() > 0 ? station->size().height() : option.rect.height();
+        image->moveTopLeft(spacing, (height - image->rect().height()) / 2);
+        const int left = image->rect().right() + 1 + spacing;
+        text->setWidth(qMax(0, width - left - spacing));
+        text->moveTopLeft(left, (height - text->rect().height()) / 2);
+    });
 }
 
 void initMainMenuRender(OrvItemRender *render)

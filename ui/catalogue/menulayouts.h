@@ -41,7 +41,8 @@ void initGeometryOfLocationRender(OrvItemRender *render);
 void initSimpleSelectorRender(OrvItemRender *render);
 // A letter of the alphabet selector.
 void initAlphabetRender(OrvItemRender *render);
-// "RadioPointRender": a station's name (role 1).
+// "RadioPointRender": a station's logo (role 32, "logoSize") and name
+// (role 1), "logoSpacing" before and after the logo.
 void initRadioPointRender(OrvItemRender *render);
 // "MainMenuRender": the entry's logo with its counter badge.
 void initMainMenuRender(OrvItemRender *render);

@@ -77,8 +77,10 @@ OrvZuContentInfoFrame *createProgramView(QWidget *parent)
 
 OrvZuContentInfoFrame *createSportEventView(QWidget *parent)
 {
-    return tvViewFrameWithViewRender(parent, tvViewSportEventRender, initProgramInfoPanelRender,
-                                     tvViewProgramInfoName());
+    OrvZuContentInfoFrame *frame =
+        tvViewFrameWithViewRender(parent, tvViewSportEventRender, initProgramInfoPanelRender, tvViewProgramInfoName());
+    frame->setObjectName(QStringLiteral("SportEventFrame"));
+    return frame;
 }
 
 OrvZuContentInfoFrame *createFavouriteProgramView(QWidget *parent, QWidget *detailWidget)

@@ -51,7 +51,7 @@ void offerBackground(QPainter &p, const QSizeF &s, bool migration)
 }
 
 // The card the promotion code is written on, behind the style's code
-// rectangle: a light ticket with notched sides.
+// rectangle: a gold ticket with notched sides, dark inside.
 void promocodeCard(QPainter &p, const QSizeF &s, const QRectF &code)
 {
     Q_UNUSED(s)
@@ -65,7 +65,8 @@ void promocodeCard(QPainter &p, const QSizeF &s, const QRectF &code)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 178, 46));
     p.drawPath(ticket.subtracted(notches));
-    p.setBrush(QColor(250, 246, 236));
+    // Dark inside: the window writes the code in its light text colour.
+    p.setBrush(QColor(18, 28, 56));
     const QRectF inner = card.adjusted(notch * 1.4, notch * 0.5, -notch * 1.4, -notch * 0.5);
     p.drawRoundedRect(inner, notch * 0.5, notch * 0.5);
 }

@@ -83,7 +83,9 @@ void menuLayoutCases(Catalogue &catalogue)
                                 QSize(48, 48),
                                 {Row{{0, QStringLiteral("А")}}, Row{{0, QStringLiteral("W")}}, Row{{0, QStringLiteral("123")}}}};
     catalogue.layouts << Layout{QStringLiteral("initRadioPointRender"), initRadioPointRender,
-                                QStringLiteral("RadioPointRender"), QVariantMap(), QSize(400, 40), samples};
+                                QStringLiteral("RadioPointRender"),
+                                QVariantMap{{QStringLiteral("logoSize"), QSize(60, 40)}, {QStringLiteral("logoSpacing"), 8}},
+                                QSize(400, 48), samples};
     catalogue.layouts << Layout{QStringLiteral("initMainMenuRender"),
                                 initMainMenuRender,
                                 QStringLiteral("MainMenuRender"),
@@ -156,8 +158,13 @@ void menuLayoutCases(Catalogue &catalogue)
                             std::nullopt, QSize(), {at(QStringLiteral("name"), kLine, QRect())}};
     catalogue.cases << Case{QStringLiteral("letter"), QStringLiteral("initAlphabetRender"), Row{{0, QStringLiteral("Б")}},
                             std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
+    // The logo keeps its place without a picture; the name follows it.
     catalogue.cases << Case{QStringLiteral("station"), QStringLiteral("initRadioPointRender"), samples.at(0),
-                            std::nullopt, QSize(), {at(QStringLiteral("text"), kLine, QRect())}};
+                            std::nullopt, QSize(),
+                            {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
+    catalogue.cases << Case{QStringLiteral("station with logo"), QStringLiteral("initRadioPointRender"),
+                            Row{{1, QStringLiteral("Rock & Roll = FM")}, {32, QStringLiteral("logo.png")}}, std::nullopt,
+                            QSize(), {at(QStringLiteral("image"), kImage, QRect(8, 4, 60, 40)), anywhere(QStringLiteral("text"), kLine)}};
     // Without its picture the badge has no size of its own.
     catalogue.cases << Case{QStringLiteral("logo and counter"), QStringLiteral("initMainMenuRender"),
                             Row{{25000, QStringLiteral("logo.png")}, {25003, 3}}, std::nullopt, QSize(),

@@ -62,7 +62,7 @@ const struct
      "ProgramInfoPanelRender", false},
     {"programmes", [](QWidget *p, QWidget *) { return createProgramView(p); }, "OrvZuContentInfoFrame", "ProgramRender", false,
      "ProgramInfoPanelRender", false},
-    {"sport events", [](QWidget *p, QWidget *) { return createSportEventView(p); }, "OrvZuContentInfoFrame", "SportEventRender", false,
+    {"sport events", [](QWidget *p, QWidget *) { return createSportEventView(p); }, "SportEventFrame", "SportEventRender", false,
      "ProgramInfoPanelRender", false},
     {"favourite programmes", createFavouriteProgramView, "OrvZuContentInfoFrame", "ProgramRender", true, "", true},
     {"records", createRecordsView, "OrvZuContentInfoFrame", "RecordedProgramRender", false, "ServerAndHddQuotaRender", true},
