@@ -3,6 +3,7 @@
 #include "programstyles.h"
 #include "resources/orvresourcepaths.h"
 #include "sdpsimulator.h"
+#include "toolkit/orvimagestorage.h"
 #include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QCommandLineParser>
@@ -349,6 +350,9 @@ int main(int argc, char **argv)
                 ok = false;
         }
         QResource::unregisterResource(bundle);
+        // The next screen's bundle holds other pictures under the same paths.
+        if (OrvImageStorage *images = OrvImageStorage::instance())
+            images->clearResourceCache();
     }
     return ok ? 0 : 1;
 }

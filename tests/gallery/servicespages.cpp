@@ -47,6 +47,7 @@
 #include "livetv/orvsdpbtvmoduleevent.h"
 #include "models/orvradiogenresmodel.h"
 #include "models/orvradiomodel.h"
+#include "models/zuprogramlistmodel.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvzuplayerfacade.h"
 #include "services/radiomodule.h"
@@ -199,18 +200,30 @@ PlimWindow *plimWindow(QWidget *page, PlimWindow::Mode mode)
     return window;
 }
 
-// A station's logo: its initials on a disc of its colour.
-QString servicesStationLogo(int id, const QString &initials, const QColor &colour)
+// The programme rows' channel logo.
+const int ProgramChannelLogoRole = 10003;
+
+// A logo with the initials on its colour: a disc for a station, a card for
+// a channel. Its address, or empty when it could not be served.
+QString servicesLogo(const QString &servedPath, const QString &initials, const QColor &colour, bool disc)
 {
-    QImage logo(160, 160, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = disc ? QSize(160, 160) : QSize(192, 128);
+    QImage logo(size, QImage::Format_ARGB32_Premultiplied);
     logo.fill(Qt::transparent);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawEllipse(QRectF(4, 4, 152, 152));
-    painter.setBrush(colour.darker(140));
-    painter.drawPie(QRectF(4, 4, 152, 152), 200 * 16, 140 * 16);
+    const QRectF area(4, 4, size.width() - 8, size.height() - 8);
+    if (disc) {
+        painter.drawEllipse(area);
+        painter.setBrush(colour.darker(140));
+        painter.drawPie(area, 200 * 16, 140 * 16);
+    } else {
+        painter.drawRoundedRect(area, 16, 16);
+        painter.setBrush(colour.darker(140));
+        painter.drawRect(QRectF(area.left(), area.bottom() - 20, area.width(), 20));
+    }
     QFont font = painter.font();
     font.setPixelSize(initials.size() > 2 ? 44 : 60);
     font.setBold(true);
@@ -222,8 +235,44 @@ QString servicesStationLogo(int id, const QString &initials, const QColor &colou
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     logo.save(&buffer, "PNG");
-    const QString path = Gallery::servedFile(QStringLiteral("/radio/logos/%1.png").arg(id), bytes);
-    return path.isEmpty() ? QString() : QStringLiteral("file://") + path;
+    const QString path = Gallery::servedFile(servedPath, bytes);
+    if (path.isEmpty())
+        return QString();
+    return QStringLiteral("file://") + path;
+}
+
+QString servicesStationLogo(int id, const QString &initials, const QColor &colour)
+{
+    return servicesLogo(QStringLiteral("/radio/logos/%1.png").arg(id), initials, colour, true);
+}
+
+// Lists read their pictures from files in the background: shows the view
+// and runs the event loop until the files of the logos the model's rows
+// show (in the role) were read, bounded.
+void servicesWaitForLogos(QWidget *view, const QAbstractItemModel *model, int role)
+{
+    OrvImageStorage *images = OrvImageStorage::instance();
+    if (!images || !model)
+        return;
+    // Read once per screen: an earlier page of the same size has them.
+    static QSet<QString> readBefore;
+    const QString screen = QString::number(view->window()->height()) + QLatin1Char(':');
+    QSet<QString> wanted;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString file = QUrl(model->index(row, 0).data(role).toString()).toLocalFile();
+        if (!file.isEmpty() && !readBefore.contains(screen + file))
+            wanted.insert(file);
+    }
+    QSet<QString> read;
+    const QMetaObject::Connection counting = QObject::connect(images, qOverload<const QString &>(&OrvImageStorage::downloaded),
+                                                              view, [&read](const QString &path) { read.insert(path); });
+    view->window()->show();
+    const QDeadlineTimer deadline(5000);
+    while (!read.contains(wanted) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject::disconnect(counting);
+    for (const QString &file : std::as_const(read))
+        readBefore.insert(screen + file);
 }
 
 // The stations of the subscriber's location: long and short names, Latin
@@ -288,8 +337,15 @@ TvGuidePlatform *servicesLineUp()
         const QStringList channels{QStringLiteral("Спорт Арена HD"), QStringLiteral("Футбол 1"),
                                    QStringLiteral("Olympic Live"), QStringLiteral("Летние игры"),
                                    QStringLiteral("Новости 24"), QStringLiteral("Sport Extra")};
-        for (int i = 0; i < channels.size(); ++i)
-            live.routes.channelExtras.insert(i + 1, "<bcname>" + channels.at(i).toHtmlEscaped().toUtf8() + "</bcname>");
+        const QStringList initials{QStringLiteral("СА"), QStringLiteral("Ф1"), QStringLiteral("OL"),
+                                   QStringLiteral("ЛИ"), QStringLiteral("24"), QStringLiteral("SE")};
+        const QList<QColor> colours{QColor(200, 40, 40), QColor(20, 130, 70), QColor(0, 110, 190),
+                                    QColor(230, 150, 20), QColor(60, 70, 90), QColor(120, 40, 150)};
+        for (int i = 0; i < channels.size(); ++i) {
+            const QString logo = servicesLogo(QStringLiteral("/tv/logos/%1.png").arg(i + 1), initials.at(i), colours.at(i), false);
+            live.routes.channelExtras.insert(i + 1, "<bcname>" + channels.at(i).toHtmlEscaped().toUtf8() + "</bcname><logo>"
+                                                        + logo.toHtmlEscaped().toUtf8() + "</logo>");
+        }
         live.routes.radioPoints.insert(QStringLiteral("77"), servicesStationRows());
     });
     if (!started)
@@ -337,30 +393,6 @@ public:
         module.activate();
         module.passInstructions(QStringLiteral("openRadioStationList"));
     }
-    // The list reads the logos from their files in the background: the page
-    // is drawn once they are read.
-    void waitForLogos()
-    {
-        OrvImageStorage *images = OrvImageStorage::instance();
-        if (!images)
-            return;
-        QSet<QString> wanted;
-        for (int row = 0; row < module.stationModel()->rowCount(); ++row) {
-            const QString logo = module.stationModel()->index(row, 0).data(OrvRadioModel::RadioPointRole_Logo).toString();
-            if (!logo.isEmpty())
-                wanted.insert(QUrl(logo).toLocalFile());
-        }
-        QSet<QString> read;
-        const QMetaObject::Connection counting = connect(images, qOverload<const QString &>(&OrvImageStorage::downloaded), this,
-                                                         [&read](const QString &path) { read.insert(path); });
-        // Shown, the list asks for its pictures once it is idle.
-        module.view()->window()->show();
-        const QDeadlineTimer deadline(5000);
-        while (!read.contains(wanted) && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        disconnect(counting);
-    }
-
     ~RadioPagesRig() override
     {
         delete module.view();
@@ -649,15 +681,27 @@ Gallery::GroupPages servicesPages()
              auto *rig = new RadioPagesRig(page);
              Gallery::afterStyles([rig] {
                  rig->module.window()->view(0)->setFocus();
-                 rig->waitForLogos();
+                 servicesWaitForLogos(rig->module.view(), rig->module.stationModel(), OrvRadioModel::RadioPointRole_Logo);
              });
          }},
         {QStringLiteral("services-football-programmes"),
-         [](QWidget *page, const Screen &) { new SportsPagesRig(page, false, Zu::FootballCupModule::AllProgramsCategory); }},
+         [](QWidget *page, const Screen &) {
+             auto *rig = new SportsPagesRig(page, false, Zu::FootballCupModule::AllProgramsCategory);
+             Gallery::afterStyles([rig] {
+                 servicesWaitForLogos(rig->module->view(), static_cast<Zu::FootballCupModule *>(rig->module)->programModel(),
+                                      ProgramChannelLogoRole);
+             });
+         }},
         {QStringLiteral("services-football-news"),
          [](QWidget *page, const Screen &) { new SportsPagesRig(page, false, Zu::FootballCupModule::NewsCategory); }},
         {QStringLiteral("services-olympics-programmes"),
-         [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::ProgramsCategory); }},
+         [](QWidget *page, const Screen &) {
+             auto *rig = new SportsPagesRig(page, true, OrvZuOlympicsModule::ProgramsCategory);
+             Gallery::afterStyles([rig] {
+                 servicesWaitForLogos(rig->module->view(), static_cast<OrvZuOlympicsModule *>(rig->module)->programModel(),
+                                      ProgramChannelLogoRole);
+             });
+         }},
         {QStringLiteral("services-olympics-results"),
          [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::ResultsCategory); }},
         {QStringLiteral("services-karaoke"),
