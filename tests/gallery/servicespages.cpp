@@ -702,6 +702,8 @@ Gallery::GroupPages servicesPages()
                                       ProgramChannelLogoRole);
              });
          }},
+        {QStringLiteral("services-olympics-news"),
+         [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::NewsCategory); }},
         {QStringLiteral("services-olympics-results"),
          [](QWidget *page, const Screen &) { new SportsPagesRig(page, true, OrvZuOlympicsModule::ResultsCategory); }},
         {QStringLiteral("services-karaoke"),
