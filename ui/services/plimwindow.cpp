@@ -71,6 +71,8 @@ PlimWindow::PlimWindow(QWidget *parent)
     m_reminder->setWordWrap(true);
     m_reminder->hide();
     m_pinCodes->setTextFormat(Qt::RichText);
+    // A long line of a device wraps instead of running off the window.
+    m_pinCodes->setWordWrap(true);
     m_pinCodes->hide();
     updateTexts();
     setMode(StatusMode);

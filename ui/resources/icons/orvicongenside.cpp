@@ -45,9 +45,6 @@ void offerBackground(QPainter &p, const QSizeF &s, bool migration)
         p.drawPolygon(QPolygonF({QPointF(w * 0.1, h * 0.12), QPointF(w * 0.75, h * 0.12), QPointF(w * 0.9, h * 0.22),
                                  QPointF(w * 0.75, h * 0.32), QPointF(w * 0.1, h * 0.32), QPointF(w * 0.2, h * 0.22)}));
     }
-    // A thin line above the footer.
-    p.setBrush(QColor(255, 255, 255, 40));
-    p.drawRect(QRectF(s.width() * 0.05, s.height() * 0.86, s.width() * 0.9, qMax(1.0, s.height() / 360.0)));
 }
 
 // The card the promotion code is written on, behind the style's code
