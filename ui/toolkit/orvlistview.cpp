@@ -196,7 +196,8 @@ void OrvListViewPrivate::doItemsLayout()
         itemRects.insert(index, rect);
         if (rowsInLineOrder) {
             const int lineStart = linesDown ? rect.top() : rect.left();
-            if (!rowLines.isEmpty() && lineStart != rowLines.constLast() && (lineStart < rowLines.constLast() || reach >= lineStart)) {
+            if (!rowLines.isEmpty() && lineStart != rowLines.constLast()
+                && (lineStart < rowLines.constLast() || reach >= lineStart)) {
                 rowsInLineOrder = false;
                 rowLines.clear();
             } else {

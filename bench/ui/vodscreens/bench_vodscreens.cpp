@@ -300,7 +300,8 @@ FloorScene floorScene(GridScreen *screen)
     // The information panel: the current movie's name, status, genres,
     // year and country, and its description below.
     const QModelIndex current = window->currentContentIndex();
-    if (auto *frame = qobject_cast<OrvZuContentInfoFrame *>(window->view(window->activeViewIndex())); frame && frame->infoWidget()) {
+    if (auto *frame = qobject_cast<OrvZuContentInfoFrame *>(window->view(window->activeViewIndex()));
+        frame && frame->infoWidget()) {
         QWidget *info = frame->infoWidget();
         const QRect area = inPage(info, info->rect(), page);
         const QColor color = info->palette().color(info->foregroundRole());
@@ -308,7 +309,8 @@ FloorScene floorScene(GridScreen *screen)
         int y = area.top();
         auto line = [&](const QFont &font, const QString &text) {
             const int height = QFontMetrics(font).lineSpacing();
-            scene.texts << PlainText{QRect(area.left(), y, area.width(), height), font, color, int(Qt::AlignLeft | Qt::AlignTop), text};
+            scene.texts << PlainText{QRect(area.left(), y, area.width(), height), font, color, int(Qt::AlignLeft | Qt::AlignTop),
+                                     text};
             y += height;
         };
         line(nameFont, current.data(Qt::DisplayRole).toString().toUpper());
@@ -417,15 +419,17 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (refillResult.gridRows > 0 && floorResult.gridRows > 0)
-        std::printf("update of all movies, fastest runs: model %.1f ms (%d categories, %d grid rows); one pass %.1f ms (%d categories, "
-                    "%d grid rows); %.2fx (goal 3x)\n",
-                    refillResult.ms, refillResult.categories, refillResult.gridRows, floorResult.ms, floorResult.categories,
-                    floorResult.gridRows, refillResult.ms / qMax(0.001, floorResult.ms));
+        std::printf(
+            "update of all movies, fastest runs: model %.1f ms (%d categories, %d grid rows); one pass %.1f ms (%d categories, "
+            "%d grid rows); %.2fx (goal 3x)\n",
+            refillResult.ms, refillResult.categories, refillResult.gridRows, floorResult.ms, floorResult.categories,
+            floorResult.gridRows, refillResult.ms / qMax(0.001, floorResult.ms));
     if (gridResult.steps > 0)
-        std::printf("grid step (key, handlers, render): screen %.2f ms; plain painter pass %.2f ms (%d visible posters, %d texts); "
-                    "%.2fx (goal 3x)\n",
-                    gridResult.keyAndRenderMs, gridResult.floorMs, gridResult.visible, gridResult.texts,
-                    gridResult.keyAndRenderMs / qMax(0.001, gridResult.floorMs));
+        std::printf(
+            "grid step (key, handlers, render): screen %.2f ms; plain painter pass %.2f ms (%d visible posters, %d texts); "
+            "%.2fx (goal 3x)\n",
+            gridResult.keyAndRenderMs, gridResult.floorMs, gridResult.visible, gridResult.texts,
+            gridResult.keyAndRenderMs / qMax(0.001, gridResult.floorMs));
     gridScreen = nullptr;
     return 0;
 }
