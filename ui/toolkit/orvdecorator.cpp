@@ -3,6 +3,7 @@
 #include "infrastructure/helpers/orvfastimage.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvimagestorage.h"
+#include "toolkit/orvkeptimage_p.h"
 #include "toolkit/orvrenderoption.h"
 
 #include <QtGui/QImage>
@@ -43,6 +44,7 @@ void OrvDecorator::doPaint(QPainter *painter, const OrvRenderOption &option) con
     const QString key = cacheKey(option);
     OrvImageStorage *storage = OrvImageStorage::instance();
     if (QImage *cached = storage->getRenderedImage(key)) {
+        Orv::prepareKeptImage(painter, cached);
         painter->drawImage(paintRect(option).topLeft(), *cached);
         return;
     }
@@ -52,6 +54,7 @@ void OrvDecorator::doPaint(QPainter *painter, const OrvRenderOption &option) con
     m_paintInfo.painter->end();
     const QRect target = m_paintInfo.rect;
     QImage *image = m_paintInfo.takeImage();
+    Orv::prepareKeptImage(painter, image);
     painter->drawImage(target, *image);
     storage->insertRenderedImage(key, image);
     m_paintInfo.clear();

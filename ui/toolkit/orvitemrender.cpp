@@ -5,6 +5,7 @@
 #include "infrastructure/helpers/orvwidgethelpers.h"
 #include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvimagestorage.h"
+#include "toolkit/orvkeptimage_p.h"
 #include "toolkit/orvrenderanimation.h"
 #include "toolkit/orvrenderitem.h"
 #include "toolkit/orvrenderoption.h"
@@ -131,11 +132,13 @@ void OrvItemRender::paint(QPainter *painter, const OrvRenderOption &option, cons
         const QString key = d->stateKey(option, index);
         OrvImageStorage *storage = OrvImageStorage::instance();
         if (QImage *cached = storage->getRenderedImage(key)) {
+            Orv::prepareKeptImage(painter, cached);
             painter->drawImage(option.rect, *cached);
             painted = true;
         } else if (d->fitsCache(sizeHint(option, index))) {
             if (QImage *image = d->renderImage(option, index)) {
                 // Drawn before the cache takes it: the cache may drop it.
+                Orv::prepareKeptImage(painter, image);
                 painter->drawImage(option.rect, *image);
                 storage->insertRenderedImage(key, image);
             }

@@ -17,6 +17,7 @@
 #include <QtGui/QPaintEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const int KeyReleaseInterval = 120;
@@ -124,6 +125,8 @@ void OrvListViewPrivate::doItemsLayout()
 {
     Q_Q(OrvListView);
     itemRects.clear();
+    rowLines.clear();
+    rowsInLineOrder = false;
     cachedItemSize = QSize();
     const QRect bounds = itemsBoundRect();
     OrvRenderOption option = q->viewOptions();
@@ -152,6 +155,12 @@ void OrvListViewPrivate::doItemsLayout()
 
     QSize size = gridSize;
     QRect united;
+    const bool linesDown = linesGoDown();
+    rowsInLineOrder = !expandTreeModel;
+    if (rowsInLineOrder)
+        rowLines.reserve(rowCount());
+    // The farthest end of the rows so far along the lines' direction.
+    int reach = std::numeric_limits<int>::min();
     OrvModelIterator iterator = modelIterator();
     while (iterator.hasNext()) {
         const QModelIndex index = iterator.next();
@@ -185,6 +194,17 @@ void OrvListViewPrivate::doItemsLayout()
         }
         const QRect rect(leftToRight ? QPoint(position, line) : QPoint(line, position), size);
         itemRects.insert(index, rect);
+        if (rowsInLineOrder) {
+            const int lineStart = linesDown ? rect.top() : rect.left();
+            if (!rowLines.isEmpty() && lineStart != rowLines.constLast()
+                && (lineStart < rowLines.constLast() || reach >= lineStart)) {
+                rowsInLineOrder = false;
+                rowLines.clear();
+            } else {
+                rowLines << lineStart;
+                reach = qMax(reach, linesDown ? rect.bottom() : rect.right());
+            }
+        }
         united |= rect;
         position += step;
         lineExtent = qMax(lineExtent, candidate);
@@ -201,11 +221,33 @@ void OrvListViewPrivate::doItemsLayout()
     selectionRect = itemRects.value(current);
 }
 
-// Rows are laid out in row order with one size, so the visible rows form one
-// run that a binary search finds without walking the whole model.
+// A flat model's rows are laid out line after line in row order, so the
+// rows that may meet a rectangle form one run that a binary search finds.
 bool OrvListViewPrivate::ordersRowsByLayout() const
 {
-    return !expandTreeModel && (uniformItemSizes || gridSize.isValid());
+    return rowsInLineOrder;
+}
+
+// Lines follow each other downwards (rows of a wrapping left-to-right
+// layout, or one column), else rightwards.
+bool OrvListViewPrivate::linesGoDown() const
+{
+    return (flow == OrvListView::LeftToRight) == wrapping;
+}
+
+// Rows [first, end) of a flat layout whose items may meet the area (content
+// coordinates): from the line that starts last at or before the area, as
+// earlier lines end before it begins, to the last line starting within it.
+std::pair<int, int> OrvListViewPrivate::rowsNear(const QRect &area) const
+{
+    const bool down = linesGoDown();
+    const int from = down ? area.top() : area.left();
+    const int to = down ? area.bottom() : area.right();
+    const auto begin = rowLines.cbegin();
+    const auto past = std::upper_bound(begin, rowLines.cend(), from);
+    const auto first = past == begin ? begin : std::lower_bound(begin, past, *(past - 1));
+    const auto end = std::upper_bound(past, rowLines.cend(), to);
+    return {int(first - begin), int(end - begin)};
 }
 
 void OrvListViewPrivate::findVisibleItems()
@@ -230,33 +272,10 @@ void OrvListViewPrivate::findVisibleItems()
         }
         return;
     }
-    // Content area of the view; rows end before it up to some row, and start
-    // after it from some later row.
+    // Content area of the view.
     const QRect area = viewRect.translated(q->horizontalOffset(), q->verticalOffset());
-    const bool linesDown = (flow == OrvListView::LeftToRight) == wrapping;
-    auto before = [&](int row) {
-        const QRect r = itemRects.value(modelIndex(row));
-        if (r.isNull())
-            return false;
-        return linesDown ? r.bottom() < area.top() : r.right() < area.left();
-    };
-    auto after = [&](int row) {
-        const QRect r = itemRects.value(modelIndex(row));
-        if (r.isNull())
-            return true;
-        return linesDown ? r.top() > area.bottom() : r.left() > area.right();
-    };
-    const int count = rowCount();
-    int lo = 0;
-    int hi = count;
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (before(mid))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    for (int row = lo; row < count && !after(row); ++row) {
+    const auto [first, end] = rowsNear(area);
+    for (int row = first; row < end; ++row) {
         const QModelIndex index = modelIndex(row);
         const QRect r = itemRects.value(index);
         if (!r.isNull() && r.intersects(area)) {
@@ -524,16 +543,40 @@ void OrvListViewPrivate::onRcuKeyReleased()
 QModelIndex OrvListViewPrivate::firstIntersectedItem(const QRect &rect, int row, bool forward) const
 {
     Q_Q(const OrvListView);
+    auto meets = [&](const QModelIndex &index) { return q->rectForIndex(index).intersects(rect) && isEnabled(index); };
+    if (ordersRowsByLayout()) {
+        // Only the rows near the rectangle can meet it.
+        const auto [first, end] = rowsNear(rect);
+        if (forward) {
+            for (int r = qMax(row, first); r < end; ++r) {
+                const QModelIndex index = modelIndex(r);
+                if (meets(index))
+                    return index;
+            }
+        } else {
+            for (int r = qMin(row, end - 1); r >= first; --r) {
+                const QModelIndex index = modelIndex(r);
+                if (meets(index))
+                    return index;
+            }
+        }
+        for (int r = first; r < end; ++r) {
+            const QModelIndex index = modelIndex(r);
+            if (meets(index))
+                return index;
+        }
+        return QModelIndex();
+    }
     QModelIndex index = model->index(row, modelColumn, root);
     while (index.isValid()) {
-        if (q->rectForIndex(index).intersects(rect) && isEnabled(index))
+        if (meets(index))
             return index;
         index = index.sibling(index.row() + (forward ? 1 : -1), modelColumn);
     }
     OrvModelIterator iterator = modelIterator();
     while (iterator.hasNext()) {
         const QModelIndex candidate = iterator.next();
-        if (q->rectForIndex(candidate).intersects(rect) && isEnabled(candidate))
+        if (meets(candidate))
             return candidate;
     }
     return QModelIndex();
@@ -580,11 +623,20 @@ QModelIndex OrvListViewPrivate::closestIndexBelow(const QRect &rect) const
         if (band.top() > layoutBounds.bottom())
             return QModelIndex();
         QList<QModelIndex> set;
-        OrvModelIterator iterator = modelIterator();
-        while (iterator.hasNext()) {
-            const QModelIndex index = iterator.next();
-            if (isEnabled(index) && q->rectForIndex(index).intersects(band))
-                set << index;
+        if (ordersRowsByLayout()) {
+            const auto [first, end] = rowsNear(band);
+            for (int row = first; row < end; ++row) {
+                const QModelIndex index = modelIndex(row);
+                if (isEnabled(index) && q->rectForIndex(index).intersects(band))
+                    set << index;
+            }
+        } else {
+            OrvModelIterator iterator = modelIterator();
+            while (iterator.hasNext()) {
+                const QModelIndex index = iterator.next();
+                if (isEnabled(index) && q->rectForIndex(index).intersects(band))
+                    set << index;
+            }
         }
         if (!set.isEmpty())
             return closestIndex(rect, set);

@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 
 #include <memory>
+#include <utility>
 
 class QPaintEvent;
 
@@ -44,6 +45,8 @@ public:
     QModelIndex firstModelIndex() const;
     QModelIndex lastModelIndex() const;
     bool ordersRowsByLayout() const;
+    bool linesGoDown() const;
+    std::pair<int, int> rowsNear(const QRect &area) const;
 
     QSize uniformItemSize() const;
     int xStep() const;
@@ -89,6 +92,12 @@ public:
     QPen gridPen;
     Qt::Alignment itemAlignment = Qt::AlignLeft | Qt::AlignTop;
     QHash<QModelIndex, QRect> itemRects;
+    // A flat layout's rows in row order: each row's line, the top of its
+    // rectangle when lines go down, else its left. Empty for a tree.
+    QList<int> rowLines;
+    // Lines rise with the row and every line ends before the next begins
+    // (negative spacing or odd sizes can break it).
+    bool rowsInLineOrder = false;
     QRect layoutBounds;
     QSize cachedItemSize;
     OrvListView::Flow flow = OrvListView::TopToBottom;

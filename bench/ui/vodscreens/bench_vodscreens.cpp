@@ -2,8 +2,10 @@
 //
 // (a) "Video" on the all-movies category with Right and Down held through
 // the grid: per step the key, the screen's handlers and one render of the
-// screen into a 1280x720 image, against a plain QPainter pass drawing the
-// same visible posters, titles and focus frame into the same image.
+// screen into a 1280x720 image, against a plain QPainter pass drawing what
+// the screen shows into the same image: the category names with their
+// counters, the headers, the information panel's texts, the visible posters
+// and the focus frame.
 //
 // (b) The categories:
 // the VOD module's update of all movies, from the model's slot to the refilled
@@ -22,16 +24,22 @@
 #include "vodbenchrig.h"
 #include "vodscreens/categorizedmoviesmodel.h"
 #include "vodscreens/moviemodule.h"
+#include "toolkit/orvlistview.h"
+#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 #include "windowkeys.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QResource>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 #include <benchmark/benchmark.h>
@@ -155,6 +163,7 @@ struct GridResult
     double floorMs = 0;
     int steps = 0;
     int visible = 0;
+    int texts = 0;
 };
 GridResult gridResult;
 
@@ -229,36 +238,141 @@ void BM_Screen_GridKeyHandlersAndRender(benchmark::State &state)
     state.counters["row"] = screen->module->window()->currentContentIndex().row();
 }
 
-// The floor: the background, every visible poster with its title, and the
-// frame around the current one, drawn plainly.
+// A text as the screen shows it, in the page's coordinates.
+struct PlainText
+{
+    QRect rect;
+    QFont font;
+    QColor color;
+    int flags = 0;
+    QString text;
+};
+
+// What the screen shows, gathered before the floor's pass: the labels
+// (headers, the information panel's rates), the category rows' names and
+// counters, the current movie's texts in the information panel, and the
+// visible posters with the current one's frame.
+struct FloorScene
+{
+    QColor background;
+    QList<PlainText> texts;
+    QList<QRect> badges;
+    QColor badgeColor{0x50, 0x50, 0x60};
+    // Each visible poster's place and the part of the picture showing there.
+    QList<QPair<QRect, QRect>> posters;
+    QRect frame;
+    QImage poster;
+};
+
+QRect inPage(const QWidget *widget, const QRect &rect, const QWidget *page)
+{
+    return QRect(widget->mapTo(page, rect.topLeft()), rect.size());
+}
+
+FloorScene floorScene(GridScreen *screen)
+{
+    FloorScene scene;
+    QWidget *page = &screen->page;
+    OrvZuCategorizedContentWindow *window = screen->module->window();
+    scene.background = window->palette().color(QPalette::Window);
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(page) && !label->text().isEmpty())
+            scene.texts << PlainText{inPage(label, label->contentsRect(), page), label->font(),
+                                     label->palette().color(label->foregroundRole()), int(label->alignment()), label->text()};
+    }
+    // The category rows: the name, and the counter on its badge at the right.
+    OrvListView *categories = window->categoryPanel()->listView();
+    const QFontMetrics categoryMetrics(categories->font());
+    const QColor categoryColor = categories->palette().color(QPalette::WindowText);
+    for (int row = 0; categories->model() && row < categories->model()->rowCount(); ++row) {
+        const QModelIndex index = categories->model()->index(row, 0);
+        const QRect rect = categories->visualRect(index);
+        if (!rect.isValid() || !rect.intersects(categories->rect()))
+            continue;
+        const QRect cell = inPage(categories, rect, page);
+        const QString count = index.data(33).toString();
+        const QRect badge(cell.right() - 72, cell.top() + 3, 72, cell.height() - 6);
+        scene.badges << badge;
+        scene.texts << PlainText{badge, categories->font(), categoryColor, int(Qt::AlignCenter), count};
+        scene.texts << PlainText{cell.adjusted(8, 0, -80, 0), categories->font(), categoryColor,
+                                 int(Qt::AlignLeft | Qt::AlignVCenter), index.data(Qt::DisplayRole).toString()};
+    }
+    // The information panel: the current movie's name, status, genres,
+    // year and country, and its description below.
+    const QModelIndex current = window->currentContentIndex();
+    if (auto *frame = qobject_cast<OrvZuContentInfoFrame *>(window->view(window->activeViewIndex()));
+        frame && frame->infoWidget()) {
+        QWidget *info = frame->infoWidget();
+        const QRect area = inPage(info, info->rect(), page);
+        const QColor color = info->palette().color(info->foregroundRole());
+        const QFont nameFont = info->property("nameLabelFont").value<QFont>();
+        int y = area.top();
+        auto line = [&](const QFont &font, const QString &text) {
+            const int height = QFontMetrics(font).lineSpacing();
+            scene.texts << PlainText{QRect(area.left(), y, area.width(), height), font, color, int(Qt::AlignLeft | Qt::AlignTop),
+                                     text};
+            y += height;
+        };
+        line(nameFont, current.data(Qt::DisplayRole).toString().toUpper());
+        line(info->font(), current.data(99).toString());
+        line(info->font(), current.data(34).toString());
+        line(info->font(), current.data(35).toString() + QLatin1Char(' ') + current.data(36).toString());
+        scene.texts << PlainText{QRect(area.left(), y, area.width(), area.bottom() - y), info->font(), color,
+                                 int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), current.data(44).toString()};
+    }
+    // One picture for every poster, as a cache of loaded posters gives them,
+    // drawn within the grid.
+    const QList<QPair<QModelIndex, QRect>> items = visibleItems(window);
+    const QSize size = items.isEmpty() ? QSize(1, 1) : items.first().second.size();
+    const OrvListView *grid = window->view(window->activeViewIndex())->listView();
+    const QRect gridArea = inPage(grid, grid->rect(), page);
+    for (const auto &item : items) {
+        const QRect shown = item.second & gridArea;
+        if (shown.isEmpty())
+            continue;
+        scene.posters << qMakePair(shown, shown.translated(-item.second.topLeft()));
+        if (item.first == current)
+            scene.frame = item.second;
+    }
+    scene.poster = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scene.poster);
+    QLinearGradient gradient(0, 0, 0, size.height());
+    gradient.setColorAt(0, QColor(0x3a, 0x44, 0x50));
+    gradient.setColorAt(1, QColor(0x16, 0x1b, 0x22));
+    painter.fillRect(scene.poster.rect(), gradient);
+    painter.fillRect(QRect(QPoint(size.width() / 2 - 20, size.height() / 2 - 16), QSize(40, 32)), QColor(0xc8, 0xc8, 0xc8));
+    return scene;
+}
+
+// The floor: the background, the texts, the counters' badges, every visible
+// poster and the frame around the current one, drawn plainly.
 void BM_Floor_GridPlainPainterPass(benchmark::State &state)
 {
     GridScreen *screen = gridScreen;
-    OrvZuCategorizedContentWindow *window = screen->module->window();
-    const QList<QPair<QModelIndex, QRect>> items = visibleItems(window);
-    const QModelIndex current = window->currentContentIndex();
-    QList<QString> titles;
-    for (const auto &item : items)
-        titles << item.first.data().toString();
+    const FloorScene scene = floorScene(screen);
     double total = 0;
     int steps = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         QPainter painter(&screen->image);
-        painter.fillRect(screen->image.rect(), QColor(0x10, 0x14, 0x1c));
-        painter.setPen(Qt::white);
-        for (int i = 0; i < items.size(); ++i) {
-            const QRect rect = items.at(i).second;
-            const int textHeight = painter.fontMetrics().height() * 2;
-            painter.drawImage(rect.adjusted(0, 0, 0, -textHeight), screen->poster);
-            painter.drawText(QRect(rect.left(), rect.bottom() - textHeight, rect.width(), textHeight),
-                             Qt::AlignHCenter | Qt::TextWordWrap, titles.at(i));
-            if (items.at(i).first == current) {
-                painter.setPen(QPen(QColor(0xff, 0xa0, 0x00), 4));
-                painter.drawRect(rect.adjusted(2, 2, -2, -2));
-                painter.setPen(Qt::white);
-            }
+        painter.fillRect(screen->image.rect(), scene.background);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(scene.badgeColor);
+        for (const QRect &badge : scene.badges)
+            painter.drawRoundedRect(badge, 8, 8);
+        painter.setBrush(Qt::NoBrush);
+        for (const auto &poster : scene.posters)
+            painter.drawImage(poster.first, scene.poster, poster.second);
+        for (const PlainText &text : scene.texts) {
+            painter.setFont(text.font);
+            painter.setPen(text.color);
+            painter.drawText(text.rect, text.flags, text.text);
+        }
+        if (scene.frame.isValid()) {
+            painter.setPen(QPen(QColor(0xff, 0xa0, 0x00), 3));
+            painter.drawRect(scene.frame.adjusted(1, 1, -2, -2));
         }
         painter.end();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
@@ -267,8 +381,10 @@ void BM_Floor_GridPlainPainterPass(benchmark::State &state)
         state.SetIterationTime(ms / 1000);
     }
     gridResult.floorMs = total / qMax(1, steps);
-    gridResult.visible = int(items.size());
+    gridResult.visible = int(scene.posters.size());
+    gridResult.texts = int(scene.texts.size());
     state.counters["visible"] = gridResult.visible;
+    state.counters["texts"] = gridResult.texts;
 }
 
 } // namespace
@@ -303,15 +419,17 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (refillResult.gridRows > 0 && floorResult.gridRows > 0)
-        std::printf("update of all movies, fastest runs: model %.1f ms (%d categories, %d grid rows); one pass %.1f ms (%d categories, "
-                    "%d grid rows); %.2fx (goal 3x)\n",
-                    refillResult.ms, refillResult.categories, refillResult.gridRows, floorResult.ms, floorResult.categories,
-                    floorResult.gridRows, refillResult.ms / qMax(0.001, floorResult.ms));
+        std::printf(
+            "update of all movies, fastest runs: model %.1f ms (%d categories, %d grid rows); one pass %.1f ms (%d categories, "
+            "%d grid rows); %.2fx (goal 3x)\n",
+            refillResult.ms, refillResult.categories, refillResult.gridRows, floorResult.ms, floorResult.categories,
+            floorResult.gridRows, refillResult.ms / qMax(0.001, floorResult.ms));
     if (gridResult.steps > 0)
-        std::printf("grid step (key, handlers, render): screen %.2f ms; plain painter pass %.2f ms (%d visible posters); "
-                    "%.2fx (goal 3x)\n",
-                    gridResult.keyAndRenderMs, gridResult.floorMs, gridResult.visible,
-                    gridResult.keyAndRenderMs / qMax(0.001, gridResult.floorMs));
+        std::printf(
+            "grid step (key, handlers, render): screen %.2f ms; plain painter pass %.2f ms (%d visible posters, %d texts); "
+            "%.2fx (goal 3x)\n",
+            gridResult.keyAndRenderMs, gridResult.floorMs, gridResult.visible, gridResult.texts,
+            gridResult.keyAndRenderMs / qMax(0.001, gridResult.floorMs));
     gridScreen = nullptr;
     return 0;
 }

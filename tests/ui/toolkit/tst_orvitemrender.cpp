@@ -8,6 +8,7 @@
 #include "toolkit/renders.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPicture>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QTest>
@@ -167,6 +168,39 @@ private Q_SLOTS:
         QCOMPARE(renderedKeysOf(render, keys), QStringList{base + "_sel"});
         render.clearCache();
         QVERIFY(renderedKeysOf(render, keys).isEmpty());
+    }
+
+    // A kept translucent item is drawn alike whether fresh or from the cache;
+    // the raster engine gets the kept image premultiplied, a recording
+    // engine the image as it is.
+    void keptImagesOnRasterAndOtherEngines()
+    {
+        OrvItemRender render;
+        render.setCachingEnabled(true);
+        render.addItem(new RecordingItem(QRect(0, 0, 100, 40), 0, QColor(255, 0, 0, 128)));
+        const OrvRenderOption option = optionFor(model.index(3, 0));
+        const QString key = render.itemCacheKey(option.index);
+
+        QPicture picture;
+        QPainter recording(&picture);
+        render.paint(&recording, option, option.index);
+        recording.end();
+        QImage *kept = OrvImageStorage::instance()->getRenderedImage(key);
+        QVERIFY(kept);
+        QCOMPARE(kept->format(), QImage::Format_ARGB32);
+
+        QImage screen(200, 100, QImage::Format_ARGB32_Premultiplied);
+        QList<QColor> drawn;
+        for (int i = 0; i < 2; ++i) {
+            screen.fill(Qt::white);
+            QPainter painter(&screen);
+            render.paint(&painter, option, option.index);
+            painter.end();
+            drawn << screen.pixelColor(50, 40);
+        }
+        QCOMPARE(kept->format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn.at(1), drawn.at(0));
+        QVERIFY(qAbs(drawn.at(0).green() - 127) <= 1 && drawn.at(0).red() == 255);
     }
 
     void animatedItemIsPaintedDirectly()

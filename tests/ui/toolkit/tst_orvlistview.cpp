@@ -452,6 +452,46 @@ private Q_SLOTS:
         QCOMPARE(target.isValid() ? target.row() : -1, expected);
     }
 
+    // Items of their own sizes wrapping in a view 300 wide: a banner line
+    // (row 0, 300x60), then rows 1-3 with row 2 90 high, rows 4-6, row 7.
+    void mixedSizesNavigation_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("up into the tall item") << 5 << int(OrvListView::MoveUp) << 2;
+        QTest::newRow("up past the tall item's line") << 4 << int(OrvListView::MoveUp) << 1;
+        QTest::newRow("up to the banner") << 1 << int(OrvListView::MoveUp) << 0;
+        QTest::newRow("down from the banner") << 0 << int(OrvListView::MoveDown) << 1;
+        QTest::newRow("down from the tall item") << 2 << int(OrvListView::MoveDown) << 5;
+        QTest::newRow("down to the nearest of the last line") << 6 << int(OrvListView::MoveDown) << 7;
+        QTest::newRow("right at the line's end") << 3 << int(OrvListView::MoveRight) << -1;
+        QTest::newRow("right along the line") << 4 << int(OrvListView::MoveRight) << 5;
+        QTest::newRow("left at the line's start") << 4 << int(OrvListView::MoveLeft) << -1;
+    }
+    void mixedSizesNavigation()
+    {
+        QFETCH(int, start);
+        QFETCH(int, action);
+        QFETCH(int, expected);
+        Rig rig(8, QSize(300, 120));
+        rig.view->setViewMode(OrvListView::IconMode);
+        rig.view->setUniformItemSizes(false);
+        rig.render->rowHints = {{0, QSize(300, 60)}, {2, QSize(100, 90)}};
+        rig.view->setCurrentIndex(rig.row(start));
+        const QModelIndex target = rig.view->moveCursor(OrvListView::CursorAction(action));
+        QCOMPARE(target.isValid() ? target.row() : -1, expected);
+        if (start != 0)
+            return;
+        // Scrolled to 100: the tall item of the line above still shows, its
+        // shorter neighbours do not.
+        rig.view->doItemsLayout();
+        rig.view->priv()->setValueToScrollBar(Qt::Vertical, 100);
+        QCOMPARE(rig.view->verticalScrollBar()->value, 100);
+        QCOMPARE(rig.view->firstVisibleIndex().row(), 2);
+        QCOMPARE(rig.view->lastVisibleIndex().row(), 7);
+    }
+
     void navigationWithoutCurrentOrModel()
     {
         Rig rig(3, QSize(300, 120));
