@@ -269,9 +269,9 @@ private Q_SLOTS:
         QVERIFY(rig->modules()->activateModule(QStringLiteral("Video")));
         QVERIFY(rig->modules()->activateModule(QStringLiteral("MovieSearch")));
         QCOMPARE(state(screen()), int(Zu::BaseMovieModule::ContentState));
-        // The shell hands the focus back to the screen it returns to.
-        frame()->setFocus();
-        QVERIFY(open());
+        // Back on the screen the keys reach its visible widgets.
+        QTRY_VERIFY(frame()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(QApplication::focusWidget()->isVisible());
         QCOMPARE(frame()->text(), QStringLiteral("сериал"));
         QVERIFY(!shownIds(screen()).isEmpty());
         rig->press(kBackKey);
