@@ -3,6 +3,7 @@
 #include "programstyles.h"
 #include "resources/orvresourcepaths.h"
 #include "sdpsimulator.h"
+#include "toolkit/orvimagestorage.h"
 #include "widgets/orvzustandardbuttons.h"
 
 #include <QtCore/QCommandLineParser>
@@ -349,6 +350,9 @@ int main(int argc, char **argv)
                 ok = false;
         }
         QResource::unregisterResource(bundle);
+        // The next size's pictures have the same names: none read here may
+        // stay in the caches.
+        OrvImageStorage::instance()->clearResourceCache();
     }
     return ok ? 0 : 1;
 }
