@@ -164,7 +164,8 @@ void initGeometryOfSerialSeasonRender(OrvItemRender *render)
 {
     const int top = propertyAsInt(render, "imageTop");
     // The cover fills the item below the folder tab.
-    movieLayoutSetSize(render, "image", QSize(render->size().width(), qMax(0, render->size().height() - top)));
+    if (render->size().isValid())
+        movieLayoutSetSize(render, "image", QSize(render->size().width(), qMax(0, render->size().height() - top)));
     movieLayoutMove(render, "image", 0, top);
 }
 
@@ -192,8 +193,9 @@ void initGeometryOfMovieSerialSearchRender(OrvItemRender *render)
 {
     const int labelHeight = propertyAsInt(render, "labelHeight");
     // The cover fills the item below the label.
-    movieLayoutSetSize(render, "image",
-                       QSize(render->size().width(), qMax(0, render->size().height() - labelHeight)));
+    if (render->size().isValid())
+        movieLayoutSetSize(render, "image",
+                           QSize(render->size().width(), qMax(0, render->size().height() - labelHeight)));
     movieLayoutMove(render, "image", 0, labelHeight);
     if (OrvRenderItem *folder = render->item(QStringLiteral("folder"))) {
         // The folder's bottom edge touches the cover's top.

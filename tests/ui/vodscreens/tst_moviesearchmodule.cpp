@@ -281,6 +281,17 @@ private Q_SLOTS:
         QVERIFY(shownIds(screen()).isEmpty());
     }
 
+    // The screen has no categories: the keyboard and the results take the
+    // column's room, from the window's left edge.
+    void noCategoryColumn()
+    {
+        QVERIFY(open());
+        Zu::BaseMovieModule *module = screen();
+        QVERIFY(!module->window()->categoryPanel()->isVisible());
+        QCOMPARE(frame()->geometry().left(), module->window()->contentsRect().left());
+        QCOMPARE(frame()->geometry().right(), module->window()->contentsRect().right());
+    }
+
     // A serial's name typed by keys lists the serial, which opens to its
     // seasons.
     void serialOpensToItsSeasons()
