@@ -19,6 +19,7 @@
 namespace {
 const int s_fadeDurationMs = 300;
 const char s_moduleNameProperty[] = "moduleName";
+
 bool canTakeFocus(const QWidget *widget)
 {
     return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
