@@ -57,6 +57,11 @@ SdpSimulator *simulator();
 // last part: the local file's path, or empty when that failed. Once per path.
 QString servedFile(const QString &servedPath, const QByteArray &bytes);
 
+// Shows the page, has every visible list ask for its pictures and runs the
+// events until the local files are read (bounded), as the box shows them a
+// moment after the screen opens.
+void loadListPictures(QWidget *page);
+
 // The interface's Russian texts, the shared buttons' included, for as long
 // as the owner lives; the buttons take their language back after.
 void inRussian(QObject *owner);

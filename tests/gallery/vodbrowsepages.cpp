@@ -66,6 +66,7 @@ void browsePage(QWidget *page, Zu::BaseMovieModule *module, const QString &instr
             after();
         if (QWidget *focus = QApplication::focusWidget())
             focus->setFocus();
+        Gallery::loadListPictures(module->view()->window());
     });
 }
 

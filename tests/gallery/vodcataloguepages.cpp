@@ -58,33 +58,6 @@ QByteArray vodMenuBanner()
     return png;
 }
 
-// Lets the page ask its lists for the pictures they show at once, not after
-// the pause the lists keep while the user scrolls.
-struct VisiblePictures : OrvAbstractItemView
-{
-    using OrvAbstractItemView::fetchMoreForVisibleItems;
-};
-
-// Shows the page, has every visible list ask for its pictures and runs the
-// events until the local files are read (bounded), as the box shows them a
-// moment after the screen opens.
-void vodCatalogueLoadPictures(QWidget *page)
-{
-    page->show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    const QList<OrvAbstractItemView *> views = page->findChildren<OrvAbstractItemView *>();
-    for (OrvAbstractItemView *view : views) {
-        if (view->isVisible())
-            (view->*(&VisiblePictures::fetchMoreForVisibleItems))();
-    }
-    OrvImageStoragePrivate *storage = OrvImageStoragePrivate::get(OrvImageStorage::instance());
-    const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()
-           && (!storage->fileQueue.isEmpty() || !storage->pendingReplies.isEmpty() || !storage->waitingQueue.isEmpty()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 // The catalogue, loaded once, with the VOD menu's promotions.
 struct VodCatalogueData
 {
@@ -166,7 +139,7 @@ void moviesPage(QWidget *page, Zu::MovieModule::ContentType type, const QString 
             module->passInstructions(instruction);
         if (QWidget *focus = QApplication::focusWidget())
             focus->setFocus();
-        vodCatalogueLoadPictures(module->view()->window());
+        Gallery::loadListPictures(module->view()->window());
     });
 }
 
@@ -206,7 +179,7 @@ void menuPage(QWidget *page, const Screen &)
         if (rows > 0)
             menu->menuWindow()->setCurrentIndex(menu->menuModel()->index(rows - 1, 0));
         menu->menuWindow()->setFocus();
-        vodCatalogueLoadPictures(menu->menuWindow()->window());
+        Gallery::loadListPictures(menu->menuWindow()->window());
     });
 }
 
@@ -224,3 +197,31 @@ Gallery::GroupPages vodCataloguePages()
 } // namespace
 
 const bool vodCataloguePagesRegistered = Gallery::registerPageGroup("vod-catalogue", vodCataloguePages);
+
+namespace {
+
+// Lets the page ask its lists for the pictures they show at once, not after
+// the pause the lists keep while the user scrolls.
+struct VisiblePictures : OrvAbstractItemView
+{
+    using OrvAbstractItemView::fetchMoreForVisibleItems;
+};
+
+} // namespace
+
+void Gallery::loadListPictures(QWidget *page)
+{
+    page->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QList<OrvAbstractItemView *> views = page->findChildren<OrvAbstractItemView *>();
+    for (OrvAbstractItemView *view : views) {
+        if (view->isVisible())
+            (view->*(&VisiblePictures::fetchMoreForVisibleItems))();
+    }
+    OrvImageStoragePrivate *storage = OrvImageStoragePrivate::get(OrvImageStorage::instance());
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()
+           && (!storage->fileQueue.isEmpty() || !storage->pendingReplies.isEmpty() || !storage->waitingQueue.isEmpty()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}

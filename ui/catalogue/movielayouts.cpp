@@ -162,7 +162,11 @@ void initSerialSeasonRender(OrvItemRender *render)
 
 void initGeometryOfSerialSeasonRender(OrvItemRender *render)
 {
-    movieLayoutMove(render, "image", 0, propertyAsInt(render, "imageTop"));
+    const int top = propertyAsInt(render, "imageTop");
+    // The cover fills the item below the folder tab.
+    if (render->size().isValid())
+        movieLayoutSetSize(render, "image", QSize(render->size().width(), qMax(0, render->size().height() - top)));
+    movieLayoutMove(render, "image", 0, top);
 }
 
 void initSerialOrPurchasedSeasonRender(OrvItemRender *render)
@@ -188,6 +192,10 @@ void initMovieSerialSearchRender(OrvItemRender *render)
 void initGeometryOfMovieSerialSearchRender(OrvItemRender *render)
 {
     const int labelHeight = propertyAsInt(render, "labelHeight");
+    // The cover fills the item below the label.
+    if (render->size().isValid())
+        movieLayoutSetSize(render, "image",
+                           QSize(render->size().width(), qMax(0, render->size().height() - labelHeight)));
     movieLayoutMove(render, "image", 0, labelHeight);
     if (OrvRenderItem *folder = render->item(QStringLiteral("folder"))) {
         // The folder's bottom edge touches the cover's top.

@@ -14,6 +14,7 @@
 #include "widgets/composites/orvzucontentsearchframe.h"
 #include "widgets/composites/orvzumoviedetailswindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
@@ -115,6 +116,8 @@ void MovieSearchModulePrivate::initView()
     window->setContentModel(BaseMovieModule::SearchView, results);
     window->setActiveViewIndex(BaseMovieModule::SearchView);
     window->setLeftKeyAvailable(false);
+    // No categories: the keyboard and the results take the column's room.
+    window->categoryPanel()->hide();
     for (const SearchFilterRow &filter : s_searchFilters)
         addFilter(filter.number, filter.field);
     QObject::connect(filters, &OrvStandardItemModel::dataFieldChanged, q, &MovieSearchModule::onFilterChanged);

@@ -269,9 +269,9 @@ private Q_SLOTS:
         QVERIFY(rig->modules()->activateModule(QStringLiteral("Video")));
         QVERIFY(rig->modules()->activateModule(QStringLiteral("MovieSearch")));
         QCOMPARE(state(screen()), int(Zu::BaseMovieModule::ContentState));
-        // The shell hands the focus back to the screen it returns to.
-        frame()->setFocus();
-        QVERIFY(open());
+        // Back on the screen the keys reach its visible widgets.
+        QTRY_VERIFY(frame()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(QApplication::focusWidget()->isVisible());
         QCOMPARE(frame()->text(), QStringLiteral("сериал"));
         QVERIFY(!shownIds(screen()).isEmpty());
         rig->press(kBackKey);
@@ -279,6 +279,17 @@ private Q_SLOTS:
         QVERIFY(open());
         QVERIFY(frame()->text().isEmpty());
         QVERIFY(shownIds(screen()).isEmpty());
+    }
+
+    // The screen has no categories: the keyboard and the results take the
+    // column's room, from the window's left edge.
+    void noCategoryColumn()
+    {
+        QVERIFY(open());
+        Zu::BaseMovieModule *module = screen();
+        QVERIFY(!module->window()->categoryPanel()->isVisible());
+        QCOMPARE(frame()->geometry().left(), module->window()->contentsRect().left());
+        QCOMPARE(frame()->geometry().right(), module->window()->contentsRect().right());
     }
 
     // A serial's name typed by keys lists the serial, which opens to its

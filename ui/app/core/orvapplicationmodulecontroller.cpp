@@ -13,11 +13,62 @@
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
 #include <QtCore/QVariant>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace {
 const int s_fadeDurationMs = 300;
 const char s_moduleNameProperty[] = "moduleName";
+
+bool canTakeFocus(const QWidget *widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+}
+
+// The child of the view's parent that holds the widget, if any.
+QWidget *siblingHolding(QWidget *widget, const QWidget *view)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->parentWidget() == view->parentWidget())
+            return w;
+    }
+    return nullptr;
+}
+
+// A view on top of the screens gets the keys: unless the focus already is
+// on a visible widget of it or of something stacked above it, the focus
+// goes to the widget the view last focused, else to its first focusable
+// visible widget. The focus left on a covered or hidden screen would take
+// the keys away from it.
+void focusRaisedView(QWidget *view)
+{
+    if (!view || !view->isVisible())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->isVisible()) {
+        if (focus == view || view->isAncestorOf(focus))
+            return;
+        QWidget *holder = siblingHolding(focus, view);
+        const QWidget *parent = view->parentWidget();
+        if (holder && parent) {
+            const QObjectList &children = parent->children();
+            if (children.indexOf(holder) > children.indexOf(view))
+                return;
+        }
+    }
+    QWidget *target = view->focusWidget();
+    if (!canTakeFocus(target) || !view->isAncestorOf(target)) {
+        target = nullptr;
+        for (QWidget *w = view->nextInFocusChain(); w && w != view; w = w->nextInFocusChain()) {
+            if (view->isAncestorOf(w) && canTakeFocus(w)) {
+                target = w;
+                break;
+            }
+        }
+    }
+    (target ? target : view)->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 class OrvApplicationModuleControllerPrivate
@@ -165,6 +216,7 @@ bool OrvApplicationModuleController::activateModule(const QString &name, const Q
         target->resume();
         raiseModuleView(target);
         notifySubwindowOrderChanged();
+        focusRaisedView(target->view());
         return true;
     }
     setModuleState(target, OrvApplicationModule::Active);
@@ -182,6 +234,8 @@ bool OrvApplicationModuleController::activateModule(const QString &name, const Q
             *accepted = result;
     }
     showModuleView(name);
+    if (d->activeStack.last() == name)
+        focusRaisedView(target->view());
     return true;
 }
 

@@ -109,7 +109,7 @@ const LayoutPicture layoutPictures[] = {
          p.setBrush(QColor(160, 160, 176));
          p.drawRoundedRect(QRectF(s.width() * 0.03, s.height() * 0.45, s.width() * 0.94, s.height() * 0.55), 3, 3);
      },
-     4.0, 0.3},
+     3.17, 0.3},
     // Marks of new things: the text on them is translated in the real
     // bundle, a star stands for it here.
     {"movies/news",

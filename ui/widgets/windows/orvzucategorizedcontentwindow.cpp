@@ -512,8 +512,9 @@ void OrvZuCategorizedContentWindow::resizeEvent(QResizeEvent *event)
 void OrvZuCategorizedContentWindow::layoutContents()
 {
     const QRect area = contentsRect();
-    const int panelWidth = qMax(area.width() * 3 / 10, 1);
-    m_panel->setGeometry(area.x(), area.y(), panelWidth, area.height());
+    // A screen without categories hides the column: the content takes its room.
+    const int panelWidth = m_panel->isHidden() ? 0 : qMax(area.width() * 3 / 10, 1);
+    m_panel->setGeometry(area.x(), area.y(), qMax(panelWidth, 1), area.height());
     const QRect right(QPoint(area.x() + panelWidth, area.y()), area.bottomRight());
     int top = right.y();
     const int headerHeight = m_header->sizeHint().height();

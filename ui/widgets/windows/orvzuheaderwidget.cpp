@@ -1,6 +1,8 @@
 #include "orvzuheaderwidget.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -21,18 +23,37 @@ OrvZuHeaderWidget::OrvZuHeaderWidget(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_header);
     layout->addWidget(m_subHeader);
+    m_header->installEventFilter(this);
 }
 
 OrvZuHeaderWidget::~OrvZuHeaderWidget() = default;
 
 void OrvZuHeaderWidget::setHeaderText(const QString &text)
 {
-    m_header->setText(text);
+    m_headerText = text;
+    showHeaderText();
 }
 
 QString OrvZuHeaderWidget::headerText() const
 {
-    return m_header->text();
+    return m_headerText;
+}
+
+void OrvZuHeaderWidget::showHeaderText()
+{
+    const int width = m_header->contentsRect().width();
+    // Before the first layout the whole title shows.
+    const QString shown = width > 0 ? m_header->fontMetrics().elidedText(m_headerText, Qt::ElideRight, width)
+                                    : m_headerText;
+    if (shown != m_header->text())
+        m_header->setText(shown);
+}
+
+bool OrvZuHeaderWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_header && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        showHeaderText();
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvZuHeaderWidget::setSubHeaderText(const QString &text)

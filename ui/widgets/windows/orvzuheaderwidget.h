@@ -10,6 +10,7 @@ class QLabel;
 // set directly or follows a current index: in mode 1 it shows a role of
 // that index, in mode 2 "%1 of %2", the index's place among the enabled
 // rows of its model. The prefix goes before a sub-header made from the index.
+// A title wider than the header ends in an ellipsis.
 class OrvZuHeaderWidget : public QWidget
 {
     Q_OBJECT
@@ -36,10 +37,15 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void updateSubHeader();
+    void showHeaderText();
 
     QLabel *m_header;
+    QString m_headerText;
     QLabel *m_subHeader;
     QString m_prefix;
     QPersistentModelIndex m_current;

@@ -4,12 +4,41 @@
 #include "recordingmodule.h"
 #include "teststbbase.h"
 #include "toolkit/orvuishell.h"
+#include "windowkeys.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QtWidgets/QApplication>
 
 #include <map>
 #include <memory>
+
+// A screen with a list that takes the focus when the screen is activated
+// and counts the keys it gets.
+class ListModule : public OrvApplicationModule
+{
+public:
+    QWidget *list = nullptr;
+    int keys = 0;
+
+protected:
+    void onInitView(QWidget *parent) override
+    {
+        auto *view = new QWidget(parent);
+        view->resize(parent->size());
+        list = new QWidget(view);
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
+        setView(view);
+    }
+    void onActivate() override { list->setFocus(); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == list && event->type() == QEvent::KeyPress)
+            ++keys;
+        return OrvApplicationModule::eventFilter(watched, event);
+    }
+};
 
 // Scripts of module-controller calls over small recording modules, with a
 // fade that finishes on demand. Steps (separated by ";"):
@@ -259,6 +288,66 @@ private Q_SLOTS:
         a.openModule(QStringLiteral("X"));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(controller.module(QStringLiteral("Menu")), &a);
+    }
+
+    // A screen that comes on top again gets the keys, wherever the screen
+    // it covers left the focus; a topmost widget holding the focus keeps
+    // it. Steps as in scripts(), and "hide:B" hides B's screen with the
+    // focus left on its list, "pop" focuses a topmost popup.
+    void returningScreenGetsTheKeys_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("receiver");
+
+        QTest::newRow("resumed over the screen that covered it") << "a:A;a:B;a:A" << "A";
+        QTest::newRow("resumed, the covering screen hidden") << "a:A;a:B;hide:B;a:A" << "A";
+        QTest::newRow("switched to, then back") << "a:A;s:B;hide:B;s:A" << "A";
+        QTest::newRow("topmost popup keeps the keys") << "a:A;a:B;pop;a:A" << "popup";
+    }
+
+    void returningScreenGetsTheKeys()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, receiver);
+
+        QWidget window;
+        window.resize(320, 240);
+        auto *popup = new QWidget(&window);
+        popup->setFocusPolicy(Qt::StrongFocus);
+        markWidgetAsTopmost(popup);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        OrvApplicationModuleController controller(nullptr, nullptr);
+        ListModule a;
+        ListModule b;
+        for (ListModule *module : {&a, &b}) {
+            module->initView(&window);
+            controller.addModule(module, module == &a ? QStringLiteral("A") : QStringLiteral("B"));
+        }
+        for (const QString &step : script.split(QLatin1Char(';'))) {
+            const QString name = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("a:")))
+                controller.activateModule(name);
+            else if (step.startsWith(QLatin1String("d:")))
+                controller.deActivateModule(name);
+            else if (step.startsWith(QLatin1String("s:")))
+                controller.switchTo(name);
+            else if (step == QLatin1String("hide:B")) {
+                b.view()->hide();
+                b.list->setFocus();
+            } else if (step == QLatin1String("pop")) {
+                popup->show();
+                popup->setFocus();
+            }
+        }
+        WindowKeys::press(&window, Qt::Key_Down);
+        QCOMPARE(a.keys, receiver == QLatin1String("A") ? 1 : 0);
+        QCOMPARE(b.keys, 0);
+        if (receiver == QLatin1String("popup"))
+            QCOMPARE(QApplication::focusWidget(), popup);
+        else
+            QVERIFY(a.list->hasFocus());
     }
 
     void topmostWidgetsStayAboveViews()

@@ -228,6 +228,18 @@ void movieLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             seasonItems};
+    // A styled size: the cover fills the tile below the folder's edge.
+    QVariantMap sizedCover = coverStyle();
+    sizedCover.insert(QStringLiteral("size"), QSize(140, 222));
+    QList<ExpectedItem> sizedSeason = seasonItems;
+    sizedSeason[1].rect = QRect(0, 12, 140, 210);
+    sizedSeason[4].rect = point(8, 222);
+    catalogue.cases << Case{QStringLiteral("sized cover below the folder's edge"),
+                            QStringLiteral("initSerialSeasonRender"),
+                            samples.at(1),
+                            sizedCover,
+                            QSize(140, 222),
+                            sizedSeason};
     // The blackout goes under the order number, which stays readable.
     QList<ExpectedItem> blackedOut = seasonItems;
     blackedOut.insert(4, at(QStringLiteral("not_purchased_blackout"), kMovieSwitch, point(0, 0)));
@@ -266,6 +278,17 @@ void movieLayoutCases(Catalogue &catalogue)
                             std::nullopt,
                             QSize(),
                             searchItems};
+    // A styled size: the cover fills the tile below the label.
+    QVariantMap sizedSearch = coverStyle();
+    sizedSearch.insert(QStringLiteral("size"), QSize(140, 240));
+    QList<ExpectedItem> sizedSearchItems = searchItems;
+    sizedSearchItems[0].rect = QRect(0, 30, 140, 210);
+    catalogue.cases << Case{QStringLiteral("sized film below the label"),
+                            QStringLiteral("initMovieSerialSearchRender"),
+                            samples.at(0),
+                            sizedSearch,
+                            QSize(140, 240),
+                            sizedSearchItems};
     QList<ExpectedItem> serialSearch = searchItems;
     serialSearch[4].enabled = true;
     catalogue.cases << Case{QStringLiteral("serial with folder"),

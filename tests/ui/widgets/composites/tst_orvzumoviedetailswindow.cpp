@@ -12,8 +12,12 @@
 #include "widgets/orvzustandardbuttons.h"
 
 #include "moviecardmodeldouble.h"
+#include "programstyles.h"
 #include "windowkeys.h"
 
+#include "resources/orvresourcepaths.h"
+
+#include <QtCore/QResource>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -298,6 +302,38 @@ private Q_SLOTS:
         QVERIFY(info.right() < area.right() - area.width() / 5);
         QVERIFY(info.width() > area.width() / 2);
         delete model;
+    }
+
+    // With the program's standard-definition styles, in the room the card
+    // has beside the list on a 720x576 screen, the row of picture buttons
+    // lies inside the card and every button inside the row.
+    void styledPictureRowFitsTheSmallScreen()
+    {
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(false);
+        QVERIFY(QResource::registerResource(bundle));
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        card.trailer = true;
+        OrvZuMovieDetailsWindow window;
+        QString failed;
+        QVERIFY2(applyProgramStyles(&window, false, &failed), qPrintable(failed));
+        window.resize(253, 510);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const OrvButtonBox *box = window.detailButtonBox();
+        QCOMPARE(box->buttonCount(), 4);
+        QVERIFY(window.contentsRect().contains(box->geometry()));
+        for (int i = 0; i < box->buttonCount(); ++i) {
+            QVERIFY(box->buttonHasIcon(i));
+            const QRect button = box->buttonRect(i);
+            QVERIFY2(box->contentsRect().contains(button),
+                     qPrintable(QStringLiteral("button %1 at %2..%3 of %4").arg(i).arg(button.left())
+                                    .arg(button.right()).arg(box->contentsRect().right())));
+        }
+        delete model;
+        QVERIFY(QResource::unregisterResource(bundle));
     }
 
     void pressesAreReported()

@@ -1,6 +1,7 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QLabel>
 #include <QTest>
 
 class tst_OrvZuHeaderWidget : public QObject
@@ -61,6 +62,25 @@ private Q_SLOTS:
         header.setSubHeaderText(QStringLiteral("Все"));
         header.setContentsMargins(0, 10, 0, 6);
         QCOMPARE(header.sizeHint().height(), twoLines + 16);
+    }
+
+    // A title wider than the header ends in an ellipsis inside it and shows
+    // whole again when the header is wide enough; the text stays whole.
+    void longTitleIsElided()
+    {
+        const QString title = QStringLiteral("Кино без границ: большая подписка на фильмы и сериалы");
+        OrvZuHeaderWidget header;
+        header.setHeaderText(title);
+        header.resize(200, 60);
+        header.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&header));
+        const auto *label = header.findChild<QLabel *>(QStringLiteral("OrvZuHeaderWidget_Header"));
+        QVERIFY(label);
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        QCOMPARE(header.headerText(), title);
+        header.resize(label->fontMetrics().horizontalAdvance(title) + 40, 60);
+        QTRY_COMPARE(label->text(), title);
     }
 };
 
