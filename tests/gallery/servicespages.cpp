@@ -246,35 +246,6 @@ QString servicesStationLogo(int id, const QString &initials, const QColor &colou
     return servicesLogo(QStringLiteral("/radio/logos/%1.png").arg(id), initials, colour, true);
 }
 
-// Lists read their pictures from files in the background: shows the view
-// and runs the event loop until the files of the logos the model's rows
-// show (in the role) were read, bounded.
-void servicesWaitForLogos(QWidget *view, const QAbstractItemModel *model, int role)
-{
-    OrvImageStorage *images = OrvImageStorage::instance();
-    if (!images || !model)
-        return;
-    // Read once per screen: an earlier page of the same size has them.
-    static QSet<QString> readBefore;
-    const QString screen = QString::number(view->window()->height()) + QLatin1Char(':');
-    QSet<QString> wanted;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QString file = QUrl(model->index(row, 0).data(role).toString()).toLocalFile();
-        if (!file.isEmpty() && !readBefore.contains(screen + file))
-            wanted.insert(file);
-    }
-    QSet<QString> read;
-    const QMetaObject::Connection counting = QObject::connect(images, qOverload<const QString &>(&OrvImageStorage::downloaded),
-                                                              view, [&read](const QString &path) { read.insert(path); });
-    view->window()->show();
-    const QDeadlineTimer deadline(5000);
-    while (!read.contains(wanted) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QObject::disconnect(counting);
-    for (const QString &file : std::as_const(read))
-        readBefore.insert(screen + file);
-}
-
 // The stations of the subscriber's location: long and short names, Latin
 // and Cyrillic, one without a logo.
 QByteArray servicesStationRows()
@@ -681,15 +652,14 @@ Gallery::GroupPages servicesPages()
              auto *rig = new RadioPagesRig(page);
              Gallery::afterStyles([rig] {
                  rig->module.window()->view(0)->setFocus();
-                 servicesWaitForLogos(rig->module.view(), rig->module.stationModel(), OrvRadioModel::RadioPointRole_Logo);
+                 Gallery::loadListPictures(rig->module.view()->window());
              });
          }},
         {QStringLiteral("services-football-programmes"),
          [](QWidget *page, const Screen &) {
              auto *rig = new SportsPagesRig(page, false, Zu::FootballCupModule::AllProgramsCategory);
              Gallery::afterStyles([rig] {
-                 servicesWaitForLogos(rig->module->view(), static_cast<Zu::FootballCupModule *>(rig->module)->programModel(),
-                                      ProgramChannelLogoRole);
+                 Gallery::loadListPictures(rig->module->view()->window());
              });
          }},
         {QStringLiteral("services-football-news"),
@@ -698,8 +668,7 @@ Gallery::GroupPages servicesPages()
          [](QWidget *page, const Screen &) {
              auto *rig = new SportsPagesRig(page, true, OrvZuOlympicsModule::ProgramsCategory);
              Gallery::afterStyles([rig] {
-                 servicesWaitForLogos(rig->module->view(), static_cast<OrvZuOlympicsModule *>(rig->module)->programModel(),
-                                      ProgramChannelLogoRole);
+                 Gallery::loadListPictures(rig->module->view()->window());
              });
          }},
         {QStringLiteral("services-olympics-news"),
