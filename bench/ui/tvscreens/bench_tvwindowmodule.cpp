@@ -1,11 +1,13 @@
 // One zap in full-screen TV on a line-up of 200 channels with 7 days of
 // programmes each (24 a day): the player manager plays the next channel's
-// stream over the in-memory SDK (outside the timing), then the TV module runs what a switch costs it,
-// processChannelSwitch() and onMediaSourceChanged() (the programme list
-// follows the channel, the channel list selects it, the current programme
-// is found). The floor, in the same run, is the programme model's own
+// stream over the in-memory SDK (outside the timing), then the TV module
+// runs what a switch costs it, processChannelSwitch() and
+// onMediaSourceChanged() (the programme list follows the channel, the
+// channel list selects it, the current programme is found). Between zaps
+// the box's event loop runs: slides end and posted events are taken, outside
+// the timing. The floor, in the same run, is the programme model's own
 // setChannelId() and currentProgram() for the same channel, after the same
-// untimed play step. Both time only their own calls with a steady clock:
+// untimed steps. Both time only their own calls with a steady clock:
 // pausing the benchmark's clock reads the thread's CPU time twice per
 // iteration, a cost of its own that neither measured part has.
 
@@ -17,6 +19,7 @@
 #include "models/zuprogramlistmodel.h"
 #include "platform/client/orvsdp.h"
 #include "playback/orvplayermanager.h"
+#include "toolkit/orvslideeffect.h"
 
 #include "btvsourcedouble.h"
 #include "channeltreesourcedouble.h"
@@ -93,9 +96,22 @@ public:
 
     const OrvDataStorageItem &channel(int index) const { return source.channelList.at(index % BenchZapChannels); }
 
+    // What a box does between two zaps, not part of the timing: slides
+    // started by the last zap run to their end (as their time line would
+    // take them) and the event loop takes what was posted.
+    void settle()
+    {
+        const QList<OrvSlideEffect *> effects = screen->findChildren<OrvSlideEffect *>();
+        for (OrvSlideEffect *effect : effects)
+            effect->finish();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     // Plays the channel's stream as a zap does; not part of the timing.
     const OrvDataStorageItem &play(int index)
     {
+        settle();
         const OrvDataStorageItem &item = channel(index);
         manager->play(Orv::PlayArgs(QStringLiteral("udp://239.0.%1.%2:1234")
                                         .arg(item.valueAsInt("bcid") / 256)
