@@ -27,6 +27,7 @@
 #include "playbacktestrig.h"
 #include "servicedoubles.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <benchmark/benchmark.h>
@@ -99,11 +100,19 @@ public:
     // What a box does between two zaps, not part of the timing: slides
     // started by the last zap run to their end (as their time line would
     // take them) and the event loop takes what was posted.
+    // The effects come from a small pool and are found once; a walk of the
+    // whole screen per zap would crowd the caches as no box's loop does.
     void settle()
     {
-        const QList<OrvSlideEffect *> effects = screen->findChildren<OrvSlideEffect *>();
-        for (OrvSlideEffect *effect : effects)
-            effect->finish();
+        if (effects.isEmpty()) {
+            const QList<OrvSlideEffect *> found = screen->findChildren<OrvSlideEffect *>();
+            for (OrvSlideEffect *effect : found)
+                effects.append(effect);
+        }
+        for (const QPointer<OrvSlideEffect> &effect : std::as_const(effects)) {
+            if (effect)
+                effect->finish();
+        }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
@@ -132,6 +141,7 @@ public:
     std::unique_ptr<QWidget> screen;
     std::unique_ptr<OrvZuTvWindowModule> module;
     std::unique_ptr<Zu::ProgramListModel> floor;
+    QList<QPointer<OrvSlideEffect>> effects;
 };
 
 BenchZapRig *benchZapRig()
