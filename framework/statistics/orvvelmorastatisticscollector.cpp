@@ -1067,13 +1067,18 @@ void OrvVelmoraStatisticsCollector::logPlayMedia(const OrvStatisticsCollector::P
     entry->touch();
     d->sessionCache.insert(data.playSessionId, entry);
 
+    // Sessions age by whole seconds of uptime: within the second of the
+    // last sweep there is nothing new to purge.
     const qint64 now = deviceUptime();
-    const QList<quint32> sessions = d->sessionCache.keys();
-    for (quint32 session : sessions) {
-        QSharedPointer<SessionCacheEntry> cached = d->sessionCache.value(session);
-        if (cached && cached->lastTouch + 600 < now) {
-            debugLine() << Q_FUNC_INFO << "purging session" << session;
-            d->sessionCache.remove(session);
+    if (now == d->lastSessionPurge)
+        return;
+    d->lastSessionPurge = now;
+    for (auto it = d->sessionCache.begin(); it != d->sessionCache.end();) {
+        if (it.value() && it.value()->lastTouch + 600 < now) {
+            debugLine() << Q_FUNC_INFO << "purging session" << it.key();
+            it = d->sessionCache.erase(it);
+        } else {
+            ++it;
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QRecursiveMutex>
@@ -104,7 +105,9 @@ public:
     QMap<quint32, QSharedPointer<AvStatisticsCacheEntry>> avStatisticsCache;
     quint32 avEventCount = 0;
     QMap<quint32, quint32> mediaStatsIdMap;
-    QMap<quint32, QSharedPointer<SessionCacheEntry>> sessionCache;
+    // Looked up by every player report of a session: hashed.
+    QHash<quint32, QSharedPointer<SessionCacheEntry>> sessionCache;
+    qint64 lastSessionPurge = -1;
     QByteArray modelName;
     qint64 lastKeypressUptime = 0;
     qint64 lastPowerStateUptime = 0;

@@ -294,6 +294,7 @@ public:
     Zu::ProgramListModel *programs = nullptr;
     Zu::PromoBandModel *content = nullptr;
     OrvProgramListModel *recommendedPrograms = nullptr;
+    QString recommendedChannel;
     OrvChannelModel *channels = nullptr;
     TvChannelRows channelRows;
     OrvZuProgramActionController actionController;
@@ -668,8 +669,12 @@ void OrvZuTvWindowModule::processControllerState(int state)
     }
     if (!d->window)
         return;
-    if (state == State_RecommendedChannels)
-        d->recommendedPrograms->refresh();
+    if (state == State_RecommendedChannels) {
+        if (d->recommendedPrograms->channelId() != d->recommendedChannel)
+            d->recommendedPrograms->setChannelId(d->recommendedChannel);
+        else
+            d->recommendedPrograms->refresh();
+    }
     else if (state == State_ProgramInfo)
         d->window->setSelectedProgramIndex(d->currentProgramIndex());
     else if (state == State_TvCommerceMicrosite && d->commerce)
@@ -745,7 +750,11 @@ void OrvZuTvWindowModule::hidePlayerWidget()
 
 void OrvZuTvWindowModule::processChannelSwitch()
 {
-    d->recommendedPrograms->setChannelId(d->lastChannel());
+    // The recommended channels are read again whenever their overlay opens:
+    // while it is closed a zap only notes the channel.
+    d->recommendedChannel = d->lastChannel();
+    if (d->state() == State_RecommendedChannels)
+        d->recommendedPrograms->setChannelId(d->recommendedChannel);
     if (d->commerce)
         d->commerce->processChannelSwitch();
 }

@@ -1,11 +1,14 @@
 // One zap in full-screen TV on a line-up of 200 channels with 7 days of
 // programmes each (24 a day): the player manager plays the next channel's
-// stream over the in-memory SDK (outside the timing), then the TV module runs what a switch costs it,
-// processChannelSwitch() and onMediaSourceChanged() (the programme list
-// follows the channel, the channel list selects it, the current programme
-// is found). The floor, in the same run, is the programme model's own
+// stream over the in-memory SDK (outside the timing), then the TV module
+// runs what a switch costs it, processChannelSwitch() and
+// onMediaSourceChanged() (the programme list follows the channel, the
+// channel list selects it, the current programme is found). Between zaps
+// the box's event loop runs: slides end and posted events are taken, outside
+// the timing. The floor, in the same run, is the programme model's own
 // setChannelId() and currentProgram() for the same channel, after the same
-// untimed play step. Both time only their own calls with a steady clock:
+// untimed steps; the zap's line also carries the floor taken side by side
+// with it and their ratio. Both time only their own calls with a steady clock:
 // pausing the benchmark's clock reads the thread's CPU time twice per
 // iteration, a cost of its own that neither measured part has.
 
@@ -17,6 +20,7 @@
 #include "models/zuprogramlistmodel.h"
 #include "platform/client/orvsdp.h"
 #include "playback/orvplayermanager.h"
+#include "toolkit/orvslideeffect.h"
 
 #include "btvsourcedouble.h"
 #include "channeltreesourcedouble.h"
@@ -24,6 +28,7 @@
 #include "playbacktestrig.h"
 #include "servicedoubles.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <benchmark/benchmark.h>
@@ -93,9 +98,30 @@ public:
 
     const OrvDataStorageItem &channel(int index) const { return source.channelList.at(index % BenchZapChannels); }
 
+    // What a box does between two zaps, not part of the timing: slides
+    // started by the last zap run to their end (as their time line would
+    // take them) and the event loop takes what was posted.
+    // The effects come from a small pool and are found once; a walk of the
+    // whole screen per zap would crowd the caches as no box's loop does.
+    void settle()
+    {
+        if (effects.isEmpty()) {
+            const QList<OrvSlideEffect *> found = screen->findChildren<OrvSlideEffect *>();
+            for (OrvSlideEffect *effect : found)
+                effects.append(effect);
+        }
+        for (const QPointer<OrvSlideEffect> &effect : std::as_const(effects)) {
+            if (effect)
+                effect->finish();
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     // Plays the channel's stream as a zap does; not part of the timing.
     const OrvDataStorageItem &play(int index)
     {
+        settle();
         const OrvDataStorageItem &item = channel(index);
         manager->play(Orv::PlayArgs(QStringLiteral("udp://239.0.%1.%2:1234")
                                         .arg(item.valueAsInt("bcid") / 256)
@@ -116,6 +142,7 @@ public:
     std::unique_ptr<QWidget> screen;
     std::unique_ptr<OrvZuTvWindowModule> module;
     std::unique_ptr<Zu::ProgramListModel> floor;
+    QList<QPointer<OrvSlideEffect>> effects;
 };
 
 BenchZapRig *benchZapRig()
@@ -129,19 +156,49 @@ double benchZapSeconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A zap to the channel at index: the untimed play step, then the module's
+// part, timed.
+double benchZapModule(BenchZapRig *rig, int index)
+{
+    rig->play(index);
+    const auto start = std::chrono::steady_clock::now();
+    rig->module->processChannelSwitch();
+    rig->module->onMediaSourceChanged();
+    return benchZapSeconds(start);
+}
+
+// The floor for the channel at index, after the same untimed play step.
+double benchZapFloor(BenchZapRig *rig, int index)
+{
+    const QString id = rig->play(index).valueAsString("bcid");
+    const auto start = std::chrono::steady_clock::now();
+    rig->floor->setChannelId(id);
+    benchmark::DoNotOptimize(rig->floor->currentProgram());
+    return benchZapSeconds(start);
+}
+
+// Besides its own figure, each zap is followed by a floor step on another
+// channel: "floor_us" and "x_floor" come from steps taken side by side, so
+// a busy machine weighs on both alike.
 void BM_TvModule_Zap(benchmark::State &state)
 {
     BenchZapRig *rig = benchZapRig();
     int next = 0;
+    double zapSeconds = 0;
+    double floorSeconds = 0;
     for (auto _ : state) {
-        rig->play(next++);
-        const auto start = std::chrono::steady_clock::now();
-        rig->module->processChannelSwitch();
-        rig->module->onMediaSourceChanged();
-        state.SetIterationTime(benchZapSeconds(start));
+        const double seconds = benchZapModule(rig, next);
+        state.SetIterationTime(seconds);
+        zapSeconds += seconds;
+        floorSeconds += benchZapFloor(rig, next + BenchZapChannels / 2);
+        ++next;
     }
     if (!rig->module->programListModel()->currentProgram().isValid())
         state.SkipWithError("no current programme after the zap");
+    if (state.iterations() > 0 && floorSeconds > 0) {
+        state.counters["floor_us"] = floorSeconds * 1e6 / double(state.iterations());
+        state.counters["x_floor"] = zapSeconds / floorSeconds;
+    }
 }
 BENCHMARK(BM_TvModule_Zap)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -149,13 +206,8 @@ void BM_TvModule_ZapFloor(benchmark::State &state)
 {
     BenchZapRig *rig = benchZapRig();
     int next = 0;
-    for (auto _ : state) {
-        const QString id = rig->play(next++).valueAsString("bcid");
-        const auto start = std::chrono::steady_clock::now();
-        rig->floor->setChannelId(id);
-        benchmark::DoNotOptimize(rig->floor->currentProgram());
-        state.SetIterationTime(benchZapSeconds(start));
-    }
+    for (auto _ : state)
+        state.SetIterationTime(benchZapFloor(rig, next++));
 }
 BENCHMARK(BM_TvModule_ZapFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -619,6 +619,29 @@ private Q_SLOTS:
             QCOMPARE(actions.at(0).at(0).toString(), action);
     }
 
+    // The recommended channels are those of the channel that plays: a zap
+    // with their overlay closed shows when it opens, a zap with it open at
+    // once.
+    void recommendedChannelsFollowTheChannel()
+    {
+        OrvProgramListModel *recommended = nullptr;
+        const auto models = module->findChildren<OrvProgramListModel *>(Qt::FindDirectChildrenOnly);
+        for (OrvProgramListModel *model : models) {
+            if (model != module->programListModel())
+                recommended = model;
+        }
+        QVERIFY(recommended);
+        play(4);
+        QCOMPARE(manager->lastChannelId(), QStringLiteral("4"));
+        WindowKeys::press(window(), Qt::Key_Right);
+        QCOMPARE(state(), 2);
+        QCOMPARE(recommended->channelId(), QStringLiteral("4"));
+        QCOMPARE(recommended->filterType(), int(OrvProgramListModel::RecommendedPrograms));
+        play(1);
+        QCOMPARE(manager->lastChannelId(), QStringLiteral("1"));
+        QCOMPARE(recommended->channelId(), QStringLiteral("1"));
+    }
+
     // The channel list's ok plays the current channel by its id; a reset
     // of the channel model keeps the playing channel selected.
     void channelListSwitch()
