@@ -96,6 +96,8 @@ void tst_MoodListModule::rowsFollowTheMoods()
     QVERIFY(!model->isSerialItem(model->index(1, 0)));
     QVERIFY(!model->itemFromIndex(model->index(2, 0)));
     QVERIFY(!model->itemFromIndex(QModelIndex()));
+    // The moods came after the list opened: it grew to hold them.
+    QCOMPARE(m_module->widget()->size(), m_module->widget()->sizeHint());
     QCOMPARE(model->itemFromIndex(model->index(0, 0))->genres, (QVector<int>{3, 7}));
     // Without moods the serial row stands alone.
     Zu::MoodListModel empty(nullptr);
