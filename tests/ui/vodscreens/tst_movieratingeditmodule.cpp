@@ -153,6 +153,10 @@ void tst_MovieRatingEditModule::opensWithStoredRating()
     QCOMPARE(m_module->movieId(), movie);
     QCOMPARE(m_module->editor()->rating(), shown);
     QCOMPARE(m_module->editor()->objectName(), QStringLiteral("MovieRatingEditor"));
+    // Opened at the size it needs, centred on the screen.
+    QCOMPARE(m_module->editor()->size(), m_module->editor()->sizeHint());
+    const QPoint offCentre = m_module->editor()->geometry().center() - m_rig->screen->rect().center();
+    QVERIFY(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1);
 }
 
 // Return and the accept button store the rating, report it with the star
