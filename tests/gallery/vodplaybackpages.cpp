@@ -34,6 +34,7 @@
 #include "vodscreens/videoplaybackmodule.h"
 #include "widgets/orvzumessagedialog.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
@@ -127,8 +128,9 @@ VodPlaybackData *vodPlaybackData()
         }
         for (auto it = routes.movies.begin(); it != routes.movies.end(); ++it)
             it->fields["logo2"] = "m" + QByteArray::number(it.key()) + ".png";
-        if (routes.movies.contains(1003))
-            routes.movies[1003].fields["name"] = "Агент %2: операция «Северный ветер» / Operation North Wind";
+        const int rated = routes.packageMovies.value(1).value(3);
+        if (routes.movies.contains(rated))
+            routes.movies[rated].fields["name"] = "Агент %2: операция «Северный ветер» / Operation North Wind";
     });
     if (!started) {
         qWarning("vod-playback pages: the catalogue did not load");
@@ -146,6 +148,11 @@ VodPlaybackData *vodPlaybackData()
         OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
         OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
         // The episode strip's and the roulette's pictures.
+        if (!OrvConfig::instance()) {
+            QByteArray empty;
+            QBuffer buffer(&empty);
+            OrvConfig::init(&buffer);
+        }
         if (OrvConfig *config = OrvConfig::instance()) {
             for (const char *key : {"hdImagePrefixBase", "sdImagePrefixBase"})
                 config->insert(QStringLiteral("Server"), QString::fromLatin1(key), QStringLiteral("file://") + folder);
@@ -190,6 +197,8 @@ struct VodPlaybackPictures : OrvAbstractItemView
 
 void vodPlaybackLoadPictures(QWidget *page)
 {
+    // The lists ask for pictures once they are on screen.
+    page->window()->show();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     for (OrvAbstractItemView *view : page->findChildren<OrvAbstractItemView *>()) {
@@ -361,7 +370,8 @@ void ratingPage(QWidget *page, const Screen &)
     Zu::MovieRatingEditModule::Parts parts;
     parts.vodModule = data->rig.vod.module.get();
     auto *rating = new Zu::MovieRatingEditModule(parts, page);
-    modulePage(page, rating, true, [rating] { rating->passInstructions(QStringLiteral("?id=1003")); });
+    const int movie = data->rig.vod.routes.packageMovies.value(1).value(3);
+    modulePage(page, rating, true, [rating, movie] { rating->passInstructions(QStringLiteral("?id=%1").arg(movie)); });
 }
 
 void qualityPage(QWidget *page, const Screen &)
