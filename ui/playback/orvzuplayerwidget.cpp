@@ -185,8 +185,20 @@ void OrvZuPlayerWidgetPrivate::relayout()
     resizeToSizeHint(buttonBox);
     alignWidget(buttonBox, Qt::AlignCenter);
     const QRect contents = q->contentsRect();
-    assetTypeBox->resize(contents.width(), assetTypeBox->sizeHint().height());
+    const QSize assets = assetTypeBox->sizeHint();
+    assetTypeBox->resize(contents.width(), assets.height());
     alignWidget(assetTypeBox, Qt::AlignRight | Qt::AlignVCenter);
+    // Long quality captions push the transport buttons left; where both do
+    // not fit, the transport buttons keep the room they need and the
+    // qualities get the rest, never covering them.
+    if (!assetTypeBox->isHidden()) {
+        const int spacing = assetTypeBox->buttonSpacing();
+        const int free = contents.right() - assets.width() - spacing;
+        if (buttonBox->geometry().right() > free)
+            buttonBox->move(qMax(contents.left(), free - buttonBox->width()), buttonBox->y());
+        const int left = buttonBox->geometry().right() + 1 + spacing;
+        assetTypeBox->setGeometry(left, assetTypeBox->y(), qMax(0, contents.right() + 1 - left), assets.height());
+    }
     recordFormat = OrvZuPlayerWidget::tr("Record: (- %1)");
 
     const QFontMetrics metrics(q->font());
@@ -257,9 +269,11 @@ OrvZuPlayerWidget::OrvZuPlayerWidget(QWidget *parent, OrvPlayerManager *manager)
     d->assetTypeBox = new Zu::RadioButtonBox(this);
     d->assetTypeBox->setObjectName(QStringLiteral("PlayerWidget_AssetTypeButtonBox"));
     d->assetTypeBox->setButtonAlignment(Qt::AlignCenter);
-    d->assetTypeBox->setMode(OrvButtonBox::Mode_IconOnly);
+    // The picture qualities are captions (SD, HD, 3D), not pictures.
+    d->assetTypeBox->setMode(OrvButtonBox::Mode_TextOnly);
     d->assetTypeBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     d->assetTypeBox->hide();
+    d->assetTypeBox->installEventFilter(this);
     connect(d->assetTypeBox, &Zu::RadioButtonBox::selectedButtonChanged, this,
             &OrvZuPlayerWidget::selectedAssetTypeButtonChanged);
 
@@ -515,6 +529,21 @@ void OrvZuPlayerWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     d->relayout();
+}
+
+bool OrvZuPlayerWidget::event(QEvent *event)
+{
+    // The quality box asks for room when its buttons change.
+    if (event->type() == QEvent::LayoutRequest && d->buttonBox && d->assetTypeBox)
+        d->relayout();
+    return QWidget::event(event);
+}
+
+bool OrvZuPlayerWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->assetTypeBox && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        d->relayout();
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrvZuPlayerWidget::customEvent(QEvent *event)

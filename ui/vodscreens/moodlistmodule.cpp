@@ -48,16 +48,25 @@ void MoodListModule::onInitView(QWidget *parent)
     setFocusInSubWindow(widget);
     d->widget = widget;
     setView(widget);
+    // Moods that come while the list shows make it grow to hold them.
+    connect(d->model, &QAbstractItemModel::modelReset, this, &MoodListModule::fitWidget);
+    connect(d->model, &QAbstractItemModel::rowsInserted, this, &MoodListModule::fitWidget);
+    connect(d->model, &QAbstractItemModel::rowsRemoved, this, &MoodListModule::fitWidget);
+}
+
+void MoodListModule::fitWidget()
+{
+    if (!d->widget || state() != Active)
+        return;
+    resizeToSizeHint(d->widget);
+    alignWidget(d->widget, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 void MoodListModule::onActivate()
 {
     OrvApplicationModule::onActivate();
     d->model->reloadIfOutdated();
-    if (!d->widget)
-        return;
-    resizeToSizeHint(d->widget);
-    alignWidget(d->widget, Qt::AlignHCenter | Qt::AlignVCenter);
+    fitWidget();
 }
 
 void MoodListModule::updateTranslatedText()

@@ -48,6 +48,8 @@ protected:
     void updateTranslatedText() override;
 
 private:
+    void fitWidget();
+
     std::unique_ptr<MoodListModulePrivate> d;
 };
 

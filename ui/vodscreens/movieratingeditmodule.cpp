@@ -5,6 +5,7 @@
 #include "catalogue/views/vodviewfactory.h"
 #include "core/orvapplication.h"
 #include "core/orvlogmessage.h"
+#include "infrastructure/helpers/orvwidgethelpers.h"
 #include "platform/typed/sdpseason.h"
 #include "social/networks/orvsdpsocialnetworkmodule.h"
 #include "toolkit/orvsubwindowmanager.h"
@@ -146,8 +147,12 @@ void MovieRatingEditModule::onInitView(QWidget *parent)
 void MovieRatingEditModule::onActivate()
 {
     OrvApplicationModule::onActivate();
-    if (d->editor)
-        setFocusInSubWindow(d->editor);
+    if (!d->editor)
+        return;
+    // Centred at the size its texts and stars need, as the other overlays.
+    resizeToSizeHint(d->editor);
+    alignWidget(d->editor, Qt::AlignHCenter | Qt::AlignVCenter);
+    setFocusInSubWindow(d->editor);
 }
 
 void MovieRatingEditModule::updateTranslatedText()

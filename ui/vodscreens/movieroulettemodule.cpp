@@ -93,6 +93,8 @@ MovieRouletteModule::MovieRouletteModule(Sdp::Vod::MovieRoulette *roulette, QObj
     Q_D(MovieRouletteModule);
     d->init();
     setLogTag("MOVIE_ROULETTE_MODULE");
+    // An empty instruction still draws new candidates, from the whole catalogue.
+    setEmptyInstructionsWanted(true);
     d->roulette = roulette;
     d->vodModel->setScreenshotPath(movieLargePromoImagePrefix());
     d->rows = new RouletteRows(roulette, this);

@@ -291,7 +291,9 @@ private Q_SLOTS:
         addStandardButton(assets, SB::STOP, 2);
         bar->setMode(OrvZuPlayerWidget::Mode_Normal);
         QVERIFY(assets->isVisible());
-        QCOMPARE(assets->width(), bar->contentsRect().width());
+        // Right of the transport buttons, never over them.
+        QCOMPARE(assets->geometry().right(), bar->contentsRect().right());
+        QVERIFY(assets->x() > bar->buttonBox()->geometry().right());
         bar->setMode(OrvZuPlayerWidget::Mode_NoButtons);
         QVERIFY(!assets->isVisible());
         bar->setMode(OrvZuPlayerWidget::Mode_Normal);

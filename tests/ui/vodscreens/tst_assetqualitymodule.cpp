@@ -3,11 +3,9 @@
 // simulator, Return through the window system.
 
 #include "recordinguishell.h"
-#include "vodmodulerig.h"
-#include "windowkeys.h"
+#include "vodoverlayrig.h"
 
 #include "app/core/datamodules.h"
-#include "core/orvconfig.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/orvsdpassetquality.h"
 #include "platform/typed/sdpbackendgateway.h"
@@ -16,7 +14,6 @@
 #include "vodscreens/assetqualitymodule.h"
 #include "widgets/windows/zuselectorwidget.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -50,20 +47,13 @@ private Q_SLOTS:
     void noAnswerNoConfirmation();
 
 private:
-    void press(int key) { WindowKeys::press(m_screen.get(), key); }
-    QStringList notices() const
-    {
-        QStringList list;
-        for (const OrvUiNotification &notice : m_shell.notifications)
-            list << notice.header;
-        return list;
-    }
+    void press(int key) { m_rig->press(key); }
+    QStringList notices() const { return VodOverlayRig::headers(m_shell.notifications); }
     QList<SdpSimulator::Request> commands() const { return m_rig->sim.requestsFor(QLatin1String(kService)); }
 
-    std::unique_ptr<VodModuleRig> m_rig;
+    std::unique_ptr<VodOverlayRig> m_rig;
     Zu::DataModules m_dataModules;
     RecordingUiShell m_shell;
-    std::unique_ptr<QWidget> m_screen;
     std::unique_ptr<AssetQualityModule> m_module;
     int m_movie = -1;
     int m_expectedAsset = -1;
@@ -71,15 +61,8 @@ private:
 
 void tst_AssetQualityModule::initTestCase()
 {
-    if (!OrvConfig::instance()) {
-        QByteArray empty;
-        QBuffer buffer(&empty);
-        OrvConfig::init(&buffer);
-    }
-    m_rig = std::make_unique<VodModuleRig>();
-    SdpVodRoutes::Shape shape;
-    shape.packages = 1;
-    QVERIFY(m_rig->start(shape));
+    m_rig = std::make_unique<VodOverlayRig>();
+    QVERIFY(m_rig->startOnePackage());
     m_movie = m_rig->routes.packageMovies.value(1).value(3);
     // Two content copies and a trailer: the first content copy is graded.
     m_rig->routes.assets.insert(
@@ -113,16 +96,13 @@ void tst_AssetQualityModule::init()
     m_rig->sim.setAnswer(QLatin1String(kService), SdpSimulator::okAnswer({}));
     m_rig->sim.clearFault(QLatin1String(kService));
     m_shell.notifications.clear();
-    m_screen = std::make_unique<QWidget>();
-    m_screen->resize(1280, 720);
     AssetQualityModule::Parts parts;
     parts.vodModule = m_rig->module.get();
     parts.dataModules = &m_dataModules;
     parts.gateway = m_rig->client->gateway();
     m_module = std::make_unique<AssetQualityModule>(parts, nullptr);
-    m_module->initView(m_screen.get());
-    m_screen->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    m_module->initView(m_rig->newScreen());
+    QVERIFY(m_rig->showScreen());
     m_module->activate();
     QVERIFY(m_module->passInstructions(QStringLiteral("?movieId=%1").arg(m_movie)));
     m_module->view()->show();
@@ -132,7 +112,7 @@ void tst_AssetQualityModule::init()
 void tst_AssetQualityModule::cleanup()
 {
     m_module.reset();
-    m_screen.reset();
+    m_rig->screen.reset();
 }
 
 void tst_AssetQualityModule::gradesFromThePlatform()

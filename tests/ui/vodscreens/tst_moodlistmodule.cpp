@@ -2,10 +2,8 @@
 // instruction each row opens the roulette with, keys through the window
 // system, and the moods reloaded only when outdated.
 
-#include "vodmodulerig.h"
-#include "windowkeys.h"
+#include "vodoverlayrig.h"
 
-#include "core/orvconfig.h"
 #include "core/orvtime.h"
 #include "platform/typed/sdpvodmood.h"
 #include "toolkit/orvlistview.h"
@@ -14,7 +12,6 @@
 #include "vodscreens/moodlistmodule.h"
 #include "widgets/windows/moodlistwidget.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -45,27 +42,19 @@ private Q_SLOTS:
     void reloadedOnlyWhenOutdated();
 
 private:
-    void press(int key) { WindowKeys::press(m_screen.get(), key); }
+    void press(int key) { m_rig->press(key); }
     int moodRequests() const { return int(m_rig->sim.requestsFor(QLatin1String(kMoods)).size()); }
 
-    std::unique_ptr<VodModuleRig> m_rig;
+    std::unique_ptr<VodOverlayRig> m_rig;
     std::unique_ptr<Sdp::Vod::RouletteMoods> m_moods;
-    std::unique_ptr<QWidget> m_screen;
     std::unique_ptr<MoodListModule> m_module;
     QStringList m_switches;
 };
 
 void tst_MoodListModule::initTestCase()
 {
-    if (!OrvConfig::instance()) {
-        QByteArray empty;
-        QBuffer buffer(&empty);
-        OrvConfig::init(&buffer);
-    }
-    m_rig = std::make_unique<VodModuleRig>();
-    SdpVodRoutes::Shape shape;
-    shape.packages = 1;
-    QVERIFY(m_rig->start(shape, false));
+    m_rig = std::make_unique<VodOverlayRig>();
+    QVERIFY(m_rig->startOnePackage(false));
     m_rig->sim.setAnswer(QLatin1String(kMoods),
                          SdpSimulator::rowsAnswer("<mood><id>1</id><name>Спокойное</name><genres><id>3</id><id>7</id></genres></mood>"
                                                   "<mood><id>2</id><name>Without genres</name></mood>"));
@@ -81,14 +70,11 @@ void tst_MoodListModule::cleanupTestCase()
 void tst_MoodListModule::init()
 {
     m_switches.clear();
-    m_screen = std::make_unique<QWidget>();
-    m_screen->resize(1280, 720);
     m_module = std::make_unique<MoodListModule>(
         m_moods.get(), [this](const QString &name, const QString &instructions) { m_switches << name + QLatin1Char(' ') + instructions; },
         nullptr);
-    m_module->initView(m_screen.get());
-    m_screen->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    m_module->initView(m_rig->newScreen());
+    QVERIFY(m_rig->showScreen());
     m_module->activate();
     QTRY_COMPARE_WITH_TIMEOUT(m_module->model()->rowCount(), 3, kWaitMs);
     m_module->widget()->listView()->setFocus();
@@ -97,7 +83,7 @@ void tst_MoodListModule::init()
 void tst_MoodListModule::cleanup()
 {
     m_module.reset();
-    m_screen.reset();
+    m_rig->screen.reset();
 }
 
 void tst_MoodListModule::rowsFollowTheMoods()
@@ -110,6 +96,8 @@ void tst_MoodListModule::rowsFollowTheMoods()
     QVERIFY(!model->isSerialItem(model->index(1, 0)));
     QVERIFY(!model->itemFromIndex(model->index(2, 0)));
     QVERIFY(!model->itemFromIndex(QModelIndex()));
+    // The moods came after the list opened: it grew to hold them.
+    QCOMPARE(m_module->widget()->size(), m_module->widget()->sizeHint());
     QCOMPARE(model->itemFromIndex(model->index(0, 0))->genres, (QVector<int>{3, 7}));
     // Without moods the serial row stands alone.
     Zu::MoodListModel empty(nullptr);

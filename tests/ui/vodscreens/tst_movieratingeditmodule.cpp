@@ -3,11 +3,9 @@
 // them to the simulator, keys through the window system.
 
 #include "recordinguishell.h"
-#include "vodmodulerig.h"
-#include "windowkeys.h"
+#include "vodoverlayrig.h"
 
 #include "app/core/orvzuappconfig.h"
-#include "core/orvconfig.h"
 #include "platform/typed/sdpseason.h"
 #include "social/networks/orvsdpsocialnetworkmodule.h"
 #include "toolkit/orvbuttonbox.h"
@@ -15,7 +13,6 @@
 #include "vodscreens/movieratingeditmodule.h"
 #include "widgets/windows/ratingeditor.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -65,14 +62,8 @@ private Q_SLOTS:
     void seasonFeatureRatesTheSeason();
 
 private:
-    void press(int key) { WindowKeys::press(m_screen.get(), key); }
-    QStringList notices() const
-    {
-        QStringList list;
-        for (const OrvUiNotification &notice : m_shell.notifications)
-            list << notice.header;
-        return list;
-    }
+    void press(int key) { m_rig->press(key); }
+    QStringList notices() const { return VodOverlayRig::headers(m_shell.notifications); }
     QList<SdpSimulator::Request> reports(const char *service) const
     {
         return m_rig->sim.requestsFor(QLatin1String(service));
@@ -82,11 +73,10 @@ private:
         QVERIFY(m_module->passInstructions(QStringLiteral("?id=%1").arg(movieId)));
     }
 
-    std::unique_ptr<VodModuleRig> m_rig;
+    std::unique_ptr<VodOverlayRig> m_rig;
     std::unique_ptr<OrvSDPSocialNetworkModule> m_social;
     std::unique_ptr<OrvZuAppConfig> m_config;
     RecordingUiShell m_shell;
-    std::unique_ptr<QWidget> m_screen;
     std::unique_ptr<MovieRatingEditModule> m_module;
     QList<int> m_movies;
     int m_episode = -1;
@@ -94,15 +84,8 @@ private:
 
 void tst_MovieRatingEditModule::initTestCase()
 {
-    if (!OrvConfig::instance()) {
-        QByteArray empty;
-        QBuffer buffer(&empty);
-        OrvConfig::init(&buffer);
-    }
-    m_rig = std::make_unique<VodModuleRig>();
-    SdpVodRoutes::Shape shape;
-    shape.packages = 1;
-    QVERIFY(m_rig->start(shape));
+    m_rig = std::make_unique<VodOverlayRig>();
+    QVERIFY(m_rig->startOnePackage());
     m_movies = m_rig->routes.packageMovies.value(1);
     // A name that holds an argument marker of its own.
     m_rig->routes.movies[m_movies.at(3)].fields["name"] = "Agent %2 & %1";
@@ -127,16 +110,13 @@ void tst_MovieRatingEditModule::init()
     OrvConfig::instance()->insert(QStringLiteral("Feature"), QStringLiteral("v51_RateSeason"), QStringLiteral("false"));
     m_rig->sim.clearRequests();
     m_shell.notifications.clear();
-    m_screen = std::make_unique<QWidget>();
-    m_screen->resize(1280, 720);
     MovieRatingEditModule::Parts parts;
     parts.vodModule = m_rig->module.get();
     parts.socialModule = m_social.get();
     parts.config = m_config.get();
     m_module = std::make_unique<MovieRatingEditModule>(parts, nullptr);
-    m_module->initView(m_screen.get());
-    m_screen->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    m_module->initView(m_rig->newScreen());
+    QVERIFY(m_rig->showScreen());
     m_module->activate();
     m_module->view()->show();
     m_module->editor()->setFocus();
@@ -145,7 +125,7 @@ void tst_MovieRatingEditModule::init()
 void tst_MovieRatingEditModule::cleanup()
 {
     m_module.reset();
-    m_screen.reset();
+    m_rig->screen.reset();
 }
 
 void tst_MovieRatingEditModule::opensWithStoredRating_data()
@@ -173,6 +153,10 @@ void tst_MovieRatingEditModule::opensWithStoredRating()
     QCOMPARE(m_module->movieId(), movie);
     QCOMPARE(m_module->editor()->rating(), shown);
     QCOMPARE(m_module->editor()->objectName(), QStringLiteral("MovieRatingEditor"));
+    // Opened at the size it needs, centred on the screen.
+    QCOMPARE(m_module->editor()->size(), m_module->editor()->sizeHint());
+    const QPoint offCentre = m_module->editor()->geometry().center() - m_rig->screen->rect().center();
+    QVERIFY(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1);
 }
 
 // Return and the accept button store the rating, report it with the star

@@ -81,11 +81,17 @@ private Q_SLOTS:
         QTest::newRow("genre 1") << "OpenByGenres?genreIds=1" << "genre1";
         QTest::newRow("bad genres") << "OpenByGenres?genreIds=,,x,-1,99999999999" << "none";
         QTest::newRow("no genres") << "OpenByGenres?genreIds=" << "none";
+        QTest::newRow("empty, after a filtered one") << QStringLiteral("") << "any";
     }
     void moodInstructions()
     {
         QFETCH(QString, instruction);
         QFETCH(QString, rows);
+        if (instruction.isEmpty()) {
+            open(QStringLiteral("OpenByGenres?genreIds="));
+            QCOMPARE(roulette()->vodModel()->rowCount(), 0);
+            rig->modules()->switchTo(QStringLiteral("MovieRouletteMenu"));
+        }
         open(instruction);
         QCOMPARE(header(), MovieRouletteModule::tr("MOOD_MOVIE"));
         Zu::VodModel *model = roulette()->vodModel();

@@ -25,6 +25,8 @@
 #include "toolkit/orvuihelpers.h"
 #include "vod/orvpurchaseoption.h"
 #include "vod/orvsdpmoviehelper.h"
+#include "vod/orvsdpvodmoduleevent.h"
+#include "vod/sdpvodassets.h"
 #include "vodscreens/playlistplayer.h"
 #include "vodscreens/videoplaybackmodule.h"
 #include "widgets/orvzustandardbuttons.h"
@@ -131,6 +133,9 @@ private Q_SLOTS:
     void playerButtons();
     void fileStepRewindHint();
     void viewEpisodeThenNext();
+    // Last: it plays through the facade.
+    void purchaseSwitchesPanelMode_data();
+    void purchaseSwitchesPanelMode();
 
 private:
     OrvDataStorageItem movie(int id) const { return m_rig->module->movie(OrvId(qint64(id))); }
@@ -172,6 +177,14 @@ private:
         return list;
     }
     bool popupShown() const { return isOpenedOrOpening(window()->episodePopup()); }
+    // The package's subscription, in the service lists the module reads.
+    void setSubscriptionUnlimited(bool unlimited)
+    {
+        for (auto *lists : {&m_rig->factory.services->all, &m_rig->factory.services->active}) {
+            for (OrvDataStorageItem &service : (*lists)[QStringLiteral("VODABONEMENT")])
+                service.insert("unlimited", unlimited);
+        }
+    }
 
     std::unique_ptr<VodModuleRig> m_rig;
     VodPlaybackRig m_play;
@@ -185,6 +198,8 @@ private:
     int m_serialId = -1;
     QList<int> m_otherEpisodes;
     int m_plainMovie = -1;
+    // A movie with a copy to play through the facade.
+    QList<int> m_buyable;
 };
 
 void tst_VideoPlaybackModule::initTestCase()
@@ -231,6 +246,12 @@ void tst_VideoPlaybackModule::initTestCase()
                                                  + ".ts</ifn><type>CONTENT</type></asset>");
     m_plainMovie = m_rig->routes.packageMovies.value(1).value(3);
     m_rig->routes.movies[m_plainMovie].fields["duration"] = "600";
+    m_buyable = m_rig->routes.packageMovies.value(1).mid(6, 1);
+    QCOMPARE(m_buyable.size(), 1);
+    for (int each : m_buyable)
+        m_rig->routes.assets.insert(each, "<asset><id>" + QByteArray::number(each * 10)
+                                              + "</id><asset_type>1</asset_type><ifn>m" + QByteArray::number(each)
+                                              + ".ts</ifn><type>CONTENT</type></asset>");
     QVERIFY(m_rig->load());
 
     m_play.start(*m_rig, &m_shell);
@@ -617,6 +638,7 @@ void tst_VideoPlaybackModule::playerButtons_data()
     QTest::newRow("2 pause") << 2 << "setSpeed(0)";
     QTest::newRow("3 nothing") << 3 << "";
     QTest::newRow("7 forward") << 7 << "set";
+    QTest::newRow("8 backward") << 8 << "setSpeed(-";
 }
 
 void tst_VideoPlaybackModule::playerButtons()
@@ -632,6 +654,11 @@ void tst_VideoPlaybackModule::playerButtons()
     DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 100.0);
     playingTick();
     DraloSdk::TestControl::clearJournal();
+    struct Speeds
+    {
+        Speeds() { DraloSdk::TestControl::setSupportedSpeeds({-2, 1, 2}); }
+        ~Speeds() { DraloSdk::TestControl::setSupportedSpeeds({1}); }
+    } speeds;
     Q_EMIT window()->playerButtonPressed(button);
     const QStringList journal = DraloSdk::TestControl::journal();
     if (call.isEmpty())
@@ -682,6 +709,60 @@ void tst_VideoPlaybackModule::viewEpisodeThenNext()
     DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 1.0);
     playingTick();
     QVERIFY(popupShown());
+}
+
+// A purchase announced while the player panel shows brings the mode with or
+// without rewind that the rights give now; another event, or the purchase
+// under another view, changes nothing.
+void tst_VideoPlaybackModule::purchaseSwitchesPanelMode_data()
+{
+    QTest::addColumn<bool>("unlimited"); // the subscription while it starts
+    QTest::addColumn<int>("event");      // announced once it is unlimited or not
+    QTest::addColumn<int>("key");        // opens the view
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+
+    const int bought = OrvSDPVodModuleEvent::MoviePurchased;
+    const int other = OrvSDPVodModuleEvent::SeasonPurchased;
+    const int down = Down;
+    const int up = Up;
+    const int player = Window::Mode_Player;
+    const int noRewind = Window::Mode_PlayerNoRewind;
+    QTest::newRow("rewind comes") << false << bought << down << noRewind << player;
+    QTest::newRow("rewind goes") << true << bought << down << player << noRewind;
+    QTest::newRow("another event") << false << other << down << noRewind << noRewind;
+    QTest::newRow("under the information view") << false << bought << up << int(Window::Mode_VodInfo)
+                                                << int(Window::Mode_VodInfo);
+}
+
+void tst_VideoPlaybackModule::purchaseSwitchesPanelMode()
+{
+    QFETCH(bool, unlimited);
+    QFETCH(int, event);
+    QFETCH(int, key);
+    QFETCH(int, before);
+    QFETCH(int, after);
+
+    struct Restore
+    {
+        tst_VideoPlaybackModule *test;
+        ~Restore() { test->setSubscriptionUnlimited(true); }
+    } restore{this};
+    setSubscriptionUnlimited(unlimited);
+    const OrvDataStorageItem playing = movie(m_buyable.first());
+    Sdp::Vod::AssetCache *assets = m_rig->module->assetCache();
+    assets->load(m_buyable.first());
+    QTRY_VERIFY_WITH_TIMEOUT(assets->hasAssets(m_buyable.first()), kWaitMs);
+    QVERIFY(m_shell.playMovie(playing, m_play.playback->defaultAsset(playing), 0));
+    sdkStarted();
+    QTRY_COMPARE_WITH_TIMEOUT(m_play.manager->state(), int(OrvPlayerManager::Playing), kWaitMs);
+    press(key);
+    QCOMPARE(int(window()->mode()), before);
+
+    // The rights change with the purchase the module then announces.
+    setSubscriptionUnlimited(!unlimited);
+    Q_EMIT m_rig->module->changeEvent(OrvSDPVodModuleEvent(event));
+    QCOMPARE(int(window()->mode()), after);
 }
 
 int main(int argc, char **argv)

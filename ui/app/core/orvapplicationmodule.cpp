@@ -16,6 +16,7 @@ public:
     OrvMealyMachine *controller = nullptr;
     OrvCallback resultCallback;
     bool blackoutEnabled = false;
+    bool emptyInstructionsWanted = false;
     bool appearanceAnimationEnabled = false;
     bool viewInitialized = false;
     QWidget *view = nullptr;
@@ -158,6 +159,16 @@ bool OrvApplicationModule::blackoutEnabled() const
 void OrvApplicationModule::setBlackoutEnabled(bool enabled)
 {
     d->blackoutEnabled = enabled;
+}
+
+bool OrvApplicationModule::emptyInstructionsWanted() const
+{
+    return d->emptyInstructionsWanted;
+}
+
+void OrvApplicationModule::setEmptyInstructionsWanted(bool wanted)
+{
+    d->emptyInstructionsWanted = wanted;
 }
 
 QList<QPair<int, QString>> OrvApplicationModule::tooltip() const

@@ -67,6 +67,10 @@ public:
     void setAppearanceAnimationEnabled(bool enabled);
     bool blackoutEnabled() const;
     void setBlackoutEnabled(bool enabled);
+    // Whether an empty, non-null instruction still reaches the module on
+    // activation (a null one, as a return to it carries, never does).
+    bool emptyInstructionsWanted() const;
+    void setEmptyInstructionsWanted(bool wanted);
 
     virtual QList<QPair<int, QString>> tooltip() const;
     void addToolTipItem(int key, const QString &text);

@@ -228,7 +228,9 @@ bool OrvApplicationModuleController::activateModule(const QString &name, const Q
     }
     if (d->activeStack.isEmpty() || d->activeStack.last() != name)
         d->activeStack.append(name);
-    if (!instructions.isEmpty()) {
+    // Returns to a module carry a null instruction, which never resets it.
+    const bool pass = !instructions.isEmpty() || (!instructions.isNull() && target->emptyInstructionsWanted());
+    if (pass) {
         const bool result = target->passInstructions(instructions);
         if (accepted)
             *accepted = result;

@@ -245,6 +245,31 @@ private Q_SLOTS:
         QVERIFY(!a.view()->isHidden());
     }
 
+    // An empty instruction reaches a module that wants it; the null one of a
+    // return to the module after a switch does not, nor reaches others.
+    void emptyInstructionsOnlyWhereWanted()
+    {
+        QWidget window;
+        OrvApplicationModuleController controller(context, nullptr);
+        RecordingModule a(QStringLiteral("A"), nullptr);
+        RecordingModule b(QStringLiteral("B"), nullptr);
+        for (RecordingModule *module : {&a, &b}) {
+            module->initView(&window);
+            controller.addModule(module, module->name);
+        }
+        a.setEmptyInstructionsWanted(true);
+        controller.switchTo(QStringLiteral("A"), QStringLiteral("go?x=1"));
+        controller.switchTo(QStringLiteral("B"), QStringLiteral(""));
+        QVERIFY(b.instructions.isEmpty());
+        controller.switchTo(QStringLiteral("A"), QStringLiteral(""));
+        QCOMPARE(a.instructions, QStringList({"go?x=1", ""}));
+        controller.switchTo(QStringLiteral("B"), QString());
+        controller.exitModule(QStringLiteral("B"));
+        QCOMPARE(controller.activeModuleName(), QStringLiteral("A"));
+        QCOMPARE(a.state(), OrvApplicationModule::Active);
+        QCOMPARE(a.instructions, QStringList({"go?x=1", ""}));
+    }
+
     void fadeUsesNameAndDuration()
     {
         QWidget window;

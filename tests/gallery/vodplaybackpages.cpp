@@ -1,0 +1,407 @@
+// Pages of the VOD playback screen and the roulette, in the "vod-playback"
+// group: an episode of the simulator's catalogue playing in the in-memory
+// SDK with the player panel and its SD, HD and 3D buttons, the episode list,
+// the next-episode offer and the subtitle notice; then the roulette, its
+// menu, the mood list, the rating editor and the picture grades.
+
+#include "gallery.h"
+
+#include "playbacktestrig.h"
+#include "playbackwindowstandins.h"
+#include "vodplaybackrig.h"
+#include "vodscreenrig.h"
+
+#include "app/core/datamodules.h"
+#include "core/orvconfig.h"
+#include "operations/notificationcontroller.h"
+#include "platform/client/orvsdpaccount.h"
+#include "sdk/orvbrcmplayer.h"
+#include "platform/typed/sdpbackendgateway.h"
+#include "toolkit/orvabstractitemview.h"
+#include "toolkit/orvimagestorage.h"
+#include "toolkit/orvimagestorage_p.h"
+#include "toolkit/orvslideeffect.h"
+#include "toolkit/orvstatemachine.h"
+#include "vod/orvsdpmoviehelper.h"
+#include "vod/sdpvodassets.h"
+#include "vodscreens/assetqualitymodule.h"
+#include "vodscreens/moodlistmodel.h"
+#include "vodscreens/moodlistmodule.h"
+#include "vodscreens/movieratingeditmodule.h"
+#include "vodscreens/movieroulettemenumodule.h"
+#include "vodscreens/movieroulettemodule.h"
+#include "vodscreens/playlistplayer.h"
+#include "vodscreens/videoplaybackmodule.h"
+#include "widgets/orvzumessagedialog.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Gallery::Screen;
+using Zu::VideoPlaybackModule;
+
+constexpr int kWaitMs = 10000;
+
+// Runs the events until the condition holds, bounded.
+bool vodPlaybackWait(const std::function<bool()> &condition)
+{
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// Plays movies through the facade as the program's controller does and
+// hands the screen the movie's instruction.
+class VodPlaybackShell : public QObject, public Zu::ApplicationControllerInterface
+{
+public:
+    OrvZuPlayerFacade *facade = nullptr;
+    QPointer<VideoPlaybackModule> screen;
+
+    QWidget *view() const override { return nullptr; }
+    Zu::DataModules *dataModules() override { return nullptr; }
+    bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
+    bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float) override
+    {
+        if (!facade || !facade->playMovie(movie, asset, 0))
+            return false;
+        if (screen)
+            screen->passInstructions(QStringLiteral("movie?id=%1").arg(OrvSdpMovieHelper::id(movie)));
+        return true;
+    }
+};
+
+// The catalogue with a subscription over everything, the first serial's
+// episodes in SD, HD and 3D, and the playback parts over it; loaded once.
+struct VodPlaybackData
+{
+    VodScreenRig rig;
+    VodPlaybackShell shell;
+    VodPlaybackRig play;
+    PlaybackStandIns::Parts standIns;
+    Zu::DataModules dataModules;
+    QList<int> episodes;
+    bool loaded = false;
+};
+
+VodPlaybackData *vodPlaybackData()
+{
+    static VodPlaybackData *data = nullptr;
+    if (data)
+        return data;
+    // The program's player over the in-memory SDK, its settings in a
+    // folder of the process.
+    static QTemporaryDir sdkFolder;
+    qputenv("DRALOSDK_PERSISTENT_ENV", sdkFolder.filePath(QStringLiteral("env.json")).toUtf8());
+    if (!OrvPlayer::player())
+        new OrvBrcmPlayer(true, QCoreApplication::instance());
+    OrvSlideEffect::setDefaultEffectDuration(1);
+    data = new VodPlaybackData;
+    PlaybackTestRig::resetSdkPlayer();
+    const bool started = data->rig.start(SdpVodRoutes::Shape(), [](SdpVodRoutes &routes) {
+        routes.assetTypes += "<row><AssetType_name>3D</AssetType_name><AssetType_sortOrder>3</AssetType_sortOrder>"
+                             "<AssetType_externalId>3</AssetType_externalId><AssetType_format>3D</AssetType_format></row>";
+        const int serial = routes.packageSerials.value(1).value(0);
+        for (int season : routes.serials.value(serial).vectors.value("bundles")) {
+            for (int episode : routes.seasons.value(season).vectors.value("movies")) {
+                QByteArray assets;
+                for (int type = 1; type <= 3; ++type) {
+                    const QByteArray id = QByteArray::number(episode * 10 + type);
+                    assets += "<asset><id>" + id + "</id><asset_type>" + QByteArray::number(type) + "</asset_type><ifn>e" + id
+                              + ".ts</ifn><type>CONTENT</type></asset>";
+                }
+                routes.assets.insert(episode, assets);
+                routes.movies[episode].fields["duration"] = "2700";
+                routes.movies[episode].fields["notifySub"] = "true";
+            }
+        }
+        for (auto it = routes.movies.begin(); it != routes.movies.end(); ++it)
+            it->fields["logo2"] = "m" + QByteArray::number(it.key()) + ".png";
+        const int rated = routes.packageMovies.value(1).value(3);
+        if (routes.movies.contains(rated))
+            routes.movies[rated].fields["name"] = "Агент %2: операция «Северный ветер» / Operation North Wind";
+    });
+    if (!started) {
+        qWarning("vod-playback pages: the catalogue did not load");
+        return data;
+    }
+    VodModuleRig &vod = data->rig.vod;
+    // The posters as local files of the gallery.
+    QString folder;
+    for (auto it = vod.routes.movies.cbegin(); it != vod.routes.movies.cend(); ++it) {
+        const QString path = Gallery::servedFile(QStringLiteral("/vod/playback/m%1.png").arg(it.key()), VodScreenRig::poster(it.key()));
+        if (!path.isEmpty())
+            folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    }
+    if (!folder.isEmpty()) {
+        OrvSdpMovieHelper::setDefaultImagePath(QStringLiteral("file://") + folder);
+        OrvSdpMovieHelper::setDefaultLargeImagePath(QStringLiteral("file://") + folder);
+        // The episode strip's and the roulette's pictures.
+        if (!OrvConfig::instance()) {
+            QByteArray empty;
+            QBuffer buffer(&empty);
+            OrvConfig::init(&buffer);
+        }
+        if (OrvConfig *config = OrvConfig::instance()) {
+            for (const char *key : {"hdImagePrefixBase", "sdImagePrefixBase"})
+                config->insert(QStringLiteral("Server"), QString::fromLatin1(key), QStringLiteral("file://") + folder);
+        }
+    }
+    vod.client->account().state = OrvSDPAccount::Active;
+    OrvDataStorageItem abonement;
+    abonement.insert("id", 901);
+    abonement.insert("type", QStringLiteral("VODABONEMENT"));
+    abonement.insert("packageId", 1);
+    abonement.insert("unlimited", true);
+    vod.factory.services->activeIds.insert(OrvId(qint64(901)));
+    vod.factory.services->all[QStringLiteral("VODABONEMENT")] = {abonement};
+    vod.factory.services->active[QStringLiteral("VODABONEMENT")] = {abonement};
+    const int serial = vod.routes.packageSerials.value(1).value(0);
+    for (int season : vod.routes.serials.value(serial).vectors.value("bundles"))
+        data->episodes += vod.routes.seasons.value(season).vectors.value("movies").toList();
+
+    data->play.start(vod, &data->shell);
+    data->shell.facade = data->play.facade.get();
+
+    // The moods and the picture grades as the platform sends them.
+    vod.sim.setAnswer(QStringLiteral("VodMoods/list_stb"),
+                      SdpSimulator::rowsAnswer("<mood><id>1</id><name>Спокойное</name><genres><id>3</id></genres></mood>"
+                                               "<mood><id>2</id><name>Весёлое, для всей семьи и друзей</name><genres><id>1</id></genres></mood>"
+                                               "<mood><id>3</id><name>Thrilling</name><genres><id>2</id><id>4</id></genres></mood>"));
+    vod.sim.setAnswer(QStringLiteral("AssetQuality/list"),
+                      SdpSimulator::rowsAnswer("<row><AssetQuality_ID>11</AssetQuality_ID><AssetQuality_name>Отлично</AssetQuality_name></row>"
+                                               "<row><AssetQuality_ID>12</AssetQuality_ID><AssetQuality_name>Good</AssetQuality_name></row>"
+                                               "<row><AssetQuality_ID>13</AssetQuality_ID><AssetQuality_name>Изображение рассыпается</AssetQuality_name></row>"));
+    vod.client->gateway()->loadAssetQualities(data->dataModules.assetQualities());
+    data->loaded = vodPlaybackWait([] { return data->dataModules.assetQualities()->size() == 3; })
+                   && data->episodes.size() >= 2;
+    return data;
+}
+
+// Lets the page ask its lists for the pictures they show at once.
+struct VodPlaybackPictures : OrvAbstractItemView
+{
+    using OrvAbstractItemView::fetchMoreForVisibleItems;
+};
+
+void vodPlaybackLoadPictures(QWidget *page)
+{
+    // The lists ask for pictures once they are on screen.
+    page->window()->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (OrvAbstractItemView *view : page->findChildren<OrvAbstractItemView *>()) {
+        if (view->isVisible())
+            (view->*(&VodPlaybackPictures::fetchMoreForVisibleItems))();
+    }
+    OrvImageStoragePrivate *storage = OrvImageStoragePrivate::get(OrvImageStorage::instance());
+    vodPlaybackWait([storage] {
+        return storage->fileQueue.isEmpty() && storage->pendingReplies.isEmpty() && storage->waitingQueue.isEmpty();
+    });
+}
+
+// The screen over the first episode, playing, in the state; then the step.
+void playbackPage(QWidget *page, int state, const std::function<void(VodPlaybackData *, VideoPlaybackModule *)> &step = {})
+{
+    Gallery::inRussian(page);
+    VodPlaybackData *data = vodPlaybackData();
+    data->play.reset();
+    DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 754.0);
+    DraloSdk::TestControl::setPlayerValue(QStringLiteral("duration"), 2700.0);
+    Gallery::createVideoStill(page)->setGeometry(page->rect());
+    auto *playlist = new Zu::Vod::PlaylistPlayer(&data->shell, data->play.manager.get());
+    VideoPlaybackModule::Parts parts;
+    parts.base.playerManager = data->play.manager.get();
+    parts.base.notifications = data->play.engine.get();
+    parts.vodModule = data->rig.vod.module.get();
+    parts.playerFacade = data->play.facade.get();
+    parts.playbackService = data->play.playback.get();
+    parts.windowSources.manager = data->play.manager.get();
+    parts.windowSources.timers = data->play.timers.get();
+    parts.windowSources.parts = &data->standIns;
+    auto *module = new VideoPlaybackModule(playlist, parts, page);
+    QObject::connect(module, &QObject::destroyed, [playlist] { delete playlist; });
+    data->shell.screen = module;
+    module->initView(page);
+    module->window()->setGeometry(page->rect());
+    module->window()->show();
+    module->activate();
+    if (data->episodes.isEmpty())
+        return;
+    const OrvDataStorageItem episode = data->rig.vod.module->movie(OrvId(qint64(data->episodes.first())));
+    // Played as the shell plays a bought episode, without the offer to go on
+    // from a saved position.
+    Sdp::Vod::AssetCache *assets = data->rig.vod.module->assetCache();
+    assets->load(data->episodes.first());
+    vodPlaybackWait([assets, data] { return assets->hasAssets(data->episodes.first()); });
+    data->shell.playMovie(episode, data->play.playback->defaultAsset(episode), 0);
+    PlaybackTestRig::sdkStarted();
+    vodPlaybackWait([data] { return data->play.manager->state() == OrvPlayerManager::Playing; });
+    PlaybackTestRig::playingTick();
+    Gallery::afterStyles([data, module, state, step, page] {
+        OrvZuVideoPlaybackWindow *window = module->window();
+        window->setGeometry(page->rect());
+        window->raise();
+        module->stateMachine()->setCurrentState(state);
+        if (step)
+            step(data, module);
+        // The panels slide in: the page shows them at their end.
+        const QList<QWidget *> children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        vodPlaybackWait([&children] {
+            return std::none_of(children.cbegin(), children.cend(),
+                                [](QWidget *child) { return child->property("isOpening").isValid(); });
+        });
+        vodPlaybackLoadPictures(page);
+    });
+}
+
+void panelPage(QWidget *page, const Screen &)
+{
+    playbackPage(page, VideoPlaybackModule::PlayerPanel);
+}
+
+void episodesPage(QWidget *page, const Screen &)
+{
+    playbackPage(page, VideoPlaybackModule::Information);
+}
+
+void nextEpisodePage(QWidget *page, const Screen &)
+{
+    playbackPage(page, VideoPlaybackModule::VideoOnly, [](VodPlaybackData *, VideoPlaybackModule *) {
+        DraloSdk::TestControl::setPlayerValue(QStringLiteral("position"), 2690.0);
+        PlaybackTestRig::playingTick();
+    });
+}
+
+// The notice as the program's presenter shows it over the video.
+void subtitlesNoticePage(QWidget *page, const Screen &)
+{
+    DraloSdk::TrackInfo audio;
+    audio.pid = 301;
+    audio.language = QStringLiteral("rus");
+    audio.codecType = 0x1004;
+    DraloSdk::TrackInfo second = audio;
+    second.pid = 302;
+    second.language = QStringLiteral("eng");
+    DraloSdk::TrackInfo subtitles;
+    subtitles.pid = 401;
+    subtitles.language = QStringLiteral("eng");
+    subtitles.codecType = 0x3000;
+    DraloSdk::TestControl::setTracks({{audio.pid, audio}, {second.pid, second}}, {{subtitles.pid, subtitles}}, {});
+    playbackPage(page, VideoPlaybackModule::VideoOnly);
+    // The presenter is made with the page, so the styles reach its dialog.
+    auto *presenter = new Zu::NotificationController(page);
+    presenter->init(page);
+    OrvZuMessageDialog *dialog = presenter->dialog();
+    dialog->setWindowFlags(Qt::Widget);
+    Gallery::afterStyles([page, dialog] {
+        VodPlaybackData *data = vodPlaybackData();
+        if (RecordingPlaybackTimer *timer = PlaybackTestRig::timer(*data->play.timers, "SubtitlesNoticeTimer"))
+            timer->fire();
+        DraloSdk::TestControl::setTracks({}, {}, {});
+        OrvNotificationEngine *engine = data->play.engine.get();
+        engine->enableNotifications();
+        engine->tick();
+        const int width = qMin(dialog->sizeHint().width(), page->width() * 3 / 4);
+        const int height = qMax(dialog->sizeHint().height(), dialog->heightForWidth(width));
+        dialog->setGeometry((page->width() - width) / 2, (page->height() - height) / 2, width, height);
+        dialog->show();
+        dialog->raise();
+    });
+}
+
+// A screen as the shell shows it over the page, activated, then the step.
+void modulePage(QWidget *page, OrvApplicationModule *module, bool overVideo, const std::function<void()> &step = {})
+{
+    if (overVideo)
+        Gallery::createVideoStill(page)->setGeometry(page->rect());
+    module->initView(page);
+    if (!overVideo)
+        module->view()->setGeometry(page->rect());
+    module->view()->show();
+    Gallery::afterStyles([module, step, page] {
+        module->activate();
+        if (step)
+            step();
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->setFocus();
+        vodPlaybackLoadPictures(page);
+    });
+}
+
+void roulettePage(QWidget *page, const Screen &)
+{
+    Gallery::inRussian(page);
+    VodPlaybackData *data = vodPlaybackData();
+    auto *roulette = new Zu::MovieRouletteModule(data->rig.catalog->movieRoulette(), page);
+    modulePage(page, roulette, false, [roulette] { roulette->resetAndUpdate(); });
+}
+
+void rouletteMenuPage(QWidget *page, const Screen &)
+{
+    Gallery::inRussian(page);
+    vodPlaybackData();
+    modulePage(page, new Zu::MovieRouletteMenuModule(page), false);
+}
+
+void moodsPage(QWidget *page, const Screen &)
+{
+    Gallery::inRussian(page);
+    VodPlaybackData *data = vodPlaybackData();
+    auto *moods = new Zu::MoodListModule(data->rig.catalog->rouletteMoods(), {}, page);
+    modulePage(page, moods, false, [moods] { vodPlaybackWait([moods] { return moods->model()->rowCount() > 1; }); });
+}
+
+void ratingPage(QWidget *page, const Screen &)
+{
+    Gallery::inRussian(page);
+    VodPlaybackData *data = vodPlaybackData();
+    Zu::MovieRatingEditModule::Parts parts;
+    parts.vodModule = data->rig.vod.module.get();
+    auto *rating = new Zu::MovieRatingEditModule(parts, page);
+    const int movie = data->rig.vod.routes.packageMovies.value(1).value(3);
+    modulePage(page, rating, true, [rating, movie] { rating->passInstructions(QStringLiteral("?id=%1").arg(movie)); });
+}
+
+void qualityPage(QWidget *page, const Screen &)
+{
+    Gallery::inRussian(page);
+    VodPlaybackData *data = vodPlaybackData();
+    Zu::AssetQualityModule::Parts parts;
+    parts.vodModule = data->rig.vod.module.get();
+    parts.dataModules = &data->dataModules;
+    parts.gateway = data->rig.vod.client->gateway();
+    auto *quality = new Zu::AssetQualityModule(parts, page);
+    const int movie = data->episodes.value(0);
+    modulePage(page, quality, true, [quality, movie] { quality->passInstructions(QStringLiteral("?movieId=%1").arg(movie)); });
+}
+
+Gallery::GroupPages vodPlaybackPages()
+{
+    return {
+        {QStringLiteral("vod-playback-panel"), panelPage},
+        {QStringLiteral("vod-playback-episodes"), episodesPage},
+        {QStringLiteral("vod-playback-next-episode"), nextEpisodePage},
+        {QStringLiteral("vod-playback-subtitles-notice"), subtitlesNoticePage},
+        {QStringLiteral("vod-playback-roulette"), roulettePage},
+        {QStringLiteral("vod-playback-roulette-menu"), rouletteMenuPage},
+        {QStringLiteral("vod-playback-moods"), moodsPage},
+        {QStringLiteral("vod-playback-rating"), ratingPage},
+        {QStringLiteral("vod-playback-quality"), qualityPage},
+    };
+}
+
+} // namespace
+
+const bool vodPlaybackPagesRegistered = Gallery::registerPageGroup("vod-playback", vodPlaybackPages);
