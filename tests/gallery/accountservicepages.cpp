@@ -127,7 +127,13 @@ void accountServicesPage(QWidget *page, const QString &instruction, bool ott = f
     if (!instruction.isEmpty())
         module->passInstructions(instruction);
     QWidget *view = module->view();
-    Gallery::afterStyles([view] { view->setFocus(); });
+    // The focus where the screen's state put it: the column, the list or the card.
+    Gallery::afterStyles([view] {
+        if (QWidget *focus = view->focusWidget())
+            focus->setFocus();
+        else
+            view->setFocus();
+    });
 }
 
 void accountServicesPackagesPage(QWidget *page, const Screen &)

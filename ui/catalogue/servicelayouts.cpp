@@ -91,10 +91,14 @@ OrvImageRenderItem *addPromoImage(OrvItemRender *render, int role)
 
 void initServiceRender(OrvItemRender *render)
 {
-    serviceLayoutLine(render, "name", ServiceRoleName)->setFontWeight(75);
+    // Long texts end in an ellipsis, also beside an open card.
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    name->setFontWeight(75);
+    name->setTextElidingEnabled(true);
     serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Mid);
     auto *description = new OrvTextRenderItem(ServiceRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
+    description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
     Renders::addImageDecorator(render, QStringLiteral("active-indicator-icon"), ServiceRoleActive, true,
@@ -115,9 +119,13 @@ void relayoutServiceRender(OrvItemRender *render, const OrvRenderOption &option)
 
 void initServiceDetailsRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     name->setFontWeight(75);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
+    // A long name wraps onto a second line and ends there in an ellipsis.
+    name->setLineCount(2);
+    name->setTextElidingEnabled(true);
+    name->setBoundingRectDependsOnIndex(true);
     auto *image = new OrvImageRenderItem(ServiceRoleLogo, serviceLayoutRectProperty(render, "iconRect"));
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setBoundingRectDependsOnIndex(true);

@@ -53,6 +53,8 @@ QLabel *label(const QString &text, FontKind kind, Qt::Alignment alignment = Qt::
     font.setPixelSize(kind == Large ? (hd ? 35 : 20) : kind == Medium ? (hd ? 23 : 15) : (hd ? 15 : 10));
     widget->setFont(font);
     widget->setAlignment(alignment);
+    // Names wrap in their column; amounts stay on one line beside them.
+    widget->setWordWrap(!(alignment & Qt::AlignRight));
     return widget;
 }
 
@@ -66,6 +68,7 @@ QGridLayout *grid(QWidget *owner)
     auto *layout = new QGridLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(gridSpacing());
+    layout->setColumnStretch(0, 1);
     return layout;
 }
 
@@ -111,10 +114,11 @@ QWidget *BillDetailsWindowPrivate::headerWidget(const Sdp::Bills::BillInfo &bill
 {
     auto *widget = new QWidget;
     QGridLayout *layout = grid(widget);
-    layout->addWidget(label(billText("INFORMATION_FROM_%1").arg(bill.billDate), Medium), 0, 0);
-    layout->addWidget(label(billText("PAY_TO_%1").arg(bill.toDate), Medium, Qt::AlignRight | Qt::AlignVCenter), 0, 1);
-    layout->addWidget(label(billText("TO_PAY:"), Large), 1, 0);
-    layout->addWidget(money(bill.toPay, Large), 1, 1);
+    // The dates one under the other: side by side they do not fit the half screen.
+    layout->addWidget(label(billText("INFORMATION_FROM_%1").arg(bill.billDate), Medium), 0, 0, 1, 2);
+    layout->addWidget(label(billText("PAY_TO_%1").arg(bill.toDate), Medium), 1, 0, 1, 2);
+    layout->addWidget(label(billText("TO_PAY:"), Large), 2, 0);
+    layout->addWidget(money(bill.toPay, Large), 2, 1);
     return widget;
 }
 
@@ -189,7 +193,10 @@ QWidget *BillDetailsWindowPrivate::serviceWidget(const Sdp::Bills::Details &deta
     return widget;
 }
 
-BillDetailsWindow::BillDetailsWindow(QWidget *parent) : QWidget(parent), d(new BillDetailsWindowPrivate(this)) { }
+BillDetailsWindow::BillDetailsWindow(QWidget *parent) : QWidget(parent), d(new BillDetailsWindowPrivate(this))
+{
+    setObjectName(QStringLiteral("BillDetailsWindow"));
+}
 
 BillDetailsWindow::~BillDetailsWindow() = default;
 
@@ -244,6 +251,17 @@ void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
     d->scrollArea = area;
     outer->addWidget(area, 1);
     setLayout(outer);
+    // OK on the details presses the refill button.
+    // Asked of the top-level window: it keeps its focus while inactive.
+    QWidget *focus = window()->focusWidget();
+    const bool focused = focus && (focus == this || isAncestorOf(focus));
+    setFocusProxy(box);
+    if (focused) {
+        // A widget laid out in a shown window appears only later; the
+        // focus needs it shown now.
+        box->show();
+        box->setFocus();
+    }
     setFocusInSubWindow(box);
 }
 
