@@ -42,9 +42,11 @@ QByteArray accountServicesFixture(const char *name)
 class AccountServicesRig : public QObject
 {
 public:
-    AccountServicesRig(QWidget *page, bool ott, bool financial) : QObject(page)
+    AccountServicesRig(QWidget *page, const Screen &screen, bool ott, bool financial) : QObject(page)
     {
         Gallery::inRussian(this);
+        // The box's own resolution, which screens ask for their sizes.
+        platform.stb.resolution = screen.hd ? OrvStb::HD720 : OrvStb::SD576;
         notices = new OrvNotificationEngine(this);
         OrvNotificationEngine::setInstance(notices);
         platform.factory.typedLayer = &Sdp::ClientTypedLayer::create;
@@ -120,9 +122,10 @@ public:
     std::unique_ptr<OrvApplicationModule> module;
 };
 
-void accountServicesPage(QWidget *page, const QString &instruction, bool ott = false, bool financial = true)
+void accountServicesPage(QWidget *page, const Screen &screen, const QString &instruction, bool ott = false,
+                         bool financial = true)
 {
-    auto *rig = new AccountServicesRig(page, ott, financial);
+    auto *rig = new AccountServicesRig(page, screen, ott, financial);
     auto *module = rig->show(new OrvZuServiceModule(rig->client(), rig->bonuses.get(), nullptr), page);
     if (!instruction.isEmpty())
         module->passInstructions(instruction);
@@ -136,39 +139,39 @@ void accountServicesPage(QWidget *page, const QString &instruction, bool ott = f
     });
 }
 
-void accountServicesPackagesPage(QWidget *page, const Screen &)
+void accountServicesPackagesPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?serviceId=2&details=0"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?serviceId=2&details=0"));
 }
 
-void accountServicesCardPage(QWidget *page, const Screen &)
+void accountServicesCardPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?serviceId=2"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?serviceId=2"));
 }
 
-void accountServicesBalancePage(QWidget *page, const Screen &)
+void accountServicesBalancePage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?categoryId=25"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=25"));
 }
 
-void accountServicesHistoryPage(QWidget *page, const Screen &)
+void accountServicesHistoryPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?categoryId=26"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=26"));
 }
 
-void accountServicesActionsPage(QWidget *page, const Screen &)
+void accountServicesActionsPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?categoryId=24"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=24"));
 }
 
-void accountServicesBankCardPage(QWidget *page, const Screen &)
+void accountServicesBankCardPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?categoryId=28"), true, false);
+    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=28"), true, false);
 }
 
-void accountOptionsSelectorPage(QWidget *page, const Screen &)
+void accountOptionsSelectorPage(QWidget *page, const Screen &screen)
 {
-    auto *rig = new AccountServicesRig(page, false, true);
+    auto *rig = new AccountServicesRig(page, screen, false, true);
     auto *module = rig->show(new Zu::ServiceSubscriptionOptionsModule(rig->bonuses.get(), nullptr), page);
     if (auto *model = module->findChild<Zu::ServiceSubscriptionOptionsModel *>())
         model->setServiceController(rig->client()->serviceController());
@@ -184,9 +187,9 @@ void accountOptionsSelectorPage(QWidget *page, const Screen &)
 
 // The periods and bills as the platform gave them; with details, the first
 // bill open beside the list; with the FAQ, its page over the screen.
-void accountBillsPage(QWidget *page, int steps)
+void accountBillsPage(QWidget *page, const Screen &screen, int steps)
 {
-    auto *rig = new AccountServicesRig(page, false, true);
+    auto *rig = new AccountServicesRig(page, screen, false, true);
     auto *module = rig->show(new Zu::BillsModule(rig->client(), nullptr), page);
     OrvZuCategorizedContentWindow *window = module->window();
     const QDeadlineTimer deadline(10000);
@@ -215,9 +218,9 @@ Gallery::GroupPages accountServicesPages()
         {QStringLiteral("account-services-actions"), accountServicesActionsPage},
         {QStringLiteral("account-services-bank-card"), accountServicesBankCardPage},
         {QStringLiteral("account-options-selector"), accountOptionsSelectorPage},
-        {QStringLiteral("account-bills"), [](QWidget *page, const Screen &) { accountBillsPage(page, 0); }},
-        {QStringLiteral("account-bills-details"), [](QWidget *page, const Screen &) { accountBillsPage(page, 1); }},
-        {QStringLiteral("account-bills-faq"), [](QWidget *page, const Screen &) { accountBillsPage(page, 2); }},
+        {QStringLiteral("account-bills"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 0); }},
+        {QStringLiteral("account-bills-details"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 1); }},
+        {QStringLiteral("account-bills-faq"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 2); }},
     };
 }
 

@@ -203,7 +203,10 @@ void initBillRender(OrvItemRender *render)
     Renders::addImageDecorator(render, QStringLiteral("icon"),
                                QStringLiteral(":/style/pix/") + QStringLiteral("/bills/logo_zu.png"),
                                Qt::AlignLeft | Qt::AlignVCenter);
-    serviceLayoutLine(render, "name", ServiceRoleName)->moveTopLeft(propertyAsPoint(render, "nameTopLeft"));
+    // Beside an open bill's details a long title ends in an ellipsis.
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    name->moveTopLeft(propertyAsPoint(render, "nameTopLeft"));
+    name->setTextElidingEnabled(true);
     serviceLayoutLine(render, "amount", BillRoleAmount)->moveTopLeft(propertyAsPoint(render, "amountTopLeft"));
 }
 
