@@ -4,10 +4,14 @@
 
 #include "gallery.h"
 
+#include "account/orvuserprofileengine.h"
+#include "app/core/applicationcontext.h"
 #include "models/servicesubscriptionoptionsmodel.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/orvbonusoption.h"
 #include "platform/typed/orvsdpbonuses.h"
+#include "platform/client/orvsdptypedlayer.h"
+#include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdpclienttypedlayer.h"
 #include "settings/account/billsmodule.h"
 #include "settings/account/orvzuservicemodule.h"
@@ -19,6 +23,7 @@
 #include "widgets/windows/zuselectorwidget.h"
 
 #include "servicematrixplatform.h"
+#include "sdptypedroutes.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -83,6 +88,7 @@ public:
         platform.sim.setStaticFile(platform.sim.address().path() + QStringLiteral("bill/bill_details"),
                                    accountServicesFixture("bill_details.xml"));
         OrvSDP *client = platform.client.get();
+        installHistory(client);
         client->setDeviceType(ott ? 2 : 0);
         OrvSDPAccount &account = client->account();
         account.isOss = financial;
@@ -100,7 +106,31 @@ public:
     {
         // The view, a child of the page, goes with the page afterwards.
         module.reset();
+        setGlobalApplicationContext(nullptr);
+        purchases.reset();
+        profiles.reset();
         OrvNotificationEngine::setInstance(nullptr);
+    }
+
+    // The account's purchases, one a gift to a profile of the account,
+    // and its profiles, whose names the gift line shows.
+    void installHistory(OrvSDP *client)
+    {
+        const auto day = [this](int daysAgo) { return QString::number(platform.routes.now - unsigned(daysAgo) * 86400); };
+        history.history = {
+            {{"su_id", "13"}, {"dsc", QStringLiteral("Кино и сериалы")}, {"unixDate", day(2)}, {"price", "19900"}},
+            {{"su_id", "12"}, {"dsc", QStringLiteral("Мультфильм «Пингвины»")}, {"unixDate", day(5)}, {"price", "9900"},
+             {"doneeProfile", "9"}},
+            {{"su_id", "11"}, {"dsc", QStringLiteral("Sport HD")}, {"unixDate", day(40)}, {"price", "34900"},
+             {"paymentId", "p-11"}},
+        };
+        history.install(&platform.sim);
+        platform.sim.loadSampleProfiles();
+        profiles = std::make_unique<OrvUserProfileEngine>(client);
+        profiles->load();
+        if (OrvSdpTypedLayer *typed = client->typedLayer())
+            purchases = std::make_unique<Sdp::PurchaseModule>(typed->gateway());
+        setGlobalApplicationContext(&context);
     }
 
     OrvSDP *client() const { return platform.client.get(); }
@@ -117,6 +147,10 @@ public:
     }
 
     ServiceMatrixPlatform platform;
+    SdpTypedRoutes history;
+    Zu::ApplicationContext context;
+    std::unique_ptr<OrvUserProfileEngine> profiles;
+    std::unique_ptr<Sdp::PurchaseModule> purchases;
     OrvNotificationEngine *notices = nullptr;
     std::unique_ptr<Orv::SdpBonuses> bonuses;
     std::unique_ptr<OrvApplicationModule> module;
@@ -186,7 +220,8 @@ void accountOptionsSelectorPage(QWidget *page, const Screen &screen)
 }
 
 // The periods and bills as the platform gave them; with details, the first
-// bill open beside the list; with the FAQ, its page over the screen.
+// bill open beside the list; with the FAQ, its page over the screen as the
+// column's button opens it.
 void accountBillsPage(QWidget *page, const Screen &screen, int steps)
 {
     auto *rig = new AccountServicesRig(page, screen, false, true);
@@ -195,7 +230,7 @@ void accountBillsPage(QWidget *page, const Screen &screen, int steps)
     const QDeadlineTimer deadline(10000);
     while (window->categoryModel()->rowCount() == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (steps >= 1) {
+    if (steps == 1) {
         module->processControllerKey(Qt::Key_Return);
         module->processControllerKey(Qt::Key_Return);
         const QDeadlineTimer details(10000);
@@ -205,7 +240,12 @@ void accountBillsPage(QWidget *page, const Screen &screen, int steps)
     }
     if (steps == 2)
         module->showFaq();
-    Gallery::afterStyles([window] { window->setFocus(); });
+    Gallery::afterStyles([window] {
+        if (QWidget *focus = window->focusWidget())
+            focus->setFocus();
+        else
+            window->setFocus();
+    });
 }
 
 Gallery::GroupPages accountServicesPages()

@@ -253,7 +253,10 @@ void initSubscriptionOptionRender(OrvItemRender *render)
     auto *icon = new OrvImageRenderItem(ServiceRoleIcon);
     icon->setSize(propertyAsSize(render, "iconSize"));
     render->addImageItem(QStringLiteral("icon"), icon);
-    serviceLayoutLine(render, "text", ServiceRoleName)->moveTopLeft(propertyAsPoint(render, "textTopleft"));
+    OrvTextRenderItem *text = serviceLayoutLine(render, "text", ServiceRoleName);
+    text->moveTopLeft(propertyAsPoint(render, "textTopleft"));
+    // A long option ends in an ellipsis at the selector's edge.
+    text->setTextElidingEnabled(true);
 }
 
 void initMurlaLogoutRender(OrvItemRender *render)

@@ -16,6 +16,7 @@
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 
 #include "subscriptionrig.h"
 #include "windowkeys.h"
@@ -325,6 +326,10 @@ private Q_SLOTS:
     {
         infoAnswers << generatedBills(2);
         open(2);
+        // At the foot of the period column.
+        QVERIFY(faqButton()->isVisible());
+        QVERIFY(window()->categoryPanel()->geometry().contains(faqButton()->geometry()));
+        QCOMPARE(faqButton()->geometry().bottom(), window()->categoryPanel()->geometry().bottom());
         key(Qt::Key_Down);
         QCOMPARE(window()->currentCategoryIndex().row(), 1);
         QVERIFY(!faqButton()->hasFocus());
