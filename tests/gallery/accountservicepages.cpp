@@ -4,10 +4,14 @@
 
 #include "gallery.h"
 
+#include "account/orvuserprofileengine.h"
+#include "app/core/applicationcontext.h"
 #include "models/servicesubscriptionoptionsmodel.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/typed/orvbonusoption.h"
 #include "platform/typed/orvsdpbonuses.h"
+#include "platform/client/orvsdptypedlayer.h"
+#include "platform/typed/sdppurchasemodule.h"
 #include "platform/typed/sdpclienttypedlayer.h"
 #include "settings/account/billsmodule.h"
 #include "settings/account/orvzuservicemodule.h"
@@ -19,6 +23,7 @@
 #include "widgets/windows/zuselectorwidget.h"
 
 #include "servicematrixplatform.h"
+#include "sdptypedroutes.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -42,9 +47,11 @@ QByteArray accountServicesFixture(const char *name)
 class AccountServicesRig : public QObject
 {
 public:
-    AccountServicesRig(QWidget *page, bool ott, bool financial) : QObject(page)
+    AccountServicesRig(QWidget *page, const Screen &screen, bool ott, bool financial) : QObject(page)
     {
         Gallery::inRussian(this);
+        // The box's own resolution, which screens ask for their sizes.
+        platform.stb.resolution = screen.hd ? OrvStb::HD720 : OrvStb::SD576;
         notices = new OrvNotificationEngine(this);
         OrvNotificationEngine::setInstance(notices);
         platform.factory.typedLayer = &Sdp::ClientTypedLayer::create;
@@ -81,6 +88,7 @@ public:
         platform.sim.setStaticFile(platform.sim.address().path() + QStringLiteral("bill/bill_details"),
                                    accountServicesFixture("bill_details.xml"));
         OrvSDP *client = platform.client.get();
+        installHistory(client);
         client->setDeviceType(ott ? 2 : 0);
         OrvSDPAccount &account = client->account();
         account.isOss = financial;
@@ -98,7 +106,31 @@ public:
     {
         // The view, a child of the page, goes with the page afterwards.
         module.reset();
+        setGlobalApplicationContext(nullptr);
+        purchases.reset();
+        profiles.reset();
         OrvNotificationEngine::setInstance(nullptr);
+    }
+
+    // The account's purchases, one a gift to a profile of the account,
+    // and its profiles, whose names the gift line shows.
+    void installHistory(OrvSDP *client)
+    {
+        const auto day = [this](int daysAgo) { return QString::number(platform.routes.now - unsigned(daysAgo) * 86400); };
+        history.history = {
+            {{"su_id", "13"}, {"dsc", QStringLiteral("Кино и сериалы")}, {"unixDate", day(2)}, {"price", "19900"}},
+            {{"su_id", "12"}, {"dsc", QStringLiteral("Мультфильм «Пингвины»")}, {"unixDate", day(5)}, {"price", "9900"},
+             {"doneeProfile", "9"}},
+            {{"su_id", "11"}, {"dsc", QStringLiteral("Sport HD")}, {"unixDate", day(40)}, {"price", "34900"},
+             {"paymentId", "p-11"}},
+        };
+        history.install(&platform.sim);
+        platform.sim.loadSampleProfiles();
+        profiles = std::make_unique<OrvUserProfileEngine>(client);
+        profiles->load();
+        if (OrvSdpTypedLayer *typed = client->typedLayer())
+            purchases = std::make_unique<Sdp::PurchaseModule>(typed->gateway());
+        setGlobalApplicationContext(&context);
     }
 
     OrvSDP *client() const { return platform.client.get(); }
@@ -115,54 +147,65 @@ public:
     }
 
     ServiceMatrixPlatform platform;
+    SdpTypedRoutes history;
+    Zu::ApplicationContext context;
+    std::unique_ptr<OrvUserProfileEngine> profiles;
+    std::unique_ptr<Sdp::PurchaseModule> purchases;
     OrvNotificationEngine *notices = nullptr;
     std::unique_ptr<Orv::SdpBonuses> bonuses;
     std::unique_ptr<OrvApplicationModule> module;
 };
 
-void accountServicesPage(QWidget *page, const QString &instruction, bool ott = false, bool financial = true)
+void accountServicesPage(QWidget *page, const Screen &screen, const QString &instruction, bool ott = false,
+                         bool financial = true)
 {
-    auto *rig = new AccountServicesRig(page, ott, financial);
+    auto *rig = new AccountServicesRig(page, screen, ott, financial);
     auto *module = rig->show(new OrvZuServiceModule(rig->client(), rig->bonuses.get(), nullptr), page);
     if (!instruction.isEmpty())
         module->passInstructions(instruction);
     QWidget *view = module->view();
-    Gallery::afterStyles([view] { view->setFocus(); });
+    // The focus where the screen's state put it: the column, the list or the card.
+    Gallery::afterStyles([view] {
+        if (QWidget *focus = view->focusWidget())
+            focus->setFocus();
+        else
+            view->setFocus();
+    });
 }
 
-void accountServicesPackagesPage(QWidget *page, const Screen &)
+void accountServicesPackagesPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?serviceId=2&details=0"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?serviceId=2&details=0"));
 }
 
-void accountServicesCardPage(QWidget *page, const Screen &)
+void accountServicesCardPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?serviceId=2"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?serviceId=2"));
 }
 
-void accountServicesBalancePage(QWidget *page, const Screen &)
+void accountServicesBalancePage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?categoryId=25"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=25"));
 }
 
-void accountServicesHistoryPage(QWidget *page, const Screen &)
+void accountServicesHistoryPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?categoryId=26"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=26"));
 }
 
-void accountServicesActionsPage(QWidget *page, const Screen &)
+void accountServicesActionsPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?categoryId=24"));
+    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=24"));
 }
 
-void accountServicesBankCardPage(QWidget *page, const Screen &)
+void accountServicesBankCardPage(QWidget *page, const Screen &screen)
 {
-    accountServicesPage(page, QStringLiteral("linkTo?categoryId=28"), true, false);
+    accountServicesPage(page, screen, QStringLiteral("linkTo?categoryId=28"), true, false);
 }
 
-void accountOptionsSelectorPage(QWidget *page, const Screen &)
+void accountOptionsSelectorPage(QWidget *page, const Screen &screen)
 {
-    auto *rig = new AccountServicesRig(page, false, true);
+    auto *rig = new AccountServicesRig(page, screen, false, true);
     auto *module = rig->show(new Zu::ServiceSubscriptionOptionsModule(rig->bonuses.get(), nullptr), page);
     if (auto *model = module->findChild<Zu::ServiceSubscriptionOptionsModel *>())
         model->setServiceController(rig->client()->serviceController());
@@ -177,16 +220,17 @@ void accountOptionsSelectorPage(QWidget *page, const Screen &)
 }
 
 // The periods and bills as the platform gave them; with details, the first
-// bill open beside the list; with the FAQ, its page over the screen.
-void accountBillsPage(QWidget *page, int steps)
+// bill open beside the list; with the FAQ, its page over the screen as the
+// column's button opens it.
+void accountBillsPage(QWidget *page, const Screen &screen, int steps)
 {
-    auto *rig = new AccountServicesRig(page, false, true);
+    auto *rig = new AccountServicesRig(page, screen, false, true);
     auto *module = rig->show(new Zu::BillsModule(rig->client(), nullptr), page);
     OrvZuCategorizedContentWindow *window = module->window();
     const QDeadlineTimer deadline(10000);
     while (window->categoryModel()->rowCount() == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (steps >= 1) {
+    if (steps == 1) {
         module->processControllerKey(Qt::Key_Return);
         module->processControllerKey(Qt::Key_Return);
         const QDeadlineTimer details(10000);
@@ -196,7 +240,12 @@ void accountBillsPage(QWidget *page, int steps)
     }
     if (steps == 2)
         module->showFaq();
-    Gallery::afterStyles([window] { window->setFocus(); });
+    Gallery::afterStyles([window] {
+        if (QWidget *focus = window->focusWidget())
+            focus->setFocus();
+        else
+            window->setFocus();
+    });
 }
 
 Gallery::GroupPages accountServicesPages()
@@ -209,9 +258,9 @@ Gallery::GroupPages accountServicesPages()
         {QStringLiteral("account-services-actions"), accountServicesActionsPage},
         {QStringLiteral("account-services-bank-card"), accountServicesBankCardPage},
         {QStringLiteral("account-options-selector"), accountOptionsSelectorPage},
-        {QStringLiteral("account-bills"), [](QWidget *page, const Screen &) { accountBillsPage(page, 0); }},
-        {QStringLiteral("account-bills-details"), [](QWidget *page, const Screen &) { accountBillsPage(page, 1); }},
-        {QStringLiteral("account-bills-faq"), [](QWidget *page, const Screen &) { accountBillsPage(page, 2); }},
+        {QStringLiteral("account-bills"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 0); }},
+        {QStringLiteral("account-bills-details"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 1); }},
+        {QStringLiteral("account-bills-faq"), [](QWidget *page, const Screen &screen) { accountBillsPage(page, screen, 2); }},
     };
 }
 

@@ -91,10 +91,14 @@ OrvImageRenderItem *addPromoImage(OrvItemRender *render, int role)
 
 void initServiceRender(OrvItemRender *render)
 {
-    serviceLayoutLine(render, "name", ServiceRoleName)->setFontWeight(75);
+    // Long texts end in an ellipsis, also beside an open card.
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    name->setFontWeight(75);
+    name->setTextElidingEnabled(true);
     serviceLayoutLine(render, "price", ServiceRolePrice, 0, QPalette::Mid);
     auto *description = new OrvTextRenderItem(ServiceRoleDescription, Qt::TextWordWrap, QPalette::WindowText);
     description->setLineCount(propertyAsInt(render, "descriptionLineCount"));
+    description->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("description"), description);
     render->addImageItem(QStringLiteral("image"), new OrvImageRenderItem(ServiceRoleIcon));
     Renders::addImageDecorator(render, QStringLiteral("active-indicator-icon"), ServiceRoleActive, true,
@@ -115,9 +119,13 @@ void relayoutServiceRender(OrvItemRender *render, const OrvRenderOption &option)
 
 void initServiceDetailsRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     name->setFontWeight(75);
     name->setFontSize(propertyAsInt(render, "nameFontSize"));
+    // A long name wraps onto a second line and ends there in an ellipsis.
+    name->setLineCount(2);
+    name->setTextElidingEnabled(true);
+    name->setBoundingRectDependsOnIndex(true);
     auto *image = new OrvImageRenderItem(ServiceRoleLogo, serviceLayoutRectProperty(render, "iconRect"));
     image->setAspectRatioMode(Qt::KeepAspectRatio);
     image->setBoundingRectDependsOnIndex(true);
@@ -195,7 +203,10 @@ void initBillRender(OrvItemRender *render)
     Renders::addImageDecorator(render, QStringLiteral("icon"),
                                QStringLiteral(":/style/pix/") + QStringLiteral("/bills/logo_zu.png"),
                                Qt::AlignLeft | Qt::AlignVCenter);
-    serviceLayoutLine(render, "name", ServiceRoleName)->moveTopLeft(propertyAsPoint(render, "nameTopLeft"));
+    // Beside an open bill's details a long title ends in an ellipsis.
+    OrvTextRenderItem *name = serviceLayoutLine(render, "name", ServiceRoleName);
+    name->moveTopLeft(propertyAsPoint(render, "nameTopLeft"));
+    name->setTextElidingEnabled(true);
     serviceLayoutLine(render, "amount", BillRoleAmount)->moveTopLeft(propertyAsPoint(render, "amountTopLeft"));
 }
 
@@ -242,7 +253,10 @@ void initSubscriptionOptionRender(OrvItemRender *render)
     auto *icon = new OrvImageRenderItem(ServiceRoleIcon);
     icon->setSize(propertyAsSize(render, "iconSize"));
     render->addImageItem(QStringLiteral("icon"), icon);
-    serviceLayoutLine(render, "text", ServiceRoleName)->moveTopLeft(propertyAsPoint(render, "textTopleft"));
+    OrvTextRenderItem *text = serviceLayoutLine(render, "text", ServiceRoleName);
+    text->moveTopLeft(propertyAsPoint(render, "textTopleft"));
+    // A long option ends in an ellipsis at the selector's edge.
+    text->setTextElidingEnabled(true);
 }
 
 void initMurlaLogoutRender(OrvItemRender *render)

@@ -1,5 +1,7 @@
 #include "models/orvpurchasehistorymodel.h"
 
+#include "account/orvuserprofile.h"
+#include "account/orvuserprofileengine.h"
 #include "platform/typed/sdppurchasehistory.h"
 #include "toolkit/orvuihelpers.h"
 
@@ -28,6 +30,39 @@ void OrvPurchaseHistoryModel::setGiftImage(const QString &fileName)
     m_giftImage = fileName;
 }
 
+void OrvPurchaseHistoryModel::setProfiles(OrvUserProfileEngine *profiles)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_profileConnections))
+        disconnect(connection);
+    m_profileConnections.clear();
+    m_profiles = profiles;
+    if (profiles) {
+        m_profileConnections << connect(profiles, &OrvUserProfileEngine::profilesUpdated, this,
+                                        &OrvPurchaseHistoryModel::profileNamesChanged);
+        m_profileConnections << connect(profiles, &OrvUserProfileEngine::profileAdded, this,
+                                        &OrvPurchaseHistoryModel::profileNamesChanged);
+        m_profileConnections << connect(profiles, &OrvUserProfileEngine::profileRemoved, this,
+                                        &OrvPurchaseHistoryModel::profileNamesChanged);
+        m_profileConnections << connect(profiles, &OrvUserProfileEngine::profileDataChanged, this,
+                                        &OrvPurchaseHistoryModel::profileNamesChanged);
+    }
+    profileNamesChanged();
+}
+
+QString OrvPurchaseHistoryModel::recipientName(uint profileId) const
+{
+    const OrvUserProfile *profile = m_profiles ? m_profiles->profile(OrvId(qint64(profileId))) : nullptr;
+    const QString name = profile ? profile->name() : QString();
+    return name.isEmpty() ? QString::number(profileId) : name;
+}
+
+void OrvPurchaseHistoryModel::profileNamesChanged()
+{
+    const int rows = rowCount();
+    if (rows > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rows - 1, 0), {36});
+}
+
 void OrvPurchaseHistoryModel::update()
 {
     setItemsAndReset(m_history ? m_history->all() : QList<OrvDataStorageItem>());
@@ -52,8 +87,7 @@ QVariant OrvPurchaseHistoryModel::data(const QModelIndex &index, int role) const
     case 34: return priceToTextWithPenny(qint64(item.value("price").toUInt()));
     case 35: return time;
     case 36:
-        return gift ? QVariant(QStringLiteral("GIFT TO USER ") + QString::number(item.value("doneeProfile").toUInt()))
-                    : QVariant();
+        return gift ? QVariant(tr("GIFT TO USER ") + recipientName(item.value("doneeProfile").toUInt())) : QVariant();
     case 37: return QLocale().standaloneMonthName(time.date().month()) + QLatin1Char(' ') + QString::number(time.date().year());
     case 38:
         return item.valueAsString("paymentId").isEmpty() ? QVariant() : QVariant(iconPath() + QStringLiteral("card_bank.png"));

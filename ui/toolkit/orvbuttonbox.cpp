@@ -159,7 +159,8 @@ QSize OrvButtonBoxPrivate::buttonSize(int index, bool shown) const
         width = icon.width() + innerSpacing(index);
         if (buttonHasText(index))
             width += caption.width();
-        width = qMax(width, buttonMinimumWidth);
+        if (!squeezed)
+            width = qMax(width, buttonMinimumWidth);
     }
     int height = buttonHeight;
     if (buttonHeight == -1)
@@ -170,17 +171,30 @@ QSize OrvButtonBoxPrivate::buttonSize(int index, bool shown) const
 void OrvButtonBoxPrivate::relayout()
 {
     Q_Q(OrvButtonBox);
+    squeezed = false;
     for (ButtonData &data : buttons)
         data.shownText = QString();
     placeButtons();
     // A row of captions wider than the box (no pictures to stand for the
     // buttons): the other buttons' captions give way to the current one's.
-    for (int pass = 0; pass < 3 && shortenCaptions(); ++pass)
+    for (int pass = 0; pass < 3 && shortenCaptions(false); ++pass)
         placeButtons();
+    // Still too wide (the others are down to their least width): the
+    // buttons give up that width and every caption, the current one's
+    // too, takes an equal share.
+    const QRect contents = q->contentsRect();
+    if (!buttons.isEmpty() && buttons.last().rect.right() > contents.right()) {
+        squeezed = true;
+        for (ButtonData &data : buttons)
+            data.shownText = QString();
+        placeButtons();
+        for (int pass = 0; pass < 3 && shortenCaptions(true); ++pass)
+            placeButtons();
+    }
     q->updateGeometry();
 }
 
-bool OrvButtonBoxPrivate::shortenCaptions()
+bool OrvButtonBoxPrivate::shortenCaptions(bool includeCurrent)
 {
     Q_Q(OrvButtonBox);
     if (mode != OrvButtonBox::Mode_TextForSelected || orientation != Qt::Horizontal || buttons.isEmpty())
@@ -194,7 +208,7 @@ bool OrvButtonBoxPrivate::shortenCaptions()
     QList<int> widths;
     int total = 0;
     for (int i = 0; i < buttons.size(); ++i) {
-        if (i == currentIndex || !buttonHasText(i))
+        if ((i == currentIndex && !includeCurrent) || !buttonHasText(i))
             continue;
         const int width = metrics.horizontalAdvance(shownText(i));
         if (width <= 0)

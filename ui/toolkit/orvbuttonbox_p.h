@@ -59,7 +59,8 @@ public:
     QSize minimumSizeFor(Qt::Orientation orientation) const;
     void relayout();
     void placeButtons();
-    bool shortenCaptions();
+    // With includeCurrent, the current button's caption gives way too.
+    bool shortenCaptions(bool includeCurrent);
     void updateAll();
     void updateButton(int index);
     bool isSelectionShown(int index) const;
@@ -85,6 +86,8 @@ public:
     int buttonSpacing = 0;
     int buttonCornerRadius = 0;
     int buttonMinimumWidth = -1;
+    // Set while a row too wide for the box is laid out: no least width.
+    bool squeezed = false;
     OrvMargins buttonTextMargins;
     OrvMargins buttonIconMargins;
     Qt::Alignment buttonAlignment = Qt::AlignLeft | Qt::AlignVCenter;

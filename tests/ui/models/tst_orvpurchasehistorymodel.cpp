@@ -4,9 +4,13 @@
 
 #include "models/orvpurchasehistorymodel.h"
 
+#include "account/orvuserprofileengine.h"
+#include "platform/client/orvsdp.h"
 #include "platform/typed/sdppurchasehistory.h"
 #include "toolkit/orvuihelpers.h"
 
+#include "platformdoubles.h"
+#include "sdpclientconnection.h"
 #include "typedplatformfixture.h"
 
 #include <QtTest/QAbstractItemModelTester>
@@ -74,6 +78,47 @@ private Q_SLOTS:
         QCOMPARE(gift.data(1).toString(), QStringLiteral(":/style/pix/services/gift.png"));
         QVERIFY(gift.data(36).toString().startsWith(QStringLiteral("GIFT TO USER ")));
         QCOMPARE(model.index(4, 0).data(38).toString(), QStringLiteral(":/style/pix/services/card_bank.png"));
+    }
+
+    // The gift line names the account's profile; an unknown profile, or a
+    // list without profiles, falls back to the id.
+    void giftRecipientName()
+    {
+        rig->routes->history = {
+            {{"su_id", "2"}, {"dsc", "Kids"}, {"unixDate", February1}, {"price", "9900"}, {"doneeProfile", "9"}},
+            {{"su_id", "1"}, {"dsc", "Gone"}, {"unixDate", January20}, {"price", "9900"}, {"doneeProfile", "42"}},
+        };
+        rig->sim.loadSampleProfiles();
+        PlatformTestStb stb;
+        TestSubsystemFactory factory;
+        OrvSDP client(&factory);
+        connectToSimulator(&client, rig->sim);
+        client.setSyncRequestTimeout(10000);
+        OrvUserProfileEngine profiles(&client);
+
+        Sdp::PurchaseHistory history(rig->client.get());
+        OrvPurchaseHistoryModel model(&history);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setSeparatorRole(37);
+        model.setProfiles(&profiles);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        history.reloadIfDirty();
+        QTRY_COMPARE_WITH_TIMEOUT(reset.count(), 1, 10000);
+        QCOMPARE(model.rowCount(), 4);
+        const QModelIndex kids = model.index(1, 0);
+        const QModelIndex gone = model.index(3, 0);
+        QCOMPARE(kids.data(36).toString(), QStringLiteral("GIFT TO USER 9"));
+
+        // Names arrive with the profiles.
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        profiles.load();
+        QVERIFY(profiles.isReady());
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(kids.data(36).toString(), QStringLiteral("GIFT TO USER Kids & co"));
+        QCOMPARE(gone.data(36).toString(), QStringLiteral("GIFT TO USER 42"));
+
+        model.setProfiles(nullptr);
+        QCOMPARE(kids.data(36).toString(), QStringLiteral("GIFT TO USER 9"));
     }
 
     // Without a history the list is empty.

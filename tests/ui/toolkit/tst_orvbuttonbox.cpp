@@ -293,6 +293,13 @@ void tst_OrvButtonBox::captionsGiveWayInANarrowRow()
                 QVERIFY(rig.box->buttonRect(other).width() < whole(other));
         }
     }
+    // Least widths the row cannot hold: they give way too, and every
+    // button, the current one too, stays inside.
+    rig.box->setButtonMinimumWidth(rig.box->width() / 2);
+    rig.box->resize(rig.box->width() - 1, rig.box->height());
+    QVERIFY(rig.box->buttonRect(3).right() <= rig.box->contentsRect().right());
+    QVERIFY(rig.box->buttonRect(rig.box->currentIndex()).width() < whole(rig.box->currentIndex()));
+    rig.box->setButtonMinimumWidth(-1);
     // Room again: the captions are whole again.
     rig.box->resize(790, rig.box->height());
     for (int i = 0; i < 4; ++i)

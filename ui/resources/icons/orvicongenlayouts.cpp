@@ -169,6 +169,31 @@ const LayoutPicture layoutPictures[] = {
          p.drawRoundedRect(QRectF(s.width() * 0.1, s.height() * 0.5, s.width() * 0.18, s.height() * 0.22), 2, 2);
      },
      1.6, 1.0},
+    // The purchase history's rows: a bought item and a gift.
+    {"services/purchase",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(QPen(LayoutPicturesLight, s.width() / 14.0, Qt::SolidLine, Qt::RoundCap));
+         p.setBrush(Qt::NoBrush);
+         p.drawArc(QRectF(s.width() * 0.32, s.height() * 0.08, s.width() * 0.36, s.height() * 0.4), 0, 180 * 16);
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(40, 110, 170));
+         p.drawRoundedRect(QRectF(s.width() * 0.15, s.height() * 0.3, s.width() * 0.7, s.height() * 0.62), 3, 3);
+     },
+     1.0, 1.0},
+    {"services/gift",
+     [](QPainter &p, const QSizeF &s) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(200, 40, 60));
+         p.drawRect(QRectF(s.width() * 0.12, s.height() * 0.4, s.width() * 0.76, s.height() * 0.52));
+         p.drawRect(QRectF(s.width() * 0.08, s.height() * 0.28, s.width() * 0.84, s.height() * 0.14));
+         p.setBrush(QColor(230, 190, 80));
+         p.drawRect(QRectF(s.width() * 0.44, s.height() * 0.28, s.width() * 0.12, s.height() * 0.64));
+         p.setPen(QPen(QColor(230, 190, 80), s.width() / 14.0, Qt::SolidLine, Qt::RoundCap));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QRectF(s.width() * 0.28, s.height() * 0.08, s.width() * 0.22, s.height() * 0.2));
+         p.drawEllipse(QRectF(s.width() * 0.5, s.height() * 0.08, s.width() * 0.22, s.height() * 0.2));
+     },
+     1.0, 1.0},
     {"bills/logo_zu",
      [](QPainter &p, const QSizeF &s) {
          layoutPicturesBadge(p, s, QColor(200, 40, 60));

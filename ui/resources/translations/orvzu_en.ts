@@ -4741,6 +4741,13 @@ New password: %2</translation>
     </message>
 </context>
 <context>
+    <name>OrvPurchaseHistoryModel</name>
+    <message>
+        <source>GIFT TO USER </source>
+        <translation>Gift to </translation>
+    </message>
+</context>
+<context>
     <name>OrvZuServiceListModel</name>
     <message>
         <source>BONUS_PROGRAM_NAME</source>

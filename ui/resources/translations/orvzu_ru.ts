@@ -4748,6 +4748,13 @@ MAC-адрес: %2
     </message>
 </context>
 <context>
+    <name>OrvPurchaseHistoryModel</name>
+    <message>
+        <source>GIFT TO USER </source>
+        <translation>Подарок для </translation>
+    </message>
+</context>
+<context>
     <name>OrvZuServiceListModel</name>
     <message>
         <source>BONUS_PROGRAM_NAME</source>

@@ -43,29 +43,12 @@ int boxSpacing()
     return isHD() ? 36 : 22;
 }
 
-QLabel *label(const QString &text, FontKind kind, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *widget = new QLabel(text);
-    // Texts from the platform are shown as they came, never as markup.
-    widget->setTextFormat(Qt::PlainText);
-    QFont font(QStringLiteral("DINPro"));
-    const bool hd = isHD();
-    font.setPixelSize(kind == Large ? (hd ? 35 : 20) : kind == Medium ? (hd ? 23 : 15) : (hd ? 15 : 10));
-    widget->setFont(font);
-    widget->setAlignment(alignment);
-    return widget;
-}
-
-QLabel *money(qint64 kopecks, FontKind kind)
-{
-    return label(priceToTextWithPenny(kopecks), kind, Qt::AlignRight | Qt::AlignVCenter);
-}
-
 QGridLayout *grid(QWidget *owner)
 {
     auto *layout = new QGridLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(gridSpacing());
+    layout->setColumnStretch(0, 1);
     return layout;
 }
 
@@ -93,7 +76,12 @@ public:
         gradient.setColorAt(1, QColor(45, 45, 45, 255));
     }
 
+    QLabel *label(const QString &text, FontKind kind, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) const;
+    QLabel *money(qint64 kopecks, FontKind kind) const;
     QWidget *headerWidget(const Sdp::Bills::BillInfo &bill) const;
+    // The scrolled details as wide as the window, as high as their
+    // wrapped names need.
+    void fitContent();
     OrvButtonBox *refillButtonBox();
     QWidget *moreInformationWidget(const Sdp::Bills::BillInfo &bill) const;
     QWidget *serviceWidget(const Sdp::Bills::Details &details) const;
@@ -107,14 +95,45 @@ public:
     OrvButton refillButton;
 };
 
+QLabel *BillDetailsWindowPrivate::label(const QString &text, FontKind kind, Qt::Alignment alignment) const
+{
+    auto *widget = new QLabel(text);
+    // Texts from the platform are shown as they came, never as markup.
+    widget->setTextFormat(Qt::PlainText);
+    QFont font(QStringLiteral("DINPro"));
+    const bool hd = isHD();
+    font.setPixelSize(kind == Large ? (hd ? 30 : 16) : kind == Medium ? (hd ? 23 : 15) : (hd ? 15 : 10));
+    widget->setFont(font);
+    widget->setAlignment(alignment);
+    // Names wrap in their column; amounts stay on one line beside them.
+    widget->setWordWrap(!(alignment & Qt::AlignRight));
+    return widget;
+}
+
+void BillDetailsWindowPrivate::fitContent()
+{
+    QWidget *content = scrollArea ? scrollArea->widget() : nullptr;
+    if (!content)
+        return;
+    content->setFixedWidth(q->contentsRect().width());
+    if (content->layout() && content->layout()->hasHeightForWidth())
+        content->setFixedHeight(content->layout()->totalHeightForWidth(content->width()));
+}
+
+QLabel *BillDetailsWindowPrivate::money(qint64 kopecks, FontKind kind) const
+{
+    return label(priceToTextWithPenny(kopecks), kind, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 QWidget *BillDetailsWindowPrivate::headerWidget(const Sdp::Bills::BillInfo &bill) const
 {
     auto *widget = new QWidget;
     QGridLayout *layout = grid(widget);
-    layout->addWidget(label(billText("INFORMATION_FROM_%1").arg(bill.billDate), Medium), 0, 0);
-    layout->addWidget(label(billText("PAY_TO_%1").arg(bill.toDate), Medium, Qt::AlignRight | Qt::AlignVCenter), 0, 1);
-    layout->addWidget(label(billText("TO_PAY:"), Large), 1, 0);
-    layout->addWidget(money(bill.toPay, Large), 1, 1);
+    // The dates one under the other: side by side they do not fit the half screen.
+    layout->addWidget(label(billText("INFORMATION_FROM_%1").arg(bill.billDate), Medium), 0, 0, 1, 2);
+    layout->addWidget(label(billText("PAY_TO_%1").arg(bill.toDate), Medium), 1, 0, 1, 2);
+    layout->addWidget(label(billText("TO_PAY:"), Large), 2, 0);
+    layout->addWidget(money(bill.toPay, Large), 2, 1);
     return widget;
 }
 
@@ -173,7 +192,6 @@ QWidget *BillDetailsWindowPrivate::serviceWidget(const Sdp::Bills::Details &deta
     lines->setPalette(palette);
     QGridLayout *table = grid(lines);
     table->setColumnStretch(0, 1);
-    table->setColumnMinimumWidth(2, 200);
     table->addWidget(label(billText("SERVICE_NAME"), Small), 0, 0);
     table->addWidget(label(billText("COUNT"), Small, Qt::AlignRight | Qt::AlignVCenter), 0, 1);
     table->addWidget(label(billText("TOTAL"), Small, Qt::AlignRight | Qt::AlignVCenter), 0, 2);
@@ -189,7 +207,10 @@ QWidget *BillDetailsWindowPrivate::serviceWidget(const Sdp::Bills::Details &deta
     return widget;
 }
 
-BillDetailsWindow::BillDetailsWindow(QWidget *parent) : QWidget(parent), d(new BillDetailsWindowPrivate(this)) { }
+BillDetailsWindow::BillDetailsWindow(QWidget *parent) : QWidget(parent), d(new BillDetailsWindowPrivate(this))
+{
+    setObjectName(QStringLiteral("BillDetailsWindow"));
+}
 
 BillDetailsWindow::~BillDetailsWindow() = default;
 
@@ -229,7 +250,6 @@ void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
     contentLayout->addWidget(d->moreInformationWidget(bill));
     for (const Sdp::Bills::Details &details : bill.details)
         contentLayout->addWidget(d->serviceWidget(details));
-    content->setFixedWidth(contentsRect().width());
 
     auto *area = new OrvGui::OrvSimpleScrollArea(this);
     area->setObjectName(QStringLiteral("BillDetailsWindow_ScrollArea"));
@@ -242,9 +262,34 @@ void BillDetailsWindow::setData(const Sdp::Bills::DetailsResponse &response)
         area->viewport()->setBackgroundRole(QPalette::AlternateBase);
     area->setWidget(content);
     d->scrollArea = area;
+    d->fitContent();
     outer->addWidget(area, 1);
     setLayout(outer);
+    // OK on the details presses the refill button.
+    // Asked of the top-level window: it keeps its focus while inactive.
+    QWidget *focus = window()->focusWidget();
+    const bool focused = focus && (focus == this || isAncestorOf(focus));
+    setFocusProxy(box);
+    if (focused) {
+        // A widget laid out in a shown window appears only later; the
+        // focus needs it shown now.
+        box->show();
+        box->setFocus();
+    }
     setFocusInSubWindow(box);
+}
+
+void BillDetailsWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    d->fitContent();
+}
+
+void BillDetailsWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ContentsRectChange)
+        d->fitContent();
 }
 
 void BillDetailsWindow::open(const QModelIndex &)

@@ -43,6 +43,9 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A new width fits the scrolled details to it.
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     std::unique_ptr<BillDetailsWindowPrivate> d;

@@ -28,6 +28,7 @@
 #include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
@@ -58,6 +59,8 @@ public:
     void logEvent(OrvStatisticsCollector::BillEventType type, const QString &category, int value) const;
     void requestInfo();
     void requestDetails(qint64 billId);
+    // The FAQ button at the foot of the period column.
+    void placeFaqButton();
 
     QPointer<OrvSDP> sdp;
     QPointer<OrvZuContentInfoFrame> billsFrame;
@@ -241,6 +244,18 @@ void BillsModule::onInitView(QWidget *parent)
     box->setButtonAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     connect(box, qOverload<int>(&OrvButtonBox::buttonPressed), this, &BillsModule::showFaq);
     d->faqButtonBox = box;
+    // Follows the column wherever the window lays it out.
+    view->categoryPanel()->installEventFilter(this);
+    d->placeFaqButton();
+}
+
+void BillsModulePrivate::placeFaqButton()
+{
+    if (!window || !faqButtonBox)
+        return;
+    const QRect column = window->categoryPanel()->geometry();
+    const int height = faqButtonBox->sizeHint().height();
+    faqButtonBox->setGeometry(column.x(), column.bottom() - height + 1, column.width(), height);
 }
 
 void BillsModule::onActivate()
@@ -369,6 +384,9 @@ int BillsModule::inputForController(int state, int key)
 bool BillsModule::eventFilter(QObject *watched, QEvent *event)
 {
     Q_D(BillsModule);
+    if (d->window && watched == d->window->categoryPanel()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        d->placeFaqButton();
     if (watched == d->faqPage && d->faqPage->isVisible() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Home || key == Orv::Key_Back) {

@@ -295,6 +295,7 @@ void OrvZuServiceModulePrivate::initPurchaseHistoryModel()
     purchaseHistoryModel.setIconPath(QString::fromLatin1(IconFolder));
     purchaseHistoryModel.setPurchaseImage(QStringLiteral("purchase.png"));
     purchaseHistoryModel.setGiftImage(QStringLiteral("gift.png"));
+    purchaseHistoryModel.setProfiles(OrvUserProfileEngine::instance());
     purchaseHistoryModel.setIdRole(33);
     purchaseHistoryModel.setSeparatorRole(37);
     purchaseHistoryModel.update();

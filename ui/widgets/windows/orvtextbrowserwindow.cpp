@@ -205,6 +205,9 @@ void OrvTextBrowserWindow::layoutContents()
                 continue;
             // Where the item paints for the row shown, in our coordinates.
             const QRect r = item->boundingRect(options);
+            // An item with nothing to draw for the row (no picture) keeps no room.
+            if (r.isEmpty())
+                continue;
             if (reserved.second & Qt::AlignTop)
                 area.setTop(qMax(area.top(), r.bottom() + 1));
             else if (reserved.second & Qt::AlignBottom)

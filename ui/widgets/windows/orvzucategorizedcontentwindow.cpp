@@ -30,6 +30,8 @@ OrvZuCategorizedContentWindow::OrvZuCategorizedContentWindow(QWidget *parent)
     m_selectionFrame->setFillingRole(QPalette::Highlight);
     m_selectionFrame->setColorGroup(QPalette::Inactive);
     m_panel->listView()->setSelectionFrame(m_selectionFrame.get());
+    // The chosen category stays marked while its content has the focus.
+    m_panel->listView()->setHighlightSelectionWithoutFocus(true);
     m_contentSelectionFrame->setShowSelection(true);
     m_contentSelectionFrame->setFillingRole(QPalette::Highlight);
     m_contentSelectionFrame->setColorGroup(QPalette::Inactive);
@@ -347,6 +349,8 @@ void OrvZuCategorizedContentWindow::setState(int state)
     }
     if (state != 3)
         m_actions->hide();
+    if (previous == 2 && state != 2)
+        layoutContents();
     OrvZuContentFrame *frame = view(m_active);
     switch (state) {
     case 0:
@@ -528,12 +532,15 @@ void OrvZuCategorizedContentWindow::layoutContents()
     QRect content(QPoint(right.x(), top), right.bottomRight());
     const int actionsHeight = m_actions->sizeHint().height();
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
-    for (const QPointer<OrvZuContentFrame> &frame : std::as_const(m_views)) {
-        if (frame)
-            frame->setGeometry(content);
-    }
-    // The detail sits on the right half, beside the row it tells about.
+    // The detail sits on the right half, beside the row it tells about;
+    // while it is shown, the list gives it that half.
     const QRect detail(QPoint(content.center().x(), content.y()), content.bottomRight());
+    const bool detailShown = m_state == 2 && detailWidgetOfActiveView();
+    const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
+    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
+        if (it.value())
+            it.value()->setGeometry(detailShown && it.key() == m_active ? beside : content);
+    }
     for (const QPointer<QWidget> &widget : std::as_const(m_details)) {
         if (widget)
             widget->setGeometry(detail);

@@ -225,7 +225,7 @@ void serviceLayoutCases(Catalogue &catalogue)
                             services.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kServiceLine, point(0, 0)),
+                            {at(QStringLiteral("name"), kServiceText, point(0, 0)),
                              at(QStringLiteral("image"), kServiceImage, QRect(380, 0, 200, 100))}};
     catalogue.cases << Case{QStringLiteral("two lines"),
                             QStringLiteral("initAccountNumberRender"),

@@ -16,6 +16,7 @@
 #include "widgets/orvzucontentframe.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
+#include "widgets/windows/orvzucategorypanel.h"
 
 #include "subscriptionrig.h"
 #include "windowkeys.h"
@@ -126,6 +127,12 @@ class tst_BillsModule : public QObject
     QStringList periods() const { return column(window()->categoryModel()); }
     QAbstractItemModel *bills() const { return window()->view(0)->model(); }
     BillDetailsWindow *details() const { return window()->findChild<BillDetailsWindow *>(); }
+    // The box of the details shown (a replaced one may not be gone yet).
+    OrvButtonBox *refillButton() const
+    {
+        auto *box = details() ? qobject_cast<OrvButtonBox *>(details()->focusProxy()) : nullptr;
+        return box && box->objectName() == QLatin1String("BillDetailsWindow_RefillButtonBox") ? box : nullptr;
+    }
     OrvButtonBox *faqButton() const { return window()->findChild<OrvButtonBox *>(QStringLiteral("BillsFaqButtonBox")); }
     OrvTextBrowserWindow *faqPage() const { return root->findChild<OrvTextBrowserWindow *>(QStringLiteral("ServiceDetailWidget")); }
     // Opens the screen and waits for the bill list to be shown.
@@ -242,7 +249,9 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("1 мес.")));
         QVERIFY(texts.contains(QStringLiteral("PREPAID_FROM_2026-02")));
         QVERIFY(texts.contains(priceToTextWithPenny(-2000)));
-        Q_EMIT details()->refillAccount();
+        // OK on the details' refill button.
+        QVERIFY(refillButton() && refillButton()->hasFocus());
+        key(Qt::Key_Return);
         QCOMPARE(shell.calls, QStringList{QStringLiteral("activate ReplenishAccountByArbCard ")});
         QCOMPARE(events.last(), (BillEvent{4, QStringLiteral("2026-01"), 45000}));
         key(Orv::Key_Back);
@@ -288,16 +297,25 @@ private Q_SLOTS:
             QVERIFY2(!texts.contains(text), qPrintable(text));
     }
 
-    // A refill while the details of a new request are still out reports
-    // that no bill is known yet.
+    // A refill while the details of a new request are still out (the
+    // previous bill's details and button still shown) reports that no
+    // bill is known yet.
     void refillWhileDetailsPending()
     {
         infoAnswers << billsFixture("bills_info.xml");
         open(2);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(events.last().type, 3);
+        key(Orv::Key_Back);
+        QCOMPARE(state(), 1);
+        key(Qt::Key_Down);
         rig->platform.sim.setAnswerDelay(60000);
         key(Qt::Key_Return);
+        QCOMPARE(state(), 2);
+        QVERIFY(refillButton() && refillButton()->hasFocus());
         key(Qt::Key_Return);
-        Q_EMIT details()->refillAccount();
+        QCOMPARE(shell.calls, QStringList{QStringLiteral("activate ReplenishAccountByArbCard ")});
         QCOMPARE(events.last(), (BillEvent{4, QStringLiteral("2026-01"), 65535}));
         rig->platform.sim.setAnswerDelay(0);
     }
@@ -308,6 +326,10 @@ private Q_SLOTS:
     {
         infoAnswers << generatedBills(2);
         open(2);
+        // At the foot of the period column.
+        QVERIFY(faqButton()->isVisible());
+        QVERIFY(window()->categoryPanel()->geometry().contains(faqButton()->geometry()));
+        QCOMPARE(faqButton()->geometry().bottom(), window()->categoryPanel()->geometry().bottom());
         key(Qt::Key_Down);
         QCOMPARE(window()->currentCategoryIndex().row(), 1);
         QVERIFY(!faqButton()->hasFocus());

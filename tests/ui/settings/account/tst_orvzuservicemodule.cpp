@@ -18,6 +18,11 @@
 #include "platform/client/orvsdpapi.h"
 #include "platform/typed/sdpbackendgateway.h"
 #include "platform/typed/orvsdpbonuses.h"
+#include "resources/orvresourcepaths.h"
+#include "toolkit/orvitemrender.h"
+#include "toolkit/orvrenderitem.h"
+#include "toolkit/orvstylemanager.h"
+#include "toolkit/orvtextbrowser.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvuihelpers.h"
 #include "widgets/orvzucontentframe.h"
@@ -46,6 +51,9 @@ const int BasicOtherId = 3;     // basic TV package, not on the account
 const int BundleActiveId = 4;   // bundle on the account
 const int KaraokeId = 5;        // karaoke subscription, not on the account
 const QString ConfirmId = QStringLiteral("ServiceOperationBase_ConfirmNotificationId");
+// The secondary package's name and text where a test needs long ones.
+const QString LongName = QStringLiteral("Кино и сериалы: премьеры каждую неделю в отличном качестве, без рекламы");
+const QString LongDescription = QStringLiteral("Фильмы и сериалы без рекламы, премьеры каждую неделю.");
 const char RestoreRoute[] = "ServiceAccount/restore_activation_data_request";
 const char StateRoute[] = "ServiceAccount/service_account_state_upd_request";
 
@@ -187,6 +195,10 @@ private Q_SLOTS:
         };
         add(BasicActiveId, QStringLiteral("CHANNELPACKAGE"), QStringLiteral("Базовый"), 29900, true);
         add(SecondaryId, QStringLiteral("CHANNELPACKAGE"), QStringLiteral("Кино & Sport #1"), 19900, false);
+        if (QByteArrayView(QTest::currentTestFunction()) == "cardBesideTheList") {
+            routes.services[SecondaryId].fields.insert(QStringLiteral("name"), LongName);
+            routes.services[SecondaryId].fields.insert(QStringLiteral("description"), LongDescription);
+        }
         add(BasicOtherId, QStringLiteral("CHANNELPACKAGE"), QStringLiteral("Детский"), 9900, true);
         add(BundleActiveId, QStringLiteral("BUNDLEPACKAGE"), QStringLiteral("Пауза"), 5000, false);
         add(KaraokeId, QStringLiteral("KARAOKEABONEMENT"), QStringLiteral("Караоке"), 15000, false);
@@ -276,6 +288,56 @@ private Q_SLOTS:
         key(Orv::Key_Back);
         QCOMPARE(exits.size(), 1);
         QCOMPARE(state(), 3);
+    }
+
+    // With the program's style at either size, the card of a long-named
+    // package opens beside the list, not over it, with its title, text and
+    // buttons inside it.
+    void cardBesideTheList_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("HD") << true << QSize(1280, 720);
+        QTest::newRow("SD") << false << QSize(720, 576);
+    }
+    void cardBesideTheList()
+    {
+        QFETCH(bool, hd);
+        QFETCH(QSize, screen);
+        build();
+        root->resize(screen);
+        window()->setGeometry(root->rect());
+        OrvStyleManager manager;
+        manager.addObjectRoot(root.get());
+        QVERIFY2(manager.loadStyle(OrvResourcePaths::coreStylePrefix(hd) + QStringLiteral("data/style.xml")),
+                 qPrintable(manager.errorString()));
+        QVERIFY(open(QStringLiteral("linkTo?serviceId=%1").arg(SecondaryId)));
+        QCOMPARE(state(), 2);
+        OrvTextBrowserWindow *card = this->card();
+        QVERIFY(card->isVisible());
+        QVERIFY(window()->rect().contains(card->geometry()));
+        const OrvZuContentFrame *list = window()->view(window()->activeViewIndex());
+        QVERIFY(list->isVisible());
+        QVERIFY(!list->geometry().intersects(card->geometry()));
+
+        const QRect inside = card->contentsRect();
+        const QRect title = card->render()->item(QStringLiteral("name"))->boundingRect(card->renderOptions());
+        QVERIFY(!title.isEmpty());
+        QVERIFY(inside.contains(title));
+        QCOMPARE(card->text(), LongDescription);
+        const QRect text = card->textBrowser()->geometry();
+        QVERIFY(inside.contains(text));
+        QVERIFY(text.top() > title.top());
+        QVERIFY(text.width() > inside.width() / 2);
+        int buttons = 0;
+        for (const OrvButtonBox *box : card->findChildren<OrvButtonBox *>()) {
+            if (!box->isVisible())
+                continue;
+            QVERIFY(inside.contains(box->geometry()));
+            for (int i = 0; i < box->buttonCount(); ++i, ++buttons)
+                QVERIFY2(box->contentsRect().contains(box->buttonRect(i)), qPrintable(box->buttonCaptions().value(i)));
+        }
+        QVERIFY(buttons >= 2);
     }
 
     // Every kind of instruction: the result, the category shown and the

@@ -144,11 +144,14 @@ private Q_SLOTS:
         QCOMPARE(rig.window->actionPanel()->isVisible(), actionsShown);
         if (detailShown) {
             QCOMPARE(rig.detail->opened, QList<QModelIndex>{rig.series->index(0, 0)});
-            QVERIFY(rig.detail->geometry().intersects(rig.frames[view]->geometry()));
+            // Beside the list, not over it.
+            QVERIFY(!rig.detail->geometry().intersects(rig.frames[view]->geometry()));
+            QCOMPARE(rig.frames[view]->geometry().right() + 1, rig.detail->geometry().left());
         }
         // Any other state hides the detail and the action panel again.
         rig.window->setState(1);
         QVERIFY(!rig.detail->isVisible());
+        QCOMPARE(rig.frames[view]->geometry().right(), rig.window->contentsRect().right());
         QVERIFY(!rig.window->actionPanel()->isVisible());
     }
 
