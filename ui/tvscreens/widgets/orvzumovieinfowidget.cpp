@@ -658,7 +658,8 @@ void OrvZuMovieInfoWidget::paintEvent(QPaintEvent *)
     if (d->descriptionFits)
         d->descriptionText.draw(&painter);
     d->ageIcon.paint(&painter);
-    if (d->durationVisible) {
+    // No clock without a duration beside it (no movie yet, or none given).
+    if (d->durationVisible && !d->durationText.isEmpty()) {
         d->timeIcon.paint(&painter);
         d->durationText.draw(&painter);
     }
