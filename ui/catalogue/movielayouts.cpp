@@ -17,6 +17,7 @@
 #include <QtCore/QModelIndex>
 #include <QtCore/QVariant>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 
 namespace {
 
@@ -59,6 +60,110 @@ OrvTextRenderItem *movieLayoutBadge(int role, const QImage &picture, int flags)
     CatalogueLayouts::setBadgePicture(item, picture);
     return item;
 }
+
+// A counter on the picture's badge, laid at the right end of its row. A
+// number wider than the picture widens the badge to the left: the
+// picture's rounded ends keep their size and its middle is stretched.
+class MovieLayoutCounter : public OrvTextRenderItem
+{
+public:
+    MovieLayoutCounter(int role, const QImage &picture) : OrvTextRenderItem(role, Qt::AlignCenter, QPalette::WindowText)
+    {
+        CatalogueLayouts::setBadgePicture(this, picture);
+        m_picture = picture;
+    }
+
+    // The badge's rectangle for the text: at least the item's.
+    static QRect fitted(const QRect &box, const QFontMetrics &metrics, const QString &text)
+    {
+        QRect badge = box;
+        const int needed = metrics.horizontalAdvance(text) + metrics.height();
+        if (needed > badge.width())
+            badge.setLeft(badge.right() + 1 - needed);
+        return badge;
+    }
+
+    // The badge of the option's row, in the painter's font; null without a number.
+    QRect badgeRect(const OrvRenderOption &option, const QFont &font) const
+    {
+        if (!isEnabledForIndex(option.index, option))
+            return QRect();
+        const QString text = itemText(option.index, option);
+        if (text.isEmpty())
+            return QRect();
+        const QFont own = customizedFont(font);
+        return fitted(textRect(option, own), QFontMetrics(own), text);
+    }
+
+    void paint(QPainter *painter, const OrvRenderOption &option, const QModelIndex &index) const override
+    {
+        if (!isEnabledForIndex(index, option))
+            return;
+        const QString text = itemText(index, option);
+        if (text.isEmpty())
+            return;
+        painter->save();
+        painter->setFont(customizedFont(painter->font()));
+        const QRect badge = fitted(textRect(option, painter->font()), painter->fontMetrics(), text);
+        drawPicture(painter, badge);
+        painter->setPen(color(option, index));
+        painter->drawText(badge, textFlags(), text, option.paintedRect);
+        painter->restore();
+    }
+
+private:
+    void drawPicture(QPainter *painter, const QRect &badge) const
+    {
+        if (m_picture.isNull() || badge.isEmpty())
+            return;
+        if (badge.width() <= m_picture.width()) {
+            painter->drawImage(badge, m_picture);
+            return;
+        }
+        const int end = qMin(m_picture.width() / 2, m_picture.height() / 2);
+        const int h = badge.height();
+        const int ph = m_picture.height();
+        painter->drawImage(QRect(badge.left(), badge.top(), end, h), m_picture, QRect(0, 0, end, ph));
+        painter->drawImage(QRect(badge.left() + end, badge.top(), badge.width() - 2 * end, h), m_picture,
+                           QRect(end, 0, m_picture.width() - 2 * end, ph));
+        painter->drawImage(QRect(badge.right() + 1 - end, badge.top(), end, h), m_picture,
+                           QRect(m_picture.width() - end, 0, end, ph));
+    }
+
+    QImage m_picture;
+};
+
+// A category's name, ending before its row's counter however wide that is.
+class MovieLayoutCategoryName : public OrvTextRenderItem
+{
+public:
+    MovieLayoutCategoryName() : OrvTextRenderItem(MovieRoleName, Qt::AlignVCenter, QPalette::WindowText)
+    {
+        setLineCount(1);
+        setTextElidingEnabled(true);
+    }
+
+    void setCounter(const MovieLayoutCounter *counter, int spacing)
+    {
+        m_counter = counter;
+        m_spacing = spacing;
+    }
+
+    void drawElidedText(QPainter *painter, const OrvRenderOption &option, const QRect &box, const QString &text) const override
+    {
+        QRect room = box;
+        if (m_counter) {
+            const QRect badge = m_counter->badgeRect(option, painter->font());
+            if (!badge.isNull())
+                room.setRight(qMin(room.right(), badge.left() - m_spacing - 1));
+        }
+        OrvTextRenderItem::drawElidedText(painter, option, room, text);
+    }
+
+private:
+    const MovieLayoutCounter *m_counter = nullptr;
+    int m_spacing = 0;
+};
 
 QRect movieLayoutCoverRect(OrvItemRender *render)
 {
@@ -293,14 +398,14 @@ void relayoutPurchaseOptionRender(OrvItemRender *render, const OrvRenderOption &
 
 void initCategoryRender(OrvItemRender *render)
 {
-    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(MovieRoleName, Qt::AlignVCenter, QPalette::WindowText);
     // A long name ends in an ellipsis; the current row scrolls it.
-    name->setTextElidingEnabled(true);
+    auto *name = new MovieLayoutCategoryName;
     render->addItem(QStringLiteral("name"), name);
     if (!render->property("no-counter").toBool()) {
-        OrvTextRenderItem *count = movieLayoutBadge(
-            MovieRoleSecondCover, CatalogueLayouts::styleImage(propertyAsString(render, "countIconPath")), Qt::AlignCenter);
+        auto *count =
+            new MovieLayoutCounter(MovieRoleSecondCover, CatalogueLayouts::styleImage(propertyAsString(render, "countIconPath")));
         render->addItem(QStringLiteral("count"), count);
+        name->setCounter(count, propertyAsInt(render, "counterSpacing"));
     }
     Renders::addScrollAnimation(render, QStringLiteral("name"));
     render->setLayoutFunction(relayoutCategoryRender);
@@ -338,9 +443,8 @@ void initCheckboxFilterRender(OrvItemRender *render)
     // A long name ends in an ellipsis before the count.
     name->setTextElidingEnabled(true);
     render->addItem(QStringLiteral("name"), name);
-    OrvTextRenderItem *count = movieLayoutBadge(
-        MovieRoleFilterCount, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("categorypanel/count-icon.png")),
-        Qt::AlignCenter);
+    auto *count = new MovieLayoutCounter(
+        MovieRoleFilterCount, CatalogueLayouts::styleImage(CatalogueLayouts::stylePix("categorypanel/count-icon.png")));
     count->setAlignmentInRender(Qt::AlignRight | Qt::AlignVCenter);
     render->addItem(QStringLiteral("count"), count);
     render->setLayoutFunction(relayoutCheckboxFilterRender);

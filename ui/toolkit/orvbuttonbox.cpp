@@ -175,8 +175,9 @@ void OrvButtonBoxPrivate::relayout()
     for (ButtonData &data : buttons)
         data.shownText = QString();
     placeButtons();
-    // A row of captions wider than the box (no pictures to stand for the
-    // buttons): the other buttons' captions give way to the current one's.
+    // A row of captions wider than the box (a caption on every button, or
+    // no pictures to stand for the buttons): the other buttons' captions
+    // give way to the current one's.
     for (int pass = 0; pass < 3 && shortenCaptions(false); ++pass)
         placeButtons();
     // Still too wide (the others are down to their least width): the
@@ -194,10 +195,15 @@ void OrvButtonBoxPrivate::relayout()
     q->updateGeometry();
 }
 
+bool OrvButtonBoxPrivate::captionsShortened() const
+{
+    return std::any_of(buttons.cbegin(), buttons.cend(), [](const ButtonData &data) { return !data.shownText.isNull(); });
+}
+
 bool OrvButtonBoxPrivate::shortenCaptions(bool includeCurrent)
 {
     Q_Q(OrvButtonBox);
-    if (mode != OrvButtonBox::Mode_TextForSelected || orientation != Qt::Horizontal || buttons.isEmpty())
+    if (orientation != Qt::Horizontal || buttons.isEmpty())
         return false;
     const QRect contents = q->contentsRect();
     int overflow = buttons.last().rect.right() - contents.right();
@@ -479,7 +485,8 @@ bool OrvButtonBox::setCurrentIndex(int index)
         return false;
     const int old = d->currentIndex;
     d->currentIndex = index;
-    if (d->mode == Mode_TextForSelected) {
+    // Shortened captions keep the current one's whole: laid out again.
+    if (d->mode == Mode_TextForSelected || d->captionsShortened()) {
         d->relayout();
         d->updateAll();
     } else {

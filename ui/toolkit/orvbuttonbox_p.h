@@ -61,6 +61,7 @@ public:
     void placeButtons();
     // With includeCurrent, the current button's caption gives way too.
     bool shortenCaptions(bool includeCurrent);
+    bool captionsShortened() const;
     void updateAll();
     void updateButton(int index);
     bool isSelectionShown(int index) const;

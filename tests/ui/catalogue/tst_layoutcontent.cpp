@@ -97,6 +97,8 @@ class tst_LayoutContent : public QObject
 private Q_SLOTS:
     void badges_data();
     void badges();
+    void counterFitsItsNumber_data();
+    void counterFitsItsNumber();
     void emptyValuesPaintNothing_data();
     void emptyValuesPaintNothing();
     void ratingsCloseUp_data();
@@ -149,6 +151,57 @@ void tst_LayoutContent::badges()
     LayoutContentRig rig(layout, row, style);
     QVERIFY(rig.item(item));
     QTEST(rig.item(item)->rect(), "rect");
+}
+
+void tst_LayoutContent::counterFitsItsNumber_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariantMap>("style");
+    QTest::addColumn<int>("count");
+
+    const QVariantMap countIcon{{QStringLiteral("countIconPath"), QStringLiteral(":/style/pix/categorypanel/count-icon.png")}};
+    QTest::newRow("category, two digits") << "initCategoryRender" << 33 << countIcon << 12;
+    QTest::newRow("category, all films") << "initCategoryRender" << 33 << countIcon << 14300;
+    QTest::newRow("category, seven digits") << "initCategoryRender" << 33 << countIcon << 1234567;
+    QTest::newRow("filter, all films") << "initCheckboxFilterRender" << 34 << QVariantMap() << 14300;
+}
+
+// The badge holds its whole number inside the row, however many digits;
+// a long category name ends before it.
+void tst_LayoutContent::counterFitsItsNumber()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, role);
+    QFETCH(QVariantMap, style);
+    QFETCH(int, count);
+    const QString name = QStringLiteral("Все фильмы, сериалы и передачи каталога, без исключения, полностью");
+    LayoutContentRig rig(layout, Row{{0, name}, {role, count}}, style);
+    PaintRecorder recorder(rig.layout.rowSize);
+    {
+        QPainter painter(&recorder);
+        painter.setFont(rig.option.font);
+        rig.item(QStringLiteral("count"))->paint(&painter, rig.option, rig.option.index);
+    }
+    QRectF badge;
+    for (const PaintCommand &picture : recorder.commands(PaintCommand::Picture))
+        badge |= picture.rect;
+    QRectF text;
+    QString drawn;
+    for (const PaintCommand &item : recorder.commands(PaintCommand::Text)) {
+        text |= item.rect;
+        drawn += item.text;
+    }
+    QCOMPARE(drawn, QString::number(count));
+    QVERIFY2(badge.left() <= text.left() && text.right() <= badge.right(),
+             qPrintable(QStringLiteral("text %1..%2, badge %3..%4").arg(text.left()).arg(text.right()).arg(badge.left()).arg(badge.right())));
+    QVERIFY(badge.left() >= 0);
+    QVERIFY(badge.right() <= rig.layout.rowSize.width());
+    if (layout == QLatin1String("initCategoryRender")) {
+        const QRect painted = rig.paintedRect(QStringLiteral("name"));
+        QVERIFY(!painted.isEmpty());
+        QVERIFY2(painted.right() < badge.left(), qPrintable(QStringLiteral("name to %1").arg(painted.right())));
+    }
 }
 
 void tst_LayoutContent::emptyValuesPaintNothing_data()

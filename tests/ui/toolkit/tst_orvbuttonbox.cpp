@@ -86,6 +86,7 @@ private Q_SLOTS:
     void presses();
     void insertRemoveReplace();
     void textForSelectedRelayouts();
+    void captionsGiveWayInANarrowRow_data();
     void captionsGiveWayInANarrowRow();
     void contentSizes();
     void minimumWidthBeatsFixedWidth();
@@ -267,10 +268,23 @@ void tst_OrvButtonBox::textForSelectedRelayouts()
 
 // Buttons without pictures in a row narrower than their captions: the row
 // stays inside the box, the current caption whole, the others shortened.
+void tst_OrvButtonBox::captionsGiveWayInANarrowRow_data()
+{
+    QTest::addColumn<int>("mode");
+    // The room the other buttons' caption margins take.
+    QTest::addColumn<int>("margins");
+    QTest::newRow("text for the current") << int(OrvButtonBox::Mode_TextForSelected) << 0;
+    // Every caption shown: a row of text buttons.
+    QTest::newRow("icon and text") << int(OrvButtonBox::Mode_IconAndText) << 3 * 24;
+    QTest::newRow("text only") << int(OrvButtonBox::Mode_TextOnly) << 3 * 24;
+}
+
 void tst_OrvButtonBox::captionsGiveWayInANarrowRow()
 {
+    QFETCH(int, mode);
+    QFETCH(int, margins);
     Rig rig(4);
-    rig.box->setMode(OrvButtonBox::Mode_TextForSelected);
+    rig.box->setMode(OrvButtonBox::Mode(mode));
     rig.box->setSpacing(8);
     rig.box->setButtonTextMargins(OrvMargins(12, 0, 12, 0));
     const QFontMetrics metrics(testFont());
@@ -282,7 +296,7 @@ void tst_OrvButtonBox::captionsGiveWayInANarrowRow()
     rig.box->resize(790, rig.box->height());
     for (int i = 0; i < 4; ++i)
         QCOMPARE(rig.box->buttonRect(i).width(), whole(i));
-    rig.box->resize(2 * whole(0) + 3 * 8 + 2 * 40, rig.box->height());
+    rig.box->resize(2 * whole(0) + 3 * 8 + 2 * 40 + margins, rig.box->height());
     for (int current : {0, 2, 3}) {
         rig.box->setCurrentButton(current + 1);
         QCOMPARE(rig.box->currentButtonText(), QStringLiteral("Button %1").arg(current + 1));

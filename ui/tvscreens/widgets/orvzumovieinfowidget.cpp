@@ -140,7 +140,10 @@ void OrvZuMovieInfoWidgetPrivate::placeAgeRating(const QRect &contents)
 
 void OrvZuMovieInfoWidgetPrivate::placeRate(QLabel *icon, QLabel *rate)
 {
-    icon->resize(icon->sizeHint());
+    // The value is written over the badge's right end; a badge narrower
+    // than its value (or none) is widened to hold it.
+    rate->resize(qMax(rate->width(), rate->sizeHint().width()), rate->height());
+    icon->resize(icon->sizeHint().expandedTo(QSize(rate->width(), 0)));
     rate->resize(rate->width(), icon->height());
     rate->move(icon->geometry().right() + 1 - rate->width(), icon->y());
 }
@@ -176,10 +179,8 @@ void OrvZuMovieInfoWidgetPrivate::relayout()
         y += normalHeight(statusText) + ls;
     }
 
-    ratingIconLabel->resize(ratingIconLabel->sizeHint());
     ratingIconLabel->move(r.left(), y);
-    ratingValueLabel->resize(ratingValueLabel->width(), ratingIconLabel->height());
-    ratingValueLabel->move(ratingIconLabel->geometry().right() - ratingValueLabel->width(), y);
+    placeRate(ratingIconLabel, ratingValueLabel);
     const bool ratingShown = isRatingShown();
     if (ratingShown)
         y += ratingIconLabel->height() + ls;
@@ -657,7 +658,8 @@ void OrvZuMovieInfoWidget::paintEvent(QPaintEvent *)
     if (d->descriptionFits)
         d->descriptionText.draw(&painter);
     d->ageIcon.paint(&painter);
-    if (d->durationVisible) {
+    // No clock without a duration beside it (no movie yet, or none given).
+    if (d->durationVisible && !d->durationText.isEmpty()) {
         d->timeIcon.paint(&painter);
         d->durationText.draw(&painter);
     }

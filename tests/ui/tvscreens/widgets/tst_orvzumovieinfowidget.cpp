@@ -374,7 +374,7 @@ private Q_SLOTS:
             const QRect value = d->ratingValueLabel->geometry();
             QCOMPARE(value.top(), tops.rating);
             QCOMPARE(value.height(), RatingIconSize.height());
-            QCOMPARE(value.left(), d->ratingIconLabel->geometry().right() - value.width());
+            QCOMPARE(value.right(), d->ratingIconLabel->geometry().right());
         }
         if (ratesShown) {
             QCOMPARE(d->ratesDisplay->geometry(), QRect(QPoint(r.left(), tops.rates), RatesSize));
@@ -667,6 +667,44 @@ private Q_SLOTS:
         QVERIFY(info->scrollPositions().size() <= 6);
         info->resize(WidgetSize.width(), 120);
         QVERIFY(info->grab().size() == QSize(WidgetSize.width(), 120));
+    }
+
+    // A badge picture narrower than its value, or none at all: the badge
+    // widens to hold the value, which stays inside the panel.
+    void ratesFitTheirBadges_data()
+    {
+        QTest::addColumn<QSize>("badge");
+        QTest::newRow("narrow") << QSize(6, 40);
+        QTest::newRow("none") << QSize();
+    }
+
+    void ratesFitTheirBadges()
+    {
+        QFETCH(QSize, badge);
+        QStandardItemModel model;
+        model.appendRow(movieItem(fullMovie()));
+        QWidget window;
+        window.resize(WidgetSize);
+        OrvZuMovieInfoWidget *info = makeInfo(&window, OrvZuMovieInfoWidget::DetailedMode);
+        const QPixmap picture = badge.isValid() ? solidPixmap(badge) : QPixmap();
+        info->setRatingIcon(picture);
+        info->setImdbIcon(picture);
+        info->setKinopIcon(picture);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        info->setContentIndex(model.index(0, 0));
+        Private *d = Private::get(info);
+        const QRect r = info->contentsRect();
+        const QList<QPair<QLabel *, QLabel *>> rows{
+            {d->ratingIconLabel, d->ratingValueLabel}, {d->imdbIconLabel, d->imdbRateLabel}, {d->kinopIconLabel, d->kinopRateLabel}};
+        for (const auto &row : rows) {
+            QVERIFY(!row.second->isHidden());
+            const QRect icon(row.first->mapTo(info, QPoint(0, 0)), row.first->size());
+            const QRect value(row.second->mapTo(info, QPoint(0, 0)), row.second->size());
+            QVERIFY2(icon.contains(value), qPrintable(row.second->text()));
+            QVERIFY(r.contains(value));
+            QVERIFY(QFontMetrics(row.second->font()).horizontalAdvance(row.second->text()) <= value.width());
+        }
     }
 
     void fontChangeReachesEveryText()

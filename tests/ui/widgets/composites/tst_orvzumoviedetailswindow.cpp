@@ -336,6 +336,46 @@ private Q_SLOTS:
         QVERIFY(QResource::unregisterResource(bundle));
     }
 
+    // The same narrow card with its row of text buttons: long captions
+    // give way, every button lies inside the row and the row inside the card.
+    void styledTextRowFitsTheSmallScreen_data()
+    {
+        QTest::addColumn<bool>("purchases");
+        QTest::newRow("watch from, in 3D") << false;
+        QTest::newRow("watch from, in 3D, buy, rent") << true;
+    }
+    void styledTextRowFitsTheSmallScreen()
+    {
+        QFETCH(bool, purchases);
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(false);
+        QVERIFY(QResource::registerResource(bundle));
+        QStandardItemModel *model = movieModel(this);
+        MovieCardModelDouble card;
+        card.view = true;
+        card.view3d = true;
+        card.firstPurchase = purchases;
+        card.secondPurchase = purchases;
+        OrvZuMovieDetailsWindow window;
+        QString failed;
+        QVERIFY2(applyProgramStyles(&window, false, &failed), qPrintable(failed));
+        window.resize(253, 510);
+        window.setPresentationModel(&card);
+        window.setContentIndex(model->index(0, 0));
+        window.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const OrvButtonBox *box = window.mainButtonBox();
+        QCOMPARE(box->buttonCount(), purchases ? 4 : 2);
+        QVERIFY(window.contentsRect().contains(box->geometry()));
+        for (int i = 0; i < box->buttonCount(); ++i) {
+            const QRect button = box->buttonRect(i);
+            QVERIFY2(box->contentsRect().contains(button),
+                     qPrintable(QStringLiteral("button %1 at %2..%3 of %4").arg(i).arg(button.left())
+                                    .arg(button.right()).arg(box->contentsRect().right())));
+        }
+        delete model;
+        QVERIFY(QResource::unregisterResource(bundle));
+    }
+
     void pressesAreReported()
     {
         QStandardItemModel *model = movieModel(this);
