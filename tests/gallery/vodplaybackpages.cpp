@@ -12,14 +12,12 @@
 #include "vodscreenrig.h"
 
 #include "app/core/datamodules.h"
+#include "catalogue/views/playbackepisodeinfopanel.h"
 #include "core/orvconfig.h"
 #include "operations/notificationcontroller.h"
 #include "platform/client/orvsdpaccount.h"
 #include "sdk/orvbrcmplayer.h"
 #include "platform/typed/sdpbackendgateway.h"
-#include "toolkit/orvabstractitemview.h"
-#include "toolkit/orvimagestorage.h"
-#include "toolkit/orvimagestorage_p.h"
 #include "toolkit/orvslideeffect.h"
 #include "toolkit/orvstatemachine.h"
 #include "vod/orvsdpmoviehelper.h"
@@ -82,6 +80,16 @@ public:
     }
 };
 
+// The program's episode panel; the stand-ins' recommendations and radio
+// logo, which these pages do not show.
+struct PlaybackPanels : PlaybackStandIns::Parts
+{
+    Zu::PlaybackEpisodeInfo *createEpisodeInfoWidget(QWidget *parent) override
+    {
+        return new Zu::PlaybackEpisodeInfoPanel(parent);
+    }
+};
+
 // The catalogue with a subscription over everything, the first serial's
 // episodes in SD, HD and 3D, and the playback parts over it; loaded once.
 struct VodPlaybackData
@@ -89,7 +97,7 @@ struct VodPlaybackData
     VodScreenRig rig;
     VodPlaybackShell shell;
     VodPlaybackRig play;
-    PlaybackStandIns::Parts standIns;
+    PlaybackPanels panels;
     Zu::DataModules dataModules;
     QList<int> episodes;
     bool loaded = false;
@@ -189,26 +197,9 @@ VodPlaybackData *vodPlaybackData()
     return data;
 }
 
-// Lets the page ask its lists for the pictures they show at once.
-struct VodPlaybackPictures : OrvAbstractItemView
-{
-    using OrvAbstractItemView::fetchMoreForVisibleItems;
-};
-
 void vodPlaybackLoadPictures(QWidget *page)
 {
-    // The lists ask for pictures once they are on screen.
-    page->window()->show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    for (OrvAbstractItemView *view : page->findChildren<OrvAbstractItemView *>()) {
-        if (view->isVisible())
-            (view->*(&VodPlaybackPictures::fetchMoreForVisibleItems))();
-    }
-    OrvImageStoragePrivate *storage = OrvImageStoragePrivate::get(OrvImageStorage::instance());
-    vodPlaybackWait([storage] {
-        return storage->fileQueue.isEmpty() && storage->pendingReplies.isEmpty() && storage->waitingQueue.isEmpty();
-    });
+    Gallery::loadListPictures(page->window());
 }
 
 // The screen over the first episode, playing, in the state; then the step.
@@ -229,7 +220,7 @@ void playbackPage(QWidget *page, int state, const std::function<void(VodPlayback
     parts.playbackService = data->play.playback.get();
     parts.windowSources.manager = data->play.manager.get();
     parts.windowSources.timers = data->play.timers.get();
-    parts.windowSources.parts = &data->standIns;
+    parts.windowSources.parts = &data->panels;
     auto *module = new VideoPlaybackModule(playlist, parts, page);
     QObject::connect(module, &QObject::destroyed, [playlist] { delete playlist; });
     data->shell.screen = module;

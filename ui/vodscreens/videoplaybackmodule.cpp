@@ -306,14 +306,14 @@ void VideoPlaybackModulePrivate::setupAssetTypeButtons()
     const Sdp::Vod::Asset playing = playerFacade ? playerFacade->lastPlayingAsset() : Sdp::Vod::Asset();
     for (int i = 0; i < types.size(); ++i) {
         const Sdp::Vod::AssetTypePtr &type = types.at(i);
+        // The bar is narrow: its buttons read the format's short name, not
+        // the shared standard buttons' captions, which the movie card
+        // lengthens ("Watch in 3D"); a format without a button of its own
+        // holds its place under the type's name.
         const int button = standardButtonForFormat(type->format());
-        // A format without a button of its own still holds its place.
-        if (button < 0) {
-            ownButtons.push_back(std::make_unique<OrvButton>(-1, type->AssetType_name));
-            box->addButton(ownButtons.back().get(), type->externalId());
-        } else {
-            addStandardButton(box, OrvZuStandardButtons::StandardButton(button), type->externalId());
-        }
+        const QString caption = button < 0 ? type->AssetType_name : QString::fromLatin1(type->AssetType_format);
+        ownButtons.push_back(std::make_unique<OrvButton>(button, caption));
+        box->addButton(ownButtons.back().get(), type->externalId());
         if (playing.isValid() && playing.type() && playing.type()->externalId() == type->externalId())
             box->setSelectedIndex(i);
     }

@@ -215,6 +215,10 @@ private Q_SLOTS:
         for (const bool hd : {true, false}) {
             QWidget root;
             auto *menu = new OrvZuMenuWindow(&root);
+            // The roulette's menu renames its list: the same look, entries
+            // as wide as their render rather than the list.
+            auto *roulette = new OrvZuMenuWindow(&root);
+            roulette->listView()->setObjectName(QStringLiteral("MovieRouletteMenu_ListView"));
             auto *hourglass = new OrvCircleHourglass(&root);
             auto *upload = new OrvLineEdit(&root);
             upload->setObjectName(QStringLiteral("OrvZuUgc_FileNameLineEdit"));
@@ -229,6 +233,12 @@ private Q_SLOTS:
             QVERIFY(header);
             QVERIFY(QFontInfo(header->font()).pixelSize() >= smallestPixelSize(hd));
             QVERIFY(menu->autoFillBackground());
+            QListView *rouletteList = roulette->listView();
+            QVERIFY(rouletteList->isWrapping());
+            QCOMPARE(rouletteList->frameShape(), list->frameShape());
+            QCOMPARE(rouletteList->font(), list->font());
+            QCOMPARE(rouletteList->palette().color(QPalette::Text), list->palette().color(QPalette::Text));
+            QCOMPARE(rouletteList->palette().color(QPalette::Base), list->palette().color(QPalette::Base));
             QVERIFY(QFontInfo(upload->font()).pixelSize() >= smallestPixelSize(hd));
             QCOMPARE(upload->maxLength(), 64);
             // The loading screen's ring, the bundle's colour over it.

@@ -18,6 +18,7 @@
 #include "platform/client/orvsdpaccount.h"
 #include "playback/orvzuplayerwidget.h"
 #include "playback/orvzuvideoplaybackwindow.h"
+#include "toolkit/orvbutton.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvrenderwidget.h"
 #include "toolkit/orvslideeffect.h"
@@ -136,6 +137,8 @@ private Q_SLOTS:
     // Last: it plays through the facade.
     void purchaseSwitchesPanelMode_data();
     void purchaseSwitchesPanelMode();
+    void assetTypeButtons_data();
+    void assetTypeButtons();
 
 private:
     OrvDataStorageItem movie(int id) const { return m_rig->module->movie(OrvId(qint64(id))); }
@@ -200,6 +203,8 @@ private:
     int m_plainMovie = -1;
     // A movie with a copy to play through the facade.
     QList<int> m_buyable;
+    // A movie in SD, HD, 3D and an over-the-top copy.
+    int m_qualities = -1;
 };
 
 void tst_VideoPlaybackModule::initTestCase()
@@ -252,6 +257,18 @@ void tst_VideoPlaybackModule::initTestCase()
         m_rig->routes.assets.insert(each, "<asset><id>" + QByteArray::number(each * 10)
                                               + "</id><asset_type>1</asset_type><ifn>m" + QByteArray::number(each)
                                               + ".ts</ifn><type>CONTENT</type></asset>");
+    m_rig->routes.assetTypes += "<row><AssetType_name>3D</AssetType_name><AssetType_sortOrder>3</AssetType_sortOrder>"
+                                "<AssetType_externalId>3</AssetType_externalId><AssetType_format>3D</AssetType_format></row>"
+                                "<row><AssetType_name>Онлайн</AssetType_name><AssetType_sortOrder>4</AssetType_sortOrder>"
+                                "<AssetType_externalId>4</AssetType_externalId><AssetType_format>OTT</AssetType_format></row>";
+    m_qualities = m_rig->routes.packageMovies.value(1).value(7);
+    QByteArray qualities;
+    for (int type = 1; type <= 4; ++type) {
+        const QByteArray id = QByteArray::number(m_qualities * 10 + type);
+        qualities += "<asset><id>" + id + "</id><asset_type>" + QByteArray::number(type) + "</asset_type><ifn>q" + id
+                     + ".ts</ifn><type>CONTENT</type></asset>";
+    }
+    m_rig->routes.assets.insert(m_qualities, qualities);
     QVERIFY(m_rig->load());
 
     m_play.start(*m_rig, &m_shell);
@@ -763,6 +780,57 @@ void tst_VideoPlaybackModule::purchaseSwitchesPanelMode()
     setSubscriptionUnlimited(!unlimited);
     Q_EMIT m_rig->module->changeEvent(OrvSDPVodModuleEvent(event));
     QCOMPARE(int(window()->mode()), after);
+}
+
+void tst_VideoPlaybackModule::assetTypeButtons_data()
+{
+    QTest::addColumn<bool>("qualities"); // the movie in four types, or the one in SD alone
+    QTest::addColumn<int>("played");     // the played copy's type
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("SD, HD, 3D and OTT") << true << 2 << QList<int>{118, 119, 120, -1}
+                                        << QStringList{"SD", "HD", "3D", QStringLiteral("Онлайн")};
+    QTest::newRow("SD alone") << false << 1 << QList<int>{118} << QStringList{"SD"};
+}
+
+// The bar offers the playing movie's types under their short names, even
+// after the movie card lengthened the shared 3D button's caption.
+void tst_VideoPlaybackModule::assetTypeButtons()
+{
+    QFETCH(bool, qualities);
+    QFETCH(int, played);
+    QFETCH(QList<int>, ids);
+    QFETCH(QStringList, captions);
+
+    OrvButton *shared3d = OrvZuStandardButtons::instance()->button(OrvZuStandardButtons::ASSET_TYPE_3D);
+    const QString sharedText = shared3d->text();
+    shared3d->setText(QStringLiteral("Смотреть в 3D"));
+    struct Restore
+    {
+        OrvButton *button;
+        QString text;
+        ~Restore() { button->setText(text); }
+    } restore{shared3d, sharedText};
+
+    const int id = qualities ? m_qualities : m_buyable.first();
+    const OrvDataStorageItem playing = movie(id);
+    Sdp::Vod::AssetCache *assets = m_rig->module->assetCache();
+    assets->load(id);
+    QTRY_VERIFY_WITH_TIMEOUT(assets->hasAssets(id), kWaitMs);
+    const Sdp::Vod::Asset asset = assets->assetBundleFor(id)->contentAssetOfType(played);
+    QVERIFY(asset.isValid());
+    QVERIFY(m_shell.playMovie(playing, asset, 0));
+    sdkStarted();
+    QTRY_COMPARE_WITH_TIMEOUT(m_play.manager->state(), int(OrvPlayerManager::Playing), kWaitMs);
+
+    Zu::RadioButtonBox *box = window()->assetTypeButtonBox();
+    QCOMPARE(box->buttonCaptions(), captions);
+    for (int i = 0; i < ids.size(); ++i)
+        QCOMPARE(box->indexOfButton(ids.at(i)), i);
+    QCOMPARE(box->selectedIndex(), played - 1);
+    QCOMPARE(!box->isHidden(), ids.size() > 1);
+    QCOMPARE(shared3d->text(), QStringLiteral("Смотреть в 3D"));
 }
 
 int main(int argc, char **argv)

@@ -688,6 +688,22 @@ void serviceEntryPicture(QPainter &p, int s, int glyph, bool selected)
         p.drawEllipse(QPointF(s * 0.45, s * 0.45), s * 0.16, s * 0.16);
         p.drawLine(QPointF(s * 0.57, s * 0.57), QPointF(s * 0.72, s * 0.72));
         break;
+    case 14: // a die showing five: a random movie
+        p.drawRoundedRect(QRectF(s * 0.27, s * 0.27, s * 0.46, s * 0.46), s * 0.08, s * 0.08);
+        p.setBrush(disc);
+        for (const QPointF &pip : {QPointF(0.38, 0.38), QPointF(0.62, 0.38), QPointF(0.5, 0.5), QPointF(0.38, 0.62),
+                                   QPointF(0.62, 0.62)})
+            p.drawEllipse(QPointF(s * pip.x(), s * pip.y()), s * 0.045, s * 0.045);
+        break;
+    case 15: // a smiling face: a movie for the mood
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.26, s * 0.26);
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(s * 0.41, s * 0.43), s * 0.04, s * 0.05);
+        p.drawEllipse(QPointF(s * 0.59, s * 0.43), s * 0.04, s * 0.05);
+        p.setPen(QPen(disc, s / 22.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(s * 0.37, s * 0.42, s * 0.26, s * 0.2), 200 * 16, 140 * 16);
+        break;
     default: // a receiver with its aerial: radio
         p.drawRoundedRect(QRectF(s * 0.24, s * 0.42, s * 0.52, s * 0.32), s * 0.05, s * 0.05);
         p.setPen(QPen(mark, s / 24.0, Qt::SolidLine, Qt::RoundCap));
@@ -1029,7 +1045,9 @@ int main(int argc, char **argv)
                                                  "devices/usb", "devices/dlna",
                                                  // movies/<entry>: the VOD menu.
                                                  "movies/films", "movies/kidsclub", "movies/subscribe", "movies/adult",
-                                                 "movies/roulette", "movies/purchase", "movies/search"};
+                                                 "movies/roulette", "movies/purchase", "movies/search",
+                                                 // movies/<entry>: the roulette menu.
+                                                 "movies/random_film", "movies/mood_film"};
     static std::vector<QByteArray> serviceFiles;
     serviceFiles.reserve(std::size(serviceEntries) * 2);
     for (int glyph = 0; glyph < int(std::size(serviceEntries)); ++glyph) {
