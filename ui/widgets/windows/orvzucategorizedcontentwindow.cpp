@@ -7,6 +7,7 @@
 #include "toolkit/orvlistview.h"
 #include "toolkit/orvrectdecorator.h"
 #include "widgets/orvzucontentframe.h"
+#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzuiconhint.h"
 #include "windowrelayout_p.h"
 
@@ -533,9 +534,12 @@ void OrvZuCategorizedContentWindow::layoutContents()
     const int actionsHeight = m_actions->sizeHint().height();
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
-    // while it is shown, the list gives it that half.
+    // while it is shown, a list gives it that half. A frame with its own
+    // information panel keeps its room: the detail lies over that panel.
     const QRect detail(QPoint(content.center().x(), content.y()), content.bottomRight());
-    const bool detailShown = m_state == 2 && detailWidgetOfActiveView();
+    const auto *infoFrame = qobject_cast<const OrvZuContentInfoFrame *>(view(m_active));
+    const bool ownPanel = infoFrame && (infoFrame->infoWidget() || infoFrame->infoRenderWidget());
+    const bool detailShown = m_state == 2 && detailWidgetOfActiveView() && !ownPanel;
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
         if (it.value())

@@ -5,12 +5,14 @@
 #include "toolkit/orvrectdecorator.h"
 #include "toolkit/orvrender.h"
 #include "widgets/orvzucontentframe.h"
+#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/orvzuiconhint.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/orvzucategorypanel.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QLabel>
 #include <QtTest/QSignalSpy>
 #include <QTest>
 
@@ -153,6 +155,29 @@ private Q_SLOTS:
         QVERIFY(!rig.detail->isVisible());
         QCOMPARE(rig.frames[view]->geometry().right(), rig.window->contentsRect().right());
         QVERIFY(!rig.window->actionPanel()->isVisible());
+    }
+
+    // A frame with its own information panel keeps its width: the detail
+    // lies over that panel, leaving the list as it was.
+    void detailLiesOverAnOwnInformationPanel()
+    {
+        Rig rig;
+        rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
+        auto *frame = new OrvZuContentInfoFrame;
+        frame->listView()->setItemRender(new CategorizedRowRender(&rig.top));
+        frame->setInfoWidget(new QLabel(QStringLiteral("Сведения")));
+        rig.window->setView(1, frame);
+        rig.window->setDetailWidget(rig.detail);
+        rig.window->setContentModel(1, rig.series);
+        QVERIFY(rig.show());
+        rig.window->setActiveViewIndex(1);
+        rig.window->setState(1);
+        const QRect full = frame->geometry();
+        rig.window->setCurrentContentIndex(rig.series->index(0, 0));
+        rig.window->setState(2);
+        QVERIFY(rig.detail->isVisible());
+        QCOMPARE(frame->geometry(), full);
+        QVERIFY(rig.detail->geometry().intersects(frame->infoWidget()->geometry().translated(frame->pos())));
     }
 
     void actionPanelReportsTheStandardId()
