@@ -711,7 +711,12 @@ Qt::Orientation OrvButtonBox::orientation() const
 }
 void OrvButtonBox::setOrientation(Qt::Orientation orientation)
 {
-    d_func()->orientation = orientation;
+    Q_D(OrvButtonBox);
+    if (d->orientation == orientation)
+        return;
+    d->orientation = orientation;
+    d->relayout();
+    update();
 }
 Qt::Alignment OrvButtonBox::alignment() const
 {
@@ -789,6 +794,11 @@ QSize OrvButtonBox::sizeHint() const
 QSize OrvButtonBox::minimumSizeHint() const
 {
     return d_func()->minimumSizeFor(orientation());
+}
+
+QSize OrvButtonBox::minimumSizeHintFor(Qt::Orientation orientation) const
+{
+    return d_func()->minimumSizeFor(orientation);
 }
 
 void OrvButtonBox::pressButton(int id)
