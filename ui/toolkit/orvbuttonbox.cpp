@@ -191,6 +191,22 @@ void OrvButtonBoxPrivate::relayout()
         for (int pass = 0; pass < 3 && shortenCaptions(true); ++pass)
             placeButtons();
     }
+    // A stacked caption wider than the box ends in an ellipsis at its edge.
+    const QFontMetrics metrics(q->font());
+    for (int pass = 0; pass < 3 && orientation == Qt::Vertical; ++pass) {
+        bool shortened = false;
+        for (int i = 0; i < buttons.size(); ++i) {
+            const int overflow = buttons.at(i).rect.right() - contents.right();
+            if (overflow <= 0 || !buttonHasText(i) || shownText(i).isEmpty())
+                continue;
+            const int limit = qMax(0, metrics.horizontalAdvance(shownText(i)) - overflow);
+            buttons[i].shownText = metrics.elidedText(buttons.at(i).button->text(), Qt::ElideRight, limit);
+            shortened = true;
+        }
+        if (!shortened)
+            break;
+        placeButtons();
+    }
     q->updateGeometry();
 }
 
