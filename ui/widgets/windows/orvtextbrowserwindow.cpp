@@ -148,6 +148,23 @@ void OrvTextBrowserWindow::setButtonsStackedWhenNarrow(bool stacked)
     layoutContents();
 }
 
+QSize OrvTextBrowserWindow::minimumSizeHint() const
+{
+    QSize hint = OrvRenderWidget::minimumSizeHint();
+    if (!m_stackNarrowButtons)
+        return hint;
+    int widest = 0;
+    for (const OrvButtonBox *box : std::as_const(m_boxes)) {
+        if (!box->buttonCaptions().isEmpty())
+            widest = qMax(widest, box->minimumSizeHintFor(Qt::Vertical).width());
+    }
+    if (widest == 0)
+        return hint;
+    const QMargins margins = contentsMargins();
+    hint.setWidth(qMax(hint.width(), widest + margins.left() + margins.right() + 2 * m_frameWidth));
+    return hint;
+}
+
 void OrvTextBrowserWindow::installEventFilterToButtons(QObject *filter)
 {
     if (!filter || m_filters.contains(filter))

@@ -48,6 +48,8 @@ public:
     void installEventFilterToButtons(QObject *filter);
 
     void setContentIndex(const QModelIndex &index) override;
+    // With stacking, wide enough for the widest caption whole.
+    QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
     // The render's items move (styles, language, size): the text follows

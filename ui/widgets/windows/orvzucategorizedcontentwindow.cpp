@@ -533,9 +533,13 @@ void OrvZuCategorizedContentWindow::layoutContents()
     const int actionsHeight = m_actions->sizeHint().height();
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
-    // while it is shown, the list gives it that half.
-    const QRect detail(QPoint(content.center().x(), content.y()), content.bottomRight());
+    // while it is shown, the list gives it that half, or up to two thirds
+    // where the detail needs more (a small screen).
     const bool detailShown = m_state == 2 && detailWidgetOfActiveView();
+    int detailWidth = content.right() - content.center().x() + 1;
+    if (detailShown)
+        detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);
+    const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
         if (it.value())

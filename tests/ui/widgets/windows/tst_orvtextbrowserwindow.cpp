@@ -84,6 +84,8 @@ private Q_SLOTS:
         const int widest = qMax(metrics.horizontalAdvance(captions.at(0)), metrics.horizontalAdvance(captions.at(1)));
         const int row = box->minimumSizeHintFor(Qt::Horizontal).width();
         QVERIFY(row > widest);
+        // A parent laying the window out learns the width of the widest caption.
+        QVERIFY(window->minimumSizeHint().width() >= widest);
         // Narrow: room for the widest caption, not for the row.
         window->resize(narrow ? (widest + row) / 2 : row + 40, 400);
         top.show();
