@@ -392,7 +392,8 @@ void tst_LayoutContent::messageTimeFollowsTheLanguage()
 void tst_LayoutContent::purchaseCardFitsItsLine()
 {
     const QSize card(32, 20);
-    const Row paid{{34, QStringLiteral("349,00 ₽")}, {35, kLayoutContentTime}, {38, QStringLiteral(":/style/pix/services/card_bank.png")}};
+    const Row paid{
+        {34, QStringLiteral("349,00 ₽")}, {35, kLayoutContentTime}, {38, QStringLiteral(":/style/pix/services/card_bank.png")}};
     LayoutContentRig rig(QStringLiteral("initPurchaseHistoryRender"), paid, {{QStringLiteral("cardIconSize"), card}});
     const auto *row = dynamic_cast<const OrvRenderLinearLayout *>(rig.item(QStringLiteral("priceDate")));
     QVERIFY(row);

@@ -43,8 +43,9 @@ public:
         // What lies around a row's own width: our margins and the list's frame.
         const QRect row = list->visualRect(options->index(0, 0));
         const QMargins margins = contentsMargins();
-        const int around = row.width() > 0 && width() > row.width() ? width() - row.width()
-                                                                    : margins.left() + margins.right() + list->width() - list->contentsRect().width();
+        const int around = row.width() > 0 && width() > row.width()
+                               ? width() - row.width()
+                               : margins.left() + margins.right() + list->width() - list->contentsRect().width();
         const int needed = around + textLeft + widest + 2 * metrics.averageCharWidth();
         const QWidget *screen = parentWidget();
         const int room = screen ? screen->width() - 2 * qMax(margins.left(), 0) : needed;

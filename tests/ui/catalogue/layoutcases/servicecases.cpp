@@ -67,9 +67,9 @@ void serviceLayoutCases(Catalogue &catalogue)
         {QStringLiteral("imageSize"), QSize(64, 64)}, {QStringLiteral("imageSpacing"), 12},
         {QStringLiteral("descriptionLineCount"), 2},  {QStringLiteral("activeIndicatorRect"), QRect(560, 4, 32, 32)},
         {QStringLiteral("nameFontSize"), 22},         {QStringLiteral("iconRect"), QRect(380, 0, 200, 100)},
-        {QStringLiteral("iconSpacing"), 16},
-        {QStringLiteral("numberLineCount"), 2},       {QStringLiteral("numberFontSize"), 20},
-        {QStringLiteral("headerFontSize"), 20},       {QStringLiteral("headerSpacing"), 6}};
+        {QStringLiteral("iconSpacing"), 16},          {QStringLiteral("numberLineCount"), 2},
+        {QStringLiteral("numberFontSize"), 20},       {QStringLiteral("headerFontSize"), 20},
+        {QStringLiteral("headerSpacing"), 6}};
     catalogue.layouts << Layout{QStringLiteral("initServiceRender"),
                                 initServiceRender,
                                 QStringLiteral("ServiceRender"),
