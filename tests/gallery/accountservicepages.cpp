@@ -19,15 +19,19 @@
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "infrastructure/helpers/orvwidgethelpers.h"
+#include "toolkit/orvuihelpers.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 #include "widgets/windows/zuselectorwidget.h"
 
 #include "servicematrixplatform.h"
 #include "sdptypedroutes.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -40,6 +44,36 @@ QByteArray accountServicesFixture(const char *name)
 {
     QFile file(QStringLiteral(ORV_GALLERY_FIXTURES "/bills/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A package's logo, served as the platform serves them, named as the
+// services' logo prefix expects.
+QString accountServicesLogo()
+{
+    QImage logo(QSize(192, 108), QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(QStringLiteral("#7e2553")));
+    painter.drawRoundedRect(QRectF(4, 4, 184, 100), 14, 14);
+    QFont font = painter.font();
+    font.setPixelSize(44);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 236, 39));
+    painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("КС"));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    const QString path = Gallery::servedFile(QStringLiteral("/services/logos/2.png"), bytes);
+    if (path.isEmpty())
+        return QString();
+    const QString url = QStringLiteral("file://") + path;
+    const QString prefix = serviceLogoPrefix();
+    return url.startsWith(prefix) ? url.mid(prefix.size()) : QString();
 }
 
 // The account's platform for one page: packages of every kind, some on the
@@ -78,6 +112,9 @@ public:
         add(5, "BUNDLEPACKAGE", QStringLiteral("Управление просмотром"), 5000, false);
         add(6, "KARAOKEABONEMENT", QStringLiteral("Караоке"), 15000, false);
         routes.services[2].fields.insert(QStringLiteral("bpriceGroup"), QStringLiteral("gold"));
+        const QString logo = accountServicesLogo();
+        if (!logo.isEmpty())
+            routes.services[2].fields.insert(QStringLiteral("logo"), logo);
         const unsigned now = routes.now;
         routes.setState(1, 1, now - 86400, now + 30 * 86400);
         routes.setState(5, 1, now - 86400, now + 30 * 86400);

@@ -131,6 +131,22 @@ void initServiceDetailsRender(OrvItemRender *render)
     image->setBoundingRectDependsOnIndex(true);
     image->setAlignment(Qt::AlignCenter);
     render->addImageItem(QStringLiteral("image"), image);
+    render->setLayoutFunction(relayoutServiceDetailsRender);
+}
+
+void relayoutServiceDetailsRender(OrvItemRender *render, const OrvRenderOption &option)
+{
+    // The logo keeps its styled top and size in the card's top right corner;
+    // the name of a service with a logo wraps to its left.
+    const QRect styled = serviceLayoutRectProperty(render, "iconRect");
+    const int width = option.rect.width();
+    const QRect logo(QPoint(qMax(0, width - styled.width()), styled.top()), styled.size());
+    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
+        image->setRect(logo);
+    const bool hasLogo = option.index.isValid() && !option.index.data(ServiceRoleLogo).toString().isEmpty();
+    const int nameWidth = hasLogo ? qMax(1, logo.left() - propertyAsInt(render, "iconSpacing")) : width;
+    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
+        name->setRect(QRect(0, 0, nameWidth, 0));
 }
 
 void initServiceActionRender(OrvItemRender *render)
@@ -174,8 +190,10 @@ void initPurchaseHistoryRender(OrvItemRender *render)
     auto *priceDate = new OrvRenderLinearLayout;
     priceDate->setSpacing(10);
     priceDate->add(OrvTextRenderItem::createSinglelineItem(PurchaseRolePrice, 0, QPalette::WindowText));
+    // The bank card's picture is no taller than the price beside it.
     auto *card = new OrvImageRenderItem(PurchaseRoleCardIcon);
     card->setAspectRatioMode(Qt::KeepAspectRatio);
+    card->setAlignment(Qt::AlignCenter);
     card->setIgnoreBoundingRect(true);
     priceDate->add(card);
     OrvTextRenderItem *time = OrvTextRenderItem::createSinglelineItem(PurchaseRoleTime, 0, QPalette::Mid);
@@ -193,6 +211,11 @@ void relayoutPurchaseHistoryRender(OrvItemRender *render, const OrvRenderOption 
     if (OrvRenderItem *image = render->item(QStringLiteral("image")))
         image->setRect(QRect(QPoint(0, 0), propertyAsSize(render, "imageSize")));
     Renders::moveItem(QStringLiteral("description"), Renders::After, QStringLiteral("image"), render, option, "imageSpacing");
+    // The bank card's picture, second on the price line, follows its styled size.
+    if (auto *priceDate = dynamic_cast<OrvRenderLinearLayout *>(render->item(QStringLiteral("priceDate")))) {
+        if (OrvRenderItem *card = priceDate->item(1))
+            card->setSize(propertyAsSize(render, "cardIconSize"));
+    }
     Renders::moveItem(QStringLiteral("priceDate"), Renders::Below, QStringLiteral("description"), render, option, 0);
     Renders::moveItem(QStringLiteral("donee"), Renders::Below, QStringLiteral("priceDate"), render, option, 0);
 }

@@ -19,6 +19,7 @@ OrvImageRenderItem *addPromoImage(OrvItemRender *render, int role);
 void initServiceRender(OrvItemRender *render);
 void relayoutServiceRender(OrvItemRender *render, const OrvRenderOption &option);
 void initServiceDetailsRender(OrvItemRender *render);
+void relayoutServiceDetailsRender(OrvItemRender *render, const OrvRenderOption &option);
 void initServiceActionRender(OrvItemRender *render);
 void initAccountBalanceListRender(OrvItemRender *render);
 void initAccountNumberRender(OrvItemRender *render);

@@ -192,6 +192,22 @@ void OrvButtonBoxPrivate::relayout()
         for (int pass = 0; pass < 3 && shortenCaptions(true); ++pass)
             placeButtons();
     }
+    // A stacked caption wider than the box ends in an ellipsis at its edge.
+    const QFontMetrics metrics(q->font());
+    for (int pass = 0; pass < 3 && orientation == Qt::Vertical; ++pass) {
+        bool shortened = false;
+        for (int i = 0; i < buttons.size(); ++i) {
+            const int overflow = buttons.at(i).rect.right() - contents.right();
+            if (overflow <= 0 || !buttonHasText(i) || shownText(i).isEmpty())
+                continue;
+            const int limit = qMax(0, metrics.horizontalAdvance(shownText(i)) - overflow);
+            buttons[i].shownText = metrics.elidedText(buttons.at(i).button->text(), Qt::ElideRight, limit);
+            shortened = true;
+        }
+        if (!shortened)
+            break;
+        placeButtons();
+    }
     q->updateGeometry();
 }
 
@@ -718,7 +734,12 @@ Qt::Orientation OrvButtonBox::orientation() const
 }
 void OrvButtonBox::setOrientation(Qt::Orientation orientation)
 {
-    d_func()->orientation = orientation;
+    Q_D(OrvButtonBox);
+    if (d->orientation == orientation)
+        return;
+    d->orientation = orientation;
+    d->relayout();
+    update();
 }
 Qt::Alignment OrvButtonBox::alignment() const
 {
@@ -796,6 +817,11 @@ QSize OrvButtonBox::sizeHint() const
 QSize OrvButtonBox::minimumSizeHint() const
 {
     return d_func()->minimumSizeFor(orientation());
+}
+
+QSize OrvButtonBox::minimumSizeHintFor(Qt::Orientation orientation) const
+{
+    return d_func()->minimumSizeFor(orientation);
 }
 
 void OrvButtonBox::pressButton(int id)

@@ -123,6 +123,8 @@ public:
     QSize sizeHintFor(Qt::Orientation orientation) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The least size with every caption whole, laid out in the orientation given.
+    QSize minimumSizeHintFor(Qt::Orientation orientation) const;
 
 public Q_SLOTS:
     void pressButton(int id);

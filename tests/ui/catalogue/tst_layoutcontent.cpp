@@ -111,6 +111,7 @@ private Q_SLOTS:
     void longNetworkNameFitsItsColumn_data();
     void longNetworkNameFitsItsColumn();
     void messageTimeFollowsTheLanguage();
+    void purchaseCardFitsItsLine();
     void postHeadsItsComments();
 };
 
@@ -437,6 +438,21 @@ void tst_LayoutContent::messageTimeFollowsTheLanguage()
     const auto *timeItem = dynamic_cast<const OrvTextRenderItem *>(row->item(2));
     QVERIFY(timeItem);
     QCOMPARE(timeItem->itemText(purchase.option.index, purchase.option), QStringLiteral("(14/03/2026 18:05)"));
+}
+
+// The bank card's picture on the price line takes the styled size, no
+// taller than the line, however large the picture itself is.
+void tst_LayoutContent::purchaseCardFitsItsLine()
+{
+    const QSize card(32, 20);
+    const Row paid{
+        {34, QStringLiteral("349,00 ₽")}, {35, kLayoutContentTime}, {38, QStringLiteral(":/style/pix/services/card_bank.png")}};
+    LayoutContentRig rig(QStringLiteral("initPurchaseHistoryRender"), paid, {{QStringLiteral("cardIconSize"), card}});
+    const auto *row = dynamic_cast<const OrvRenderLinearLayout *>(rig.item(QStringLiteral("priceDate")));
+    QVERIFY(row);
+    QVERIFY(row->item(1));
+    QCOMPARE(row->item(1)->rect(), QRect(QPoint(0, 0), card));
+    QVERIFY(card.height() <= lines(1));
 }
 
 void tst_LayoutContent::postHeadsItsComments()

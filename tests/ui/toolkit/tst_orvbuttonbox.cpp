@@ -318,6 +318,20 @@ void tst_OrvButtonBox::captionsGiveWayInANarrowRow()
     rig.box->resize(790, rig.box->height());
     for (int i = 0; i < 4; ++i)
         QCOMPARE(rig.box->buttonRect(i).width(), whole(i));
+    // Stacked in a box narrower than a caption: each ends at the box's edge;
+    // given room, each is whole, one below the other.
+    rig.box->setOrientation(Qt::Vertical);
+    rig.box->resize(whole(0) / 2, 4 * 60);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(rig.box->buttonRect(i).right() <= rig.box->contentsRect().right());
+        QVERIFY(rig.box->buttonRect(i).width() < whole(i));
+    }
+    rig.box->resize(whole(3) + 10, 4 * 60);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(rig.box->buttonRect(i).width(), whole(i));
+        if (i > 0)
+            QVERIFY(rig.box->buttonRect(i).top() > rig.box->buttonRect(i - 1).bottom());
+    }
 }
 
 void tst_OrvButtonBox::contentSizes()

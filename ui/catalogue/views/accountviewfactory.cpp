@@ -55,10 +55,13 @@ OrvTextBrowserWindow *createServiceDetailWidget(QWidget *parent)
     accountViewFill(window, QPalette::Shadow);
     window->setDynamicLayout(true);
     window->setButtonMode(OrvButtonBox::Mode_TextForSelected);
+    // A card beside a list on the small screen has no room for a row of long captions.
+    window->setButtonsStackedWhenNarrow(true);
     window->setRender(Renders::createRender(window, initServiceDetailsRender, QStringLiteral("ServiceDetailsRender")));
     window->setTextRole(AccountViewServiceTextRole);
+    // The logo sits beside the name; the description runs below both.
     window->setAreaForRenderItem(QStringLiteral("name"), Qt::AlignTop);
-    window->setAreaForRenderItem(QStringLiteral("image"), Qt::AlignRight);
+    window->setAreaForRenderItem(QStringLiteral("image"), Qt::AlignTop);
     return window;
 }
 

@@ -9,11 +9,52 @@
 #include "platform/typed/orvsdpbonuses.h"
 #include "platform/typed/sdpservicesubscriptionoption.h"
 #include "toolkit/orvitemrender.h"
+#include "toolkit/orvlistview.h"
+#include "toolkit/orvpropertyutils.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/renders.h"
 #include "widgets/windows/zuselectorwidget.h"
 
+#include <QtGui/QFontMetrics>
+
 namespace Zu {
+
+namespace {
+
+// The selector is as wide as its longest option needs, within the screen;
+// only an option wider than the screen still ends in an ellipsis.
+class SubscriptionOptionsSelector : public ZuSelectorWidget
+{
+public:
+    using ZuSelectorWidget::ZuSelectorWidget;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = ZuSelectorWidget::sizeHint();
+        const QAbstractItemModel *options = model();
+        OrvListView *list = listView();
+        if (!options || !list || options->rowCount() == 0)
+            return hint;
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (int row = 0; row < options->rowCount(); ++row)
+            widest = qMax(widest, metrics.horizontalAdvance(options->index(row, 0).data(Qt::DisplayRole).toString()));
+        const int textLeft = list->itemRender() ? propertyAsPoint(list->itemRender(), "textTopleft").x() : 0;
+        // What lies around a row's own width: our margins and the list's frame.
+        const QRect row = list->visualRect(options->index(0, 0));
+        const QMargins margins = contentsMargins();
+        const int around = row.width() > 0 && width() > row.width()
+                               ? width() - row.width()
+                               : margins.left() + margins.right() + list->width() - list->contentsRect().width();
+        const int needed = around + textLeft + widest + 2 * metrics.averageCharWidth();
+        const QWidget *screen = parentWidget();
+        const int room = screen ? screen->width() - 2 * qMax(margins.left(), 0) : needed;
+        hint.setWidth(qMax(hint.width(), qMin(needed, room)));
+        return hint;
+    }
+};
+
+} // namespace
 
 const char ServiceSubscriptionOptionsModule::ModuleName[] = "SubscriptionOptionsSelector";
 
@@ -40,7 +81,7 @@ void ServiceSubscriptionOptionsModule::createView(QWidget *parent)
 {
     m_model = new ServiceSubscriptionOptionsModel(this);
     m_model->setBonuses(m_bonuses);
-    auto *widget = new ZuSelectorWidget(parent, Qt::SubWindow);
+    auto *widget = new SubscriptionOptionsSelector(parent, Qt::SubWindow);
     m_widget = widget;
     widget->setItemRender(
         Renders::createRender(widget, initSubscriptionOptionRender, QStringLiteral("SubscriptionOptionRender")));

@@ -138,6 +138,33 @@ void OrvTextBrowserWindow::setButtonAlignment(Qt::Alignment alignment)
         box->setButtonAlignment(alignment);
 }
 
+void OrvTextBrowserWindow::setButtonsStackedWhenNarrow(bool stacked)
+{
+    m_stackNarrowButtons = stacked;
+    if (!stacked) {
+        for (OrvButtonBox *box : std::as_const(m_boxes))
+            box->setOrientation(Qt::Horizontal);
+    }
+    layoutContents();
+}
+
+QSize OrvTextBrowserWindow::minimumSizeHint() const
+{
+    QSize hint = OrvRenderWidget::minimumSizeHint();
+    if (!m_stackNarrowButtons)
+        return hint;
+    int widest = 0;
+    for (const OrvButtonBox *box : std::as_const(m_boxes)) {
+        if (!box->buttonCaptions().isEmpty())
+            widest = qMax(widest, box->minimumSizeHintFor(Qt::Vertical).width());
+    }
+    if (widest == 0)
+        return hint;
+    const QMargins margins = contentsMargins();
+    hint.setWidth(qMax(hint.width(), widest + margins.left() + margins.right() + 2 * m_frameWidth));
+    return hint;
+}
+
 void OrvTextBrowserWindow::installEventFilterToButtons(QObject *filter)
 {
     if (!filter || m_filters.contains(filter))
@@ -191,6 +218,12 @@ void OrvTextBrowserWindow::layoutContents()
 {
     QRect area = contentsRect().adjusted(m_frameWidth, m_frameWidth, -m_frameWidth, -m_frameWidth);
     int boxHeight = 0;
+    if (m_stackNarrowButtons) {
+        for (OrvButtonBox *box : std::as_const(m_boxes)) {
+            const bool fits = box->minimumSizeHintFor(Qt::Horizontal).width() <= area.width();
+            box->setOrientation(fits ? Qt::Horizontal : Qt::Vertical);
+        }
+    }
     for (OrvButtonBox *box : std::as_const(m_boxes))
         boxHeight = qMax(boxHeight, box->buttonCaptions().isEmpty() ? 0 : box->sizeHint().height());
     const QRect boxes(area.x(), area.bottom() - boxHeight + 1, area.width(), boxHeight);

@@ -43,9 +43,13 @@ public:
     void setStandardButtons(const QList<OrvZuStandardButtons::StandardButton> &buttons, int page);
     void setButtonMode(OrvButtonBox::Mode mode);
     void setButtonAlignment(Qt::Alignment alignment);
+    // A row of buttons too wide for the window is stacked, each caption whole.
+    void setButtonsStackedWhenNarrow(bool stacked);
     void installEventFilterToButtons(QObject *filter);
 
     void setContentIndex(const QModelIndex &index) override;
+    // With stacking, wide enough for the widest caption whole.
+    QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
     // The render's items move (styles, language, size): the text follows
@@ -77,6 +81,7 @@ private:
     bool m_modeSet = false;
     OrvButtonBox::Mode m_mode = OrvButtonBox::Mode_TextOnly;
     Qt::Alignment m_buttonAlignment = Qt::AlignCenter;
+    bool m_stackNarrowButtons = false;
 };
 
 // The window of an offer document: black background, a frame of 5,

@@ -534,12 +534,16 @@ void OrvZuCategorizedContentWindow::layoutContents()
     const int actionsHeight = m_actions->sizeHint().height();
     m_actions->setGeometry(content.x(), content.bottom() - actionsHeight + 1, content.width(), actionsHeight);
     // The detail sits on the right half, beside the row it tells about;
-    // while it is shown, a list gives it that half. A frame with its own
+    // while it is shown, a list gives it that half, or up to two thirds
+    // where the detail needs more (a small screen). A frame with its own
     // information panel keeps its room: the detail lies over that panel.
-    const QRect detail(QPoint(content.center().x(), content.y()), content.bottomRight());
     const auto *infoFrame = qobject_cast<const OrvZuContentInfoFrame *>(view(m_active));
     const bool ownPanel = infoFrame && (infoFrame->infoWidget() || infoFrame->infoRenderWidget());
     const bool detailShown = m_state == 2 && detailWidgetOfActiveView() && !ownPanel;
+    int detailWidth = content.right() - content.center().x() + 1;
+    if (detailShown)
+        detailWidth = qBound(detailWidth, detailWidgetOfActiveView()->minimumSizeHint().width(), content.width() * 2 / 3);
+    const QRect detail(QPoint(content.right() - detailWidth + 1, content.y()), content.bottomRight());
     const QRect beside(content.topLeft(), QPoint(detail.left() - 1, content.bottom()));
     for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
         if (it.value())

@@ -67,8 +67,9 @@ void serviceLayoutCases(Catalogue &catalogue)
         {QStringLiteral("imageSize"), QSize(64, 64)}, {QStringLiteral("imageSpacing"), 12},
         {QStringLiteral("descriptionLineCount"), 2},  {QStringLiteral("activeIndicatorRect"), QRect(560, 4, 32, 32)},
         {QStringLiteral("nameFontSize"), 22},         {QStringLiteral("iconRect"), QRect(380, 0, 200, 100)},
-        {QStringLiteral("numberLineCount"), 2},       {QStringLiteral("numberFontSize"), 20},
-        {QStringLiteral("headerFontSize"), 20},       {QStringLiteral("headerSpacing"), 6}};
+        {QStringLiteral("iconSpacing"), 16},          {QStringLiteral("numberLineCount"), 2},
+        {QStringLiteral("numberFontSize"), 20},       {QStringLiteral("headerFontSize"), 20},
+        {QStringLiteral("headerSpacing"), 6}};
     catalogue.layouts << Layout{QStringLiteral("initServiceRender"),
                                 initServiceRender,
                                 QStringLiteral("ServiceRender"),
@@ -220,13 +221,29 @@ void serviceLayoutCases(Catalogue &catalogue)
     inactive[4].enabled = false;
     catalogue.cases << Case{
         QStringLiteral("inactive service"), QStringLiteral("initServiceRender"), services.at(1), std::nullopt, QSize(), inactive};
-    catalogue.cases << Case{QStringLiteral("logo in its rectangle"),
+    // The logo keeps its styled size in the card's top right corner, whatever
+    // x the style gives; the name of a service with a logo wraps beside it.
+    catalogue.cases << Case{QStringLiteral("logo in the top right corner, the name beside it"),
                             QStringLiteral("initServiceDetailsRender"),
                             services.at(0),
                             std::nullopt,
                             QSize(),
-                            {at(QStringLiteral("name"), kServiceText, point(0, 0)),
-                             at(QStringLiteral("image"), kServiceImage, QRect(380, 0, 200, 100))}};
+                            {at(QStringLiteral("name"), kServiceText, QRect(0, 0, 384, 0)),
+                             at(QStringLiteral("image"), kServiceImage, QRect(400, 0, 200, 100))}};
+    catalogue.cases << Case{QStringLiteral("logo inside a narrow card"),
+                            QStringLiteral("initServiceDetailsRender"),
+                            services.at(0),
+                            std::nullopt,
+                            QSize(260, 300),
+                            {at(QStringLiteral("name"), kServiceText, QRect(0, 0, 44, 0)),
+                             at(QStringLiteral("image"), kServiceImage, QRect(60, 0, 200, 100))}};
+    catalogue.cases << Case{QStringLiteral("no logo: the name takes the width"),
+                            QStringLiteral("initServiceDetailsRender"),
+                            services.at(2),
+                            std::nullopt,
+                            QSize(),
+                            {at(QStringLiteral("name"), kServiceText, QRect(0, 0, 600, 0)),
+                             at(QStringLiteral("image"), kServiceImage, QRect(400, 0, 200, 100))}};
     catalogue.cases << Case{QStringLiteral("two lines"),
                             QStringLiteral("initAccountNumberRender"),
                             services.at(0),

@@ -16,6 +16,7 @@
 #include "windowkeys.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -141,6 +142,37 @@ private Q_SLOTS:
         QCOMPARE(receiver.options.first().kind(), kind);
         QCOMPARE(receiver.options.first().bonusOptionId(), bonusOptionId);
         QCOMPARE(receiver.options.first().price(), price);
+    }
+
+    // The selector grows to its longest option, within the screen: on a
+    // wide screen every option is whole, on a narrow one it keeps inside.
+    void selectorFitsItsOptions_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::newRow("wide screen") << 1280;
+        QTest::newRow("narrow screen") << 640;
+    }
+    void selectorFitsItsOptions()
+    {
+        QFETCH(int, screenWidth);
+        QFont large = root->font();
+        large.setPixelSize(40);
+        root->setFont(large);
+        root->resize(screenWidth, 720);
+        QVERIFY(open(QStringLiteral("?serviceId=101")));
+        QCOMPARE(model()->rowCount(), 2);
+        OrvListView *list = selector()->findChild<OrvListView *>();
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (int row = 0; row < 2; ++row)
+            widest = qMax(widest, metrics.horizontalAdvance(model()->index(row, 0).data().toString()));
+        QVERIFY2(widest > 600, "the options are wider than the usual selector");
+        QVERIFY(selector()->geometry().left() >= 0);
+        QVERIFY(selector()->geometry().right() < screenWidth);
+        if (screenWidth < widest)
+            return;
+        for (int row = 0; row < 2; ++row)
+            QVERIFY(list->visualRect(model()->index(row, 0)).width() >= widest);
     }
 
     // Without a service id (or with junk) the list is that of id 0: none.

@@ -3,6 +3,7 @@
 #include "toolkit/orvtextbrowser.h"
 #include "widgets/windows/orvtextbrowserwindow.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QTest>
@@ -56,6 +57,59 @@ private Q_SLOTS:
         QCOMPARE(withData.first().first().toInt(), int(OrvZuStandardButtons::LIKE));
         // The text keeps clear of the buttons.
         QVERIFY(window->textBrowser()->geometry().bottom() < window->buttonBox(0)->geometry().top());
+    }
+
+    // A row of long captions too wide for the window is stacked, each
+    // caption whole, and Down walks the stack; a wide window keeps the row.
+    void narrowWindowStacksItsButtons_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("narrow") << true;
+        QTest::newRow("wide") << false;
+    }
+    void narrowWindowStacksItsButtons()
+    {
+        QFETCH(bool, narrow);
+        QWidget top;
+        top.resize(1000, 500);
+        auto *window = new OrvTextBrowserWindow(&top);
+        window->setButtonMode(OrvButtonBox::Mode_TextForSelected);
+        window->setButtonsStackedWhenNarrow(true);
+        window->setText(QStringLiteral("Фильмы и сериалы без рекламы"));
+        window->setStandardButtons({OrvZuStandardButtons::SELECT_PURCHASE_METHOD, OrvZuStandardButtons::CHANNEL_LIST}, 0);
+        OrvButtonBox *box = window->buttonBox(0);
+        const QFontMetrics metrics(box->font());
+        const QStringList captions = box->buttonCaptions();
+        QCOMPARE(captions.size(), 2);
+        const int widest = qMax(metrics.horizontalAdvance(captions.at(0)), metrics.horizontalAdvance(captions.at(1)));
+        const int row = box->minimumSizeHintFor(Qt::Horizontal).width();
+        QVERIFY(row > widest);
+        // A parent laying the window out learns the width of the widest caption.
+        QVERIFY(window->minimumSizeHint().width() >= widest);
+        // Narrow: room for the widest caption, not for the row.
+        window->resize(narrow ? (widest + row) / 2 : row + 40, 400);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        QCOMPARE(box->orientation(), narrow ? Qt::Vertical : Qt::Horizontal);
+        const QRect first = box->buttonRect(0);
+        const QRect second = box->buttonRect(1);
+        for (int i = 0; i < 2; ++i) {
+            const QRect button = box->buttonRect(i);
+            QVERIFY2(button.width() >= metrics.horizontalAdvance(captions.at(i)), qPrintable(captions.at(i)));
+            QVERIFY(box->contentsRect().contains(button));
+        }
+        if (narrow)
+            QVERIFY(second.top() > first.bottom());
+        else
+            QCOMPARE(second.top(), first.top());
+        QVERIFY(box->geometry().bottom() <= window->contentsRect().bottom());
+        QVERIFY(window->textBrowser()->geometry().bottom() < box->geometry().top());
+        window->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->currentIndex(), 0);
+        WindowKeys::press(window, narrow ? Qt::Key_Down : Qt::Key_Right);
+        QTRY_COMPARE(box->currentIndex(), 1);
     }
 
     void pagesFollowTheText()

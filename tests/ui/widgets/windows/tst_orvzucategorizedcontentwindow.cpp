@@ -22,6 +22,8 @@ class CategorizedDetail : public QWidget
     Q_OBJECT
 public:
     QList<QModelIndex> opened;
+    int leastWidth = 0;
+    QSize minimumSizeHint() const override { return QSize(leastWidth, 10); }
 public Q_SLOTS:
     void open(const QModelIndex &index) { opened << index; }
 };
@@ -178,6 +180,34 @@ private Q_SLOTS:
         QVERIFY(rig.detail->isVisible());
         QCOMPARE(frame->geometry(), full);
         QVERIFY(rig.detail->geometry().intersects(frame->infoWidget()->geometry().translated(frame->pos())));
+    }
+
+    // The detail takes the right half, or the width it needs up to two
+    // thirds; the list keeps the rest beside it.
+    void detailTakesTheWidthItNeeds_data()
+    {
+        QTest::addColumn<int>("least");
+        QTest::newRow("narrow detail: half") << 100;
+        QTest::newRow("wider detail") << 560;
+        QTest::newRow("wider than two thirds") << 2000;
+    }
+    void detailTakesTheWidthItNeeds()
+    {
+        QFETCH(int, least);
+        Rig rig;
+        rig.series->appendRow(new QStandardItem(QStringLiteral("Сезон 1")));
+        rig.detail->leastWidth = least;
+        QVERIFY(rig.show());
+        rig.window->setActiveViewIndex(1);
+        rig.window->setState(1);
+        const QRect content = rig.frames[1]->geometry();
+        rig.window->setCurrentContentIndex(rig.series->index(0, 0));
+        rig.window->setState(2);
+        QVERIFY(rig.detail->isVisible());
+        const int half = content.right() - content.center().x() + 1;
+        QCOMPARE(rig.detail->geometry().width(), qBound(half, least, content.width() * 2 / 3));
+        QCOMPARE(rig.detail->geometry().right(), content.right());
+        QCOMPARE(rig.frames[1]->geometry().right() + 1, rig.detail->geometry().left());
     }
 
     void actionPanelReportsTheStandardId()
