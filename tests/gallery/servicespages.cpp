@@ -200,9 +200,6 @@ PlimWindow *plimWindow(QWidget *page, PlimWindow::Mode mode)
     return window;
 }
 
-// The programme rows' channel logo.
-const int ProgramChannelLogoRole = 10003;
-
 // A logo with the initials on its colour: a disc for a station, a card for
 // a channel. Its address, or empty when it could not be served.
 QString servicesLogo(const QString &servedPath, const QString &initials, const QColor &colour, bool disc)
