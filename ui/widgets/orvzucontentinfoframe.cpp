@@ -26,8 +26,17 @@ void OrvZuContentInfoFrame::setInfoWidget(QWidget *widget)
     if (!widget)
         return;
     widget->setParent(this);
-    if (hasSlot(widget, "setContentIndex(QModelIndex)"))
+    if (hasSlot(widget, "setContentIndex(QModelIndex)")) {
         connect(this, SIGNAL(selectionChanged(QModelIndex)), widget, SLOT(setContentIndex(QModelIndex)));
+        // A list that never selects on its own (no selection delay) would
+        // leave the panel empty: it follows the current row instead.
+        connect(this, &OrvZuContentFrame::currentChanged, widget, [this](const QModelIndex &current) {
+            if (listView() && listView()->autoSelectionDelay() < 0)
+                setDataToInfoWidget(current);
+        });
+        if (listView() && listView()->autoSelectionDelay() < 0 && currentIndex().isValid())
+            setDataToInfoWidget(currentIndex());
+    }
     if (model() && hasSlot(widget, "setModel(QAbstractItemModel*)"))
         QMetaObject::invokeMethod(widget, "setModel", Q_ARG(QAbstractItemModel *, model()));
     widget->show();

@@ -8,8 +8,9 @@ class OrvRenderWidget;
 // A content frame with an information panel on its right: the widget
 // shows the details of the list's selected row. It is given the model
 // (its setModel slot, when it has one) and each selected index (its
-// setContentIndex slot); a render widget also gets the frame's
-// dataFieldChanged as updateDataField.
+// setContentIndex slot), or each current index while the list has no
+// automatic selection (a negative autoSelectionDelay); a render widget
+// also gets the frame's dataFieldChanged as updateDataField.
 class OrvZuContentInfoFrame : public OrvZuContentFrame
 {
     Q_OBJECT

@@ -336,6 +336,42 @@ private Q_SLOTS:
         QVERIFY(window->selectionFrameWidth() > 0);
         QVERIFY(margin >= window->selectionFrameWidth());
     }
+
+    // The sports guides on a full screen: the programme list gets most of
+    // the room beside the categories for the programme names, and the
+    // information beside it still holds the programme picture on screen.
+    void sportGuideListHasRoomForNames_data()
+    {
+        QTest::addColumn<bool>("hd");
+        QTest::newRow("hd") << true;
+        QTest::newRow("sd") << false;
+    }
+    void sportGuideListHasRoomForNames()
+    {
+        QFETCH(bool, hd);
+        QWidget root;
+        auto *window = new OrvZuCategorizedContentWindow(&root);
+        auto *frame = new OrvZuContentInfoFrame;
+        frame->setObjectName(QStringLiteral("SportEventFrame"));
+        auto *info = new QWidget;
+        frame->setInfoWidget(info);
+        auto *panel = new OrvItemRender(frame);
+        panel->setObjectName(QStringLiteral("ProgramInfoPanelRender"));
+        window->setView(0, frame);
+        window->setActiveViewIndex(0);
+        QVERIFY(applyInStartupOrder(&root, hd));
+        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+        window->setGeometry(root.rect());
+        root.show();
+        QCoreApplication::sendPostedEvents();
+
+        const QSize poster = panel->property("posterSize").toSize();
+        QVERIFY(poster.width() > 0);
+        QVERIFY2(frame->listView()->width() * 5 >= frame->width() * 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(frame->listView()->width()).arg(frame->width())));
+        QVERIFY(info->width() >= poster.width());
+        QVERIFY(info->mapTo(window, info->rect().bottomRight()).x() < window->width());
+    }
 };
 
 QTEST_MAIN(tst_CoreStyles)

@@ -14,6 +14,8 @@
 #include "models/orvstandarditemmodel.h"
 #include "models/zunewsmodel.h"
 #include "models/zuprogramlistmodel.h"
+#include "toolkit/orvrenderwidget.h"
+#include "widgets/orvzucontentinfoframe.h"
 #include "widgets/windows/orvzucategorizedcontentwindow.h"
 
 #include <QtTest/QSignalSpy>
@@ -49,6 +51,14 @@ class tst_FootballCupModule : public QObject
         int currentProgramme()
         {
             const QModelIndex index = module.window()->currentContentIndex();
+            return module.programModel()->itemForIndex(index).valueAsInt("id", -1);
+        }
+        // The programme the information beside the list tells about.
+        int panelProgramme()
+        {
+            auto *frame = qobject_cast<OrvZuContentInfoFrame *>(module.window()->view(0));
+            OrvRenderWidget *panel = frame ? frame->infoRenderWidget() : nullptr;
+            const QModelIndex index = panel ? panel->contentIndex() : QModelIndex();
             return module.programModel()->itemForIndex(index).valueAsInt("id", -1);
         }
         // The programmes listed, without section rows.
@@ -119,6 +129,7 @@ private Q_SLOTS:
         QCOMPARE(screen.state(), int(Zu::FootballCupModule::ContentState));
         QCOMPARE(screen.programmes(), (QList<int>{91, 92, 93, 94}));
         QCOMPARE(screen.currentProgramme(), 93);
+        QCOMPARE(screen.panelProgramme(), 93);
         screen.press(Qt::Key_Return);
         QCOMPARE(rig->shell.cards, QStringList{"93 from FootballCup"});
 
@@ -128,9 +139,11 @@ private Q_SLOTS:
         QCOMPARE(screen.module.currentCategoryId().toInt(), int(Zu::FootballCupModule::PassedProgramsCategory));
         QCOMPARE(screen.programmes(), (QList<int>{91, 92}));
         QCOMPARE(screen.currentProgramme(), 92);
+        QCOMPARE(screen.panelProgramme(), 92);
 
         // Leaving from the content keeps the position for the next opening.
         screen.press(Qt::Key_Up);
+        QCOMPARE(screen.panelProgramme(), 91);
         screen.module.deactivate();
         screen.module.activate();
         QCOMPARE(screen.currentProgramme(), 91);

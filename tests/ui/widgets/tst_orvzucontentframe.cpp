@@ -89,9 +89,24 @@ private Q_SLOTS:
         QCOMPARE(panel->geometry(), QRect(700, 0, 300, 400));
         QCOMPARE(frame.listView()->geometry(), QRect(0, 0, 700, 400));
         frame.listView()->setSelectedIndex(model.index(1, 0));
-        QCOMPARE(panel->shown.value(0), model.index(1, 0));
+        QCOMPARE(panel->shown.last(), model.index(1, 0));
         frame.setDataToInfoWidget(model.index(0, 0));
         QCOMPARE(panel->shown.last(), model.index(0, 0));
+
+        // Without a selection delay the list never selects on its own: the
+        // panel follows the current row, and is given it when attached.
+        QCOMPARE(frame.listView()->autoSelectionDelay(), -1);
+        frame.setCurrentIndex(model.index(0, 0));
+        auto *follower = new InfoPanel;
+        frame.setInfoWidget(follower);
+        QCOMPARE(follower->shown, QList<QModelIndex>{model.index(0, 0)});
+        frame.setCurrentIndex(model.index(1, 0));
+        QCOMPARE(follower->shown.last(), model.index(1, 0));
+        // With a delay the selection alone feeds it, once per move.
+        frame.listView()->setAutoSelectionDelay(0);
+        follower->shown.clear();
+        frame.setCurrentIndex(model.index(0, 0));
+        QCOMPARE(follower->shown, QList<QModelIndex>{model.index(0, 0)});
 
         auto *render = new OrvRenderWidget;
         frame.setInfoRenderWidget(render);
