@@ -135,6 +135,10 @@ function(orv_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
+    # Sanitized programs run several times slower than the time-outs assume.
+    if(ORV_SANITIZE)
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
+    endif()
     add_executable(${name} ${T_SOURCES})
     # Qt Test's header looks at which Qt modules a program uses; every test
     # names the same ones, so all can share one precompiled header set.
