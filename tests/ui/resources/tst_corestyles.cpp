@@ -97,6 +97,36 @@ class tst_CoreStyles : public QObject
 {
     Q_OBJECT
 
+    // A full screen's categorized window with one information frame and its
+    // render, named for the program's styles.
+    struct StyledInfoFrame
+    {
+        QWidget root;
+        OrvZuCategorizedContentWindow *window = new OrvZuCategorizedContentWindow(&root);
+        OrvZuContentInfoFrame *frame = new OrvZuContentInfoFrame;
+        QWidget *info = new QWidget;
+        OrvItemRender *render = new OrvItemRender(frame);
+
+        StyledInfoFrame(const QString &frameName, const QString &renderName)
+        {
+            frame->setObjectName(frameName);
+            frame->setInfoWidget(info);
+            render->setObjectName(renderName);
+            window->setView(0, frame);
+            window->setActiveViewIndex(0);
+        }
+        bool show(bool hd)
+        {
+            if (!applyInStartupOrder(&root, hd))
+                return false;
+            root.resize(hd ? 1280 : 720, hd ? 720 : 576);
+            window->setGeometry(root.rect());
+            root.show();
+            QCoreApplication::sendPostedEvents();
+            return true;
+        }
+    };
+
     static bool applyInStartupOrder(QObject *root, bool hd)
     {
         const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(hd);
@@ -307,21 +337,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, hd);
         QFETCH(int, columns);
-        QWidget root;
-        auto *window = new OrvZuCategorizedContentWindow(&root);
-        auto *frame = new OrvZuContentInfoFrame;
-        frame->setObjectName(QStringLiteral("MovieFrame"));
-        auto *info = new QWidget;
-        frame->setInfoWidget(info);
-        auto *cover = new OrvItemRender(frame);
-        cover->setObjectName(QStringLiteral("MovieCoverRender"));
-        window->setView(0, frame);
-        window->setActiveViewIndex(0);
-        QVERIFY(applyInStartupOrder(&root, hd));
-        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
-        window->setGeometry(root.rect());
-        root.show();
-        QCoreApplication::sendPostedEvents();
+        StyledInfoFrame styled(QStringLiteral("MovieFrame"), QStringLiteral("MovieCoverRender"));
+        QVERIFY(styled.show(hd));
+        OrvZuCategorizedContentWindow *window = styled.window;
+        OrvZuContentInfoFrame *frame = styled.frame;
+        QWidget *info = styled.info;
+        OrvItemRender *cover = styled.render;
 
         const OrvListView *list = frame->listView();
         const int margin = list->margin() == -1 ? list->spacing() : list->margin();
@@ -349,21 +370,12 @@ private Q_SLOTS:
     void sportGuideListHasRoomForNames()
     {
         QFETCH(bool, hd);
-        QWidget root;
-        auto *window = new OrvZuCategorizedContentWindow(&root);
-        auto *frame = new OrvZuContentInfoFrame;
-        frame->setObjectName(QStringLiteral("SportEventFrame"));
-        auto *info = new QWidget;
-        frame->setInfoWidget(info);
-        auto *panel = new OrvItemRender(frame);
-        panel->setObjectName(QStringLiteral("ProgramInfoPanelRender"));
-        window->setView(0, frame);
-        window->setActiveViewIndex(0);
-        QVERIFY(applyInStartupOrder(&root, hd));
-        root.resize(hd ? 1280 : 720, hd ? 720 : 576);
-        window->setGeometry(root.rect());
-        root.show();
-        QCoreApplication::sendPostedEvents();
+        StyledInfoFrame styled(QStringLiteral("SportEventFrame"), QStringLiteral("ProgramInfoPanelRender"));
+        QVERIFY(styled.show(hd));
+        OrvZuCategorizedContentWindow *window = styled.window;
+        OrvZuContentInfoFrame *frame = styled.frame;
+        QWidget *info = styled.info;
+        OrvItemRender *panel = styled.render;
 
         const QSize poster = panel->property("posterSize").toSize();
         QVERIFY(poster.width() > 0);

@@ -73,6 +73,18 @@ QStandardItemModel *movieModel(QObject *parent)
     return model;
 }
 
+// The first button of a row lying outside the row, described; empty when all fit.
+QString buttonOutsideItsRow(const OrvButtonBox *box)
+{
+    for (int i = 0; i < box->buttonCount(); ++i) {
+        const QRect button = box->buttonRect(i);
+        if (!box->contentsRect().contains(button))
+            return QStringLiteral("button %1 at %2..%3 of %4").arg(i).arg(button.left()).arg(button.right())
+                .arg(box->contentsRect().right());
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_OrvZuMovieDetailsWindow : public QObject
@@ -325,13 +337,10 @@ private Q_SLOTS:
         const OrvButtonBox *box = window.detailButtonBox();
         QCOMPARE(box->buttonCount(), 4);
         QVERIFY(window.contentsRect().contains(box->geometry()));
-        for (int i = 0; i < box->buttonCount(); ++i) {
+        for (int i = 0; i < box->buttonCount(); ++i)
             QVERIFY(box->buttonHasIcon(i));
-            const QRect button = box->buttonRect(i);
-            QVERIFY2(box->contentsRect().contains(button),
-                     qPrintable(QStringLiteral("button %1 at %2..%3 of %4").arg(i).arg(button.left())
-                                    .arg(button.right()).arg(box->contentsRect().right())));
-        }
+        const QString outside = buttonOutsideItsRow(box);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
         delete model;
         QVERIFY(QResource::unregisterResource(bundle));
     }
@@ -366,12 +375,8 @@ private Q_SLOTS:
         const OrvButtonBox *box = window.mainButtonBox();
         QCOMPARE(box->buttonCount(), purchases ? 4 : 2);
         QVERIFY(window.contentsRect().contains(box->geometry()));
-        for (int i = 0; i < box->buttonCount(); ++i) {
-            const QRect button = box->buttonRect(i);
-            QVERIFY2(box->contentsRect().contains(button),
-                     qPrintable(QStringLiteral("button %1 at %2..%3 of %4").arg(i).arg(button.left())
-                                    .arg(button.right()).arg(box->contentsRect().right())));
-        }
+        const QString outside = buttonOutsideItsRow(box);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
         delete model;
         QVERIFY(QResource::unregisterResource(bundle));
     }
