@@ -2,7 +2,8 @@
 # Start-up of the program against the demo operator, by scripts/run.sh: the
 # time from the program's process start to the log line "load state 10", and
 # its resident memory at the first screen, beside the device class's budget.
-# A measurement to read, not a test: it fails only when a run does not start.
+# A measurement to read, not a test: it fails only when a size could not be
+# measured (the program did not start or never reached load state 10).
 #
 # Usage: bench/ui/startup_demo_operator.sh [runs]        (3 runs per size)
 # Environment:
@@ -65,7 +66,8 @@ measure() {
         tail -n 20 "$log" >&2
         return 1
     fi
-    started=$(awk -v t="$ticks" '{ sub(/^.*\) /, ""); print $20 / t }' /proc/"$program"/stat)
+    started=$(awk -v t="$ticks" '{ sub(/^.*\) /, ""); print $20 / t }' /proc/"$program"/stat 2>/dev/null || true)
+    [ -n "$started" ] || { echo "the program ended at once" >&2; stop_run; return 1; }
     line_at=
     for _ in $(seq 1 6000); do
         if grep -q "load state 10" "$log"; then
@@ -95,6 +97,7 @@ measure() {
     }'
 }
 
+failed=0
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "program start to \"load state 10\" (s, to 0.02 s) and resident memory (MB) ${settle} s after it; $runs runs each"
@@ -104,8 +107,13 @@ while IFS='|' read -r name budget options; do
     results="$work/results"
     : >"$results"
     for _ in $(seq 1 "$runs"); do
-        measure "${args[@]+"${args[@]}"}" >>"$results"
+        measure "${args[@]+"${args[@]}"}" >>"$results" || break
     done
+    if [ "$(wc -l <"$results")" -lt "$runs" ]; then
+        printf '%-28s %10s\n' "$name" "did not run (see above)"
+        failed=1
+        continue
+    fi
     start=$(cut -d' ' -f1 "$results" | median)
     rss=$(cut -d' ' -f2 "$results" | median)
     peak=$(cut -d' ' -f3 "$results" | sort -n | tail -n 1)
@@ -115,3 +123,4 @@ done <<'EOF'
 default|120|
 --channels 1000 --days 7|200|--channels 1000 --days 7
 EOF
+exit "$failed"
