@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Start-up of the program against the demo operator, by scripts/run.sh: the
+# time from the program's process start to the log line "load state 10", and
+# its resident memory at the first screen, beside the device class's budget.
+# A measurement to read, not a test: it fails only when a size could not be
+# measured (the program did not start or never reached load state 10).
+#
+# Usage: bench/ui/startup_demo_operator.sh [runs]        (3 runs per size)
+# Environment:
+#   ORV_RUN_BUILD=DIR   the build tree with OrvZuUI and sdpsimulator_serve
+#                       built (default: build/ of this checkout)
+#   SETTLE_SECONDS=N    how long after load state 10 the first screen gets to
+#                       settle before its memory is read (default 5)
+#
+# Sizes: the default operator (budget 120 MB resident) and
+# --channels 1000 --days 7 (budget 200 MB).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export ORV_RUN_BUILD=${ORV_RUN_BUILD:-"$root/build"}
+runs=${1:-3}
+settle=${SETTLE_SECONDS:-5}
+for program in ui/OrvZuUI tests/fixtures/sdpsimulator/sdpsimulator_serve; do
+    if [ ! -x "$ORV_RUN_BUILD/$program" ]; then
+        echo "$ORV_RUN_BUILD/$program is not built" >&2
+        exit 1
+    fi
+done
+# Logs at information level, as run.sh does, so "load state" shows.
+export ORV_DEBUG_LEVEL=2 ORV_DEBUG_MODULES=all
+
+ticks=$(getconf CLK_TCK)
+work=$(mktemp -d)
+run_pid=
+stop_run() {
+    [ -n "$run_pid" ] || return 0
+    # The program first; run.sh then stops its simulator and ends.
+    local child
+    for child in $(cat /proc/"$run_pid"/task/*/children 2>/dev/null); do
+        kill "$child" 2>/dev/null || true
+    done
+    wait "$run_pid" 2>/dev/null || true
+    run_pid=
+}
+trap 'stop_run; rm -rf "$work"' EXIT
+
+# Seconds since boot, as /proc counts a process's start.
+uptime_now() { cut -d' ' -f1 /proc/uptime; }
+
+# One run: prints "<seconds to load state 10> <RSS MB> <peak RSS MB>".
+measure() {
+    local log="$work/run.log" program='' child started line_at status
+    : >"$log"
+    # The simulator's size options go through run.sh to the simulator.
+    bash "$root/scripts/run.sh" "$@" >"$log" 2>&1 &
+    run_pid=$!
+    for _ in $(seq 1 1500); do
+        for child in $(cat /proc/"$run_pid"/task/*/children 2>/dev/null); do
+            [ "$(cat /proc/"$child"/comm 2>/dev/null)" = OrvZuUI ] && program=$child
+        done
+        [ -n "$program" ] && break
+        kill -0 "$run_pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    if [ -z "$program" ]; then
+        echo "the program did not start; run.sh said:" >&2
+        tail -n 20 "$log" >&2
+        return 1
+    fi
+    started=$(awk -v t="$ticks" '{ sub(/^.*\) /, ""); print $20 / t }' /proc/"$program"/stat 2>/dev/null || true)
+    [ -n "$started" ] || { echo "the program ended at once" >&2; stop_run; return 1; }
+    line_at=
+    for _ in $(seq 1 6000); do
+        if grep -q "load state 10" "$log"; then
+            line_at=$(uptime_now)
+            break
+        fi
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.02
+    done
+    if [ -z "$line_at" ]; then
+        echo "no \"load state 10\" within two minutes; the log ends:" >&2
+        tail -n 20 "$log" >&2
+        stop_run
+        return 1
+    fi
+    sleep "$settle"
+    status=$(cat /proc/"$program"/status)
+    stop_run
+    awk -v a="$started" -v b="$line_at" -v s="$status" 'BEGIN {
+        n = split(s, lines, "\n")
+        for (i = 1; i <= n; ++i) {
+            split(lines[i], f, /[ \t]+/)
+            if (f[1] == "VmRSS:") rss = f[2]
+            if (f[1] == "VmHWM:") hwm = f[2]
+        }
+        printf "%.2f %.1f %.1f\n", b - a, rss / 1024, hwm / 1024
+    }'
+}
+
+failed=0
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "program start to \"load state 10\" (s, to 0.02 s) and resident memory (MB) ${settle} s after it; $runs runs each"
+printf '%-28s %10s %10s %10s %10s %8s\n' operator "start s" "RSS MB" "peak MB" "budget MB" verdict
+while IFS='|' read -r name budget options; do
+    read -r -a args <<<"$options"
+    results="$work/results"
+    : >"$results"
+    for _ in $(seq 1 "$runs"); do
+        measure "${args[@]+"${args[@]}"}" >>"$results" || break
+    done
+    if [ "$(wc -l <"$results")" -lt "$runs" ]; then
+        printf '%-28s %10s\n' "$name" "did not run (see above)"
+        failed=1
+        continue
+    fi
+    start=$(cut -d' ' -f1 "$results" | median)
+    rss=$(cut -d' ' -f2 "$results" | median)
+    peak=$(cut -d' ' -f3 "$results" | sort -n | tail -n 1)
+    verdict=$(awk -v r="$rss" -v b="$budget" 'BEGIN { print (r < b) ? "within" : "OVER" }')
+    printf '%-28s %10s %10s %10s %10s %8s\n' "$name" "$start" "$rss" "$peak" "< $budget" "$verdict"
+done <<'EOF'
+default|120|
+--channels 1000 --days 7|200|--channels 1000 --days 7
+EOF
+exit "$failed"
