@@ -363,7 +363,10 @@ OrvKeyChain::~OrvKeyChain() = default;
 
 QString OrvKeyChain::defaultKeyFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/keychain");
+    // Where the key files have always been: the data folder of the program
+    // file's name, which the application's name was before it was set.
+    // Fixed, so that a rename of either finds the stored keys all the same.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/OrvZuUI/keychain");
 }
 
 void OrvKeyChain::setKeyFolder(const QString &folder)

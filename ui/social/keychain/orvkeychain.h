@@ -41,7 +41,9 @@ public:
     OrvKeyChain(const QString &name, QObject *parent, OrvRegistry *registry);
     ~OrvKeyChain() override;
 
-    // The folder of the protection key file; set before the first use.
+    // The folder of the protection key files, the same whatever the
+    // application's name; a chain uses it unless another is set before
+    // its first use.
     static QString defaultKeyFolder();
     void setKeyFolder(const QString &folder);
     QString keyFilePath() const;

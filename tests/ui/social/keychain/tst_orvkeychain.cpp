@@ -13,6 +13,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void failingKeyRenameChangesNothing();
     void lostProtectionKeyStartsAgainEmpty_data();
     void lostProtectionKeyStartsAgainEmpty();
+    void defaultKeyFolderFoundAfterRestartUnderNewName();
 
 private:
     std::unique_ptr<OrvKeyChain> open(const QString &name = QStringLiteral("sberbank"));
@@ -607,6 +609,41 @@ void tst_OrvKeyChain::lostProtectionKeyStartsAgainEmpty()
     chain->upgradeDataFormat();
     QCOMPARE(chain->value(QStringLiteral("cards")), Card + " again");
     QVERIFY(!log.contains(QStringLiteral("starting again empty")));
+}
+
+void tst_OrvKeyChain::defaultKeyFolderFoundAfterRestartUnderNewName()
+{
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString name = QCoreApplication::applicationName();
+    const QString organization = QCoreApplication::organizationName();
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", dataHome);
+        QCoreApplication::setApplicationName(name);
+        QCoreApplication::setOrganizationName(organization);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("share"))));
+    // As the program's services were made: named after the program file.
+    QCoreApplication::setApplicationName(QStringLiteral("OrvZuUI"));
+    QCoreApplication::setOrganizationName(QString());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/keychain";
+    QCOMPARE(OrvKeyChain::defaultKeyFolder(), folder);
+    {
+        OrvKeyChain chain(QStringLiteral("sberbank"), nullptr, m_registry.get());
+        chain.setKeyFolder(OrvKeyChain::defaultKeyFolder());
+        chain.upgradeDataFormat();
+        chain.setValue(QStringLiteral("cards"), Card);
+    }
+    QVERIFY(QFile::exists(folder + "/keychain.sberbank.key"));
+
+    // Restarted with the names set first: the same folder, the same value.
+    QCoreApplication::setApplicationName(QStringLiteral("renamed-client"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Maker"));
+    QCOMPARE(OrvKeyChain::defaultKeyFolder(), folder);
+    m_registry.reset(new FileRegistry(registryPath()));
+    OrvKeyChain chain(QStringLiteral("sberbank"), nullptr, m_registry.get());
+    chain.setKeyFolder(OrvKeyChain::defaultKeyFolder());
+    chain.upgradeDataFormat();
+    QCOMPARE(chain.value(QStringLiteral("cards")), Card);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvKeyChain)
