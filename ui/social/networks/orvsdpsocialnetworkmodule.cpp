@@ -365,6 +365,12 @@ void OrvSDPSocialNetworkModule::authorize(int network, const QString &login, con
         auth->authorize(login, password);
 }
 
+void OrvSDPSocialNetworkModule::cancelAuthorization(int network)
+{
+    if (OrvSocialAuthorization *auth = d->login(network))
+        auth->cancelAuthorization();
+}
+
 void OrvSDPSocialNetworkModule::authorizeInBrowser(int network, OrvSocialNetworkBrowserInterface *browser)
 {
     OrvSocialAuthorization *auth = d->login(network);
