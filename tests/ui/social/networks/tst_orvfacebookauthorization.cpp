@@ -164,12 +164,13 @@ void tst_OrvFacebookAuthorization::cancelStopsPollingAndKeepsNothing()
     QVERIFY(login.isPolling());
     login.cancelAuthorization();
     QVERIFY(!login.isPolling());
-    const qsizetype polls = m_provider.requestsFor(status).size();
+    // Counted where they are sent: some may not have reached the server yet.
+    const int polls = login.pollCount();
 
     // The code request and every poll sent are answered, and dropped.
     QTRY_VERIFY_WITH_TIMEOUT(answered.size() >= 1 + polls, 30000);
     QCoreApplication::processEvents();
-    QCOMPARE(m_provider.requestsFor(status).size(), polls);
+    QCOMPARE(m_provider.requestsFor(status).size(), qsizetype(polls));
     QVERIFY(completed.isEmpty());
     QVERIFY(!login.isActive());
     QVERIFY(login.tokenKey().isEmpty());
