@@ -147,7 +147,7 @@ void tst_OrvFacebookAuthorization::cancelStopsPollingAndKeepsNothing()
     script.polls = {SocialProvider::tokenPoll("LATE-TOKEN")};
     m_provider.serveDeviceLogin(script);
     // Answers come late, so that a poll is still out when the user leaves.
-    m_provider.server().setAnswerDelay(1500);
+    m_provider.server().setAnswerDelay(3000);
     const auto undelay = qScopeGuard([this] { m_provider.server().setAnswerDelay(0); });
 
     OrvNetworkAccessManager manager;
@@ -167,10 +167,12 @@ void tst_OrvFacebookAuthorization::cancelStopsPollingAndKeepsNothing()
     // Counted where they are sent: some may not have reached the server yet.
     const int polls = login.pollCount();
 
-    // The code request and every poll sent are answered, and dropped.
+    // The code request and every poll sent are answered, and dropped; no
+    // poll follows in the meantime.
     QTRY_VERIFY_WITH_TIMEOUT(answered.size() >= 1 + polls, 30000);
     QCoreApplication::processEvents();
-    QCOMPARE(m_provider.requestsFor(status).size(), qsizetype(polls));
+    QCOMPARE(login.pollCount(), polls);
+    QVERIFY(!login.isPolling());
     QVERIFY(completed.isEmpty());
     QVERIFY(!login.isActive());
     QVERIFY(login.tokenKey().isEmpty());
