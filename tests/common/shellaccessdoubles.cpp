@@ -362,6 +362,11 @@ void TestSocialNetworkAccess::authorize(int network, const QString &login, const
         ++passwords;
 }
 
+void TestSocialNetworkAccess::cancelAuthorization(int network)
+{
+    cancelled << network;
+}
+
 TestSettingsOperationFactory::TestSettingsOperationFactory()
 {
     setInstance(this);

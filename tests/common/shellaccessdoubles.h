@@ -189,6 +189,9 @@ public:
     QStringList logins;
     int passwords = 0;
     void authorize(int network, const QString &login, const QString &password) override;
+    // The networks whose login was cancelled, in order.
+    QList<int> cancelled;
+    void cancelAuthorization(int network) override;
 };
 
 class TestSettingsOperationFactory : public Zu::SettingsOperationFactory

@@ -128,10 +128,13 @@ void ApplicationController::onSocialNetworkDialogRequired(int network)
     Q_D(ApplicationController);
     d->socialNetworkBeingAuthorized = network;
     const OrvCallback callback(this, "onSocialNetworkAuthorizationRequired");
-    if (network == s_socialOwnDialogNetwork)
-        OrvZuUIDialogs::execFacebookDialog(callback);
-    else
-        OrvZuUIDialogs::execLoginDialog(callback, tr("LOGIN_DIALOG_HEADER"));
+    const int result = network == s_socialOwnDialogNetwork ? OrvZuUIDialogs::execFacebookDialog(callback)
+                                                           : OrvZuUIDialogs::execLoginDialog(callback, tr("LOGIN_DIALOG_HEADER"));
+    // Closed without a login: the one it started goes no further.
+    if (result != QDialog::Accepted) {
+        if (SocialNetworkAccess *networks = SocialNetworkAccess::instance())
+            networks->cancelAuthorization(network);
+    }
 }
 
 void ApplicationController::onSocialNetworkAuthorizationRequired(const QString &login, const QString &password)

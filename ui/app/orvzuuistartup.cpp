@@ -140,6 +140,10 @@ int start(int argc, char **argv, void (*installServices)())
     OrvApplication app(argc, argv, nullptr, true, true, new OrvZuFrameworkFactory);
     // Ends after the main window, before the application object.
     auto logController = std::make_unique<OrvLogController>();
+    // Named before the services are made, which find their files by it.
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-client"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(OrvZuUIVersion::version()));
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     if (installServices)
         installServices();
 
@@ -174,10 +178,6 @@ int start(int argc, char **argv, void (*installServices)())
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_startupTag << "keyboard input context installed";
         window.show();
         QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
-
-        QCoreApplication::setApplicationName(QStringLiteral("velmora-client"));
-        QCoreApplication::setApplicationVersion(QString::fromLatin1(OrvZuUIVersion::version()));
-        QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
 
         qDebug() << "Current path:" << QDir::currentPath();
 

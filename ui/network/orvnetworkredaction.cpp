@@ -11,11 +11,11 @@ namespace {
 
 const QByteArray Mask = QByteArrayLiteral("*****");
 // Request and answer names of credentials; compared in lower case.
-const char *const SecretNames[] = {"pin",       "password", "passwd",   "pass",   "hash",   "activationcode", "activationnumber",
-                                   "promocode", "secret",   "code_pin", "newpin", "oldpin", "proof",          "protectionhash",
-                           // Tokens and signatures of the web logins.
-                           "token", "access_token", "refresh_token", "session_key", "sig", "oauth_token",
-                           "oauth_verifier", "client_secret"};
+const char *const SecretNames[] = {"pin", "password", "passwd", "pass", "hash", "activationcode", "activationnumber", "promocode",
+                                   "secret", "code_pin", "newpin", "oldpin", "proof", "protectionhash",
+                                   // Tokens and signatures of the web logins.
+                                   "token", "access_token", "refresh_token", "session_key", "sig", "oauth_token",
+                                   "oauth_verifier", "client_secret"};
 // Names secret only in a query or a log line, never as XML elements (a
 // platform answer's "code" is its result): the TV-commerce service's key,
 // account number, client id, phones and confirmation codes; the payment
@@ -110,6 +110,11 @@ QUrl redactUrl(const QUrl &url)
         copy.setPath(masked, QUrl::StrictMode);
     if (url.hasQuery())
         copy.setQuery(QString::fromLatin1(redactQuery(url.query(QUrl::FullyEncoded).toLatin1())), QUrl::StrictMode);
+    // A login's answer carries its tokens in the fragment.
+    if (url.hasFragment())
+        copy.setFragment(QString::fromLatin1(redactQuery(url.fragment(QUrl::FullyEncoded).toLatin1())), QUrl::StrictMode);
+    if (!url.password().isEmpty())
+        copy.setPassword(QString::fromLatin1(Mask));
     return copy;
 }
 
@@ -125,7 +130,7 @@ QString redactPairs(const QString &text)
 {
     // A name starts the text or follows a separator; its value runs to the
     // next separator of a query or of a sentence.
-    static const QRegularExpression pair(QStringLiteral("(^|[?&;,\\s\"'(])([A-Za-z0-9_.%-]+)=([^&#\\s\"')]*)"));
+    static const QRegularExpression pair(QStringLiteral("(^|[?#&;,\\s\"'(])([A-Za-z0-9_.%-]+)=([^&#\\s\"')]*)"));
     QString result;
     result.reserve(text.size());
     qsizetype last = 0;
@@ -182,7 +187,11 @@ QString redactKeyPaths(const QString &text)
 
 QString redactText(const QString &text)
 {
-    return redactPairs(redactKeyPaths(text));
+    // The password of an address's user information ("//user:password@").
+    static const QRegularExpression userInfo(QStringLiteral("(//[^/\\s:@\"']*:)[^/\\s@\"']+@"));
+    QString masked = redactPairs(redactKeyPaths(text));
+    masked.replace(userInfo, QStringLiteral("\\1") + QLatin1String(Mask) + QLatin1Char('@'));
+    return masked;
 }
 
 namespace {

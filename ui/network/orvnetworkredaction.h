@@ -21,7 +21,8 @@ bool isSecretName(const QString &name);
 // The query string (or form body) with every secret value replaced.
 QByteArray redactQuery(const QByteArray &query);
 QUrl redactUrl(const QUrl &url);
-// The encoded URL text with secret values replaced.
+// The encoded URL text with secret values replaced, in the query and in
+// the fragment alike, and the password of its user information masked.
 QString redactedText(const QUrl &url);
 // Any text (an error string, a log line) with the value of every
 // "name=value" pair of a secret name replaced.

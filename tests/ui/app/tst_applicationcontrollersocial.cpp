@@ -38,6 +38,7 @@
 #include "widgets/orvzuuidialogs.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QApplication>
 #include <QTest>
 
@@ -164,18 +165,24 @@ private Q_SLOTS:
 
     // The login request shows the network's dialog; what the user confirms
     // goes to the module for the remembered network.
+    // Back on the dialog stops the login it started; a completed login
+    // closes the dialog and keeps it.
     void loginDialogs_data()
     {
         QTest::addColumn<int>("network");
         QTest::addColumn<bool>("ownDialog");
-        QTest::newRow("shared login dialog") << 4 << false;
-        QTest::newRow("network with its own dialog") << 2 << true;
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("shared login dialog, Back") << 4 << false << false;
+        QTest::newRow("network with its own dialog, Back") << 2 << true << false;
+        QTest::newRow("shared login dialog, logged in") << 4 << false << true;
+        QTest::newRow("network with its own dialog, logged in") << 2 << true << true;
     }
 
     void loginDialogs()
     {
         QFETCH(int, network);
         QFETCH(bool, ownDialog);
+        QFETCH(bool, completed);
         TestSocialNetworkAccess networks;
         QWidget *shown = nullptr;
         QString header;
@@ -185,8 +192,20 @@ private Q_SLOTS:
             // The user confirms: the dialog's callback.
             QMetaObject::invokeMethod(controller(), "onSocialNetworkAuthorizationRequired",
                                       Q_ARG(QString, QStringLiteral("someone")), Q_ARG(QString, QStringLiteral("secret")));
-            if (shown)
-                static_cast<QDialog *>(shown)->reject();
+            if (!shown)
+                return;
+            QVERIFY(networks.cancelled.isEmpty());
+            if (completed) {
+                controller()->onSocialNetworkAuthorizationCompleted(network, 0);
+                return;
+            }
+            // Back, the way the remote's key arrives.
+            QWindow *window = shown->window()->windowHandle();
+            QVERIFY(window);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         });
         controller()->onSocialNetworkDialogRequired(network);
         QCOMPARE(d()->socialNetworkBeingAuthorized, network);
@@ -199,6 +218,7 @@ private Q_SLOTS:
         QCOMPARE(OrvZuUIDialogs::s_loginDialog->headerText(), QStringLiteral("LOGIN_DIALOG_AUTHORIZATION_WAIT"));
         QCOMPARE(networks.logins, QStringList{QStringLiteral("%1 someone").arg(network)});
         QCOMPARE(networks.passwords, 1);
+        QCOMPARE(networks.cancelled, completed ? QList<int>() : QList<int>{network});
     }
 
     // The module's answer for the remembered network: accepted, or the

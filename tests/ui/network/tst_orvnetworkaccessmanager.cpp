@@ -237,6 +237,11 @@ private Q_SLOTS:
             << QStringLiteral("\"http://h/subscribe/AB:CD\" x") << QStringLiteral("\"http://h/subscribe/AB:CD\" x");
         QTest::newRow("subscription key and a pin")
             << QStringLiteral("h/subscribe/U/key?pin=1 done") << QStringLiteral("h/subscribe/U/*****?pin=***** done");
+        QTest::newRow("token in a fragment") << QStringLiteral("to https://h/cb#access_token=T0K&state=1 refused")
+                                             << QStringLiteral("to https://h/cb#access_token=*****&state=1 refused");
+        QTest::newRow("user information password") << QStringLiteral("Error transferring ftp://me:s3cret@h/x - denied")
+                                                   << QStringLiteral("Error transferring ftp://me:*****@h/x - denied");
+        QTest::newRow("port is not a password") << QStringLiteral("at http://h:8080/x") << QStringLiteral("at http://h:8080/x");
     }
     void redactUrl()
     {

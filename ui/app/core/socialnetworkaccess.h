@@ -17,6 +17,9 @@ public:
     // Logs in to the network with what the user typed; the answer comes
     // as the module's authorizationCompleted(network, errorCode).
     virtual void authorize(int network, const QString &login, const QString &password) = 0;
+    // Stops the network's login under way (its dialog was closed): nothing
+    // of it is kept and no answer follows.
+    virtual void cancelAuthorization(int network) = 0;
     // Reads the networks' client settings and hosts from the configuration;
     // an access without settings has nothing to read.
     virtual void applyConfig() { }

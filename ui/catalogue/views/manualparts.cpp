@@ -3,6 +3,8 @@
 #include "core/orvlogmessage.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 
+#include <algorithm>
+
 namespace ManualParts {
 
 const char TextPart[] = "HELPTEXT";
@@ -27,6 +29,16 @@ bool isPlainFileName(const QString &name)
             return false;
     }
     return true;
+}
+
+// A relative path under the picture prefix: segments that are plain file
+// names, so that it can neither leave the prefix nor become a query.
+bool isRelativePicturePath(const QString &logo)
+{
+    if (logo.isEmpty())
+        return false;
+    const QStringList segments = logo.split(QLatin1Char('/'));
+    return std::all_of(segments.cbegin(), segments.cend(), isPlainFileName);
 }
 
 } // namespace
@@ -85,8 +97,22 @@ QUrl videoUrl(const OrvDataStorageItem &asset)
 
 QString pictureUrl(const QString &prefix, const QString &logo)
 {
-    if (!prefix.isEmpty())
-        return prefix + logo;
+    if (!prefix.isEmpty()) {
+        QUrl address(prefix, QUrl::StrictMode);
+        const QString prefixScheme = address.scheme().toLower();
+        if ((prefixScheme != QLatin1String("http") && prefixScheme != QLatin1String("https")) || !address.isValid()
+            || address.host().isEmpty() || address.hasQuery() || address.hasFragment()) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "MANUAL: picture prefix refused";
+            return QString();
+        }
+        if (!isRelativePicturePath(logo)) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << "MANUAL: picture refused:" << logo;
+            return QString();
+        }
+        // The prefix followed by the name, the name encoded as a path.
+        address.setPath(address.path(QUrl::FullyDecoded) + logo, QUrl::DecodedMode);
+        return address.toString(QUrl::FullyEncoded);
+    }
     const QUrl url(logo, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && url.isValid() && !url.host().isEmpty())

@@ -16,6 +16,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
+#include <QtCore/QUrlQuery>
 
 namespace {
 
@@ -45,14 +46,20 @@ QString programActionTr(const char *id)
     return OrvZuProgramActionController::tr(id);
 }
 
+// "linkTo?<key>=<value>", the value encoded so that it stays one item.
+QString linkTo(const QString &key, const QVariant &value)
+{
+    QUrlQuery query;
+    query.addQueryItem(key, value.toString());
+    return QStringLiteral("linkTo?") + query.toString(QUrl::FullyEncoded);
+}
+
 } // namespace
 
 class OrvZuProgramActionControllerPrivate
 {
 public:
-    explicit OrvZuProgramActionControllerPrivate(OrvZuProgramActionController *q)
-        : q(q)
-    { }
+    explicit OrvZuProgramActionControllerPrivate(OrvZuProgramActionController *q) : q(q) { }
 
     bool write(int role, const QVariant &value)
     {
@@ -98,14 +105,13 @@ public:
 
 void OrvZuProgramActionControllerPrivate::openLinkToProgram()
 {
-    const QString key = read(PaNpvrRecordedRole).toBool() ? QStringLiteral("recordedProgramId=")
-                                                          : QStringLiteral("programId=");
-    Q_EMIT q->requestAction(QStringLiteral("linkTo?") + key + read(PaProgramIdRole).toString());
+    const QString key = read(PaNpvrRecordedRole).toBool() ? QStringLiteral("recordedProgramId") : QStringLiteral("programId");
+    Q_EMIT q->requestAction(linkTo(key, read(PaProgramIdRole)));
 }
 
 void OrvZuProgramActionControllerPrivate::openLink()
 {
-    Q_EMIT q->requestAction(QStringLiteral("linkTo?epgForChannelId=") + read(PaChannelIdRole).toString());
+    Q_EMIT q->requestAction(linkTo(QStringLiteral("epgForChannelId"), read(PaChannelIdRole)));
 }
 
 void OrvZuProgramActionControllerPrivate::recordProgram()

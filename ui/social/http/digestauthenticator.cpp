@@ -91,6 +91,15 @@ bool quote(const QByteArray &value, QByteArray *out)
     return true;
 }
 
+bool isAscii(const QByteArray &text)
+{
+    for (const char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QByteArray hex(QCryptographicHash::Algorithm algorithm, const QByteArray &data)
 {
     return QCryptographicHash::hash(data, algorithm).toHex();
@@ -323,12 +332,20 @@ QByteArray DigestAuthenticator::calculateResponse(const QByteArray &method, cons
     const QCryptographicHash::Algorithm hash = hashOf(algorithm, &sess, &known);
     offersAuth(params.value("qop"), &hasQop);
 
-    ++d->nonceCount;
-    const QByteArray nc = QByteArray::number(d->nonceCount, 16).rightJustified(8, '0');
-    const QByteArray user = d->user.toLatin1();
+    // Names and passwords travel as UTF-8; a server that says so gets
+    // them in normal form C as well, and a hashed user name when it asks.
+    const bool utf8 = params.value("charset").trimmed().compare("UTF-8", Qt::CaseInsensitive) == 0;
+    const bool userhash = params.value("userhash").trimmed().compare("true", Qt::CaseInsensitive) == 0;
+    const QString::NormalizationForm form = QString::NormalizationForm_C;
+    const QByteArray user = (utf8 ? d->user.normalized(form) : d->user).toUtf8();
+    const QByteArray password = (utf8 ? d->password.normalized(form) : d->password).toUtf8();
+    // The realm's bytes exactly as the server sent them.
     const QByteArray realm = d->realm.toLatin1();
 
-    QByteArray ha1 = hex(hash, user + ':' + realm + ':' + d->password.toLatin1());
+    ++d->nonceCount;
+    const QByteArray nc = QByteArray::number(d->nonceCount, 16).rightJustified(8, '0');
+
+    QByteArray ha1 = hex(hash, user + ':' + realm + ':' + password);
     if (sess)
         ha1 = hex(hash, ha1 + ':' + nonce + ':' + d->cnonce);
     const QByteArray ha2 = hex(hash, method + ':' + uri);
@@ -338,11 +355,16 @@ QByteArray DigestAuthenticator::calculateResponse(const QByteArray &method, cons
     const QByteArray response = hex(hash, toHash + ha2);
 
     QByteArray qUser, qRealm, qNonce, qUri, qOpaque, qCnonce;
-    if (!quote(user, &qUser) || !quote(realm, &qRealm) || !quote(nonce, &qNonce) || !quote(uri, &qUri)
-        || !quote(opaque, &qOpaque) || !quote(d->cnonce, &qCnonce))
+    if (!quote(user, &qUser) || !quote(realm, &qRealm) || !quote(nonce, &qNonce) || !quote(uri, &qUri) || !quote(opaque, &qOpaque)
+        || !quote(d->cnonce, &qCnonce))
         return QByteArray();
 
-    QByteArray header = "Digest username=" + qUser + ", realm=" + qRealm + ", nonce=" + qNonce + ", uri=" + qUri;
+    QByteArray userItem = "username=" + qUser;
+    if (userhash)
+        userItem = "username=\"" + hex(hash, user + ':' + realm) + '"';
+    else if (utf8 && !isAscii(user))
+        userItem = "username*=UTF-8''" + user.toPercentEncoding();
+    QByteArray header = "Digest " + userItem + ", realm=" + qRealm + ", nonce=" + qNonce + ", uri=" + qUri;
     if (!opaque.isEmpty())
         header += ", opaque=" + qOpaque;
     header += ", response=\"" + response + '"';
@@ -350,5 +372,7 @@ QByteArray DigestAuthenticator::calculateResponse(const QByteArray &method, cons
         header += ", algorithm=" + algorithm.trimmed();
     if (hasQop)
         header += ", qop=auth, nc=" + nc + ", cnonce=" + qCnonce;
+    if (userhash)
+        header += ", userhash=true";
     return header;
 }

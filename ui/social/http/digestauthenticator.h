@@ -23,6 +23,10 @@ class DigestAuthenticatorPrivate;
 // algorithms and a qop list without "auth" are passed over. When nothing
 // can be answered, hasChallenge() is false and calculateResponse() gives
 // an empty value: the caller then hands the 401 on.
+//
+// User names and passwords are sent as UTF-8. A challenge with
+// charset=UTF-8 gets them in normal form C and a non-ASCII user name as
+// "username*"; one with userhash=true gets the hashed user name.
 class DigestAuthenticator
 {
 public:

@@ -19,8 +19,13 @@ QHTTPResponse::~QHTTPResponse() = default;
 void QHTTPResponse::start()
 {
     const QByteArray method = methodString();
-    if (method != "GET" && method != "POST") {
-        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "QHTTP_CLIENT:" << "Method unsupported" << int(this->method());
+    if (method.isEmpty()) {
+        // Nothing is sent; the caller still hears the end, as a failure.
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "QHTTP_CLIENT:"
+                                                        << "Method unsupported" << int(this->method());
+        m_unsupported = true;
+        setState(Running);
+        QMetaObject::invokeMethod(this, &QHTTPResponse::emitFinished, Qt::QueuedConnection);
         return;
     }
     const Request sent = request();
@@ -44,8 +49,8 @@ void QHTTPResponse::start()
     m_buffer.open(QIODevice::WriteOnly);
     m_http->request(header, m_data, &m_buffer);
     setState(Running);
-    OrvLogMessage(OrvLog::Info, OrvLog::Network) << "QHTTP_CLIENT:" << QString::fromLatin1(method) << ":"
-                                                 << OrvNetworkRedaction::redactedText(target);
+    OrvLogMessage(OrvLog::Info, OrvLog::Network)
+        << "QHTTP_CLIENT:" << QString::fromLatin1(method) << ":" << OrvNetworkRedaction::redactedText(target);
 }
 
 void QHTTPResponse::onFinished()
@@ -63,11 +68,15 @@ QUrl QHTTPResponse::url() const
 
 int QHTTPResponse::errorCode() const
 {
+    if (m_unsupported)
+        return int(OrvHttp::UnknownError);
     return m_http ? int(m_http->error()) : 0;
 }
 
 QString QHTTPResponse::errorString() const
 {
+    if (m_unsupported)
+        return QStringLiteral("Method unsupported");
     return m_http ? OrvNetworkRedaction::redactText(m_http->errorString()) : QString();
 }
 

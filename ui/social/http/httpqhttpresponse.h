@@ -25,8 +25,8 @@ public:
 
     void setData(const QByteArray &data) { m_data = data; }
     void setProxy(const QNetworkProxy &proxy) { m_proxy = proxy; }
-    // Sends the request; a method other than GET or POST sends nothing and
-    // never finishes.
+    // Sends the request (GET, POST, PUT or DELETE, with the data as its
+    // body); any other method sends nothing and finishes with an error.
     void start();
 
     QUrl url() const override;
@@ -47,6 +47,7 @@ private:
     QBuffer m_buffer;
     QNetworkProxy m_proxy;
     QHTTPClient *m_client;
+    bool m_unsupported = false;
 };
 
 } // namespace Http

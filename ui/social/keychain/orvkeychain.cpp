@@ -4,6 +4,10 @@
 #include "social/keychain/orvkeychainrecords.h"
 #include "social/keychain/orvsymmetriccipher.h"
 
+#include "social/keychain/orvkeychain_p.h"
+
+#include "core/orvlog.h"
+#include "core/orvlogmessage.h"
 #include "core/orvregistry.h"
 #include "infrastructure/loaders/orvcallback.h"
 
@@ -29,6 +33,13 @@ const char ProtectionKey[] = "internal.protection_key";
 const char CipherKey[] = "internal.cipher_key";
 const char StoredKeys[] = "internal.stored_keys";
 const char IsPasswordProtected[] = "internal.is_password_protected";
+// A password change in progress: the new records are written here first,
+// so that a change cut short is finished or forgotten on the next use.
+const char PendingCipherKey[] = "internal.pending_cipher_key";
+const char PendingStoredKeys[] = "internal.pending_stored_keys";
+const char PendingIsPasswordProtected[] = "internal.pending_is_password_protected";
+
+const char KeyChainTag[] = "KeyChain:";
 
 const int SaltSize = 16;
 
@@ -60,7 +71,18 @@ bool writePrivateFile(const QString &path, const QByteArray &data)
     return ok;
 }
 
+OrvKeyChainTesting::StepHook &stepHook()
+{
+    static OrvKeyChainTesting::StepHook hook;
+    return hook;
+}
+
 } // namespace
+
+void OrvKeyChainTesting::setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
 
 class OrvKeyChainPrivate
 {
@@ -114,7 +136,7 @@ public:
     QString keyFilePath() const
     {
         return keyFolder + QStringLiteral("/keychain.") + QString::fromLatin1(QUrl::toPercentEncoding(name))
-            + QStringLiteral(".key");
+               + QStringLiteral(".key");
     }
 
     QString stagedKeyFilePath() const { return keyFilePath() + QStringLiteral(".new"); }
@@ -129,8 +151,78 @@ public:
 
     bool commitProtectionKey()
     {
-        return ::rename(QFile::encodeName(stagedKeyFilePath()).constData(), QFile::encodeName(keyFilePath()).constData())
-            == 0;
+        if (::rename(QFile::encodeName(stagedKeyFilePath()).constData(), QFile::encodeName(keyFilePath()).constData()) != 0)
+            return false;
+        // The new name must reach the disk before the old key is forgotten.
+        const int folder = ::open(QFile::encodeName(keyFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+        return true;
+    }
+
+    void dropStagedProtectionKey() { ::unlink(QFile::encodeName(stagedKeyFilePath()).constData()); }
+
+    // False when the test hook cuts the work short at this step.
+    static bool reach(OrvKeyChainTesting::Step step)
+    {
+        const OrvKeyChainTesting::StepHook &hook = stepHook();
+        return !hook || hook(step);
+    }
+
+    // A password change cut short: once the chain's cipher key is the new
+    // one, the change is finished from the pending records; before that it
+    // is forgotten. Needs no key either way. False when the new key file
+    // cannot be put in place; the pending records then stay for a retry.
+    bool finishPendingChange()
+    {
+        bool pending = false;
+        const QByteArray pendingKey = rawValue(QLatin1String(PendingCipherKey), &pending);
+        if (!pending) {
+            dropStagedProtectionKey(); // staged by a change cut short early
+            return true;
+        }
+        if (rawValue(QLatin1String(CipherKey)) != pendingKey) {
+            dropStagedProtectionKey();
+            clearPendingChange();
+            return true;
+        }
+        const bool protect = !rawValue(QLatin1String(PendingIsPasswordProtected)).isEmpty();
+        rawSetValue(QLatin1String(StoredKeys), rawValue(QLatin1String(PendingStoredKeys)), FlushNow);
+        rawSetValue(QLatin1String(IsPasswordProtected), protect ? QByteArrayLiteral("1") : QByteArray(), FlushNow);
+        passwordProtected = protect;
+        if (!protect && QFile::exists(stagedKeyFilePath()) && !commitProtectionKey()) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << KeyChainTag << name << "cannot put its new protection key in place";
+            return false;
+        }
+        clearPendingChange();
+        return true;
+    }
+
+    void clearPendingChange()
+    {
+        registry->remove(prefix + QLatin1String(PendingCipherKey), OrvRegistry::Persistent);
+        registry->remove(prefix + QLatin1String(PendingStoredKeys), OrvRegistry::Persistent);
+        rawRemoveValue(QLatin1String(PendingIsPasswordProtected));
+    }
+
+    // A chain whose key is lost can never be opened again: its records are
+    // forgotten and it starts again empty, so that new values can be kept.
+    void startAgainEmpty()
+    {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << KeyChainTag << name << "cannot be opened with its protection key: starting again empty";
+        for (const char *record : {CipherKey, StoredKeys, DataFormatVersion, IsPasswordProtected, ProtectionKey, PendingCipherKey,
+                                   PendingStoredKeys, PendingIsPasswordProtected})
+            registry->remove(prefix + QLatin1String(record), OrvRegistry::Persistent);
+        registry->flush();
+        QFile::remove(keyFilePath());
+        dropStagedProtectionKey();
+        passwordProtected = false;
+        unlocked = false;
+        storedKeys.clear();
+        storedKeysBroken = false;
     }
 
     bool storeProtectionKey(const QByteArray &key) { return stageProtectionKey(key) && commitProtectionKey(); }
@@ -183,6 +275,10 @@ public:
     {
         if (unlocked)
             return true;
+        if (!finishPendingChange()) {
+            emitError(OrvKeyChain::UnlockFailed);
+            return false;
+        }
         const QByteArray salt = rawValue(QLatin1String(GlobalSalt));
         if (!setUpKeyEncryption(salt))
             return false;
@@ -267,7 +363,10 @@ OrvKeyChain::~OrvKeyChain() = default;
 
 QString OrvKeyChain::defaultKeyFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/keychain");
+    // Where the key files have always been: the data folder of the program
+    // file's name, which the application's name was before it was set.
+    // Fixed, so that a rename of either finds the stored keys all the same.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/OrvZuUI/keychain");
 }
 
 void OrvKeyChain::setKeyFolder(const QString &folder)
@@ -303,9 +402,12 @@ void OrvKeyChain::setPasswordRequestCallback(const OrvCallback &callback)
 void OrvKeyChain::upgradeDataFormat()
 {
     if (dataFormatVersion() > 0) {
-        if (!d->passwordProtected)
-            d->protectionKey(); // moves a key still kept in the registry
-        return;
+        if (!d->finishPendingChange() || d->passwordProtected)
+            return;
+        d->protectionKey(); // moves a key still kept in the registry
+        if (d->unlock())
+            return;
+        d->startAgainEmpty();
     }
     QByteArray salt = d->rawValue(QLatin1String(GlobalSalt));
     if (salt.isEmpty()) {
@@ -408,6 +510,7 @@ void OrvKeyChain::lock()
 
 void OrvKeyChain::changePassword(const QString &newPassword)
 {
+    using Step = OrvKeyChainTesting::Step;
     if (!d->unlock())
         return;
     if (d->storedKeysBroken) {
@@ -418,9 +521,7 @@ void OrvKeyChain::changePassword(const QString &newPassword)
     const QByteArray salt = d->rawValue(QLatin1String(GlobalSalt));
     const bool protect = !newPassword.isEmpty();
 
-    // Everything is prepared first: nothing is written unless all of it
-    // succeeded, and the mode and the protection key go last, so the chain
-    // always opens with one of the two keys.
+    // Everything is prepared in memory first.
     OrvEncryptedKey newKeyCipher;
     QByteArray newProtectionKey;
     if (protect) {
@@ -468,24 +569,68 @@ void OrvKeyChain::changePassword(const QString &newPassword)
         d->emitError(EncryptionFailed);
         return;
     }
+    const QByteArray oldWrapped = d->rawValue(QLatin1String(CipherKey));
+    const QByteArray oldList = d->rawValue(QLatin1String(StoredKeys));
+    const QByteArray newMode = protect ? QByteArrayLiteral("1") : QByteArray();
+    const QByteArray oldMode = d->passwordProtected ? QByteArrayLiteral("1") : QByteArray();
+
+    // Then written so that the chain opens at every point: the new records
+    // under their new names and the pending change come first; the switch
+    // of the cipher key is the point after which the change is finished on
+    // the next use (finishPendingChange), before it, forgotten.
+    if (!d->reach(Step::StageKeyFile))
+        return;
     if (!protect && !d->stageProtectionKey(newProtectionKey)) {
+        d->dropStagedProtectionKey();
         d->emitError(EncryptionFailed);
         return;
     }
-
-    d->rawSetValue(QLatin1String(CipherKey), wrapped, FlushNow);
+    if (!d->reach(Step::WriteRecords))
+        return;
     for (const Record &record : std::as_const(records))
         d->rawSetValue(record.newName, record.message, FlushNow);
+    if (!d->reach(Step::WritePending))
+        return;
+    d->rawSetValue(QLatin1String(PendingStoredKeys), list, NoFlush);
+    d->rawSetValue(QLatin1String(PendingIsPasswordProtected), newMode, NoFlush);
+    d->rawSetValue(QLatin1String(PendingCipherKey), wrapped, FlushNow);
+    if (!d->reach(Step::SwitchCipherKey))
+        return;
+    d->rawSetValue(QLatin1String(CipherKey), wrapped, FlushNow);
+    if (!d->reach(Step::SwitchStoredKeys))
+        return;
     d->rawSetValue(QLatin1String(StoredKeys), list, FlushNow);
-    if (!protect)
-        d->commitProtectionKey();
-    if (protect != d->passwordProtected) {
-        d->passwordProtected = protect;
-        d->rawSetValue(QLatin1String(IsPasswordProtected), protect ? QByteArrayLiteral("1") : QByteArray(), FlushNow);
+    if (!d->reach(Step::SwitchMode))
+        return;
+    d->rawSetValue(QLatin1String(IsPasswordProtected), newMode, FlushNow);
+    if (!d->reach(Step::RenameKeyFile))
+        return;
+    if (!protect && !d->commitProtectionKey()) {
+        // Back to the old key: the cipher key last, so that a cut here
+        // still finishes one way or the other.
+        d->rawSetValue(QLatin1String(StoredKeys), oldList, FlushNow);
+        d->rawSetValue(QLatin1String(IsPasswordProtected), oldMode, FlushNow);
+        d->rawSetValue(QLatin1String(CipherKey), oldWrapped, FlushNow);
+        d->clearPendingChange();
+        d->dropStagedProtectionKey();
+        for (const Record &record : std::as_const(records)) {
+            if (record.newName != record.oldName)
+                d->rawRemoveValue(record.newName);
+        }
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+            << KeyChainTag << d->name << "cannot put its new protection key in place: password not changed";
+        d->emitError(EncryptionFailed);
+        return;
     }
+    d->passwordProtected = protect;
     d->valueCipher.setKey(valueKey);
     d->nameCipher.setKey(valueKey);
     valueKey.fill('\0');
+    if (!d->reach(Step::ClearPending))
+        return;
+    d->clearPendingChange();
+    if (!d->reach(Step::RemoveOldRecords))
+        return;
     // The old records cannot be read by anyone any more: clear them away.
     for (const Record &record : std::as_const(records)) {
         if (!record.oldName.isEmpty() && record.oldName != record.newName)

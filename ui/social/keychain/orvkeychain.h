@@ -21,7 +21,9 @@ class OrvRegistry;
 // registry has it moved there on first use.
 //
 // GUI thread only. Failures are reported through error() and an empty
-// result; nothing ever leaves the chain half unlocked.
+// result; nothing ever leaves the chain half unlocked. A chain whose
+// protection key is lost is started again empty by upgradeDataFormat(),
+// with a warning, so that it can keep new values.
 class OrvKeyChain : public QObject
 {
     Q_OBJECT
@@ -41,7 +43,9 @@ public:
     OrvKeyChain(const QString &name, QObject *parent, OrvRegistry *registry);
     ~OrvKeyChain() override;
 
-    // The folder of the protection key file; set before the first use.
+    // The folder of the protection key files, the same whatever the
+    // application's name; a chain uses it unless another is set before
+    // its first use.
     static QString defaultKeyFolder();
     void setKeyFolder(const QString &folder);
     QString keyFilePath() const;
@@ -59,7 +63,9 @@ public:
     void remove(const QString &key);
     void lock();
     // Empty: protection-key mode. Every value is encrypted again under a
-    // new value key; nothing is written unless all of it succeeded.
+    // new value key. The chain opens at every point of the change: one cut
+    // short (a crash) is finished or forgotten on the next use, and one
+    // that fails is undone and reported.
     void changePassword(const QString &newPassword);
 
 Q_SIGNALS:

@@ -28,15 +28,12 @@ public:
         Finished = 3
     };
 
-    explicit OrvFacebookAuthorizationPrivate(OrvFacebookAuthorization *q)
-        : q(q)
-    {
-    }
+    explicit OrvFacebookAuthorizationPrivate(OrvFacebookAuthorization *q) : q(q) { }
 
     QUrl graphUrl(const QString &path) const
     {
-        return QUrl(QStringLiteral("https://") + apiHost + QLatin1Char('/') + QLatin1String(OrvFacebookAuthorization::GraphVersion)
-                    + path);
+        return QUrl(QStringLiteral("https://") + apiHost + QLatin1Char('/')
+                    + QLatin1String(OrvFacebookAuthorization::GraphVersion) + path);
     }
     QByteArray applicationToken() const
     {
@@ -166,8 +163,12 @@ void OrvFacebookAuthorizationPrivate::getInfoAboutMe()
 void OrvFacebookAuthorizationPrivate::parseAboutMe(const QVariantMap &answer)
 {
     const QString name = answer.value(QStringLiteral("name")).toString();
-    const QString picture = answer.value(QStringLiteral("picture")).toMap().value(QStringLiteral("data")).toMap().value(
-        QStringLiteral("url")).toString();
+    const QString picture = answer.value(QStringLiteral("picture"))
+                                .toMap()
+                                .value(QStringLiteral("data"))
+                                .toMap()
+                                .value(QStringLiteral("url"))
+                                .toString();
     if (!picture.isEmpty()) {
         if (FacebookDialog *dialog = OrvZuUIDialogs::s_facebookDialog.data())
             dialog->setUserInfo(picture, name);
@@ -178,8 +179,7 @@ void OrvFacebookAuthorizationPrivate::parseAboutMe(const QVariantMap &answer)
 OrvFacebookAuthorization::OrvFacebookAuthorization(QObject *parent)
     : OrvSocialAuthorization(parent)
     , d(new OrvFacebookAuthorizationPrivate(this))
-{
-}
+{ }
 
 OrvFacebookAuthorization::~OrvFacebookAuthorization() = default;
 
@@ -234,9 +234,7 @@ void OrvFacebookAuthorization::processReply(QNetworkReply *reply)
     const QVariant answer = OrvSocial::parseJson(QString::fromUtf8(body));
     // Polls overlap the next step: each answer counts only in its own.
     const QString path = reply->url().path();
-    const auto answers = [&path, this](const char *request) {
-        return path == d->graphUrl(QLatin1String(request)).path();
-    };
+    const auto answers = [&path, this](const char *request) { return path == d->graphUrl(QLatin1String(request)).path(); };
     switch (step()) {
     case OrvFacebookAuthorizationPrivate::DeviceCodeRequested:
         if (answers("device/login"))
@@ -265,6 +263,12 @@ void OrvFacebookAuthorization::processUnknownReplyCode(int status, QNetworkReply
     d->stopPolling();
     setStep(OrvFacebookAuthorizationPrivate::Finished);
     OrvSocialAuthorization::processUnknownReplyCode(status, reply);
+}
+
+void OrvFacebookAuthorization::loginEnded()
+{
+    d->stopPolling();
+    OrvSocialAuthorization::loginEnded();
 }
 
 #include "moc_orvfacebookauthorization.cpp"

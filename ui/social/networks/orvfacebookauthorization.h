@@ -42,6 +42,7 @@ protected:
     QNetworkReply *authorize() override;
     void processReply(QNetworkReply *reply) override;
     void processUnknownReplyCode(int status, QNetworkReply *reply) override;
+    void loginEnded() override;
 
 private:
     friend class OrvFacebookAuthorizationPrivate;

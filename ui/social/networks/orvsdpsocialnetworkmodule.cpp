@@ -38,8 +38,7 @@ const char OrvSocialDeactivateCommand[] = "DEACTIVATE_NETWORK";
 QString socialSetting(const char *key)
 {
     OrvConfig *config = OrvConfig::instance();
-    return config ? config->value(QLatin1String(OrvSocialConfigSection), QLatin1String(key), QString()).toString()
-                  : QString();
+    return config ? config->value(QLatin1String(OrvSocialConfigSection), QLatin1String(key), QString()).toString() : QString();
 }
 
 } // namespace
@@ -48,7 +47,10 @@ class OrvSDPSocialNetworkModulePrivate
 {
 public:
     explicit OrvSDPSocialNetworkModulePrivate(OrvSDPSocialNetworkModule *module, OrvSDP *client, OrvRegistry *store)
-        : q(module), sdp(client), registry(store), telvoraEngine(client)
+        : q(module)
+        , sdp(client)
+        , registry(store)
+        , telvoraEngine(client)
     {
         if (store)
             keyChain = std::make_unique<OrvKeyChain>(QStringLiteral("social"), nullptr, store);
@@ -111,6 +113,8 @@ public:
         return keyChain.get();
     }
     void serializeAuthorizationData(int network);
+    // False when the chain reported an error: the value may not be kept.
+    static bool storeInChain(OrvKeyChain *keys, const QString &key, const QByteArray &value);
     void deserializeAuthorizationData(int network);
     QString externalNetworkId(int network) const;
     void unbind3rdPartyNetwork(int network);
@@ -157,12 +161,25 @@ void OrvSDPSocialNetworkModulePrivate::serializeAuthorizationData(int network)
     if (!keys)
         return;
     const QString key = tokenRegistryKey(network);
-    keys->setValue(key, auth->serialize().toString().toUtf8());
-    {
-        // A record an earlier version kept in the clear goes with it.
-        registry->remove(key, OrvRegistry::Persistent);
-        registry->flush();
+    if (!storeInChain(keys, key, auth->serialize().toString().toUtf8())) {
+        // Never in the clear: the login lasts this session only.
+        OrvLogMessage(OrvLog::Warning, OrvLog::Network)
+            << OrvSocialModuleTag << "the key chain did not keep the login of network" << network;
+        return;
     }
+    // A record an earlier version kept in the clear goes with it.
+    registry->remove(key, OrvRegistry::Persistent);
+    registry->flush();
+}
+
+bool OrvSDPSocialNetworkModulePrivate::storeInChain(OrvKeyChain *keys, const QString &key, const QByteArray &value)
+{
+    bool failed = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(keys, &OrvKeyChain::error, keys, [&failed](OrvKeyChain::Error) { failed = true; });
+    keys->setValue(key, value);
+    QObject::disconnect(watch);
+    return !failed;
 }
 
 void OrvSDPSocialNetworkModulePrivate::deserializeAuthorizationData(int network)
@@ -175,8 +192,14 @@ void OrvSDPSocialNetworkModulePrivate::deserializeAuthorizationData(int network)
     const QVariant clear = registry->value(key);
     if (clear.isValid()) {
         // Found in the clear: moved into the key chain, then read from it.
+        // A chain that refuses it leaves the record where it was.
         OrvLogMessage(OrvLog::Info, OrvLog::Network) << OrvSocialModuleTag << "moving stored credentials into the key chain";
-        keys->setValue(key, clear.toString().toUtf8());
+        if (!storeInChain(keys, key, clear.toString().toUtf8())) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network)
+                << OrvSocialModuleTag << "the key chain refused the stored credentials; they stay where they were";
+            auth->deserialize(clear);
+            return;
+        }
         registry->remove(key, OrvRegistry::Persistent);
         registry->flush();
     }
@@ -188,12 +211,9 @@ void OrvSDPSocialNetworkModulePrivate::deserializeAuthorizationData(int network)
 QString OrvSDPSocialNetworkModulePrivate::externalNetworkId(int network) const
 {
     switch (network) {
-    case Orv::FacebookNetwork:
-        return QStringLiteral("FACEBOOK");
-    case Orv::VkontakteNetwork:
-        return QStringLiteral("VK");
-    default:
-        return QString();
+    case Orv::FacebookNetwork: return QStringLiteral("FACEBOOK");
+    case Orv::VkontakteNetwork: return QStringLiteral("VK");
+    default: return QString();
     }
 }
 
@@ -239,15 +259,14 @@ void OrvSDPSocialNetworkModulePrivate::postToFeedbackNetworks(const QString &tex
 void OrvSDPSocialNetworkModulePrivate::unbind3rdPartyNetwork(int network)
 {
     command(OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/remove_external_network?profileId=%1&externalId=%2"),
-                                       {currentProfileId(), externalNetworkId(network)}));
+                                   {currentProfileId(), externalNetworkId(network)}));
 }
 
 OrvSDPSocialNetworkModule *OrvSDPSocialNetworkModule::instance()
 {
     // Never freed: its loaders and logins may hold replies of the client's
     // managers, which are gone by the time statics are destroyed.
-    static OrvSDPSocialNetworkModule *const module =
-        new OrvSDPSocialNetworkModule(OrvSDP::instance(), OrvRegistry::instance());
+    static OrvSDPSocialNetworkModule *const module = new OrvSDPSocialNetworkModule(OrvSDP::instance(), OrvRegistry::instance());
     return module;
 }
 
@@ -271,8 +290,7 @@ OrvSDPSocialNetworkModule::OrvSDPSocialNetworkModule(OrvSDP *sdp, OrvRegistry *r
         connect(engine, &OrvSocialEngine::dataChanged, this, &OrvSDPSocialNetworkModule::onDataChanged);
         connect(auth, &OrvSocialAuthorization::authorizationCompleted, this,
                 &OrvSDPSocialNetworkModule::onAuthorizationCompleted);
-        connect(auth, &OrvSocialAuthorization::tokenRefreshCompleted, this,
-                &OrvSDPSocialNetworkModule::onTokenRefreshCompleted);
+        connect(auth, &OrvSocialAuthorization::tokenRefreshCompleted, this, &OrvSDPSocialNetworkModule::onTokenRefreshCompleted);
         connect(auth, &OrvSocialAuthorization::captchaNeeded, this, &OrvSDPSocialNetworkModule::captchaNeeded,
                 Qt::DirectConnection);
         connect(auth, &OrvSocialAuthorization::openBrowser, this, &OrvSDPSocialNetworkModule::openBrowser);
@@ -347,6 +365,12 @@ void OrvSDPSocialNetworkModule::authorize(int network, const QString &login, con
         auth->authorize(login, password);
 }
 
+void OrvSDPSocialNetworkModule::cancelAuthorization(int network)
+{
+    if (OrvSocialAuthorization *auth = d->login(network))
+        auth->cancelAuthorization();
+}
+
 void OrvSDPSocialNetworkModule::authorizeInBrowser(int network, OrvSocialNetworkBrowserInterface *browser)
 {
     OrvSocialAuthorization *auth = d->login(network);
@@ -378,16 +402,11 @@ QString OrvSDPSocialNetworkModule::userId(int network) const
 QString OrvSDPSocialNetworkModule::networkName(int network) const
 {
     switch (network) {
-    case Orv::TwitterNetwork:
-        return QStringLiteral("twitter");
-    case Orv::FacebookNetwork:
-        return QStringLiteral("facebook");
-    case Orv::VkontakteNetwork:
-        return QStringLiteral("vkontakte");
-    case Orv::MailRuNetwork:
-        return QStringLiteral("mailru");
-    default:
-        return QString();
+    case Orv::TwitterNetwork: return QStringLiteral("twitter");
+    case Orv::FacebookNetwork: return QStringLiteral("facebook");
+    case Orv::VkontakteNetwork: return QStringLiteral("vkontakte");
+    case Orv::MailRuNetwork: return QStringLiteral("mailru");
+    default: return QString();
     }
 }
 
@@ -592,11 +611,11 @@ void OrvSDPSocialNetworkModule::setRatingForSeason(int seasonId, float rating, c
 QList<OrvDataStorageItem> OrvSDPSocialNetworkModule::findUser(const QString &mac, const QString &activationNumber,
                                                               const QString &nickName)
 {
-    return d->load(d->foundUsers,
-                   OrvSDPAPI::fillRequest(
-                       QStringLiteral("SocialNetworks/search_internal_friends?mac=%1&activationNumber=%2&nickName=%3"),
-                       {mac, activationNumber, nickName}),
-                   true);
+    return d->load(
+        d->foundUsers,
+        OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/search_internal_friends?mac=%1&activationNumber=%2&nickName=%3"),
+                               {mac, activationNumber, nickName}),
+        true);
 }
 
 QList<OrvDataStorageItem> OrvSDPSocialNetworkModule::frendshipRequests()
@@ -609,17 +628,17 @@ QList<OrvDataStorageItem> OrvSDPSocialNetworkModule::frendshipRequests()
 
 QList<OrvDataStorageItem> OrvSDPSocialNetworkModule::suggestedFriends()
 {
-    return d->load(d->suggestedFriends,
-                   OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/list_external_friends?profileId=%1"),
-                                          {d->currentProfileId()}),
-                   false);
+    return d->load(
+        d->suggestedFriends,
+        OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/list_external_friends?profileId=%1"), {d->currentProfileId()}),
+        false);
 }
 
 bool OrvSDPSocialNetworkModule::sendFriendRequest(const QString &profileId)
 {
-    const bool sent = d->blockingCommand(OrvSDPAPI::fillRequest(
-        QStringLiteral("SocialNetworks/request_friendship?profileIdFirst=%1&profileIdSecond=%2"),
-        {d->currentProfileId(), profileId}));
+    const bool sent = d->blockingCommand(
+        OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/request_friendship?profileIdFirst=%1&profileIdSecond=%2"),
+                               {d->currentProfileId(), profileId}));
     if (sent)
         Q_EMIT eventOccured(OrvSocialNetworkEvent(0));
     return sent;
@@ -627,20 +646,19 @@ bool OrvSDPSocialNetworkModule::sendFriendRequest(const QString &profileId)
 
 bool OrvSDPSocialNetworkModule::approveFriendRequest(const QString &requestId)
 {
-    return d->blockingCommand(OrvSDPAPI::fillRequest(
-        QStringLiteral("SocialNetworks/set_friendship_state?id=%1&stateId=%2"), {requestId, QStringLiteral("1")}));
+    return d->blockingCommand(OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/set_friendship_state?id=%1&stateId=%2"),
+                                                     {requestId, QStringLiteral("1")}));
 }
 
 bool OrvSDPSocialNetworkModule::declineFriendRequest(const QString &requestId)
 {
-    return d->blockingCommand(OrvSDPAPI::fillRequest(
-        QStringLiteral("SocialNetworks/set_friendship_state?id=%1&stateId=%2"), {requestId, QStringLiteral("2")}));
+    return d->blockingCommand(OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/set_friendship_state?id=%1&stateId=%2"),
+                                                     {requestId, QStringLiteral("2")}));
 }
 
 bool OrvSDPSocialNetworkModule::removeFriendship(const QString &friendshipId)
 {
-    return d->blockingCommand(
-        OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/remove_friendship?id=%1"), {friendshipId}));
+    return d->blockingCommand(OrvSDPAPI::fillRequest(QStringLiteral("SocialNetworks/remove_friendship?id=%1"), {friendshipId}));
 }
 
 bool OrvSDPSocialNetworkModule::shareContentToFriend(const QString &contentId, const QString &friendProfileId)
@@ -650,16 +668,15 @@ bool OrvSDPSocialNetworkModule::shareContentToFriend(const QString &contentId, c
         {d->currentProfileId(), contentId, friendProfileId, QString()}));
 }
 
-void OrvSDPSocialNetworkModule::setFeedbackForContentOnPlatform(const QString &contentId, const QString &contentType,
-                                                                int value, const QString &text)
+void OrvSDPSocialNetworkModule::setFeedbackForContentOnPlatform(const QString &contentId, const QString &contentType, int value,
+                                                                const QString &text)
 {
     d->command(OrvSDPAPI::fillRequest(
         QStringLiteral("SocialNetworks/add_content_feedback?profileId=%1&contentId=%2&contentType=%3&feedback=%4&text=%5"),
         {d->currentProfileId(), contentId, contentType, QString::number(value), text}));
 }
 
-void OrvSDPSocialNetworkModule::commentForContent(const QString &contentId, const QString &contentType,
-                                                  const QString &text)
+void OrvSDPSocialNetworkModule::commentForContent(const QString &contentId, const QString &contentType, const QString &text)
 {
     setFeedbackForContentOnPlatform(contentId, contentType, 0, text);
 }

@@ -87,6 +87,7 @@ public:
     void toggleFeedback(int network);
     void activateNetwork(int network);
     void authorize(int network, const QString &login, const QString &password) override;
+    void cancelAuthorization(int network) override;
     void authorizeInBrowser(int network, OrvSocialNetworkBrowserInterface *browser);
     void deactivateNetwork(int network);
     QString userId(int network) const;

@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkCookieJar>
+#include <QtCore/QSet>
 #include <QtNetwork/QNetworkReply>
 
 namespace {
@@ -36,13 +37,28 @@ public:
     QUrl redirectUri;
     // Redirects followed in a row since the last ordinary answer.
     int redirectHops = 0;
+    // Every reply is marked with the login it belongs to; the answers of a
+    // cancelled login are dropped unread.
+    int attempt = 0;
+    QSet<int> cancelledAttempts;
+    bool loginRunning = false;
+
+    QNetworkReply *mark(QNetworkReply *reply) const
+    {
+        if (reply)
+            reply->setProperty(AttemptProperty, attempt);
+        return reply;
+    }
+    bool isCancelled(const QNetworkReply *reply) const
+    {
+        const QVariant mark = reply->property(AttemptProperty);
+        return mark.isValid() && cancelledAttempts.contains(mark.toInt());
+    }
+    static constexpr const char *AttemptProperty = "orvLoginAttempt";
 };
 
-OrvSocialAuthorization::OrvSocialAuthorization(QObject *parent)
-    : QObject(parent)
-    , d(new OrvSocialAuthorizationPrivate)
-{
-}
+OrvSocialAuthorization::OrvSocialAuthorization(QObject *parent) : QObject(parent), d(new OrvSocialAuthorizationPrivate)
+{ }
 
 OrvSocialAuthorization::~OrvSocialAuthorization() = default;
 
@@ -116,7 +132,7 @@ QNetworkReply *OrvSocialAuthorization::get(QNetworkRequest request)
     }
     request.setRawHeader("User-Agent", UserAgent);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    return d->networkManager->get(request);
+    return d->mark(d->networkManager->get(request));
 }
 
 QNetworkReply *OrvSocialAuthorization::post(QNetworkRequest request, const QByteArray &body)
@@ -129,7 +145,7 @@ QNetworkReply *OrvSocialAuthorization::post(QNetworkRequest request, const QByte
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!request.header(QNetworkRequest::ContentTypeHeader).isValid())
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    return d->networkManager->post(request, body);
+    return d->mark(d->networkManager->post(request, body));
 }
 
 void OrvSocialAuthorization::clear()
@@ -149,6 +165,7 @@ void OrvSocialAuthorization::clear()
 void OrvSocialAuthorization::authorize(const QString &login, const QString &password)
 {
     clear();
+    d->loginRunning = true;
     d->inBrowser = false;
     d->login = login;
     d->password = password;
@@ -159,6 +176,7 @@ void OrvSocialAuthorization::authorize(const QString &login, const QString &pass
 void OrvSocialAuthorization::authorizeInBrowser()
 {
     clear();
+    d->loginRunning = true;
     d->inBrowser = true;
     authorize();
 }
@@ -186,9 +204,8 @@ void OrvSocialAuthorization::deserialize(const QVariant &data)
 
 QString OrvSocialAuthorization::printingData() const
 {
-    return QStringLiteral("user_id ") + d->userId + QStringLiteral(" token_key ") + d->tokenKey
-        + QStringLiteral(" token_secret ") + d->tokenSecret + QStringLiteral(" token_end_time ")
-        + QString::number(d->tokenEndTime);
+    return QStringLiteral("user_id ") + d->userId + QStringLiteral(" token_key ") + d->tokenKey + QStringLiteral(" token_secret ")
+           + d->tokenSecret + QStringLiteral(" token_end_time ") + QString::number(d->tokenEndTime);
 }
 
 QNetworkRequest OrvSocialAuthorization::createGetRequest(const QUrl &url) const
@@ -208,11 +225,26 @@ bool OrvSocialAuthorization::refreshToken()
     return false;
 }
 
+void OrvSocialAuthorization::cancelAuthorization()
+{
+    if (!d->loginRunning)
+        return;
+    d->cancelledAttempts.insert(d->attempt);
+    ++d->attempt;
+    OrvLogMessage(OrvLog::Info, OrvLog::Network) << OrvSocialAuthorizationTag << "login cancelled";
+    clear();
+    endLogin();
+}
+
 void OrvSocialAuthorization::onReplyFinished()
 {
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply)
         return;
+    if (d->isCancelled(reply)) {
+        reply->deleteLater();
+        return;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 301 || status == 302 || status == 307) {
         const QUrl target = redirectTarget(reply);
@@ -222,8 +254,8 @@ void OrvSocialAuthorization::onReplyFinished()
         } else if (d->redirectHops >= MaxRedirects || !target.isValid()
                    || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
             OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-                << OrvSocialAuthorizationTag << "redirect refused after" << d->redirectHops << "hops:"
-                << OrvNetworkRedaction::redactedText(target);
+                << OrvSocialAuthorizationTag << "redirect refused after" << d->redirectHops
+                << "hops:" << OrvNetworkRedaction::redactedText(target);
             d->redirectHops = 0;
             emitAuthorizationCompleted(AuthorizationError);
         } else {
@@ -266,9 +298,8 @@ void OrvSocialAuthorization::processReply(QNetworkReply *reply)
 
 void OrvSocialAuthorization::processUnknownReplyCode(int status, QNetworkReply *reply)
 {
-    OrvLogMessage(OrvLog::Warning, OrvLog::Network)
-        << OrvSocialAuthorizationTag << "unexpected answer" << status << "to"
-        << (reply ? OrvNetworkRedaction::redactedText(reply->url()) : QString());
+    OrvLogMessage(OrvLog::Warning, OrvLog::Network) << OrvSocialAuthorizationTag << "unexpected answer" << status << "to"
+                                                    << (reply ? OrvNetworkRedaction::redactedText(reply->url()) : QString());
     emitAuthorizationCompleted(AuthorizationError);
 }
 
@@ -338,14 +369,14 @@ void OrvSocialAuthorization::emitTokenRefreshCompleted(int errorCode)
 
 void OrvSocialAuthorization::endLogin()
 {
+    d->loginRunning = false;
     // The password is needed only while the login's pages are answered.
     d->password.clear();
     loginEnded();
 }
 
 void OrvSocialAuthorization::loginEnded()
-{
-}
+{ }
 
 int OrvSocialAuthorization::step() const
 {

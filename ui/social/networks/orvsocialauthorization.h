@@ -70,6 +70,10 @@ public:
     void clear();
     void authorize(const QString &login, const QString &password);
     void authorizeInBrowser();
+    // Stops the login under way, as when its dialog is closed: its answers
+    // still to come are dropped, nothing it learnt is kept and nothing is
+    // reported. Without a login under way nothing changes.
+    void cancelAuthorization();
 
     // "user&token&secret&end"; deserialize() of fewer than four parts
     // changes nothing.

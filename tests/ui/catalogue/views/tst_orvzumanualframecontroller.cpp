@@ -245,6 +245,15 @@ private Q_SLOTS:
         QTest::newRow("pictures with a prefix") << (logo(1, "a.png") + endPart()) << QStringLiteral("http://cdn.example/manual/")
                                                 << QStringList{"image:http://cdn.example/manual/a.png", "text:|", "text:конец"}
                                                 << QString();
+        QTest::newRow("prefixed names encoded, escapes refused")
+            << (logo(1, "фото 1.png") + logo(2, "sub/b.png") + logo(3, "../x.png") + logo(4, "a.png?x=1")
+                + logo(5, "http://evil.example/c.png") + endPart())
+            << QStringLiteral("https://cdn.example/manual/")
+            << QStringList{"image:https://cdn.example/manual/%D1%84%D0%BE%D1%82%D0%BE%201.png", "text:|",
+                           "image:https://cdn.example/manual/sub/b.png", "text:|", "text:конец"}
+            << QString();
+        QTest::newRow("prefix not a web address") << (logo(1, "a.png") + endPart()) << QStringLiteral("javascript:x/")
+                                                  << QStringList{"text:конец"} << QString();
         // Addresses that cannot be played: the video control stays off.
         QTest::newRow("port not a number") << (video(1, asset("content_asset", "rtsp", "10.0.0.5", "abc", "/v.ts")) + endPart())
                                            << QString() << QStringList{"text:конец"} << QString();

@@ -285,6 +285,13 @@ private Q_SLOTS:
                                              << QStringList{"offerChannel 43 [] [" + olympic.arg(OnAirPlain) + "]"};
         QTest::newRow("guide") << OnAirPlain << none << noRoot << accepts << 0 << int(SB::TV_PROGRAM)
                                << QStringList{"action linkTo?epgForChannelId=43"};
+        // Ids stay one item of the link whatever they hold.
+        QTest::newRow("about, id with separators") << PastArchived << QVariantMap{{"32", "51&epgForChannelId=9#x"}}
+                                                   << noRoot << accepts << 0 << int(SB::ABOUT_PROGRAM)
+                                                   << QStringList{"action linkTo?programId=51%26epgForChannelId%3D9%23x"};
+        QTest::newRow("guide, channel id with a space") << OnAirPlain << QVariantMap{{"10005", "4 3&programId=1"}}
+                                                        << noRoot << accepts << 0 << int(SB::TV_PROGRAM)
+                                                        << QStringList{"action linkTo?epgForChannelId=4%203%26programId%3D1"};
         QTest::newRow("unlisted button") << OnAirPlain << none << noRoot << accepts << 0 << int(SB::PLAY) << QStringList();
         QTest::newRow("no button") << OnAirPlain << none << noRoot << accepts << 0 << -1 << QStringList();
     }

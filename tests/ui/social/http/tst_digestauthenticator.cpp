@@ -38,6 +38,8 @@ private Q_SLOTS:
     void digestUri();
     void freshClientNonces();
     void parsesParameterQuirks();
+    void unicodeCredentials_data();
+    void unicodeCredentials();
 };
 
 void tst_DigestAuthenticator::publishedVectors_data()
@@ -48,26 +50,26 @@ void tst_DigestAuthenticator::publishedVectors_data()
     QTest::addColumn<QByteArray>("response");
     QTest::addColumn<QByteArray>("algorithm");
 
-    QTest::newRow("RFC 2617 3.5")
-        << QByteArray("Digest realm=\"testrealm@host.com\", qop=\"auth,auth-int\", "
-                      "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"")
-        << QStringLiteral("Circle Of Life") << QByteArray("0a4f113b") << QByteArray("6629fae49393a05397450978507c4ef1")
-        << QByteArray();
+    QTest::newRow("RFC 2617 3.5") << QByteArray(
+        "Digest realm=\"testrealm@host.com\", qop=\"auth,auth-int\", "
+        "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"")
+                                  << QStringLiteral("Circle Of Life") << QByteArray("0a4f113b")
+                                  << QByteArray("6629fae49393a05397450978507c4ef1") << QByteArray();
     // The qop list with a blank after the comma must still offer "auth".
     const QByteArray rfc7616 = "realm=\"http-auth@example.org\", qop=\"auth, auth-int\", algorithm=%1, "
                                "nonce=\"7ypf/xlj9XXwfDPEoM4URrv/xwf94BcCAzFZH4GiTo0v\", "
                                "opaque=\"FQhe/qaU925kfnzjCev0ciny7QMkPqMAFRtzCUYo5tdS\"";
     const QByteArray cnonce = "f2/wE4q74E6zIJEtWaHKaf5wv/H5QzzpXusqGemxURZJ";
-    QTest::newRow("RFC 7616 3.9.1 MD5")
-        << "Digest " + QByteArray(rfc7616).replace("%1", "MD5") << QStringLiteral("Circle of Life") << cnonce
-        << QByteArray("8ca523f5e9506fed4657c9700eebdbec") << QByteArray("MD5");
-    QTest::newRow("RFC 7616 3.9.1 SHA-256")
-        << "Digest " + QByteArray(rfc7616).replace("%1", "SHA-256") << QStringLiteral("Circle of Life") << cnonce
-        << QByteArray("753927fa0e85d155564e2e272a28d1802ca10daf4496794697cf8db5856cb6c1") << QByteArray("SHA-256");
+    QTest::newRow("RFC 7616 3.9.1 MD5") << "Digest " + QByteArray(rfc7616).replace("%1", "MD5")
+                                        << QStringLiteral("Circle of Life") << cnonce
+                                        << QByteArray("8ca523f5e9506fed4657c9700eebdbec") << QByteArray("MD5");
+    QTest::newRow("RFC 7616 3.9.1 SHA-256") << "Digest " + QByteArray(rfc7616).replace("%1", "SHA-256")
+                                            << QStringLiteral("Circle of Life") << cnonce
+                                            << QByteArray("753927fa0e85d155564e2e272a28d1802ca10daf4496794697cf8db5856cb6c1")
+                                            << QByteArray("SHA-256");
     // Both offered in one joined value: the first is taken.
     QTest::newRow("RFC 7616 both, SHA-256 first")
-        << "Digest " + QByteArray(rfc7616).replace("%1", "SHA-256") + ", Digest "
-               + QByteArray(rfc7616).replace("%1", "MD5")
+        << "Digest " + QByteArray(rfc7616).replace("%1", "SHA-256") + ", Digest " + QByteArray(rfc7616).replace("%1", "MD5")
         << QStringLiteral("Circle of Life") << cnonce
         << QByteArray("753927fa0e85d155564e2e272a28d1802ca10daf4496794697cf8db5856cb6c1") << QByteArray("SHA-256");
 }
@@ -117,8 +119,7 @@ void tst_DigestAuthenticator::choosesAnswerableChallenge_data()
     QTest::newRow("no nonce") << challenge("Digest realm=\"x\"") << QString();
     QTest::newRow("Basic token68 then Digest in one value")
         << challenge("Basic dXNlcg==, Digest realm=\"z\", nonce=\"3\"") << QStringLiteral("z");
-    QTest::newRow("other header only") << HeaderList{{"Proxy-Authenticate", "Digest realm=\"p\", nonce=\"1\""}}
-                                       << QString();
+    QTest::newRow("other header only") << HeaderList{{"Proxy-Authenticate", "Digest realm=\"p\", nonce=\"1\""}} << QString();
     QTest::newRow("nothing") << HeaderList() << QString();
 }
 
@@ -239,8 +240,7 @@ void tst_DigestAuthenticator::parsesParameterQuirks()
     QVERIFY(DigestAuthenticator::parseParameters("key=\"").isEmpty());
     QCOMPARE(DigestAuthenticator::parseParameters("k=\"a\\").value("k"), QByteArray("a\\"));
 
-    const auto challenges =
-        DigestAuthenticator::splitChallenges("Basic realm=\"a, Digest b\", Digest realm=\"c\", nonce=\"d\"");
+    const auto challenges = DigestAuthenticator::splitChallenges("Basic realm=\"a, Digest b\", Digest realm=\"c\", nonce=\"d\"");
     QCOMPARE(challenges.size(), 2);
     QCOMPARE(challenges.at(0).scheme, QByteArray("Basic"));
     QCOMPARE(challenges.at(1).scheme, QByteArray("Digest"));
@@ -249,3 +249,44 @@ void tst_DigestAuthenticator::parsesParameterQuirks()
 
 QTEST_GUILESS_MAIN(tst_DigestAuthenticator)
 #include "tst_digestauthenticator.moc"
+
+// Expected answers were computed apart from this code over the UTF-8
+// bytes (Python's hashlib); a Latin-1 answer would send "????".
+void tst_DigestAuthenticator::unicodeCredentials_data()
+{
+    QTest::addColumn<QByteArray>("extra");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("userItem");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<bool>("hashedUser");
+    const QString decomposed = QStringLiteral("\u0438\u0306\u043e\u0434"); // "йод" with a combining breve
+    QTest::newRow("plain UTF-8") << QByteArray() << QStringLiteral("пароль") << QByteArray("username=\"Иван\"")
+                                 << QByteArray("b15ae46d6709f09f060bc5f2996bb1b0") << false;
+    QTest::newRow("same length, other answer") << QByteArray() << QStringLiteral("секрет") << QByteArray("username=\"Иван\"")
+                                               << QByteArray("aeb5d4bb40f0f6a383ebdb093ba9642e") << false;
+    QTest::newRow("charset: username* and normal form C")
+        << QByteArray(", charset=UTF-8") << decomposed << QByteArray("username*=UTF-8''%D0%98%D0%B2%D0%B0%D0%BD")
+        << QByteArray("b0fad81bdee3ab0ba492e7f7f915ec8c") << false;
+    QTest::newRow("userhash") << QByteArray(", charset=\"utf-8\", userhash=true") << QStringLiteral("пароль")
+                              << QByteArray("username=\"bc566790102538d563814cd9968cd93c\"")
+                              << QByteArray("b15ae46d6709f09f060bc5f2996bb1b0") << true;
+}
+
+void tst_DigestAuthenticator::unicodeCredentials()
+{
+    QFETCH(QByteArray, extra);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, userItem);
+    QFETCH(QByteArray, response);
+    QFETCH(bool, hashedUser);
+    DigestAuthenticator authenticator;
+    authenticator.parseHttpResponse(challenge("Digest realm=\"box\", nonce=\"n0nce\", qop=\"auth\"" + extra));
+    authenticator.setUser(QStringLiteral("Иван"));
+    authenticator.setPassword(password);
+    authenticator.setCnonce("0a4f113b");
+    const QByteArray header = authenticator.calculateResponse("GET", QUrl(QStringLiteral("http://h/index.txt")));
+    QVERIFY2(header.startsWith("Digest " + userItem + ", realm=\"box\""), header.constData());
+    QCOMPARE(item(header, "response"), response);
+    QCOMPARE(item(header, "userhash"), hashedUser ? QByteArray("true") : QByteArray());
+    QVERIFY(!header.contains('?'));
+}

@@ -42,7 +42,8 @@ private Q_SLOTS:
     void cookiesPerClient();
     void postBodyAndStatus();
     void laterHeaderWinsAndAbortDoesNothing();
-    void unsupportedMethodNeverStarts();
+    void everyMethodFinishes_data();
+    void everyMethodFinishes();
     void untrustedCertificateEndsExchange();
     void refusedConnectionIsAnError();
 };
@@ -159,18 +160,44 @@ void tst_HttpQhttpClient::laterHeaderWinsAndAbortDoesNothing()
     QCOMPARE(response->readAll(), QByteArray("body"));
 }
 
-void tst_HttpQhttpClient::unsupportedMethodNeverStarts()
+void tst_HttpQhttpClient::everyMethodFinishes_data()
 {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("requestLine");
+    QTest::newRow("PUT with a body") << int(Http::Put) << QByteArray("name=x") << QByteArray("PUT /item/1? HTTP/1.1");
+    QTest::newRow("DELETE") << int(Http::Delete) << QByteArray() << QByteArray("DELETE /item/1? HTTP/1.1");
+    // Nothing is sent, but the caller is not left waiting.
+    QTest::newRow("unknown method fails") << 9 << QByteArray() << QByteArray();
+}
+
+void tst_HttpQhttpClient::everyMethodFinishes()
+{
+    QFETCH(int, method);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, requestLine);
     OrvLogCapture log;
+    ScriptedHttpServer server;
+    QVERIFY(server.start());
+    server.script = {ScriptedHttpServer::reply(200, "OK", {}, "done")};
     Http::QHTTPClient client;
-    auto *response = new Http::QHTTPResponse(Http::Put, Http::Request(QUrl(QStringLiteral("http://127.0.0.1:9/"))),
-                                             &client);
+    auto *response = new Http::QHTTPResponse(Http::Method(method), Http::Request(server.url(QStringLiteral("/item/1"))), &client);
+    response->setData(body);
     QSignalSpy finished(response, &Http::AbstractResponse::finished);
     response->start();
-    QCoreApplication::processEvents();
-    QCOMPARE(response->state(), Http::AbstractResponse::NotStarted);
-    QVERIFY(finished.isEmpty());
-    QVERIFY(log.lines().join(QLatin1Char(' ')).contains(QLatin1String("Method unsupported")));
+    QVERIFY(waitFinished(response, finished));
+    if (requestLine.isEmpty()) {
+        QVERIFY(response->hasError());
+        QVERIFY(server.seen.isEmpty());
+        QVERIFY(log.lines().join(QLatin1Char(' ')).contains(QLatin1String("Method unsupported")));
+        return;
+    }
+    QVERIFY(!response->hasError());
+    QCOMPARE(response->httpStatusCode(), 200);
+    QCOMPARE(server.seen.size(), 1);
+    QCOMPARE(server.seen.at(0).requestLine, requestLine);
+    QCOMPARE(server.seen.at(0).body, body);
+    QCOMPARE(response->readAll(), QByteArray("done"));
 }
 
 void tst_HttpQhttpClient::untrustedCertificateEndsExchange()

@@ -36,7 +36,7 @@ bool waitFinished(Http::AbstractResponse *response, QSignalSpy &spy)
 QByteArray htdigestLine(const QByteArray &user, const QByteArray &realm, const QByteArray &password)
 {
     return user + ':' + realm + ':'
-        + QCryptographicHash::hash(user + ':' + realm + ':' + password, QCryptographicHash::Md5).toHex() + '\n';
+           + QCryptographicHash::hash(user + ':' + realm + ':' + password, QCryptographicHash::Md5).toHex() + '\n';
 }
 
 } // namespace
@@ -74,9 +74,9 @@ void tst_HttpQnamClient::answersOneDigestChallenge()
 {
     ScriptedHttpServer server;
     QVERIFY(server.start());
-    server.script = {ScriptedHttpServer::reply(401, "Unauthorized",
-                                               {"WWW-Authenticate: Basic realm=\"box\"", DigestChallenge,
-                                                "Set-Cookie: sid=abc; Path=/; HttpOnly"}),
+    server.script = {ScriptedHttpServer::reply(
+                         401, "Unauthorized",
+                         {"WWW-Authenticate: Basic realm=\"box\"", DigestChallenge, "Set-Cookie: sid=abc; Path=/; HttpOnly"}),
                      ScriptedHttpServer::reply(200, "OK", {}, "granted")};
     Http::AuthenticationAccount account;
     account.setUser(QStringLiteral("viewer"));
@@ -148,8 +148,7 @@ void tst_HttpQnamClient::challengeWithoutAccountOrAnswer()
     QFETCH(QByteArray, challenge);
     ScriptedHttpServer server;
     QVERIFY(server.start());
-    server.script = {ScriptedHttpServer::reply(401, "Unauthorized", {challenge}),
-                     ScriptedHttpServer::reply(200, "OK", {})};
+    server.script = {ScriptedHttpServer::reply(401, "Unauthorized", {challenge}), ScriptedHttpServer::reply(200, "OK", {})};
     Http::AuthenticationAccount account;
     account.setAuthenticationType(Http::AuthenticationType(qMax(type, 0)));
     Http::QNAMClient client;
@@ -296,16 +295,24 @@ void tst_HttpQnamClient::logsNoSecrets()
 void tst_HttpQnamClient::apachePeer_data()
 {
     QTest::addColumn<QByteArray>("qop");
+    QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("requests");
-    QTest::newRow("qop auth") << QByteArray("auth") << QStringLiteral("Circle Of Life") << 200 << 2;
-    QTest::newRow("wrong password") << QByteArray("auth") << QStringLiteral("wrong") << 401 << 2;
+    const QString mufasa = QStringLiteral("Mufasa");
+    QTest::newRow("qop auth") << QByteArray("auth") << mufasa << QStringLiteral("Circle Of Life") << 200 << 2;
+    QTest::newRow("wrong password") << QByteArray("auth") << mufasa << QStringLiteral("wrong") << 401 << 2;
+    // The user file holds UTF-8, as htdigest writes what the terminal typed.
+    QTest::newRow("Cyrillic user and password")
+        << QByteArray("auth") << QStringLiteral("Иван") << QStringLiteral("пароль") << 200 << 2;
+    QTest::newRow("Cyrillic password of the same length")
+        << QByteArray("auth") << QStringLiteral("Иван") << QStringLiteral("секрет") << 401 << 2;
 }
 
 void tst_HttpQnamClient::apachePeer()
 {
     QFETCH(QByteArray, qop);
+    QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(int, status);
     QFETCH(int, requests);
@@ -316,31 +323,31 @@ void tst_HttpQnamClient::apachePeer()
     WebPeer peer;
     const QByteArray dir = peer.folder().toUtf8();
     QVERIFY(QDir(peer.folder()).mkdir(QStringLiteral("htdocs")));
-    QFile::setPermissions(peer.folder() + "/htdocs", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                                         | QFile::ExeGroup);
+    QFile::setPermissions(peer.folder() + "/htdocs", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                         | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     QVERIFY(peer.writeFile(QStringLiteral("htdocs/index.txt"), "behind digest\n"));
-    QVERIFY(peer.writeFile(QStringLiteral("htdigest"), htdigestLine("Mufasa", "orv test", "Circle Of Life")));
+    QVERIFY(peer.writeFile(QStringLiteral("htdigest"),
+                           htdigestLine("Mufasa", "orv test", "Circle Of Life")
+                               + htdigestLine(QStringLiteral("Иван").toUtf8(), "orv test", QStringLiteral("пароль").toUtf8())));
     QByteArray conf;
     conf += "ServerRoot \"" + dir + "\"\nServerName 127.0.0.1\nListen 127.0.0.1:" + QByteArray::number(peer.port())
-        + "\nPidFile \"" + dir + "/httpd.pid\"\nDefaultRuntimeDir \"" + dir + "\"\nMutex file:" + dir
-        + " default\nErrorLog \"" + dir + "/error.log\"\nLogLevel warn\nCustomLog \"" + dir
-        + "/access.log\" \"%m %U %>s\"\n";
+            + "\nPidFile \"" + dir + "/httpd.pid\"\nDefaultRuntimeDir \"" + dir + "\"\nMutex file:" + dir
+            + " default\nErrorLog \"" + dir + "/error.log\"\nLogLevel warn\nCustomLog \"" + dir + "/access.log\" \"%m %U %>s\"\n";
     if (::geteuid() == 0)
         conf += "User nobody\nGroup nogroup\n";
     for (const char *module : {"mpm_event", "authn_core", "authn_file", "authz_core", "authz_user", "auth_digest"})
         conf += "LoadModule " + QByteArray(module) + "_module " + modules.toUtf8() + "mod_" + module + ".so\n";
     conf += "DocumentRoot \"" + dir + "/htdocs\"\n<Directory \"" + dir
-        + "/htdocs\">\n  AuthType Digest\n  AuthName \"orv test\"\n  AuthDigestDomain /\n"
-          "  AuthDigestProvider file\n  AuthUserFile \""
-        + dir + "/htdigest\"\n  AuthDigestQop " + qop + "\n  Require valid-user\n</Directory>\n";
+            + "/htdocs\">\n  AuthType Digest\n  AuthName \"orv test\"\n  AuthDigestDomain /\n"
+              "  AuthDigestProvider file\n  AuthUserFile \""
+            + dir + "/htdigest\"\n  AuthDigestQop " + qop + "\n  Require valid-user\n</Directory>\n";
     QVERIFY(peer.writeFile(QStringLiteral("httpd.conf"), conf));
-    QVERIFY2(peer.start(QStringLiteral("/usr/sbin/apache2"), {QStringLiteral("-X"), QStringLiteral("-f"),
-                                                               peer.folder() + "/httpd.conf"}),
+    QVERIFY2(peer.start(QStringLiteral("/usr/sbin/apache2"),
+                        {QStringLiteral("-X"), QStringLiteral("-f"), peer.folder() + "/httpd.conf"}),
              peer.output().constData());
 
     Http::AuthenticationAccount account;
-    account.setUser(QStringLiteral("Mufasa"));
+    account.setUser(user);
     account.setPassword(password);
     account.setAuthenticationType(Http::DigestAuthentication);
     Http::QNAMClient client;
@@ -368,22 +375,22 @@ void tst_HttpQnamClient::lighttpdPeerPrefersSha256()
     WebPeer peer;
     const QByteArray dir = peer.folder().toUtf8();
     QVERIFY(QDir(peer.folder()).mkdir(QStringLiteral("htdocs")));
-    QFile::setPermissions(peer.folder() + "/htdocs", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                                         | QFile::ExeGroup);
+    QFile::setPermissions(peer.folder() + "/htdocs", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                         | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     QVERIFY(peer.writeFile(QStringLiteral("htdocs/index.txt"), "lighttpd digest\n"));
     QVERIFY(peer.writeFile(QStringLiteral("users"), "Mufasa:Circle of Life\n"));
-    QByteArray conf = "server.document-root = \"" + dir + "/htdocs\"\nserver.bind = \"127.0.0.1\"\nserver.port = "
-        + QByteArray::number(peer.port()) + "\nserver.modules = (\"mod_auth\", \"mod_authn_file\")\n"
-          "auth.backend = \"plain\"\nauth.backend.plain.userfile = \""
-        + dir
-        + "/users\"\nauth.require = (\"\" => (\"method\" => \"digest\", \"realm\" => \"orv test\", "
-          "\"require\" => \"valid-user\", \"algorithm\" => \"MD5|SHA-256\"))\n";
+    QByteArray conf = "server.document-root = \"" + dir
+                      + "/htdocs\"\nserver.bind = \"127.0.0.1\"\nserver.port = " + QByteArray::number(peer.port())
+                      + "\nserver.modules = (\"mod_auth\", \"mod_authn_file\")\n"
+                        "auth.backend = \"plain\"\nauth.backend.plain.userfile = \""
+                      + dir
+                      + "/users\"\nauth.require = (\"\" => (\"method\" => \"digest\", \"realm\" => \"orv test\", "
+                        "\"require\" => \"valid-user\", \"algorithm\" => \"MD5|SHA-256\"))\n";
     if (::geteuid() == 0)
         conf += "server.username = \"nobody\"\nserver.groupname = \"nogroup\"\n";
     QVERIFY(peer.writeFile(QStringLiteral("lighttpd.conf"), conf));
-    QVERIFY2(peer.start(QStringLiteral("/usr/sbin/lighttpd"), {QStringLiteral("-D"), QStringLiteral("-f"),
-                                                                peer.folder() + "/lighttpd.conf"}),
+    QVERIFY2(peer.start(QStringLiteral("/usr/sbin/lighttpd"),
+                        {QStringLiteral("-D"), QStringLiteral("-f"), peer.folder() + "/lighttpd.conf"}),
              peer.output().constData());
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/index.txt").arg(peer.port()));
 

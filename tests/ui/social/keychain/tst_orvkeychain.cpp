@@ -1,5 +1,6 @@
 #include "social/keychain/orvencryptedkey.h"
 #include "social/keychain/orvkeychain.h"
+#include "social/keychain/orvkeychain_p.h"
 #include "social/keychain/orvkeychainrecords.h"
 #include "social/keychain/orvsymmetriccipher.h"
 
@@ -9,7 +10,10 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -63,11 +67,24 @@ private Q_SLOTS:
     void changePasswordBothWays();
     void changePasswordFailuresChangeNothing();
     void movesRegistryProtectionKeyAndOldDerivation();
+    void changeCutShortAtEveryStep_data();
+    void changeCutShortAtEveryStep();
+    void failingKeyRenameChangesNothing_data();
+    void failingKeyRenameChangesNothing();
+    void lostProtectionKeyStartsAgainEmpty_data();
+    void lostProtectionKeyStartsAgainEmpty();
+    void defaultKeyFolderFoundAfterRestartUnderNewName();
 
 private:
     std::unique_ptr<OrvKeyChain> open(const QString &name = QStringLiteral("sberbank"));
     QString registryPath() const { return m_dir->filePath(QStringLiteral("registry.json")); }
     QString keyFolder() const { return m_dir->filePath(QStringLiteral("keys")); }
+    // A chain holding "cards" and "pin", protected by password (or by its
+    // protection key when password is empty).
+    void makeChainWithValues(const QString &password);
+    // After a restart the chain opens with password and holds both values,
+    // with no change left pending.
+    void checkOpensWith(const QString &password, PasswordSource *source);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FileRegistry> m_registry;
@@ -232,9 +249,8 @@ void tst_OrvKeyChain::damagedRecords_data()
 
     QTest::newRow("cipher key truncated") << QStringLiteral("internal.cipher_key") << QByteArray(20, 'x')
                                           << int(OrvKeyChain::UnlockFailed) << false;
-    QTest::newRow("cipher key random") << QStringLiteral("internal.cipher_key")
-                                       << OrvSymmetricCipher::generateRandomData(64) << int(OrvKeyChain::UnlockFailed)
-                                       << false;
+    QTest::newRow("cipher key random") << QStringLiteral("internal.cipher_key") << OrvSymmetricCipher::generateRandomData(64)
+                                       << int(OrvKeyChain::UnlockFailed) << false;
     QTest::newRow("list random") << QStringLiteral("internal.stored_keys") << OrvSymmetricCipher::generateRandomData(48)
                                  << int(OrvKeyChain::ValueBroken) << true;
     QTest::newRow("list not base64") << QStringLiteral("internal.stored_keys") << QByteArray("\xff\x01", 2)
@@ -433,6 +449,201 @@ void tst_OrvKeyChain::movesRegistryProtectionKeyAndOldDerivation()
     full.decryptKey(QByteArray::fromBase64(m_registry->value(Prefix + "internal.cipher_key").toString().toLatin1()), &ok);
     QVERIFY(ok);
     QCOMPARE(chain->value(QStringLiteral("cards")), Card);
+}
+
+void tst_OrvKeyChain::makeChainWithValues(const QString &password)
+{
+    auto chain = open();
+    chain->upgradeDataFormat();
+    chain->setValue(QStringLiteral("cards"), Card);
+    chain->setValue(QStringLiteral("pin"), "1234");
+    if (!password.isEmpty())
+        chain->changePassword(password);
+    QCOMPARE(chain->isPasswordProtected(), !password.isEmpty());
+}
+
+void tst_OrvKeyChain::checkOpensWith(const QString &password, PasswordSource *source)
+{
+    for (int restart = 0; restart < 2; ++restart) {
+        auto chain = open();
+        source->password = password;
+        chain->setPasswordRequestCallback(OrvCallback(source, "requestPassword"));
+        QSignalSpy errors(chain.get(), &OrvKeyChain::error);
+        chain->upgradeDataFormat();
+        QCOMPARE(chain->value(QStringLiteral("cards")), Card);
+        QCOMPARE(chain->value(QStringLiteral("pin")), QByteArray("1234"));
+        QVERIFY2(errors.isEmpty(), qPrintable(QString::number(errors.size())));
+        QCOMPARE(chain->isPasswordProtected(), !password.isEmpty());
+        QVERIFY(!m_registry->value(Prefix + "internal.pending_cipher_key").isValid());
+        QVERIFY(!QFile::exists(chain->keyFilePath() + ".new"));
+    }
+}
+
+void tst_OrvKeyChain::changeCutShortAtEveryStep_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("changed");
+    const QList<std::pair<const char *, std::pair<QString, QString>>> changes = {
+        {"key to key", {QString(), QString()}},
+        {"key to password", {QString(), QStringLiteral("новый")}},
+        {"password to key", {QStringLiteral("old"), QString()}},
+        {"password to password", {QStringLiteral("old"), QStringLiteral("new")}},
+    };
+    using Step = OrvKeyChainTesting::Step;
+    for (const auto &change : changes) {
+        for (int step = int(Step::StageKeyFile); step <= int(Step::RemoveOldRecords); ++step) {
+            // Once the cipher key is switched, the change is finished.
+            QTest::addRow("%s, cut before step %d", change.first, step)
+                << change.second.first << change.second.second << step << (step > int(Step::SwitchCipherKey));
+        }
+    }
+}
+
+void tst_OrvKeyChain::changeCutShortAtEveryStep()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, step);
+    QFETCH(bool, changed);
+    makeChainWithValues(from);
+    PasswordSource source;
+    source.password = from;
+    {
+        auto chain = open();
+        chain->setPasswordRequestCallback(OrvCallback(&source, "requestPassword"));
+        bool cut = false;
+        OrvKeyChainTesting::setStepHook([&](OrvKeyChainTesting::Step reached) {
+            cut = int(reached) == step;
+            return !cut;
+        });
+        const auto unhook = qScopeGuard([] { OrvKeyChainTesting::setStepHook({}); });
+        chain->changePassword(to);
+        QVERIFY(cut);
+    }
+    checkOpensWith(changed ? to : from, &source);
+}
+
+void tst_OrvKeyChain::failingKeyRenameChangesNothing_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("new protection key") << QString();
+    QTest::newRow("password to protection key") << QStringLiteral("old");
+}
+
+void tst_OrvKeyChain::failingKeyRenameChangesNothing()
+{
+    QFETCH(QString, from);
+    makeChainWithValues(from);
+    PasswordSource source;
+    source.password = from;
+    auto chain = open();
+    chain->setPasswordRequestCallback(OrvCallback(&source, "requestPassword"));
+    const QString keyFile = chain->keyFilePath();
+    const QString aside = m_dir->filePath(QStringLiteral("aside.key"));
+    // A folder with something in it where the key file goes: the rename
+    // into place fails as it would on a full or damaged file system.
+    OrvKeyChainTesting::setStepHook([&](OrvKeyChainTesting::Step reached) {
+        if (reached == OrvKeyChainTesting::Step::RenameKeyFile) {
+            if (QFile::exists(keyFile))
+                QFile::rename(keyFile, aside);
+            QDir().mkpath(keyFile + "/occupied");
+        }
+        return true;
+    });
+    const auto unhook = qScopeGuard([] { OrvKeyChainTesting::setStepHook({}); });
+    QSignalSpy errors(chain.get(), &OrvKeyChain::error);
+    OrvLogCapture log;
+    chain->changePassword(QString());
+    QVERIFY(!errors.isEmpty());
+    QCOMPARE(errors.last().at(0).value<OrvKeyChain::Error>(), OrvKeyChain::EncryptionFailed);
+    QVERIFY(log.contains(QStringLiteral("cannot put its new protection key in place")));
+    // The chain in hand goes on as before.
+    QCOMPARE(chain->isPasswordProtected(), !from.isEmpty());
+    QCOMPARE(chain->value(QStringLiteral("cards")), Card);
+    chain.reset();
+    QVERIFY(QDir(keyFile).removeRecursively());
+    if (QFile::exists(aside))
+        QVERIFY(QFile::rename(aside, keyFile));
+    checkOpensWith(from, &source);
+}
+
+void tst_OrvKeyChain::lostProtectionKeyStartsAgainEmpty_data()
+{
+    QTest::addColumn<QByteArray>("keyFileBytes");
+    QTest::addColumn<bool>("keyFileThere");
+    QTest::newRow("key file missing") << QByteArray() << false;
+    QTest::newRow("key file of another chain") << OrvEncryptedKey::generateProtectionKey() << true;
+    QTest::newRow("key file cut short") << QByteArray(10, 'k') << true;
+}
+
+void tst_OrvKeyChain::lostProtectionKeyStartsAgainEmpty()
+{
+    QFETCH(QByteArray, keyFileBytes);
+    QFETCH(bool, keyFileThere);
+    makeChainWithValues(QString());
+    {
+        auto chain = open();
+        QVERIFY(QFile::remove(chain->keyFilePath()));
+        if (keyFileThere) {
+            QFile file(chain->keyFilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(keyFileBytes);
+        }
+    }
+    {
+        OrvLogCapture log;
+        auto chain = open();
+        chain->upgradeDataFormat();
+        QVERIFY(log.contains(QStringLiteral("starting again empty")));
+        QVERIFY(!chain->isLocked());
+        QSignalSpy errors(chain.get(), &OrvKeyChain::error);
+        QVERIFY(chain->value(QStringLiteral("cards")).isEmpty());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).value<OrvKeyChain::Error>(), OrvKeyChain::KeyNotFound);
+        chain->setValue(QStringLiteral("cards"), Card + " again");
+    }
+    OrvLogCapture log;
+    auto chain = open();
+    chain->upgradeDataFormat();
+    QCOMPARE(chain->value(QStringLiteral("cards")), Card + " again");
+    QVERIFY(!log.contains(QStringLiteral("starting again empty")));
+}
+
+void tst_OrvKeyChain::defaultKeyFolderFoundAfterRestartUnderNewName()
+{
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString name = QCoreApplication::applicationName();
+    const QString organization = QCoreApplication::organizationName();
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", dataHome);
+        QCoreApplication::setApplicationName(name);
+        QCoreApplication::setOrganizationName(organization);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("share"))));
+    // As the program's services were made: named after the program file.
+    QCoreApplication::setApplicationName(QStringLiteral("OrvZuUI"));
+    QCoreApplication::setOrganizationName(QString());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/keychain";
+    QCOMPARE(OrvKeyChain::defaultKeyFolder(), folder);
+    {
+        OrvKeyChain chain(QStringLiteral("sberbank"), nullptr, m_registry.get());
+        chain.setKeyFolder(OrvKeyChain::defaultKeyFolder());
+        chain.upgradeDataFormat();
+        chain.setValue(QStringLiteral("cards"), Card);
+    }
+    QVERIFY(QFile::exists(folder + "/keychain.sberbank.key"));
+
+    // Restarted with the names set first: the same folder, the same value.
+    QCoreApplication::setApplicationName(QStringLiteral("renamed-client"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Maker"));
+    QCOMPARE(OrvKeyChain::defaultKeyFolder(), folder);
+    m_registry.reset(new FileRegistry(registryPath()));
+    OrvKeyChain chain(QStringLiteral("sberbank"), nullptr, m_registry.get());
+    chain.setKeyFolder(OrvKeyChain::defaultKeyFolder());
+    chain.upgradeDataFormat();
+    QCOMPARE(chain.value(QStringLiteral("cards")), Card);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvKeyChain)

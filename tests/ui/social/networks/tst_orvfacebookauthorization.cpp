@@ -6,6 +6,7 @@
 #include "widgets/facebookdialog.h"
 #include "widgets/orvzuuidialogs.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void deviceLogin_data();
     void deviceLogin();
     void requestsCarryToken();
+    void cancelStopsPollingAndKeepsNothing();
 
 private:
     SocialProvider m_provider;
@@ -61,18 +63,17 @@ void tst_OrvFacebookAuthorization::deviceLogin_data()
         << code << QList<SdpSimulator::Response>{SocialProvider::pendingPoll(), SocialProvider::tokenPoll("EAAB")} << 0 << 2;
     QTest::newRow("code expired (subcode 1349152)")
         << code << QList<SdpSimulator::Response>{SocialProvider::pendingPoll(), SocialProvider::expiredPoll()} << 1 << 2;
-    QTest::newRow("HTTP error mid-polling") << code << QList<SdpSimulator::Response>{serverError, SocialProvider::tokenPoll("EAAB")}
-                                            << 0 << 2;
+    QTest::newRow("HTTP error mid-polling") << code
+                                            << QList<SdpSimulator::Response>{serverError, SocialProvider::tokenPoll("EAAB")} << 0
+                                            << 2;
     QTest::newRow("poll answer not JSON") << code << QList<SdpSimulator::Response>{notJson, SocialProvider::tokenPoll("EAAB")}
                                           << 0 << 2;
     QTest::newRow("escapes kept") << code << QList<SdpSimulator::Response>{escaped} << 0 << 1;
     QTest::newRow("no user code") << QByteArray("{\"error\": {\"code\": 100}}") << QList<SdpSimulator::Response>{} << 1 << 0;
-    QTest::newRow("counted out")
-        << QByteArray("{\"code\": \"D\", \"user_code\": \"U\", \"expires_in\": 3, \"interval\": 1}")
-        << QList<SdpSimulator::Response>{SocialProvider::pendingPoll()} << 1 << 3;
-    QTest::newRow("interval missing")
-        << QByteArray("{\"code\": \"D\", \"user_code\": \"U\", \"expires_in\": 10}")
-        << QList<SdpSimulator::Response>{SocialProvider::tokenPoll("T")} << 0 << 1;
+    QTest::newRow("counted out") << QByteArray("{\"code\": \"D\", \"user_code\": \"U\", \"expires_in\": 3, \"interval\": 1}")
+                                 << QList<SdpSimulator::Response>{SocialProvider::pendingPoll()} << 1 << 3;
+    QTest::newRow("interval missing") << QByteArray("{\"code\": \"D\", \"user_code\": \"U\", \"expires_in\": 10}")
+                                      << QList<SdpSimulator::Response>{SocialProvider::tokenPoll("T")} << 0 << 1;
 }
 
 void tst_OrvFacebookAuthorization::deviceLogin()
@@ -85,7 +86,8 @@ void tst_OrvFacebookAuthorization::deviceLogin()
     SocialProvider::DeviceLogin script;
     script.codeAnswer = codeAnswer;
     script.polls = polls;
-    script.meAnswer = "{\"name\": \"Anna\", \"picture\": {\"data\": {\"url\": \"" + m_provider.url(QStringLiteral("/a.png")).toEncoded() + "\"}}}";
+    script.meAnswer = "{\"name\": \"Anna\", \"picture\": {\"data\": {\"url\": \""
+                      + m_provider.url(QStringLiteral("/a.png")).toEncoded() + "\"}}}";
     m_provider.serveDeviceLogin(script);
 
     FacebookDialog dialog;
@@ -106,7 +108,8 @@ void tst_OrvFacebookAuthorization::deviceLogin()
     const QList<SdpSimulator::Request> start = m_provider.requestsFor(QStringLiteral("/v2.9/device/login"));
     QCOMPARE(start.size(), 1);
     QCOMPARE(start.first().body,
-             QByteArray("access_token=app%7Cclient%7Ctoken&scope=public_profile%2Cuser_friends%2Cemail%2Cuser_posts%2Cpublish_actions"));
+             QByteArray(
+                 "access_token=app%7Cclient%7Ctoken&scope=public_profile%2Cuser_friends%2Cemail%2Cuser_posts%2Cpublish_actions"));
     const QString status = QStringLiteral("/v2.9/device/login_status");
     // Polls go out on the timer whether or not the last one was answered, so
     // the final ones may still be on their way when the login gives up.
@@ -133,6 +136,47 @@ void tst_OrvFacebookAuthorization::deviceLogin()
         QVERIFY(!login.isActive());
         QVERIFY(m_provider.requestsFor(QStringLiteral("/v2.9/me")).isEmpty());
     }
+}
+
+// The dialog closed while polls are out: no more polls, and the token that
+// a poll already sent brings back is not taken.
+void tst_OrvFacebookAuthorization::cancelStopsPollingAndKeepsNothing()
+{
+    SocialProvider::DeviceLogin script;
+    script.codeAnswer = "{\"code\": \"D\", \"user_code\": \"U\", \"expires_in\": 420, \"interval\": 1}";
+    script.polls = {SocialProvider::tokenPoll("LATE-TOKEN")};
+    m_provider.serveDeviceLogin(script);
+    // Answers come late, so that a poll is still out when the user leaves.
+    m_provider.server().setAnswerDelay(3000);
+    const auto undelay = qScopeGuard([this] { m_provider.server().setAnswerDelay(0); });
+
+    OrvNetworkAccessManager manager;
+    QSignalSpy answered(&manager, &QNetworkAccessManager::finished);
+    OrvFacebookAuthorization login;
+    login.setNetworkManager(&manager);
+    login.setApiHost(m_provider.authority());
+    login.setClientId(QStringLiteral("app"));
+    login.setClientToken(QStringLiteral("client|token"));
+    QSignalSpy completed(&login, &OrvSocialAuthorization::authorizationCompleted);
+    login.authorize(QString(), QString());
+    const QString status = QStringLiteral("/v2.9/device/login_status");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_provider.requestsFor(status).isEmpty(), 30000);
+    QVERIFY(login.isPolling());
+    login.cancelAuthorization();
+    QVERIFY(!login.isPolling());
+    // Counted where they are sent: some may not have reached the server yet.
+    const int polls = login.pollCount();
+
+    // The code request and every poll sent are answered, and dropped; no
+    // poll follows in the meantime.
+    QTRY_VERIFY_WITH_TIMEOUT(answered.size() >= 1 + polls, 30000);
+    QCoreApplication::processEvents();
+    QCOMPARE(login.pollCount(), polls);
+    QVERIFY(!login.isPolling());
+    QVERIFY(completed.isEmpty());
+    QVERIFY(!login.isActive());
+    QVERIFY(login.tokenKey().isEmpty());
+    QVERIFY(m_provider.requestsFor(QStringLiteral("/v2.9/me")).isEmpty());
 }
 
 void tst_OrvFacebookAuthorization::requestsCarryToken()

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void freshModule();
     void profileChangeReadsFeedbackAndCredentials();
     void clearCredentialsMoveIntoKeyChain();
+    void credentialsStayWhenTheChainRefuses();
     void loginStoresAndBindsWithTokenInBody();
     void failedLoginChangesNothing();
     void deactivateCommand_data();
@@ -163,6 +164,29 @@ void tst_OrvSdpSocialNetworkModule::clearCredentialsMoveIntoKeyChain()
     QCOMPARE(chainValue(key), QByteArray("u1&SECRET-TOKEN&&0"));
     for (auto it = m_registry->persistent.cbegin(); it != m_registry->persistent.cend(); ++it)
         QVERIFY2(!it.value().toString().contains(QLatin1String("SECRET-TOKEN")), qPrintable(it.key()));
+}
+
+void tst_OrvSdpSocialNetworkModule::credentialsStayWhenTheChainRefuses()
+{
+    // The chain cannot keep its protection key: every write fails.
+    QFile blocker(m_keys->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_module->setKeyFolder(blocker.fileName() + "/keys");
+    const QString key = QStringLiteral("social.token.facebook.7");
+    m_registry->persistent.insert(key, QStringLiteral("u1&SECRET-TOKEN&&0"));
+    m_module->onCurrentProfileChanged();
+    QVERIFY(m_module->isNetworkActive(2));
+    QCOMPARE(m_module->userId(2), QStringLiteral("u1"));
+    QCOMPARE(m_registry->persistent.value(key).toString(), QStringLiteral("u1&SECRET-TOKEN&&0"));
+
+    // A new login is kept for the session, never written in the clear.
+    OrvSocialAuthorization *vkontakte = login(4);
+    vkontakte->deserialize(QStringLiteral("66&NEW-TOKEN&&0"));
+    Q_EMIT vkontakte->authorizationCompleted(0);
+    QVERIFY(m_module->isNetworkActive(4));
+    for (auto it = m_registry->persistent.cbegin(); it != m_registry->persistent.cend(); ++it)
+        QVERIFY2(!it.value().toString().contains(QLatin1String("NEW-TOKEN")), qPrintable(it.key()));
 }
 
 void tst_OrvSdpSocialNetworkModule::loginStoresAndBindsWithTokenInBody()
@@ -396,18 +420,25 @@ void tst_OrvSdpSocialNetworkModule::platformRequests_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("service");
     QTest::addColumn<QStringList>("items"); // name=value, decoded
-    QTest::newRow("approve") << "approve" << "SocialNetworks/set_friendship_state" << QStringList{"id=r&1", "stateId=1"};
-    QTest::newRow("decline") << "decline" << "SocialNetworks/set_friendship_state" << QStringList{"id=r1", "stateId=2"};
-    QTest::newRow("remove") << "remove" << "SocialNetworks/remove_friendship" << QStringList{"id=f 1"};
-    QTest::newRow("share") << "share" << "SocialNetworks/recomend_content_to"
+    QTest::newRow("approve") << "approve"
+                             << "SocialNetworks/set_friendship_state" << QStringList{"id=r&1", "stateId=1"};
+    QTest::newRow("decline") << "decline"
+                             << "SocialNetworks/set_friendship_state" << QStringList{"id=r1", "stateId=2"};
+    QTest::newRow("remove") << "remove"
+                            << "SocialNetworks/remove_friendship" << QStringList{"id=f 1"};
+    QTest::newRow("share") << "share"
+                           << "SocialNetworks/recomend_content_to"
                            << QStringList{"profileId=7", "contentId=c+1", "toProfile=9", "text="};
-    QTest::newRow("comment") << "comment" << "SocialNetworks/add_content_feedback"
+    QTest::newRow("comment") << "comment"
+                             << "SocialNetworks/add_content_feedback"
                              << QStringList{"profileId=7", "contentId=5", "contentType=VOD", "feedback=0",
                                             QString::fromUtf8("text=хорошо & 100%")};
-    QTest::newRow("rating") << "rating" << "SocialNetworks/set_content_rating"
-                            << QStringList{"contentId=12", "feedback=4.5", "text=a+b"};
-    QTest::newRow("whole rating") << "whole rating" << "SocialNetworks/set_content_rating" << QStringList{"feedback=3"};
-    QTest::newRow("season") << "season" << "ContentBundle/rate" << QStringList{"contentId=3", "rate=4.5"};
+    QTest::newRow("rating") << "rating"
+                            << "SocialNetworks/set_content_rating" << QStringList{"contentId=12", "feedback=4.5", "text=a+b"};
+    QTest::newRow("whole rating") << "whole rating"
+                                  << "SocialNetworks/set_content_rating" << QStringList{"feedback=3"};
+    QTest::newRow("season") << "season"
+                            << "ContentBundle/rate" << QStringList{"contentId=3", "rate=4.5"};
 }
 
 void tst_OrvSdpSocialNetworkModule::platformRequests()
@@ -479,8 +510,8 @@ void tst_OrvSdpSocialNetworkModule::listsAreMarkedAsOwnNetwork()
 void tst_OrvSdpSocialNetworkModule::contactNamesFromOwnFriends()
 {
     m_sim->setAnswer(QStringLiteral("SocialNetworks/list_internal_friends"),
-                     SdpSimulator::okAnswer({{{"profileId", "3"}, {"nickName", "ann"}, {"name", "Anna"}},
-                                             {{"profileId", "4"}, {"name", "Boris"}}}));
+                     SdpSimulator::okAnswer(
+                         {{{"profileId", "3"}, {"nickName", "ann"}, {"name", "Anna"}}, {{"profileId", "4"}, {"name", "Boris"}}}));
     QSignalSpy changed(m_module.get(), &OrvSDPSocialNetworkModule::dataChanged);
     QVERIFY(!m_module->userHasFriends(16));
     // A profile change starts the own network's friends loading.

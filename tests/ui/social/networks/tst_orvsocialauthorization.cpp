@@ -70,6 +70,8 @@ private Q_SLOTS:
     void dispatch_data();
     void dispatch();
     void withoutManagerNothingIsSent();
+    void refusedRedirectLogsNoSecret_data();
+    void refusedRedirectLogsNoSecret();
 
 private:
     SocialProvider m_provider;
@@ -94,8 +96,13 @@ void tst_OrvSocialAuthorization::serialize_data()
     QTest::addColumn<QString>("token");
     QTest::addColumn<QString>("secret");
     QTest::addColumn<uint>("end");
-    QTest::newRow("empty secret") << "u1&tok&&0" << "u1" << "tok" << QString() << 0u;
-    QTest::newRow("all set") << "42&t&s&4000000000" << "42" << "t" << "s" << 4000000000u;
+    QTest::newRow("empty secret") << "u1&tok&&0"
+                                  << "u1"
+                                  << "tok" << QString() << 0u;
+    QTest::newRow("all set") << "42&t&s&4000000000"
+                             << "42"
+                             << "t"
+                             << "s" << 4000000000u;
     QTest::newRow("empty account") << "&&&0" << QString() << QString() << QString() << 0u;
 }
 
@@ -197,19 +204,18 @@ void tst_OrvSocialAuthorization::dispatch_data()
 
     QTest::newRow("200") << QStringList{"/start 200"} << QStringList{"/start"} << QList<int>{200} << QList<int>{} << 0
                          << QString();
-    QTest::newRow("400 is read") << QStringList{"/start 400"} << QStringList{"/start"} << QList<int>{400}
-                                 << QList<int>{} << 0 << QString();
-    QTest::newRow("303 not followed") << QStringList{"/start 303 /next", "/next 200"} << QStringList{"/start"}
-                                      << QList<int>{} << QList<int>{303} << 1 << QString();
+    QTest::newRow("400 is read") << QStringList{"/start 400"} << QStringList{"/start"} << QList<int>{400} << QList<int>{} << 0
+                                 << QString();
+    QTest::newRow("303 not followed") << QStringList{"/start 303 /next", "/next 200"} << QStringList{"/start"} << QList<int>{}
+                                      << QList<int>{303} << 1 << QString();
     QTest::newRow("500") << QStringList{"/start 500"} << QStringList{"/start"} << QList<int>{} << QList<int>{500} << 1
                          << QString();
     QTest::newRow("302 relative") << QStringList{"/start 302 next", "/next 200"} << QStringList{"/start", "/next"}
                                   << QList<int>{200} << QList<int>{} << 0 << QString();
     QTest::newRow("301 then 307") << QStringList{"/start 301 $/mid", "/mid 307 /next", "/next 200"}
-                                  << QStringList{"/start", "/mid", "/next"} << QList<int>{200} << QList<int>{} << 0
-                                  << QString();
-    QTest::newRow("redirect to http refused") << QStringList{"/start 302 $http/next", "/next 200"}
-                                              << QStringList{"/start"} << QList<int>{} << QList<int>{} << 1 << QString();
+                                  << QStringList{"/start", "/mid", "/next"} << QList<int>{200} << QList<int>{} << 0 << QString();
+    QTest::newRow("redirect to http refused") << QStringList{"/start 302 $http/next", "/next 200"} << QStringList{"/start"}
+                                              << QList<int>{} << QList<int>{} << 1 << QString();
     QStringList ten;
     QStringList tenVisited;
     QStringList eleven;
@@ -225,8 +231,8 @@ void tst_OrvSocialAuthorization::dispatch_data()
     QTest::newRow("ten hops followed") << ten << tenVisited << QList<int>{200} << QList<int>{} << 0 << QString();
     QTest::newRow("eleventh hop refused") << eleven << elevenVisited << QList<int>{} << QList<int>{} << 1 << QString();
     QTest::newRow("redirect uri ends the flow")
-        << QStringList{"/start 302 $/callback/done#access_token=T1&user_id=5", "/callback/done 200"}
-        << QStringList{"/start"} << QList<int>{} << QList<int>{} << 0 << "/callback/done#access_token=T1&user_id=5";
+        << QStringList{"/start 302 $/callback/done#access_token=T1&user_id=5", "/callback/done 200"} << QStringList{"/start"}
+        << QList<int>{} << QList<int>{} << 0 << "/callback/done#access_token=T1&user_id=5";
 }
 
 void tst_OrvSocialAuthorization::dispatch()
@@ -291,6 +297,43 @@ void tst_OrvSocialAuthorization::withoutManagerNothingIsSent()
     login.authorize(QStringLiteral("u"), QStringLiteral("p"));
     QCOMPARE(completed.size(), 0);
     QVERIFY(m_provider.requests().isEmpty());
+}
+
+void tst_OrvSocialAuthorization::refusedRedirectLogsNoSecret_data()
+{
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("implicit grant fragment")
+        << QByteArray("$http/next#access_token=TOKEN-VALUE&expires_in=86400") << "/next#access_token=*****&expires_in=86400";
+    QTest::newRow("query and fragment") << QByteArray("$http/next?state=s1&token=TOKEN-VALUE#refresh_token=TOKEN-VALUE")
+                                        << "/next?state=s1&token=*****#refresh_token=*****";
+    QTest::newRow("user information") << QByteArray("http://user:TOKEN-VALUE@127.0.0.1:9/next")
+                                      << "http://user:*****@127.0.0.1:9/next";
+}
+
+void tst_OrvSocialAuthorization::refusedRedirectLogsNoSecret()
+{
+    QFETCH(QByteArray, location);
+    QFETCH(QString, shown);
+    QString plainOrigin = m_provider.url(QString()).toString(QUrl::StripTrailingSlash);
+    plainOrigin.replace(QStringLiteral("https://"), QStringLiteral("http://"));
+    m_provider.setRedirect(QStringLiteral("/start"), location.replace("$http", plainOrigin.toUtf8()), 302);
+
+    OrvNetworkAccessManager manager;
+    ProbeLogin login;
+    login.setNetworkManager(&manager);
+    login.start = m_provider.url(QStringLiteral("/start"));
+    OrvLogCapture capture;
+    QSignalSpy completed(&login, &OrvSocialAuthorization::authorizationCompleted);
+    login.authorize(QStringLiteral("u"), QStringLiteral("p"));
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 20000);
+    QCOMPARE(completed.first().first().toInt(), int(OrvSocialAuthorization::AuthorizationError));
+    const QStringList lines = capture.lines();
+    const auto refused = std::find_if(lines.cbegin(), lines.cend(),
+                                      [](const QString &line) { return line.contains(QLatin1String("redirect refused")); });
+    QVERIFY2(refused != lines.cend(), qPrintable(lines.join("\n")));
+    QVERIFY2(refused->contains(shown), qPrintable(*refused));
+    QVERIFY2(!lines.join("\n").contains(QLatin1String("TOKEN-VALUE")), qPrintable(lines.join("\n")));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvSocialAuthorization)
