@@ -25,10 +25,7 @@ const uint kNow = 1773489600u; // frozen test time
 class Rows
 {
 public:
-    Rows()
-    {
-        m_storage.createSchema();
-    }
+    Rows() { m_storage.createSchema(); }
     OrvDataStorageItem make(const Fields &fields)
     {
         OrvDataStorageItem item(m_storage.dataStorage());
@@ -82,7 +79,11 @@ private Q_SLOTS:
         Sdp::Vod::MovieSorting::setMovieFolders(nullptr);
         Sdp::Vod::MovieFolderFilter::setMovieFolders(nullptr);
     }
-    void cleanup() { init(); orv_unfreezeTime(); }
+    void cleanup()
+    {
+        init();
+        orv_unfreezeTime();
+    }
 
     void matches_data();
     void matches();
@@ -108,11 +109,11 @@ void tst_OrvMovieMatching::matches_data()
     QTest::newRow("default drops announced") << Fields{{"id", 1}, {"skoro", true}} << "none" << 0 << false;
     QTest::newRow("default drops a future start") << Fields{{"id", 1}, {"sDate", kNow + 1}} << "none" << 0 << false;
     QTest::newRow("start now passes") << Fields{{"id", 1}, {"sDate", kNow}} << "none" << 0 << true;
-    QTest::newRow("announced future passes with announced 1") << Fields{{"id", 1}, {"skoro", true}, {"sDate", kNow + 99}}
-                                                              << "announced" << 1 << true;
+    QTest::newRow("announced future passes with announced 1")
+        << Fields{{"id", 1}, {"skoro", true}, {"sDate", kNow + 99}} << "announced" << 1 << true;
     QTest::newRow("plain with announced 1") << plain << "announced" << 1 << false;
-    QTest::newRow("episode shown as VOD with episodes 0") << Fields{{"id", 2}, {"bundles", ints({4})}, {"showAsVod", true}}
-                                                          << "episodes" << 0 << true;
+    QTest::newRow("episode shown as VOD with episodes 0")
+        << Fields{{"id", 2}, {"bundles", ints({4})}, {"showAsVod", true}} << "episodes" << 0 << true;
     QTest::newRow("episode with episodes 0") << episode << "episodes" << 0 << false;
     QTest::newRow("plain with episodes 1") << plain << "episodes" << 1 << false;
     QTest::newRow("episode with episodes 1") << episode << "episodes" << 1 << true;
@@ -163,7 +164,8 @@ void tst_OrvMovieMatching::textSearchCountsTheFirstField()
     Rows rows;
     Orv::MovieFilter filter;
     filter.textFilter = QSharedPointer<Orv::RegExpFilter>::create(
-        QRegularExpression(QStringLiteral("мир"), QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("мир"),
+                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption),
         QStringList{QStringLiteral("name"), QStringLiteral("actors")});
     Orv::MovieFilter copy = filter;
     QList<OrvDataStorageItem> list{rows.make({{"id", 1}, {"name", "Война и МИР"}, {"actors", "Мир"}}),
@@ -220,11 +222,10 @@ void tst_OrvMovieMatching::sortOrders()
     QFETCH(QList<int>, expected);
     QFETCH(QString, suffix);
     Rows rows;
-    QList<OrvDataStorageItem> list{
-        rows.make({{"id", 1}, {"name", "b"}, {"rating", 2.0f}, {"sDate", 30u}, {"orderNumber", 3}}),
-        rows.make({{"id", 2}, {"name", "a"}, {"rating", 5.0f}, {"sDate", 10u}, {"orderNumber", 1}}),
-        rows.make({{"id", 3}, {"name", "C"}, {"rating", 1.0f}, {"sDate", 20u}, {"orderNumber", 2}}),
-        rows.make({{"id", 4}, {"name", "c"}, {"rating", 3.0f}, {"sDate", 40u}})};
+    QList<OrvDataStorageItem> list{rows.make({{"id", 1}, {"name", "b"}, {"rating", 2.0f}, {"sDate", 30u}, {"orderNumber", 3}}),
+                                   rows.make({{"id", 2}, {"name", "a"}, {"rating", 5.0f}, {"sDate", 10u}, {"orderNumber", 1}}),
+                                   rows.make({{"id", 3}, {"name", "C"}, {"rating", 1.0f}, {"sDate", 20u}, {"orderNumber", 2}}),
+                                   rows.make({{"id", 4}, {"name", "c"}, {"rating", 3.0f}, {"sDate", 40u}})};
     Sdp::Vod::MovieSorting::sortMovies(&list, order);
     QCOMPARE(idsOf(list), expected);
     Orv::MovieFilter filter;
@@ -245,7 +246,15 @@ void tst_OrvMovieMatching::naturalOrder()
     using S = Sdp::Vod::MovieSorting;
     QVERIFY(S::naturalCompare(QStringLiteral("Серия 2"), QStringLiteral("Серия 10")) < 0);
     QVERIFY(S::naturalCompare(QStringLiteral("серия 10"), QStringLiteral("СЕРИЯ 2")) > 0);
-    QVERIFY(S::naturalCompare(QStringLiteral("Episode 007"), QStringLiteral("episode 7")) == 0);
+    // Equal values by length, so the order never depends on the input's.
+    QVERIFY(S::naturalCompare(QStringLiteral("Episode 007"), QStringLiteral("episode 7")) > 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("Серия 007"), QStringLiteral("Серия 10")) < 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("Серия 10"), QStringLiteral("Серия 007")) > 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("Серия 0"), QStringLiteral("Серия 00")) < 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("Серия 7"), QStringLiteral("Серия 7")) == 0);
+    // Digits of another script by their value: Arabic-Indic 2 before 3.
+    QVERIFY(S::naturalCompare(QStringLiteral("x\u0662"), QStringLiteral("x3")) < 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("x\u0661\u0660"), QStringLiteral("x9")) > 0);
     QVERIFY(S::naturalCompare(QStringLiteral("a"), QStringLiteral("a1")) < 0);
     QVERIFY(S::naturalCompare(QStringLiteral("x99999999999999999999"), QStringLiteral("x100000000000000000000")) < 0);
 
