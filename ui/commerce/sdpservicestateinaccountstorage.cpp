@@ -89,9 +89,9 @@ void ServiceStateInAccountStorage::reloadServiceStates(OrvDataStorageLoader *loa
     QNetworkReply *reply = nullptr;
     if (d->client) {
         const OrvSDPAccount &account = d->client->account();
-        reply = d->client->execService(OrvSDPAPI::fillRequest(
-            QStringLiteral("ServiceAccount/list_services?locationId=%1&serviceAccountNumber=%2"),
-            {account.locationId, account.serviceAccountNumber}));
+        reply = d->client->execService(
+            OrvSDPAPI::fillRequest(QStringLiteral("ServiceAccount/list_services?locationId=%1&serviceAccountNumber=%2"),
+                                   {account.locationId, account.serviceAccountNumber}));
     }
     if (!reply) {
         // Reported like a failed answer, from the event loop as a load is.
@@ -110,8 +110,8 @@ void ServiceStateInAccountStorage::onLoaded()
     if (code != 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
             << "void Sdp::ServiceManagment::ServiceStateInAccountStorage::onLoaded()"
-            << "List Active Services failed, code: " << code << "message: "
-            << QStringLiteral("\"%1\"").arg(d->loader->sdpAnswerMessage());
+            << "List Active Services failed, code: " << code
+            << "message: " << QStringLiteral("\"%1\"").arg(d->loader->sdpAnswerMessage());
     }
     Q_EMIT loaded(code == 0);
 }
@@ -165,14 +165,18 @@ QList<ServiceStateInAccount> ServiceStateInAccountStorage::allActiveButExpired()
 
 unsigned int ServiceStateInAccountStorage::nearestServiceExpirationTime() const
 {
-    const unsigned int now = unsigned(orv_currentSecsSinceEpoch());
+    return nearestServiceExpirationTime(orv_currentSecsSinceEpoch());
+}
+
+unsigned int ServiceStateInAccountStorage::nearestServiceExpirationTime(qint64 now) const
+{
     unsigned int nearest = 0;
     for (auto it = d->storage.constBegin(); it != d->storage.constEnd(); ++it) {
         const ServiceStateInAccount state(*it);
         if (state.state() != ServiceStateInAccount::Subscribed)
             continue;
         const unsigned int end = state.activeEndTime_t();
-        if (end > now && (nearest == 0 || end < nearest))
+        if (qint64(end) > now && (nearest == 0 || end < nearest))
             nearest = end;
     }
     return nearest;
@@ -186,8 +190,9 @@ void ServiceStateInAccountStorage::addServiceState(const ServiceStateInAccount &
 
 void ServiceStateInAccountStorage::setServiceStateTo(const Orv::SdpService &service, bool subscribed)
 {
-    OrvDataStorageItem record = d->storage.contains(service.id()) ? d->storage.data(service.id())
-                                                                   : createServiceStateFromPoService(service.productOfferService());
+    OrvDataStorageItem record = d->storage.contains(service.id())
+                                    ? d->storage.data(service.id())
+                                    : createServiceStateFromPoService(service.productOfferService());
     if (subscribed) {
         const unsigned int now = unsigned(orv_currentSecsSinceEpoch());
         record.insert("startDate", now);
@@ -196,7 +201,8 @@ void ServiceStateInAccountStorage::setServiceStateTo(const Orv::SdpService &serv
     } else if (record.valueAsBool("autopaymentsEnabled")) {
         record.insert("autopaymentsEnabled", false);
     }
-    record.insert("serviceState", subscribed ? int(ServiceStateInAccount::Subscribed) : int(ServiceStateInAccount::NotSubscribed));
+    record.insert("serviceState",
+                  subscribed ? int(ServiceStateInAccount::Subscribed) : int(ServiceStateInAccount::NotSubscribed));
     d->storage.insert(record);
 }
 
