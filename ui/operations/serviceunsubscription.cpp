@@ -29,8 +29,7 @@ const char ServiceUnsubscription::UnsubscribeRequiredServiceNotificationId[] =
     "ServiceUnsubscription_UnsubscribeRequiredServiceNotificationId";
 const char ServiceUnsubscription::OfferUnsubscribeParentNotificationId[] = "OfferUnsubscribeParentNotificationId";
 
-ServiceUnsubscription::ServiceUnsubscription(const Orv::SdpService &service, const QString &serviceCardModule,
-                                             QObject *parent)
+ServiceUnsubscription::ServiceUnsubscription(const Orv::SdpService &service, const QString &serviceCardModule, QObject *parent)
     : ServiceOperationBase(service, serviceCardModule, parent)
 {
     setLogTag("SERVICE_UNSUBSCRIPTION:");
@@ -54,7 +53,13 @@ void ServiceUnsubscription::run()
         notifyCantUnsubscribeDependant();
         return;
     }
-    if (checkUnsubscriptionPermissions())
+    // The PIN prompt waits in a nested event loop: the owner may have
+    // replaced this operation meanwhile.
+    const QPointer<ServiceUnsubscription> self(this);
+    const bool allowed = checkUnsubscriptionPermissions();
+    if (!self || isDisposed())
+        return;
+    if (allowed)
         askConfirmationToUnsubscribe();
 }
 
@@ -63,9 +68,9 @@ void ServiceUnsubscription::notifyRequiredServices(const QList<Orv::SdpService> 
     QString names;
     for (const Orv::SdpService &requiring : services)
         names += QLatin1Char('\n') + requiring.name();
-    auto *notification = new OrvNotification(unsubscriptionGeneralText("INFORMATION"),
-                                             unsubscriptionText("UNSUBSCRIBE_REQUIRED_BODY_%1").arg(names),
-                                             OrvNotification::Highest);
+    auto *notification =
+        new OrvNotification(unsubscriptionGeneralText("INFORMATION"),
+                            unsubscriptionText("UNSUBSCRIBE_REQUIRED_BODY_%1").arg(names), OrvNotification::Highest);
     notification->setId(QLatin1String(UnsubscribeRequiredServiceNotificationId));
     if (services.size() == 1)
         notification->addActionWithData(unsubscriptionGeneralText("GOTO"), this, "openService", services.first().id(), true);
@@ -76,13 +81,13 @@ void ServiceUnsubscription::notifyRequiredServices(const QList<Orv::SdpService> 
 void ServiceUnsubscription::notifyCantUnsubscribeDependant()
 {
     OrvSDPServiceController *controller = serviceController();
-    const Orv::SdpService parent = controller ? Orv::SdpService(controller->service(service().subscribedViaParentId()))
-                                              : Orv::SdpService();
+    const Orv::SdpService parent =
+        controller ? Orv::SdpService(controller->service(service().subscribedViaParentId())) : Orv::SdpService();
     if (parent.isValid() && parent.isDisplayable()) {
-        auto *notification = new OrvNotification(
-            unsubscriptionGeneralText("INFORMATION"),
-            unsubscriptionText("UNSUBSCRIBE_PARENT_%1").arg(Orv::SdpServicePresentation(parent).name()),
-            OrvNotification::Highest);
+        auto *notification =
+            new OrvNotification(unsubscriptionGeneralText("INFORMATION"),
+                                unsubscriptionText("UNSUBSCRIBE_PARENT_%1").arg(Orv::SdpServicePresentation(parent).name()),
+                                OrvNotification::Highest);
         notification->setId(QLatin1String(OfferUnsubscribeParentNotificationId));
         notification->addActionWithData(unsubscriptionGeneralText("GOTO"), this, "openService", parent.id(), true);
         notification->addAction(unsubscriptionGeneralText("CANCEL"), QString(), false);
@@ -140,10 +145,10 @@ void ServiceUnsubscription::unsubscribe()
 
 void ServiceUnsubscription::recommendOtherServices()
 {
-    const QString instructions =
-        operationInstructions(QStringLiteral("?"), {{QStringLiteral("serviceId"), QString::number(service().id())},
-                                                    {QStringLiteral("text"), unsubscriptionText("RECOMMENDED_UNSUBSCRIPTION_TEXT")},
-                                                    {QStringLiteral("mode"), QStringLiteral("unsubscription")}});
+    const QString instructions = operationInstructions(
+        QStringLiteral("?"), {{QStringLiteral("serviceId"), QString::number(service().id())},
+                              {QStringLiteral("text"), unsubscriptionText("RECOMMENDED_UNSUBSCRIPTION_TEXT")},
+                              {QStringLiteral("mode"), QStringLiteral("unsubscription")}});
     activateModule(QStringLiteral("RecommendedServices"), OrvCallback(this, "onRecommendedServiceChosen"), instructions);
 }
 

@@ -30,14 +30,18 @@
 #include <optional>
 
 // Answers with the scripted entries in turn; none left means cancel.
+// whileAsked runs as the prompt's nested loop would run other events.
 class SubscriptionPinPrompt : public OrvPinPrompt
 {
 public:
     QStringList entries;
     int asked = 0;
+    std::function<void()> whileAsked;
     std::optional<QString> askPin(const QString &, bool) override
     {
         ++asked;
+        if (whileAsked)
+            whileAsked();
         if (entries.isEmpty())
             return std::nullopt;
         return entries.takeFirst();

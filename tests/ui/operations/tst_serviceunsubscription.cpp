@@ -57,8 +57,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("actions");
 
         QTest::newRow("two services require it")
-            << "required2"
-            << QStringList{RequiredNoticeId + "|INFORMATION|UNSUBSCRIBE_REQUIRED_BODY_\nService 202\nService 201"}
+            << "required2" << QStringList{RequiredNoticeId + "|INFORMATION|UNSUBSCRIBE_REQUIRED_BODY_\nService 202\nService 201"}
             << QStringList{"OK"};
         QTest::newRow("one service requires it")
             << "required1" << QStringList{RequiredNoticeId + "|INFORMATION|UNSUBSCRIBE_REQUIRED_BODY_\nService 201"}
@@ -120,8 +119,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prefix");
 
         QTest::newRow("bonus, with auto payments too")
-            << QMap<QString, QString>{}
-            << QMap<QString, QString>{{"bonusId", "7"}, {"autopaymentsEnabled", "true"}} << "BONUS_SUBSRCIBE_OFF_INFO_Service 100_";
+            << QMap<QString, QString>{} << QMap<QString, QString>{{"bonusId", "7"}, {"autopaymentsEnabled", "true"}}
+            << "BONUS_SUBSRCIBE_OFF_INFO_Service 100_";
         QTest::newRow("auto payments") << QMap<QString, QString>{} << QMap<QString, QString>{{"autopaymentsEnabled", "true"}}
                                        << "SUBSRCIBE_OFF_WITH_AUTOPAYMENT_Service 100_";
         QTest::newRow("own text") << QMap<QString, QString>{{"textOff", "Ends %1 & all"}} << QMap<QString, QString>{}
@@ -166,10 +165,42 @@ private Q_SLOTS:
         const QUrlQuery query(rig->operations->controller.instructions.last().mid(1));
         QCOMPARE(query.queryItemValue(QStringLiteral("mode")), QStringLiteral("unsubscription"));
         QCOMPARE(query.queryItemValue(QStringLiteral("serviceId")), QString::number(LeftServiceId));
-        QCOMPARE(query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("RECOMMENDED_UNSUBSCRIPTION_TEXT"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
+                 QStringLiteral("RECOMMENDED_UNSUBSCRIPTION_TEXT"));
         QVERIFY(rig->operations->controller.lastCallback.invoke(Q_ARG(Orv::SdpService, operation.service())));
         QCOMPARE(rig->operations->controller.closed, QStringList{"RecommendedServices"});
         QCOMPARE(rig->operations->controller.instructions.last(), QStringLiteral("linkTo?serviceId=100"));
+    }
+
+    // The owner deletes or disposes of the operation while the PIN prompt
+    // waits: nothing follows the prompt.
+    void replacedDuringThePinPrompt_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("disposed") << false;
+    }
+    void replacedDuringThePinPrompt()
+    {
+        QFETCH(bool, deleted);
+        addActive(LeftServiceId);
+        QVERIFY(rig->start());
+        rig->profile()->setSubscribeAllow(OrvUserProfile::PurchaseWithPin);
+        rig->prompt.entries = QStringList{QStringLiteral("1111")};
+        QPointer<Zu::ServiceUnsubscription> operation(
+            new Zu::ServiceUnsubscription(service(LeftServiceId), QStringLiteral("ServiceCard")));
+        rig->prompt.whileAsked = [&] {
+            if (deleted)
+                delete operation.data();
+            else
+                operation->dispose();
+        };
+        operation->run();
+        QCOMPARE(rig->prompt.asked, 1);
+        QVERIFY(rig->queued().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!operation);
+        QCOMPARE(rig->requests("ServiceAccount/subscribe_off"), 0);
     }
 
     // Refused by the platform: failed, the service stays.
