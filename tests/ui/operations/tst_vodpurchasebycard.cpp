@@ -46,8 +46,7 @@ class TestVodPurchaseByCard : public QObject
     int m_registrationFailures = 0;
     int m_registrationCode = 500;
 
-    template<class Operation>
-    Operation *makePurchase(QObject *parent, int contentType = 1)
+    template<class Operation> Operation *makePurchase(QObject *parent, int contentType = 1)
     {
         auto *purchase = new Operation(appContext(), parent);
         purchase->setPurchaseOption(m_rig->option());
@@ -139,6 +138,21 @@ private Q_SLOTS:
         QVERIFY(m_rig->ops->choose(QString::fromLatin1(kCardOfferId), QStringLiteral("CANCEL")));
         QCOMPARE(finished.count(), 1);
         QVERIFY(m_rig->vod.sim.requestsFor(QString::fromLatin1(kCardOrderService)).isEmpty());
+        // The card went with the cancelled purchase.
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
+    }
+
+    // A purchase deleted before its order takes its card along.
+    void deletedPurchaseLeavesNoCard()
+    {
+        QObject owner;
+        auto *purchase = makePurchase<Zu::VodPurchaseByCard>(&owner);
+        purchase->run();
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
+        delete purchase;
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
+        QVERIFY(m_rig->vod.sim.requestsFor(QString::fromLatin1(kCardOrderService)).isEmpty());
+        QCOMPARE(m_rig->processor.requestCount(), 0);
     }
 
     void chainEnds_data()
@@ -152,8 +166,8 @@ private Q_SLOTS:
         QTest::newRow("confirmed") << int(FakeCardProcessor::PayStatus) << 1 << 0 << 0 << 1 << "OPERATION_SUCCEFULL";
         QTest::newRow("confirmed later") << int(FakeCardProcessor::PayStatus) << 3 << 0 << 0 << 1 << "OPERATION_SUCCEFULL";
         QTest::newRow("bought already (12)") << int(FakeCardProcessor::PayStatus) << 1 << 1 << 12 << 1 << "OPERATION_SUCCEFULL";
-        QTest::newRow("registered on the second try") << int(FakeCardProcessor::PayStatus) << 1 << 1 << 500 << 2
-                                                      << "OPERATION_SUCCEFULL";
+        QTest::newRow("registered on the second try")
+            << int(FakeCardProcessor::PayStatus) << 1 << 1 << 500 << 2 << "OPERATION_SUCCEFULL";
         QTest::newRow("never registered") << int(FakeCardProcessor::PayStatus) << 1 << 9 << 500 << 4 << "SDP_ERROR";
         QTest::newRow("declined") << int(FakeCardProcessor::PayStatus) << 7 << 0 << 0 << 0 << "PAYMENT_FAILED_HEADER";
         QTest::newRow("bank refused") << int(FakeCardProcessor::RequestRefused) << 0 << 0 << 0 << 0 << "PAYMENT_FAILED_HEADER";
@@ -204,8 +218,7 @@ private Q_SLOTS:
             const OrvNotificationPtr done = m_rig->ops->engine.notifications().last();
             QCOMPARE(done->defaultAction().text, QStringLiteral("PLAY"));
             m_rig->ops->engine.submit(done, done->defaultAction());
-            QCOMPARE(m_rig->playback.calls,
-                     QStringList{QStringLiteral("play %1 7001").arg(m_rig->vod.routes.movies.firstKey())});
+            QCOMPARE(m_rig->playback.calls, QStringList{QStringLiteral("play %1 7001").arg(m_rig->vod.routes.movies.firstKey())});
             OrvDataStorageItem bought;
             bought.insert("id", m_rig->vod.routes.movies.firstKey());
             QVERIFY(m_rig->vod.module->isMoviePurchased(bought));
@@ -239,6 +252,7 @@ private Q_SLOTS:
         QCOMPARE(busy.entered(), 1);
         QCOMPARE(busy.left(), 1);
         QCOMPARE(m_rig->processor.requestCount(), 0);
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
         QCOMPARE(m_rig->ops->controller.calls, QStringList{QStringLiteral("stopVideoPlayback")});
     }
 
@@ -274,8 +288,12 @@ private Q_SLOTS:
         QCOMPARE(refusedEnd.count(), 1);
         QVERIFY(m_rig->vod.sim.requestsFor(QString::fromLatin1(kCardOrderService)).isEmpty());
         QCOMPARE(m_rig->processor.requestCount(), 0);
+        // The refused purchase took its card along: nothing is left for the next.
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
         gate->releaseGate(other);
 
+        // The user enters the card again for the next purchase.
+        m_rig->keeper.card = CardPurchaseRig::testCard();
         auto *purchase = makePurchase<Zu::DelayedVodPurchaseByCard>(&owner);
         QSignalSpy finished(purchase, &Zu::VodPurchaseByCardBase::finished);
         purchase->onPreviewFinished(true, movieId);
