@@ -58,8 +58,7 @@ void ServiceExpirationTracker::startToNearestServiceExpiration()
     const int applied = orv_applyFastTimeMultiplyer(int(left));
     if (applied > maxSeconds) {
         m_timer.start(maxSeconds * 1000);
-        OrvLogMessage(OrvLog::Info, OrvLog::Core)
-            << ExpirationTag << "Timer started towards nearest expiration time" << dateText(t);
+        OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Timer started towards nearest expiration time" << dateText(t);
         return;
     }
     m_timer.start(applied * 1000);
@@ -81,8 +80,7 @@ QList<ServiceStateInAccount> ServiceExpirationTracker::checkRecentlyExpiredServi
 void ServiceExpirationTracker::checkAndEmitRecentlyExpiredServices()
 {
     const QList<ServiceStateInAccount> expired = checkRecentlyExpiredServices();
-    OrvLogMessage(OrvLog::Info, OrvLog::Core)
-        << ExpirationTag << "checkRecentlyExpiredServices:" << expired.size() << "services expired";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "checkRecentlyExpiredServices:" << expired.size() << "services expired";
     if (!expired.isEmpty())
         Q_EMIT servicesExpired(expired);
     startToNearestServiceExpiration();
@@ -93,8 +91,7 @@ void ServiceExpirationTracker::saveExpiredAndRegistered(const QList<ServiceState
     m_reported.clear();
     for (const ServiceStateInAccount &state : states)
         m_reported.insert(state.id());
-    OrvLogMessage(OrvLog::Info, OrvLog::Core)
-        << ExpirationTag << "Save" << states.size() << "expired and and already registered services";
+    OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Save" << states.size() << "expired and and already registered services";
 }
 
 } // namespace ServiceManagment

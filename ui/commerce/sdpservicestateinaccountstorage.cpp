@@ -89,9 +89,9 @@ void ServiceStateInAccountStorage::reloadServiceStates(OrvDataStorageLoader *loa
     QNetworkReply *reply = nullptr;
     if (d->client) {
         const OrvSDPAccount &account = d->client->account();
-        reply = d->client->execService(
-            OrvSDPAPI::fillRequest(QStringLiteral("ServiceAccount/list_services?locationId=%1&serviceAccountNumber=%2"),
-                                   {account.locationId, account.serviceAccountNumber}));
+        reply = d->client->execService(OrvSDPAPI::fillRequest(
+            QStringLiteral("ServiceAccount/list_services?locationId=%1&serviceAccountNumber=%2"),
+            {account.locationId, account.serviceAccountNumber}));
     }
     if (!reply) {
         // Reported like a failed answer, from the event loop as a load is.
@@ -110,8 +110,8 @@ void ServiceStateInAccountStorage::onLoaded()
     if (code != 0) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Core)
             << "void Sdp::ServiceManagment::ServiceStateInAccountStorage::onLoaded()"
-            << "List Active Services failed, code: " << code
-            << "message: " << QStringLiteral("\"%1\"").arg(d->loader->sdpAnswerMessage());
+            << "List Active Services failed, code: " << code << "message: "
+            << QStringLiteral("\"%1\"").arg(d->loader->sdpAnswerMessage());
     }
     Q_EMIT loaded(code == 0);
 }
@@ -190,9 +190,8 @@ void ServiceStateInAccountStorage::addServiceState(const ServiceStateInAccount &
 
 void ServiceStateInAccountStorage::setServiceStateTo(const Orv::SdpService &service, bool subscribed)
 {
-    OrvDataStorageItem record = d->storage.contains(service.id())
-                                    ? d->storage.data(service.id())
-                                    : createServiceStateFromPoService(service.productOfferService());
+    OrvDataStorageItem record = d->storage.contains(service.id()) ? d->storage.data(service.id())
+                                                                   : createServiceStateFromPoService(service.productOfferService());
     if (subscribed) {
         const unsigned int now = unsigned(orv_currentSecsSinceEpoch());
         record.insert("startDate", now);
@@ -201,8 +200,7 @@ void ServiceStateInAccountStorage::setServiceStateTo(const Orv::SdpService &serv
     } else if (record.valueAsBool("autopaymentsEnabled")) {
         record.insert("autopaymentsEnabled", false);
     }
-    record.insert("serviceState",
-                  subscribed ? int(ServiceStateInAccount::Subscribed) : int(ServiceStateInAccount::NotSubscribed));
+    record.insert("serviceState", subscribed ? int(ServiceStateInAccount::Subscribed) : int(ServiceStateInAccount::NotSubscribed));
     d->storage.insert(record);
 }
 

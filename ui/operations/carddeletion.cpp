@@ -30,10 +30,7 @@ const char CardDeletion::ConfirmDeleteNotificationId[] = "ConfirmDeleteNotificat
 
 CardDeletion::CardDeletion(Sdp::BackendGateway *gateway, CardPaymentAccess *cards, OrvSDPServiceController *controller,
                            QObject *parent)
-    : OperationBase(parent)
-    , m_gateway(gateway)
-    , m_cards(cards)
-    , m_controller(controller)
+    : OperationBase(parent), m_gateway(gateway), m_cards(cards), m_controller(controller)
 {
     setLogTag("CARD_DELETION:");
 }
@@ -45,8 +42,8 @@ void CardDeletion::run()
 
 void CardDeletion::offerDelete()
 {
-    auto *notification =
-        new OrvNotification(cardDeletionText("CARD_DELETION"), cardDeletionText("OFFER_DELETION"), OrvNotification::Highest);
+    auto *notification = new OrvNotification(cardDeletionText("CARD_DELETION"), cardDeletionText("OFFER_DELETION"),
+                                             OrvNotification::Highest);
     notification->setId(QLatin1String(OfferDeleteNotificationId));
     notification->addAction(cardDeletionGeneralText("DELETE"), this, "confirmDelete", false);
     notification->addAction(cardDeletionGeneralText("CANCEL"), QString(), true);
@@ -55,8 +52,8 @@ void CardDeletion::offerDelete()
 
 void CardDeletion::confirmDelete()
 {
-    auto *notification =
-        new OrvNotification(cardDeletionText("CARD_DELETION"), cardDeletionText("CONFIRM_DELETION"), OrvNotification::Highest);
+    auto *notification = new OrvNotification(cardDeletionText("CARD_DELETION"), cardDeletionText("CONFIRM_DELETION"),
+                                             OrvNotification::Highest);
     notification->setId(QLatin1String(ConfirmDeleteNotificationId));
     notification->addAction(cardDeletionGeneralText("YES"), this, "deleteCardAndDisableAllAutoPayments", false);
     notification->addAction(cardDeletionGeneralText("NO"), QString(), true);

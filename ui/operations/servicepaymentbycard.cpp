@@ -30,10 +30,7 @@ OrvSDP *paymentByCardClient(Zu::ApplicationContext *context)
 namespace Zu {
 
 ServicePaymentByCard::ServicePaymentByCard(const Orv::SdpService &service, ApplicationContext *context, QObject *parent)
-    : OperationBase(parent)
-    , m_service(service)
-    , m_context(context)
-    , m_guard(new BankStatusGuard(this))
+    : OperationBase(parent), m_service(service), m_context(context), m_guard(new BankStatusGuard(this))
 {
     setLogTag("SERVICE_PAYMENT_BY_CARD");
     connect(m_guard, &BankStatusGuard::settled, this, &ServicePaymentByCard::onCardPaymentStatusChanged);

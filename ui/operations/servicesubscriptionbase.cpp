@@ -53,11 +53,11 @@ void ServiceSubscriptionBase::run()
 
 void ServiceSubscriptionBase::recommendOtherServices()
 {
-    const QString instructions = operationInstructions(
-        QStringLiteral("?"), {{QStringLiteral("serviceId"), QString::number(service().id())},
-                              {QStringLiteral("text"), subscriptionBaseText("RECOMMENDED_SUBSCRIPTION_TEXT")},
-                              {QStringLiteral("mode"), QStringLiteral("subscription")},
-                              {QStringLiteral("servicePriceDurationText"), priceDurationText()}});
+    const QString instructions =
+        operationInstructions(QStringLiteral("?"), {{QStringLiteral("serviceId"), QString::number(service().id())},
+                                                    {QStringLiteral("text"), subscriptionBaseText("RECOMMENDED_SUBSCRIPTION_TEXT")},
+                                                    {QStringLiteral("mode"), QStringLiteral("subscription")},
+                                                    {QStringLiteral("servicePriceDurationText"), priceDurationText()}});
     activateModule(QStringLiteral("RecommendedServices"), OrvCallback(this, "onRecommendedServiceChosen"), instructions);
 }
 
@@ -100,10 +100,10 @@ void ServiceSubscriptionBase::notifyNeedToSubscribeRequiredServices(const QList<
     for (const Orv::SdpService &required : services)
         names << required.name();
     // One fill, so a "%2" inside a name stays text.
-    const QString text =
-        subscriptionBaseText("SUBSCRIBE_REQUIRED_BODY_%1_%2").arg(service().name(), names.join(subscriptionBaseText(" OR ")));
-    auto *notification =
-        new OrvNotification(QCoreApplication::translate("QObject", "INFORMATION"), text, OrvNotification::Highest);
+    const QString text = subscriptionBaseText("SUBSCRIBE_REQUIRED_BODY_%1_%2")
+                             .arg(service().name(), names.join(subscriptionBaseText(" OR ")));
+    auto *notification = new OrvNotification(QCoreApplication::translate("QObject", "INFORMATION"), text,
+                                             OrvNotification::Highest);
     notification->setId(QLatin1String(SubscribeRequiredServiceNotificationId));
     const QString gotoText = QCoreApplication::translate("QObject", "GOTO");
     if (services.size() < 2)
@@ -144,7 +144,8 @@ QString ServiceSubscriptionBase::textFromServiceAndAboutIncompatible() const
         text = service().subscriptionText() + QStringLiteral(". ");
     OrvSDPServiceController *controller = serviceController();
     const QList<Orv::SdpService> excluded =
-        controller ? subscriptionBaseServices(controller->activeExclusiveServices(service().id())) : QList<Orv::SdpService>();
+        controller ? subscriptionBaseServices(controller->activeExclusiveServices(service().id()))
+                   : QList<Orv::SdpService>();
     if (!excluded.isEmpty())
         text += textAboutIncompatible(excluded);
     else if (!text.isEmpty())

@@ -29,7 +29,8 @@ const char ServiceUnsubscription::UnsubscribeRequiredServiceNotificationId[] =
     "ServiceUnsubscription_UnsubscribeRequiredServiceNotificationId";
 const char ServiceUnsubscription::OfferUnsubscribeParentNotificationId[] = "OfferUnsubscribeParentNotificationId";
 
-ServiceUnsubscription::ServiceUnsubscription(const Orv::SdpService &service, const QString &serviceCardModule, QObject *parent)
+ServiceUnsubscription::ServiceUnsubscription(const Orv::SdpService &service, const QString &serviceCardModule,
+                                             QObject *parent)
     : ServiceOperationBase(service, serviceCardModule, parent)
 {
     setLogTag("SERVICE_UNSUBSCRIPTION:");
@@ -68,9 +69,9 @@ void ServiceUnsubscription::notifyRequiredServices(const QList<Orv::SdpService> 
     QString names;
     for (const Orv::SdpService &requiring : services)
         names += QLatin1Char('\n') + requiring.name();
-    auto *notification =
-        new OrvNotification(unsubscriptionGeneralText("INFORMATION"),
-                            unsubscriptionText("UNSUBSCRIBE_REQUIRED_BODY_%1").arg(names), OrvNotification::Highest);
+    auto *notification = new OrvNotification(unsubscriptionGeneralText("INFORMATION"),
+                                             unsubscriptionText("UNSUBSCRIBE_REQUIRED_BODY_%1").arg(names),
+                                             OrvNotification::Highest);
     notification->setId(QLatin1String(UnsubscribeRequiredServiceNotificationId));
     if (services.size() == 1)
         notification->addActionWithData(unsubscriptionGeneralText("GOTO"), this, "openService", services.first().id(), true);
@@ -81,13 +82,13 @@ void ServiceUnsubscription::notifyRequiredServices(const QList<Orv::SdpService> 
 void ServiceUnsubscription::notifyCantUnsubscribeDependant()
 {
     OrvSDPServiceController *controller = serviceController();
-    const Orv::SdpService parent =
-        controller ? Orv::SdpService(controller->service(service().subscribedViaParentId())) : Orv::SdpService();
+    const Orv::SdpService parent = controller ? Orv::SdpService(controller->service(service().subscribedViaParentId()))
+                                              : Orv::SdpService();
     if (parent.isValid() && parent.isDisplayable()) {
-        auto *notification =
-            new OrvNotification(unsubscriptionGeneralText("INFORMATION"),
-                                unsubscriptionText("UNSUBSCRIBE_PARENT_%1").arg(Orv::SdpServicePresentation(parent).name()),
-                                OrvNotification::Highest);
+        auto *notification = new OrvNotification(
+            unsubscriptionGeneralText("INFORMATION"),
+            unsubscriptionText("UNSUBSCRIBE_PARENT_%1").arg(Orv::SdpServicePresentation(parent).name()),
+            OrvNotification::Highest);
         notification->setId(QLatin1String(OfferUnsubscribeParentNotificationId));
         notification->addActionWithData(unsubscriptionGeneralText("GOTO"), this, "openService", parent.id(), true);
         notification->addAction(unsubscriptionGeneralText("CANCEL"), QString(), false);
@@ -145,10 +146,10 @@ void ServiceUnsubscription::unsubscribe()
 
 void ServiceUnsubscription::recommendOtherServices()
 {
-    const QString instructions = operationInstructions(
-        QStringLiteral("?"), {{QStringLiteral("serviceId"), QString::number(service().id())},
-                              {QStringLiteral("text"), unsubscriptionText("RECOMMENDED_UNSUBSCRIPTION_TEXT")},
-                              {QStringLiteral("mode"), QStringLiteral("unsubscription")}});
+    const QString instructions =
+        operationInstructions(QStringLiteral("?"), {{QStringLiteral("serviceId"), QString::number(service().id())},
+                                                    {QStringLiteral("text"), unsubscriptionText("RECOMMENDED_UNSUBSCRIPTION_TEXT")},
+                                                    {QStringLiteral("mode"), QStringLiteral("unsubscription")}});
     activateModule(QStringLiteral("RecommendedServices"), OrvCallback(this, "onRecommendedServiceChosen"), instructions);
 }
 

@@ -33,14 +33,14 @@ QString vodCardBaseText(const char *id)
 namespace Zu {
 
 VodPurchaseByCardBase::VodPurchaseByCardBase(ApplicationContext *context, QObject *parent)
-    : OperationBase(parent)
-    , m_sdp(context ? context->sdp() : nullptr)
-    , m_vodModule(context ? context->vodModule() : nullptr)
-    , m_gateway(m_sdp ? m_sdp->gateway() : nullptr)
-    , m_cardService(CardPaymentAccess::instance())
-    , m_notifications(context ? context->notificationsCollection() : nullptr)
-    , m_purchase(m_sdp, m_vodModule)
-    , m_guard(new BankStatusGuard(this))
+    : OperationBase(parent),
+      m_sdp(context ? context->sdp() : nullptr),
+      m_vodModule(context ? context->vodModule() : nullptr),
+      m_gateway(m_sdp ? m_sdp->gateway() : nullptr),
+      m_cardService(CardPaymentAccess::instance()),
+      m_notifications(context ? context->notificationsCollection() : nullptr),
+      m_purchase(m_sdp, m_vodModule),
+      m_guard(new BankStatusGuard(this))
 {
     if (m_cardService) {
         m_card = m_cardService->loadCardInfo();

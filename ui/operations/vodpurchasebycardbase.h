@@ -25,7 +25,7 @@ class OrvSDPVodModule;
 namespace Sdp {
 class BackendGateway;
 class PurchaseModule;
-} // namespace Sdp
+}
 
 namespace Zu {
 

@@ -213,13 +213,26 @@ void MovieSorting::sortMovies(QList<OrvDataStorageItem> *movies, int sortOrder)
     if (!movies)
         return;
     switch (sortOrder) {
-    case SortByName: std::stable_sort(movies->begin(), movies->end(), nameLess); break;
-    case SortByRating: std::stable_sort(movies->begin(), movies->end(), ratingGreater); break;
-    case SortByStartDate: std::stable_sort(movies->begin(), movies->end(), startDateGreater); break;
-    case SortByOrderNumber: std::stable_sort(movies->begin(), movies->end(), orderNumberLess); break;
-    case SortByOrderNumberStable: std::stable_sort(movies->begin(), movies->end(), orderNumberLess); break;
-    case SortByNameAndOrder: sortByNameAndOrder(movies); break;
-    default: break;
+    case SortByName:
+        std::stable_sort(movies->begin(), movies->end(), nameLess);
+        break;
+    case SortByRating:
+        std::stable_sort(movies->begin(), movies->end(), ratingGreater);
+        break;
+    case SortByStartDate:
+        std::stable_sort(movies->begin(), movies->end(), startDateGreater);
+        break;
+    case SortByOrderNumber:
+        std::stable_sort(movies->begin(), movies->end(), orderNumberLess);
+        break;
+    case SortByOrderNumberStable:
+        std::stable_sort(movies->begin(), movies->end(), orderNumberLess);
+        break;
+    case SortByNameAndOrder:
+        sortByNameAndOrder(movies);
+        break;
+    default:
+        break;
     }
 }
 

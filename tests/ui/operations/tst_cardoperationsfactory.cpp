@@ -105,9 +105,8 @@ private Q_SLOTS:
         registration->run();
         const QStringList queued = m_rig->queued();
         QCOMPARE(queued.size(), 1);
-        QVERIFY2(
-            queued.first().startsWith(QStringLiteral("CardPerPaymentNotificationId|CARD_REGISTRATION|CARD_ENTERED_PER_PAYMENT")),
-            qPrintable(queued.first()));
+        QVERIFY2(queued.first().startsWith(QStringLiteral("CardPerPaymentNotificationId|CARD_REGISTRATION|CARD_ENTERED_PER_PAYMENT")),
+                 qPrintable(queued.first()));
         QVERIFY(m_rig->operations->controller.calls.isEmpty());
         QVERIFY(m_rig->operations->controller.opened.isEmpty());
         QCOMPARE(success.count(), 0);

@@ -66,16 +66,15 @@ private Q_SLOTS:
         QVERIFY(rig->start());
         orderIds = QStringList{QStringLiteral("a&b #1")};
         orderCode = 0;
-        rig->platform.sim.setHandler(
-            QStringLiteral("PaymentSystem/createSubscribePayment"), [this](const SdpSimulator::Request &) {
-                SdpSimulator::Response response;
-                if (orderCode)
-                    response.body = SdpSimulator::errorAnswer(orderCode, QStringLiteral("no order"));
-                else
-                    response.body = SdpSimulator::rowsAnswer("<row><orderId>" + orderIds.takeFirst().toHtmlEscaped().toUtf8()
-                                                             + "</orderId></row>");
-                return response;
-            });
+        rig->platform.sim.setHandler(QStringLiteral("PaymentSystem/createSubscribePayment"), [this](const SdpSimulator::Request &) {
+            SdpSimulator::Response response;
+            if (orderCode)
+                response.body = SdpSimulator::errorAnswer(orderCode, QStringLiteral("no order"));
+            else
+                response.body = SdpSimulator::rowsAnswer("<row><orderId>" + orderIds.takeFirst().toHtmlEscaped().toUtf8()
+                                                         + "</orderId></row>");
+            return response;
+        });
         processor.reset(new FakeCardProcessor);
         QVERIFY2(processor->start(&ca), qPrintable(processor->errorString()));
         processor->setExpectedAmount(10000);
@@ -202,7 +201,8 @@ private Q_SLOTS:
     void disposedWhileTheBankWaits()
     {
         processor->setScript(FakeCardProcessor::Stall);
-        QPointer<Zu::ServicePaymentByCard> payment = new Zu::ServicePaymentByCard(paidService(), &rig->operations->context);
+        QPointer<Zu::ServicePaymentByCard> payment =
+            new Zu::ServicePaymentByCard(paidService(), &rig->operations->context);
         QSignalSpy finished(payment.data(), &Zu::ServicePaymentByCard::finished);
         payment->run();
         QTRY_COMPARE_WITH_TIMEOUT(processor->requestCount(), 1, 20000);
@@ -217,7 +217,8 @@ private Q_SLOTS:
     // Disposed before the order arrives: the answer is not written anywhere.
     void disposedWhileTheOrderWaits()
     {
-        QPointer<Zu::ServicePaymentByCard> payment = new Zu::ServicePaymentByCard(paidService(), &rig->operations->context);
+        QPointer<Zu::ServicePaymentByCard> payment =
+            new Zu::ServicePaymentByCard(paidService(), &rig->operations->context);
         payment->run();
         payment->dispose();
         QTRY_VERIFY(!payment);

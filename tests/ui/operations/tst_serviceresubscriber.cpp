@@ -46,8 +46,7 @@ class TestServiceResubscriber : public QObject
     QList<int> subscribedIds() const
     {
         QList<int> ids;
-        for (const SdpSimulator::Request &request :
-             m_rig->platform.sim.requestsFor(QStringLiteral("ServiceAccount/subscribe_on")))
+        for (const SdpSimulator::Request &request : m_rig->platform.sim.requestsFor(QStringLiteral("ServiceAccount/subscribe_on")))
             ids << request.item(QStringLiteral("serviceSpecId")).toInt();
         return ids;
     }
@@ -55,8 +54,7 @@ class TestServiceResubscriber : public QObject
     QStringList autoPaymentSwitches() const
     {
         QStringList list;
-        for (const SdpSimulator::Request &request :
-             m_rig->platform.sim.requestsFor(QString::fromLatin1(kResubscriberAutoPayments)))
+        for (const SdpSimulator::Request &request : m_rig->platform.sim.requestsFor(QString::fromLatin1(kResubscriberAutoPayments)))
             list << request.item(QStringLiteral("serviceSpecId")) + QLatin1Char('=') + request.item(QStringLiteral("enabled"));
         return list;
     }
@@ -74,22 +72,19 @@ private Q_SLOTS:
         m_rig.reset(new SubscriptionRig);
         SdpServiceRoutes &routes = m_rig->platform.routes;
         for (int id : {60, 61, 62})
-            routes.add(
-                id, QStringLiteral("CHANNELPACKAGE"),
-                {{QStringLiteral("price"), QStringLiteral("10000")}, {QStringLiteral("subscribeMode"), QStringLiteral("1")}});
+            routes.add(id, QStringLiteral("CHANNELPACKAGE"),
+                       {{QStringLiteral("price"), QStringLiteral("10000")}, {QStringLiteral("subscribeMode"), QStringLiteral("1")}});
         QVERIFY(m_rig->start());
         m_orders = 0;
         m_orderCode = 0;
-        m_rig->platform.sim.setHandler(
-            QStringLiteral("PaymentSystem/createSubscribePayment"), [this](const SdpSimulator::Request &) {
-                SdpSimulator::Response response;
-                if (m_orderCode)
-                    response.body = SdpSimulator::errorAnswer(m_orderCode, QStringLiteral("no order"));
-                else
-                    response.body =
-                        SdpSimulator::rowsAnswer("<row><orderId>R-" + QByteArray::number(++m_orders) + "</orderId></row>");
-                return response;
-            });
+        m_rig->platform.sim.setHandler(QStringLiteral("PaymentSystem/createSubscribePayment"), [this](const SdpSimulator::Request &) {
+            SdpSimulator::Response response;
+            if (m_orderCode)
+                response.body = SdpSimulator::errorAnswer(m_orderCode, QStringLiteral("no order"));
+            else
+                response.body = SdpSimulator::rowsAnswer("<row><orderId>R-" + QByteArray::number(++m_orders) + "</orderId></row>");
+            return response;
+        });
         m_rig->platform.sim.setAnswer(QString::fromLatin1(kResubscriberAutoPayments), SdpSimulator::okAnswer({}));
         m_processor.reset(new FakeCardProcessor);
         QVERIFY2(m_processor->start(&m_ca), qPrintable(m_processor->errorString()));
@@ -218,8 +213,8 @@ private Q_SLOTS:
         QSignalSpy finished(&resubscriber, &Zu::CardPayments::ServiceResubscriber::finished);
         QVERIFY(resubscriber.resubscribe(60, true));
         QVERIFY(resubscriber.resubscribe(61, false));
-        const QString id =
-            QString::fromLatin1(Zu::CardPayments::ServiceWithChangedPriceResubscription::NotifyServicePriceChangedNotificationId);
+        const QString id = QString::fromLatin1(
+            Zu::CardPayments::ServiceWithChangedPriceResubscription::NotifyServicePriceChangedNotificationId);
         QTRY_VERIFY_WITH_TIMEOUT(m_rig->operations->find(id), 5000);
         QCOMPARE(m_rig->operations->actionTexts(id), QStringList({"ACCEPT*", "REFUSE"}));
         QVERIFY(!m_rig->operations->find(id)->rejectWithoutActionEnabled());
@@ -252,15 +247,16 @@ private Q_SLOTS:
         QFETCH(QList<int>, renewed);
         QFETCH(QStringList, switches);
         m_rig->platform.routes.subscribeCodes.insert(61, 20);
-        auto *offer = new Zu::CardPayments::ExpiredServicesResubscription(
-            {service(60), service(61), service(62)}, m_factory.get(), &m_rig->cards, m_rig->platform.services());
+        auto *offer = new Zu::CardPayments::ExpiredServicesResubscription({service(60), service(61), service(62)},
+                                                                         m_factory.get(), &m_rig->cards,
+                                                                         m_rig->platform.services());
         offer->setAutoDelete(true);
         QPointer<Zu::CardPayments::ExpiredServicesResubscription> watched(offer);
         QSignalSpy finished(offer, &Zu::CardPayments::ExpiredServicesResubscription::finished);
         QSignalSpy busy(orvApp, &OrvApplication::hourGlassedStateChanged);
         offer->run();
-        const QString id =
-            QString::fromLatin1(Zu::CardPayments::ExpiredServicesResubscription::OfferResubscribeServicesNotificationId);
+        const QString id = QString::fromLatin1(
+            Zu::CardPayments::ExpiredServicesResubscription::OfferResubscribeServicesNotificationId);
         QCOMPARE(m_rig->operations->actionTexts(id), QStringList({"OK*", "CANCEL"}));
         if (!card)
             m_rig->cards.held.wipe();
@@ -278,7 +274,7 @@ private Q_SLOTS:
     {
         // The owner deletes the operation while a switch waits for its answer.
         auto *offer = new Zu::CardPayments::ExpiredServicesResubscription({service(60), service(61)}, m_factory.get(),
-                                                                          &m_rig->cards, m_rig->platform.services());
+                                                                         &m_rig->cards, m_rig->platform.services());
         QPointer<Zu::CardPayments::ExpiredServicesResubscription> watched(offer);
         m_rig->platform.sim.setHandler(QString::fromLatin1(kResubscriberAutoPayments), [&watched](const SdpSimulator::Request &) {
             delete watched.data();

@@ -43,7 +43,10 @@ class tst_ServiceSubscription : public QObject
     std::unique_ptr<SubscriptionRig> rig;
 
     SdpServiceRoutes &routes() { return rig->platform.routes; }
-    Orv::SdpService service(int id) const { return Orv::SdpService(rig->platform.services()->service(id)); }
+    Orv::SdpService service(int id) const
+    {
+        return Orv::SdpService(rig->platform.services()->service(id));
+    }
     void addPackage(int id, const QMap<QString, QString> &extra = {})
     {
         QMap<QString, QString> fields{{QStringLiteral("price"), QStringLiteral("10000")},
@@ -83,8 +86,7 @@ private Q_SLOTS:
         QTest::newRow("no price, even with a required service")
             << "noPrice" << QStringList{"|ATTENTION|NOT_AVAILABLE_SUBSCRIPTION_TEXT"} << 0 << 0 << QList<int>{};
         QTest::newRow("one required service")
-            << "required1" << QStringList{RequiredId + "|INFORMATION|SUBSCRIBE_REQUIRED_BODY_Service 100_Cinema"} << 0 << 0
-            << QList<int>{};
+            << "required1" << QStringList{RequiredId + "|INFORMATION|SUBSCRIBE_REQUIRED_BODY_Service 100_Cinema"} << 0 << 0 << QList<int>{};
         QTest::newRow("promotion-free mode 0")
             << "mode0" << QStringList{"|SUBSCRIPTION|SUBSCRIPTION_REQUEST_CANT_BE_COMPLETED"} << 0 << 0 << QList<int>{};
         QTest::newRow("incompatible active service")
@@ -92,9 +94,7 @@ private Q_SLOTS:
         QTest::newRow("subscribeAllow 0") << "allow0" << QStringList{"|WARNING|SUBSCRIPTION_FORBIDDEN"} << 0 << 0 << QList<int>{};
         QTest::newRow("subscribeAllow 1, PIN accepted") << "pinOk" << QStringList{} << 1 << 1 << QList<int>{3};
         QTest::newRow("subscribeAllow 1, PIN refused") << "pinRefused" << QStringList{} << 1 << 0 << QList<int>{};
-        QTest::newRow("subscribeAllow 1, locked out")
-            << "lockedOut" << QStringList{"PinEntryLockedOut|PIN_DIALOG_HEADER|PIN_ENTRY_LOCKED_FOR_30_SECONDS"} << 3 << 0
-            << QList<int>{};
+        QTest::newRow("subscribeAllow 1, locked out") << "lockedOut" << QStringList{"PinEntryLockedOut|PIN_DIALOG_HEADER|PIN_ENTRY_LOCKED_FOR_30_SECONDS"} << 3 << 0 << QList<int>{};
         QTest::newRow("subscribeAllow 2") << "allow2" << QStringList{} << 0 << 1 << QList<int>{3};
         QTest::newRow("not the master profile")
             << "notMaster" << QStringList{"|SUBSCRIPTION|SUBSCRIPTION_REQUEST_MASTER_PROFILE"} << 0 << 0 << QList<int>{};
@@ -102,16 +102,17 @@ private Q_SLOTS:
         QTest::newRow("no financial account, no card, not OTT")
             << "noAccount" << QStringList{"|PAYMENT_HEADER|NOT_AVAILABLE_SUBSCRIPTION_TEXT"} << 0 << 0 << QList<int>{};
         QTest::newRow("no financial account, OTT, no card")
-            << "ottNoCard" << QStringList{"MurlaOffer_AuthorizeInMurlaNotificationId|PERSONAL_ACCOUNT|OFFER_AUTHORIZE"} << 0 << 0
+            << "ottNoCard"
+            << QStringList{"MurlaOffer_AuthorizeInMurlaNotificationId|PERSONAL_ACCOUNT|OFFER_AUTHORIZE"} << 0 << 0
             << QList<int>{};
         QTest::newRow("no financial account, OTT, card")
-            << "ottCard" << QStringList{"MurlaOffer_CardOrMurlaNotificationId|PAYMENT_OPTIONS|PAYMENT_OPTIONS_TEXT_Service 100"}
-            << 0 << 0 << QList<int>{};
+            << "ottCard"
+            << QStringList{"MurlaOffer_CardOrMurlaNotificationId|PAYMENT_OPTIONS|PAYMENT_OPTIONS_TEXT_Service 100"} << 0
+            << 0 << QList<int>{};
         QTest::newRow("no financial account, card, periodic service")
             << "cardPeriodic"
-            << QStringList{"OfferSubscribeByCardNotificationId|INFORMATION|OFFER_SUBSCRIBE_BY_CARD_Service "
-                           "100_100_RUB._1_MONTH(S)"}
-            << 0 << 0 << QList<int>{};
+            << QStringList{"OfferSubscribeByCardNotificationId|INFORMATION|OFFER_SUBSCRIBE_BY_CARD_Service 100_100_RUB._1_MONTH(S)"} << 0
+            << 0 << QList<int>{};
     }
     void decisionTable()
     {
@@ -146,8 +147,7 @@ private Q_SLOTS:
             rig->prompt.entries = QStringList{"0000", "0000", "0000", "1111"};
         if (setup == QLatin1String("notMaster"))
             rig->profile()->setMaster(false);
-        if (setup == QLatin1String("noAccount") || setup.startsWith(QLatin1String("ott"))
-            || setup == QLatin1String("cardPeriodic"))
+        if (setup == QLatin1String("noAccount") || setup.startsWith(QLatin1String("ott")) || setup == QLatin1String("cardPeriodic"))
             client->account().isOss = false;
         if (setup.startsWith(QLatin1String("ott"))) {
             client->setDeviceType(Sdp::OttSetTopBox);
@@ -244,8 +244,7 @@ private Q_SLOTS:
         QVERIFY(instructions.startsWith(QLatin1Char('?')));
         const QUrlQuery query(instructions.mid(1));
         QCOMPARE(query.queryItemValue(QStringLiteral("serviceId"), QUrl::FullyDecoded), QString::number(ServiceId));
-        QCOMPARE(query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
-                 QStringLiteral("RECOMMENDED_SUBSCRIPTION_TEXT"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("RECOMMENDED_SUBSCRIPTION_TEXT"));
         QCOMPARE(query.queryItemValue(QStringLiteral("mode"), QUrl::FullyDecoded), QStringLiteral("subscription"));
         QCOMPARE(query.queryItemValue(QStringLiteral("servicePriceDurationText"), QUrl::FullyDecoded),
                  operation.priceDurationText());
@@ -283,8 +282,7 @@ private Q_SLOTS:
     {
         addPackage(ServiceId);
         QVERIFY(rig->start());
-        QPointer<Zu::ServiceSubscription> operation =
-            new Zu::ServiceSubscription(service(ServiceId), QStringLiteral("ServiceCard"));
+        QPointer<Zu::ServiceSubscription> operation = new Zu::ServiceSubscription(service(ServiceId), QStringLiteral("ServiceCard"));
         // The answer comes only after the owner has disposed of the operation.
         rig->platform.sim.setHandler(QStringLiteral("ServiceAccount/subscribe_on"), [&](const SdpSimulator::Request &) {
             if (operation)
@@ -312,11 +310,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("offerId");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("actions");
-        QTest::newRow("own text, no offer") << "Take %1 & more" << QString() << "Take %1 & more"
-                                            << QStringList{"CONFIRM", "CANCEL*"};
-        QTest::newRow("default text, offer")
-            << QString() << "of-1"
-            << "DEFAULT_CONFIRMATION_TEXT\nOFFER_WARNING_TEXT" << QStringList{"CONFIRM", "READ_OFFER", "CANCEL*"};
+        QTest::newRow("own text, no offer") << "Take %1 & more" << QString() << "Take %1 & more" << QStringList{"CONFIRM", "CANCEL*"};
+        QTest::newRow("default text, offer") << QString() << "of-1" << "DEFAULT_CONFIRMATION_TEXT\nOFFER_WARNING_TEXT"
+                                             << QStringList{"CONFIRM", "READ_OFFER", "CANCEL*"};
     }
     void fromMessage()
     {

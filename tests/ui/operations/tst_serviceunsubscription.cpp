@@ -57,7 +57,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("actions");
 
         QTest::newRow("two services require it")
-            << "required2" << QStringList{RequiredNoticeId + "|INFORMATION|UNSUBSCRIBE_REQUIRED_BODY_\nService 202\nService 201"}
+            << "required2"
+            << QStringList{RequiredNoticeId + "|INFORMATION|UNSUBSCRIBE_REQUIRED_BODY_\nService 202\nService 201"}
             << QStringList{"OK"};
         QTest::newRow("one service requires it")
             << "required1" << QStringList{RequiredNoticeId + "|INFORMATION|UNSUBSCRIBE_REQUIRED_BODY_\nService 201"}
@@ -119,8 +120,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prefix");
 
         QTest::newRow("bonus, with auto payments too")
-            << QMap<QString, QString>{} << QMap<QString, QString>{{"bonusId", "7"}, {"autopaymentsEnabled", "true"}}
-            << "BONUS_SUBSRCIBE_OFF_INFO_Service 100_";
+            << QMap<QString, QString>{}
+            << QMap<QString, QString>{{"bonusId", "7"}, {"autopaymentsEnabled", "true"}} << "BONUS_SUBSRCIBE_OFF_INFO_Service 100_";
         QTest::newRow("auto payments") << QMap<QString, QString>{} << QMap<QString, QString>{{"autopaymentsEnabled", "true"}}
                                        << "SUBSRCIBE_OFF_WITH_AUTOPAYMENT_Service 100_";
         QTest::newRow("own text") << QMap<QString, QString>{{"textOff", "Ends %1 & all"}} << QMap<QString, QString>{}
@@ -165,8 +166,7 @@ private Q_SLOTS:
         const QUrlQuery query(rig->operations->controller.instructions.last().mid(1));
         QCOMPARE(query.queryItemValue(QStringLiteral("mode")), QStringLiteral("unsubscription"));
         QCOMPARE(query.queryItemValue(QStringLiteral("serviceId")), QString::number(LeftServiceId));
-        QCOMPARE(query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
-                 QStringLiteral("RECOMMENDED_UNSUBSCRIPTION_TEXT"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("RECOMMENDED_UNSUBSCRIPTION_TEXT"));
         QVERIFY(rig->operations->controller.lastCallback.invoke(Q_ARG(Orv::SdpService, operation.service())));
         QCOMPARE(rig->operations->controller.closed, QStringList{"RecommendedServices"});
         QCOMPARE(rig->operations->controller.instructions.last(), QStringLiteral("linkTo?serviceId=100"));

@@ -46,7 +46,8 @@ class TestVodPurchaseByCard : public QObject
     int m_registrationFailures = 0;
     int m_registrationCode = 500;
 
-    template<class Operation> Operation *makePurchase(QObject *parent, int contentType = 1)
+    template<class Operation>
+    Operation *makePurchase(QObject *parent, int contentType = 1)
     {
         auto *purchase = new Operation(appContext(), parent);
         purchase->setPurchaseOption(m_rig->option());
@@ -166,8 +167,8 @@ private Q_SLOTS:
         QTest::newRow("confirmed") << int(FakeCardProcessor::PayStatus) << 1 << 0 << 0 << 1 << "OPERATION_SUCCEFULL";
         QTest::newRow("confirmed later") << int(FakeCardProcessor::PayStatus) << 3 << 0 << 0 << 1 << "OPERATION_SUCCEFULL";
         QTest::newRow("bought already (12)") << int(FakeCardProcessor::PayStatus) << 1 << 1 << 12 << 1 << "OPERATION_SUCCEFULL";
-        QTest::newRow("registered on the second try")
-            << int(FakeCardProcessor::PayStatus) << 1 << 1 << 500 << 2 << "OPERATION_SUCCEFULL";
+        QTest::newRow("registered on the second try") << int(FakeCardProcessor::PayStatus) << 1 << 1 << 500 << 2
+                                                      << "OPERATION_SUCCEFULL";
         QTest::newRow("never registered") << int(FakeCardProcessor::PayStatus) << 1 << 9 << 500 << 4 << "SDP_ERROR";
         QTest::newRow("declined") << int(FakeCardProcessor::PayStatus) << 7 << 0 << 0 << 0 << "PAYMENT_FAILED_HEADER";
         QTest::newRow("bank refused") << int(FakeCardProcessor::RequestRefused) << 0 << 0 << 0 << 0 << "PAYMENT_FAILED_HEADER";
@@ -218,7 +219,8 @@ private Q_SLOTS:
             const OrvNotificationPtr done = m_rig->ops->engine.notifications().last();
             QCOMPARE(done->defaultAction().text, QStringLiteral("PLAY"));
             m_rig->ops->engine.submit(done, done->defaultAction());
-            QCOMPARE(m_rig->playback.calls, QStringList{QStringLiteral("play %1 7001").arg(m_rig->vod.routes.movies.firstKey())});
+            QCOMPARE(m_rig->playback.calls,
+                     QStringList{QStringLiteral("play %1 7001").arg(m_rig->vod.routes.movies.firstKey())});
             OrvDataStorageItem bought;
             bought.insert("id", m_rig->vod.routes.movies.firstKey());
             QVERIFY(m_rig->vod.module->isMoviePurchased(bought));

@@ -25,7 +25,10 @@ const uint kNow = 1773489600u; // frozen test time
 class Rows
 {
 public:
-    Rows() { m_storage.createSchema(); }
+    Rows()
+    {
+        m_storage.createSchema();
+    }
     OrvDataStorageItem make(const Fields &fields)
     {
         OrvDataStorageItem item(m_storage.dataStorage());
@@ -79,11 +82,7 @@ private Q_SLOTS:
         Sdp::Vod::MovieSorting::setMovieFolders(nullptr);
         Sdp::Vod::MovieFolderFilter::setMovieFolders(nullptr);
     }
-    void cleanup()
-    {
-        init();
-        orv_unfreezeTime();
-    }
+    void cleanup() { init(); orv_unfreezeTime(); }
 
     void matches_data();
     void matches();
@@ -109,11 +108,11 @@ void tst_OrvMovieMatching::matches_data()
     QTest::newRow("default drops announced") << Fields{{"id", 1}, {"skoro", true}} << "none" << 0 << false;
     QTest::newRow("default drops a future start") << Fields{{"id", 1}, {"sDate", kNow + 1}} << "none" << 0 << false;
     QTest::newRow("start now passes") << Fields{{"id", 1}, {"sDate", kNow}} << "none" << 0 << true;
-    QTest::newRow("announced future passes with announced 1")
-        << Fields{{"id", 1}, {"skoro", true}, {"sDate", kNow + 99}} << "announced" << 1 << true;
+    QTest::newRow("announced future passes with announced 1") << Fields{{"id", 1}, {"skoro", true}, {"sDate", kNow + 99}}
+                                                              << "announced" << 1 << true;
     QTest::newRow("plain with announced 1") << plain << "announced" << 1 << false;
-    QTest::newRow("episode shown as VOD with episodes 0")
-        << Fields{{"id", 2}, {"bundles", ints({4})}, {"showAsVod", true}} << "episodes" << 0 << true;
+    QTest::newRow("episode shown as VOD with episodes 0") << Fields{{"id", 2}, {"bundles", ints({4})}, {"showAsVod", true}}
+                                                          << "episodes" << 0 << true;
     QTest::newRow("episode with episodes 0") << episode << "episodes" << 0 << false;
     QTest::newRow("plain with episodes 1") << plain << "episodes" << 1 << false;
     QTest::newRow("episode with episodes 1") << episode << "episodes" << 1 << true;
@@ -164,8 +163,7 @@ void tst_OrvMovieMatching::textSearchCountsTheFirstField()
     Rows rows;
     Orv::MovieFilter filter;
     filter.textFilter = QSharedPointer<Orv::RegExpFilter>::create(
-        QRegularExpression(QStringLiteral("мир"),
-                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption),
+        QRegularExpression(QStringLiteral("мир"), QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption),
         QStringList{QStringLiteral("name"), QStringLiteral("actors")});
     Orv::MovieFilter copy = filter;
     QList<OrvDataStorageItem> list{rows.make({{"id", 1}, {"name", "Война и МИР"}, {"actors", "Мир"}}),
@@ -222,10 +220,11 @@ void tst_OrvMovieMatching::sortOrders()
     QFETCH(QList<int>, expected);
     QFETCH(QString, suffix);
     Rows rows;
-    QList<OrvDataStorageItem> list{rows.make({{"id", 1}, {"name", "b"}, {"rating", 2.0f}, {"sDate", 30u}, {"orderNumber", 3}}),
-                                   rows.make({{"id", 2}, {"name", "a"}, {"rating", 5.0f}, {"sDate", 10u}, {"orderNumber", 1}}),
-                                   rows.make({{"id", 3}, {"name", "C"}, {"rating", 1.0f}, {"sDate", 20u}, {"orderNumber", 2}}),
-                                   rows.make({{"id", 4}, {"name", "c"}, {"rating", 3.0f}, {"sDate", 40u}})};
+    QList<OrvDataStorageItem> list{
+        rows.make({{"id", 1}, {"name", "b"}, {"rating", 2.0f}, {"sDate", 30u}, {"orderNumber", 3}}),
+        rows.make({{"id", 2}, {"name", "a"}, {"rating", 5.0f}, {"sDate", 10u}, {"orderNumber", 1}}),
+        rows.make({{"id", 3}, {"name", "C"}, {"rating", 1.0f}, {"sDate", 20u}, {"orderNumber", 2}}),
+        rows.make({{"id", 4}, {"name", "c"}, {"rating", 3.0f}, {"sDate", 40u}})};
     Sdp::Vod::MovieSorting::sortMovies(&list, order);
     QCOMPARE(idsOf(list), expected);
     Orv::MovieFilter filter;
