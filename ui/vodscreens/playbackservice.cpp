@@ -135,7 +135,7 @@ void PlaybackService::offerSavedPositionIfAnyAndPlay(const OrvDataStorageItem &m
 
 void PlaybackService::offerSavedPositionToPlay(const OrvDataStorageItem &movie, bool use3d)
 {
-    runOperation(new SavedPositionForPlaybackOffering(movie, this, m_profiles, m_devices, use3d));
+    runOperation(new SavedPositionForPlaybackOffering(movie, this, m_profiles, devicesGroup(), use3d));
 }
 
 void PlaybackService::play(const OrvDataStorageItem &movie, bool use3d)

@@ -15,6 +15,7 @@
 #include "logcapture.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
+#include "app/core/datamodules.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/sdppricelist.h"
 #include "platform/typed/sdpseason.h"
@@ -57,9 +58,10 @@ class RecordingShell : public QObject, public Zu::ApplicationControllerInterface
 public:
     QStringList journal;
     OrvZuPlayerFacade *facade = nullptr;
+    Zu::DataModules *modules = nullptr;
 
     QWidget *view() const override { return nullptr; }
-    Zu::DataModules *dataModules() override { return nullptr; }
+    Zu::DataModules *dataModules() override { return modules; }
     bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
 
     bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position) override
@@ -146,7 +148,7 @@ private:
     int requestsFor(const char *service) const { return int(m_rig->sim.requestsFor(QLatin1String(service)).size()); }
 
     std::unique_ptr<VodModuleRig> m_rig;
-    std::unique_ptr<Orv::MyDevicesGroup> m_devices;
+    std::unique_ptr<Zu::DataModules> m_modules;
     RecordingShell m_shell;
     VodPlaybackRig m_play;
     VodScreenTexts::Language m_language;
@@ -210,11 +212,15 @@ void tst_PlaybackService::initTestCase()
     QVERIFY(m_rig->load());
     Zu::Analytics::Logger::setSDP(m_rig->client.get());
 
-    m_devices = std::make_unique<Orv::MyDevicesGroup>(m_rig->client->gateway());
-    m_devices->load();
-    QTRY_COMPARE_WITH_TIMEOUT(m_devices->devicesCount(), 3, kWaitMs);
+    // The device group comes from the controller's data modules, as in the
+    // program, which hands the service none.
+    m_modules = std::make_unique<Zu::DataModules>();
+    m_modules->create(m_rig->client.get(), nullptr);
+    m_modules->myDevicesGroup()->load();
+    QTRY_COMPARE_WITH_TIMEOUT(m_modules->myDevicesGroup()->devicesCount(), 3, kWaitMs);
+    m_shell.modules = m_modules.get();
 
-    m_play.start(*m_rig, &m_shell, m_devices.get());
+    m_play.start(*m_rig, &m_shell);
     m_shell.facade = m_play.facade.get();
 
     // A movie rented in SD for money, the way the card buys it.
@@ -226,7 +232,8 @@ void tst_PlaybackService::initTestCase()
 void tst_PlaybackService::cleanupTestCase()
 {
     m_play.stop();
-    m_devices.reset();
+    m_shell.modules = nullptr;
+    m_modules.reset();
     Zu::Analytics::Logger::setSDP(nullptr);
     m_rig.reset();
 }
