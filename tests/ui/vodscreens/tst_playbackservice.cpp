@@ -17,6 +17,8 @@
 #include "platform/client/orvsdpapi.h"
 #include "app/core/datamodules.h"
 #include "platform/typed/orvmydevicesgroup.h"
+#include "platform/typed/sdppurchasemodule.h"
+#include "recordinguishell.h"
 #include "platform/typed/sdppricelist.h"
 #include "platform/typed/sdpseason.h"
 #include "vod/orvpurchaseoption.h"
@@ -133,6 +135,8 @@ private Q_SLOTS:
     void trailers();
     void previewAndPlayAfterPurchase();
     void playingAssetQuestions();
+    // Last: the platform's records change under the shared catalogue.
+    void freePurchaseWithoutAnswerIsBeingChecked();
 
 private:
     OrvDataStorageItem movie(int id) const { return m_rig->module->movie(OrvId(qint64(id))); }
@@ -375,6 +379,29 @@ void tst_PlaybackService::playOrOffer()
 
 // When and where the position was saved; a device of the group is named
 // only when it is another one and has a name.
+// The free rent went out, its answer was lost: the platform may have
+// taken it, so the user is told it is being checked, not refused.
+void tst_PlaybackService::freePurchaseWithoutAnswerIsBeingChecked()
+{
+    const int id = movieId(2, 9);
+    QVERIFY(m_rig->module->assetCache()->load(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(id), kWaitMs);
+    m_rig->module->loadVideoServersForMovie(movie(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->hasVideoServersForMovie(movie(id)), kWaitMs);
+    const QString service = QStringLiteral("VideoMovie/purchase_no_content");
+    const int before = int(m_rig->sim.requestsFor(service).size());
+    RecordingUiShell ui;
+    m_rig->sim.setFault(service, SdpSimulator::HandledThenReset);
+    m_play.playback->playIfAvailableOrOfferToPurchase(movie(id));
+    m_rig->sim.clearFault(service);
+    QCOMPARE(int(m_rig->sim.requestsFor(service).size()), before + 1);
+    QVERIFY(m_shell.journal.isEmpty());
+    QVERIFY(notices().isEmpty());
+    QCOMPARE(ui.notifications.size(), 1);
+    QCOMPARE(ui.notifications.first().header, QStringLiteral("The purchase is being checked. Please try again in a minute."));
+    QTRY_VERIFY_WITH_TIMEOUT(!Sdp::PurchaseModule::instance()->isPurchaseBeingChecked(id, Sdp::ContentMovie), kWaitMs);
+}
+
 void tst_PlaybackService::savedPositionText_data()
 {
     QTest::addColumn<QByteArray>("uid");
