@@ -23,6 +23,7 @@
 #include "operationsrig.h"
 #include "servicematrixplatform.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 
 #include <functional>
@@ -147,6 +148,26 @@ public:
         return list;
     }
     int requests(const char *service) const { return platform.requests(service); }
+
+    // Runs the operation (taken over) with the PIN asked and entered right,
+    // while its owner deletes it or disposes of it during the prompt;
+    // what is left of it once deferred deletes ran.
+    QPointer<Zu::OperationBase> runReplacedDuringPinPrompt(Zu::OperationBase *operation, bool deleted)
+    {
+        profile()->setSubscribeAllow(OrvUserProfile::PurchaseWithPin);
+        prompt.entries = QStringList{QStringLiteral("1111")};
+        const QPointer<Zu::OperationBase> watched(operation);
+        prompt.whileAsked = [watched, deleted] {
+            if (deleted)
+                delete watched.data();
+            else if (watched)
+                watched->dispose();
+        };
+        operation->run();
+        prompt.whileAsked = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watched;
+    }
 };
 
 #endif // SUBSCRIPTIONRIG_H

@@ -190,21 +190,10 @@ private Q_SLOTS:
         QFETCH(bool, deleted);
         addPackage(ServiceId);
         QVERIFY(rig->start());
-        rig->profile()->setSubscribeAllow(OrvUserProfile::PurchaseWithPin);
-        rig->prompt.entries = QStringList{QStringLiteral("1111")};
-        QPointer<Zu::ServiceSubscription> operation(
-            new Zu::ServiceSubscription(service(ServiceId), QStringLiteral("ServiceCard")));
-        rig->prompt.whileAsked = [&] {
-            if (deleted)
-                delete operation.data();
-            else
-                operation->dispose();
-        };
-        operation->run();
+        QVERIFY(!rig->runReplacedDuringPinPrompt(new Zu::ServiceSubscription(service(ServiceId), QStringLiteral("ServiceCard")),
+                                                 deleted));
         QCOMPARE(rig->prompt.asked, 1);
         QVERIFY(rig->queued().isEmpty());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!operation);
         QCOMPARE(rig->requests("ServiceAccount/subscribe_on"), 0);
     }
 

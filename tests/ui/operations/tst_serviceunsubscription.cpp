@@ -185,21 +185,10 @@ private Q_SLOTS:
         QFETCH(bool, deleted);
         addActive(LeftServiceId);
         QVERIFY(rig->start());
-        rig->profile()->setSubscribeAllow(OrvUserProfile::PurchaseWithPin);
-        rig->prompt.entries = QStringList{QStringLiteral("1111")};
-        QPointer<Zu::ServiceUnsubscription> operation(
-            new Zu::ServiceUnsubscription(service(LeftServiceId), QStringLiteral("ServiceCard")));
-        rig->prompt.whileAsked = [&] {
-            if (deleted)
-                delete operation.data();
-            else
-                operation->dispose();
-        };
-        operation->run();
+        QVERIFY(!rig->runReplacedDuringPinPrompt(
+            new Zu::ServiceUnsubscription(service(LeftServiceId), QStringLiteral("ServiceCard")), deleted));
         QCOMPARE(rig->prompt.asked, 1);
         QVERIFY(rig->queued().isEmpty());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!operation);
         QCOMPARE(rig->requests("ServiceAccount/subscribe_off"), 0);
     }
 
