@@ -16,6 +16,7 @@
 #include "commerce/sberbankcardpayment.h"
 #include "core/orvapplication.h"
 #include "operations/notificationscollection.h"
+#include "operations/operationbase.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/typed/sdpclienttypedlayer.h"
