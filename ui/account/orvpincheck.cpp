@@ -105,8 +105,7 @@ qint64 remainingMs(const GuardState &state)
 {
     if (state.lockedUntilMs == 0)
         return 0;
-    const qint64 left =
-        state.run == thisRun() ? state.lockedUntilUptimeMs - uptimeMs() : state.lockedUntilMs - nowMs();
+    const qint64 left = state.run == thisRun() ? state.lockedUntilUptimeMs - uptimeMs() : state.lockedUntilMs - nowMs();
     return std::clamp<qint64>(left, 0, OrvPinCheck::LongestLockOutMs);
 }
 

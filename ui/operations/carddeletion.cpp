@@ -30,7 +30,10 @@ const char CardDeletion::ConfirmDeleteNotificationId[] = "ConfirmDeleteNotificat
 
 CardDeletion::CardDeletion(Sdp::BackendGateway *gateway, CardPaymentAccess *cards, OrvSDPServiceController *controller,
                            QObject *parent)
-    : OperationBase(parent), m_gateway(gateway), m_cards(cards), m_controller(controller)
+    : OperationBase(parent)
+    , m_gateway(gateway)
+    , m_cards(cards)
+    , m_controller(controller)
 {
     setLogTag("CARD_DELETION:");
 }

@@ -203,8 +203,8 @@ private Q_SLOTS:
         QTest::newRow("count out of range") << QVariant(99) << QVariant() << int(OrvPinCheck::Cancelled) << qint64(0);
         QTest::newRow("count not a number") << QVariant(QStringLiteral("x")) << QVariant() << int(OrvPinCheck::Cancelled)
                                             << qint64(0);
-        QTest::newRow("lock-out a day ahead") << QVariant() << QVariant(qint64(86400000)) << int(OrvPinCheck::LockedOut)
-                                              << qint64(OrvPinCheck::LongestLockOutMs);
+        QTest::newRow("lock-out a day ahead")
+            << QVariant() << QVariant(qint64(86400000)) << int(OrvPinCheck::LockedOut) << qint64(OrvPinCheck::LongestLockOutMs);
     }
     void storedStateReadBack()
     {

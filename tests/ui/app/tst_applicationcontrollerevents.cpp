@@ -276,8 +276,8 @@ private Q_SLOTS:
             << control + "resubscribeRepayService&serviceId=42&priceChanged=false" << false << QStringList()
             << QStringList() << "Failed resubscribe service because bank card is not registered" << QList<int>{42};
         QTest::newRow("renewal at the old price charges no card")
-            << control + "resubscribeRepayService&serviceId=42&priceChanged=false" << true << QStringList()
-            << QStringList() << "no card entered for a silent payment: not ordered" << QList<int>{42};
+            << control + "resubscribeRepayService&serviceId=42&priceChanged=false" << true << QStringList() << QStringList()
+            << "no card entered for a silent payment: not ordered" << QList<int>{42};
         QTest::newRow("renewal at a new price asks first")
             << control + "resubscribeRepayService&serviceId=42&priceChanged=true" << true
             << QStringList{"INFORMATION|SERVICE_RESUBSCRIPTION_*"} << QStringList{"ACCEPT=", "REFUSE="}

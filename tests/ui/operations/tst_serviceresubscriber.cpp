@@ -77,14 +77,16 @@ private Q_SLOTS:
         QVERIFY(m_rig->start());
         m_orders = 0;
         m_orderCode = 0;
-        m_rig->platform.sim.setHandler(QStringLiteral("PaymentSystem/createSubscribePayment"), [this](const SdpSimulator::Request &) {
-            SdpSimulator::Response response;
-            if (m_orderCode)
-                response.body = SdpSimulator::errorAnswer(m_orderCode, QStringLiteral("no order"));
-            else
-                response.body = SdpSimulator::rowsAnswer("<row><orderId>R-" + QByteArray::number(++m_orders) + "</orderId></row>");
-            return response;
-        });
+        m_rig->platform.sim.setHandler(
+            QStringLiteral("PaymentSystem/createSubscribePayment"), [this](const SdpSimulator::Request &) {
+                SdpSimulator::Response response;
+                if (m_orderCode)
+                    response.body = SdpSimulator::errorAnswer(m_orderCode, QStringLiteral("no order"));
+                else
+                    response.body =
+                        SdpSimulator::rowsAnswer("<row><orderId>R-" + QByteArray::number(++m_orders) + "</orderId></row>");
+                return response;
+            });
         m_rig->platform.sim.setAnswer(QString::fromLatin1(kResubscriberAutoPayments), SdpSimulator::okAnswer({}));
         m_processor.reset(new FakeCardProcessor);
         QVERIFY2(m_processor->start(&m_ca), qPrintable(m_processor->errorString()));
