@@ -68,6 +68,7 @@ void CardDeletion::deleteCardAndDisableAllAutoPayments()
     // Forgotten at once, whatever the platform answers.
     if (CardPaymentAccess *cards = m_cards ? m_cards : CardPaymentAccess::instance())
         cards->clearCardInfo();
+    Q_EMIT cardForgotten();
     if (!m_gateway) {
         warn() << "no platform gateway: auto payments not switched off";
         return;

@@ -36,6 +36,11 @@ public:
     static const char OfferDeleteNotificationId[];
     static const char ConfirmDeleteNotificationId[];
 
+Q_SIGNALS:
+    // The held card is gone (at the confirmation, before the platform
+    // answers): the screens that show it refresh.
+    void cardForgotten();
+
 private Q_SLOTS:
     void offerDelete();
     void confirmDelete();

@@ -136,13 +136,15 @@ private Q_SLOTS:
         m_rig->cards.holdCard();
         std::unique_ptr<Zu::CardPayments::CardDeletion> deletion(m_factory->createCardDeletion());
         QSignalSpy success(deletion.get(), &Zu::OperationBase::success);
+        QSignalSpy forgotten(deletion.get(), &Zu::CardPayments::CardDeletion::cardForgotten);
         deletion->run();
         QVERIFY(m_rig->operations->choose(QStringLiteral("OfferDeleteNotificationId"), QStringLiteral("DELETE")));
         QCOMPARE(m_rig->operations->actionTexts(QStringLiteral("ConfirmDeleteNotificationId")), QStringList({"YES", "NO*"}));
         QVERIFY(m_rig->cards.hasRegisteredCard());
         QVERIFY(m_rig->operations->choose(QStringLiteral("ConfirmDeleteNotificationId"), QStringLiteral("YES")));
-        // Gone before the platform answers.
+        // Gone before the platform answers, and the screens told.
         QVERIFY(!m_rig->cards.hasRegisteredCard());
+        QCOMPARE(forgotten.count(), 1);
         QCOMPARE(m_rig->cards.journal, QStringList{QStringLiteral("clear")});
         QTRY_COMPARE_WITH_TIMEOUT(autoPaymentRequests().size(), 1, 10000);
         QCOMPARE(autoPaymentRequests().first().item(QStringLiteral("disableAll")), QStringLiteral("1"));
