@@ -4,11 +4,13 @@
 #include "account/orvuserprofileengine.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
+#include "core/orvregistry.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "infrastructure/helpers/orvnotificationengine.h"
 #include "storage/orvuptimeclock.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QUuid>
 
 #include <algorithm>
 
@@ -19,24 +21,92 @@ const QString LockNoticeId = QStringLiteral("PinEntryLockedOut");
 
 OrvPinPrompt *s_prompt = nullptr;
 
+// The count and the lock-out live in the persistent registry, so that
+// restarting the program lifts neither. Within one run the lock-out runs
+// on the uptime clock, which no clock setting moves; the deadline is also
+// kept on application time, which is what a later run has to go by (its
+// uptime starts again). Without a registry they live in memory.
+const QString WrongEntriesKey = QStringLiteral("pinCheck/wrongEntries");
+const QString LockOutsKey = QStringLiteral("pinCheck/lockOuts");
+const QString LockedUntilKey = QStringLiteral("pinCheck/lockedUntilMs");
+const QString LockedUntilUptimeKey = QStringLiteral("pinCheck/lockedUntilUptimeMs");
+const QString RunKey = QStringLiteral("pinCheck/run");
+
 struct GuardState
 {
     int wrongEntries = 0;
     // How many lock-outs ran since the last right PIN.
     int lockOuts = 0;
+    // The deadline on application time (0: none), and on the uptime clock
+    // of the run that set it.
     qint64 lockedUntilMs = 0;
-    bool promptOpen = false;
+    qint64 lockedUntilUptimeMs = 0;
+    QString run;
 };
 
-GuardState &guard()
+GuardState &memoryState()
 {
     static GuardState state;
     return state;
 }
 
+bool s_promptOpen = false;
+
+// Tells this run of the program from earlier ones.
+const QString &thisRun()
+{
+    static const QString run = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return run;
+}
+
 qint64 uptimeMs()
 {
     return OrvUptimeClock::instance()->appMsUptime();
+}
+
+qint64 nowMs()
+{
+    return orv_currentDateTime().toMSecsSinceEpoch();
+}
+
+GuardState loadGuard()
+{
+    const OrvRegistry *registry = OrvRegistry::instance();
+    if (!registry)
+        return memoryState();
+    GuardState state;
+    // Values out of range read back as none.
+    const auto bounded = [](int value, int most) { return value >= 0 && value <= most ? value : 0; };
+    state.wrongEntries = bounded(registry->value(WrongEntriesKey, 0).toInt(), OrvPinCheck::MaxWrongEntries - 1);
+    state.lockOuts = bounded(registry->value(LockOutsKey, 0).toInt(), 64);
+    state.lockedUntilMs = std::max<qint64>(0, registry->value(LockedUntilKey, 0).toLongLong());
+    state.lockedUntilUptimeMs = registry->value(LockedUntilUptimeKey, 0).toLongLong();
+    state.run = registry->value(RunKey).toString();
+    return state;
+}
+
+void saveGuard(const GuardState &state)
+{
+    OrvRegistry *registry = OrvRegistry::instance();
+    if (!registry) {
+        memoryState() = state;
+        return;
+    }
+    registry->setValue(WrongEntriesKey, state.wrongEntries, OrvRegistry::Persistent);
+    registry->setValue(LockOutsKey, state.lockOuts, OrvRegistry::Persistent);
+    registry->setValue(LockedUntilKey, state.lockedUntilMs, OrvRegistry::Persistent);
+    registry->setValue(LockedUntilUptimeKey, state.lockedUntilUptimeMs, OrvRegistry::Persistent);
+    registry->setValue(RunKey, state.run, OrvRegistry::Persistent);
+    registry->flush();
+}
+
+// Never longer than the longest lock-out, whatever a clock did meanwhile.
+qint64 remainingMs(const GuardState &state)
+{
+    if (state.lockedUntilMs == 0)
+        return 0;
+    const qint64 left = state.run == thisRun() ? state.lockedUntilUptimeMs - uptimeMs() : state.lockedUntilMs - nowMs();
+    return std::clamp<qint64>(left, 0, OrvPinCheck::LongestLockOutMs);
 }
 
 // Compares without stopping at the first difference, so the time taken
@@ -73,8 +143,8 @@ void showLockNotice(qint64 remainingMs)
 class OpenPrompt
 {
 public:
-    OpenPrompt() { guard().promptOpen = true; }
-    ~OpenPrompt() { guard().promptOpen = false; }
+    OpenPrompt() { s_promptOpen = true; }
+    ~OpenPrompt() { s_promptOpen = false; }
     OpenPrompt(const OpenPrompt &) = delete;
     OpenPrompt &operator=(const OpenPrompt &) = delete;
 };
@@ -122,23 +192,27 @@ OrvPinCheck::Result OrvPinCheck::checkPin(const QString &expected, const QString
 
 qint64 OrvPinCheck::lockedForMs()
 {
-    return std::max<qint64>(0, guard().lockedUntilMs - uptimeMs());
+    return remainingMs(loadGuard());
 }
 
 bool OrvPinCheck::isPromptOpen()
 {
-    return guard().promptOpen;
+    return s_promptOpen;
 }
 
 void OrvPinCheck::resetForTest()
 {
-    guard() = GuardState();
+    memoryState() = GuardState();
+    s_promptOpen = false;
+    if (OrvRegistry *registry = OrvRegistry::instance()) {
+        for (const QString &key : {WrongEntriesKey, LockOutsKey, LockedUntilKey, LockedUntilUptimeKey, RunKey})
+            registry->remove(key, OrvRegistry::Persistent);
+    }
 }
 
 OrvPinCheck::Result OrvPinCheck::check(const QString &header, const std::function<bool(const QString &)> &matches)
 {
-    GuardState &state = guard();
-    if (state.promptOpen) {
+    if (s_promptOpen) {
         OrvLogMessage(OrvLog::Info, OrvLog::Common) << PinCheckTag << "refused: a PIN prompt is already open";
         return Refused;
     }
@@ -161,10 +235,10 @@ OrvPinCheck::Result OrvPinCheck::check(const QString &header, const std::functio
             OrvLogMessage(OrvLog::Info, OrvLog::Common) << PinCheckTag << "cancelled";
             return Cancelled;
         }
+        // Read after the prompt: it waited in an event loop.
+        GuardState state = loadGuard();
         if (matches(*typed)) {
-            state.wrongEntries = 0;
-            state.lockOuts = 0;
-            state.lockedUntilMs = 0;
+            saveGuard(GuardState());
             OrvLogMessage(OrvLog::Info, OrvLog::Common) << PinCheckTag << "accepted";
             return Accepted;
         }
@@ -174,11 +248,15 @@ OrvPinCheck::Result OrvPinCheck::check(const QString &header, const std::functio
             const qint64 lockMs = std::min<qint64>(qint64(FirstLockOutMs) << std::min(state.lockOuts, 16), LongestLockOutMs);
             state.wrongEntries = 0;
             ++state.lockOuts;
-            state.lockedUntilMs = uptimeMs() + lockMs;
+            state.lockedUntilMs = nowMs() + lockMs;
+            state.lockedUntilUptimeMs = uptimeMs() + lockMs;
+            state.run = thisRun();
+            saveGuard(state);
             OrvLogMessage(OrvLog::Warning, OrvLog::Common) << PinCheckTag << "locked out for" << lockMs << "ms";
             showLockNotice(lockMs);
             return LockedOut;
         }
+        saveGuard(state);
         retry = true;
     }
 }

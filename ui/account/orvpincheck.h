@@ -10,8 +10,10 @@
 // The one PIN check of the program. It asks the installed prompt
 // (OrvPinPrompt) for the PIN and compares the answer itself; a wrong entry
 // is asked again. Three wrong entries in a row refuse every prompt for
-// 30 s, each further lock-out twice as long up to 15 min (uptime clock);
-// the lock-out raises a notice. A right PIN clears the count and the
+// 30 s, each further lock-out twice as long up to 15 min (uptime clock;
+// after a restart, application time); the lock-out raises a notice. The
+// count and the lock-out are kept in the persistent registry, so a restart
+// lifts neither. A right PIN clears the count and the
 // doubling. While a prompt is open, another check is refused without
 // asking. Neither the right PIN nor the typed text is ever logged.
 // GUI thread only.
@@ -42,7 +44,7 @@ public:
     static constexpr int FirstLockOutMs = 30 * 1000;
     static constexpr int LongestLockOutMs = 15 * 60 * 1000;
 
-    // Forgets every count; for tests.
+    // Forgets every count, the registry's too; for tests.
     static void resetForTest();
 
 private:

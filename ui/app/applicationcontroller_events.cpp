@@ -87,6 +87,16 @@ QVector<int> eventsIdList(const QString &text)
     return ids;
 }
 
+// The first list, then what the second adds to it.
+QVector<int> eventsMergedIds(QVector<int> ids, const QVector<int> &more)
+{
+    for (int id : more) {
+        if (!ids.contains(id))
+            ids << id;
+    }
+    return ids;
+}
+
 void eventsQueue(OrvNotification *notification)
 {
     OrvNotificationPtr held(notification);
@@ -158,17 +168,28 @@ void eventsPreorderPurchased(Zu::ApplicationControllerPrivate *d, const QUrl &, 
 {
     if (!d->operatorEvents)
         return;
-    // One offer at a time: a new report replaces the previous one.
-    if (QObject *previous = d->operatorEvents->preorderOffering.data())
+    Zu::ControllerOperatorEvents *events = d->operatorEvents.get();
+    QVector<int> movieIds = eventsIdList(eventsItem(query, "movieIds"));
+    QVector<int> seasonIds = eventsIdList(eventsItem(query, "seasonIds"));
+    // One offer at a time: a new report replaces the previous one, taking
+    // over the ids it has not told the user about yet (they are charged).
+    if (QObject *previous = events->preorderOffering.data()) {
+        if (!previous->property("offered").toBool()) {
+            movieIds = eventsMergedIds(events->preorderMovieIds, movieIds);
+            seasonIds = eventsMergedIds(events->preorderSeasonIds, seasonIds);
+        }
         delete previous;
-    QObject *offering = Zu::VodPurchaseAccess::createPreorderOffering(eventsIdList(eventsItem(query, "movieIds")),
-                                                                      eventsIdList(eventsItem(query, "seasonIds")),
-                                                                      d->operatorEvents.get());
+    }
+    events->preorderMovieIds.clear();
+    events->preorderSeasonIds.clear();
+    QObject *offering = Zu::VodPurchaseAccess::createPreorderOffering(movieIds, seasonIds, events);
     if (!offering) {
         OrvLogMessage(OrvLog::Debug, OrvLog::Core) << Zu::s_tag << "no VOD module: bought preorders not offered";
         return;
     }
-    d->operatorEvents->preorderOffering = offering;
+    events->preorderOffering = offering;
+    events->preorderMovieIds = movieIds;
+    events->preorderSeasonIds = seasonIds;
 }
 
 void eventsPromoCodeDeactivated(Zu::ApplicationControllerPrivate *, const QUrl &command, const QUrlQuery &)

@@ -37,8 +37,12 @@ public:
     std::unique_ptr<ControlMessageHandler> controlMessages;
     // The texts of promotion notices, for the favourites' notice list.
     NotificationFeed notificationFeed;
-    // The pending offer of bought preorders, a child; a new one replaces it.
+    // The pending offer of bought preorders, a child, and the ids it
+    // offers; a new report replaces it by one that offers its ids too until
+    // it has told the user (its "offered" property).
     QPointer<QObject> preorderOffering;
+    QVector<int> preorderMovieIds;
+    QVector<int> preorderSeasonIds;
 };
 
 } // namespace Zu

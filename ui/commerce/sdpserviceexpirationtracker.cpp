@@ -3,7 +3,6 @@
 #include "commerce/sdpservicestateinaccountstorage.h"
 #include "core/orvlogmessage.h"
 #include "core/orvtime.h"
-#include "infrastructure/helpers/orvtimehelpers.h"
 
 #include <QtCore/QDateTime>
 
@@ -38,14 +37,16 @@ void ServiceExpirationTracker::saveAlreadyExpired()
 
 void ServiceExpirationTracker::startToNearestServiceExpiration()
 {
-    const unsigned int t = m_storage->nearestServiceExpirationTime();
+    // One reading of the clock for the search and the wait: a second that
+    // ticks between two readings must not turn the wait negative.
+    const qint64 now = orv_currentSecsSinceEpoch();
+    const unsigned int t = m_storage->nearestServiceExpirationTime(now);
     if (t == 0) {
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Cant start, haven't found nearest expiration time";
         return;
     }
-    const unsigned int now = unsigned(orv_currentSecsSinceEpoch());
-    const unsigned int left = t - now;
-    if (left > MAX_TIMER_INTERVAL) {
+    const qint64 left = qMax<qint64>(0, qint64(t) - now);
+    if (left > qint64(MAX_TIMER_INTERVAL)) {
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Nearest expiration:" << dateText(t)
                                                   << "is too far in the future, there is no sense to start a timer";
         return;
@@ -54,13 +55,13 @@ void ServiceExpirationTracker::startToNearestServiceExpiration()
     // multiplier: a later expiry is approached in steps of that length and
     // checked again on each waking.
     const int maxSeconds = std::numeric_limits<int>::max() / 1000;
-    const int applied = orv_applyFastTimeMultiplyer(int(qMin<unsigned int>(left, unsigned(std::numeric_limits<int>::max()))));
+    const int applied = orv_applyFastTimeMultiplyer(int(left));
     if (applied > maxSeconds) {
         m_timer.start(maxSeconds * 1000);
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Timer started towards nearest expiration time" << dateText(t);
         return;
     }
-    orv_startToTime(&m_timer, t);
+    m_timer.start(applied * 1000);
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << ExpirationTag << "Timer started to nearest expiration time" << dateText(t);
 }
 

@@ -165,14 +165,18 @@ QList<ServiceStateInAccount> ServiceStateInAccountStorage::allActiveButExpired()
 
 unsigned int ServiceStateInAccountStorage::nearestServiceExpirationTime() const
 {
-    const unsigned int now = unsigned(orv_currentSecsSinceEpoch());
+    return nearestServiceExpirationTime(orv_currentSecsSinceEpoch());
+}
+
+unsigned int ServiceStateInAccountStorage::nearestServiceExpirationTime(qint64 now) const
+{
     unsigned int nearest = 0;
     for (auto it = d->storage.constBegin(); it != d->storage.constEnd(); ++it) {
         const ServiceStateInAccount state(*it);
         if (state.state() != ServiceStateInAccount::Subscribed)
             continue;
         const unsigned int end = state.activeEndTime_t();
-        if (end > now && (nearest == 0 || end < nearest))
+        if (qint64(end) > now && (nearest == 0 || end < nearest))
             nearest = end;
     }
     return nearest;

@@ -48,8 +48,10 @@ public:
     // Subscribed channel packages, by start date.
     QList<ServiceStateInAccount> subscribedTvPackages() const;
     QList<ServiceStateInAccount> allActiveButExpired() const;
-    // The nearest end of a subscribed service after now; 0 when none.
+    // The nearest end of a subscribed service after now (seconds since
+    // 1970); 0 when none.
     unsigned int nearestServiceExpirationTime() const;
+    unsigned int nearestServiceExpirationTime(qint64 now) const;
 
     void addServiceState(const ServiceStateInAccount &state);
     void setServiceStateTo(const Orv::SdpService &service, bool subscribed);

@@ -1,5 +1,6 @@
 #include "operations/carddeletion.h"
 
+#include "app/core/cardpaymentaccess.h"
 #include "commerce/orvsdpservicecontroller.h"
 #include "infrastructure/helpers/orvnotification.h"
 #include "operations/operationresultrelay_p.h"
@@ -27,9 +28,12 @@ namespace CardPayments {
 const char CardDeletion::OfferDeleteNotificationId[] = "OfferDeleteNotificationId";
 const char CardDeletion::ConfirmDeleteNotificationId[] = "ConfirmDeleteNotificationId";
 
-CardDeletion::CardDeletion(Sdp::BackendGateway *gateway, CardPaymentAccess *, OrvSDPServiceController *controller,
+CardDeletion::CardDeletion(Sdp::BackendGateway *gateway, CardPaymentAccess *cards, OrvSDPServiceController *controller,
                            QObject *parent)
-    : OperationBase(parent), m_gateway(gateway), m_controller(controller)
+    : OperationBase(parent)
+    , m_gateway(gateway)
+    , m_cards(cards)
+    , m_controller(controller)
 {
     setLogTag("CARD_DELETION:");
 }
@@ -61,9 +65,12 @@ void CardDeletion::confirmDelete()
 
 void CardDeletion::deleteCardAndDisableAllAutoPayments()
 {
+    // Forgotten at once, whatever the platform answers.
+    if (CardPaymentAccess *cards = m_cards ? m_cards : CardPaymentAccess::instance())
+        cards->clearCardInfo();
+    Q_EMIT cardForgotten();
     if (!m_gateway) {
         warn() << "no platform gateway: auto payments not switched off";
-        Q_EMIT success();
         return;
     }
     OperationResultRelay::listen(m_gateway->disableAllAutoPayments(), this, this);
@@ -71,9 +78,13 @@ void CardDeletion::deleteCardAndDisableAllAutoPayments()
 
 void CardDeletion::onReady(Orv::AsyncTaskResult *result)
 {
-    if (result->hasError())
+    if (result->hasError()) {
         warn() << "Failed to disable all auto payments";
-    else if (m_controller)
+        if (OrvNotificationEngine *engine = notificationEngine())
+            engine->addNotification(cardDeletionGeneralText("SDP_ERROR"), result->errorString());
+        return;
+    }
+    if (m_controller)
         m_controller->reloadServiceStates();
     Q_EMIT success();
 }

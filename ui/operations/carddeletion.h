@@ -18,16 +18,15 @@ class CardPaymentAccess;
 
 namespace CardPayments {
 
-// Switches every automatic payment of the account off at the platform,
-// after an offer and a confirmation. No card is kept on the box, so there
-// is none to delete here; a card held for a payment in progress stays
-// with that payment. success() follows the platform's answer, failed or
-// not, so the screens refresh.
+// After an offer and a confirmation, forgets the held card at once and
+// switches every automatic payment of the account off at the platform.
+// success() follows only when the platform switched them off; a refusal
+// shows the platform's error.
 class CardDeletion : public OperationBase, public Orv::AsyncTaskResult::Listener
 {
     Q_OBJECT
 public:
-    // The card access is not needed: no card is kept on the box.
+    // The card access null: the installed one.
     CardDeletion(Sdp::BackendGateway *gateway, CardPaymentAccess *cards, OrvSDPServiceController *controller,
                  QObject *parent = nullptr);
 
@@ -37,6 +36,11 @@ public:
     static const char OfferDeleteNotificationId[];
     static const char ConfirmDeleteNotificationId[];
 
+Q_SIGNALS:
+    // The held card is gone (at the confirmation, before the platform
+    // answers): the screens that show it refresh.
+    void cardForgotten();
+
 private Q_SLOTS:
     void offerDelete();
     void confirmDelete();
@@ -44,6 +48,7 @@ private Q_SLOTS:
 
 private:
     Sdp::BackendGateway *m_gateway;
+    CardPaymentAccess *m_cards;
     QPointer<OrvSDPServiceController> m_controller;
 };
 

@@ -10,6 +10,7 @@
 #include "operations/bankstatusguard.h"
 #include "operations/notificationscollection.h"
 #include "operations/operationresultrelay_p.h"
+#include "operations/vodpurchasebycardbase.h"
 #include "platform/client/orvsdp.h"
 #include "platform/typed/sdpbackendgateway.h"
 
@@ -33,11 +34,15 @@ ServicePaymentByCard::ServicePaymentByCard(const Orv::SdpService &service, Appli
 {
     setLogTag("SERVICE_PAYMENT_BY_CARD");
     connect(m_guard, &BankStatusGuard::settled, this, &ServicePaymentByCard::onCardPaymentStatusChanged);
+    m_retryTimer.setSingleShot(true);
+    m_retryTimer.setInterval(VodPurchaseByCardBase::registrationRetryInterval());
+    connect(&m_retryTimer, &QTimer::timeout, this, &ServicePaymentByCard::subscribePaidOrder);
 }
 
 ServicePaymentByCard::~ServicePaymentByCard()
 {
-    // Deleted while waiting: the box must not stay busy.
+    // Deleted while waiting: the box must not stay busy, nor the card kept.
+    m_card.wipe();
     leaveBusyState();
 }
 
@@ -48,9 +53,29 @@ void ServicePaymentByCard::setBankStatusTimeout(int msecs)
 
 void ServicePaymentByCard::run()
 {
+    // Ends without an order come back later, as every other end does, so
+    // the caller never sees finished() from inside run().
+    if (m_silent) {
+        // Nobody entered a card for a silent payment: none is charged.
+        warn() << "no card entered for a silent payment: not ordered";
+        QMetaObject::invokeMethod(
+            this, [this] { finish(false); }, Qt::QueuedConnection);
+        return;
+    }
+    CardPaymentAccess *cards = CardPaymentAccess::instance();
+    if (cards) {
+        m_card = cards->loadCardInfo();
+        cards->clearCardInfo();
+    }
+    if (!m_card.isValid()) {
+        warn() << "no card held for the payment: not ordered";
+        QMetaObject::invokeMethod(
+            this, [this] { finish(false); }, Qt::QueuedConnection);
+        return;
+    }
     OrvSDP *client = paymentByCardClient(m_context);
     Sdp::BackendGateway *gateway = client ? client->gateway() : nullptr;
-    if (!m_silent && !m_busy && OrvApplication::instance()) {
+    if (!m_busy && OrvApplication::instance()) {
         OrvApplication::instance()->enterHourGlassState();
         m_busy = true;
     }
@@ -98,16 +123,15 @@ Sberbank::CardPayment *ServicePaymentByCard::createPayment()
 {
     info() << "Payment created with orderId" << m_orderId;
     CardPaymentAccess *cards = CardPaymentAccess::instance();
-    if (!cards || !cards->hasRegisteredCard()) {
+    if (!cards || !m_card.isValid()) {
         warn() << "no card held for the payment";
+        m_card.wipe();
         return nullptr;
     }
-    Sberbank::BankCardInfo card = cards->loadCardInfo();
-    Sberbank::CardPayment *payment = cards->createPayment(m_service.price(), card, m_orderId);
-    card.wipe();
+    Sberbank::CardPayment *payment = cards->createPayment(m_service.price(), m_card, m_orderId);
     // The card served this payment only; the payment wipes its own copy
     // once its request is out.
-    cards->clearCardInfo();
+    m_card.wipe();
     if (!payment) {
         warn() << "no card payment could be made";
         return nullptr;
@@ -135,22 +159,41 @@ void ServicePaymentByCard::onCardPaymentStatusChanged()
         finish(false);
         return;
     }
+    subscribePaidOrder();
+}
+
+void ServicePaymentByCard::subscribePaidOrder()
+{
+    ++m_subscriptionAttempts;
     OrvSDP *client = paymentByCardClient(m_context);
     auto *controller = client ? qobject_cast<OrvSDPServiceController *>(client->serviceController()) : nullptr;
-    if (!controller) {
-        warn() << "no service controller: paid order" << m_orderId << "not subscribed";
-        leaveBusyState();
-        finish(false);
+    const QPointer<ServicePaymentByCard> self(this);
+    const bool subscribed = controller && controller->subscribeByCard(m_service, m_orderId);
+    // The request waited in an event loop: the owner may have gone.
+    if (!self || isDisposed()) {
+        if (self)
+            leaveBusyState();
         return;
     }
-    const QPointer<ServicePaymentByCard> self(this);
-    const bool subscribed = controller->subscribeByCard(m_service, m_orderId);
-    if (!self)
+    if (subscribed) {
+        finish(true);
         return;
+    }
+    if (controller && m_subscriptionAttempts <= VodPurchaseByCardBase::RegistrationRetries) {
+        warn() << "paid order" << m_orderId << "not subscribed, attempt" << m_subscriptionAttempts;
+        m_retryTimer.start();
+        return;
+    }
     leaveBusyState();
-    if (isDisposed())
-        return;
-    finish(subscribed);
+    // The card was charged: the order id lets the charge be settled.
+    OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+        << logTag() << "Card charged but service not subscribed, orderId" << m_orderId << "service" << m_service.id();
+    if (notificationEngine())
+        notificationEngine()->addNotification(OrvNotificationPtr(
+            new OrvNotification(QCoreApplication::translate("QObject", "SDP_ERROR"),
+                                QCoreApplication::translate("QObject", "CARD_PURCHASE_NOT_REGISTERED_ORDER_%1").arg(m_orderId),
+                                OrvNotification::Highest)));
+    finish(false);
 }
 
 void ServicePaymentByCard::leaveBusyState()
@@ -164,6 +207,9 @@ void ServicePaymentByCard::leaveBusyState()
 
 void ServicePaymentByCard::finish(bool subscribed)
 {
+    m_retryTimer.stop();
+    m_guard->stop();
+    m_card.wipe();
     leaveBusyState();
     if (m_finished)
         return;

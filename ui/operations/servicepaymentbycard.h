@@ -1,12 +1,14 @@
 #ifndef ZU_SERVICEPAYMENTBYCARD_H
 #define ZU_SERVICEPAYMENTBYCARD_H
 
+#include "commerce/sberbankbankcardinfo.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "operations/operationbase.h"
 #include "platform/typed/sdpservice.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QTimer>
 
 #include <memory>
 
@@ -24,7 +26,14 @@ class BankStatusGuard;
 // order, the bank charges the card, the service controller subscribes. A
 // bank that never answers ends the wait after the guard's time-out as not
 // confirmed. Not silent, it waits in the busy state and reports failures;
-// silent, it shows nothing. GUI thread only.
+// silent, it shows nothing.
+//
+// run() takes the held card over: from then on only this payment has it,
+// and it is wiped on every end (sent, failed, refused, deleted). A silent
+// payment has had no card entered for it, so it orders nothing and ends
+// unsubscribed. A subscription the platform refuses after the bank charged
+// the card is tried again as often as a content purchase's registration;
+// when all fail the user gets a notice with the order id. GUI thread only.
 class ServicePaymentByCard : public OperationBase, public Orv::AsyncTaskResult::Listener
 {
     Q_OBJECT
@@ -51,9 +60,13 @@ private Q_SLOTS:
     void onCardPaymentStatusChanged();
 
 private:
+    void subscribePaidOrder();
     void leaveBusyState();
     void finish(bool subscribed);
 
+    Sberbank::BankCardInfo m_card;
+    QTimer m_retryTimer;
+    int m_subscriptionAttempts = 0;
     bool m_silent = false;
     bool m_busy = false;
     bool m_finished = false;

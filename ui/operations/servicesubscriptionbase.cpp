@@ -84,7 +84,13 @@ void ServiceSubscriptionBase::tryOfferSubscription()
         notifyNeedToSubscribeRequiredServices(required);
         return;
     }
-    if (checkSubscriptionPermissions())
+    // The PIN prompt waits in a nested event loop: the owner may have
+    // replaced this operation meanwhile.
+    const QPointer<ServiceSubscriptionBase> self(this);
+    const bool allowed = checkSubscriptionPermissions();
+    if (!self || isDisposed())
+        return;
+    if (allowed)
         askConfirmationToSubscribe();
 }
 

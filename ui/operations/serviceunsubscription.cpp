@@ -54,7 +54,13 @@ void ServiceUnsubscription::run()
         notifyCantUnsubscribeDependant();
         return;
     }
-    if (checkUnsubscriptionPermissions())
+    // The PIN prompt waits in a nested event loop: the owner may have
+    // replaced this operation meanwhile.
+    const QPointer<ServiceUnsubscription> self(this);
+    const bool allowed = checkUnsubscriptionPermissions();
+    if (!self || isDisposed())
+        return;
+    if (allowed)
         askConfirmationToUnsubscribe();
 }
 

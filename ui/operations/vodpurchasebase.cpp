@@ -141,14 +141,18 @@ void VodPurchaseBase::notifyPurchaseRefused() const
 
 void VodPurchaseBase::notifyPurchaseNotBought(int contentId, Sdp::ContentType contentType) const
 {
+    if (!notifyIfPurchaseUnsettled(contentId, contentType))
+        notifyPurchaseRefused();
+}
+
+bool VodPurchaseBase::notifyIfPurchaseUnsettled(int contentId, Sdp::ContentType contentType)
+{
     Sdp::PurchaseModule *gate = Sdp::PurchaseModule::instance();
     if (gate && gate->isPurchaseBeingChecked(contentId, contentType)) {
         notifyPurchaseBeingChecked();
-        return;
+        return true;
     }
-    if (gate && gate->isPurchaseWaiting())
-        return;
-    notifyPurchaseRefused();
+    return gate && gate->isPurchaseWaiting();
 }
 
 void VodPurchaseBase::notifyPurchaseBeingChecked()

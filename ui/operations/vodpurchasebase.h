@@ -65,6 +65,11 @@ public:
     // "The purchase is being checked": the platform has not told yet
     // whether an earlier purchase of the content went through.
     static void notifyPurchaseBeingChecked();
+    // For a purchase that did not go through: true when it is not a
+    // refusal, after telling what is (the checking notice while the
+    // content's unanswered purchase is checked; nothing while another
+    // purchase waits, which answers for itself).
+    static bool notifyIfPurchaseUnsettled(int contentId, Sdp::ContentType contentType);
 
 protected:
     int currentProfileId() const;

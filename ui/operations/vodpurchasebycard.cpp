@@ -39,14 +39,10 @@ QString VodPurchaseByCard::maskedCardNumber(const QString &number)
 
 void VodPurchaseByCard::run()
 {
-    Sberbank::BankCardInfo card;
-    if (cardService())
-        card = cardService()->loadCardInfo();
     // One pass: a content name holding "%2" stays as it is.
     const QString text = vodCardText("PURCHASE_VOD_%1_%2_%3")
                              .arg(priceToText(priceList().price(), QLocale::LongFormat, Nominative),
-                                  maskedCardNumber(card.number), contentName());
-    card.wipe();
+                                  maskedCardNumber(card().number), contentName());
     auto *notification = new OrvNotification(vodCardText("CARD_PAYMENT"), text, OrvNotification::Highest);
     notification->setId(QLatin1String(kVodCardOfferId));
     notification->addAction(vodCardGeneralText("OK"), this, "createContentPayment", true);

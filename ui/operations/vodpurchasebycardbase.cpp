@@ -42,6 +42,10 @@ VodPurchaseByCardBase::VodPurchaseByCardBase(ApplicationContext *context, QObjec
       m_purchase(m_sdp, m_vodModule),
       m_guard(new BankStatusGuard(this))
 {
+    if (m_cardService) {
+        m_card = m_cardService->loadCardInfo();
+        m_cardService->clearCardInfo();
+    }
     connect(m_guard, &BankStatusGuard::settled, this, [this] { onCardPaymentStatus(); });
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(g_vodCardRegistrationRetryInterval);
@@ -50,7 +54,8 @@ VodPurchaseByCardBase::VodPurchaseByCardBase(ApplicationContext *context, QObjec
 
 VodPurchaseByCardBase::~VodPurchaseByCardBase()
 {
-    // Never leave the box locked behind a purchase that is gone.
+    // Never leave the box locked behind a purchase that is gone, nor its card.
+    m_card.wipe();
     leaveBusy();
     releasePurchaseGate();
 }
@@ -153,16 +158,14 @@ Sberbank::CardPayment *VodPurchaseByCardBase::createPayment()
         warn() << "no card payment service";
         return nullptr;
     }
-    Sberbank::BankCardInfo card = m_cardService->loadCardInfo();
-    if (!card.isValid()) {
+    if (!m_card.isValid()) {
         warn() << "no card held for the payment";
         return nullptr;
     }
-    Sberbank::CardPayment *payment = m_cardService->createPayment(m_priceList.price(), card, m_orderId);
-    card.wipe();
+    Sberbank::CardPayment *payment = m_cardService->createPayment(m_priceList.price(), m_card, m_orderId);
     // The card served this payment only; the payment wipes its own copy once
     // its request is out.
-    m_cardService->clearCardInfo();
+    m_card.wipe();
     if (!payment)
         return nullptr;
     payment->setParent(this);
@@ -234,6 +237,7 @@ void VodPurchaseByCardBase::releasePurchaseGate()
 
 void VodPurchaseByCardBase::finish()
 {
+    m_card.wipe();
     m_retryTimer.stop();
     m_guard->stop();
     leaveBusy();

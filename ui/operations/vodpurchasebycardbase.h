@@ -1,6 +1,7 @@
 #ifndef ZU_VODPURCHASEBYCARDBASE_H
 #define ZU_VODPURCHASEBYCARDBASE_H
 
+#include "commerce/sberbankbankcardinfo.h"
 #include "commerce/sberbankcardpayment.h"
 #include "infrastructure/loaders/orvasynctaskresult.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
@@ -32,7 +33,7 @@ class ApplicationContext;
 class BankStatusGuard;
 class CardPaymentAccess;
 
-// A movie or a season paid by the card held for this payment, in three
+// A movie or a season paid by the card entered for this payment, in three
 // steps: the platform issues an order id, the bank is charged for that
 // order, the platform is told the content is bought (registration).
 //
@@ -45,6 +46,10 @@ class CardPaymentAccess;
 // before any message and when the operation is deleted. The purchase gate
 // is held from the order to the registration's end: no other purchase is
 // sent meanwhile, and none is ordered while another one waits.
+//
+// The card held when the operation is made is taken over: from then on
+// only this payment has it, and it is wiped on every end (sent, cancelled,
+// refused, failed, deleted).
 class VodPurchaseByCardBase : public OperationBase, public Orv::AsyncTaskResult::Listener
 {
     Q_OBJECT
@@ -101,6 +106,8 @@ protected:
     void queueNotice(const QString &header, const QString &text);
 
     CardPaymentAccess *cardService() const { return m_cardService; }
+    // The card taken over for this payment; invalid once sent or ended.
+    const Sberbank::BankCardInfo &card() const { return m_card; }
     NotificationsCollection *notificationsCollection() const { return m_notifications; }
     Sberbank::CardPayment *payment() const { return m_payment.data(); }
     const Sdp::PriceList &priceList() const { return m_priceList; }
@@ -118,6 +125,7 @@ private:
     OrvSDPVodModule *m_vodModule = nullptr;
     Sdp::BackendGateway *m_gateway = nullptr;
     CardPaymentAccess *m_cardService = nullptr;
+    Sberbank::BankCardInfo m_card;
     QPointer<NotificationsCollection> m_notifications;
     int m_contentId = -1;
     QString m_contentName;

@@ -23,15 +23,40 @@ int folderId(const OrvDataStorageItem &movie)
 
 // Skips a run of digits and returns its value as text without leading
 // zeros, so that runs compare by length first, then digit by digit.
+// A run of decimal digits (of any script) from *pos, which it passes.
 QStringView digitRun(const QString &text, int *pos)
 {
     const int size = int(text.size());
-    while (*pos < size && text.at(*pos) == QLatin1Char('0') && *pos + 1 < size && text.at(*pos + 1).isDigit())
-        ++*pos;
     const int start = *pos;
     while (*pos < size && text.at(*pos).isDigit())
         ++*pos;
     return QStringView(text).mid(start, *pos - start);
+}
+
+QStringView withoutLeadingZeros(QStringView run)
+{
+    while (run.size() > 1 && run.front().digitValue() == 0)
+        run = run.mid(1);
+    return run;
+}
+
+// Two digit runs by value (any length), equal values by length: "7"
+// before "007", so the order never depends on the input's order.
+int compareDigitRuns(QStringView a, QStringView b)
+{
+    const QStringView valueA = withoutLeadingZeros(a);
+    const QStringView valueB = withoutLeadingZeros(b);
+    if (valueA.size() != valueB.size())
+        return valueA.size() < valueB.size() ? -1 : 1;
+    for (qsizetype k = 0; k < valueA.size(); ++k) {
+        const int digitA = valueA.at(k).digitValue();
+        const int digitB = valueB.at(k).digitValue();
+        if (digitA != digitB)
+            return digitA < digitB ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return 0;
 }
 
 // The sort key of the order-number-or-name order: rows with an order
@@ -157,13 +182,9 @@ int MovieSorting::naturalCompare(const QString &a, const QString &b)
     const int sizeB = int(b.size());
     while (i < sizeA && j < sizeB) {
         if (a.at(i).isDigit() && b.at(j).isDigit()) {
-            const QStringView runA = digitRun(a, &i);
-            const QStringView runB = digitRun(b, &j);
-            if (runA.size() != runB.size())
-                return runA.size() < runB.size() ? -1 : 1;
-            const int order = runA.compare(runB);
+            const int order = compareDigitRuns(digitRun(a, &i), digitRun(b, &j));
             if (order != 0)
-                return order < 0 ? -1 : 1;
+                return order;
             continue;
         }
         const QChar ca = a.at(i).toCaseFolded();

@@ -29,8 +29,9 @@ public:
     static bool nameAndOrderLess(const OrvDataStorageItem &a, const OrvDataStorageItem &b);
     static bool naturalCompareForEpisodeNames(const OrvDataStorageItem &a, const OrvDataStorageItem &b);
 
-    // Negative, zero or positive: digit runs compare by value, letters
-    // without regard to case.
+    // Negative, zero or positive: digit runs (of any script) compare by
+    // value, then by length ("7" before "007"), letters without regard to
+    // case.
     static int naturalCompare(const QString &a, const QString &b);
 
     static void sortMovies(QList<OrvDataStorageItem> *movies, int sortOrder);

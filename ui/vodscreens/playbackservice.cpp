@@ -9,6 +9,7 @@
 #include "infrastructure/loaders/orvcallback.h"
 #include "infrastructure/storage/orvdatastorageitem.h"
 #include "operations/operationbase.h"
+#include "operations/vodpurchasebase.h"
 #include "platform/typed/orvmydevicesgroup.h"
 #include "platform/typed/sdppurchaserecords.h"
 #include "platform/typed/sdpseason.h"
@@ -117,7 +118,8 @@ void PlaybackService::playIfAvailableOrOfferToPurchase(const OrvDataStorageItem 
         }
         if (!m_vodModule->purchaseMovieByOption(movie, option)) {
             warning() << "couldn't purchase movie. decline movie playing";
-            OrvZuUIDialogs::notifyErrorVodPurchase(option.type() == Orv::PurchaseOption::ByBonus);
+            if (!VodPurchaseBase::notifyIfPurchaseUnsettled(OrvSdpMovieHelper::id(movie), Sdp::ContentMovie))
+                OrvZuUIDialogs::notifyErrorVodPurchase(option.type() == Orv::PurchaseOption::ByBonus);
             return;
         }
     }
@@ -135,7 +137,7 @@ void PlaybackService::offerSavedPositionIfAnyAndPlay(const OrvDataStorageItem &m
 
 void PlaybackService::offerSavedPositionToPlay(const OrvDataStorageItem &movie, bool use3d)
 {
-    runOperation(new SavedPositionForPlaybackOffering(movie, this, m_profiles, m_devices, use3d));
+    runOperation(new SavedPositionForPlaybackOffering(movie, this, m_profiles, devicesGroup(), use3d));
 }
 
 void PlaybackService::play(const OrvDataStorageItem &movie, bool use3d)

@@ -31,6 +31,8 @@ namespace Vod {
 class PurchasedPreorderOffering : public OperationBase
 {
     Q_OBJECT
+    // True once the user was told: a later report need not repeat its ids.
+    Q_PROPERTY(bool offered READ isOffered)
 public:
     PurchasedPreorderOffering(const QVector<int> &movieIds, const QVector<int> &seasonIds, OrvSDPVodModule *module,
                               Sdp::PurchaseModule *purchases, NotificationsCollectionAccess *notifications,
@@ -38,6 +40,7 @@ public:
     ~PurchasedPreorderOffering() override;
 
     void run() override;
+    bool isOffered() const { return m_offered; }
 
     static constexpr int UpdateWaitMs = 60 * 1000;
 

@@ -1,7 +1,9 @@
 #include "account/orvpincheck.h"
 #include "account/orvpinprompt.h"
 
+#include "core/orvtime.h"
 #include "fakeuptimeclock.h"
+#include "memoryregistry.h"
 #include "orvlogcapture.h"
 #include "testnotificationengine.h"
 
@@ -36,9 +38,22 @@ public:
     }
 };
 
+// Application time, frozen for its lifetime and moved only by the test.
+class SteppedClock
+{
+public:
+    SteppedClock() { orv_freezeTime(QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC)); }
+    ~SteppedClock() { orv_unfreezeTime(); }
+    SteppedClock(const SteppedClock &) = delete;
+    SteppedClock &operator=(const SteppedClock &) = delete;
+    void advance(qint64 milliseconds) { orv_stepFrozenTime(milliseconds); }
+};
+
 class tst_OrvPinCheck : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<MemoryRegistry> registry;
 
     static QStringList times(const QString &entry, int count)
     {
@@ -49,7 +64,16 @@ class tst_OrvPinCheck : public QObject
     }
 
 private Q_SLOTS:
-    void init() { OrvPinCheck::resetForTest(); }
+    void init()
+    {
+        registry = std::make_unique<MemoryRegistry>();
+        OrvPinCheck::resetForTest();
+    }
+    void cleanup()
+    {
+        OrvPinCheck::resetForTest();
+        registry.reset();
+    }
 
     void answers_data()
     {
@@ -129,6 +153,77 @@ private Q_SLOTS:
         QCOMPARE(OrvPinCheck::checkPin("4711", "H"), OrvPinCheck::Cancelled);
         prompt.entries = {"3"};
         QCOMPARE(OrvPinCheck::checkPin("4711", "H"), OrvPinCheck::LockedOut);
+    }
+
+    // The lock-out and the count are kept in the persistent registry: a
+    // program started again (a new registry over the same store, nothing in
+    // memory) still refuses until the time is over.
+    void lockOutOutlivesARestart()
+    {
+        SteppedClock now;
+        TestNotificationEngine notices;
+        ScriptedPrompt prompt;
+        {
+            FakeUptimeClock uptime(500000);
+            prompt.entries = times("0", 3);
+            QCOMPARE(OrvPinCheck::checkPin("4711", "H"), OrvPinCheck::LockedOut);
+            QVERIFY(registry->flushes > 0);
+        }
+        // What an earlier run left, read by a run whose uptime starts again.
+        QHash<QString, QVariant> stored = registry->persistent;
+        QVERIFY(stored.contains(QStringLiteral("pinCheck/run")));
+        stored.insert(QStringLiteral("pinCheck/run"), QStringLiteral("an earlier run"));
+        registry.reset();
+        registry = std::make_unique<MemoryRegistry>();
+        registry->persistent = stored;
+        FakeUptimeClock uptime(1000);
+        now.advance(10000);
+        prompt.headers.clear();
+        prompt.entries = {"4711"};
+        QCOMPARE(OrvPinCheck::lockedForMs(), qint64(20000));
+        QCOMPARE(OrvPinCheck::checkPin("4711", "H"), OrvPinCheck::LockedOut);
+        QVERIFY(prompt.headers.isEmpty());
+        // The doubling goes on after the restart too.
+        now.advance(20000);
+        QCOMPARE(OrvPinCheck::lockedForMs(), qint64(0));
+        prompt.entries = times("0", 3);
+        QCOMPARE(OrvPinCheck::checkPin("4711", "H"), OrvPinCheck::LockedOut);
+        QCOMPARE(OrvPinCheck::lockedForMs(), qint64(60000));
+    }
+
+    // A wrong entry counts across a restart; unreadable stored values and a
+    // clock set back never lock out longer than the longest lock-out.
+    void storedStateReadBack_data()
+    {
+        QTest::addColumn<QVariant>("wrongEntries");
+        QTest::addColumn<QVariant>("lockedUntilAhead");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<qint64>("locked");
+        QTest::newRow("two wrong stored") << QVariant(2) << QVariant() << int(OrvPinCheck::LockedOut) << qint64(30000);
+        QTest::newRow("count out of range") << QVariant(99) << QVariant() << int(OrvPinCheck::Cancelled) << qint64(0);
+        QTest::newRow("count not a number") << QVariant(QStringLiteral("x")) << QVariant() << int(OrvPinCheck::Cancelled)
+                                            << qint64(0);
+        QTest::newRow("lock-out a day ahead")
+            << QVariant() << QVariant(qint64(86400000)) << int(OrvPinCheck::LockedOut) << qint64(OrvPinCheck::LongestLockOutMs);
+    }
+    void storedStateReadBack()
+    {
+        QFETCH(QVariant, wrongEntries);
+        QFETCH(QVariant, lockedUntilAhead);
+        QFETCH(int, result);
+        QFETCH(qint64, locked);
+        SteppedClock clock;
+        FakeUptimeClock uptime;
+        TestNotificationEngine notices;
+        ScriptedPrompt prompt;
+        if (wrongEntries.isValid())
+            registry->persistent.insert(QStringLiteral("pinCheck/wrongEntries"), wrongEntries);
+        if (lockedUntilAhead.isValid())
+            registry->persistent.insert(QStringLiteral("pinCheck/lockedUntilMs"),
+                                        orv_currentDateTime().toMSecsSinceEpoch() + lockedUntilAhead.toLongLong());
+        prompt.entries = {"0"};
+        QCOMPARE(int(OrvPinCheck::checkPin("4711", "H")), result);
+        QCOMPARE(OrvPinCheck::lockedForMs(), locked);
     }
 
     void promptInsidePromptIsRefused()

@@ -275,9 +275,9 @@ private Q_SLOTS:
         QTest::newRow("renewal without a card")
             << control + "resubscribeRepayService&serviceId=42&priceChanged=false" << false << QStringList()
             << QStringList() << "Failed resubscribe service because bank card is not registered" << QList<int>{42};
-        QTest::newRow("renewal at the old price fails without the platform")
-            << control + "resubscribeRepayService&serviceId=42&priceChanged=false" << true << QStringList()
-            << QStringList() << "no platform gateway: no order" << QList<int>{42};
+        QTest::newRow("renewal at the old price charges no card")
+            << control + "resubscribeRepayService&serviceId=42&priceChanged=false" << true << QStringList() << QStringList()
+            << "no card entered for a silent payment: not ordered" << QList<int>{42};
         QTest::newRow("renewal at a new price asks first")
             << control + "resubscribeRepayService&serviceId=42&priceChanged=true" << true
             << QStringList{"INFORMATION|SERVICE_RESUBSCRIPTION_*"} << QStringList{"ACCEPT=", "REFUSE="}
@@ -326,7 +326,8 @@ private Q_SLOTS:
             QVERIFY2(capture.contains(log), qPrintable(log));
         // Other types and other names are dropped without a word.
         QCOMPARE(capture.contains(QStringLiteral("push command")), dispatched);
-        QCOMPARE(services.resubscriber.failedServiceIds(), failedRenewals);
+        // A renewal ends through the event loop, as any payment does.
+        QTRY_COMPARE_WITH_TIMEOUT(services.resubscriber.failedServiceIds(), failedRenewals, 5000);
         if (notices.size() == 1 && notices.first().startsWith(QLatin1String("INFORMATION")))
             QVERIFY(engine.notificationById(QLatin1String(
                 Zu::CardPayments::ServiceWithChangedPriceResubscription::NotifyServicePriceChangedNotificationId)));
@@ -334,9 +335,21 @@ private Q_SLOTS:
     }
 
     // Bought preorders are offered by the installed maker with the ids the
-    // line names; a new report replaces the offer still running.
+    // line names; a new report replaces the offer still running, which has
+    // not told the user yet, by one that offers both reports' ids.
+    void boughtPreordersOffered_data()
+    {
+        QTest::addColumn<bool>("firstOffered");
+        QTest::addColumn<QVector<int>>("movies");
+        QTest::addColumn<QVector<int>>("seasons");
+        QTest::newRow("first still waiting") << false << QVector<int>{1, 2} << QVector<int>{30, 31};
+        QTest::newRow("first told the user") << true << QVector<int>{} << QVector<int>{31, 30};
+    }
     void boughtPreordersOffered()
     {
+        QFETCH(bool, firstOffered);
+        QFETCH(QVector<int>, movies);
+        QFETCH(QVector<int>, seasons);
         QList<QPair<QVector<int>, QVector<int>>> made;
         QPointer<QObject> first;
         Zu::VodPurchaseAccess::setPreorderOfferingCreator(
@@ -348,12 +361,14 @@ private Q_SLOTS:
         controller()->onSDPNotification(line + QStringLiteral("&movieIds=1,,x,2&seasonIds=30"));
         first = d()->operatorEvents->preorderOffering.data();
         QVERIFY(first);
-        controller()->onSDPNotification(line + QStringLiteral("&seasonIds=31"));
+        first->setProperty("offered", firstOffered);
+        controller()->onSDPNotification(line + QStringLiteral("&seasonIds=31,30"));
         Zu::VodPurchaseAccess::setPreorderOfferingCreator({});
         QCOMPARE(made.size(), 2);
         QCOMPARE(made.at(0).first, (QVector<int>{1, 2}));
         QCOMPARE(made.at(0).second, QVector<int>{30});
-        QVERIFY(made.at(1).first.isEmpty());
+        QCOMPARE(made.at(1).first, movies);
+        QCOMPARE(made.at(1).second, seasons);
         QVERIFY(!first);
         QVERIFY(d()->operatorEvents->preorderOffering);
         delete d()->operatorEvents->preorderOffering.data();

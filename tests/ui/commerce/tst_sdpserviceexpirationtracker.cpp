@@ -116,6 +116,7 @@ private Q_SLOTS:
         QTest::newRow("59 days: longest step") << 59 * Day << LongestWaitMs;
         QTest::newRow("61 days: none") << 61 * Day << qint64(-1);
         QTest::newRow("20 days: exact") << 20 * Day << 20 * Day * 1000;
+        QTest::newRow("1 s: exact") << qint64(1) << qint64(1000);
     }
     void farExpiries()
     {

@@ -16,6 +16,7 @@
 #include "commerce/sberbankcardpayment.h"
 #include "core/orvapplication.h"
 #include "operations/notificationscollection.h"
+#include "operations/operationbase.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
 #include "platform/typed/sdpclienttypedlayer.h"
@@ -23,6 +24,7 @@
 #include "operationsrig.h"
 #include "servicematrixplatform.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 
 #include <functional>
@@ -30,14 +32,18 @@
 #include <optional>
 
 // Answers with the scripted entries in turn; none left means cancel.
+// whileAsked runs as the prompt's nested loop would run other events.
 class SubscriptionPinPrompt : public OrvPinPrompt
 {
 public:
     QStringList entries;
     int asked = 0;
+    std::function<void()> whileAsked;
     std::optional<QString> askPin(const QString &, bool) override
     {
         ++asked;
+        if (whileAsked)
+            whileAsked();
         if (entries.isEmpty())
             return std::nullopt;
         return entries.takeFirst();
@@ -143,6 +149,26 @@ public:
         return list;
     }
     int requests(const char *service) const { return platform.requests(service); }
+
+    // Runs the operation (taken over) with the PIN asked and entered right,
+    // while its owner deletes it or disposes of it during the prompt;
+    // what is left of it once deferred deletes ran.
+    QPointer<Zu::OperationBase> runReplacedDuringPinPrompt(Zu::OperationBase *operation, bool deleted)
+    {
+        profile()->setSubscribeAllow(OrvUserProfile::PurchaseWithPin);
+        prompt.entries = QStringList{QStringLiteral("1111")};
+        const QPointer<Zu::OperationBase> watched(operation);
+        prompt.whileAsked = [watched, deleted] {
+            if (deleted)
+                delete watched.data();
+            else if (watched)
+                watched->dispose();
+        };
+        operation->run();
+        prompt.whileAsked = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watched;
+    }
 };
 
 #endif // SUBSCRIPTIONRIG_H

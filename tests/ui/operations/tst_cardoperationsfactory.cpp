@@ -116,13 +116,15 @@ private Q_SLOTS:
         QVERIFY(m_rig->queued().isEmpty());
     }
 
-    void deletionSwitchesAutoPaymentsOffOnly_data()
+    // The held card is forgotten at the confirmation; success() only when
+    // the platform switched the auto payments off, else its error shows.
+    void deletionForgetsTheCardAndSwitchesAutoPaymentsOff_data()
     {
         QTest::addColumn<bool>("refused");
         QTest::newRow("answered") << false;
         QTest::newRow("refused") << true;
     }
-    void deletionSwitchesAutoPaymentsOffOnly()
+    void deletionForgetsTheCardAndSwitchesAutoPaymentsOff()
     {
         QFETCH(bool, refused);
         if (refused)
@@ -134,17 +136,26 @@ private Q_SLOTS:
         m_rig->cards.holdCard();
         std::unique_ptr<Zu::CardPayments::CardDeletion> deletion(m_factory->createCardDeletion());
         QSignalSpy success(deletion.get(), &Zu::OperationBase::success);
+        QSignalSpy forgotten(deletion.get(), &Zu::CardPayments::CardDeletion::cardForgotten);
         deletion->run();
         QVERIFY(m_rig->operations->choose(QStringLiteral("OfferDeleteNotificationId"), QStringLiteral("DELETE")));
         QCOMPARE(m_rig->operations->actionTexts(QStringLiteral("ConfirmDeleteNotificationId")), QStringList({"YES", "NO*"}));
-        QVERIFY(m_rig->operations->choose(QStringLiteral("ConfirmDeleteNotificationId"), QStringLiteral("YES")));
-        QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, 10000);
-        const QList<SdpSimulator::Request> sent = autoPaymentRequests();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().item(QStringLiteral("disableAll")), QStringLiteral("1"));
-        // A card held for a payment in progress stays with that payment.
         QVERIFY(m_rig->cards.hasRegisteredCard());
-        QVERIFY(!m_rig->cards.journal.contains(QStringLiteral("clear")));
+        QVERIFY(m_rig->operations->choose(QStringLiteral("ConfirmDeleteNotificationId"), QStringLiteral("YES")));
+        // Gone before the platform answers, and the screens told.
+        QVERIFY(!m_rig->cards.hasRegisteredCard());
+        QCOMPARE(forgotten.count(), 1);
+        QCOMPARE(m_rig->cards.journal, QStringList{QStringLiteral("clear")});
+        QTRY_COMPARE_WITH_TIMEOUT(autoPaymentRequests().size(), 1, 10000);
+        QCOMPARE(autoPaymentRequests().first().item(QStringLiteral("disableAll")), QStringLiteral("1"));
+        if (refused) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_rig->queued(), QStringList{QStringLiteral("|SDP_ERROR|no")}, 10000);
+            QCOMPARE(success.count(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(success.count(), 1, 10000);
+            QVERIFY(m_rig->queued().isEmpty());
+        }
+        QVERIFY(!m_rig->cards.hasRegisteredCard());
     }
 
     void activationForOneService_data()

@@ -7,6 +7,7 @@
 #include "commerce/sberbankcardprocessinggateway.h"
 #include "operations/bankstatusguard.h"
 #include "operations/servicepaymentbycard.h"
+#include "operations/vodpurchasebycardbase.h"
 
 #include "fakecardprocessor.h"
 #include "sdptestca.h"
@@ -97,9 +98,11 @@ private Q_SLOTS:
         };
         services.collection = rig->notices.get();
         Zu::ApplicationServices::setInstance(&services);
+        Zu::VodPurchaseByCardBase::setRegistrationRetryInterval(0);
     }
     void cleanup()
     {
+        Zu::VodPurchaseByCardBase::setRegistrationRetryInterval(Zu::VodPurchaseByCardBase::DefaultRegistrationRetryIntervalMsecs);
         Zu::ApplicationServices::setInstance(nullptr);
         rig.reset();
         bank.reset();
@@ -120,7 +123,9 @@ private Q_SLOTS:
         QTest::newRow("confirmed") << pay << 1 << 0 << false << true << 1 << QStringList{};
         QTest::newRow("confirmed later") << pay << 3 << 0 << false << true << 1 << QStringList{};
         QTest::newRow("declined") << pay << 2 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"};
-        QTest::newRow("declined, silent") << pay << 2 << 0 << true << false << 1 << QStringList{};
+        // Nobody entered a card for a silent payment: nothing is ordered or charged.
+        QTest::newRow("declined, silent") << pay << 2 << 0 << true << false << 0 << QStringList{};
+        QTest::newRow("confirmed, silent") << pay << 1 << 0 << true << false << 0 << QStringList{};
         QTest::newRow("refused by the bank")
             << int(FakeCardProcessor::RequestRefused) << 0 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"};
         QTest::newRow("order refused") << pay << 1 << 7 << false << false << 0 << QStringList{"SDP_ERROR"};
@@ -160,8 +165,10 @@ private Q_SLOTS:
         // Entered once and left once, only when not silent.
         QCOMPARE(busy.size(), silent ? 0 : 2);
         QVERIFY(!OrvApplication::instance()->inHourGlassState());
-        // The card served this payment only.
-        QCOMPARE(rig->cards.hasRegisteredCard(), orderError != 0);
+        // The card served this payment only, whatever its end; a silent one
+        // leaves alone a card nobody entered for it.
+        QCOMPARE(rig->cards.hasRegisteredCard(), silent);
+        QCOMPARE(rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).size(), silent ? 0 : 1);
         QTest::qWait(0);
         QCOMPARE(finished.size(), 1);
     }
@@ -176,7 +183,8 @@ private Q_SLOTS:
         payment.run();
         QVERIFY(finished.wait(20000));
         QCOMPARE(payment.orderId(), QStringLiteral("a&b #1 %2"));
-        QCOMPARE(rig->cards.journal, (QStringList{"payment 10000 a&b #1 %2", "clear"}));
+        // Taken over at the start: no other payment can use it meanwhile.
+        QCOMPARE(rig->cards.journal, (QStringList{"clear", "payment 10000 a&b #1 %2"}));
         const QList<SdpSimulator::Request> sent = subscriptions();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().item(QStringLiteral("orderId")), QStringLiteral("a&b #1 %2"));
@@ -216,7 +224,61 @@ private Q_SLOTS:
         QTRY_VERIFY(!payment);
         QTRY_COMPARE(rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).size(), 1);
         QTest::qWait(50);
-        QCOMPARE(rig->cards.journal, QStringList{});
+        QCOMPARE(rig->cards.journal, QStringList{"clear"});
+        QVERIFY(!rig->cards.hasRegisteredCard());
+        QVERIFY(!OrvApplication::instance()->inHourGlassState());
+    }
+
+    // No card held: nothing is ordered, nothing charged.
+    void noCardNoOrder()
+    {
+        rig->cards.held.wipe();
+        Zu::ServicePaymentByCard payment(paidService(), &rig->operations->context);
+        QSignalSpy finished(&payment, &Zu::ServicePaymentByCard::finished);
+        payment.run();
+        QVERIFY(finished.isEmpty());
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QVERIFY(rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).isEmpty());
+        QCOMPARE(processor->requestCount(), 0);
+        QVERIFY(!OrvApplication::instance()->inHourGlassState());
+    }
+
+    // The bank confirmed, the platform refuses the subscription: tried
+    // again, and when it never takes the user gets the order id.
+    void chargedButRefused_data()
+    {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<bool>("subscribed");
+        QTest::newRow("subscribed on the second try") << 1 << true;
+        QTest::newRow("subscribed on the last try") << 3 << true;
+        QTest::newRow("never subscribed") << 99 << false;
+    }
+    void chargedButRefused()
+    {
+        QFETCH(int, refusals);
+        QFETCH(bool, subscribed);
+        processor->setScript(FakeCardProcessor::PayStatus, 1);
+        rig->platform.routes.subscribeCodes.insert(PaidServiceId, 500);
+        int seen = 0;
+        connect(&rig->platform.sim, &SdpSimulator::requestReceived, this, [&](const SdpSimulator::Request &request) {
+            if (request.service == QLatin1String("ServiceAccount/subscribe_on") && ++seen > refusals)
+                rig->platform.routes.subscribeCodes.remove(PaidServiceId);
+        });
+        Zu::ServicePaymentByCard payment(paidService(), &rig->operations->context);
+        QSignalSpy finished(&payment, &Zu::ServicePaymentByCard::finished);
+        payment.run();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), subscribed);
+        QCOMPARE(processor->requestCount(), 1);
+        QCOMPARE(subscriptions().size(), subscribed ? refusals + 1 : 4);
+        QCOMPARE(rig->platform.services()->isActive(OrvId(PaidServiceId)), subscribed);
+        QStringList shown;
+        for (const OrvNotificationPtr &n : rig->engine().notifications())
+            shown << n->header() + QLatin1Char('|') + n->text();
+        QCOMPARE(shown,
+                 subscribed ? QStringList() : QStringList{QStringLiteral("SDP_ERROR|CARD_PURCHASE_NOT_REGISTERED_ORDER_a&b #1")});
         QVERIFY(!OrvApplication::instance()->inHourGlassState());
     }
 };

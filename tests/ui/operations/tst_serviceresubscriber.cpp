@@ -8,6 +8,7 @@
 #include "operations/cardoperationsfactory.h"
 #include "operations/expiredservicesresubscription.h"
 #include "operations/serviceresubscriber.h"
+#include "operations/servicepaymentbycard.h"
 #include "operations/servicewithchangedpriceresubscription.h"
 #include "sdptestca.h"
 #include "subscriptionrig.h"
@@ -40,6 +41,7 @@ class TestServiceResubscriber : public QObject
     std::unique_ptr<Zu::CardPayments::OperationsFactory> m_factory;
     ResubscriberServices m_services;
     int m_orders = 0;
+    int m_orderCode = 0;
 
     QList<int> subscribedIds() const
     {
@@ -74,13 +76,17 @@ private Q_SLOTS:
                        {{QStringLiteral("price"), QStringLiteral("10000")}, {QStringLiteral("subscribeMode"), QStringLiteral("1")}});
         QVERIFY(m_rig->start());
         m_orders = 0;
-        m_rig->platform.sim.setHandler(QStringLiteral("PaymentSystem/createSubscribePayment"), [this](const SdpSimulator::Request &) {
-            // The user enters the card for each payment.
-            m_rig->cards.holdCard();
-            SdpSimulator::Response response;
-            response.body = SdpSimulator::rowsAnswer("<row><orderId>R-" + QByteArray::number(++m_orders) + "</orderId></row>");
-            return response;
-        });
+        m_orderCode = 0;
+        m_rig->platform.sim.setHandler(
+            QStringLiteral("PaymentSystem/createSubscribePayment"), [this](const SdpSimulator::Request &) {
+                SdpSimulator::Response response;
+                if (m_orderCode)
+                    response.body = SdpSimulator::errorAnswer(m_orderCode, QStringLiteral("no order"));
+                else
+                    response.body =
+                        SdpSimulator::rowsAnswer("<row><orderId>R-" + QByteArray::number(++m_orders) + "</orderId></row>");
+                return response;
+            });
         m_rig->platform.sim.setAnswer(QString::fromLatin1(kResubscriberAutoPayments), SdpSimulator::okAnswer({}));
         m_processor.reset(new FakeCardProcessor);
         QVERIFY2(m_processor->start(&m_ca), qPrintable(m_processor->errorString()));
@@ -116,7 +122,9 @@ private Q_SLOTS:
         m_processor.reset();
     }
 
-    void renewalsRunOneAfterAnother()
+    // Silent renewals have had no card entered for them: even with a card
+    // held they order and charge nothing, one after another, and all fail.
+    void silentRenewalsChargeNothing()
     {
         m_rig->platform.routes.subscribeCodes.insert(61, 20);
         Zu::CardPayments::ServiceResubscriber resubscriber(m_factory.get(), &m_rig->cards, m_rig->platform.services());
@@ -127,14 +135,49 @@ private Q_SLOTS:
         QVERIFY(resubscriber.isBusy());
         QVERIFY(resubscriber.resubscribe(62, false));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-        QCOMPARE(subscribedIds(), QList<int>({60, 61, 62}));
-        QCOMPARE(m_processor->requestCount(), 3);
-        QCOMPARE(resubscriber.failedServiceIds(), QVector<int>{61});
+        QCOMPARE(subscribedIds(), QList<int>());
+        QVERIFY(m_rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).isEmpty());
+        QCOMPARE(m_processor->requestCount(), 0);
+        QCOMPARE(resubscriber.failedServiceIds(), QVector<int>({60, 61, 62}));
         QVERIFY(!resubscriber.isBusy());
         // Silent renewals: nothing shown.
         QVERIFY(m_rig->queued().isEmpty());
         QTest::qWait(0);
         QCOMPARE(finished.count(), 1);
+    }
+
+    // A payment the user started ends without a charge: its card goes with
+    // it, so the renewal pushed next charges nothing.
+    void renewalAfterAnEndedPaymentChargesNothing_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("order refused") << "refused";
+        QTest::newRow("cancelled while the order waits") << "cancelled";
+    }
+    void renewalAfterAnEndedPaymentChargesNothing()
+    {
+        QFETCH(QString, end);
+        QPointer<Zu::ServicePaymentByCard> payment = new Zu::ServicePaymentByCard(service(60), &m_rig->operations->context);
+        QSignalSpy paid(payment.data(), &Zu::ServicePaymentByCard::finished);
+        if (end == QLatin1String("refused")) {
+            m_orderCode = 7;
+            payment->run();
+            QVERIFY(paid.wait(20000));
+            delete payment.data();
+        } else {
+            payment->run();
+            payment->dispose();
+            QTRY_VERIFY(!payment);
+        }
+        QTRY_COMPARE(m_rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).size(), 1);
+        QVERIFY(!m_rig->cards.hasRegisteredCard());
+        m_orderCode = 0;
+        Zu::CardPayments::ServiceResubscriber resubscriber(m_factory.get(), &m_rig->cards, m_rig->platform.services());
+        QVERIFY(!resubscriber.resubscribe(61, false));
+        QCOMPARE(resubscriber.failedServiceIds(), QVector<int>{61});
+        QCOMPARE(m_rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).size(), 1);
+        QCOMPARE(m_processor->requestCount(), 0);
+        QVERIFY(subscribedIds().isEmpty());
     }
 
     void noCardNoRenewal()
@@ -180,9 +223,11 @@ private Q_SLOTS:
         QVERIFY(m_rig->operations->choose(id, choice));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
         QCOMPARE(autoPaymentSwitches(), switches);
-        QCOMPARE(resubscriber.failedServiceIds(), failed ? QVector<int>{60} : QVector<int>());
-        // The queue moved on to the next renewal either way.
-        QCOMPARE(subscribedIds(), choice == QLatin1String("ACCEPT") ? QList<int>({60, 61}) : QList<int>({61}));
+        // The queue moved on to the next renewal either way; the silent one
+        // charges nothing.
+        QCOMPARE(resubscriber.failedServiceIds(), failed ? QVector<int>({60, 61}) : QVector<int>{61});
+        QCOMPARE(subscribedIds(), choice == QLatin1String("ACCEPT") ? QList<int>({60}) : QList<int>());
+        QCOMPARE(m_processor->requestCount(), choice == QLatin1String("ACCEPT") ? 1 : 0);
         if (switchCode)
             QVERIFY(m_rig->queued().contains(QStringLiteral("|SDP_ERROR|cannot %1")));
     }
@@ -194,7 +239,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("renewed");
         QTest::addColumn<QStringList>("switches");
         QTest::newRow("cancel switches all off") << "CANCEL" << true << QList<int>() << QStringList{"60=0", "61=0", "62=0"};
-        QTest::newRow("ok, the second fails") << "OK" << true << QList<int>({60, 61, 62}) << QStringList{"61=0"};
+        QTest::newRow("ok, no renewal charges a card") << "OK" << true << QList<int>() << QStringList{"60=0", "61=0", "62=0"};
         QTest::newRow("ok, card gone") << "OK" << false << QList<int>() << QStringList{"60=0", "61=0", "62=0"};
     }
     void expiredServicesOffer()

@@ -177,6 +177,26 @@ private Q_SLOTS:
             QVERIFY(rig->platform.services()->isActive(OrvId(ServiceId)));
     }
 
+    // The owner deletes or disposes of the operation while the PIN prompt
+    // waits: nothing follows the prompt.
+    void replacedDuringThePinPrompt_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("disposed") << false;
+    }
+    void replacedDuringThePinPrompt()
+    {
+        QFETCH(bool, deleted);
+        addPackage(ServiceId);
+        QVERIFY(rig->start());
+        QVERIFY(!rig->runReplacedDuringPinPrompt(new Zu::ServiceSubscription(service(ServiceId), QStringLiteral("ServiceCard")),
+                                                 deleted));
+        QCOMPARE(rig->prompt.asked, 1);
+        QVERIFY(rig->queued().isEmpty());
+        QCOMPARE(rig->requests("ServiceAccount/subscribe_on"), 0);
+    }
+
     // One required service leads to its card, two to the package list.
     void requiredServicesLead()
     {

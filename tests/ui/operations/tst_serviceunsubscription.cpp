@@ -172,6 +172,26 @@ private Q_SLOTS:
         QCOMPARE(rig->operations->controller.instructions.last(), QStringLiteral("linkTo?serviceId=100"));
     }
 
+    // The owner deletes or disposes of the operation while the PIN prompt
+    // waits: nothing follows the prompt.
+    void replacedDuringThePinPrompt_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("disposed") << false;
+    }
+    void replacedDuringThePinPrompt()
+    {
+        QFETCH(bool, deleted);
+        addActive(LeftServiceId);
+        QVERIFY(rig->start());
+        QVERIFY(!rig->runReplacedDuringPinPrompt(
+            new Zu::ServiceUnsubscription(service(LeftServiceId), QStringLiteral("ServiceCard")), deleted));
+        QCOMPARE(rig->prompt.asked, 1);
+        QVERIFY(rig->queued().isEmpty());
+        QCOMPARE(rig->requests("ServiceAccount/subscribe_off"), 0);
+    }
+
     // Refused by the platform: failed, the service stays.
     void platformRefuses()
     {

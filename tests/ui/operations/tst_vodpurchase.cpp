@@ -17,6 +17,7 @@
 #include "platform/typed/sdpfranchisemodule.h"
 #include "platform/typed/sdpplatformclient.h"
 #include "platform/typed/sdppriceliststorage.h"
+#include "platform/typed/sdppurchaserecords.h"
 #include "recordinguishell.h"
 
 #include <QtCore/QPointer>
@@ -42,12 +43,13 @@ class TestVodPurchase : public QObject
     std::unique_ptr<Zu::CardPayments::OperationsFactory> m_cardOperations;
     std::unique_ptr<RecordingUiShell> m_shell;
 
-    // The first movie the module holds, under a name with a placeholder.
-    OrvDataStorageItem movie() const
+    // The first movie the module holds (or the one after skip others),
+    // under a name with a placeholder.
+    OrvDataStorageItem movie(int skip = 0) const
     {
         for (auto it = m_rig->vod.routes.movies.cbegin(); it != m_rig->vod.routes.movies.cend(); ++it) {
             const OrvDataStorageItem held = m_rig->vod.module->movie(OrvId(it.key()));
-            if (held.isEmpty())
+            if (held.isEmpty() || skip-- > 0)
                 continue;
             OrvDataStorageItem record;
             record.insert("id", it.key());
@@ -423,6 +425,31 @@ private Q_SLOTS:
             QCOMPARE(m_rig->vod.sim.requestsFor(QStringLiteral("VideoMovie/purchase_no_content")).size(), 1);
         }
         QVERIFY(m_rig->playback.calls.isEmpty());
+    }
+
+    // A movie bought before stays bought and playable when the purchase
+    // gate's check of a lost answer cannot reload the records.
+    void boughtMovieSurvivesAFailedReload()
+    {
+        setPermission(OrvUserProfile::PurchaseWithPin);
+        const OrvDataStorageItem bought = movie();
+        Zu::MoviePurchase first(bought, m_rig->option());
+        first.run();
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig->playback.calls.size(), 1, 10000);
+        QVERIFY(m_rig->vod.module->isMoviePurchased(bought));
+
+        const OrvDataStorageItem other = movie(1);
+        QVERIFY(!other.isEmpty());
+        QVERIFY(!m_rig->vod.module->isMoviePurchased(other));
+        m_rig->vod.sim.setFault(QStringLiteral("VideoMovie/purchase_no_content"), SdpSimulator::HandledThenReset);
+        m_rig->vod.sim.setFault(QStringLiteral("ServiceAccount/list_purchased"), SdpSimulator::ConnectionReset);
+        QSignalSpy reloaded(m_rig->vod.module->purchaseRecords(), &Sdp::PurchaseRecords::reloaded);
+        Zu::MoviePurchase second(other, m_rig->option());
+        second.run();
+        QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 10000);
+        QVERIFY(m_rig->vod.module->purchaseRecords()->lastLoadFailed());
+        QVERIFY(m_rig->vod.module->isMoviePurchased(bought));
+        QVERIFY(m_rig->vod.module->isMovieAvailableForView(bought));
     }
 
     // The season always asks; a refused purchase plays nothing.

@@ -139,6 +139,21 @@ private Q_SLOTS:
         QVERIFY(m_rig->ops->choose(QString::fromLatin1(kCardOfferId), QStringLiteral("CANCEL")));
         QCOMPARE(finished.count(), 1);
         QVERIFY(m_rig->vod.sim.requestsFor(QString::fromLatin1(kCardOrderService)).isEmpty());
+        // The card went with the cancelled purchase.
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
+    }
+
+    // A purchase deleted before its order takes its card along.
+    void deletedPurchaseLeavesNoCard()
+    {
+        QObject owner;
+        auto *purchase = makePurchase<Zu::VodPurchaseByCard>(&owner);
+        purchase->run();
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
+        delete purchase;
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
+        QVERIFY(m_rig->vod.sim.requestsFor(QString::fromLatin1(kCardOrderService)).isEmpty());
+        QCOMPARE(m_rig->processor.requestCount(), 0);
     }
 
     void chainEnds_data()
@@ -239,6 +254,7 @@ private Q_SLOTS:
         QCOMPARE(busy.entered(), 1);
         QCOMPARE(busy.left(), 1);
         QCOMPARE(m_rig->processor.requestCount(), 0);
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
         QCOMPARE(m_rig->ops->controller.calls, QStringList{QStringLiteral("stopVideoPlayback")});
     }
 
@@ -274,8 +290,12 @@ private Q_SLOTS:
         QCOMPARE(refusedEnd.count(), 1);
         QVERIFY(m_rig->vod.sim.requestsFor(QString::fromLatin1(kCardOrderService)).isEmpty());
         QCOMPARE(m_rig->processor.requestCount(), 0);
+        // The refused purchase took its card along: nothing is left for the next.
+        QVERIFY(!m_rig->keeper.hasRegisteredCard());
         gate->releaseGate(other);
 
+        // The user enters the card again for the next purchase.
+        m_rig->keeper.card = CardPurchaseRig::testCard();
         auto *purchase = makePurchase<Zu::DelayedVodPurchaseByCard>(&owner);
         QSignalSpy finished(purchase, &Zu::VodPurchaseByCardBase::finished);
         purchase->onPreviewFinished(true, movieId);

@@ -245,7 +245,15 @@ void tst_OrvMovieMatching::naturalOrder()
     using S = Sdp::Vod::MovieSorting;
     QVERIFY(S::naturalCompare(QStringLiteral("Серия 2"), QStringLiteral("Серия 10")) < 0);
     QVERIFY(S::naturalCompare(QStringLiteral("серия 10"), QStringLiteral("СЕРИЯ 2")) > 0);
-    QVERIFY(S::naturalCompare(QStringLiteral("Episode 007"), QStringLiteral("episode 7")) == 0);
+    // Equal values by length, so the order never depends on the input's.
+    QVERIFY(S::naturalCompare(QStringLiteral("Episode 007"), QStringLiteral("episode 7")) > 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("Серия 007"), QStringLiteral("Серия 10")) < 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("Серия 10"), QStringLiteral("Серия 007")) > 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("Серия 0"), QStringLiteral("Серия 00")) < 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("Серия 7"), QStringLiteral("Серия 7")) == 0);
+    // Digits of another script by their value: Arabic-Indic 2 before 3.
+    QVERIFY(S::naturalCompare(QStringLiteral("x\u0662"), QStringLiteral("x3")) < 0);
+    QVERIFY(S::naturalCompare(QStringLiteral("x\u0661\u0660"), QStringLiteral("x9")) > 0);
     QVERIFY(S::naturalCompare(QStringLiteral("a"), QStringLiteral("a1")) < 0);
     QVERIFY(S::naturalCompare(QStringLiteral("x99999999999999999999"), QStringLiteral("x100000000000000000000")) < 0);
 

@@ -15,7 +15,10 @@
 #include "logcapture.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdpapi.h"
+#include "app/core/datamodules.h"
 #include "platform/typed/orvmydevicesgroup.h"
+#include "platform/typed/sdppurchasemodule.h"
+#include "recordinguishell.h"
 #include "platform/typed/sdppricelist.h"
 #include "platform/typed/sdpseason.h"
 #include "vod/orvpurchaseoption.h"
@@ -57,9 +60,10 @@ class RecordingShell : public QObject, public Zu::ApplicationControllerInterface
 public:
     QStringList journal;
     OrvZuPlayerFacade *facade = nullptr;
+    Zu::DataModules *modules = nullptr;
 
     QWidget *view() const override { return nullptr; }
-    Zu::DataModules *dataModules() override { return nullptr; }
+    Zu::DataModules *dataModules() override { return modules; }
     bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
 
     bool playMovie(const OrvDataStorageItem &movie, const Sdp::Vod::Asset &asset, float position) override
@@ -131,6 +135,8 @@ private Q_SLOTS:
     void trailers();
     void previewAndPlayAfterPurchase();
     void playingAssetQuestions();
+    // Last: the platform's records change under the shared catalogue.
+    void freePurchaseWithoutAnswerIsBeingChecked();
 
 private:
     OrvDataStorageItem movie(int id) const { return m_rig->module->movie(OrvId(qint64(id))); }
@@ -146,7 +152,7 @@ private:
     int requestsFor(const char *service) const { return int(m_rig->sim.requestsFor(QLatin1String(service)).size()); }
 
     std::unique_ptr<VodModuleRig> m_rig;
-    std::unique_ptr<Orv::MyDevicesGroup> m_devices;
+    std::unique_ptr<Zu::DataModules> m_modules;
     RecordingShell m_shell;
     VodPlaybackRig m_play;
     VodScreenTexts::Language m_language;
@@ -210,11 +216,15 @@ void tst_PlaybackService::initTestCase()
     QVERIFY(m_rig->load());
     Zu::Analytics::Logger::setSDP(m_rig->client.get());
 
-    m_devices = std::make_unique<Orv::MyDevicesGroup>(m_rig->client->gateway());
-    m_devices->load();
-    QTRY_COMPARE_WITH_TIMEOUT(m_devices->devicesCount(), 3, kWaitMs);
+    // The device group comes from the controller's data modules, as in the
+    // program, which hands the service none.
+    m_modules = std::make_unique<Zu::DataModules>();
+    m_modules->create(m_rig->client.get(), nullptr);
+    m_modules->myDevicesGroup()->load();
+    QTRY_COMPARE_WITH_TIMEOUT(m_modules->myDevicesGroup()->devicesCount(), 3, kWaitMs);
+    m_shell.modules = m_modules.get();
 
-    m_play.start(*m_rig, &m_shell, m_devices.get());
+    m_play.start(*m_rig, &m_shell);
     m_shell.facade = m_play.facade.get();
 
     // A movie rented in SD for money, the way the card buys it.
@@ -226,7 +236,8 @@ void tst_PlaybackService::initTestCase()
 void tst_PlaybackService::cleanupTestCase()
 {
     m_play.stop();
-    m_devices.reset();
+    m_shell.modules = nullptr;
+    m_modules.reset();
     Zu::Analytics::Logger::setSDP(nullptr);
     m_rig.reset();
 }
@@ -368,6 +379,29 @@ void tst_PlaybackService::playOrOffer()
 
 // When and where the position was saved; a device of the group is named
 // only when it is another one and has a name.
+// The free rent went out, its answer was lost: the platform may have
+// taken it, so the user is told it is being checked, not refused.
+void tst_PlaybackService::freePurchaseWithoutAnswerIsBeingChecked()
+{
+    const int id = movieId(2, 9);
+    QVERIFY(m_rig->module->assetCache()->load(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->assetCache()->hasAssets(id), kWaitMs);
+    m_rig->module->loadVideoServersForMovie(movie(id));
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig->module->hasVideoServersForMovie(movie(id)), kWaitMs);
+    const QString service = QStringLiteral("VideoMovie/purchase_no_content");
+    const int before = int(m_rig->sim.requestsFor(service).size());
+    RecordingUiShell ui;
+    m_rig->sim.setFault(service, SdpSimulator::HandledThenReset);
+    m_play.playback->playIfAvailableOrOfferToPurchase(movie(id));
+    m_rig->sim.clearFault(service);
+    QCOMPARE(int(m_rig->sim.requestsFor(service).size()), before + 1);
+    QVERIFY(m_shell.journal.isEmpty());
+    QVERIFY(notices().isEmpty());
+    QCOMPARE(ui.notifications.size(), 1);
+    QCOMPARE(ui.notifications.first().header, QStringLiteral("The purchase is being checked. Please try again in a minute."));
+    QTRY_VERIFY_WITH_TIMEOUT(!Sdp::PurchaseModule::instance()->isPurchaseBeingChecked(id, Sdp::ContentMovie), kWaitMs);
+}
+
 void tst_PlaybackService::savedPositionText_data()
 {
     QTest::addColumn<QByteArray>("uid");

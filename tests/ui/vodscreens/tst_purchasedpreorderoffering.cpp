@@ -80,7 +80,10 @@ private Q_SLOTS:
         };
         Zu::Vod::PurchasedPreorderOffering offering({1001}, {100}, rig.module.get(), Sdp::PurchaseModule::instance(), &notifications);
         offering.run();
+        // Waiting: a later report must offer these ids again.
+        QVERIFY(!offering.property("offered").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(notifications.preorders.size(), 1, 10000);
+        QVERIFY(offering.property("offered").toBool());
         QCOMPARE(notifications.preorders.first().first, QVector<int>{1001});
         QCOMPARE(notifications.preorders.first().second, QVector<int>{100});
         QCOMPARE(reloadsAtNotice, 2);

@@ -13,6 +13,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace Sdp {
 
@@ -40,6 +41,20 @@ unsigned int purchaseRecordsNowSecs()
 class PurchaseRecordsPrivate
 {
 public:
+    // The three requests of one load or reload. A load appends each answer
+    // as it comes; a reload collects them and replaces the records only
+    // when every request was answered, so a failed reload keeps what the
+    // account is known to hold.
+    struct Batch
+    {
+        int generation = 0;
+        int id = 0;
+        bool staged = false;
+        bool failed = false;
+        int pending = 3;
+        QVector<PurchaseRecordPtr> records;
+    };
+
     // The target of one request, owned by the request's result: it outlives
     // the records object when that goes first, and goes with a request that
     // is dropped unanswered. It hands its records over, then tells the link
@@ -47,13 +62,11 @@ public:
     class Stage : public Orv::AsyncTaskResult::SlotListener
     {
     public:
-        Stage(PurchaseRecords *owner, int generation) : owner(owner), generation(generation) { }
+        Stage(PurchaseRecords *owner, std::shared_ptr<Batch> batch) : owner(owner), batch(std::move(batch)) { }
         void onReady(Orv::AsyncTaskResult *result) override;
 
         QPointer<PurchaseRecords> owner;
-        int generation;
-        bool last = false;
-        int id = -1;
+        std::shared_ptr<Batch> batch;
         vesk::OwnerVector<PurchaseRecord *> records;
     };
 
@@ -73,7 +86,8 @@ public:
         const auto it = byContent.constFind(contentId);
         return it == byContent.cend() ? none : *it;
     }
-    Orv::AsyncTaskResult *startLoad(int id);
+    Orv::AsyncTaskResult *startLoad(int id, bool staged);
+    void finishLoad(const Batch &batch);
     void onLoaded(int id);
 
     PurchaseRecords *q = nullptr;
@@ -85,41 +99,71 @@ public:
     // Bumped by reload(): answers of loads started before it are dropped.
     int generation = 0;
     bool loadFailed = false;
+    // Records added here while a reload is out: its answer may not list
+    // them yet, so they are kept on top of it.
+    bool reloading = false;
+    QVector<PurchaseRecordPtr> addedDuringReload;
 };
 
 void PurchaseRecordsPrivate::Stage::onReady(Orv::AsyncTaskResult *result)
 {
-    if (owner && generation == owner->d->generation) {
+    if (owner && batch->generation == owner->d->generation) {
         PurchaseRecordsPrivate *d = owner->d.get();
         // A platform error code is an answer; no answer, or one that cannot
         // be read, leaves the records short.
         if (result && (result->errorType() == Orv::AsyncTaskResult::NetworkError
                        || result->errorType() == Orv::AsyncTaskResult::ParsingError))
-            d->loadFailed = true;
-        for (PurchaseRecord *record : std::as_const(records))
-            d->append(PurchaseRecordPtr(record));
+            batch->failed = true;
+        for (PurchaseRecord *record : std::as_const(records)) {
+            if (batch->staged)
+                batch->records.append(PurchaseRecordPtr(record));
+            else
+                d->append(PurchaseRecordPtr(record));
+        }
         // Ownership went to the handles.
         records.QVector<PurchaseRecord *>::clear();
-        if (last)
-            d->onLoaded(id);
+        if (--batch->pending == 0)
+            d->finishLoad(*batch);
     }
     SlotListener::onReady(result);
 }
 
-Orv::AsyncTaskResult *PurchaseRecordsPrivate::startLoad(int id)
+Orv::AsyncTaskResult *PurchaseRecordsPrivate::startLoad(int id, bool staged)
 {
     loadFailed = false;
-    auto *purchased = new Stage(q, generation);
-    auto *movies = new Stage(q, generation);
-    auto *seasons = new Stage(q, generation);
-    seasons->last = true;
-    seasons->id = id;
+    auto batch = std::make_shared<Batch>();
+    batch->generation = generation;
+    batch->id = id;
+    batch->staged = staged;
+    auto *purchased = new Stage(q, batch);
+    auto *movies = new Stage(q, batch);
+    auto *seasons = new Stage(q, batch);
     gateway->loadPurchaseRecords(&purchased->records)->ownListener(purchased);
     gateway->loadPurchaseRecordsByBonus(ContentMovie, &movies->records)->ownListener(movies);
     // The caller gets the link after the last stage, so a listener it sets
     // cannot displace the one that takes the records in.
     gateway->loadPurchaseRecordsByBonus(ContentSeason, &seasons->records)->setId(id)->ownListener(seasons);
     return seasons->afterHandlingResult()->setId(id);
+}
+
+void PurchaseRecordsPrivate::finishLoad(const Batch &batch)
+{
+    loadFailed = batch.failed;
+    if (batch.staged) {
+        reloading = false;
+        const QVector<PurchaseRecordPtr> added = std::exchange(addedDuringReload, {});
+        if (batch.failed) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+                << "SDP_PURCHASE_RECORDS: reload not answered in full, the records held are kept";
+        } else {
+            clear();
+            for (const PurchaseRecordPtr &record : batch.records)
+                append(record);
+            for (const PurchaseRecordPtr &record : added)
+                append(record);
+        }
+    }
+    onLoaded(batch.id);
 }
 
 void PurchaseRecordsPrivate::onLoaded(int id)
@@ -153,14 +197,14 @@ void PurchaseRecords::updateRecords()
 
 Orv::AsyncTaskResult *PurchaseRecords::load()
 {
-    return d->startLoad(0);
+    return d->startLoad(0, false);
 }
 
 Orv::AsyncTaskResult *PurchaseRecords::reload()
 {
-    d->clear();
     ++d->generation;
-    return d->startLoad(1);
+    d->reloading = true;
+    return d->startLoad(1, true);
 }
 
 bool PurchaseRecords::lastLoadFailed() const
@@ -170,8 +214,12 @@ bool PurchaseRecords::lastLoadFailed() const
 
 void PurchaseRecords::addRecord(PurchaseRecord *record)
 {
-    if (record)
-        d->append(PurchaseRecordPtr(record));
+    if (!record)
+        return;
+    const PurchaseRecordPtr added(record);
+    d->append(added);
+    if (d->reloading)
+        d->addedDuringReload.append(added);
 }
 
 void PurchaseRecords::removePreorderRecords(int contentId)
@@ -180,6 +228,8 @@ void PurchaseRecords::removePreorderRecords(int contentId)
         return r->id == contentId && r->purchaseType() == PurchasePreorder;
     };
     d->all.erase(std::remove_if(d->all.begin(), d->all.end(), isPreorder), d->all.end());
+    d->addedDuringReload.erase(std::remove_if(d->addedDuringReload.begin(), d->addedDuringReload.end(), isPreorder),
+                               d->addedDuringReload.end());
     auto it = d->byContent.find(contentId);
     if (it == d->byContent.end())
         return;

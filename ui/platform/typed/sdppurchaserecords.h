@@ -44,7 +44,10 @@ public:
 
     // Appends what the platform lists (no emptying first); result id 0.
     Orv::AsyncTaskResult *load();
-    // Empties, then loads; result id 1, then reloaded().
+    // Replaces the records by what the platform lists once every request
+    // was answered; a reload that was not answered in full keeps the
+    // records held (and lastLoadFailed() tells). Result id 1, then
+    // reloaded() either way.
     Orv::AsyncTaskResult *reload();
     // Whether a request of the latest load or reload got no answer or an
     // unreadable one, so the records may lack what the platform holds.

@@ -766,10 +766,12 @@ void OrvZuServiceModulePrivate::registerOrRemoveBankCard()
 {
     if (currentContentId() == 1) {
         Zu::CardPayments::OperationsFactory *factory = operationsFactory();
-        Zu::OperationBase *deletion = factory ? factory->createCardDeletion() : nullptr;
+        Zu::CardPayments::CardDeletion *deletion = factory ? factory->createCardDeletion() : nullptr;
         if (!deletion)
             return;
-        QObject::connect(deletion, &Zu::OperationBase::success, module, &OrvZuServiceModule::updateBankCardModel);
+        // The card goes at the confirmation, whatever the platform answers.
+        QObject::connect(deletion, &Zu::CardPayments::CardDeletion::cardForgotten, module,
+                         &OrvZuServiceModule::updateBankCardModel);
         runOperation(deletion);
         return;
     }

@@ -58,6 +58,9 @@ public:
 
     Sdp::BackendGateway *ownGateway = nullptr; // not owned
     QString orderId;
+    // Read once when ordered: the card is charged what the order names,
+    // whatever the field shows later.
+    int orderedAmount = 0;
     bool busy = false;
 };
 
@@ -159,7 +162,7 @@ void ReplenishAccountByArbCardModule::processControllerState(int state)
     }
     case CardPaymentState: {
         ApplicationControllerInterface *shell = appContext() ? appContext()->appController() : nullptr;
-        const QString instruction = AccountInstructions::paymentInstruction(d->typedAmount(), d->orderId);
+        const QString instruction = AccountInstructions::paymentInstruction(d->orderedAmount, d->orderId);
         if (!shell
             || !shell->activateModuleForResult(QLatin1String(ArbitraryCardPaymentModule::ModuleName),
                                                OrvCallback(this, "onReplenishFinished"), instruction)) {
@@ -195,6 +198,7 @@ void ReplenishAccountByArbCardModule::onButtonPressed(int buttonId)
     }
     d->enterBusy();
     d->orderId.clear();
+    d->orderedAmount = amount;
     Orv::AsyncTaskResult *result = gateway->createReplenishmentPayment(amount, &d->orderId);
     if (!result) {
         d->leaveBusy();

@@ -134,7 +134,8 @@ private Q_SLOTS:
         QVERIFY(kept);
         routes->purchased.removeFirst();
         records.reload();
-        QCOMPARE(records.count(), 0);
+        // The records held stay until the whole answer is in.
+        QCOMPARE(records.count(), 8);
         QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 10000);
         QCOMPARE(records.count(), 3);
         QVERIFY(!records.lastLoadFailed());
@@ -152,15 +153,44 @@ private Q_SLOTS:
         QCOMPARE(records.count(), 4);
     }
 
-    void failedLoadStillEnds()
+    // A reload that is not answered in full still ends, and keeps every
+    // record held, and one added meanwhile: what was bought stays bought.
+    void failedReloadKeepsTheRecords_data()
     {
-        sim->setFault(QStringLiteral("Content/list_bonus_purchased_by_acc"), SdpSimulator::ConnectionReset);
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("bonus purchases reset") << "Content/list_bonus_purchased_by_acc" << int(SdpSimulator::ConnectionReset);
+        QTest::newRow("purchases unreadable") << "ServiceAccount/list_purchased" << int(SdpSimulator::MalformedXml);
+    }
+    void failedReloadKeepsTheRecords()
+    {
+        QFETCH(QString, service);
+        QFETCH(int, fault);
         Sdp::PurchaseRecords records(gateway);
+        records.load();
+        settle();
+        QCOMPARE(records.count(), 4);
+        QVERIFY(records.isContentPurchased(101));
+        const int level = records.contentPurchaseLevel(101);
+        QVERIFY(level > 0);
+        sim->setFault(service, SdpSimulator::Fault(fault));
         QSignalSpy reloaded(&records, &Sdp::PurchaseRecords::reloaded);
         records.reload();
+        records.addRecord(record(555, "VODPACKAGE", 1700000000 - 10, 1700000000 + 1000));
         QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 10000);
-        QCOMPARE(records.count(), 2);
         QVERIFY(records.lastLoadFailed());
+        QCOMPARE(records.count(), 5);
+        QVERIFY(records.isContentPurchased(101));
+        QCOMPARE(records.contentPurchaseLevel(101), level);
+        QVERIFY(records.isContentPurchasedByBonuses(303));
+
+        sim->clearFault(service);
+        records.reload();
+        QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 2, 10000);
+        QVERIFY(!records.lastLoadFailed());
+        QCOMPARE(records.count(), 4);
+        QVERIFY(records.isContentPurchased(101));
+        QVERIFY(!records.isContentPurchased(555));
     }
 
     void queries()

@@ -178,6 +178,27 @@ private Q_SLOTS:
         QCOMPARE(rig->active(), QString());
     }
 
+    // The field changed while the order is out: the card is charged the
+    // amount the order was made for.
+    void theOrderedAmountIsCharged()
+    {
+        platform->sim.setHandler(QStringLiteral("PaymentSystem/createTopUpPayment"), [this](const SdpSimulator::Request &) {
+            window->lineEdit()->setText(QStringLiteral("9"));
+            SdpSimulator::Response response;
+            response.body = SdpSimulator::rowsAnswer("<row><orderId>T-9</orderId></row>");
+            return response;
+        });
+        QVERIFY(rig->open(QStringLiteral("ReplenishAccountByArbCard"), QByteArray(), QString()));
+        QVERIFY(enterAmount(QStringLiteral("150")));
+        QTRY_COMPARE_WITH_TIMEOUT(rig->active(), QStringLiteral("ArbitraryCardPayment"), 10000);
+        QCOMPARE(window->lineEdit()->text(), QStringLiteral("9"));
+        QVERIFY(payWithCard());
+        QCOMPARE(cards->amounts, QList<int>{15000});
+        QCOMPARE(cards->orderIds, QStringList{QStringLiteral("T-9")});
+        QTRY_COMPARE_WITH_TIMEOUT(rig->active(), QStringLiteral("ReplenishAccountByArbCard"), 20000);
+        QCOMPARE(window->headerText(), QStringLiteral("PAYMENT_ACCEPTED_HEADER"));
+    }
+
     // Back or Home on the card screen close both screens, no result page.
     void leavingTheCardScreen_data()
     {
