@@ -3,7 +3,7 @@
 // profile engine over the platform simulator, promo centring and the logo.
 // Every case runs twice: over a recording view, and over the real home
 // screen view with recording parts (menu widget and shelves) of its own.
-#include "app/mainmenumodel.h"
+#include "models/mainmenumodel.h"
 #include "app/mainwindowparts.h"
 #include "app/orvzumainwindowmodule.h"
 #include "models/promobandmodel.h"
