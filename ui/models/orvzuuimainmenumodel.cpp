@@ -113,7 +113,8 @@ QVariant OrvZuUIMainMenuModel::data(const QModelIndex &index, int role) const
     case IdRole: return QLatin1String(entry.id);
     case LogoRole: return picture + QStringLiteral(".png");
     case SelectedLogoRole: return picture + QStringLiteral("_selected.png");
-    case ActionRole: return QStringLiteral("openModule?name=") + QLatin1String(entry.module);
+    // The shell opens the module a home screen action names.
+    case ActionRole: return QLatin1String(entry.module);
     case CounterRole: return QVariant();
     default: return QVariant();
     }

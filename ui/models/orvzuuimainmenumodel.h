@@ -19,7 +19,8 @@ class OrvZuUIMainMenuModelPrivate;
 // Roles: Qt::DisplayRole the entry's name in the current language (views
 // hear of a language change through dataChanged), 25000 and 25001 the
 // addresses of its logo and selected logo under ":/style/pix/mainmenu/",
-// 25002 the action string that opens its screen ("openModule?name=..."),
+// 25002 the action string that opens its screen (the screen module's name,
+// which the shell opens for the home screen),
 // 25003 its counter (none while zero), 32 the entry id.
 class OrvZuUIMainMenuModel : public Zu::MainMenuModel
 {

@@ -139,13 +139,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("action");
-        QTest::newRow("tv") << "tv" << "openModule?name=TV";
-        QTest::newRow("guide") << "epg" << "openModule?name=EPG";
-        QTest::newRow("video") << "video" << "openModule?name=VideoMenu";
-        QTest::newRow("services") << "services" << "openModule?name=Service";
-        QTest::newRow("internet") << "internet" << "openModule?name=Internet";
-        QTest::newRow("media") << "media" << "openModule?name=Devices";
-        QTest::newRow("settings") << "settings" << "openModule?name=Settings";
+        QTest::newRow("tv") << "tv" << "TV";
+        QTest::newRow("guide") << "epg" << "EPG";
+        QTest::newRow("video") << "video" << "VideoMenu";
+        QTest::newRow("services") << "services" << "Service";
+        QTest::newRow("internet") << "internet" << "Internet";
+        QTest::newRow("media") << "media" << "Devices";
+        QTest::newRow("settings") << "settings" << "Settings";
     }
 
     void roles()
