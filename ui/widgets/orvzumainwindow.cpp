@@ -141,9 +141,10 @@ void OrvZuMainWindowPrivate::relayout()
     const int h = q->height();
     const int w = q->width();
     const auto px = [h](int length) { return mainWindowScaled(h, length); };
-    const int margin = px(40);
+    // Inside the screen's safe area: 5 % of each side.
+    const int margin = qMax(px(40), w * 5 / 100);
     const int gap = px(16);
-    const int top = px(24);
+    const int top = qMax(px(24), h * 5 / 100);
     const int bar = qMax(px(64), QFontMetrics(q->font()).lineSpacing() + px(8));
 
     // Top line: logo, profile name, then weather and status line from the right.
@@ -182,7 +183,10 @@ void OrvZuMainWindowPrivate::relayout()
     // The menu and promo widget, then the shelves below it.
     const int contentTop = top + bar + gap;
     const int contentHeight = qMax(0, h - contentTop - top);
-    const int menuHeight = shelves.isEmpty() ? contentHeight : contentHeight * 11 / 20;
+    // The menu and band need their full height, or the menu's top slides
+    // under the top line; the shelves take what is left.
+    const int menuNeeds = menu ? menu->minimumSizeHint().height() : 0;
+    const int menuHeight = shelves.isEmpty() ? contentHeight : qMin(contentHeight, qMax(contentHeight * 11 / 20, menuNeeds));
     if (menu)
         menu->setGeometry(margin, contentTop, w - 2 * margin, menuHeight);
     shelfArea->setGeometry(margin, contentTop + menuHeight + gap, w - 2 * margin, qMax(0, contentHeight - menuHeight - gap));
@@ -567,6 +571,14 @@ void OrvZuMainWindow::resizeEvent(QResizeEvent *event)
 {
     Zu::MainWindowView::resizeEvent(event);
     d->relayout();
+}
+
+bool OrvZuMainWindow::event(QEvent *event)
+{
+    // The menu and band asks for new room once the style gave its sizes.
+    if (event->type() == QEvent::LayoutRequest)
+        d->relayout();
+    return Zu::MainWindowView::event(event);
 }
 
 void OrvZuMainWindow::changeEvent(QEvent *event)
