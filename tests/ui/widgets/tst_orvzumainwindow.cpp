@@ -31,6 +31,9 @@ public:
     QModelIndex currentPromoIndex() const override { return {}; }
     void setCurrentPromoIndex(const QModelIndex &) override { }
     void setCurrentIndexToMainMenu(const QModelIndex &) override { }
+    QSize minimumSizeHint() const override { return need.isValid() ? need : Zu::MainMenuWindowView::minimumSizeHint(); }
+    // The room its strips need, as the style gives their sizes.
+    QSize need;
 };
 
 QStandardItemModel *rowsOf(int count, QObject *parent)
@@ -127,7 +130,9 @@ private Q_SLOTS:
         window.setProfileModel(profiles);
         root.show();
 
-        const QRect all = window.rect();
+        // Everything inside the screen's safe area: 5 % of each side.
+        const QRect all =
+            window.rect().marginsRemoved(QMargins(screen.width() / 20, screen.height() / 20, screen.width() / 20, screen.height() / 20));
         const QList<QWidget *> topLine = {window.logoLabel(), window.profileNameLabel(), window.weatherLabel(),
                                           window.statusLine()};
         for (int i = 0; i < topLine.size(); ++i) {
@@ -174,6 +179,34 @@ private Q_SLOTS:
         QVERIFY(profileWindow->width() > threeWide);
         QVERIFY(all.contains(profileWindow->geometry()));
         QCOMPARE(window.profileList()->geometry(), profileWindow->rect());
+    }
+
+    // The menu and band get the room they ask for once the style gave
+    // their sizes, after the window was laid out; the shelves move down.
+    void menuGetsTheRoomItAsksFor()
+    {
+        PartsDouble parts;
+        QObject owner;
+        parts.shelves.models = {rowsOf(5, &owner), rowsOf(5, &owner)};
+        QWidget root;
+        root.resize(1280, 720);
+        OrvZuMainWindow window(&root);
+        window.resize(1280, 720);
+        window.createVodShelves();
+        root.show();
+        auto *menu = static_cast<MenuDouble *>(window.menuAndPromoWidget());
+        const int before = menu->height();
+        QWidget *shelves = window.shelfList(0)->parentWidget()->parentWidget();
+        menu->need = QSize(100, before + 60);
+        menu->updateGeometry();
+        QTRY_COMPARE_WITH_TIMEOUT(menu->height(), before + 60, 5000);
+        QVERIFY(shelves->y() > menu->geometry().bottom());
+        QVERIFY(window.rect().contains(shelves->geometry()));
+        // Never past the screen.
+        menu->need = QSize(100, 2000);
+        menu->updateGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(menu->height() > before + 60, 5000);
+        QVERIFY(menu->geometry().bottom() < 720);
     }
 
     void textsFollowTheSetters()
