@@ -6,6 +6,7 @@
 #include "toolkit/renders.h"
 #include "tvscreens/widgets/orvzumainmenuwindow.h"
 #include "tvscreens/widgets/orvzustatusline.h"
+#include "tvscreens/widgets/orvzuuserprofilewindow.h"
 #include "vod/orvmovierecommendationsmixer.h"
 #include "vod/orvrecommendedmoviespage.h"
 #include "vod/orvtopmoviesorter.h"
@@ -47,7 +48,9 @@ class ProgramHomeShelves::Private
 {
 public:
     Private(Orv::MovieRecommendationsMixer *mixer, Orv::TopMovieSorter *topMovies)
-        : mixer(mixer), topMovies(topMovies), page(mixer)
+        : mixer(mixer)
+        , topMovies(topMovies)
+        , page(mixer)
     {
         page.setSize(RecommendedPageSize);
     }
@@ -72,9 +75,9 @@ public:
     ShelfModel topRated;
 };
 
-ProgramHomeShelves::ProgramHomeShelves(Orv::MovieRecommendationsMixer *mixer, Orv::TopMovieSorter *topMovies,
-                                       QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>(mixer, topMovies))
+ProgramHomeShelves::ProgramHomeShelves(Orv::MovieRecommendationsMixer *mixer, Orv::TopMovieSorter *topMovies, QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(mixer, topMovies))
 {
     if (mixer)
         connect(mixer, &Orv::MovieRecommendationsMixer::changed, this, [this] { d->requeryRecommended(); });
@@ -134,6 +137,11 @@ HomeShelfSource *ProgramHomeScreenParts::shelfSource()
 void ProgramHomeScreenParts::setShelfSource(HomeShelfSource *source)
 {
     m_shelves = source;
+}
+
+QWidget *ProgramHomeScreenParts::createUserProfileWindow(QWidget *parent)
+{
+    return new OrvZuUserProfileWindow(parent);
 }
 
 OrvRender *ProgramHomeScreenParts::createShelfItemRender(QObject *parent)

@@ -51,7 +51,7 @@ private:
 // The home screen's parts as the program has them: the main menu window
 // (menu strip over the promo band), the status line, the shelves the
 // composition root installs, drawn with the movie cover layout
-// ("MovieCoverRender").
+// ("MovieCoverRender"), and the profile window.
 class ProgramHomeScreenParts : public HomeScreenParts
 {
 public:
@@ -59,6 +59,7 @@ public:
     QWidget *createStatusLine(QWidget *parent) override;
     HomeShelfSource *shelfSource() override;
     OrvRender *createShelfItemRender(QObject *parent) override;
+    QWidget *createUserProfileWindow(QWidget *parent) override;
 
     // Not owned; null: no shelves.
     void setShelfSource(HomeShelfSource *source);

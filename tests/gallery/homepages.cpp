@@ -1,9 +1,10 @@
 // The home screen as the program shows it: the main window module over the
 // real home screen view with the program's main menu, promo band and
-// shelves over the simulator's catalogue, the simulator's account (one
-// profile, no PIN), the weather in the module's format and the key hints of
-// the menu state. A second page has the focus on the shelves; a third opens
-// the profile window over an account of three profiles.
+// shelves over the simulator's catalogue, the weather in the module's format
+// and the key hints of the menu state. A second page has the focus on the
+// shelves; a third opens the program's profile window. The profiles shown
+// are those of the program's platform client, the catalogue's: the
+// simulator's demo account with two profiles.
 
 #include "gallery.h"
 

@@ -67,6 +67,16 @@ public:
     }
     Zu::HomeShelfSource *shelfSource() override { return &shelves; }
     OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
+    // A plain window over its list, as the profile window has it.
+    QWidget *createUserProfileWindow(QWidget *parent) override
+    {
+        auto *window = new QWidget(parent);
+        auto *list = new OrvListView(window);
+        list->setObjectName(QStringLiteral("UserProfileListView"));
+        list->setGeometry(0, 300, 640, 200);
+        list->setFlow(OrvListView::LeftToRight);
+        return window;
+    }
     ShelvesDouble shelves;
 };
 
@@ -131,8 +141,8 @@ private Q_SLOTS:
         root.show();
 
         // Everything inside the screen's safe area: 5 % of each side.
-        const QRect all =
-            window.rect().marginsRemoved(QMargins(screen.width() / 20, screen.height() / 20, screen.width() / 20, screen.height() / 20));
+        const QRect all = window.rect().marginsRemoved(
+            QMargins(screen.width() / 20, screen.height() / 20, screen.width() / 20, screen.height() / 20));
         const QList<QWidget *> topLine = {window.logoLabel(), window.profileNameLabel(), window.weatherLabel(),
                                           window.statusLine()};
         for (int i = 0; i < topLine.size(); ++i) {
@@ -165,20 +175,14 @@ private Q_SLOTS:
         QVERIFY(window.shelfTitleLabel(0)->geometry().bottom() < window.shelfList(0)->y());
         QVERIFY(window.shelfList(0)->geometry().bottom() < window.shelfTitleLabel(1)->y());
 
-        // The profile window drops from the line over the menu, as wide as
-        // its profiles need; more profiles widen it, never past the screen.
+        // The parts' profile window covers the screen over the menu; its list
+        // keeps its own place and takes the window's profiles.
         window.setUserProfileWindowVisible(true);
         QWidget *profileWindow = window.userProfileWindow();
         QVERIFY(profileWindow->isVisible());
-        QVERIFY(profileWindow->geometry().intersects(menu->geometry()));
-        QVERIFY(profileWindow->y() >= window.profileNameLabel()->geometry().bottom());
-        QVERIFY(all.contains(profileWindow->geometry()));
-        const int threeWide = profileWindow->width();
-        for (int i = 0; i < 40; ++i)
-            profiles->appendRow(new QStandardItem(QStringLiteral("Гость")));
-        QVERIFY(profileWindow->width() > threeWide);
-        QVERIFY(all.contains(profileWindow->geometry()));
-        QCOMPARE(window.profileList()->geometry(), profileWindow->rect());
+        QCOMPARE(profileWindow->geometry(), window.rect());
+        QCOMPARE(window.profileList()->parentWidget(), profileWindow);
+        QCOMPARE(window.profileList()->model(), profiles);
     }
 
     // The menu and band get the room they ask for once the style gave
@@ -268,6 +272,11 @@ private Q_SLOTS:
         QCOMPARE(window.currentVodShelf(), -1);
         QVERIFY(!window.currentVodIndex().isValid());
         QVERIFY(!window.currentProfileIndex().isValid());
+        // No profile choice: nothing to show or focus.
+        QVERIFY(!window.userProfileWindow());
+        window.setProfileModel(rowsOf(2, &window));
+        window.setUserProfileWindowVisible(true);
+        QVERIFY(!window.isUserProfileWindowVisible());
         // A source handed in later is read by the next build of the shelves.
         ShelvesDouble shelves;
         QObject owner;
