@@ -513,7 +513,8 @@ void installServices()
         g_purchasedContent = std::make_unique<Vod::Presentation::PurchasedContent>(g_vodCatalog.get());
     PromoMixerAccess::setInstance(g_vodCatalog ? g_vodCatalog->recommendationsMixer() : nullptr);
     if (g_vodCatalog && !g_homeShelves)
-        g_homeShelves = std::make_unique<ProgramHomeShelves>(g_vodCatalog->recommendationsMixer(), g_vodCatalog->topMovieSorter());
+        g_homeShelves =
+            std::make_unique<ProgramHomeShelves>(g_vodCatalog->recommendationsMixer(), g_vodCatalog->topMovieSorter());
     g_homeScreenParts.setShelfSource(g_homeShelves.get());
     if (!g_vodFacts)
         g_vodFacts.reset(new OrvVodFactsAdapter(g_vodModule));

@@ -83,9 +83,9 @@ class tst_ProgramHomeScreen : public QObject
     {
         WindowKeys::press(window.get(), key);
         const QList<QTimeLine *> slides = band->findChildren<QTimeLine *>();
-        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(slides.begin(), slides.end(),
-                                              [](QTimeLine *slide) { return slide->state() == QTimeLine::Running; }),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::none_of(slides.begin(), slides.end(), [](QTimeLine *slide) { return slide->state() == QTimeLine::Running; }),
+            5000);
     }
 
 private Q_SLOTS:
@@ -200,13 +200,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("TV") << "tv" << "TV";
-        QTest::newRow("guide") << "epg" << "EPG";
-        QTest::newRow("video") << "video" << "VideoMenu";
-        QTest::newRow("services and account") << "services" << "Service";
-        QTest::newRow("internet services") << "internet" << "Internet";
-        QTest::newRow("media") << "media" << "Devices";
-        QTest::newRow("settings") << "settings" << "Settings";
+        QTest::newRow("TV") << "tv"
+                            << "TV";
+        QTest::newRow("guide") << "epg"
+                               << "EPG";
+        QTest::newRow("video") << "video"
+                               << "VideoMenu";
+        QTest::newRow("services and account") << "services"
+                                              << "Service";
+        QTest::newRow("internet services") << "internet"
+                                           << "Internet";
+        QTest::newRow("media") << "media"
+                               << "Devices";
+        QTest::newRow("settings") << "settings"
+                                  << "Settings";
     }
 
     void okOpensEachEntrysScreen()

@@ -57,7 +57,8 @@ void OrvPromoBandListModelPrivate::rebuild()
 }
 
 OrvPromoBandListModel::OrvPromoBandListModel(Zu::PromoMixerAccess *mixer, QObject *parent)
-    : Zu::PromoBandModel(parent), d(std::make_unique<OrvPromoBandListModelPrivate>())
+    : Zu::PromoBandModel(parent)
+    , d(std::make_unique<OrvPromoBandListModelPrivate>())
 {
     d->mixer = mixer;
     d->banners = Zu::VodBannerAccess::instance();

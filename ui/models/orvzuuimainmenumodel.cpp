@@ -18,10 +18,10 @@ const char Section[] = "MainMenu";
 
 enum class Condition {
     Always,
-    UsbBox,         // the devices menu is not disabled for the board
-    DeviceGroup,    // feature "deviceGroupVisible"
-    RadioDevice,    // device type 1
-    Configured      // named in "extraItems"
+    UsbBox,      // the devices menu is not disabled for the board
+    DeviceGroup, // feature "deviceGroupVisible"
+    RadioDevice, // device type 1
+    Configured   // named in "extraItems"
 };
 
 struct MenuEntry
@@ -88,7 +88,8 @@ bool OrvZuUIMainMenuModelPrivate::allows(const MenuEntry &entry, OrvConfig *conf
 }
 
 OrvZuUIMainMenuModel::OrvZuUIMainMenuModel(QObject *parent)
-    : Zu::MainMenuModel(parent), d(std::make_unique<OrvZuUIMainMenuModelPrivate>())
+    : Zu::MainMenuModel(parent)
+    , d(std::make_unique<OrvZuUIMainMenuModelPrivate>())
 {
     // A new translator is announced to the application object.
     if (QCoreApplication *app = QCoreApplication::instance())

@@ -94,8 +94,7 @@ private Q_SLOTS:
         QTest::newRow("all three") << QStringList{"PromoBandLeft", "PromoBandCenter", "PromoBandRight"}
                                    << QStringList{"Left", "Center", "Right"} + mix;
         // A place without a banner gives its row to what follows.
-        QTest::newRow("no centre") << QStringList{"PromoBandLeft", "PromoBandRight"}
-                                   << QStringList{"Left", "Right"} + mix;
+        QTest::newRow("no centre") << QStringList{"PromoBandLeft", "PromoBandRight"} << QStringList{"Left", "Right"} + mix;
         QTest::newRow("right only") << QStringList{"PromoBandRight"} << QStringList{"Right"} + mix;
         // The hotel places are other places.
         QTest::newRow("hotel places") << QStringList{"PromoBandCenterHotel"} << mix;
@@ -126,8 +125,7 @@ private Q_SLOTS:
                                 VodBannerDouble::banner(8, QStringLiteral("Nothing"), 0, QStringLiteral("Просто так"),
                                                         QStringLiteral("PromoBandRight")));
         model->activate();
-        QCOMPARE(column(*model, Qt::DisplayRole),
-                 (QStringList{"Матч", "Просто так", "Фильм 100", "Фильм 101", "Фильм 200"}));
+        QCOMPARE(column(*model, Qt::DisplayRole), (QStringList{"Матч", "Просто так", "Фильм 100", "Фильм 101", "Фильм 200"}));
         QCOMPARE(column(*model, Model::PictureRole),
                  (QStringList{"http://img/b/banner7.jpg", "http://img/b/banner8.jpg", "http://img/m/big100.jpg",
                               "http://img/m/big101.jpg", "http://img/m/big200.jpg"}));

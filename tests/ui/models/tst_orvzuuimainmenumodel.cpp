@@ -86,27 +86,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("defaultRow");
 
         const QStringList every{"tv", "epg", "video", "services", "internet", "media", "settings"};
-        QTest::newRow("box with USB") << "orv-b200" << 2 << "" << "" << "" << every << 0;
+        QTest::newRow("box with USB") << "orv-b200" << 2 << ""
+                                      << ""
+                                      << "" << every << 0;
         // Board type 10 has no USB: no media entry.
-        QTest::newRow("box without USB") << "ext-m09" << 2 << "" << "" << ""
-                                         << QStringList{"tv", "epg", "video", "services", "internet", "settings"} << 0;
+        QTest::newRow("box without USB") << "ext-m09" << 2 << ""
+                                         << ""
+                                         << "" << QStringList{"tv", "epg", "video", "services", "internet", "settings"} << 0;
         // Device type 1 is the radio box.
-        QTest::newRow("radio box") << "orv-b200" << 1 << "" << "" << ""
+        QTest::newRow("radio box") << "orv-b200" << 1 << ""
+                                   << ""
+                                   << ""
                                    << QStringList{"tv", "epg", "video", "services", "internet", "media", "radio", "settings"}
                                    << 0;
         // A household account sees its devices; a limited one's overlay
         // turns them off.
-        QTest::newRow("household account") << "orv-b200" << 2 << "true" << "" << ""
-                                           << QStringList{"tv", "epg", "video", "services", "internet", "media", "devices",
-                                                          "settings"}
+        QTest::newRow("household account") << "orv-b200" << 2 << "true"
+                                           << ""
+                                           << "" << QStringList{"tv",       "epg",   "video",   "services",
+                                                                "internet", "media", "devices", "settings"}
                                            << 0;
-        QTest::newRow("limited account") << "orv-b200" << 2 << "false" << "" << "" << every << 0;
+        QTest::newRow("limited account") << "orv-b200" << 2 << "false"
+                                         << ""
+                                         << "" << every << 0;
         QTest::newRow("configured entries and default")
-            << "orv-b200" << 2 << "" << " karaoke, search ,unknown" << "video"
-            << QStringList{"tv", "epg", "video", "services", "internet", "media", "search", "karaoke", "settings"} << 2;
-        QTest::newRow("default that is not shown") << "ext-m09" << 2 << "" << "" << "media"
-                                                   << QStringList{"tv", "epg", "video", "services", "internet", "settings"}
-                                                   << 0;
+            << "orv-b200" << 2 << ""
+            << " karaoke, search ,unknown"
+            << "video" << QStringList{"tv", "epg", "video", "services", "internet", "media", "search", "karaoke", "settings"}
+            << 2;
+        QTest::newRow("default that is not shown")
+            << "ext-m09" << 2 << ""
+            << ""
+            << "media" << QStringList{"tv", "epg", "video", "services", "internet", "settings"} << 0;
     }
 
     void entriesPerBoxAndAccount()
@@ -139,13 +150,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("action");
-        QTest::newRow("tv") << "tv" << "TV";
-        QTest::newRow("guide") << "epg" << "EPG";
-        QTest::newRow("video") << "video" << "VideoMenu";
-        QTest::newRow("services") << "services" << "Service";
-        QTest::newRow("internet") << "internet" << "Internet";
-        QTest::newRow("media") << "media" << "Devices";
-        QTest::newRow("settings") << "settings" << "Settings";
+        QTest::newRow("tv") << "tv"
+                            << "TV";
+        QTest::newRow("guide") << "epg"
+                               << "EPG";
+        QTest::newRow("video") << "video"
+                               << "VideoMenu";
+        QTest::newRow("services") << "services"
+                                  << "Service";
+        QTest::newRow("internet") << "internet"
+                                  << "Internet";
+        QTest::newRow("media") << "media"
+                               << "Devices";
+        QTest::newRow("settings") << "settings"
+                                  << "Settings";
     }
 
     void roles()
@@ -159,8 +177,7 @@ private Q_SLOTS:
         QVERIFY(entry.isValid());
         QCOMPARE(entry.data(Model::ActionRole).toString(), action);
         QCOMPARE(entry.data(Model::LogoRole).toString(), QStringLiteral(":/style/pix/mainmenu/%1.png").arg(id));
-        QCOMPARE(entry.data(Model::SelectedLogoRole).toString(),
-                 QStringLiteral(":/style/pix/mainmenu/%1_selected.png").arg(id));
+        QCOMPARE(entry.data(Model::SelectedLogoRole).toString(), QStringLiteral(":/style/pix/mainmenu/%1_selected.png").arg(id));
         QVERIFY(!entry.data(Model::CounterRole).isValid());
         // Without a translation the name is its text id.
         QVERIFY(entry.data().toString().startsWith(QStringLiteral("MAIN_MENU_")));

@@ -1110,9 +1110,9 @@ int main(int argc, char **argv)
     {
         const char *file;
         int glyph;
-    } mainMenuEntries[] = {{"mainmenu/tv", 16},       {"mainmenu/epg", 17},        {"mainmenu/video", 7},
-                           {"mainmenu/services", 18}, {"mainmenu/internet", 19},   {"mainmenu/media", 5},
-                           {"mainmenu/devices", 6},   {"mainmenu/radio", 4},       {"mainmenu/search", 13},
+    } mainMenuEntries[] = {{"mainmenu/tv", 16},         {"mainmenu/epg", 17},      {"mainmenu/video", 7},
+                           {"mainmenu/services", 18},   {"mainmenu/internet", 19}, {"mainmenu/media", 5},
+                           {"mainmenu/devices", 6},     {"mainmenu/radio", 4},     {"mainmenu/search", 13},
                            {"mainmenu/favourites", 20}, {"mainmenu/karaoke", 3},   {"mainmenu/settings", 21}};
     static std::vector<QByteArray> mainMenuFiles;
     mainMenuFiles.reserve(std::size(mainMenuEntries) * 2);
