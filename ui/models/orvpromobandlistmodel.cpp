@@ -4,11 +4,24 @@
 #include "infrastructure/helpers/orvrecordlisthelpers.h"
 #include "models/vodbanneraccess.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QVector>
 
 #include <algorithm>
+
+namespace {
+
+// Bands showing at once over each mixer: the rotation runs while one does,
+// so the band that goes away does not stop the one that came.
+QHash<Zu::PromoMixerAccess *, int> &activeBands()
+{
+    static QHash<Zu::PromoMixerAccess *, int> bands;
+    return bands;
+}
+
+} // namespace
 
 class OrvPromoBandListModelPrivate
 {
@@ -69,7 +82,10 @@ OrvPromoBandListModel::OrvPromoBandListModel(Zu::PromoMixerAccess *mixer, QObjec
         });
 }
 
-OrvPromoBandListModel::~OrvPromoBandListModel() = default;
+OrvPromoBandListModel::~OrvPromoBandListModel()
+{
+    deactivate();
+}
 
 int OrvPromoBandListModel::rowCount(const QModelIndex &parent) const
 {
@@ -147,9 +163,10 @@ void OrvPromoBandListModel::setBannerSource(const Zu::VodBannerAccess *source)
 
 void OrvPromoBandListModel::activate()
 {
+    const bool wasActive = d->active;
     d->active = true;
     refresh();
-    if (d->mixer)
+    if (d->mixer && !wasActive && activeBands()[d->mixer]++ == 0)
         d->mixer->startRotate();
 }
 
@@ -158,8 +175,10 @@ void OrvPromoBandListModel::deactivate()
     if (!d->active)
         return;
     d->active = false;
-    if (d->mixer)
+    if (d->mixer && --activeBands()[d->mixer] == 0) {
+        activeBands().remove(d->mixer);
         d->mixer->stopRotate();
+    }
 }
 
 bool OrvPromoBandListModel::isActive() const

@@ -15,8 +15,9 @@ class OrvPromoBandListModelPrivate;
 // The promo band: the recommendations mixer's movies, with the banners of
 // the places given to insertBanner() at their rows (a place without a
 // banner takes no row). While active the model runs the mixer's rotation
-// (its timers run on application time) and rebuilds on every change of the
-// mix, reading the places' banners again then; a reset says so.
+// (its timers run on application time; it runs while any band over the same
+// mixer is active) and rebuilds on every change of the mix, reading the
+// places' banners again then; a reset says so.
 //
 // Roles: Qt::DisplayRole the banner's or movie's name, 33 the full address
 // of its picture (movies: the movie image prefix and the record's large

@@ -172,6 +172,31 @@ private Q_SLOTS:
         QCOMPARE(column(*model, Qt::DisplayRole), still);
     }
 
+    // The home band and the full-screen TV strip share the mixer: the one
+    // that goes away does not stop the other's rotation, in either order.
+    void sharedMixerRotatesWhileOneBandShows()
+    {
+        auto other = std::make_unique<Model>(mixer.get());
+        model->activate();
+        other->activate();
+        model->deactivate();
+        QVERIFY(mixer->isPeriodicRotationActive());
+        model->activate();
+        other->deactivate();
+        QVERIFY(mixer->isPeriodicRotationActive());
+        // A band destroyed while active lets go too.
+        other->activate();
+        other.reset();
+        QVERIFY(mixer->isPeriodicRotationActive());
+        model->deactivate();
+        QVERIFY(!mixer->isPeriodicRotationActive());
+        // Activating twice counts once.
+        model->activate();
+        model->activate();
+        model->deactivate();
+        QVERIFY(!mixer->isPeriodicRotationActive());
+    }
+
     void userMoveRestartsThePeriod()
     {
         mixer->setRotationOnShowEnabled(true);
