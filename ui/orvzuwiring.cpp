@@ -191,6 +191,8 @@ QPointer<OrvVodModelSourceAdapter> g_vodSource;
 // The screens' catalogue state beside that module and its callback; it owns
 // the shelves (promo band mixer, top lists, folders, bookmarks, roulette).
 std::unique_ptr<Zu::Vod::VodCatalog> g_vodCatalog;
+// The home screen's shelves over that catalogue's mixer and top list.
+std::unique_ptr<Zu::ProgramHomeShelves> g_homeShelves;
 // The purchased categories of the personal section; over the catalogue.
 std::unique_ptr<Zu::Vod::Presentation::PurchasedContent> g_purchasedContent;
 std::unique_ptr<OrvVodFactsAdapter> g_vodFacts;
@@ -322,6 +324,8 @@ public:
     Zu::PromoCodes::Presentation::PromoCodeService *promoCodeService() const override { return g_promoCodeService.get(); }
     bool createDialogs(QWidget *parent) override { return OrvZuUIDialogs::createDialogs(parent); }
     OrvRender *createMenuRender(QObject *parent) override { return ::createMenuRender(parent); }
+    // Full-screen TV's recommended content: the mixer's movies, no banner places.
+    Zu::PromoBandModel *createPromoBandModel(QObject *parent) override { return Zu::createProgramPromoBand({}, parent); }
     OrvPlayerManager *playerManager() const override { return OrvPlayerManager::instance(); }
     Zu::ChannelPreviewController *channelPreviewController() const override { return g_channelPreview.data(); }
     Zu::VodPreviewController *vodPreviewController() const override { return g_vodPreview.data(); }
@@ -499,6 +503,8 @@ void installServices()
         // object, not at the program's exit after it.
         QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
             PromoMixerAccess::setInstance(nullptr);
+            g_homeScreenParts.setShelfSource(nullptr);
+            g_homeShelves.reset();
             g_purchasedContent.reset();
             g_vodCatalog.reset();
         });
@@ -506,6 +512,10 @@ void installServices()
     if (g_vodCatalog && !g_purchasedContent)
         g_purchasedContent = std::make_unique<Vod::Presentation::PurchasedContent>(g_vodCatalog.get());
     PromoMixerAccess::setInstance(g_vodCatalog ? g_vodCatalog->recommendationsMixer() : nullptr);
+    if (g_vodCatalog && !g_homeShelves)
+        g_homeShelves =
+            std::make_unique<ProgramHomeShelves>(g_vodCatalog->recommendationsMixer(), g_vodCatalog->topMovieSorter());
+    g_homeScreenParts.setShelfSource(g_homeShelves.get());
     if (!g_vodFacts)
         g_vodFacts.reset(new OrvVodFactsAdapter(g_vodModule));
     VodFacts::setInstance(g_vodFacts.get());
@@ -660,6 +670,8 @@ void uninstallServices()
     OrvUgcModelSource::setInstance(nullptr);
     OrvVodModelSource::setInstance(nullptr);
     PromoMixerAccess::setInstance(nullptr);
+    g_homeScreenParts.setShelfSource(nullptr);
+    g_homeShelves.reset();
     g_purchasedContent.reset();
     g_vodCatalog.reset();
     VodFacts::setInstance(nullptr);

@@ -12,6 +12,11 @@
 
 class QWidget;
 class SdpSimulator;
+namespace Zu {
+namespace Vod {
+class VodCatalog;
+}
+} // namespace Zu
 
 // The gallery draws pages of styled widgets into PNG files for people to
 // look at. A page is one function that fills an empty page widget of the
@@ -61,6 +66,10 @@ QString servedFile(const QString &servedPath, const QByteArray &bytes);
 // events until the local files are read (bounded), as the box shows them a
 // moment after the screen opens.
 void loadListPictures(QWidget *page);
+
+// The VOD catalogue of the pages, loaded once from the simulator's
+// generated catalogue (posters served as local files).
+Zu::Vod::VodCatalog *vodCatalogue();
 
 // The interface's Russian texts, the shared buttons' included, for as long
 // as the owner lives; the buttons take their language back after.

@@ -1,9 +1,10 @@
-// The home screen as the program shows it today: the main window module
-// over the real home screen view, with the simulator's account (one
-// profile, no PIN), the program's parts (no menu or promo models yet), the
-// weather in the module's format and the key hints of the menu state. A
-// second page opens the profile window over an account of three profiles;
-// a third shows two sample VOD shelves drawn with the movie cover layout.
+// The home screen as the program shows it: the main window module over the
+// real home screen view with the program's main menu, promo band and
+// shelves over the simulator's catalogue, the weather in the module's format
+// and the key hints of the menu state. A second page has the focus on the
+// shelves; a third opens the program's profile window. The profiles shown
+// are those of the program's platform client, the catalogue's: the
+// simulator's demo account with two profiles.
 
 #include "gallery.h"
 
@@ -22,6 +23,13 @@
 #include "toolkit/orvitemrender.h"
 #include "toolkit/renders.h"
 #include "widgets/orvzumainwindow.h"
+#include "app/core/promomixeraccess.h"
+#include "models/orvzuuimainmenumodel.h"
+#include "programhomescreenparts.h"
+#include "programmainwindowparts.h"
+#include "vod/orvmovierecommendationsmixer.h"
+#include "vod/orvsdpvodmodule.h"
+#include "vodscreens/vodcatalog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -35,14 +43,44 @@ namespace {
 
 using Gallery::Screen;
 
-class GalleryHomeParts : public Zu::MainWindowParts
+// The program's parts; the view is kept for the page.
+class GalleryHomeParts : public Zu::ProgramMainWindowParts
 {
 public:
     Zu::MainWindowView *createView(QWidget *parent) override { return view = new OrvZuMainWindow(parent); }
-    Zu::MainMenuModel *createMainMenuModel(QObject *) override { return nullptr; }
-    Zu::PromoBandModel *createPromoModel(QObject *) override { return nullptr; }
     bool confirmCurrentProfilePin() override { return false; }
     QPointer<OrvZuMainWindow> view;
+};
+
+// The program's home screen parts with its shelves over the simulator's
+// catalogue, whose mixer the promo band takes too; installed while the page
+// is made.
+class GalleryHomeScreen : public QObject
+{
+public:
+    explicit GalleryHomeScreen(QObject *parent) : QObject(parent)
+    {
+        Zu::Vod::VodCatalog *catalog = Gallery::vodCatalogue();
+        Orv::MovieRecommendationsMixer *mixer = catalog ? catalog->recommendationsMixer() : nullptr;
+        if (mixer) {
+            mixer->setShuffleEnabled(false);
+            mixer->setPromotedPageSize(6);
+            mixer->setRecommendedPageSize(3);
+            mixer->requeryMoviesFromSource();
+        }
+        shelves = std::make_unique<Zu::ProgramHomeShelves>(mixer, catalog ? catalog->topMovieSorter() : nullptr);
+        parts.setShelfSource(shelves.get());
+        Zu::HomeScreenParts::setInstance(&parts);
+        Zu::PromoMixerAccess::setInstance(mixer);
+    }
+    ~GalleryHomeScreen() override
+    {
+        Zu::PromoMixerAccess::setInstance(nullptr);
+        Zu::HomeScreenParts::setInstance(nullptr);
+    }
+
+    Zu::ProgramHomeScreenParts parts;
+    std::unique_ptr<Zu::ProgramHomeShelves> shelves;
 };
 
 class GalleryProfileFactory : public TestSubsystemFactory
@@ -70,6 +108,7 @@ public:
     HomeRig(QWidget *page, const QList<QHash<QString, QString>> &profiles) : QObject(page)
     {
         Gallery::inRussian(this);
+        screen = new GalleryHomeScreen(this);
         SdpSimulator *sim = Gallery::simulator();
         sim->setAnswer(QStringLiteral("ServiceAccount/list_profiles"), SdpSimulator::okAnswer(profiles));
         client = std::make_unique<OrvSDP>(&factory);
@@ -84,11 +123,13 @@ public:
     {
         delete parts.view.data();
         module.reset();
+        delete screen;
         Zu::MainWindowParts::setInstance(nullptr);
         client.reset();
     }
 
     PlatformTestStb stb;
+    GalleryHomeScreen *screen = nullptr;
     GalleryProfileFactory factory;
     GalleryHomeParts parts;
     std::unique_ptr<OrvSDP> client;
@@ -121,6 +162,7 @@ void homePage(QWidget *page, const Screen &)
     Gallery::afterStyles([hints, module] { hints->show(module->tooltip(), false); });
     if (rig->parts.view)
         rig->parts.view->setFocus();
+    Gallery::loadListPictures(page);
 }
 
 void homeProfileWindowPage(QWidget *page, const Screen &)
@@ -138,59 +180,14 @@ void homeProfileWindowPage(QWidget *page, const Screen &)
     });
 }
 
-// Two shelves of covers over the program's movie cover layout.
-class GalleryShelfParts : public QObject, public Zu::HomeScreenParts, public Zu::HomeShelfSource
-{
-public:
-    explicit GalleryShelfParts(QObject *parent) : QObject(parent)
-    {
-        const QStringList titles = Gallery::sampleTitles();
-        for (int shelf = 0; shelf < 2; ++shelf) {
-            auto *model = new QStandardItemModel(this);
-            for (int i = 0; i < 9; ++i) {
-                auto *item = new QStandardItem(titles.value((i + 3 * shelf) % qMax(1, int(titles.size()))));
-                item->setData(QStringLiteral(":/style/pix/placeholder.png"), 1);
-                item->setData(true, 51);
-                item->setData(i % 4 == 1 ? QStringLiteral("16+") : QStringLiteral("6+"), 50);
-                if (shelf == 1)
-                    item->setData(i + 1, 75);
-                model->appendRow(item);
-            }
-            models << model;
-        }
-        setInstance(this);
-    }
-    ~GalleryShelfParts() override { setInstance(nullptr); }
-
-    Zu::MainMenuWindowView *createMenuAndPromoWidget(QWidget *) override { return nullptr; }
-    QWidget *createStatusLine(QWidget *) override { return nullptr; }
-    Zu::HomeShelfSource *shelfSource() override { return this; }
-    OrvRender *createShelfItemRender(QObject *parent) override
-    {
-        return Renders::createRender(parent, initMovieCoverRender, QStringLiteral("MovieCoverRender"));
-    }
-    int shelfCount() const override { return int(models.size()); }
-    QString shelfTitle(int shelf) const override
-    {
-        return shelf == 0 ? QStringLiteral("Новинки недели") : QStringLiteral("Топ-10 фильмов месяца");
-    }
-    QAbstractItemModel *shelfModel(int shelf) const override { return models.value(shelf); }
-
-    QList<QStandardItemModel *> models;
-};
-
 void homeShelvesPage(QWidget *page, const Screen &)
 {
-    // Installed before the view is made: the view reads the parts then.
-    auto *shelves = new GalleryShelfParts(page);
     HomeRig *rig = homeOn(page, {galleryProfile(QStringLiteral("5"), QStringLiteral("Основной"), true, true)});
-    // Last among the page's children: the view goes before the shelves' models.
-    shelves->setParent(nullptr);
-    shelves->setParent(page);
     OrvZuMainWindow *view = rig->parts.view;
     if (!view)
         return;
     Gallery::afterStyles([view] { view->setCurrentVodShelf(0); });
+    Gallery::loadListPictures(page);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // One page per mode (the menu, the band, neither while the profile choice
 // is open), and the band as the program has it today, without models.
 
+#include "tvscreens/widgets/orvzuuserprofilewindow.h"
 #include "gallery.h"
 
 #include "account/orvuserprofileengine.h"
@@ -60,6 +61,7 @@ public:
     QWidget *createStatusLine(QWidget *) override { return nullptr; }
     Zu::HomeShelfSource *shelfSource() override { return nullptr; }
     OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
+    QWidget *createUserProfileWindow(QWidget *parent) override { return new OrvZuUserProfileWindow(parent); }
 
     QPointer<OrvZuMainWindow> view;
 

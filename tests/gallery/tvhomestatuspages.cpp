@@ -70,6 +70,7 @@ public:
     }
     Zu::HomeShelfSource *shelfSource() override { return nullptr; }
     OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
+    QWidget *createUserProfileWindow(QWidget *parent) override { return new OrvZuUserProfileWindow(parent); }
 };
 
 void tvHomeScreenPage(QWidget *page, const Screen &)

@@ -209,6 +209,11 @@ struct VisiblePictures : OrvAbstractItemView
 
 } // namespace
 
+Zu::Vod::VodCatalog *Gallery::vodCatalogue()
+{
+    return vodCatalogueData()->rig.catalog.get();
+}
+
 void Gallery::loadListPictures(QWidget *page)
 {
     page->show();

@@ -3,7 +3,11 @@
 #include "catalogue/views/orvmessagewidgetcontroller.h"
 #include "catalogue/views/playbackepisodeinfopanel.h"
 #include "catalogue/views/serialmodelfactory.h"
+#include "models/orvpromobandlistmodel.h"
+#include "models/orvzuuimainmenumodel.h"
 #include "models/vodmodel.h"
+#include "core/orvconfig.h"
+#include "toolkit/orvlistview.h"
 #include "operations/messagecardparts.h"
 #include "widgets/windows/orvzumessagedetailswindow.h"
 #include "settings/account/cardpaymentservice.h"
@@ -98,6 +102,8 @@
 #include "vod/sdpvodmodulecallback.h"
 #include "vodscreens/vodcatalog.h"
 #include "app/core/promomixeraccess.h"
+#include "models/orvpromobandlistmodel.h"
+#include "models/orvzuuimainmenumodel.h"
 #include "vod/orvmovierecommendationsmixer.h"
 #include "app/core/socialnetworkaccess.h"
 #include "models/orvsocialmodelsource.h"
@@ -325,7 +331,7 @@ private Q_SLOTS:
     }
 
     // The home screen's parts are in place before the main window builds its
-    // controller: the real view, and no menu or promo models yet (logged).
+    // controller: the real view, menu, promo band and shelves.
     void homeScreenPartsBeforeTheController()
     {
         TestStbBase stb;
@@ -347,20 +353,30 @@ private Q_SLOTS:
             auto *view = qobject_cast<OrvZuMainWindow *>(home->view());
             QVERIFY(view);
             QCOMPARE(home->view()->parentWidget(), &window);
-            // The shelves draw with the window's own movie cover render; with
-            // no shelf source in the program there are no shelves.
+            // The shelves draw with the window's own movie cover render: the
+            // recommended and the best-rated movies.
             QVERIFY(view->shelfItemRender());
             QCOMPARE(view->shelfItemRender()->objectName(), QStringLiteral("MovieCoverRender"));
             QCOMPARE(view->shelfItemRender()->parent(), view);
             view->createVodShelves();
-            QCOMPARE(view->vodShelfCount(), 0);
-            // The main menu window, with nothing to show until the module's models come.
+            QCOMPARE(view->vodShelfCount(), 2);
+            QVERIFY(view->shelfList(0)->model());
+            QVERIFY(view->shelfList(1)->model());
             auto *band = qobject_cast<OrvZuMainMenuWindow *>(view->menuAndPromoWidget());
             QVERIFY(band);
             QCOMPARE(band->parentWidget(), view);
+            // The module's models are the program's own, over the
+            // catalogue's mixer; the full-screen TV strip gets its own band.
+            auto *menu = home->findChild<OrvZuUIMainMenuModel *>();
+            QVERIFY(menu);
+            home->readConfig(OrvConfig::instance());
+            QVERIFY(menu->rowCount() >= 6);
+            QVERIFY(band->currentMainMenuIndex().isValid());
+            QVERIFY(home->findChild<OrvPromoBandListModel *>());
+            QObject owner;
+            QVERIFY(qobject_cast<OrvPromoBandListModel *>(Zu::ApplicationServices::instance()->createPromoBandModel(&owner)));
         }
-        QVERIFY(log.contains(QStringLiteral("no main menu model in the program")));
-        QVERIFY(log.contains(QStringLiteral("no promo band model in the program")));
+        QVERIFY(!log.contains(QStringLiteral("no main menu model")));
         Zu::uninstallServices();
         QVERIFY(!Zu::MainWindowParts::instance());
         QVERIFY(!Zu::HomeScreenParts::instance());

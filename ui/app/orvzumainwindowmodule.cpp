@@ -2,7 +2,7 @@
 
 #include "app/core/applicationcontext.h"
 #include "app/core/orvzuappconfig.h"
-#include "app/mainmenumodel.h"
+#include "models/mainmenumodel.h"
 #include "app/mainwindowparts.h"
 #include "models/promobandmodel.h"
 #include "account/orvuserprofile.h"
@@ -472,4 +472,3 @@ QList<QPair<int, QString>> OrvZuMainWindowModule::tooltip() const
 }
 
 #include "moc_orvzumainwindowmodule.cpp"
-#include "moc_mainmenumodel.cpp"

@@ -199,6 +199,11 @@ void MovieRecommendationsMixer::stopRotate()
     setPeriodicRotationEnabled(false);
 }
 
+QMetaObject::Connection MovieRecommendationsMixer::connectChanged(QObject *receiver, std::function<void()> callback)
+{
+    return connect(this, &MovieRecommendationsMixer::changed, receiver, std::move(callback));
+}
+
 bool MovieRecommendationsMixer::isPeriodicRotationActive() const
 {
     return d->periodic.isActive();

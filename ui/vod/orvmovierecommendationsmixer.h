@@ -41,9 +41,10 @@ public:
 
     QList<OrvDataStorageItem> currentMovies() override;
 
-    void startRotate();
-    void stopRotate();
-    void skipRotationOnShowAndRestartPeriodic();
+    void startRotate() override;
+    void stopRotate() override;
+    void skipRotationOnShowAndRestartPeriodic() override;
+    QMetaObject::Connection connectChanged(QObject *receiver, std::function<void()> callback) override;
     void cancelRotationOnShow();
     void setPeriodicRotationEnabled(bool enabled);
     void requeryMoviesFromSource();

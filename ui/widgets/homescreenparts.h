@@ -11,8 +11,8 @@ class HomeShelfSource;
 class MainMenuWindowView;
 
 // What the home screen takes from the screens built above the widgets: the
-// main menu row with the promo band, the status line, the VOD shelves and
-// the render that draws a shelf's items. The program installs one; without
+// main menu row with the promo band, the status line, the VOD shelves, the
+// render that draws a shelf's items and the profile choice. The program installs one; without
 // it the home screen shows its logo, profile and weather only.
 class HomeScreenParts
 {
@@ -28,6 +28,10 @@ public:
     // A child of the parent, which the style reaches through it; null: the
     // shelves draw no items.
     virtual OrvRender *createShelfItemRender(QObject *parent) = 0;
+    // The profile choice: a child of the parent covering it, whose list of
+    // profiles is its child OrvListView named "UserProfileListView"; null:
+    // no profile choice.
+    virtual QWidget *createUserProfileWindow(QWidget *parent) = 0;
 
     // Not owned.
     static HomeScreenParts *instance();

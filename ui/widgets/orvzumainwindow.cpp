@@ -1,6 +1,5 @@
 #include "widgets/orvzumainwindow.h"
 
-#include "models/orvuserprofilemodel.h"
 #include "toolkit/orvelidedlabel.h"
 #include "toolkit/orvimagerenderitem.h"
 #include "toolkit/orvitemrender.h"
@@ -32,31 +31,6 @@ Zu::HomeScreenParts *s_homeScreenParts = nullptr;
 int mainWindowScaled(int height, int length720)
 {
     return qMax(1, qRound(length720 * height / 720.0));
-}
-
-// A profile: its picture (the selected one on the current item) above its
-// name. The render's size is set by the window from its own height.
-void initMainWindowProfileItem(OrvItemRender *render)
-{
-    auto *image = new OrvImageRenderItem(Qt::DecorationRole);
-    image->setSelectedDataRole(OrvUserProfileModel::SecondImageRole);
-    image->setAlignment(Qt::AlignCenter);
-    image->setAspectRatioMode(Qt::KeepAspectRatio);
-    render->addItem(QStringLiteral("image"), image);
-    OrvTextRenderItem *name = OrvTextRenderItem::createSinglelineItem(Qt::DisplayRole, Qt::AlignHCenter, QPalette::WindowText);
-    name->setTextElidingEnabled(true);
-    render->addItem(QStringLiteral("name"), name);
-}
-
-void layoutMainWindowProfileItem(OrvItemRender *render, const OrvRenderOption &option)
-{
-    const QSize size = render->size();
-    const int line = QFontMetrics(option.font).lineSpacing();
-    const int pad = line / 4;
-    if (OrvRenderItem *image = render->item(QStringLiteral("image")))
-        image->setRect(pad, pad, size.width() - 2 * pad, qMax(1, size.height() - line - 3 * pad));
-    if (OrvRenderItem *name = render->item(QStringLiteral("name")))
-        name->setRect(pad, size.height() - line - pad, size.width() - 2 * pad, line);
 }
 
 } // namespace
@@ -110,11 +84,10 @@ public:
     QPropertyAnimation *shelfScroll = nullptr;
     Zu::HomeShelfSource *shelfSource = nullptr;
     QPointer<OrvRender> shelfRender;
+    // The profile choice the parts gave, and its list.
     QWidget *profileWindow = nullptr;
     OrvListView *profileList = nullptr;
-    OrvItemRender *profileRender = nullptr;
     // The views do not own their frames.
-    std::unique_ptr<OrvRectDecorator> profileFrame;
     std::unique_ptr<OrvRectDecorator> shelfFrame;
 };
 
@@ -141,9 +114,10 @@ void OrvZuMainWindowPrivate::relayout()
     const int h = q->height();
     const int w = q->width();
     const auto px = [h](int length) { return mainWindowScaled(h, length); };
-    const int margin = px(40);
+    // Inside the screen's safe area: 5 % of each side.
+    const int margin = qMax(px(40), w * 5 / 100);
     const int gap = px(16);
-    const int top = px(24);
+    const int top = qMax(px(24), h * 5 / 100);
     const int bar = qMax(px(64), QFontMetrics(q->font()).lineSpacing() + px(8));
 
     // Top line: logo, profile name, then weather and status line from the right.
@@ -182,22 +156,18 @@ void OrvZuMainWindowPrivate::relayout()
     // The menu and promo widget, then the shelves below it.
     const int contentTop = top + bar + gap;
     const int contentHeight = qMax(0, h - contentTop - top);
-    const int menuHeight = shelves.isEmpty() ? contentHeight : contentHeight * 11 / 20;
+    // The menu and band need their full height, or the menu's top slides
+    // under the top line; the shelves take what is left.
+    const int menuNeeds = menu ? menu->minimumSizeHint().height() : 0;
+    const int menuHeight = shelves.isEmpty() ? contentHeight : qMin(contentHeight, qMax(contentHeight * 11 / 20, menuNeeds));
     if (menu)
         menu->setGeometry(margin, contentTop, w - 2 * margin, menuHeight);
     shelfArea->setGeometry(margin, contentTop + menuHeight + gap, w - 2 * margin, qMax(0, contentHeight - menuHeight - gap));
     layoutShelves(shelfArea->rect());
 
-    // The profile window drops from the top line over the menu.
-    const int itemWidth = px(180);
-    const int itemHeight = px(150);
-    profileRender->setSize(itemWidth, itemHeight);
-    const int rows = profileList->model() ? profileList->model()->rowCount() : 0;
-    const int listMargin = profileList->margin() + profileList->spacing();
-    const int listWidth = qMin(w - 2 * margin, qMax(1, rows) * (itemWidth + profileList->spacing()) + 2 * listMargin);
-    const int windowLeft = qMin(nameLeft, w - margin - listWidth);
-    profileWindow->setGeometry(windowLeft, top + bar, listWidth, itemHeight + 2 * listMargin);
-    profileList->setGeometry(profileWindow->rect());
+    // The profile window covers the screen; its list keeps its own place.
+    if (profileWindow)
+        profileWindow->setGeometry(q->rect());
 }
 
 void OrvZuMainWindowPrivate::layoutShelves(const QRect &area)
@@ -284,22 +254,14 @@ OrvZuMainWindow::OrvZuMainWindow(QWidget *parent)
         d->statusLineView->setUserVisible(d->profileNameVisible);
 
     // Last, so that it lies over the menu.
-    d->profileWindow = new QWidget(this);
-    d->profileWindow->setObjectName(QStringLiteral("MainWindow_ProfileWindow"));
-    d->profileWindow->setAutoFillBackground(true);
-    d->profileWindow->hide();
-    d->profileList = new OrvListView(d->profileWindow);
-    d->profileList->setObjectName(QStringLiteral("MainWindow_ProfileList"));
-    d->profileList->setFlow(OrvListView::LeftToRight);
-    d->profileList->setUniformItemSizes(true);
-    d->profileRender = new OrvItemRender(d->profileList);
-    d->profileRender->setObjectName(QStringLiteral("MainWindowProfileItem"));
-    initMainWindowProfileItem(d->profileRender);
-    d->profileRender->setLayoutFunction(layoutMainWindowProfileItem);
-    d->profileList->setItemRender(d->profileRender);
-    d->profileFrame = std::make_unique<OrvRectDecorator>();
-    d->profileList->setSelectionFrame(d->profileFrame.get());
-    d->profileList->installEventFilter(this);
+    if (parts)
+        d->profileWindow = parts->createUserProfileWindow(this);
+    if (d->profileWindow) {
+        d->profileWindow->hide();
+        d->profileList = d->profileWindow->findChild<OrvListView *>(QStringLiteral("UserProfileListView"));
+    }
+    if (d->profileList)
+        d->profileList->installEventFilter(this);
     d->relayout();
 }
 
@@ -382,38 +344,31 @@ QModelIndex OrvZuMainWindow::currentVodIndex() const
 
 void OrvZuMainWindow::setProfileModel(QAbstractItemModel *model)
 {
-    if (QAbstractItemModel *old = d->profileList->model())
-        disconnect(old, nullptr, this, nullptr);
-    d->profileList->setModel(model);
-    if (model) {
-        // The window's width follows the number of profiles.
-        const auto relayout = [this] { d->relayout(); };
-        connect(model, &QAbstractItemModel::modelReset, this, relayout);
-        connect(model, &QAbstractItemModel::rowsInserted, this, relayout);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, relayout);
-    }
-    d->relayout();
+    if (d->profileList)
+        d->profileList->setModel(model);
 }
 
 QModelIndex OrvZuMainWindow::currentProfileIndex() const
 {
-    return d->profileList->currentIndex();
+    return d->profileList ? d->profileList->currentIndex() : QModelIndex();
 }
 
 void OrvZuMainWindow::setCurrentProfileIndex(const QModelIndex &index)
 {
-    d->profileList->setCurrentIndex(index);
+    if (d->profileList)
+        d->profileList->setCurrentIndex(index);
 }
 
 void OrvZuMainWindow::setUserProfileWindowVisible(bool visible)
 {
-    if (visible == d->profileWindow->isVisibleTo(this))
+    if (!d->profileWindow || visible == d->profileWindow->isVisibleTo(this))
         return;
     if (visible) {
         d->relayout();
         d->profileWindow->raise();
         d->profileWindow->show();
-        d->profileList->setFocus();
+        if (d->profileList)
+            d->profileList->setFocus();
     } else {
         d->profileWindow->hide();
         setFocus();
@@ -487,7 +442,7 @@ void OrvZuMainWindow::setScrollAnimationEnabled(bool enabled)
 
 bool OrvZuMainWindow::isUserProfileWindowVisible() const
 {
-    return d->profileWindow->isVisibleTo(this);
+    return d->profileWindow && d->profileWindow->isVisibleTo(this);
 }
 
 QWidget *OrvZuMainWindow::userProfileWindow() const
@@ -567,6 +522,14 @@ void OrvZuMainWindow::resizeEvent(QResizeEvent *event)
 {
     Zu::MainWindowView::resizeEvent(event);
     d->relayout();
+}
+
+bool OrvZuMainWindow::event(QEvent *event)
+{
+    // The menu and band asks for new room once the style gave its sizes.
+    if (event->type() == QEvent::LayoutRequest)
+        d->relayout();
+    return Zu::MainWindowView::event(event);
 }
 
 void OrvZuMainWindow::changeEvent(QEvent *event)

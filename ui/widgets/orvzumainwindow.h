@@ -16,12 +16,13 @@ class HomeShelfSource;
 
 // The home screen: a top line with the operator logo, the current profile's
 // name, the weather and the status line; the menu-and-promo widget below
-// it; the VOD shelves under that; and the profile window, a row of the
-// account's profiles shown over the menu while the user picks one.
+// it; the VOD shelves under that; and the profile window, covering the
+// screen with the account's profiles while the user picks one.
 //
-// The menu-and-promo widget, the status line, the shelf source and the
-// shelf render come from the installed Zu::HomeScreenParts when the window
-// is created; without them their places stay empty. Up and Down move
+// The menu-and-promo widget, the status line, the shelf source, the shelf
+// render and the profile window come from the installed
+// Zu::HomeScreenParts when the window is created; without them their
+// places stay empty. Up and Down move
 // between the shelves while one has the focus (the module above takes Up
 // on the first one); Left and Right move inside the focused shelf. With
 // "scrollAnimationEnabled" (off until the configurator sets it) the shelf
@@ -76,6 +77,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -87,14 +87,57 @@ private Q_SLOTS:
         QCOMPARE(m_layouts.enumKeyboardLayouts(), (QStringList{QStringLiteral("EN"), QStringLiteral("RU")}));
     }
 
+    void desktopKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("remote");
+        const int control = int(Qt::ControlModifier);
+        QTest::newRow("page up: next channel") << int(Qt::Key_PageUp) << 0 << 0x01010006;
+        QTest::newRow("page down: previous channel") << int(Qt::Key_PageDown) << 0 << 0x01010007;
+        QTest::newRow("backspace: back") << int(Qt::Key_Backspace) << 0 << 0x0101000c;
+        QTest::newRow("F1: info") << int(Qt::Key_F1) << 0 << 0x01010001;
+        QTest::newRow("F2: menu") << int(Qt::Key_F2) << 0 << int(Qt::Key_Menu);
+        QTest::newRow("F3: standby") << int(Qt::Key_F3) << 0 << int(Qt::Key_Standby);
+        QTest::newRow("F4: settings") << int(Qt::Key_F4) << 0 << 0x01010002;
+        QTest::newRow("F5: red") << int(Qt::Key_F5) << 0 << int(Qt::Key_Context1);
+        QTest::newRow("F6: green") << int(Qt::Key_F6) << 0 << int(Qt::Key_Context2);
+        QTest::newRow("F7: yellow") << int(Qt::Key_F7) << 0 << int(Qt::Key_Context3);
+        QTest::newRow("F8: blue") << int(Qt::Key_F8) << 0 << int(Qt::Key_Context4);
+        QTest::newRow("F9: video") << int(Qt::Key_F9) << 0 << 0x01010005;
+        QTest::newRow("F10: TV guide") << int(Qt::Key_F10) << 0 << 0x01010004;
+        QTest::newRow("F12: toggle") << int(Qt::Key_F12) << 0 << 0x0101000d;
+        QTest::newRow("insert: profile") << int(Qt::Key_Insert) << 0 << 0x01010003;
+        QTest::newRow("ctrl P: play or pause") << int(Qt::Key_P) << control << 0x01010000;
+        QTest::newRow("ctrl right: fast forward") << int(Qt::Key_Right) << control << int(Qt::Key_Forward);
+        QTest::newRow("ctrl left: rewind") << int(Qt::Key_Left) << control << int(Qt::Key_Back);
+        QTest::newRow("ctrl 1: purple") << int(Qt::Key_1) << control << 0x01010010;
+        // The keypad's Enter is OK; its digits are digits.
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(Qt::Key_Return);
+        QTest::newRow("keypad digit") << int(Qt::Key_1) << int(Qt::KeypadModifier) << int(Qt::Key_1);
+        // Plain letters and arrows, and other combinations, pass as they are.
+        QTest::newRow("letter") << int(Qt::Key_P) << 0 << int(Qt::Key_P);
+        QTest::newRow("shift letter") << int(Qt::Key_P) << int(Qt::ShiftModifier) << int(Qt::Key_P);
+        QTest::newRow("arrow") << int(Qt::Key_Right) << 0 << int(Qt::Key_Right);
+        QTest::newRow("ctrl shift F1") << int(Qt::Key_F1) << (control | int(Qt::ShiftModifier)) << int(Qt::Key_F1);
+    }
+
     void desktopKeys()
     {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, remote);
         OrvDesktopKeyTranslator translator;
-        QCOMPARE(translator.translateKey(Qt::Key_PageUp, Qt::NoModifier), 0x01010006);
-        QCOMPARE(translator.translateKey(Qt::Key_PageDown, Qt::NoModifier), 0x01010007);
-        QCOMPARE(translator.translateKey(Qt::Key_Backspace, Qt::NoModifier), 0x0101000c);
-        QCOMPARE(translator.translateKey(Qt::Key_F3, Qt::NoModifier), int(Qt::Key_Standby));
-        QCOMPARE(translator.translateKey(Qt::Key_A, Qt::NoModifier), int(Qt::Key_A));
+        QCOMPARE(translator.translateKey(key, Qt::KeyboardModifiers(modifiers)), remote);
+    }
+
+    void desktopKeyTexts()
+    {
+        OrvDesktopKeyTranslator translator;
+        QKeyEvent play(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, QStringLiteral("\x10"));
+        QVERIFY(translator.translateText(&play, 0x01010000, Qt::ControlModifier).isEmpty());
+        QKeyEvent p(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QCOMPARE(translator.translateText(&p, Qt::Key_P, Qt::NoModifier), QStringLiteral("p"));
         QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QStringLiteral("u"));
         QVERIFY(translator.translateText(&up, Qt::Key_Up, Qt::NoModifier).isNull());
         QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

@@ -3,7 +3,8 @@
 // profile engine over the platform simulator, promo centring and the logo.
 // Every case runs twice: over a recording view, and over the real home
 // screen view with recording parts (menu widget and shelves) of its own.
-#include "app/mainmenumodel.h"
+#include "tvscreens/widgets/orvzuuserprofilewindow.h"
+#include "models/mainmenumodel.h"
 #include "app/mainwindowparts.h"
 #include "app/orvzumainwindowmodule.h"
 #include "models/promobandmodel.h"
@@ -194,6 +195,7 @@ public:
     QWidget *createStatusLine(QWidget *) override { return nullptr; }
     Zu::HomeShelfSource *shelfSource() override { return &shelves; }
     OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
+    QWidget *createUserProfileWindow(QWidget *parent) override { return new OrvZuUserProfileWindow(parent); }
     TestShelves shelves;
 };
 

@@ -2,10 +2,10 @@
 // period on a stepped uptime clock.
 
 #include "models/orvzuscreensavermodel.h"
-#include "models/vodbanneraccess.h"
 #include "vod/orvmovierecommendationsmixer.h"
 
 #include "btvsourcedouble.h"
+#include "vodbannerdouble.h"
 #include "fakeuptimeclock.h"
 #include "shellaccessdoubles.h"
 
@@ -20,22 +20,9 @@ namespace {
 
 using Model = OrvZuScreenSaverModel;
 
-class BannersDouble : public Zu::VodBannerAccess
-{
-public:
-    QHash<QString, OrvSdpBanner> banners;
-    OrvSdpBanner topBanner(const QString &interfaceId) const override { return banners.value(interfaceId); }
-};
-
 OrvSdpBanner banner(int id, const QString &discr, int linked, const QString &name)
 {
-    OrvDataStorageItem item;
-    item.insert("id", id);
-    item.insert("name", name);
-    item.insert("discr", discr);
-    item.insert("c_id", linked);
-    item.insert("logo6", QStringLiteral("banner%1.jpg").arg(id));
-    return OrvSdpBanner(item, QStringLiteral("interfaceId=ScreenshotLeft"));
+    return VodBannerDouble::banner(id, discr, linked, name, QStringLiteral("ScreenshotLeft"));
 }
 
 QList<OrvDataStorageItem> movies(int first, int count)
@@ -69,7 +56,7 @@ class tst_OrvZuScreenSaverModel : public QObject
     std::unique_ptr<BtvSourceDouble> tv;
     std::unique_ptr<TestPlayerManagerAccess> player;
     std::unique_ptr<Orv::MovieRecommendationsMixer> mixer;
-    std::unique_ptr<BannersDouble> banners;
+    std::unique_ptr<VodBannerDouble> banners;
     std::unique_ptr<Model> model;
 
     // Channels 1..count, each with one programme running now; logos on
@@ -119,7 +106,7 @@ private Q_SLOTS:
         mixer->setShuffleEnabled(false);
         mixer->setPromotedPageSize(4);
         mixer->setRecommendedPageSize(0);
-        banners.reset(new BannersDouble);
+        banners.reset(new VodBannerDouble);
         build();
     }
     void cleanup()

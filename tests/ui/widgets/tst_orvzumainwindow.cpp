@@ -31,6 +31,9 @@ public:
     QModelIndex currentPromoIndex() const override { return {}; }
     void setCurrentPromoIndex(const QModelIndex &) override { }
     void setCurrentIndexToMainMenu(const QModelIndex &) override { }
+    QSize minimumSizeHint() const override { return need.isValid() ? need : Zu::MainMenuWindowView::minimumSizeHint(); }
+    // The room its strips need, as the style gives their sizes.
+    QSize need;
 };
 
 QStandardItemModel *rowsOf(int count, QObject *parent)
@@ -64,6 +67,16 @@ public:
     }
     Zu::HomeShelfSource *shelfSource() override { return &shelves; }
     OrvRender *createShelfItemRender(QObject *) override { return nullptr; }
+    // A plain window over its list, as the profile window has it.
+    QWidget *createUserProfileWindow(QWidget *parent) override
+    {
+        auto *window = new QWidget(parent);
+        auto *list = new OrvListView(window);
+        list->setObjectName(QStringLiteral("UserProfileListView"));
+        list->setGeometry(0, 300, 640, 200);
+        list->setFlow(OrvListView::LeftToRight);
+        return window;
+    }
     ShelvesDouble shelves;
 };
 
@@ -127,7 +140,9 @@ private Q_SLOTS:
         window.setProfileModel(profiles);
         root.show();
 
-        const QRect all = window.rect();
+        // Everything inside the screen's safe area: 5 % of each side.
+        const QRect all = window.rect().marginsRemoved(
+            QMargins(screen.width() / 20, screen.height() / 20, screen.width() / 20, screen.height() / 20));
         const QList<QWidget *> topLine = {window.logoLabel(), window.profileNameLabel(), window.weatherLabel(),
                                           window.statusLine()};
         for (int i = 0; i < topLine.size(); ++i) {
@@ -160,20 +175,42 @@ private Q_SLOTS:
         QVERIFY(window.shelfTitleLabel(0)->geometry().bottom() < window.shelfList(0)->y());
         QVERIFY(window.shelfList(0)->geometry().bottom() < window.shelfTitleLabel(1)->y());
 
-        // The profile window drops from the line over the menu, as wide as
-        // its profiles need; more profiles widen it, never past the screen.
+        // The parts' profile window covers the screen over the menu; its list
+        // keeps its own place and takes the window's profiles.
         window.setUserProfileWindowVisible(true);
         QWidget *profileWindow = window.userProfileWindow();
         QVERIFY(profileWindow->isVisible());
-        QVERIFY(profileWindow->geometry().intersects(menu->geometry()));
-        QVERIFY(profileWindow->y() >= window.profileNameLabel()->geometry().bottom());
-        QVERIFY(all.contains(profileWindow->geometry()));
-        const int threeWide = profileWindow->width();
-        for (int i = 0; i < 40; ++i)
-            profiles->appendRow(new QStandardItem(QStringLiteral("Гость")));
-        QVERIFY(profileWindow->width() > threeWide);
-        QVERIFY(all.contains(profileWindow->geometry()));
-        QCOMPARE(window.profileList()->geometry(), profileWindow->rect());
+        QCOMPARE(profileWindow->geometry(), window.rect());
+        QCOMPARE(window.profileList()->parentWidget(), profileWindow);
+        QCOMPARE(window.profileList()->model(), profiles);
+    }
+
+    // The menu and band get the room they ask for once the style gave
+    // their sizes, after the window was laid out; the shelves move down.
+    void menuGetsTheRoomItAsksFor()
+    {
+        PartsDouble parts;
+        QObject owner;
+        parts.shelves.models = {rowsOf(5, &owner), rowsOf(5, &owner)};
+        QWidget root;
+        root.resize(1280, 720);
+        OrvZuMainWindow window(&root);
+        window.resize(1280, 720);
+        window.createVodShelves();
+        root.show();
+        auto *menu = static_cast<MenuDouble *>(window.menuAndPromoWidget());
+        const int before = menu->height();
+        QWidget *shelves = window.shelfList(0)->parentWidget()->parentWidget();
+        menu->need = QSize(100, before + 60);
+        menu->updateGeometry();
+        QTRY_COMPARE_WITH_TIMEOUT(menu->height(), before + 60, 5000);
+        QVERIFY(shelves->y() > menu->geometry().bottom());
+        QVERIFY(window.rect().contains(shelves->geometry()));
+        // Never past the screen.
+        menu->need = QSize(100, 2000);
+        menu->updateGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(menu->height() > before + 60, 5000);
+        QVERIFY(menu->geometry().bottom() < 720);
     }
 
     void textsFollowTheSetters()
@@ -235,6 +272,11 @@ private Q_SLOTS:
         QCOMPARE(window.currentVodShelf(), -1);
         QVERIFY(!window.currentVodIndex().isValid());
         QVERIFY(!window.currentProfileIndex().isValid());
+        // No profile choice: nothing to show or focus.
+        QVERIFY(!window.userProfileWindow());
+        window.setProfileModel(rowsOf(2, &window));
+        window.setUserProfileWindowVisible(true);
+        QVERIFY(!window.isUserProfileWindowVisible());
         // A source handed in later is read by the next build of the shelves.
         ShelvesDouble shelves;
         QObject owner;

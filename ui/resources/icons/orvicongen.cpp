@@ -704,6 +704,53 @@ void serviceEntryPicture(QPainter &p, int s, int glyph, bool selected)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(s * 0.37, s * 0.42, s * 0.26, s * 0.2), 200 * 16, 140 * 16);
         break;
+    case 16: // a screen on its stand: television
+        p.drawRoundedRect(QRectF(s * 0.24, s * 0.28, s * 0.52, s * 0.34), s * 0.04, s * 0.04);
+        p.drawRect(QRectF(s * 0.46, s * 0.62, s * 0.08, s * 0.08));
+        p.drawRect(QRectF(s * 0.36, s * 0.7, s * 0.28, s * 0.04));
+        p.setBrush(disc);
+        p.drawRect(QRectF(s * 0.28, s * 0.32, s * 0.44, s * 0.26));
+        break;
+    case 17: // a grid of programmes: the guide
+        for (int row = 0; row < 3; ++row) {
+            p.drawRect(QRectF(s * 0.26, s * (0.3 + row * 0.14), s * 0.12, s * 0.1));
+            p.drawRect(QRectF(s * 0.42, s * (0.3 + row * 0.14), s * (row == 1 ? 0.18 : 0.32), s * 0.1));
+        }
+        break;
+    case 18: // a bank card: services and account
+        p.drawRoundedRect(QRectF(s * 0.24, s * 0.32, s * 0.52, s * 0.36), s * 0.05, s * 0.05);
+        p.setBrush(disc);
+        p.drawRect(QRectF(s * 0.24, s * 0.39, s * 0.52, s * 0.07));
+        p.drawRect(QRectF(s * 0.3, s * 0.56, s * 0.16, s * 0.05));
+        break;
+    case 19: // a globe: internet services
+        p.setPen(QPen(mark, s / 24.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.26, s * 0.26);
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.11, s * 0.26);
+        p.drawLine(QPointF(s * 0.24, s * 0.5), QPointF(s * 0.76, s * 0.5));
+        p.drawLine(QPointF(s * 0.5, s * 0.24), QPointF(s * 0.5, s * 0.76));
+        break;
+    case 20: { // a heart: the favourite channels
+        QPainterPath heart;
+        heart.moveTo(s * 0.5, s * 0.74);
+        heart.cubicTo(s * 0.16, s * 0.5, s * 0.26, s * 0.22, s * 0.5, s * 0.36);
+        heart.cubicTo(s * 0.74, s * 0.22, s * 0.84, s * 0.5, s * 0.5, s * 0.74);
+        p.drawPath(heart);
+        break;
+    }
+    case 21: // a gear: settings
+        for (int tooth = 0; tooth < 8; ++tooth) {
+            p.save();
+            p.translate(s * 0.5, s * 0.5);
+            p.rotate(tooth * 45);
+            p.drawRect(QRectF(-s * 0.05, -s * 0.3, s * 0.1, s * 0.12));
+            p.restore();
+        }
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.21, s * 0.21);
+        p.setBrush(disc);
+        p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.08, s * 0.08);
+        break;
     default: // a receiver with its aerial: radio
         p.drawRoundedRect(QRectF(s * 0.24, s * 0.42, s * 0.52, s * 0.32), s * 0.05, s * 0.05);
         p.setPen(QPen(mark, s / 24.0, Qt::SolidLine, Qt::RoundCap));
@@ -1054,6 +1101,26 @@ int main(int argc, char **argv)
         for (bool selected : {false, true}) {
             serviceFiles.push_back(QByteArray(serviceEntries[glyph]) + (selected ? "_selected" : ""));
             all.push_back({serviceFiles.back().constData(),
+                           [glyph, selected](QPainter &p, int side) { serviceEntryPicture(p, side, glyph, selected); }, 2});
+        }
+    }
+    // mainmenu/<entry>.png and <entry>_selected.png: the home screen's main
+    // menu, with the glyphs of the menus above.
+    static const struct
+    {
+        const char *file;
+        int glyph;
+    } mainMenuEntries[] = {{"mainmenu/tv", 16},         {"mainmenu/epg", 17},      {"mainmenu/video", 7},
+                           {"mainmenu/services", 18},   {"mainmenu/internet", 19}, {"mainmenu/media", 5},
+                           {"mainmenu/devices", 6},     {"mainmenu/radio", 4},     {"mainmenu/search", 13},
+                           {"mainmenu/favourites", 20}, {"mainmenu/karaoke", 3},   {"mainmenu/settings", 21}};
+    static std::vector<QByteArray> mainMenuFiles;
+    mainMenuFiles.reserve(std::size(mainMenuEntries) * 2);
+    for (const auto &entry : mainMenuEntries) {
+        for (bool selected : {false, true}) {
+            mainMenuFiles.push_back(QByteArray(entry.file) + (selected ? "_selected" : ""));
+            const int glyph = entry.glyph;
+            all.push_back({mainMenuFiles.back().constData(),
                            [glyph, selected](QPainter &p, int side) { serviceEntryPicture(p, side, glyph, selected); }, 2});
         }
     }

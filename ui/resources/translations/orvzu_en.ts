@@ -1769,6 +1769,68 @@ To cancel optional block send order in Services/Other/Optional Blocking.</transl
     </message>
 </context>
 <context>
+    <name>OrvZuUIMainMenuModel</name>
+    <message>
+        <source>MAIN_MENU_TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_EPG</source>
+        <translation>TV guide</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_VIDEO</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_SERVICES</source>
+        <translation>Services and account</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_INTERNET</source>
+        <translation>Internet services</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_MEDIA</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_MULTISCREEN</source>
+        <translation>My devices</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_RADIO</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_FAVOURITES</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_KARAOKE</source>
+        <translation>Karaoke</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_SETTINGS</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ProgramHomeShelves</name>
+    <message>
+        <source>HOME_SHELF_RECOMMENDED</source>
+        <translation>Recommended for you</translation>
+    </message>
+    <message>
+        <source>HOME_SHELF_TOP_RATED</source>
+        <translation>Top rated films</translation>
+    </message>
+</context>
+<context>
     <name>Zu::ServiceSubscriptionBase</name>
     <message>
         <source>SUBSCRIPTION</source>

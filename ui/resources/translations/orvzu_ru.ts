@@ -1782,6 +1782,68 @@ DNS-серверы: %5</translation>
     </message>
 </context>
 <context>
+    <name>OrvZuUIMainMenuModel</name>
+    <message>
+        <source>MAIN_MENU_TV</source>
+        <translation>Телевидение</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_EPG</source>
+        <translation>Телегид</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_VIDEO</source>
+        <translation>Видеопрокат</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_SERVICES</source>
+        <translation>Услуги и счёт</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_INTERNET</source>
+        <translation>Интернет-сервисы</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_MEDIA</source>
+        <translation>Медиа</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_MULTISCREEN</source>
+        <translation>Мои устройства</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_RADIO</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_SEARCH</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_FAVOURITES</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_KARAOKE</source>
+        <translation>Караоке</translation>
+    </message>
+    <message>
+        <source>MAIN_MENU_SETTINGS</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ProgramHomeShelves</name>
+    <message>
+        <source>HOME_SHELF_RECOMMENDED</source>
+        <translation>Рекомендуем вам</translation>
+    </message>
+    <message>
+        <source>HOME_SHELF_TOP_RATED</source>
+        <translation>Лучшие фильмы</translation>
+    </message>
+</context>
+<context>
     <name>Zu::ServiceSubscriptionBase</name>
     <message>
         <source>SUBSCRIPTION</source>

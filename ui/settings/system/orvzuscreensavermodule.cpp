@@ -2,7 +2,7 @@
 
 #include "app/core/playermanageraccess.h"
 #include "app/core/promomixeraccess.h"
-#include "commerce/orvpromobundleobject.h"
+#include "commerce/orvpromoplacebanners.h"
 #include "commerce/orvsdppromomodule.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "core/orvconfig.h"
@@ -67,45 +67,12 @@ int screenSaverConfigSeconds(const OrvConfig *config, const ScreenSaverPeriodKey
 class OrvZuScreenSaverModulePrivate
 {
 public:
-    // The banners of the grid's promotion places, each rotated by its own
-    // bundle while the screen saver shows.
-    class PlaceBanners : public Zu::VodBannerAccess
-    {
-    public:
-        PlaceBanners(OrvSDPPromoModule *promotions, QObject *owner)
-        {
-            if (!promotions)
-                return;
-            for (const char *place : {s_screenSaverLeftPlace, s_screenSaverRightPlace}) {
-                auto *bundle = new OrvPromoBundleObject(promotions, owner);
-                bundle->setInterfaceId(QLatin1String(place));
-                bundles.insert(QLatin1String(place), bundle);
-            }
-        }
-
-        OrvSdpBanner topBanner(const QString &interfaceId) const override
-        {
-            const OrvPromoBundleObject *bundle = bundles.value(interfaceId);
-            return bundle ? bundle->currentBanner() : OrvSdpBanner();
-        }
-
-        void start()
-        {
-            for (OrvPromoBundleObject *bundle : std::as_const(bundles))
-                bundle->start();
-        }
-        void stop()
-        {
-            for (OrvPromoBundleObject *bundle : std::as_const(bundles))
-                bundle->stop();
-        }
-
-        QHash<QString, OrvPromoBundleObject *> bundles;
-    };
-
     OrvZuScreenSaverModulePrivate(OrvZuScreenSaverModule *module, Zu::PromoMixerAccess *mixer,
                                   OrvSDPPromoModule *promotions)
-        : module(module), model(mixer), banners(promotions, module)
+        : module(module)
+        , model(mixer)
+        // The grid's promotion places, rotated while the screen saver shows.
+        , banners(promotions, {QLatin1String(s_screenSaverLeftPlace), QLatin1String(s_screenSaverRightPlace)})
     { }
 
     void playPipForLastChannel();
@@ -116,7 +83,7 @@ public:
     OrvZuScreenSaverModule *module;
     QPointer<OrvZuScreenSaverWindow> window;
     OrvZuScreenSaverModel model;
-    PlaceBanners banners;
+    OrvPromoPlaceBanners banners;
 };
 
 void OrvZuScreenSaverModulePrivate::playPipForLastChannel()

@@ -1,0 +1,237 @@
+// The program's home screen as the composition root builds it: the main
+// window module over the real menu, promo band and shelves, inside the
+// main window with every screen module registered. Keys go through the
+// window system; OK on a menu entry must make that entry's screen the
+// module controller's active module.
+
+#include "orvzuwiring.h"
+
+#include "account/orvuserprofileengine.h"
+#include "app/applicationcontroller.h"
+#include "app/applicationcontroller_p.h"
+#include "app/core/applicationcontext.h"
+#include "app/core/orvapplicationmodule.h"
+#include "app/core/orvapplicationmodulecontroller.h"
+#include "app/orvzumainwindowmodule.h"
+#include "app/orvzuuibase.h"
+#include "core/orvconfig.h"
+#include "core/orvregistry.h"
+#include "models/orvzuuimainmenumodel.h"
+#include "platform/client/orvsdp.h"
+#include "tvscreens/widgets/orvzumainmenuwindow.h"
+#include "widgets/orvzumainwindow.h"
+
+#include "programstyles.h"
+#include "sdpclientconnection.h"
+#include "sdpsimulator.h"
+#include "teststbbase.h"
+#include "windowkeys.h"
+
+#include <QtCore/QResource>
+#include <QtCore/QTimeLine>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QHash<QString, QString> profile(const QString &id, const QString &name, bool current)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("isMaster"), current ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("isCurrent"), current ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("pin"), QString()},
+            {QStringLiteral("maxAllow"), QStringLiteral("4")}};
+}
+
+} // namespace
+
+class tst_ProgramHomeScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestStbBase> stb;
+    std::unique_ptr<OrvRegistry> registry;
+    std::unique_ptr<Zu::ApplicationContext> context;
+    std::unique_ptr<SdpSimulator> sim;
+    std::unique_ptr<OrvZuUIBase> window;
+    OrvApplicationModuleController *modules = nullptr;
+    OrvZuMainWindowModule *home = nullptr;
+    OrvZuMainWindow *view = nullptr;
+    OrvZuMainMenuWindow *band = nullptr;
+    OrvZuUIMainMenuModel *menu = nullptr;
+
+    void showHome()
+    {
+        // Whatever a screen left open, the home screen alone.
+        modules->deactivateAllActive();
+        modules->activateModule(QStringLiteral("MainWindow"));
+        QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), QStringLiteral("MainWindow"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(home->currentState(), int(OrvZuMainWindowModule::MenuState), 5000);
+        // The state's entry action runs from the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(band->mode(), OrvZuMainMenuWindow::MainMenuFocused, 5000);
+        QWidget *strip = band->findChild<QWidget *>(QStringLiteral("MainMenu"));
+        // Where the keys go.
+        QTRY_VERIFY_WITH_TIMEOUT(strip && strip->hasFocus(), 5000);
+    }
+
+    // The strips slide for a moment; a key while they slide only ends the
+    // slide, as on the box.
+    void press(int key)
+    {
+        WindowKeys::press(window.get(), key);
+        const QList<QTimeLine *> slides = band->findChildren<QTimeLine *>();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::none_of(slides.begin(), slides.end(), [](QTimeLine *slide) { return slide->state() == QTimeLine::Running; }),
+            5000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        stb = std::make_unique<TestStbBase>();
+        stb->resolution = OrvStb::HD720;
+        stb->board = QStringLiteral("orv-b200");
+        OrvStb::resetBoardTypeCache();
+        registry = std::make_unique<OrvRegistry>();
+        sim = std::make_unique<SdpSimulator>();
+        QVERIFY(sim->listen());
+        sim->loadSampleData();
+        sim->setAnswer(QStringLiteral("ServiceAccount/list_profiles"),
+                       SdpSimulator::okAnswer({profile(QStringLiteral("5"), QStringLiteral("Основной"), true),
+                                               profile(QStringLiteral("9"), QStringLiteral("Дети"), false)}));
+        // The program's client, with its profile engine, before anything asks for it.
+        Zu::installServices();
+        context = std::make_unique<Zu::ApplicationContext>();
+        setGlobalApplicationContext(context.get());
+        OrvSDP *client = OrvSDP::instance();
+        connectToSimulator(client, *sim);
+        client->setSyncRequestTimeout(10000);
+        auto *profiles = qobject_cast<OrvUserProfileEngine *>(client->profiles());
+        QVERIFY(profiles);
+        profiles->load();
+        QTRY_COMPARE_WITH_TIMEOUT(profiles->profileIds().size(), 2, 10000);
+
+        window = std::make_unique<OrvZuUIBase>();
+        window->resize(1280, 720);
+        Zu::ApplicationControllerPrivate *controller = Zu::ApplicationControllerPrivate::get(window->controller());
+        controller->fillModules(controller->moduleTable);
+        modules = window->controller()->moduleController();
+        home = qobject_cast<OrvZuMainWindowModule *>(modules->module(QStringLiteral("MainWindow")));
+        QVERIFY(home);
+        view = qobject_cast<OrvZuMainWindow *>(home->view());
+        QVERIFY(view);
+        band = qobject_cast<OrvZuMainMenuWindow *>(view->menuAndPromoWidget());
+        QVERIFY(band);
+        menu = home->findChild<OrvZuUIMainMenuModel *>();
+        QVERIFY(menu);
+        // As the style gate does: the styles, then the configuration.
+        const QString bundle = QStringLiteral(ORV_UI_BUILD_DIR "/") + OrvResourcePaths::localBundleFileName(true);
+        QVERIFY(QResource::registerResource(bundle));
+        QString failed;
+        QVERIFY2(applyProgramStyles(window.get(), true, &failed), qPrintable(failed));
+        home->readConfig(OrvConfig::instance());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        showHome();
+    }
+
+    void cleanupTestCase()
+    {
+        window.reset();
+        Zu::uninstallServices();
+        setGlobalApplicationContext(nullptr);
+        sim.reset();
+        context.reset();
+        registry.reset();
+        stb.reset();
+    }
+
+    void leftAndRightMoveAlongTheMenu()
+    {
+        showHome();
+        QCOMPARE(band->currentMainMenuIndex().row(), menu->defaultMenuItem());
+        const int last = menu->rowCount() - 1;
+        for (int row = 1; row <= last; ++row) {
+            press(Qt::Key_Right);
+            QCOMPARE(band->currentMainMenuIndex().row(), row);
+        }
+        // The strip does not wrap.
+        press(Qt::Key_Right);
+        QCOMPARE(band->currentMainMenuIndex().row(), last);
+        press(Qt::Key_Left);
+        QCOMPARE(band->currentMainMenuIndex().row(), last - 1);
+        band->setCurrentIndexToMainMenu(menu->index(menu->defaultMenuItem()));
+    }
+
+    void downToBandAndShelvesUpToProfiles()
+    {
+        showHome();
+        press(Qt::Key_Down);
+        QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::PromoState));
+        QTRY_COMPARE_WITH_TIMEOUT(band->mode(), OrvZuMainMenuWindow::PromoFocused, 5000);
+        press(Qt::Key_Down);
+        QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::ShelvesState));
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentVodShelf(), 0, 5000);
+        QCOMPARE(view->vodShelfCount(), 2);
+        // Down moves between the shelves; Up on the first goes back to the band.
+        press(Qt::Key_Down);
+        QCOMPARE(view->currentVodShelf(), 1);
+        press(Qt::Key_Up);
+        QCOMPARE(view->currentVodShelf(), 0);
+        press(Qt::Key_Up);
+        QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::PromoState));
+        press(Qt::Key_Up);
+        QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::MenuState));
+        // Two profiles: Up opens the choice; Back closes it.
+        press(Qt::Key_Up);
+        QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::ProfileSelectionState));
+        QTRY_VERIFY_WITH_TIMEOUT(view->isUserProfileWindowVisible(), 5000);
+        QCOMPARE(view->currentProfileIndex().row(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(home->currentState(), int(OrvZuMainWindowModule::MenuState));
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isUserProfileWindowVisible(), 5000);
+    }
+
+    void okOpensEachEntrysScreen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("TV") << "tv"
+                            << "TV";
+        QTest::newRow("guide") << "epg"
+                               << "EPG";
+        QTest::newRow("video") << "video"
+                               << "VideoMenu";
+        QTest::newRow("services and account") << "services"
+                                              << "Service";
+        QTest::newRow("internet services") << "internet"
+                                           << "Internet";
+        QTest::newRow("media") << "media"
+                               << "Devices";
+        QTest::newRow("settings") << "settings"
+                                  << "Settings";
+    }
+
+    void okOpensEachEntrysScreen()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, screen);
+        QVERIFY(modules->module(screen));
+        showHome();
+        band->setCurrentIndexToMainMenu(menu->index(menu->defaultMenuItem()));
+        const int row = menu->rowOf(entry);
+        QVERIFY(row >= 0);
+        for (int step = menu->defaultMenuItem(); step < row; ++step)
+            press(Qt::Key_Right);
+        QCOMPARE(band->currentMainMenuIndex().row(), row);
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(modules->activeModuleName(), screen, 5000);
+    }
+};
+
+QTEST_MAIN(tst_ProgramHomeScreen)
+#include "tst_programhomescreen.moc"

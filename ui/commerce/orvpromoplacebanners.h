@@ -1,0 +1,36 @@
+#ifndef ORVPROMOPLACEBANNERS_H
+#define ORVPROMOPLACEBANNERS_H
+
+#include "models/vodbanneraccess.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+
+class OrvPromoBundleObject;
+class OrvSDPPromoModule;
+
+// The banners of a screen's promotion places, each rotated by its own
+// bundle while start()ed. A place the object was not made with has no
+// banner. GUI thread only.
+class OrvPromoPlaceBanners : public QObject, public Zu::VodBannerAccess
+{
+    Q_OBJECT
+public:
+    // The module is not owned and must outlive the object; null: no banners.
+    OrvPromoPlaceBanners(OrvSDPPromoModule *promotions, const QStringList &places, QObject *parent = nullptr);
+    ~OrvPromoPlaceBanners() override;
+
+    OrvSdpBanner topBanner(const QString &interfaceId) const override;
+    void start();
+    void stop();
+
+Q_SIGNALS:
+    // A place shows another banner (or none any more).
+    void bannerChanged(const QString &place);
+
+private:
+    QHash<QString, OrvPromoBundleObject *> m_bundles;
+};
+
+#endif // ORVPROMOPLACEBANNERS_H

@@ -1,0 +1,3 @@
+#include "models/mainmenumodel.h"
+
+#include "moc_mainmenumodel.cpp"
