@@ -15,6 +15,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 
+#include <limits>
+
 namespace {
 
 const QString VodPreviewNoticeId = QStringLiteral("vodPurchase");
@@ -108,7 +110,8 @@ void VodPreviewController::startPreview(const OrvDataStorageItem &movie, bool is
     }
     d->callback = callback;
     d->movieId = OrvSdpMovieHelper::id(movie);
-    d->timer->start(seconds * 1000);
+    // Seconds as milliseconds, capped where the timer's int ends (24 days).
+    d->timer->start(int(qMin<qint64>(qint64(seconds) * 1000, std::numeric_limits<int>::max())));
 }
 
 void VodPreviewController::cancelPreview()

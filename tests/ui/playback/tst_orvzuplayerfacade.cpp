@@ -308,6 +308,18 @@ private Q_SLOTS:
         QCOMPARE(engine()->effectiveAccessLevel(), levelBefore);
     }
 
+    // Without a player manager nothing plays, and no level is raised for it.
+    void programmeFromStartWithoutManager()
+    {
+        OrvZuPlayerFacade local(nullptr, context.get(), nullptr, timers.get());
+        platform->prompt.entries = {FacadePlatform::kidsPin()};
+        const int levelBefore = engine()->effectiveAccessLevel();
+        QVERIFY(!local.playProgramFromStart(QStringLiteral("8001")));
+        QCOMPARE(engine()->effectiveAccessLevel(), levelBefore);
+        QCOMPARE(platform->prompt.prompts, 0);
+        Zu::PlayerFacadeAccess::setInstance(facade.get());
+    }
+
     void movies_data()
     {
         QTest::addColumn<QString>("file");
