@@ -28,7 +28,8 @@ int vodPreviewMinutes(const char *key, int fallback)
         return fallback;
     bool ok = false;
     const int minutes = config->value(QStringLiteral("Server"), QString::fromLatin1(key), fallback).toInt(&ok);
-    return ok && minutes >= 0 ? minutes : fallback;
+    // Whole seconds must still fit an int.
+    return ok && minutes >= 0 ? qMin(minutes, std::numeric_limits<int>::max() / 60) : fallback;
 }
 
 QString vodPreviewTr(const char *text)
