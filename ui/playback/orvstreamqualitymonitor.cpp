@@ -145,8 +145,7 @@ void OrvStreamQualityMonitor::setMonitoringPeriod(int msecs)
 {
     if (msecs < s_streamQualityMinPeriodMs) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << s_streamQualityTag << "monitoring period" << msecs
-                                                   << "ms is below one second; keeping" << s_streamQualityDefaultPeriodMs
-                                                   << "ms";
+                                                   << "ms is below one second; keeping" << s_streamQualityDefaultPeriodMs << "ms";
         msecs = s_streamQualityDefaultPeriodMs;
     }
     d->periodicTimer->setInterval(msecs);
