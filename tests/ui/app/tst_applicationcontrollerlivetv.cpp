@@ -82,18 +82,6 @@ class tst_ApplicationControllerLiveTv : public QObject
     Zu::ApplicationController *controller() { return window->controller(); }
     OrvApplicationModuleController *screens() { return controller()->moduleController(); }
 
-    // The SDK's addresses since the mark.
-    static QStringList playedSince(int mark)
-    {
-        QStringList urls;
-        const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
-        for (int i = mark; i < plays.size(); ++i)
-            urls << plays.at(i).url.toString();
-        return urls;
-    }
-
-    static int playMark() { return int(DraloSdk::TestControl::plays().size()); }
-
     static QDate today() { return orv_currentDateTime().date(); }
 
     // The programme of the channel that plays at 10:00.

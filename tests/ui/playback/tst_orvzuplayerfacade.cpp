@@ -83,19 +83,6 @@ OrvDataStorageItem movie(int level)
                    {QStringLiteral("al"), QString::number(level)}, {QStringLiteral("packages"), QStringLiteral("1")}});
 }
 
-// The SDK's requests so far; the addresses of those after a mark.
-int playMark()
-{
-    return int(DraloSdk::TestControl::plays().size());
-}
-QStringList playedSince(int mark)
-{
-    QStringList urls;
-    const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
-    for (int i = mark; i < plays.size(); ++i)
-        urls << plays.at(i).url.toString();
-    return urls;
-}
 QString lastPlayed()
 {
     const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
