@@ -15,6 +15,7 @@
 
 #include <dralosdk/testcontrol.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -532,6 +533,45 @@ private Q_SLOTS:
         // The manager lets go of what it holds when it goes.
         manager.reset();
         QVERIFY(!orvApp->inHourGlassState());
+    }
+
+    // Trick play over the host SDK as a device plays: fast-forward and
+    // rewind take the device's speeds, the position moves with them, and the
+    // speed events set the manager's state.
+    void trickSpeedsOverTheDevice()
+    {
+        DraloSdk::TestControl::setScripted(false);
+        DraloSdk::TestControl::freezeClock();
+        const auto restore = qScopeGuard([] {
+            OrvPlayer::player()->stop();
+            DraloSdk::TestControl::unfreezeClock();
+            DraloSdk::TestControl::setScripted(true);
+        });
+        const auto deliver = [] { QCoreApplication::sendPostedEvents(OrvPlayer::player(), QEvent::MetaCall); };
+        DraloSdk::Player::instance()->setDurationHint(3600);
+        manager->play(Orv::PlayArgs(QStringLiteral("udp://239.0.0.9:1234"), OrvPlayerManager::VodMovie,
+                                    record(fields({{"id", 777}})), 100));
+        QCoreApplication::processEvents();
+        DraloSdk::TestControl::advanceClock(300);
+        QTRY_COMPARE(manager->state(), int(OrvPlayerManager::Playing));
+        const float start = OrvPlayer::player()->position();
+
+        manager->forward(OrvPlayerManager::SpeedRewind);
+        deliver();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::RewindingForward));
+        QCOMPARE(OrvPlayer::player()->speed(), 2);
+        DraloSdk::TestControl::advanceClock(1000);
+        QCOMPARE(OrvPlayer::player()->position(), start + 2);
+
+        manager->resume();
+        deliver();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Playing));
+        manager->backward(OrvPlayerManager::SpeedRewind);
+        deliver();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::RewindingBackward));
+        QCOMPARE(OrvPlayer::player()->speed(), -2);
+        DraloSdk::TestControl::advanceClock(1000);
+        QCOMPARE(OrvPlayer::player()->position(), start);
     }
 
     // Only a zap requested through playTv is measured, and only once.
