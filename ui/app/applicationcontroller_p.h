@@ -38,6 +38,7 @@ class OrvStyleLoader;
 class OrvStyleManager;
 class OrvZuAuthorizationController;
 class OrvZuLoginDialog;
+class OrvZuTvWindowModule;
 class OrvZuCaptchaDialog;
 
 namespace Orv {
@@ -220,7 +221,11 @@ public:
     bool tryPlayChannel(OrvId channelId);
     bool playChannelById(int channelId);
     // A listed channel with the number, else a hidden one; empty for none.
-    static OrvDataStorageItem channelWithNumber(int number);
+    // The TV window's channel with the number, else the TV module's
+    // channel with it (a hidden one); -1 when there is none.
+    int idOfChannelWithNumber(int number) const;
+    // Null before the module table has made the TV screen.
+    OrvZuTvWindowModule *tvWindowModule() const;
     void switchToTvFromVideoPlayback();
     void resumeLastVod();
     // The facade's play from the time; no hotel branch.

@@ -30,6 +30,7 @@
 #include "playback/orvplayermanager.h"
 #include "playback/orvzuplayerfacade.h"
 #include "playback/vodpreviewcontroller.h"
+#include "tvscreens/orvzutvwindowmodule.h"
 #include "vod/orvsdpmoviehelper.h"
 #include "vod/orvsdpvodmodule.h"
 
@@ -92,13 +93,26 @@ bool ApplicationControllerPrivate::playChannelById(int channelId)
     return true;
 }
 
-OrvDataStorageItem ApplicationControllerPrivate::channelWithNumber(int number)
+OrvZuTvWindowModule *ApplicationControllerPrivate::tvWindowModule() const
 {
+    return moduleController ? qobject_cast<OrvZuTvWindowModule *>(moduleController->module(QStringLiteral("TV"))) : nullptr;
+}
+
+int ApplicationControllerPrivate::idOfChannelWithNumber(int number) const
+{
+    // The number as the user sees it in the TV window's list.
+    if (const OrvZuTvWindowModule *window = tvWindowModule()) {
+        const int listed = window->channelIdByNumber(number);
+        if (listed > 0)
+            return listed;
+    }
     const OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
     if (!tv)
-        return OrvDataStorageItem();
-    const OrvDataStorageItem listed = tv->channelForNumber(QString::number(number), false);
-    return listed.isEmpty() ? tv->rawChannelForNumber(number) : listed;
+        return -1;
+    OrvDataStorageItem channel = tv->channelForNumber(QString::number(number), false);
+    if (channel.isEmpty())
+        channel = tv->rawChannelForNumber(number);
+    return channel.isEmpty() ? -1 : channel.valueAsInt("bcid");
 }
 
 void ApplicationControllerPrivate::switchToTvFromVideoPlayback()
@@ -189,8 +203,11 @@ bool ApplicationController::playDefaultChannel()
     OrvId channelId;
     if (sdp && sdp->account().isHotel()) {
         // The hotel's own channel, as the channel list shows it.
+        const OrvZuTvWindowModule *window = d->tvWindowModule();
         const OrvSDPBTVModule *tv = OrvSDPBTVModule::instance();
-        if (tv)
+        if (window)
+            channelId = OrvId(qint64(window->channelIdByNumber(HotelExtensions::ChannelAboutHotel_Number)));
+        if (channelId.value() < 1 && tv)
             channelId = OrvId(
                 tv->channelForNumber(QString::number(HotelExtensions::ChannelAboutHotel_Number), false).value("bcid"));
     } else if (const PlayerFacadeAccess *facade = PlayerFacadeAccess::instance()) {
@@ -312,12 +329,12 @@ void ApplicationController::playChannelById(int channelId)
 int ApplicationController::playChannelByNumber(int number)
 {
     Q_D(ApplicationController);
-    const OrvDataStorageItem channel = ApplicationControllerPrivate::channelWithNumber(number);
-    if (channel.isEmpty()) {
+    const int channelId = d->idOfChannelWithNumber(number);
+    if (channelId < 1) {
         OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no channel with number" << number;
         return -1;
     }
-    return d->playChannelById(channel.valueAsInt("bcid")) ? 1 : 0;
+    return d->playChannelById(channelId) ? 1 : 0;
 }
 
 void ApplicationController::switchToTvFromVideoPlayback()

@@ -26,6 +26,7 @@
 #include "playback/orvplayermanager.h"
 #include "playback/vodpreviewcontroller.h"
 #include "statistics/orvstatisticscollector.h"
+#include "tvscreens/orvzutvwindowmodule.h"
 
 #include <QtCore/QDataStream>
 #include <QtWidgets/QApplication>
@@ -215,6 +216,12 @@ void ApplicationControllerPrivate::onCurrentMediaTypeChanged()
     }
     if (TvQualityAccess *quality = TvQualityAccess::instance())
         quality->updateState();
+    // A zap inside the TV screen: its lists, popup and progress follow the
+    // new channel.
+    if (moduleController && moduleController->activeModuleName() == QLatin1String("TV")) {
+        if (OrvZuTvWindowModule *window = tvWindowModule())
+            window->onMediaSourceChanged();
+    }
 }
 
 void ApplicationController::setPlayLastChannelAfterStop(bool play)

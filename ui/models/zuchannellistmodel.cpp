@@ -4,6 +4,10 @@
 
 namespace Zu {
 
+namespace {
+const int NowPlayingRole = 10019;
+} // namespace
+
 const char ChannelListModel::NowPlayingPicture[] = ":/style/pix/epginfo/now_playing.png";
 
 ChannelListModel::ChannelListModel(QObject *parent) : OrvChannelListModel(parent) { }
@@ -12,7 +16,7 @@ ChannelListModel::~ChannelListModel() = default;
 
 QVariant ChannelListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != 10019)
+    if (role != NowPlayingRole)
         return OrvChannelListModel::data(index, role);
     const PlayerManagerAccess *player = PlayerManagerAccess::instance();
     if (!player || !player->isBtvOrPauseLive() || player->lastChannelId() <= 0)
@@ -21,6 +25,13 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const
     if (!id.isValid() || id.toInt() != player->lastChannelId())
         return QVariant();
     return QString::fromLatin1(NowPlayingPicture);
+}
+
+void ChannelListModel::refreshNowPlaying()
+{
+    const int rows = rowCount();
+    if (rows > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rows - 1, 0), {NowPlayingRole});
 }
 
 } // namespace Zu

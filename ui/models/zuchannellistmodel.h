@@ -18,6 +18,10 @@ public:
     ~ChannelListModel() override;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+public Q_SLOTS:
+    // Another channel plays: every row's mark is read again.
+    void refreshNowPlaying();
 };
 
 } // namespace Zu

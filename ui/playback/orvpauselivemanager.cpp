@@ -17,6 +17,8 @@
 
 #include <QtCore/QUrl>
 
+#include <limits>
+
 namespace {
 
 const char pauseLiveManagerTag[] = "PL_MANAGER:";
@@ -65,7 +67,8 @@ float OrvPauseLiveManagerPrivate::liveLag() const
 
 void OrvPauseLiveManagerPrivate::startTimeout()
 {
-    timeoutTimer->setInterval(pauseLiveTimeout * 1000);
+    // Seconds as milliseconds, capped where the timer's int ends (24 days).
+    timeoutTimer->setInterval(int(qMin<qint64>(qint64(pauseLiveTimeout) * 1000, std::numeric_limits<int>::max())));
     // No time-out configured: pause-live lasts until asked otherwise.
     if (pauseLiveTimeout > 0)
         timeoutTimer->start();

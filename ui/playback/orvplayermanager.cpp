@@ -68,6 +68,27 @@ void OrvPlayerManagerPrivate::setCurrentMediaType(int type)
     notifyMediaTypeChanged();
 }
 
+void OrvPlayerManagerPrivate::holdCasHourglass()
+{
+    casHourglassTimer->setInterval(qMax(0, casTimeouts.value(currentMediaType, playerManagerDefaultCasTimeoutMs)));
+    casHourglassTimer->start();
+    if (casHourglassHeld)
+        return;
+    casHourglassHeld = true;
+    if (orvApp)
+        orvApp->enterHourGlassState();
+}
+
+void OrvPlayerManagerPrivate::releaseCasHourglass()
+{
+    casHourglassTimer->stop();
+    if (!casHourglassHeld)
+        return;
+    casHourglassHeld = false;
+    if (orvApp)
+        orvApp->leaveHourGlassState();
+}
+
 void OrvPlayerManagerPrivate::applyCasTimeout(int mediaType)
 {
     if (OrvRegistry *registry = OrvRegistry::instance())
@@ -179,6 +200,7 @@ OrvPlayerManager::OrvPlayerManager(OrvPlaybackTimerSource *timers, QObject *pare
     d->stepTimer = makeTimer("step", d->stepInterval, true);
     d->firstStepTimer = makeTimer("firstStep", 80, true);
     d->stepFinishTimer = makeTimer("stepFinish", 800, true);
+    d->casHourglassTimer = makeTimer("casHourglass", playerManagerDefaultCasTimeoutMs, true);
     d->pauseLiveManager = new OrvPauseLiveManager(this, source, this);
     d->playTime.start();
     connect(this, &OrvPlayerManager::stateChanged, this, &OrvPlayerManager::onStateChanged);
@@ -192,6 +214,10 @@ OrvPlayerManager::OrvPlayerManager(OrvPlaybackTimerSource *timers, QObject *pare
     connect(d->stepTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::onStepTimeout);
     connect(d->firstStepTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::onFirstStepTimeout);
     connect(d->stepFinishTimer, &OrvPlaybackTimer::timeout, this, &OrvPlayerManager::finishRewind);
+    connect(d->casHourglassTimer, &OrvPlaybackTimer::timeout, this, [d] {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << "no answer about the stream keys: input enabled again";
+        d->releaseCasHourglass();
+    });
     connect(d->pauseLiveManager, &OrvPauseLiveManager::needSubscribePauseLive, this, &OrvPlayerManager::needSubscribePauseLive);
     if (d->player) {
         connect(d->player, &OrvPlayer::gotExtendedVideoEvent, this, &OrvPlayerManager::onGotExtendedVideoEvent);
@@ -199,7 +225,10 @@ OrvPlayerManager::OrvPlayerManager(OrvPlaybackTimerSource *timers, QObject *pare
     }
 }
 
-OrvPlayerManager::~OrvPlayerManager() = default;
+OrvPlayerManager::~OrvPlayerManager()
+{
+    d_func()->releaseCasHourglass();
+}
 
 void OrvPlayerManager::setCallback(IPlayerManagerCallback *callback)
 {
@@ -259,6 +288,7 @@ Orv::PlayResult OrvPlayerManager::play(const Orv::InternalPlayArgs &args)
     d->clearMark();
     d->localPLRecording = args.localPauseLive;
     d->lastStopReason = Orv::StopReasonNone;
+    d->releaseCasHourglass();
     d->applyCasTimeout(args.mediaType);
     if (!(args.mediaType == TvLive || args.mediaType == PauseLive || args.mediaType == TvFileLoop)) {
         d->programBegin = QDateTime();
@@ -419,6 +449,7 @@ void OrvPlayerManager::stopMedia()
 {
     Q_D(OrvPlayerManager);
     d->zapStart = QDateTime();
+    d->releaseCasHourglass();
     d->savePosition(true, true);
     d->pauseLiveManager->setEnabled(false);
     if (d->player)
@@ -428,6 +459,7 @@ void OrvPlayerManager::stopMedia()
 void OrvPlayerManager::stop()
 {
     Q_D(OrvPlayerManager);
+    d->releaseCasHourglass();
     if (d->currentMediaType == TvLive || d->currentMediaType == PauseLive) {
         d->pauseLiveManager->stop();
         return;
@@ -732,6 +764,7 @@ void OrvPlayerManager::processVideoEvent(const OrvVideoInfo &info)
                 break;
             if (info.state == OrvPlayer::State_EOF)
                 d->lastStopReason = Orv::StopReasonEndOfStream;
+            d->releaseCasHourglass();
             d->setState(Stopped);
             d->delayedActions.clear();
             break;
@@ -765,6 +798,7 @@ void OrvPlayerManager::processVideoEvent(const OrvVideoInfo &info)
         break;
     case OrvPlayer::VideoError:
     case OrvPlayer::VideoNotFound:
+        d->releaseCasHourglass();
         if (!d->player || !d->player->isPlaying()) {
             d->setState(Stopped);
             Q_EMIT stoppedBecauseOfError();
@@ -776,19 +810,12 @@ void OrvPlayerManager::processVideoEvent(const OrvVideoInfo &info)
         break;
     case OrvPlayer::VideoRewindSpeedChanged: Q_EMIT stateChanged(d->state); break;
     case OrvPlayer::VideoPositionChanged: d->runDelayedAction(OrvPlayer::VideoPositionChanged); break;
-    case OrvPlayer::VideoCasStreamEncrypted:
-        if (orvApp)
-            orvApp->enterHourGlassState();
-        break;
+    case OrvPlayer::VideoCasStreamEncrypted: d->holdCasHourglass(); break;
     case OrvPlayer::VideoCasNoStreamKeys:
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << " Failed to get stream keys";
-        if (orvApp)
-            orvApp->leaveHourGlassState();
+        d->releaseCasHourglass();
         break;
-    case OrvPlayer::VideoCasHasStreamKeys:
-        if (orvApp)
-            orvApp->leaveHourGlassState();
-        break;
+    case OrvPlayer::VideoCasHasStreamKeys: d->releaseCasHourglass(); break;
     default: break;
     }
 }

@@ -34,6 +34,12 @@ public:
     OrvPlayer::PlayExArguments playerRequest(const Orv::InternalPlayArgs &args) const;
     void runDelayedAction(OrvPlayer::VideoEvent event);
     void notifyMediaTypeChanged();
+    // The application hourglass while the device waits for the keys of an
+    // encrypted stream: held at most once per play request, let go when the
+    // keys come or fail, on the next request, a stop, an error or when the
+    // CAS time-out of the media type passes without an answer.
+    void holdCasHourglass();
+    void releaseCasHourglass();
     void onPlayingEvent(const OrvVideoInfo &info);
 
     // Positions and rewinding.
@@ -90,6 +96,8 @@ public:
     int knownDuration = 0;
     unsigned lastPeriodicSave = 0;
     QHash<int, int> casTimeouts;
+    bool casHourglassHeld = false;
+    OrvPlaybackTimer *casHourglassTimer = nullptr;
     OrvPauseLiveManager *pauseLiveManager = nullptr;
     bool switchingToPauseLive = false;
     OrvPlaybackTimer *noVideoTimer = nullptr;

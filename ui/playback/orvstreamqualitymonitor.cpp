@@ -8,6 +8,10 @@
 
 namespace {
 const char s_streamQualityTag[] = "QUALITY_MONITOR:";
+// Each measurement reads the device and writes a log line: a shorter period
+// would keep the box busy with nothing but that.
+const int s_streamQualityMinPeriodMs = 1000;
+const int s_streamQualityDefaultPeriodMs = 30000;
 
 // a * 100 / b rounded to the nearest integer, halves away from zero.
 int streamQualityPercentage(qint64 a, qint64 b)
@@ -105,7 +109,7 @@ OrvStreamQualityMonitor::OrvStreamQualityMonitor(OrvPlayer *player, QObject *par
     d->periodicTimer = timers->createTimer(this);
     d->periodicTimer->setObjectName(QStringLiteral("periodicMeasurement"));
     d->periodicTimer->setSingleShot(false);
-    d->periodicTimer->setInterval(0);
+    d->periodicTimer->setInterval(s_streamQualityDefaultPeriodMs);
     connect(d->firstTimer, &OrvPlaybackTimer::timeout, this, &OrvStreamQualityMonitor::doFirstMeasurement);
     connect(d->periodicTimer, &OrvPlaybackTimer::timeout, this, &OrvStreamQualityMonitor::doPeriodicMeasurement);
 }
@@ -139,6 +143,11 @@ int OrvStreamQualityMonitor::monitoringPeriod() const
 
 void OrvStreamQualityMonitor::setMonitoringPeriod(int msecs)
 {
+    if (msecs < s_streamQualityMinPeriodMs) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << s_streamQualityTag << "monitoring period" << msecs
+                                                   << "ms is below one second; keeping" << s_streamQualityDefaultPeriodMs << "ms";
+        msecs = s_streamQualityDefaultPeriodMs;
+    }
     d->periodicTimer->setInterval(msecs);
 }
 

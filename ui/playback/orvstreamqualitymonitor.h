@@ -12,7 +12,8 @@ class OrvStreamQualityMonitorPrivate;
 // Measures, after a first delay and then once per period, the shares of
 // video data errors and of picture decoding errors among the frames of the
 // last period; quality is bad when both shares reach their thresholds
-// (percent). Delays and thresholds are 0 until configured. Timers come from
+// (percent). The first delay and the thresholds are 0 until configured; the
+// period is 30 s, and a period below 1 s keeps 30 s. Timers come from
 // the source (Qt timers when null); the player is not owned.
 class OrvStreamQualityMonitor : public QObject
 {

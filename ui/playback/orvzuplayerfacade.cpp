@@ -428,6 +428,9 @@ bool OrvZuPlayerFacade::playProgramFromStart(const QString &programId)
         OrvLogMessage(OrvLog::Warning, OrvLog::Tv) << PlayerFacadeTag << "programId" << programId << "is not found";
         return false;
     }
+    // Nothing to play with: no access level is raised for it.
+    if (!d->player)
+        return false;
     const OrvDataStorageItem channel = d->tv->channelForProgram(programme);
     OrvLogMessage(OrvLog::Info, OrvLog::Tv) << PlayerFacadeTag << "play program from start" << programme.valueAsString("id");
     const int programmeLevel = intField(programme, "al");
@@ -446,8 +449,6 @@ bool OrvZuPlayerFacade::playProgramFromStart(const QString &programId)
     }
     const OrvId channelId(qint64(intField(programme, "bcid", intField(channel, "bcid"))));
     d->keeper.saveCurrentChannel(channelId);
-    if (!d->player)
-        return false;
     if (d->tv)
         d->player->setZoomRatio(d->tv->zoomRatioForChannel(channelId));
     d->player->playProgramFromStart(programme);
@@ -486,13 +487,14 @@ bool OrvZuPlayerFacade::playLPVRProgram(int programSId, Zu::PlayFrom from)
         return false;
     }
     OrvLogMessage(OrvLog::Info, OrvLog::Tv) << PlayerFacadeTag << "play lpvr program" << programSId;
+    // Nothing to play with: no access level is raised for it.
+    if (!d->player)
+        return false;
     if (!d->access.checkAccountAndSetEffectiveAL(intField(record, "al")))
         return false;
     const QString url =
         QStringLiteral("file://") + d->tv->localRecordedProgramURLForSId(OrvId(qint64(programSId))).toString();
     const float offset = from == Zu::PlayFromSavedPosition ? float(d->tv->positionForTSTVorPVR(record)) : 0.f;
-    if (!d->player)
-        return false;
     d->player->setZoomRatio(d->tv->zoomRatioForChannel(OrvId(qint64(intField(record, "bcid")))));
     d->playRequest(Orv::PlayArgs(url, OrvPlayerManager::LocalRecording, record, offset));
     d->player->setCurrentProgramTime(d->tv->beginTimeForProgram(record), d->tv->endTimeForProgram(record));

@@ -15,6 +15,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 
+#include <limits>
+
 namespace {
 
 const QString VodPreviewNoticeId = QStringLiteral("vodPurchase");
@@ -26,7 +28,8 @@ int vodPreviewMinutes(const char *key, int fallback)
         return fallback;
     bool ok = false;
     const int minutes = config->value(QStringLiteral("Server"), QString::fromLatin1(key), fallback).toInt(&ok);
-    return ok && minutes >= 0 ? minutes : fallback;
+    // Whole seconds must still fit an int.
+    return ok && minutes >= 0 ? qMin(minutes, std::numeric_limits<int>::max() / 60) : fallback;
 }
 
 QString vodPreviewTr(const char *text)
@@ -108,7 +111,8 @@ void VodPreviewController::startPreview(const OrvDataStorageItem &movie, bool is
     }
     d->callback = callback;
     d->movieId = OrvSdpMovieHelper::id(movie);
-    d->timer->start(seconds * 1000);
+    // Seconds as milliseconds, capped where the timer's int ends (24 days).
+    d->timer->start(int(qMin<qint64>(qint64(seconds) * 1000, std::numeric_limits<int>::max())));
 }
 
 void VodPreviewController::cancelPreview()

@@ -90,8 +90,8 @@ public:
         OrvNotificationEngine *queue = engine();
         if (!queue)
             return;
-        // Without a shown id to compare, a queued one must not be doubled.
-        if (!shown && queue->contains(QLatin1String(s_badQualityNoticeId)))
+        // Queued behind another notice: it is shown once, not once a period.
+        if (queue->contains(QLatin1String(s_badQualityNoticeId)))
             return;
         const bool dialog = !monitor->notificationConfirmed();
         auto *notice = new OrvNotification(tvQualityTr("BAD_QUALITY_HEADER"),

@@ -1,5 +1,6 @@
 #include "tvscreens/epgmodule.h"
 
+#include "app/core/applicationservices.h"
 #include "app/core/playermanageraccess.h"
 #include "catalogue/views/orvzuprogramactioncontroller.h"
 #include "catalogue/views/tvviewfactory.h"
@@ -12,6 +13,7 @@
 #include "models/orvfixedcategory.h"
 #include "models/zuchannellistmodel.h"
 #include "models/zuprogramlistmodel.h"
+#include "playback/orvplayermanager.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvimagestorage.h"
 #include "toolkit/orvitemrender.h"
@@ -255,6 +257,10 @@ EpgModule::EpgModule(QObject *parent) : EpgModule(nullptr, parent)
 EpgModule::EpgModule(OrvSDPBTVModule *tv, QObject *parent) : OrvApplicationModule(parent), d(new EpgModulePrivate(this))
 {
     d->ownTv = tv;
+    // The list marks the channel that plays.
+    const ApplicationServices *services = ApplicationServices::instance();
+    if (OrvPlayerManager *manager = services ? services->playerManager() : nullptr)
+        connect(manager, &OrvPlayerManager::currentChannelSwitched, d->channelModel, &ChannelListModel::refreshNowPlaying);
     setAppearanceAnimationEnabled(true);
     setLogTag("EPG");
 }

@@ -34,6 +34,7 @@
 #include "models/orvzufilequotamodel.h"
 #include "models/zuchannellistmodel.h"
 #include "models/zuprogramlistmodel.h"
+#include "playback/orvplayermanager.h"
 #include "platform/client/orvvodlink.h"
 #include "toolkit/orvsubwindowmanager.h"
 #include "toolkit/orvuihelpers.h"
@@ -475,6 +476,10 @@ OrvZuFavouriteModule::OrvZuFavouriteModule(Zu::ApplicationControllerInterface *c
     d->feedSource = feed;
     d->notificationFeed.reset(new Zu::NotificationFeedModel(feed));
     d->favouriteChannels = new Zu::ChannelListModel(this);
+    // The list marks the channel that plays.
+    if (OrvPlayerManager *manager = d->services() ? d->services()->playerManager() : nullptr)
+        connect(manager, &OrvPlayerManager::currentChannelSwitched, d->favouriteChannels.data(),
+                &Zu::ChannelListModel::refreshNowPlaying);
     d->reminders = new Zu::ProgramListModel(this);
     d->records = new Zu::ProgramListModel(this);
     d->categories.setPurchasedSource(d->purchased);

@@ -228,6 +228,8 @@ void PlaybackSimulation::runDue()
         case SimulatedStream::Open:
             if (s.duration > 0 && s.speed > 0)
                 next = s.anchorClock + qint64(std::ceil((s.duration - s.anchorPosition) / s.speed * 1000.0));
+            else if (s.speed < 0)
+                next = s.anchorClock + qint64(std::ceil(s.anchorPosition / -s.speed * 1000.0));
             break;
         default: break;
         }
@@ -262,6 +264,13 @@ QList<PlaybackSimulation::Emission> PlaybackSimulation::dueEmissions(qint64 now)
         if (s.duration > 0)
             emissions << Emission{9, 0};
         emissions << Emission{2, 0} << Emission{1, 0} << Emission{-1, 0};
+    }
+    // Rewinding reaches the start: the device plays on from there.
+    if (s.phase == SimulatedStream::Open && s.speed < 0 && s.positionAt(now) <= 0) {
+        s.anchorPosition = 0;
+        s.anchorClock = now;
+        s.speed = 1;
+        emissions << Emission{7, 1};
     }
     if (s.phase == SimulatedStream::Open && s.duration > 0 && s.speed > 0 && s.positionAt(now) >= s.duration) {
         s.anchorPosition = s.duration;

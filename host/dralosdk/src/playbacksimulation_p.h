@@ -10,7 +10,7 @@
 //   answer within the start time-out (the request's, or DefaultStartTimeoutMs).
 // - Once open, the position runs with the clock at the set speed; a known
 //   duration (a transport stream file's own, else the duration hint) ends in
-//   end-of-file. Multicast and DVB addresses cannot be probed: they open.
+//   end-of-file; rewinding to the start plays on at speed 1 (a speed event). Multicast and DVB addresses cannot be probed: they open.
 // Time is the host clock (clockMs()); a test freezes it and moves it with
 // TestControl::advanceClock. The device's callers use one thread, and so
 // does this: the thread of the first play request.

@@ -1,5 +1,7 @@
 #include <dralosdk/player.h>
 
+#include <cmath>
+
 #include "hoststate_p.h"
 #include "playerstate_p.h"
 
@@ -137,7 +139,9 @@ bool Player::setSpeed(double speed)
 {
     QMutexLocker lock(&mutex());
     record(QStringLiteral("setSpeed(%1)").arg(speed));
-    const bool accepted = playerValue(QStringLiteral("setSpeed"), true).toBool();
+    // A device takes pause and the speeds it lists, nothing in between.
+    const bool supported = speed == 0 || (speed == std::trunc(speed) && playerState().speeds.contains(int(speed)));
+    const bool accepted = supported && playerValue(QStringLiteral("setSpeed"), true).toBool();
     const bool simulated = accepted && !state().playerScripted;
     lock.unlock();
     if (simulated)

@@ -32,7 +32,9 @@ struct PlayerState
     // also written by the setters that change them.
     QVariantMap values;
     QList<Player::PlayArgs> plays;
-    QSet<int> speeds{1};
+    // Normal play and the trick speeds of a device; pause (0) is always
+    // accepted besides these.
+    QSet<int> speeds{1, 2, 4, 8, 16, 32, -2, -4, -8, -16, -32};
     QPair<QDateTime, QDateTime> interval;
     TracksInfoMap audioTracks;
     TracksInfoMap subtitlesTracks;

@@ -112,6 +112,62 @@ private Q_SLOTS:
         TestControl::unfreezeClock();
     }
 
+    // Trick play as on a device: the listed speeds and pause are taken,
+    // others refused; the position follows the speed, each change is a
+    // speed event, and rewinding to the start plays on at speed 1.
+    void unscriptedTrickPlay()
+    {
+        TestControl::setScripted(false);
+        TestControl::freezeClock();
+        Player *player = Player::instance();
+        QSignalSpy events(player, &Player::eventEx);
+        auto speedEvents = [&events] {
+            QList<int> payloads;
+            for (const QList<QVariant> &event : std::as_const(events)) {
+                if (event.at(0).toInt() == 7)
+                    payloads << event.at(1).value<QMap<QString, QVariant>>().value(QStringLiteral("payload")).toInt();
+            }
+            events.clear();
+            return payloads;
+        };
+        const QSet<int> speeds = player->supportedSpeeds();
+        for (int speed : {1, 2, 4, 8, 16, 32, -2, -4, -8, -16, -32})
+            QVERIFY2(speeds.contains(speed), QByteArray::number(speed));
+        player->setDurationHint(600);
+        Player::PlayArgs args;
+        args.url = QUrl(QStringLiteral("igmp://239.1.1.1:1234"));
+        QVERIFY(player->play(args));
+        TestControl::advanceClock(300);
+        QTRY_VERIFY(!events.isEmpty());
+        player->setPosition(100);
+        events.clear();
+
+        QVERIFY(!player->setSpeed(3));
+        QVERIFY(!player->setSpeed(2.5));
+        QVERIFY(speedEvents().isEmpty());
+        QVERIFY(player->setSpeed(8));
+        QCOMPARE(speedEvents(), QList<int>{8});
+        TestControl::advanceClock(1000);
+        QCOMPARE(player->position(), 108.0);
+        QVERIFY(player->setSpeed(0));
+        QCOMPARE(speedEvents(), QList<int>{0});
+        TestControl::advanceClock(1000);
+        QCOMPARE(player->position(), 108.0);
+        QVERIFY(player->setSpeed(-32));
+        QCOMPARE(speedEvents(), QList<int>{-32});
+        TestControl::advanceClock(1000);
+        QCOMPARE(player->position(), 76.0);
+        QCOMPARE(player->speed(), -32.0);
+        TestControl::advanceClock(3000);
+        QCOMPARE(speedEvents(), QList<int>{1});
+        QCOMPARE(player->position(), 0.0);
+        QCOMPARE(player->speed(), 1.0);
+        TestControl::advanceClock(1000);
+        QCOMPARE(player->position(), 1.0);
+        player->stop();
+        TestControl::unfreezeClock();
+    }
+
     void scriptedPlayerSendsNothing()
     {
         Player::PlayArgs args;

@@ -31,6 +31,8 @@ const int KeysTestMenu = 0x01000055;
 const int KeysTestToggle = 0x0101000D;
 const int KeysTestMediaLast = 0x0100FFFF;
 const int KeysTestOk = 0x01000004;
+const int KeysTestTv = 0x01010004;
+const int KeysTestSearch = 0x01000092;
 
 } // namespace
 
@@ -111,6 +113,12 @@ private Q_SLOTS:
         QTest::newRow("settings") << 1 << true << "TV" << KeysTestSettings << "Settings" << "";
         QTest::newRow("favourites") << 1 << true << "EPG" << KeysTestFavorites << "Favourite" << "";
         QTest::newRow("vod") << 1 << true << "TV" << KeysTestVod << "Video" << "";
+        QTest::newRow("tv opens the guide") << 1 << true << "TV" << KeysTestTv << "EPG"
+                                            << "";
+        QTest::newRow("tv from the settings") << 1 << true << "Settings" << KeysTestTv << "EPG"
+                                              << "";
+        QTest::newRow("search") << 1 << true << "TV" << KeysTestSearch << "Search"
+                                << "";
         QTest::newRow("digit before the first screen") << 1 << false << "TV" << int(Qt::Key_4) << "TV" << "";
         QTest::newRow("digit") << 1 << true << "TV" << int(Qt::Key_4) << "TV" << "4";
         QTest::newRow("digit while starting") << 0 << true << "TV" << int(Qt::Key_4) << "TV" << "";

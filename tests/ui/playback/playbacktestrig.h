@@ -22,6 +22,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QVariantMap>
 #include <QtTest/QTest>
@@ -113,6 +114,20 @@ inline quint32 lastSession()
 {
     const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
     return plays.isEmpty() ? 0 : plays.last().sessionId;
+}
+
+// The SDK's play requests so far; the addresses of those after a mark.
+inline int playMark()
+{
+    return int(DraloSdk::TestControl::plays().size());
+}
+inline QStringList playedSince(int mark)
+{
+    QStringList urls;
+    const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
+    for (int i = mark; i < plays.size(); ++i)
+        urls << plays.at(i).url.toString();
+    return urls;
 }
 
 // An SDK player event of the last session, about the address when one is

@@ -14,6 +14,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace PlaybackTestRig;
@@ -266,6 +267,28 @@ private Q_SLOTS:
         // Live already: stop() does nothing.
         manager->stop();
         QCOMPARE(DraloSdk::TestControl::plays().size(), 3);
+    }
+
+    // A time-out beyond what a timer holds waits as long as it can instead
+    // of wrapping into a negative or short time.
+    void longPauseLiveTimeout_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("a day") << 86400 << 86400 * 1000;
+        QTest::newRow("a hundred days") << 8640000 << std::numeric_limits<int>::max();
+        QTest::newRow("largest int") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max();
+    }
+    void longPauseLiveTimeout()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, interval);
+        manager->setPauseLiveTimeout(seconds);
+        playingLive(42);
+        manager->pause();
+        RecordingPlaybackTimer *timeout = timer(*timers, "pauseLiveTimeout");
+        QCOMPARE(timeout->starts, QList<int>{interval});
+        QVERIFY(timeout->isActive());
     }
 
     // Stepping forward while time-shifted stops at the live point, and

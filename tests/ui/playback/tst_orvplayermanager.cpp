@@ -15,6 +15,7 @@
 
 #include <dralosdk/testcontrol.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -477,16 +478,100 @@ private Q_SLOTS:
         QCOMPARE(registry->value(key, OrvRegistry::Memory).toInt(), 30000);
     }
 
+    // The hourglass of an encrypted stream is held once per request and let
+    // go by the keys, their failure, the next request, a stop, an error or
+    // the CAS time-out; an answer without a question changes nothing.
+    void casHourGlass_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("keys come") << QStringList{"encrypted", "keys"} << false;
+        QTest::newRow("keys fail") << QStringList{"encrypted", "no keys"} << false;
+        QTest::newRow("waiting") << QStringList{"encrypted"} << true;
+        QTest::newRow("asked twice, one answer") << QStringList{"encrypted", "encrypted", "keys"} << false;
+        QTest::newRow("answer without a question") << QStringList{"keys", "no keys", "encrypted"} << true;
+        QTest::newRow("next request") << QStringList{"encrypted", "play"} << false;
+        QTest::newRow("next request asks again") << QStringList{"encrypted", "play", "encrypted"} << true;
+        QTest::newRow("stop") << QStringList{"encrypted", "stop"} << false;
+        QTest::newRow("stop media") << QStringList{"encrypted", "stopMedia"} << false;
+        QTest::newRow("error") << QStringList{"encrypted", "error"} << false;
+        QTest::newRow("stream stopped") << QStringList{"encrypted", "stopped"} << false;
+        QTest::newRow("no answer in time") << QStringList{"encrypted", "timeout"} << false;
+        QTest::newRow("late keys after the time-out") << QStringList{"encrypted", "timeout", "keys"} << false;
+    }
     void casHourGlass()
     {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, busy);
+        QVERIFY(!orvApp->inHourGlassState());
+        QSignalSpy changes(orvApp, &OrvApplication::hourGlassedStateChanged);
         playMovie();
-        raise(OrvPlayer::VideoCasStreamEncrypted, OrvPlayer::State_Playing, movieAddress);
-        QVERIFY(orvApp->inHourGlassState());
-        raise(OrvPlayer::VideoCasHasStreamKeys, OrvPlayer::State_Playing, movieAddress);
+        for (const QString &step : std::as_const(steps)) {
+            if (step == QLatin1String("encrypted"))
+                raise(OrvPlayer::VideoCasStreamEncrypted, OrvPlayer::State_Playing, movieAddress);
+            else if (step == QLatin1String("keys"))
+                raise(OrvPlayer::VideoCasHasStreamKeys, OrvPlayer::State_Playing, movieAddress);
+            else if (step == QLatin1String("no keys"))
+                raise(OrvPlayer::VideoCasNoStreamKeys, OrvPlayer::State_Playing, movieAddress);
+            else if (step == QLatin1String("play"))
+                playMovie(movieAddress + QStringLiteral("&next"));
+            else if (step == QLatin1String("stop"))
+                manager->stop();
+            else if (step == QLatin1String("stopMedia"))
+                manager->stopMedia();
+            else if (step == QLatin1String("error"))
+                raise(OrvPlayer::VideoError, OrvPlayer::State_Stopped, movieAddress);
+            else if (step == QLatin1String("stopped"))
+                raise(OrvPlayer::VideoStateChanged, OrvPlayer::State_Stopped, movieAddress);
+            else if (step == QLatin1String("timeout"))
+                QVERIFY(timer(*timers, "casHourglass")->fire());
+        }
+        QCOMPARE(orvApp->inHourGlassState(), busy);
+        // On and off in turn, never off without on.
+        for (int i = 0; i < changes.size(); ++i)
+            QCOMPARE(changes.at(i).at(0).toBool(), i % 2 == 0);
+        // The manager lets go of what it holds when it goes.
+        manager.reset();
         QVERIFY(!orvApp->inHourGlassState());
-        raise(OrvPlayer::VideoCasStreamEncrypted, OrvPlayer::State_Playing, movieAddress);
-        raise(OrvPlayer::VideoCasNoStreamKeys, OrvPlayer::State_Playing, movieAddress);
-        QVERIFY(!orvApp->inHourGlassState());
+    }
+
+    // Trick play over the host SDK as a device plays: fast-forward and
+    // rewind take the device's speeds, the position moves with them, and the
+    // speed events set the manager's state.
+    void trickSpeedsOverTheDevice()
+    {
+        DraloSdk::TestControl::setScripted(false);
+        DraloSdk::TestControl::freezeClock();
+        const auto restore = qScopeGuard([] {
+            OrvPlayer::player()->stop();
+            DraloSdk::TestControl::unfreezeClock();
+            DraloSdk::TestControl::setScripted(true);
+        });
+        const auto deliver = [] { QCoreApplication::sendPostedEvents(OrvPlayer::player(), QEvent::MetaCall); };
+        DraloSdk::Player::instance()->setDurationHint(3600);
+        manager->play(Orv::PlayArgs(QStringLiteral("udp://239.0.0.9:1234"), OrvPlayerManager::VodMovie,
+                                    record(fields({{"id", 777}})), 100));
+        QCoreApplication::processEvents();
+        DraloSdk::TestControl::advanceClock(300);
+        QTRY_COMPARE(manager->state(), int(OrvPlayerManager::Playing));
+        const float start = OrvPlayer::player()->position();
+
+        manager->forward(OrvPlayerManager::SpeedRewind);
+        deliver();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::RewindingForward));
+        QCOMPARE(OrvPlayer::player()->speed(), 2);
+        DraloSdk::TestControl::advanceClock(1000);
+        QCOMPARE(OrvPlayer::player()->position(), start + 2);
+
+        manager->resume();
+        deliver();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::Playing));
+        manager->backward(OrvPlayerManager::SpeedRewind);
+        deliver();
+        QCOMPARE(manager->state(), int(OrvPlayerManager::RewindingBackward));
+        QCOMPARE(OrvPlayer::player()->speed(), -2);
+        DraloSdk::TestControl::advanceClock(1000);
+        QCOMPARE(OrvPlayer::player()->position(), start);
     }
 
     // Only a zap requested through playTv is measured, and only once.

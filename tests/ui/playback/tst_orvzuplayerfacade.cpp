@@ -83,19 +83,6 @@ OrvDataStorageItem movie(int level)
                    {QStringLiteral("al"), QString::number(level)}, {QStringLiteral("packages"), QStringLiteral("1")}});
 }
 
-// The SDK's requests so far; the addresses of those after a mark.
-int playMark()
-{
-    return int(DraloSdk::TestControl::plays().size());
-}
-QStringList playedSince(int mark)
-{
-    QStringList urls;
-    const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
-    for (int i = mark; i < plays.size(); ++i)
-        urls << plays.at(i).url.toString();
-    return urls;
-}
 QString lastPlayed()
 {
     const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
@@ -306,6 +293,18 @@ private Q_SLOTS:
         // A raised "18+" level never outlasts the check: the channel's level
         // follows on success, the level before on refusal.
         QCOMPARE(engine()->effectiveAccessLevel(), levelBefore);
+    }
+
+    // Without a player manager nothing plays, and no level is raised for it.
+    void programmeFromStartWithoutManager()
+    {
+        OrvZuPlayerFacade local(nullptr, context.get(), nullptr, timers.get());
+        platform->prompt.entries = {FacadePlatform::kidsPin()};
+        const int levelBefore = engine()->effectiveAccessLevel();
+        QVERIFY(!local.playProgramFromStart(QStringLiteral("8001")));
+        QCOMPARE(engine()->effectiveAccessLevel(), levelBefore);
+        QCOMPARE(platform->prompt.prompts, 0);
+        Zu::PlayerFacadeAccess::setInstance(facade.get());
     }
 
     void movies_data()

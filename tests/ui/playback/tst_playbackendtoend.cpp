@@ -97,15 +97,6 @@ void setEndToEndCounters(int displayed, int dataErrors, int decodingErrors)
     DraloSdk::TestControl::setStreamStatistics(statistics);
 }
 
-QStringList playedSince(int mark)
-{
-    QStringList urls;
-    const QList<DraloSdk::Player::PlayArgs> plays = DraloSdk::TestControl::plays();
-    for (int i = mark; i < plays.size(); ++i)
-        urls << plays.at(i).url.toString();
-    return urls;
-}
-
 // Movie files at one address.
 class EndToEndVodSource : public VodSourceDouble
 {
@@ -203,7 +194,7 @@ private Q_SLOTS:
     void wakeUpPlaysTheLastChannel()
     {
         OrvRegistry::instance()->setValue(QStringLiteral("lastChannel"), 1);
-        const int mark = int(DraloSdk::TestControl::plays().size());
+        const int mark = playMark();
         wakeUp();
         QCOMPARE(playedSince(mark), QStringList{"udp://239.0.0.1:1234"});
         QCOMPARE(controller()->runState(), Zu::TvPlayback);
@@ -217,7 +208,7 @@ private Q_SLOTS:
     {
         platform->profile()->addToCustomSet(OrvSdpUserProfile::ProtectedChannels, QStringLiteral("4"));
         OrvRegistry::instance()->setValue(QStringLiteral("lastChannel"), 4);
-        const int mark = int(DraloSdk::TestControl::plays().size());
+        const int mark = playMark();
 
         platform->prompt.entries = {"1111", "0000", "22222"};
         wakeUp();
@@ -287,7 +278,7 @@ private Q_SLOTS:
             automatic ? OrvSdpMulticastUrls::AutomaticControl : OrvSdpMulticastUrls::ManualControl);
         OrvRegistry::instance()->setValue(QStringLiteral("lastChannel"), EndToEndQualityChannel);
         setEndToEndCounters(0, 0, 0);
-        const int mark = int(DraloSdk::TestControl::plays().size());
+        const int mark = playMark();
 
         wakeUp();
         sdkStarted();
@@ -343,7 +334,7 @@ private Q_SLOTS:
         subtitleTrack.codecType = 0x3000;
         DraloSdk::TestControl::setTracks({}, {{subtitleTrack.pid, subtitleTrack}}, {});
         DraloSdk::TestControl::setPlayerValue(QStringLiteral("subtitlesTrackID"), 401);
-        const int mark = int(DraloSdk::TestControl::plays().size());
+        const int mark = playMark();
         const OrvDataStorageItem movie = record({{QStringLiteral("id"), 700}, {QStringLiteral("name"), QStringLiteral("Film")},
                                                  {QStringLiteral("al"), QStringLiteral("0")},
                                                  {QStringLiteral("packages"), QStringLiteral("1")}});

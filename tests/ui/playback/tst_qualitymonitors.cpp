@@ -7,6 +7,7 @@
 #include "playback/orvplayargs.h"
 #include "playback/orvplayermanager.h"
 #include "playback/orvstreamqualitymonitor.h"
+#include "orvlogcapture.h"
 
 #include <dralosdk/testcontrol.h>
 
@@ -86,7 +87,7 @@ private Q_SLOTS:
     void unconfiguredMonitor()
     {
         QCOMPARE(monitor->delayOfFirstMeasurement(), 0);
-        QCOMPARE(monitor->monitoringPeriod(), 0);
+        QCOMPARE(monitor->monitoringPeriod(), 30000);
         QCOMPARE(monitor->dataErrorThreshold(), 0);
         QCOMPARE(monitor->decodingErrorThreshold(), 0);
         monitor->setDelayOfFirstMeasurement(60000);
@@ -96,6 +97,33 @@ private Q_SLOTS:
         QVERIFY(!periodic()->isActive());
         QVERIFY(first()->fire());
         QCOMPARE(periodic()->starts, QList<int>{30000});
+    }
+
+    // A period below one second would measure without rest: the default
+    // stays, with a warning.
+    void monitoringPeriods_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("zero") << 0 << 30000 << true;
+        QTest::newRow("negative") << -5 << 30000 << true;
+        QTest::newRow("just below a second") << 999 << 30000 << true;
+        QTest::newRow("one second") << 1000 << 1000 << false;
+        QTest::newRow("a minute") << 60000 << 60000 << false;
+    }
+    void monitoringPeriods()
+    {
+        QFETCH(int, period);
+        QFETCH(int, runs);
+        QFETCH(bool, warned);
+        OrvLogCapture log;
+        monitor->setMonitoringPeriod(period);
+        QCOMPARE(monitor->monitoringPeriod(), runs);
+        QCOMPARE(log.contains(QStringLiteral("below one second")), warned);
+        monitor->startMeasurements();
+        QVERIFY(first()->fire());
+        QCOMPARE(periodic()->starts, QList<int>{runs});
     }
 
     void shares_data()

@@ -3,6 +3,7 @@
 
 #include "playbacktestrig.h"
 
+#include "core/orvconfig.h"
 #include "fakeuptimeclock.h"
 #include "infrastructure/loaders/orvcallback.h"
 #include "playback/orvplayermanager.h"
@@ -12,7 +13,10 @@
 
 #include <dralosdk/testcontrol.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
+
+#include <limits>
 
 #include <memory>
 
@@ -96,6 +100,30 @@ private Q_SLOTS:
         QTest::newRow("no duration") << -1 << false << 60 << "1";
         QTest::newRow("free trial: no notice") << 5400 << true << 300 << "";
     }
+    // A configured length beyond what a timer holds runs as long as it can
+    // instead of wrapping into a short or negative time.
+    void longConfiguredTrial_data()
+    {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("a week") << "10080" << 10080 * 60 * 1000;
+        QTest::newRow("a hundred days") << "144000" << std::numeric_limits<int>::max();
+        QTest::newRow("largest int") << "2147483647" << std::numeric_limits<int>::max();
+    }
+    void longConfiguredTrial()
+    {
+        QFETCH(QString, minutes);
+        QFETCH(int, interval);
+        OrvConfig::instance()->insert(QStringLiteral("Server"), QStringLiteral("vodBigPreviewDuration"), minutes);
+        // The default again afterwards.
+        const auto restore = qScopeGuard(
+            [] { OrvConfig::instance()->insert(QStringLiteral("Server"), QStringLiteral("vodBigPreviewDuration"), 5); });
+        preview->startPreview(film(700, 5400), false, callback());
+        QCOMPARE(trialTimer()->interval(), interval);
+        QVERIFY(trialTimer()->isActive());
+        preview->cancelPreview();
+    }
+
     void lengthAndNotice()
     {
         QFETCH(int, duration);

@@ -21,6 +21,7 @@
 
 #include <dralosdk/testcontrol.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -238,6 +239,26 @@ private Q_SLOTS:
         QVERIFY(queue().isEmpty());
         period(periodic(), true);
         QVERIFY(queue().isEmpty());
+    }
+
+    // While another notice is on screen the bad-quality notice waits in the
+    // program's queue: every further bad period leaves it there once.
+    void badQualityNoticeWaitsOnce()
+    {
+        OrvNotificationEngine engine;
+        OrvNotificationEngine::setInstance(&engine);
+        const auto restore = qScopeGuard([this] { OrvNotificationEngine::setInstance(&platform->queue); });
+        controller->setNotificationEnabled(true);
+        controller->updateState();
+        shown->shownId = QStringLiteral("OtherNotice");
+        period(first(), true);
+        period(periodic(), true);
+        period(periodic(), true);
+        int queued = 0;
+        for (const OrvNotificationPtr &notice : engine.notifications())
+            queued += notice->id() == BadNotice ? 1 : 0;
+        QCOMPARE(queued, 1);
+        controller->setNotificationEnabled(false);
     }
 
     void automaticSwitchWithoutNotice()

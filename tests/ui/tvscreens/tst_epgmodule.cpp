@@ -5,10 +5,13 @@
 // way from the guide to the programme card.
 #include "tvguideplatform.h"
 
+#include "app/core/applicationservices.h"
 #include "core/orvkeycodes.h"
 #include "core/orvtime.h"
 #include "infrastructure/helpers/orvmealymachine.h"
 #include "infrastructure/storage/orvdatastorage.h"
+#include "playback/orvplayermanager.h"
+#include "playback/orvplayargs.h"
 #include "shellaccessdoubles.h"
 #include "toolkit/orvbuttonbox.h"
 #include "toolkit/orvlistview.h"
@@ -21,6 +24,7 @@
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "windowkeys.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
@@ -232,6 +236,39 @@ private Q_SLOTS:
             QCOMPARE(details->contentIndex().data(32).toInt(), programme);
         }
         QVERIFY(requested().isEmpty());
+    }
+
+    // A zap while the guide is open moves the list's now-playing mark.
+    void nowPlayingMarkFollowsTheZap()
+    {
+        OrvPlayerManager manager;
+        struct Services : Zu::ApplicationServices
+        {
+            OrvPlayerManager *manager = nullptr;
+            OrvPlayerManager *playerManager() const override { return manager; }
+        } services;
+        services.manager = &manager;
+        Zu::ApplicationServices::setInstance(&services);
+        const auto restore = qScopeGuard([] { Zu::ApplicationServices::setInstance(nullptr); });
+        cleanup();
+        init();
+        TestPlayerManagerAccess player;
+        player.mediaType = OrvPlayerManager::TvLive;
+        player.lastChannel = 2;
+        QAbstractItemModel *channels = frame(0)->model();
+        QSignalSpy changed(channels, &QAbstractItemModel::dataChanged);
+        manager.play(Orv::PlayArgs(QStringLiteral("udp://239.0.0.2:1234"), OrvPlayerManager::TvLive,
+                                   platform->tv->channelForId(OrvId(2))));
+        QVERIFY(!changed.isEmpty());
+        const QList<int> roles = changed.last().at(2).value<QList<int>>();
+        QVERIFY(roles.contains(10019));
+        QCOMPARE(changed.last().at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.last().at(1).toModelIndex().row(), channels->rowCount() - 1);
+        for (int row = 0; row < channels->rowCount(); ++row) {
+            const QModelIndex index = channels->index(row, 0);
+            QCOMPARE(index.data(10019).isValid(), index.data(10005).toInt() == 2);
+        }
+        cleanup();
     }
 
     void lastPlayedChannelIsCurrent()

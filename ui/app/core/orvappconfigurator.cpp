@@ -78,13 +78,18 @@ public:
         return ok;
     }
 
+    // The configured integer; the fallback when the key is absent or its
+    // value is not a number (a Warning says so).
     static int intOr(OrvConfig *config, const char *section, const char *key, int fallback)
     {
-        int value = 0;
+        int value = fallback;
         const QVariant stored = config->value(QLatin1String(section), QLatin1String(key));
         if (!stored.isValid())
             return fallback;
-        intValue(config, section, key, &value);
+        if (!intValue(config, section, key, &value)) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << section << key << "is not a number; keeping" << fallback;
+            return fallback;
+        }
         return value;
     }
 

@@ -215,6 +215,10 @@ private Q_SLOTS:
                           "dataErrorThreshold = 4\ndecodingErrorThreshold = 0\n[HlsQuality]\n"
                           "noDataDurationForInsufficientSpeed = 12\n")
             << 20000 << QList<int>{5000, 7000, 4, 0} << 12000;
+        QTest::newRow("not numbers keep the defaults")
+            << QByteArray("[ChannelQuality]\ntestPeriod = 20\nmonitoringPeriod = 30s\ndataErrorThreshold = ten\n"
+                          "decodingErrorThreshold = \n")
+            << 20000 << QList<int>{60000, 30000, 10, 3} << -1;
     }
     void qualityMonitors()
     {
@@ -249,8 +253,9 @@ private Q_SLOTS:
         QTest::newRow("no server type: player untouched")
             << QByteArray() << false << "untouched"
             << QStringList{QStringLiteral("pauseLiveTimeout %1").arg(sixHours), "localPL 0", "injectorStart 0"};
-        QTest::newRow("junk") << QByteArray("[Server]\npauseLiveTimeout = 25:99\ninjectorStartTimeoutMsec = x\n") << false
-                              << "untouched" << QStringList{"pauseLiveTimeout 0", "localPL 0", "injectorStart 0"};
+        QTest::newRow("junk keeps the defaults")
+            << QByteArray("[Server]\npauseLiveTimeout = 25:99\ninjectorStartTimeoutMsec = x\n") << false << "untouched"
+            << QStringList{QStringLiteral("pauseLiveTimeout %1").arg(sixHours), "localPL 0", "injectorStart 0"};
     }
 
     void playerSettings()
@@ -435,10 +440,10 @@ private Q_SLOTS:
                                               "[Connection]\nsdpPingUrl = http://127.0.0.1:9/ping\nsdpPingInterval = 30\n"
                                               "sdpPingMaxAttempts = 3\n")
                                 << 60 << 7200 << "http://127.0.0.1:9/ping" << 30 << 3;
-        QTest::newRow("junk converts to nothing")
+        QTest::newRow("junk keeps the defaults")
             << QByteArray("[Server]\nnpvrEndtimeTail = abc\npauseLiveValidPosDuration = 25:99\n"
                           "[Connection]\nsdpPingUrl =\nsdpPingInterval = x\nsdpPingMaxAttempts = -\n")
-            << 0 << 0 << movieList << 0 << 0;
+            << 300 << 259200 << movieList << 3600 << 10;
         QTest::newRow("huge hours held at the limit")
             << QByteArray("[Server]\npauseLiveValidPosDuration = 2147483647\n") << 300 << 2147483647 << movieList << 3600 << 10;
     }
