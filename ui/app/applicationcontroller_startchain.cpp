@@ -277,6 +277,7 @@ void ApplicationControllerPrivate::processPreauthConfig(const Sdp::Preauthorizat
 
     if (TimezonesController *timezones = dataModules.timezones())
         timezones->setPreauthTimezone(config.timeZone());
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no statistics properties in the program yet for the branches";
     if (Sdp::Locations *locations = dataModules.locations()) {
         locations->setCurrentMrfId(config.currentMrf());
         if (config.currentLocation() != -1)
