@@ -48,17 +48,6 @@ void ServicePaymentByCard::setBankStatusTimeout(int msecs)
 
 void ServicePaymentByCard::run()
 {
-    // Without a card there is nothing to pay with: no order is made, and
-    // the user learns why.
-    const CardPaymentAccess *cards = CardPaymentAccess::instance();
-    if (!cards || !cards->hasRegisteredCard()) {
-        warn() << "no card held for the payment: no order";
-        if (!m_silent && notificationEngine())
-            notificationEngine()->addNotification(OrvNotificationPtr(new OrvNotification(
-                QCoreApplication::translate("QObject", "WARNING"), tr("NO_BANK_CARD_FOR_PAYMENT"), OrvNotification::Highest)));
-        finish(false);
-        return;
-    }
     OrvSDP *client = paymentByCardClient(m_context);
     Sdp::BackendGateway *gateway = client ? client->gateway() : nullptr;
     if (!m_silent && !m_busy && OrvApplication::instance()) {
@@ -111,6 +100,11 @@ Sberbank::CardPayment *ServicePaymentByCard::createPayment()
     CardPaymentAccess *cards = CardPaymentAccess::instance();
     if (!cards || !cards->hasRegisteredCard()) {
         warn() << "no card held for the payment";
+        // Nothing to pay with: the user learns why the payment ends.
+        leaveBusyState();
+        if (!m_silent && notificationEngine())
+            notificationEngine()->addNotification(OrvNotificationPtr(new OrvNotification(
+                QCoreApplication::translate("QObject", "WARNING"), tr("NO_BANK_CARD_FOR_PAYMENT"), OrvNotification::Highest)));
         return nullptr;
     }
     Sberbank::BankCardInfo card = cards->loadCardInfo();

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QTest::newRow("order refused, silent") << pay << 1 << 7 << true << false << 0 << QStringList{} << true;
         QTest::newRow("bank silent: the guard ends it")
             << int(FakeCardProcessor::Stall) << 0 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"} << true;
-        // Nothing to pay with: no order, no bank, and a notice says why.
+        // Nothing to pay with: no bank, and a notice says why.
         QTest::newRow("no card held") << pay << 1 << 0 << false << false << 0 << QStringList{"WARNING"} << false;
         QTest::newRow("no card held, silent") << pay << 1 << 0 << true << false << 0 << QStringList{} << false;
     }
@@ -145,8 +145,6 @@ private Q_SLOTS:
 
         if (!cardHeld)
             rig->cards.clearCardInfo();
-        const int ordersBefore =
-            int(rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).size());
         processor->setScript(FakeCardProcessor::Script(script), payStatus);
         orderCode = orderError;
         Zu::ServicePaymentByCard payment(paidService(), &rig->operations->context);
@@ -155,7 +153,6 @@ private Q_SLOTS:
         QSignalSpy finished(&payment, &Zu::ServicePaymentByCard::finished);
         QSignalSpy busy(OrvApplication::instance(), &OrvApplication::hourGlassedStateChanged);
         payment.run();
-        // Without a card it ends within run().
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
         QCOMPARE(finished.first().first().toBool(), subscribed);
         QCOMPARE(processor->requestCount(), bankRequests);
@@ -166,11 +163,8 @@ private Q_SLOTS:
         for (const OrvNotificationPtr &n : rig->engine().notifications())
             shown << n->header();
         QCOMPARE(shown, headers);
-        if (!cardHeld)
-            QCOMPARE(int(rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).size()),
-                     ordersBefore);
-        // Entered once and left once, only when not silent and paying.
-        QCOMPARE(busy.size(), silent || !cardHeld ? 0 : 2);
+        // Entered once and left once, only when not silent.
+        QCOMPARE(busy.size(), silent ? 0 : 2);
         QVERIFY(!OrvApplication::instance()->inHourGlassState());
         // The card served this payment only.
         QCOMPARE(rig->cards.hasRegisteredCard(), cardHeld && orderError != 0);
