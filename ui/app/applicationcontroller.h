@@ -125,6 +125,9 @@ public:
     static QByteArray nameForState(int state);
     // The log name of a load state; empty for any other value.
     static QByteArray nameForLoadState(int state);
+    // Writes the persistent registry out; the program calls it before it
+    // ends, restarts or reboots, so that no setting made since is lost.
+    static void flushPersistentRegistry();
 
     void switchToModule(const QString &name) override;
     void switchToModule(const QString &name, const QString &instructions) override;

@@ -205,9 +205,17 @@ void ApplicationController::onServicesLoadingFailed()
         engine->addNotification(QStringLiteral("SDP services loading failed."), QString());
 }
 
+void ApplicationController::flushPersistentRegistry()
+{
+    if (OrvRegistry *registry = OrvRegistry::instance())
+        registry->flush();
+}
+
 void ApplicationController::restartApplication()
 {
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Restart application";
+    // Settings written since the last flush would be lost with this run.
+    flushPersistentRegistry();
     OrvStb *stb = OrvStb::instance();
     if (stb && restartRebootsBoard(stb->boardType()))
         stb->reboot();

@@ -267,12 +267,11 @@ void ApplicationController::initOperatorEvents()
             OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no notifications: device group changes not told";
     }
 
-    // Without a client there is no messages module to filter. No karaoke
-    // catalogue exists in the program: messages about its genres stay out.
+    // Without a client there is no messages module to filter.
     if (sdp) {
         if (OrvSDPMessagesModule *messages = OrvSDPMessagesModule::instance())
             messages->setFilter(new Messages::MessageFilter(services, OrvSDPBTVModule::instance(), nullptr,
-                                                            context->questioningEngine(), nullptr, sdp));
+                                                            context->questioningEngine(), d->dataModules.karaoke(), sdp));
     }
 
     // Push lines may ask the platform again: never inside the client's own

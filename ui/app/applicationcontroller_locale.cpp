@@ -179,10 +179,7 @@ void ApplicationController::onLanguageSelected(const QLocale &tempLocale)
     OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "Use language for temporary purpose:" << d->temporaryLocaleName;
     if (d->setupLocale(tempLocale))
         d->window->setLocale(tempLocale);
-    OrvSDP *sdp = d->context ? d->context->sdp() : nullptr;
-    if (sdp && sdp->isOtt())
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no location check in the program yet";
-    loadStylesAndServices();
+    d->continueAfterOffer();
 }
 
 } // namespace Zu

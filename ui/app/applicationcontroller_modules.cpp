@@ -302,9 +302,14 @@ void ApplicationControllerPrivate::onSDPModulesChange()
     appState = ApplicationController::Running;
     setLoadState(ApplicationController::Loaded);
     q->removeAppEventFilter();
-    if (NotificationController *notices = q->notificationController())
+    // A notice in the tool tip opens with Up on every screen, not only on
+    // those that pass Up to the engine.
+    if (NotificationController *notices = q->notificationController()) {
+        QObject::connect(notices, &NotificationController::toolTipShown, q, &ApplicationController::installAppEventFilter,
+                         Qt::UniqueConnection);
         QObject::connect(notices, &NotificationController::toolTipHidden, q, &ApplicationController::removeAppEventFilter,
                          Qt::UniqueConnection);
+    }
     onApplicationLoaded();
 
     OrvSDP *sdp = context ? context->sdp() : nullptr;

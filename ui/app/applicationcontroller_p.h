@@ -133,6 +133,10 @@ public:
     void loadNetworkConfigs();
     void onReady(Orv::AsyncTaskResult *result) override;
     void onAuthorizationCompleted();
+    // After the offer (and a hotel's language): an over-the-top box checks
+    // its location first, any other goes on to the styles and services.
+    void continueAfterOffer();
+    void offerLocationCheck();
     // The offer the account must confirm before the chain goes on.
     void showOffer();
     void activateNetworkModule();

@@ -7,6 +7,8 @@
 #include "app/core/orvappconfigurator.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/core/orvzusettingsfacade.h"
+#include "app/core/settingsoperationfactory.h"
+#include "app/core/timezonescontroller.h"
 #include "app/orvzuuibase.h"
 #include "app/orvzuuiversion.h"
 #include "commerce/orvsdpservicecontroller.h"
@@ -27,6 +29,7 @@
 #include "network/orvsshtunnelcontroller.h"
 #include "operations/firmwarecheckhost.h"
 #include "operations/httpfirmwarecheck.h"
+#include "operations/locationchanging.h"
 #include "operations/notificationcontroller.h"
 #include "operations/notificationscollection.h"
 #include "operations/stbpreauthorization.h"
@@ -272,7 +275,9 @@ void ApplicationControllerPrivate::processPreauthConfig(const Sdp::Preauthorizat
 
     setDeviceTypeAndConnectionSettings(config);
 
-    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no time zone controller in the program yet for" << config.timeZone();
+    if (TimezonesController *timezones = dataModules.timezones())
+        timezones->setPreauthTimezone(config.timeZone());
+    OrvLogMessage(OrvLog::Debug, OrvLog::Core) << "no statistics properties in the program yet for the branches";
     if (Sdp::Locations *locations = dataModules.locations()) {
         locations->setCurrentMrfId(config.currentMrf());
         if (config.currentLocation() != -1)
@@ -441,9 +446,54 @@ void ApplicationControllerPrivate::onReady(Orv::AsyncTaskResult *result)
         updateCrashlogServer(sdp->connectionSettings().address);
         break;
     }
-    case MrfLocationsResult: q->loadStylesAndServices(); break;
+    case MrfLocationsResult:
+        if (result->hasError()) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Core)
+                << s_tag << "locations not reloaded, location check skipped:" << result->errorString();
+            q->loadStylesAndServices();
+            break;
+        }
+        offerLocationCheck();
+        break;
     default: break;
     }
+}
+
+void ApplicationControllerPrivate::continueAfterOffer()
+{
+    Q_Q(ApplicationController);
+    OrvSDP *sdp = context ? context->sdp() : nullptr;
+    if (!sdp || !sdp->isOtt()) {
+        q->loadStylesAndServices();
+        return;
+    }
+    Sdp::Locations *locations = dataModules.locations();
+    Orv::AsyncTaskResult *result = locations ? locations->reloadLocationsForCurrentMrf() : nullptr;
+    // The locations keep their own handler on the result: the chain listens
+    // on the link after it.
+    auto *handled = result ? dynamic_cast<Orv::AsyncTaskResult::SlotListener *>(result->listener()) : nullptr;
+    if (!handled) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no locations: location check skipped";
+        q->loadStylesAndServices();
+        return;
+    }
+    handled->afterHandlingResult()->setId(MrfLocationsResult)->ownListener(new StartChainResultRelay(q));
+}
+
+void ApplicationControllerPrivate::offerLocationCheck()
+{
+    Q_Q(ApplicationController);
+    OrvZuSettingsFacade *facade = context ? context->settingsFacade() : nullptr;
+    auto *check = qobject_cast<LocationChanging *>(facade ? facade->createLocationChanging(true) : nullptr);
+    SettingsOperationFactory *factory = SettingsOperationFactory::instance();
+    if (!check || !factory) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Core) << s_tag << "no location change operation: location check skipped";
+        q->loadStylesAndServices();
+        return;
+    }
+    // A confirmed location goes on; a changed one restarts the program.
+    QObject::connect(check, &LocationChanging::rejected, q, &ApplicationController::loadStylesAndServices);
+    factory->run(check);
 }
 
 void ApplicationControllerPrivate::onAuthorizationCompleted()
@@ -621,9 +671,7 @@ void ApplicationController::onOfferAccepted()
         d->languageSelector->showAvailableLanguages();
         return;
     }
-    if (sdp && sdp->isOtt())
-        OrvLogMessage(OrvLog::Info, OrvLog::Core) << s_tag << "no location check in the program yet";
-    loadStylesAndServices();
+    d->continueAfterOffer();
 }
 
 void ApplicationController::loadStylesAndServices()

@@ -1,6 +1,7 @@
 #include "app/orvzuauthorizationcontroller.h"
 
 #include "app/core/applicationcontext.h"
+#include "app/core/applicationcontrollerinterface.h"
 #include "app/core/datamodules.h"
 #include "app/offertext.h"
 #include "catalogue/accountwindowfactory.h"
@@ -25,6 +26,7 @@ namespace {
 
 const char AuthControllerTag[] = "AUTH_CONTROLLER:";
 const char AuthControllerOfferPath[] = "images/offer/%1.txt";
+const char AuthControllerOfferErrorId[] = "offerLoadingError";
 
 QString authControllerText(const char *id)
 {
@@ -35,7 +37,8 @@ QString authControllerText(const char *id)
 // can lead the request to another path or add a query.
 bool isPlainOfferId(const QString &id)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]{1,128}$"));
+    // \z, not $: "$" also matches before a final line break.
+    static const QRegularExpression plain(QStringLiteral("\\A[A-Za-z0-9_.-]{1,128}\\z"));
     return plain.match(id).hasMatch();
 }
 
@@ -52,6 +55,7 @@ public:
     void createOfferWindow();
     void loadOfferText();
     void showOfferError(const QString &reason);
+    void capOfferDownload();
     void queueUnbindNotice(const QString &text, const char *buttonText, const char *slot);
 
     OrvZuAuthorizationController *q_ptr;
@@ -60,6 +64,8 @@ public:
     QPointer<Zu::ZuMultilangugeTextBrowserWindow> offerWindow;
     // The load in flight; an earlier one that ends late is dropped.
     QPointer<QNetworkReply> offerReply;
+    // The load in flight was given up for its size.
+    bool offerTooLarge = false;
 
     Q_DECLARE_PUBLIC(OrvZuAuthorizationController)
 };
@@ -79,6 +85,9 @@ void OrvZuAuthorizationControllerPrivate::loadOfferText()
     if (offerReply)
         offerReply->deleteLater();
     offerReply = nullptr;
+    offerTooLarge = false;
+    if (OrvNotificationEngine *engine = OrvNotificationEngine::instance())
+        engine->remove(QString::fromLatin1(AuthControllerOfferErrorId));
     if (!sdp) {
         showOfferError(QStringLiteral("no platform client"));
         return;
@@ -90,12 +99,51 @@ void OrvZuAuthorizationControllerPrivate::loadOfferText()
         return;
     }
     offerReply = sdp->getFromSDP(QString::fromLatin1(AuthControllerOfferPath).arg(offerId), false);
+    // The announced length first, then what has come so far.
+    QObject::connect(offerReply, &QNetworkReply::metaDataChanged, q, [this] { capOfferDownload(); });
+    QObject::connect(offerReply, &QNetworkReply::readyRead, q, [this] { capOfferDownload(); });
     QObject::connect(offerReply, &QNetworkReply::finished, q, &OrvZuAuthorizationController::onOfferLoaded);
 }
 
+// Stops a download that announces or reaches more than the largest offer,
+// before it is all in memory.
+void OrvZuAuthorizationControllerPrivate::capOfferDownload()
+{
+    if (!offerReply || offerTooLarge)
+        return;
+    const qint64 received = offerReply->bytesAvailable();
+    const qint64 announced = offerReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (received <= Zu::MaxOfferTextBytes && announced <= Zu::MaxOfferTextBytes)
+        return;
+    OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
+        << AuthControllerTag << "offer text too large, download stopped at" << received << "bytes of" << announced;
+    offerTooLarge = true;
+    offerReply->abort();
+}
+
+// The window says why; the chain cannot go on without the offer, so a
+// notice offers to load it again or to reboot.
 void OrvZuAuthorizationControllerPrivate::showOfferError(const QString &reason)
 {
-    offerWindow->setText(authControllerText("OFFER_LOADING_ERROR_%1").arg(reason), QString());
+    Q_Q(OrvZuAuthorizationController);
+    const QString text = authControllerText("OFFER_LOADING_ERROR_%1").arg(reason);
+    offerWindow->setText(text, QString());
+    OrvNotificationEngine *engine = OrvNotificationEngine::instance();
+    if (!engine) {
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << AuthControllerTag << "no notification engine: no retry offered";
+        return;
+    }
+    auto *notice = new OrvNotification(authControllerText("WARNING"), text, OrvNotification::Highest);
+    notice->setId(QString::fromLatin1(AuthControllerOfferErrorId));
+    notice->setStartTime(orv_currentDateTime());
+    notice->setRejectWithoutActionEnabled(false);
+    notice->addAction(authControllerText("REPEAT"), q, "showOffer", true);
+    Zu::ApplicationContext *context = appContext();
+    if (auto *controller = dynamic_cast<QObject *>(context ? context->appController() : nullptr))
+        notice->addAction(authControllerText("REBOOT"), controller, "rebootSTB");
+    else
+        OrvLogMessage(OrvLog::Warning, OrvLog::Gui) << AuthControllerTag << "no application controller: no reboot offered";
+    engine->addNotification(notice);
 }
 
 void OrvZuAuthorizationControllerPrivate::queueUnbindNotice(const QString &text, const char *buttonText, const char *slot)
@@ -171,6 +219,10 @@ void OrvZuAuthorizationController::onOfferLoaded()
     if (reply != d->offerReply || !d->offerWindow)
         return;
     d->offerReply = nullptr;
+    if (d->offerTooLarge) {
+        d->showOfferError(QStringLiteral("offer text too large"));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         OrvLogMessage(OrvLog::Error, OrvLog::Gui) << AuthControllerTag << "Error of loading an offer" << int(reply->error())
                                                   << reply->errorString();

@@ -9,6 +9,7 @@
 #include "extras/orvplayerhttpapiserver.h"
 #include "linux/orvlinuxsystemstatistic.h"
 #include "sdk/orvdralosdkframeworkfactory.h"
+#include "sdk/orvdralosdkregistry.h"
 #include "statistics/orvstatisticscollector.h"
 #include "statistics/orvstatisticscollectorimpl.h"
 #include "statistics/orvvelmorastatisticscollector.h"
@@ -29,7 +30,9 @@ OrvGfx *OrvZuFrameworkFactory::createGfx()
 
 OrvRegistry *OrvZuFrameworkFactory::createRegistry()
 {
-    return new OrvRegistry;
+    // The device SDK's persistent environment keeps the settings from one
+    // run to the next.
+    return new OrvDraloSdkRegistry;
 }
 
 OrvSystemStatistic *OrvZuFrameworkFactory::createSystemStatistic(QObject *parent)

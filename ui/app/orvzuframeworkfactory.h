@@ -4,10 +4,10 @@
 #include "core/orvframeworkfactory.h"
 
 // The framework objects of the program: the desktop device (with the
-// debug wrapper when asked), the plain registry (its persistent writes last
-// one run), the statistics facade with the statistics-server and the
-// logging back-ends, the Linux system statistics, and the device SDK's
-// recorder and players: the SDK player in a process with a screen, the idle
+// debug wrapper when asked), the device SDK's registry (its persistent
+// domain is the SDK's persistent environment), the statistics facade with
+// the statistics-server and the logging back-ends, the Linux system
+// statistics, and the device SDK's recorder and players: the SDK player in a process with a screen, the idle
 // Linux player in a console process, and a picture-in-picture player that
 // plays nothing.
 class OrvZuFrameworkFactory : public OrvFrameworkFactory

@@ -199,6 +199,8 @@ int start(int argc, char **argv, void (*installServices)())
         QTimer::singleShot(0, controller, &ApplicationController::start);
 
         result = app.exec();
+        // However the loop ended, what the settings wrote stays.
+        ApplicationController::flushPersistentRegistry();
         context->setKeyboardContext(nullptr);
     }
     logController.reset();

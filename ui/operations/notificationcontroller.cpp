@@ -67,6 +67,7 @@ public:
         alignWidget(toolTip, NotificationToolTipAlignment);
         toolTip->raise();
         toolTip->orvShow();
+        Q_EMIT q->toolTipShown();
     }
 
     void showDialog(const OrvNotificationPtr &notification)

@@ -52,6 +52,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
+    // A record shows in the tool tip: its Up key must reach the presenter
+    // wherever the focus is, so the application controller installs its
+    // application-wide key filter until toolTipHidden().
+    void toolTipShown();
     void toolTipHidden();
 
 public Q_SLOTS:

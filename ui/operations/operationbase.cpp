@@ -77,10 +77,15 @@ void OperationBase::addCancellableNotification(OrvNotification *notification)
     const OrvNotificationPtr held(notification);
     if (!held || !m_engine || !m_engine->addNotification(held))
         return;
-    if (held->id().isEmpty())
-        m_cancellableUnnamed.append(held);
-    else
+    if (!held->id().isEmpty()) {
         m_cancellableNotificationIds.insert(held->id());
+        return;
+    }
+    // Records the engine has dropped since (answered, expired) are let go:
+    // an operation that lives long holds only what is still queued.
+    const QList<OrvNotificationPtr> queued = m_engine->notifications();
+    m_cancellableUnnamed.removeIf([&queued](const OrvNotificationPtr &mine) { return !queued.contains(mine); });
+    m_cancellableUnnamed.append(held);
 }
 
 void OperationBase::removeCancellableNotifications()

@@ -69,6 +69,10 @@ void ServicePaymentByCard::run()
     }
     if (!m_card.isValid()) {
         warn() << "no card held for the payment: not ordered";
+        // Nothing to pay with: the user learns why the payment ends.
+        if (notificationEngine())
+            notificationEngine()->addNotification(OrvNotificationPtr(new OrvNotification(
+                QCoreApplication::translate("QObject", "WARNING"), tr("NO_BANK_CARD_FOR_PAYMENT"), OrvNotification::Highest)));
         QMetaObject::invokeMethod(
             this, [this] { finish(false); }, Qt::QueuedConnection);
         return;

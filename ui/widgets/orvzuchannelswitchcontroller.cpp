@@ -20,6 +20,11 @@ int numberOf(const OrvDataStorageItem &channel)
     return channel.value("num").toInt();
 }
 
+int idOf(const OrvDataStorageItem &channel)
+{
+    return channel.value("bcid").toInt();
+}
+
 } // namespace
 
 OrvZuChannelSwitchController::OrvZuChannelSwitchController(QObject *parent) : QObject(parent), m_timer(new QTimer(this))
@@ -93,9 +98,11 @@ void OrvZuChannelSwitchController::finishChannelInput()
     controller->playChannelByNumber(number.toInt());
 }
 
-bool OrvZuChannelSwitchController::hasVisibleChannel(int number) const
+bool OrvZuChannelSwitchController::hasVisibleChannel(int channelId) const
 {
-    return hasChannel(number);
+    const QList<OrvDataStorageItem> channels = visibleChannels();
+    return std::any_of(channels.begin(), channels.end(),
+                       [channelId](const OrvDataStorageItem &channel) { return idOf(channel) == channelId; });
 }
 
 bool OrvZuChannelSwitchController::hasChannel(int number) const
@@ -134,7 +141,7 @@ void OrvZuChannelSwitchController::step(int direction)
     Zu::PlayerManagerAccess *player = Zu::PlayerManagerAccess::instance();
     const int lastId = player ? player->lastChannelId() : 0;
     const auto last = std::find_if(channels.begin(), channels.end(),
-                                   [lastId](const OrvDataStorageItem &channel) { return channel.value("bcid").toInt() == lastId; });
+                                   [lastId](const OrvDataStorageItem &channel) { return idOf(channel) == lastId; });
     qsizetype next;
     if (last == channels.end())
         next = direction > 0 ? 0 : channels.size() - 1;

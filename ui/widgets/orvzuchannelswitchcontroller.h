@@ -33,8 +33,9 @@ public:
 
     bool waitingForInput() const override;
     void finishChannelInput() override;
-    // The shell's question takes a channel number here.
-    bool hasVisibleChannel(int number) const override;
+    // By the channel's id ("bcid"), as banners and messages name channels.
+    bool hasVisibleChannel(int channelId) const override;
+    // By the number the user types.
     bool hasChannel(int number) const;
 
     static constexpr int MaxDigits = 3;

@@ -26,6 +26,7 @@
 #include "livetv/sdpschedulereader.h"
 #include "livetv/sdpschedulescheduler.h"
 #include "livetv/stbstateexecutor.h"
+#include "karaokecataloguedoubles.h"
 #include "logcapture.h"
 #include "operations/cardoperationsfactory.h"
 #include "operations/serviceresubscriber.h"
@@ -33,6 +34,7 @@
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpsubsystemfactory.h"
 #include "platform/typed/orvquestioningengine.h"
+#include "platform/typed/orvsdpkaraokemodule.h"
 #include "platform/typed/orvsdpmessagesmodule.h"
 #include "platform/typed/sdppromotionlink.h"
 #include "platform/typed/sdppurchasemoduleevent.h"
@@ -92,6 +94,16 @@ public:
 
     Zu::CardPayments::OperationsFactory *cardOperationsFactory() const override { return &factory; }
     Zu::CardPayments::ServiceResubscriber *serviceResubscriber() const override { return &resubscriber; }
+};
+
+// The program's karaoke catalogue.
+class EventsKaraokeServices : public Zu::ApplicationServices
+{
+public:
+    Orv::SdpKaraokeModule *karaoke;
+    explicit EventsKaraokeServices(Orv::SdpKaraokeModule *module) : karaoke(module) { setInstance(this); }
+    ~EventsKaraokeServices() override { setInstance(nullptr); }
+    Orv::SdpKaraokeModule *karaokeModule() const override { return karaoke; }
 };
 
 // The tracker of promotions that led to a sale, primed with a followed link.
@@ -682,6 +694,31 @@ private Q_SLOTS:
         controller()->onMessagesModuleGotNewMessages({});
         QCOMPARE(collection.calls.last(), QStringLiteral("message 0 showMessages?id=0 0 0"));
         OrvConfig::instance()->insert(QStringLiteral("Feature"), QStringLiteral("forcedMessageDisplay"), false);
+    }
+
+    // Messages about karaoke genres are kept when the program's karaoke
+    // catalogue holds the genre.
+    void messagesAboutKaraokeGenres()
+    {
+        SdpSimulator platform;
+        TypedTestClient client(&platform);
+        client.matrix.insert(30, {Sdp::ServiceInfo{3, QStringLiteral("KARAOKEPACKAGE")}});
+        Orv::SdpKaraokeModule karaoke(&client, new KaraokeGenresDouble, new KaraokeSongsDouble);
+        EventsKaraokeServices services(&karaoke);
+        // The filter is given to the messages module as the controller is made.
+        window = std::make_unique<OrvZuUIBase>();
+        const auto aboutGenre = [](int id) {
+            OrvDataStorageItem message;
+            message.insert("id", 1);
+            message.insert("linkedDescriminator", QStringLiteral("KaraokeGenreDictionary"));
+            message.insert("linkedId", id);
+            return message;
+        };
+        OrvSDPMessagesModule *messages = OrvSDPMessagesModule::instance();
+        QVERIFY(messages);
+        QVERIFY(!messages->isMessageFiltered(aboutGenre(4)));
+        QVERIFY(messages->isMessageFiltered(aboutGenre(5)));
+        window.reset();
     }
 
     // Upload errors name a known upload; one no longer known is dropped.

@@ -2,6 +2,7 @@
 #include "app/applicationcontroller_p.h"
 #include "app/core/applicationcontext.h"
 #include "app/core/applicationservices.h"
+#include "app/core/notificationaccess.h"
 #include "app/core/vodcatalogaccess.h"
 #include "app/core/orvapplicationmodulecontroller.h"
 #include "app/moduletable.h"
@@ -16,7 +17,11 @@
 #include "infrastructure/helpers/orvscheduletask.h"
 #include "infrastructure/helpers/orvtaskscheduler.h"
 #include "infrastructure/loaders/veskdataloader.h"
+#include "infrastructure/helpers/orvnotification.h"
+#include "infrastructure/helpers/orvnotificationengine.h"
 #include "logcapture.h"
+#include "operations/notificationcontroller.h"
+#include "operations/presenternotificationaccess.h"
 #include "platform/client/orvsdp.h"
 #include "platform/client/orvsdpaccount.h"
 #include "platform/client/orvsdptaskmanager.h"
@@ -33,13 +38,17 @@
 #include "widgets/windows/orvtextbrowserwindow.h"
 #include "teststbbase.h"
 #include "vod/orvsdpvodmodule.h"
+#include "widgets/orvzumessagedialog.h"
 #include "widgets/orvzustandardbuttons.h"
+#include "widgets/orvzutooltip.h"
 #include "vodscreens/preorderoptionsmodule.h"
 #include "vodscreens/purchaseoptionsmodule.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimeZone>
 #include <QTest>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 
@@ -406,6 +415,60 @@ private Q_SLOTS:
         controller()->onSDPVODModuleInitialyLoaded();
         controller()->onSDPBTVModuleInitialyLoaded();
         QCOMPARE(modulesOf()->activeModuleName(), QStringLiteral("Splash"));
+    }
+
+    // Once the program has loaded, a notice in the tool tip opens with Up on
+    // the TV screen too: the key goes through the window system to whatever
+    // has the focus.
+    void upOpensTheToolTipNoticeOnTheTvScreen()
+    {
+        OrvNotificationEngine engine;
+        OrvNotificationEngine::setInstance(&engine);
+        Zu::NotificationController presenter;
+        Zu::PresenterNotificationAccess access(&presenter);
+        Zu::NotificationAccess::setInstance(&access);
+        struct Services : Zu::ApplicationServices
+        {
+            Zu::NotificationController *presenter = nullptr;
+            Zu::NotificationController *notificationController() const override { return presenter; }
+        } services;
+        services.presenter = &presenter;
+        Zu::ApplicationServices *before = Zu::ApplicationServices::instance();
+        Zu::ApplicationServices::setInstance(&services);
+        const auto restore = qScopeGuard([this, before] {
+            window.reset();
+            Zu::ApplicationServices::setInstance(before);
+            Zu::NotificationAccess::setInstance(nullptr);
+            OrvNotificationEngine::setInstance(nullptr);
+        });
+        // The controller finds the presenter as it is made.
+        window = std::make_unique<OrvZuUIBase>();
+        presenter.init(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        d()->fillModules(recordingTable());
+        d()->modulesCreated = true;
+        controller()->onSDPVODModuleInitialyLoaded();
+        controller()->onSDPBTVModuleInitialyLoaded();
+        QCOMPARE(controller()->appLoadState(), int(Zu::ApplicationController::Loaded));
+        modulesOf()->switchTo(QStringLiteral("TV"), QString());
+        QCOMPARE(modulesOf()->activeModuleName(), QStringLiteral("TV"));
+
+        auto *notice = new OrvNotification(QStringLiteral("HEADER"), QStringLiteral("TEXT"), OrvNotification::Normal);
+        notice->setStartTime(orv_currentDateTime());
+        engine.enableNotifications();
+        QVERIFY(engine.addNotification(notice));
+        engine.tick();
+        QTRY_VERIFY(presenter.toolTip()->isVisible());
+        QVERIFY(!presenter.dialog()->isVisible());
+
+        QWindow *handle = window->windowHandle();
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyPress, Qt::Key_Up,
+                                                                                            Qt::NoModifier);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(handle, QEvent::KeyRelease,
+                                                                                            Qt::Key_Up, Qt::NoModifier);
+        QTRY_VERIFY(presenter.dialog()->isVisible());
+        QCOMPARE(presenter.dialog()->headerText(), QStringLiteral("HEADER"));
     }
 
     // The main window's "forceToSelectProfile" answer shows the first screen.

@@ -27,6 +27,9 @@
 #include "toolkit/orvimagestorage.h"
 #include "vod/orvmovierecommendationsmixer.h"
 #include "vod/orvtopmoviesorter.h"
+#include "widgets/orvzuchannelswitchcontroller.h"
+
+#include "../models/btvsourcedouble.h"
 
 #include <QtCore/QBuffer>
 #include <QTest>
@@ -495,12 +498,15 @@ private Q_SLOTS:
         QTRY_VERIFY(controller()->userInIdle());
     }
 
+    // Against the real channel switch: banners name channels by id, which
+    // differs from the number the user types.
     void bannerFilter_data()
     {
         QTest::addColumn<QString>("discr");
         QTest::addColumn<int>("channel");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("channel the user can switch to") << "BroadcastChannel" << 5 << true;
+        QTest::newRow("channel the user can switch to") << "BroadcastChannel" << 77 << true;
+        QTest::newRow("the channel's number is not its id") << "BroadcastChannel" << 5 << false;
         QTest::newRow("channel the user cannot switch to") << "BroadcastChannel" << 6 << false;
         QTest::newRow("channel banner without channel") << "BroadcastChannel" << -1 << false;
         QTest::newRow("other banner") << "Movie" << 6 << true;
@@ -512,7 +518,10 @@ private Q_SLOTS:
         QFETCH(QString, discr);
         QFETCH(int, channel);
         QFETCH(bool, accepted);
-        channels->visibleChannels = {5};
+        BtvSourceDouble source;
+        source.channelsByGenre.insert(QStringLiteral("subject:ALL_CATEGORY"), {BtvSourceDouble::channel(77, "Пятый", 5)});
+        channels.reset();
+        OrvZuChannelSwitchController switcher;
         OrvDataStorageItem banner;
         if (!discr.isNull())
             banner.insert("discr", discr);

@@ -17,6 +17,7 @@
 #include "operations/firmwarecheckhost.h"
 #include "operations/httpfirmwarecheck.h"
 #include "operations/notificationscollection.h"
+#include "operations/settingsoperations.h"
 #include "platform/client/orvsdp.h"
 #include "refusedport.h"
 #include "sdpsimulator.h"
@@ -31,6 +32,7 @@
 #include "widgets/orvzulogindialog.h"
 #include "widgets/windows/orvactionitem.h"
 #include "widgets/windows/orvmenuitem.h"
+#include "widgets/orvzustandardbuttons.h"
 #include "widgets/windows/orvzuheaderwidget.h"
 #include "widgets/zumultilangugetextbrowserwindow.h"
 
@@ -57,11 +59,20 @@ class StartChainStb : public TestNetworkStb
 public:
     QVariant custom0;
     int resets = 0;
+    QString zone;
+    QStringList zonesSet;
     QVariant dhcpCustomOption(const QString &name) const override
     {
         return name == QLatin1String("custom0") ? custom0 : QVariant();
     }
     void resetSettings() override { ++resets; }
+    QString currentTZ() const override { return zone; }
+    Error setTZ(const QString &value, bool save) override
+    {
+        zonesSet << value + (save ? QStringLiteral(" saved") : QString());
+        zone = value;
+        return NoError;
+    }
 };
 
 // Counts the writes of the last pre-authorization's device type.
@@ -403,6 +414,63 @@ private Q_SLOTS:
                                                         .arg(nowhere.port()));
             QCOMPARE(engine->queue.first()->id(), QStringLiteral("rebootDialog"));
         }
+    }
+
+    // The pre-authorization's time zone goes to the device (not saved) when
+    // the user chose none; the account's zone would be another one.
+    void preauthTimeZoneReachesTheDevice()
+    {
+        preauth->setStaticFile(QStringLiteral("/preauth/config.xml"),
+                               "<?xml version=\"1.0\"?>\n<response code=\"0\"><network><frontend><url>"
+                                   + sim->rootUrl().toEncoded()
+                                   + "</url></frontend><deviceType>STB</deviceType>"
+                                     "<time_zone>Asia/Omsk</time_zone></network></response>\n");
+        stb->zone = QStringLiteral("Europe/Moscow");
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("loaded"));
+        QCOMPARE(stb->zonesSet, QStringList{QStringLiteral("Asia/Omsk")});
+    }
+
+    // An over-the-top box that accepted the offer reloads the locations and
+    // asks whether its location is right before it goes on; without the
+    // locations it goes on at once.
+    void ottChecksItsLocationAfterTheOffer_data()
+    {
+        QTest::addColumn<bool>("locationsLoad");
+        QTest::newRow("location confirmed") << true;
+        QTest::newRow("locations not loaded") << false;
+    }
+
+    void ottChecksItsLocationAfterTheOffer()
+    {
+        QFETCH(bool, locationsLoad);
+        Zu::SettingsOperations operations([]() -> OrvNetworkTester * { return nullptr; }, nullptr);
+        Zu::SettingsOperationFactory::setInstance(&operations);
+        const auto uninstall = qScopeGuard([] { Zu::SettingsOperationFactory::setInstance(nullptr); });
+        QVERIFY(preauth->loadScenario(QStringLiteral("ott"), nowhere, sim->rootUrl()));
+        QVERIFY(sim->loadScenario(QStringLiteral("offer")));
+        if (!locationsLoad)
+            sim->setAnswer(QStringLiteral("Location/list_stb_mrf"), SdpSimulator::errorAnswer(500, QStringLiteral("down")));
+        registry->persistent.insert(QStringLiteral("isSpeedTested"), true);
+        loadConfig(QByteArray());
+        QCOMPARE(runChain(), QStringLiteral("offer"));
+        Zu::ZuMultilangugeTextBrowserWindow *offer = controller()->authController()->offerWindow();
+        QVERIFY(offer);
+        QTRY_COMPARE(requestsAt(*sim, QStringLiteral("/images/offer/offer-1.txt")).size(), 1);
+        const int locationRequests = requestsFor(QStringLiteral("Location/list_stb_mrf"));
+        controller()->authController()->processButton(OrvZuStandardButtons::ACCEPT);
+        QTRY_VERIFY(requestsFor(QStringLiteral("Location/list_stb_mrf")) > locationRequests);
+        if (locationsLoad) {
+            // Operations queue shared records on the engine itself.
+            QTRY_VERIFY(engine->notificationById(QStringLiteral("location_op_verify")));
+            QVERIFY(controller()->appLoadState() != Zu::ApplicationController::Loaded);
+            const OrvNotificationPtr question = engine->notificationById(QStringLiteral("location_op_verify"));
+            QCOMPARE(question->actions().size(), 2);
+            // "YES": the location is right.
+            engine->submit(question, question->actions().first());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->appLoadState(), int(Zu::ApplicationController::Loaded), 20000);
+        QVERIFY(!engine->notificationById(QStringLiteral("location_op_verify")));
     }
 
     // A failed connection reboots after 60000 ms unless the network comes
@@ -759,8 +827,11 @@ private Q_SLOTS:
             });
             return QCoreApplication::exec();
         };
+        // What the settings wrote is flushed before the run ends.
+        const int flushes = registry->flushes;
         QCOMPARE(runInLoop([this] { controller()->restartApplication(); }), reboot ? 7 : 0);
         QCOMPARE(stb->reboots, reboot ? 1 : 0);
+        QCOMPARE(registry->flushes, flushes + 1);
         stb->reboots = 0;
         QCOMPARE(runInLoop([this] { controller()->rebootSTB(); }), reboot ? 7 : 0);
         QCOMPARE(stb->reboots, rebootsOfRebootStb);

@@ -18,7 +18,10 @@
 #include "testnotificationengine.h"
 #include "teststbbase.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
 #include <QTest>
 
@@ -26,14 +29,18 @@ namespace {
 
 const QString s_offerPath = QStringLiteral("/images/offer/offer-1.txt");
 
-class AuthTestController : public Zu::ApplicationControllerInterface
+class AuthTestController : public QObject, public Zu::ApplicationControllerInterface
 {
+    Q_OBJECT
 public:
     QWidget *window = nullptr;
+    int reboots = 0;
     Zu::DataModules modules;
     QWidget *view() const override { return window; }
     Zu::DataModules *dataModules() override { return &modules; }
     bool activateModuleForResult(const QString &, const OrvCallback &, const QString &) override { return false; }
+public Q_SLOTS:
+    void rebootSTB() override { ++reboots; }
 };
 
 void press(QWidget *widget, int key)
@@ -149,6 +156,8 @@ private Q_SLOTS:
         QTest::newRow("id with a query: refused unsent")
             << "offer-1.txt?x=1" << 0 << QByteArray() << "OFFER_LOADING_ERROR_invalid offer id" << QString() << QList<int>()
             << 0;
+        QTest::newRow("id with a trailing line break: refused unsent")
+            << "offer-1\n" << 0 << QByteArray() << "OFFER_LOADING_ERROR_invalid offer id" << QString() << QList<int>() << 0;
         QTest::newRow("no id: refused unsent")
             << QString() << 0 << QByteArray() << "OFFER_LOADING_ERROR_invalid offer id" << QString() << QList<int>() << 0;
     }
@@ -197,6 +206,96 @@ private Q_SLOTS:
             QVERIFY(log.contains(QStringLiteral("offer text loaded. Length %1 bytes.").arg(SdpSimulator::sampleOfferText().size())));
         if (status == 404)
             QVERIFY(log.contains(QStringLiteral("Error of loading an offer")));
+    }
+
+    // A failed load leaves the window without a button: a notice offers to
+    // load again (which can succeed) or to reboot.
+    void failedLoadOffersRetryAndReboot()
+    {
+        TestNotificationEngine engine;
+        SdpSimulator::PathReply missing;
+        missing.status = 404;
+        missing.reason = "Not Found";
+        sim->setPathReply(s_offerPath, missing);
+        OrvZuAuthorizationController auth(client);
+        auth.showOffer();
+        QTRY_COMPARE(engine.queue.size(), 1);
+        const OrvNotification *notice = engine.queue.first();
+        QCOMPARE(notice->priority(), OrvNotification::Highest);
+        QVERIFY(notice->text().startsWith(QStringLiteral("OFFER_LOADING_ERROR_")));
+        QVERIFY(!notice->rejectWithoutActionEnabled());
+        const QList<OrvNotification::Action> actions = notice->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.at(0).text, QStringLiteral("REPEAT"));
+        QCOMPARE(actions.at(0).receiver.data(), &auth);
+        QVERIFY(actions.at(0).isDefault);
+        QCOMPARE(actions.at(1).text, QStringLiteral("REBOOT"));
+        QCOMPARE(actions.at(1).receiver.data(), static_cast<QObject *>(&controller));
+
+        QVERIFY(QMetaObject::invokeMethod(actions.at(1).receiver, actions.at(1).slot.constData()));
+        QCOMPARE(controller.reboots, 1);
+        controller.reboots = 0;
+
+        // The file is back: the retry shows it, and the notice goes.
+        sim->clearPathReplies();
+        QVERIFY(QMetaObject::invokeMethod(actions.at(0).receiver, actions.at(0).slot.constData()));
+        QVERIFY(engine.queue.isEmpty());
+        QTRY_COMPARE(buttonsOf(auth.offerWindow()), QList<int>{OrvZuStandardButtons::ACCEPT});
+        QVERIFY(engine.queue.isEmpty());
+        QCOMPARE(requestsTo(s_offerPath), 2);
+    }
+
+    // A file bigger than the largest offer is given up while it comes in,
+    // not once it is all read: this server never ends its answer.
+    void oversizedOfferStopsWhileRead_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("no length, body until the end") << false;
+    }
+    void oversizedOfferStopsWhileRead()
+    {
+        QFETCH(bool, announced);
+        TestNotificationEngine engine;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QPointer<QTcpSocket> peer;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            peer = server.nextPendingConnection();
+            connect(peer.data(), &QTcpSocket::readyRead, peer.data(), [&] {
+                if (!peer->readAll().contains("\r\n\r\n") || peer->property("answered").toBool())
+                    return;
+                peer->setProperty("answered", true);
+                // A part of the body is sent, the rest never.
+                peer->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n");
+                peer->write(announced ? "Content-Length: " + QByteArray::number(64 * Zu::MaxOfferTextBytes) + "\r\n\r\n"
+                                      : QByteArray("Connection: close\r\n\r\n"));
+                peer->write(QByteArray(Zu::MaxOfferTextBytes + 64 * 1024, 'a'));
+                peer->flush();
+            });
+        });
+        OrvSDPConnectionSettings elsewhere;
+        elsewhere.setAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/sdp/").arg(server.serverPort())));
+        elsewhere.setCacheAddress(sim->cacheAddress());
+        client->setupConnection(elsewhere);
+        client->setInsecureConnectionSettings(elsewhere);
+        const auto restore = qScopeGuard([this] {
+            OrvSDPConnectionSettings settings;
+            settings.setAddress(sim->address());
+            settings.setCacheAddress(sim->cacheAddress());
+            client->setupConnection(settings);
+            client->setInsecureConnectionSettings(settings);
+        });
+
+        OrvZuAuthorizationController auth(client);
+        auth.showOffer();
+        QTRY_COMPARE_WITH_TIMEOUT(auth.offerWindow()->firstText(), QStringLiteral("OFFER_LOADING_ERROR_offer text too large"),
+                                  20000);
+        QCOMPARE(buttonsOf(auth.offerWindow()), QList<int>());
+        QCOMPARE(engine.queue.size(), 1);
+        // The box hung up.
+        QVERIFY(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(!peer || peer->state() != QAbstractSocket::ConnectedState, 20000);
     }
 
     // ACCEPT pressed on the remote confirms at the platform; a refusal

@@ -7,6 +7,7 @@
 #include "player/orvrecorder.h"
 #include "sdk/orvbrcmplayer.h"
 #include "sdk/orvdralosdkrecorder.h"
+#include "sdk/orvdralosdkregistry.h"
 
 #include <QTest>
 
@@ -19,6 +20,10 @@ private Q_SLOTS:
     {
         QVERIFY(QCoreApplication::instance()->findChild<OrvLinuxSystemStatistic *>(QString(), Qt::FindDirectChildrenOnly));
     }
+
+    // Settings of the persistent domain go to the SDK's persistent
+    // environment, which outlives the run.
+    void persistentRegistry() { QVERIFY(qobject_cast<OrvDraloSdkRegistry *>(OrvRegistry::instance())); }
 
     // In a process with a screen the players and the recorder are the SDK's.
     void players()

@@ -66,6 +66,28 @@ private:
         return found;
     }
 
+    // Runs the driver that closes its window once started, to its end: a
+    // normal exit with status 0; its output in *output.
+    static void runClosingDriver(const QProcessEnvironment &environment, QByteArray *output)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(ORV_ZUUI_CLOSING_DRIVER), QStringList());
+        QVERIFY(process.waitForStarted(10000));
+        const auto killer = qScopeGuard([&process] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(10000);
+            }
+        });
+        QVERIFY(process.waitForFinished(60000));
+        *output = process.readAll();
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(output->contains("start-up returned 0\n"), output->right(4000).constData());
+        QCOMPARE(process.exitCode(), 0);
+    }
+
 private Q_SLOTS:
     void startsAndKeepsRunning_data()
     {
@@ -142,26 +164,34 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         const QProcessEnvironment environment = programEnvironment(folder.path(), QStringLiteral("2"), QStringLiteral("HD720"));
 
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(ORV_ZUUI_CLOSING_DRIVER), QStringList());
-        QVERIFY(process.waitForStarted(10000));
-        const auto killer = qScopeGuard([&process] {
-            if (process.state() != QProcess::NotRunning) {
-                process.kill();
-                process.waitForFinished(10000);
-            }
-        });
-        QVERIFY(process.waitForFinished(60000));
-        const QByteArray output = process.readAll();
-
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QByteArray output;
+        runClosingDriver(environment, &output);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(output.contains("loading screen activated"), output.constData());
-        QVERIFY2(output.contains("start-up returned 0\n"), output.constData());
-        QCOMPARE(process.exitCode(), 0);
         for (const char *fault : {"QObject::", "QWidget::", "QBasicTimer", "QSocketNotifier", "Timers cannot"})
             QVERIFY2(!output.contains(fault), output.constData());
+    }
+
+    // Settings saved in one run are there in the next: the first run saves
+    // them and restarts through the controller (as a location change does),
+    // a second process over the same files reads them back.
+    void settingsSurviveARestart()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcessEnvironment environment = programEnvironment(folder.path(), QStringLiteral("2"), QStringLiteral("HD720"));
+        environment.insert(QStringLiteral("DRALOSDK_PERSISTENT_ENV"), folder.filePath(QStringLiteral("persistent.env")));
+        QByteArray output;
+        for (const char *mode : {"write", "read"}) {
+            environment.insert(QStringLiteral("ORV_DRIVER_SETTINGS"), QLatin1String(mode));
+            runClosingDriver(environment, &output);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const char *line :
+             {"setting screenMargin=3\n", "setting exclusiveRCU=ir\n", "setting weatherCity=27\n", "setting vodsortorder=2\n"})
+            QVERIFY2(output.contains(line), output.right(4000).constData());
     }
 
     // Started in a network namespace of its own (a downed loopback only),

@@ -116,6 +116,26 @@ private Q_SLOTS:
         QCOMPARE(m_engine.notifications().size(), 1);
     }
 
+    // A record without an identifier that the engine has dropped (here the
+    // user answered it) is let go when the next one comes, not kept until
+    // the operation ends; cancelling still takes back the queued one.
+    void answeredUnnamedNotificationsAreLetGo()
+    {
+        ProbeOperation op;
+        OrvNotification *first = makeOperationNotice(QString());
+        first->addAction(QStringLiteral("OK"), QString(), true);
+        op.addCancellableNotification(first);
+        const OrvNotificationPtr answered = m_engine.notifications().first();
+        m_engine.submit(answered, answered->actions().first());
+        QVERIFY(m_engine.notifications().isEmpty());
+        op.addCancellableNotification(makeOperationNotice(QString()));
+        // The test's pointer alone holds the answered record now.
+        QCOMPARE(answered->ref.loadRelaxed(), 1);
+        QCOMPARE(m_engine.notifications().size(), 1);
+        op.cancel();
+        QVERIFY(m_engine.notifications().isEmpty());
+    }
+
     void refusedNotificationIsNotRecorded()
     {
         QVERIFY(m_engine.addNotification(makeOperationNotice(QStringLiteral("kept"))));

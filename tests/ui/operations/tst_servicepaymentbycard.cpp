@@ -118,20 +118,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("subscribed");
         QTest::addColumn<int>("bankRequests");
         QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<bool>("cardHeld");
 
         const int pay = FakeCardProcessor::PayStatus;
-        QTest::newRow("confirmed") << pay << 1 << 0 << false << true << 1 << QStringList{};
-        QTest::newRow("confirmed later") << pay << 3 << 0 << false << true << 1 << QStringList{};
-        QTest::newRow("declined") << pay << 2 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"};
+        QTest::newRow("confirmed") << pay << 1 << 0 << false << true << 1 << QStringList{} << true;
+        QTest::newRow("confirmed later") << pay << 3 << 0 << false << true << 1 << QStringList{} << true;
+        QTest::newRow("declined") << pay << 2 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"} << true;
         // Nobody entered a card for a silent payment: nothing is ordered or charged.
-        QTest::newRow("declined, silent") << pay << 2 << 0 << true << false << 0 << QStringList{};
-        QTest::newRow("confirmed, silent") << pay << 1 << 0 << true << false << 0 << QStringList{};
+        QTest::newRow("declined, silent") << pay << 2 << 0 << true << false << 0 << QStringList{} << true;
+        QTest::newRow("confirmed, silent") << pay << 1 << 0 << true << false << 0 << QStringList{} << true;
         QTest::newRow("refused by the bank")
-            << int(FakeCardProcessor::RequestRefused) << 0 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"};
-        QTest::newRow("order refused") << pay << 1 << 7 << false << false << 0 << QStringList{"SDP_ERROR"};
-        QTest::newRow("order refused, silent") << pay << 1 << 7 << true << false << 0 << QStringList{};
+            << int(FakeCardProcessor::RequestRefused) << 0 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"} << true;
+        QTest::newRow("order refused") << pay << 1 << 7 << false << false << 0 << QStringList{"SDP_ERROR"} << true;
+        QTest::newRow("order refused, silent") << pay << 1 << 7 << true << false << 0 << QStringList{} << true;
         QTest::newRow("bank silent: the guard ends it")
-            << int(FakeCardProcessor::Stall) << 0 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"};
+            << int(FakeCardProcessor::Stall) << 0 << 0 << false << false << 1 << QStringList{"PAYMENT_FAILED_HEADER"} << true;
+        // Nothing to pay with: no bank, and a notice says why.
+        QTest::newRow("no card held") << pay << 1 << 0 << false << false << 0 << QStringList{"WARNING"} << false;
+        QTest::newRow("no card held, silent") << pay << 1 << 0 << true << false << 0 << QStringList{} << false;
     }
     void chains()
     {
@@ -142,7 +146,10 @@ private Q_SLOTS:
         QFETCH(bool, subscribed);
         QFETCH(int, bankRequests);
         QFETCH(QStringList, headers);
+        QFETCH(bool, cardHeld);
 
+        if (!cardHeld)
+            rig->cards.clearCardInfo();
         processor->setScript(FakeCardProcessor::Script(script), payStatus);
         orderCode = orderError;
         Zu::ServicePaymentByCard payment(paidService(), &rig->operations->context);
@@ -151,8 +158,7 @@ private Q_SLOTS:
         QSignalSpy finished(&payment, &Zu::ServicePaymentByCard::finished);
         QSignalSpy busy(OrvApplication::instance(), &OrvApplication::hourGlassedStateChanged);
         payment.run();
-        QVERIFY(finished.wait(20000));
-        QCOMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
         QCOMPARE(finished.first().first().toBool(), subscribed);
         QCOMPARE(processor->requestCount(), bankRequests);
         QVERIFY(processor->bodyFaults().isEmpty());
@@ -163,12 +169,13 @@ private Q_SLOTS:
             shown << n->header();
         QCOMPARE(shown, headers);
         // Entered once and left once, only when not silent.
-        QCOMPARE(busy.size(), silent ? 0 : 2);
+        QCOMPARE(busy.size(), silent || !cardHeld ? 0 : 2);
         QVERIFY(!OrvApplication::instance()->inHourGlassState());
         // The card served this payment only, whatever its end; a silent one
         // leaves alone a card nobody entered for it.
-        QCOMPARE(rig->cards.hasRegisteredCard(), silent);
-        QCOMPARE(rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).size(), silent ? 0 : 1);
+        QCOMPARE(rig->cards.hasRegisteredCard(), silent && cardHeld);
+        QCOMPARE(rig->platform.sim.requestsFor(QStringLiteral("PaymentSystem/createSubscribePayment")).size(),
+                 silent || !cardHeld ? 0 : 1);
         QTest::qWait(0);
         QCOMPARE(finished.size(), 1);
     }

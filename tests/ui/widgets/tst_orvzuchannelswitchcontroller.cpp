@@ -137,9 +137,11 @@ private Q_SLOTS:
         up ? switcher.onChannelUp() : switcher.onChannelDown();
         QCOMPARE(play.size(), 1);
         QCOMPARE(play.first().first().value<OrvDataStorageItem>().value("bcid").toInt(), playedId);
+        // hasChannel asks by number, hasVisibleChannel by id.
         QVERIFY(switcher.hasChannel(12));
-        QVERIFY(switcher.hasVisibleChannel(1));
         QVERIFY(!switcher.hasChannel(2));
+        QVERIFY(switcher.hasVisibleChannel(30));
+        QVERIFY(!switcher.hasVisibleChannel(1));
     }
 
     void noChannelsNoSwitch()

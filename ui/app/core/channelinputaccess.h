@@ -14,7 +14,8 @@ public:
     virtual bool waitingForInput() const = 0;
     // Plays the channel whose number was typed.
     virtual void finishChannelInput() = 0;
-    // True when the user can switch to the channel.
+    // True when the user can switch to the channel with this id ("bcid",
+    // not its number).
     virtual bool hasVisibleChannel(int channelId) const = 0;
 
     // Not owned; null until a channel switch controller exists.

@@ -3265,6 +3265,10 @@ This section is automatically updated, when some medias servers be found.</trans
         <translation>PIN of the main profile</translation>
     </message>
     <message>
+        <source>ACCOUNT_PIN_DIALOG_HEADER</source>
+        <translation>Account PIN</translation>
+    </message>
+    <message>
         <source>NEW_PROFILE_PIN_MISSING_ERROR_TEXT</source>
         <translation>Set a PIN or switch its request off</translation>
     </message>
@@ -5158,6 +5162,13 @@ Search results will appear immediately.</translation>
     <message>
         <source>BUY_ABONEMENT_TEXT_%1</source>
         <translation>To play the song, buy access to the whole song catalogue for %1 a month. Subscribe to the karaoke service?</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServicePaymentByCard</name>
+    <message>
+        <source>NO_BANK_CARD_FOR_PAYMENT</source>
+        <translation>No bank card is registered. Register a card under Bank cards in the settings and pay again.</translation>
     </message>
 </context>
 </TS>

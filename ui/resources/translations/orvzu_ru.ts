@@ -3279,6 +3279,10 @@ DNS-серверы: %5</translation>
         <translation>PIN главного профиля</translation>
     </message>
     <message>
+        <source>ACCOUNT_PIN_DIALOG_HEADER</source>
+        <translation>PIN-код учётной записи</translation>
+    </message>
+    <message>
         <source>NEW_PROFILE_PIN_MISSING_ERROR_TEXT</source>
         <translation>Задайте PIN-код или отключите его запрос</translation>
     </message>
@@ -5164,6 +5168,13 @@ Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</t
     <message>
         <source>BUY_ABONEMENT_TEXT_%1</source>
         <translation>Для воспроизведения песни необходимо приобрести доступ к каталогу за %1 в месяц. Подключить услугу &quot;Караоке&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>Zu::ServicePaymentByCard</name>
+    <message>
+        <source>NO_BANK_CARD_FOR_PAYMENT</source>
+        <translation>Банковская карта не привязана. Привяжите карту в разделе «Банковские карты» настроек и повторите оплату.</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "infrastructure/loaders/orvcallback.h"
 #include "network/control/orvnetworkcontroller.h"
 #include "platform/client/orvsdp.h"
+#include "platform/client/orvsdpaccount.h"
 #include "settings/menu/orvsettingsmodel.h"
 #include "settings/menu/orvsettingsmodule_p.h"
 #include "settings/menu/orvsettingswidget.h"
@@ -435,7 +436,21 @@ bool OrvSettingsModulePrivate::confirmMasterPinForDeviceReset()
     OrvUserProfileEngine *engine = profileEngine();
     OrvUserProfile *master = engine ? engine->masterProfile() : nullptr;
     OrvUserProfile *current = engine ? engine->currentProfile() : nullptr;
-    if (!master || master == current || master->pin().isEmpty())
+    if (!master) {
+        // No master profile loaded to decide: the account's PIN does. With
+        // none to compare against the reset is refused.
+        const QString accountPin = sdp ? sdp->account().pin : QString();
+        if (accountPin.isEmpty()) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Gui)
+                << SettingsModuleTag << "no master profile and no account PIN: device reset refused";
+            return false;
+        }
+        const OrvPinCheck::Result result = OrvPinCheck::checkPin(accountPin, tr("ACCOUNT_PIN_DIALOG_HEADER"));
+        OrvLogMessage(OrvLog::Info, OrvLog::Gui) << SettingsModuleTag << "no master profile; account PIN for a device reset:"
+                                                 << (result == OrvPinCheck::Accepted ? "accepted" : "not accepted");
+        return result == OrvPinCheck::Accepted;
+    }
+    if (master == current || master->pin().isEmpty())
         return true;
     const OrvPinCheck::Result result = OrvPinCheck::checkProfilePin(master->id(), tr("MASTER_PIN_DIALOG_HEADER"));
     OrvLogMessage(OrvLog::Info, OrvLog::Gui) << SettingsModuleTag << "master PIN for a device reset:"

@@ -168,8 +168,11 @@ OrvZuScreenSaverWindow *OrvZuScreenSaverModule::window() const
 
 bool OrvZuScreenSaverModule::isAllowedAction(const QString &action)
 {
-    static const QRegularExpression playChannel(QStringLiteral("^playChannel\\?id=[0-9]+(&|$)"));
-    static const QRegularExpression linkTo(QStringLiteral("^linkTo\\?[A-Za-z]+="));
+    // The whole text must be one of the forms: the grid's channel form
+    // carries nothing but the id; a link is a list of key=value pairs with
+    // encoded values, so nothing rides along after an "&".
+    static const QRegularExpression playChannel(QStringLiteral("\\AplayChannel\\?id=[0-9]+\\z"));
+    static const QRegularExpression linkTo(QStringLiteral("\\AlinkTo\\?[A-Za-z]\\w*=[\\w.~%+-]*(&[A-Za-z]\\w*=[\\w.~%+-]*)*\\z"));
     return playChannel.match(action).hasMatch() || linkTo.match(action).hasMatch();
 }
 

@@ -8,42 +8,11 @@
 #include "platform/typed/sdpxmlmappings.h"
 #include "typedplatformfixture.h"
 #include "typedtestclient.h"
+#include "karaokecataloguedoubles.h"
 #include "infrastructure/loaders/veskdataloader.h"
 
 #include <QTest>
 #include <QSignalSpy>
-
-namespace {
-
-class GenresDouble : public Orv::KaraokeGenreList
-{
-public:
-    void reload(const QVector<int> &packageIds, vesk::DataLoader *loader) override
-    {
-        reloads << packageIds;
-        lastLoader = loader;
-    }
-    bool containsGenre(int genreId) const override { return genres.contains(genreId); }
-    QList<QVector<int>> reloads;
-    vesk::DataLoader *lastLoader = nullptr;
-    QList<int> genres{4};
-};
-
-class SongsDouble : public Orv::KaraokeSongList
-{
-public:
-    void setLoader(vesk::DataLoader *l) override { loader = l; }
-    void setVideoServers(Orv::SdpVideoServers *s) override { servers = s; }
-    void reloadSongs(const QVector<int> &packageIds) override { reloads << packageIds; }
-    void setupSongReader() override { }
-    void setAssetPrefix(const QString &) override { }
-    void setOttVideoServer(const QString &) override { }
-    vesk::DataLoader *loader = nullptr;
-    Orv::SdpVideoServers *servers = nullptr;
-    QList<QVector<int>> reloads;
-};
-
-} // namespace
 
 class tst_SdpKaraoke : public QObject
 {
@@ -70,8 +39,8 @@ private Q_SLOTS:
 
     void reloadFollowsThePackages()
     {
-        auto *genres = new GenresDouble;
-        auto *songs = new SongsDouble;
+        auto *genres = new KaraokeGenresDouble;
+        auto *songs = new KaraokeSongsDouble;
         Orv::SdpKaraokeModule module(client, genres, songs);
         QCOMPARE(songs->loader, module.loader());
         QCOMPARE(songs->servers, module.videoServers());
@@ -102,7 +71,7 @@ private Q_SLOTS:
 
     void playReportIsEncoded()
     {
-        Orv::SdpKaraokeModule module(client, new GenresDouble, new SongsDouble);
+        Orv::SdpKaraokeModule module(client, new KaraokeGenresDouble, new KaraokeSongsDouble);
         module.setProtocolsToVideoServers({QStringLiteral("rtsp")});
         QCOMPARE(module.videoServers()->protocols(), QStringList({QStringLiteral("rtsp")}));
         OrvDataStorageItem abonement;

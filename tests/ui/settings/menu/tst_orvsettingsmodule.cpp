@@ -19,6 +19,7 @@
 #include "testhddstoragecontroller.h"
 #include "windowkeys.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -709,25 +710,45 @@ private Q_SLOTS:
     }
 
     // From a child profile, erasing the disk or resetting the device takes
-    // the master's PIN.
+    // the master's PIN; with no master profile loaded, the account's.
     void deviceResetsFromAChildProfile_data()
     {
         QTest::addColumn<bool>("child");
+        QTest::addColumn<bool>("masterLoaded");
+        QTest::addColumn<QString>("accountPin");
         QTest::addColumn<QStringList>("pins");
         QTest::addColumn<bool>("done");
         QTest::addColumn<int>("prompts");
-        QTest::newRow("master") << false << QStringList() << true << 0;
-        QTest::newRow("child, right PIN") << true << QStringList{"1111"} << true << 1;
-        QTest::newRow("child, child's PIN") << true << QStringList{"2222"} << false << 2;
-        QTest::newRow("child, cancelled") << true << QStringList() << false << 1;
+        QTest::newRow("master") << false << true << "4321" << QStringList() << true << 0;
+        QTest::newRow("child, right PIN") << true << true << "4321" << QStringList{"1111"} << true << 1;
+        QTest::newRow("child, child's PIN") << true << true << "4321" << QStringList{"2222"} << false << 2;
+        QTest::newRow("child, cancelled") << true << true << "4321" << QStringList() << false << 1;
+        QTest::newRow("no master: account PIN") << true << false << "4321" << QStringList{"4321"} << true << 1;
+        QTest::newRow("no master: the child's PIN") << true << false << "4321" << QStringList{"2222"} << false << 2;
+        QTest::newRow("no master, no account PIN: refused") << true << false << "" << QStringList{"2222"} << false << 0;
     }
     void deviceResetsFromAChildProfile()
     {
         QFETCH(bool, child);
+        QFETCH(bool, masterLoaded);
+        QFETCH(QString, accountPin);
         QFETCH(QStringList, pins);
         QFETCH(bool, done);
         QFETCH(int, prompts);
         SettingsFormattingDisk disk;
+        rig->menu.client->account().pin = accountPin;
+        const auto forgetPin = qScopeGuard([this] { rig->menu.client->account().pin.clear(); });
+        if (!masterLoaded) {
+            // The platform lists the child alone.
+            rig->menu.sim->setAnswer(QStringLiteral("ServiceAccount/list_profiles"),
+                                     SdpSimulator::okAnswer({{{QStringLiteral("id"), QStringLiteral("9")},
+                                                              {QStringLiteral("name"), QStringLiteral("Kids & co")},
+                                                              {QStringLiteral("isMaster"), QStringLiteral("0")},
+                                                              {QStringLiteral("isCurrent"), QStringLiteral("1")},
+                                                              {QStringLiteral("pin"), QStringLiteral("2222")}}}));
+            rig->menu.engine->load();
+            QVERIFY(!rig->menu.engine->masterProfile());
+        }
         if (child)
             QVERIFY(rig->menu.engine->setCurrentProfileNoPinCheck(rig->menu.engine->profile(OrvId(qint64(9)))));
         OrvLogCapture log;
@@ -747,8 +768,8 @@ private Q_SLOTS:
         QCOMPARE(rig->menu.stb->resets, done ? 1 : 0);
         QCOMPARE(rig->actions, done ? QStringList{"rebootBox?"} : QStringList());
         for (const QString &line : log.lines()) {
-            QVERIFY2(!line.contains(QStringLiteral("1111")), qPrintable(line));
-            QVERIFY2(!line.contains(QStringLiteral("2222")), qPrintable(line));
+            for (const char *pin : {"1111", "2222", "4321"})
+                QVERIFY2(!line.contains(QLatin1String(pin)), qPrintable(line));
         }
     }
 

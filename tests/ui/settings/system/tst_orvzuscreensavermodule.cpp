@@ -287,7 +287,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("allowed");
         QTest::newRow("channel") << QStringLiteral("playChannel?id=15") << true;
-        QTest::newRow("channel with time") << QStringLiteral("playChannel?id=15&time=1700000000&analyticLink=x") << true;
+        QTest::newRow("channel with anything after it")
+            << QStringLiteral("playChannel?id=15&time=1700000000&analyticLink=x") << false;
+        QTest::newRow("channel with a line break") << QStringLiteral("playChannel?id=15\n") << false;
         QTest::newRow("movie") << QStringLiteral("linkTo?movieId=500&linkSource=4") << true;
         QTest::newRow("service") << QStringLiteral("linkTo?discr=ChannelPackage&serviceId=42") << true;
         QTest::newRow("channel id not a number") << QStringLiteral("playChannel?id=abc") << false;
@@ -295,6 +297,10 @@ private Q_SLOTS:
         QTest::newRow("another verb") << QStringLiteral("rebootStb") << false;
         QTest::newRow("verb with a link inside") << QStringLiteral("openUrl?u=linkTo?movieId=1") << false;
         QTest::newRow("link without a key") << QStringLiteral("linkTo?") << false;
+        QTest::newRow("link with a bare tail") << QStringLiteral("linkTo?movieId=500&") << false;
+        QTest::newRow("link with another action after it") << QStringLiteral("linkTo?movieId=500&rebootStb") << false;
+        QTest::newRow("link with a second question") << QStringLiteral("linkTo?movieId=500&x=1?rebootStb") << false;
+        QTest::newRow("link with a line break") << QStringLiteral("linkTo?movieId=500\n") << false;
         QTest::newRow("empty") << QString() << false;
     }
     void allowedActions()
