@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and the platform simulator (RelWithDebInfo with full
 # debug information, in build-debug/, benchmarks off) and starts the program
-# against the simulator, offscreen when there is no display.
+# against the simulator and its demo operator (tests/fixtures/demooperator/),
+# offscreen when there is no display.
 #
 # Usage: scripts/run.sh [--scenario NAME] [program arguments...]
 #   --scenario NAME     the simulator's start-up scenario: managed (default),
