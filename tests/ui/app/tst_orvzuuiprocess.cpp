@@ -439,7 +439,14 @@ private Q_SLOTS:
             }
             return false;
         };
-        QVERIFY2(QTest::qWaitFor(later, 120000), output.right(8000).constData());
+        // The program logs what it does; a push line now and then makes
+        // sure it has something to log when it idles.
+        for (int round = 0; round < 60 && !later(); ++round) {
+            serve.write("push command?commandType=Control&commandName=reloadTextEvents\n");
+            if (QTest::qWaitFor(later, 5000))
+                break;
+        }
+        QVERIFY2(later(), output.right(8000).constData());
         QCOMPARE(program.state(), QProcess::Running);
 
         // "GET /path 200": none unknown (404), none a stand-in.
