@@ -8,6 +8,8 @@
 #   --scenario NAME     the simulator's start-up scenario: managed (default),
 #                       ott, login, offer, corporate, hotel, hard-reset,
 #                       unreachable
+#   --channels N, --days D, --movies M
+#                       the size of the simulator's demo operator
 #   program arguments   passed on, e.g. --screenshots DIR --screenshots-exit
 # Environment:
 #   ORV_NO_SIMULATOR=1  no simulator: the program runs in build-debug/ui with
@@ -24,10 +26,15 @@ build=${ORV_RUN_BUILD:-"$root/build-debug"}
 
 scenario=managed
 args=()
+sizes=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --scenario)
         scenario=${2:?--scenario needs a name}
+        shift 2
+        ;;
+    --channels | --days | --movies)
+        sizes+=("$1" "${2:?$1 needs a number}")
         shift 2
         ;;
     *)
@@ -77,7 +84,7 @@ console="$work/simulator-console"
 mkfifo "$console"
 # Held open for writing, so the simulator never reads the end of its input.
 exec 3<>"$console"
-"$build/tests/fixtures/sdpsimulator/sdpsimulator_serve" --tls --scenario "$scenario" <"$console" >"$work/simulator.log" 2>&1 &
+"$build/tests/fixtures/sdpsimulator/sdpsimulator_serve" --tls --scenario "$scenario" "${sizes[@]+"${sizes[@]}"}" <"$console" >"$work/simulator.log" 2>&1 &
 simulator_pid=$!
 
 field() { sed -n "s/^$1: //p" "$work/simulator.log" | head -n 1; }
