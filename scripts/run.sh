@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the program and the platform simulator (RelWithDebInfo with full
 # debug information, in build-debug/, benchmarks off) and starts the program
-# against the simulator, offscreen when there is no display.
+# against the simulator and its demo operator (tests/fixtures/demooperator/),
+# offscreen when there is no display.
 #
-# Usage: scripts/run.sh [--scenario NAME] [--channels N] [--days D] [--movies M]
-#                       [program arguments...]
+# Usage: scripts/run.sh [--scenario NAME] [program arguments...]
 #   --scenario NAME     the simulator's start-up scenario: managed (default),
 #                       ott, login, offer, corporate, hotel, hard-reset,
 #                       unreachable
-#   --channels, --days, --movies   the demo operator's size, for the simulator
+#   --channels N, --days D, --movies M
+#                       the size of the simulator's demo operator
 #   program arguments   passed on, e.g. --screenshots DIR --screenshots-exit
 # Environment:
 #   ORV_NO_SIMULATOR=1  no simulator: the program runs in build-debug/ui with
@@ -25,7 +26,7 @@ build=${ORV_RUN_BUILD:-"$root/build-debug"}
 
 scenario=managed
 args=()
-simulator_args=()
+sizes=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --scenario)
@@ -33,7 +34,7 @@ while [ $# -gt 0 ]; do
         shift 2
         ;;
     --channels | --days | --movies)
-        simulator_args+=("$1" "${2:?$1 needs a number}")
+        sizes+=("$1" "${2:?$1 needs a number}")
         shift 2
         ;;
     *)
@@ -83,7 +84,7 @@ console="$work/simulator-console"
 mkfifo "$console"
 # Held open for writing, so the simulator never reads the end of its input.
 exec 3<>"$console"
-"$build/tests/fixtures/sdpsimulator/sdpsimulator_serve" --tls --scenario "$scenario" "${simulator_args[@]+"${simulator_args[@]}"}" <"$console" >"$work/simulator.log" 2>&1 &
+"$build/tests/fixtures/sdpsimulator/sdpsimulator_serve" --tls --scenario "$scenario" "${sizes[@]+"${sizes[@]}"}" <"$console" >"$work/simulator.log" 2>&1 &
 simulator_pid=$!
 
 field() { sed -n "s/^$1: //p" "$work/simulator.log" | head -n 1; }

@@ -1,4 +1,6 @@
 #include "gallery.h"
+#include "demomedia.h"
+#include "demooperator.h"
 
 #include "programstyles.h"
 #include "resources/orvresourcepaths.h"
@@ -140,6 +142,11 @@ SdpSimulator *simulator()
         if (!started->listen())
             err() << "cannot start the platform simulator" << Qt::endl;
         started->loadSampleData();
+        // The operator the running program meets, with its pictures; the
+        // pages set their own answers over it.
+        static DemoOperator demo;
+        demo.install(started);
+        DemoMedia::install(started);
         return started;
     }();
     return sim;

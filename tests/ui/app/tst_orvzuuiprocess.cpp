@@ -2,6 +2,7 @@
 #include "sdptestca.h"
 
 #include <QTest>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -394,6 +395,115 @@ private Q_SLOTS:
         QVERIFY(script.waitForFinished(30000));
         for (qint64 child : children)
             QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(child)));
+    }
+
+    // The program against the simulator program's demo operator, from start
+    // to the first screen and 30 s of its time beyond: every request gets a
+    // real answer (none unknown, none a generated stand-in), the line-up,
+    // today's guide and the catalogue load, and the default channel's
+    // address reaches the device player.
+    void runsOnTheDemoOperator()
+    {
+        QProcess serve;
+        QByteArray served;
+        connect(&serve, &QProcess::readyReadStandardOutput, this, [&] { served += serve.readAllStandardOutput(); });
+        serve.start(QStringLiteral(SDPSIMULATOR_SERVE), {QStringLiteral("--tls")});
+        QVERIFY(serve.waitForStarted(10000));
+        const auto stopServe = qScopeGuard([&serve] {
+            serve.kill();
+            serve.waitForFinished(10000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(served.contains("client key: "), 60000);
+        QHash<QByteArray, QByteArray> fields;
+        for (const QByteArray &line : served.split('\n')) {
+            const int colon = line.indexOf(": ");
+            if (colon > 0)
+                fields.insert(line.left(colon), line.mid(colon + 2).trimmed());
+        }
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile settings(folder.filePath(QStringLiteral("settings.cfg")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Connection]\nsdpAddress = " + fields.value("platform address") + "\nsdpCacheAddress = "
+                       + fields.value("cache address") + "\nbackupDHCPSettigsServer = " + fields.value("pre-authorization")
+                       + "\ntlsCaCertificates = " + fields.value("CA certificate") + "\ntlsClientCertificate = "
+                       + fields.value("client certificate") + "\ntlsClientKey = " + fields.value("client key") + "\n");
+        settings.close();
+        const QString programFolder = QFileInfo(QStringLiteral(ORV_ZUUI_BINARY)).absolutePath();
+        QFile::link(programFolder + QStringLiteral("/hd.rcc"), folder.filePath(QStringLiteral("hd.rcc")));
+
+        QProcess program;
+        program.setProcessEnvironment(programEnvironment(folder.path(), QStringLiteral("3"), QStringLiteral("HD720")));
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        connect(&program, &QProcess::readyRead, this, [&] { output += program.readAll(); });
+        program.start(QStringLiteral(ORV_ZUUI_BINARY), QStringList());
+        QVERIFY(program.waitForStarted(10000));
+        const auto stopProgram = qScopeGuard([&program] {
+            program.kill();
+            program.waitForFinished(10000);
+        });
+
+        // Log lines begin with the program's own time, "yy.MM.dd hh:mm:ss.zzz".
+        const auto stamp = [](const QByteArray &line) {
+            return QDateTime::fromString(QString::fromLatin1(line.left(21)), QStringLiteral("yy.MM.dd hh:mm:ss.zzz"));
+        };
+        QDateTime firstScreen;
+        const auto shown = [&] {
+            for (const QByteArray &line : output.split('\n')) {
+                if (line.contains("first screen: \"MainWindow\"")) {
+                    firstScreen = stamp(line);
+                    return firstScreen.isValid();
+                }
+            }
+            return false;
+        };
+        QVERIFY2(QTest::qWaitFor(shown, 120000), output.right(8000).constData());
+        // 30 s of the program's time: a line stamped that late.
+        const auto later = [&] {
+            for (const QByteArray &line : output.split('\n')) {
+                const QDateTime at = stamp(line);
+                if (at.isValid() && firstScreen.msecsTo(at) >= 30000)
+                    return true;
+            }
+            return false;
+        };
+        // The program logs what it does; a push line now and then makes
+        // sure it has something to log when it idles.
+        for (int round = 0; round < 60 && !later(); ++round) {
+            serve.write("push command?commandType=Control&commandName=reloadTextEvents\n");
+            if (QTest::qWaitFor(later, 5000))
+                break;
+        }
+        QVERIFY2(later(), output.right(8000).constData());
+        QCOMPARE(program.state(), QProcess::Running);
+
+        // "GET /path 200": none unknown (404), none a stand-in.
+        int answered = 0;
+        for (const QByteArray &line : served.split('\n')) {
+            if (!line.startsWith("GET ") && !line.startsWith("POST "))
+                continue;
+            ++answered;
+            QVERIFY2(!line.endsWith(" 404") && !line.endsWith(" stand-in"), line.constData());
+        }
+        QVERIFY(answered > 100);
+
+        const auto number = [&output](const QByteArray &before, const QByteArray &after) {
+            const int at = output.indexOf(before);
+            if (at < 0)
+                return -1;
+            const int start = at + before.size();
+            return output.mid(start, output.indexOf(after, start) - start).trimmed().toInt();
+        };
+        QVERIFY2(number("Channel loading finished. ", " channels loaded") >= 200, output.constData());
+        QVERIFY2(number("EPG loading for ", " channels for date") >= 200, output.constData());
+        QVERIFY(output.contains("onEpgLoaded() epg loaded"));
+        QVERIFY(number("movies count: ", "\n") >= 300);
+        QCOMPARE(number("serials count: ", "\n"), 20);
+        // The default channel's address, on the simulator's stream path.
+        const QByteArray root = QUrl(QString::fromUtf8(fields.value("push server"))).toEncoded();
+        QVERIFY2(output.contains("Stream \"" + root + "demo/streams/"), output.right(8000).constData());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "sdpserviceroutes.h"
 #include "sdpsimulator.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QTest>
@@ -81,6 +82,42 @@ private Q_SLOTS:
                  int(OrvSDPServiceControllerEvent::SubscriptionSucceeded));
         QVERIFY(model.data(model.index(1, 0), 39).toBool());
         OrvSdpTransport::setInstance(nullptr);
+    }
+
+    // The standalone simulator's own account: its basic channel package is
+    // active, so the channels of the line-up play without an offer. (Times
+    // past 2147483647 are not read by the box, so an end there counts as
+    // none.)
+    void standaloneAccountHasItsBasicPackage()
+    {
+        PlatformTestStb stb;
+        Zu::ProgramSdpParts parts;
+        SdpSimulator sim;
+        QVERIFY(sim.listen());
+        sim.loadSampleData();
+        sim.loadStandaloneRoutes();
+        OrvSDP client(&parts);
+        OrvSDPConnectionSettings settings;
+        settings.setAddress(sim.address());
+        settings.setCacheAddress(sim.cacheAddress());
+        client.setupConnection(settings);
+        client.setInsecureApiConnectionEnabled(false);
+        client.setSyncRequestTimeout(10000);
+        QVERIFY(client.connectToSDP(true));
+        QSignalSpy authorized(&client, &OrvSDP::authorizationCompleted);
+        client.authorize();
+        QVERIFY(authorized.wait(10000) || authorized.size() == 1);
+        OrvSdpTransport::setInstance(&client);
+        const auto reset = qScopeGuard([] { OrvSdpTransport::setInstance(nullptr); });
+
+        auto *services = qobject_cast<OrvSDPServiceController *>(client.serviceController());
+        QVERIFY(services);
+        QSignalSpy loaded(services, &OrvSdpServiceControl::servicesLoaded);
+        client.loadServices();
+        QVERIFY(loaded.wait(10000) || loaded.size() == 1);
+        const QList<OrvDataStorageItem> active = services->activeServices(QStringLiteral("CHANNELPACKAGE"), false);
+        QCOMPARE(active.size(), 1);
+        QCOMPARE(active.first().valueAsInt("id", 0), 1);
     }
 };
 

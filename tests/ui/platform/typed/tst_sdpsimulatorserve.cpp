@@ -4,6 +4,7 @@
 #include "sdpsimulator.h"
 
 #include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtTest/QSignalSpy>
@@ -120,6 +121,61 @@ private Q_SLOTS:
         const QPair<int, QByteArray> answer = get(poll);
         QCOMPARE(answer.first, 200);
         QCOMPARE(answer.second, QByteArray("c?commandType=Control&commandName=Reboot\n"));
+    }
+
+    // "requests" lists every path served with its status: a known service
+    // 200, an unknown one 404, a refused one 403.
+    void requestsListsEveryPathWithItsStatus()
+    {
+        const QUrl secure = addresses.value(QStringLiteral("platform address"));
+        QCOMPARE(get(secure.resolved(QUrl(QStringLiteral("ncdxml/ChannelSubject/list")))).first, 200);
+        QCOMPARE(get(secure.resolved(QUrl(QStringLiteral("ncdxml/Nobody/knows")))).first, 200);
+        QCOMPARE(get(secure.resolved(QUrl(QStringLiteral("ncdxml/ServiceAccount/get_quotas"))), false).first, 403);
+        output.clear();
+        serve.write("requests\n");
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("GET /sdp/ncdxml/ServiceAccount/get_quotas 403\n"), 10000);
+        QVERIFY(output.contains(" requests\n"));
+        const QList<QByteArray> lines = output.split('\n');
+        QVERIFY(lines.contains("GET /sdp/ncdxml/ChannelSubject/list 200"));
+        QVERIFY(lines.contains("GET /sdp/ncdxml/Nobody/knows 404"));
+    }
+
+    // The size options make the same operator larger; a size out of range
+    // is refused with a message and status 1.
+    void sizeOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("status");
+        QTest::newRow("large") << QStringList{QStringLiteral("--channels"), QStringLiteral("1000"), QStringLiteral("--days"),
+                                              QStringLiteral("7"), QStringLiteral("--movies"), QStringLiteral("500")}
+                               << QByteArray("demo operator: 1000 channels, 7 days of guide each way, 500 movies") << -1;
+        QTest::newRow("no channels") << QStringList{QStringLiteral("--channels"), QStringLiteral("0")}
+                                     << QByteArray("--channels takes 1 to 5000") << 1;
+        QTest::newRow("days not a number") << QStringList{QStringLiteral("--days"), QStringLiteral("week")}
+                                           << QByteArray("--days 0 to 30") << 1;
+    }
+
+    void sizeOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, status);
+        QProcess sized;
+        sized.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray text;
+        connect(&sized, &QProcess::readyRead, this, [&] { text += sized.readAll(); });
+        sized.start(QStringLiteral(SDPSIMULATOR_SERVE), arguments);
+        QVERIFY(sized.waitForStarted(10000));
+        const auto stop = qScopeGuard([&sized] {
+            sized.kill();
+            sized.waitForFinished(10000);
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(text.contains(expected), text.constData(), 60000);
+        if (status >= 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(sized.state(), QProcess::NotRunning, 10000);
+            QCOMPARE(sized.exitCode(), status);
+        }
     }
 };
 
