@@ -29,6 +29,19 @@ public:
         return QTest::qWaitForWindowActive(this);
     }
 
+    // The module's browser made, shown at full size in this window and the
+    // module activated, as the module controller does.
+    template<class Module> bool showModule(Module &module)
+    {
+        module.initView(this);
+        module.browser()->setGeometry(0, 0, 1280, 720);
+        module.browser()->show();
+        if (!showActive())
+            return false;
+        module.activate();
+        return true;
+    }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
 };

@@ -153,11 +153,7 @@ private Q_SLOTS:
         MediaBrowserHost host;
         Zu::DlnaBrowserModule module;
         QSignalSpy actions(&module, &OrvApplicationModule::requestAction);
-        module.initView(&host);
-        module.browser()->setGeometry(0, 0, 1280, 720);
-        module.browser()->show();
-        QVERIFY(host.showActive());
-        module.activate();
+        QVERIFY(host.showModule(module));
         ZuDlnaModel *model = module.dlnaModel();
         QTRY_COMPARE_WITH_TIMEOUT(dlnaMinidlnaLabels(model), QStringList{"Test Server"}, 20000);
         QVERIFY(enter(module, QStringLiteral("Test Server")));
@@ -219,11 +215,7 @@ private Q_SLOTS:
         MediaBrowserHost host;
         Zu::DlnaBrowserModule module;
         QSignalSpy actions(&module, &OrvApplicationModule::requestAction);
-        module.initView(&host);
-        module.browser()->setGeometry(0, 0, 1280, 720);
-        module.browser()->show();
-        QVERIFY(host.showActive());
-        module.activate();
+        QVERIFY(host.showModule(module));
         ZuDlnaModel *model = module.dlnaModel();
 
         // The server list shows the server.

@@ -310,11 +310,7 @@ private Q_SLOTS:
         MediaBrowserHost host;
         Zu::DlnaBrowserModule module;
         module.dlnaModel()->client()->setDiscoveryWait(10);
-        module.initView(&host);
-        module.browser()->setGeometry(0, 0, 1280, 720);
-        module.browser()->show();
-        QVERIFY(host.showActive());
-        module.activate();
+        QVERIFY(host.showModule(module));
         ZuDlnaModel *model = module.dlnaModel();
         QTRY_COMPARE(model->rowCount(), 1);
         const auto press = [&](const QString &label) {
@@ -410,11 +406,7 @@ private Q_SLOTS:
         Zu::DlnaBrowserModule module;
         module.dlnaModel()->client()->setDiscoveryWait(10);
         QSignalSpy actions(&module, &OrvApplicationModule::requestAction);
-        module.initView(&host);
-        module.browser()->setGeometry(0, 0, 1280, 720);
-        module.browser()->show(); // as the module controller does
-        QVERIFY(host.showActive());
-        module.activate();
+        QVERIFY(host.showModule(module));
         ZuDlnaModel *model = module.dlnaModel();
         QTRY_COMPARE(model->rowCount(), 1);
         const auto press = [&](const QString &label) {
