@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -56,6 +57,7 @@ public:
     // The body is complete, cut or refused: nothing more will be fed.
     std::atomic<bool> ended{false};
     bool targetRefused = false;
+    std::atomic<int> answerTimeoutMs{OrvHttpIODevice::DefaultAnswerTimeoutMs};
     // Why the body ended short; under the mutex.
     QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError;
     QString errorText;
@@ -160,6 +162,16 @@ void OrvHttpIODevice::setConnectTimeout(int milliseconds)
     d->reader->socket().setConnectTimeout(milliseconds);
 }
 
+void OrvHttpIODevice::setAnswerTimeout(int milliseconds)
+{
+    d->answerTimeoutMs = std::max(1, milliseconds);
+}
+
+int OrvHttpIODevice::answerTimeout() const
+{
+    return d->answerTimeoutMs;
+}
+
 bool OrvHttpIODevice::bodyEnded() const
 {
     return d->ended;
@@ -176,7 +188,14 @@ void OrvHttpIODevice::connectSocket(QString host, quint16 port)
     // A close that came before this queued call wins.
     if (!isOpen() || d->reader->isRunning())
         return;
-    d->reader->start(QUrl(QStringLiteral("tcp://%1:%2").arg(host).arg(port)));
+    if (d->reader->start(QUrl(QStringLiteral("tcp://%1:%2").arg(host).arg(port))))
+        return;
+    switch (d->reader->socket().lastError()) {
+    case ECONNREFUSED: fail(QAbstractSocket::ConnectionRefusedError, "connection refused"); break;
+    case ETIMEDOUT: fail(QAbstractSocket::SocketTimeoutError, "no connection within the time-out"); break;
+    case EINVAL: fail(QAbstractSocket::HostNotFoundError, "host is no IPv4 address"); break;
+    default: fail(QAbstractSocket::NetworkError, "source cannot be reached"); break;
+    }
 }
 
 void OrvHttpIODevice::disconnectSocket()
@@ -223,8 +242,28 @@ void OrvHttpIODevice::onDisconnected()
 void OrvHttpIODevice::onDataReadProgress(qint64, qint64)
 { }
 
-void OrvHttpIODevice::onError(QAbstractSocket::SocketError)
-{ }
+void OrvHttpIODevice::onError(QAbstractSocket::SocketError error)
+{
+    fail(error == QAbstractSocket::UnknownSocketError ? QAbstractSocket::NetworkError : error, "socket error");
+}
+
+void OrvHttpIODevice::onAnswerTimeout()
+{
+    fail(QAbstractSocket::SocketTimeoutError, "no answer within the time-out");
+}
+
+void OrvHttpIODevice::fail(QAbstractSocket::SocketError error, const char *why)
+{
+    if (d->ended)
+        return;
+    {
+        QMutexLocker<QRecursiveMutex> lock(&d->mutex);
+        d->error = error;
+        d->errorText = QString::fromLatin1(why);
+        d->state = Disconnected;
+    }
+    endBody(why);
+}
 
 void OrvHttpIODevice::endBody(const char *why)
 {
@@ -244,11 +283,8 @@ bool OrvHttpIODevice::parseHeader()
     for (;;) {
         const QByteArray line = ring.readLine();
         if (line.isEmpty()) {
-            if (ring.available() + d->rawHeader.size() >= MaxHeaderSize) {
-                QMutexLocker<QRecursiveMutex> lock(&d->mutex);
-                d->state = Disconnected;
-                endBody("answer header too long");
-            }
+            if (ring.available() + d->rawHeader.size() >= MaxHeaderSize)
+                fail(QAbstractSocket::NetworkError, "answer header too long");
             return false;
         }
         QMutexLocker<QRecursiveMutex> lock(&d->mutex);
@@ -256,8 +292,7 @@ bool OrvHttpIODevice::parseHeader()
             break;
         d->rawHeader += QString::fromLatin1(line);
         if (d->rawHeader.size() >= MaxHeaderSize) {
-            d->state = Disconnected;
-            endBody("answer header too long");
+            fail(QAbstractSocket::NetworkError, "answer header too long");
             return false;
         }
     }
@@ -288,8 +323,14 @@ bool OrvHttpIODevice::parseHeader()
     }
     if (refusal) {
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << refusal << d->header.statusCode() << d->offset;
-        d->state = Disconnected;
-        endBody(nullptr);
+        // An offset at or past the end has nothing to deliver: that is the
+        // resource's end, not a failed source.
+        if (d->header.statusCode() == 416) {
+            d->state = Disconnected;
+            endBody(nullptr);
+        } else {
+            fail(QAbstractSocket::NetworkError, refusal);
+        }
         return false;
     }
     if (chunked) {
@@ -315,7 +356,8 @@ void OrvHttpIODevice::onReadyRead()
     if (!d->headerParsed && !parseHeader())
         return;
     if (d->bodyReader->feed() < 0) {
-        endBody("malformed body, reading ends");
+        // What was fed before the fault stays readable; then reads fail.
+        fail(QAbstractSocket::NetworkError, "malformed body, reading ends");
         return;
     }
     if (d->bodyReader->isFinished())

@@ -17,8 +17,11 @@
 // starts there; anything else ends the device without data. A body cut
 // short (the connection closed or reset before its stated length or its
 // last chunk, or before the header) is an error: error() tells it, and once
-// the buffer is drained reads answer -1 while atEnd() stays false. No
-// reconnects, no redirects: to seek, make a new device.
+// the buffer is drained reads answer -1 while atEnd() stays false. So is a
+// source that cannot be reached or refuses the connection (within the
+// connect time-out) and one that sends nothing for the answer time-out while
+// the answer is incomplete. No reconnects, no redirects: to seek, make a new
+// device.
 class ORVFRAMEWORK_EXPORT OrvHttpIODevice : public QIODevice
 {
     Q_OBJECT
@@ -43,10 +46,16 @@ public:
     // UnknownSocketError while no error has happened.
     QAbstractSocket::SocketError error() const;
     void setConnectTimeout(int milliseconds);
+    enum {
+        DefaultAnswerTimeoutMs = 30000
+    };
+    void setAnswerTimeout(int milliseconds);
+    int answerTimeout() const;
 
     // Called by the socket thread.
     void onReadyRead();
     void onPeerClosed(bool orderly);
+    void onAnswerTimeout();
     bool bodyEnded() const;
     bool bufferFull() const;
 
@@ -71,6 +80,7 @@ protected:
 private:
     bool parseHeader();
     void endBody(const char *why);
+    void fail(QAbstractSocket::SocketError error, const char *why);
 
     std::unique_ptr<OrvHttpIODevicePriv> d;
 };

@@ -22,8 +22,10 @@ OrvTcpSocket::~OrvTcpSocket()
 bool OrvTcpSocket::open(const QUrl &url)
 {
     close();
+    m_lastError = 0;
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     if (fd < 0) {
+        m_lastError = errno;
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "Failed to create socket";
         return false;
     }
@@ -31,17 +33,19 @@ bool OrvTcpSocket::open(const QUrl &url)
     address.sin_family = AF_INET;
     address.sin_port = htons(quint16(url.port(80)));
     bool connected = ::inet_pton(AF_INET, url.host().toLatin1().constData(), &address.sin_addr) == 1;
+    int error = connected ? 0 : EINVAL;
     if (connected) {
         // Non-blocking for the connect only, so that it can time out.
         const int flags = ::fcntl(fd, F_GETFL);
         ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
         int result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        error = result == 0 ? 0 : errno;
         if (result != 0 && errno == EINPROGRESS) {
             pollfd p = {fd, POLLOUT, 0};
             do {
                 result = ::poll(&p, 1, m_connectTimeoutMs);
             } while (result < 0 && errno == EINTR);
-            int error = result == 1 ? 0 : ETIMEDOUT;
+            error = result == 1 ? 0 : ETIMEDOUT;
             socklen_t length = sizeof error;
             if (result == 1)
                 ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
@@ -51,6 +55,7 @@ bool OrvTcpSocket::open(const QUrl &url)
         connected = result == 0;
     }
     if (!connected) {
+        m_lastError = error != 0 ? error : ECONNREFUSED;
         OrvLogMessage(OrvLog::Warning, OrvLog::Network) << "Failed to connect with server";
         ::close(fd);
         return false;

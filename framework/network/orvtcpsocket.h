@@ -23,8 +23,11 @@ public:
     OrvTcpSocket(const OrvTcpSocket &) = delete;
     OrvTcpSocket &operator=(const OrvTcpSocket &) = delete;
 
-    // "tcp://host:port"; port 80 when the URL has none.
+    // "tcp://host:port"; port 80 when the URL has none. On failure
+    // lastError() tells why, as an errno value (EINVAL: the host is no
+    // dotted IPv4 address).
     bool open(const QUrl &url);
+    int lastError() const { return m_lastError; }
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
@@ -38,6 +41,7 @@ public:
 
 private:
     int m_fd = -1;
+    int m_lastError = 0;
     int m_connectTimeoutMs = DefaultConnectTimeoutMs;
 };
 

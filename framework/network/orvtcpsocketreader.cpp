@@ -5,6 +5,7 @@
 #include "core/orvlog.h"
 #include "core/orvlogmessage.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QUrl>
 
 #include <cerrno>
@@ -43,6 +44,10 @@ void OrvTcpSocketReader::close()
 
 void OrvTcpSocketReader::run()
 {
+    // Time without a byte while the ring has room: a source that stops
+    // answering ends the device instead of leaving it waiting for good.
+    QElapsedTimer idle;
+    idle.start();
     while (!m_stopRequest) {
         if (m_device->bodyEnded())
             return;
@@ -50,7 +55,16 @@ void OrvTcpSocketReader::run()
             // The consumer has to drain before more is received.
             m_device->onReadyRead();
             QThread::msleep(5);
+            idle.restart();
             continue;
+        }
+        // A full buffer waits on the consumer, not on the source.
+        if (m_device->bufferFull()) {
+            idle.restart();
+        } else if (idle.hasExpired(m_device->answerTimeout())) {
+            m_device->onReadyRead();
+            m_device->onAnswerTimeout();
+            return;
         }
         int room = 0;
         char *to = m_ring.writePointer(&room);
@@ -74,6 +88,7 @@ void OrvTcpSocketReader::run()
             return;
         }
         m_ring.commit(int(n));
+        idle.restart();
         m_device->onReadyRead();
     }
 }

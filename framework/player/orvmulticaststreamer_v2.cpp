@@ -265,12 +265,16 @@ void OrvMulticastStreamer_v2::run()
             break;
         case OrvMulticastStreamPacer::StreamFailed: {
             // Not the end of the stream: no eof(), and nothing to repeat.
-            QMutexLocker<QMutex> lock(&d->pacerLock);
-            OrvLogMessage(OrvLog::Warning, OrvLog::Common)
-                << "Stream failed:" << (d->source ? d->source->errorString() : QString());
-            if (d->stream)
-                d->stream->close();
+            QString reason;
+            {
+                QMutexLocker<QMutex> lock(&d->pacerLock);
+                reason = d->source ? d->source->errorString() : QString();
+                OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "Stream failed:" << reason;
+                if (d->stream)
+                    d->stream->close();
+            }
             ended = true;
+            Q_EMIT failed(reason);
             break;
         }
         default: d->waitFor(RetryMs); break;

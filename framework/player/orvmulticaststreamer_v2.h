@@ -18,7 +18,8 @@ class OrvMulticastStreamer_v2Priv;
 // monotonic clock. Datagrams go out with a time-to-live of 0, so only this
 // box receives them. Created running; deleting it stops and joins it. The
 // source device is not owned. A source that breaks off (a read fails before
-// its end) stops the streamer with a warning and without eof().
+// its end: cut, refused, unreachable or silent) stops the streamer with a
+// warning and failed(), without eof().
 class ORVFRAMEWORK_EXPORT OrvMulticastStreamer_v2 : public QThread
 {
     Q_OBJECT
@@ -55,6 +56,9 @@ public:
 
 Q_SIGNALS:
     void eof();
+    // The source failed; the reason is its error text. Emitted once, from
+    // the streamer's thread.
+    void failed(const QString &reason);
 
 protected:
     void run() override;

@@ -196,7 +196,9 @@ QUrl OrvPlayer::strToUrl(const QString &text)
     // The path keeps whatever follows "file://", trailing blanks included.
     if (trimmed.startsWith(QLatin1String("file://")))
         return QUrl::fromLocalFile(text.mid(text.indexOf(QLatin1String("file://")) + 7));
-    return QUrl::fromEncoded(text.toLatin1());
+    // Addresses come encoded; characters outside ASCII that were left as
+    // they are read as UTF-8, as in a browser's address bar.
+    return QUrl::fromEncoded(text.toUtf8());
 }
 
 void OrvPlayer::setState(State newState, const QString &text)

@@ -47,6 +47,20 @@ bool readElement(QXmlStreamReader &reader, QtSoapType &out, int depth)
     return false;
 }
 
+// Servers pass file names through unchanged: bytes that are not UTF-8 and
+// characters XML forbids become U+FFFD, so that one bad name does not cost
+// the rest of the answer.
+QByteArray xmlWithReplacements(const QByteArray &xml)
+{
+    QString text = QString::fromUtf8(xml);
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != 0x9 && u != 0xA && u != 0xD) || u == 0xFFFE || u == 0xFFFF)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return text.toUtf8();
+}
+
 } // namespace
 
 QtSoapQName::QtSoapQName(const QString &name, const QString &uri) : m_name(name), m_uri(uri)
@@ -152,6 +166,14 @@ QByteArray QtSoapMessage::toXml() const
 }
 
 bool QtSoapMessage::setContent(const QByteArray &xml)
+{
+    if (readContent(xml))
+        return true;
+    const QByteArray replaced = xmlWithReplacements(xml);
+    return replaced != xml && readContent(replaced);
+}
+
+bool QtSoapMessage::readContent(const QByteArray &xml)
 {
     const quint64 id = m_requestId;
     *this = QtSoapMessage();

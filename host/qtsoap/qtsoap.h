@@ -97,6 +97,7 @@ public:
     // The request envelope, prefixes from QtSoapNamespaces.
     QByteArray toXml() const;
     // Reads an answer envelope; false, with a fault set, when it is not one.
+    // Bytes that are not UTF-8 and characters XML forbids are read as U+FFFD.
     bool setContent(const QByteArray &xml);
 
     // The transport's number of the request this message answers.
@@ -104,6 +105,8 @@ public:
     void setRequestId(quint64 id) { m_requestId = id; }
 
 private:
+    bool readContent(const QByteArray &xml);
+
     QtSoapType m_method;
     QtSoapType m_faultString;
     QtSoapType m_faultDetail;

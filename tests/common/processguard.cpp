@@ -1,7 +1,10 @@
 // Linked into every test program: the program adopts every process it
 // starts, directly or not (it becomes their subreaper), and when it ends it
 // fails if any of them is still running. The stragglers are killed, so a
-// leak shows once and never piles up.
+// leak shows once and never piles up. The program itself ends with the run
+// that started it: a stopped runner leaves no test behind, not even one
+// stuck in a signal handler (Qt Test's stack dump on SIGTERM can deadlock
+// on a lock the interrupted code held).
 
 #include <dirent.h>
 #include <signal.h>
@@ -100,6 +103,11 @@ __attribute__((constructor)) void adoptDescendants()
 {
     g_owner = ::getpid();
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const pid_t runner = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The runner may have gone before the request was made.
+    if (::getppid() != runner)
+        ::_exit(1);
 }
 
 // Runs after main() and every static destructor of the program.

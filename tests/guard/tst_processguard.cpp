@@ -8,8 +8,11 @@
 #include <QtCore/QProcess>
 #include <QtTest/QTest>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +30,13 @@ int runScenario(const char *scenario)
             return 3;
         std::printf("%s", group.readAllStandardOutput().constData());
         return 0; // the group is killed as it goes
+    } else if (std::strcmp(scenario, "stuck") == 0) {
+        // A program that never ends by itself and ignores a polite stop.
+        ::signal(SIGTERM, SIG_IGN);
+        std::fprintf(stderr, "ready\n");
+        std::fflush(stderr);
+        for (;;)
+            ::pause();
     } else {
         return 2;
     }
@@ -71,6 +81,24 @@ private Q_SLOTS:
         const qint64 sleeper = child.readAllStandardOutput().trimmed().toLongLong(&ok);
         QVERIFY(ok && sleeper > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!TestProcesses::isAlive(sleeper), 10000);
+    }
+
+    // A test program whose runner goes ends with it, however it is stuck.
+    void programEndsWithItsRunner()
+    {
+        // The runner starts the program, waits until it runs and then goes.
+        QProcess runner;
+        runner.start(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("\"$0\" --scenario stuck & echo $!; read x"),
+                      QCoreApplication::applicationFilePath()});
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += runner.readAllStandardError()).contains("ready"), 10000);
+        bool ok = false;
+        const qint64 stuck = runner.readAllStandardOutput().trimmed().toLongLong(&ok);
+        QVERIFY(ok && stuck > 0);
+        runner.closeWriteChannel();
+        QVERIFY(runner.waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!TestProcesses::isAlive(stuck), 10000);
     }
 };
 

@@ -101,10 +101,7 @@ public:
         return player && player->playFile(url);
     }
 
-    void switchToFilePlayback(const QString &name) override
-    {
-        d->moduleController->switchTo(QStringLiteral("VideoPlayback"), QStringLiteral("file?name=") + name);
-    }
+    void switchToFilePlayback(const QString &name) override { d->switchToFilePlayback(name); }
 
     bool playNPVRProgram(int recordId, int from) override
     {

@@ -26,6 +26,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
 
 namespace {
 
@@ -98,7 +99,10 @@ bool ApplicationControllerPrivate::playFile(const QString &url)
 
 void ApplicationControllerPrivate::switchToFilePlayback(const QString &name)
 {
-    q_func()->switchToModule(s_mediaVideoModule, QStringLiteral("file?name=") + name);
+    // Encoded whole, so that "&", "#", "%" or "+" in a title stay in it.
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("name"), QString::fromLatin1(QUrl::toPercentEncoding(name, "/")));
+    q_func()->switchToModule(s_mediaVideoModule, QStringLiteral("file?") + query.query(QUrl::FullyEncoded));
 }
 
 void ApplicationController::playSeasonTrailer(const Sdp::Season &season, const Sdp::Vod::Asset &asset, float position)

@@ -131,7 +131,7 @@ QNetworkReply *OrvNetworkAccessManager::logAndPost(const QNetworkRequest &reques
     d->journalOn = true;
     if (OrvNetworkRequestJournal *journal = OrvNetworkRequestJournal::instance())
         journal->logRequestWithData(reply, objectName(), OrvNetworkRedaction::redactUrl(request.url()),
-                                    OrvNetworkRedaction::redactQuery(data));
+                                    OrvNetworkRedaction::redactBody(data));
     return reply;
 }
 

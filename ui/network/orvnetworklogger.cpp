@@ -226,7 +226,7 @@ QIODevice *OrvNetworkLogger::logReplyData(QNetworkReply *reply)
     reply->deleteLater();
     OrvLiteSqlStmt &stmt = d->statement(UpdateReplyData);
     // The reader gets the answer as it came; the file never holds a PIN.
-    stmt.bindBlob(1, OrvNetworkRedaction::redactXmlBody(body));
+    stmt.bindBlob(1, OrvNetworkRedaction::redactBody(body));
     stmt.bindText(2, now());
     stmt.bindInt(3, id);
     stmt.step();

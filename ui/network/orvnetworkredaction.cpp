@@ -5,6 +5,7 @@
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkReply>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -38,9 +39,12 @@ QString redactPath(const QString &path)
 {
     QStringList segments = path.split(QLatin1Char('/'));
     for (const KeyPath &keyPath : KeyPaths) {
-        const qsizetype at = segments.indexOf(QLatin1String(keyPath.word));
-        if (at < 0)
+        const auto found = std::find_if(segments.cbegin(), segments.cend(), [&](const QString &segment) {
+            return segment.compare(QLatin1String(keyPath.word), Qt::CaseInsensitive) == 0;
+        });
+        if (found == segments.cend())
             continue;
+        const qsizetype at = found - segments.cbegin();
         bool changed = false;
         for (qsizetype k = at + 1 + keyPath.shown; k < segments.size(); ++k) {
             if (!segments.at(k).isEmpty()) {
@@ -67,7 +71,8 @@ bool isSecretName(const QString &name)
     for (const char *secret : QuerySecretNames)
         if (lower == QLatin1String(secret))
             return true;
-    return lower.endsWith(QLatin1String("password")) || lower.endsWith(QLatin1String("pin"));
+    return lower.endsWith(QLatin1String("password")) || lower.endsWith(QLatin1String("pin"))
+           || lower.endsWith(QLatin1String("pincode")) || lower.endsWith(QLatin1String("pin_code"));
 }
 
 QByteArray redactQuery(const QByteArray &query)
@@ -156,7 +161,8 @@ QString redactKeyPaths(const QString &text)
         QList<QRegularExpression> list;
         for (const KeyPath &keyPath : KeyPaths)
             list.append(QRegularExpression(
-                QStringLiteral("/%1(?:/%2*){%3}((?:/%2+)+)").arg(QLatin1String(keyPath.word), segment).arg(keyPath.shown)));
+                QStringLiteral("/%1(?:/%2*){%3}((?:/%2+)+)").arg(QLatin1String(keyPath.word), segment).arg(keyPath.shown),
+                QRegularExpression::CaseInsensitiveOption));
         return list;
     }();
     QString result;
@@ -223,7 +229,7 @@ bool isSecretXmlName(const char *name, qsizetype length)
     for (const char *secret : SecretNames)
         if (is(secret))
             return true;
-    return endsWith("password") || endsWith("pin");
+    return endsWith("password") || endsWith("pin") || endsWith("pincode") || endsWith("pin_code");
 }
 
 } // namespace
@@ -239,6 +245,18 @@ QByteArray redactXmlBody(const QByteArray &body)
         result.append(Mask);
         copied = to;
     };
+    const auto startsWith = [&](const char *at, const char *word) {
+        const qsizetype size = qsizetype(std::strlen(word));
+        return end - at >= size && std::memcmp(at, word, size_t(size)) == 0;
+    };
+    const auto find = [&](const char *from, const char *word) {
+        const qsizetype size = qsizetype(std::strlen(word));
+        for (const char *at = from; end - at >= size; ++at) {
+            if (std::memcmp(at, word, size_t(size)) == 0)
+                return at;
+        }
+        return end;
+    };
     const char *p = begin;
     while (p < end) {
         const char *open = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
@@ -250,8 +268,13 @@ QByteArray redactXmlBody(const QByteArray &body)
         const char *name = p;
         while (p < end && !isXmlSpace(*p) && *p != '/' && *p != '>')
             ++p;
-        const bool secretElement = isSecretXmlName(name, p - name);
-        // Attributes up to the end of the tag.
+        bool secretElement = isSecretXmlName(name, p - name);
+        // Attributes up to the end of the tag. A name/value pair
+        // (name="pin" value="4711") is as secret as an attribute "pin".
+        QList<QPair<const char *, const char *>> masked;
+        const char *pairValue = nullptr;
+        const char *pairValueEnd = nullptr;
+        bool secretPair = false;
         while (p < end && *p != '>') {
             if (isXmlSpace(*p) || *p == '/') {
                 ++p;
@@ -270,39 +293,125 @@ QByteArray redactXmlBody(const QByteArray &body)
             const char *close = static_cast<const char *>(std::memchr(p, quote, size_t(end - p)));
             if (!close)
                 break;
-            if (close > value && isSecretXmlName(attribute, attributeLength))
-                mask(value, close);
+            const auto attributeIs = [&](const char *word) {
+                return attributeLength == qsizetype(std::strlen(word))
+                       && std::memcmp(attribute, word, size_t(attributeLength)) == 0;
+            };
+            if (close > value && isSecretXmlName(attribute, attributeLength)) {
+                masked.append(qMakePair(value, close));
+            } else if (attributeIs("name") || attributeIs("key")) {
+                secretPair = secretPair || isSecretXmlName(value, close - value);
+            } else if (attributeIs("value")) {
+                pairValue = value;
+                pairValueEnd = close;
+            }
             p = close + 1;
         }
+        if (secretPair && pairValue && pairValueEnd > pairValue)
+            masked.append(qMakePair(pairValue, pairValueEnd));
+        std::sort(masked.begin(), masked.end());
+        for (const auto &range : std::as_const(masked))
+            mask(range.first, range.second);
+        secretElement = secretElement || secretPair;
         if (p >= end)
             break;
         const bool empty = p[-1] == '/';
         ++p;
         if (!secretElement || empty)
             continue;
-        // The element's text, and a CDATA section that follows it.
-        const char *stop = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-        if (!stop)
-            stop = end;
-        if (stop > p)
-            mask(p, stop);
-        p = stop;
-        if (end - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
-            const char *text = p + 9;
-            const char *close = text;
-            while (close + 3 <= end && std::memcmp(close, "]]>", 3) != 0)
-                ++close;
-            if (close + 3 > end)
+        // The element's text up to its next tag, comments and CDATA
+        // sections included: a comment must not end the masking.
+        while (p < end) {
+            const char *stop = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+            if (!stop)
+                stop = end;
+            if (stop > p)
+                mask(p, stop);
+            p = stop;
+            const char *close = nullptr;
+            const char *content = nullptr;
+            if (startsWith(p, "<![CDATA[")) {
+                content = p + 9;
+                close = find(content, "]]>");
+            } else if (startsWith(p, "<!--")) {
+                content = p + 4;
+                close = find(content, "-->");
+            } else {
                 break;
-            if (close > text)
-                mask(text, close);
-            p = close + 3;
+            }
+            if (close > content)
+                mask(content, close);
+            p = close == end ? end : close + 3;
         }
     }
     if (copied == begin)
         return body;
     result.append(copied, end - copied);
     return result;
+}
+
+QByteArray redactJsonBody(const QByteArray &body)
+{
+    QByteArray result;
+    const char *const begin = body.constData();
+    const char *const end = begin + body.size();
+    const char *copied = begin;
+    // The end of the string whose opening quote is at the given place.
+    const auto stringEnd = [&](const char *quote) {
+        for (const char *at = quote + 1; at < end; ++at) {
+            if (*at == '\\')
+                ++at;
+            else if (*at == '"')
+                return at;
+        }
+        return end;
+    };
+    const char *p = begin;
+    while (p < end) {
+        const char *quote = static_cast<const char *>(std::memchr(p, '"', size_t(end - p)));
+        if (!quote)
+            break;
+        const char *close = stringEnd(quote);
+        if (close == end)
+            break;
+        p = close + 1;
+        // A member name is a string followed by a colon.
+        const char *colon = p;
+        while (colon < end && isXmlSpace(*colon))
+            ++colon;
+        if (colon >= end || *colon != ':' || !isSecretXmlName(quote + 1, close - quote - 1))
+            continue;
+        const char *value = colon + 1;
+        while (value < end && isXmlSpace(*value))
+            ++value;
+        const char *from = value;
+        const char *to = value;
+        if (value < end && *value == '"') {
+            from = value + 1;
+            to = stringEnd(value);
+        } else {
+            while (to < end && *to != ',' && *to != '}' && *to != ']' && !isXmlSpace(*to))
+                ++to;
+        }
+        // Objects and arrays under a secret name are left to their members.
+        if (value < end && (*value == '{' || *value == '['))
+            continue;
+        if (to > from) {
+            result.append(copied, from - copied);
+            result.append(Mask);
+            copied = to;
+        }
+        p = to < end && *to == '"' ? to + 1 : to;
+    }
+    if (copied == begin)
+        return body;
+    result.append(copied, end - copied);
+    return result;
+}
+
+QByteArray redactBody(const QByteArray &body)
+{
+    return redactQuery(redactJsonBody(redactXmlBody(body)));
 }
 
 QString redactedErrorString(const QNetworkReply *reply)

@@ -35,7 +35,13 @@ QByteArray headerText(const QList<QPair<QByteArray, QByteArray>> &headers);
 // An XML answer with the text of every element, and the value of every
 // attribute, of a secret name masked (a profile's "pin", a device's
 // "password"), for the journal; everything else as it came.
+// Also a name/value pair (name="pin" value="...", or the text of an element
+// named so) and comments or CDATA sections inside a secret element.
 QByteArray redactXmlBody(const QByteArray &body);
+// A JSON text with the value of every member of a secret name masked.
+QByteArray redactJsonBody(const QByteArray &body);
+// Any answer or request body for the journal: XML, JSON and form forms.
+QByteArray redactBody(const QByteArray &body);
 // The reply's error string, which quotes the whole address, redacted.
 QString redactedErrorString(const QNetworkReply *reply);
 

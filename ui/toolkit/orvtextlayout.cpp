@@ -1,5 +1,6 @@
 #include "toolkit/orvtextlayout.h"
 
+#include <QtCore/QtMath>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextLayout>
 
@@ -52,7 +53,9 @@ bool layoutMultilineText(QTextLayout *layout, int width, int maxHeight)
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y > 0 ? y + leading : y));
         const int bottom = int(line.y() + line.height());
-        if (maxHeight >= 1 && maxHeight < bottom) {
+        // A line whose glyphs reach into the pixel row below the limit does
+        // not fit.
+        if (maxHeight >= 1 && maxHeight < qCeil(line.y() + line.height())) {
             layout->endLayout();
             return false;
         }
@@ -76,7 +79,7 @@ int multilineTextHeight(const QFont &font, int lines)
     if (layout.lineCount() == 0)
         return 0;
     const QTextLine last = layout.lineAt(layout.lineCount() - 1);
-    return int(last.y() + last.height());
+    return qCeil(last.y() + last.height());
 }
 
 QString elidedTextFromLayout(QTextLayout *layout, int width)
@@ -97,8 +100,28 @@ void elidedMultilineText(QTextLayout *layout, int width, int maxHeight)
         return;
     if (layout->lineCount() == 0)
         return; // width below 1: there is nothing to elide
-    layout->setText(elidedTextFromLayout(layout, width));
-    layoutMultilineText(layout, width, maxHeight);
+    const QString text = layout->text();
+    const int fitting = layout->lineCount() - 1;
+    // The elided last line can still break in two where the layout measures
+    // it wider than the font metrics did: it is elided shorter until it fits.
+    for (int elideWidth = width; elideWidth > 0; elideWidth -= qMax(1, width / 16)) {
+        layout->setText(text);
+        layoutMultilineText(layout, width, maxHeight);
+        layout->setText(elidedTextFromLayout(layout, elideWidth));
+        if (layoutMultilineText(layout, width, maxHeight))
+            return;
+    }
+    // Nothing fits: only the lines inside the box are kept, none below it.
+    QTextLayout fitted(layout->text(), layout->font());
+    fitted.setTextOption(layout->textOption());
+    layoutMultilineText(&fitted, width, maxHeight);
+    layout->beginLayout();
+    for (int i = 0; i < fitting && i < fitted.lineCount(); ++i) {
+        QTextLine line = layout->createLine();
+        line.setLineWidth(width);
+        line.setPosition(fitted.lineAt(i).position());
+    }
+    layout->endLayout();
 }
 
 void elidedMultilineText(const QString &text, int width, int maxHeight, QTextLayout *layout)

@@ -68,7 +68,8 @@ private Q_SLOTS:
     void cutBodyIsAnError();
     void reopensAfterClose();
     void destroyedWhileReceiving();
-    void refusedConnectionLeavesTheDeviceWaiting();
+    void unreachableSourceFails_data();
+    void unreachableSourceFails();
     void otherSchemesNeverConnect();
     void lighttpdRanges_data();
     void lighttpdRanges();
@@ -191,10 +192,14 @@ void tst_OrvHttpIODevice::answers()
     QByteArray got;
     QVERIFY(drain(device, &got));
     QCOMPARE(got, body);
-    QVERIFY(device.atEnd());
     QCOMPARE(device.bytePos(), offset + body.size());
-    if (!warning.isEmpty())
+    // A refused answer is a failed source, not the end of the resource.
+    QCOMPARE(device.atEnd(), warning.isEmpty());
+    QCOMPARE(device.error(), warning.isEmpty() ? QAbstractSocket::UnknownSocketError : QAbstractSocket::NetworkError);
+    if (!warning.isEmpty()) {
         QVERIFY2(log.contains(warning), qPrintable(log.levelLines().join(QLatin1Char('\n'))));
+        QVERIFY(!device.errorString().isEmpty());
+    }
 }
 
 void tst_OrvHttpIODevice::lengthlessBodyEndsWithTheConnection()
@@ -248,15 +253,15 @@ void tst_OrvHttpIODevice::cutBodyIsAnError_data()
     QTest::addColumn<int>("error");
 
     const QByteArray length = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n";
-    QTest::newRow("closed before the length") << length + "0123456789" << QByteArray("0123456789") << false
-                                              << int(QAbstractSocket::RemoteHostClosedError);
-    QTest::newRow("reset before the length") << length + "0123456789" << QByteArray("0123456789") << true
-                                             << int(QAbstractSocket::NetworkError);
+    QTest::newRow("closed before the length")
+        << length + "0123456789" << QByteArray("0123456789") << false << int(QAbstractSocket::RemoteHostClosedError);
+    QTest::newRow("reset before the length")
+        << length + "0123456789" << QByteArray("0123456789") << true << int(QAbstractSocket::NetworkError);
     QTest::newRow("closed before the last chunk")
-        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n") << QByteArray("hello")
-        << false << int(QAbstractSocket::RemoteHostClosedError);
-    QTest::newRow("closed before the header") << QByteArray("HTTP/1.1 200 OK\r\nContent-Len") << QByteArray() << false
-                                              << int(QAbstractSocket::RemoteHostClosedError);
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n") << QByteArray("hello") << false
+        << int(QAbstractSocket::RemoteHostClosedError);
+    QTest::newRow("closed before the header")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Len") << QByteArray() << false << int(QAbstractSocket::RemoteHostClosedError);
     QTest::newRow("reset without a length") << QByteArray("HTTP/1.1 200 OK\r\n\r\nabc") << QByteArray("abc") << true
                                             << int(QAbstractSocket::NetworkError);
 }
@@ -317,21 +322,51 @@ void tst_OrvHttpIODevice::destroyedWhileReceiving()
     QVERIFY(m_server->close());
 }
 
-void tst_OrvHttpIODevice::refusedConnectionLeavesTheDeviceWaiting()
+// A source that refuses, is no address, or stops answering ends the device
+// with an error and a failed read within the time-outs.
+void tst_OrvHttpIODevice::unreachableSourceFails_data()
 {
-    quint16 closedPort = 0;
-    {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("error");
+    QTest::newRow("refused port") << "refuse" << QByteArray() << int(QAbstractSocket::ConnectionRefusedError);
+    QTest::newRow("host is no address") << "name" << QByteArray() << int(QAbstractSocket::HostNotFoundError);
+    QTest::newRow("never answers") << "accept" << QByteArray() << int(QAbstractSocket::SocketTimeoutError);
+    QTest::newRow("stalls inside the header")
+        << "accept" << QByteArray("HTTP/1.1 200 OK\r\n") << int(QAbstractSocket::SocketTimeoutError);
+    QTest::newRow("stalls inside the body") << "accept" << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc")
+                                            << int(QAbstractSocket::SocketTimeoutError);
+}
+
+void tst_OrvHttpIODevice::unreachableSourceFails()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, sent);
+    QFETCH(int, error);
+    quint16 port = m_server->port();
+    if (how == QLatin1String("refuse")) {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
-        closedPort = probe.serverPort();
+        port = probe.serverPort();
     }
-    OrvLogCapture log(OrvLog::Warning);
-    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/f.ts").arg(closedPort)), 0);
+    const QString host = how == QLatin1String("name") ? QStringLiteral("localhost") : QStringLiteral("127.0.0.1");
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://%1:%2/f.ts").arg(host).arg(port)), 0);
+    device.setAnswerTimeout(300);
+    if (how == QLatin1String("accept"))
+        m_server->accept();
     QVERIFY(device.open(QIODevice::ReadOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Failed to connect with server")), 30000);
-    char c;
-    QCOMPARE(device.read(&c, 1), qint64(0));
+    if (how == QLatin1String("accept")) {
+        QVERIFY(!m_server->request().isEmpty());
+        QVERIFY(m_server->send(sent));
+    }
+    QByteArray got;
+    QVERIFY(drain(device, &got));
+    QCOMPARE(int(device.error()), error);
+    QVERIFY(!device.errorString().isEmpty());
     QVERIFY(!device.atEnd());
+    QVERIFY(sent.endsWith(got));
+    if (how == QLatin1String("accept"))
+        QVERIFY(m_server->close());
 }
 
 void tst_OrvHttpIODevice::otherSchemesNeverConnect()

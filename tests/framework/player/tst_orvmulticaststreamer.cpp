@@ -18,6 +18,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkDatagram>
 #include <QtNetwork/QUdpSocket>
+#include <QtNetwork/QTcpServer>
 #include <QtTest/QSignalSpy>
 
 namespace {
@@ -100,8 +101,8 @@ private Q_SLOTS:
     void sendsOverLoopbackAndEndsOnce();
     void defaultPortAndBuiltInTranscoder();
     void httpSourceFromLighttpdArrivesWhole();
-    void httpSourceCutShortIsNoEnd_data();
-    void httpSourceCutShortIsNoEnd();
+    void httpSourceFailureIsNoEnd_data();
+    void httpSourceFailureIsNoEnd();
 };
 
 void tst_OrvMulticastStreamer::pacedByPcr_data()
@@ -352,18 +353,26 @@ void tst_OrvMulticastStreamer::httpSourceFromLighttpdArrivesWhole()
     QVERIFY(!log.contains(QStringLiteral("Stream failed")));
 }
 
-// The HTTP source breaks off inside the body: what came is sent, and then
-// the streamer stops without announcing an end of stream.
-void tst_OrvMulticastStreamer::httpSourceCutShortIsNoEnd_data()
+// The HTTP source breaks off, refuses, cannot be reached, stays silent or
+// answers with what is not the stream: what came is sent, and then the
+// streamer stops with failed() and without announcing an end of stream.
+void tst_OrvMulticastStreamer::httpSourceFailureIsNoEnd_data()
 {
-    QTest::addColumn<bool>("reset");
-    QTest::newRow("closed") << false;
-    QTest::newRow("reset") << true;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("sendsStream");
+    QTest::newRow("closed") << "close" << true;
+    QTest::newRow("reset") << "reset" << true;
+    QTest::newRow("refused port") << "refuse" << false;
+    QTest::newRow("never answers") << "silent" << false;
+    QTest::newRow("404") << "404" << false;
+    QTest::newRow("redirect") << "302" << false;
+    QTest::newRow("bad chunked body") << "chunk" << false;
 }
 
-void tst_OrvMulticastStreamer::httpSourceCutShortIsNoEnd()
+void tst_OrvMulticastStreamer::httpSourceFailureIsNoEnd()
 {
-    QFETCH(bool, reset);
+    QFETCH(QString, how);
+    QFETCH(bool, sendsStream);
     if (!HttpStepServer::available())
         QSKIP("/usr/bin/python3 is missing");
     HttpStepServer server;
@@ -371,21 +380,45 @@ void tst_OrvMulticastStreamer::httpSourceCutShortIsNoEnd()
     const QByteArray ts = pcrStream(steadyBases(6)); // 251 packets
     Collector collector;
     OrvLogCapture log(OrvLog::Warning);
-    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/media.ts").arg(server.port())), 0);
-    server.accept();
+    quint16 port = server.port();
+    if (how == QLatin1String("refuse")) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    OrvHttpIODevice device(QUrl(QStringLiteral("http://127.0.0.1:%1/media.ts").arg(port)), 0);
+    device.setAnswerTimeout(300);
+    if (how != QLatin1String("refuse"))
+        server.accept();
     OrvMulticastStreamer_v2 streamer(&device, 0, QHostAddress::LocalHost, collector.socket.localPort(),
                                      OrvMulticastStreamer_v2::AsIs);
     QSignalSpy eof(&streamer, &OrvMulticastStreamer_v2::eof);
-    QVERIFY(!server.request().isEmpty());
-    QVERIFY(server.send("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(10 * ts.size()) + "\r\n\r\n" + ts));
-    QVERIFY(reset ? server.reset() : server.close());
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Stream failed")), 30000);
+    QSignalSpy failed(&streamer, &OrvMulticastStreamer_v2::failed);
+    if (how != QLatin1String("refuse"))
+        QVERIFY(!server.request().isEmpty());
+    if (sendsStream)
+        QVERIFY(server.send("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(10 * ts.size()) + "\r\n\r\n" + ts));
+    else if (how == QLatin1String("404"))
+        QVERIFY(server.send("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found"));
+    else if (how == QLatin1String("302"))
+        QVERIFY(server.send("HTTP/1.1 302 Found\r\nLocation: /b.ts\r\nContent-Length: 0\r\n\r\n"));
+    else if (how == QLatin1String("chunk"))
+        QVERIFY(server.send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFFFFF\r\n"));
+    if (how == QLatin1String("reset"))
+        QVERIFY(server.reset());
+    else if (how == QLatin1String("close"))
+        QVERIFY(server.close());
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QVERIFY(log.contains(QStringLiteral("Stream failed")));
     // After an orderly close all that came is sent; a reset may lose some.
-    if (!reset)
+    if (how == QLatin1String("close"))
         QTRY_COMPARE_WITH_TIMEOUT(collector.received.size(), ts.size(), 30000);
     QVERIFY(ts.startsWith(collector.received));
     QCOMPARE(eof.size(), 0);
     QVERIFY(!log.contains(QStringLiteral("End of stream reached")));
+    if (how != QLatin1String("refuse") && how != QLatin1String("reset") && how != QLatin1String("close"))
+        QVERIFY(server.close());
 }
 
 QTEST_GUILESS_MAIN(tst_OrvMulticastStreamer)

@@ -148,8 +148,11 @@ void tst_OrvMulticastStreamerNetns::connectTimesOut()
     device.setConnectTimeout(200);
     QVERIFY(device.open(QIODevice::ReadOnly));
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Failed to connect with server")), 30000);
+    // An unreachable source is a failed one, not one still to come.
     char c;
-    QCOMPARE(device.read(&c, 1), qint64(0));
+    QCOMPARE(device.read(&c, 1), qint64(-1));
+    QCOMPARE(device.error(), QAbstractSocket::SocketTimeoutError);
+    QVERIFY(!device.atEnd());
 }
 
 int main(int argc, char **argv)

@@ -187,6 +187,13 @@ private Q_SLOTS:
                                    << QStringLiteral("file:///media/a b.ts");
         QTest::newRow("encoded") << QStringLiteral("rtsp://h:554/a%20b?x=1") << QUrl::fromEncoded("rtsp://h:554/a%20b?x=1")
                                  << QStringLiteral("rtsp://h:554/a%20b?x=1");
+        QTest::newRow("escaped hash stays in the path")
+            << QStringLiteral("http://h:8200/a%23b.mp4") << QUrl::fromEncoded("http://h:8200/a%23b.mp4")
+            << QStringLiteral("http://h:8200/a%23b.mp4");
+        QTest::newRow("unencoded Cyrillic") << QStringLiteral("http://h/медиа/фильм.mp4")
+                                            << QUrl(QStringLiteral("http://h/медиа/фильм.mp4"))
+                                            << QStringLiteral(
+                                                   "http://h/%D0%BC%D0%B5%D0%B4%D0%B8%D0%B0/%D1%84%D0%B8%D0%BB%D1%8C%D0%BC.mp4");
         QTest::newRow("multicast") << QStringLiteral("igmp://239.1.1.1:1234") << QUrl(QStringLiteral("igmp://239.1.1.1:1234"))
                                    << QStringLiteral("igmp://239.1.1.1:1234");
     }

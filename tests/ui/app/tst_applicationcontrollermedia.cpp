@@ -189,6 +189,26 @@ private Q_SLOTS:
                  QStringLiteral("file?name=/media/usb/film.mkv"));
     }
 
+    // The playback screen reads the title back whole, as it parses it.
+    void filePlaybackTitle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("path") << QStringLiteral("/media/usb/film.mkv");
+        QTest::newRow("delimiters") << QStringLiteral("a&b#c%d+e?.mkv");
+        QTest::newRow("item and escape look-alikes") << QStringLiteral("x&name=y%20z=.mp3");
+        QTest::newRow("Cyrillic and blanks") << QStringLiteral("Фильм № 1 .avi");
+    }
+
+    void filePlaybackTitle()
+    {
+        QFETCH(QString, name);
+        d()->switchToFilePlayback(name);
+        const QUrl instructions(
+            static_cast<RecordingModule *>(d()->module(QStringLiteral("VideoPlayback")))->instructions.last());
+        QCOMPARE(instructions.path(), QStringLiteral("file"));
+        QCOMPARE(QUrlQuery(instructions).queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded), name);
+    }
+
     void episodesAndCard()
     {
         MediaTestVodPlayback vodPlayback;

@@ -235,6 +235,8 @@ private Q_SLOTS:
             << QStringLiteral("Error transferring http://h:8/subscribe/AB:CD/*****/***** - server replied: Forbidden");
         QTest::newRow("subscription without channels")
             << QStringLiteral("\"http://h/subscribe/AB:CD\" x") << QStringLiteral("\"http://h/subscribe/AB:CD\" x");
+        QTest::newRow("subscription in capitals") << QStringLiteral("http://h/Subscribe/U/k3y and /SUBSCRIBE/V/w")
+                                                  << QStringLiteral("http://h/Subscribe/U/***** and /SUBSCRIBE/V/*****");
         QTest::newRow("subscription key and a pin")
             << QStringLiteral("h/subscribe/U/key?pin=1 done") << QStringLiteral("h/subscribe/U/*****?pin=***** done");
         QTest::newRow("token in a fragment") << QStringLiteral("to https://h/cb#access_token=T0K&state=1 refused")
@@ -248,6 +250,8 @@ private Q_SLOTS:
         const QUrl url(QStringLiteral("https://push:9/subscribe/AB:CD/s3cr%2Ft/all?pin=12&a=1"));
         QCOMPARE(OrvNetworkRedaction::redactedText(url),
                  QStringLiteral("https://push:9/subscribe/AB:CD/*****/*****?pin=*****&a=1"));
+        QCOMPARE(OrvNetworkRedaction::redactedText(QUrl(QStringLiteral("https://push:9/SubScribe/AB:CD/s3cr"))),
+                 QStringLiteral("https://push:9/SubScribe/AB:CD/*****"));
         const QUrl plain(QStringLiteral("http://h/ncdxml/subscribe?pin=1"));
         QCOMPARE(OrvNetworkRedaction::redactedText(plain), QStringLiteral("http://h/ncdxml/subscribe?pin=*****"));
     }
@@ -265,6 +269,42 @@ private Q_SLOTS:
                                         << QByteArray("<?xml version=\"1.0\"?><a code=\"0\"><pinned>1</pinned></a>");
         QTest::newRow("cut short") << QByteArray("<a><pin>12") << QByteArray("<a><pin>*****");
         QTest::newRow("not xml") << QByteArray("pin=12") << QByteArray("pin=12");
+        QTest::newRow("name and value attributes")
+            << QByteArray("<row value=\"4711\" name=\"pin\"/><row name=\"lang\" value=\"ru\"/><row key='PinCode' value='1'/>")
+            << QByteArray(
+                   "<row value=\"*****\" name=\"pin\"/><row name=\"lang\" value=\"ru\"/><row key='PinCode' value='*****'/>");
+        QTest::newRow("named element") << QByteArray("<field name=\"pin\">4711</field><field name=\"x\">1</field>")
+                                       << QByteArray("<field name=\"pin\">*****</field><field name=\"x\">1</field>");
+        QTest::newRow("pin codes") << QByteArray("<pinCode>1</pinCode><pin_code>2</pin_code><pinCodeSet>1</pinCodeSet>")
+                                   << QByteArray("<pinCode>*****</pinCode><pin_code>*****</pin_code><pinCodeSet>1</pinCodeSet>");
+        QTest::newRow("text after a comment") << QByteArray("<pin><!-- 1 -->4711<!--x--></pin><a>2</a>")
+                                              << QByteArray("<pin><!--*****-->*****<!--*****--></pin><a>2</a>");
+        QTest::newRow("comment cut short") << QByteArray("<pin><!-- 4711") << QByteArray("<pin><!--*****");
+    }
+
+    // Request and answer bodies in every form they come in.
+    void redactBody_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("json string") << QByteArray("{\"pin\":\"4711\",\"a\":\"pin\"}")
+                                     << QByteArray("{\"pin\":\"*****\",\"a\":\"pin\"}");
+        QTest::newRow("json number and spaces")
+            << QByteArray("{ \"PinCode\" : 4711 , \"n\": 1}") << QByteArray("{ \"PinCode\" : ***** , \"n\": 1}");
+        QTest::newRow("json escapes") << QByteArray("{\"t\":\"\\\"pin\\\":1\",\"password\":\"a\\\"b\"}")
+                                      << QByteArray("{\"t\":\"\\\"pin\\\":1\",\"password\":\"*****\"}");
+        QTest::newRow("json nested") << QByteArray("[{\"profile\":{\"pin_code\":\"1\"}}]")
+                                     << QByteArray("[{\"profile\":{\"pin_code\":\"*****\"}}]");
+        QTest::newRow("form") << QByteArray("a=1&pinCode=12") << QByteArray("a=1&pinCode=*****");
+        QTest::newRow("xml") << QByteArray("<r><pin>1</pin></r>") << QByteArray("<r><pin>*****</pin></r>");
+        QTest::newRow("nothing secret") << QByteArray("{\"pinned\":true}") << QByteArray("{\"pinned\":true}");
+    }
+
+    void redactBody()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(OrvNetworkRedaction::redactBody(body), expected);
     }
     void redactXmlBody()
     {

@@ -6,8 +6,11 @@
 #include "toolkit/orvstatictext.h"
 #include "toolkit/orvtextlayout.h"
 
+#include "paintrecorder.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QWidget>
 #include <QTest>
@@ -348,22 +351,25 @@ void tst_OrvTextLayout::multilineLineLimitKeepsHeightAfterFontChange()
 void tst_OrvTextLayout::lineLimitShowsThatManyLines_data()
 {
     QTest::addColumn<QFont>("font");
-    for (int points = 10; points <= 50; ++points) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSize(points);
-        QTest::addRow("%d pt", points) << font;
-    }
-    for (int pixels = 10; pixels <= 60; ++pixels) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(pixels);
-        QTest::addRow("%d px", pixels) << font;
+    QTest::addColumn<int>("width");
+    for (int width : {600, 400}) {
+        for (int points = 10; points <= 50; ++points) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPointSize(points);
+            QTest::addRow("%d pt, %d px wide", points, width) << font << width;
+        }
+        for (int pixels = 10; pixels <= 60; ++pixels) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(pixels);
+            QTest::addRow("%d px, %d px wide", pixels, width) << font << width;
+        }
     }
 }
 
 void tst_OrvTextLayout::lineLimitShowsThatManyLines()
 {
     QFETCH(QFont, font);
-    const int width = 600;
+    QFETCH(int, width);
     const QString three = textOfLines(3, font, width);
     const QString five = textOfLines(5, font, width);
 
@@ -378,6 +384,18 @@ void tst_OrvTextLayout::lineLimitShowsThatManyLines()
     QCOMPARE(staticText.lineCount(), 3);
     QVERIFY(staticText.layoutText().endsWith(QChar(0x2026)));
     QVERIFY(staticText.boundingRect().height() <= staticText.actualMaximumHeight());
+    // Nothing is painted below the box the line limit makes.
+    PaintRecorder recorder(QSize(width, 1000));
+    {
+        QPainter painter(&recorder);
+        staticText.draw(&painter);
+    }
+    const QList<PaintCommand> texts = recorder.commands(PaintCommand::Text);
+    QCOMPARE(texts.size(), 3);
+    const qreal descent = QFontMetricsF(font).descent();
+    for (const PaintCommand &text : texts)
+        QVERIFY2(text.rect.top() + descent <= staticText.actualMaximumHeight(),
+                 qPrintable(QStringLiteral("baseline %1, limit %2").arg(text.rect.top()).arg(staticText.actualMaximumHeight())));
 
     OrvMultilineText multiline;
     multiline.setFont(font);

@@ -2929,6 +2929,10 @@ This section is automatically updated, when some medias servers be found.</trans
         <source>UNSUPPORTED_FILE_TEXT</source>
         <translation>The format of the media file is not supported.</translation>
     </message>
+    <message>
+        <source>FOLDER_UNREADABLE_TEXT</source>
+        <translation>This folder could not be read from the media server.</translation>
+    </message>
 </context>
 <context>
     <name>DlnaModel</name>

@@ -2943,6 +2943,10 @@ DNS-серверы: %5</translation>
         <source>UNSUPPORTED_FILE_TEXT</source>
         <translation>Этот формат медиафайла не поддерживается.</translation>
     </message>
+    <message>
+        <source>FOLDER_UNREADABLE_TEXT</source>
+        <translation>Не удалось прочитать эту папку на медиасервере.</translation>
+    </message>
 </context>
 <context>
     <name>DlnaModel</name>

@@ -27,10 +27,19 @@ public:
     }
 
     void openFile() override;
+    void showMessage(const char *text) const;
 
     ZuDlnaModel model;
     ZuDlnaProxyModel pictures;
 };
+
+void DlnaBrowserModulePrivate::showMessage(const char *text) const
+{
+    if (OrvNotificationEngine *engine = OrvNotificationEngine::instance())
+        engine->addNotification(new OrvNotification(QCoreApplication::translate("DlnaBrowserModule", "UNSUPPORTED_FILE_CAPTION"),
+                                                    QCoreApplication::translate("DlnaBrowserModule", text),
+                                                    OrvNotification::Highest));
+}
 
 void DlnaBrowserModulePrivate::openFile()
 {
@@ -46,17 +55,17 @@ void DlnaBrowserModulePrivate::openFile()
         return;
     }
     switch (index.data(36).toInt()) {
-    case FileInfo::Picture:
-        browser->setCurrentImageListIndex(pictures.index(index));
+    case FileInfo::Picture: {
+        const QModelIndex picture = pictures.index(index);
+        browser->setCurrentImageListIndex(picture);
         stateMachine.setCurrentState(OrvZuMediaBrowserModule::ImageViewerState);
         stateMachine.setCurrentState(OrvZuMediaBrowserModule::OpenImageState);
+        // A picture the bar does not hold is shown all the same.
+        if (!picture.isValid())
+            browser->setImageUrl(index.data(34).toString());
         break;
-    case FileInfo::Unsupported:
-        if (OrvNotificationEngine *engine = OrvNotificationEngine::instance())
-            engine->addNotification(new OrvNotification(
-                QCoreApplication::translate("DlnaBrowserModule", "UNSUPPORTED_FILE_CAPTION"),
-                QCoreApplication::translate("DlnaBrowserModule", "UNSUPPORTED_FILE_TEXT"), OrvNotification::Highest));
-        break;
+    }
+    case FileInfo::Unsupported: showMessage(QT_TRANSLATE_NOOP("DlnaBrowserModule", "UNSUPPORTED_FILE_TEXT")); break;
     case FileInfo::Video:
     case FileInfo::Music:
         static_cast<DlnaBrowserModule *>(q_ptr)->playFile(index.data(34).toString(), index.data(Qt::DisplayRole).toString());
@@ -101,6 +110,8 @@ void DlnaBrowserModule::onInitView(QWidget *parent)
     d->browser->setImageListModel(&d->pictures);
     d->browser->setUpdateButtonEnabled(true);
     connect(d->browser.data(), &OrvZuFileBrowser::updateSourceModel, this, &DlnaBrowserModule::reloadDlnaModel);
+    connect(&d->model, &DlnaModel::folderUnreadable, this,
+            [d] { d->showMessage(QT_TRANSLATE_NOOP("DlnaBrowserModule", "FOLDER_UNREADABLE_TEXT")); });
     updateTranslatedText();
 }
 

@@ -144,6 +144,21 @@ public:
         return false;
     }
 
+    // Whether a browse answer with this id is the pending folder's; a server
+    // is browsed through its root folder.
+    bool isPending(const OrvId &id) const
+    {
+        if (!pending.isSet())
+            return false;
+        if (pending.id == id)
+            return true;
+        const OrvDlnaDataItem *node = pending.get();
+        if (!node || node->type() != OrvDlnaDataItem::DeviceType)
+            return false;
+        const QList<OrvDlnaDataItem *> &children = node->children();
+        return std::any_of(children.cbegin(), children.cend(), [&](const OrvDlnaDataItem *child) { return child->id() == id; });
+    }
+
     bool isAncestorOf(const OrvDlnaDataItem *ancestor, const OrvDlnaDataItem *node) const
     {
         for (; node; node = node->parent()) {
@@ -268,8 +283,7 @@ QVariant DlnaModel::data(const QModelIndex &index, int role) const
     case DlnaSizeRole:
     case DlnaDateRole:
     case DlnaAddressRole:
-        if (!item
-            || !dlnaTypeIn(type, {OrvDlnaDataItem::VideoType, OrvDlnaDataItem::ImageType, OrvDlnaDataItem::AudioType}))
+        if (!item || !dlnaTypeIn(type, {OrvDlnaDataItem::VideoType, OrvDlnaDataItem::ImageType, OrvDlnaDataItem::AudioType}))
             return QVariant();
         if (role == DlnaSizeRole)
             return res ? QVariant(res->size) : QVariant();
@@ -417,10 +431,10 @@ bool DlnaModel::isServerListShown() const
 
 QString DlnaModel::normalizedAddress(const QString &address)
 {
-    QUrl url = QUrl::fromEncoded(address.toLatin1(), QUrl::StrictMode);
+    QUrl url = QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
     if (!url.isValid())
         url = QUrl(address, QUrl::TolerantMode);
-    return QUrl::fromPercentEncoding(url.toString(QUrl::FullyEncoded).toLatin1());
+    return QString::fromLatin1(url.toEncoded());
 }
 
 void DlnaModel::setTimerScaleForTesting(double scale)
@@ -466,8 +480,7 @@ void DlnaModel::serverOffline(OrvId id)
             endResetModel();
         }
     }
-    const bool showsServer =
-        d->current.isSet() && (!d->current.get() || d->isAncestorOf(serverNode, d->current.get()));
+    const bool showsServer = d->current.isSet() && (!d->current.get() || d->isAncestorOf(serverNode, d->current.get()));
     if (showsServer) {
         beginResetModel();
         d->servers.removeAt(row);
@@ -483,17 +496,14 @@ void DlnaModel::serverOffline(OrvId id)
     }
 }
 
-void DlnaModel::endBrowse(OrvId)
+void DlnaModel::endBrowse(OrvId id)
 {
-    d->longBrowse.stop();
-    if (!d->pending.isSet()) {
-        beginResetModel();
-        d->current = DlnaNodeRef();
-        d->loadingShown = false;
-        endResetModel();
+    if (!d->pending.isSet())
         return;
-    }
     OrvDlnaDataItem *node = d->pending.get();
+    if (node && !d->isPending(id))
+        return;
+    d->longBrowse.stop();
     d->pending = DlnaNodeRef();
     if (!node) {
         // The folder went away while it was read.
@@ -521,10 +531,11 @@ void DlnaModel::longBrowseTimeout()
 void DlnaModel::browseFailed(OrvId id, int code, const QString &)
 {
     OrvLogMessage(OrvLog::Warning, OrvLog::Common) << "DlnaModel: browse failed, id:" << id.value() << "code:" << code;
-    if (!d->pending.isSet())
+    if (!d->isPending(id))
         return;
     d->dropPending();
     d->checkCurrent();
+    Q_EMIT folderUnreadable();
 }
 
 #include "moc_dlnamodel.cpp"

@@ -49,7 +49,8 @@ public:
     bool isServerListShown() const;
 
     // The resource address as played: parsed as an encoded URL (else as an
-    // unencoded one), printed back and percent-decoded.
+    // unencoded one) and printed back fully encoded, so that "#", "%" or "?"
+    // in a file name stay part of its path.
     static QString normalizedAddress(const QString &address);
 
     // Multiplies the long-browse delay; tests only.
@@ -58,10 +59,15 @@ public:
 public Q_SLOTS:
     void serverOnline(OrvDeviceObject *server);
     void serverOffline(OrvId id);
+    // Answers for anything but the pending folder are ignored.
     void endBrowse(OrvId id);
     void longBrowseTimeout();
-    // A failed browse ends like a dropped one: the shown rows come back.
+    // A failed browse of the pending folder ends like a dropped one (the
+    // shown rows come back) and is announced by folderUnreadable().
     void browseFailed(OrvId id, int code, const QString &text);
+
+Q_SIGNALS:
+    void folderUnreadable();
 
 protected:
     // The node a row stands for: a server at the server list, the shown

@@ -5,6 +5,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
+#include <QtNetwork/QHostAddress>
 
 namespace {
 
@@ -14,10 +15,24 @@ const QString s_zuDlnaLargeSuffix = QStringLiteral("_big");
 
 QString zuDlnaSuffix(const QString &address)
 {
-    const QString path = QUrl(address).path();
+    const QString path = QUrl(address).path(QUrl::FullyDecoded);
     const int dot = int(path.lastIndexOf(QLatin1Char('.')));
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
     return dot > slash ? path.mid(dot + 1) : QString();
+}
+
+// Servers live elsewhere on the home network: an album art address that
+// names this box itself would make it call its own services.
+bool zuDlnaIsOwnHost(QString host)
+{
+    host = host.toLower();
+    while (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")))
+        return true;
+    const QHostAddress address(host);
+    return address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv4)
+           || address == QHostAddress(QHostAddress::AnyIPv6);
 }
 
 QString zuDlnaIconName(int fileType, bool container)
@@ -47,15 +62,21 @@ bool ZuDlnaModel::isAllowedAddress(const QString &address)
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
-int ZuDlnaModel::fileTypeForAddress(const QString &address)
+int ZuDlnaModel::fileTypeForAddress(const QString &address, int kind)
 {
     if (!isAllowedAddress(address))
         return FileInfo::Unsupported;
-    const auto &map = FileInfo::SuffixToFileTypeMap();
-    const auto it = map.constFind(zuDlnaSuffix(address).toLower());
-    if (it == map.constEnd() || !stbSupportsFileType(it->type))
-        return FileInfo::Unsupported;
-    return it->type;
+    const QString suffix = zuDlnaSuffix(address);
+    int type = FileInfo::Unsupported;
+    if (suffix.isEmpty()) {
+        type = kind == 1 ? FileInfo::Video : kind == 2 ? FileInfo::Music : kind == 4 ? FileInfo::Picture : FileInfo::Unsupported;
+    } else {
+        const auto &map = FileInfo::SuffixToFileTypeMap();
+        const auto it = map.constFind(suffix.toLower());
+        if (it != map.constEnd())
+            type = it->type;
+    }
+    return type != FileInfo::Unsupported && stbSupportsFileType(type) ? type : int(FileInfo::Unsupported);
 }
 
 QString ZuDlnaModel::pathTo(const QModelIndex &index) const
@@ -88,13 +109,14 @@ QVariant ZuDlnaModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || isLoadingShown())
         return DlnaModel::data(index, role);
     const bool container = isContainer(index);
-    const int type = container ? int(FileInfo::NoType) : fileTypeForAddress(DlnaModel::data(index, 590).toString());
+    const int type = container ? int(FileInfo::NoType)
+                               : fileTypeForAddress(DlnaModel::data(index, 590).toString(), DlnaModel::data(index, 544).toInt());
     const bool allowed = !container && isAllowedAddress(DlnaModel::data(index, 590).toString());
     switch (role) {
     case Qt::DecorationRole: return s_zuDlnaIconPrefix + zuDlnaIconName(type, container) + s_zuDlnaIconExtension;
     case 32: {
         const QString art = DlnaModel::data(index, 539).toString();
-        if (!art.isEmpty() && isAllowedAddress(art))
+        if (!art.isEmpty() && isAllowedAddress(art) && !zuDlnaIsOwnHost(QUrl(art).host()))
             return art;
         return s_zuDlnaIconPrefix + zuDlnaIconName(type, container) + s_zuDlnaLargeSuffix + s_zuDlnaIconExtension;
     }
@@ -130,10 +152,14 @@ QModelIndex ZuDlnaProxyModel::index(const QModelIndex &sourceIndex) const
 
 bool ZuDlnaProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    const QString address = sourceModel()->index(sourceRow, 0, sourceParent).data(34).toString();
+    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    const QString address = row.data(34).toString();
     if (address.isEmpty())
         return false;
-    return m_extensions.contains(zuDlnaSuffix(address));
+    const QString suffix = zuDlnaSuffix(address);
+    if (suffix.isEmpty())
+        return row.data(36).toInt() == FileInfo::Picture;
+    return m_extensions.contains(suffix, Qt::CaseInsensitive);
 }
 
 #include "moc_zudlnamodel.cpp"

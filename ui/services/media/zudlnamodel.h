@@ -25,15 +25,18 @@ public:
 
     // True for an http or https address with a host.
     static bool isAllowedAddress(const QString &address);
-    // 1 video, 2 audio, 3 picture, 4 unsupported, from the address's suffix.
-    static int fileTypeForAddress(const QString &address);
+    // 1 video, 2 audio, 3 picture, 4 unsupported, from the suffix of the
+    // address's decoded path; an address without a suffix takes the item's
+    // media kind (role 544: 1 video, 2 audio, 4 picture).
+    static int fileTypeForAddress(const QString &address, int kind = 0);
 
 private:
     QString pathTo(const QModelIndex &index) const;
 };
 
-// The pictures of the shown folder, for the picture bar: rows whose address
-// ends, after its last ".", in one of the extensions (compared with case).
+// The pictures of the shown folder, for the picture bar: rows whose decoded
+// path ends, after its last ".", in one of the extensions (compared without
+// case), or picture items whose path has no suffix.
 class ZuDlnaProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT

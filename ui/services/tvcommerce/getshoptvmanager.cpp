@@ -15,9 +15,13 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QHostInfo>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+
+#include <algorithm>
 
 namespace gstv {
 
@@ -304,11 +308,21 @@ void GetShopTvManager::audit(const QString &url)
             << Tag << "tracking address refused:" << OrvNetworkRedaction::redactedText(target);
         return;
     }
-    OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << OrvNetworkRedaction::redactedText(target);
-    auto *worker = new RequestWorker(d->manager, nullptr);
-    worker->setInput({url, QStringLiteral("GET"), QByteArray()});
-    worker->setTimeoutInterval(d->timeoutMs);
-    worker->execute();
+    // A name is judged by every address it stands for.
+    QHostInfo::lookupHost(target.host(), this, [this, url, target](const QHostInfo &info) {
+        const QList<QHostAddress> addresses = info.addresses();
+        if (info.error() != QHostInfo::NoError || addresses.isEmpty()
+            || !std::all_of(addresses.cbegin(), addresses.cend(), isPublicAddress)) {
+            OrvLogMessage(OrvLog::Warning, OrvLog::Network)
+                << Tag << "tracking address refused:" << OrvNetworkRedaction::redactedText(target);
+            return;
+        }
+        OrvLogMessage(OrvLog::Debug, OrvLog::Network) << Tag << OrvNetworkRedaction::redactedText(target);
+        auto *worker = new RequestWorker(d->manager, nullptr);
+        worker->setInput({url, QStringLiteral("GET"), QByteArray()});
+        worker->setTimeoutInterval(d->timeoutMs);
+        worker->execute();
+    });
 }
 
 void GetShopTvManager::loadTerms(const QString &url)

@@ -12,11 +12,12 @@ namespace {
 bool isLocalIpv4(quint32 a)
 {
     const auto in = [a](quint32 network, int bits) { return (a >> (32 - bits)) == (network >> (32 - bits)); };
-    return in(0x00000000, 8)     // 0.0.0.0/8, "this network"
-           || in(0x0a000000, 8)  // 10/8
-           || in(0x7f000000, 8)  // 127/8
-           || in(0xa9fe0000, 16) // 169.254/16
-           || in(0xac100000, 12) // 172.16/12
+    return in(0x00000000, 8)      // 0.0.0.0/8, "this network"
+           || in(0x0a000000, 8)   // 10/8
+           || in(0x64400000, 10)  // 100.64/10, carrier-grade NAT
+           || in(0x7f000000, 8)   // 127/8
+           || in(0xa9fe0000, 16)  // 169.254/16
+           || in(0xac100000, 12)  // 172.16/12
            || in(0xc0a80000, 16); // 192.168/16
 }
 
@@ -30,11 +31,16 @@ bool isLocalAddress(const QHostAddress &address)
         return true;
     const Q_IPV6ADDR v6 = address.toIPv6Address();
     return address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv6) || (v6[0] & 0xfe) == 0xfc // fc00::/7
-           || (v6[0] == 0xfe && (v6[1] & 0xc0) == 0x80)                                                   // fe80::/10
-           || (v6[0] == 0xfe && (v6[1] & 0xc0) == 0xc0);                                                  // fec0::/10
+           || (v6[0] == 0xfe && (v6[1] & 0xc0) == 0x80)                                                     // fe80::/10
+           || (v6[0] == 0xfe && (v6[1] & 0xc0) == 0xc0);                                                    // fec0::/10
 }
 
 } // namespace
+
+bool isPublicAddress(const QHostAddress &address)
+{
+    return !address.isNull() && !isLocalAddress(address);
+}
 
 bool isWebUrl(const QUrl &url)
 {

@@ -2,9 +2,12 @@
 
 #include "services/tvcommerce/bannerwidgetupdater.h"
 
+#include "core/orvtime.h"
 #include "toolkit/orvimagerequest.h"
 #include "toolkit/orvimagestorage.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -39,14 +42,21 @@ void MicrositeBannerWidget::setBanner(const gstv::Banner &banner)
 void MicrositeBannerWidget::processImageLoadingSuccess(const QString &imageUrl)
 {
     m_pendingImageUrls.remove(imageUrl);
+    if (imageUrl == m_failedUrl) {
+        m_failedUrl.clear();
+        m_retryDelay = 0;
+    }
     update();
 }
 
 void MicrositeBannerWidget::processImageLoadingFailure(const QString &imageUrl)
 {
     m_pendingImageUrls.remove(imageUrl);
-    // A later repaint may try again.
-    OrvImageStorage::instance()->removeUrlFromRejected(imageUrl);
+    // Repaints come often: the address waits before it is asked for again.
+    m_retryDelay = imageUrl == m_failedUrl ? qMin(2 * m_retryDelay, int(MaxRetryDelay)) : int(FirstRetryDelay);
+    m_failedUrl = imageUrl;
+    m_retryAt = orv_currentDateTime().toMSecsSinceEpoch() + m_retryDelay;
+    QTimer::singleShot(m_retryDelay, this, qOverload<>(&QWidget::update));
     Q_EMIT criticalErrorOccured(QStringLiteral("failed to load banner image: ") + imageUrl);
 }
 
@@ -55,7 +65,8 @@ void MicrositeBannerWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QString &url = m_banner.image;
     QImage *image = nullptr;
-    if (!url.isEmpty() && !m_pendingImageUrls.contains(url)) {
+    const bool waiting = url == m_failedUrl && orv_currentDateTime().toMSecsSinceEpoch() < m_retryAt;
+    if (!url.isEmpty() && !m_pendingImageUrls.contains(url) && !waiting) {
         OrvImageStorage *storage = OrvImageStorage::instance();
         // A rejected address would be declined without an answer, leaving
         // the banner waiting: it is tried again instead.

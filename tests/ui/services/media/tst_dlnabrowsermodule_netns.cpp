@@ -2,6 +2,9 @@
 // its own: keys open the server and its folders, "play" asks for the address
 // the server gives (as the stdlib Python client reads it), pictures open in
 // the viewer, and a server gone while shown leads back to the server list.
+// File names the server passes through unchanged (bytes that are not UTF-8,
+// control characters, quotes, "#", "%", Cyrillic), a folder of 3,000 items
+// and a browse dropped while it runs.
 #include "services/media/dlnabrowsermodule.h"
 #include "services/media/zudlnamodel.h"
 
@@ -55,6 +58,8 @@ QStringList dlnaMinidlnaLabels(const QAbstractItemModel *model)
     return out;
 }
 
+const int DlnaMinidlnaManyItems = 3000;
+
 } // namespace
 
 class tst_DlnaBrowserModuleNetns : public QObject
@@ -62,6 +67,7 @@ class tst_DlnaBrowserModuleNetns : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    RawNameFiles m_rawNames;
     MinidlnaPeer m_peer;
     OrvMiniUpnpDiscovery m_discovery;
 
@@ -107,6 +113,23 @@ private Q_SLOTS:
         QVERIFY(writeMediaPicture(media + QStringLiteral("/picture.jpg"), 64, 48));
         QVERIFY(writeMediaPicture(media + QStringLiteral("/Album/inner.jpg"), 40, 30));
 
+        // Hostile names, and a folder of many pictures.
+        const QByteArray hostile = QFile::encodeName(media + QStringLiteral("/Hostile/"));
+        const QByteArray many = QFile::encodeName(media + QStringLiteral("/Many/"));
+        QVERIFY(QDir().mkpath(QString::fromUtf8(hostile)) && QDir().mkpath(QString::fromUtf8(many)));
+        QFile clipFile(media + QStringLiteral("/clip.mp4"));
+        QVERIFY(clipFile.open(QIODevice::ReadOnly));
+        const QByteArray clip = clipFile.readAll();
+        for (const QByteArray &name : {QByteArray("ok.mp4"), QByteArray("bad\xff\xfe.mp4"), QByteArray("ctl\x01\x1f.mp4"),
+                                       QByteArray("\"quoted\" 'it'.mp4"), QByteArray("a#b.mp4"), QByteArray("100%.mp4"),
+                                       QStringLiteral("Фильм.mp4").toUtf8()})
+            QVERIFY2(m_rawNames.write(hostile + name, clip), name.constData());
+        QVERIFY(writeMediaPicture(QString::fromUtf8(hostile) + QStringLiteral("PHOTO.JPG"), 64, 48));
+        QVERIFY(writeMediaPicture(QString::fromUtf8(many) + QStringLiteral("p0.jpg"), 8, 8));
+        for (int i = 1; i < DlnaMinidlnaManyItems; ++i)
+            QVERIFY(QFile::copy(QString::fromUtf8(many) + QStringLiteral("p0.jpg"),
+                                QString::fromUtf8(many) + QStringLiteral("p%1.jpg").arg(i)));
+
         QVERIFY(m_peer.startNamespace());
         QTRY_VERIFY(m_peer.namespaceReady());
         QVERIFY(m_peer.makeNetwork());
@@ -124,17 +147,75 @@ private Q_SLOTS:
         m_peer.stopServer();
     }
 
+    void hostileNamesManyItemsAndDroppedBrowse()
+    {
+        TestNotificationEngine notices;
+        MediaBrowserHost host;
+        Zu::DlnaBrowserModule module;
+        QSignalSpy actions(&module, &OrvApplicationModule::requestAction);
+        QVERIFY(host.showModule(module));
+        ZuDlnaModel *model = module.dlnaModel();
+        QTRY_COMPARE_WITH_TIMEOUT(dlnaMinidlnaLabels(model), QStringList{"Test Server"}, 20000);
+        QVERIFY(enter(module, QStringLiteral("Test Server")));
+        QVERIFY(listed(model, QStringLiteral("Browse Folders")));
+        QVERIFY(enter(module, QStringLiteral("Browse Folders")));
+        QVERIFY2(listed(model, QStringLiteral("Hostile")), qPrintable(dlnaMinidlnaLabels(model).join(QLatin1Char('|'))));
+        const QStringList top = dlnaMinidlnaLabels(model);
+
+        // One unreadable name costs only itself.
+        QVERIFY(enter(module, QStringLiteral("Hostile")));
+        QVERIFY2(listed(model, QStringLiteral("ok")), qPrintable(dlnaMinidlnaLabels(model).join(QLatin1Char('|'))));
+        const QStringList names = dlnaMinidlnaLabels(model);
+        QCOMPARE(names.size(), 9);
+        for (const QString &name : {"\"quoted\" 'it'", "a#b", "100%", "Фильм", "PHOTO"})
+            QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1Char('|'))));
+        for (const QString &start : {"bad", "ctl"}) {
+            const auto found = std::find_if(names.cbegin(), names.cend(), [&](const QString &n) { return n.startsWith(start); });
+            QVERIFY2(found != names.cend() && found->contains(QChar(QChar::ReplacementCharacter)), qPrintable(start));
+        }
+        for (const QString &name : {"a#b", "100%", "Фильм", "\"quoted\" 'it'"}) {
+            QVERIFY(enter(module, name));
+            const Zu::ParsedAction parsed(actions.last().first().toString());
+            QCOMPARE(parsed.value(QStringLiteral("name")), name);
+            const QUrl address = QUrl::fromEncoded(parsed.value(QStringLiteral("url")).toUtf8(), QUrl::StrictMode);
+            QVERIFY2(address.isValid() && address.host() == MinidlnaPeer::serverAddress(), qPrintable(address.toString()));
+            QVERIFY(address.path(QUrl::FullyDecoded).endsWith(QStringLiteral(".mp4")));
+        }
+        QCOMPARE(actions.count(), 4);
+        QVERIFY(enter(module, QStringLiteral("PHOTO")));
+        QCOMPARE(module.stateMachine()->currentState(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!module.browser()->imageViewer()->imageSize().isEmpty(), 20000);
+        WindowKeys::press(module.browser(), Orv::Key_Back);
+        QVERIFY(notices.queue.isEmpty());
+        QVERIFY(enter(module, QStringLiteral("..")));
+        QVERIFY(listed(model, QStringLiteral("Hostile")));
+
+        // Return again while the big folder is read drops it; its answer,
+        // when it comes, leaves the folder shown as it is.
+        QSignalSpy finished(model->client(), &OrvDlnaClient::browseFinished);
+        QVERIFY(enter(module, QStringLiteral("Many")));
+        QVERIFY(model->isBrowsePending());
+        WindowKeys::press(module.browser(), Qt::Key_Return);
+        QVERIFY(!model->isBrowsePending());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(dlnaMinidlnaLabels(model), top);
+
+        QVERIFY(enter(module, QStringLiteral("Many")));
+        QTRY_VERIFY_WITH_TIMEOUT(!model->isBrowsePending(), 60000);
+        QCOMPARE(model->rowCount(), 1 + DlnaMinidlnaManyItems);
+        QCOMPARE(module.pictureModel()->rowCount(), DlnaMinidlnaManyItems);
+        QVERIFY(notices.queue.isEmpty());
+        module.deactivate();
+    }
+
     void browsePlayShowAndServerGone()
     {
         TestNotificationEngine notices;
         MediaBrowserHost host;
         Zu::DlnaBrowserModule module;
         QSignalSpy actions(&module, &OrvApplicationModule::requestAction);
-        module.initView(&host);
-        module.browser()->setGeometry(0, 0, 1280, 720);
-        module.browser()->show();
-        QVERIFY(host.showActive());
-        module.activate();
+        QVERIFY(host.showModule(module));
         ZuDlnaModel *model = module.dlnaModel();
 
         // The server list shows the server.
@@ -162,7 +243,8 @@ private Q_SLOTS:
         QVERIFY(server);
         const QString control = server->description().controlUrl.toString();
         QSet<QString> theirs;
-        for (const QByteArray &line : dlnaMinidlnaRun(DlnaMinidlnaPython, {DlnaMinidlnaOracle, "browse", control, "64"}).split('\n')) {
+        for (const QByteArray &line :
+             dlnaMinidlnaRun(DlnaMinidlnaPython, {DlnaMinidlnaOracle, "browse", control, "64"}).split('\n')) {
             if (!line.trimmed().isEmpty())
                 theirs.insert(QUrl::fromPercentEncoding(line.trimmed()));
         }
@@ -199,12 +281,12 @@ private Q_SLOTS:
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         MinidlnaPeer::endWithParent(second);
-        second.start(m_peer.nsenter, m_peer.inServer({DlnaMinidlnaPython, DlnaMinidlnaOracle, "device", MinidlnaPeer::serverAddress(),
-                                                      "8300", "uuid:second"}));
+        second.start(m_peer.nsenter, m_peer.inServer({DlnaMinidlnaPython, DlnaMinidlnaOracle, "device",
+                                                      MinidlnaPeer::serverAddress(), "8300", "uuid:second"}));
         QVERIFY(second.waitForStarted());
         QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardOutput()).contains("ready") || second.state() == QProcess::NotRunning,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += second.readAllStandardOutput()).contains("ready") || second.state() == QProcess::NotRunning, 20000);
         QVERIFY2(said.contains("ready"), said.constData());
         model->client()->refreshDevices();
         QTRY_VERIFY_WITH_TIMEOUT(model->isServerListShown(), 20000);

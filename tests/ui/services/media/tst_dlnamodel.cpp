@@ -47,8 +47,7 @@ QByteArray dlnaTestBrowseAnswer(const QString &didlBody)
            "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
            "s:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><s:Body><u:BrowseResponse "
            "xmlns:u=\"urn:schemas-upnp-org:service:ContentDirectory:1\"><Result>"
-           + didl.toHtmlEscaped().toUtf8()
-           + "</Result></u:BrowseResponse></s:Body></s:Envelope>";
+           + didl.toHtmlEscaped().toUtf8() + "</Result></u:BrowseResponse></s:Body></s:Envelope>";
 }
 
 const QByteArray DlnaTestFault =
@@ -173,16 +172,15 @@ private Q_SLOTS:
 
         QVERIFY(open(&model, QStringLiteral("One")));
         QTRY_VERIFY(!model.isBrowsePending());
-        QCOMPARE(dlnaTestLabels(&model),
-                 (QStringList{"..", "Music", "Film & Co", "Photo", "Local", "Song", "Text"}));
+        QCOMPARE(dlnaTestLabels(&model), (QStringList{"..", "Music", "Film & Co", "Photo", "Local", "Song", "Text"}));
         QVERIFY(model.isIndexDotDot(model.index(0, 0)));
         QVERIFY(model.isContainer(model.index(1, 0)));
         QVERIFY(!model.isContainer(model.index(2, 0)));
         QCOMPARE(model.index(1, 0).data(ZuDlnaModel::BreadCrumbsRole).toString(), QStringLiteral("One / Music"));
 
         const QModelIndex film = model.index(2, 0);
-        QCOMPARE(film.data(590).toString(), media(QStringLiteral("a b&c.mkv")));
-        QCOMPARE(film.data(34).toString(), media(QStringLiteral("a b&c.mkv")));
+        QCOMPARE(film.data(590).toString(), media(QStringLiteral("a%20b%26c.mkv")));
+        QCOMPARE(film.data(34).toString(), media(QStringLiteral("a%20b%26c.mkv")));
         QCOMPARE(film.data(36).toInt(), 1);
         QCOMPARE(film.data(544).toInt(), 1);
         QCOMPARE(film.data(557).toLongLong(), qint64(1000));
@@ -240,6 +238,111 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), 7);
     }
 
+    // Only the pending folder's answer moves the model: a dropped browse
+    // answered late, or answered after the next one started, changes nothing.
+    void lateAnswersIgnored()
+    {
+        auto model = makeModel();
+        QVERIFY(model);
+        QAbstractItemModelTester tester(model.get());
+        QSignalSpy finished(model->client(), &OrvDlnaClient::browseFinished);
+        QVERIFY(open(model.get(), QStringLiteral("One")));
+        QTRY_VERIFY(!model->isBrowsePending());
+        peer->removeReply(QStringLiteral("/ctl1"));
+
+        // Dropped inside a folder, answered afterwards.
+        QVERIFY(open(model.get(), QStringLiteral("Music")));
+        QTRY_COMPARE(peer->held().size(), 1);
+        model->setRootIndex(model->index(0, 0));
+        QVERIFY(!model->isBrowsePending());
+        const QStringList root = dlnaTestLabels(model.get());
+        QCOMPARE(root.size(), 7);
+        peer->answer(peer->held().first(), 200, dlnaTestBrowseAnswer(QString()));
+        QTRY_COMPARE(finished.size(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(dlnaTestLabels(model.get()), root);
+
+        // Two browses crossing: the dropped one answers first.
+        QVERIFY(open(model.get(), QStringLiteral("..")));
+        QCOMPARE(dlnaTestLabels(model.get()), (QStringList{"One", "Two"}));
+        QVERIFY(open(model.get(), QStringLiteral("Two")));
+        QTRY_COMPARE(peer->held().size(), 1);
+        const int dropped = peer->held().first();
+        model->setRootIndex(model->index(0, 0));
+        QVERIFY(open(model.get(), QStringLiteral("One")));
+        QTRY_COMPARE(peer->held().size(), 2);
+        const int wanted = peer->held().last();
+        peer->answer(dropped, 200,
+                     dlnaTestBrowseAnswer(QStringLiteral("<container id=\"t\"><dc:title>Of Two</dc:title></container>")));
+        QTRY_COMPARE(finished.size(), 3);
+        QCoreApplication::processEvents();
+        QVERIFY(model->isBrowsePending());
+        QVERIFY(!dlnaTestLabels(model.get()).contains(QStringLiteral("Of Two")));
+        peer->answer(wanted, 200, dlnaTestBrowseAnswer(rootListing()));
+        QTRY_VERIFY(!model->isBrowsePending());
+        QCOMPARE(dlnaTestLabels(model.get()), root);
+    }
+
+    // Names a server passes through unchanged (bytes that are not UTF-8,
+    // control characters) cost only themselves; pictures whose suffix is in
+    // capitals, or who have none, open in the viewer; a folder the server
+    // cannot read is said.
+    void hostileAnswerOnScreen()
+    {
+        addServer(QStringLiteral("uuid:one"), QStringLiteral("One"), QStringLiteral("/ctl1"));
+        QByteArray answer = dlnaTestBrowseAnswer(
+            QStringLiteral("<container id=\"m\"><dc:title>Music</dc:title></container>"
+                           "<item id=\"b\"><dc:title>BADNAME</dc:title><upnp:class>object.item.audioItem</upnp:class>"
+                           "<res>%1</res></item>"
+                           "<item id=\"o\"><dc:title>ok</dc:title><upnp:class>object.item.audioItem</upnp:class>"
+                           "<upnp:albumArtURI>http://127.0.0.1:9/art.jpg</upnp:albumArtURI><res>%2</res></item>"
+                           "<item id=\"j\"><dc:title>Big</dc:title><upnp:class>object.item.imageItem.photo</upnp:class>"
+                           "<res>%3</res></item>"
+                           "<item id=\"a\"><dc:title>Art</dc:title><upnp:class>object.item.videoItem</upnp:class>"
+                           "<upnp:albumArtURI>http://192.168.1.9/art.jpg</upnp:albumArtURI><res>%5</res></item>"
+                           "<item id=\"q\"><dc:title>Query</dc:title><upnp:class>object.item.imageItem.photo</upnp:class>"
+                           "<res>%4</res></item>")
+                .arg(media(QStringLiteral("b.mp3")), media(QStringLiteral("ok.mp3")), media(QStringLiteral("PHOTO.JPG")),
+                     media(QStringLiteral("picture?id=5")), media(QStringLiteral("a.mkv"))));
+        answer.replace("BADNAME", "bad\xff\xfe\x01\x1f.mp3");
+        peer->setReply(QStringLiteral("/ctl1"), answer);
+        TestNotificationEngine notices;
+        MediaBrowserHost host;
+        Zu::DlnaBrowserModule module;
+        module.dlnaModel()->client()->setDiscoveryWait(10);
+        QVERIFY(host.showModule(module));
+        ZuDlnaModel *model = module.dlnaModel();
+        QTRY_COMPARE(model->rowCount(), 1);
+        const auto press = [&](const QString &label) {
+            module.browser()->setCurrentFileListIndex(model->index(dlnaTestRow(model, label), 0));
+            WindowKeys::press(module.browser(), Qt::Key_Return);
+        };
+        press(QStringLiteral("One"));
+        QTRY_COMPARE(model->rowCount(), 7);
+        const QString bad = QStringLiteral("bad") + QString(4, QChar(QChar::ReplacementCharacter)) + QStringLiteral(".mp3");
+        QCOMPARE(dlnaTestLabels(model), (QStringList{"..", "Music", bad, "ok", "Big", "Art", "Query"}));
+        // Album art on the box itself is not fetched; on the home network it is.
+        QCOMPARE(model->index(3, 0).data(32).toString(), QStringLiteral(":/style/pix/files/Music_big.png"));
+        QCOMPARE(model->index(5, 0).data(32).toString(), QStringLiteral("http://192.168.1.9/art.jpg"));
+        QVERIFY(notices.queue.isEmpty());
+        QCOMPARE(model->index(4, 0).data(36).toInt(), 3);
+        QCOMPARE(model->index(6, 0).data(36).toInt(), 3);
+        QCOMPARE(module.pictureModel()->rowCount(), 2);
+        press(QStringLiteral("Big"));
+        QCOMPARE(module.stateMachine()->currentState(), 1);
+        QCOMPARE(module.browser()->imageViewer()->imageUrl(), media(QStringLiteral("PHOTO.JPG")));
+        WindowKeys::press(module.browser(), 0x0101000C);
+        QCOMPARE(module.stateMachine()->currentState(), 0);
+
+        peer->setReply(QStringLiteral("/ctl1"), DlnaTestFault, 500);
+        press(QStringLiteral("Music"));
+        QTRY_COMPARE(notices.queue.size(), 1);
+        QCOMPARE(notices.queue.first()->text(), QStringLiteral("FOLDER_UNREADABLE_TEXT"));
+        QVERIFY(!model->isBrowsePending());
+        QCOMPARE(model->rowCount(), 7);
+        module.deactivate();
+    }
+
     void serverRemovedMidBrowse()
     {
         auto model = makeModel();
@@ -273,10 +376,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "http://h/a.mkv" << "http://h/a.mkv";
-        QTest::newRow("escapes decoded") << "http://h/a%20b%23c.mkv" << "http://h/a b#c.mkv";
-        QTest::newRow("unencoded") << "http://h/a b.mkv" << "http://h/a b.mkv";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "http://h/a.mkv"
+                               << "http://h/a.mkv";
+        QTest::newRow("escapes kept") << "http://h/a%20b%23c%25.mkv?x=%26"
+                                      << "http://h/a%20b%23c%25.mkv?x=%26";
+        QTest::newRow("unencoded") << "http://h/a b.mkv"
+                                   << "http://h/a%20b.mkv";
+        QTest::newRow("unencoded Cyrillic") << "http://h/медиа/фильм.mp4"
+                                            << "http://h/%D0%BC%D0%B5%D0%B4%D0%B8%D0%B0/%D1%84%D0%B8%D0%BB%D1%8C%D0%BC.mp4";
+        QTest::newRow("stray percent") << "http://h/100% a.mp3"
+                                       << "http://h/100%25%20a.mp3";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void normalizedAddress()
@@ -295,11 +406,7 @@ private Q_SLOTS:
         Zu::DlnaBrowserModule module;
         module.dlnaModel()->client()->setDiscoveryWait(10);
         QSignalSpy actions(&module, &OrvApplicationModule::requestAction);
-        module.initView(&host);
-        module.browser()->setGeometry(0, 0, 1280, 720);
-        module.browser()->show(); // as the module controller does
-        QVERIFY(host.showActive());
-        module.activate();
+        QVERIFY(host.showModule(module));
         ZuDlnaModel *model = module.dlnaModel();
         QTRY_COMPARE(model->rowCount(), 1);
         const auto press = [&](const QString &label) {
@@ -314,7 +421,7 @@ private Q_SLOTS:
         QCOMPARE(actions.count(), 1);
         const Zu::ParsedAction play(actions.first().first().toString());
         QCOMPARE(play.verb(), QStringLiteral("play"));
-        QCOMPARE(play.value(QStringLiteral("url")), media(QStringLiteral("a b&c.mkv")));
+        QCOMPARE(play.value(QStringLiteral("url")), media(QStringLiteral("a%20b%26c.mkv")));
         QCOMPARE(play.value(QStringLiteral("name")), QStringLiteral("Film & Co"));
 
         press(QStringLiteral("Text"));

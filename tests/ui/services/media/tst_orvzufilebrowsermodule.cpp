@@ -23,9 +23,6 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 QString fileBrowserTestLabel(const QAbstractItemModel *model, int row)
@@ -42,6 +39,7 @@ class tst_OrvZuFileBrowserModule : public QObject
     Q_OBJECT
 
     QTemporaryDir root;
+    RawNameFiles rawNames;
     QString media;
     QString usb;
     QString lastName; // 255 bytes
@@ -147,10 +145,10 @@ private Q_SLOTS:
         usb = media + QStringLiteral("/usb1");
         QVERIFY(QDir().mkpath(usb + QStringLiteral("/Alpha/inner")));
         QVERIFY(QDir().mkpath(media + QStringLiteral("/hdd")));
-        for (const QString &name : {QStringLiteral("song.mp3"), QStringLiteral("film.mkv"), QStringLiteral("notes.txt"),
-                                    QStringLiteral("a&b#c%d+e?.mkv"), QStringLiteral("-lead.mp3"),
-                                    QStringLiteral("Видео фильм.mkv"), QStringLiteral("line\nbreak.mp3"),
-                                    QStringLiteral("Alpha/inner.mp3")})
+        for (const QString &name :
+             {QStringLiteral("song.mp3"), QStringLiteral("film.mkv"), QStringLiteral("notes.txt"),
+              QStringLiteral("a&b#c%d+e?.mkv"), QStringLiteral("-lead.mp3"), QStringLiteral("Видео фильм.mkv"),
+              QStringLiteral("line\nbreak.mp3"), QStringLiteral("Alpha/inner.mp3")})
             writeFile(usb + QLatin1Char('/') + name);
         lastName = QString(251, QLatin1Char('n')) + QStringLiteral(".mp3");
         writeFile(usb + QLatin1Char('/') + lastName);
@@ -158,10 +156,7 @@ private Q_SLOTS:
         QVERIFY(writeMediaPicture(usb + QStringLiteral("/pic2.jpg"), 48, 64));
         QVERIFY(writeMediaPicture(usb + QStringLiteral("/pic3.png"), 30, 30));
         // A name that is no UTF-8 at all.
-        const QByteArray raw = QFile::encodeName(usb) + "/bad\xff\xfe.mp3";
-        const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        QVERIFY(rawNames.write(QFile::encodeName(usb) + "/bad\xff\xfe.mp3"));
     }
 
     void partitionsAndFolders()
@@ -214,7 +209,8 @@ private Q_SLOTS:
         QVERIFY(rig);
         rig->internalDisk = true;
         QVERIFY(openUsb(rig.get()));
-        QVERIFY2(select(rig.get(), name), qPrintable(name + QStringLiteral(" in ") + listedLabels(rig.get()).join(QLatin1Char('|'))));
+        QVERIFY2(select(rig.get(), name),
+                 qPrintable(name + QStringLiteral(" in ") + listedLabels(rig.get()).join(QLatin1Char('|'))));
         const QString path = rig->browser()->currentFileListIndex().data(34).toString();
         rig->press(Qt::Key_Return);
         QCOMPARE(rig->played(), QStringList{path});
@@ -313,8 +309,7 @@ private Q_SLOTS:
             seen << QFileInfo(rig->browser()->imageViewer()->imageName()).fileName();
         }
         QCOMPARE(seen.size(), 3);
-        QCOMPARE(QSet<QString>(seen.cbegin(), seen.cend()),
-                 (QSet<QString>{"pic1.png", "pic2.jpg", "pic3.png"}));
+        QCOMPARE(QSet<QString>(seen.cbegin(), seen.cend()), (QSet<QString>{"pic1.png", "pic2.jpg", "pic3.png"}));
         QCOMPARE(seen.last(), QStringLiteral("pic2.jpg"));
         rig->press(Orv::Key_Back);
         QCOMPARE(rig->state(), 0);
@@ -373,8 +368,7 @@ private Q_SLOTS:
             shown << n->header() + QLatin1Char('|') + n->text();
         QCOMPARE(shown, (QStringList{"UGC_IMPORT_FILE_SUCCESS_CAPTION|UGC_IMPORT_FILE_SUCCESS_TEXT",
                                      "UGC_IMPORT_FILE_ERROR_CAPTION|LOCAL_UGC_IMPORT_ERROR",
-                                     "UGC_UPLOAD_FILE_ERROR_CAPTION|error 8 (disk full)",
-                                     "UGC_UPLOAD_FILE_ERROR_CAPTION|error 4",
+                                     "UGC_UPLOAD_FILE_ERROR_CAPTION|error 8 (disk full)", "UGC_UPLOAD_FILE_ERROR_CAPTION|error 4",
                                      "UGC_UPLOAD_FILE_SUCCESS_CAPTION|UGC_UPLOAD_FILE_SUCCESS_TEXT"}));
         QCOMPARE(rig->uploads.calls.at(2), QStringLiteral("upload %1 'film.mkv' ''").arg(path));
         rig->module->reloadFile(QStringLiteral("12"));

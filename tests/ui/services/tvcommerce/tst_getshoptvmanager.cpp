@@ -12,9 +12,13 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QUrlQuery>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QHostInfo>
 #include <QtNetwork/QNetworkReply>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 using gstv::GetShopTvManager;
 
@@ -439,6 +443,7 @@ private Q_SLOTS:
         QTest::newRow("loopback") << QString();
         QTest::newRow("file") << "file:///etc/hostname";
         QTest::newRow("localhost name") << "http://localhost:1/pixel";
+        QTest::newRow("name resolving to loopback") << QString();
     }
 
     void auditRefusesLocalAddresses()
@@ -446,9 +451,22 @@ private Q_SLOTS:
         QFETCH(QString, url);
         if (QByteArray(QTest::currentDataTag()) == "loopback")
             url = server->url("/pixel?san=" + San).toString();
+        if (QByteArray(QTest::currentDataTag()) == "name resolving to loopback") {
+            // The box's own name stands for a loopback address in its hosts file.
+            const QString name = QHostInfo::localHostName();
+            const QList<QHostAddress> own = QHostInfo::fromName(name).addresses();
+            if (name.isEmpty() || own.isEmpty()
+                || !std::all_of(own.cbegin(), own.cend(), [](const QHostAddress &a) { return a.isLoopback(); }))
+                QSKIP("the host name does not stand for a loopback address here");
+            QUrl named = server->url("/pixel?san=" + San);
+            named.setHost(name);
+            url = named.toString();
+        }
         OrvLogCapture capture;
         client->audit(url);
         QCoreApplication::processEvents();
+        if (!url.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(capture.count("GET_SHOP_TV: tracking address refused"), 1, 10000);
         settle();
         QCOMPARE(server->requestCount(), 0);
         QCOMPARE(capture.count("GET_SHOP_TV: tracking address refused"), url.isEmpty() ? 0 : 1);

@@ -33,6 +33,8 @@ private Q_SLOTS:
         QTest::newRow("10/8") << "http://10.1.2.3/p" << true << false;
         QTest::newRow("172.16/12") << "http://172.31.255.1/p" << true << false;
         QTest::newRow("172.32 is public") << "http://172.32.0.1/p" << true << true;
+        QTest::newRow("100.64/10 shared") << "http://100.100.0.1/p" << true << false;
+        QTest::newRow("100.128 is public") << "http://100.128.0.1/p" << true << true;
         QTest::newRow("192.168/16") << "http://192.168.0.1/p" << true << false;
         QTest::newRow("link-local") << "http://169.254.169.254/latest" << true << false;
         QTest::newRow("v6 loopback") << "http://[::1]/p" << true << false;

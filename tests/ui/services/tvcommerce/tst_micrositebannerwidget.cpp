@@ -7,9 +7,11 @@
 #include "orvtesthttpserver.h"
 #include "paintrecorder.h"
 #include "platform/client/orvsdp.h"
+#include "core/orvtime.h"
 #include "toolkit/orvimagecache.h"
 #include "toolkit/orvimagestorage.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QResource>
 #include <QtGui/QImageReader>
 #include <QtTest/QSignalSpy>
@@ -69,6 +71,8 @@ private Q_SLOTS:
         storage->clearCache();
         server->clearReplies();
     }
+
+    void cleanup() { orv_unfreezeTime(); }
 
     void cleanupTestCase()
     {
@@ -149,27 +153,51 @@ private Q_SLOTS:
         QVERIFY(!paint(widget, PaintCommand::Text).isEmpty());
     }
 
-    void missingPictureReportedOnce()
+    // A missing picture is reported once per attempt, and asked for again
+    // only after a pause that doubles: not on every repaint.
+    void missingPictureRetriedWithBackOff()
     {
+        orv_freezeTime(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
         OrvTestHttpServer::Reply notFound;
         notFound.status = 404;
         notFound.reason = "Not Found";
         server->setReply("/pix/missing.png", notFound);
+        server->setReply("/pix/other.png", picture(QSize(10, 10)));
         const QString url = server->url("/pix/missing.png").toString();
         MicrositeBannerWidget widget(nullptr);
         widget.resize(400, 100);
         widget.setBanner(banner(url, QStringLiteral("c")));
         QSignalSpy errors(&widget, &MicrositeBannerWidget::criticalErrorOccured);
+        QSignalSpy arrived(storage, qOverload<const QString &>(&OrvImageStorage::downloaded));
         for (int i = 0; i < 3; ++i)
             paint(widget, PaintCommand::Picture);
         QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 10000);
         QCOMPARE(errors.first().first().toString(), "failed to load banner image: " + url);
-        // Off the rejected list: the next paint asks again.
-        QVERIFY(!storage->removeUrlFromRejected(url));
         const int before = server->requestCount();
+
+        // Repaints within the pause ask nothing: a picture asked for after
+        // them comes back with no failure beside it.
+        for (int i = 0; i < 3; ++i)
+            paint(widget, PaintCommand::Picture);
+        orv_stepFrozenTime(MicrositeBannerWidget::FirstRetryDelay - 1);
         paint(widget, PaintCommand::Picture);
-        QTRY_COMPARE_WITH_TIMEOUT(server->requestCount(), before + 1, 10000);
+        QVERIFY(!storage->getImage(server->url("/pix/other.png").toString()));
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, 10000);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(server->requestCount(), before + 1);
+
+        // After it, one more attempt; the next pause is twice as long.
+        orv_stepFrozenTime(1);
+        paint(widget, PaintCommand::Picture);
         QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 10000);
+        QCOMPARE(server->requestCount(), before + 2);
+        orv_stepFrozenTime(MicrositeBannerWidget::FirstRetryDelay);
+        paint(widget, PaintCommand::Picture);
+        orv_stepFrozenTime(MicrositeBannerWidget::FirstRetryDelay);
+        paint(widget, PaintCommand::Picture);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 3, 10000);
+        QCOMPARE(server->requestCount(), before + 3);
+        orv_unfreezeTime();
     }
 
     void setBannerKeepsTheSize()
