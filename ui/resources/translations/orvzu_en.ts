@@ -528,6 +528,22 @@ Please select your language</translation>
         <source>INFO</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT</source>
+        <translation>The payment failed. Please try again later.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_CODE_%1</source>
+        <translation>The payment failed. Error code: %1.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_%1</source>
+        <translation>The payment failed: %1</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_CODE_%1_%2</source>
+        <translation>The payment failed. Code %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -2961,6 +2977,10 @@ You can disable this message in menu Settings - My Settings - Quality monitoring
         <source>SMS_CONFIRMATION_INFO_%1</source>
         <translation>Enter the code from the SMS to confirm the payment of %1.</translation>
     </message>
+    <message>
+        <source>SMS_CONFIRMATION_INFO</source>
+        <translation>Enter the code from the SMS to confirm the payment.</translation>
+    </message>
 </context>
 <context>
     <name>CardPaymentModule</name>
@@ -5037,6 +5057,10 @@ Description: %3</translation>
         <source>WIFI_NETWORK_HAS_PASSWORD</source>
         <translation>This network is protected by a password</translation>
     </message>
+    <message>
+        <source>OPEN</source>
+        <translation>None (open)</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ZigbeePairingModule</name>
@@ -5171,7 +5195,7 @@ To buy a series, press &quot;Buy&quot; in its window.</translation>
     </message>
     <message>
         <source>SUBSCRIPTIONS</source>
-        <translation>Subscribtions</translation>
+        <translation>Subscriptions</translation>
     </message>
     <message>
         <source>NO_SUBSCRIPTIONS_TEXT</source>
@@ -5352,7 +5376,7 @@ New password: %2</translation>
     <name>Zu::BillsModule</name>
     <message>
         <source>BILL_%1_from_%2</source>
-        <translation>Bill %1 of %2</translation>
+        <translation>Bill No. %1 dated %2</translation>
     </message>
     <message>
         <source>YOUR_BALANCE: </source>
@@ -5373,6 +5397,10 @@ New password: %2</translation>
     <message>
         <source>FAQ_BUTTON</source>
         <translation>Questions and answers</translation>
+    </message>
+    <message>
+        <source>BILL_%1</source>
+        <translation>Bill No. %1</translation>
     </message>
 </context>
 <context>
@@ -5987,6 +6015,13 @@ Search results will appear immediately.</translation>
     <message>
         <source>SHOW_VOD_PURCHASE_TEXT%1</source>
         <translation>The free part lasts %1 min. Buy the film to watch it to the end.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfoPanelRender</name>
+    <message>
+        <source>BROADCAST_ARCHIVE</source>
+        <translation>Broadcast archive</translation>
     </message>
 </context>
 </TS>

@@ -534,6 +534,22 @@ Please select your language</translation>
         <source>INFO</source>
         <translation>Информация</translation>
     </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT</source>
+        <translation>Не удалось провести оплату. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_CODE_%1</source>
+        <translation>Не удалось провести оплату. Код ошибки: %1.</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_%1</source>
+        <translation>Не удалось провести оплату: %1</translation>
+    </message>
+    <message>
+        <source>PAYMENT_ERROR_TEXT_CODE_%1_%2</source>
+        <translation>Не удалось провести оплату. Код %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OrvZuFavouriteModule</name>
@@ -2971,6 +2987,10 @@ DNS-серверы: %5</translation>
         <source>SMS_CONFIRMATION_INFO_%1</source>
         <translation>Введите код из SMS, чтобы подтвердить оплату на %1.</translation>
     </message>
+    <message>
+        <source>SMS_CONFIRMATION_INFO</source>
+        <translation>Введите код из SMS, чтобы подтвердить оплату.</translation>
+    </message>
 </context>
 <context>
     <name>CardPaymentModule</name>
@@ -5040,6 +5060,10 @@ MAC-адрес: %2
         <source>WIFI_NETWORK_HAS_PASSWORD</source>
         <translation>Сеть защищена паролем</translation>
     </message>
+    <message>
+        <source>OPEN</source>
+        <translation>Без шифрования</translation>
+    </message>
 </context>
 <context>
     <name>Zu::ZigbeePairingModule</name>
@@ -5376,6 +5400,10 @@ MAC-адрес: %2
     <message>
         <source>FAQ_BUTTON</source>
         <translation>Вопросы и ответы</translation>
+    </message>
+    <message>
+        <source>BILL_%1</source>
+        <translation>Счёт № %1</translation>
     </message>
 </context>
 <context>
@@ -5989,6 +6017,13 @@ Smart TV, iOS и Android, медиаплееры, Android TV — plim.example</t
     <message>
         <source>SHOW_VOD_PURCHASE_TEXT%1</source>
         <translation>Бесплатный фрагмент длится %1 мин. Купите фильм, чтобы досмотреть его до конца.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfoPanelRender</name>
+    <message>
+        <source>BROADCAST_ARCHIVE</source>
+        <translation>Архив эфира</translation>
     </message>
 </context>
 </TS>
