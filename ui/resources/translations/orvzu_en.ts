@@ -1200,6 +1200,10 @@ Network recordings:
         <source>ENGLISH</source>
         <translation>English</translation>
     </message>
+    <message>
+        <source>LOGIN_IN_FACEBOOK</source>
+        <translation>Log in with Facebook</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>

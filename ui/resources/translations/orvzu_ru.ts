@@ -1206,6 +1206,10 @@ SERVER_QUOTA:
         <source>ENGLISH</source>
         <translation>English</translation>
     </message>
+    <message>
+        <source>LOGIN_IN_FACEBOOK</source>
+        <translation>Войти через Facebook</translation>
+    </message>
 </context>
 <context>
     <name>OrvChannelModel</name>
