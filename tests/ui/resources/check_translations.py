@@ -32,14 +32,16 @@ WRAPPERS = {"QStringLiteral", "QLatin1String", "QLatin1StringView", "QString", "
 # Calls that translate or mark a literal for translation.
 TRANSLATING = re.compile(r"(^|::)(tr|trPlural|translate|qtTrId|QT_TR_NOOP|QT_TRANSLATE_NOOP|QT_TR_N_NOOP"
                          r"|QT_TRANSLATE_N_NOOP|QT_TRID_NOOP|[a-z]\w*Translated|tr[A-Z]\w*)$")
-# Calls whose text is translated later, in the context given: the settings menu's items hold ids that
-# the settings model translates as it shows them.
-DEFERRED = ((re.compile(r"(^|::)(\w*MenuItem\w*|settingsTreeSimple|deviceItemsInfoRow|setSwitchNames)$"),
-             "OrvSettingsModel"),)
+# Calls whose text is translated later, in the context given (files, call, context): the settings
+# menu's items hold ids that the settings model translates as it shows them; the settings module's
+# confirmations translate theirs.
+DEFERRED = ((re.compile(r""), re.compile(r"(^|::)(\w*MenuItem\w*|settingsTreeSimple|deviceItemsInfoRow|setSwitchNames)$"),
+             "OrvSettingsModel"),
+            (re.compile(r"settings/menu/orvsettingsmodule"), re.compile(r"^addConfirmNotification$"), "OrvSettingsModule"))
 # Calls that put text in front of the viewer.
 VISIBLE = re.compile(r"(^|::)(set\w*(Text|Title|Header|Caption|Label|Message|Description|Hint|ToolTip|Name)"
-                     r"|QLabel|\w*InfoRow|addNotice|show\w*(Notification|Message|Notice|Dialog)"
-                     r"|\w*MenuItem)$")
+                     r"|QLabel|OrvNotification|\w*InfoRow|add\w*(Notification|Notice|Action)|addItem"
+                     r"|show\w*(Notification|Message|Notice|Dialog|String)|\w*MenuItem)$")
 
 
 def read_ts(path):
@@ -235,7 +237,7 @@ def untranslated_literals(sources, found):
                 if not call or TRANSLATING.search(call):
                     continue
                 line = text.count("\n", 0, match.start()) + 1
-                deferred = [context for sink, context in DEFERRED if sink.search(call)]
+                deferred = [context for files, sink, context in DEFERRED if files.search(path) and sink.search(call)]
                 if deferred:
                     found.setdefault((deferred[0], match.group(1)), []).append(f"{path}:{line}")
                     continue

@@ -3818,6 +3818,30 @@ This section is automatically updated, when some medias servers be found.</trans
         <source>PROFILENAME_%1_EXISTS_ERROR_TEXT</source>
         <translation>A profile named &quot;%1&quot; already exists. Please choose another name.</translation>
     </message>
+    <message>
+        <source>VIDEOOUT_REBOOT_HEADER</source>
+        <translation>Video output change</translation>
+    </message>
+    <message>
+        <source>VIDEOOUT_REBOOT_TEXT</source>
+        <translation>The box restarts to change the video output. Go on?</translation>
+    </message>
+    <message>
+        <source>ASPECTRATIO_REBOOT_HEADER</source>
+        <translation>Picture format change</translation>
+    </message>
+    <message>
+        <source>ASPECTRATIO_REBOOT_TEXT</source>
+        <translation>The box restarts to change the picture format. Go on?</translation>
+    </message>
+    <message>
+        <source>SET_GRAPHIC_RESOLUTION_HEADER</source>
+        <translation>Interface resolution</translation>
+    </message>
+    <message>
+        <source>SET_GRAPHIC_RESOLUTION_TEXT</source>
+        <translation>The box restarts to change the interface resolution. Go on?</translation>
+    </message>
 </context>
 <context>
     <name>OrvSettingsTreePage</name>

@@ -3828,6 +3828,30 @@ DNS-серверы: %5</translation>
         <source>PROFILENAME_%1_EXISTS_ERROR_TEXT</source>
         <translation>Профиль с именем «%1» уже есть. Выберите другое имя.</translation>
     </message>
+    <message>
+        <source>VIDEOOUT_REBOOT_HEADER</source>
+        <translation>Смена видеовыхода</translation>
+    </message>
+    <message>
+        <source>VIDEOOUT_REBOOT_TEXT</source>
+        <translation>Для смены видеовыхода приставка перезагрузится. Продолжить?</translation>
+    </message>
+    <message>
+        <source>ASPECTRATIO_REBOOT_HEADER</source>
+        <translation>Смена формата изображения</translation>
+    </message>
+    <message>
+        <source>ASPECTRATIO_REBOOT_TEXT</source>
+        <translation>Для смены формата изображения приставка перезагрузится. Продолжить?</translation>
+    </message>
+    <message>
+        <source>SET_GRAPHIC_RESOLUTION_HEADER</source>
+        <translation>Разрешение интерфейса</translation>
+    </message>
+    <message>
+        <source>SET_GRAPHIC_RESOLUTION_TEXT</source>
+        <translation>Для смены разрешения интерфейса приставка перезагрузится. Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>OrvSettingsTreePage</name>
